@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checks/UProgettoPilastri.h"
-#include "checks/UProgettoTravi.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/members/UProgettoTravi.h"
 
 using namespace checks;
 

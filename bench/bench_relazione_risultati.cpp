@@ -16,9 +16,9 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace {
 

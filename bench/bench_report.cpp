@@ -21,8 +21,8 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "report/ui/UEditorMain.h"
 
 namespace {

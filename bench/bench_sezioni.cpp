@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "checks/UCampiDeformazione.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/sections/UCampiDeformazione.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // a 1.5 m cantilever: the calculation alone and with its checks.
 #include <benchmark/benchmark.h>
 
-#include "checkdata/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "platform/vantor2/Materiali.h"
 
 namespace {

@@ -1,15 +1,24 @@
 # One static library per source folder: every .cpp of the folder (not of its
-# subfolders) belongs to it, so that adding a unit needs no edit here.
+# subfolders) belongs to it, so that adding a unit needs no edit here. A
+# folder too large to keep flat names its stage and family subfolders with
+# FOLDERS: their units belong to the same library, and each subfolder's own
+# list declares, with movra_folder(), which sibling folders it may include.
 #
-#   movra_library(<name> [QT] [DEPS targets...])
+#   movra_library(<name> [QT] [FOLDERS subfolders...] [DEPS targets...])
 #
 # QT marks a window library (a ui/ folder): it gets AUTOMOC and the Qt
 # precompiled header.
 function(movra_library name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;FOLDERS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
   file(GLOB _hdrs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(_f IN LISTS ARG_FOLDERS)
+    file(GLOB _fs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_f}/*.cpp")
+    file(GLOB _fh CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_f}/*.h")
+    list(APPEND _srcs ${_fs})
+    list(APPEND _hdrs ${_fh})
+  endforeach()
   if(NOT _srcs)
     # A folder whose units are headers only still gives a target to link.
     add_library(${name} INTERFACE)
@@ -26,6 +35,23 @@ function(movra_library name)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM movra_qt_pch)
   endif()
+  set(MOVRA_FOLDER_TARGET ${name})
+  foreach(_f IN LISTS ARG_FOLDERS)
+    add_subdirectory(${_f})
+  endforeach()
+endfunction()
+
+# A subfolder of a library's FOLDERS: USES names the sibling folders its
+# units may include (the layering test holds the includes to it).
+#
+#   movra_folder(USES folders...)
+function(movra_folder)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  foreach(_u IN LISTS ARG_USES)
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/../${_u}/CMakeLists.txt")
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: cartella usata inesistente: ${_u}")
+    endif()
+  endforeach()
 endfunction()
 
 # One GoogleTest program per test folder, every .cpp of the folder.

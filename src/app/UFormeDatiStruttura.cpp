@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/UInputModello.h"
-#include "checks/UPareteCassero.h"
+#include "checks/walls/UPareteCassero.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DatiRiferimento.h"

@@ -14,7 +14,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace app {
 

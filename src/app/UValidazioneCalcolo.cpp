@@ -9,7 +9,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 

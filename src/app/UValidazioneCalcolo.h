@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "report/UDatiValidazione.h"
+#include "report/engine/UDatiValidazione.h"
 
 namespace nubrel {
 class TInputMovra;

@@ -21,7 +21,7 @@
 
 #include "calcrun/UCalcoloPGA.h"
 #include "checkdata/UVerificheEsistenti.h"
-#include "checks/UVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/vantor/Strutture.h"

@@ -1,6 +1,6 @@
 #include "calcrun/UPassoPGA_Pareti.h"
 
-#include "checks/UMoltiplicatoriPGA.h"
+#include "checks/global/UMoltiplicatoriPGA.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +13,13 @@
 
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UPareteCassero.h"
-#include "checks/UVerificaPareteAperture.h"
-#include "checks/URotazioniCorda.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificaPareteGenerica.h"
-#include "checks/UVerificaPareteMuratura.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/existing/URotazioniCorda.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteGenerica.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"

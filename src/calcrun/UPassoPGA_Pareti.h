@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calcrun/UPassoPGA.h"
-#include "checks/URotazioniCorda.h"
+#include "checks/existing/URotazioniCorda.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/corlin/Pga_strutturedati.h"
 #include "platform/corlin/Sef_variabili.h"

@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "checkdata/USezioniRinforzate.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/URotazioniCorda.h"
-#include "checks/UTaglioEsistenti.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/URotazioniCorda.h"
+#include "checks/existing/UTaglioEsistenti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Materiali.h"

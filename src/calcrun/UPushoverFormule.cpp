@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "checks/URotazioniCorda.h"
+#include "checks/existing/URotazioniCorda.h"
 #include "platform/vantor/Matematica.h"
 
 namespace calcrun {

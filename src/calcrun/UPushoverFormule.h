@@ -4,7 +4,7 @@
 // length, and the shear resistances of a member end (concrete and stirrups,
 // and the compressed struts as NTC 2018 §4.1.2.3.5.2). Pure functions.
 // Units: cm, daN, daN/cm² unless said; bar diameters in mm; strains pure.
-#include "checks/URotazioniCorda.h"
+#include "checks/existing/URotazioniCorda.h"
 
 namespace calcrun {
 

@@ -7,7 +7,7 @@
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverFormule.h"
 #include "checkdata/USezioniRinforzate.h"
-#include "checks/UPilastriRinforzati.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Controlli.h"

@@ -10,7 +10,7 @@
 
 #include "app/UConsolidamentiNodi.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaNodi.h"
+#include "checks/joints/UVerificaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"

@@ -15,8 +15,8 @@
 #include "app/UControlloGerarchia.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Progresso.h"
 

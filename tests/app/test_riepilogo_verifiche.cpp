@@ -15,7 +15,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 using namespace report;

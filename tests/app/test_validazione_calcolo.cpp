@@ -16,7 +16,7 @@
 #include "../checks/esempio_calcolato.h"
 #include "app/UValidazioneCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 using report::TdatiValid_Pilastro;

@@ -18,7 +18,7 @@
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "calcrun/UPassoPGA_Duttili.h"
-#include "checks/UIdentificaElementiPGA.h"
+#include "checks/global/UIdentificaElementiPGA.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace test_duttili_circolari {

@@ -18,14 +18,14 @@
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "checks/UStatistichePGA.h"
+#include "checks/global/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor2/Consolidamento.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 
 using namespace calcrun;
 using checks::TTipoFaseVerifica;

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "calcrun/UPushoverConsolidamenti.h"
-#include "checks/UPilastriRinforzati.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
 
 using namespace calcrun;
 

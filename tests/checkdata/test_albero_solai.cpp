@@ -1,7 +1,7 @@
 // Result tree of floor strips and balconies.
 #include <gtest/gtest.h>
 
-#include "checkdata/UAlberoSolai.h"
+#include "checks/floors/UAlberoSolai.h"
 
 using namespace checkdata;
 

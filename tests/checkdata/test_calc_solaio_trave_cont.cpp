@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checkdata/UCalcSolaioTraveCont.h"
+#include "checks/floors/UCalcSolaioTraveCont.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;

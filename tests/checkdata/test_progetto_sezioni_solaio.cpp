@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "checkdata/UProgettoSezioniSolaio.h"
-#include "checkdata/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UProgettoSezioniSolaio.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
 
 using namespace checkdata;
 

@@ -1,7 +1,7 @@
 // The result tree of a floor strip's floor-module check.
 #include <gtest/gtest.h>
 
-#include "checkdata/URisultatiSolaiInspector.h"
+#include "checks/floors/URisultatiSolaiInspector.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;

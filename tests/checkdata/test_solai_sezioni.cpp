@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "checkdata/USolaiSezioni.h"
-#include "checkdata/UVerificaSolaioTraveCont.h"
-#include "checkdata/UVoceVerSolaio.h"
+#include "checks/floors/USolaiSezioni.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVoceVerSolaio.h"
 
 using namespace checkdata;
 

@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-#include "checkdata/UVerificaSolaioTraveCont.h"
-#include "checkdata/UVoceVerSolaio.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVoceVerSolaio.h"
 
 using namespace checkdata;
 

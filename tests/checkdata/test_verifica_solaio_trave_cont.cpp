@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
-#include "checkdata/UVerificaSolaioTraveCont.h"
-#include "checkdata/UVoceVerSolaio.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVoceVerSolaio.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;

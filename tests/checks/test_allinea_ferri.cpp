@@ -1,7 +1,7 @@
 // Bars of two spans at a support: pairing, diameters and limited counts.
 #include <gtest/gtest.h>
 
-#include "checks/UAllineaFerriAppoggio.h"
+#include "checks/bars/UAllineaFerriAppoggio.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "checks/UFerriTravata.h"
+#include "checks/bars/UFerriTravata.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "checks/UFerriTravata.h"
+#include "checks/bars/UFerriTravata.h"
 
 using namespace checks;
 using checkdata::TFerroTravata;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UArmatureComuni.h"
-#include "checks/UMessaggiVerifica.h"
+#include "checks/sections/UArmatureComuni.h"
+#include "checks/contract/UMessaggiVerifica.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "checks/UArmatureSezioniPGA.h"
+#include "checks/existing/UArmatureSezioniPGA.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace test_armature_sezioni_pga {

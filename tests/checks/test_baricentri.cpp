@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/UBaricentri.h"
+#include "checks/sections/UBaricentri.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <numbers>
 
-#include "checks/UVerificaCampataCA.h"
+#include "checks/members/UVerificaCampataCA.h"
 
 using namespace checks;
 using checkdata::TCampata;

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "checkdata/UStaffatureSezione.h"
-#include "checks/UTorsioneColonnaCA.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/sections/UTorsioneColonnaCA.h"
+#include "checks/members/UVerificaCampataCA.h"
 
 using namespace checks;
 using checkdata::TCampata;

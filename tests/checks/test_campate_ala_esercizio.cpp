@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UVerificaCampataEsercizio.h"
+#include "checks/members/UVerificaCampataEsercizio.h"
 
 using namespace checks;
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/members/UVerificaCampataCA.h"
 
 using namespace checks;
 

@@ -10,12 +10,12 @@
 #include <numbers>
 
 #include "calcrun/URisultatiCalcolo.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UTraveAccoppiamento.h"
-#include "checks/UVerificaCampataCA.h"
-#include "checks/UVerificaCampataEsercizio.h"
-#include "checks/UVerificheFamiglie.h"
-#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UTraveAccoppiamento.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/members/UVerificaCampataEsercizio.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

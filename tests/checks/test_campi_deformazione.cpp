@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "checks/UCampiDeformazione.h"
+#include "checks/sections/UCampiDeformazione.h"
 
 using namespace checks;
 using namespace quarnet;

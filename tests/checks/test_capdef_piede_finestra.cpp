@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UCapacitaDeformativaPilastro.h"
-#include "checks/UMessaggiVerifica.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/strengthening/UCapacitaDeformativaPilastro.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 namespace {
 

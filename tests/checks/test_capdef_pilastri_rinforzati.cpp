@@ -10,9 +10,9 @@
 #include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "checks/UCapacitaDeformativaPilastro.h"
-#include "checks/UVerificaFondazioni.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/strengthening/UCapacitaDeformativaPilastro.h"
+#include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Tipologie.h"

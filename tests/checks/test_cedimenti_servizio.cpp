@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/ModComuni_GEO_01.h"
-#include "checks/UVerificaFondazioni.h"
-#include "checks/UVerificaPiastre.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/plates/UVerificaPiastre.h"
 
 using namespace checks;
 

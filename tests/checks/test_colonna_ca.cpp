@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/members/UVerificaColonnaCA.h"
 
 using namespace checks;
 using checkdata::TColonna;

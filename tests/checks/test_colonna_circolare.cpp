@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/members/UVerificaColonnaCA.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 
 using namespace checks;

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UArmInSezTrasv.h"
-#include "checks/UProgettoPilastri.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

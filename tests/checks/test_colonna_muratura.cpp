@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaAcciaioLegno.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor/Errori.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UVerificheSlu.h"
+#include "checks/sections/UVerificheSlu.h"
 
 using namespace checks;
 

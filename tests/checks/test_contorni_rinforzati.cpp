@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "checks/UContorniSezioniRinforzate.h"
+#include "checks/strengthening/UContorniSezioniRinforzate.h"
 
 namespace test_contorni_rinforzati {
 

@@ -2,7 +2,7 @@
 // Reference values: riferimenti/contributo_consolidamento.py.
 #include <gtest/gtest.h>
 
-#include "checks/UContributoConsolidamento.h"
+#include "checks/existing/UContributoConsolidamento.h"
 
 namespace test_contributo_consolidamento {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checks/UCheck_Struttura.h"
-#include "checks/UCheck_Struttura_Finestra.h"
+#include "checks/global/UCheck_Struttura.h"
+#include "checks/global/UCheck_Struttura_Finestra.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "checks/URotazioniCorda.h"
+#include "checks/existing/URotazioniCorda.h"
 #include "platform/quarnet/UCurvaturaSnervamento.h"
 
 namespace test_curvatura_snervamento {

@@ -13,8 +13,8 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UMoltiplicatoriPGA.h"
-#include "checks/UStampaDiagrammiCasi.h"
+#include "checks/global/UMoltiplicatoriPGA.h"
+#include "checks/results/UStampaDiagrammiCasi.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "checks/UStampaSchemiTelai.h"
+#include "checks/results/UStampaSchemiTelai.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 

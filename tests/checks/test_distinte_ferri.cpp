@@ -9,9 +9,9 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UDistinteFerri.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UPreparaDatiGraficizzazione.h"
+#include "checks/bars/UDistinteFerri.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Dialoghi.h"
 #include "prefs/UCampiPiano.h"

@@ -10,8 +10,8 @@
 #include <numbers>
 #include <vector>
 
-#include "checks/UDominioRinforzoFRP.h"
-#include "checks/URisultatiElementi.h"
+#include "checks/results/UDominioRinforzoFRP.h"
+#include "checks/results/URisultatiElementi.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -3,7 +3,7 @@
 // lie on the side of the bars' eccentricity.
 #include <gtest/gtest.h>
 
-#include "checks/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "checks/UDuttilitaSezioni.h"
-#include "checks/UMessaggiVerifica.h"
+#include "checks/sections/UDuttilitaSezioni.h"
+#include "checks/contract/UMessaggiVerifica.h"
 
 using namespace checks;
 using namespace quarnet;

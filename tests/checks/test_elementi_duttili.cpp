@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "checks/UElementiDuttiliFragili.h"
+#include "checks/existing/UElementiDuttiliFragili.h"
 
 namespace test_elementi_duttili {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UVerificheEsercizio.h"
+#include "checks/sections/UVerificheEsercizio.h"
 
 using namespace checks;
 

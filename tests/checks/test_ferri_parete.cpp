@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UFerriParete.h"
+#include "checks/sections/UFerriParete.h"
 
 using namespace checks;
 

@@ -2,7 +2,7 @@
 // into the foundation and the head beam worked by hand.
 #include <gtest/gtest.h>
 
-#include "checks/UFerriPilastrata.h"
+#include "checks/bars/UFerriPilastrata.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -1,7 +1,7 @@
 // Bar records of a beam line: merging of equal bars and the drawing order.
 #include <gtest/gtest.h>
 
-#include "checks/UFerriTravata.h"
+#include "checks/bars/UFerriTravata.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checks/UFerriTravata_Campata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
 
 using namespace checks;
 using namespace checkdata;

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UFerriTravata_Campata.h"
-#include "checks/UVettoriAsta.h"
+#include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/sections/UVettoriAsta.h"
 
 using namespace checks;
 using checkdata::TPuntoFerro;

@@ -10,10 +10,10 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UFerriTravata_Campata.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UPreparaDatiGraficizzazione.h"
-#include "checks/UArmInSezTrasv.h"
+#include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "checks/sections/UArmInSezTrasv.h"
 #include "checks/esempio_calcolato.h"
 #include "prefs/UCampiPiano.h"
 

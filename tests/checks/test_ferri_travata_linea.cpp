@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UFerriTravata_Campata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
 
 using namespace checks;
 using checkdata::TPuntoFerro;

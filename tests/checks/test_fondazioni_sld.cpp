@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "checks/ModComuni_GEO_02.h"
+#include "checks/geotech/ModComuni_GEO_02.h"
 #include "platform/vantor/Flussi.h"
 
 using namespace checks;

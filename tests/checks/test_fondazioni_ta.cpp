@@ -10,10 +10,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/ModComuni_GEO_01.h"
-#include "checks/ModComuni_GEO_02.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/Plinti_TensioniAmmissibili.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/geotech/ModComuni_GEO_02.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_TensioniAmmissibili.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Strati.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/URecordPlinto.h"
-#include "checks/UVerificaFondazioni.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 
 using namespace checks;
 

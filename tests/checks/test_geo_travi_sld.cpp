@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaFondazioni.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 
 using namespace checks;
 

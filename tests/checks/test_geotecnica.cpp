@@ -9,10 +9,10 @@
 #include <vector>
 #include <string>
 
-#include "checks/ModComuni_GEO_01.h"
-#include "checks/ModComuni_GEO_02.h"
-#include "checks/Pali_ProcedureComuni.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/geotech/ModComuni_GEO_02.h"
+#include "checks/foundations/Pali_ProcedureComuni.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Strati.h"
 

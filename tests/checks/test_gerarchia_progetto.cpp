@@ -15,11 +15,11 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UMomentiMinimiPilastri.h"
-#include "checks/UVerificaNodi.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificheGiornale.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
+#include "checks/joints/UVerificaNodi.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

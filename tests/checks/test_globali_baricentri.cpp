@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "checks/UBaricentri.h"
+#include "checks/sections/UBaricentri.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

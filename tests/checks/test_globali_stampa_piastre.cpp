@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checks/UStampaSchemiTelai.h"
+#include "checks/results/UStampaSchemiTelai.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "checks/UIdentificaElementiPGA.h"
+#include "checks/global/UIdentificaElementiPGA.h"
 
 namespace test_identifica_elementi_pga {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "checks/UContributoConsolidamento.h"
-#include "checks/UIncrementiRinforzoTrave.h"
+#include "checks/existing/UContributoConsolidamento.h"
+#include "checks/existing/UIncrementiRinforzoTrave.h"
 
 namespace test_incrementi_rinforzo_trave {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UInstabilitaPilastri.h"
+#include "checks/members/UInstabilitaPilastri.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

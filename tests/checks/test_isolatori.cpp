@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaIsolatore.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/steel/UVerificaIsolatore.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
@@ -222,7 +222,7 @@ TEST(Isolatori, DatiMancantiNonPassano)
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 

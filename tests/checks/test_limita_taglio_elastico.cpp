@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "checks/ULimitaTaglioElastico.h"
+#include "checks/existing/ULimitaTaglioElastico.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
 
 using namespace checks;
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checks/Micropali.h"
+#include "checks/foundations/Micropali.h"
 
 using namespace checks;
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "checks/UVerificheMuratura.h"
+#include "checks/walls/UVerificheMuratura.h"
 
 using namespace checks;
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UMomentiMinimiPilastri.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
 using namespace quarnet;

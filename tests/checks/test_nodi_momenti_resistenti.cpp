@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "checks/UNodiEsistenti.h"
+#include "checks/existing/UNodiEsistenti.h"
 
 using namespace checks;
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checks/UNodiEsistenti.h"
+#include "checks/existing/UNodiEsistenti.h"
 
 namespace test_nodi_piastre {
 

@@ -7,8 +7,8 @@
 
 #include "checkdata/UConsolidamentiCAM.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UNodiEsistenti.h"
-#include "checks/UVerificaNodi.h"
+#include "checks/existing/UNodiEsistenti.h"
+#include "checks/joints/UVerificaNodi.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 

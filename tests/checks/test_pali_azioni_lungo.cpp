@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/URecordPlinto.h"
-#include "checks/UVerificaFondazioni.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/Pali_ProcedureComuni.h"
+#include "checks/foundations/Pali_ProcedureComuni.h"
 
 using namespace checks;
 

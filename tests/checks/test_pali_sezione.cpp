@@ -7,10 +7,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/ModComuni_GEO_02.h"
-#include "checks/Pali_ProgettoSezione.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/UVerificaFondazioni.h"
+#include "checks/geotech/ModComuni_GEO_02.h"
+#include "checks/foundations/Pali_ProgettoSezione.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 
 using namespace checks;
 

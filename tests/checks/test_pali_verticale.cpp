@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "checks/Pali_ProcedureComuni.h"
-#include "checks/Plinti_StruttureDati.h"
+#include "checks/foundations/Pali_ProcedureComuni.h"
+#include "checks/foundations/Plinti_StruttureDati.h"
 
 using namespace checks;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "checks/UPareteApertureProgetto.h"
+#include "checks/walls/UPareteApertureProgetto.h"
 
 using namespace checks;
 

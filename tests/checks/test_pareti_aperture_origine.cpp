@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaPareteAperture.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"

@@ -13,9 +13,9 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
-#include "checks/UPareteApertureProgetto.h"
-#include "checks/UProgettoPareti.h"
-#include "checks/UVerificaPareteAperture.h"
+#include "checks/walls/UPareteApertureProgetto.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 
 using namespace checks;

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaPareteAperture.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "checks/URotazioniCorda.h"
+#include "checks/existing/URotazioniCorda.h"
 
 using namespace checks;
 

@@ -1,7 +1,7 @@
 // The storey's amplification of a regular wall's edge forces.
 #include <gtest/gtest.h>
 
-#include "checks/UVerificaPareteCARegolare.h"
+#include "checks/walls/UVerificaPareteCARegolare.h"
 
 using namespace checks;
 

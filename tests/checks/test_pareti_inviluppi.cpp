@@ -11,9 +11,9 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UPareteApertureProgetto.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificaPareteMuratura.h"
+#include "checks/walls/UPareteApertureProgetto.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -13,9 +13,9 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaPareteMuratura.h"
-#include "checks/UVerificaSezioneParete.h"
-#include "checks/UVerificheMuratura.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/walls/UVerificheMuratura.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UProgettoPareti.h"
-#include "checks/UProgettoParetiFori.h"
-#include "checks/UVerificaPareteCA.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UProgettoParetiFori.h"
+#include "checks/walls/UVerificaPareteCA.h"
 
 using namespace checks;
 

@@ -13,9 +13,9 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificaPareteCARegolare.h"
-#include "checks/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteCARegolare.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"

@@ -13,10 +13,10 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UProgettoPareti.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificaPareteCARegolare.h"
-#include "checks/UVerificaPareteMuratura.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteCARegolare.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 

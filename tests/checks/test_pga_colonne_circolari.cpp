@@ -13,8 +13,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UIdentificaElementiPGA.h"
-#include "checks/URotazioniCorda.h"
+#include "checks/global/UIdentificaElementiPGA.h"
+#include "checks/existing/URotazioniCorda.h"
 
 namespace test_pga_colonne_circolari {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "checks/UVerificaPiastre.h"
+#include "checks/plates/UVerificaPiastre.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -13,9 +13,9 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaPiastre.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/plates/UVerificaPiastre.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor/Flussi.h"
 

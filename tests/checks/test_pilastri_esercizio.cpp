@@ -12,12 +12,12 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UArmatureComuni.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UProgettoPilastri.h"
-#include "checks/UVerificaColonnaCA.h"
-#include "checks/UVerifiche.h"
+#include "checks/sections/UArmatureComuni.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

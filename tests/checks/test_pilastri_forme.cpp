@@ -9,11 +9,11 @@
 #include <cmath>
 #include <memory>
 
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UProgettoPilastri.h"
-#include "checks/USezioniPressoflessione.h"
-#include "checks/UVerificaColonnaCA.h"
-#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/sections/USezioniPressoflessione.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
 #include "platform/quarnet/Uprocedurecomuniverificheslu.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"

@@ -10,13 +10,13 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UArmInSezTrasv.h"
-#include "checks/UProgettoPilastri.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UMessaggiVerifica.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/UVerificheFamiglie_CA.h"
-#include "checks/UVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

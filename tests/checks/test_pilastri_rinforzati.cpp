@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "checkdata/USezioniRinforzate.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/URotazioniCorda.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/URotazioniCorda.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor2/Consolidamento.h"
 
 using namespace checks;

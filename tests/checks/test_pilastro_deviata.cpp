@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "checks/UVerificheSLU2.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
 using namespace quarnet;

@@ -10,10 +10,10 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/ModComuni_GEO_01.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/URecordPlinto.h"
-#include "checks/UVerificaFondazioni.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 #include "platform/vantor/Flussi.h"
 #include "prefs/UCampiPiano.h"
 

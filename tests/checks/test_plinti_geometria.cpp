@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/ModComuni_GEO_01.h"
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/Plinti_StruttureDati.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_StruttureDati.h"
 
 using namespace checks;
 

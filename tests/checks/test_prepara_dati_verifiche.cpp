@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "checks/UPreparaDatiVerifiche.h"
+#include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Errori.h"
 

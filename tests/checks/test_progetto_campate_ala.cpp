@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UProgettoTravi.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/members/UProgettoTravi.h"
+#include "checks/members/UVerificaCampataCA.h"
 
 using namespace checks;
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UProgettoPilastri.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoPilastri.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

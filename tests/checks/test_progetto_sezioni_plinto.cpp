@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "checks/UProgettoSezioniPlinto.h"
+#include "checks/foundations/UProgettoSezioniPlinto.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UProgettoTravi.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoTravi.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

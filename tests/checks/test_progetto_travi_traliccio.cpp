@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UProgettoTravi.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoTravi.h"
 
 using namespace checks;
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UProgettoTravi.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoTravi.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "checkdata/USezioniRinforzate.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
 

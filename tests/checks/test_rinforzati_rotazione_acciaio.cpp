@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "checks/UPilastriRinforzati.h"
-#include "checks/URotazioniCorda.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/URotazioniCorda.h"
 
 using namespace checks;
 

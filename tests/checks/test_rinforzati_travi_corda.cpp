@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "checkdata/USezioniRinforzate.h"
-#include "checks/URotazioniCorda.h"
-#include "checks/URotazioniCordaRinforzate.h"
+#include "checks/existing/URotazioniCorda.h"
+#include "checks/existing/URotazioniCordaRinforzate.h"
 
 using namespace checks;
 

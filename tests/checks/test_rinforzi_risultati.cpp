@@ -14,10 +14,10 @@
 
 #include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/UTaglioEsistenti.h"
-#include "checks/UVerificaColonnaCA.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/UTaglioEsistenti.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 namespace test_rinforzi_risultati {
 

@@ -16,10 +16,10 @@
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/UTaglioEsistenti.h"
-#include "checks/UTraviRinforzateFRP.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/UTaglioEsistenti.h"
+#include "checks/existing/UTraviRinforzateFRP.h"
+#include "checks/members/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace test_rinforzi_taglio_camicie {

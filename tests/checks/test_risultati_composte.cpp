@@ -10,8 +10,8 @@
 #include <string>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/UVerificaColonnaComposta.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/quarnet/Grufo_tipi.h"
 
 using namespace checks;

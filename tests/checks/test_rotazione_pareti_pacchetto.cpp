@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-#include "checks/UPareteCassero.h"
-#include "checks/URotazioniCorda.h"
+#include "checks/walls/UPareteCassero.h"
+#include "checks/existing/URotazioniCorda.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace test_rotazione_pareti_pacchetto {

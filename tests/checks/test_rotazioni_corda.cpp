@@ -10,8 +10,8 @@
 
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "calcrun/UPushoverFormule.h"
-#include "checks/URotazioniCorda.h"
-#include "checks/URotazioniCordaRinforzate.h"
+#include "checks/existing/URotazioniCorda.h"
+#include "checks/existing/URotazioniCordaRinforzate.h"
 
 namespace test_rotazioni_corda {
 

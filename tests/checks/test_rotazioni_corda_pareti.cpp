@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checks/URotazioniCorda.h"
+#include "checks/existing/URotazioniCorda.h"
 
 namespace test_rotazioni_corda_pareti {
 

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UProgettoPareti.h"
-#include "checks/USezionePareteNuova.h"
-#include "checks/UVerificaPareteAperture.h"
-#include "checks/UVerificaPareteCA.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/USezionePareteNuova.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UFerriFacceCampata.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/USezioniDiVerifica.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/USezioniDiVerifica.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
 
 namespace {

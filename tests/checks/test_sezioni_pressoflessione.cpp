@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/USezioniPressoflessione.h"
+#include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 
 using namespace checks;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UVerificheSlu.h"
+#include "checks/sections/UVerificheSlu.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;

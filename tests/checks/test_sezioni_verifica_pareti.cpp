@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UFontiFerriParete.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/USezionePareteNuova.h"
-#include "checks/USezioniDiVerifica.h"
-#include "checks/UVerifiche.h"
+#include "checks/sections/UFontiFerriParete.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/walls/USezionePareteNuova.h"
+#include "checks/results/USezioniDiVerifica.h"
+#include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

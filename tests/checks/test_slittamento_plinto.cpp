@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "checks/Plinti_CalcoloVerifiche.h"
-#include "checks/UVerificaScorrimentoFond.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/UVerificaScorrimentoFond.h"
 #include "platform/vantor/Flussi.h"
 
 using namespace checks;

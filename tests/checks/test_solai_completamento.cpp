@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UVerificaSolaioTraveCont.h"
-#include "checks/UVerificaSolai.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

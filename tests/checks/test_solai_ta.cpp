@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "checkdata/UVerificaSolaioTraveCont.h"
-#include "checkdata/UVoceVerSolaio.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVoceVerSolaio.h"
 
 using namespace checkdata;
 

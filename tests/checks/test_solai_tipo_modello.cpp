@@ -12,9 +12,9 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UVoceVerSolaio.h"
-#include "checks/UVerificaSolai.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/floors/UVerificaSolai.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

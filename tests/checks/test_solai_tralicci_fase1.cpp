@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UTralicciPrimaFase.h"
-#include "checkdata/UVerificaSolaioTraveCont.h"
-#include "checkdata/UVoceVerSolaio.h"
-#include "checks/URisultatiElementi.h"
+#include "checks/floors/UTralicciPrimaFase.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/results/URisultatiElementi.h"
 
 using namespace checkdata;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/ModComuni_GEO_02.h"
+#include "checks/geotech/ModComuni_GEO_02.h"
 
 using namespace checks;
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checks/UStampaPagine.h"
-#include "checks/UStampaSchemiTelai.h"
+#include "checks/results/UStampaPagine.h"
+#include "checks/results/UStampaSchemiTelai.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UTaglioResistentePGA.h"
-#include "checks/UVerificheSlu.h"
+#include "checks/sections/UTaglioResistentePGA.h"
+#include "checks/sections/UVerificheSlu.h"
 
 using namespace checks;
 

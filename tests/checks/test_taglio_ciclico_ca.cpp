@@ -9,9 +9,9 @@
 #include <memory>
 #include <numbers>
 
-#include "checks/UTaglioCiclicoCA.h"
-#include "checks/UVerificaCampataCA.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/existing/UTaglioCiclicoCA.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/members/UVerificaColonnaCA.h"
 
 using namespace checks;
 using checkdata::TCampata;

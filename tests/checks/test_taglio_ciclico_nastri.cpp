@@ -11,8 +11,8 @@
 
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/members/UVerificaColonnaCA.h"
 
 namespace test_taglio_ciclico_nastri {
 

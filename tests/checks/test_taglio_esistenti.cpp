@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "checks/UTaglioEsistenti.h"
+#include "checks/existing/UTaglioEsistenti.h"
 
 namespace test_taglio_esistenti {
 

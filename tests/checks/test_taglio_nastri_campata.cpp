@@ -11,8 +11,8 @@
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UTraviRinforzateCAM.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/strengthening/UTraviRinforzateCAM.h"
+#include "checks/members/UVerificaCampataCA.h"
 
 namespace test_taglio_nastri_campata {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UTaglioPareteCA.h"
-#include "checks/UVerificaSezioneParete.h"
+#include "checks/walls/UTaglioPareteCA.h"
+#include "checks/walls/UVerificaSezioneParete.h"
 
 #include <cstring>
 #include <vector>

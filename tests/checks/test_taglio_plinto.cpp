@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
 
 using namespace checks;
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "checks/UVerificaCampataCA.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/members/UVerificaColonnaCA.h"
 
 using namespace checks;
 using checkdata::TCampata;

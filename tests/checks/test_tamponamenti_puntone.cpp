@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "checks/UVerificaTamponamenti.h"
+#include "checks/infills/UVerificaTamponamenti.h"
 
 using namespace checks;
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaTamponamenti.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificheGiornale.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/SpettriSito.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checks/UCheck_Struttura.h"
+#include "checks/global/UCheck_Struttura.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"

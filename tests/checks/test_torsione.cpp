@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UProgettoTravi.h"
-#include "checks/UVerificheSlu.h"
+#include "checks/members/UProgettoTravi.h"
+#include "checks/sections/UVerificheSlu.h"
 
 using namespace checks;
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <memory>
 
-#include "checks/URisultatiElementi.h"
-#include "checks/UTorsioneColonnaCA.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UTorsioneColonnaCA.h"
+#include "checks/members/UVerificaColonnaCA.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 

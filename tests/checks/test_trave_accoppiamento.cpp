@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UMessaggiVerifica.h"
-#include "checks/UTraveAccoppiamento.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UTraveAccoppiamento.h"
 
 using namespace checks;
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/UContributoConsolidamento.h"
-#include "checks/UIdentificaElementiPGA.h"
-#include "checks/UPilastriRinforzati.h"
-#include "checks/URotazioniCorda.h"
-#include "checks/URotazioniCordaRinforzate.h"
+#include "checks/existing/UContributoConsolidamento.h"
+#include "checks/global/UIdentificaElementiPGA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/URotazioniCorda.h"
+#include "checks/existing/URotazioniCordaRinforzate.h"
 
 using namespace checks;
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UTraviRinforzateFRP_Modello.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"

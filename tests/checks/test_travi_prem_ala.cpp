@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/Pali_ProgettoSezione.h"
-#include "checks/UFerriFacceCampata.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UProgettoTravi.h"
-#include "checks/UVerificaCampataCA.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificheFamiglie_CA.h"
-#include "checks/UVerificheSLU2.h"
+#include "checks/foundations/Pali_ProgettoSezione.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UProgettoTravi.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor2/Tipologie.h"
 

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "checks/UVerificaSLD.h"
-#include "checks/UVerificaSLD_Listati.h"
+#include "checks/global/UVerificaSLD.h"
+#include "checks/global/UVerificaSLD_Listati.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/SpettriSito.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Tipologie.h"

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -12,10 +12,10 @@
 
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaPareteMuratura.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 
 using namespace checks;
 

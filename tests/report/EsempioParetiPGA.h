@@ -13,8 +13,8 @@
 
 #include "EsempioRelazione.h"
 #include "checks/esempio_calcolato.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "checks/esempio_calcolato.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace esempio_test {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "report/URelazione_AllegatiFondazioni_Interno.h"
+#include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 
 TEST(AllegatiFondazioniNumeri, ZeroSenzaSegno)
 {

@@ -26,15 +26,15 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaSolai.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/MappaImmagine.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -20,12 +20,12 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UCapacitaDeformativaPilastro.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/strengthening/UCapacitaDeformativaPilastro.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -20,8 +20,8 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Input.h"
+#include "report/engine/ImpRel.h"
+#include "report/input/URelazione_Input.h"
 
 namespace fs = std::filesystem;
 using namespace report;

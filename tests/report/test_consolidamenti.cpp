@@ -10,8 +10,8 @@
 #include "modules/neve/Calcoloazvento.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor2/Consolidamento.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Azioni.h"
+#include "report/engine/ImpRel.h"
+#include "report/input/URelazione_Azioni.h"
 
 namespace fs = std::filesystem;
 using namespace report;

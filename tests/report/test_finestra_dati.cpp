@@ -13,8 +13,8 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Grafica.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 
 namespace fs = std::filesystem;
 using namespace report;

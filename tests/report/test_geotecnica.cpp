@@ -7,7 +7,7 @@
 
 #include "EsempioRelazione.h"
 #include "platform/vantor2/Strati.h"
-#include "report/URelazione_Geotecnica.h"
+#include "report/annexes/URelazione_Geotecnica.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -10,8 +10,8 @@
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Input.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/input/URelazione_Input.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -16,9 +16,9 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/ImpRel.h"
+#include "report/engine/ImpRel.h"
 #include "prefs/UCampiPiano.h"
-#include "report/URelazione_Materiali.h"
+#include "report/input/URelazione_Materiali.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -28,15 +28,15 @@
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaColonnaComposta.h"
-#include "checks/UVerificaNodi.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/joints/UVerificaNodi.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

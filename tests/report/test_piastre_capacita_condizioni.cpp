@@ -16,7 +16,7 @@
 
 #include "checkdata/USolaiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/URelazione_VerifichePiastre.h"
+#include "report/walls/URelazione_VerifichePiastre.h"
 
 namespace test_piastre_capacita_condizioni {
 

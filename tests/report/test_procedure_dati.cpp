@@ -7,7 +7,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/URelazioneProcedureComuni.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 
 using namespace report;
 

@@ -24,12 +24,12 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_Risultati.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Input.h"
-#include "report/URelazione_Intro.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/results/URelazione_Risultati.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/input/URelazione_Input.h"
+#include "report/input/URelazione_Intro.h"
 #include "support/disco_pieno.h"
 
 namespace fs = std::filesystem;

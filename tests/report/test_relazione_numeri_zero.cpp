@@ -15,9 +15,9 @@
 #include "EsempioRelazione.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -22,15 +22,15 @@
 #include "RelazioneParagrafi.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificaPareteGenerica.h"
-#include "checks/UVerificaPareteMuratura.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteGenerica.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

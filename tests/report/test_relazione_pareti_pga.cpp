@@ -29,13 +29,13 @@
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPassoPGA_Pareti.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -32,16 +32,16 @@
 #include "calcrun/UPassoPGA_Pareti.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UProgettoPareti.h"
-#include "checks/UVerificaPareteAperture.h"
-#include "checks/UVerificaPareteApertureEsercizio.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificheFamiglie.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteApertureEsercizio.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 namespace Z = checks::PezzoPareteCA;

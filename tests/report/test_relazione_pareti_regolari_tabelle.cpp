@@ -26,14 +26,14 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerificaSLD.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/vantor/Formato.h"
-#include "report/URelazione_Verifiche.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 namespace Z = checks::PezzoPareteCA;

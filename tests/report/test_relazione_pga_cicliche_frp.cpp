@@ -34,13 +34,13 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_VerifichePGA.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/existing/URelazione_VerifichePGA.h"
 
 namespace fs = std::filesystem;
 

@@ -23,16 +23,16 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
-#include "checks/UControlliGlobaliCalcolo.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/global/UControlliGlobaliCalcolo.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Zip.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_Verifiche.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
 

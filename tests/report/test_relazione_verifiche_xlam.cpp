@@ -14,15 +14,15 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazioneProcedureComuni.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 
 namespace fs = std::filesystem;
 

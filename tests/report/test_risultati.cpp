@@ -25,13 +25,13 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_AsteGeneriche.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/members/URelazione_AsteGeneriche.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/vantor/Errori.h"
-#include "report/URelazione_Risultati.h"
+#include "report/results/URelazione_Risultati.h"
 
 namespace fs = std::filesystem;
 

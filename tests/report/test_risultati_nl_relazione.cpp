@@ -25,10 +25,10 @@
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_RisultatiNL.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/results/URelazione_RisultatiNL.h"
 
 namespace fs = std::filesystem;
 

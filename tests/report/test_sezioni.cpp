@@ -8,9 +8,9 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/RtfLettura.h"
 #include "report/EsempioRelazione.h"
-#include "report/URelazione_Disegno.h"
-#include "report/URelazione_Input.h"
-#include "report/URelazione_Teoria.h"
+#include "report/input/URelazione_Disegno.h"
+#include "report/input/URelazione_Input.h"
+#include "report/input/URelazione_Teoria.h"
 
 using namespace report;
 namespace fs = std::filesystem;

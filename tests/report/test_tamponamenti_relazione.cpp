@@ -19,15 +19,15 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaTamponamenti.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Flussi.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_Tamponamenti.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Tamponamenti.h"
 
 namespace fs = std::filesystem;
 

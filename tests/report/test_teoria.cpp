@@ -11,8 +11,8 @@
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Formato.h"
-#include "report/URelazione_Disegno.h"
-#include "report/URelazione_Teoria.h"
+#include "report/input/URelazione_Disegno.h"
+#include "report/input/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -12,7 +12,7 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "report/URelazione_Teoria.h"
+#include "report/input/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
 using namespace report;

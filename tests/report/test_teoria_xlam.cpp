@@ -9,7 +9,7 @@
 
 #include "EsempioRelazione.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/URelazione_Teoria.h"
+#include "report/input/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -13,11 +13,11 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
-#include "checks/UVerificaSLD.h"
+#include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -24,16 +24,16 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificheGiornale.h"
-#include "checks/UVerificaSLD.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_VerificheAcciaioLegno.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/members/URelazione_VerificheAcciaioLegno.h"
 
 namespace fs = std::filesystem;
 

@@ -19,16 +19,16 @@
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_VerificheMuratura.h"
-#include "report/URelazione_VerificheMuraturaArmata.h"
-#include "report/URelazione_VerifichePareti.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/walls/URelazione_VerificheMuratura.h"
+#include "report/walls/URelazione_VerificheMuraturaArmata.h"
+#include "report/walls/URelazione_VerifichePareti.h"
 
 namespace fs = std::filesystem;
 

@@ -14,13 +14,13 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
-#include "checks/UVerificaPareteMuratura.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/nubrel/EsempioMuratura.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_VerifichePareti.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/walls/URelazione_VerifichePareti.h"
 #include "checks/esempio_calcolato.h"
 
 namespace fs = std::filesystem;

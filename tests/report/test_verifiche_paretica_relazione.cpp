@@ -23,15 +23,15 @@
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaPareteAperture.h"
-#include "checks/UProgettoPareti.h"
-#include "checks/UVerificaPareteCA.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioPareti.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -26,12 +26,12 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_Verifiche.h"
+#include "report/engine/ImpRel.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
 

@@ -27,15 +27,15 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaCampataCA.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/members/UVerificaColonnaCA.h"
 #include "checks/esempio_calcolato.h"
-#include "report/URelazione_Verifiche_Interno.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_Verifiche.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
 

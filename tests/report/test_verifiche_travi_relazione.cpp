@@ -25,13 +25,13 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerificaCampataCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "checks/esempio_calcolato.h"
-#include "report/ImpRel.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Calcolo.h"
-#include "report/URelazione_VerificheTravi.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_VerificheTravi.h"
 
 namespace fs = std::filesystem;
 

@@ -14,9 +14,9 @@
 #include "platform/vantor/Grafica.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/URelazioneProcedureComuni.h"
-#include "report/URelazione_Disegno.h"
-#include "report/URelazione_Intro.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/input/URelazione_Disegno.h"
+#include "report/input/URelazione_Intro.h"
 
 using namespace report;
 namespace fs = std::filesystem;

@@ -12,14 +12,14 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Sistemaoperativo.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "checks/UVerificaScorrimentoFond.h"
+#include "checks/foundations/UVerificaScorrimentoFond.h"
 
 class QGroupBox;
 class QLabel;

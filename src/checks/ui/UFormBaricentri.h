@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "checks/UBaricentri.h"
+#include "checks/sections/UBaricentri.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "checks/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi.h"
 
 class QLabel;
 class QPrinter;

@@ -7,7 +7,7 @@
 // stand for, and the list of the section's load cases gives each case's
 // forces and safety factor: the governing case marked and chosen first, a
 // failing case marked as failed rows are in every result window.
-#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
 
 class QComboBox;

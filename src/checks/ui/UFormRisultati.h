@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "checks/URisultatiElementi.h"
-#include "checks/URisultatiElementi_Staffe.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 
 class QFrame;
 class QGroupBox;

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UFontiFerriParete.h"
-#include "checks/USezioniDiVerifica.h"
+#include "checks/sections/UFontiFerriParete.h"
+#include "checks/results/USezioniDiVerifica.h"
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
 #include "platform/vantor/Dialoghi.h"
 

@@ -7,7 +7,7 @@
 // section's interaction domain in slices. Choosing a tab refills the tree.
 #include <memory>
 
-#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormRisultati.h"
 
 class QTabBar;

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 
 class QComboBox;
 class QLabel;

@@ -30,8 +30,8 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UStampaDiagrammiCasi.h"
-#include "checks/UStampaDiagrammiElementi.h"
+#include "checks/results/UStampaDiagrammiCasi.h"
+#include "checks/results/UStampaDiagrammiElementi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Datigen.h"

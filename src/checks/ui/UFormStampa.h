@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "checks/UStampaPagine.h"
-#include "checks/UStampaSchemiTelai.h"
+#include "checks/results/UStampaPagine.h"
+#include "checks/results/UStampaSchemiTelai.h"
 
 class QCheckBox;
 class QColor;

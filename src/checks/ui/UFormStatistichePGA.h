@@ -6,8 +6,8 @@
 // and whether the percentages refer to the floor or to the structure.
 #include <QDialog>
 
-#include "checks/UMeccanismiPGA.h"
-#include "checks/UStatistichePGA.h"
+#include "checks/global/UMeccanismiPGA.h"
+#include "checks/global/UStatistichePGA.h"
 
 class QButtonGroup;
 class QChartView;

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "checks/UVerificaSLD_Listati.h"
+#include "checks/global/UVerificaSLD_Listati.h"
 
 class QTabBar;
 class QTableWidget;

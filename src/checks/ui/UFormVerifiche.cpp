@@ -1,6 +1,6 @@
 #include "checks/ui/UFormVerifiche.h"
 
-#include "checks/UEquilibrioGlobaleModello.h"
+#include "checks/global/UEquilibrioGlobaleModello.h"
 #include "checks/ui/UFinestraEquilibrioGlobale.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "checks/UVerifiche.h"
+#include "checks/run/UVerifiche.h"
 
 class QLabel;
 class QProgressBar;

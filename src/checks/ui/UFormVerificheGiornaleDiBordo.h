@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "checks/UVerificheGiornale.h"
+#include "checks/contract/UVerificheGiornale.h"
 
 class QPushButton;
 class QTextEdit;

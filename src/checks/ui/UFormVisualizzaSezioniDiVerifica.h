@@ -11,7 +11,7 @@
 // It writes nothing.
 #include <QDialog>
 
-#include "checks/USezioniDiVerifica.h"
+#include "checks/results/USezioniDiVerifica.h"
 
 class QComboBox;
 class QLabel;

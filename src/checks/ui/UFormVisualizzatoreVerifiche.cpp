@@ -32,8 +32,8 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UVerificheFamiglie.h"
-#include "checks/UVerificheGiornale.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UVerificheGiornale.h"
 #include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/ui/FormEsportaBitmap.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/ui/Plot3d.h"
 
 class QButtonGroup;

@@ -3,7 +3,7 @@
 // run shows them before the member checks, with a ten-second countdown.
 #include <QDialog>
 
-#include "checks/UCheck_Struttura_Finestra.h"
+#include "checks/global/UCheck_Struttura_Finestra.h"
 
 class QLabel;
 class QPushButton;

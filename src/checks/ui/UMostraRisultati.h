@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "checks/UVerificheFamiglie.h"
+#include "checks/contract/UVerificheFamiglie.h"
 
 namespace nubrel {
 class TInputMovra;

@@ -25,14 +25,14 @@
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "platform/ui/FormEsportaBitmap.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
-#include "report/URelazioneProcedureComuni.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UMeccanismiPGA.h"
+#include "checks/global/UMeccanismiPGA.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "platform/nubrel/Inputmovra.h"
 

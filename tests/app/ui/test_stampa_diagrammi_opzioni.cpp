@@ -22,8 +22,8 @@
 #include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UStampaDiagrammiElementi.h"
-#include "checks/UStampaPagine.h"
+#include "checks/results/UStampaDiagrammiElementi.h"
+#include "checks/results/UStampaPagine.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -34,16 +34,16 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/URecordPlinto.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
 #include "prefs/ui/UFormPreferenzeVerifiche.h"
-#include "report/URelazione_Calcolo.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 using checks::TTipoFaseVerifica;

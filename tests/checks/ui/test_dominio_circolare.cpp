@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "checks/UProgettoPilastri.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
 

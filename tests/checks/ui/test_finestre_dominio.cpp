@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "checks/URisultatiElementi.h"
-#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"

@@ -19,9 +19,9 @@
 
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/UTraveAccoppiamento.h"
-#include "checks/UVerificaColonnaCA.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/members/UTraveAccoppiamento.h"
+#include "checks/members/UVerificaColonnaCA.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormRisultati.h"
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "checks/UBaricentri.h"
+#include "checks/sections/UBaricentri.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UForm_Controllo_Regolarita.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -19,10 +19,10 @@
 #include <QTreeWidget>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/URisultatiElementi_Pareti.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormDominioSezione.h"

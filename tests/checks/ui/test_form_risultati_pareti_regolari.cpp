@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UProgettoPareti.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/URisultatiElementi_Pareti.h"
-#include "checks/UVerificaPareteCA.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 
 namespace {

@@ -16,12 +16,12 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UFontiFerriParete.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/URisultatiElementi.h"
-#include "checks/USezionePareteNuova.h"
-#include "checks/USezioniDiVerifica.h"
-#include "checks/UVerifiche.h"
+#include "checks/sections/UFontiFerriParete.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/walls/USezionePareteNuova.h"
+#include "checks/results/USezioniDiVerifica.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UStampaDiagrammiElementi.h"
+#include "checks/results/UStampaDiagrammiElementi.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/nubrel/EsempioPareti.h"

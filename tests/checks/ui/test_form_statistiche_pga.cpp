@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UStatistichePGA.h"
-#include "checks/UVerificaTamponamenti.h"
+#include "checks/global/UStatistichePGA.h"
+#include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "platform/nubrel/Inputmovra.h"
 

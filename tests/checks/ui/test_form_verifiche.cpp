@@ -22,7 +22,7 @@
 #include <fstream>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormVerifiche.h"

@@ -24,8 +24,8 @@
 #include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UGeneraElementiVerifiche.h"
-#include "checks/UVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"

@@ -17,7 +17,7 @@
 #include <filesystem>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/UStampaSchemiTelai.h"
+#include "checks/results/UStampaSchemiTelai.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormBaricentri.h"
 #include "checks/ui/UFormStampa.h"

@@ -20,9 +20,9 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Grafica.h"
-#include "report/ImpRel.h"
-#include "report/ImpRel_Finestra.h"
-#include "report/URelazioneProcedureComuni.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/ImpRel_Finestra.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"
 #include "report/ui/UDxfReader.h"
 

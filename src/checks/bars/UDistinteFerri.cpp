@@ -1,0 +1,562 @@
+#include "checks/bars/UDistinteFerri.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/UFerriTravata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Matematica.h"
+#include "platform/vantor/Progresso.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Steel byte of a member's rebar input.
+constexpr std::size_t OffMaterialeFerri = 16;
+
+constexpr double dfPiGreco = 3.14159265358979323846;
+
+// Nearest integer, halves to the even neighbour.
+double dfNint(double x) { return std::nearbyint(x); }
+
+bool dfVerticeUguale(const checkdata::TPuntoFerro& a, const checkdata::TPuntoFerro& b)
+{
+    return vantor::Matematica::UgualeS(a.x / 10.0, b.x / 10.0, 0) && vantor::Matematica::UgualeS(a.y / 10.0, b.y / 10.0, 0);
+}
+
+bool dfSpecchiabile(uint8_t t) { return t <= 5 || t == 9 || t == 10; }
+
+} // namespace
+
+TListaDistinta::TListaDistinta(int numPiani, int numTelai)
+    : numPiani_(std::max(numPiani, 0)), numTelai_(std::max(numTelai, 0))
+{
+}
+
+void TListaDistinta::NormalizzaFerroDistinta()
+{
+    const int nv = std::min<int>(Ferro.Nv, checkdata::TFerroTravata::MaxVertici);
+    float xMin = std::numeric_limits<float>::max(), yMin = std::numeric_limits<float>::max();
+    for (int k = 1; k <= nv; ++k) {
+        xMin = std::min(xMin, Ferro.Vertici[static_cast<std::size_t>(k)].x);
+        yMin = std::min(yMin, Ferro.Vertici[static_cast<std::size_t>(k)].y);
+    }
+    for (int k = 1; k <= nv; ++k) {
+        Ferro.Vertici[static_cast<std::size_t>(k)].x -= xMin;
+        Ferro.Vertici[static_cast<std::size_t>(k)].y -= yMin;
+    }
+}
+
+int TListaDistinta::CercaVoceDistinta(uint8_t tipo, int32_t acciaio)
+{
+    const int nv = std::min<int>(Ferro.Nv, checkdata::TFerroTravata::MaxVertici);
+    ultima_ = -1;
+    for (std::size_t e = 0; e < voci_.size(); ++e) {
+        const auto& v = voci_[e];
+        if (v.TipoFerro != tipo || v.NumMat != acciaio || v.Ferro.fi != Ferro.fi || v.Ferro.Nv != Ferro.Nv)
+            continue;
+        bool avanti = true, indietro = true;
+        for (int k = 1; k <= nv && (avanti || indietro); ++k) {
+            const auto& b = Ferro.Vertici[static_cast<std::size_t>(k)];
+            avanti = avanti && dfVerticeUguale(b, v.Ferro.Vertici[static_cast<std::size_t>(k)]);
+            indietro = indietro && dfVerticeUguale(b, v.Ferro.Vertici[static_cast<std::size_t>(nv + 1 - k)]);
+        }
+        if (avanti || indietro) {
+            ultima_ = static_cast<int>(e);
+            break;
+        }
+    }
+    return ultima_;
+}
+
+double PesoUnitarioFerro(double fi)
+{
+    // Area in m² times 7850 kg/m³.
+    return dfPiGreco * fi * fi / 4.0 * 1e-6 * 7850.0;
+}
+
+double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uint8_t tipo)
+{
+    double peso = 0;
+    for (const auto& v : voci) {
+        if (v.TipoFerro != tipo)
+            continue;
+        int64_t n = 0;
+        for (int32_t k : v.NumPerPiano)
+            n += k;
+        if (v.NumPerPiano.empty())
+            n = v.Ferro.Num;
+        peso += static_cast<double>(n) * v.Luce / 100.0 * PesoUnitarioFerro(v.Ferro.fi);
+    }
+    return peso;
+}
+
+float TListaDistinta::LunghezzaFerro(const checkdata::TFerroTravata& f, bool circolare)
+{
+    if (circolare)
+        return static_cast<float>(dfPiGreco * f.Vertici[1].x / 10.0);
+    const int nv = std::min<int>(f.Nv, checkdata::TFerroTravata::MaxVertici);
+    double l = 0;
+    for (int k = 1; k < nv; ++k) {
+        const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+        const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+        double d = 0;
+        vantor::Matematica::Distanza(a.x, a.y, b.x, b.y, d);
+        l += dfNint(d / 10.0 + 0.0049);
+    }
+    return static_cast<float>(l);
+}
+
+void TListaDistinta::AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare)
+{
+    const int p = std::clamp(Piano, 0, numPiani_);
+    const int t = std::clamp(Telaio, 0, numTelai_);
+    if (ultima_ >= 0 && ultima_ < static_cast<int>(voci_.size())) {
+        auto& v = voci_[static_cast<std::size_t>(ultima_)];
+        v.NumPerPiano[static_cast<std::size_t>(p)] += Ferro.Num;
+        v.Ferro.Num += Ferro.Num;
+        v.NumTelaio[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)] += Ferro.Num;
+        return;
+    }
+    checkdata::TDistintaFerri v;
+    v.TipoFerro = tipo;
+    v.NumPerPiano.assign(static_cast<std::size_t>(numPiani_) + 1, 0);
+    v.NumPerPiano[static_cast<std::size_t>(p)] = Ferro.Num;
+    v.NumTelaio.assign(static_cast<std::size_t>(numPiani_) + 1,
+                       std::vector<int32_t>(static_cast<std::size_t>(numTelai_) + 1, 0));
+    v.NumTelaio[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)] = Ferro.Num;
+    v.Ferro = Ferro;
+    v.NumMat = acciaio;
+    v.Luce = LunghezzaFerro(Ferro, circolare);
+    // After the last entry not shorter: longest first, arrival order kept.
+    auto pos = std::find_if(voci_.begin(), voci_.end(), [&](const auto& x) { return x.Luce < v.Luce; });
+    voci_.insert(pos, std::move(v));
+    ultima_ = -1;
+}
+
+void TListaDistinta::AggiungiFerroSpecchiabile(uint8_t tipo, int32_t acciaio)
+{
+    const int nv = std::min<int>(Ferro.Nv, checkdata::TFerroTravata::MaxVertici);
+    auto specchia = [&] {
+        for (int k = 1; k <= nv; ++k)
+            Ferro.Vertici[static_cast<std::size_t>(k)].x = -Ferro.Vertici[static_cast<std::size_t>(k)].x;
+        NormalizzaFerroDistinta();
+    };
+    NormalizzaFerroDistinta();
+    if (CercaVoceDistinta(tipo, acciaio) < 0 && dfSpecchiabile(Ferro.TipoFerro)) {
+        specchia();
+        if (CercaVoceDistinta(tipo, acciaio) < 0)
+            specchia(); // a new entry keeps the bar's first orientation
+    }
+    AggiungiFerroDistinta(tipo, acciaio, false);
+}
+
+void TListaDistinta::AggiungiStaffa(uint8_t tipo, int32_t acciaio)
+{
+    Ferro.Nv = 5;
+    Ferro.Vertici[5] = Ferro.Vertici[1];
+    NormalizzaFerroDistinta();
+    if (CercaVoceDistinta(tipo, acciaio) < 0) {
+        const auto originale = Ferro.Vertici;
+        for (int k = 1; k <= 4; ++k)
+            std::swap(Ferro.Vertici[static_cast<std::size_t>(k)].x, Ferro.Vertici[static_cast<std::size_t>(k)].y);
+        Ferro.Vertici[5] = Ferro.Vertici[1];
+        NormalizzaFerroDistinta();
+        if (CercaVoceDistinta(tipo, acciaio) < 0) {
+            Ferro.Vertici = originale;
+            NormalizzaFerroDistinta();
+        }
+    }
+    AggiungiFerroDistinta(tipo, acciaio, false);
+}
+
+int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
+{
+    if (s.NumBlocchi < 1 || s.NumBlocchi > 3)
+        return 0;
+    double somma = 0, inizio = 0;
+    for (int k = 1; k <= s.NumBlocchi; ++k) {
+        const auto& b = s.Sect[static_cast<std::size_t>(k - 1)];
+        float passo = 0, fine = 0;
+        std::memcpy(&passo, b.data(), sizeof passo);
+        std::memcpy(&fine, b.data() + 4, sizeof fine);
+        if (k == s.NumBlocchi)
+            fine = luce; // the last zone runs to the end of the clear length
+        if (!(passo > 0))
+            return 0;
+        somma += dfNint((fine - inizio) / passo);
+        inizio = fine;
+    }
+    return static_cast<int32_t>(dfNint(somma)) + 2;
+}
+
+namespace {
+
+int32_t dfAcciaioPiano(int piano, int campo)
+{
+    if (piano < 0 || piano > 51)
+        vantor::LanciaRangeError(piano, 0, 51);
+    return checkdata::PreferenzeVerifiche().Piano[piano].b[campo];
+}
+
+// Steel of the rebar input of the first member of a span, when it has one.
+std::optional<int32_t> dfAcciaioArmatureCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+{
+    if (c.Aste.Conta() < 1)
+        return std::nullopt;
+    checkdata::TFerriAsta f;
+    if (!checkdata::LeggiArmatureAsta(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, 0, f))
+        return std::nullopt;
+    return f.Get<uint8_t>(OffMaterialeFerri);
+}
+
+// The stirrup record of a span when its shear check passed cleanly, else none.
+std::optional<checkdata::TStaffature> dfStaffeCampata(const checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.EsitoVerifica != checkdata::EV_OK)
+        return std::nullopt;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) != 0 ||
+        t.B(checkdata::TCampataTaglioSLU::WarnVerificaTaglio) != 0)
+        return std::nullopt;
+    auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TCampataTaglioSLU::Staffe);
+    if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+        return std::nullopt;
+    return s;
+}
+
+// Clear length of a span (mm): its members projected on the horizontal,
+// less half of each end support.
+float dfLuceNettaCampata(const checkdata::TCampata& c)
+{
+    const int n = c.Aste.Conta();
+    double l = 0;
+    for (int j = 1; j <= n; ++j) {
+        double lj = c.Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+        if (j == 1)
+            lj -= c.ConIn * 5.0;
+        if (j == n)
+            lj -= c.ConFi * 5.0;
+        l += std::cos(std::abs(c.Aste.AlzoRad[static_cast<std::size_t>(j)])) * lj;
+    }
+    return static_cast<float>(l);
+}
+
+void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& s, int32_t num, int32_t acciaio,
+                      uint8_t tipo)
+{
+    for (int f = 1; f <= s.NumStafSez; ++f) {
+        lista.Ferro = {};
+        lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+        lista.Ferro.Num = num;
+        lista.Ferro.fi = s.Dia;
+        for (int k = 1; k <= 4; ++k) {
+            const auto& q = s.StaffeSez[f][static_cast<std::size_t>(k - 1)];
+            lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.X, q.Y};
+        }
+        lista.AggiungiStaffa(tipo, acciaio);
+    }
+}
+
+void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFontiDistinte& fonti)
+{
+    auto& prog = vantor::progresso();
+    std::error_code ec;
+    const bool conCampate = std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec);
+    const bool conPareti = std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
+    genver::TAllaFine chiudi([&] {
+        if (conPareti)
+            checkdata::TParete::FileChiudi();
+        if (conCampate)
+            checkdata::TCampata::FileChiudi();
+        checkdata::TTravata::FileChiudi();
+    });
+    checkdata::TTravata::FileApri(false);
+    if (conCampate)
+        checkdata::TCampata::FileApri(false);
+    if (conPareti)
+        checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TTravata::FileSize();
+    const int64_t nCampate = conCampate ? checkdata::TCampata::FileSize() : 0;
+    prog.SetText("Crea Distinte Ferri Travate");
+    prog.SetMaximum(static_cast<int>(n));
+    checkdata::TTravata t;
+    auto pc = std::make_unique<checkdata::TCampata>();
+    auto& c = *pc;
+    auto leggiCampata = [&](const checkdata::TTravata_Campata& tc) {
+        if (tc.Campata < 1 || tc.Campata > nCampate)
+            return false;
+        c.FileRead(tc.Campata - 1);
+        return true;
+    };
+    for (int64_t i = 0; i < n; ++i) {
+        prog.SetValue(static_cast<int>(i) + 1);
+        vantor::ElaboraMessaggi();
+        t.FileRead(i);
+        lista.Piano = t.Piano;
+        lista.Telaio = t.NumTel;
+        // The first span with a rebar input of its own gives the steel of the
+        // whole beam line.
+        std::optional<int32_t> proprio;
+        for (const auto& tc : t.Campate)
+            if (leggiCampata(tc) && (proprio = dfAcciaioArmatureCampata(modello, c)))
+                break;
+        const int32_t acciaioLong = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Lon_Mat);
+        const int32_t acciaioStaffe = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Sta_Mat);
+        // Bars edited by hand come first; without them the line's own bar list.
+        std::vector<checkdata::TFerroTravata> ferriLinea;
+        if (fonti.FerriTravata)
+            ferriLinea = fonti.FerriTravata(static_cast<int>(i), fonti.Ctx);
+        if (ferriLinea.empty() && conCampate)
+            CreaFerriTravata(modello, false, t, ferriLinea, false);
+        for (const auto& f : ferriLinea) {
+            // A bar the working bar cannot hold is left out; the rest stays.
+            if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
+                continue;
+            lista.Ferro = f;
+            const auto tf = f.TipoFerro;
+            if (tf == checkdata::TF_DirittoInf || tf == checkdata::TF_MonconeInfSx ||
+                tf == checkdata::TF_MonconeInfDx || tf == checkdata::TF_DirittoAlaInf)
+                for (int k = 1; k <= f.Nv; ++k)
+                    lista.Ferro.Vertici[static_cast<std::size_t>(k)].y =
+                        -lista.Ferro.Vertici[static_cast<std::size_t>(k)].y;
+            lista.AggiungiFerroSpecchiabile(checkdata::TDF_LongCampata, acciaioLong);
+        }
+        for (const auto& tc : t.Campate) {
+            if (!leggiCampata(tc))
+                continue;
+            const auto s = dfStaffeCampata(c);
+            if (!s)
+                continue;
+            const int32_t num = NumeroStaffe(*s, dfLuceNettaCampata(c));
+            if (num > 0)
+                dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata);
+        }
+    }
+}
+
+// Longitudinal bars and stirrups of the column lines.
+void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
+{
+    std::error_code ec;
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    if (!std::filesystem::exists(nome, ec))
+        return;
+    std::ifstream in(nome, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Impossibile aprire il file delle pilastrate " + nome.string());
+    const auto dim = std::filesystem::file_size(nome, ec);
+    const int64_t n = ec ? 0 : static_cast<int64_t>(dim / DimRecordPilastrata);
+    genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+    checkdata::TColonna::FileApri(false);
+    const int64_t nColonne = checkdata::TColonna::FileSize();
+    auto& prog = vantor::progresso();
+    prog.SetText("Crea Distinte Ferri Pilastrate");
+    prog.SetMaximum(static_cast<int>(n));
+    auto c = std::make_unique<checkdata::TColonna>();
+    std::array<uint8_t, DimRecordPilastrata> rec{};
+    lista.Telaio = 0;
+    for (int64_t r = 0; r < n; ++r) {
+        prog.SetValue(static_cast<int>(r) + 1);
+        vantor::ElaboraMessaggi();
+        if (!in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())))
+            throw std::runtime_error("File delle pilastrate danneggiato: record " + std::to_string(r + 1) + " incompleto");
+        int32_t num = 0;
+        std::memcpy(&num, &rec[8], 4);
+        if (num < 1 || num > MaxColonnePilastrata)
+            throw std::runtime_error("File delle pilastrate danneggiato: record " + std::to_string(r + 1));
+        auto colonna = [&](int i) {
+            int32_t k = 0;
+            std::memcpy(&k, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+            if (k < 1 || k > nColonne)
+                throw std::runtime_error("File delle pilastrate danneggiato: colonna " + std::to_string(k) +
+                                         " inesistente");
+            c->FileRead(k - 1);
+        };
+        TPilastrataDis dis;
+        GeneraFerriPilastrata(modello, rec, dis);
+        colonna(1);
+        std::optional<int32_t> proprio;
+        if (c->Aste.Conta() >= 1) {
+            checkdata::TFerriAsta f;
+            if (checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, f))
+                proprio = f.Get<uint8_t>(OffMaterialeFerri);
+        }
+        // Longitudinal bars laid horizontally, in mm.
+        for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+            const auto& f = dis.Ferri[b];
+            if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
+                continue;
+            lista.Piano = dis.FerriPiano[b];
+            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(lista.Piano, prefs::piano::Pil_CA_Lon_Mat);
+            lista.Ferro = {};
+            lista.Ferro.TipoFerro = checkdata::TF_DirittoSup;
+            lista.Ferro.Num = f.Num;
+            lista.Ferro.fi = f.fi;
+            lista.Ferro.Nv = f.Nv;
+            const float segno = f.TipoFerro == checkdata::TF_DirittoInf ? 1.0f : -1.0f;
+            for (int k = 1; k <= f.Nv; ++k) {
+                const auto& q = f.Vertici[static_cast<std::size_t>(k)];
+                lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.y * 10, segno * q.x * 10};
+            }
+            lista.NormalizzaFerroDistinta();
+            lista.CercaVoceDistinta(checkdata::TDF_LongColonna, acciaio);
+            lista.AggiungiFerroDistinta(checkdata::TDF_LongColonna, acciaio, false);
+        }
+        for (int i = 1; i <= num; ++i) {
+            colonna(i);
+            if (c->Mater != checkdata::MatCA || c->EsitoVerifica != checkdata::EV_OK)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            if (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
+                t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
+                c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0)
+                continue;
+            const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+            if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+                continue;
+            double lc = 0;
+            for (int j = 1; j <= c->Aste.Conta(); ++j)
+                lc += c->Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+            const int32_t conta = NumeroStaffe(s, static_cast<float>(lc));
+            if (conta <= 0)
+                continue;
+            lista.Piano = c->Piano;
+            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(c->Piano, prefs::piano::Pil_CA_Sta_Mat);
+            if (c->Forma != u'C') {
+                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
+                continue;
+            }
+            // A circular column: one ring on the stirrup's centre line.
+            vantor2::TSezione sez;
+            modello.EditorTipologie.getTipologia(c->Tipologia, sez);
+            const double raggio = (sez.D[1] / 2.0 - c->Cop - s.Dia / 20.0) * 10.0;
+            for (int f = 1; f <= s.NumStafSez; ++f) {
+                lista.Ferro = {};
+                lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+                lista.Ferro.Num = conta;
+                lista.Ferro.fi = s.Dia;
+                lista.Ferro.Nv = 19;
+                for (int k = 0; k < 18; ++k) {
+                    const double a = k * 20.0 * dfPiGreco / 180.0;
+                    lista.Ferro.Vertici[static_cast<std::size_t>(k + 1)] = {static_cast<float>(raggio * std::cos(a)),
+                                                                            static_cast<float>(raggio * std::sin(a))};
+                }
+                lista.Ferro.Vertici[19] = lista.Ferro.Vertici[1];
+                lista.NormalizzaFerroDistinta();
+                lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
+                lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, true);
+            }
+        }
+    }
+}
+
+// Wall bars developed into the schedule's plane, pass by pass.
+void dfFerriParete(TListaDistinta& lista, const TArrayFerro3D& ferri)
+{
+    struct TPasso {
+        TTipoFerro3D a, b;
+        uint8_t tipo;
+        bool zPerX;
+    };
+    static constexpr TPasso Passi[] = {{TF3D_Oriz_Sup, TF3D_Oriz_Inf, checkdata::TDF_OrizParete, false},
+                                       {TF3D_Vert_Sup, TF3D_Vert_Inf, checkdata::TDF_VertParete, true},
+                                       {TF3D_Oriz_Sta, TF3D_Oriz_Sta, checkdata::TDF_StafParete, false}};
+    for (const auto& ps : Passi)
+        for (const auto& f : ferri) {
+            if (f.Tipo != ps.a && f.Tipo != ps.b)
+                continue;
+            if (f.Vert.empty() || f.Vert.size() > static_cast<std::size_t>(checkdata::TFerroTravata::MaxVertici))
+                continue;
+            lista.Ferro = {};
+            lista.Ferro.TipoFerro = ps.tipo == checkdata::TDF_StafParete ? checkdata::TF_Sagomato
+                                    : f.Tipo == ps.a                    ? checkdata::TF_DirittoSup
+                                                                        : checkdata::TF_DirittoInf;
+            lista.Ferro.Num = f.Num;
+            lista.Ferro.fi = f.Dia;
+            lista.Ferro.Nv = static_cast<uint8_t>(f.Vert.size());
+            const float segno = ps.tipo != checkdata::TDF_StafParete && f.Tipo == ps.b ? -1.0f : 1.0f;
+            for (std::size_t k = 0; k < f.Vert.size(); ++k)
+                lista.Ferro.Vertici[k + 1] = {(ps.zPerX ? f.Vert[k].Z : f.Vert[k].X) * 10.0f,
+                                              segno * f.Vert[k].Y * 10.0f};
+            lista.NormalizzaFerroDistinta();
+            lista.CercaVoceDistinta(ps.tipo, f.Mat);
+            lista.AggiungiFerroDistinta(ps.tipo, f.Mat, false);
+        }
+}
+
+void dfPareti(const nubrel::TInputMovra& modello, TListaDistinta& lista, IFontiFerriParete& fonti)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec))
+        return;
+    const bool conCampate = std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec);
+    genver::TAllaFine chiudi([&] {
+        checkdata::TParete::FileChiudi();
+        if (conCampate)
+            checkdata::TCampata::FileChiudi();
+    });
+    if (conCampate)
+        checkdata::TCampata::FileApri(false);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    auto& prog = vantor::progresso();
+    prog.SetText("Crea Distinte Ferri Pareti");
+    prog.SetMaximum(static_cast<int>(n));
+    TDatiFerriParete dati;
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t w = 0; w < n; ++w) {
+        prog.SetValue(static_cast<int>(w) + 1);
+        vantor::ElaboraMessaggi();
+        DatiFerriCampateParete(modello, true, false, static_cast<int>(w), fonti, dati);
+        p->FileRead(w);
+        lista.Piano = p->Piano;
+        lista.Telaio = 0;
+        dfFerriParete(lista, dati.Ferri);
+    }
+}
+
+} // namespace
+
+void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, const TFontiDistinte& fonti)
+{
+    (void)calcolo;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Travate"), ec)) {
+        vantor::dialoghi().Messaggio("Verifiche non eseguite", vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    const int nPiani = std::min<int>(modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);
+    TListaDistinta lista(nPiani, modello.Telai.numElems());
+    auto& prog = vantor::progresso();
+    genver::TAllaFine chiudi([&prog] { prog.Close(); });
+    dfTravate(modello, lista, fonti);
+    dfPilastrate(modello, lista);
+    if (fonti.Pareti)
+        dfPareti(modello, lista, *fonti.Pareti);
+    if (lista.Voci().empty())
+        return;
+    prog.SetValue(0);
+    prog.SetMaximum(11 * static_cast<int>(lista.Voci().size()));
+    prog.SetText("Salvataggio Distinte Ferri");
+    // In the eleven passes of families and bar kinds, each longest first;
+    // both files are replaced together, through temporary copies.
+    checkdata::SalvaDistintaFerri(lista.Voci());
+}
+
+} // namespace checks

@@ -1,0 +1,85 @@
+#pragma once
+// Rebar schedules: every bar of the drawing data reduced to a normalised
+// shape (coordinates in mm, smallest X and Y at 0), merged with the identical
+// shapes already collected and counted per storey and per frame; the entries
+// are written to the schedule files longest first, grouped by kind.
+#include <cstdint>
+#include <vector>
+
+#include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checks/sections/UFerriParete.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+}
+
+namespace checks {
+
+// The entry list of one schedule run with its working state.
+class TListaDistinta {
+public:
+    // `numPiani`, `numTelai`: sizes of the per-storey and per-frame counts.
+    TListaDistinta(int numPiani, int numTelai);
+
+    checkdata::TFerroTravata Ferro;  // the working bar (mm)
+    int Piano = 0, Telaio = 0;       // where the working bar is counted
+
+    // Smallest X and Y of vertices 1..Nv moved to 0.
+    void NormalizzaFerroDistinta();
+    // The first entry of that kind and steel whose diameter, vertex count
+    // and polyline (either way round, compared in cm to the unit) match the
+    // working bar; -1 when none. Remembered for the next add.
+    int CercaVoceDistinta(uint8_t tipo, int32_t acciaio);
+    // Adds the working bar to the entry of the last search, or inserts a
+    // new entry after the last one not shorter than it.
+    void AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare);
+    // The working bar, normalised; when nothing matches, mirrored (X
+    // negated) and searched again if its kind allows, else restored; added.
+    void AggiungiFerroSpecchiabile(uint8_t tipo, int32_t acciaio);
+    // A closed four-corner stirrup: tried as given, then transposed.
+    void AggiungiStaffa(uint8_t tipo, int32_t acciaio);
+    const std::vector<checkdata::TDistintaFerri>& Voci() const { return voci_; }
+
+    // Developed length in cm: each segment rounded on its own.
+    static float LunghezzaFerro(const checkdata::TFerroTravata& f, bool circolare);
+
+private:
+    int numPiani_, numTelai_;
+    int ultima_ = -1;
+    std::vector<checkdata::TDistintaFerri> voci_;
+};
+
+// Where the bars of the schedules come from. Beam lines (numbered from 0)
+// give their hand-edited bars in mm through `FerriTravata`; without it, or
+// when it gives none, the line's own bar list (CreaFerriTravata) is
+// scheduled. Walls are scheduled only with `Pareti`.
+using TFerriTravata = std::vector<checkdata::TFerroTravata> (*)(int travata, void* ctx);
+struct TFontiDistinte {
+    TFerriTravata FerriTravata = nullptr;
+    void* Ctx = nullptr;
+    IFontiFerriParete* Pareti = nullptr;
+};
+// Builds the schedule files from the beam lines (".Travate" must exist,
+// else "Verifiche non eseguite" and nothing else) with their stirrups, and
+// from the walls. The schedule files are replaced only when at least one
+// entry exists.
+void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                       const TFontiDistinte& fonti = {});
+
+// Weight of a bar of diameter `fi` (mm) per metre, kg/m, steel at 7850 kg/m³.
+double PesoUnitarioFerro(double fi);
+// Steel weight (kg) of the schedule's entries of kind `tipo`: each entry's
+// bars (over every storey) times its developed length times the weight per
+// metre of its diameter.
+double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uint8_t tipo);
+
+// Number of stirrups of a member of clear length `luce` (mm) in the zones
+// of the stirrup record: each zone its length over its spacing, then two
+// more for the ends. 0 when a zone has no spacing.
+int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce);
+
+} // namespace checks

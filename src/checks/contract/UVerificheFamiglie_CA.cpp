@@ -1,0 +1,1948 @@
+// The reinforced-concrete member checkers of the check run: rectangular
+// columns and rectangular beam spans above the foundations. Each reads its
+// element's check sections and loads through the worker's own results and
+// envelope object, the section's materials through one helper, and hands
+// everything to the member checker.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <optional>
+
+#include "checkdata/UAmplificaPiedePilastro.h"
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/ULegatureColonna.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaSezioniCampata.h"
+#include "checkdata/UPreparaSezioniColonna.h"
+#include "checkdata/URisultatiSezioni.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/USollecitazioniColonna.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
+#include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/members/UConfinamentoColonnaModello.h"
+#include "checks/existing/UContributoConsolidamento.h"
+#include "checks/members/UDuttilitaCampataCA.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "checks/existing/ULimitaTaglioElastico.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/strengthening/UTraviRinforzateCAM.h"
+#include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
+#include "checks/members/UVerificaCampataEsercizio.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "checks/joints/UVerificaNodi.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor2/Tipologie.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// A diameter of the storey preferences (mm), or the fallback when the byte
+// holds none.
+int DiametroPrefCA(uint8_t v, int fallback) { return v >= 6 && v <= 40 ? v : fallback; }
+
+int NumeroMaterialeCA(int n, const char* cosa)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(std::string("Materiale ") + cosa + " non definito (numero " + std::to_string(n) + ")");
+    return n;
+}
+
+checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
+{
+    if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))
+        vantor::LanciaRangeError(piano, 0, static_cast<long long>(std::size(p.Piano)) - 1);
+    return p.Piano[piano];
+}
+
+// These checkers work at the limit states of the partial factors: the
+// ultimate one (SLV, kind 0) and, in an assessment, collapse prevention
+// (SLC, kind 8) and damage limitation (SLD, kind 1), each on its own
+// envelope and into its own blocks. Under allowable stresses (the base
+// envelope 5), or at another limit state, they must not pass anything.
+void RichiediStatiLimiteCA(const TRisorseVerifica& r)
+{
+    if (r.InviluppoBase == 5)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili degli elementi in cemento armato non disponibile");
+    if (r.InviluppoBase != 0 && r.InviluppoBase != 8 && r.InviluppoBase != 1)
+        throw vantor::EMovra("Verifica degli elementi in cemento armato non disponibile allo stato limite " +
+                             std::string(r.InviluppoBase == 9 ? "SLO" : std::to_string(r.InviluppoBase)));
+}
+
+// The record blocks of the limit state checked: 0 the ultimate (SLV)
+// ones, 1 those of SLC, 2 those of SLD.
+int BloccoStatoLimiteCA(const TRisorseVerifica& r) { return r.InviluppoBase == 8 ? 1 : r.InviluppoBase == 1 ? 2 : 0; }
+
+} // namespace
+
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
+{
+    const auto& sez = m.EditorTipologie.Tipologia(tipologia);
+    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), piano);
+    const int nCls = NumeroMaterialeCA(sez.NumMateriale, "calcestruzzo");
+    int nAcc = pp.b[colonna ? prefs::piano::Pil_CA_Lon_Mat : prefs::piano::Tra_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = sez.NumMateriale2;
+    nAcc = NumeroMaterialeCA(nAcc, "acciaio per armature");
+    int nSta = pp.b[colonna ? prefs::piano::Pil_CA_Sta_Mat : prefs::piano::Tra_CA_Sta_Mat];
+    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
+        nSta = nAcc;
+    const auto& cls = m.EditorMateriali.Cls(nCls);
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    if (!(cls.fck > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0) || !(sta.fyk > 0) || !(sta.GammaS > 0))
+        throw vantor::EMovra("Resistenze dei materiali della sezione " + std::to_string(tipologia) + " non valide");
+    TMaterialiSezioneCA r;
+    r.Cls = cls;
+    r.fck = cls.fck;
+    r.fyk = acc.fyk;
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double acc_ = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    r.Slu.fcd = acc_ * cls.fck / gc;
+    r.Slu.fyd = acc.fyk / acc.GammaS;
+    if (acc.Es > 0)
+        r.Slu.Es = acc.Es;
+    if (cls.epsC2 > 0)
+        r.Slu.eps_c2 = cls.epsC2 / 1000.0;
+    if (cls.epsCu > 0)
+        r.Slu.eps_cu = cls.epsCu / 1000.0;
+    r.fywd = sta.fyk / sta.GammaS;
+    r.Ec = cls.Ec;
+    return r;
+}
+
+namespace {
+
+// Check sections of a span with their ultimate loads, from the start.
+struct TCarichiElementoCA {
+    // Gravity load of the seismic combination along the span (daN/cm), -1
+    // when the envelope holds no seismic combination.
+    float CaricoGravita = -1;
+    std::vector<float> Ascisse;
+    checkdata::TCARICHIELEMENTO Carichi;
+    float Luce = 0;
+    std::vector<int> SezioniPerElemento; // check sections of each element, in order
+    // The damage-limitation and the characteristic, frequent and
+    // quasi-permanent combinations of the same sections, for columns and
+    // spans alike (empty when not asked for).
+    checkdata::TCARICHIELEMENTO Sld;
+    std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
+    // The seismic combinations alone (the shear check of C8.7.2.3.5).
+    checkdata::TCARICHIELEMENTO Sis;
+    // And those of the damage limit state (empty when its resistance is not
+    // checked).
+    checkdata::TCARICHIELEMENTO SisSld;
+    // The elastic envelope's shears V1 and V2 at the first and the last
+    // section (daN; negative when not asked for).
+    std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f};
+    // A step of the assessment: the shear's own cases (the elastic forces
+    // with q = 1.5), empty when the design cases carry the shear.
+    checkdata::TCARICHIELEMENTO Taglio;
+};
+
+// The end shears of the shear's own cases (first and last section), the
+// elastic limit of a capacity-design shear.
+void TagliEstremiCasiCA(TCarichiElementoCA& out)
+{
+    if (out.Taglio.empty())
+        return;
+    auto massimo = [](const checkdata::TListaCarichiSezione& l, bool piano2) {
+        float v = 0;
+        for (const auto& q : l)
+            v = std::max(v, std::fabs(piano2 ? q.V2 : q.V1));
+        return v;
+    };
+    out.TaglioElasticoV1 = {massimo(out.Taglio.front(), false), massimo(out.Taglio.back(), false)};
+    out.TaglioElasticoV2 = {massimo(out.Taglio.front(), true), massimo(out.Taglio.back(), true)};
+}
+
+// The elastic envelope's end shears of the check sections (first and last).
+void TagliElasticiEstremiCA(const checkdata::TVetSezVerAste& m, TCarichiElementoCA& out)
+{
+    if (m.empty() || m.front().empty() || m.back().empty())
+        return;
+    const auto& a = m.front().front().DiagSluEla;
+    const auto& b = m.back().back().DiagSluEla;
+    out.TaglioElasticoV1 = {TaglioElasticoSezione(a), TaglioElasticoSezione(b)};
+    out.TaglioElasticoV2 = {TaglioElasticoSezione(a, true), TaglioElasticoSezione(b, true)};
+}
+
+// What a span's checks beyond the ultimate state need from its envelopes.
+struct TRichiesteCampataCA {
+    bool Sld = false;
+    std::array<bool, 3> Sle{};
+};
+
+// Gravity load of the seismic combination along the span (daN/cm): the
+// conditions that are not seismic, with their coefficients in the first
+// seismic combination of the ultimate envelope, read as the fall of the
+// shear along the span's finite-element members over their length. -1 when
+// the envelope holds no seismic combination.
+float CaricoGravitaSismaCA(const checkdata::TElemsAsteVerif& el, TRisorseVerifica& r)
+{
+    auto& inv = r.Inviluppo();
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    int comb = 0;
+    for (int k = 1; k <= inv.getDatiInviluppi(corlin::TV_SLV) && comb == 0; ++k)
+        if (inv.CombSismica(corlin::TV_SLV, k))
+            comb = k;
+    if (comb == 0)
+        return -1;
+    corlin::TDatiInviluppo def;
+    inv.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, def);
+    for (std::size_t riga = 1; riga < def.PosAzioni.size() && riga < static_cast<std::size_t>(corlin::MaxAzioniSef);
+         ++riga) {
+        const int cond = def.PosAzioni[riga];
+        // Every condition but the seismic ones (kinds 4 to 8), with the
+        // combination's own coefficients (ψ2 for the variable ones).
+        const int tipo = cond >= 1 && cond <= sef.NumAzioni() ? sef.Azioni[static_cast<std::size_t>(cond)].Tipo : 4;
+        const bool gravita = tipo < 4 || tipo > 8;
+        if (!gravita)
+            for (int g = 0; g < corlin::NumTipiElementoInviluppo; ++g)
+                def.C(g, static_cast<int>(riga), 0) = 0.0f;
+    }
+    double carico = 0, lunghezza = 0;
+    for (int k = 0; k < el.Num && k < static_cast<int>(el.IndSef.size()); ++k) {
+        const int asta = el.IndSef[static_cast<std::size_t>(k)];
+        if (asta < 1 || asta > sef.NumAste)
+            continue;
+        const int n = std::clamp<int>(sef.Aste[static_cast<std::size_t>(asta)].Suddivisioni, 1, 19);
+        const auto d = inv.GetDiagAstaUtente(asta, corlin::TV_SLV, def, 4, nullptr, 1.0);
+        const auto& v = d.Max.Valori;
+        const std::size_t ult = static_cast<std::size_t>(n);
+        // The shear of the vertical plane: the larger fall of the two.
+        carico += std::max(std::fabs(v[0][6] - v[ult][6]), std::fabs(v[0][8] - v[ult][8]));
+        lunghezza += std::hypot(v[ult][0] - v[0][0], v[ult][1] - v[0][1], v[ult][2] - v[0][2]);
+    }
+    return lunghezza > 0 ? static_cast<float>(carico / lunghezza) : 0.0f;
+}
+
+TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TRichiesteCampataCA& rq = {})
+{
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, el);
+    checkdata::TOpzioniSezioniCampata o;
+    o.TipoBase = r.InviluppoBase;
+    o.EseguiResistenzaSld = rq.Sld;
+    o.VerTaglioC8 = checkdata::VerificaTaglioC8728Attiva(c.Forma);
+    // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.1.1).
+    corlin::TSpettro curvaElastica;
+    if (checkdata::PreferenzeVerifiche().Slu.TraveCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
+        curvaElastica = CurvaElasticaSLV(r.Modello);
+        o.LimitaTaglioSpEl = true;
+        o.CurvaElastica = &curvaElastica;
+    }
+    checkdata::TVetSezVerAste m;
+    // The sections' layout may merge the members into one: the step's
+    // combinations are read on the solver members as they are.
+    const checkdata::TElemsAsteVerif elSef = el;
+    checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+    TCarichiElementoCA out;
+    if (o.CurvaElastica)
+        TagliElasticiEstremiCA(m, out);
+    const auto& pr = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    checkdata::TPrefCarichiTrave p;
+    p.ConsideraM12 = false;
+    p.ConsideraSNcompressione = pr.ConsideraSNcopressione;
+    p.ConsideraSNtrazioneTraviElev = pr.ConsideraSNtrazioneTraviElev;
+    p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
+    const bool torsione = c.EseguiVerificaTorsione();
+    // A step of the assessment checks each of its combinations on its own.
+    std::optional<TCarichiPGA_CA> pga;
+    if (r.PassoPGA) {
+        TOpzioniCarichiPGA op;
+        op.Trave = true;
+        op.Forma = c.Forma;
+        op.Torsione = torsione;
+        op.PrimoPasso = r.PrimoPassoPGA;
+        op.Sismiche = o.VerTaglioC8;
+        op.Pref = p;
+        const bool camicia = c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0;
+        pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase, 1.0, op, m);
+    }
+    std::size_t indice = 0;
+    const bool piedePilastri =
+        c.Forma == u'F' && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
+    // The span's end sections: the first of the first element that has any,
+    // the last of the last one.
+    std::size_t primaRiga = m.size(), ultimaRiga = m.size();
+    for (std::size_t i = 0; i < m.size(); ++i)
+        if (!m[i].empty()) {
+            if (primaRiga == m.size())
+                primaRiga = i;
+            ultimaRiga = i;
+        }
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const auto& riga = m[i];
+        if (!riga.empty())
+            out.SezioniPerElemento.push_back(static_cast<int>(riga.size()));
+        for (std::size_t j = 0; j < riga.size(); ++j) {
+            const auto& z = riga[j];
+            auto mn = z.DiagSlu.Min.Valori[0], mx = z.DiagSlu.Max.Valori[0];
+            // A foundation beam under a column takes at its ends the forces
+            // the column can pass on (its overstrength); an assessment
+            // checks the forces of its analysis as they stand.
+            if (piedePilastri) {
+                if (i == primaRiga && j == 0)
+                    checkdata::AmplificaInviluppoPiedePilastro(c.Ni, c.PNi, r.Modello, mn, mx);
+                if (i == ultimaRiga && j + 1 == riga.size())
+                    checkdata::AmplificaInviluppoPiedePilastro(c.Nf, c.PNf, r.Modello, mn, mx);
+            }
+            checkdata::TListaCarichiSezione l;
+            if (pga)
+                l = pga->Progetto[indice];
+            else
+                checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, mn, mx, z.Xtot, torsione, p, l);
+            // The load cases follow the section engine, whose positive
+            // moment compresses the bottom fibres (hogging); the span
+            // checker takes a positive moment as sagging.
+            for (auto& q : l)
+                q.M1 = -q.M1;
+            out.Ascisse.push_back(z.Xtot);
+            out.Carichi.push_back(std::move(l));
+            if (pga && !pga->Taglio.empty()) {
+                auto lt = pga->Taglio[indice];
+                for (auto& q : lt)
+                    q.M1 = -q.M1;
+                out.Taglio.push_back(std::move(lt));
+            }
+            // The other envelopes of the section, with the same sign rule.
+            auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest, bool conTorsione = false) {
+                checkdata::TListaCarichiSezione la;
+                checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, diag.Min.Valori[0], diag.Max.Valori[0], z.Xtot,
+                                                           conTorsione, p, la);
+                for (auto& q : la)
+                    q.M1 = -q.M1;
+                dest.push_back(std::move(la));
+            };
+            // The damage-limit stirrups carry the torque too, as at the
+            // ultimate state: without it their torsion would read as no demand.
+            if (rq.Sld)
+                altri(z.DiagSld, out.Sld, torsione);
+            if (o.VerTaglioC8) {
+                if (pga) {
+                    auto ls = pga->Sismici[indice];
+                    for (auto& q : ls)
+                        q.M1 = -q.M1;
+                    out.Sis.push_back(std::move(ls));
+                } else {
+                    altri(z.DiagSluSis, out.Sis);
+                }
+                if (rq.Sld && r.InviluppoBase == corlin::TV_SLV)
+                    altri(z.DiagSldSis, out.SisSld);
+            }
+            const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
+            for (std::size_t k = 0; k < 3; ++k)
+                if (rq.Sle[k])
+                    altri(*sle[k], out.Sle[k]);
+            ++indice;
+        }
+    }
+    // The elastic forces with q = 1.5 limit a capacity-design shear as the
+    // elastic envelope does outside the assessment.
+    TagliEstremiCasiCA(out);
+    if (out.Ascisse.empty())
+        throw vantor::EMovra("Trave senza sezioni di verifica");
+    // A tie beam between footings carries the seismic tie force both ways.
+    if (c.CollPlinti)
+        if (const double F = SforzoCollegamentoCampata(c, r); F > 0)
+            for (auto& l : out.Carichi)
+                AggiungiCasiCollegamento(l, F);
+    out.CaricoGravita = CaricoGravitaSismaCA(el, r);
+    const float x0 = out.Ascisse.front();
+    for (float& x : out.Ascisse)
+        x -= x0;
+    out.Luce = out.Ascisse.back();
+    return out;
+}
+
+// The damage-limitation resistance of columns is checked when the
+// preferences ask for it and the model is seismic.
+bool SldColonnaCA(const TRisorseVerifica& r)
+{
+    return checkdata::PreferenzeVerifiche().Sld.EseguiResistenza &&
+           r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica > 0;
+}
+
+// Check sections of a column with their ultimate loads, from the foot up.
+TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, el);
+    checkdata::TOpzioniSezioniColonna o;
+    o.Richieste.Tipo = r.InviluppoBase;
+    o.Richieste.CalcestruzzoArmato = true;
+    const bool sld = SldColonnaCA(r);
+    const std::array<bool, 3> sle = {c.VerSle.Rt || c.VerSle.Rf, c.VerSle.Ft || c.VerSle.Ff,
+                                     c.VerSle.Qt || c.VerSle.Qf};
+    o.Richieste.Sld = sld;
+    o.Richieste.Sismiche = checkdata::VerificaTaglioC8728Attiva(c.Forma);
+    o.Richieste.SleR = sle[0], o.Richieste.SleF = sle[1], o.Richieste.SleP = sle[2];
+    // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.2.1).
+    corlin::TSpettro curvaElastica;
+    if (checkdata::PreferenzeVerifiche().Slu.PilasCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
+        curvaElastica = CurvaElasticaSLV(r.Modello);
+        o.Richieste.CurvaElastica = &curvaElastica;
+    }
+    int conteggio = 5;
+    checkdata::TVetSezVerAste m;
+    const checkdata::TElemsAsteVerif elSef = el;
+    checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, c, el, inv, calc, m);
+    checkdata::TOpzioniSollColonna os;
+    os.TipoBase = r.InviluppoBase;
+    os.VerifSoloTestaPiede = 0;
+    os.EseguiResistenzaSld = sld;
+    os.SleR = sle[0], os.SleF = sle[1], os.SleP = sle[2];
+    os.Calc = &calc;
+    os.Torsione.assign(static_cast<std::size_t>(std::max(el.Num, 1)), c.EseguiVerificaTorsione());
+    checkdata::TColonnaSollecitazioni cs;
+    cs.Nt = c.Nt, cs.PNt = c.PNt, cs.Np = c.Np, cs.PNp = c.PNp;
+    cs.SpostaSollTesta = c.SpostaSollTesta, cs.SpostaSollPiede = c.SpostaSollPiede;
+    cs.HMaxTraCaTesta = c.HMaxTraCaTesta, cs.HMaxTraCaPiede = c.HMaxTraCaPiede;
+    cs.NodoPiedeFondazione = c.NodoPiedeFondazione;
+    checkdata::TCarichiColonna carichi;
+    // The capacity design of the nodes at its ends adds the moments each
+    // end must resist (NTC 2018 §7.4.4.2.1).
+    checkdata::CalcolaSollecitazioniColonna(&inv, &m, os, cs, el, NodiGerarchiaProgettoColonne(r), carichi);
+    TCarichiElementoCA out;
+    // The sections lie from the head down: the first is the head's.
+    if (o.Richieste.CurvaElastica)
+        TagliElasticiEstremiCA(m, out);
+    std::vector<float> xs;
+    for (const auto& riga : m)
+        for (const auto& z : riga)
+            xs.push_back(z.Xtot);
+    if (xs.empty() || carichi.Slu.size() != xs.size())
+        throw vantor::EMovra("Colonna senza sezioni di verifica");
+    // The sections lie from the head down: the checkers take them foot first.
+    const float xPiede = xs.back();
+    for (std::size_t k = xs.size(); k-- > 0;) {
+        out.Ascisse.push_back(xPiede - xs[k]);
+        out.Carichi.push_back(carichi.Slu[k]);
+    }
+    out.Luce = out.Ascisse.back();
+    // The further lists, in the same order; a list that does not cover every
+    // section is not used (its check is not run rather than run on part).
+    auto rovescia = [&](const checkdata::TCARICHIELEMENTO& l, bool chiesta) {
+        checkdata::TCARICHIELEMENTO v;
+        if (chiesta && l.size() == xs.size())
+            v.assign(l.rbegin(), l.rend());
+        return v;
+    };
+    out.Sld = rovescia(carichi.Sld, sld);
+    out.Sle[0] = rovescia(carichi.SleR, sle[0]);
+    out.Sle[1] = rovescia(carichi.SleF, sle[1]);
+    out.Sle[2] = rovescia(carichi.SleP, sle[2]);
+    if (o.Richieste.Sismiche) {
+        out.Sis = CarichiSismiciColonnaCA(m);
+        if (sld && r.InviluppoBase == corlin::TV_SLV)
+            out.SisSld = CarichiSismiciColonnaCA(m, true);
+    }
+    // A step of the assessment checks each of its combinations on its own:
+    // the bending, the shear (from the elastic forces with q = 1.5 when the
+    // preferences ask for them) and the shear on the seismic combinations
+    // alone. The forces stay those at the node (no move to the beams' face:
+    // the larger moments).
+    if (r.PassoPGA) {
+        TOpzioniCarichiPGA op;
+        op.Trave = false;
+        op.Forma = c.Forma;
+        op.Torsione = c.EseguiVerificaTorsione();
+        op.PrimoPasso = r.PrimoPassoPGA;
+        op.Sismiche = o.Richieste.Sismiche;
+        const bool camicia = !c.Mat_CA.SezComp && c.Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons) > 0;
+        const auto pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase,
+                                            o.Richieste.FattorePiano, op, m);
+        if (pga.Progetto.size() != xs.size())
+            throw vantor::EMovra("Colonna senza sezioni di verifica");
+        out.Carichi.assign(pga.Progetto.rbegin(), pga.Progetto.rend());
+        // The sections lie from the head down: the head's first.
+        out.Taglio = pga.Taglio;
+        TagliEstremiCasiCA(out);
+        std::reverse(out.Taglio.begin(), out.Taglio.end());
+        if (o.Richieste.Sismiche)
+            out.Sis.assign(pga.Sismici.rbegin(), pga.Sismici.rend());
+    }
+    return out;
+}
+
+// The design's tables run parallel, combination by combination: every list
+// of a section is lengthened with empty combinations to the longest one
+// (empty combinations are skipped by every check).
+void PareggiaTabelleColonnaCA(std::vector<checkdata::TCARICHIELEMENTO*> tabelle)
+{
+    std::size_t nSez = 0;
+    for (auto* t : tabelle)
+        nSez = std::max(nSez, t->size());
+    for (std::size_t s = 0; s < nSez; ++s) {
+        std::size_t m = 0;
+        for (auto* t : tabelle)
+            if (s < t->size())
+                m = std::max(m, (*t)[s].size());
+        for (auto* t : tabelle)
+            if (!t->empty() && s < t->size())
+                (*t)[s].resize(m);
+    }
+}
+
+// A circle keeps its bar count and diameter in the corner fields of the
+// record (one group of equal bars on the circle).
+TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma)
+{
+    TArmaturaPilastro a;
+    if (forma == 'C') {
+        a.NumCirc = s.NumFerriA1;
+        a.DiamCirc = s.DiamA1;
+        return a;
+    }
+    a.DiamSpigoli = s.DiamA1;
+    a.NumLato1 = s.NumFerriContInf;
+    a.DiamLato1 = s.DiamCont;
+    a.NumLato2 = s.NumFerriCD / 2;
+    a.DiamLato2 = s.DiamLaterali;
+    return a;
+}
+
+TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a, char forma)
+{
+    TArmInSezTrasv s;
+    if (forma == 'C') {
+        s.NumFerriA1 = static_cast<uint8_t>(std::clamp(a.NumCirc, 0, 255));
+        s.DiamA1 = a.DiamCirc;
+        return s;
+    }
+    s.NumFerriA1 = a.DiamSpigoli > 0 ? 4 : 0;
+    s.DiamA1 = a.DiamSpigoli;
+    s.NumFerriContInf = s.NumFerriContSup = a.NumLato1;
+    s.DiamCont = a.DiamLato1;
+    s.NumFerriCD = 2 * a.NumLato2;
+    s.DiamLaterali = a.DiamLato2;
+    s.BracciX = a.BracciIntermedi1;
+    s.BracciY = a.BracciIntermedi2;
+    return s;
+}
+
+// The span's checks beyond the ultimate state that the preferences and the
+// code ask for: damage-limit bending (NTC 2018 7.3.6.1: the preferences'
+// switch, use classes III and IV under the 2018 code, existing buildings),
+// the service checks each combination's switches turn on, and the coupling
+// beam of a span whose member is one.
+TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    TRichiesteCampataCA rq;
+    rq.Sld = pref.Sld.EseguiResistenza || (dm.Normativa == 6 && dm.ClasseUso >= 3) || dm.ValutazionePGA ||
+             c.Esistente;
+    const auto& t = pref.Sle.TraveCA;
+    auto& v = c.VerSle;
+    v.Rt = t.Rara.TensioniEse, v.Rd = t.Rara.Deformabilita, v.Rf = t.Rara.Fessurazione;
+    v.Ft = t.Freq.TensioniEse, v.Fd = t.Freq.Deformabilita, v.Ff = t.Freq.Fessurazione;
+    v.Qt = t.Perm.TensioniEse, v.Qd = t.Perm.Deformabilita, v.Qf = t.Perm.Fessurazione;
+    // A section enlarged by the assessment's strengthening is not checked in
+    // service.
+    if (c.Mater == checkdata::MatCA && c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0)
+        v = {};
+    rq.Sle = {v.Rt || v.Rd || v.Rf, v.Ft || v.Fd || v.Ff, v.Qt || v.Qd || v.Qf};
+    // A span whose first member is a coupling beam of the model is one.
+    if (c.Mater == checkdata::MatCA && c.Aste.Conta() >= 1 && c.Aste.Id.size() > 1) {
+        const int g = c.Aste.Id[1].Glob;
+        if (g >= 1 && g <= r.Modello.GestioneAste.getNumElemsGlob() &&
+            r.Modello.GestioneAste.getAstaGlob(g).SottoTipo == nubrel::TTipoElementoAsta::TraveAccoppiamento)
+            c.Mat_CA.TraAccB().SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+    }
+    return rq;
+}
+
+// The coupling beam's data: the clear cover and the concrete's design
+// tensile strength fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
+TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, const TMaterialiSezioneCA& mat)
+{
+    TDatiAccoppiamentoCA a;
+    a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
+    const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
+    const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
+    a.fctd = static_cast<float>(fctk / gc);
+    a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
+    return a;
+}
+
+bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
+                             const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
+                             const TRichiesteCampataCA& rq)
+{
+    bool ok = true;
+    // Damage limit state, with the bars of the ultimate check.
+    {
+        auto pf = c.Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 65, false);
+        if (rq.Sld && car.Sld.size() == car.Carichi.size()) {
+            TDatiCampataCA d = in;
+            d.StatoLimite = 1;
+            d.Carichi = car.Sld;
+            double coeff = 0;
+            ok = VerificaFlessioneSLDCampataCA(d, slu, c, coeff) && ok;
+        }
+    }
+    // Service states.
+    {
+        const auto& t = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+        const auto& gen = r.Modello.DatiGenModello.StrutturaDatiGenerali;
+        TDatiEsercizioCampataCA e;
+        e.B = in.B, e.H = in.H, e.Copriferro = in.Copriferro;
+        // A flanged span's stresses, cracks and deflection on the flanged
+        // section (the flange's effective width of the bending check).
+        e.BAla = in.BAla, e.HAla = in.HAla, e.AlaInferiore = in.AlaInferiore;
+        e.DiamStaffe = in.Staffe.DiamMin;
+        e.fck = mat.fck, e.fyk = mat.fyk;
+        // NTC 2018 (11.2.3) and (11.2.5) when the material gives none (MPa x 10).
+        e.fctm = mat.Cls.fctm > 0 ? mat.Cls.fctm : 3.0f * std::pow(mat.fck / 10.0f, 2.0f / 3.0f);
+        e.Ecm = mat.Ec > 0 ? static_cast<float>(mat.Ec)
+                           : 220000.0f * std::pow((mat.fck / 10.0f + 8.0f) / 10.0f, 0.3f);
+        if (mat.Slu.Es > 0)
+            e.Es = static_cast<float>(mat.Slu.Es);
+        e.n = gen.Materiali.CoeffOmogeneizzazione > 0 ? static_cast<float>(gen.Materiali.CoeffOmogeneizzazione) : 15.0f;
+        e.Ascisse = car.Ascisse;
+        for (const auto& sz : slu.Sezioni) {
+            e.NInf.push_back(sz.NInf);
+            e.NSup.push_back(sz.NSup);
+        }
+        e.DiamInf = slu.DiamInf, e.DiamSup = slu.DiamSup;
+        const std::size_t ns = car.Ascisse.size();
+        std::size_t mezzo = 0;
+        for (std::size_t k = 0; k < ns; ++k)
+            if (std::fabs(car.Ascisse[k] - car.Luce / 2) < std::fabs(car.Ascisse[mezzo] - car.Luce / 2))
+                mezzo = k;
+        e.Posizioni = {0, mezzo, ns > 0 ? ns - 1 : 0};
+        const checkdata::TPreferenzeVerificheSleTraveCond* k3[3] = {&t.Rara, &t.Freq, &t.Perm};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& pk = *k3[k];
+            e.Carichi[k] = car.Sle[k];
+            // A foundation beam rests on the soil along its length: the
+            // deflection between two supports does not describe it.
+            e.Tensioni[k] = pk.TensioniEse, e.Fessure[k] = pk.Fessurazione;
+            e.Frecce[k] = pk.Deformabilita && c.Forma != u'F';
+            if (pk.CoefTensLimCLS > 0)
+                e.CoefCls[k] = pk.CoefTensLimCLS;
+            if (pk.CoefTensLimACC > 0)
+                e.CoefAcc[k] = pk.CoefTensLimACC;
+            // No limit in the preferences: NTC 2018 Tab. 4.1.IV, ordinary
+            // environment, little-sensitive bars (w3 frequent, w2 quasi-permanent).
+            e.WkMax[k] = pk.AmpiezzaMax > 0 ? pk.AmpiezzaMax : (k == 1 ? 0.4f : 0.3f);
+            e.FrecciaMax[k] = pk.FrecciaMax;
+        }
+        TEsitoEsercizioCampataCA es;
+        // Without bars to check, every kind is marked not run: nothing of
+        // an earlier run may stay in the record as if checked now.
+        // A lattice beam's service behaviour is the lattice's and its
+        // phases': not this check's (its middle sections hold no bars here).
+        if (!(slu.DiamInf > 0 && slu.DiamSup > 0 && slu.Sezioni.size() == ns) || !in.SezioniTraliccio.empty())
+            e.Tensioni = e.Fessure = e.Frecce = {};
+        VerificaEsercizioCampataCA(e, c, es);
+        ok = es.Verificata && ok;
+    }
+    // Coupling beam.
+    if (c.eDiAccoppiamento()) {
+        float vEd = 0;
+        ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, DatiAccoppiamentoCampataCA(c, mat), slu, c, vEd) && ok;
+    }
+    c.EsitoVerifica = ok && c.Mat_CA.EsitoVerifiche(r.Modello, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+} // namespace
+
+checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    return CarichiColonnaCA(c, r).Carichi;
+}
+
+namespace {
+
+// The limit on the axial compression (NTC 2018 7.4.4.2.2.1, EN 1998-1
+// 5.4.3.2.1(3)) under the largest ultimate compression of the column.
+void SalvaSforzoNormaleColonnaCA(checkdata::TColonna& c, const TRisorseVerifica& r,
+                                 const TInputProgettoPilastro& ip, const TCarichiElementoCA& car,
+                                 const TMaterialiSezioneCA& mat)
+{
+    const auto& gen = r.Modello.DatiGenModello.StrutturaDatiGenerali;
+    const char classe = r.Modello.DatiGenModello.getCodiceDuttilita();
+    const bool dettagli = gen.Sito.ZonaSismica > 0 && gen.Codici.ComportamentoDissipativo != 0 &&
+                          classe != 'N' && classe != 'L';
+    float nMax = 0;
+    for (const auto& l : car.Carichi)
+        for (const auto& q : l)
+            nMax = std::max(nMax, q.N);
+    const float Ac = ip.Forma.Forma == 'C' ? static_cast<float>(std::numbers::pi * ip.Forma.Raggio * ip.Forma.Raggio)
+                                           : AreaSezioneCalcestruzzo(ip.Forma, false);
+    TDatiControllo_SfAxialNorm_Pil v{};
+    uint8_t codice = 0, applicato = 0;
+    VerificaSforzoNormaleNormalizzato(ip.Norma, classe, dettagli, Ac, nMax, static_cast<float>(mat.Slu.fcd), v,
+                                      codice, applicato);
+    const auto V = c.Mat_CA.V();
+    for (std::size_t k = 0; k < v.size(); ++k)
+        V.Set<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * k, v[k]);
+    const auto pf = c.Mat_CA.PreFle(0);
+    pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotPilastro::SforzoNormale, codice);
+    pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato, applicato);
+}
+
+// Curvature ductility of the critical section of a column at the
+// foundation (NTC 2018 7.4.4.2.2.1, C7.4.4.2.2.1), the concrete confined
+// by the ties of the foot block (EN 1998-1 5.4.3.2.2(8): the perimeter hoop
+// holds the corner bars).
+void SalvaDuttilitaColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const TInputProgettoPilastro& ip,
+                             const TRisultatoProgettoPilastro& rp, const TCarichiElementoCA& car,
+                             const TMaterialiSezioneCA& mat, const quarnet::TSezioneNew& sezione)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    using PD = checkdata::TColonnaPreFleSLU;
+    pf.Sotto<PD::MomResEstr - PD::VerDuttilita>(PD::VerDuttilita).Azzera();
+    const auto& dg = r.Modello.DatiGenModello;
+    const auto& sito = dg.StrutturaDatiGenerali.Sito;
+    const char classe = dg.getCodiceDuttilita();
+    if (!c.EseguiDuttilita || sito.ZonaSismica == 0 || classe == 'N' || classe == 'L')
+        return;
+    TDomandaDuttilitaPilastro dom;
+    auto q0 = [&](const nubrel::TDatiCalcoloQ& d, float q) { return d.q0 > 0 ? d.q0 : sito.q0 > 0 ? sito.q0 : q; };
+    dom.q01 = q0(sito.DatiQX, sito.qX);
+    dom.q02 = q0(sito.DatiQY, sito.qY);
+    double Tx = 0, Ty = 0;
+    r.Calcolo().getPrimiPeriodi(corlin::TV_SLV, Tx, Ty);
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    dg.getValoriSpettro(false, true, 980.6, sp, dm);
+    dom.T11 = static_cast<float>(Tx);
+    dom.T12 = static_cast<float>(Ty);
+    dom.TC = static_cast<float>(sp[0].TCOrizz);
+    if (!(dom.q01 >= 1) || !(dom.q02 >= 1) || !(dom.T11 > 0) || !(dom.T12 > 0) || !(dom.TC > 0))
+        throw vantor::EMovra("Fattore di struttura o periodi non disponibili per la verifica di duttilità del pilastro");
+    // The foot section's greatest and least ultimate compression.
+    float n1 = 0, n2 = std::numeric_limits<float>::max();
+    for (const auto& q : car.Carichi.front()) {
+        n1 = std::max(n1, q.N);
+        n2 = std::min(n2, q.N);
+    }
+    // Confining pressure of the foot ties (N/mm², to daN/cm²).
+    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (const auto& f : sezione.Ferri)
+        xMin = std::min(xMin, f.X), xMax = std::max(xMax, f.X), yMin = std::min(yMin, f.Y), yMax = std::max(yMax, f.Y);
+    double s2 = 0;
+    const int ultimo = std::clamp(st.NumBlocchi, 1, 3) - 1;
+    float passo = 0;
+    std::memcpy(&passo, st.Sect[static_cast<std::size_t>(ultimo)].data(), sizeof passo);
+    if (st.Dia > 0 && passo > 0 && xMax > xMin && yMax > yMin) {
+        checkdata::TDatiPressione d;
+        d.BracciX = st.NumBracci;
+        d.BracciY = st.NumBracciY;
+        d.bx0 = 10.0 * (xMax - xMin) + st.Dia;
+        d.by0 = 10.0 * (yMax - yMin) + st.Dia;
+        const std::vector<float> distanze = {float(10 * (xMax - xMin)), float(10 * (yMax - yMin)),
+                                             float(10 * (xMax - xMin)), float(10 * (yMax - yMin))};
+        s2 = 10.0 * checkdata::CalcolaPressioneConfinamento(d, distanze, passo, 0, st.Dia, mat.fywd / 10.0);
+    }
+    TDatiVer_DuttilitaPil out;
+    const float gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5f;
+    VerificaDuttilitaPilastroCA(ip, rp, dom, static_cast<float>(mat.fck), gc, n1, n2 > 0 ? n2 : 0.0f,
+                                static_cast<float>(s2), out);
+    // The record keeps the compression negative.
+    using P = checkdata::TColonnaPreFleSLU;
+    for (std::size_t k = 0; k < 6; ++k) {
+        pf.Set<float>(P::VerDuttilita + 4 * k, k == 0 ? -out.Dir1[k] : out.Dir1[k]);
+        pf.Set<float>(P::VerDuttilita + 24 + 4 * k, k == 0 ? -out.Dir2[k] : out.Dir2[k]);
+    }
+    pf.SetB(P::VerDuttilita + 48, 1);
+    pf.Set<float>(P::VerDuttilita + 52, out.RapportoMin);
+    pf.SetB(P::VerDuttilita + 56, out.Esito);
+    pf.SetB(P::VerDuttilita + 57, out.Codice);
+}
+
+// The damage-limitation bending, service, instability, axial-force and
+// ductility results of the design or re-check into the column's record.
+void SalvaVerificheAggiuntiveColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const TInputProgettoPilastro& ip,
+                                       const TRisultatoProgettoPilastro& rp, const TCarichiElementoCA& car,
+                                       const TMaterialiSezioneCA& mat, const quarnet::TSezioneNew& sezione)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    const int nSez = static_cast<int>(car.Carichi.size());
+    checkdata::TOpzioniSalvaColonna o;
+    o.Luce = car.Luce;
+    o.VerifSoloTestaPiede = 0;
+    // SLD bending: the ultimate entries the section check wrote stay.
+    if (ip.VerSld && static_cast<int>(rp.Sld.size()) == nSez && static_cast<int>(rp.Slu.size()) == nSez) {
+        std::array<uint8_t, 840> ultimo;
+        std::memcpy(ultimo.data(), pf.data() + P::ValResSezTrave, ultimo.size());
+        checkdata::SalvaValResSezColonna({nSez}, {car.Luce}, rp.Slu, &rp.Sld, o, pf);
+        std::memcpy(pf.data() + P::ValResSezTrave, ultimo.data(), ultimo.size());
+    }
+    // Service stresses and crack widths of the asked combinations.
+    const auto sle = c.Mat_CA.SleB();
+    sle.Azzera();
+    checkdata::TOpzioniSleColonna os;
+    os.Luce = car.Luce;
+    os.VerifSoloTestaPiede = 0;
+    std::array<checkdata::TVetTensioniSezione_SLE, 3> tens;
+    std::array<checkdata::TVetFessurazione_SLE, 3> fess;
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (const auto& e : rp.Tensioni[k])
+            tens[k].push_back({e});
+        for (const auto& e : rp.Fessure[k])
+            fess[k].push_back({e});
+    }
+    os.Esegui = {ip.TensRare, ip.TensFrequenti, ip.TensQuasiPerm};
+    if (ip.TensRare || ip.TensFrequenti || ip.TensQuasiPerm)
+        checkdata::SalvaTensioniSleColonna({nSez}, {car.Luce}, tens, os, sle);
+    os.Esegui = {ip.FessRare, ip.FessFrequenti, ip.FessQuasiPerm};
+    if (ip.FessRare || ip.FessFrequenti || ip.FessQuasiPerm)
+        checkdata::SalvaFessurazioniSleColonna({nSez}, {car.Luce}, fess, os, sle);
+    // Instability: both directions, ten 4-byte fields each.
+    pf.Sotto<P::DimVerInstabl>(P::VerInstabl).Azzera();
+    if (rp.Codici[SlotPilastro::RichiestaInstabilita] != 0) {
+        std::size_t o2 = P::VerInstabl;
+        for (const auto* b : {&rp.Instabilita.Dir1, &rp.Instabilita.Dir2}) {
+            const float v[8] = {b->MenoN, b->M2, b->M3, b->R4, b->R5, b->R6, b->Snellezza, b->SnellezzaLimite};
+            for (std::size_t k = 0; k < 8; ++k)
+                pf.Set<float>(o2 + 4 * k, v[k]);
+            pf.SetB(o2 + 32, b->Esito);
+            pf.Set<float>(o2 + 36, b->Rapporto);
+            o2 += 40;
+        }
+    }
+    SalvaSforzoNormaleColonnaCA(c, r, ip, car, mat);
+    SalvaDuttilitaColonnaCA(c, r, ip, rp, car, mat, sezione);
+}
+
+// The failure texts of the checks the column's design adds to the member
+// check (the normalised axial force, the curvature ductility of the foot,
+// instability, service stresses and crack widths): each with its ratio and
+// its load case (instability: the axial force it was checked under).
+void MotiviVerificheAggiuntiveColonnaCA(const checkdata::TColonna& c, const TRisultatoProgettoPilastro& rp,
+                                        const TCarichiElementoCA& car, const std::string& stato,
+                                        std::vector<std::string>& motivi)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    // The case of the largest compression, of the column or of its foot.
+    auto casoNMax = [&](bool soloPiede) {
+        std::string t;
+        float nMax = -std::numeric_limits<float>::max();
+        const std::size_t n = soloPiede ? std::min<std::size_t>(1, car.Carichi.size()) : car.Carichi.size();
+        for (std::size_t k = 0; k < n; ++k)
+            for (std::size_t i = 0; i < car.Carichi[k].size(); ++i)
+                if (car.Carichi[k][i].N > nMax) {
+                    nMax = car.Carichi[k][i].N;
+                    const int caso =
+                        car.Carichi[k][i].Ordinale > 0 ? car.Carichi[k][i].Ordinale : static_cast<int>(i) + 1;
+                    t = TestoCasoColonnaCA(stato, caso, static_cast<int>(k), car.Ascisse);
+                }
+        return t;
+    };
+    if (pf.CodiceSlu(SlotPilastro::SforzoNormale) != 0)
+        motivi.push_back("Sforzo normale normalizzato oltre il limite (NTC 2018 §7.4.4.2.2.1, EN 1998-1 5.4.3.2.1): "
+                         "rapporto Nlim/NEd " +
+                         CifreColonnaCA(
+                             c.Mat_CA.V().Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 20)) +
+                         casoNMax(false));
+    if (pf.Bool(P::VerDuttilita + 48) && !pf.Bool(P::VerDuttilita + 56))
+        motivi.push_back("Duttilità in curvatura della sezione al piede non soddisfatta: rapporto capacità/domanda " +
+                         CifreColonnaCA(pf.Get<float>(P::VerDuttilita + 52)) + " con lo sforzo normale massimo" +
+                         casoNMax(true));
+    if (rp.Codici[SlotPilastro::Instabilita] != 0)
+        for (int d = 1; d <= 2; ++d) {
+            const auto& b = d == 1 ? rp.Instabilita.Dir1 : rp.Instabilita.Dir2;
+            if (b.Rapporto < 1)
+                motivi.push_back("Instabilità non soddisfatta in direzione " + std::to_string(d) + " (snellezza " +
+                                 CifreColonnaCA(b.Snellezza, 1) + "): rapporto " + CifreColonnaCA(b.Rapporto) +
+                                 ", sforzo normale di calcolo " + CifreColonnaCA(std::fabs(b.MenoN), 0) + " daN");
+        }
+    const char* combinazioni[3] = {"SLE rara", "SLE frequente", "SLE quasi permanente"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int slotT = SlotPilastro::TensRare + static_cast<int>(k);
+        const int slotF = SlotPilastro::FessRare + static_cast<int>(k);
+        // The section and entry with the least ratio.
+        auto peggiore = [&](const auto& lista, const char* cosa) {
+            double rMin = std::numeric_limits<double>::max();
+            std::string caso;
+            for (std::size_t s = 0; s < lista.size(); ++s)
+                if (lista[s].Combinazione > 0 && lista[s].Rapporto < rMin) {
+                    rMin = lista[s].Rapporto;
+                    caso = TestoCasoColonnaCA(combinazioni[k], lista[s].Combinazione, static_cast<int>(s), car.Ascisse);
+                }
+            if (rMin < std::numeric_limits<double>::max())
+                motivi.push_back(std::string(cosa) + " (" + combinazioni[k] + ") oltre il limite: rapporto " +
+                                 CifreColonnaCA(rMin) + caso);
+        };
+        if (pf.CodiceSlu(slotT) != 0)
+            peggiore(rp.Tensioni[k], "Tensioni di esercizio");
+        if (pf.CodiceSlu(slotF) != 0)
+            peggiore(rp.Fessure[k], "Ampiezza delle fessure");
+    }
+}
+
+// Design strengths of a concrete and of a bar steel of the model's tables
+// (daN/cm²), as MaterialiSezioneCA takes them; 0 for a number outside them
+// or a material without strength.
+double FcdMaterialeCA(const nubrel::TInputMovra& m, int n)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        return 0;
+    const auto& cls = m.EditorMateriali.Cls(n);
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double acc = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    return cls.fck > 0 ? acc * cls.fck / gc : 0.0;
+}
+double FydMaterialeCA(const nubrel::TInputMovra& m, int n)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        return 0;
+    const auto& a = m.EditorMateriali.AcciaioArm(n);
+    return a.fyk > 0 && a.GammaS > 0 ? a.fyk / a.GammaS : 0.0;
+}
+
+// The check sections' positions along a column's strengthening, which
+// runs from the head (0) to the foot (100), in percent.
+std::vector<double> PosizioniRinforzoColonnaCA(const TDatiColonnaCA& in)
+{
+    const std::size_t n = in.Carichi.size();
+    const auto asc = detail::AscisseSezioniCA(in.Ascisse, n, in.Luce);
+    std::vector<double> P(n, 0.0);
+    for (std::size_t k = 0; k < n; ++k)
+        P[k] = in.Luce > 0 ? 100.0 * (1.0 - asc[k] / in.Luce) : 0.0;
+    return P;
+}
+
+// The strengthening record of a column's first model member, or none.
+std::optional<nubrel::TRecordFrp> RecordRinforzoColonnaCA(const checkdata::TColonna& c, const nubrel::TInputMovra& m)
+{
+    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+        return std::nullopt;
+    const int g = c.Aste.Id[1].Glob;
+    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+        return std::nullopt;
+    const auto asta = m.GestioneAste.getAstaGlob(g);
+    if (asta.IdFrp < 1 || asta.IdFrp > m.GestioneFrp.Conta())
+        return std::nullopt;
+    return m.GestioneFrp.GetFrp(asta.IdFrp);
+}
+
+checkdata::TRinforzoAsta RinforzoAstaColonnaCA(const nubrel::TRecordFrp& rec)
+{
+    checkdata::TRinforzoAsta ra;
+    std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
+    return ra;
+}
+
+// A reinforced-concrete jacket of the column's section type (kind 15,
+// rectangles): one monolithic section with the jacket's bars and the two
+// concretes weighted by area, its resisting moments cut by FattoreCamiciaCA
+// (Circolare 2019 C8.7.4.2.1). True when the section type has one.
+bool VerificaPilastroEsistenteRingrosso(const nubrel::TInputMovra& m, const vantor2::TSezione& sez,
+                                        const TMaterialiSezioneCA& mat, float copriferro, TDatiColonnaCA& in,
+                                        quarnet::TMaterialiSLU& base)
+{
+    if (sez.Forma != 'R')
+        return false;
+    const auto& cons = m.EditorConsolidamenti;
+    for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+        const int i = sez.Consolidamenti[k] - 1; // the section keeps type numbers from 1
+        if (i < 0 || i >= cons.Conta())
+            continue;
+        const auto& cr = cons.Tipo(i);
+        if (cr.Tipo != ConsolidamentoCamiciaPilastro)
+            continue;
+        // The jacket's concrete and steel (its own numbers), else the column's.
+        double fcdJ = FcdMaterialeCA(m, cr.B[8]), fydJ = FydMaterialeCA(m, cr.B[9]);
+        if (!(fcdJ > 0))
+            fcdJ = mat.Slu.fcd;
+        if (!(fydJ > 0))
+            fydJ = mat.Slu.fyd;
+        const auto barre = BarreSezioneConsolidata(cr, sez.D[1], sez.D[2], copriferro,
+                                                   m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+        const auto j = SezionePilastroIncamiciato(in.Sezione, sez.D[1], sez.D[2], cr.R[1], cr.R[2], barre,
+                                                  fydJ / mat.Slu.fyd, mat.Slu.fcd, fcdJ);
+        if (!j.Valido)
+            continue;
+        in.SezioneFlessione = j.Sezione;
+        base.fcd = j.fc;
+        in.FattoreMomenti = FattoreCamiciaCA;
+        return true;
+    }
+    return false;
+}
+
+// FRP wraps (class 0, column kinds 1 and 2) confine the concrete of the
+// check sections their zones cover (CNR-DT 200 R1/2013 4.5.2-4.5.3: fccd
+// and εccu where the effective pressure reaches 0.05 fcd). True when some
+// section is confined.
+bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec,
+                                  const vantor2::TSezione& sez, const TMaterialiSezioneCA& mat, const TDatiColonnaCA& in,
+                                  const quarnet::TMaterialiSLU& base, std::vector<quarnet::TMaterialiSLU>& mats)
+{
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 0 || (rec.TipoElemento() != 1 && rec.TipoElemento() != 2) || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
+        return false;
+    const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(nf));
+    const auto cf = CalcestruzzoFrpModello(mat.fck);
+    const auto ra = RinforzoAstaColonnaCA(rec);
+    const bool cerchio = sez.Forma == 'C';
+    checkdata::TInfoTipoTrave info;
+    info.Valori[0] = info.Valori[4] = sez.D[1];
+    info.Valori[2] = cerchio ? sez.D[1] : sez.D[2];
+    const auto P = PosizioniRinforzoColonnaCA(in);
+    bool applicato = false;
+    for (std::size_t k = 0; k < P.size() && k < mats.size(); ++k) {
+        const auto cz = checkdata::CalcolaConfinamentoFRPPilastro(true, cerchio ? 'C' : 'R', ra, info, in.Luce, P[k],
+                                                                  frp, cf, base.fcd, base.eps_cu * 1000,
+                                                                  base.eps_ud * 1000);
+        if (cz.ZonaPresente && !cz.NonConfinato && cz.Valido) {
+            mats[k] = MaterialiConfinati(base, cz.Resistenza, cz.EpsPerMille);
+            applicato = true;
+        }
+    }
+    return applicato;
+}
+
+// A steel jacket of angles and battens (class 1, kind 2) confines the
+// concrete of the zones it covers (Circolare 2019 C8.7.4.2.2, the law of
+// the strapped sections); its angles, not carried through the floors, add
+// nothing to the end sections' bending. True when some section is confined.
+bool VerificaPilastroEsistenteIncamiciatura(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec,
+                                            const checkdata::TColonna& c, const vantor2::TSezione& sez,
+                                            const TDatiColonnaCA& in, const quarnet::TMaterialiSLU& base,
+                                            std::vector<quarnet::TMaterialiSLU>& mats)
+{
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 1 || rec.TipoElemento() != 2 || sez.Forma != 'R' || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo)
+        return false;
+    const double fy = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nf).fk;
+    if (!(fy > 0))
+        return false;
+    const auto ra = RinforzoAstaColonnaCA(rec);
+    checkdata::TInfoTipoTrave info;
+    info.Valori[0] = info.Valori[4] = sez.D[1];
+    info.Valori[2] = sez.D[2];
+    const double libera = c.Luce - c.HMaxTraCaTesta > 0 ? c.Luce - c.HMaxTraCaTesta : c.Luce;
+    const auto P = PosizioniRinforzoColonnaCA(in);
+    bool applicato = false;
+    for (std::size_t k = 0; k < P.size() && k < mats.size(); ++k) {
+        checkdata::TSezioneRinforzataPilastro sr;
+        checkdata::TBarreEquivalentiRinforzo eq;
+        checkdata::CalcolaSezioneRinforzataPilastro(ra, true, P[k], info, true, base.fcd, base.eps_cu * 1000, fy,
+                                                    libera, sr, eq);
+        if (sr.Resistenza > base.fcd * (1 + 1e-6)) {
+            mats[k] = MaterialiConfinati(base, sr.Resistenza, sr.DeformazioneUltima * 1000);
+            applicato = true;
+        }
+    }
+    return applicato;
+}
+
+// Steel straps (class 2, kind 6) round a rectangular column confine the
+// concrete of the check sections their zones cover and, with their corner
+// angles anchored, add the angles' equivalent bars there (Circolare 2019
+// C8.7.4.2.2, the law of the strapped sections). True when some section
+// changes.
+bool VerificaPilastroEsistenteCAM(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec,
+                                  const checkdata::TColonna& c, const vantor2::TSezione& sez, TDatiColonnaCA& in,
+                                  const quarnet::TMaterialiSLU& base, std::vector<quarnet::TMaterialiSLU>& mats)
+{
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 2 || sez.Forma != 'R' || nf < 1 || nf > vantor2::NumMaterialiPerTipo)
+        return false;
+    const auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nf);
+    const double libera = c.Luce - c.HMaxTraCaTesta > 0 ? c.Luce - c.HMaxTraCaTesta : c.Luce;
+    const quarnet::TSezioneNew& sezione = in.SezioneFlessione.Poligoni.empty() ? in.Sezione : in.SezioneFlessione;
+    TPilastroNastriCA n;
+    if (!SezioniPilastroNastri(RinforzoAstaColonnaCA(rec), PosizioniRinforzoColonnaCA(in), sez.D[1], sez.D[2],
+                               sezione, base, acc.fk, acc.fk2, libera, n))
+        return false;
+    for (std::size_t k = 0; k < mats.size() && k < n.Materiali.size(); ++k)
+        if (n.Materiali[k].fcd > mats[k].fcd)
+            mats[k] = n.Materiali[k];
+    in.SezioniFlessione = std::move(n.Sezioni);
+    return true;
+}
+
+// An existing column whose bars are given and that carries a strengthening
+// has its bending checked on the strengthened section: a concrete jacket of
+// its section type, and the FRP wrap or the steel jacket of its first
+// member, or its steel straps. The shear keeps the existing section and
+// ties. Returns what was applied: 1 concrete jacket, 2 FRP wrap, 4 steel
+// jacket, 8 steel straps (or-ed), 0 nothing.
+int RinforzoColonnaCA(const checkdata::TColonna& c, const TRisorseVerifica& r, const vantor2::TSezione& sez,
+                      const TMaterialiSezioneCA& mat, float copriferro, TDatiColonnaCA& in)
+{
+    const auto& m = r.Modello;
+    int applicato = 0;
+    quarnet::TMaterialiSLU base = in.Materiali;
+    if (VerificaPilastroEsistenteRingrosso(m, sez, mat, copriferro, in, base))
+        applicato |= 1;
+    std::vector<quarnet::TMaterialiSLU> mats(in.Carichi.size(), base);
+    if (const auto rec = RecordRinforzoColonnaCA(c, m)) {
+        if (VerificaPilastroEsistenteFRP(m, *rec, sez, mat, in, base, mats))
+            applicato |= 2;
+        if (VerificaPilastroEsistenteIncamiciatura(m, *rec, c, sez, in, base, mats))
+            applicato |= 4;
+        if (VerificaPilastroEsistenteCAM(m, *rec, c, sez, in, base, mats))
+            applicato |= 8;
+    }
+    if (applicato != 0)
+        in.MaterialiSezioni = std::move(mats);
+    return applicato;
+}
+
+} // namespace
+
+TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s)
+{
+    TFormaCLS f;
+    const float d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
+    switch (s.Forma) {
+    case 'R':
+        f.Forma = 'R', f.B = d1, f.H = d2;
+        break;
+    case 'C':
+        if (!(d1 > 0))
+            throw vantor::EMovra("Colonna circolare senza diametro positivo: verifica non eseguita");
+        f.Forma = 'C', f.Raggio = d1 / 2;
+        break;
+    case 'T':
+        // D1 the web, D2 the height, D3 the flange (centred), D4 its thickness.
+        f.Forma = 'T', f.B = d1, f.SbSupSx = f.SbSupDx = (d3 - d1) / 2, f.HSup = d4, f.HMed = d2 - d4;
+        break;
+    case 'I':
+        // D1 the flanges, D2 the height, D3 the web, D4 each flange's thickness.
+        f.Forma = 'I', f.B = d3, f.SbSupSx = f.SbSupDx = f.SbInfSx = f.SbInfDx = (d1 - d3) / 2;
+        f.HSup = f.HInf = d4, f.HMed = d2 - 2 * d4;
+        break;
+    case 'L':
+        // The vertical leg (D3 thick, D2 high) is the web, the horizontal
+        // leg (D1 long, D4 thick) the flange at the bottom, to the right.
+        f.Forma = 'F', f.B = d3, f.SbSupSx = 0, f.SbSupDx = d1 - d3, f.HSup = d4, f.HMed = d2 - d4;
+        break;
+    case 'F':
+        f.Forma = 'F', f.B = d1, f.SbSupSx = d3, f.SbSupDx = d2, f.HSup = s.H[1], f.HMed = s.H[2];
+        break;
+    case '+':
+        f.Forma = '+', f.B = d1, f.SbSupSx = d2, f.SbSupDx = d3, f.HSup = s.H[1], f.HMed = s.H[2], f.HInf = s.H[3];
+        break;
+    default:
+        throw vantor::EMovra("Verifica delle colonne in cemento armato non disponibile per la forma della sezione \"" +
+                             s.Nome + "\"");
+    }
+    const bool ok = f.Forma == 'C' ||
+                    (f.B > 0 && std::isfinite(f.B) &&
+                     (f.Forma == 'R' ? f.H > 0
+                                     : f.SbSupSx >= 0 && f.SbSupDx >= 0 && f.SbInfSx >= 0 && f.SbInfDx >= 0 &&
+                                           f.HSup > 0 && f.HMed > 0 && f.HInf >= 0 &&
+                                           std::isfinite(f.SbSupSx + f.SbSupDx + f.HSup + f.HMed + f.HInf)));
+    if (!ok)
+        throw vantor::EMovra("Dimensioni della sezione \"" + s.Nome + "\" non valide per la verifica della colonna");
+    return f;
+}
+
+namespace {
+
+// The arms that carry the shear of each direction of a tee, double tee or
+// cross: those that run the whole depth of the direction (the web across
+// the flanges for V1, the flanges for V2; the two arms of a cross).
+void AnimeTaglioColonnaCA(const TFormaCLS& f, TDatiColonnaCA& in)
+{
+    const float H = f.AltezzaTotale();
+    switch (f.Forma) {
+    case 'T':
+    case 'F':
+        in.AnimeV1 = {{f.B, H}};
+        in.AnimeV2 = {{f.HSup, f.SbSupSx + f.B + f.SbSupDx}};
+        break;
+    case 'I':
+        in.AnimeV1 = {{f.B, H}};
+        in.AnimeV2 = {{f.HSup, f.SbSupSx + f.B + f.SbSupDx}};
+        if (f.HInf > 0)
+            in.AnimeV2.push_back({f.HInf, f.SbInfSx + f.B + f.SbInfDx});
+        break;
+    case '+':
+        in.AnimeV1 = {{f.B, H}};
+        in.AnimeV2 = {{f.HMed, f.SbSupSx + f.B + f.SbSupDx}};
+        break;
+    default:
+        return;
+    }
+    in.BracciV1 = 2 * static_cast<int>(in.AnimeV1.size());
+    in.BracciV2 = 2 * static_cast<int>(in.AnimeV2.size());
+}
+
+} // namespace
+
+bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    // At SLC or SLD of an assessment the column is checked on that limit
+    // state's envelope with the bars and ties of its ultimate blocks (given,
+    // or those the SLV check found), into that limit state's blocks alone.
+    const int ls = BloccoStatoLimiteCA(r);
+    const bool slv = ls == 0;
+    const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
+    const TFormaCLS formaCls = FormaColonnaDaTipologia(sez);
+    const char forma = formaCls.Forma;
+    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, true);
+    const auto car = CarichiColonnaCA(c, r);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& pp = PrefPianoCA(pref, c.Piano);
+
+    TInputProgettoPilastro ip;
+    ip.Forma = formaCls;
+    ip.Tratti = {car.Luce > 0 ? car.Luce : c.Luce};
+    ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
+    ip.DiamMin = DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Min], 14);
+    ip.DiamMax = std::max(ip.DiamMin, DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Max], 24));
+    ip.DiamStaffe = static_cast<uint8_t>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
+    ip.Mat.Slu = mat.Slu;
+    ip.Mat.fcdSld = mat.Slu.fcd;
+    ip.Mat.fydSld = mat.Slu.fyd;
+    ip.Mat.Ec = mat.Ec;
+    ip.Mat.Cls = mat.Cls;
+    ip.Slu = car.Carichi;
+    const auto& dg = r.Modello.DatiGenModello;
+    const auto& gen = dg.StrutturaDatiGenerali;
+    const uint8_t norma = static_cast<uint8_t>(gen.Codici.Normativa);
+    if (norma <= NormaArm::Eurocodici || norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18)
+        ip.Norma = norma;
+    // Damage limitation and service, each as asked (see CarichiColonnaCA).
+    ip.VerSld = !car.Sld.empty();
+    ip.Sld = car.Sld;
+    ip.Rare = car.Sle[0];
+    ip.Frequenti = car.Sle[1];
+    ip.QuasiPermanenti = car.Sle[2];
+    ip.TensRare = c.VerSle.Rt && !ip.Rare.empty();
+    ip.FessRare = c.VerSle.Rf && !ip.Rare.empty();
+    ip.TensFrequenti = c.VerSle.Ft && !ip.Frequenti.empty();
+    ip.FessFrequenti = c.VerSle.Ff && !ip.Frequenti.empty();
+    ip.TensQuasiPerm = c.VerSle.Qt && !ip.QuasiPermanenti.empty();
+    ip.FessQuasiPerm = c.VerSle.Qf && !ip.QuasiPermanenti.empty();
+    if (!slv) {
+        // Damage limitation from the ultimate bars and the service states
+        // belong to the SLV run.
+        ip.VerSld = false;
+        ip.Sld.clear();
+        ip.TensRare = ip.FessRare = ip.TensFrequenti = ip.FessFrequenti = ip.TensQuasiPerm = ip.FessQuasiPerm = false;
+    }
+    {
+        // Stress limits (NTC 2018 4.1.2.2.5: 0.60 fck characteristic, 0.45 fck
+        // quasi-permanent, 0.80 fyk) as the preferences' factors give them,
+        // and the crack widths allowed.
+        const auto& pc = pref.Sle.PilasCA;
+        const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&pc.Rara, &pc.Freq, &pc.Perm};
+        const int nAcc = pp.b[prefs::piano::Pil_CA_Lon_Mat] >= 1 && pp.b[prefs::piano::Pil_CA_Lon_Mat] <= vantor2::NumMaterialiPerTipo
+                             ? pp.b[prefs::piano::Pil_CA_Lon_Mat]
+                             : sez.NumMateriale2;
+        for (std::size_t k = 0; k < 3; ++k) {
+            ip.LimiteCls[k] = static_cast<float>(dg.getTensLimCLS(0, sez.NumMateriale, cond[k]->CoefTensLimCLS));
+            ip.LimiteAcciaio[k] = static_cast<float>(dg.getTensLimACC(1, nAcc, cond[k]->CoefTensLimACC));
+            ip.LimiteApertura[k] = cond[k]->AmpiezzaMax;
+        }
+        const bool tens[3] = {ip.TensRare, ip.TensFrequenti, ip.TensQuasiPerm};
+        const bool fess[3] = {ip.FessRare, ip.FessFrequenti, ip.FessQuasiPerm};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (tens[k] && !(ip.LimiteCls[k] > 0 && ip.LimiteAcciaio[k] > 0))
+                throw vantor::EMovra("Tensioni limite di esercizio dei pilastri non valide: controllare i coefficienti "
+                                     "delle preferenze di verifica");
+            if (fess[k] && !(ip.LimiteApertura[k] > 0))
+                throw vantor::EMovra("Ampiezza massima delle fessure dei pilastri non valida: controllare le "
+                                     "preferenze di verifica");
+        }
+        if (gen.Materiali.CoeffOmogeneizzazione > 0)
+            ip.nOmog = static_cast<float>(gen.Materiali.CoeffOmogeneizzazione);
+    }
+    // Instability of every column under the limit-state codes, over its
+    // clear length: l0 = L braced (both ends at most pinned), 2 L sway. It
+    // checks the bars the design found; it does not design them.
+    ip.Controventato = gen.Opzioni.Controventata != 0;
+    const bool instabilita = ip.Norma == NormaArm::Ntc08 || ip.Norma == NormaArm::Ntc18 ||
+                             ip.Norma == NormaArm::Eurocodici;
+    ip.RichiestaInstabilita = false;
+    ip.Estremi.Ec = static_cast<float>(mat.Ec);
+    ip.Estremi.L0Dir1 = ip.Estremi.L0Dir2 = (ip.Controventato ? 1.0f : 2.0f) * ip.Tratti.front();
+    if (instabilita && !(mat.Ec > 0))
+        throw vantor::EMovra("Modulo elastico del calcestruzzo non valido per la verifica di stabilità dei pilastri");
+    PareggiaTabelleColonnaCA({&ip.Slu, &ip.Sld, &ip.Rare, &ip.Frequenti, &ip.QuasiPermanenti});
+
+    // Bars given in the record are checked; otherwise they are designed and
+    // stored in the record.
+    auto pf = c.Mat_CA.PreFle(0);
+    std::array<TArmInSezTrasv, 3> dati;
+    for (std::size_t s = 0; s < 3; ++s)
+        dati[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+    const bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
+    TRisultatoProgettoPilastro rp;
+    quarnet::TSezioneNew sezione;
+    if (date) {
+        // Given bars (or those a former run designed): checked again with
+        // every rule of the design, the code's least and greatest steel
+        // included, so that a second run reaches the first one's outcome.
+        for (std::size_t s = 0; s < 3; ++s)
+            rp.Armature[s] = ArmaturaDaRecordCA(dati[s], forma);
+        RicalcolaVerifichePilastroCA(ip, rp);
+        rp.Progettato = true;
+    } else {
+        ProgettaArmaturaPilastroCA(ip, rp);
+    }
+    if (instabilita)
+        VerificaInstabilitaArmaturaPilastroCA(ip, rp);
+    sezione = rp.Sezione;
+
+    TDatiColonnaCA in;
+    in.Sezione = sezione;
+    in.Diametro = forma == 'C' ? sez.D[1] : 0.0f;
+    // The checker takes the section about its centroid: the middle of the
+    // rectangle's outline.
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (const auto& p : in.Sezione.Poligoni)
+        for (const auto& v : p.Vertici)
+            xMin = std::min(xMin, v.X), xMax = std::max(xMax, v.X), yMin = std::min(yMin, v.Y), yMax = std::max(yMax, v.Y);
+    if (xMin > xMax)
+        throw vantor::EMovra("Sezione della colonna senza contorno");
+    const float xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
+    for (auto& p : in.Sezione.Poligoni)
+        for (auto& v : p.Vertici)
+            v.X -= xc, v.Y -= yc;
+    for (auto& f : in.Sezione.Ferri)
+        f.X -= xc, f.Y -= yc;
+    in.Materiali = mat.Slu;
+    in.fywd = static_cast<float>(mat.fywd);
+    in.Ascisse = car.Ascisse;
+    in.Carichi = car.Carichi;
+    in.CarichiTaglio = car.Taglio;
+    in.CarichiSld = slv ? car.Sld : checkdata::TCARICHIELEMENTO{};
+    in.StatoLimite = r.InviluppoBase;
+    in.Sismica = gen.Sito.ZonaSismica > 0;
+    in.Luce = car.Luce;
+    in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
+    in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
+    in.Sismico.Carichi = car.Sis;
+    if (slv && in.Sismico.Attiva && !in.CarichiSld.empty() && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+        in.Sismico.CarichiSld = car.SisSld;
+    const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
+    in.Norma = g.CodiceNorma;
+    in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
+    in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
+    in.TaglioElasticoV1 = car.TaglioElasticoV1, in.TaglioElasticoV2 = car.TaglioElasticoV2;
+    in.Torsione = c.EseguiVerificaTorsione();
+    // The bars the design set aside for torsion (its bending checked on the rest).
+    in.AreaLongTorsione = rp.AreaTorsioneAssorbita;
+    in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
+    in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
+                                 static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
+    // The storey's spacing limits of designed ties (cm, the step in mm),
+    // the defaults for a value out of range.
+    {
+        const uint8_t sMin = pp.b[prefs::piano::Pil_CA_Sta_Dist_Min], sMax = pp.b[prefs::piano::Pil_CA_Sta_Dist_Max];
+        const uint8_t inc = pp.b[prefs::piano::Pil_CA_Sta_Inc];
+        if (sMin >= 3 && sMin <= 30)
+            in.Staffe.PassoMin = sMin * 10.0f;
+        if (sMax * 10.0f >= in.Staffe.PassoMin && sMax <= 50)
+            in.Staffe.PassoMax = sMax * 10.0f;
+        if (inc >= 5 && inc <= 100)
+            in.Staffe.PassoStep = inc;
+    }
+    // Ties the user gave (edited in the result window) are checked block by
+    // block as they are, not designed; the shapes whose arms carry the shear
+    // keep a closed tie of two legs per arm.
+    const auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
+    if (staffeDate) {
+        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+        in.BracciV1 = std::max(staffeDate->Bracci, 2);
+        in.BracciV2 = std::max(staffeDate->BracciY, 2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.PassiStaffe[k] = staffeDate->Passi[k];
+        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+    }
+    // A strengthened column is checked on its strengthened section, whether
+    // its bars are given or were just designed (the design sizes them on the
+    // existing section alone, on the safe side).
+    const int rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+    AnimeTaglioColonnaCA(ip.Forma, in);
+    DatiConfinamentoColonnaModello(c, r, rinforzo, in);
+    TEsitoColonnaCA out;
+    bool ok = VerificaColonnaCA(in, c, out);
+    if (out.EsitoSezione != 0)
+        throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    std::vector<std::string> motivi = out.Motivi;
+    // The checker rewrote the ties' block: they stay the user's. Their
+    // strength checked, the code's detailing of their spacing is too.
+    uint8_t codiceDettagli = 0;
+    if (staffeDate && slv) {
+        SegnaStaffeDateColonnaCA(c);
+        TDettagliStaffeCA dt;
+        dt.ClasseDuttilita = in.ClasseDuttilita;
+        float fxMin = 1e30f, fxMax = -1e30f, fyMin = 1e30f, fyMax = -1e30f, dMin = 1e30f, dMax = 0;
+        for (const auto& f : in.Sezione.Ferri) {
+            fxMin = std::min(fxMin, f.X), fxMax = std::max(fxMax, f.X);
+            fyMin = std::min(fyMin, f.Y), fyMax = std::max(fyMax, f.Y);
+            dMin = std::min(dMin, static_cast<float>(f.Diam)), dMax = std::max(dMax, static_cast<float>(f.Diam));
+        }
+        if (dMax > 0) {
+            dt.DiamLongMin = dMin;
+            // The core to the ties' axes: they wrap the outer bars.
+            dt.NucleoMin = 10.0 * std::min(fxMax - fxMin, fyMax - fyMin) + dMax + in.DiamStaffe;
+        }
+        if (const auto dopo = StaffeColonnaCA(c))
+            codiceDettagli = CodiceDettagliStaffeColonnaCA(dt, *dopo);
+        if (codiceDettagli != 0) {
+            const auto t = c.Mat_CA.Taglio(0);
+            if (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) == 0)
+                t.SetB(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio, codiceDettagli);
+            ok = false;
+        }
+    }
+    // The bars and the codes of the design go into the record.
+    pf = c.Mat_CA.PreFle(ls);
+    for (std::size_t s = 0; s < 3; ++s) {
+        auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s], forma);
+        d.AreaTorsione = rp.AreaTorsione; // the torsion steel the bars hold first
+        std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &d, 96);
+    }
+    for (std::size_t k = 1; k < rp.Codici.size(); ++k)
+        if (rp.Codici[k] != 0 && pf.CodiceSlu(static_cast<int>(k)) == 0)
+            pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + k, rp.Codici[k]);
+    // Service, SLD from the ultimate bars, axial-force limit and ductility
+    // are results of the SLV run.
+    if (slv)
+        SalvaVerificheAggiuntiveColonnaCA(c, r, ip, rp, car, mat, in.Sezione);
+    SalvaRinforzoSezioniColonnaCA(in, rinforzo, c.Mat_CA.PreFle(ls).data());
+    SegnaRinforzoColonnaCA(rinforzo, (rinforzo & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
+                           c.Mat_CA.Taglio(ls).data());
+    if ((rinforzo & 2) != 0)
+        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
+    // A steel jacket or steel straps work in shear whether or not they
+    // confine the concrete of a check section.
+    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
+    // The bars must also keep within the code's least and greatest steel
+    // (the design marks the breach and goes on): a column that needs more
+    // than the greatest steel is not satisfied.
+    // At a step of the PGA assessment the column holds or fails on this
+    // limit state's blocks alone: another state's block, failed at an
+    // earlier step, is not this state's failure.
+    if (!rp.Progettato || !c.EsitoVerifiche(true, false, r.PassoPGA ? ls : -1) || codiceDettagli != 0) {
+        ok = false;
+        c.EsitoVerifica = checkdata::EV_KO;
+    }
+    // The log names each failed check with its ratio and load case.
+    if (!ok) {
+        if (slv)
+            MotiviVerificheAggiuntiveColonnaCA(c, rp, car, in.Sismica ? "SLV" : "SLU", motivi);
+        for (auto& m : motivi)
+            r.Messaggi.push_back(std::move(m));
+    }
+    // The joints' hierarchy reads the least end moments beside the record,
+    // sealed with the bending results the record now holds.
+    if (slv && c.Aste.Conta() >= 1)
+        RegistraMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
+    return ok;
+}
+
+float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    return CarichiCampataCA(c, r).CaricoGravita;
+}
+
+TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    auto car = CarichiColonnaCA(c, r);
+    return {std::move(car.Ascisse), std::move(car.Carichi)};
+}
+
+TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    auto car = CarichiCampataCA(c, r);
+    return {std::move(car.Ascisse), std::move(car.Carichi)};
+}
+
+namespace {
+
+// Given bars of every check section, when the record holds them for every
+// section the check has (elements of up to nine sections, both faces).
+struct TFerriDatiSezioniCA {
+    std::vector<std::array<int, 2>> Sezioni; // {bottom, top}
+    int MinInf = 0, MinSup = 0;
+    float DiamInf = 0, DiamSup = 0;
+};
+std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<std::vector<TFerriFacceSezione>>& tab,
+                                                            const std::vector<int>& perElemento,
+                                                            bool soloDate = true)
+{
+    if (tab.size() != perElemento.size())
+        return std::nullopt;
+    TFerriDatiSezioniCA r;
+    r.MinInf = r.MinSup = 1 << 20;
+    r.DiamInf = r.DiamSup = 1e9f;
+    for (std::size_t e = 0; e < tab.size(); ++e) {
+        if (perElemento[e] > 9 || tab[e].size() != static_cast<std::size_t>(perElemento[e]))
+            return std::nullopt;
+        for (int s = 0; s < perElemento[e]; ++s) {
+            const auto& f = tab[e][static_cast<std::size_t>(s)];
+            if ((soloDate && f.Origine != TOrigineFerriFacce::Date) || f.NumInf <= 0 || f.NumSup <= 0 || f.DiamInf == 0 ||
+                f.DiamSup == 0)
+                return std::nullopt;
+            r.Sezioni.push_back({f.NumInf, f.NumSup});
+            r.MinInf = std::min(r.MinInf, f.NumInf), r.MinSup = std::min(r.MinSup, f.NumSup);
+            r.DiamInf = std::min<float>(r.DiamInf, f.DiamInf), r.DiamSup = std::min<float>(r.DiamSup, f.DiamSup);
+        }
+    }
+    if (r.Sezioni.empty())
+        return std::nullopt;
+    return r;
+}
+
+// The bars each check section was checked with go into the span's record,
+// so that the beam line lays them and the span window draws their domain.
+// An element of more than nine sections is kept at nine stations evenly
+// along it, each with the most bars of the sections about it.
+void RegistraFerriFacceCampataCA(checkdata::TCampata& c, const TDatiCampataCA& in, const TEsitoCampataCA& out,
+                                 const std::vector<int>& perElemento)
+{
+    const std::size_t n = out.Sezioni.size();
+    std::size_t totale = 0;
+    for (int k : perElemento)
+        totale += static_cast<std::size_t>(std::max(k, 0));
+    if (n == 0 || totale != n)
+        return;
+    std::vector<TFerriFacceSezione> sez;
+    const auto diamSup = static_cast<uint8_t>(std::clamp(std::lround(out.DiamSup), 0L, 255L));
+    const auto diamInf = static_cast<uint8_t>(std::clamp(std::lround(out.DiamInf), 0L, 255L));
+    for (const auto& s : out.Sezioni) {
+        TFerriFacceSezione f;
+        f.NumSup = s.NSup, f.NumInf = s.NInf;
+        f.DiamSup = diamSup, f.DiamInf = diamInf;
+        f.AreaSup = AreaFerriFaccia(s.NSup, diamSup);
+        f.AreaInf = AreaFerriFaccia(s.NInf, diamInf);
+        f.Copriferro = in.Copriferro;
+        f.Origine = out.Progetto ? TOrigineFerriFacce::Progettate : TOrigineFerriFacce::Date;
+        sez.push_back(f);
+    }
+    // The middle entry as the check chose it: the section nearest mid-span.
+    std::size_t mezzo = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (std::fabs(out.Sezioni[k].x - in.Luce / 2) < std::fabs(out.Sezioni[mezzo].x - in.Luce / 2))
+            mezzo = k;
+    std::vector<int> righe;
+    std::vector<TFerriFacceSezione> tab;
+    std::vector<std::size_t> posto(n); // check section -> stored station
+    std::size_t inizio = 0;
+    for (int nr : perElemento) {
+        if (nr <= 9) {
+            righe.push_back(nr);
+            for (int j = 0; j < nr; ++j) {
+                posto[inizio + static_cast<std::size_t>(j)] = tab.size();
+                tab.push_back(sez[inizio + static_cast<std::size_t>(j)]);
+            }
+        } else {
+            const double passo = (nr - 1) / 8.0;
+            const std::size_t primo = tab.size();
+            for (int j = 0; j <= 8; ++j) {
+                const int lo = std::max(0, static_cast<int>(std::floor(j * passo - passo)));
+                const int hi = std::min(nr - 1, static_cast<int>(std::ceil(j * passo + passo)));
+                TFerriFacceSezione f = sez[inizio + static_cast<std::size_t>(lo)];
+                for (int i = lo; i <= hi; ++i) {
+                    const auto& g = sez[inizio + static_cast<std::size_t>(i)];
+                    f.NumSup = std::max(f.NumSup, g.NumSup), f.NumInf = std::max(f.NumInf, g.NumInf);
+                    f.AreaSup = std::max(f.AreaSup, g.AreaSup), f.AreaInf = std::max(f.AreaInf, g.AreaInf);
+                }
+                tab.push_back(f);
+            }
+            for (int i = 0; i < nr; ++i)
+                posto[inizio + static_cast<std::size_t>(i)] = primo + static_cast<std::size_t>(std::lround(i / passo));
+            righe.push_back(9);
+        }
+        inizio += static_cast<std::size_t>(nr);
+    }
+    const std::size_t scelte[3] = {posto[0], posto[mezzo], posto[n - 1]};
+    try {
+        ScriviFerriFacceCampata(c, righe, tab, scelte);
+    } catch (const vantor::EMovra&) {
+        // More elements than the record holds: the span keeps no bars, its
+        // domain stays unavailable; the check's outcome is untouched.
+    }
+}
+
+} // namespace
+
+bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
+    if (sez.Forma == 'T' || sez.Forma == 'L') {
+        // A tee: web D1 x D2 under a flange D3 wide and D4 thick; an L: web
+        // D3 x D2 on a bottom flange D1 wide and D4 thick, on one side.
+        const bool tee = sez.Forma == 'T';
+        const float bw = tee ? sez.D[1] : sez.D[3], bt = tee ? sez.D[3] : sez.D[1];
+        if (!(sez.D[4] > 0) || !(sez.D[4] < sez.D[2]) || !(bt >= bw) || !(bw > 0))
+            throw vantor::EMovra("Sezione a " + std::string(1, static_cast<char>(sez.Forma)) +
+                                 " della trave con ala e anima non compatibili: verifica non eseguita");
+        TAlaCampataCA ala;
+        ala.Lati = tee ? 2 : 1;
+        ala.Sbalzo = tee ? (bt - bw) / 2 : bt - bw;
+        ala.Spessore = sez.D[4];
+        ala.Inferiore = !tee;
+        return VerificaCampataCARettangolo(c, r, bw, sez.D[2], &ala);
+    }
+    if (sez.Forma == 'Z') {
+        float bw = 0, h = 0;
+        if (!AnimaSezioneTraliccioCA(sez, bw, h))
+            throw vantor::EMovra("Sezione della trave tralicciata (PREM) con dimensioni non valide: verifica non "
+                                 "eseguita");
+        return VerificaCampataCARettangolo(c, r, bw, h, nullptr, true);
+    }
+    if (sez.Forma != 'R')
+        throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari, a T, "
+                             "a L e tralicciate (PREM)");
+    return VerificaCampataCARettangolo(c, r, sez.D[1], sez.D[2]);
+}
+
+bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H)
+{
+    B = H = 0;
+    if (s.Forma != 'Z')
+        return false;
+    const float e1 = s.E[1], e2 = s.E[2], e3 = s.E[3], e4 = s.E[4], e5 = s.E[5];
+    switch (s.SottoTipoZ) {
+    case 0: H = e1; break;
+    case 1: H = e1 + e2 + e3; break;
+    case 2: H = e1 + std::max(e2 + e3, e4 + e5); break;
+    default: return false;
+    }
+    B = s.E[6];
+    return std::isfinite(B) && std::isfinite(H) && B > 0 && H > 0;
+}
+
+namespace {
+
+// The seismic detailing of a dissipative span's critical zones (the
+// ductility record of its ultimate shear block): each end with its zone's
+// stirrups and its section's bars; the end that fails, or the start, is
+// kept. The record is cleared first: a span that is not dissipative holds
+// no such check.
+bool SalvaDuttilitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
+                             const TEsitoCampataCA& out, const checkdata::TCARICHIELEMENTO& carichi)
+{
+    uint8_t* rec = c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::VerDuttilita;
+    std::memset(rec, 0, checkdata::DimVerDuttilita);
+    // A coupling beam's diagonals carry its shear: its own rules.
+    if (!in.Gerarchia || out.Sezioni.empty() || c.eDiAccoppiamento())
+        return true;
+    const auto& dg = r.Modello.DatiGenModello;
+    const auto& sito = dg.StrutturaDatiGenerali.Sito;
+    TDuttilitaCampataCA d;
+    d.B = in.B, d.H = in.H, d.Copriferro = in.Copriferro;
+    d.fcd = static_cast<float>(in.Materiali.fcd);
+    d.fyd = static_cast<float>(in.Materiali.fyd);
+    d.fywd = in.fywd;
+    d.fyk = in.fyk;
+    d.Es = static_cast<float>(in.Materiali.Es);
+    d.ClasseDuttilita = in.ClasseDuttilita;
+    d.Eurocodice = in.Norma == NormaArm::Eurocodici;
+    d.Bracci = std::max(in.Bracci, 2);
+    const float dInf = out.DiamInf, dSup = out.DiamSup;
+    d.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
+    auto q0 = [&](const nubrel::TDatiCalcoloQ& x, float q) { return x.q0 > 0 ? x.q0 : sito.q0 > 0 ? sito.q0 : q; };
+    d.q0 = {static_cast<float>(q0(sito.DatiQX, sito.qX)), static_cast<float>(q0(sito.DatiQY, sito.qY))};
+    try {
+        double Tx = 0, Ty = 0;
+        r.Calcolo().getPrimiPeriodi(corlin::TV_SLV, Tx, Ty);
+        std::array<nubrel::TSpettroSito, 4> sp;
+        nubrel::TSpettroDM dm;
+        dg.getValoriSpettro(false, true, 980.6, sp, dm);
+        d.T1 = {static_cast<float>(Tx), static_cast<float>(Ty)};
+        d.TC = static_cast<float>(sp[0].TCOrizz);
+    } catch (const vantor::EMovra&) {
+        // No modal periods (a static analysis): the ductility demand stays
+        // unknown; the code that needs it refuses below.
+        d.T1 = {};
+    }
+    const float aInf = 3.14159265f * dInf * dInf / 400.0f, aSup = 3.14159265f * dSup * dSup / 400.0f;
+    TEsitoDuttilitaCampataCA scelto;
+    bool primo = true;
+    for (int e = 0; e < 2; ++e) {
+        const auto& sz = e == 0 ? out.Sezioni.front() : out.Sezioni.back();
+        const auto& z = e == 1 && out.Zone[2].Passo > 0 ? out.Zone[2] : out.Zone[0];
+        d.AsInf = sz.NInf * aInf;
+        d.AsSup = sz.NSup * aSup;
+        d.DiamStaffe = z.Diam;
+        d.Passo = z.Passo;
+        float n = 0;
+        const auto& lista = e == 0 ? carichi.front() : carichi.back();
+        for (const auto& q : lista)
+            n = std::max(n, q.N);
+        d.NEd = n;
+        const auto es = VerificaDuttilitaCampataCA(d);
+        if (primo || (scelto.Esito && !es.Esito)) {
+            scelto = es;
+            primo = false;
+        }
+    }
+    ScriviDuttilitaCampataCA(scelto, rec);
+    return scelto.Esito;
+}
+
+// Steel straps of the span's first member: their shear replaces the plain
+// check of the blocks they verify, and the span's outcome is read again
+// from the shear block as the straps left it (bending kept, torsion kept).
+// Run before the stirrups' detailing and the ductility details, which
+// then fail the span as they would a plain one.
+bool TaglioNastriCampataCA(TRisorseVerifica& r, checkdata::TCampata& c, const TDatiCampataCA& in,
+                           TEsitoCampataCA& out, bool ok)
+{
+    const auto t = c.Mat_CA.Taglio(BloccoStatoLimiteCA(r));
+    if (!SalvaTaglioNastriCampataModello(r.Modello, c, in, out, t.data()))
+        return ok;
+    out.VerificataTaglio = EsitoTaglioRinforzatoCampataCA(t.data());
+    out.Verificata = out.VerificataFlessione && out.VerificataTaglio;
+    c.EsitoVerifica =
+        out.Verificata && c.Mat_CA.EsitoVerifiche(false, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    return out.Verificata;
+}
+
+} // namespace
+
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
+                                 const TAlaCampataCA* ala, bool traliccio)
+{
+    RichiediStatiLimiteCA(r);
+    if (!(B > 0) || !(H > 0))
+        throw vantor::EMovra("Sezione della trave con base o altezza nulla");
+    // At SLC or SLD of an assessment the span is checked on that limit
+    // state's envelope with the bars and stirrups of its ultimate blocks
+    // (given, or those the SLV check found), into that limit state's blocks
+    // alone; service and damage limitation from the ultimate bars belong to
+    // the SLV run.
+    const int ls = BloccoStatoLimiteCA(r);
+    const bool slv = ls == 0;
+    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
+    auto rq = RichiesteCampataCA(c, r);
+    if (!slv)
+        rq.Sld = false, rq.Sle = {};
+    const auto car = CarichiCampataCA(c, r, rq);
+    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), c.Piano);
+
+    TDatiCampataCA in;
+    in.B = B;
+    in.H = H;
+    if (ala != nullptr && ala->Sbalzo > 0 && ala->Spessore > 0 && ala->Spessore < H) {
+        in.BAla = LarghezzaEfficaceAla(B, ala->Sbalzo, ala->Lati, 0.7f * car.Luce);
+        in.HAla = ala->Spessore;
+        in.AlaInferiore = ala->Inferiore;
+        in.AlaUnilatera = ala->Lati == 1;
+    }
+
+    in.Materiali = mat.Slu;
+    in.fck = mat.fck;
+    in.fyk = mat.fyk;
+    in.fywd = static_cast<float>(mat.fywd);
+    in.Luce = car.Luce;
+    in.Ascisse = car.Ascisse;
+    in.Carichi = car.Carichi;
+    // The damage limit state's shear of the zones, when its resistance is
+    // checked, in the ultimate blocks beside the ultimate values. An
+    // assessment checks that resistance in its own limit-state step (SLD
+    // Res), whose capacity search must not meet it in the life-safety one.
+    if (slv && rq.Sld && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA &&
+        car.Sld.size() == car.Carichi.size())
+        in.CarichiSld = car.Sld;
+    in.CarichiTaglio = car.Taglio;
+    in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
+    in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
+    in.Sismico.Carichi = car.Sis;
+    if (in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+        in.Sismico.CarichiSld = car.SisSld;
+    in.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Min], 14));
+    in.DiamMax = std::max(in.DiamMin, static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Max], 24)));
+    in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Min], 8));
+    in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
+                                 static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Max], 10)));
+    const auto& pt = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    if (pt.CotTetaMin >= 1 && pt.CotTetaMax >= pt.CotTetaMin && pt.CotTetaMax <= 2.5f)
+        in.Staffe.CotTetaMin = pt.CotTetaMin, in.Staffe.CotTetaMax = pt.CotTetaMax;
+    in.Torsione = c.EseguiVerificaTorsione();
+    // The strut's shear-torsion interaction counts in the span's outcome
+    // when asked, under the codes that ask it.
+    in.TaglioTorsione =
+        pt.EseguiVerificaTaglioTorsione &&
+        checkdata::NormativaConTaglioTorsione(
+            static_cast<uint8_t>(r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+    // Ties the user gave (edited in the result window) are checked zone by
+    // zone for shear and torsion as they are, not designed.
+    const auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
+    if (staffeDate) {
+        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+        in.Bracci = std::max(staffeDate->Bracci, 2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.PassiStaffe[k] = staffeDate->Passi[k];
+        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+    }
+    // The record's cover is the clear cover of the stirrups; the checker
+    // wants the bars' axis: cover, stirrup and half the largest bar.
+    // Capacity-design shear of a dissipative span (NTC 2018 7.4.4.1.1):
+    // γRd ΣMRd / l from the bars provided plus the gravity shear of the
+    // seismic combination.
+    const auto g = checkdata::DatiGerarchiaElemento(r.Modello, checkdata::PreferenzeVerifiche(), false, false, false);
+    in.Norma = g.CodiceNorma;
+    in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
+    // A foundation beam is not a dissipative member: its seismic actions
+    // come from the structure above (NTC 2018 §7.2.5), not from its own
+    // resisting moments.
+    in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0 && c.Forma != u'F';
+    in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
+    in.TaglioElasticoEstremi = car.TaglioElasticoV1;
+    // Bars given in the record (both faces) are checked, not designed.
+    const auto pf = c.Mat_CA.PreFle(0);
+    // Bars an earlier run designed are not given: the span is designed again.
+    const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+    const auto prima = LeggiFerriFacceCampata(c);
+    // Bars the run designed or laid are the run's own: the span is
+    // designed again from its loads.
+    const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
+                                 prima[0][0].Origine != TOrigineFerriFacce::Date;
+    float diamBarre = in.DiamMax;
+    if ((!progettatePrima || !slv) && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
+        in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
+        in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
+        diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
+        // Bars given section by section (those a beam line laid) are
+        // checked where they lie, each face with its thinnest bar.
+        if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv)) {
+            in.FerriSezioni = propri->Sezioni;
+            in.Inferiori = {propri->MinInf, propri->DiamInf};
+            in.Superiori = {propri->MinSup, propri->DiamSup};
+            diamBarre = std::max(propri->DiamInf, propri->DiamSup);
+        }
+        // Bars given on a lattice beam: its ends are checked, the lattice
+        // carries the rest of the span.
+        if (traliccio && car.Carichi.size() > 2) {
+            in.SezioniTraliccio.assign(car.Carichi.size(), 1);
+            in.SezioniTraliccio.front() = in.SezioniTraliccio.back() = 0;
+        }
+    }
+    in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
+    // Bars not given are designed by the whole-beam design; the check below
+    // takes them as given, section by section. A span the design cannot
+    // take (fewer than two sections, no length) keeps the check's own
+    // section-by-section design.
+    if (!(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0)) {
+        TProgettoCampataCA p;
+        p.SezioniPerElemento = car.SezioniPerElemento;
+        p.CarichiSld = car.Sld;
+        p.Norma = static_cast<uint8_t>(in.Norma);
+        // The model's ductility letter: a non-dissipative structure ('N')
+        // keeps its beams within first yield; the seismic detailing rules
+        // are those of the spans whose shear follows capacity design.
+        p.Dissipativa = in.Gerarchia;
+        p.Classe = static_cast<char>(r.Modello.DatiGenModello.getCodiceDuttilita());
+        p.CopriferroStaffe = c.Cop > 0 ? c.Cop : 3.0f;
+        p.TraliccioPrem = traliccio;
+        TEsitoProgettoCampataCA ep;
+        ProgettaFerriCampataCA(in, p, ep);
+    }
+    // FRP strips of the model on the span: its bending is checked on the
+    // strengthened section where they lie (the design above, if any, sized
+    // the bars on the existing section alone, on the safe side).
+    FrpFlessioneCampataModello(r.Modello, c, mat.fck, in, car.SezioniPerElemento);
+    in.StatoLimite = r.InviluppoBase;
+    TEsitoCampataCA out;
+    bool ok = VerificaCampataCA(in, c, out);
+    if (out.EsitoSezione != 0)
+        throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    ok = TaglioNastriCampataCA(r, c, in, out, ok);
+    // The checker rewrote the stirrups' block: they stay the user's. Their
+    // strength checked, the code's detailing of their spacing is too.
+    if (staffeDate && slv) {
+        SegnaStaffeDateCampataCA(c);
+        TDettagliStaffeCA dt;
+        dt.d = 10.0 * (in.H - in.Copriferro);
+        dt.b = 10.0 * in.B;
+        dt.ClasseDuttilita = in.ClasseDuttilita;
+        const float dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
+        const float dSup = in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup;
+        dt.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
+        if (const auto dopo = StaffeCampataCA(c))
+            if (const uint8_t cod = CodiceDettagliStaffeCampataCA(dt, *dopo); cod != 0) {
+                const auto t = c.Mat_CA.Taglio(0);
+                if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0)
+                    t.SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio, cod);
+                ok = false;
+            }
+    }
+    if (!in.Carichi.empty() && slv)
+        ok = SalvaDuttilitaCampataCA(c, r, in, out, in.Carichi) && ok;
+    SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(ls).data());
+    if (slv) {
+        RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
+        ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
+    } else {
+        // A coupling beam's shear is its diagonals' at this limit state too.
+        if (c.eDiAccoppiamento()) {
+            const TDatiAccoppiamentoCA a = DatiAccoppiamentoCampataCA(c, mat);
+            float vEd = 0;
+            // The diagonals' record stays the SLV design's, which the
+            // report reads; this limit state keeps only its shear outcome.
+            const auto acc = c.Mat_CA.TraAccB();
+            std::array<uint8_t, checkdata::TCampata_Mat_CA_Nor_TraAcc::Dimensione> diagonaliSlv;
+            std::memcpy(diagonaliSlv.data(), acc.data(), diagonaliSlv.size());
+            ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, a, out, c, vEd) && ok;
+            std::memcpy(acc.data(), diagonaliSlv.data(), diagonaliSlv.size());
+        }
+        c.EsitoVerifica = ok && c.Mat_CA.EsitoVerifiche(r.Modello, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    }
+    if (!ok)
+        c.EsitoVerifica = checkdata::EV_KO;
+    // The span's outcome reads every block of its record, not only bending
+    // and shear: a span failed there must not be reported satisfied (the
+    // run's entry would turn a true answer into outcome 1). At a step of the
+    // PGA assessment, the blocks of this limit state alone: another state's
+    // block, failed at an earlier step, is not this state's failure.
+    if (r.PassoPGA && c.Mater == checkdata::MatCA)
+        return ok && c.Mat_CA.EsitoVerifiche(checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA, true, ls);
+    return ok && c.EsitoVerifica == checkdata::EV_OK;
+}
+
+void RegistraVerificatoriCA(TRegistroVerificatori& reg)
+{
+    reg.RegistraColonna(TTipoColonnaVerifica::CA, VerificaColonnaCAModello);
+    // Spans above the foundations only: foundation beams rest on the soil
+    // and have their own checker (UVerificaFondazioni.h).
+    reg.RegistraCampataElevazione(checkdata::MatCA, VerificaCampataCAModello);
+}
+
+} // namespace checks

@@ -1,0 +1,89 @@
+#pragma once
+// The reinforced-concrete member checkers of the check run (columns of
+// rectangular, circular, tee, double-tee, angle and cross section,
+// rectangular beam spans above the foundations) and the one
+// helper that reads the materials of a section for both.
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UArmatureComuni.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace vantor2 {
+struct TSezione;
+}
+
+namespace checks {
+
+// Materials of a concrete section on a storey: the concrete of the section
+// type, the bar and stirrup steels of the storey's preferences (the
+// section's bar steel when the storey names none). Strengths daN/cm².
+// Throws an Italian error for a material that is missing or has no strength.
+struct TMaterialiSezioneCA {
+    quarnet::TMaterialiSLU Slu;  // fcd = αcc fck / γc, fyd = fyk / γs
+    float fck = 0, fyk = 0;
+    double fywd = 0;             // stirrups
+    double Ec = 0;
+    vantor2::TMaterCls Cls;
+};
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
+
+// The concrete shape of a column's section type (cm): rectangles 'R',
+// circles 'C', tees 'T' (flange on top, centred), double tees 'I', angles
+// 'L' (an 'F', the flange at the bottom, with its one overhang on the
+// right), foundation tees 'F' (D3 the left overhang, D2 the right one) and
+// the crosses '+' of old archives, each with the outline the section type
+// draws. Throws an Italian error for another shape or for dimensions that
+// leave no section.
+TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s);
+
+// The checkers as the registry calls them: loads of the check sections from
+// the worker's envelopes, bars from the record when given (otherwise designed;
+// a column's designed bars are stored in its record).
+bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
+bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+// The same on a B x H rectangle (cm) given by the caller: a foundation beam
+// is checked on the rectangle of its web over the whole height.
+// A flange of the span's section: its overhang beyond the web on each of
+// its `Lati` sides (cm), its thickness (cm), on the bottom face with
+// `Inferiore`. Bending takes its effective width (EN 1992-1-1 5.3.2.1 with
+// l0 = 0.7 of the span, the least of the figure 5.2 values of a span).
+struct TAlaCampataCA {
+    float Sbalzo = 0, Spessore = 0;
+    int Lati = 2;
+    bool Inferiore = false;
+};
+// `traliccio`: a prefabricated lattice beam (PREM) B x H, its web over the
+// whole height: the lattice carries the span, the bars are designed and
+// checked at its ends.
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
+                                 const TAlaCampataCA* ala = nullptr, bool traliccio = false);
+// The web of a lattice-beam section type ('Z'): its width E6 and the whole
+// height, E1 (sub-kind 0), E1 + E2 + E3 (1) or E1 + the taller of E2 + E3
+// and E4 + E5 (2), cm. False for another shape, sub-kind or no dimensions.
+bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H);
+// Gravity load of the seismic combination along the span (daN/cm) that its
+// capacity-design shear adds; -1 when the envelope has no seismic
+// combination.
+float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
+// The ultimate load cases of a concrete column's check sections, foot
+// first, as its checker reads them from the worker's envelopes (before the
+// design sorts them), with each section's height above the foot (cm). The
+// result windows plot them on the section's domain.
+struct TCasiUltimiColonnaCA {
+    std::vector<float> Ascisse;
+    checkdata::TCARICHIELEMENTO Carichi;
+};
+TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r);
+// The same of a concrete span: its check sections from the start (cm from
+// the first), M1 positive with the bottom in tension, as its checker reads
+// them.
+TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
+
+void RegistraVerificatoriCA(TRegistroVerificatori& reg);
+
+} // namespace checks

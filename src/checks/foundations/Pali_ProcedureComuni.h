@@ -1,0 +1,164 @@
+#pragma once
+// Piles: vertical stresses along a pile, the Winkler solution of a pile under
+// its head actions and the ultimate lateral load (Broms: short, intermediate
+// and long piles).
+//
+// Units: lengths cm, forces daN, moments daN·cm, stresses daN/cm², unit
+// weights daN/cm³ (the layer table of piles), Kh daN/cm³.
+#include <string>
+
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/foundations/Plinti_StruttureDati.h"
+
+namespace checks {
+
+using Tvett = vantor::TArrayChk<float, 1, 200>;  // values along a pile
+
+// Stresses at depth z (b: limit depth of the pile, zw: water depth):
+// total σv, effective σ'v and pore pressure u.
+void TensioniVerticaliAProfondita(int n, const TMatStratigrafia& t, bool falda, double z, double b, double zw,
+                                  double& sv, double& svEff, double& u);
+
+// Critical length Lc = D·(Ecls/((1 + 0.75ν)·Gt))^(2/7) (L when L ≤ Lc);
+// `flessibile` when the unreplaced Lc ≤ L.
+double LunghezzaCriticaPalo(double Gt, double nu, double Ecls, double D, double L, bool& flessibile);
+
+// Semi-infinite elastic beam on Winkler soil under H and M0 at the head;
+// `testaBloccata`: head restrained against rotation.
+void SollecitazioniPaloWinkler(bool testaBloccata, int ns, Tvett& sezioni, double Ecls, double D, double L, double N0,
+                               double H, double M0, double Kh, Tvett& N, Tvett& M, Tvett& T, Tvett& rotazione,
+                               Tvett& spostamento, double& lambda);
+
+// Broms' ultimate lateral load, the smallest of the short, intermediate
+// (restrained head only) and long mechanisms. `p` is the cohesionless
+// reaction gradient 3·Kp·γ·D (daN/cm²), `My` the yield moment of the pile
+// section (daN·cm); My ≤ 0 leaves no capacity. `e` (cm) is the height above
+// the ground at which the horizontal load acts: the free length of a head
+// above the ground, or M/H for a head moment M with the shear H; a
+// restrained head is held at that height. e = 0 is the head at ground level.
+double BromsIncoerente(double p, double L, double My, bool testaBloccata, double e = 0);
+double BromsCoesivo(double cu, double D, double L, double My, bool testaBloccata, double e = 0);
+
+// The layers of the table from the pile head down: layers wholly above the
+// head (depth `testa` below the top of the table) are dropped and the layer
+// that holds the head keeps only its part below it. The routines that take
+// the soil from the pile head (the lateral capacity) read this table, so a
+// pile whose head is below ground level is not given the strength of the
+// layers it does not cross. Returns the number of layers.
+int StratiDallaTestaPalo(int numStrati, const TMatStratigrafia& t, double testa, TMatStratigrafia& sotto);
+
+struct TRisCaricoTrasversale {
+    double TagliomaxH = 0, Hult = 0, CoeffSicHult = 0, SisQTRPalo = 0;
+};
+// The head moments that go with the head shears, entry by entry (daN·cm):
+// Mx bends the pile with the shear Hy, My with the shear Hx. `altezza` is
+// the free length of the pile above the ground (cm).
+struct TMomentiTestaPalo {
+    Tvett Mx1{}, My1{}, Mx2{}, My2{};
+    double altezza = 0;
+};
+// `tipoPalo` 0 bored, 1 driven; n1, n2 the counts of the two action sets;
+// `My` the yield moment of the pile section, daN·cm, which the caller gets
+// from the section engine for the pile's reinforced section (there is no
+// default: a pile is short only when its section is strong enough).
+// `momenti`: the head moments of a free head, which raise the shear above
+// the ground by e = M/H (and the free length); none, or a restrained head,
+// leave the load at the ground or at the restraint. Hult is that of the
+// governing shear.
+void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
+                                        const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
+                                        bool testaBloccata, double S, double ag, double D, double L, double Ecls,
+                                        double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
+                                        const TMomentiTestaPalo* momenti = nullptr);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- axial capacity
+
+namespace checks {
+
+// Methods of the axial capacity.
+enum class TMetodoPaloVerticale : uint8_t {
+    Bowles = 0,
+    KeriselCaquot = 1,
+    Terzaghi = 2,
+    Lancellotta = 3,
+    MeyerhofCPT = 4,
+    MeyerhofSPT = 5,
+    PaloResina = 7,
+};
+
+// The pile and its soil, common to every method. Depths are measured from the
+// top of the layer table; the pile head lies v = max(profFondazione −
+// profRiferimento, 0) below it and the tip v + L below it. The layer table
+// must reach the tip (the pile calculation cuts its last layer there).
+struct TDatiPaloVerticale {
+    int metodo = 0;               // TMetodoPaloVerticale
+    int tipoPalo = 0;             // 0 bored, 1 driven
+    bool falda = false;
+    double zw = 0;                // water-table depth, cm
+    int moltiplicatore = 1;       // m, on the whole capacity
+    double eta = 1;               // shaft multiplier (group efficiency), bored piles
+    double profFondazione = 0, profRiferimento = 0;
+    double D = 0, L = 0;          // cm
+    int numStrati = 0;
+    TMatStratigrafia strati{};    // unit weights daN/cm³
+    double q = 0;                 // surcharge on every vertical stress, daN/cm²
+    double V() const;
+};
+
+// Result of one action set.
+struct TRisPaloVerticale {
+    double Qb = 0, Qs = 0, Qlim = 0, SF = 1e20, N = 0;
+    double qb = 0;                // unit base resistance, daN/cm²
+    bool trazioneRidotta = false; // Qs holds the 70 % shaft of a tension load
+    TEsportazionePalo esp;
+};
+
+// The layer table of a pile: `numStrati` layers of positive thickness that
+// reach at least the tip. Returns 0, or 47 with the Italian reason.
+uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio);
+
+// Static formulas (methods 0..3) over loads 1..n + 1 (positive compression);
+// `nonDrenata` the short-term (undrained) variant.
+TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, const TDatiPaloVerticale& d,
+                                                  bool nonDrenata);
+// Methods 4 (cone) and 5 (SPT) over loads 1..n; the governing load is kept as
+// its absolute value.
+TRisPaloVerticale CaricoLimitePaloDaProveInSito(int n, const Tvett& carichi, const TDatiPaloVerticale& d);
+
+// Resin-injected pile.
+void ResistenzaLateraleUnitariaPaloResina(const TPaloResinaArmatoIn& in, TPaloResinaArmatoOut& out);
+void CaricoLimitePaloResina(int n, const Tvett& carichi, int m, double sfRichiesto, TPaloResinaArmato& r);
+void CaricoLimitePaloResinaDueInsiemi(int n1, const Tvett& c1, int n2, const Tvett& c2, int m,
+                                      double sfRichiesto, TPaloResinaArmato& r);
+
+// Correlation factors ξ3, ξ4 by the number of soil profiles.
+void FattoriCorrelazionePali(int profili, double& xi3, double& xi4);
+
+struct TRisCaricoVerticale {
+    TQlimVPalo lungo, breve;      // long term and short term
+    TEsportazionePalo esp;
+    std::string messaggio;        // why the layer table was refused (code 47 in lungo.CodError)
+};
+// The driver: factored soil per action set, the method, the short-term
+// variant, correlation and resistance factors, the governing set.
+// `normativa` 0..6, loads of set 1 (A1) and set 2 (A2), `breveTermine` also
+// the undrained variant, `approccio2` design approach 2 chosen under the
+// 2008 code, `profili` the number of soil profiles.
+void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carichi1, int n2, const Tvett& carichi2,
+                                      const TDatiPaloVerticale& d, bool breveTermine, double sfResina,
+                                      TPaloResinaArmato* resina, const TFattoriParzialiGeo& fattori,
+                                      bool approccio2, int profili, TRisCaricoVerticale& ris);
+
+// ---------------------------------------------------------------- micropile shear
+
+// Shear of the steel tube: `modo` 0 limit states (VRd = A·f/√3), 1
+// allowable stresses (τadm = f/√3 against τ = V/A). Safety factor 100 when
+// nothing acts.
+void VerificaTaglioCamicia(int modo, double& resistenza, double& tau, double V, double f, double A, double& cs);
+// Shear of a profile: the flanges carry Vx, the web Vy.
+void VerificaTaglioProfilato(int modo, double& resistenza, double& taglio, double Vx, double Vy, double f,
+                             double Af, double Aw, double& tau, double& cs);
+
+} // namespace checks

@@ -1,0 +1,274 @@
+#pragma once
+// Foundation beams in the check run: the reinforced-concrete check of the
+// span and the soil under it. The soil pressure comes from the solver (the
+// Winkler springs of the beam: modulus times settlement), enveloped over
+// the foundation combinations of the A1 and A2 sets; the design bearing
+// capacity comes from the geotechnical routines with the partial factors of
+// the approach in force. The results go into the span's bearing blocks, so
+// that the span's outcome and the log read them as for any other check.
+//
+// Units: cm, daN, daN/cm².
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/geotech/ModComuni_GEO_02.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Editortipologiedandialog.h"
+
+namespace vantor2 {
+struct TSezione;
+class TEditorStrati;
+}
+
+namespace checks {
+
+// Widths and height of a foundation-beam section type: the web (checked as
+// a reinforced-concrete rectangle over the whole height) and the footing
+// that rests on the soil. Shape 'F': web D1, overhangs D2 and D3 (D4 and D5
+// of old archives added to the footing), footing H1 thick under a web H2
+// high (H3 of old archives added); shape 'R' with the foundation flag: the
+// rectangle itself. Throws an Italian error for any other shape, a width or
+// a height that is not positive.
+struct TGeometriaTraveFondazione {
+    double Anima = 0;     // web width
+    double Bfond = 0;     // footing width on the soil
+    double H = 0;         // whole height: depth of the base below the top
+};
+TGeometriaTraveFondazione GeometriaTraveFondazione(const vantor2::TSezione& s);
+
+// One case of the soil check: approach 4 (A1+M1) or 5 (A2+M2), long term
+// (drained) or short term (undrained). Block entries in the record's order.
+struct TCasoTerrenoTrave {
+    int Approccio = 4;
+    bool LungoTermine = true;
+    int Entry = 0;        // 0 A1_lt, 1 A2_lt, 2 A1_bt, 3 A2_bt
+};
+inline constexpr TCasoTerrenoTrave CasiTerrenoTrave[4] = {{4, true, 0}, {4, false, 2}, {5, true, 1}, {5, false, 3}};
+
+// What the bearing capacity of one span needs, prepared from the model.
+struct TDatiPortanzaCampata {
+    TGeometriaTraveFondazione Geo;
+    std::vector<double> Lunghezze;        // sub-segments 1..n (element 0 unused)
+    std::vector<TarrayColStra> Colonne;   // strata of nodes 1..n + 1, characteristic values
+    std::vector<bool> ConColonna;         // nodes 1..n + 1
+    int Metodo = 4;                       // formula set of the geotechnical routines (1..4 for beams)
+    int CodiceNorma = 6;
+    bool DaStratigrafia = true;
+    double qUtente = 0;                   // design pressure of the preferences when not from the strata
+    bool SoloApproccio2 = false;          // A1+M1+R3 only
+    bool FondazioniMiste = false;
+    bool VerificaBreveTermine = true;
+    vantor::TDatiDAN Dan;                 // the model's partial factors (M1, M2, R1, R2, R3)
+};
+
+// The governing section of one case.
+struct TEsitoTerrenoTrave {
+    bool Eseguito = false;
+    double Ascissa = 0, sigma = 0, qlim = 0, qd = 0;
+    double CoeffSic = 320000;
+    uint8_t Codice = 0;       // 0 satisfied, 2 bearing capacity, 3 no strata, 9 eccentricity
+    uint8_t Avviso = 0;       // 4 short term not needed
+    double ProfPosa = 0;
+    TRisPortanzaCompatta Dettaglio;
+};
+
+// Design bearing capacity of the span at abscissa X under the pressure p
+// (compression positive): the strata with the partial factors of the set
+// (M1 for approach 4, M2 for 5), γR of the approach (R1 or R3 for 4, R2
+// for 5). The result is that of the geotechnical routine (qlim, qd, cs,
+// outcome codes).
+TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso, double X,
+                                         double p);
+
+// A section of the span with its soil pressure (compression positive).
+struct TPressioneSezioneTrave {
+    double X = 0, p = 0;
+};
+// One case over the sections: the section of the smallest safety ratio
+// governs. A span without strata where the capacity comes from the strata
+// fails (code 3): a check that cannot be made is not passed.
+TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                          const std::vector<TPressioneSezioneTrave>& sezioni);
+
+// The residual settlement of a foundation beam at the damage limit state
+// (NTC 2018 §7.11.5.3.1: the foundation must not suffer permanent
+// displacements that impair the building's use): at every section the SLD
+// soil pressure on the hyperbolic pressure-settlement law of the Winkler
+// modulus k (daN/cm³) and the limit pressure of the section (the bearing
+// capacity of set A1 on the strata, qd·2.3 when only approach 2 is run,
+// where qd = qlim/γR). The section of the smallest ratio governs; the
+// allowed residual settlement is in mm.
+struct TEsitoSpostamentoSldTrave {
+    bool Eseguito = false;
+    double Ascissa = 0, Sigma = 0, SigmaLim = 0, uTot = 0, uRes = 0, Ammesso = 0;
+    double CoeffSic = 320000;
+    uint8_t Codice = 0;   // 10 SLD pressure beyond the limit, 11 residual settlement too large
+};
+// The damage-limit settlement block of a beam span or of a raft from its
+// outcome (beam spans and rafts keep the same block); a figure that is not a
+// number is written as 0, the safety factor at most `tetto`.
+template <class E>
+void ScriviBloccoCedimentoSld(const checkdata::TCedimentoSLD& b, const E& e, double tetto)
+{
+    b.Azzera();
+    if (!e.Eseguito)
+        return;
+    auto F = [](double v) { return static_cast<float>(std::isfinite(v) ? v : 0.0); };
+    b.Set<float>(0, F(e.Sigma));
+    b.Set<float>(4, F(e.uRes));
+    b.Set<float>(8, F(e.Ammesso));
+    b.Set<float>(12, F(std::min(e.CoeffSic, tetto)));
+    b.SetB(checkdata::TCedimentoSLD::Cod_sld, e.Codice);
+    b.Set<float>(17, F(e.SigmaLim));
+    b.Set<float>(21, F(e.uTot));
+    b.SetBool(checkdata::TCedimentoSLD::eseguita, true);
+}
+
+TEsitoSpostamentoSldTrave VerificaSpostamentoSldCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                                        const std::vector<TPressioneSezioneTrave>& sld, double k,
+                                                        double ammesso);
+// The crushing of the beam's material under the soil pressure of its
+// sections (resistance daN/cm²): the section of the smallest ratio governs.
+TRisSchiacc VerificaSchiacciamentoCampata(int tipo, const std::vector<TPressioneSezioneTrave>& sezioni,
+                                          double resistenza);
+// The two records into the span: the SLD settlement block and crushing
+// entry 0 (set A1) or 1 (set A2).
+void ScriviSpostamentoSldTrave(checkdata::TCampata& c, const TEsitoSpostamentoSldTrave& e);
+void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchiacc& r);
+
+// Service settlements (NTC 2018 §6.4.2.2, EN 1997-1 6.6.2) at the points of
+// a foundation: one point's plan position and level (cm) with its soil
+// pressure (daN/cm², compression positive; a point that lifts settles 0).
+struct TPuntoCedimento {
+    double x = 0, y = 0, z = 0, p = 0;
+};
+// The two parts of the settlement of a loaded area L × B (cm) under p: the
+// immediate part p/k of the Winkler modulus k (daN/cm³) of the analysis, and
+// the consolidation of the layered column under the area after `anni`
+// years (sub-layers of 20 cm; below 0.1 years the immediate value of the
+// creep factor). `Calcolato` false when the column cannot give it (no
+// strata, a layer without friction angle for its earth pressure).
+struct TCedimentoPunto {
+    double Immediato = 0, Consolidazione = 0;
+    bool Calcolato = false;
+};
+TCedimentoPunto CedimentoPuntoFondazione(const TarrayColStra& colonna, double k, double anni, double L, double B,
+                                         double p);
+// Every point folded into one record of the rare, frequent or
+// quasi-permanent combination: the largest and the smallest total
+// settlement with their points, their distance, the allowed difference
+// (`millesimi` thousandths of the distance) and the ratio; a failed ratio
+// gives `codice`. A record not yet run is prepared first (the reset values
+// of the records would keep it from taking its first point). A point
+// whose settlement cannot be computed fails the record with ratio 0: a
+// settlement not computed is not passed.
+void CedimentiServizio(checkdata::TCedimentoSL& rec, uint8_t codice, uint8_t millesimi,
+                       const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k, double anni,
+                       double L, double B);
+// The Winkler modulus (daN/cm³) of a solver member on soil: its soil
+// record holds the modulus times the footing width, the width being the
+// section's lateral extent that the solver's pressures divide by. 0 for a
+// member not on soil.
+double ModuloWinklerAsta(const corlin::TSefInput& sef, int asta);
+
+// The design code's divisor of the limit pressure (the allowable
+// stresses of the old codes): 2 for selector 0, 3 for 1, else 1.
+double CoeffSicPortanzaNormativa(int norma);
+
+// The span's bearing block of a limit state code (0 SLV/SLU, 8 SLC, 1
+// SLD): 0, 1, 2. Any other code is a range error.
+int BloccoPortanzaStatoLimite(uint8_t statoLimite);
+// The soil pressures of the span's sections under the combinations of one
+// limit state, set A1 and set A2.
+struct TPressioniTerrenoStatoLimite {
+    std::vector<TPressioneSezioneTrave> A1, A2;
+};
+// The bearing capacity of one limit state: the four cases (A1 and A2, long
+// and short term) in the order of CasiTerrenoTrave, each where the code and
+// the preferences ask for it, into the span's block of that state; the
+// crushing of the beam's material (resistance daN/cm², none when 0) keeps,
+// set by set, the worst ratio over the limit states. A span not on soil, or
+// a check not enabled, has the block cleared. Returns the block's outcome.
+bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLimite, bool abilitata, bool suTerreno,
+                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& p,
+                                        double resistenzaCls);
+
+// The case's block entry of the span record, and the Italian message of a
+// failed or warned entry ("" when none).
+void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
+                             const TEsitoTerrenoTrave& e);
+std::string MessaggioTerrenoTrave(uint8_t codice, int approccio);
+
+// A foundation tie beam between footings in seismic design (NTC 2018
+// §7.2.5): the axial force ±F it must carry, from the mean of the absolute
+// vertical reactions N1, N2 of its end nodes (largest magnitude of the
+// ultimate envelope), the site's ag (SLC under the 2018 code, SLV under the
+// others), the soil factor Ss of the soil category and the topographic
+// factor (`CalcolaSforzoCollegamentiFondazione`). 0 for a model that is not
+// seismic or a node without solver index.
+double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica& r);
+// The four tie cases appended to a section's list: (±F, the smallest and
+// the largest bending moment of the list), the other components 0, the
+// position of the list's first case.
+void AggiungiCasiCollegamento(checkdata::TListaCarichiSezione& l, double F);
+
+// The checker of the foundation beams (shape 'F') of the run.
+bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+
+// The soil lines of a span's log: the failed bearing entries in red, the
+// warnings in blue.
+void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g);
+
+// Direct plinths under a column node: the calculation of one plinth from
+// its record (the node's actions per family, the contact pressures, body
+// and sliding of the footing) and the design bearing capacity of its strata
+// under the most demanding ultimate combination (A1+M1, and A2+M2 when the
+// code asks for it). Plinths on piles, under beams or under slabs are
+// refused with an Italian message (the run marks them failed).
+struct TCalcoloPlintoRun {
+    TDatiCalcoloPlinto Dati;
+    TRisultatiPlinto Ris;
+    TRisPortanzaPlinto Portanza;     // the governing combination, drained (long term)
+    double CoeffSicPortanza = 320000;
+    TRisPortanzaPlinto PortanzaBreve;  // undrained (short term), when run
+    double CoeffSicPortanzaBreve = 320000;
+    // The same under the damage-limit combinations (2018 code), when run.
+    TRisPortanzaPlinto PortanzaSld, PortanzaSldBreve;
+    double CoeffSicPortanzaSld = 320000, CoeffSicPortanzaSldBreve = 320000;
+    bool CedimentiEseguiti = false;  // direct footings, when the preferences ask
+    TCedimentiPlinto Cedimenti;
+};
+// Settlements of a direct footing B × L (cm) on its soil column under the
+// largest pressure of the rare, frequent and quasi-permanent families
+// (daN/cm²): the layered settlement after `anni` years (immediate below
+// 0.1) plus the spring term q/kw when a vertical subgrade modulus kw
+// (daN/cm³) is given. False when the footing has no size.
+bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, double anni, double kw,
+                            const std::array<double, 3>& pressioni, TCedimentiPlinto& ris);
+// The inclination of the load on a footing (NTC 2018 §6.4.2.1, EN 1997-1
+// D.4): the horizontal resultant H = √(Tx² + Ty²) of the base with the
+// vertical load N (daN) gives θ = atan(H/N) in degrees and the resultant
+// R = √(N² + H²), so that the formula sets take V = N and H. N ≤ 0 leaves a
+// vertical load.
+void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d);
+TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The checker of the run: block SLV of the record with its codes (after the
+// run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,
+// 5 and 6 sliding in the short and long term) and the outcome byte.
+bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The reasons of a failed plinth in the log, from the codes of its blocks.
+void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g);
+
+void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg);
+
+} // namespace checks

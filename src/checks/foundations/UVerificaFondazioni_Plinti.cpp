@@ -1,0 +1,1193 @@
+// Direct plinths in the check run: the actions of the column node per
+// combination family, the contact pressures, the body of the footing
+// (cantilever bending and shear), sliding, and the design bearing capacity
+// of the strata under the eccentric load.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_TensioniAmmissibili.h"
+#include "checks/contract/UPreparaDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+template <class T>
+T PlintoCampo(const std::vector<uint8_t>& rec, std::size_t off)
+{
+    if (off + sizeof(T) > rec.size())
+        throw vantor::ERangeError("campo oltre la fine del record del plinto");
+    T v;
+    std::memcpy(&v, rec.data() + off, sizeof v);
+    return v;
+}
+
+// The load table's blocks in the order the node routine fills them.
+constexpr int BloccoDellaFamiglia[NumFamiglie] = {1, 2, 3, 5, 4, 6, 0};
+
+// Check kind and envelope group of each block of the load table, as the node
+// routine builds them (kind -1: the routine's base kind).
+struct TOrigineBloccoPlinto {
+    int tipo, gruppo;
+};
+constexpr TOrigineBloccoPlinto OrigineBloccoPlinto[7] = {{-1, 4}, {2, 4}, {3, 4}, {4, 4}, {1, 4}, {-1, 5}, {1, 5}};
+
+// The plinth's body in the axial force of the rows of a block of the load
+// table: its weight times the factor of the permanent condition in the
+// combination that gives the rows' N (the largest for rows 0-3, the
+// smallest for rows 4-7).
+struct TPesoPlintoBlocco {
+    double max = 0, min = 0;
+};
+TPesoPlintoBlocco PesoPlintoNelBlocco(corlin::TPreparaDatiInviluppo& inv, const TInputReazioniNodo& in, int blocco,
+                                      int condizioneG, double peso)
+{
+    TPesoPlintoBlocco w;
+    if (condizioneG < 1 || !(peso > 0))
+        return w;
+    const auto& o = OrigineBloccoPlinto[static_cast<std::size_t>(blocco)];
+    const corlin::TTipoVerifica tipo = o.tipo < 0 ? in.TipoBase : static_cast<corlin::TTipoVerifica>(o.tipo);
+    const auto env = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, o.gruppo)
+                               : inv.getReazNodo(in.Nodo, tipo, o.gruppo);
+    auto quota = [&](int comb) {
+        if (comb < 1)
+            return 0.0;
+        corlin::TDatiInviluppo una;
+        inv.getDatiInviluppoCombSingola(tipo, comb, una);
+        double k = 0;
+        for (std::size_t r = 1; r < una.PosAzioni.size(); ++r)
+            if (una.PosAzioni[r] == condizioneG)
+                k += una.C(o.gruppo, static_cast<int>(r), 0);
+        return k * peso;
+    };
+    w.max = quota(env.CombMax[2]);
+    w.min = quota(env.CombMin[2]);
+    return w;
+}
+
+// The pile layout of a cap of the model: its pile count gives the type,
+// the piles stand one diameter in from the edges of the shorter side (the
+// corner piles of four and five from both edges).
+void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometriaPlinto& g)
+{
+    if (t.NumPali < 1 || t.NumPali > 7)
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": numero di pali " + std::to_string(t.NumPali) +
+                             " non previsto (da 1 a 7)");
+    const double D = t.DiametroPalo;
+    if (!(D > 0) || !(t.LunghezzaPalo > 0))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\" senza diametro o lunghezza dei pali: verifica non eseguita");
+    g.tipo = TipoPlintoDaNumeroPali(t.NumPali);
+    g.Rp = D / 2;
+    g.R = D / 2;
+    const double lato = std::min(t.B, t.L);
+    double Ra = 0;
+    if (g.tipo == 2) {
+        // Two piles along the longer side, turned when that is x.
+        Ra = std::max(t.B, t.L) / 2 - D;
+        g.ang = t.B > t.L ? 90 : 0;
+    } else if (g.tipo == 5 || g.tipo == 6) {
+        Ra = (lato / 2 - D) * std::sqrt(2.0);
+    } else if (g.tipo != 1) {
+        Ra = lato / 2 - D;
+    }
+    g.Ra = Ra;
+    // The solver already holds the body of the cap in the node's actions.
+    g.pesoProprio = false;
+}
+
+template <class T>
+T CampoPrefPlinti(std::size_t off)
+{
+    T v;
+    std::memcpy(&v, checkdata::PreferenzeVerifiche().Plinti.b + off, sizeof v);
+    return v;
+}
+
+// Pile, soil and factors of a cap of the model, with the plinth preferences:
+// capacity method, bored or driven pile, group efficiency, required axial
+// safety factor (at least 1), one soil profile. The pile's yield moment is
+// that of its least longitudinal bars (count and smallest diameter of the
+// preferences; 0.3 % of the section without them) on a ring 5 cm inside the
+// surface with the concrete left out, 2·As·fyd·r/π, on the safe side, until
+// the pile's own reinforcement is designed.
+void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
+                           const vantor2::TColStrato& colonnaStrati, TDatiCalcoloPlinto& d, double Ecls, double fyd,
+                           double Es)
+{
+    namespace pp = prefs::plinti;
+    d.verificaPali = true;
+    auto& dp = d.pali;
+    auto& p = dp.palo;
+    const uint8_t metodo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoCalcolo);
+    p.metodo = metodo <= 5 ? metodo : 0;
+    p.tipoPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
+    const float eta = CampoPrefPlinti<float>(pp::Slu_EffPali);
+    p.eta = eta > 0 && eta <= 1 ? eta : 1;
+    const float cs = CampoPrefPlinti<float>(pp::Slu_CoeffSic_QlimV_Pali);
+    dp.CsCaricoLimiteVertPali = cs >= 1 ? cs : 1;
+    p.D = t.DiametroPalo;
+    p.L = t.LunghezzaPalo;
+    float pos = 0;
+    bool falda = false;
+    int profFalda = 0;
+    double ni = 0, G = 0;
+    p.numStrati = CopiaStratigrafiaInTabellaStrati(colonnaStrati, p.strati, pos, falda, profFalda, ni, G);
+    // The pile's table holds unit weights in daN/cm³.
+    for (int i = 1; i <= p.numStrati; ++i) {
+        p.strati[i][5] /= 1.0e6f;
+        p.strati[i][8] /= 1.0e6f;
+    }
+    p.falda = falda;
+    p.zw = profFalda;
+    p.profRiferimento = 0;
+    p.profFondazione = pos + t.H;
+    dp.nu = ni;
+    dp.Gt = G;
+    dp.Ecls = Ecls;
+    const double r = std::max(p.D / 2 - 5, p.D / 4);
+    const int nBarre = CampoPrefPlinti<int16_t>(pp::Palo_NumMinLong);
+    const int fi = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMin);
+    const double As = nBarre > 0 && fi > 0 ? nBarre * std::numbers::pi * fi * fi / 400.0
+                                           : 0.003 * std::numbers::pi * p.D * p.D / 4;
+    dp.My = 2 * As * fyd * r / std::numbers::pi;
+    // The shaft: bars and spiral from the preferences, the subgrade modulus
+    // given or from the soil.
+    dp.progettaSezione = true;
+    dp.fiMin = fi > 0 ? fi : 16;
+    const int fiMax = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMax);
+    dp.fiMax = fiMax >= dp.fiMin ? fiMax : std::max(dp.fiMin, 26);
+    dp.nMin = nBarre > 0 ? nBarre : 6;
+    const int fiSp = CampoPrefPlinti<uint8_t>(pp::Palo_DiamStaf);
+    dp.fiSpirale = fiSp > 0 ? fiSp : 8;
+    const int pMin = CampoPrefPlinti<uint8_t>(pp::Palo_DistMinStaf), pMax = CampoPrefPlinti<uint8_t>(pp::Palo_DistMaxStaf);
+    dp.distMinStaffe = pMin > 0 ? pMin : 5;
+    dp.distMaxStaffe = pMax >= dp.distMinStaffe ? pMax : std::max(25.0, dp.distMinStaffe);
+    const float cot1 = CampoPrefPlinti<float>(pp::Slu_CotTetaMin), cot2 = CampoPrefPlinti<float>(pp::Slu_CotTetaMax);
+    dp.cotTetaMin = cot1 >= 1 && cot1 <= 2.5f ? cot1 : 1;
+    dp.cotTetaMax = cot2 >= dp.cotTetaMin && cot2 <= 2.5f ? cot2 : 2.5;
+    dp.Kh = CampoPrefPlinti<uint8_t>(pp::Strati_KwCost) != 0 ? std::max(0.0f, CampoPrefPlinti<float>(pp::Strati_Kw)) : 0.0;
+    dp.Es = Es > 0 ? Es : 2.0e6;
+    vantor::TDatiDAN dan;
+    checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
+    auto& f = dp.fattori;
+    auto R = [&](int g) {
+        const auto& x = dan.Gruppi[static_cast<std::size_t>(g)];
+        return TFattoriResistenzaPalo{x[0], x[1], x[2], x[3]};
+    };
+    f.GammaR1 = R(5);
+    f.GammaR2 = R(6);
+    f.GammaR3 = R(7);
+    f.GammaR4 = R(8);
+    f.M2 = TFattoriTerreno{dan.Gruppi[1][0], dan.Gruppi[1][1], dan.Gruppi[1][2], 1, dan.Gruppi[1][3]};
+    const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    f.Approccio = d.normativa == 3 ? 1 : solo2 ? 2 : 1;
+    dp.approccio2 = solo2;
+    dp.profili = 1;
+}
+
+// Micropiles of a cap of the model: the casing of the type (outer diameter,
+// least and largest wall, mm) in its structural steel, grouted with the
+// plinth's concrete, the grout-soil bond of the plinth's strata column.
+void DatiMicropaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
+                                const vantor2::TColStrato& colonnaStrati, const vantor2::TMaterCls& cls,
+                                TDatiCalcoloPlinto& d)
+{
+    if (!(t.DiametroCamicia > 0) || !(t.SpessoreMinCamicia > 0) || !(t.SpessoreMinCamicia < t.DiametroCamicia / 2))
+        throw vantor::EMovra("Plinto \"" + t.Nome +
+                             "\" su micropali senza diametro o spessore della camicia validi: verifica non eseguita");
+    if (!(t.DiametroCamicia / 10 < t.DiametroPalo))
+        throw vantor::EMovra("Plinto \"" + t.Nome +
+                             "\": la camicia dei micropali è più larga della perforazione: verifica non eseguita");
+    const int nCarp = t.NumMatAccCarp >= 1 && t.NumMatAccCarp <= vantor2::NumMaterialiPerTipo ? t.NumMatAccCarp : 1;
+    const auto& carp = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nCarp);
+    if (!(carp.fk > 0))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": acciaio della camicia dei micropali senza resistenza");
+    auto& dp = d.pali;
+    dp.micropali = true;
+    auto& mp = dp.micropalo;
+    auto& tubo = mp.tubo;
+    tubo.De = t.DiametroCamicia;
+    tubo.t = t.SpessoreMinCamicia;
+    tubo.tMax = t.SpessoreMaxCamicia >= t.SpessoreMinCamicia ? t.SpessoreMaxCamicia : 0.0;
+    tubo.fyk = carp.fk;
+    tubo.ftk = carp.fk2 > carp.fk ? carp.fk2 : carp.fk;
+    tubo.Es = carp.E > 0 ? carp.E : 2100000;
+    if (carp.Gamma > 0)
+        tubo.gammaM0 = tubo.gammaM1 = carp.Gamma;
+    tubo.fck = cls.fck;
+    tubo.gammaC = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    mp.iniezione = t.IniezioneMicropalo == 1 ? TIniezioneMicropalo::Ripetuta : TIniezioneMicropalo::Globale;
+    TarrayColStra colonna;
+    CostruisciColonnaStratiPlinto(colonnaStrati, colonna);
+    mp.strati = StratiMicropaloDaColonna(colonna);
+    mp.Lb = 0;
+    mp.kh = 0;
+}
+
+// Injected resin piles of a cap of the model: the readings of the type's
+// in-situ test (depth from the ground, value, αi, soil and injection kind)
+// or its given limit load; the pile head at the foundation level.
+void DatiResinaPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiCalcoloPlinto& d)
+{
+    auto& dp = d.pali;
+    dp.resina = true;
+    auto& in = dp.resinaIn;
+    in = TPaloResinaArmatoIn{};
+    in.Diam = static_cast<int32_t>(std::lround(t.DiametroPalo));
+    in.Lpalo = t.LunghezzaPalo;
+    in.ProfPosaFond = static_cast<float>(dp.palo.profFondazione);
+    in.CaricoLimiteDaProvaInSito = t.CaricoLimiteImposto == 0;
+    in.CaricoLimiteUtente = t.CaricoLimiteImposto != 0 ? t.CaricoLimiteUtente : 0.0f;
+    in.DaNspt = t.LetturePressioneLimite == 0;
+    if (!in.CaricoLimiteDaProvaInSito)
+        return;
+    if (t.ProveInSito.size() > static_cast<std::size_t>(MaxLettureResina))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": più di " + std::to_string(MaxLettureResina) +
+                             " letture della prova in sito dei pali in resina: verifica non eseguita");
+    // Every reading counts, the last one too: the capacity routine takes
+    // the stretch of each interval between the pile head and its tip.
+    int k = 0;
+    for (const auto& l : t.ProveInSito) {
+        ++k;
+        in.prof[k] = l.Profondita;
+        in.nspt_Pl[k] = l.Valore;
+        in.Alfai[k] = l.Valore2;
+        in.TipoTerr[k] = static_cast<uint8_t>(l.Tipo & 0x7f);
+    }
+    in.NumLetture = k;
+}
+
+// The socket of a precast column: its outer sides are the column's with
+// the joint and the wall on each side, its bars and walls from the plinth
+// preferences, the steel limits of the service sets (NTC 2018
+// §4.1.2.2.5: 0.8·fyk) and the crack limits of the preferences.
+void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, const vantor2::TMaterCls& cls,
+                                const vantor2::TMaterAcciaioArmature& acc, TDatiCalcoloPlinto& d)
+{
+    namespace pp = prefs::plinti;
+    d.bicchiere = true;
+    auto& b = d.datiBicchiere;
+    b.metodo = d.metodo;
+    const int parete = CampoPrefPlinti<uint8_t>(pp::TipoParete);
+    b.tipoParete = parete == 2 ? 2 : 1;
+    b.S = t.SpessoreBicchiere;
+    b.giunto = t.GiuntoBicchiere;
+    b.Hb = t.AltezzaBicchiere;
+    b.Bx = d.pilastroX + 2 * b.giunto + 2 * b.S;
+    b.By = d.pilastroY + 2 * b.giunto + 2 * b.S;
+    b.cop = d.cop;
+    b.copBic = d.cop;
+    const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArmBic), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBic),
+              dVer = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBicVert), passo = CampoPrefPlinti<uint8_t>(pp::DistMaxVerBic);
+    b.diamMin = dMin > 0 ? dMin : 8;
+    b.diamMax = dMax >= b.diamMin ? dMax : std::max(b.diamMin, 12);
+    b.diamMaxVert = dVer >= b.diamMin ? dVer : std::max(b.diamMin, 14);
+    b.distMaxVert = passo > 0 ? passo : 20;
+    b.fyd = d.fyd;
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    b.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
+    b.sigmaAmmFe = 0;
+    const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
+    for (std::size_t k = 0; k < 3; ++k) {
+        b.tensioni[k] = d.tensioniSle[k];
+        b.sigmaLimAcc[k] = 0.8 * acc.fyk;
+        b.fessure[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::Fessurazione) != 0;
+        const float wk = CampoPrefPlinti<float>(blocchi[k] + pp::AmpiezzaMax);
+        b.wkLim[k] = wk > 0 ? wk : 0.3;  // mm; 0.3 mm when not given
+    }
+}
+
+} // namespace
+
+void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d)
+{
+    d.theta = 0;
+    d.R = 0;
+    const double H = std::hypot(std::isfinite(Tx) ? Tx : 0.0, std::isfinite(Ty) ? Ty : 0.0);
+    if (!(N > 0) || !(H > 0))
+        return;
+    d.theta = std::atan(H / N) * 180.0 / std::numbers::pi;
+    d.R = std::hypot(N, H);
+}
+
+bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, double anni, double kw,
+                            const std::array<double, 3>& pressioni, TCedimentiPlinto& ris)
+{
+    ris = TCedimentiPlinto{};
+    if (!(B > 0) || !(L > 0))
+        return false;
+    // The creep factor needs a time: none given is the immediate settlement.
+    const double t = anni >= 0.1 ? anni : 0.1;
+    std::array<double, 3> q{};
+    for (std::size_t i = 0; i < 3; ++i)
+        q[i] = std::isfinite(pressioni[i]) ? std::max(pressioni[i], 0.0) : 0.0;
+    CalcolaCedimentiPlinto(B, L, colonna, ris, t, kw > 0 ? kw : 0.0, 0, q);
+    return true;
+}
+
+namespace {
+
+// The bearing capacity of a direct footing under allowable stresses, from
+// its strata: the least ratio over the method's combinations of the limit
+// load on unit factors, divided by the global factor of the older codes, to
+// the acting N (D.M. 11/03/1988 §C.4.2). The record keeps it in the long-
+// term term: acting, limit and allowable load, the ratio; a ratio short of
+// the one the code asks fails it.
+void PortanzaPlintoTensioniAmmissibili(const TDatiCalcoloPlinto& d, const vantor2::TTipologiaPlinti& tipo,
+                                       const TarrayColStra& colonna, TCalcoloPlintoRun& out)
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    if (!static_cast<bool>(v.Calc_Port_Da_Strat))
+        return;  // a given allowable pressure: checked on the contact pressures
+    TFlagPortanza fl;
+    fl.rocciaOEurocodice = false;
+    fl.ntc2018 = false;
+    TDatiPortanzaPlinto base;
+    base.daStratigrafia = true;
+    base.metodo = v.Metodo_verifica_capacita_portante + 1;
+    base.Bx = tipo.B;
+    base.By = tipo.L;
+    const TPortanzaPlintoTA p = VerificaPortanzaPlintoTA(fl, colonna, base, out.Ris.famiglie[FamSluA1], d.normativa);
+    if (!p.eseguita)
+        return;
+    out.Portanza = p.dettaglio;
+    out.Portanza.caricoAgente = p.N;
+    out.Portanza.caricoLimite = p.caricoLimite;
+    out.Portanza.caricoProgetto = p.caricoAmmissibile;
+    out.CoeffSicPortanza = p.cs;
+    if (p.codice != 0 && out.Portanza.risultato == 0)
+        out.Portanza.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
+}
+
+} // namespace
+
+TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    // Under the allowable-stress method the run's envelope is the one of
+    // that method's combinations (unfactored actions).
+    const bool ta = r.InviluppoBase != 0;
+    if (rec.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di dimensione errata");
+    const auto& m = r.Modello;
+    if (rec[0] != 0)
+        throw vantor::EMovra("Verifica dei plinti sotto travi o solette non ancora disponibile");
+    const int numTipo = PlintoCampo<int32_t>(rec, 11);
+    if (numTipo < 1 || numTipo > m.EditorTipologiePlinti.numTipi())
+        throw vantor::EMovra("Tipologia del plinto non definita (numero " + std::to_string(numTipo) + ")");
+    const auto& tipo = m.EditorTipologiePlinti.getTipo(numTipo);
+    if (tipo.Tipo > 1)
+        throw vantor::EMovra("Tipologia di fondazione del plinto \"" + tipo.Nome + "\" non prevista");
+    if (!(tipo.B > 0) || !(tipo.L > 0) || !(tipo.H > 0))
+        throw vantor::EMovra("Plinto \"" + tipo.Nome + "\" con dimensioni nulle: verifica non eseguita");
+    const bool suPali = tipo.Tipo == 1;
+
+    TCalcoloPlintoRun out;
+    TDatiCalcoloPlinto& d = out.Dati;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    d.normativa = static_cast<int>(dg.Codici.Normativa);
+    d.metodo = ta ? 1 : 0;
+    d.geometria.tipo = 11;
+    d.geometria.Bx = tipo.B;
+    d.geometria.By = tipo.L;
+    d.geometria.Hc = d.geometria.H = tipo.H;
+    if (suPali)
+        GeometriaPaliPlintoModello(tipo, d.geometria);
+    // The solver already loads the node with the body of the plinth (in the
+    // permanent condition, so with the combination's factor): the reaction
+    // holds it, and adding it again would count it twice.
+    d.geometria.pesoProprio = false;
+    d.pilastroX = PlintoCampo<float>(rec, 51);
+    d.pilastroY = PlintoCampo<float>(rec, 55);
+    d.eccX = PlintoCampo<float>(rec, 35);
+    d.eccY = PlintoCampo<float>(rec, 39);
+    d.collX = rec[75] != 0;
+    d.collY = rec[76] != 0;
+
+    // Actions of the node per family.
+    TInputReazioniNodo in;
+    in.CodiceElemento = 11;
+    in.Normativa = d.normativa;
+    in.Nodo = PlintoCampo<int32_t>(rec, 7);
+    in.Master = rec[6] != 0;
+    in.InviluppoBase = ta;
+    in.TipoBase = ta ? 5 : 0;
+    // The damage-limit reactions, with their concomitant moments and
+    // shears, come with the damage-limit resistance asked for: without
+    // them the damage-limit sets of a 2008 model had no rows (and every
+    // one of its pressures read 0), and those of a 2018 model one moment a row.
+    in.SwitchD = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
+    // The plinth's axes: its sides B and L along them.
+    in.Angolo1 = PlintoCampo<float>(rec, 31);
+    TMatSollLoc r1, r2;
+    TTabellaCarichiPlinto tab;
+    CalcolaReazioniNodoCombinazioni(m, in, r.Inviluppo(), r.Calcolo(), r1, r2, tab);
+    // The solver loads the node with the plinth's body in the permanent
+    // condition: the share of each row is known, so that the column's
+    // eccentricity moves only the column's force.
+    const int condizioneG = m.DatiGenModello.getPosAzione(1);
+    const double pesoCorpo = m.EditorTipologiePlinti.getPesoCorpo(numTipo);
+    for (int f = 0; f < NumFamiglie; ++f) {
+        const int blocco = BloccoDellaFamiglia[f];
+        const auto& b = tab.Blocchi[static_cast<std::size_t>(blocco)];
+        auto& az = d.famiglie[static_cast<std::size_t>(f)];
+        bool cercato = false;
+        TPesoPlintoBlocco w;
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            const auto& riga = b[k];
+            if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
+                continue;
+            TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
+            // The socket holds the column alone: its share is known too.
+            if (k < 8 && (d.eccX != 0 || d.eccY != 0 || tipo.Bicchiere)) {
+                if (!cercato)
+                    w = PesoPlintoNelBlocco(r.Inviluppo(), in, blocco, condizioneG, pesoCorpo);
+                cercato = true;
+                a.PesoPlinto = k < 4 ? w.max : w.min;
+            }
+            az.push_back(a);
+        }
+    }
+
+    // Materials of the body.
+    const int nCls = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
+    const int nAcc = tipo.NumMatAcc >= 1 ? tipo.NumMatAcc : 1;
+    const auto& cls = m.EditorMateriali.Cls(nCls);
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    if (!(cls.fck > 0) || !(acc.fyk > 0))
+        throw vantor::EMovra("Materiali del plinto \"" + tipo.Nome + "\" senza resistenza");
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double ac = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    d.fcd = ac * cls.fck / gc;
+    d.fyd = acc.fyk / (acc.GammaS > 0 ? acc.GammaS : 1.15);
+    d.cop = 5;
+    d.fyk = acc.fyk;
+    d.fctm = cls.fctm;
+    {
+        namespace pp = prefs::plinti;
+        const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArm), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
+        d.diamMinArm = dMin > 0 ? dMin : 12;
+        d.diamMaxArm = dMax >= d.diamMinArm ? dMax : std::max(d.diamMinArm, 26);
+        const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
+        for (int k = 0; k < 3; ++k) {
+            d.tensioniSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::TensioniEse) != 0;
+            d.fessureSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::Fessurazione) != 0;
+            const float wk = CampoPrefPlinti<float>(blocchi[k] + pp::AmpiezzaMax);
+            // A crack check asked without its limit takes the limit of
+            // ordinary exposure and little sensitive bars (NTC 2018 tab.
+            // 4.1.IV): 0.4 mm frequent, 0.3 mm quasi-permanent.
+            d.wkLim[k] = wk > 0 ? wk : (k == 2 ? 0.3 : 0.4);
+        }
+        const int passo = CampoPrefPlinti<uint8_t>(pp::DistStaffeVert);
+        d.passoMaxBarre = passo > 0 ? passo : 30;
+    }
+    if (ta) {
+        // D.M. 14/02/1992 and D.M. 09/01/1996: the body, the cap and the
+        // socket against the allowable stresses of the concrete's Rck and
+        // the bars' grade.
+        const auto amm = checkdata::TensioniAmmissibiliCA(cls.Rck, acc.fyk);
+        if (!(amm.sigmaCls > 0) || !(amm.sigmaAcc > 0))
+            throw vantor::EMovra("Materiali del plinto \"" + tipo.Nome +
+                                 "\" senza Rck: tensioni ammissibili non definite, verifica non eseguita");
+        d.sigmaAmmCls = amm.sigmaCls;
+        d.sigmaAmmFe = amm.sigmaAcc;
+        d.Rbk = cls.Rck;
+        d.taglio.tauC0 = amm.tauC0;
+        d.taglio.tauC1 = amm.tauC1;
+        d.taglio.sigmaSAmm = amm.sigmaAcc;
+        // A given soil pressure is the allowable one: the largest contact
+        // pressure of every combination stays below it.
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        if (!static_cast<bool>(v.Calc_Port_Da_Strat) && !suPali) {
+            if (!(v.qlimd_Slv_lt_A1 > 0))
+                throw vantor::EMovra("Plinto \"" + tipo.Nome +
+                                     "\": pressione ammissibile del terreno non assegnata, verifica non eseguita");
+            d.Tat = v.qlimd_Slv_lt_A1;
+        }
+    }
+    d.Ecm = cls.Ec;
+    d.Es = acc.Es > 0 ? acc.Es : 2.0e6;
+    d.taglio.fck = cls.fck;
+    d.taglio.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
+    // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
+    // 6.2.2): CRd,c = 0.18 / γc, k1 = 0.15, vmin = 0.035 k^1.5 fck^0.5 (N/mm²),
+    // ν = 0.5 for the crushing of the struts.
+    {
+        const double dUtile = std::max(tipo.H - d.cop, 1.0);
+        const double k = std::min(1 + std::sqrt(200 / (10 * dUtile)), 2.0);
+        d.taglio.P1 = 0.18 / gc;
+        d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * cls.fck);
+        d.taglio.P3 = 0.15;
+        d.taglio.P5 = 1;
+        d.taglio.P6 = 0.5;
+    }
+    if (!ta)
+        d.Tat = 1e10;   // the soil is checked below, with its design capacity
+    const double Ecls = cls.Ec;
+
+    // Strata under the plinth: its column, else the default one.
+    const auto& strati = *m.ColonneStratigrafiche;
+    int col = PlintoCampo<int32_t>(rec, 43);
+    if (col < 1 || col > strati.numColonne())
+        col = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    if (col < 1 || col > strati.numColonne())
+        throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
+    // Damage-limit checks of the body and of the piles, when the preferences
+    // ask for them (their combinations exist under the 2008 and 2018 codes).
+    d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
+                  (d.normativa == 5 || d.normativa == 6);
+    if (tipo.Bicchiere) {
+        DatiBicchierePlintoModello(tipo, cls, acc, d);
+        d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
+    }
+    if (suPali) {
+        DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo) {
+            DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
+            if (ta) {
+                auto& mp = d.pali.micropalo;
+                mp.sigmaAmmCls = d.sigmaAmmCls;
+                mp.sigmaAmmAcc = checkdata::TensioneAmmissibileAcciaioCarpenteria(mp.tubo.fyk);
+            }
+        }
+        else if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloResina)
+            DatiResinaPlintoModello(tipo, d);
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        if (static_cast<bool>(v.Esegui_Verifica_cedimenti)) {
+            d.pali.cedimenti = true;
+            CostruisciColonnaStratiPlinto(strati.getColonna(col), d.pali.colonna);
+            d.pali.colonna.ProfPFond = static_cast<float>(d.pali.colonna.PosPianoPosa + tipo.H);
+            d.pali.anniCedimenti = v.AnniCedimenti;
+            d.pali.kwCedimenti = dg.Materiali.WinklerTrasl;
+        }
+        out.Ris = CalcoloPlinto(d);
+        return out;
+    }
+    // The bearing capacity under the damage-limit combinations, which the
+    // 2018 code asks of the foundations (§7.11.5.3.1) and the preferences
+    // keep.
+    d.eseguiQlimSld = d.normativa == 6 &&
+                      static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_capacita_portante_Sld);
+    TarrayColStra colonna;
+    CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
+    colonna.ProfPFond = static_cast<float>(colonna.PosPianoPosa + tipo.H);
+    {
+        // A column the soil routines cannot read (no layers, a layer without
+        // thickness) stops the plinth with its reason rather than give a
+        // capacity of nothing.
+        std::string motivo;
+        if (ControllaColonnaStrati(colonna, motivo) != 0)
+            throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": " + motivo +
+                                 " Verifica di capacità portante non effettuata");
+    }
+    double pesoSat = 0, cu = 0, c = 0, fi = 0;
+    ParametriStratoPianoPosa(colonna, pesoSat, cu, c, fi);
+    d.fi = fi;
+    d.c = c;
+    d.cu = cu;
+
+    out.Ris = CalcoloPlinto(d);
+
+    // Settlements under the largest soil pressure of each service family,
+    // on the soil column as it is (no partial factors).
+    if (static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_cedimenti)) {
+        const auto& f = out.Ris.famiglie;
+        // Under allowable stresses the method's own combinations are the
+        // service ones: their largest pressure takes the first set.
+        const std::array<double, 3> pressioni = ta ? std::array<double, 3>{f[FamSluA1].pMax, 0.0, 0.0}
+                                                   : std::array<double, 3>{f[FamSleR].pMax, f[FamSleF].pMax,
+                                                                           f[FamSleQp].pMax};
+        out.CedimentiEseguiti = CedimentiPlintoDiretto(
+            tipo.B, tipo.L, colonna, checkdata::PreferenzeVerifiche().Varie.AnniCedimenti,
+            dg.Materiali.WinklerTrasl, pressioni, out.Cedimenti);
+    }
+
+    // Bearing capacity per combination of the ultimate families: N with its
+    // eccentricities on the effective footprint and inclined by the
+    // horizontal resultant, A1+M1 (and A2+M2 when the code asks for both),
+    // drained (long term) and, when asked and the soil at the base has an
+    // undrained cohesion, undrained (short term).
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
+    vantor::TDatiDAN dan;
+    checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
+    // The damage-limit check takes the same road with the damage-limit
+    // families and their given bearing values (NTC 2018 §7.11.5.3.1).
+    if (ta) {
+        PortanzaPlintoTensioniAmmissibili(d, tipo, colonna, out);
+        return out;
+    }
+    auto portanza = [&](int famA1, int famA2, int statoLimite, TRisPortanzaPlinto& rLungo, double& csLungo,
+                        TRisPortanzaPlinto& rBreve, double& csBreve) {
+    csLungo = 320000;
+    csBreve = 320000;
+    for (const bool lungo : {true, false}) {
+        for (const int f : {famA1, famA2}) {
+            const auto& fam = out.Ris.famiglie[static_cast<std::size_t>(f)];
+            if (!fam.eseguita)
+                continue;
+            const int approccio = f == famA1 ? 4 : 5;
+            if (!checkdata::VerificaPortanzaRichiesta(approccio, lungo, d.normativa, false, solo2,
+                                                      static_cast<bool>(v.Esegui_Verifica_Port_Bt), 0))
+                continue;
+            TTabellaFattoriUtente fattoriM(58, 1.0f);
+            for (std::size_t i = 0; i < 4; ++i) {
+                fattoriM[i] = dan.Gruppi[0][i];
+                fattoriM[29 + i] = dan.Gruppi[1][i];
+            }
+            TarrayColStra colM;
+            ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
+            TTabellaFattoriR fattoriR(81, 1.0f);
+            // As for the beams: R2 for A2+M2 under the Italian codes, R1 under
+            // the Eurocodes (design approach 1, combination 2).
+            fattoriR[0] = approccio == 5 && d.normativa != 3 ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
+            fattoriR[27] = dan.Gruppi[3][0];
+            fattoriR[54] = dan.Gruppi[4][0];
+            TFlagPortanza fl;
+            fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+            fl.ntc2018 = d.normativa == 6;
+            fl.rocciaOEurocodice = d.normativa == 3;
+            fl.soloApproccio2 = solo2 && (d.normativa == 5 || d.normativa == 6);
+            for (std::size_t i = 1; i < fam.base.size(); ++i) {
+                const auto& b = fam.base[i];
+                if (!(b.N > 0))
+                    continue;
+                TDatiPortanzaPlinto dp;
+                dp.daStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
+                dp.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), statoLimite, approccio,
+                                                              lungo);
+                dp.metodo = v.Metodo_verifica_capacita_portante + 1;
+                dp.drenata = lungo;
+                dp.tipoAnalisi = lungo ? 1 : 2;
+                dp.Bx = tipo.B;
+                dp.By = tipo.L;
+                dp.ex = b.ex;
+                dp.ey = b.ey;
+                dp.N = b.N;
+                InclinazioneCaricoPlinto(b.N, b.Tx, b.Ty, dp);
+                TEff_Inerziale_Cinem_In sismici;
+                TRisPortanzaPlinto rp;
+                CalcolaPortanzaPlinto(fl, sismici, &colM, dp, fattoriR, 0, true, rp);
+                // Soil at the base without undrained cohesion: no short term.
+                if (!lungo && rp.risultato == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria))
+                    continue;
+                double& cs = lungo ? csLungo : csBreve;
+                if (rp.cs < cs || std::isnan(rp.cs) || (rp.risultato != 0 && cs >= 320000)) {
+                    cs = rp.cs;
+                    (lungo ? rLungo : rBreve) = rp;
+                }
+            }
+        }
+    }
+    };
+    portanza(FamSluA1, FamSluA2, 0, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve, out.CoeffSicPortanzaBreve);
+    if (d.eseguiQlimSld)
+        portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
+                 out.CoeffSicPortanzaSldBreve);
+    return out;
+}
+
+namespace {
+
+// The two bearing terms of a direct footing in the result record: the
+// governing combination's acting, limit and design loads, the safety factor,
+// run and passed flags and the code (CodicePortanzaPlintoDiretto).
+void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
+{
+    uint8_t* R = blocco + ris_plinto::Inizio;
+    auto termine = [&](std::size_t off, const TRisPortanzaPlinto& p, double cs, uint8_t codice) {
+        if (!(cs < 320000))
+            return;
+        const bool ok = p.risultato == 0 && cs >= 1;
+        const float v[4] = {static_cast<float>(p.caricoAgente), static_cast<float>(p.caricoLimite),
+                            static_cast<float>(p.caricoProgetto), static_cast<float>(cs)};
+        std::memcpy(R + off, v, sizeof v);
+        R[off + 16] = 1;
+        R[off + 17] = ok;
+        R[off + 18] = CodicePortanzaPlintoDiretto(p.risultato, cs, codice);
+        // The factors of the governing combination follow the head, as the
+        // report's bearing tables read them.
+        const auto img = vantor2::ImmagineDi(p.dettaglio);
+        std::memcpy(R + off + 19, img.data(), TRisPortanzaCompatta::Dimensione);
+    };
+    termine(ris_plinto::QlimBt, run.PortanzaBreve, run.CoeffSicPortanzaBreve, 137);
+    termine(ris_plinto::QlimLt, run.Portanza, run.CoeffSicPortanza, 138);
+    termine(ris_plinto::QlimSldBt, run.PortanzaSldBreve, run.CoeffSicPortanzaSldBreve, 169);
+    termine(ris_plinto::QlimSldLt, run.PortanzaSld, run.CoeffSicPortanzaSld, 170);
+}
+static_assert(ris_plinto::QlimLt - ris_plinto::QlimBt == 19 + TRisPortanzaCompatta::Dimensione,
+              "a bearing term is its head and its factors");
+
+} // namespace
+
+namespace {
+
+template <class T>
+void ScriviCampoPlintoAgg(uint8_t* R, std::size_t off, T v)
+{
+    std::memcpy(R + off, &v, sizeof v);
+}
+template <class T>
+T LeggiCampoPlintoAgg(const uint8_t* R, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, R + off, sizeof v);
+    return v;
+}
+float FattorePlintoAgg(double cs) { return static_cast<float>(std::isfinite(cs) ? std::min(cs, 1.0e4) : 1.0e4); }
+
+void ScriviTuboMicropaloAgg(uint8_t* R, std::size_t off, const TVerificaTuboMicropalo& v)
+{
+    namespace M = ris_plinto::palo::microp;
+    auto fl = [&](std::size_t k, double x) { ScriviCampoPlintoAgg<float>(R, off + k, static_cast<float>(x)); };
+    R[off + M::R_Eseguita] = v.eseguita;
+    fl(M::R_Spes_Cam, v.t);
+    fl(M::R_Area, v.A);
+    fl(M::R_Nsd, v.Nsd);
+    fl(M::R_Msd, v.Msd);
+    fl(M::R_NRd, v.NRd);
+    fl(M::R_MRd, v.MRd);
+    fl(M::R_CoeffSicPreFle, FattorePlintoAgg(v.CoeffSicPreFle));
+    fl(M::R_Vsd, v.Vsd);
+    fl(M::R_VRd, v.VRd);
+    fl(M::R_CoeffSicTaglio, FattorePlintoAgg(v.CoeffSicTaglio));
+    fl(M::R_Ncr, v.instabilita.Ncr);
+    fl(M::R_NbRd, v.instabilita.NbRd);
+    fl(M::R_CoeffSicInstabilita, FattorePlintoAgg(v.CoeffSicInstabilita));
+    fl(M::R_CoeffSicAssiale, FattorePlintoAgg(v.CoeffSicAssiale));
+    R[off + M::R_CodicePreFle] = v.CodicePreFle;
+    R[off + M::R_CodiceTaglio] = v.CodiceTaglio;
+    R[off + M::R_CodiceInstabilita] = v.CodiceInstabilita;
+    R[off + M::R_CodiceCamicia] = v.CodiceCamicia;
+}
+
+} // namespace
+
+void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run)
+{
+    namespace O = ris_plinto;
+    namespace P = ris_plinto::palo;
+    namespace M = ris_plinto::palo::microp;
+    uint8_t* R = blocco + O::Inizio;
+    const auto& d = run.Dati;
+    const auto& ris = run.Ris;
+    auto fl = [&](std::size_t off, double v) { ScriviCampoPlintoAgg<float>(R, off, static_cast<float>(v)); };
+    auto in = [&](std::size_t off, double v) {
+        ScriviCampoPlintoAgg<int32_t>(R, off, static_cast<int32_t>(std::lround(v)));
+    };
+    const auto& p = ris.pali;
+    // A direct footing under the damage-limit combinations.
+    if (const auto& s = ris.sldDiretto; s.eseguita) {
+        fl(O::Fcd_Sld, d.fcd);
+        fl(O::Fyd_Sld, d.fyd);
+        fl(O::MomsollX_SLD, s.MdX);
+        fl(O::Mom_resX_SLD, s.MRdX);
+        fl(O::Coeff_sicSezX_SLD, FattorePlintoAgg(s.csX));
+        fl(O::MomsollY_SLD, s.MdY);
+        fl(O::Mom_resY_SLD, s.MRdY);
+        fl(O::Coeff_sicSezY_SLD, FattorePlintoAgg(s.csY));
+        const bool x = s.csX <= s.csY;
+        fl(O::Momsoll_Sld, x ? s.MdX : s.MdY);
+        fl(O::Mom_res_Sld, x ? s.MRdX : s.MRdY);
+        fl(O::Coeff_sicSez_Sld, FattorePlintoAgg(std::min(s.csX, s.csY)));
+        R[O::JesitoSLUX_SLD] = s.csX >= 1;
+        R[O::JesitoSLUY_SLD] = s.csY >= 1;
+        fl(O::Vdx_SLD, s.VdX);
+        fl(O::Vdy_SLD, s.VdY);
+        fl(O::Vd_Sld, std::max(s.VdX, s.VdY));
+        fl(O::TauX_VrdX_SLD, s.taglioX.VRd);
+        fl(O::Tauy_Vrdy_SLD, s.taglioY.VRd);
+        fl(O::CoeffSic_TaglioX_Sld, FattorePlintoAgg(s.taglioX.cs));
+        fl(O::CoeffSic_TaglioY_SLD, FattorePlintoAgg(s.taglioY.cs));
+        R[O::CodeErrorFlessione_Sld] = s.CodeErrorFlessione;
+        R[O::CodeErrorTaglio_Sld] = s.CodeErrorTaglio;
+    }
+    // The damage-limit combinations of the body and of the piles.
+    if (d.eseguiSld && p.eseguita && p.sld.eseguita) {
+        const auto& s = p.sld;
+        const double fcdSld = d.pali.fcdSld > 0 ? d.pali.fcdSld : d.fcd;
+        const double fydSld = d.pali.fydSld > 0 ? d.pali.fydSld : d.fyd;
+        fl(O::Fcd_Sld, fcdSld);
+        fl(O::Fyd_Sld, fydSld);
+        fl(O::Momsoll_Sld, s.MdCapo);
+        fl(O::Mom_res_Sld, s.MRdCapo);
+        fl(O::Coeff_sicSez_Sld, FattorePlintoAgg(s.CoeffSicCapo));
+        R[O::JesitoSLUX_SLD] = s.CodeErrorFlessioneCapo == 0;
+        R[O::CodeErrorFlessione_Sld] = s.CodeErrorFlessioneCapo;
+        fl(O::KtMaxSld_A1, ris.famiglie[FamSldA1].caricoPaloMax);
+        fl(O::KtMaxSld_A2, ris.famiglie[FamSldA2].caricoPaloMax);
+        const auto& q = s.verticale.lungo;
+        if (q.Eseguita) {
+            fl(P::QlimVertSld, q.NmaxCalcolo);
+            fl(P::QlimVertSld + 4, q.CapacitaPortanteBase);
+            fl(P::QlimVertSld + 8, q.CapacitaPortanteLaterale);
+            fl(P::QlimVertSld + 12, q.CaricoLimitePalo);
+            fl(P::QlimVertSld + 16, FattorePlintoAgg(q.CoeffSicCaricoLimite));
+            R[P::QlimVertSld + 20] = 1;
+            R[P::QlimVertSld + 21] = s.CodError;
+        }
+        R[P::CodeErrorCaricoLimite_SLD] = s.CodError;
+        const auto& v = s.VerNsd;
+        if (v.eseguita) {
+            fl(P::VerNsdSld, v.AreaCls);
+            fl(P::VerNsdSld + 4, v.Nsd);
+            fl(P::VerNsdSld + 8, v.Nrd);
+            fl(P::VerNsdSld + 12, FattorePlintoAgg(v.CoeffSic));
+            R[P::VerNsdSld + 16] = 1;
+            R[P::VerNsdSld + 17] = v.esito;
+            R[P::VerNsdSld + 18] = s.CodeErrorCaricoAssiale;
+        }
+        if (s.CoeffSic < 1.0e4) {
+            fl(P::Sez_SLD, s.z);
+            fl(P::Nsd_Sld, s.N);
+            fl(P::MsdX_Sld, s.Mx);
+            fl(P::MsdY_Sld, s.My);
+            fl(P::MrdX_Sld, s.MRd);
+            fl(P::CoeffSic_Sld, FattorePlintoAgg(s.CoeffSic));
+        }
+        R[P::CodeErrorPressoFlessione_SLD] = s.CodeErrorPressoFlessione;
+    }
+    // Micropiles.
+    if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
+        const auto& m = p.micropalo;
+        R[M::Eseguita] = 1;
+        fl(M::D_Cam, d.pali.micropalo.tubo.De);
+        fl(M::Spes_MinCam, d.pali.micropalo.tubo.t);
+        fl(M::Spes_MAxCam, d.pali.micropalo.tubo.tMax);
+        fl(M::Rcd, m.capacita.Rcd);
+        fl(M::Rtd, m.capacita.Rtd);
+        fl(M::Qs, m.capacita.Qs);
+        fl(M::Qb, m.capacita.Qb);
+        fl(M::Nc, m.Nc);
+        fl(M::Nt, m.Nt);
+        fl(M::CoeffSicCapacita, FattorePlintoAgg(m.CoeffSicCapacita));
+        ScriviTuboMicropaloAgg(R, M::RisultSLU, m.slu);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& e = m.sle[k];
+            if (!e.eseguita)
+                continue;
+            const std::size_t o = M::RisultSLE[k];
+            R[o + M::E_Eseguita] = 1;
+            fl(o + M::E_Spes_Cam, e.t);
+            fl(o + M::E_Nsd, e.N);
+            fl(o + M::E_Msd, e.M);
+            fl(o + M::E_SigmaCls, e.sigmaC);
+            fl(o + M::E_SigmaAccMax, e.sigmaSMax);
+            fl(o + M::E_SigmaAccMin, e.sigmaSMin);
+            fl(o + M::E_LimCls, e.limiteCls);
+            fl(o + M::E_LimAcc, e.limiteAcc);
+            fl(o + M::E_CoeffSic, FattorePlintoAgg(e.CoeffSic));
+            R[o + M::E_Codice] = e.codice;
+            fl(o + M::E_Vsd, e.Vsd);
+            fl(o + M::E_Tau, e.tau);
+            fl(o + M::E_TauAmm, e.tauAmm);
+            fl(o + M::E_CoeffSicTaglio, FattorePlintoAgg(e.CoeffSicTaglio));
+        }
+        if (m.sldEseguita) {
+            ScriviTuboMicropaloAgg(R, M::RisultSLD, m.sld);
+            R[P::CodeErrorPressoFlessione_SLD] = m.CodeErrorPressoFlessioneSld;
+            R[P::CodeErrorTaglio_SLD] = m.CodeErrorTaglioSld;
+        }
+    }
+    // The bars of a direct footing and their service checks.
+    for (const bool x : {true, false}) {
+        const TArmaturaPlintoDiretto& A = x ? ris.armaturaX : ris.armaturaY;
+        if (!A.eseguita)
+            continue;
+        in(x ? O::FiDirX : O::FiDirY, A.fi);
+        in(x ? O::NDirX : O::NDirY, A.n);
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl((x ? O::MmaxX_sleR : O::MmaxY_sleR) + 4 * k, A.M[k]);
+            if (A.tensEseguita[k]) {
+                fl((x ? O::SigmaMaxCls_sleRX : O::SigmaMaxCls_sleRY) + 4 * k, A.sigmaC[k]);
+                fl((x ? O::SigmaMaxAcciaio_sleRX : O::SigmaMaxAcciaio_sleRY) + 4 * k, A.sigmaS[k]);
+                fl((x ? O::CoeffSicStatoTens_sleRX : O::CoeffSicStatoTens_sleRY) + 4 * k,
+                   FattorePlintoAgg(A.csTens[k]));
+            }
+            if (A.fessEseguita[k]) {
+                ScriviCampoPlintoAgg<double>(R, (x ? O::wk_sleRX : O::wk_sleRY) + 8 * k, A.wk[k]);
+                fl((x ? O::CoeffSicFess_sleRX : O::CoeffSicFess_sleRY) + 4 * k, FattorePlintoAgg(A.csFess[k]));
+            }
+            R[(x ? O::JEsitoStatoTens_Rare : O::JEsitoStatoTens_RareY) + k] = A.esitoTens[k];
+            R[(x ? O::JEsitoFess_Rare : O::JEsitoFess_RareY) + k] = A.esitoFess[k];
+        }
+    }
+    if (ris.armaturaX.eseguita || ris.armaturaY.eseguita)
+        for (std::size_t k = 0; k < 3; ++k) {
+            R[O::CodeErrorSleRStatoTens + 2 * k] = ris.CodeErrorSleTens[k];
+            R[O::CodeErrorSleRFess + 2 * k] = ris.CodeErrorSleFess[k];
+            if (d.fessureSle[k])
+                fl(O::wklim_sleR + 4 * k, d.wkLim[k]);
+        }
+    // The socket.
+    if (ris.bicchiereEseguito) {
+        const auto& b = ris.datiBicchiere;
+        const auto& k = ris.bicchiere;
+        in(O::Bicchiere, 1);
+        in(O::Tipoparete, b.tipoParete);
+        in(O::S, b.S);
+        fl(O::GiuntoB, b.giunto);
+        fl(O::CopBic, b.copBic);
+        in(O::Ax_R_Aus, b.Bx);
+        in(O::Ay_Rp_Aus, b.By);
+        in(O::Ht_Hb_Aus, b.Hb);
+        in(O::DistMaxVerBic, b.distMaxVert);
+        in(O::DiamMinArmBic, b.diamMin);
+        in(O::DiamMaxArmBic, b.diamMax);
+        in(O::DiamMaxArmBicVert, b.diamMaxVert);
+        fl(O::NBic, b.N);
+        fl(O::TBic, b.T);
+        fl(O::MBic, b.M);
+        for (std::size_t j = 0; j < 3; ++j) {
+            fl(O::NBic + 4 * (j + 1), b.Nsle[j]);
+            fl(O::TBic + 4 * (j + 1), b.Tsle[j]);
+            fl(O::MBic + 4 * (j + 1), b.Msle[j]);
+        }
+        in(O::Ecc, k.Ecc);
+        in(O::FiOri, k.FiOri);
+        in(O::NOrizBic, k.NOrizBic);
+        in(O::FiOriB, k.FiOriB);
+        in(O::NOrizBicB, k.NOrizBicB);
+        fl(O::AfOri, k.AfOri);
+        fl(O::NsdOrB, k.NsdOrB);
+        fl(O::NrdOrB, k.NrdOrB);
+        fl(O::SigmaO_FeB, k.SigmaO_FeB);
+        in(O::FiVerX, k.FiVerX);
+        in(O::FiVerY, k.FiVerY);
+        in(O::NVerBicX, k.NVerBicX);
+        in(O::NVerBicY, k.NVerBicY);
+        in(O::NverBic, k.NverBic);
+        in(O::FiVerBicch, k.FiVerBicch);
+        fl(O::AfVerX, k.AfVerX);
+        fl(O::AfVerY, k.AfVerY);
+        fl(O::NsdVerXB, k.NsdVerXB);
+        fl(O::NsdVerYB, k.NsdVerYB);
+        fl(O::NrdVerXB, k.NrdVerXB);
+        fl(O::NrdVerYB, k.NrdVerYB);
+        fl(O::CoeffSicB, FattorePlintoAgg(k.CoeffSicB));
+        R[O::JEsitoB] = k.JEsitoB;
+        for (std::size_t j = 0; j < 3; ++j) {
+            fl(O::FHB + 4 * (j + 1), k.FHB[j]);
+            fl(O::FVB + 4 * (j + 1), k.FVB[j]);
+            fl(O::SigmasH + 4 * (j + 1), k.SigmasH[j]);
+            fl(O::SigmasV + 4 * (j + 1), k.SigmasV[j]);
+            fl(O::WH + 4 * (j + 1), k.WH[j]);
+            fl(O::WV + 4 * (j + 1), k.WV[j]);
+            R[O::JesitoBTensioniR + j] = k.JesitoTens[j];
+            R[O::JesitoBFessR + j] = k.JesitoFess[j];
+            fl(O::CoeffSicBTensR + 4 * j, FattorePlintoAgg(k.CoeffSicBTens[j]));
+            fl(O::CoeffSicBFessR + 4 * j, FattorePlintoAgg(k.CoeffSicBFess[j]));
+            fl(O::CoeffSicStatoTens_sleRB + 4 * j, FattorePlintoAgg(k.CoeffSicBTens[j]));
+            fl(O::CoeffSicFess_sleRB + 4 * j, FattorePlintoAgg(k.CoeffSicBFess[j]));
+            R[O::CodeErrorSleRStatoTens_B + 2 * j] = k.CodeErrorTens_B[j];
+            R[O::CodeErrorSleRStatoTens_B + 2 * j + 1] = k.CodeErrorFess_B[j];
+        }
+        R[O::CodeErrorSlu_B] = k.CodeErrorSlu_B;
+        R[O::CodeErrorRes_B] = k.CodeErrorRes_B;
+    }
+    ScriviAzioniCombinazioniPlinto(blocco, run);
+}
+
+TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
+{
+    namespace O = ris_plinto;
+    namespace P = ris_plinto::palo;
+    namespace M = ris_plinto::palo::microp;
+    TRisultatiPlintoAggiunti a;
+    if (blocco == nullptr || blocco[0] == 0)
+        return a;
+    const uint8_t* R = blocco + O::Inizio;
+    auto fl = [&](std::size_t off) { return LeggiCampoPlintoAgg<float>(R, off); };
+    // A flag or a strength that only the run writes: never garbage from a
+    // record written before.
+    const float fcd = fl(O::Fcd_Sld);
+    a.sldCapo = std::isfinite(fcd) && fcd > 0;
+    if (a.sldCapo) {
+        a.CoeffSicSezSld = fl(O::Coeff_sicSez_Sld);
+        a.CodeErrorFlessioneSld = R[O::CodeErrorFlessione_Sld];
+        a.CodeErrorTaglioSld = R[O::CodeErrorTaglio_Sld];
+        const float tx = fl(O::CoeffSic_TaglioX_Sld), ty = fl(O::CoeffSic_TaglioY_SLD);
+        a.CoeffSicTaglioSld = std::isfinite(tx) && std::isfinite(ty) ? std::min(tx, ty) : 0.0f;
+    }
+    a.sldCaricoLimitePali = R[P::QlimVertSld + 20] == 1;
+    if (a.sldCaricoLimitePali) {
+        a.CoeffSicCaricoLimiteSld = fl(P::QlimVertSld + 16);
+        a.CodeErrorCaricoLimiteSld = R[P::QlimVertSld + 21];
+    }
+    a.sldCompressionePali = R[P::VerNsdSld + 16] == 1;
+    if (a.sldCompressionePali)
+        a.CoeffSicCompressioneSld = fl(P::VerNsdSld + 12);
+    a.micropali = R[M::Eseguita] == 1;
+    if (a.micropali) {
+        a.CoeffSicCapacitaMicropali = fl(M::CoeffSicCapacita);
+        a.SpessoreCamicia = fl(M::RisultSLU + M::R_Spes_Cam);
+        a.micropaliSld = R[M::RisultSLD + M::R_Eseguita] == 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t o = M::RisultSLE[k];
+            a.micropaliSle[k] = R[o + M::E_Eseguita] == 1;
+            if (a.micropaliSle[k])
+                a.CoeffSicSleMicropali[k] = fl(o + M::E_CoeffSic);
+        }
+    }
+    a.bicchiere = LeggiCampoPlintoAgg<int32_t>(R, O::Bicchiere) == 1;
+    if (a.bicchiere) {
+        a.CoeffSicBicchiere = fl(O::CoeffSicB);
+        a.EsitoBicchiere = R[O::JEsitoB] != 0;
+        a.CodeErrorSlu_B = R[O::CodeErrorSlu_B];
+        a.CodeErrorRes_B = R[O::CodeErrorRes_B];
+    }
+    return a;
+}
+
+// Codes of the block's run bytes for the checks added later: the socket
+// (ultimate 7, service 25-30), the body under the damage-limit
+// combinations (8), the bearing capacity of a direct footing under them
+// (9), the piles under them (18).
+namespace {
+constexpr std::size_t CodiceBicchiereSlu = 7, CodiceCapoSld = 8, CodicePortanzaSld = 9;
+constexpr std::size_t CodicePaliSld = 18, CodiceTaglioSld = 10;
+constexpr std::size_t CodiciBicchiereSle[6] = {25, 26, 27, 28, 29, 30};
+
+void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
+{
+    const auto& ris = run.Ris;
+    if (ris.bicchiereEseguito) {
+        const auto& k = ris.bicchiere;
+        const auto& db = ris.datiBicchiere;
+        // A socket without height or walls (a model of an earlier format
+        // holds none) cannot be checked: "not performed", which fails. A
+        // resistance factor below 1 with bars that fit: the walls are too
+        // thin for the bars they need.
+        const bool senzaDati = !(db.Hb > 0) || !(db.S > 0);
+        b[CodiceBicchiereSlu] = senzaDati               ? uint8_t{112}
+                                : k.CodeErrorSlu_B != 0 ? k.CodeErrorSlu_B
+                                : k.CodeErrorRes_B != 0 ? k.CodeErrorRes_B
+                                : !k.JEsitoB            ? uint8_t{32}
+                                                        : uint8_t{0};
+        for (std::size_t j = 0; j < 3; ++j) {
+            b[CodiciBicchiereSle[2 * j]] = k.CodeErrorTens_B[j];
+            b[CodiciBicchiereSle[2 * j + 1]] = k.CodeErrorFess_B[j];
+        }
+    }
+    if (ris.armaturaX.eseguita || ris.armaturaY.eseguita)
+        for (std::size_t k = 0; k < 3; ++k) {
+            b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.CodeErrorSleTens[k];
+            b[checkdata::plinto::CodiciSleCapo[2 * k + 1]] = ris.CodeErrorSleFess[k];
+        }
+    const auto& p = ris.pali;
+    if (ris.sldDiretto.eseguita) {
+        b[CodiceCapoSld] = ris.sldDiretto.CodeErrorFlessione;
+        b[CodiceTaglioSld] = ris.sldDiretto.CodeErrorTaglio;
+    }
+    if (run.Dati.eseguiSld && p.eseguita) {
+        b[CodiceCapoSld] = p.sld.CodeErrorFlessioneCapo;
+        uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;
+        if (c == 0)
+            c = p.sld.CodeErrorPressoFlessione;
+        if (c == 0 && run.Dati.pali.micropali)
+            c = p.micropalo.CodeErrorPressoFlessioneSld != 0 ? p.micropalo.CodeErrorPressoFlessioneSld
+                                                             : p.micropalo.CodeErrorTaglioSld;
+        b[CodicePaliSld] = c;
+    }
+}
+
+} // namespace
+
+bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    const auto run = CalcolaPlintoModello(rec, r);
+    checkdata::AzzeraRisultatiPlinto(rec.data());
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+    b[0] = 1;
+    const auto& ris = run.Ris;
+    b[1] = ris.CodeErrorSlu;
+    b[2] = ris.CodeErrorFlessione;
+    b[3] = ris.CodeErrorTaglio;
+    if (run.Dati.verificaPali) {
+        // Piles: axial capacity, lateral capacity, soil layers, section. A
+        // cap that found no balance has no pile results: "not performed",
+        // which is not passed either.
+        const auto& p = ris.pali;
+        b[checkdata::plinto::CodiciSluPali[0]] = p.eseguita ? p.CodeErrorCaricoLimite : 103;
+        b[checkdata::plinto::CodiciSluPali[1]] = p.CodeErrorCaricoUltTrasv;
+        b[checkdata::plinto::CodiciSluPali[2]] = p.CodeErrorSlu;
+        b[checkdata::plinto::CodiciSluPali[3]] = p.CodeErrorCaricoAssiale;
+        b[checkdata::plinto::CodiciSluPali[4]] = p.CodeErrorPressoFlessione;
+        b[checkdata::plinto::CodiciSluPali[5]] = p.CodeErrorTaglio;
+        b[checkdata::plinto::CodiciSluPali[6]] = p.CodeErrorCaricocritico;
+        // The service stresses of the cap and of the pile: rare, frequent,
+        // quasi-permanent.
+        for (std::size_t k = 0; k < 3; ++k) {
+            b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.armaturaCapo.CodeErrorTens[k];
+            b[checkdata::plinto::CodiciSlePali[2 * k]] = p.CodeErrorSle[k];
+        }
+        ScriviRisultatiPlintoSuPali(b, run);
+        ScriviRisultatiPlintoAggiunti(b, run);
+        CodiciPlintoAggiunti(b, run);
+        const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
+        rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
+        return ok;
+    }
+    // The soil: not enough capacity, or a routine that could not compute it,
+    // in the long or (when run) in the short term.
+    const bool lungoOk = run.Portanza.risultato == 0 && run.CoeffSicPortanza >= 1;
+    const bool breveRun = run.CoeffSicPortanzaBreve < 320000;
+    const bool breveOk = !breveRun || (run.PortanzaBreve.risultato == 0 && run.CoeffSicPortanzaBreve >= 1);
+    b[4] = lungoOk && breveOk ? 0 : CodicePlinto::PressioneEccessiva;
+    // The same under the damage-limit combinations, when run.
+    if (run.CoeffSicPortanzaSld < 320000 || run.CoeffSicPortanzaSldBreve < 320000) {
+        const bool lSld = !(run.CoeffSicPortanzaSld < 320000) ||
+                          (run.PortanzaSld.risultato == 0 && run.CoeffSicPortanzaSld >= 1);
+        const bool bSld = !(run.CoeffSicPortanzaSldBreve < 320000) ||
+                          (run.PortanzaSldBreve.risultato == 0 && run.CoeffSicPortanzaSldBreve >= 1);
+        b[CodicePortanzaSld] = !lSld ? uint8_t{170} : !bSld ? uint8_t{169} : uint8_t{0};
+    }
+    b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
+    b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
+    ScriviRisultatiPlintoDiretto(b, run);
+    ScriviPortanzaPlintoDiretto(b, run);
+    ScriviRisultatiPlintoAggiunti(b, run);
+    CodiciPlintoAggiunti(b, run);
+    const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
+    rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g)
+{
+    if (rec.size() != checkdata::plinto::Dimensione)
+        return;
+    for (std::size_t o : checkdata::plinto::Blocchi) {
+        const uint8_t* b = rec.data() + o;
+        if (b[0] == 0)
+            continue;
+        for (std::size_t k = 1; k <= checkdata::plinto::CodiciSlePali[5]; ++k) {
+            if (b[k] == 0)
+                continue;
+            std::string t = k == 4 ? std::string("Verifica a capacità portante del terreno non superata")
+                                   : IdentificaErrorePlinto(b[k]);
+            if (t.empty())
+                t = "Verifica del plinto non superata (codice " + std::to_string(b[k]) + ")";
+            g.VisualizzaErrore(t, ColoreGiornaleErrore);
+        }
+    }
+}
+
+} // namespace checks

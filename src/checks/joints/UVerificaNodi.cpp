@@ -1,0 +1,367 @@
+// Beam-column joints of new frames: the joint shear, the diagonal
+// compression, the joint stirrups and the hierarchy of strengths.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+#include <tuple>
+
+#include "checks/existing/UNodiEsistenti.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/joints/UVerificaNodi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace checks {
+
+namespace {
+
+double BraccioTraveNodo(const TTraveNodoNuovo& t)
+{
+    const double d = t.Altezza - t.Copriferro;
+    if (!(d > 0))
+        throw vantor::EMovra("Trave al nodo senza altezza utile (altezza " + std::to_string(t.Altezza) +
+                             " cm, copriferro " + std::to_string(t.Copriferro) + " cm)");
+    return 0.9 * d;
+}
+
+// Ratios are kept to two decimals, as they are compared and shown.
+double ArrotondaRapportoNodo(double r) { return std::round(r * 100.0) / 100.0; }
+
+double AreaStaffaNodo(int diam) { return std::numbers::pi * diam * diam / 4.0 / 100.0; } // cm²
+
+} // namespace
+
+double TTraveNodoNuovo::TInf() const { return Presente ? std::fabs(MRinf) / BraccioTraveNodo(*this) : 0.0; }
+double TTraveNodoNuovo::TSup() const { return Presente ? std::fabs(MRsup) / BraccioTraveNodo(*this) : 0.0; }
+
+double ForzaBarreNodo(const TDirezioneNodoNuovo& d, double gammaRd)
+{
+    if (d.A.Presente && d.B.Presente)
+        return gammaRd * std::max(d.A.TSup() + d.B.TInf(), d.B.TSup() + d.A.TInf());
+    const TTraveNodoNuovo* t = d.A.Presente ? &d.A : (d.B.Presente ? &d.B : nullptr);
+    // One beam: its larger bar layer yields whichever way the frame sways.
+    return t ? gammaRd * std::max(t->TSup(), t->TInf()) : 0.0;
+}
+
+double TaglioNodoVjbd(const TDirezioneNodoNuovo& d, double gammaRd, double Vc)
+{
+    // The joint's horizontal equilibrium at mid-height: the bar forces less
+    // the column's shear; should the shear be the larger, the joint panel
+    // is sheared the other way by the difference.
+    return std::fabs(ForzaBarreNodo(d, gammaRd) - Vc);
+}
+
+double ForzaStaffeNodo(const TDirezioneNodoNuovo& d, double gammaRd)
+{
+    if (d.A.Presente && d.B.Presente)
+        return ForzaBarreNodo(d, gammaRd);
+    const TTraveNodoNuovo* t = d.A.Presente ? &d.A : (d.B.Presente ? &d.B : nullptr);
+    // An exterior joint's ties carry the bottom bars' force (As2).
+    return t ? gammaRd * t->TInf() : 0.0;
+}
+
+double EtaNodo(bool interno, double fck) { return (interno ? 0.6 : 0.48) * (1 - fck / 2500.0); }
+
+double LarghezzaEfficaceNodoNuovo(double bc, double hc, double bw)
+{
+    return bc > bw ? std::min(bc, bw + hc / 2) : std::min(bw, bc + hc / 2);
+}
+
+double GammaRdNodo(int norma, int classe)
+{
+    if (norma == 3 || norma == 5)
+        return 1.2;
+    if (norma == 6) {
+        if (classe == 1)
+            return 1.2;
+        if (classe == 2)
+            return 1.1;
+    }
+    return 1.0;
+}
+
+double PassoMinimoStaffeNodo(int diam, double passoMin)
+{
+    // The layers' axes at least Ø + max(Ø, 20 mm) apart.
+    return std::max(passoMin, diam + std::max(double(diam), 20.0));
+}
+
+TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
+{
+    namespace MN = vantor::Matematica;
+    if (!(in.Lx > 0) || !(in.Ly > 0) || !(in.fcd > 0) || !(in.fck > 0) || !(in.fywd > 0))
+        throw vantor::EMovra("Dati del nodo non validi: dimensioni del pilastro o resistenze dei materiali nulle");
+    // A value that is not a number must not read as a joint with no demand.
+    bool finiti = std::isfinite(in.NMaxCompr) && std::isfinite(in.NMinCompr) && std::isfinite(in.CopPil) &&
+                  std::isfinite(in.VcX) && std::isfinite(in.VcY);
+    for (const auto* d : {&in.X, &in.Y})
+        for (const auto* t : {&d->A, &d->B})
+            finiti = finiti && (!t->Presente || (std::isfinite(t->MRinf) && std::isfinite(t->MRsup) &&
+                                                 std::isfinite(t->Altezza) && std::isfinite(t->Larghezza) &&
+                                                 std::isfinite(t->Copriferro)));
+    if (!finiti)
+        throw vantor::EMovra("Valori non numerici nei dati del nodo: verifica non eseguita");
+    TNodoNuovoOut o;
+    o.GammaRd = GammaRdNodo(in.Norma, in.Classe);
+    const double Nrd = in.Lx * in.Ly * in.fcd;
+    o.NuC = std::clamp(in.NMaxCompr / Nrd, 0.0, 1.0);
+    o.NuT = std::clamp(in.NMinCompr / Nrd, 0.0, 1.0);
+    for (const auto* d : {&in.X, &in.Y})
+        for (const auto* t : {&d->A, &d->B})
+            if (t->Presente)
+                o.hjw = std::max(o.hjw, t->Altezza - 2 * t->Copriferro);
+    o.Diametro = in.DiamIniziale;
+    o.Passo = in.PassoIniziale;
+
+    const bool completa = in.Norma == 6 || in.Classe == 1;
+    const bool minimaDM2008 = !completa && in.Norma == 5 && !in.Confinato;
+    struct TDirLavoro {
+        const TDirezioneNodoNuovo* d;
+        TNodoNuovoDirezioneOut* o;
+        double hc, bc, Vc;
+    };
+    const TDirLavoro dirs[2] = {{&in.X, &o.X, in.Lx, in.Ly, in.VcX},
+                                {&in.Y, &o.Y, in.Ly, in.Lx, in.VcY}};
+    double bjMax = 0;
+    for (const auto& w : dirs) {
+        if (w.d->NumTravi() == 0)
+            continue;
+        double bw = 0;
+        for (const auto* t : {&w.d->A, &w.d->B})
+            if (t->Presente)
+                bw = std::max(bw, t->Larghezza);
+        w.o->bj = LarghezzaEfficaceNodoNuovo(w.bc, w.hc, bw);
+        bjMax = std::max(bjMax, w.o->bj);
+        // Interior or exterior by the frame, direction by direction: beams
+        // on both sides or on one. The confinement of the node by its beams
+        // is another matter (the least stirrups of D.M. 2008).
+        w.o->Interno = w.d->NumTravi() == 2;
+        w.o->Eta = EtaNodo(w.o->Interno, in.fck);
+        if (!completa)
+            continue;
+        w.o->Eseguita = true;
+        w.o->Vjbd = TaglioNodoVjbd(*w.d, o.GammaRd, w.Vc);
+        w.o->hjc = w.hc - 2 * in.CopPil;
+        const double radicando = w.o->Eta > 0 ? 1 - o.NuC / w.o->Eta : -1.0;
+        if (radicando < 0 || !(w.o->hjc > 0)) {
+            // The axial force alone crushes the strut.
+            o.CodiceC = ErroreNodoAssiale;
+            w.o->VRd = 0;
+            w.o->RapportoC = 0;
+        } else {
+            w.o->VRd = w.o->Eta * in.fcd * w.o->bj * w.o->hjc * std::sqrt(radicando);
+            w.o->RapportoC = w.o->Vjbd > 0 ? ArrotondaRapportoNodo(w.o->VRd / w.o->Vjbd) : RapportoNodoNuovoSenzaDomanda;
+        }
+        // The ties take the beams' bar forces whole: the column's shear
+        // does not relieve them.
+        w.o->AshRichiesta = (1 - 0.8 * o.NuT) * ForzaStaffeNodo(*w.d, o.GammaRd) / in.fywd;
+    }
+    // The record keeps one η: that of the direction whose strut governs,
+    // else of the direction with fewer beams.
+    const TNodoNuovoDirezioneOut* governa = nullptr;
+    for (const auto& w : dirs)
+        if (w.o->Eseguita && (!governa || w.o->RapportoC < governa->RapportoC))
+            governa = w.o;
+    if (!governa)
+        for (const auto& w : dirs)
+            if (w.d->NumTravi() > 0 && (!governa || w.o->Eta < governa->Eta))
+                governa = w.o;
+    o.Eta = governa ? governa->Eta : EtaNodo(false, in.fck);
+
+    if (!completa && !minimaDM2008)
+        return o;
+
+    // Stirrup design: at each diameter and spacing the legs each direction
+    // needs, up to the most the column's bars hold; then a closer spacing,
+    // then a larger diameter.
+    const double step = in.PassoStep > 0 ? in.PassoStep : std::max(in.PassoIniziale, 1.0);
+    auto strati = [&](double s) { return s > 0 ? static_cast<int>(std::floor(o.hjw * 10.0 / s + 1e-9)) : 0; };
+    const int bracci0X = std::max(in.BracciX, 1), bracci0Y = std::max(in.BracciY, 1);
+    const int bracciMaxX = std::max(bracci0X, in.BracciMaxX), bracciMaxY = std::max(bracci0Y, in.BracciMaxY);
+    // The legs of one direction that give `richiesta` with layers of `fi`
+    // at `s`: at least the column's; 0 when even the most fall short.
+    auto bracciPer = [&](double richiesta, int fi, double s, int minimo, int massimo) {
+        const double perBraccio = strati(s) * AreaStaffaNodo(fi);
+        if (richiesta <= 0)
+            return minimo;
+        if (!(perBraccio > 0))
+            return 0;
+        // Compared as the check compares them: a leg short by rounding
+        // noise only is not added.
+        const int n = std::max(minimo, static_cast<int>(std::ceil(richiesta / perBraccio - 1e-9)));
+        return n <= massimo ? n : 0;
+    };
+    // D.M. 2008 (7.4.12): nst Ast/(i bj) ≥ 0.05 fck/fyk, in mm, with the
+    // fewer legs of the two directions.
+    const double r2DM = 0.05 * in.fck / (in.fywd * 1.15);
+    auto r1DM = [&](int bracci, int fi, double s) {
+        return bjMax > 0 ? bracci * AreaStaffaNodo(fi) * 100.0 / (s * bjMax * 10.0) : 0.0;
+    };
+    auto prova = [&](int fi, double s, int& bx, int& by) {
+        if (completa) {
+            bx = bracci0X, by = bracci0Y;
+            for (const auto& w : dirs) {
+                if (!w.o->Eseguita)
+                    continue;
+                const bool lungoX = w.o == &o.X;
+                const int n = bracciPer(w.o->AshRichiesta, fi, s, lungoX ? bracci0X : bracci0Y,
+                                        lungoX ? bracciMaxX : bracciMaxY);
+                if (n == 0)
+                    return false;
+                (lungoX ? bx : by) = n;
+            }
+            return true;
+        }
+        const int minimo = std::min(bracci0X, bracci0Y), massimo = std::min(bracciMaxX, bracciMaxY);
+        for (int n = minimo; n <= massimo; ++n)
+            if (MN::confrS(r1DM(n, fi, s), r2DM, 6) >= 0) {
+                bx = std::max(bracci0X, n), by = std::max(bracci0Y, n);
+                return true;
+            }
+        return false;
+    };
+    const double s0 = in.PassoIniziale > 0 ? in.PassoIniziale : in.PassoMin;
+    int fi = std::max(in.DiamIniziale, 1);
+    const int fiMax = std::max(in.DiamMax, fi);
+    double s = s0;
+    int bx = bracci0X, by = bracci0Y;
+    uint8_t codiceStaffe = 0;
+    bool trovate = false;
+    for (; fi <= fiMax; fi += 2) {
+        const double sMin = PassoMinimoStaffeNodo(fi, in.PassoMin);
+        // The column's own spacing first, closer ones down to the least.
+        s = s0;
+        while (!(trovate = prova(fi, s, bx, by)) && s - step >= sMin - 1e-9)
+            s -= step;
+        if (trovate)
+            break;
+    }
+    if (!trovate) {
+        // Nothing within the limits: the largest stirrups they allow.
+        fi = fiMax;
+        s = std::min(s0, PassoMinimoStaffeNodo(fi, in.PassoMin));
+        bx = bracciMaxX, by = bracciMaxY;
+        codiceStaffe = ErroreNodoStaffe;
+    }
+    o.Diametro = fi;
+    o.Passo = s;
+    o.Strati = strati(s);
+    o.BracciX = bx, o.BracciY = by;
+    o.DiamLimite = fiMax;
+    o.PassoLimite = PassoMinimoStaffeNodo(fiMax, in.PassoMin);
+    o.BracciLimiteX = bracciMaxX, o.BracciLimiteY = bracciMaxY;
+    if (!completa) {
+        o.Rap1 = r1DM(std::min(bx, by), fi, s);
+        o.Rap2 = r2DM;
+        o.CodiceT = codiceStaffe;
+        return o;
+    }
+    for (const auto& w : dirs) {
+        if (!w.o->Eseguita)
+            continue;
+        w.o->AshFornita = o.Strati * (w.o == &o.X ? bx : by) * AreaStaffaNodo(fi);
+        w.o->RapportoT = w.o->AshRichiesta > 0 ? ArrotondaRapportoNodo(w.o->AshFornita / w.o->AshRichiesta)
+                                               : RapportoNodoNuovoSenzaDomanda;
+        o.SigNt = std::min(o.SigNt, w.o->RapportoT);
+        o.SigNc = std::min(o.SigNc, w.o->RapportoC);
+    }
+    if (codiceStaffe != 0)
+        o.CodiceT = codiceStaffe;
+    else if (o.SigNt < 1)
+        o.CodiceT = ErroreNodoTrazione;
+    if (o.CodiceC == 0 && o.SigNc < 1)
+        o.CodiceC = ErroreNodoCompressione;
+    return o;
+}
+
+std::string MotivoStaffeNodo(const checkdata::TStaffeNodoProgettate& s, int diam, double passo)
+{
+    auto num = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        return std::string(b);
+    };
+    std::string t = "staffe del nodo non progettabili entro i limiti: Ø" + std::to_string(diam) +
+                    " (diametro massimo delle preferenze) al passo di " + std::to_string(std::lround(passo)) +
+                    " mm (il minimo), con " + std::to_string(s.BracciX) + " bracci in X e " +
+                    std::to_string(s.BracciY) + " in Y (quanti le barre del pilastro ne trattengono su ogni faccia),";
+    bool primo = true;
+    for (const auto& [forn, rich, dir] : {std::tuple{s.AshFornitaX, s.AshRichiestaX, "X"},
+                                          std::tuple{s.AshFornitaY, s.AshRichiestaY, "Y"}}) {
+        if (!(rich > 0) || forn >= rich)
+            continue;
+        t += std::string(primo ? " danno Ash = " : "; ") + num(forn) + " cm² contro " + num(rich) +
+             " cm² richiesti in direzione " + dir;
+        primo = false;
+    }
+    if (primo)
+        t += " non bastano";
+    return t + ".";
+}
+
+// The overstrength factor of ΣMc,Rd ≥ γRd ΣMb,Rd: NTC 2018 §7.4.4.2.1 and
+// Tab. 7.2.I take 1.30 in both classes, EN 1998-1 (4.29) 1.3; D.M. 2008
+// §7.4.4.2.1 kept 1.30 for CD"A" and 1.10 for CD"B".
+double GammaRdGerarchiaNodo(int norma, int classe)
+{
+    if (norma == 3 || norma == 6)
+        return 1.3;
+    return classe == 1 ? 1.3 : 1.1;
+}
+
+double GammaRdGerarchiaNodoAcciaio(int norma, int classe)
+{
+    if (norma == 3)
+        return 1.3;
+    return classe == 1 ? 1.3 : 1.1;
+}
+
+TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y)
+{
+    namespace MN = vantor::Matematica;
+    TGerarchiaNodoOut o;
+    o.GammaRd = gammaRd;
+    for (const auto& [in, out] : {std::pair{&x, &o.X}, std::pair{&y, &o.Y}}) {
+        const auto& a = in->Travi.A;
+        const auto& b = in->Travi.B;
+        if (in->Travi.NumTravi() == 0)
+            continue;
+        out->Eseguita = true;
+        out->SommaMc = std::fabs(in->McInf) + std::fabs(in->McSup);
+        out->SommaMb1 = (a.Presente ? std::fabs(a.MRsup) : 0.0) + (b.Presente ? std::fabs(b.MRinf) : 0.0);
+        out->SommaMb2 = (a.Presente ? std::fabs(a.MRinf) : 0.0) + (b.Presente ? std::fabs(b.MRsup) : 0.0);
+        if (out->SommaMb1 > 0)
+            out->Rapporto1 = ArrotondaRapportoNodo(out->SommaMc / (gammaRd * out->SommaMb1));
+        if (out->SommaMb2 > 0)
+            out->Rapporto2 = ArrotondaRapportoNodo(out->SommaMc / (gammaRd * out->SommaMb2));
+        o.Verificata = o.Verificata && MN::confrS(out->Rapporto1, 1.0, 2) >= 0 && MN::confrS(out->Rapporto2, 1.0, 2) >= 0;
+    }
+    return o;
+}
+
+TMomentiCompostaNodo MomentiResistentiCompostaNodo(const TSezioneComposta& s, const std::vector<double>& nCompr)
+{
+    if (nCompr.empty())
+        throw vantor::EMovra("Colonna composta senza sforzo normale all'estremo del nodo");
+    // The polygon and the plastic resistance of the section alone: no
+    // action enters, nor the buckling share the member check takes off.
+    const auto r = VerificaColonnaComposta(s, {});
+    const auto p = ProgettoColonnaComposta(s);
+    const double trazione = s.Aa * p.fyd + p.As * p.fsd;
+    const auto mu = [&](const TPoligonoComposto& pol, double N) {
+        if (N < 0)
+            return trazione > 0 ? std::max(0.0, 1.0 - std::fabs(N) / trazione) : 0.0;
+        return pol.Mu(N / r.NplRd);
+    };
+    double mx = std::numeric_limits<double>::max(), my = mx;
+    for (const double n : nCompr) {
+        const double N = n * 10.0; // daN -> N
+        mx = std::min(mx, mu(r.PolX, N) * r.PolX.Mpl);
+        my = std::min(my, mu(r.PolY, N) * r.PolY.Mpl);
+    }
+    return {mx / 100.0, my / 100.0}; // N·mm -> daN·cm
+}
+
+} // namespace checks

@@ -1,0 +1,239 @@
+#pragma once
+// Beam-column joints of new reinforced-concrete frames (NTC 2018 §7.4.4.3,
+// §7.4.6.2.1, §7.4.4.2.1): the joint shear from the beam bars, the diagonal
+// compression of the joint core, the horizontal stirrups the joint needs,
+// the hierarchy of strengths between columns and beams at the node, and the
+// largest diameter of the beam bars that cross the joint; then the node
+// checkers of the check run, which read the joints' beams and columns from
+// the span and column records the member checks left.
+//
+// Units: daN, cm, daN/cm², moments daN·cm; bar and stirrup diameters and
+// stirrup spacings mm. Axial forces of the column positive in compression.
+// The rules are plain functions; the checkers read the records under their
+// own lock and may run on several threads at once.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStaffeNodiStru.h"
+#include "checkdata/USollecitazioniColonna.h"
+#include "checks/existing/UNodiEsistenti.h"
+#include "checks/contract/UVerificheFamiglie.h"
+
+namespace checkdata {
+struct TNodoStru;
+}
+
+namespace checks {
+
+class TGiornaleVerifiche;
+struct TSezioneComposta;
+
+// A ratio whose demand is zero.
+inline constexpr double RapportoNodoNuovoSenzaDomanda = 10000.0;
+
+// One beam framing into the joint, as the joint rules read it.
+struct TTraveNodoNuovo {
+    bool Presente = false;
+    double Larghezza = 0, Altezza = 0; // cm
+    double Copriferro = 0;             // face to the bars' axis, cm
+    double MRinf = 0, MRsup = 0;       // resisting moments at the joint end, bottom and top bars in tension
+    int Diametro = 0;                  // largest bar through the joint, mm (0 unknown)
+    // Yield force of the bottom and top bars: MR over the lever 0.9 d.
+    double TInf() const;
+    double TSup() const;
+};
+
+// The two beams of one direction, on either side of the column.
+struct TDirezioneNodoNuovo {
+    TTraveNodoNuovo A, B;
+    int NumTravi() const { return int(A.Presente) + int(B.Presente); }
+};
+
+// The beams' bar force on the joint in one direction: γRd (As1 + As2) fyd
+// for an interior joint, the larger of the two sway senses (top bars of
+// one side with bottom bars of the other); γRd As1 fyd for an exterior
+// one, the larger layer of its single beam (either may be the top bars,
+// as the frame sways either way).
+double ForzaBarreNodo(const TDirezioneNodoNuovo& d, double gammaRd);
+// Joint shear of one direction (NTC 2018 (7.4.6), (7.4.7)): the bar force
+// less the shear Vc of the column above (daN) in the seismic design
+// situation; the magnitude should Vc be the larger.
+double TaglioNodoVjbd(const TDirezioneNodoNuovo& d, double gammaRd, double Vc);
+// The force the horizontal ties of the joint take (NTC 2018 (7.4.11),
+// (7.4.12)): γRd (As1 + As2) fyd for an interior joint, as above; γRd As2
+// fyd, the bottom bars of its beam, for an exterior one.
+double ForzaStaffeNodo(const TDirezioneNodoNuovo& d, double gammaRd);
+// η = αj (1 − fck/250) (NTC 2018 (7.4.8)), fck in daN/cm²: αj 0.6 for an
+// interior joint, 0.48 for an exterior one.
+double EtaNodo(bool interno, double fck);
+
+// Effective joint width (NTC 2018 §7.4.4.3.1): bc column width across the
+// direction, hc column depth along it, bw widest beam.
+double LarghezzaEfficaceNodoNuovo(double bc, double hc, double bw);
+
+// γRd of the joint: 1.2 for the Eurocodes and D.M. 2008; under NTC 2018 1.2
+// in class A, 1.1 in class B; 1.0 otherwise.
+double GammaRdNodo(int norma, int classe);
+
+struct TNodoNuovoIn {
+    int Norma = 6, Classe = 2;
+    double Lx = 0, Ly = 0;       // column sides along X and Y
+    double CopPil = 0;           // column cover to the bars' axis
+    bool Confinato = false;
+    double fck = 0, fcd = 0, fywd = 0;
+    // Column axial force over the seismic combinations: the greatest
+    // compression governs the strut, the least one the stirrups.
+    double NMaxCompr = 0, NMinCompr = 0;
+    // Shear of the column above that opposes the joint shear along X and
+    // along Y (daN): the least over the seismic combinations; 0 without a
+    // column above.
+    double VcX = 0, VcY = 0;
+    // Stirrups: the column's at the node, then the storey's limits.
+    int DiamIniziale = 8, DiamMax = 12;
+    double PassoIniziale = 100, PassoMin = 50, PassoStep = 10;
+    int BracciX = 2, BracciY = 2; // legs parallel to X and to Y
+    // The most legs parallel to X and to Y the column's bars can hold (a
+    // leg ends at a bar of each face it joins); 0: the column's legs.
+    int BracciMaxX = 0, BracciMaxY = 0;
+    TDirezioneNodoNuovo X, Y;
+};
+
+struct TNodoNuovoDirezioneOut {
+    bool Eseguita = false;       // beams in the direction
+    bool Interno = false;        // beams on both sides
+    double Eta = 0;              // η of the diagonal compression
+    double Vjbd = 0;             // daN
+    double bj = 0, hjc = 0;      // cm
+    double VRd = 0;              // diagonal compression resistance, daN
+    double RapportoC = RapportoNodoNuovoSenzaDomanda;
+    double AshRichiesta = 0, AshFornita = 0; // cm², over the joint height
+    double RapportoT = RapportoNodoNuovoSenzaDomanda;
+};
+
+struct TNodoNuovoOut {
+    double GammaRd = 0, Eta = 0, NuC = 0, NuT = 0;
+    double hjw = 0;              // height the joint stirrups take, cm
+    int Diametro = 0;            // joint stirrups, mm
+    double Passo = 0;            // mm
+    int Strati = 0;              // stirrup layers within hjw
+    int BracciX = 0, BracciY = 0; // their legs parallel to X and to Y
+    // The limits the design met: the greatest diameter, the least spacing
+    // (the preferences' or the code's clear gap, whichever is larger) and
+    // the most legs of each direction.
+    int DiamLimite = 0;
+    double PassoLimite = 0;
+    int BracciLimiteX = 0, BracciLimiteY = 0;
+    TNodoNuovoDirezioneOut X, Y;
+    double SigNt = RapportoNodoNuovoSenzaDomanda, SigNc = RapportoNodoNuovoSenzaDomanda;
+    double Rap1 = 0, Rap2 = 0;   // D.M. 2008 class B: nst Ast/(i bj) against 0.05 fck/fyk
+    uint8_t CodiceT = 0, CodiceC = 0; // the joint error codes (ErroreNodo*)
+    bool Verificata() const { return CodiceT == 0 && CodiceC == 0; }
+};
+
+// Joint of a new structure: Vjbd per direction; diagonal compression
+// Vjbd ≤ η fcd bj hjc √(1 − νd/η), η by direction from the joint's place
+// in the frame (interior where beams frame in on both sides) (NTC 2018
+// (7.4.8)); the stirrups Ash fywd ≥ (1 − 0.8 νd) times the ties' force
+// (NTC 2018 (7.4.11), (7.4.12)), designed from the column's: at each
+// diameter and spacing the legs each direction needs, up to the most its
+// bars hold; failing that the spacing lowered by the step to the least
+// spacing, then the diameter raised by 2 mm up to the greatest (code 100
+// beyond, with the largest stirrups within the limits). The least spacing
+// is the preferences' and never below a clear gap of max(Ø, 20 mm)
+// between layers (EN 1992-1-1 8.2(2)). `Eta` of the result is that of the
+// direction whose strut governs. Under the Eurocodes and D.M. 2008 in
+// class B only the D.M. 2008 least stirrups of an unconfined joint are
+// asked (R1 ≥ R2).
+TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in);
+
+// Least spacing of the joint's stirrup layers of diameter `diam` (mm): the
+// preferences' `passoMin`, and a clear gap of max(Ø, 20 mm) (EN 1992-1-1
+// 8.2(2), the aggregate unknown).
+double PassoMinimoStaffeNodo(int diam, double passoMin);
+
+// Why the stirrups of a failed design (code 100) could not be fitted, in
+// Italian: "staffe del nodo non progettabili entro i limiti: ..." with the
+// largest stirrups within the limits and the steel they give.
+std::string MotivoStaffeNodo(const checkdata::TStaffeNodoProgettate& s, int diam, double passo);
+
+// Hierarchy of strengths (NTC 2018 (7.4.4)): per direction and sway sense
+// ΣMc,Rd / (γRd ΣMb,Rd), the columns' resisting moments in the plane of the
+// beams against the beams' (top bars of side A with bottom bars of side B,
+// then the other way round).
+struct TGerarchiaNodoDirIn {
+    double McInf = 0, McSup = 0; // columns below and above (magnitudes)
+    TDirezioneNodoNuovo Travi;
+};
+struct TGerarchiaNodoDirOut {
+    bool Eseguita = false;
+    double SommaMc = 0, SommaMb1 = 0, SommaMb2 = 0;
+    double Rapporto1 = 100000.0, Rapporto2 = 100000.0;
+};
+struct TGerarchiaNodoOut {
+    double GammaRd = 0;
+    TGerarchiaNodoDirOut X, Y;
+    bool Verificata = true;
+};
+// γRd of the hierarchy: 1.3 under the Eurocodes (EN 1998-1 (4.29)) and NTC
+// 2018 (§7.4.4.2.1, both classes); under D.M. 2008 1.3 in class A and 1.1
+// in class B.
+double GammaRdGerarchiaNodo(int norma, int classe);
+// γRd of the hierarchy of a steel frame's node (ΣMc,pl,Rd ≥ γRd ΣMb,pl,Rd):
+// 1.3 under the Eurocodes, 1.3 in class A and 1.1 in class B otherwise.
+double GammaRdGerarchiaNodoAcciaio(int norma, int classe);
+TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y);
+
+// The resisting moments a composite steel-concrete column brings to the
+// hierarchy of strengths at one of its ends (daN·cm, magnitudes), about its
+// x axis (the profile's strong axis, the plane of the M1 moments of a
+// concrete column) and its y axis: the section's plastic moment on the
+// interaction polygon A-C-D-B (EN 1994-1-1 6.7.3.2 (5), NTC 2018 §4.3.5),
+// Mpl,N,Rd = μd Mpl,Rd at the axial force, with the steel alone linearly
+// under tension, as the column's check takes it; the least over the end's
+// axial forces `nCompr` (daN, compression positive), as EN 1998-1
+// 4.4.2.3 (4) asks of the columns' moments over the seismic range. No
+// axial force, or bad section data, raise an Italian error.
+struct TMomentiCompostaNodo {
+    double Mx = 0, My = 0;
+};
+TMomentiCompostaNodo MomentiResistentiCompostaNodo(const TSezioneComposta& s, const std::vector<double>& nCompr);
+
+// Capacity design of the columns at a node (NTC 2018 §7.4.4.2.1 (7.4.4)):
+// each of the two columns' ends at the node is designed for half of
+// γRd ΣMb,Rd of each direction (the larger of the two sway senses), so
+// that their resisting moments sum to at least γRd ΣMb,Rd.
+struct TMomentiGerarchiaProgetto {
+    double X = 0, Y = 0; // daN·cm, for beams along X and along Y
+};
+TMomentiGerarchiaProgetto MomentiGerarchiaProgetto(const TGerarchiaNodoOut& somme);
+
+// The node checkers of the check run: the capacity design of the columns
+// (FaseGerResPro: the moments each column end at the node must resist,
+// which the column design then takes as load cases), the joint check with
+// the beam-bar diameter check (FaseVerNodiStru), the hierarchy of
+// strengths (FaseGerResVer) and the node outcome (FaseVerNodiEsitoGlob).
+bool ProgettaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
+bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
+bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
+bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r);
+void RegistraVerificatoriNodi(TRegistroVerificatori& reg);
+
+// The capacity-design moments of the nodes for the columns' load cases, by
+// storey and fixed line: none when the run designs no hierarchy (neither
+// preference, an assessment, another limit state) or no node has them.
+checkdata::TNodoStruDi NodiGerarchiaProgettoColonne(const TRisorseVerifica& r);
+
+// The steel plates that jacket the joint of a structural-node record: the
+// strengthening record of its model node (a joint strengthening with
+// plates: thickness mm and width cm in each direction, the steel's fyk as
+// the plates' strength). None when the node has no such record, or its
+// plates have no size or strength.
+TPiastreNodo PiastreNodoModello(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n);
+
+// Outcome messages of a failed node and the warnings of a passed one.
+void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche& g);
+void VisualizzaSegnalazioniNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche& g);
+
+} // namespace checks

@@ -1,0 +1,107 @@
+#include "checks/members/UMomentiMinimiPilastri.h"
+#include "checkdata/USlotSigillati.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+// Slot: mark, global number, print, the eight moments (foot then head, each
+// max and min about x then about y).
+constexpr uint32_t MarcaMomentiMinimi = 0x4E494D4D;
+constexpr std::size_t DimSlotMomentiMinimi = 4 + 4 + 8 + 8 * 4;
+// Member numbers beyond this are not a model's: no slot that far.
+constexpr int GlobMassimoMomentiMinimi = 10000000;
+
+std::mutex& MutexMomentiMinimi()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::filesystem::path FileMomentiMinimi() { return checkdata::NomeFileLavoro(SuffissoMomentiMinimiPilastri); }
+
+void AccumulaImpronta(uint64_t& h, const uint8_t* p, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+}
+
+std::array<float, 8> ValoriMomentiMinimi(const TMomRes_EstremiPil& m)
+{
+    return {m.PiedeMaxX, m.PiedeMinX, m.PiedeMaxY, m.PiedeMinY, m.TestaMaxX, m.TestaMinX, m.TestaMaxY, m.TestaMinY};
+}
+
+} // namespace
+
+uint64_t ImprontaFlessionePilastro(const checkdata::TColonnaPreFleSLU& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    uint64_t h = 14695981039346656037ull;
+    AccumulaImpronta(h, pf.data() + P::MomResEstr, 32);
+    AccumulaImpronta(h, pf.data() + P::ValResSezTrave, P::ValResSezTrave_SLD - P::ValResSezTrave);
+    return h;
+}
+
+void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
+{
+    if (glob < 1 || glob > GlobMassimoMomentiMinimi)
+        return;
+    std::array<uint8_t, DimSlotMomentiMinimi> slot{};
+    const uint64_t impronta = ImprontaFlessionePilastro(pf);
+    const auto v = ValoriMomentiMinimi(m);
+    const int32_t g = glob;
+    std::memcpy(slot.data(), &MarcaMomentiMinimi, 4);
+    std::memcpy(slot.data() + 4, &g, 4);
+    std::memcpy(slot.data() + 8, &impronta, 8);
+    std::memcpy(slot.data() + 16, v.data(), 32);
+    std::lock_guard<std::mutex> lk(MutexMomentiMinimi());
+    const auto nome = FileMomentiMinimi();
+    std::error_code ec;
+    if (!std::filesystem::exists(nome, ec))
+        std::ofstream(nome, std::ios::binary).flush();
+    std::fstream f(nome, std::ios::binary | std::ios::in | std::ios::out);
+    if (f) {
+        f.seekp(static_cast<std::streamoff>(glob) * static_cast<std::streamoff>(DimSlotMomentiMinimi));
+        f.write(reinterpret_cast<const char*>(slot.data()), static_cast<std::streamsize>(slot.size()));
+        f.flush();
+    }
+    if (!f)
+        throw vantor::EErroreIO("Impossibile scrivere il file dei momenti resistenti dei pilastri \"" +
+                                nome.string() + "\"");
+}
+
+std::optional<TMomRes_EstremiPil> MomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf)
+{
+    if (glob < 1 || glob > GlobMassimoMomentiMinimi)
+        return std::nullopt;
+    const auto letto = checkdata::LeggiSlotSigillato<DimSlotMomentiMinimi>(
+        FileMomentiMinimi(), MutexMomentiMinimi(), glob, MarcaMomentiMinimi, ImprontaFlessionePilastro(pf));
+    if (!letto)
+        return std::nullopt;
+    const auto& slot = *letto;
+    std::array<float, 8> v{};
+    std::memcpy(v.data(), slot.data() + 16, 32);
+    TMomRes_EstremiPil m;
+    m.PiedeMaxX = v[0], m.PiedeMinX = v[1], m.PiedeMaxY = v[2], m.PiedeMinY = v[3];
+    m.TestaMaxX = v[4], m.TestaMinX = v[5], m.TestaMaxY = v[6], m.TestaMinY = v[7];
+    return m;
+}
+
+void EliminaMomentiMinimiPilastri()
+{
+    std::lock_guard<std::mutex> lk(MutexMomentiMinimi());
+    std::error_code ec;
+    std::filesystem::remove(FileMomentiMinimi(), ec);
+}
+
+} // namespace checks

@@ -1,0 +1,224 @@
+// The ties of a span or a column read from and edited into its record.
+#include "checks/members/URisultatiElementi_Staffe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "checkdata/ULegatureColonna.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+static_assert(checkdata::TCampataTaglioSLU::Staffe == checkdata::TColonnaTaglioSLU::Staffe);
+
+namespace {
+
+// The stirrup layout inside an ultimate shear block (span or column: the
+// layout sits at the same offset in both).
+uint8_t* StaffeBloccoTaglioCA(uint8_t* taglio) { return taglio + checkdata::TCampataTaglioSLU::Staffe; }
+
+std::optional<TStaffeElementoCA> LeggiStaffeBloccoCA(const uint8_t* taglio, bool eseguita)
+{
+    if (!eseguita)
+        return std::nullopt;
+    const uint8_t* p = taglio + checkdata::TCampataTaglioSLU::Staffe;
+    const auto st = checkdata::TStaffature::Leggi(p);
+    if (st.NumBlocchi < 1 || st.NumBlocchi > 3 || st.Dia == 0)
+        return std::nullopt;
+    TStaffeElementoCA s;
+    s.Diametro = st.Dia;
+    s.Bracci = st.NumBracci;
+    s.BracciY = st.NumBracciY;
+    s.NumZone = st.NumBlocchi;
+    for (int b = 1; b <= st.NumBlocchi; ++b) {
+        const float passo = st.Passo(b), lung = st.LunghezzaTratto(b);
+        if (!(passo > 0) || !std::isfinite(passo))
+            return std::nullopt;
+        s.Passi[static_cast<std::size_t>(b - 1)] = passo;
+        s.Lunghezze[static_cast<std::size_t>(b - 1)] = std::isfinite(lung) ? lung / 10.0f : 0.0f;
+    }
+    s.Date = p[OffMarcaStaffeDate] == 1;
+    return s;
+}
+
+void ControllaStaffeModificate(const TStaffeElementoCA& s, const TStaffeElementoCA& prima, bool bracciY)
+{
+    if (s.Diametro < 6 || s.Diametro > 20)
+        throw vantor::EMovra("Diametro delle staffe di " + std::to_string(s.Diametro) +
+                             " mm fuori dai limiti 6-20 mm: staffe non modificate.");
+    if (s.Bracci < 2 || s.Bracci > 10 || (bracciY && (s.BracciY < 2 || s.BracciY > 10)))
+        throw vantor::EMovra("Numero di bracci delle staffe fuori dai limiti 2-10: staffe non modificate.");
+    if (s.NumZone != prima.NumZone)
+        throw vantor::EMovra("Le zone delle staffe sono " + std::to_string(prima.NumZone) +
+                             ", come le ha disposte la verifica: staffe non modificate.");
+    for (int b = 0; b < s.NumZone; ++b) {
+        const float p = s.Passi[static_cast<std::size_t>(b)];
+        if (!(p >= 50.0f && p <= 400.0f))
+            throw vantor::EMovra("Passo delle staffe della zona " + std::to_string(b + 1) + " di " +
+                                 std::to_string(std::lround(std::isfinite(p) ? p : 0.0f)) +
+                                 " mm fuori dai limiti 50-400 mm: staffe non modificate.");
+    }
+}
+
+void ScriviStaffeBloccoCA(uint8_t* taglio, const TStaffeElementoCA& s, bool bracciY)
+{
+    uint8_t* p = StaffeBloccoTaglioCA(taglio);
+    auto st = checkdata::TStaffature::Leggi(p);
+    st.Dia = static_cast<uint8_t>(s.Diametro);
+    st.NumBracci = static_cast<uint8_t>(s.Bracci);
+    if (bracciY)
+        st.NumBracciY = static_cast<uint8_t>(s.BracciY);
+    for (int b = 1; b <= s.NumZone; ++b)
+        st.SetZona(b, s.Passi[static_cast<std::size_t>(b - 1)], st.LunghezzaTratto(b));
+    st.Scrivi(p);
+    p[OffMarcaStaffeDate] = 1;
+}
+
+} // namespace
+
+std::optional<TStaffeElementoCA> StaffeCampataCA(const checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA)
+        return std::nullopt;
+    const auto t = c.Mat_CA.Taglio(0);
+    return LeggiStaffeBloccoCA(t.data(), t.Bool(checkdata::TCampataTaglioSLU::Eseguita));
+}
+
+std::optional<TStaffeElementoCA> StaffeColonnaCA(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return std::nullopt;
+    const auto t = c.Mat_CA.Taglio(0);
+    return LeggiStaffeBloccoCA(t.data(), t.Bool(checkdata::TColonnaTaglioSLU::Eseguita));
+}
+
+namespace {
+
+// Ties marked as the user's that the record cannot give back (a damaged
+// record): the element is not checked rather than checked with ties the
+// user never gave.
+std::optional<TStaffeElementoCA> StaffeDateBloccoCA(const std::optional<TStaffeElementoCA>& s, const uint8_t* taglio,
+                                                   const char* elemento)
+{
+    // A block that did not run (a coupling beam's, whose shear the
+    // diagonals carry) holds no ties of anyone.
+    const bool marcate = taglio[checkdata::TCampataTaglioSLU::Eseguita] != 0 &&
+                         taglio[checkdata::TCampataTaglioSLU::Staffe + OffMarcaStaffeDate] == 1;
+    if (!marcate)
+        return std::nullopt;
+    if (!s)
+        throw vantor::EMovra(std::string("Staffe assegnate ") + elemento +
+                             " non leggibili (diametro, zone o passi non validi): assegnarle di nuovo nella finestra "
+                             "dei risultati. Verifica non eseguita.");
+    return s;
+}
+
+} // namespace
+
+std::optional<TStaffeElementoCA> StaffeDateCampataCA(const checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA)
+        return std::nullopt;
+    return StaffeDateBloccoCA(StaffeCampataCA(c), c.Mat_CA.Taglio(0).data(), "della trave");
+}
+
+std::optional<TStaffeElementoCA> StaffeDateColonnaCA(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return std::nullopt;
+    return StaffeDateBloccoCA(StaffeColonnaCA(c), c.Mat_CA.Taglio(0).data(), "del pilastro");
+}
+
+void ImpostaStaffeCampataCA(checkdata::TCampata& c, const TStaffeElementoCA& s)
+{
+    const auto prima = StaffeCampataCA(c);
+    if (!prima)
+        throw vantor::EMovra("Staffe della trave non registrate: eseguire le verifiche");
+    ControllaStaffeModificate(s, *prima, false);
+    ScriviStaffeBloccoCA(c.Mat_CA.Taglio(0).data(), s, false);
+}
+
+void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s)
+{
+    const auto prima = StaffeColonnaCA(c);
+    if (!prima)
+        throw vantor::EMovra("Staffe del pilastro non registrate: eseguire le verifiche");
+    ControllaStaffeModificate(s, *prima, true);
+    ScriviStaffeBloccoCA(c.Mat_CA.Taglio(0).data(), s, true);
+}
+
+double PassoMassimoStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica)
+{
+    const double aLeg = 3.14159265358979 * s.Diametro * s.Diametro / 4.0;
+    double p = std::min({0.8 * d.d, 1000.0 / 3.0, d.b > 0 ? s.Bracci * aLeg * 1000.0 / (1.5 * d.b) : 1e30});
+    if (critica && (d.ClasseDuttilita == 1 || d.ClasseDuttilita == 2)) {
+        const bool alta = d.ClasseDuttilita == 1;
+        p = std::min({p, d.d / 4.0, alta ? 175.0 : 225.0, 24.0 * s.Diametro});
+        if (d.DiamLongMin > 0)
+            p = std::min(p, (alta ? 6.0 : 8.0) * d.DiamLongMin);
+    }
+    return p;
+}
+
+double PassoMassimoStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica)
+{
+    double p = 250.0;
+    if (d.DiamLongMin > 0)
+        p = std::min(p, 12.0 * d.DiamLongMin);
+    if (critica && (d.ClasseDuttilita == 1 || d.ClasseDuttilita == 2)) {
+        checkdata::TDettagliStaffe z;
+        z.AltaDuttilita = d.ClasseDuttilita == 1;
+        z.b0min = d.NucleoMin;
+        z.diamLongMin = d.DiamLongMin;
+        z.diamStaffa = s.Diametro;
+        p = std::min(p, checkdata::PassoMassimoZonaCritica(z));
+    }
+    return p;
+}
+
+namespace {
+
+template <class F>
+uint8_t CodiceDettagliStaffeCA(const TStaffeElementoCA& s, F massimo)
+{
+    for (int z = 0; z < s.NumZone; ++z) {
+        // The ends are critical: the first and last of three zones, the
+        // only one of one.
+        const bool estremo = s.NumZone == 1 || z != 1;
+        const double lim = massimo(estremo);
+        if (s.Passi[static_cast<std::size_t>(z)] > lim + 0.5)
+            return estremo ? 152 : 153;
+    }
+    return 0;
+}
+
+} // namespace
+
+uint8_t CodiceDettagliStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s)
+{
+    return CodiceDettagliStaffeCA(s, [&](bool critica) { return PassoMassimoStaffeCampataCA(d, s, critica); });
+}
+
+uint8_t CodiceDettagliStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s)
+{
+    return CodiceDettagliStaffeCA(s, [&](bool critica) { return PassoMassimoStaffeColonnaCA(d, s, critica); });
+}
+
+void SegnaStaffeDateCampataCA(checkdata::TCampata& c)
+{
+    const auto t = c.Mat_CA.Taglio(0);
+    if (t.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        StaffeBloccoTaglioCA(t.data())[OffMarcaStaffeDate] = 1;
+}
+
+void SegnaStaffeDateColonnaCA(checkdata::TColonna& c)
+{
+    const auto t = c.Mat_CA.Taglio(0);
+    if (t.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+        StaffeBloccoTaglioCA(t.data())[OffMarcaStaffeDate] = 1;
+}
+
+} // namespace checks

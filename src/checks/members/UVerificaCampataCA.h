@@ -1,0 +1,294 @@
+#pragma once
+// Member check of a rectangular reinforced-concrete beam span: the steel each
+// check section needs (bisection on the section engine, never below the
+// minimum of NTC 2018 (4.1.45)), bars chosen per face with one diameter per
+// face along the whole span, the bending check with those bars (or with the
+// bars given), the resisting moments the bars provide at the span ends, and
+// the stirrups of three zones (start, middle, end) for shear and torsion with
+// the flattest strut allowed, the capacity-design shear of NTC 2018
+// 7.4.4.1.1 included.
+//
+// One call per span and limit state; the call reads only its arguments and
+// writes only the record and the result it is given, so that different
+// spans can be checked on different threads at once.
+//
+// Units: section and abscissae in cm, bar and stirrup diameters and stirrup
+// spacings in mm, strengths daN/cm², areas of steel cm². Loads per check
+// section and combination: N in daN (compression positive), M1 in daN·cm
+// (positive when the bottom face is in tension), V1 in daN, T in daN·cm.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checks/members/UProgettoTravi.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+namespace checks {
+
+struct TFerriFacciaCA {
+    int Numero = 0;     // bars of the face (0: designed)
+    float Diametro = 0; // mm
+};
+
+struct TDatiCampataCA {
+    int StatoLimite = 0;               // 0 SLU/SLV, 8 SLC, any other SLD
+    float B = 30, H = 50;              // cm
+    float Copriferro = 4;              // face to the bars' axis, cm (d = H - Copriferro)
+    quarnet::TMaterialiSLU Materiali;  // fcd, fyd of the bars (daN/cm²) and strains
+    float fck = 250, fyk = 4500;       // daN/cm², for the minimum steel
+    float fywd = 0;                    // stirrup steel (0: the bars' fyd)
+    float Luce = 0;                    // clear length, cm
+    std::vector<float> Ascisse;        // check sections from the start (cm); empty: evenly over Luce
+    checkdata::TCARICHIELEMENTO Carichi;
+    // The shear's own combinations of the same sections (a step of the
+    // assessment: the elastic forces with q = 1.5), or none: the shears of
+    // `Carichi`.
+    checkdata::TCARICHIELEMENTO CarichiTaglio;
+    // Bars: the diameters the design may use, and the bars given (both
+    // faces given: checked, not designed).
+    float DiamMin = 14, DiamMax = 24;
+    TFerriFacciaCA Inferiori, Superiori;
+    // Given bars section by section ({bottom, top} counts of the faces'
+    // diameters, one per check section): the bars a beam line lays. Empty:
+    // the faces' counts at every section.
+    std::vector<std::array<int, 2>> FerriSezioni;
+    // The bars given section by section are the run's own design (the
+    // whole-beam design of ProgettaFerriCampataCA): checked as given, kept
+    // in the record as designed so that the next run designs them again.
+    bool FerriProgettati = false;
+    // Stirrups: two legs of the given diameter; given spacings of the
+    // start, middle and end zones (diameter 0: designed).
+    TPrefStaffeCA Staffe;
+    float DiamStaffe = 0;
+    int Bracci = 2;
+    std::array<float, 3> PassiStaffe{};
+    // Capacity design (ultimate state, dissipative storey): the gravity load
+    // of the seismic combination along the span (daN/cm).
+    int Norma = 6;
+    int ClasseDuttilita = 0;           // 0 not dissipative, 1 high (A), 2 low (B)
+    bool Gerarchia = false;
+    float CaricoGravita = 0;
+    // The elastic analysis' shear (q = 1) at the start and end sections
+    // (daN), the cap of the capacity-design shear; negative: no cap.
+    std::array<float, 2> TaglioElasticoEstremi{-1.0f, -1.0f};
+    bool Torsione = true;
+    // The strut's shear-torsion interaction (NTC 2018 (4.1.40)) asked as a
+    // check of its own, as the Italian codes do: a block above 1 fails the
+    // span. Its factor is stored whenever a block carries torque.
+    bool TaglioTorsione = false;
+    // A flanged section: the web is B x H, the flange `HAla` thick and
+    // `BAla` wide in all (its effective width, the web included) on the top
+    // face, or on the bottom face with `AlaInferiore`; `AlaUnilatera`: the
+    // flange stands out on one side only (an L). Bending takes the flange;
+    // shear, torsion and the least steel take the web. BAla not above B: a
+    // rectangle.
+    float BAla = 0, HAla = 0;
+    bool AlaInferiore = false, AlaUnilatera = false;
+    // A prefabricated lattice beam (PREM): per check section 1 where the
+    // lattice carries the span (its bending is the lattice's own check, not
+    // this one's: the section is neither checked nor counted as passed, its
+    // ratio shows 100). Empty: every section is checked.
+    std::vector<uint8_t> SezioniTraliccio;
+    // FRP strips bonded to the faces of an existing beam (CNR-DT 200
+    // R1/2013 §4.2.2.3): the strips' area on the bottom and on the top face
+    // (cm²; 0 none), their modulus (daN/cm²), the design strain εfd (4.33),
+    // the debonding stress ffdd (MPa, kept in the record), the strain ε0
+    // of each face when the strips were bonded (4.34), and per check
+    // section 1 where the strips lie (empty: every section). A combination
+    // that puts a strengthened face in tension is checked on the web B x H
+    // with the strips (the flange left out, on the safe side); the others
+    // as the plain section. `Valori`, one per check section, holds the
+    // strips' areas, εfd and ffdd section by section when they change along
+    // the span (the strips of the model's strengthening record, whose
+    // debonding differs at the ends and inside); empty: the span's values
+    // above wherever `Sezioni` lays strips.
+    struct TFrpSezione {
+        float AfInf = 0, AfSup = 0;
+        double EpsFd = 0, Ffdd = 0;
+        double Ef = 0;                 // daN/cm²; 0: the span's `Ef`
+    };
+    struct TFrp {
+        float AfInf = 0, AfSup = 0;
+        double Ef = 0, EpsFd = 0, Ffdd = 0;
+        double Eps0Inf = 0, Eps0Sup = 0;
+        std::vector<uint8_t> Sezioni;
+        std::vector<TFrpSezione> Valori;
+    } Frp;
+    // The shear check on the seismic combinations alone, with the zones'
+    // stirrups (its loads one list per check section, as `Carichi`).
+    TDatiTaglioSismicoCA Sismico;
+    // The damage limit state's loads, one list per check section as
+    // `Carichi`, when its resistance is checked too (NTC 2018 7.3.6.1): at
+    // the ultimate state the zones' stirrups are checked against them with
+    // the design shear resistance, into the SLD values of the same blocks.
+    // Empty, or lists that do not match the sections: not checked.
+    checkdata::TCARICHIELEMENTO CarichiSld;
+};
+
+// Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,
+// on each of the `lati` sides (1 or 2) with an overhang b1, beff,i =
+// 0.2 b1 + 0.1 l0, at most 0.2 l0 and b1; l0 the distance between the points
+// of zero moment (cm). Not above the geometric width.
+float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0);
+
+struct TSezioneCampataCA {
+    float x = 0;
+    float AsInfRichiesta = 0, AsSupRichiesta = 0; // cm²
+    int NInf = 0, NSup = 0;
+    double Coeff = quarnet::SentinellaCoeffSic;   // smallest MRd/MEd of the section
+    float MEd = 0, MRd = 0;                        // of the governing combination (daN·cm)
+    bool Traliccio = false;                        // carried by the lattice: not checked here
+};
+// The ratio a section the lattice carries shows: not checked.
+constexpr float CoeffSezioneTraliccio = 100.0f;
+
+struct TZonaCampataCA {
+    float Inizio = 0, Fine = 0;        // cm
+    float VEd = 0, TEd = 0;            // daN, daN·cm (capacity design included)
+    float Diam = 0, Passo = 0;         // mm
+    float CotTeta = 0;                 // inclination the stirrups work at
+    float VRd = 0;                     // daN, at that inclination, torsion's share taken off
+    float CoeffTaglio = RapportoDomandaNulla;
+    float CoeffTorsione = RapportoDomandaNulla;
+    // 1 / (TEd/TRcd + VEd/VRcd) at the zone's inclination; 100000 without torque.
+    float CoeffTaglioTorsione = RapportoDomandaNulla;
+    float AlTorsione = 0;              // longitudinal steel torsion needs, cm²
+    uint8_t Codice = 0;
+    // On the seismic combinations alone: the zone's largest shear, the
+    // cyclic resistance with its stirrups and the ratio.
+    float VEdSis = 0, VRdSis = 0, CoeffSis = RapportoDomandaNulla;
+    // At the damage limit state: the zone's largest SLD shear and torque
+    // (no capacity design), the resistance with its stirrups, the strut's
+    // inclination and the ratio.
+    float VEdSld = 0, TEdSld = 0, VRdSld = 0, CotTetaSld = 0, CoeffSld = RapportoDomandaNulla;
+    float CoeffTaglioTorsioneSld = RapportoDomandaNulla;
+    uint8_t CodiceSld = 0;
+};
+
+// Resisting moments of the span ends (daN·cm, magnitudes): with the bottom
+// in tension and with the top in tension. In the record's
+// `MomResEstrmiTrave`: start then end, each bottom then top.
+struct TMomentiEstremiCampataCA {
+    float InizioInf = 0, InizioSup = 0, FineInf = 0, FineSup = 0;
+};
+
+struct TEsitoCampataCA {
+    int EsitoSezione = 0;
+    std::string Messaggio;
+    // Least steel of the face a moment puts in tension (EN 1992-1-1
+    // 9.2.1.1 (9.1N)): each face with the mean width of its tension zone;
+    // AsMin the larger of the two.
+    float AsMin = 0;                   // cm²
+    float AsMinInf = 0, AsMinSup = 0;  // cm², bottom and top face
+    bool Progetto = false;             // the bars were designed
+    bool FerriNonContenuti = false;    // the bars designed do not fit the width
+    float DiamInf = 0, DiamSup = 0;    // mm, one per face
+    std::vector<TSezioneCampataCA> Sezioni;
+    double CoeffFlessione = quarnet::SentinellaCoeffSic;
+    TMomentiEstremiCampataCA Momenti;
+    float GammaRd = 0, VGerarchiaSisma = 0; // capacity design: γRd and γRd ΣMR / L (daN)
+    std::array<TZonaCampataCA, 3> Zone{};
+    double CoeffTaglio = RapportoDomandaNulla;
+    // The damage-limit shear: run, and its least ratio.
+    bool TaglioSld = false;
+    double CoeffTaglioSld = RapportoDomandaNulla;
+    // The seismic-only shear: run, its least ratio (10000 when not run) and
+    // whether a zone failed.
+    bool TaglioSismicoEseguito = false;
+    double CoeffTaglioSismico = 10000;
+    bool TaglioSismicoFallito = false;
+    // The same on the damage limit state's seismic combinations.
+    bool TaglioSismicoSldEseguito = false;
+    double CoeffTaglioSismicoSld = 10000;
+    bool TaglioSismicoSldFallito = false;
+    bool VerificataFlessione = false, VerificataTaglio = false, Verificata = false;
+};
+
+// Bending design or check of the span, then its shear and torsion; fills
+// the record's bending block and shear block of the limit state, the end
+// resisting moments and the outcome byte.
+bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out);
+
+// Shear and torsion alone, the end resisting moments read from the record
+// (as the bending check left them): fills the shear block of the limit
+// state and out.Zone.
+bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out);
+
+// Bending at the damage limit state (NTC 2018 7.3.6.1, the resistance
+// check of use classes III and IV and of existing buildings): the loads of
+// `in` are the SLD ones, the bars those the ultimate check left in `slu`.
+// Fills the SLD rows of the ultimate bending block (start, middle, end),
+// its "SLD checks run" flag and, on failure, its SLD bending code; the
+// least ratio of all sections goes to `coeff`.
+bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& slu, checkdata::TCampata& c,
+                                   double& coeff);
+
+// Coupling beam between two walls (NTC 2018 7.4.4.6, EN 1998-1 5.5.3.5):
+// the design shear at the span ends (capacity design included) carried by
+// two crossing cages of diagonal bars, As = VEd / (2 fyd sin α). Fills the
+// span's coupling-beam block (`TraAcc`: run flag and result record) and the
+// shear outcome byte of the ultimate shear block; the ordinary stirrup
+// check is not run for such a span.
+struct TDatiAccoppiamentoCA {
+    float CopriferroNetto = 3;         // clear cover of the stirrups, cm
+    float fctd = 0;                    // daN/cm²
+    bool UltimoPiano = false;          // the diagonals lapped at both ends
+};
+bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const TDatiAccoppiamentoCA& acc,
+                                               const TEsitoCampataCA& slu, checkdata::TCampata& c, float& VEd);
+
+// The run's design of a span's bars as a whole beam: the check sections of
+// `in` (grouped by finite element) are designed by ProgettaVerificaTraveCA
+// (feasibility of the fullest layout, least diameters, section by section
+// design with the ratio and detailing rules of the critical zones, evening
+// out along the span, check of every section, rebuild of the failed ones).
+// Each face's bars are then given to `in` as counts of the face's largest
+// designed diameter, rounded up so that no section holds less steel than
+// designed (`FerriSezioni`, `Inferiori`, `Superiori`, `FerriProgettati`,
+// and the cover to the bars' axis). False, with `in` untouched and the
+// reason in `e.Avviso`, when the design cannot run on this span.
+struct TProgettoCampataCA {
+    std::vector<int> SezioniPerElemento;   // check sections of each element (empty: one element)
+    checkdata::TCARICHIELEMENTO CarichiSld; // damage-limitation lists of the same sections, or empty
+    uint8_t Norma = NormaArm::Ntc18;
+    char Classe = 'N';                     // 'A'/'B' (NTC), 'H'/'M' (Eurocode), 'N' not dissipative
+    bool Dissipativa = false;
+    float CopriferroStaffe = 3;            // clear cover of the stirrups, cm
+    float PassoGambe = 0;                  // widest distance between stirrup legs (cm; 0 two legs)
+    bool EstremoInizio = true, EstremoFine = true;
+    // A prefabricated lattice beam (PREM): the design gives bars to the end
+    // sections only (or, with `ProgettoZoneEstremi`, to those within
+    // `LunghezzaZonaEstremi` cm of an end), one layer across each face; the
+    // other check sections are left to the lattice (`SezioniTraliccio`).
+    bool TraliccioPrem = false;
+    bool ProgettoZoneEstremi = false;
+    float LunghezzaZonaEstremi = 0;
+};
+struct TEsitoProgettoCampataCA {
+    bool Eseguito = false;
+    TRisultatoTraveCA Trave;               // the whole-beam design, stations of nine per element
+    std::vector<std::size_t> Stazione;     // check section of `in` -> station (element * 9 + section)
+    std::string Avviso;
+};
+bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEsitoProgettoCampataCA& e);
+
+// Minimum bottom or top steel of a beam (NTC 2018 (4.1.45)):
+// 0.26 fctm/fyk b d, not below 0.0013 b d (cm², with cm and daN/cm²).
+float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk);
+// The mean width bt of the tension zone of a span section when the top
+// (`superiore`) or the bottom face is in tension (EN 1992-1-1 9.2.1.1 (1)):
+// the concrete between that face and the centroid of the whole concrete
+// over its depth. The web B for a rectangle and for a flange on the other
+// face; a flange on the tensioned face widens it (cm).
+float LarghezzaZonaTesaCampataCA(const TDatiCampataCA& in, bool superiore);
+
+// The steel one face needs (cm²) so that the section carries (N, M), the
+// other face holding `asOpposta`; bisection between the minimum and 4% of
+// the section. Negative when even 4% is not enough.
+float ArmaturaRichiestaTraveCA(const TDatiCampataCA& in, float N, float M, float asMin, float asOpposta);
+
+} // namespace checks

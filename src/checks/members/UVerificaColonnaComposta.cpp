@@ -1,0 +1,498 @@
+#include "checks/members/UVerificaColonnaComposta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <cstring>
+
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace checks {
+
+namespace {
+
+constexpr double SentinellaComp = 100000.0;
+constexpr double AlfaMComp = 0.9;      // reduction of the plastic moment (S235 to S355)
+constexpr double AlfaCurvaComp = 0.49; // buckling curve c of the encased sections
+
+double RapportoComp(double capacita, double domanda)
+{
+    if (!(std::fabs(domanda) > 0))
+        return SentinellaComp;
+    return std::min(SentinellaComp, std::fabs(capacita / domanda));
+}
+
+double ChiCurvaComp(double lambda, double alfa)
+{
+    if (lambda <= 0.2)
+        return 1.0;
+    const double phi = 0.5 * (1.0 + alfa * (lambda - 0.2) + lambda * lambda);
+    return std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+}
+
+struct TBarreAsseComp {
+    double As = 0, W = 0, I = 0;   // area, Σ A|e|, Σ A e²
+};
+
+// Bars about one axis: `e` gives each bar's distance from the axis.
+template <class F>
+TBarreAsseComp BarreAsseComp(const std::vector<TBarraComposta>& b, F e, double entro = -1)
+{
+    TBarreAsseComp r;
+    for (const auto& x : b) {
+        const double a = std::numbers::pi * x.d * x.d / 4.0, d = std::fabs(e(x));
+        if (entro >= 0 && !(d < entro))
+            continue;
+        r.As += a;
+        r.W += a * d;
+        r.I += a * d * d;
+    }
+    return r;
+}
+
+// The plastic neutral axis of pure bending about one axis (the closed forms
+// of the plastic distribution for an encased I-profile): returns the polygon.
+// `forte`: bending about the strong axis x.
+TPoligonoComposto PoligonoAsseComp(const TSezioneComposta& s, bool forte, double NplRd, double Npm, double fyd,
+                                   double fsd, double fcd)
+{
+    TPoligonoComposto p;
+    p.NA = NplRd;
+    p.NC = Npm;
+    p.ND = Npm / 2;
+    const auto eBar = [forte](const TBarraComposta& b) { return forte ? b.y : b.x; };
+    const double bcA = forte ? s.bc : s.hc;   // concrete width parallel to the axis
+    const double hcA = forte ? s.hc : s.bc;   // concrete depth across it
+    const double Wpa = forte ? s.Wpax : s.Wpay;
+    const auto tutte = BarreAsseComp(s.Barre, eBar);
+    const double Wpc = bcA * hcA * hcA / 4.0 - Wpa - tutte.W;
+    p.Mmax = Wpa * fyd + tutte.W * fsd + 0.5 * Wpc * fcd;
+    // The bars inside the band ±hn change hn: a few rounds settle it.
+    double hn = 0, Wpan = 0;
+    TBarreAsseComp dentro;
+    for (int giro = 0; giro < 20; ++giro) {
+        const double nBar = Npm - dentro.As * (2 * fsd - fcd);
+        const double ka = 2 * fyd - fcd;
+        if (forte) {
+            hn = nBar / (2 * bcA * fcd + 2 * s.tw * ka);
+            Wpan = s.tw * hn * hn;
+            if (hn > s.h / 2 - s.tf) {
+                hn = (nBar + (s.b - s.tw) * (s.h - 2 * s.tf) * ka) / (2 * bcA * fcd + 2 * s.b * ka);
+                Wpan = s.b * hn * hn - (s.b - s.tw) * std::pow(s.h / 2 - s.tf, 2);
+                if (hn > s.h / 2) {
+                    hn = (nBar - s.Aa * ka) / (2 * bcA * fcd);
+                    Wpan = Wpa;
+                }
+            }
+        } else {
+            hn = nBar / (2 * bcA * fcd + 2 * s.h * ka);
+            Wpan = s.h * hn * hn;
+            if (hn > s.tw / 2) {
+                hn = (nBar + s.tw * (2 * s.tf - s.h) * ka) / (2 * bcA * fcd + 4 * s.tf * ka);
+                Wpan = 2 * s.tf * hn * hn + (s.h - 2 * s.tf) * s.tw * s.tw / 4.0;
+                if (hn > s.b / 2) {
+                    hn = (nBar - s.Aa * ka) / (2 * bcA * fcd);
+                    Wpan = Wpa;
+                }
+            }
+        }
+        const auto nuove = BarreAsseComp(s.Barre, eBar, hn);
+        if (nuove.As == dentro.As)
+            break;
+        dentro = nuove;
+    }
+    const double Wpcn = bcA * hn * hn - Wpan - dentro.W;
+    const double Mn = Wpan * fyd + dentro.W * fsd + 0.5 * Wpcn * fcd;
+    p.Mpl = p.Mmax - Mn;
+    p.hn = hn;
+    return p;
+}
+
+} // namespace
+
+double TPoligonoComposto::Mu(double chi) const
+{
+    if (!(Mpl > 0) || !(NA > 0))
+        return 0.0;
+    const double xC = NC / NA, xD = ND / NA, muD = Mmax / Mpl;
+    if (chi >= 1.0)
+        return 0.0;
+    if (chi <= 0.0)
+        return 1.0;
+    if (chi > xC)   // A-C
+        return (1.0 - chi) / (1.0 - xC);
+    if (chi > xD)   // C-D
+        return 1.0 + (chi - xC) * (muD - 1.0) / (xD - xC);
+    return 1.0 + chi * (muD - 1.0) / xD; // D-B
+}
+
+std::string TestoEsitoColonnaComposta(int32_t codice)
+{
+    switch (codice) {
+    case CC_Verificata: return "Verifica superata.";
+    case CC_Snellezza: return "Snellezza adimensionale maggiore di 2: metodo semplificato non applicabile.";
+    case CC_Contributo: return "Contributo meccanico del profilo fuori dai limiti 0.2 - 0.9: colonna non composta.";
+    case CC_Taglio: return "Verifica a taglio del profilo in acciaio non superata.";
+    case CC_Compressione: return "Sforzo normale maggiore della resistenza plastica della sezione.";
+    case CC_Instabilita: return "Verifica di instabilità a compressione non superata.";
+    case CC_Flessione: return "Verifica a presso-flessione non superata.";
+    case CC_Deviata: return "Verifica a presso-flessione deviata non superata.";
+    case CC_Trazione: return "Sforzo di trazione maggiore della resistenza dell'acciaio.";
+    case CC_CaricoCritico: return "Sforzo normale non inferiore al carico critico della colonna.";
+    default: return "";
+    }
+}
+
+TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
+{
+    TProgettoComposta p;
+    p.fyd = s.GammaA > 0 ? s.fy / s.GammaA : 0.0;
+    p.fsd = s.GammaS > 0 ? s.fsk / s.GammaS : 0.0;
+    p.fcd = s.GammaC > 0 ? 0.85 * s.fck / s.GammaC : 0.0;
+    p.As = BarreAsseComp(s.Barre, [](const TBarraComposta& b) { return b.y; }).As;
+    p.Ac = s.bc * s.hc - s.Aa - p.As;
+    return p;
+}
+
+TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az)
+{
+    // Data the method cannot do without.
+    if (!(s.h > 0) || !(s.b > 0) || !(s.tw > 0) || !(s.tf > 0) || !(s.Aa > 0) || !(s.Iax > 0) || !(s.Iay > 0) ||
+        !(s.Wpax > 0) || !(s.Wpay > 0))
+        throw vantor::EMovra("Colonna composta senza profilo in acciaio: dimensioni o caratteristiche del profilo nulle");
+    if (!(s.bc > 0) || !(s.hc > 0))
+        throw vantor::EMovra("Colonna composta senza sezione di calcestruzzo");
+    if (!(s.h < s.hc) || !(s.b < s.bc))
+        throw vantor::EMovra("Colonna composta: il profilo in acciaio esce dalla sezione di calcestruzzo");
+    for (const auto& b : s.Barre)
+        if (!(b.d > 0) || std::fabs(b.x) + b.d / 2 > s.bc / 2 || std::fabs(b.y) + b.d / 2 > s.hc / 2)
+            throw vantor::EMovra("Colonna composta: barra di armatura fuori dalla sezione di calcestruzzo");
+    if (!(s.fy > 0) || !(s.fck > 0) || !(s.Ecm > 0) || !(s.Ea > 0) || (!s.Barre.empty() && !(s.fsk > 0)))
+        throw vantor::EMovra("Colonna composta: materiali del profilo, delle barre o del calcestruzzo non indicati");
+    if (!(s.GammaA >= 1) || !(s.GammaC >= 1) || !(s.GammaS >= 1))
+        throw vantor::EMovra("Colonna composta: coefficienti parziali dei materiali minori di 1");
+    if (!(s.L0 > 0))
+        throw vantor::EMovra("Colonna composta: lunghezza di libera inflessione nulla");
+
+    TRisultatiColonnaComposta r;
+    const auto pr = ProgettoColonnaComposta(s);
+    const double fyd = pr.fyd, fsd = pr.fsd, fcd = pr.fcd;
+    const auto bx = BarreAsseComp(s.Barre, [](const TBarraComposta& b) { return b.y; });
+    const auto by = BarreAsseComp(s.Barre, [](const TBarraComposta& b) { return b.x; });
+    r.As = pr.As;
+    r.Ac = pr.Ac;
+    if (!(r.Ac > 0))
+        throw vantor::EMovra("Colonna composta: area di calcestruzzo nulla");
+    r.NplRd = s.Aa * fyd + r.Ac * fcd + r.As * fsd;
+    r.NplRk = s.Aa * s.fy + 0.85 * r.Ac * s.fck + r.As * s.fsk;
+    r.Npm = r.Ac * fcd;
+    r.Delta = s.Aa * fyd / r.NplRd;
+    // Effective stiffness of the uncracked section and the critical loads.
+    const double Icx = s.bc * std::pow(s.hc, 3) / 12.0 - s.Iax - bx.I;
+    const double Icy = s.hc * std::pow(s.bc, 3) / 12.0 - s.Iay - by.I;
+    r.EIx = s.Ea * s.Iax + s.Es * bx.I + 0.6 * s.Ecm * Icx;
+    r.EIy = s.Ea * s.Iay + s.Es * by.I + 0.6 * s.Ecm * Icy;
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    r.NcrX = pi2 * r.EIx / (s.L0 * s.L0);
+    r.NcrY = pi2 * r.EIy / (s.L0 * s.L0);
+    r.LambdaX = std::sqrt(r.NplRk / r.NcrX);
+    r.LambdaY = std::sqrt(r.NplRk / r.NcrY);
+    r.Alfa = AlfaCurvaComp;
+    r.ChiX = ChiCurvaComp(r.LambdaX, r.Alfa);
+    r.ChiY = ChiCurvaComp(r.LambdaY, r.Alfa);
+    r.Chi = std::min(r.ChiX, r.ChiY);
+    r.Ncr = std::min(r.NcrX, r.NcrY);
+    r.PolX = PoligonoAsseComp(s, true, r.NplRd, r.Npm, fyd, fsd, fcd);
+    r.PolY = PoligonoAsseComp(s, false, r.NplRd, r.Npm, fyd, fsd, fcd);
+    const double Nt = s.Aa * fyd + r.As * fsd;
+    const double AvX = s.Aa - 2 * s.b * s.tf + s.tw * s.tf, AvY = s.Aa - s.tw * s.h;
+    const double VplX = AvX * fyd / std::sqrt(3.0), VplY = AvY * fyd / std::sqrt(3.0);
+    const double MfX = fyd * s.b * s.tf * (s.h - s.tf), MfY = fyd * s.h * s.tw * s.tw / 4.0;
+
+    for (const auto& a : az) {
+        TEsitoAzioneComposta e;
+        e.Azione = a;
+        e.VplRdX = VplX;
+        e.VplRdY = VplY;
+        const double N = a.N;
+        double k = 1.0;
+        bool critico = false;
+        if (N > 0) {
+            e.FsN = RapportoComp(r.Chi * r.NplRd, N);
+            if (N >= r.Ncr) {
+                critico = true;
+            } else if (N / r.Ncr > 0.1) {
+                k = std::max(1.0, r.Beta / (1.0 - N / r.Ncr));
+            }
+            const double chiD = N / r.NplRd;
+            const auto mu = [&](const TPoligonoComposto& p) {
+                if (chiD >= 1.0)
+                    return 0.0;
+                const double m = p.Mu(chiD) - p.Mu(r.Chi) * chiD / r.Chi;
+                return std::clamp(m, 0.0, 1.0);
+            };
+            e.MuX = mu(r.PolX);
+            e.MuY = mu(r.PolY);
+        } else {
+            // Tension: the steel alone, linearly with the moment.
+            e.FsN = RapportoComp(Nt, N);
+            const double m = N < 0 ? std::max(0.0, 1.0 - std::fabs(N) / Nt) : 1.0;
+            e.MuX = e.MuY = m;
+        }
+        e.MEdX = critico ? std::fabs(a.Mx) : k * std::fabs(a.Mx);
+        e.MEdY = critico ? std::fabs(a.My) : k * std::fabs(a.My);
+        double mrdX = AlfaMComp * e.MuX * r.PolX.Mpl, mrdY = AlfaMComp * e.MuY * r.PolY.Mpl;
+        // Shear on the profile; over half its resistance it lowers the moment.
+        const auto taglio = [](double V, double Vpl, double Mf, double& mrd) {
+            const double v = std::fabs(V);
+            if (!(v > 0.5 * Vpl) || v > Vpl)
+                return;
+            const double rho = std::pow(2.0 * v / Vpl - 1.0, 2);
+            mrd = Mf <= mrd ? Mf + (mrd - Mf) * (1.0 - rho) : (1.0 - rho) * mrd;
+        };
+        taglio(a.Vx, VplX, MfX, mrdX);
+        taglio(a.Vy, VplY, MfY, mrdY);
+        e.MRdX = mrdX;
+        e.MRdY = mrdY;
+        e.FsVX = RapportoComp(VplX, a.Vx);
+        e.FsVY = RapportoComp(VplY, a.Vy);
+        e.FsX = RapportoComp(mrdX, e.MEdX);
+        e.FsY = RapportoComp(mrdY, e.MEdY);
+        const double somma = (e.MEdX > 0 ? e.MEdX / (mrdX / AlfaMComp) : 0.0) +
+                             (e.MEdY > 0 ? e.MEdY / (mrdY / AlfaMComp) : 0.0);
+        e.FsXY = somma > 0 ? std::min(SentinellaComp, 1.0 / somma) : SentinellaComp;
+        if (!std::isfinite(e.FsXY))
+            e.FsXY = 0;
+        e.Fs = std::min({e.FsN, e.FsX, e.FsY, e.FsXY, e.FsVX, e.FsVY});
+        if (N > r.NplRd)
+            e.Codice = CC_Compressione, e.Fs = std::min(e.Fs, r.NplRd / N);
+        else if (N < 0 && -N > Nt)
+            e.Codice = CC_Trazione;
+        else if (e.FsN < 1.0)
+            e.Codice = CC_Instabilita;
+        else if (critico)
+            e.Codice = CC_CaricoCritico, e.Fs = std::min(e.Fs, r.Ncr / N);
+        else if (e.FsVX < 1.0 || e.FsVY < 1.0)
+            e.Codice = CC_Taglio;
+        else if (e.FsX < 1.0 || e.FsY < 1.0)
+            e.Codice = CC_Flessione;
+        else if (e.FsXY < 1.0)
+            e.Codice = CC_Deviata;
+        r.Azioni.push_back(e);
+        if (r.Governante < 0 || e.Fs < r.Fs) {
+            r.Fs = e.Fs;
+            r.Governante = static_cast<int>(r.Azioni.size()) - 1;
+        }
+    }
+    // The governing action's code, or the first failed action's when the
+    // least factor came from one that still passed.
+    if (r.Governante >= 0)
+        r.Codice = r.Azioni[static_cast<std::size_t>(r.Governante)].Codice;
+    if (r.Codice == CC_Verificata)
+        for (const auto& e : r.Azioni)
+            if (e.Codice != CC_Verificata) {
+                r.Codice = e.Codice;
+                break;
+            }
+    // Outside the field of the method the column is not a composite one
+    // that this check can pass.
+    if (std::max(r.LambdaX, r.LambdaY) > 2.0)
+        r.Codice = CC_Snellezza;
+    else if (r.Delta < 0.2 || r.Delta > 0.9)
+        r.Codice = CC_Contributo;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// The record.
+
+void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std::vector<TAzioneComposta>& az)
+{
+    using O = checkdata::TGrufoOffset;
+    if (g.Get<uint8_t>(O::FlagGeometria) != 1)
+        throw vantor::EMovra("Colonna composta: dati di verifica senza profilo in acciaio");
+    s.h = g.Get<float>(O::Sezione);
+    s.b = g.Get<float>(O::Sezione + 4);
+    s.tw = g.Get<float>(O::Sezione + 8);
+    s.tf = g.Get<float>(O::Sezione + 12);
+    s.Aa = g.Get<float>(O::Sezione + 20);
+    s.Iax = g.Get<float>(O::Sezione + 24);
+    s.Iay = g.Get<float>(O::Sezione + 28);
+    s.Wpax = g.Get<float>(O::Sezione + 32);
+    s.Wpay = g.Get<float>(O::Sezione + 36);
+    s.fy = g.Get<float>(O::Acciaio);
+    s.Ea = g.Get<float>(O::Acciaio + 8);
+    s.GammaA = g.Get<float>(O::Acciaio + 12);
+    s.GammaS = g.Get<float>(O::Barre);
+    s.fsk = g.Get<float>(O::Barre + 4);
+    s.Es = g.Get<float>(O::Barre + 12);
+    s.fck = g.Get<float>(O::Cls);
+    s.Ecm = g.Get<float>(O::Cls + 12);
+    s.GammaC = g.Get<float>(O::Cls + 16);
+    s.L0 = g.Get<int32_t>(O::Luce);
+    // Concrete and bars: bc, hc, cover (cm), bar count, diameter (mm).
+    const double bc = g.Get<float>(O::ValoriSezione) * 10.0, hc = g.Get<float>(O::ValoriSezione + 4) * 10.0;
+    const double cop = g.Get<float>(O::ValoriSezione + 8) * 10.0;
+    const int n = static_cast<int>(std::lround(g.Get<float>(O::ValoriSezione + 12)));
+    const double dia = g.Get<float>(O::ValoriSezione + 16);
+    if (bc > 0)
+        s.bc = bc;
+    if (hc > 0)
+        s.hc = hc;
+    s.Barre.clear();
+    if (n > 0) {
+        if (n < 4 || n > 200 || n % 2 != 0)
+            throw vantor::EMovra("Colonna composta: numero di barre " + std::to_string(n) +
+                                 " non valido (almeno 4, in numero pari)");
+        const double x = s.bc / 2 - cop, y = s.hc / 2 - cop;
+        if (!(x > 0) || !(y > 0))
+            throw vantor::EMovra("Colonna composta: copriferro maggiore di metà sezione");
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1})
+                s.Barre.push_back({sx * x, sy * y, dia});
+        // The others spread evenly, the faces along x first.
+        const int resto = n - 4;
+        const int suX = (resto + 2) / 4 * 2, suY = resto - suX;  // even counts: a pair of faces each
+        for (int k = 1; k <= suX / 2; ++k) {
+            const double xi = -x + 2 * x * k / (suX / 2 + 1);
+            s.Barre.push_back({xi, y, dia});
+            s.Barre.push_back({xi, -y, dia});
+        }
+        for (int k = 1; k <= suY / 2; ++k) {
+            const double yi = -y + 2 * y * k / (suY / 2 + 1);
+            s.Barre.push_back({x, yi, dia});
+            s.Barre.push_back({-x, yi, dia});
+        }
+    }
+    az.clear();
+    for (const auto& e : checkdata::SollecitazioniColonnaMista(g)) {
+        if (!e.Attiva)
+            continue;
+        TAzioneComposta a;
+        a.N = -e.Forze[0] * 10.0;         // daN, compression negative
+        a.Vy = e.Forze[1] * 10.0;
+        a.Vx = e.Forze[2] * 10.0;
+        a.Mx = e.Forze[3] * 1.0e4;        // daN·m to N·mm
+        a.My = e.Forze[4] * 1.0e4;
+        az.push_back(a);
+    }
+}
+
+quarnet::TGRUFO_verifCOL RecordRisultatiColonnaComposta(const TRisultatiColonnaComposta& r)
+{
+    quarnet::TGRUFO_verifCOL o;
+    // Head, in daN, daN·cm² and daN·m.
+    const float testa[TOffRisComposta::NumTesta] = {
+        float(r.NplRd / 10), float(r.NplRk / 10), float(r.EIx / 1.0e3), float(r.EIy / 1.0e3),
+        float(r.NcrX / 10),  float(r.NcrY / 10),  float(r.LambdaX),    float(r.LambdaY),
+        float(r.ChiX),       float(r.ChiY),       float(r.Delta),      float(r.Npm / 10),
+        float(r.PolX.Mpl / 1e4), float(r.PolY.Mpl / 1e4), float(r.PolX.Mmax / 1e4), float(r.PolY.Mmax / 1e4),
+        float(r.Alfa),       float(r.Beta)};
+    for (int i = 0; i < TOffRisComposta::NumTesta; ++i)
+        o.CAR.Set<float>(4 * static_cast<std::size_t>(i), testa[i]);
+    // Up to twelve action results: the governing one first, then the
+    // others in order of their least factor.
+    std::vector<int> ordine(r.Azioni.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i)
+        ordine[i] = static_cast<int>(i);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        return r.Azioni[static_cast<std::size_t>(a)].Fs < r.Azioni[static_cast<std::size_t>(b)].Fs;
+    });
+    if (ordine.size() > 12)
+        ordine.resize(12);
+    for (int i : ordine) {
+        const auto& e = r.Azioni[static_cast<std::size_t>(i)];
+        quarnet::TGRUFO_RisSez z;
+        z.Set<int32_t>(TOffRisComposta::Voce, i + 1);
+        z.Set<int32_t>(TOffRisComposta::Codice, e.Codice);
+        const double v[TOffRisComposta::NumValori] = {
+            e.Azione.N / 10, e.Azione.Mx / 1e4, e.Azione.My / 1e4, e.Azione.Vx / 10, e.Azione.Vy / 10,
+            e.MEdX / 1e4,    e.MEdY / 1e4,      e.MuX,             e.MuY,            e.MRdX / 1e4,
+            e.MRdY / 1e4,    e.VplRdX / 10,     e.VplRdY / 10,     e.FsN,            e.FsX,
+            e.FsY,           e.FsXY,            e.FsVX,            e.FsVY,           e.Fs};
+        for (int k = 0; k < TOffRisComposta::NumValori; ++k)
+            z.Set<float>(TOffRisComposta::Valori + 4 * static_cast<std::size_t>(k), static_cast<float>(v[k]));
+        o.Sez.push_back(z);
+    }
+    o.VerCOLEffettuate = true;
+    o.IdCC = r.Governante + 1;
+    o.CdErr = r.Codice;
+    o.fs = static_cast<float>(r.Fs);
+    o.EsitoGenerale = r.Codice == CC_Verificata;
+    return o;
+}
+
+namespace {
+
+void SalvaRecordComposta(const quarnet::TGRUFO_verifCOL& o, checkdata::TColonna& c)
+{
+    using K = checkdata::TColonna_Mat_CA;
+    // The count of stored results sits in the input's first byte.
+    c.Mat_CA.V().Set<uint8_t>(K::DatInp + quarnet::TGRUFO::OffNumSez, static_cast<uint8_t>(o.Sez.size()));
+    c.Mat_CA.CopiaDa_TGRUFO_verifCOL(o);
+    c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
+}
+
+} // namespace
+
+void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c)
+{
+    SalvaRecordComposta(RecordRisultatiColonnaComposta(r), c);
+}
+
+void CompletaCalcestruzzoColonnaMista(quarnet::TGRUFO& g, int32_t tipologia, const nubrel::TInputMovra& m)
+{
+    using O = checkdata::TGrufoOffset;
+    if (g.Get<float>(O::ValoriSezione) > 0 && g.Get<float>(O::ValoriSezione + 4) > 0)
+        return;
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        return;
+    const auto& t = m.EditorTipologie.Tipologia(tipologia);
+    g.Set<float>(O::ValoriSezione, static_cast<float>(t.D[1]));
+    g.Set<float>(O::ValoriSezione + 4, static_cast<float>(t.D[2]));
+}
+
+quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g)
+{
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(g, s, az);
+    if (az.empty())
+        throw vantor::EMovra("Colonna composta: nessuna sollecitazione nei dati di verifica");
+    auto o = RecordRisultatiColonnaComposta(VerificaColonnaComposta(s, az));
+    g.SetNumSez(static_cast<uint8_t>(o.Sez.size()));
+    return o;
+}
+
+bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    const std::string chi = "Colonna composta del filo " + std::to_string(c.Filo);
+    if (!c.Mat_CA.SezComp)
+        throw vantor::EMovra(chi + ": la colonna non ha sezione composta");
+    // The seismic assessment has no composite-column capacity of its own:
+    // the column is left unchecked, with the reason, and its record as it was.
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
+    // The concrete from the column's section type when the check input
+    // does not give it.
+    CompletaCalcestruzzoColonnaMista(*g, c.Tipologia, r.Modello);
+    quarnet::TGRUFO_verifCOL o;
+    try {
+        o = VerificaColonnaMista(*g);
+    } catch (const vantor::EMovra& e) {
+        throw vantor::EMovra("Filo " + std::to_string(c.Filo) + " - " + e.what());
+    }
+    SalvaRecordComposta(o, c);
+    return c.EsitoVerifica == checkdata::EV_OK;
+}
+
+} // namespace checks

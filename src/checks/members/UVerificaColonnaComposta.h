@@ -1,0 +1,147 @@
+#pragma once
+// Composite steel-concrete columns: an I-profile encased in a rectangular
+// concrete section (with its longitudinal bars), checked to the Italian
+// code's composite-column rules (the Eurocode 4 method): plastic resistance
+// to compression, relative slenderness from the effective stiffness and the
+// European buckling curve, the N-M interaction polygon of the plastic
+// neutral axis (points A, C, D, B) about each axis, the moment factor μ
+// with the imperfection share of the buckling curve taken off, second-order
+// amplification of the moments, biaxial bending, and the shear taken by the
+// steel profile alone.
+//
+// Axes: x is the strong axis of the profile (the web along y); Mx bends
+// about x together with the shear Vx along the web, My about y with Vy
+// along the flanges. Units of the engine: N, mm, N/mm².
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "platform/quarnet/Grufo_tipi.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+struct TBarraComposta {
+    double x = 0, y = 0;   // from the centre of the section, mm
+    double d = 0;          // diameter, mm
+};
+
+struct TSezioneComposta {
+    // Concrete: width bc along x, depth hc along y (mm).
+    double bc = 0, hc = 0;
+    // I-profile: depth h (along y), flange width b, web tw, flange tf (mm),
+    // area (mm²), second moments about x and y (mm⁴), plastic moduli (mm³).
+    double h = 0, b = 0, tw = 0, tf = 0, Aa = 0, Iax = 0, Iay = 0, Wpax = 0, Wpay = 0;
+    std::vector<TBarraComposta> Barre;
+    // Materials (N/mm²): profile steel fy, bar steel fsk, concrete fck and
+    // its mean modulus Ecm, the partial factors.
+    double fy = 0, GammaA = 1.05, fsk = 0, GammaS = 1.15, fck = 0, GammaC = 1.5, Ecm = 0;
+    double Ea = 210000, Es = 210000;
+    double L0 = 0;          // buckling length, mm
+};
+
+// One design action: N compression positive (N), moments (N·mm), shears (N).
+struct TAzioneComposta {
+    double N = 0, Mx = 0, My = 0, Vx = 0, Vy = 0;
+};
+
+// The interaction polygon of one axis: A (NplRd, 0), C (Npm, Mpl), D
+// (Npm/2, Mmax), B (0, Mpl); μ values relative to Mpl.
+struct TPoligonoComposto {
+    double NA = 0, NC = 0, ND = 0, Mpl = 0, Mmax = 0;
+    double hn = 0;   // depth of the neutral axis of point B from the centre, mm
+    // μ at relative axial force χ = N / NplRd (0 ≤ χ ≤ 1).
+    double Mu(double chi) const;
+};
+
+// Outcome codes.
+enum TCodiceComposta : int32_t {
+    CC_Verificata = 0,
+    CC_Snellezza = 20,       // relative slenderness over 2
+    CC_Contributo = 21,      // steel contribution ratio outside 0.2..0.9
+    CC_Taglio = 26,          // shear over the profile's plastic resistance
+    CC_Compressione = 27,    // axial force over the plastic resistance
+    CC_Instabilita = 28,     // axial force over the buckling resistance
+    CC_Flessione = 29,       // moment over the resisting moment of an axis
+    CC_Deviata = 31,         // biaxial bending
+    CC_Trazione = 32,        // tension over the steel's resistance
+    CC_CaricoCritico = 33    // axial force at or over the critical load
+};
+std::string TestoEsitoColonnaComposta(int32_t codice);
+
+struct TEsitoAzioneComposta {
+    TAzioneComposta Azione;
+    double MEdX = 0, MEdY = 0;          // amplified design moments
+    double MuX = 0, MuY = 0, MRdX = 0, MRdY = 0;
+    double VplRdX = 0, VplRdY = 0;
+    double FsN = 0, FsX = 0, FsY = 0, FsXY = 0, FsVX = 0, FsVY = 0, Fs = 0;
+    int32_t Codice = CC_Verificata;
+};
+
+struct TRisultatiColonnaComposta {
+    double Ac = 0, As = 0;
+    double NplRd = 0, NplRk = 0, Npm = 0, Delta = 0;
+    double EIx = 0, EIy = 0, NcrX = 0, NcrY = 0, LambdaX = 0, LambdaY = 0, Alfa = 0.49, ChiX = 0, ChiY = 0, Chi = 0;
+    double Ncr = 0;   // of the weaker axis, for the second-order amplification
+    double Beta = 1.1;
+    TPoligonoComposto PolX, PolY;
+    std::vector<TEsitoAzioneComposta> Azioni;
+    double Fs = 100000;  // least safety factor
+    int Governante = -1; // index of the governing action
+    int32_t Codice = CC_Verificata;
+};
+
+// Design values of the materials and the areas of the section (N/mm², mm²).
+struct TProgettoComposta {
+    double fyd = 0, fsd = 0, fcd = 0;   // fcd = 0.85 fck / γc of the encased concrete
+    double As = 0, Ac = 0;              // bars; concrete net of profile and bars
+};
+TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s);
+
+// The check of all the actions. Bad data (no profile, no concrete around
+// it, a profile outside the concrete, no material) raise an Italian error.
+TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az);
+
+// The section and actions of a column record's check input (the record's
+// composite block): profile, materials and concrete from the input record,
+// the concrete and bars from the five section values (bc, hc in cm, the
+// cover to the bar centres in cm, the bar count, the bar diameter in mm),
+// forces in daN and daN·m (compression negative).
+void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std::vector<TAzioneComposta>& az);
+// The concrete of the column's section type written into the check input
+// when the input does not give it (the check of the run does the same).
+void CompletaCalcestruzzoColonnaMista(quarnet::TGRUFO& g, int32_t tipologia, const nubrel::TInputMovra& m);
+// The result record of a check: the head, up to twelve action results
+// (the governing one first, then by their least factor) and the summary.
+quarnet::TGRUFO_verifCOL RecordRisultatiColonnaComposta(const TRisultatiColonnaComposta& r);
+// The check of a stored input: section and actions read, checked, the
+// result record returned; the input's count of results is updated. An input
+// without profile, concrete, materials or actions, or a damaged one, raises
+// an Italian error.
+quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g);
+// Stores the results in the record's composite block (the check summary
+// and up to twelve action results, the governing one first).
+void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c);
+
+// Layout of the stored results: the head (18 floats) and one action entry.
+struct TOffRisComposta {
+    // Head: NplRd, NplRk (daN), EIx, EIy (daN·cm²), NcrX, NcrY (daN), λx,
+    // λy, χx, χy, δ, Npm (daN), MplX, MplY, MmaxX, MmaxY (daN·m), α, β.
+    static constexpr int NumTesta = 18;
+    // Action entry: action number (int32), code (int32), then floats: N,
+    // Mx, My, Vx, Vy, MEdX, MEdY, μx, μy, MRdX, MRdY, VplRdX, VplRdY, FsN,
+    // FsX, FsY, FsXY, FsVX, FsVY, Fs (daN, daN·m).
+    static constexpr std::size_t Voce = 0, Codice = 4, Valori = 8;
+    static constexpr int NumValori = 20;
+};
+
+// The checker of the check run (registered for the composite columns).
+bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r);
+
+} // namespace checks

@@ -1,0 +1,844 @@
+#include "checks/plates/UVerificaPiastre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace checks {
+
+namespace {
+
+constexpr double PiastrePi = 3.14159265358979323846;
+constexpr double PiastreB = 100.0; // width of a design strip (cm)
+
+double AreaBarraPiastra(double fi) { return PiastrePi * fi * fi / 400.0; }
+
+// The pair of the bottom face for mx, my, |mxy| = a: each direction takes
+// its own moment plus a; a direction that would still be in hogging gets
+// nothing and the other one takes a²/|m| instead of a.
+void CoppiaWoodArmerPiastra(double mx, double my, double a, double& px, double& py)
+{
+    if (mx >= -a && my >= -a) {
+        px = mx + a;
+        py = my + a;
+    } else if (mx < -a) {
+        px = 0;
+        py = std::max(0.0, my + a * a / std::fabs(mx));
+    } else {
+        py = 0;
+        px = std::max(0.0, mx + a * a / std::fabs(my));
+    }
+}
+
+bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = pol[i][0], yi = pol[i][1], xj = pol[j][0], yj = pol[j][1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// Distance from (x, y) along direction (dx, dy) to where the outline is
+// left (0 when the point lies on the outline and the direction leads out),
+// or -1 when it is never left.
+double DistanzaContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y, double dx, double dy)
+{
+    constexpr double passo = 0.5; // cm: beyond any rounding of the outline
+    if (pol.size() < 3)
+        return 0;
+    // A point on the outline: the direction leads inside when the plate is
+    // on either side of the ray just ahead.
+    const double ax = x + passo * dx, ay = y + passo * dy;
+    if (!PuntoInContornoPiastra(pol, ax - passo * dy, ay + passo * dx) &&
+        !PuntoInContornoPiastra(pol, ax + passo * dy, ay - passo * dx))
+        return 0;
+    double best = -1;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = pol[i];
+        const auto& b = pol[(i + 1) % n];
+        const double ex = b[0] - a[0], ey = b[1] - a[1];
+        const double den = dx * ey - dy * ex;
+        if (std::fabs(den) < 1e-12)
+            continue;
+        const double wx = a[0] - x, wy = a[1] - y;
+        const double t = (wx * ey - wy * ex) / den;
+        const double u = (wx * dy - wy * dx) / den;
+        if (t > passo && u >= -1e-9 && u <= 1 + 1e-9 && (best < 0 || t < best))
+            best = t;
+    }
+    return best;
+}
+
+} // namespace
+
+TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double, 2>>& contorno, double X, double Y,
+                                             double cx, double cy)
+{
+    TPilastroSuPiastra c;
+    c.X = X;
+    c.Y = Y;
+    // Distances of the faces from the free edges; a column that stands out
+    // of the plate loads it only with the part inside.
+    const double dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    double parte[4];
+    for (int k = 0; k < 4; ++k) {
+        const double half = k < 2 ? cx / 2 : cy / 2;
+        const double t = DistanzaContornoPiastra(contorno, X, Y, dir[k][0], dir[k][1]);
+        c.Bordi[static_cast<std::size_t>(k)] = t < 0 ? -1 : std::max(0.0, t - half);
+        parte[k] = t < 0 ? half : std::min(half, t);
+    }
+    c.cx = parte[0] + parte[1];
+    c.cy = parte[2] + parte[3];
+    return c;
+}
+
+namespace {
+
+// Double primitives over (u, v) of ln(u² + v²), u²/(u² + v²) and
+// uv/(u² + v²), continuous where u or v vanish.
+double PrimitivaLog(double u, double v)
+{
+    const double r2 = u * u + v * v;
+    if (!(r2 > 0))
+        return 0;
+    const double a = u == 0 ? 0 : u * u * std::atan(v / u), b = v == 0 ? 0 : v * v * std::atan(u / v);
+    return u * v * (std::log(r2) - 3) + a + b;
+}
+
+double PrimitivaQuadrato(double u, double v)
+{
+    const double a = u == 0 ? 0 : u * u * std::atan(v / u), b = v == 0 ? 0 : v * v * std::atan(u / v);
+    return u * v / 2 + a / 2 - b / 2;
+}
+
+double PrimitivaProdotto(double u, double v)
+{
+    const double r2 = u * u + v * v;
+    return r2 > 0 ? r2 / 4 * std::log(r2) : 0.0;
+}
+
+// The integral of f over the rectangle [u1, u2] x [v1, v2] from its double primitive.
+template <class F>
+double SuRettangolo(F f, double u1, double u2, double v1, double v2)
+{
+    return f(u2, v2) - f(u1, v2) - f(u2, v1) + f(u1, v1);
+}
+
+} // namespace
+
+TMomentiPiastra CorrezioneImprontaPilastro(double cx, double cy, double x, double y, double nu)
+{
+    TMomentiPiastra r;
+    const double r2 = x * x + y * y;
+    if (!(cx > 0) || !(cy > 0) || !(r2 > 0))
+        return r;
+    // Per unit force pressing down: mx = -[(1 + ν)(ln r² + 1) + 2 (u² + ν v²) / r²] / (8 π),
+    // my the same with u and v swapped, mxy = -(1 - ν) u v / (4 π r²), u and v
+    // the offsets from the load.
+    const double pi = 3.14159265358979323846, A = cx * cy;
+    const double u1 = x - cx / 2, u2 = x + cx / 2, v1 = y - cy / 2, v2 = y + cy / 2;
+    const double log = SuRettangolo(PrimitivaLog, u1, u2, v1, v2) / A;
+    const double uu = SuRettangolo(PrimitivaQuadrato, u1, u2, v1, v2) / A, vv = 1 - uu;
+    const double uv = SuRettangolo(PrimitivaProdotto, u1, u2, v1, v2) / A;
+    const double log0 = std::log(r2), uu0 = x * x / r2, vv0 = y * y / r2, uv0 = x * y / r2;
+    r.mx = -((1 + nu) * (log - log0) + 2 * (uu - uu0 + nu * (vv - vv0))) / (8 * pi);
+    r.my = -((1 + nu) * (log - log0) + 2 * (vv - vv0 + nu * (uu - uu0))) / (8 * pi);
+    r.mxy = -(1 - nu) * (uv - uv0) / (4 * pi);
+    return r;
+}
+
+TMomentiWoodArmer MomentiWoodArmerPiastra(double mx, double my, double mxy)
+{
+    const double a = std::fabs(mxy);
+    TMomentiWoodArmer r;
+    CoppiaWoodArmerPiastra(mx, my, a, r.InfX, r.InfY);
+    // The top face is the bottom face of the plate turned over.
+    CoppiaWoodArmerPiastra(-mx, -my, a, r.SupX, r.SupY);
+    return r;
+}
+
+void TCapacitaPiastra::Aggiungi(double mx, double my, double mxy, int combinazione)
+{
+    const auto w = MomentiWoodArmerPiastra(mx, my, mxy);
+    const double mudx = w.InfX, mudy = w.InfY, mpudx = -w.SupX, mpudy = -w.SupY;
+    auto prendi = [&](std::size_t k, double criterio, double calc, double conf, double cs) {
+        auto& c = C[k];
+        if (c.Presente && !(criterio > c.Criterio))
+            return;
+        c = {mx, my, mxy, mudx, mudy, mpudx, mpudy, combinazione, calc, conf, std::min(cs, 1000.0), true, criterio};
+    };
+    // The products are compared with a tolerance relative to their size:
+    // the Wood-Armer moments meet the conditions exactly, and rounding
+    // alone must not fail them.
+    const double a1 = mxy * mxy - (mudx - mx) * (mudy - my);
+    const double a2 = mxy * mxy - (mx - mpudx) * (my - mpudy);
+    const double scala = 1e-9 * std::max({mxy * mxy, mudx * mudy, mpudx * mpudy, mx * mx, my * my}) + 1e-6;
+    const bool ok1 = a1 <= scala, ok2 = a2 <= scala;
+    prendi(0, a1, a1, 0, ok1 ? 1000 : 0);
+    prendi(1, a2, a2, 0, ok2 ? 1000 : 0);
+    auto rapporto = [](double res, double az) { return std::fabs(az) > 0.01 ? std::fabs(res) / std::fabs(az) : 1000.0; };
+    if (mudx > 0 && mx > 0)
+        prendi(2, mx / mudx, mx, mudx, rapporto(mudx, mx));
+    if (mudy > 0 && my > 0)
+        prendi(3, my / mudy, my, mudy, rapporto(mudy, my));
+    if (mpudx < 0 && mx < 0)
+        prendi(4, mx / mpudx, mx, mpudx, rapporto(mpudx, mx));
+    if (mpudy < 0 && my < 0)
+        prendi(5, my / mpudy, my, mpudy, rapporto(mpudy, my));
+    if (mudx > 0)
+        prendi(6, mudx, mudx, 0, 1000);
+    if (mudy > 0)
+        prendi(7, mudy, mudy, 0, 1000);
+    if (mpudx < 0)
+        prendi(8, -mpudx, mpudx, 0, 1000);
+    if (mpudy < 0)
+        prendi(9, -mpudy, mpudy, 0, 1000);
+    const double tol = 1e-9 * std::max(std::fabs(mx), std::fabs(my)) + 1e-9;
+    Verificata = Verificata && ok1 && ok2 && mx <= mudx + tol && my <= mudy + tol && mx >= mpudx - tol &&
+                 my >= mpudy - tol;
+}
+
+TFlessioneStriscia AreaFlessioneStriscia(double m, double d, const TMaterialiPiastra& mat)
+{
+    TFlessioneStriscia r;
+    m = std::fabs(m);
+    if (!(m > 0))
+        return r;
+    if (!(d > 0) || !(mat.fcd > 0) || !(mat.fyd > 0)) {
+        r.Possibile = false;
+        return r;
+    }
+    // m = 0.8·x·b·fcd·(d − 0.4·x): with ξ = x/d, μ = 0.8·ξ − 0.32·ξ².
+    const double mu = m / (PiastreB * d * d * mat.fcd);
+    const double disc = 0.64 - 1.28 * mu;
+    const double xiLim = mat.EpsCu / (mat.EpsCu + mat.fyd / mat.Es);
+    if (disc < 0) {
+        r.Possibile = false;
+        r.x = d;
+        return r;
+    }
+    const double xi = (0.8 - std::sqrt(disc)) / 0.64;
+    r.x = xi * d;
+    r.As = 0.8 * r.x * PiastreB * mat.fcd / mat.fyd;
+    r.Possibile = xi <= xiLim;
+    return r;
+}
+
+double MomentoResistenteStriscia(double As, double d, const TMaterialiPiastra& mat)
+{
+    if (!(As > 0) || !(d > 0) || !(mat.fcd > 0))
+        return 0;
+    const double xiLim = mat.EpsCu / (mat.EpsCu + mat.fyd / mat.Es);
+    double x = As * mat.fyd / (0.8 * PiastreB * mat.fcd);
+    if (x > xiLim * d) {
+        // The bars no longer yield: the resistance of the balanced
+        // section is all the strip can give.
+        x = xiLim * d;
+        return 0.8 * x * PiastreB * mat.fcd * (d - 0.4 * x);
+    }
+    return As * mat.fyd * (d - 0.4 * x);
+}
+
+double AreaMinimaFlessionePiastra(double d, const TMaterialiPiastra& mat)
+{
+    if (!(mat.fyk > 0))
+        return 0.0013 * PiastreB * d;
+    return std::max(0.26 * mat.fctm / mat.fyk, 0.0013) * PiastreB * d;
+}
+
+double AreaMinimaFessurazionePiastra(double h, const TMaterialiPiastra& mat)
+{
+    if (!(mat.fyk > 0))
+        return 0;
+    const double k = h <= 30 ? 1.0 : h >= 80 ? 0.65 : 1.0 - 0.35 * (h - 30) / 50;
+    return 0.4 * k * mat.fctm * (PiastreB * h / 2) / mat.fyk;
+}
+
+TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n)
+{
+    TTensioniStriscia r;
+    m = std::fabs(m);
+    if (!(As > 0) || !(d > 0) || !(m > 0))
+        return r;
+    // b·x²/2 = n·As·(d − x)
+    const double a = n * As / PiastreB;
+    r.x = a * (-1 + std::sqrt(1 + 2 * d / a));
+    const double I = PiastreB * r.x * r.x * r.x / 3 + n * As * (d - r.x) * (d - r.x);
+    r.SigmaC = m * r.x / I;
+    r.SigmaS = n * m * (d - r.x) / I;
+    return r;
+}
+
+TFessureStriscia AperturaFessureStriscia(double m, double As, double d, double h, double c, double phi, double s,
+                                         double kt, const TMaterialiPiastra& mat)
+{
+    TFessureStriscia r;
+    const auto t = TensioniEsercizioStriscia(m, As, d, mat.n);
+    r.x = t.x;
+    r.SigmaS = t.SigmaS;
+    if (!(t.SigmaS > 0))
+        return r;
+    const double hcef = std::min({2.5 * (h - d), (h - t.x) / 3, h / 2});
+    r.RhoEff = As / (PiastreB * hcef);
+    const double alfaE = mat.Ecm > 0 ? mat.Es / mat.Ecm : mat.n;
+    const double eps = (t.SigmaS - kt * mat.fctm / r.RhoEff * (1 + alfaE * r.RhoEff)) / mat.Es;
+    r.DeltaEps = std::max(eps, 0.6 * t.SigmaS / mat.Es);
+    // Greatest crack spacing: bars close enough to control the cracks,
+    // otherwise the bound of widely spaced bars.
+    if (s <= 5 * (c + phi / 20))
+        r.SrMax = 3.4 * c + 0.8 * 0.5 * 0.425 * (phi / 10) / r.RhoEff;
+    else
+        r.SrMax = 1.3 * (h - t.x);
+    r.Wk = r.SrMax * r.DeltaEps * 10;
+    return r;
+}
+
+double TaglioResistentePiastra(double d, double As, const TMaterialiPiastra& mat)
+{
+    if (!(d > 0))
+        return 0;
+    const double dmm = 10 * d, fck = mat.fck / 10;
+    const double k = std::min(2.0, 1 + std::sqrt(200 / dmm));
+    const double rho = std::min(0.02, As / (PiastreB * d));
+    const double v = 0.18 / mat.GammaC * k * std::cbrt(100 * rho * fck);
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    return std::max(v, vmin) * (10 * PiastreB) * dmm / 10;
+}
+
+TBarrePiastra ScegliBarrePiastra(double As, int fiMin, int fiMax, double passoMin, double passoMax)
+{
+    TBarrePiastra r;
+    fiMin = std::max(fiMin, 6);
+    fiMax = std::max(fiMax, fiMin);
+    passoMax = std::max(passoMax, passoMin);
+    for (int fi = fiMin; fi <= fiMax; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        double s = As > 0 ? std::floor(a1 * 100 / As) : passoMax;
+        s = std::min(s, passoMax);
+        if (s >= passoMin || fi + 2 > fiMax) {
+            r.Fi = fi;
+            r.Passo = std::max(s, passoMin);
+            r.Area = a1 * 100 / r.Passo;
+            r.Sufficienti = r.Area >= As * (1 - 1e-9);
+            return r;
+        }
+    }
+    return r;
+}
+
+TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, const std::array<double, 4>& bordi)
+{
+    // Sides: 0 −x, 1 +x, 2 −y, 3 +y. A free edge within 2·d of a face cuts
+    // the perimeter of an inner column; the perimeter then runs to the edge
+    // and stops there.
+    const double a = 2 * d;
+    auto libero = [&](int k) { return bordi[k] < 0 || bordi[k] >= a; };
+    auto e = [&](int k) { return std::max(0.0, bordi[k]); };
+    TPerimetroPunzonamento best;
+    best.u1 = std::numeric_limits<double>::max();
+    auto prova = [&](double rett, double arco, double u0, TPosizionePunzonamento pos) {
+        const double u1 = rett + arco * a;
+        if (u1 < best.u1) {
+            best.u1 = u1;
+            best.u0 = u0;
+            best.Posizione = pos;
+            best.Rettilineo = rett;
+            best.Arco = arco;
+        }
+    };
+    if (libero(0) && libero(1) && libero(2) && libero(3))
+        prova(2 * (cx + cy), 2 * PiastrePi, 2 * (cx + cy), TPosizionePunzonamento::Interna);
+    // An edge on one side: c1 the side across the edge, c2 the one along it.
+    for (int k = 0; k < 4; ++k) {
+        if (bordi[k] < 0)
+            continue;
+        const int opposto = k ^ 1;
+        const int l1 = k < 2 ? 2 : 0, l2 = l1 + 1;
+        if (!libero(opposto) || !libero(l1) || !libero(l2))
+            continue;
+        const double c1 = k < 2 ? cx : cy, c2 = k < 2 ? cy : cx;
+        prova(c2 + 2 * (c1 + e(k)), PiastrePi, std::min(c2 + 3 * d, c2 + 2 * c1), TPosizionePunzonamento::Bordo);
+    }
+    // Edges on two adjacent sides.
+    for (int kx = 0; kx < 2; ++kx)
+        for (int ky = 2; ky < 4; ++ky) {
+            if (bordi[kx] < 0 || bordi[ky] < 0)
+                continue;
+            prova(cx + cy + e(kx) + e(ky), PiastrePi / 2, std::min(3 * d, cx + cy), TPosizionePunzonamento::Angolo);
+        }
+    if (best.u1 == std::numeric_limits<double>::max()) {
+        // A column in a strip narrower than 4·d: the perimeter of an inner
+        // column is all there is.
+        best.Rettilineo = 2 * (cx + cy);
+        best.Arco = 2 * PiastrePi;
+        best.u1 = best.LunghezzaA(a);
+        best.u0 = 2 * (cx + cy);
+    }
+    return best;
+}
+
+TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p, double dx,
+                                          double dy, double rhox, double rhoy, const TMaterialiPiastra& mat)
+{
+    TPunzonamento r;
+    const double d = (dx + dy) / 2;
+    if (!(d > 0) || !(p.u1 > 0)) {
+        r.Verificata = false;
+        return r;
+    }
+    VEd = std::fabs(VEd);
+    const double fck = mat.fck / 10;
+    const double k = std::min(2.0, 1 + std::sqrt(200 / (10 * d)));
+    const double rho = std::min(0.02, std::sqrt(std::max(0.0, rhox) * std::max(0.0, rhoy)));
+    const double vc = 0.18 / mat.GammaC * k * std::cbrt(100 * rho * fck);
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    r.vRdc = std::max(vc, vmin) * 10;
+    r.vEd = beta * VEd / (p.u1 * d);
+    const double nu = 0.6 * (1 - fck / 250);
+    r.vRdMax = 0.4 * nu * mat.fcd;
+    r.vEd0 = p.u0 > 0 ? beta * VEd / (p.u0 * d) : 0;
+    const double c1 = r.vEd > 0 ? r.vRdc / r.vEd : 1000;
+    const double c0 = r.vEd0 > 0 ? r.vRdMax / r.vEd0 : 1000;
+    r.CoeffSic = std::min({c1, c0, 1000.0});
+    r.Verificata = r.vEd <= r.vRdc && r.vEd0 <= r.vRdMax;
+    return r;
+}
+
+TPunzonamentoTensioni VerificaPunzonamentoTensioni(double tau, double u1, double h, double VEd)
+{
+    TPunzonamentoTensioni r;
+    if (!(tau > 0) || !(u1 > 0) || !(h > 0) || !std::isfinite(tau * u1 * h) || !std::isfinite(VEd))
+        return r;
+    r.Resistenza = 0.5 * tau * u1 * h;
+    r.Verificata = std::fabs(VEd) <= r.Resistenza;
+    return r;
+}
+
+TPerimetroPunzonamento PerimetroPunzonamentoTensioni(double cx, double cy, double h,
+                                                     const std::array<double, 4>& bordi)
+{
+    // The EN perimeter's shapes at 2·d; here the distance is h/2.
+    return PerimetriPunzonamento(cx, cy, h / 4, bordi);
+}
+
+TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
+                                                  const TPunzonamento& v, double d, int fiMin, int fiMax,
+                                                  double fywd)
+{
+    TArmaturaPunzonamento r;
+    VEd = std::fabs(VEd);
+    const double c0 = v.vEd0 > 0 ? v.vRdMax / v.vEd0 : 1000;
+    r.Necessaria = v.vEd > v.vRdc;
+    if (!r.Necessaria) {
+        r.vRdcs = v.vRdc;
+        r.CoeffSic = std::min({v.vEd > 0 ? v.vRdc / v.vEd : 1000.0, c0, 1000.0});
+        r.Verificata = v.Verificata;
+        return r;
+    }
+    if (!(d > 0) || !(p.u1 > 0) || !(fywd > 0) || !(v.vRdc > 0)) {
+        r.Possibile = r.Verificata = false;
+        return r;
+    }
+    fiMin = std::max(fiMin, 6);
+    fiMax = std::max(fiMax, fiMin);
+    // The effective strength of the legs (MPa in the code: 250 + 0.25·d,
+    // d in mm).
+    r.fywdef = std::min(fywd, (250 + 0.25 * 10 * d) * 10);
+    // Radial spacing: whole centimetres within 0.75·d.
+    r.sr = std::max(1.0, std::floor(0.75 * d));
+    // vRd,cs = 0.75·vRd,c + 1.5·(d/sr)·Asw·fywd,ef/(u1·d) = vEd.
+    r.AswRichiesta = (v.vEd - 0.75 * v.vRdc) * p.u1 * r.sr / (1.5 * r.fywdef);
+    // The legs on one perimeter: enough area, and at most 1.5·d apart
+    // along the control perimeter; the least diameter whose legs keep a
+    // workable gap on the first perimeter, at 0.5·d from the faces.
+    const double uPrimo = p.LunghezzaA(0.5 * d);
+    const int minimoGambe = static_cast<int>(std::ceil(p.u1 / (1.5 * d) - 1e-9));
+    for (int fi = fiMin; fi <= fiMax; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        const int n = std::max(minimoGambe, static_cast<int>(std::ceil(r.AswRichiesta / a1 - 1e-9)));
+        const double st = uPrimo / n;
+        const double sMin = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
+        r.Fi = fi;
+        r.GambePerimetro = n;
+        r.st = st;
+        r.Asw = n * a1;
+        if (st >= sMin)
+            break;
+        if (fi + 2 > fiMax)
+            r.Possibile = false;
+    }
+    r.vRdcs = 0.75 * v.vRdc + 1.5 * (d / r.sr) * r.Asw * r.fywdef / (p.u1 * d);
+    // uout = β·VEd/(vRd,c·d): the legs reach within 1.5·d of it, starting
+    // at 0.5·d; at least two perimeters.
+    r.uout = beta * VEd / (v.vRdc * d);
+    r.Rout = p.Arco > 0 ? std::max(0.0, (r.uout - p.Rettilineo) / p.Arco) : 0;
+    r.NumPerimetri = std::max(2, static_cast<int>(std::ceil((r.Rout - 2 * d) / r.sr - 1e-9)) + 1);
+    r.CoeffSic = std::min({r.vRdcs / v.vEd, c0, 1000.0});
+    r.Verificata = r.Possibile && v.vEd <= r.vRdcs * (1 + 1e-12) && v.vEd0 <= v.vRdMax;
+    return r;
+}
+
+TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
+                                             int fiMin, int fiMax, double fywd, double fywk)
+{
+    TArmaturaTaglioPiastra r;
+    VEd = std::fabs(VEd);
+    r.Necessaria = VEd > VRdc;
+    if (!r.Necessaria) {
+        r.VRd = VRdc;
+        r.CoeffSic = VEd > 0 ? std::min(1000.0, VRdc / VEd) : 1000.0;
+        return r;
+    }
+    if (!(d > 0) || !(fywd > 0) || !(mat.fcd > 0)) {
+        r.Possibile = r.Verificata = false;
+        return r;
+    }
+    fiMin = std::max(fiMin, 6);
+    fiMax = std::max(fiMax, fiMin);
+    // Strut crushing: VRcd = 0.9·d·b·f'cd·cotθ/(1 + cot²θ), f'cd = 0.5·fcd.
+    const double K = 0.9 * d * PiastreB * 0.5 * mat.fcd;
+    auto vrcd = [&](double c) { return K * c / (1 + c * c); };
+    const double q = VEd / K;
+    if (vrcd(2.5) >= VEd)
+        r.CotTeta = 2.5;
+    else if (q <= 0.5)
+        r.CotTeta = (1 + std::sqrt(1 - 4 * q * q)) / (2 * q);
+    else {
+        r.CotTeta = 1;
+        r.Possibile = false;
+    }
+    r.VRcd = vrcd(r.CotTeta);
+    // VRsd = 0.9·d·(Asw/s)·fywd·cotθ over the strip; per square metre
+    // Asw/s of the strip is A/100.
+    const double perForza = VEd / (0.9 * d * fywd * r.CotTeta) * 100;
+    const double fk = fywk > 0 ? fywk : fywd * 1.15;
+    const double minimo = 0.08 * std::sqrt(mat.fck / 10) / (fk / 10) * 10000;
+    r.AswRichiesta = std::max(perForza, minimo);
+    const double stMax = std::max(1.0, std::floor(1.5 * d)), slMax = std::max(1.0, std::floor(0.75 * d));
+    bool trovata = false;
+    for (int fi = fiMin; fi <= fiMax && !trovata; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        const double sMin = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
+        double sl = slMax;
+        double st = std::min(stMax, std::floor(a1 * 10000 / (r.AswRichiesta * sl)));
+        if (st < sMin) {
+            st = std::max(sMin, std::min(stMax, std::ceil(sMin)));
+            sl = std::min(slMax, std::floor(a1 * 10000 / (r.AswRichiesta * st)));
+        }
+        r.Fi = fi;
+        r.st = st;
+        r.sl = sl;
+        trovata = st >= sMin && sl >= sMin;
+    }
+    if (!trovata) {
+        // The largest legs at the tightest grid, and the check says how far
+        // they fall short.
+        const double sMin = std::max(r.Fi / 10.0 + 2, 2 * r.Fi / 10.0);
+        r.st = r.sl = std::ceil(sMin);
+        r.Possibile = false;
+    }
+    r.Asw = (100 / r.st) * (100 / r.sl) * AreaBarraPiastra(r.Fi);
+    r.VRsd = 0.9 * d * (r.Asw / 100) * fywd * r.CotTeta;
+    r.VRd = std::min(r.VRsd, r.VRcd);
+    r.CoeffSic = std::min(1000.0, r.VRd / VEd);
+    r.Verificata = r.Possibile && r.VRd >= VEd * (1 - 1e-12);
+    return r;
+}
+
+std::string MessaggioCodicePiastra(uint8_t codice)
+{
+    switch (codice) {
+    case CodPiastra::Flessione: return "La verifica a flessione ha avuto esito negativo";
+    case CodPiastra::Taglio: return "La verifica a taglio ha avuto esito negativo";
+    case CodPiastra::FessRara:
+        return "La verifica a fessurazione per condizioni di carico Rare ha avuto esito negativo";
+    case CodPiastra::FessFrequente:
+        return "La verifica a fessurazione per condizioni di carico Frequenti ha avuto esito negativo";
+    case CodPiastra::FessQuasiPermanente:
+        return "La verifica a fessurazione per condizioni di carico Quasi Permanenti ha avuto esito negativo";
+    case CodPiastra::TensRara:
+        return "La verifica delle tensioni in esercizio per condizioni di carico Rare ha avuto esito negativo";
+    case CodPiastra::TensFrequente:
+        return "La verifica delle tensioni in esercizio per condizioni di carico Frequenti ha avuto esito negativo";
+    case CodPiastra::TensQuasiPermanente:
+        return "La verifica delle tensioni in esercizio per condizioni di carico Quasi Permanenti ha avuto esito "
+               "negativo";
+    case CodPiastra::ArmaturaMassima: return "L'armatura necessaria è superiore a quella prescritta da normativa";
+    case CodPiastra::DiametroUtente:
+        return "Il diametro di progetto è superiore a quello massimo definito dall'utente";
+    case CodPiastra::Spessore: return "Spessore della piastra insufficiente";
+    case CodPiastra::Capacita:
+        return "La verifica della capacità della sezione a sopportare le combinazioni dei momenti ha avuto esito "
+               "negativo";
+    case CodPiastra::Punzonamento: return "Verifica a punzonamento Fallita";
+    case CodPiastra::SenzaMesh: return "Ridurre il Passo Mesh";
+    default: return "";
+    }
+}
+
+namespace {
+
+void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
+{
+    if (std::find(v.begin(), v.end(), c) == v.end())
+        v.push_back(c);
+}
+
+// One layer: its ultimate moment, service moments and shear from the
+// envelope, the bars, then the checks with the bars laid.
+void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+                           TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr)
+{
+    const auto& mat = p.Mat;
+    const double h = p.h;
+    auto profondita = [&](int fi) { return h - p.Copriferro - (esterno ? 0 : fiEsterno / 10.0) - fi / 20.0; };
+    const bool fess = p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0;
+    s.MEs = mEs;
+    // Start from the bars that bending and the least steel ask, then
+    // tighten them until the service checks and the shear without shear
+    // bars hold (or nothing is left).
+    auto richiesta = [&](int fi) {
+        const double d = profondita(fi);
+        const auto f = AreaFlessioneStriscia(s.MEd, d, mat);
+        double As = std::max(f.As, AreaMinimaFlessionePiastra(d, mat));
+        if (fess)
+            As = std::max(As, AreaMinimaFessurazionePiastra(h, mat));
+        return As;
+    };
+    double As = richiesta(p.FiMin);
+    s.Barre = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+    // Bars that run through the strip from the rest of the plate: never fewer.
+    if (minime && minime->Area > s.Barre.Area) {
+        s.Barre = *minime;
+        As = minime->Area;
+    }
+    for (int giro = 0; giro < 200; ++giro) {
+        // The depth depends on the diameter chosen.
+        const double req = richiesta(s.Barre.Fi);
+        if (req > s.Barre.Area * (1 + 1e-9) && s.Barre.Sufficienti) {
+            s.Barre = ScegliBarrePiastra(std::max(req, As), p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+            As = std::max(req, As);
+            continue;
+        }
+        const double d = profondita(s.Barre.Fi);
+        const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+        bool ok = s.VEd <= TaglioResistentePiastra(d, s.Barre.Area, mat);
+        for (int k = 0; k < 3; ++k) {
+            if (!(mEs[k] > 0))
+                continue;
+            const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, d, mat.n);
+            if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
+                ok = false;
+            if (p.WLim[k] > 0) {
+                const auto w = AperturaFessureStriscia(mEs[k], s.Barre.Area, d, h, cBar, s.Barre.Fi, s.Barre.Passo,
+                                                       k == 0 ? 0.6 : 0.4, mat);
+                if (w.Wk > p.WLim[k])
+                    ok = false;
+            }
+        }
+        if (ok || !s.Barre.Sufficienti)
+            break;
+        // Ten per cent more steel and choose again.
+        As = s.Barre.Area * 1.1;
+        const auto nuove = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+        if (nuove.Area <= s.Barre.Area * (1 + 1e-9))
+            break;
+        s.Barre = nuove;
+    }
+    s.AsRichiesta = richiesta(s.Barre.Fi);
+    s.d = profondita(s.Barre.Fi);
+    // The checks of the bars laid.
+    s.MRd = MomentoResistenteStriscia(s.Barre.Area, s.d, mat);
+    if (s.MEd > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEd, s.d, mat).Possibile)
+        AggiungiCodicePiastra(codici, CodPiastra::Flessione);
+    if (s.Barre.Area > 0.04 * PiastreB * h)
+        AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
+    const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+    static constexpr uint8_t codT[3] = {CodPiastra::TensRara, CodPiastra::TensFrequente, CodPiastra::TensQuasiPermanente};
+    static constexpr uint8_t codF[3] = {CodPiastra::FessRara, CodPiastra::FessFrequente, CodPiastra::FessQuasiPermanente};
+    for (int k = 0; k < 3; ++k) {
+        if (!(mEs[k] > 0))
+            continue;
+        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n);
+        s.SigmaC[k] = t.SigmaC;
+        s.SigmaS[k] = t.SigmaS;
+        if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
+            AggiungiCodicePiastra(codici, codT[k]);
+        if (p.WLim[k] > 0) {
+            s.Wk[k] = AperturaFessureStriscia(mEs[k], s.Barre.Area, s.d, h, cBar, s.Barre.Fi, s.Barre.Passo,
+                                              k == 0 ? 0.6 : 0.4, mat)
+                          .Wk;
+            if (s.Wk[k] > p.WLim[k])
+                AggiungiCodicePiastra(codici, codF[k]);
+        }
+    }
+    // Shear beyond the concrete's share goes to the links of the plate.
+    s.VRdc = TaglioResistentePiastra(s.d, s.Barre.Area, mat);
+}
+
+} // namespace
+
+bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double y)
+{
+    if (k >= p.Pilastri.size())
+        return false;
+    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    const auto& c = p.Pilastri[k];
+    return std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a;
+}
+
+bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
+{
+    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    for (const auto& c : p.Pilastri)
+        if (std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a)
+            return true;
+    return false;
+}
+
+TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
+{
+    TEsitoPiastra r;
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
+    const bool blocchi = p.PerBlocchi && !p.Pilastri.empty();
+    // By blocks the plate's bars come from the results outside every
+    // column's zone (all of them when no result lies outside).
+    auto fuori = [&](const TPuntoPiastra& q) {
+        for (std::size_t j = 0; j < p.Pilastri.size(); ++j)
+            if (PuntoInBloccoPiastra(p, j, q.X, q.Y))
+                return false;
+        return true;
+    };
+    bool soloFuori = false;
+    if (blocchi)
+        for (const auto& q : p.Slu)
+            soloFuori = soloFuori || fuori(q);
+    // Envelopes: the design moment of a layer is the larger of its top and
+    // bottom demands, since both faces get the same bars.
+    for (const auto& q : p.Slu) {
+        if (soloFuori && !fuori(q))
+            continue;
+        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+        r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
+        r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
+    }
+    for (const auto& q : p.Slu) {
+        // A strip along x carries the shear on the faces normal to x.
+        if (PuntoInZonaPunzonamento(p, q.X, q.Y))
+            continue;
+        r.X.VEd = std::max(r.X.VEd, k * std::fabs(q.vx));
+        r.Y.VEd = std::max(r.Y.VEd, k * std::fabs(q.vy));
+    }
+    std::array<double, 3> mx{}, my{};
+    for (std::size_t c = 0; c < 3; ++c)
+        for (const auto& q : p.Sle[c]) {
+            if (soloFuori && !fuori(q))
+                continue;
+            const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+            mx[c] = std::max({mx[c], w.InfX, w.SupX});
+            my[c] = std::max({my[c], w.InfY, w.SupY});
+        }
+    ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
+    ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    // The zone of each column: its own results, at least the plate's
+    // moments (the plate's bars run through it); its shear is punching's.
+    if (blocchi)
+        for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
+            TBloccoPiastra b;
+            b.X.MEd = r.X.MEd;
+            b.Y.MEd = r.Y.MEd;
+            std::array<double, 3> bx = mx, by = my;
+            for (const auto& q : p.Slu)
+                if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                    ++b.NumPunti;
+                    const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                    b.X.MEd = std::max({b.X.MEd, w.InfX, w.SupX});
+                    b.Y.MEd = std::max({b.Y.MEd, w.InfY, w.SupY});
+                }
+            for (std::size_t c = 0; c < 3; ++c)
+                for (const auto& q : p.Sle[c])
+                    if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                        bx[c] = std::max({bx[c], w.InfX, w.SupX});
+                        by[c] = std::max({by[c], w.InfY, w.SupY});
+                    }
+            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
+            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
+            r.Blocchi.push_back(std::move(b));
+        }
+    // Room for the bars: covers, the outer rows, the inner rows and a gap.
+    const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
+    r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
+    for (const auto& b : r.Blocchi) {
+        const double e = b.Y.Barre.Fi / 10.0, i = b.X.Barre.Fi / 10.0;
+        r.SpessoreMinimo = std::max(r.SpessoreMinimo, std::max(2.0, 2 * i) + i + 2 * (p.Copriferro + e));
+    }
+    if (p.h < r.SpessoreMinimo)
+        AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
+    // Shear links where a strip's concrete alone falls short: one grid
+    // for the plate, designed on the larger shear at the shallower layer.
+    if (r.X.VEd > r.X.VRdc || r.Y.VEd > r.Y.VRdc) {
+        const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
+        const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
+        const bool xGoverna = r.X.VEd / std::max(r.X.VRdc, 1e-9) >= r.Y.VEd / std::max(r.Y.VRdc, 1e-9);
+        const TStratoPiastra& g = xGoverna ? r.X : r.Y;
+        r.Staffe = ArmaturaTaglioPiastra(std::max(r.X.VEd, r.Y.VEd), g.VRdc, std::min(r.X.d, r.Y.d), p.Mat,
+                                         p.FiStaffeMin, p.FiStaffeMax, fywd, fywk);
+        if (!r.Staffe.Verificata)
+            AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
+    } else {
+        const double c = std::min(r.X.VEd > 0 ? r.X.VRdc / r.X.VEd : 1000.0, r.Y.VEd > 0 ? r.Y.VRdc / r.Y.VEd : 1000.0);
+        r.Staffe.VRd = std::min(r.X.VRdc, r.Y.VRdc);
+        r.Staffe.CoeffSic = std::min(1000.0, c);
+    }
+    // Punching: the two layers' depths and ratios.
+    const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
+    const double rhoy = r.Y.d > 0 ? r.Y.Barre.Area / (PiastreB * r.Y.d) : 0;
+    for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
+        const auto& c = p.Pilastri[j];
+        // By blocks a column punches through its own zone's bars.
+        const TStratoPiastra& sx = j < r.Blocchi.size() ? r.Blocchi[j].X : r.X;
+        const TStratoPiastra& sy = j < r.Blocchi.size() ? r.Blocchi[j].Y : r.Y;
+        const double d = (sx.d + sy.d) / 2;
+        const double rx = j < r.Blocchi.size() ? (sx.d > 0 ? sx.Barre.Area / (PiastreB * sx.d) : 0) : rhox;
+        const double ry = j < r.Blocchi.size() ? (sy.d > 0 ? sy.Barre.Area / (PiastreB * sy.d) : 0) : rhoy;
+        if (p.PunzonamentoTensioni) {
+            // The older rule: the force against 0.5·τ·u·h, no links.
+            const auto per = PerimetroPunzonamentoTensioni(c.cx, c.cy, p.h, c.Bordi);
+            r.Perimetri.push_back(per);
+            const auto t = VerificaPunzonamentoTensioni(p.TauPunzonamento, per.u1, p.h, c.VEd);
+            TPunzonamento pz;
+            pz.Tensioni = true;
+            pz.VEd = std::fabs(c.VEd);
+            pz.Resistenza = t.Resistenza;
+            pz.vEd = per.u1 > 0 && p.h > 0 ? pz.VEd / (per.u1 * p.h) : 0;
+            pz.vRdc = 0.5 * std::max(p.TauPunzonamento, 0.0);
+            pz.CoeffSic = pz.VEd > 0 ? std::min(1000.0, t.Resistenza / pz.VEd) : 1000.0;
+            pz.Verificata = t.Verificata;
+            r.Punzonamento.push_back(pz);
+            r.ArmaturePunzonamento.push_back({});
+            r.ArmaturePunzonamento.back().Verificata = t.Verificata;
+            r.ArmaturePunzonamento.back().CoeffSic = pz.CoeffSic;
+            if (!t.Verificata)
+                AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
+            continue;
+        }
+        const auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
+        r.Perimetri.push_back(per);
+        r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat));
+        // Links where the concrete alone falls short.
+        r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, p.Beta, per, r.Punzonamento.back(), d,
+                                                                     p.FiStaffeMin, p.FiStaffeMax,
+                                                                     p.fywd > 0 ? p.fywd : p.Mat.fyd));
+        if (!r.ArmaturePunzonamento.back().Verificata)
+            AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
+    }
+    return r;
+}
+
+} // namespace checks

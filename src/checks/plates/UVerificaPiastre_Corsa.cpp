@@ -1,0 +1,892 @@
+// The raft family of the check run: one raft or plate panel of the model,
+// its results at the points of its mesh gathered combination by
+// combination, the columns standing on it, the design and checks of
+// UVerificaPiastre, and the outcome written into its record and into the
+// plate output file.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/plates/UVerificaPiastre.h"
+#include "checks/walls/UVerificaPareteXlam.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Of each combination only the states that govern a layer or a shear are
+// kept: the design needs the envelope and nothing else.
+struct TInviluppoPuntiPiastra {
+    std::array<double, 6> Max{};
+    std::array<TPuntoPiastra, 6> Punto{};
+    std::array<bool, 6> Presente{};
+    void Aggiungi(const TPuntoPiastra& q)
+    {
+        const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
+        const double v[6] = {w.InfX, w.SupX, w.InfY, w.SupY, std::fabs(q.vx), std::fabs(q.vy)};
+        for (std::size_t k = 0; k < 6; ++k)
+            if (!Presente[k] || v[k] > Max[k]) {
+                Max[k] = v[k];
+                Punto[k] = q;
+                Presente[k] = true;
+            }
+    }
+    std::vector<TPuntoPiastra> Punti() const
+    {
+        std::vector<TPuntoPiastra> r;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (Presente[k])
+                r.push_back(Punto[k]);
+        return r;
+    }
+};
+
+// The governing results kept apart outside every column's zone (0) and
+// inside each (k + 1), so that the check by blocks finds each zone's own;
+// and the moment-capacity conditions over every combination, with the
+// plate's amplification of the moments.
+struct TInviluppoZonePiastra {
+    std::vector<TInviluppoPuntiPiastra> Zone;
+    TCapacitaPiastra Capacita;
+    std::vector<TPuntoPiastra> Punti() const
+    {
+        std::vector<TPuntoPiastra> r;
+        for (const auto& z : Zone) {
+            const auto v = z.Punti();
+            r.insert(r.end(), v.begin(), v.end());
+        }
+        return r;
+    }
+};
+
+constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
+
+// Within this distance (cm) a node lies on a footprint's face.
+constexpr double TolImpronta = 0.5;
+
+// The columns whose footprint the plate's mesh follows: a node at the
+// middle of each of the four faces. The design reads their moments at the
+// faces, the critical section of bending at a column (EN 1992-1-1 9.4.1,
+// 6.4.2; the moment at the face of a support, 5.3.2.2(3)), not inside
+// the footprint, where the column stiffens the plate and the point force
+// of the solver's joint peaks.
+std::vector<char> ImprontePerFacce(const corlin::TSefInput& in, int gruppo, const TDatiPiastra& dati)
+{
+    std::vector<char> r(dati.Pilastri.size(), 0);
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    for (std::size_t j = 0; j < dati.Pilastri.size(); ++j) {
+        const auto& c = dati.Pilastri[j];
+        // A column standing partly out of the plate keeps the reading of
+        // every point.
+        if (c.Bordi[0] == 0 || c.Bordi[1] == 0 || c.Bordi[2] == 0 || c.Bordi[3] == 0)
+            continue;
+        const double mezzi[4][2] = {{-c.cx / 2, 0}, {c.cx / 2, 0}, {0, -c.cy / 2}, {0, c.cy / 2}};
+        int trovati = 0;
+        for (const auto& m : mezzi) {
+            bool trovato = false;
+            for (int e = 1; e <= pg.NumElementi && !trovato; ++e) {
+                const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+                for (int k = 0; k < el.NumVertici() && !trovato; ++k) {
+                    const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]));
+                    trovato = std::hypot(nd.X - c.X - m[0], nd.Y - c.Y - m[1]) <= TolImpronta;
+                }
+            }
+            trovati += trovato;
+        }
+        r[j] = trovati == 4;
+    }
+    return r;
+}
+
+// Every combination of check kind `tipo` over the elements of plate group
+// `gruppo`: the forces at the element vertices and centres, or with
+// `soloCentri` (design with the mean values of each element, the
+// preferences' default) at the centres only; at the faces of the column
+// footprints the mesh follows, their nodes in both cases and nothing
+// inside (ImprontePerFacce). A combination
+// with seismic terms gives each component between two extremes; every
+// corner of the moments' box is taken, so that the design covers the
+// simultaneous values whatever the signs.
+TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
+                                                    corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
+                                                    int gruppo, corlin::TTipoVerifica tipo, const TDatiPiastra& dati,
+                                                    bool soloCentri, std::vector<TPuntoPiastra>* tutti = nullptr)
+{
+    TInviluppoZonePiastra acc;
+    acc.Zone.resize(dati.Pilastri.size() + 1);
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    const int ne = pg.NumElementi;
+    const std::size_t nPunti = static_cast<std::size_t>(std::max(ne, 0)) * 5 * ValoriPuntoPiastra;
+    // After the points' values, the force each column presses the plate
+    // down with: the axial force below less the one above (tension
+    // positive), for the pressure over its footprint.
+    const std::vector<char> facce = ImprontePerFacce(in, gruppo, dati);
+    const std::size_t n = nPunti + dati.Pilastri.size();
+    std::map<int, std::vector<double>> cache;
+    auto valori = [&](int c) -> std::vector<double> {
+        auto it = cache.find(c);
+        if (it != cache.end())
+            return it->second;
+        std::vector<double> v(n, 0.0);
+        const auto d = calcolo.getDiagPiastre(gruppo, c, tipo);
+        for (int e = 1; e <= ne && e < static_cast<int>(d.size()); ++e)
+            for (std::size_t p = 0; p < 5; ++p) {
+                const auto& s = d[static_cast<std::size_t>(e)][p];
+                double* o = v.data() + ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                // Per metre of width.
+                o[0] = 100 * s[3];
+                o[1] = 100 * s[4];
+                o[2] = 100 * s[5];
+                o[3] = 100 * s[6];
+                o[4] = 100 * s[7];
+            }
+        auto assiale = [&](int asta, std::size_t st) {
+            if (asta == 0)
+                return 0.0;
+            const auto a = calcolo.GetDiagAsta(asta, c, tipo, 0, nullptr, 1.0);
+            return a.empty() ? 0.0 : a[std::min(st, a.size() - 1)][3];
+        };
+        for (std::size_t j = 0; j < dati.Pilastri.size(); ++j)
+            if (facce[j]) {
+                const auto& pc = dati.Pilastri[j];
+                v[nPunti + j] = assiale(pc.AstaSotto, pc.StazioneSotto) - assiale(pc.AstaSopra, pc.StazioneSopra);
+            }
+        cache.emplace(c, v);
+        return v;
+    };
+    // Where a point lies against the footprints read at their faces: -1
+    // inside one (not read), k + 1 on the faces of column k, 0 elsewhere.
+    auto posizione = [&](double x, double y) {
+        for (std::size_t j = 0; j < dati.Pilastri.size(); ++j) {
+            if (!facce[j])
+                continue;
+            const auto& c = dati.Pilastri[j];
+            const double dx = std::fabs(x - c.X) - c.cx / 2, dy = std::fabs(y - c.Y) - c.cy / 2;
+            if (dx < -TolImpronta && dy < -TolImpronta)
+                return -1;
+            if (std::max(dx, dy) <= TolImpronta)
+                return static_cast<int>(j) + 1;
+        }
+        return 0;
+    };
+    const double nu = pg.Nu;
+    const int nc = std::max(0, inv.getDatiInviluppi(tipo));
+    std::vector<double> mn, mx;
+    for (int i = 1; i <= nc; ++i) {
+        corlin::TDatiInviluppo def;
+        inv.getDatiInviluppoCombSingola(tipo, i, def);
+        inv.InviluppoValoriUtente(def, corlin::IE_StrutturaCA, n, valori, mn, mx);
+        if (mn.size() < n || mx.size() < n)
+            continue;
+        for (int e = 1; e <= ne; ++e) {
+            const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+            double xc = 0, yc = 0;
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]));
+                xc += nd.X / el.NumVertici();
+                yc += nd.Y / el.NumVertici();
+            }
+            for (std::size_t p = 0; p < 5; ++p) {
+                if (p == 3 && el.Tipo == 3)
+                    continue; // a triangle has no fourth vertex
+                double xp = xc, yp = yc;
+                if (p < 4) {
+                    const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[p]));
+                    xp = nd.X;
+                    yp = nd.Y;
+                }
+                // The faces of a footprint are read at their nodes also in
+                // the design with the elements' mean values: the centres
+                // nearest to a face lie half an element away from it.
+                const int dove = posizione(xp, yp);
+                if (dove < 0 || (soloCentri && p < 4 && dove == 0))
+                    continue;
+                const bool punz = PuntoInZonaPunzonamento(dati, xp, yp);
+                std::vector<std::size_t> zone;
+                for (std::size_t j = 0; j < dati.Pilastri.size(); ++j)
+                    if (PuntoInBloccoPiastra(dati, j, xp, yp))
+                        zone.push_back(j + 1);
+                if (zone.empty())
+                    zone.push_back(0);
+                const double amp = dati.Amplificazione > 0 ? dati.Amplificazione : 1.0;
+                const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                // Shear near a column is punching's.
+                const double vx = punz ? 0.0 : std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
+                const double vy = punz ? 0.0 : std::max(std::fabs(mn[o + 4]), std::fabs(mx[o + 4]));
+                // At a face, the moments of the column's force spread over
+                // its footprint in place of those of the point force.
+                TMomentiPiastra corr;
+                std::size_t iN = 0;
+                if (dove > 0) {
+                    const auto& c = dati.Pilastri[static_cast<std::size_t>(dove - 1)];
+                    corr = CorrezioneImprontaPilastro(c.cx, c.cy, xp - c.X, yp - c.Y, nu);
+                    iN = nPunti + static_cast<std::size_t>(dove - 1);
+                }
+                const bool unico = mn[o] == mx[o] && mn[o + 1] == mx[o + 1] && mn[o + 2] == mx[o + 2] &&
+                                   (dove <= 0 || mn[iN] == mx[iN]);
+                for (int k = 0; k < (unico ? 1 : dove > 0 ? 16 : 8); ++k) {
+                    TPuntoPiastra q;
+                    // The solver's moments stretch the +z face when
+                    // positive: turned over, positive stretches the bottom.
+                    q.mx = -((k & 1) ? mx[o] : mn[o]);
+                    q.my = -((k & 2) ? mx[o + 1] : mn[o + 1]);
+                    q.mxy = -((k & 4) ? mx[o + 2] : mn[o + 2]);
+                    if (dove > 0) {
+                        const double N = (k & 8) ? mx[iN] : mn[iN];
+                        q.mx += 100 * N * corr.mx;
+                        q.my += 100 * N * corr.my;
+                        q.mxy += 100 * N * corr.mxy;
+                    }
+                    q.vx = vx;
+                    q.vy = vy;
+                    q.X = xp;
+                    q.Y = yp;
+                    if (tutti)
+                        tutti->push_back(q);
+                    acc.Capacita.Aggiungi(amp * q.mx, amp * q.my, amp * q.mxy, i);
+                    for (std::size_t z : zone)
+                        acc.Zone[z].Aggiungi(q);
+                }
+            }
+        }
+    }
+    return acc;
+}
+
+// The columns that meet the plate at one of its nodes, from above (their
+// foot is the node) or from below (their head is): per node the larger
+// section sides along x and y, and the force the node passes through the
+// plate, the axial force above less the one below, taken combination by
+// combination in the combinations of `tipo` and as a magnitude.
+std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                  corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
+                                                  int gruppo, corlin::TTipoVerifica tipo,
+                                                  const vantor::TVetPoint3DS& contorno3D)
+{
+    std::vector<std::array<double, 2>> contorno;
+    for (const auto& v : contorno3D)
+        contorno.push_back({v.X, v.Y});
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    std::vector<char> nodoPiastra(in.Nodi.size(), 0);
+    for (int e = 1; e <= pg.NumElementi; ++e) {
+        const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const auto nd = static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]);
+            if (nd < nodoPiastra.size())
+                nodoPiastra[nd] = 1;
+        }
+    }
+    // Per node: the column above and the one below (0 none), the station
+    // of each at the node, the sides of the larger loaded area.
+    struct TNodoPilastri {
+        int Sopra = 0, Sotto = 0;
+        std::size_t StSopra = 0, StSotto = 0;
+        double cx = 0, cy = 0;
+    };
+    std::map<std::size_t, TNodoPilastri> nodi;
+    for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
+        const auto& s = in.Aste[static_cast<std::size_t>(a)];
+        if (!s.Pilastro)
+            continue;
+        const auto ni = static_cast<std::size_t>(s.NodoI), nj = static_cast<std::size_t>(s.NodoJ);
+        if (ni >= in.Nodi.size() || nj >= in.Nodi.size() || ni == nj)
+            continue;
+        const std::size_t basso = in.Nodi[ni].Z <= in.Nodi[nj].Z ? ni : nj;
+        const std::size_t alto = basso == ni ? nj : ni;
+        // One end on the plate, the other off it.
+        const bool sopra = nodoPiastra[basso] && !nodoPiastra[alto];
+        const bool sotto = nodoPiastra[alto] && !nodoPiastra[basso];
+        if (!sopra && !sotto)
+            continue;
+        const std::size_t nodo = sopra ? basso : alto;
+        const auto sz = static_cast<std::size_t>(s.Sezione);
+        const int tipoSez = sz < in.Sezioni.size() ? in.Sezioni[sz].NumeroTipo : 0;
+        if (tipoSez < 1 || tipoSez > m.EditorTipologie.numTipologie())
+            continue;
+        const auto v = vantor2::VerticiSezione(m.EditorTipologie.Tipologia(tipoSez));
+        double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+        for (const auto& anello : v)
+            for (const auto& q : anello) {
+                x0 = std::min<double>(x0, q.X);
+                x1 = std::max<double>(x1, q.X);
+                y0 = std::min<double>(y0, q.Y);
+                y1 = std::max<double>(y1, q.Y);
+            }
+        if (!(x1 > x0) || !(y1 > y0))
+            continue;
+        double cx = x1 - x0, cy = y1 - y0;
+        // A section turned by a right angle in plan swaps its sides (the
+        // solver's columns carry a quarter turn of their own axes).
+        if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
+            std::swap(cx, cy);
+        auto& n = nodi[nodo];
+        const std::size_t st = nodo == ni ? 0 : std::min<std::size_t>(s.Suddivisioni, 19);
+        if (sopra && n.Sopra == 0) {
+            n.Sopra = a;
+            n.StSopra = st;
+        } else if (sotto && n.Sotto == 0) {
+            n.Sotto = a;
+            n.StSotto = st;
+        } else {
+            continue;
+        }
+        n.cx = std::max(n.cx, cx);
+        n.cy = std::max(n.cy, cy);
+    }
+    std::vector<TPilastroSuPiastra> out;
+    std::vector<TNodoPilastri> usati;
+    for (const auto& [nodo, n] : nodi) {
+        const auto su = PilastroSuContornoPiastra(contorno, in.Nodi[nodo].X, in.Nodi[nodo].Y, n.cx, n.cy);
+        if (!(su.cx > 0) || !(su.cy > 0))
+            continue;
+        out.push_back(su);
+        out.back().AstaSopra = n.Sopra;
+        out.back().AstaSotto = n.Sotto;
+        out.back().StazioneSopra = n.StSopra;
+        out.back().StazioneSotto = n.StSotto;
+        usati.push_back(n);
+    }
+    if (out.empty())
+        return out;
+    auto assiale = [&](int asta, std::size_t st, int cond) {
+        if (asta == 0)
+            return 0.0;
+        const auto d = calcolo.GetDiagAsta(asta, cond, tipo, 0, nullptr, 1.0);
+        return d[std::min(st, d.size() - 1)][3];
+    };
+    auto valori = [&](int cond) {
+        std::vector<double> v(usati.size(), 0.0);
+        for (std::size_t i = 0; i < usati.size(); ++i)
+            v[i] = assiale(usati[i].Sopra, usati[i].StSopra, cond) - assiale(usati[i].Sotto, usati[i].StSotto, cond);
+        return v;
+    };
+    std::vector<double> mn, mx;
+    inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, usati.size(), valori, mn, mx);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i].VEd = i < mn.size() && i < mx.size() ? std::max(std::fabs(mn[i]), std::fabs(mx[i])) : 0.0;
+    return out;
+}
+
+
+void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vector<uint8_t>& codici, bool x)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    for (uint8_t c : codici) {
+        C::Codice dove;
+        switch (c) {
+        case CodPiastra::Flessione: dove = x ? C::ByteVerSLU_X : C::ByteVerSLU_Y; break;
+        case CodPiastra::ArmaturaMassima: dove = x ? C::ByteQuantArm_MaggPrescrNorm_X : C::ByteQuantArm_MaggPrescrNorm_Y; break;
+        case CodPiastra::DiametroUtente: dove = x ? C::ByteFiProg_X_Magg_DefUtente : C::ByteFiProg_Y_Magg_DefUtente; break;
+        case CodPiastra::FessRara: dove = x ? C::ByteVerSLE_Fess_RR_X : C::ByteVerSLE_Fess_RR_Y; break;
+        case CodPiastra::FessFrequente: dove = x ? C::ByteVerSLE_Fess_FF_X : C::ByteVerSLE_Fess_FF_Y; break;
+        case CodPiastra::FessQuasiPermanente: dove = x ? C::ByteVerSLE_Fess_QP_X : C::ByteVerSLE_Fess_QP_Y; break;
+        case CodPiastra::TensRara: dove = x ? C::ByteVerSLE_TensEs_RR_X : C::ByteVerSLE_TensEs_RR_Y; break;
+        case CodPiastra::TensFrequente: dove = x ? C::ByteVerSLE_TensEs_FF_X : C::ByteVerSLE_TensEs_FF_Y; break;
+        case CodPiastra::TensQuasiPermanente: dove = x ? C::ByteVerSLE_TensEs_QP_X : C::ByteVerSLE_TensEs_QP_Y; break;
+        case CodPiastra::Taglio: dove = C::ByteVerTaglio; break;
+        default: continue;
+        }
+        rec.SetCod(dove, c);
+    }
+}
+
+void PiastraSingle(uint8_t* p, std::size_t off, double v)
+{
+    const float f = static_cast<float>(v);
+    std::memcpy(p + off, &f, 4);
+}
+
+// A link layout (40 bytes): direction, leg diameter, legs per metre across
+// and along and per square metre, greatest and chosen spacings across and
+// along, required and provided area.
+void ScriviStaffePiastra(uint8_t* a, int fi, double sTrasv, double sLong, double richiesta, double disposta,
+                         double maxTrasv, double maxLong)
+{
+    a[0] = 0;
+    a[1] = static_cast<uint8_t>(std::clamp(fi, 0, 255));
+    const int32_t nt = sTrasv > 0 ? static_cast<int32_t>(std::lround(100 / sTrasv)) + 1 : 0;
+    const int32_t nl = sLong > 0 ? static_cast<int32_t>(std::lround(100 / sLong)) : 0;
+    const int32_t nv = nt * nl;
+    std::memcpy(a + 4, &nt, 4);
+    std::memcpy(a + 8, &nl, 4);
+    std::memcpy(a + 12, &nv, 4);
+    PiastraSingle(a, 16, maxTrasv);
+    PiastraSingle(a, 20, maxLong);
+    PiastraSingle(a, 24, sTrasv);
+    PiastraSingle(a, 28, sLong);
+    PiastraSingle(a, 32, richiesta);
+    PiastraSingle(a, 36, disposta);
+}
+
+double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; }
+
+// The check values of the output: per direction the bending record (design
+// and resisting moment, ratio), the service records (crack and stress, in
+// the order X rare, frequent, quasi-permanent, then Y) and the shear
+// record of the governing strip. A direction's records go with the bars of
+// the same direction of the stored layout (ArmBl_X holds the bars along y,
+// which carry the bending about x): the report prints them on one row.
+// The bending and service records of one block's two layers: `flex` the
+// 64-byte bending block, `sle` the 360-byte service block.
+void ScriviFlessioneEsercizioPiastra(const TDatiPiastra& d, const TStratoPiastra& sx, const TStratoPiastra& sy,
+                                     uint8_t* flex, uint8_t* sle)
+{
+    const TStratoPiastra* strati[2] = {&sy, &sx};
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* f = flex + 32 * k;
+        PiastraSingle(f, 0, strati[k]->MEd);
+        PiastraSingle(f, 4, strati[k]->MRd);
+        PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEd));
+        for (std::size_t c = 0; c < 3; ++c) {
+            uint8_t* fe = sle + 32 * (3 * k + c);
+            PiastraSingle(fe, 0, strati[k]->MEs[c]);
+            PiastraSingle(fe, 8, d.WLim[c]);
+            const double w = strati[k]->Wk[c];
+            std::memcpy(fe + 16, &w, 8);
+            PiastraSingle(fe, 24, d.WLim[c] > 0 ? RapportoPiastra(d.WLim[c], w) : 1000.0);
+            uint8_t* t = sle + 192 + 28 * (3 * k + c);
+            PiastraSingle(t, 0, strati[k]->MEs[c]);
+            PiastraSingle(t, 4, d.SigmaCLim[c]);
+            PiastraSingle(t, 8, strati[k]->SigmaC[c]);
+            PiastraSingle(t, 12, d.SigmaCLim[c] > 0 ? RapportoPiastra(d.SigmaCLim[c], strati[k]->SigmaC[c]) : 1000.0);
+            PiastraSingle(t, 16, d.SigmaSLim[c]);
+            PiastraSingle(t, 20, strati[k]->SigmaS[c]);
+            PiastraSingle(t, 24, d.SigmaSLim[c] > 0 ? RapportoPiastra(d.SigmaSLim[c], strati[k]->SigmaS[c]) : 1000.0);
+        }
+    }
+}
+
+void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+{
+    ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
+    const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
+    uint8_t* t = out.DatiVerifiche.Taglio.data();
+    const auto& st = e.Staffe;
+    PiastraSingle(t, 0, st.Necessaria ? std::max(e.X.VEd, e.Y.VEd) : g.VEd);
+    PiastraSingle(t, 4, g.VRdc);  // VRd1: concrete alone
+    PiastraSingle(t, 24, g.VRdc); // without shear bars
+    if (st.Necessaria) {
+        // With links: the strut, the legs, the lesser of the two.
+        PiastraSingle(t, 8, st.VRcd);
+        PiastraSingle(t, 16, st.VRsd);
+        PiastraSingle(t, 20, st.VRd);
+        PiastraSingle(t, 44, st.CoeffSic);
+        PiastraSingle(t, 48, st.CotTeta);
+        ScriviStaffePiastra(out.DatiArmPia.DatiArmTaglio.data(), st.Fi, st.st, st.sl, st.AswRichiesta, st.Asw,
+                            std::floor(1.5 * std::min(e.X.d, e.Y.d)), std::floor(0.75 * std::min(e.X.d, e.Y.d)));
+    } else {
+        PiastraSingle(t, 20, g.VRdc); // VRd
+        PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+    }
+}
+
+// Booleans after the 26 code bytes: which checks ran.
+constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
+                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffPunz = 34;
+
+// The ten governing combinations of the capacity conditions (44 bytes
+// each: mx, my, mxy, mudx, mudy, m'udx, m'udy, the combination, the value,
+// the bound, the safety factor).
+void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
+{
+    for (std::size_t k = 0; k < c.C.size(); ++k) {
+        const auto& e = c.C[k];
+        uint8_t* q = p + 44 * k;
+        const double v[7] = {e.mx, e.my, e.mxy, e.mudx, e.mudy, e.mpudx, e.mpudy};
+        for (std::size_t j = 0; j < 7; ++j)
+            PiastraSingle(q, 4 * j, v[j]);
+        const int32_t comb = e.Combinazione;
+        std::memcpy(q + 28, &comb, 4);
+        PiastraSingle(q, 32, e.Calcolato);
+        PiastraSingle(q, 36, e.Confronto);
+        PiastraSingle(q, 40, e.CoeffSic);
+    }
+}
+
+} // namespace
+
+std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                             corlin::TPreparaDatiInviluppo& inv, int piano, int num, int tipoVerifica,
+                                             bool soloCentri)
+{
+    const nubrel::TSol sol = m.SolaiPlatee.getMaglia(num, piano);
+    const int gruppo = sol.IndiceSef[0];
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (!in || gruppo <= 0 || gruppo > in->NumPiastre)
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo");
+    const auto tipo = static_cast<corlin::TTipoVerifica>(tipoVerifica);
+    TDatiPiastra d;
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
+    std::vector<TPuntoPiastra> r;
+    (void)InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, soloCentri, &r);
+    return r;
+}
+
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm)
+{
+    d.PunzonamentoTensioni = normativa == static_cast<uint8_t>(vantor::TNormativa::Norm2);
+    d.TauPunzonamento = 0;
+    if (!d.PunzonamentoTensioni)
+        return;
+    const double f = fctk > 0 ? fctk : 0.7 * fctm;
+    d.TauPunzonamento = f > 0 && d.Mat.GammaC > 0 ? f / d.Mat.GammaC : 0.0;
+}
+
+bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
+{
+    auto p = std::make_unique<checkdata::TPLatea>();
+    if (record.size() != sizeof(checkdata::TPLatea))
+        throw vantor::ERangeError("record della platea di dimensione errata");
+    std::memcpy(p->data(), record.data(), record.size());
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) == checkdata::MatLegno)
+        return VerificatorePlateeXlam(record, r);
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        throw ENonVerificabile("verifica non ancora disponibile per le piastre in questo materiale");
+    if (r.InviluppoBase != corlin::TV_SLV && r.InviluppoBase != corlin::TV_SLD && r.InviluppoBase != corlin::TV_SLC)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili delle platee non disponibile");
+    const auto& m = r.Modello;
+    const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
+    const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+    const nubrel::TSol sol = m.SolaiPlatee.getMaglia(num, piano);
+    const int gruppo = sol.IndiceSef[0];
+    auto& calcolo = r.Calcolo();
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (!in)
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    p->AzzeraRisultatiVerifiche();
+    if (gruppo <= 0 || gruppo > in->NumPiastre || gruppo >= static_cast<int>(in->Piastre.size())) {
+        // A panel the solver never meshed has no results to check.
+        p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_KO);
+        std::memcpy(record.data(), p->data(), record.size());
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo: " +
+                             MessaggioCodicePiastra(CodPiastra::SenzaMesh));
+    }
+
+    // Materials: the panel's concrete, the raft steel of the storey's
+    // preferences (material 1 when none is set).
+    TDatiPiastra d;
+    if (sol.NumMateriale < 1 || sol.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha un calcestruzzo valido");
+    const auto& cls = m.EditorMateriali.Cls(sol.NumMateriale);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& pp = pref.Piano[std::clamp(piano, 0, 51)];
+    int nAcc = pp.b[prefs::piano::Pla_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = 1;
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    if (!(cls.fck > 0) || !(cls.fcd > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0))
+        throw vantor::EMovra("Resistenze dei materiali della platea " + std::to_string(num) + " non valide");
+    d.Mat.fck = cls.fck;
+    d.Mat.fcd = cls.fcd;
+    d.Mat.fctm = cls.fctm;
+    d.Mat.Ecm = cls.Ec;
+    d.Mat.GammaC = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    if (cls.epsCu > 0)
+        d.Mat.EpsCu = cls.epsCu / 1000;
+    d.Mat.fyk = acc.fyk;
+    d.Mat.fyd = acc.fyd();
+    if (acc.Es > 0)
+        d.Mat.Es = acc.Es;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Materiali.CoeffOmogeneizzazione > 0)
+        d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+    RegolaPunzonamentoPiastra(d, static_cast<uint8_t>(dg.Codici.Normativa), cls.fctk005, cls.fctm);
+    d.h = p->Get<float>(checkdata::TPLatea::Spess);
+    if (!(d.h > 0))
+        d.h = sol.Spessore;
+    const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
+    const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
+    d.Amplificazione = fondazione ? 1.0 : 1.3;
+    d.Copriferro = cop > 0 ? cop : 4.0;
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
+        d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiMin)
+        d.FiMax = pp.b[prefs::piano::Pla_CA_Lon_Fi_Max];
+    d.FiMax = std::max(d.FiMax, d.FiMin);
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Min] > 0)
+        d.PassoMin = pp.b[prefs::piano::Pla_CA_Lon_Int_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)
+        d.PassoMax = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
+    d.PassoMax = std::max(d.PassoMax, d.PassoMin);
+    // Links of shear and punching: the storey's least leg diameter (8 mm
+    // when none is set), up to two steps more, of the link steel (the bars'
+    // steel when none is set).
+    if (pp.b[prefs::piano::Pla_CA_Sta_Fi_Min] >= 6)
+        d.FiStaffeMin = pp.b[prefs::piano::Pla_CA_Sta_Fi_Min];
+    d.FiStaffeMax = d.FiStaffeMin + 4;
+    int nSta = pp.b[prefs::piano::Pla_CA_Sta_Mat];
+    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
+        nSta = nAcc;
+    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    d.fywd = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyd() : d.Mat.fyd;
+    d.fywk = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyk : d.Mat.fyk;
+    // Service limits: the preferences' coefficients, else the usual
+    // 0.60·fck (rare), 0.45·fck (quasi-permanent) and 0.80·fyk (rare).
+    const checkdata::TPreferenzeVerificheSleTraveCond* sle[3] = {&pref.Sle.PlateeCA.Rara, &pref.Sle.PlateeCA.Freq,
+                                                                  &pref.Sle.PlateeCA.Perm};
+    const double cC[3] = {0.60, 0, 0.45}, cS[3] = {0.80, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (sle[k]->TensioniEse) {
+            d.SigmaCLim[k] = (sle[k]->CoefTensLimCLS > 0 ? sle[k]->CoefTensLimCLS : cC[k]) * d.Mat.fck;
+            d.SigmaSLim[k] = (sle[k]->CoefTensLimACC > 0 ? sle[k]->CoefTensLimACC : cS[k]) * d.Mat.fyk;
+        }
+        if (sle[k]->Fessurazione && sle[k]->AmpiezzaMax > 0)
+            d.WLim[k] = sle[k]->AmpiezzaMax;
+    }
+
+    // Results, combination by combination.
+    const bool media = pref.Slu.PlateaCA.MediaSollecitazioni;
+    auto& inv = r.Inviluppo();
+    const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
+    const auto contorno3D = m.SolaiPlatee.getPoligono3D(num, piano);
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, contorno3D);
+    // A flat plate (its outline within 10 cm in height) of a new design is
+    // checked by blocks: the zone round each column gets its own bars.
+    {
+        double z0 = std::numeric_limits<double>::max(), z1 = -z0;
+        for (const auto& v : contorno3D) {
+            z0 = std::min<double>(z0, v.Z);
+            z1 = std::max<double>(z1, v.Z);
+        }
+        d.PerBlocchi = !contorno3D.empty() && z1 - z0 <= 10 &&
+                       dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+    }
+    const auto invSlu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media);
+    d.Slu = invSlu.Punti();
+    // Without a combination of the limit state nothing would be checked:
+    // the raft must not pass on the least bars alone.
+    if (d.Slu.empty())
+        throw vantor::EMovra("La platea " + std::to_string(num) +
+                             " non ha risultati nelle combinazioni dello stato limite: eseguire il calcolo della struttura");
+    const corlin::TTipoVerifica tipiSle[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                              corlin::TV_SLE_QuasiPermanente};
+    if (tipo == corlin::TV_SLV)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0 || d.WLim[k] > 0)
+                d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k], d, media).Punti();
+
+    const TEsitoPiastra e = VerificaPiastra(d);
+
+    // The plate output: codes, bars, the flags of what ran.
+    checkdata::TDatiOutput_Pia out;
+    checkdata::TRecordCodiciErrorPia pia, sec;
+    ScriviCodiciPiastra(pia, e.CodiciX, true);
+    ScriviCodiciPiastra(pia, e.CodiciY, false);
+    ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
+    pia.SetBoolean(PiastraEffFlex, true);
+    pia.SetBoolean(PiastraEffTaglio, true);
+    bool tens = false, fess = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        tens = tens || (!d.Sle[k].empty() && (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0));
+        fess = fess || (!d.Sle[k].empty() && d.WLim[k] > 0);
+    }
+    pia.SetBoolean(PiastraEffTens, tens);
+    pia.SetBoolean(PiastraEffSpessore, true);
+    // The moment-capacity conditions: the record always, the check and its
+    // code when the preferences ask for it.
+    ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
+    if (pref.Slu.PlateaCA.EsegueVerSezPor) {
+        pia.SetBoolean(PiastraEffCapSez, true);
+        if (!invSlu.Capacita.Verificata)
+            pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
+    }
+    if (!e.CodiciSpessore.empty())
+        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
+    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
+    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
+    out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;
+    pia.SetBoolean(PiastraEffFess, fess);
+    if (!e.CodiciPunzonamento.empty())
+        sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
+    sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
+    // The zones of the check by blocks: their codes, and the checks they ran.
+    if (!e.Blocchi.empty()) {
+        for (const auto& bl : e.Blocchi) {
+            ScriviCodiciPiastra(sec, bl.CodiciX, true);
+            ScriviCodiciPiastra(sec, bl.CodiciY, false);
+            // A zone without a result of its own: the mesh is too coarse
+            // to tell its moments (it keeps the plate's bars).
+            if (bl.NumPunti == 0)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
+        }
+        sec.SetBoolean(PiastraEffFlex, true);
+        sec.SetBoolean(PiastraEffTens, tens);
+        sec.SetBoolean(PiastraEffFess, fess);
+    }
+    std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
+    std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
+    // The outer layer (bars along y) at cover c from both faces, the inner
+    // one (along x) inside it.
+    auto strato = [&](const TStratoPiastra& s, float copr) {
+        checkdata::T_Arm_Prog a;
+        a.Ro_AP = static_cast<float>(s.Barre.Area / (100 * d.h));
+        a.FiTond = static_cast<uint8_t>(s.Barre.Fi);
+        a.Interax_AP = static_cast<float>(s.Barre.Passo);
+        a.Copr_Sup = a.Copr_Inf = copr;
+        a.NumTondEstr_ProMod = a.NumTondIntr_ProMod =
+            s.Barre.Passo > 0 ? static_cast<float>(std::floor(100 / s.Barre.Passo)) : 0.0f;
+        return a;
+    };
+    const float c = static_cast<float>(d.Copriferro);
+    strato(e.Y, c).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    strato(e.X, c + e.Y.Barre.Fi / 10.0f)
+        .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+    out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
+    ScriviValoriPiastra(d, e, out);
+    // One secondary block per column standing on the plate, in column
+    // order: its punching check with the perimeter that governs (stresses
+    // and their ratio stay one pair), the plate's bars, no punching links.
+    for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
+        const TPunzonamento& pz = e.Punzonamento[k];
+        const TArmaturaPunzonamento& az = e.ArmaturePunzonamento.at(k);
+        // The resistance at the control perimeter: with the links when the
+        // column has them.
+        const double vRd1 = az.Necessaria ? az.vRdcs : pz.vRdc;
+        const double r1 = RapportoPiastra(vRd1, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
+        const bool facce = r0 < r1;
+        checkdata::T_DATI_Ver_BlokSec b;
+        b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
+        if (pz.Tensioni) {
+            // The older rule records the force and the resistance.
+            PiastraSingle(b.data(), 596, pz.VEd);
+            PiastraSingle(b.data(), 600, pz.Resistenza);
+            PiastraSingle(b.data(), 604, RapportoPiastra(pz.Resistenza, pz.VEd));
+        } else {
+            PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
+            PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
+            PiastraSingle(b.data(), 604, std::min(r0, r1));
+        }
+        if (k < e.Blocchi.size()) {
+            // The zone's own bars and their bending and service records.
+            const TBloccoPiastra& bl = e.Blocchi[k];
+            ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
+            checkdata::T_APBl arm;
+            strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+            strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(arm);
+        } else {
+            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
+        }
+        out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
+        checkdata::TDatiArmTaglio a;
+        if (az.Necessaria && az.Fi > 0) {
+            // Radial spacing across, tangential along the perimeter; the
+            // areas are those of one perimeter of legs.
+            const double dm = (e.X.d + e.Y.d) / 2;
+            ScriviStaffePiastra(a.data(), az.Fi, az.sr, az.st, az.AswRichiesta, az.Asw, std::floor(0.75 * dm),
+                                std::floor(1.5 * dm));
+        }
+        out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
+    }
+    out.BPres_Bl_Sec = !e.Punzonamento.empty();
+    // The governing zone: the least of its bending ratios and its punching
+    // factor (the first on a tie), counted from 0.
+    if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
+        std::size_t g = 0;
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t k = 0; k < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++k) {
+            const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[k].data();
+            float v[3];
+            std::memcpy(&v[0], b + 4 + 16, 4);
+            std::memcpy(&v[1], b + 4 + 32 + 16, 4);
+            std::memcpy(&v[2], b + 604, 4);
+            const float m = std::min({v[0], v[1], v[2]});
+            if (m < best) {
+                best = m;
+                g = k;
+            }
+        }
+        out.DatiVerifiche.Ver_BlokSec = out.DatiVerifiche.Vett_Ver_BlokSec[g];
+        out.DatiVerifiche.Ver_BlokSec.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(g, 255));
+    }
+
+    // The soil under a foundation raft, with the ultimate combinations of
+    // the foundation sets.
+    bool terreno = true;
+    if (r.InviluppoBase == corlin::TV_SLV)
+        terreno = VerificaTerrenoPlatea(*p, sol, piano, num, gruppo, d.h, r);
+    const bool esito = e.Verificata() && terreno;
+    const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
+                               : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
+                                                                   : checkdata::TPLatea::Slu;
+    p->SetRisultati(blocco, true, -1);
+    p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, esito ? checkdata::EV_OK : checkdata::EV_KO);
+    std::memcpy(record.data(), p->data(), record.size());
+    // The output goes to the end of the shared file when the record is
+    // written back, in record order: its place does not depend on the
+    // number of threads.
+    r.RinviaInOrdine([&record, blocco, out = std::move(out)]() {
+        const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, out);
+        auto q = std::make_unique<checkdata::TPLatea>();
+        std::memcpy(q->data(), record.data(), record.size());
+        q->SetRisultati(blocco, true, pos);
+        std::memcpy(record.data(), q->data(), record.size());
+    });
+    return esito;
+}
+
+void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerifiche& g)
+{
+    if (record.size() != sizeof(checkdata::TPLatea))
+        return;
+    auto p = std::make_unique<checkdata::TPLatea>();
+    std::memcpy(p->data(), record.data(), record.size());
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        return;
+    VisualizzaErroriTerrenoPlatea(*p, g);
+    for (std::size_t blocco : {checkdata::TPLatea::Slu, checkdata::TPLatea::Slc, checkdata::TPLatea::Sld}) {
+        const int64_t pos = p->NumPosRisultati(blocco);
+        if (!p->Eseguita(blocco) || pos < 0)
+            continue;
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, pos);
+        // The codes in their record order, each with its direction.
+        using C = checkdata::TRecordCodiciErrorPia;
+        const uint8_t* pia = out.RecordCodiciErrorPia.data();
+        for (int k = 0; k <= C::Byte_Ver_Punz; ++k) {
+            const uint8_t cod = pia[k];
+            if (cod == 0)
+                continue;
+            const bool x = k >= C::ByteVerSLU_X && k <= C::ByteVerSLE_TensEs_QP_X;
+            const bool y = k >= C::ByteVerSLU_Y && k <= C::ByteVerSLE_TensEs_QP_Y;
+            const std::string testo = MessaggioCodicePiastra(cod);
+            if (!testo.empty())
+                g.VisualizzaErrore(testo + (x ? " (armatura in direzione x)" : y ? " (armatura in direzione y)" : ""),
+                                   ColoreGiornaleErrore);
+        }
+        // The zones round the columns: their codes, then punching.
+        const uint8_t* sec = out.RecordCodiciError_BlSec.data();
+        for (int k = 0; k < C::Byte_Ver_Punz; ++k) {
+            const uint8_t cod = sec[k];
+            if (cod == 0)
+                continue;
+            const bool x = k >= C::ByteVerSLU_X && k <= C::ByteVerSLE_TensEs_QP_X;
+            const bool y = k >= C::ByteVerSLU_Y && k <= C::ByteVerSLE_TensEs_QP_Y;
+            const std::string testo = MessaggioCodicePiastra(cod);
+            if (!testo.empty())
+                g.VisualizzaErrore(testo + (cod == CodPiastra::SenzaMesh ? " (zona attorno a un pilastro senza risultati)"
+                                            : x ? " (zona dei pilastri, armatura in direzione x)"
+                                            : y ? " (zona dei pilastri, armatura in direzione y)"
+                                                : " (zona dei pilastri)"),
+                                   cod == CodPiastra::SenzaMesh ? ColoreGiornaleAvviso : ColoreGiornaleErrore);
+        }
+        if (sec[C::Byte_Ver_Punz] != 0)
+            g.VisualizzaErrore(MessaggioCodicePiastra(CodPiastra::Punzonamento), ColoreGiornaleErrore);
+    }
+}
+
+} // namespace checks

@@ -1,0 +1,1815 @@
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Comune.h"
+#include "checks/results/URisultatiElementi_Duttilita.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoPilastri.h"
+#include "checks/members/UTraveAccoppiamento.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/walls/UVerificheMuratura.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/sections/UVerificheSLU2.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Factors at or above this mean "no demand" in the records.
+constexpr double RisElemSenzaDomanda = 9999.0;
+
+std::string RisElemFmt(const char* formato, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, formato, v);
+    std::string s(b);
+    // A value that prints as zero is shown without its sign ("-0").
+    if (s.find_first_of("123456789") == std::string::npos) {
+        const auto m = s.find('-');
+        if (m != std::string::npos)
+            s.erase(m, 1);
+    }
+    const auto i = s.find_first_not_of(' ');
+    return i == std::string::npos ? s : s.substr(i);
+}
+
+std::string RisElemIntero(long long v) { return std::to_string(v); }
+
+std::string RisElemMessaggio(int codice)
+{
+    if (codice <= 0)
+        return {};
+    std::string t = TestoMessaggioVerifica(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+// The 140-byte section entries of a bending block.
+struct TRisElemVoceSez {
+    float N = 0, Mx = 0, My = 0, NRd = 0, MRx = 0, MRy = 0, S = 0, Ascissa = 0, Af = 0;
+    int32_t Comb = 0;
+};
+template <class V>
+TRisElemVoceSez RisElemLeggiVoce(const V& blocco, std::size_t off, bool invertita)
+{
+    TRisElemVoceSez e;
+    const float segno = invertita ? -1.0f : 1.0f;
+    e.N = segno * blocco.template Get<float>(off + MomRes::N);
+    e.Mx = segno * blocco.template Get<float>(off + MomRes::Mx);
+    e.My = segno * blocco.template Get<float>(off + MomRes::My);
+    e.NRd = blocco.template Get<float>(off + MomRes::NRd);
+    e.MRx = blocco.template Get<float>(off + MomRes::MRx);
+    e.MRy = blocco.template Get<float>(off + MomRes::MRy);
+    e.S = blocco.template Get<float>(off + MomRes::CoeffSic);
+    e.Ascissa = blocco.template Get<float>(off + MomRes::Ascissa);
+    e.Af = blocco.template Get<float>(off + MomRes::AreaFerri);
+    e.Comb = blocco.template Get<int32_t>(off + MomRes::Combinazione);
+    return e;
+}
+
+float RisElemFloat(const std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, z.data() + off, sizeof v);
+    return v;
+}
+
+// A safety-factor row "S": passed or failed as the printed factor stands to 1.
+int RisElemRigaS(TRisultatiElemento& r, int padre, const char* didascalia, double s, const std::string& msg,
+                 const char* formato = "%7.2f")
+{
+    const bool ok = EsitoCoefSic(formato, s, ">=", 1.0);
+    return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
+}
+
+// The group's outcome from its children: failed when one of them is.
+void RisElemEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
+{
+    bool ko = false, marcato = false;
+    for (int f : r.Figli(gruppo)) {
+        RisElemEsitoDaiFigli(r, f);
+        if (r.Righe[static_cast<std::size_t>(f)].Esito >= 0)
+            marcato = true;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+    }
+    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
+    if (ko)
+        g.Esito = 1;
+    else if (marcato && g.Esito < 0)
+        g.Esito = 0;
+}
+
+// Shear blocks (N and N·mm in the record; shown in daN and daN·m).
+void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
+                   const std::vector<int>& sezioneBlocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    if (st.NumBlocchi <= 0)
+        return;
+    const int g = r.Aggiungi(padre, "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    const int n = std::min(st.NumBlocchi, 3);
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float sxy = RisElemFloat(z, 36), sxz = RisElemFloat(z, 40);
+        const bool vxz = colonna;
+        double sb = sxy;
+        if (vxz)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 12) / 10.0));
+        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 28) / 10.0));
+        if (vxz) {
+            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 8) / 10.0));
+            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 24) / 10.0));
+        }
+        if (colonna) {
+            // A column's legs across each direction of its shear.
+            r.Aggiungi(rb, "Nbr X", RisElemIntero(st.NumBracci));
+            r.Aggiungi(rb, "Nbr Y", RisElemIntero(st.NumBracciY));
+        } else {
+            r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
+        }
+        r.Aggiungi(rb, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
+        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
+        const float cot = RisElemFloat(z, 178);
+        if (cot > 0)
+            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
+        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        if (vxz)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// Whether any of the first `n` stirrup blocks holds an acting torque.
+bool BlocchiConTorsioneRisElem(const checkdata::TStaffature& st, int n)
+{
+    for (int b = 0; b < n; ++b)
+        if (RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 65) > 0)
+            return true;
+    return false;
+}
+
+void RisElemTorsione(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    const int n = std::min(st.NumBlocchi, 3);
+    if (!BlocchiConTorsioneRisElem(st, n))
+        return;
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float s = RisElemFloat(z, 61), mts = RisElemFloat(z, 65), mtr = RisElemFloat(z, 69);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
+    }
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+}
+
+// A column's torsion and shear-torsion, block by block (N·mm and mm² in the
+// record; daN·m and cm² shown), when its blocks hold a torque.
+void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int normativa)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto tg = c.Mat_CA.Taglio(0);
+    const auto pf = c.Mat_CA.PreFle(0);
+    const auto st = checkdata::TStaffature::Leggi(tg.data() + T::Staffe);
+    const int n = std::min(st.NumBlocchi, 3);
+    if (!BlocchiConTorsioneRisElem(st, n))
+        return;
+    const uint8_t esito = tg.B(T::EsitoVerificaTorsione);
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    const float necessaria = pf.Get<float>(P::EsitoVerificaSlu + 48), disposta = pf.Get<float>(P::EsitoVerificaSlu + 52);
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float s = RisElemFloat(z, 61), mts = RisElemFloat(z, 65), mtr = RisElemFloat(z, 69);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 57) / 100.0));
+        r.Aggiungi(rb, "ALong Necessaria [cm²]", RisElemFmt("%5.2f", necessaria));
+        r.Aggiungi(rb, "ALong Disposta [cm²]", RisElemFmt("%5.2f", disposta));
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
+    }
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
+    // Italian codes ask it.
+    if (normativa != 5 && normativa != 6)
+        return;
+    const uint8_t esitoTT = tg.B(T::EsitoVerificaTagTors);
+    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
+    for (int b = 0; b < n; ++b) {
+        const float s = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 170);
+        const bool ok = EsitoCoefSic("%7.2f", s, ">=", 1.0);
+        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        r.Aggiungi(rb, "S", FormatoValore("%7.2f", s), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
+    }
+}
+
+template <class R>
+std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std::filesystem::path& base,
+                                      int64_t indice, const char* famiglia)
+{
+    namespace fs = std::filesystem;
+    if (file.Aperto())
+        throw vantor::EMovra(std::string("Archivio delle ") + famiglia +
+                             " in uso da una verifica in corso: riprovare al termine.");
+    // The project's own base name is the usual case: left untouched then.
+    const fs::path vecchia = checkdata::NomeFileTmp();
+    const bool altra = vecchia != base;
+    struct TRipristino {
+        fs::path p;
+        bool attivo;
+        ~TRipristino()
+        {
+            if (attivo)
+                checkdata::ImpostaNomeFileTmp(p);
+        }
+    } ripristino{vecchia, altra};
+    if (altra)
+        checkdata::ImpostaNomeFileTmp(base);
+    const fs::path nome = checkdata::NomeFileLavoro(file.Suffisso());
+    std::error_code ec;
+    if (!fs::is_regular_file(nome, ec))
+        throw vantor::EMovra(std::string("Risultati delle verifiche delle ") + famiglia +
+                             " non trovati: eseguire le verifiche.");
+    auto r = std::make_unique<R>();
+    try {
+        checkdata::TAperturaAutomatica a(file);
+        if (indice < 0 || indice >= file.Conteggio() || file.PosizioneLettura(indice) == 0)
+            throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle " +
+                                 famiglia + ": eseguire di nuovo le verifiche.");
+        r->FileRead(indice);
+    } catch (const vantor::EMovra& e) {
+        if (std::string(e.what()).rfind("Elemento ", 0) == 0)
+            throw;
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) + " delle " + famiglia +
+                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche. (" +
+                             e.what() + ")");
+    } catch (const std::exception& e) {
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) + " delle " + famiglia +
+                             " illeggibile: eseguire di nuovo le verifiche. (" + e.what() + ")");
+    }
+    return r;
+}
+
+// The outcome codes of a bending block beyond the bending itself (bars
+// outside the code's limits, least steel, ...): one failed row each, so
+// that an element failed for them says why.
+template <class P>
+void RisElemSegnalazioni(TRisultatiElemento& r, int padre, const P& pf, std::initializer_list<int> posti)
+{
+    int g = -1;
+    for (int k : posti) {
+        const uint8_t codice = pf.CodiceSlu(k);
+        if (codice == 0)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(padre, "Prescrizioni di normativa", {}, 1);
+        r.Aggiungi(g, RisElemMessaggio(codice), "Non verificata", 1, RisElemMessaggio(codice));
+    }
+}
+
+// True when a top-level group of the rows is failed.
+bool RisElemGruppoFallito(const TRisultatiElemento& r)
+{
+    for (const auto& g : r.Righe)
+        if (g.Padre == -1 && g.Esito == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice,
+    const nubrel::TInputMovra* modello)
+{
+    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Travi, modello);
+    return RisElemLeggiRecord<checkdata::TCampata>(checkdata::FileCampate(), base, indice, "travi");
+}
+
+std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice,
+    const nubrel::TInputMovra* modello)
+{
+    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Pilastri, modello);
+    return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice, "colonne");
+}
+
+std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice,
+    const nubrel::TInputMovra* modello)
+{
+    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Pareti, modello);
+    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice, "pareti");
+}
+
+std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesystem::path& base, int64_t indice,
+    const nubrel::TInputMovra* modello)
+{
+    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::NodiStru, modello);
+    auto n = RisElemLeggiRecord<checkdata::TNodoStru>(checkdata::FileNodiStru(), base, indice, "nodi strutturali");
+    if (n->EsitoVerifica > checkdata::EV_KO)
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) +
+                             " dei nodi strutturali danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+
+int CoeffMinimoFigli(const TRisultatiElemento& r, int riga)
+{
+    int migliore = -1;
+    double minimo = 0;
+    for (int f : r.Figli(riga)) {
+        const auto& c = r.Righe[static_cast<std::size_t>(f)];
+        int candidato = -1;
+        if (c.Didascalia == "S" || c.Didascalia.rfind("S ", 0) == 0)
+            candidato = f;
+        else if (!r.Figli(f).empty())
+            candidato = CoeffMinimoFigli(r, f);
+        if (candidato < 0)
+            continue;
+        const std::string& v = r.Righe[static_cast<std::size_t>(candidato)].Valore;
+        char* fine = nullptr;
+        const double x = std::strtod(v.c_str(), &fine);
+        if (fine == v.c_str() || !std::isfinite(x))
+            continue;
+        if (migliore < 0 || x < minimo)
+            migliore = candidato, minimo = x;
+    }
+    return migliore;
+}
+
+int TRisultatiElemento::Aggiungi(int padre, std::string didascalia, std::string valore, int8_t esito,
+                                 std::string messaggio)
+{
+    TRigaRisultato riga;
+    riga.Padre = padre;
+    riga.Didascalia = std::move(didascalia);
+    riga.Valore = std::move(valore);
+    riga.Esito = esito;
+    riga.Messaggio = std::move(messaggio);
+    Righe.push_back(std::move(riga));
+    return static_cast<int>(Righe.size()) - 1;
+}
+
+std::vector<int> TRisultatiElemento::Figli(int riga) const
+{
+    std::vector<int> f;
+    for (std::size_t i = 0; i < Righe.size(); ++i)
+        if (Righe[i].Padre == riga)
+            f.push_back(static_cast<int>(i));
+    return f;
+}
+
+int TRisultatiElemento::Cerca(int padre, const std::string& didascalia) const
+{
+    for (std::size_t i = 0; i < Righe.size(); ++i)
+        if (Righe[i].Padre == padre && Righe[i].Didascalia == didascalia)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TRisultatiElemento::Percorso(const std::string& percorso) const
+{
+    int riga = -1;
+    std::size_t da = 0;
+    while (da <= percorso.size()) {
+        const auto a = percorso.find('/', da);
+        const std::string parte = percorso.substr(da, a == std::string::npos ? std::string::npos : a - da);
+        riga = Cerca(riga, parte);
+        if (riga < 0 || a == std::string::npos)
+            return riga;
+        da = a + 1;
+    }
+    return riga;
+}
+
+int TRisultatiElemento::SezioneRiga(int riga) const
+{
+    while (riga >= 0 && riga < static_cast<int>(Righe.size())) {
+        if (Righe[static_cast<std::size_t>(riga)].Sezione > 0)
+            return Righe[static_cast<std::size_t>(riga)].Sezione;
+        riga = Righe[static_cast<std::size_t>(riga)].Padre;
+    }
+    return 0;
+}
+
+bool EsitoCoefSic(const char* formato, double coef, const char* op, double limite)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, formato, coef);
+    const double v = std::strtod(b, nullptr);
+    const std::string o(op);
+    if (o == ">=")
+        return v >= limite;
+    if (o == ">")
+        return v > limite;
+    if (o == "<")
+        return v < limite;
+    return v <= limite;
+}
+
+std::string FormatoNumeroRisultato(const char* formato, double v) { return RisElemFmt(formato, v); }
+
+std::string FormatoValore(const char* formato, double v)
+{
+    if (!std::isfinite(v) || v >= RisElemSenzaDomanda)
+        return "-";
+    return RisElemFmt(formato, v);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+float RisElemSleF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+// The greatest deflection ratio the preferences allow, as the span's service
+// check reads it: given as l/f above 1, 1/250 when not set (EN 1992-1-1
+// 7.4.1(4)).
+double RisElemFrecciaLimite(float preferenza)
+{
+    double lim = preferenza;
+    if (lim > 1.0)
+        lim = 1.0 / lim;
+    return lim > 0 ? lim : 1.0 / 250.0;
+}
+
+// The service rows of a concrete span, for the combinations whose checks
+// the run made (the blocks' own run flags): deflection, stresses and crack
+// widths at the start, middle and end sections. Moments kept in daN·cm are
+// shown in daN·m. `comb`: the combinations' captions.
+using TNomiCombSle = const char* const[3];
+
+void AggiungiDeformabilita(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, TNomiCombSle& comb)
+{
+    using R = checkdata::TCampataSLErfq;
+    const auto sle = c.Mat_CA.SleB();
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* pc[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    const int gd = r.Aggiungi(padre, "Deformabilità");
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        if (!b.Bool(R::Defo_Eseguita))
+            continue;
+        const uint8_t cod = b.B(R::Defo);
+        const int rc = r.Aggiungi(gd, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        r.Aggiungi(rc, "Lc [cm]", RisElemFmt("%5.0f", c.Luce));
+        const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
+        r.Aggiungi(rc, "f/l", RisElemFmt("%9.5f", fl));
+        // The limit the check took is its factor times the ratio found;
+        // without a deflection, the preferences' limit.
+        const float cs = b.Get<float>(R::Defo + 9);
+        const double flim = fl > 1e-12 && cs < RisElemSenzaDomanda ? cs * fl
+                                                                    : RisElemFrecciaLimite(pc[k]->FrecciaMax);
+        r.Aggiungi(rc, "flim", RisElemFmt("%9.5f", flim));
+        RisElemRigaS(r, rc, "S", cs, RisElemMessaggio(cod ? cod : 13 + k), "%6.2f");
+    }
+}
+
+void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int normativa,
+                         TNomiCombSle& comb)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
+    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        if (!b.Bool(R::Tens_Eseguita))
+            continue;
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + 5 + static_cast<std::size_t>(k));
+        const int rc = r.Aggiungi(gt, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        for (int j = 0; j < 3; ++j) {
+            const uint8_t* e = b.data() + R::Tensioni + 40 * static_cast<std::size_t>(j);
+            const float cs = RisElemSleF(e, 28);
+            const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic("%7.2f", cs, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
+            r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+            r.Aggiungi(rs, "σ C [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 24)));
+            r.Aggiungi(rs, "σ S [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 20)));
+            r.Aggiungi(rs, "σ Clim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+            r.Aggiungi(rs, "σ Slim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+            RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(cod ? cod : 32 + k));
+        }
+    }
+}
+
+void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, TNomiCombSle& comb)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
+    const int gf = r.Aggiungi(padre, "Fessurazione");
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        if (!b.Bool(R::Fess_Eseguita))
+            continue;
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + 8 + static_cast<std::size_t>(k));
+        const int rc = r.Aggiungi(gf, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        for (int j = 0; j < 3; ++j) {
+            const uint8_t* e = b.data() + R::Fessurazione + 28 * static_cast<std::size_t>(j);
+            const float cs = RisElemSleF(e, 20);
+            const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic("%6.2f", cs, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+            r.Aggiungi(rs, "Mxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+            r.Aggiungi(rs, "Wk max [mm]", RisElemFmt("%6.2f", RisElemSleF(e, 12)));
+            r.Aggiungi(rs, "Wk [mm]", RisElemFmt("%6.2f", RisElemSleF(e, 16)));
+            RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(cod ? cod : 35 + k), "%6.2f");
+        }
+    }
+}
+
+// The span's group "Sle" when some service check ran; -1 otherwise.
+int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa)
+{
+    using R = checkdata::TCampataSLErfq;
+    const auto sle = c.Mat_CA.SleB();
+    bool defo = false, tens = false, fess = false;
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        defo = defo || b.Bool(R::Defo_Eseguita);
+        tens = tens || b.Bool(R::Tens_Eseguita);
+        fess = fess || b.Bool(R::Fess_Eseguita);
+    }
+    defo = defo && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
+    if (c.ePremoTbs() || !(defo || tens || fess))
+        return -1;
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const int g = r.Aggiungi(-1, "Sle");
+    if (defo)
+        AggiungiDeformabilita(r, g, c, comb);
+    if (tens)
+        AggiungiTensioniSle(r, g, c, normativa, comb);
+    if (fess)
+        AggiungiFessurazioneSle(r, g, c, comb);
+    RisElemEsitoDaiFigli(r, g);
+    return g;
+}
+
+} // namespace
+
+namespace {
+
+// Bending at the damage limit state, when the run checked it: the start,
+// middle and end entries of the governing damage combinations.
+template <class PF>
+void AggiungiFlessioneCompostaSld(TRisultatiElemento& r, const PF& pf)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    if (pf.Bool(P::Eseguita) && pf.CodiceSlu(65) != 0) {
+        const uint8_t codice = pf.CodiceSlu(64);
+        const int sld = r.Aggiungi(-1, "Sld");
+        const int g = r.Aggiungi(sld, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        for (int s = 0; s < 3; ++s) {
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), false);
+            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 51));
+        }
+        RisElemEsitoDaiFigli(r, sld);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The axial crushing of a foundation beam's concrete under the soil's
+// pressure (the A1 and A2 cases that ran): abscissa, pressure, resistance
+// and factor, the message the check left.
+void RisElemSchiacciamentoCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)
+{
+    using S = checkdata::TCampataRisSchiaccAx;
+    const auto b = c.Mat_CA.RisSchiaccB();
+    if (!b.Eseguita())
+        return;
+    const int g = r.Aggiungi(padre, "Schiacciamento");
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t o = static_cast<std::size_t>(k) * S::DimEntry;
+        if (!b.Bool(o + S::OffEseguita))
+            continue;
+        const uint8_t n = std::min<uint8_t>(b.B(o + 18), 50);
+        std::string msg(reinterpret_cast<const char*>(b.data() + o + 19), n);
+        while (!msg.empty() && msg.back() == ' ')
+            msg.pop_back();
+        const bool esito = b.Bool(o + S::OffEsito);
+        const int rk = r.Aggiungi(g, k == 0 ? "A1" : "A2", {}, esito ? 0 : 1, esito ? std::string() : msg);
+        r.Aggiungi(rk, "Xv [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 1)));
+        r.Aggiungi(rk, "Ed [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 9)));
+        r.Aggiungi(rk, "Rd [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
+        const float cs = b.Get<float>(o + 13);
+        const bool ok = esito && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+        r.Aggiungi(rk, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : msg);
+    }
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The bearing capacity of a foundation beam's soil at limit state `ls`
+// (cases A1 and A2, long and short term, as the run checked them).
+void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int ls, int normativa)
+{
+    using A = checkdata::TCampataPortFondAx;
+    const auto b = c.Mat_CA.PortFond(ls);
+    bool una = false;
+    for (int i = 0; i < 4; ++i)
+        una = una || b.EseguitoEntry(i);
+    if (!una)
+        return;
+    const int g = r.Aggiungi(padre, "Portanza fondazione");
+    // Entries A1 long term, A2 long term, A1 short term, A2 short term.
+    for (int approccio : {1, 2}) {
+        const int lt = approccio - 1, bt = lt + 2;
+        if (!b.EseguitoEntry(lt) && !b.EseguitoEntry(bt))
+            continue;
+        const int ga = r.Aggiungi(g, approccio == 1 ? "A1" : "A2");
+        for (const auto& [entry, nome] : {std::pair<int, const char*>{lt, "Lungo termine"}, {bt, "Breve termine"}}) {
+            if (!b.EseguitoEntry(entry))
+                continue;
+            const std::size_t o = A::Off(entry);
+            const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
+            std::string testo;
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(normativa == 2 ? approccio : 0),
+                                       testo);
+            const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
+            r.Aggiungi(rc, "Lp [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
+            r.Aggiungi(rc, "Prof. [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 9)));
+            r.Aggiungi(rc, "Xv [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 1)));
+            r.Aggiungi(rc, "qlim [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 17)));
+            r.Aggiungi(rc, "qlimd [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 21)));
+            r.Aggiungi(rc, "σt [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 13)));
+            const float cs = b.Get<float>(o + A::OffCoeffSic);
+            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
+        }
+        RisElemEsitoDaiFigli(r, ga);
+    }
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The damage-limitation settlement of a foundation beam: pressure, the
+// displacement it induces and the permanent one against the limit.
+void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int normativa)
+{
+    using C = checkdata::TCedimentoSLD;
+    const auto b = c.Mat_CA.CedSLD();
+    if (!b.Bool(C::eseguita))
+        return;
+    const uint8_t code = b.B(C::Cod_sld);
+    std::string testo;
+    IdentificaErroreGeotecnico(code, 0, testo);
+    (void)normativa;
+    const int g = r.Aggiungi(padre, "Cedimenti SLD fondazione", {}, code ? 1 : 0, code ? testo : std::string());
+    r.Aggiungi(g, "Tensione agente SLD [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(0)));
+    r.Aggiungi(g, "Tensione limite [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(17)));
+    r.Aggiungi(g, "Spostamento indotto SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(21)));
+    r.Aggiungi(g, "Cedimento permanente SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(4)));
+    r.Aggiungi(g, "Cedimento limite SLD [mm]", RisElemFmt("%9.2f", b.Get<float>(8)));
+    const float cs = b.Get<float>(12);
+    const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+    r.Aggiungi(g, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : testo);
+}
+
+// The shear of a coupling beam, carried by its two crossing cages of
+// diagonal bars (EN 1998-1 5.5.3.5): their inclination, bars and area, the
+// design shear against 2 As fyd sin α; the beam's skin stirrups (the
+// output's first hoop set) and the hoops of the cages (its second set).
+void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)
+{
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    const auto t = c.Mat_CA.TraAccB();
+    if (!t.Bool(A::Valida) || !t.Bool(A::VerEseguita))
+        return;
+    TDatiOutTraveAcc o;
+    std::memcpy(&o, t.data() + A::VerDatiOut, sizeof o);
+    const int32_t codice = o.CodiceGeometria != 0 ? o.CodiceGeometria : o.CodiceVerifica != 0 ? o.CodiceVerifica : o.Esito;
+    const bool ok = t.EsitoVerifiche();
+    const std::string msg = codice != 0 ? RisElemMessaggio(codice) : std::string();
+    const int g = r.Aggiungi(padre, "Taglio", {}, ok ? 0 : 1, msg);
+    const int pe = r.Aggiungi(g, "Armatura trasversale di pelle");
+    r.Aggiungi(pe, "Ø staffe [mm]", RisElemIntero(o.DiamStaffe1));
+    r.Aggiungi(pe, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe1));
+    const int sd = r.Aggiungi(g, "Sistema di armatura diagonale");
+    r.Aggiungi(sd, "Alfa [°]", RisElemFmt("%5.2f", o.InclinazioneGradi));
+    const int al = r.Aggiungi(sd, "Armatura longitudinale");
+    r.Aggiungi(al, "N barre", RisElemIntero(o.BarreGabbia));
+    r.Aggiungi(al, "Ø barre [mm]", RisElemIntero(o.DiamDiag));
+    r.Aggiungi(al, "Asi [cm²]", RisElemFmt("%5.2f", o.AreaGabbia));
+    const int at = r.Aggiungi(sd, "Armatura trasversale");
+    r.Aggiungi(at, "Ø staffe [mm]", RisElemIntero(o.DiamStaffe2));
+    r.Aggiungi(at, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe2));
+    r.Aggiungi(g, "Vsdxz [daN]", RisElemFmt("%9.2f", o.VEd));
+    r.Aggiungi(g, "Vrdxz [daN]", RisElemFmt("%9.2f", o.VRd));
+    r.Aggiungi(g, "Fs", FormatoValore("%7.2f", o.Rapporto), ok ? 0 : 1, msg);
+    if (o.CodiceTipologia != 0)
+        r.Aggiungi(g, "Avviso", RisElemMessaggio(o.CodiceTipologia), -1, RisElemMessaggio(o.CodiceTipologia));
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, int normativa)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    TRisultatiElemento r;
+    r.Titolo = "Trave CA";
+    r.Sezioni = {"Inizio", "Mezzeria", "Fine"};
+    const auto pf = c.Mat_CA.PreFle(0);
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    int k = r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(c.PNi) + " F=" + std::to_string(c.Ni));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 1;
+    float xm = pf.Get<float>(P::ValResSezTrave + 140 + MomRes::Ascissa);
+    if (xm == 0)
+        xm = pf.Get<float>(P::Xpos + 4);
+    k = r.Aggiungi(dati, "Mezzeria [cm]", RisElemIntero(std::lround(xm)));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 2;
+    k = r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(c.PNf) + " F=" + std::to_string(c.Nf));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 3;
+    r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
+    r.Aggiungi(dati, "Luce [cm]", RisElemFmt("%7.0f", c.Luce));
+    r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
+    if (c.AmplSollSovrElevEi || c.AmplSollSovrElevEf)
+        r.Aggiungi(dati, "AmplSoll",
+                   c.AmplSollSovrElevEi && c.AmplSollSovrElevEf ? "Entr. Estr."
+                   : c.AmplSollSovrElevEi                       ? "Estr. Ini."
+                                                                : "Estr. Fin.");
+    // Stirrups the user gave are checked, not designed: said where the
+    // header is read.
+    if (const auto st = StaffeCampataCA(c); st && st->Date)
+        r.Aggiungi(dati, "Staffe", "assegnate");
+    if (c.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    if (c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita)) {
+        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+        const int g = r.Aggiungi(slu, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        for (int s = 0; s < 3; ++s) {
+            if (s == 1 && c.ePremoTbs())
+                continue;
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
+            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+        }
+    }
+    // The code slots the span's outcome counts, bending (slot 1) aside.
+    if (pf.Bool(P::Eseguita))
+        RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
+    const auto tg = c.Mat_CA.Taglio(0);
+    if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
+        RisElemTaglio(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                      tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
+        RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                        tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
+    }
+    RisElemTraveAccoppiamento(r, slu, c);
+    AggiungiCapacitaDeformazioneCampata(r, slu, c, normativa);
+    AggiungiDuttilitaDettagliCampata(r, slu, c);
+    // A foundation beam: the crushing of its concrete and its soil.
+    RisElemSchiacciamentoCampata(r, slu, c);
+    RisElemPortanzaCampata(r, slu, c, 0, normativa);
+    RisElemEsitoDaiFigli(r, slu);
+    AggiungiFlessioneCompostaSld(r, pf);
+    {
+        // The soil at the damage limit state, under the span's "Sld" group.
+        TRisultatiElemento sld;
+        const int gs = sld.Aggiungi(-1, "Sld");
+        RisElemPortanzaCampata(sld, gs, c, 2, normativa);
+        RisElemCedimentiSldCampata(sld, gs, c, normativa);
+        if (sld.Righe.size() > 1) {
+            int g = r.Cerca(-1, "Sld");
+            if (g < 0)
+                g = r.Aggiungi(-1, "Sld");
+            const int base = static_cast<int>(r.Righe.size()) - 1;
+            for (std::size_t i = 1; i < sld.Righe.size(); ++i) {
+                auto riga = sld.Righe[i];
+                riga.Padre = riga.Padre == gs ? g : riga.Padre + base;
+                r.Righe.push_back(riga);
+            }
+            RisElemEsitoDaiFigli(r, g);
+        }
+    }
+    AggiungiCapacitaDeformazioneCampataStati(r, c, normativa);
+    RisElemSleCampata(r, c, normativa);
+    // The element's outcome as the run recorded it holds over the rows: a
+    // span failed for a reason no row shows must not look passed.
+    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificata", 1, "L'elemento non ha superato la verifica.");
+    }
+    return r;
+}
+
+namespace {
+
+// The service stresses and crack widths of a concrete column at its foot,
+// middle and head for the combinations the run checked (each combination's
+// own run flag), moments in daN·m; the crack entries keep N with the
+// opposite sign of the stress entries and are shown with it turned. A
+// combination fails when one of its sections' factors, as printed, is
+// below 1.
+bool RisElemSleColonnaEseguita(const checkdata::TColonna& c, std::size_t base, std::size_t passo, int k)
+{
+    return c.Mat_CA.SleB().B(base + passo * static_cast<std::size_t>(k)) != 0;
+}
+
+// One group of a kind: `righe` adds a section's rows, the factor at `offS`.
+void RisElemGruppoSleColonna(TRisultatiElemento& r, int gg, const checkdata::TColonna& c, std::size_t base,
+                             std::size_t passo, std::size_t dim, const char* formato, int codiceBase,
+                             TNomiCombSle& comb, std::size_t offS,
+                             const std::function<void(int riga, const uint8_t* e)>& righe)
+{
+    const auto sle = c.Mat_CA.SleB();
+    const char* const sez[3] = {"Piede", "Mezzeria", "Testa"};
+    for (int k = 0; k < 3; ++k) {
+        if (!RisElemSleColonnaEseguita(c, base, passo, k))
+            continue;
+        const uint8_t* blocco = sle.data() + base + passo * static_cast<std::size_t>(k) + 1;
+        const int rc = r.Aggiungi(gg, comb[k]);
+        for (int j : {2, 1, 0}) {
+            const uint8_t* e = blocco + dim * static_cast<std::size_t>(j);
+            bool vuota = true;
+            for (std::size_t q = 0; q < dim && vuota; ++q)
+                vuota = e[q] == 0;
+            if (j == 1 && vuota)
+                continue; // middle section not checked
+            const float cs = RisElemSleF(e, offS);
+            const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic(formato, cs, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+            righe(rs, e);
+            RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(codiceBase + k), formato);
+        }
+    }
+}
+
+void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int normativa,
+                         TNomiCombSle& comb)
+{
+    using S = checkdata::TColonnaSLE;
+    const int gg = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+    RisElemGruppoSleColonna(r, gg, c, S::Tensioni, S::DimTens, 40, "%7.2f", 32, comb, 28,
+                            [&](int rs, const uint8_t* e) {
+                                r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
+                                r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                                r.Aggiungi(rs, "Msdxy [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 8) / 100.0));
+                                r.Aggiungi(rs, "σ C [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 24)));
+                                r.Aggiungi(rs, "σ S [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 20)));
+                                r.Aggiungi(rs, "σ Clim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+                                r.Aggiungi(rs, "σ Slim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+                            });
+}
+
+void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, TNomiCombSle& comb)
+{
+    using S = checkdata::TColonnaSLE;
+    const int gg = r.Aggiungi(padre, "Fessurazione");
+    RisElemGruppoSleColonna(r, gg, c, S::Fessurazioni, S::DimFess, 28, "%8.2f", 35, comb, 20,
+                            [&](int rs, const uint8_t* e) {
+                                r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", -RisElemSleF(e, 0)));
+                                r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                                r.Aggiungi(rs, "Msdxy [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 8) / 100.0));
+                                r.Aggiungi(rs, "Wk max [mm]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+                                r.Aggiungi(rs, "Wk [mm]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+                            });
+}
+
+// The column's group "Sle" when some service check ran.
+void RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa)
+{
+    using S = checkdata::TColonnaSLE;
+    bool tens = false, fess = false;
+    for (int k = 0; k < 3; ++k) {
+        tens = tens || RisElemSleColonnaEseguita(c, S::Tensioni, S::DimTens, k);
+        fess = fess || RisElemSleColonnaEseguita(c, S::Fessurazioni, S::DimFess, k);
+    }
+    if (!tens && !fess)
+        return;
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const int g = r.Aggiungi(-1, "Sle");
+    if (tens)
+        AggiungiTensioniSle(r, g, c, normativa, comb);
+    if (fess)
+        AggiungiFessurazioneSle(r, g, c, comb);
+    RisElemEsitoDaiFigli(r, g);
+}
+
+} // namespace
+
+namespace {
+
+using TPreFleColonnaRis = decltype(std::declval<const checkdata::TColonna&>().Mat_CA.PreFle(0));
+
+void AggiungiDuttilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    // Curvature ductility of the foot section in both directions, when the
+    // run checked it (NTC 2018 7.4.4.2.2.1): the record keeps N compression
+    // negative, shown positive; a ratio that is not a number fails.
+    if (pf.Bool(P::Eseguita) && pf.B(P::VerDuttilita + 48) != 0) {
+        const bool ok = pf.B(P::VerDuttilita + 56) != 0;
+        const int g = r.Aggiungi(slu, "Duttilità", {}, ok ? 0 : 1);
+        for (int d = 0; d < 2; ++d) {
+            const std::size_t o = P::VerDuttilita + 24 * static_cast<std::size_t>(d);
+            const float cs = pf.Get<float>(o + 20);
+            const bool passa = !std::isnan(cs) && EsitoCoefSic("%11.2f", cs, ">=", 1.0);
+            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, passa ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(gd)].Sezione = 1;
+            r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%7.0f", -pf.Get<float>(o)));
+            r.Aggiungi(gd, "ϕ_Y", RisElemFmt("%11.2e", pf.Get<float>(o + 4)));
+            r.Aggiungi(gd, "ϕ_Ult", RisElemFmt("%11.2e", pf.Get<float>(o + 8)));
+            r.Aggiungi(gd, "μ_ϕ", RisElemFmt("%11.2f", pf.Get<float>(o + 12)));
+            r.Aggiungi(gd, "μ_Ed", RisElemFmt("%11.2f", pf.Get<float>(o + 16)));
+            r.Aggiungi(gd, "S", std::isnan(cs) ? std::string("-") : FormatoValore("%11.2f", cs), passa ? 0 : 1,
+                       passa ? std::string() : "Non verificato");
+        }
+}
+}
+
+void AggiungiSforzoAssiale(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    // The limit of the axial force in the critical zones, when the rules
+    // asked it (NTC 2018 7.4.4.2.2.1: NEd <= 0.55 or 0.65 Ac fcd; EN 1998-1
+    // 5.4.3.2.1(3), 5.5.3.2.1(3): νd <= 0.65 or 0.55): the record keeps N
+    // tension positive, shown compression positive.
+    if (pf.Bool(P::Eseguita) && pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato) != 0) {
+        const auto V = c.Mat_CA.V();
+        float v[6];
+        for (std::size_t i = 0; i < 6; ++i)
+            v[i] = V.Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * i);
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormale);
+        const bool ntc = normativa == 5 || normativa == 6;
+        const int g = r.Aggiungi(slu, ntc ? "Resistenza a compressione" : "Sforzo Assiale Normalizzato");
+        if (ntc) {
+            r.Aggiungi(g, "ACls [cm²]", RisElemFmt("%5.2f", v[2]));
+            r.Aggiungi(g, "NEd [daN]", RisElemFmt("%5.0f", -v[1]));
+            r.Aggiungi(g, "Nrd [daN]", RisElemFmt("%5.0f", -v[0]));
+        } else {
+            r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.0f", -v[3]));
+            r.Aggiungi(g, "νd", RisElemFmt("%5.2f", v[1]));
+            r.Aggiungi(g, "νlim", RisElemFmt("%5.2f", v[0]));
+        }
+        const int s = RisElemRigaS(r, g, "S", v[5], RisElemMessaggio(cod));
+        // The checker's code decides: a factor printed 1.00 over a limit
+        // just passed is still failed when the code says so.
+        if (cod != 0) {
+            r.Righe[static_cast<std::size_t>(s)].Esito = 1;
+            r.Righe[static_cast<std::size_t>(s)].Messaggio = RisElemMessaggio(cod);
+        }
+}
+}
+
+// What a strengthened column's check put into a section entry of the
+// assessment: the confined concrete (fccd kept in MPa, shown in daN/cm²,
+// and εccu) and the longitudinal strengthening's area with the strips'
+// design stress and strain when it has them. Nothing for an entry of a
+// plain column or of an older run (markers 0).
+void RisElemRinforzoSezioneColonna(TRisultatiElemento& r, int riga, const TPreFleColonnaRis& pf, std::size_t o)
+{
+    const float rinforzata = pf.Get<float>(o + 64), af = pf.Get<float>(o + 68), confinata = pf.Get<float>(o + 72),
+                fccd = pf.Get<float>(o + 76), eccu = pf.Get<float>(o + 80), ffdd = pf.Get<float>(o + 84),
+                efdd = pf.Get<float>(o + 88);
+    if (std::isfinite(confinata) && std::lround(confinata) != 0) {
+        r.Aggiungi(riga, "fccd [daN/cm²]", RisElemFmt("%7.2f", 10.0 * fccd));
+        r.Aggiungi(riga, "epsccu", RisElemFmt("%7.4f", eccu));
+    }
+    if (std::isfinite(rinforzata) && rinforzata > 0 && std::isfinite(af) && af > 0) {
+        r.Aggiungi(riga, "Af rinforzi [cm²]", RisElemFmt("%7.2f", af));
+        if (std::isfinite(ffdd) && ffdd != 0)
+            r.Aggiungi(riga, "ffdd [MPa]", RisElemFmt("%7.2f", ffdd));
+        if (std::isfinite(efdd) && efdd != 0)
+            r.Aggiungi(riga, "epsfdd", RisElemFmt("%7.4f", efdd));
+    }
+}
+
+void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    // Buckling in both directions, when the run checked it (its block is
+    // cleared otherwise): N compression negative as the record keeps it; a
+    // direction without compression, or more slender than its limit does
+    // not reach, needs no check (S 10000, "-").
+    if (pf.Bool(P::Eseguita)) {
+        bool presente = false;
+        for (std::size_t b = 0; b < P::DimVerInstabl && !presente; ++b)
+            presente = pf.B(P::VerInstabl + b) != 0;
+        if (presente) {
+            const int g = r.Aggiungi(slu, "Stabilità elastica");
+            for (int d = 0; d < 2; ++d) {
+                const std::size_t o = P::VerInstabl + 40 * static_cast<std::size_t>(d);
+                const float nsd = pf.Get<float>(o), lambda = pf.Get<float>(o + 24), lim = pf.Get<float>(o + 28);
+                const bool verifica = nsd < 0 && !(lim > lambda);
+                const float cs = verifica ? pf.Get<float>(o + 36) : 10000.0f;
+                const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y");
+                r.Aggiungi(gd, "λ", nsd < 0 ? RisElemFmt("%7.2f", lambda) : "-");
+                r.Aggiungi(gd, "λ lim", nsd < 0 ? RisElemFmt("%7.2f", lim) : "-");
+                r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%11.0f", nsd));
+                if (verifica) {
+                    r.Aggiungi(gd, "MsdXZ [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 4) / 100.0));
+                    r.Aggiungi(gd, "MsdXY [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 8) / 100.0));
+                    r.Aggiungi(gd, "NRd [daN]", RisElemFmt("%11.0f", pf.Get<float>(o + 12)));
+                    r.Aggiungi(gd, "MRdXZ [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 16) / 100.0));
+                    r.Aggiungi(gd, "MRdXY [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 20) / 100.0));
+                }
+                RisElemRigaS(r, gd, "S", cs, "Verifica di stabilità elastica non superata.");
+            }
+        }
+}
+}
+
+// Bending at the damage limit state, when the run checked it (the record's
+// signs as for the ultimate entries).
+void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    if (pf.Bool(P::Eseguita) && pf.CodiceSlu(SlotPilastro::RichiestaSld) != 0) {
+        const uint8_t codice = pf.CodiceSlu(SlotPilastro::Sld);
+        const int sld = r.Aggiungi(-1, "Sld");
+        const int g = r.Aggiungi(sld, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+        for (int s : {2, 1, 0}) {
+            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave_SLD, 1))
+                continue; // middle section not checked
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), true);
+            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 180));
+        }
+        RisElemEsitoDaiFigli(r, sld);
+    }
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, int normativa)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    TRisultatiElemento r;
+    r.Titolo = "Pilastro CA";
+    // The column's check entries run from the foot up.
+    r.Sezioni = {"Piede", "Mezzeria", "Testa"};
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    int k = r.Aggiungi(dati, "Testa", "P=" + std::to_string(c.PNt) + " F=" + std::to_string(c.Nt));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 3;
+    k = r.Aggiungi(dati, "Piede", "P=" + std::to_string(c.PNp) + " F=" + std::to_string(c.Np));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 1;
+    r.Aggiungi(dati, "Altezza [cm]", RisElemIntero(std::lround(c.Luce)));
+    r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
+    r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
+    if (const auto st = StaffeColonnaCA(c); st && st->Date)
+        r.Aggiungi(dati, "Staffe", "assegnate");
+    if (c.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const auto pf = c.Mat_CA.PreFle(0);
+    if (pf.Bool(P::Eseguita)) {
+        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+        const int g = r.Aggiungi(slu, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+        for (int s : {2, 1, 0}) {
+            // The record keeps N and the moments with the opposite sign
+            // (tension positive); shown as the checker sees them.
+            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
+                continue; // middle section not checked
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
+            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
+            RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
+            r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+        }
+    }
+    // The code slots the column's outcome counts, bending (slot 1) aside.
+    // The foot's capacity code has its own group when the block says the
+    // check ran; a code without the flag is still said.
+    if (pf.Bool(P::Eseguita)) {
+        if (CapacitaDeformazionePiedeEseguita(c, 0))
+            RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64});
+        else
+            RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    }
+    AggiungiCapacitaDeformazioneColonna(r, slu, c, normativa);
+    AggiungiDuttilita(r, slu, pf);
+    AggiungiSforzoAssiale(r, slu, c, normativa);
+    AggiungiStabilita(r, slu, pf);
+    const auto tg = c.Mat_CA.Taglio(0);
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
+        // Shear blocks from the head down: head, middle, foot.
+        RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                      tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
+        RisElemTorsioneColonna(r, slu, c, normativa);
+    } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
+        const int g = r.Aggiungi(slu, "Taglio");
+        r.Aggiungi(g, "Esito", "-", -1,
+                   "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
+    }
+    AggiungiDuttilitaDettagliColonna(r, slu, c);
+    RisElemEsitoDaiFigli(r, slu);
+    AggiungiFlessioneDeviataSld(r, pf);
+    AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
+    RisElemSleColonna(r, c, normativa);
+    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+float RisElemF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+std::string RisElemTestoMuratura(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura3274(codice, t);
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+std::string RisElemTestoMuratura87(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura87(codice, t);
+    return t.empty() ? RisElemTestoMuratura(codice) : t;
+}
+
+// One group with its bottom ("Inferiore") and top ("Superiore") sections;
+// `righe` adds a section's rows and returns its code.
+int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std::size_t offInf,
+                         std::size_t offSup,
+                         const std::function<uint8_t(int riga, std::size_t off)>& righe)
+{
+    const int g = r.Aggiungi(padre, nome);
+    bool ko = false;
+    for (const auto& [caption, off] : {std::pair<const char*, std::size_t>{"Inferiore", offInf}, {"Superiore", offSup}}) {
+        const int s = r.Aggiungi(g, caption);
+        const uint8_t codice = righe(s, off);
+        r.Righe[static_cast<std::size_t>(s)].Esito = codice ? 1 : 0;
+        ko = ko || codice != 0;
+    }
+    r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
+    return g;
+}
+
+void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
+                           bool esistente, bool sld)
+{
+    using namespace MurNtc;
+    const char* f = "%11.2f";
+    if (!sld) {
+        const uint8_t cs = b[CodSnellezza];
+        const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
+        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, Rho)));
+        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+        if (!esistente)
+            RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
+                const uint8_t c = b[o + 28];
+                r.Aggiungi(s, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)));
+                r.Aggiungi(s, "Nd [daN]", RisElemFmt(f, RisElemF(b, o)));
+                r.Aggiungi(s, "Mfp [daNm]", RisElemFmt(f, RisElemF(b, o + 8)));
+                r.Aggiungi(s, "Øt", RisElemFmt(f, RisElemF(b, o + 16)));
+                r.Aggiungi(s, "fd [daN/cm²]", RisElemFmt(f, RisElemF(b, o + 20)));
+                r.Aggiungi(s, "S", RisElemFmt(f, RisElemF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
+                return c;
+            });
+    }
+    const std::size_t pf0 = sld ? PF0Sld : PF0, pf1 = sld ? PF1Sld : PF1;
+    const std::size_t ts0 = sld ? TS0Sld : TS0, ts1 = sld ? TS1Sld : TS1;
+    RisElemGruppoSezioni(r, ls, "Presso-Flessione", pf0, pf1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
+        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    RisElemGruppoSezioni(r, ls, "Taglio scorrimento", ts0, ts1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
+        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    if (sld)
+        return;
+    if (esistente)
+        RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
+            r.Aggiungi(s, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 5)));
+            r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 13)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    if (b[FlagFP]) {
+        const uint8_t c = b[FP];
+        const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
+        r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 1)));
+        r.Aggiungi(g, "Tp [sec]", RisElemFmt("%5.4f", RisElemF(b, FP + 5)));
+        r.Aggiungi(g, "Fs [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 9)));
+        r.Aggiungi(g, "Mu [daNm]", RisElemFmt("%5.2f", RisElemF(b, FP + 13)));
+        r.Aggiungi(g, "Msd [daNm]", RisElemFmt("%9.2f", RisElemF(b, FP + 17)));
+        r.Aggiungi(g, "S", FormatoValore("%5.2f", RisElemF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
+    }
+}
+
+void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
+{
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(p.PNi) + " F=" + std::to_string(p.Ni));
+    r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(p.PNf) + " F=" + std::to_string(p.Nf));
+    r.Aggiungi(dati, "Lunghezza [cm]", RisElemFmt("%7.1f", p.Luce));
+    r.Aggiungi(dati, "Spessore [cm]", RisElemFmt("%7.1f", p.Spess));
+    r.Aggiungi(dati, "Altezza [cm]", RisElemFmt("%7.1f", p.H));
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
+{
+    namespace Z = PezzoPareteCA;
+    TRisultatiElemento r;
+    r.Titolo = "Parete CA";
+    r.Sezioni = {"Base", "Sommità"};
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, "Slv");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t* val[2] = {};
+    const uint8_t* cod[2] = {};
+    if (p.NewVer) {
+        // One element result only when the wall was refused before its sections.
+        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DatiVer.DOP.size())); ++s) {
+                val[s] = p.New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
+            cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        }
+    } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {
+        const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+        val[0] = e + Z::Sezione0, val[1] = e + Z::Sezione1;
+        cod[0] = cod[1] = e;
+    }
+    static const char* const nomi[2] = {"Base", "Sommità"};
+    for (int s = 0; s < 2; ++s) {
+        if (!val[s])
+            continue;
+        const uint8_t* v = val[s];
+        const uint8_t* c = cod[s];
+        const int rs = r.Aggiungi(slu, nomi[s]);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "z [cm]", RisElemFmt("%7.1f", RisElemF(v, Z::Z)));
+        if (c[Z::CodDati]) {
+            r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
+            r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
+            continue;
+        }
+        const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
+        r.Aggiungi(gf, "NEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::NEd)));
+        r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MEd) / 100.0));
+        r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MRd) / 100.0));
+        r.Aggiungi(gf, "Verticali", "Ø" + std::to_string(v[Z::Fi]) + "/" + RisElemFmt("%5.1f", RisElemF(v, Z::Passo)) + " cm");
+        r.Aggiungi(gf, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(v, Z::Area)));
+        r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodFlessione]));
+        const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+        r.Aggiungi(gt, "VEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VEd)));
+        r.Aggiungi(gt, "ε (amplificazione)", RisElemFmt("%5.2f", RisElemF(v, Z::Eps)));
+        r.Aggiungi(gt, "VRd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRd)));
+        r.Aggiungi(gt, "VRd,max [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRdMax)));
+        r.Aggiungi(gt, "cot θ", RisElemFmt("%5.2f", RisElemF(v, Z::Cot)));
+        r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodTaglio]));
+        const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
+        r.Aggiungi(gn, "νd", RisElemFmt("%7.3f", RisElemF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodSforzoNormale]));
+        if (c[Z::CodSpessore])
+            r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
+    }
+    RisElemEsitoDaiFigli(r, slu);
+    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificata", 1, "La parete non ha superato la verifica.");
+    }
+    return r;
+}
+
+namespace {
+
+// A pier record the checker left empty, but for a code: refused before any
+// figure (data missing, or a method it cannot check).
+bool RisElemMaschioRifiutato(const uint8_t* b, std::size_t da, std::size_t a)
+{
+    return std::all_of(b + da, b + a, [](uint8_t x) { return x == 0; });
+}
+
+// A reinforced-masonry pier: its bars, and the bending in and across its
+// plane (per direction the case of the lower factor; equal factors take the
+// second) and the shear with the bed-joint bars.
+void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const TOpzioniMuraturaRisultati& o)
+{
+    namespace A = MurArm;
+    namespace S = SezParete;
+    const char* f = "%11.2f";
+    if (RisElemMaschioRifiutato(b, 0, S::Codice) && b[S::Codice] != 0) {
+        const uint8_t c = b[A::CodArmatura];
+        r.Aggiungi(gm, "Esito", "Non verificato", 1,
+                   c ? (TestoCodiceMaschioMuratura(c).empty() ? RisElemTestoMuratura(c) : TestoCodiceMaschioMuratura(c))
+                     : std::string("Verifica della muratura armata non eseguita (metodo di verifica non disponibile)."));
+        return;
+    }
+    const int ga = r.Aggiungi(gm, "Armature");
+    r.Righe[static_cast<std::size_t>(ga)].Espansa = true;
+    auto lround = [](double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
+    // Bars the design did not reach are not shown as "0Ø0".
+    r.Aggiungi(ga, "Orizzontali", b[A::Diametro] == 0 ? std::string("-")
+                                                       : std::to_string(b[A::BarreStrato]) + "Ø" +
+                                                             std::to_string(b[A::Diametro]) + "/" +
+                                                             lround(RisElemF(b, A::Passo)) + " cm");
+    r.Aggiungi(ga, "Verticali Bordi",
+               std::to_string(b[S::Barre1] * std::max<int>(1, b[S::Righe1])) + "Ø" + std::to_string(b[S::Fi1]) + "/" +
+                   lround(RisElemF(b, S::Passo1)) + " da inizio " + lround(o.BloccoLung / 2.0) + " cm");
+    if (o.TipoDispArm != 1)
+        r.Aggiungi(ga, "Verticali Distribuiti",
+                   b[S::Barre2] == 0 || b[S::Fi2] == 0
+                       ? std::string("-")
+                       : std::to_string(b[S::Barre2] * std::max<int>(1, b[S::Righe2])) + "Ø" +
+                             std::to_string(b[S::Fi2]) + "/" + lround(RisElemF(b, S::Passo2)) + " cm");
+    r.Aggiungi(ga, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(b, S::AreaTot)));
+
+    const int slu = r.Aggiungi(gm, "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t cf = b[S::Codice];
+    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
+    static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
+    for (std::size_t d = 0; d < 2; ++d) {
+        const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
+        const float s1 = RisElemF(b, c1 + S::Coeff), s2 = RisElemF(b, c2 + S::Coeff);
+        const std::size_t c = s2 <= s1 ? c2 : c1;
+        const float sc = RisElemF(b, c + S::Coeff);
+        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
+        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
+        // Axial forces compression positive, as the check took them.
+        r.Aggiungi(gd, "Nsd [daN]", RisElemFmt(f, RisElemF(b, c + S::N)));
+        r.Aggiungi(gd, "Msd [daNm]", RisElemFmt(f, RisElemF(b, c + S::M)));
+        r.Aggiungi(gd, "Mrd [daNm]", RisElemFmt(f, RisElemF(b, c + S::MRd)));
+        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
+                   ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
+    }
+    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != 1)
+        r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
+    if (b[S::AreaMassima])
+        r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
+    const uint8_t ct = b[A::CodArmatura];
+    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
+    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
+        // Refused at the least bed-joint bars: no shear figure was computed.
+        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
+        RisElemEsitoDaiFigli(r, slu);
+        return;
+    }
+    r.Aggiungi(gt, "Nsd [daN]", RisElemFmt("%5.2f", -RisElemF(b, A::N)));
+    r.Aggiungi(gt, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::V)));
+    r.Aggiungi(gt, "fvd [daN/cm²]", RisElemFmt("%5.2f", RisElemF(b, A::fvd)));
+    r.Aggiungi(gt, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::Vres)));
+    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisElemF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
+    RisElemEsitoDaiFigli(r, slu);
+}
+
+// A pier of plain masonry checked to the older rules or the Eurocode.
+void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b)
+{
+    namespace D = MurDM05;
+    const char* f = "%11.2f";
+    const int slu = r.Aggiungi(gm, "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t cs = b[D::CodSnellezza];
+    if (cs || RisElemF(b, D::Lambda) > 0) {
+        const int g = r.Aggiungi(slu, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
+        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, D::Rho)));
+        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, D::Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+    }
+    RisElemGruppoSezioni(r, slu, "Presso-Flessione", D::PF0, D::PF1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
+        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    RisElemGruppoSezioni(r, slu, "Taglio scorrimento", D::TS0, D::TS1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
+        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    // The lateral compression, where the run checked it.
+    if (!RisElemMaschioRifiutato(b, D::CL1, D::CL0 + 25))
+        RisElemGruppoSezioni(r, slu, "Compressione laterale", D::CL0, D::CL1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nv [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
+            r.Aggiungi(s, "Mfp [daNm]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
+            r.Aggiungi(s, "CPhi", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+            r.Aggiungi(s, "Nr [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    RisElemEsitoDaiFigli(r, slu);
+}
+
+} // namespace
+
+TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
+{
+    TOpzioniMuraturaRisultati o;
+    o.Esistente = esistente;
+    const auto& pa = checkdata::PreferenzeVerifiche().Slu.PareteMurArm;
+    o.BloccoLung = static_cast<double>(pa.BloccoLung);
+    o.TipoDispArm = pa.TipoDispArm;
+    return o;
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente)
+{
+    TOpzioniMuraturaRisultati o;
+    o.Esistente = esistente;
+    return RisultatiPareteMuratura(p, o);
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TOpzioniMuraturaRisultati& o)
+{
+    using namespace MurNtc;
+    const bool esistente = o.Esistente;
+    TRisultatiElemento r;
+    r.Titolo = "Parete in muratura";
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
+    const bool dm05 = !armata && (p.Normativa == 2 || p.Normativa == 3);
+    const bool ntc = !armata && (p.Normativa == 5 || p.Normativa == 6);
+    if ((p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel && !armata) ||
+        (!armata && !dm05 && !ntc)) {
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il dettaglio di questo tipo di muratura non è ancora disponibile in questa finestra.");
+        return r;
+    }
+    if (armata || dm05) {
+        r.Titolo = armata ? "Parete in muratura armata" : "Parete in muratura";
+        const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+        for (int j = 1; j <= n; ++j) {
+            r.Sezioni.push_back("Maschio " + std::to_string(j));
+            const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+            r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+            r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+            if (armata)
+                RisElemMaschioArmato(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
+            else
+                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1));
+            RisElemEsitoDaiFigli(r, gm);
+        }
+        return r;
+    }
+    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+    for (int j = 1; j <= n; ++j) {
+        r.Sezioni.push_back("Maschio " + std::to_string(j));
+        const uint8_t* pezzo = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
+        const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+        r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+        r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+        const uint8_t* slv = pezzo;
+        const uint8_t* slc = pezzo + Blocco;
+        const uint8_t* sldRes = pezzo + 2 * Blocco;
+        int g = r.Aggiungi(gm, "Slv");
+        RisElemBloccoMuratura(r, g, p, slv, esistente, false);
+        if (slc[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, esistente, false);
+        if (slv[FlagSLD])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, esistente, true);
+        if (sldRes[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, esistente, false);
+        RisElemEsitoDaiFigli(r, gm);
+    }
+    return r;
+}
+
+bool TDominioCA::Contiene(double x, double y) const
+{
+    // Even-odd rule, with points on an edge taken as inside.
+    const std::size_t n = Punti.size();
+    if (n < 3)
+        return false;
+    bool dentro = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = Punti[i].X, yi = Punti[i].Y, xj = Punti[j].X, yj = Punti[j].Y;
+        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        const double scala = std::hypot(xj - xi, yj - yi) * std::max(std::hypot(x - xi, y - yi), 1.0);
+        if (std::fabs(cross) <= 1e-9 * scala && x >= std::min(xi, xj) - 1e-9 && x <= std::max(xi, xj) + 1e-9 &&
+            y >= std::min(yi, yj) - 1e-9 && y <= std::max(yi, yj) + 1e-9)
+            return true;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, int nPunti)
+{
+    TDominioCA d;
+    d.NM = true;
+    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.Titolo = "Dominio";
+    bool ok = false;
+    double nc = 0, nt = 0, mc = 0, mt = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mc, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mt, cs);
+    if (!(nc > 0) || !(nt < 0))
+        throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
+    nPunti = std::max(nPunti, 4);
+    std::vector<TPuntoDominioCA> pos, neg;
+    for (int i = 1; i < nPunti; ++i) {
+        // Denser near the two ends, where the curve turns fastest.
+        const double t = 0.5 - 0.5 * std::cos(std::numbers::pi * i / nPunti);
+        const double N = nt + (nc - nt) * t;
+        for (int segno : {1, -1}) {
+            quarnet::TRisultatoFlessione f;
+            quarnet::VerSez_FlexCompRetta_B(N, segno * 1.0e3, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k,
+                                            sez, 1.0, false, f);
+            if (f.Esito != quarnet::EsitoSezioneOk)
+                continue;
+            // The resisting moment keeps its own sign: near the axial limits of
+            // an unsymmetrically reinforced section both branches lie on the
+            // side of the bars' eccentricity.
+            (segno > 0 ? pos : neg).push_back({N, f.MRd / 100.0, f.Campo});
+        }
+    }
+    // The axial limits act at the bars' centroid (in tension) or at that of
+    // concrete and bars (in compression), off the concrete centroid the
+    // moments are taken about.
+    d.Punti.push_back({nt, mt / 100.0, 1});
+    for (const auto& p : pos)
+        d.Punti.push_back(p);
+    d.Punti.push_back({nc, mc / 100.0, 6});
+    for (auto it = neg.rbegin(); it != neg.rend(); ++it)
+        d.Punti.push_back(*it);
+    return d;
+}
+
+namespace {
+
+// A slice at N exists only between the axial resistances in tension and in
+// compression.
+void ControllaNFettaDominioCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
+{
+    bool ok = false;
+    double nc = 0, nt = 0, mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
+    if (!(N > nt && N < nc))
+        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+}
+
+// The ultimate plane of a circle at N under a moment along x, as its
+// checker reads the resultant.
+quarnet::TRisultatoDeviata PianoUltimoCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                                  double N)
+{
+    quarnet::TRisultatoDeviata r;
+    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
+                             quarnet::TestoEsitoSezione(r.Esito));
+    return r;
+}
+
+} // namespace
+
+TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
+                                int nPunti)
+{
+    TDominioCA d;
+    d.NM = false;
+    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
+    d.Titolo = "Dominio";
+    d.N = N;
+    ControllaNFettaDominioCA(sez, m, N);
+    std::vector<quarnet::TPuntoDominioDeviata> v;
+    const int esito = quarnet::DominioFlessioneDeviata(N, std::max(nPunti, 8), m, sez, v);
+    if (esito != quarnet::EsitoSezioneOk || v.empty())
+        throw vantor::EMovra("Sforzo normale fuori dalla resistenza della sezione: dominio non disponibile");
+    for (const auto& p : v)
+        d.Punti.push_back({p.MRx / 100.0, p.MRy / 100.0, p.Campo});
+    // In order of the moment's direction, so that the curve closes without crossing.
+    std::sort(d.Punti.begin(), d.Punti.end(), [](const TPuntoDominioCA& a, const TPuntoDominioCA& b) {
+        return std::atan2(a.Y, a.X) < std::atan2(b.Y, b.X);
+    });
+    return d;
+}
+
+TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
+                                  int nPunti)
+{
+    TDominioCA d;
+    d.NM = false;
+    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
+    d.Titolo = "Dominio";
+    d.N = N;
+    ControllaNFettaDominioCA(sez, m, N);
+    // One strain plane, turned round: its field colours the whole circle.
+    const auto r = PianoUltimoCircolareCA(sez, m, N);
+    const double MR = std::hypot(r.MRx, r.MRy) / 100.0;
+    nPunti = std::max(nPunti, 8);
+    for (int i = 0; i < nPunti; ++i) {
+        const double t = 2.0 * std::numbers::pi * i / nPunti;
+        d.Punti.push_back({MR * std::cos(t), MR * std::sin(t), r.Campo});
+    }
+    d.Nota = "Sezione circolare: lo stesso momento resistente MRd = " + FormatoNumeroRisultato("%.2f", MR) +
+             " daNm in ogni direzione, confrontato con il momento risultante.";
+    return d;
+}
+
+double MomentoResistenteCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
+{
+    const auto r = PianoUltimoCircolareCA(sez, m, N);
+    return std::hypot(r.MRx, r.MRy);
+}
+
+TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
+    TInputProgettoPilastro ip;
+    ip.Forma = FormaColonnaDaTipologia(tipo);
+    // The checker checks every section with the bars of the middle one;
+    // the domain takes its longitudinal bars, not its ties. A circle keeps
+    // its count and diameter in the corner fields.
+    TArmaturaPilastro arm;
+    if (ip.Forma.Forma == 'C') {
+        const auto s = TArmInSezTrasv::Leggi(c.Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        if (!(s.NumFerriA1 > 0 && s.DiamA1 > 0))
+            throw vantor::EMovra("Armature della colonna non registrate: eseguire le verifiche");
+        arm.NumCirc = s.NumFerriA1;
+        arm.DiamCirc = s.DiamA1;
+    } else {
+        arm = ArmaturaColonnaCA(c);
+    }
+    arm.BracciIntermedi1 = arm.BracciIntermedi2 = 0;
+    auto& pref = checkdata::PreferenzeVerifiche();
+    if (c.Piano < 0 || c.Piano >= static_cast<int>(std::size(pref.Piano)))
+        vantor::LanciaRangeError(c.Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
+    const uint8_t dSt = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
+    ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
+    ip.DiamStaffe = static_cast<uint8_t>(dSt >= 6 && dSt <= 40 ? dSt : 8);
+    TSezioneVerificataCA out;
+    out.Sezione = SezionePilastroDaArmatura(ip, arm, ip.Copriferro);
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (const auto& p : out.Sezione.Poligoni)
+        for (const auto& v : p.Vertici)
+            xMin = std::min(xMin, v.X), xMax = std::max(xMax, v.X), yMin = std::min(yMin, v.Y), yMax = std::max(yMax, v.Y);
+    if (xMin > xMax)
+        throw vantor::EMovra("Sezione della colonna senza contorno");
+    const float xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
+    for (auto& p : out.Sezione.Poligoni)
+        for (auto& v : p.Vertici)
+            v.X -= xc, v.Y -= yc;
+    for (auto& f : out.Sezione.Ferri)
+        f.X -= xc, f.Y -= yc;
+    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
+    out.Circolare = ip.Forma.Forma == 'C';
+    return out;
+}
+
+TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+{
+    const auto s = SezioneColonnaCAVerificata(m, c, k);
+    const auto e = RisElemLeggiVoce(c.Mat_CA.PreFle(0),
+                                    checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k), true);
+    TDominioCA d;
+    try {
+        d = s.Circolare ? DominioMxMyCircolareCA(s.Sezione, s.Materiali, e.N)
+                        : DominioMxMySezioneCA(s.Sezione, s.Materiali, e.N);
+        d.Domanda = {e.Mx / 100.0, e.My / 100.0, 0};
+    } catch (const vantor::EMovra&) {
+        // An axial force beyond the section's: the N-M domain about x shows
+        // how far outside the demand lies.
+        d = DominioNMSezioneCA(s.Sezione, s.Materiali);
+        d.Domanda = {e.N, e.Mx / 100.0, 0};
+    }
+    d.CoeffSic = e.S;
+    static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
+    d.Titolo = std::string("Dominio Mx-My, sezione di ") + nomi[k];
+    return d;
+}
+
+} // namespace checks

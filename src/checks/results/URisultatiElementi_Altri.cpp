@@ -1,0 +1,875 @@
+// Rows of the result windows of rafts and plates, floor strips and
+// beam-column joints, read from their records as the check run wrote them.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "checks/floors/UCalcSolaioTraveCont.h"
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/existing/UNodiEsistenti.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Comune.h"
+#include "checks/joints/UVerificaNodi.h"
+#include "checks/plates/UVerificaPiastre.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace checks {
+
+namespace {
+
+float RisAltriF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, 4);
+    return v;
+}
+
+double RisAltriD(const uint8_t* p, std::size_t off)
+{
+    double v;
+    std::memcpy(&v, p + off, 8);
+    return v;
+}
+
+// A factor row: passed when the printed factor is at least 1; a code of
+// the checker fails it whatever the factor says.
+int RisAltriRigaS(TRisultatiElemento& r, int padre, const std::string& didascalia, double s, uint8_t codice,
+                  const std::string& msg, const char* formato = "%7.2f")
+{
+    const bool ok = codice == 0 && EsitoCoefSic(formato, s, ">=", 1.0);
+    return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
+}
+
+
+void RisAltriEspandi(TRisultatiElemento& r, int riga) { r.Righe[static_cast<std::size_t>(riga)].Espansa = true; }
+
+// The files are read from the working base name given, the project's own
+// left as it was.
+
+} // namespace
+
+TNormaRisultati NormaRisultatiModello(const nubrel::TInputMovra& m)
+{
+    const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    TNormaRisultati n;
+    n.Normativa = static_cast<int>(c.Normativa);
+    n.Metodo = c.MetodoVerifica;
+    n.Esistente = c.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    n.ClasseDuttilita = c.ClasseDuttilita;
+    return n;
+}
+
+std::string DidascaliaStatoLimite(const TNormaRisultati& n)
+{
+    const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+    if (n.Esistente && !nuova)
+        return "Ds";
+    if (nuova)
+        return "Slv";
+    return n.Metodo == 1 ? "Ta" : "Slu";
+}
+
+// ---------------------------------------------------------------------------
+// Rafts and plates.
+
+TPlateaRisultati LeggiPlateaRisultati(const std::filesystem::path& base, int64_t indice,
+    const nubrel::TInputMovra* modello)
+{
+    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Platee, modello);
+    namespace fs = std::filesystem;
+    const std::string fam = "delle platee";
+    TPlateaRisultati out;
+    const auto b = RecordFissoRisultati(fs::path(base.string() + ".Platee"), sizeof(checkdata::TPLatea), indice, fam);
+    out.Record = std::make_shared<checkdata::TPLatea>();
+    std::memcpy(out.Record->data(), b.data(), b.size());
+    const auto& p = *out.Record;
+    if (p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) > checkdata::EV_KO)
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "esito sconosciuto"));
+    if (p.Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        return out;
+    TBaseRisultatiElem guardia(base);
+    const fs::path ris = checkdata::NomeFileLavoro(".PlateeRis");
+    std::error_code ec;
+    const auto dimRis = fs::is_regular_file(ris, ec) ? fs::file_size(ris, ec) : 0;
+    std::shared_ptr<checkdata::TDatiOutput_Pia>* dove[3] = {&out.Slu, &out.Slc, &out.Sld};
+    const std::size_t blocchi[3] = {checkdata::TPLatea::Slu, checkdata::TPLatea::Slc, checkdata::TPLatea::Sld};
+    for (int k = 0; k < 3; ++k) {
+        if (!p.Eseguita(blocchi[k]))
+            continue;
+        const int64_t pos = p.NumPosRisultati(blocchi[k]);
+        if (pos < 0 || static_cast<uint64_t>(pos) >= dimRis)
+            throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "uscita della piastra assente da \".PlateeRis\""));
+        auto o = std::make_shared<checkdata::TDatiOutput_Pia>();
+        try {
+            checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *o, pos);
+        } catch (const std::exception& e) {
+            throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, e.what()));
+        }
+        *dove[k] = std::move(o);
+    }
+    return out;
+}
+
+namespace {
+
+// Booleans after the 26 code bytes of a plate output: which checks ran.
+constexpr std::size_t RisPiaEffFlex = 26, RisPiaEffTens = 27, RisPiaEffFess = 28, RisPiaEffTaglio = 29,
+                      RisPiaEffSpessore = 31, RisPiaEffPunz = 34;
+
+std::string RisPiaMsg(uint8_t codice) { return codice ? MessaggioCodicePiastra(codice) : std::string(); }
+
+void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, bool esistente)
+{
+    const int g = r.Aggiungi(padre, "Armatura");
+    RisAltriEspandi(r, g);
+    const std::size_t off[2] = {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY};
+    const char* nomi[2] = {"Direzione X", "Direzione Y"};
+    for (int k = 0; k < 2; ++k) {
+        const auto a = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + off[k]);
+        const int d = r.Aggiungi(g, nomi[k]);
+        r.Aggiungi(d, "Cop Sup [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Sup));
+        r.Aggiungi(d, "Cop Inf [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Inf));
+        const std::string barre = "Ø" + std::to_string(a.FiTond) + "/" +
+                                  std::to_string(static_cast<long long>(std::trunc(a.Interax_AP))) + " cm";
+        r.Aggiungi(d, "Estr.", barre);
+        r.Aggiungi(d, "Intr.", barre);
+        // The plate's shear is checked on the concrete alone: no links designed.
+        r.Aggiungi(d, "Trasv.", esistente ? "-" : "non necessaria");
+    }
+}
+
+void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* flex, const char* nome,
+                     checkdata::TRecordCodiciErrorPia::Codice cx, checkdata::TRecordCodiciErrorPia::Codice cy)
+{
+    const int g = r.Aggiungi(padre, nome, {}, cod[cx] + cod[cy] ? 1 : 0);
+    const char* dir[2] = {"X", "Y"};
+    const uint8_t c[2] = {cod[cx], cod[cy]};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const uint8_t* f = flex + 32 * k;
+        const int d = r.Aggiungi(g, dir[k], {}, c[k] ? 1 : 0);
+        r.Aggiungi(d, "Msd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 0) / 100.0));
+        r.Aggiungi(d, "Mrd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 4) / 100.0));
+        RisAltriRigaS(r, d, "S", RisAltriF(f, 16), c[k], RisPiaMsg(c[k]), "%11.2f");
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* t)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const uint8_t c = cod[C::ByteVerTaglio];
+    const int g = r.Aggiungi(padre, "Taglio", {}, c ? 1 : 0);
+    r.Aggiungi(g, "Vsd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 0)));
+    r.Aggiungi(g, "Vrd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 20)));
+    RisAltriRigaS(r, g, "S", RisAltriF(t, 44), c, RisPiaMsg(c), "%9.2f");
+    EsitoGruppoDaiFigli(r, g);
+}
+
+const char* RisPiaCombinazione(int k, int norma)
+{
+    return k == 0 ? (norma == 3 ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
+}
+
+void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, int norma)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const C::Codice cx[3] = {C::ByteVerSLE_TensEs_RR_X, C::ByteVerSLE_TensEs_FF_X, C::ByteVerSLE_TensEs_QP_X};
+    const C::Codice cy[3] = {C::ByteVerSLE_TensEs_RR_Y, C::ByteVerSLE_TensEs_FF_Y, C::ByteVerSLE_TensEs_QP_Y};
+    const int g = r.Aggiungi(padre, norma == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
+    for (int k = 0; k < 3; ++k) {
+        // A combination with no limit set was not checked.
+        const uint8_t* px = sle + 192 + 28 * static_cast<std::size_t>(k);
+        const uint8_t* py = sle + 192 + 28 * static_cast<std::size_t>(3 + k);
+        if (!(RisAltriF(px, 4) > 0) && !(RisAltriF(px, 16) > 0))
+            continue;
+        const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
+        const uint8_t* p[2] = {px, py};
+        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
+        for (int d = 0; d < 2; ++d) {
+            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
+            const uint8_t* e = p[d];
+            r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            r.Aggiungi(gd, "σ C [daN/cm²]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 8)));
+            r.Aggiungi(gd, "σ Clim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 4)));
+            if (RisAltriF(e, 4) > 0)
+                RisAltriRigaS(r, gd, "Sc", RisAltriF(e, 12), 0, RisPiaMsg(c[d]), "%8.2f");
+            r.Aggiungi(gd, "σ S [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 20)));
+            r.Aggiungi(gd, "σ Slim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 16)));
+            if (RisAltriF(e, 16) > 0)
+                RisAltriRigaS(r, gd, "Ss", RisAltriF(e, 24), 0, RisPiaMsg(c[d]), "%7.2f");
+            if (c[d])
+                r.Aggiungi(gd, "Esito", "Non verificata", 1, RisPiaMsg(c[d]));
+        }
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, int norma)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const C::Codice cx[3] = {C::ByteVerSLE_Fess_RR_X, C::ByteVerSLE_Fess_FF_X, C::ByteVerSLE_Fess_QP_X};
+    const C::Codice cy[3] = {C::ByteVerSLE_Fess_RR_Y, C::ByteVerSLE_Fess_FF_Y, C::ByteVerSLE_Fess_QP_Y};
+    const int g = r.Aggiungi(padre, "Fessurazione");
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t* px = sle + 32 * static_cast<std::size_t>(k);
+        const uint8_t* py = sle + 32 * static_cast<std::size_t>(3 + k);
+        if (!(RisAltriF(px, 8) > 0))
+            continue;
+        const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
+        const uint8_t* p[2] = {px, py};
+        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
+        for (int d = 0; d < 2; ++d) {
+            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
+            const uint8_t* e = p[d];
+            r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16) * 10.0));
+            r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8) * 10.0));
+            RisAltriRigaS(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
+        }
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+// The groups of one limit state from one plate output.
+void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n,
+                       bool sle)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const uint8_t* cod = o.RecordCodiciErrorPia.data();
+    if (n.Metodo == 0 && cod[RisPiaEffFlex])
+        RisPiaFlessione(r, padre, cod, o.DatiVerifiche.FlexSlu.data(), "Flessione", C::ByteVerSLU_X, C::ByteVerSLU_Y);
+    if (n.Metodo == 0 && cod[RisPiaEffTaglio])
+        RisPiaTaglio(r, padre, cod, o.DatiVerifiche.Taglio.data());
+    const uint8_t* sec = o.RecordCodiciError_BlSec.data();
+    if (sec[RisPiaEffPunz]) {
+        const uint8_t c = sec[C::Byte_Ver_Punz];
+        const int g = r.Aggiungi(padre, "Punzonamento", {}, c ? 1 : 0);
+        r.Aggiungi(g, "Esito", c ? "Non verificata" : "Verificata", c ? 1 : 0, RisPiaMsg(c));
+    }
+    if (!sle || n.Metodo != 0 || n.Esistente)
+        return;
+    if (!cod[RisPiaEffTens] && !cod[RisPiaEffFess])
+        return;
+    const int g = r.Aggiungi(-1, "Sle");
+    if (cod[RisPiaEffTens])
+        RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+    if (cod[RisPiaEffFess])
+        RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+    EsitoGruppoDaiFigli(r, g);
+}
+
+} // namespace
+
+namespace {
+
+// The soil's bearing capacity under a raft, the cases the run checked
+// (entries A1 long and short term, A2 long and short term): depth, limit
+// and design pressures, the pressure on the soil and the factor, whose
+// message is the geotechnical code's (the warning's when there is one).
+void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
+{
+    using A = checkdata::TPLateaPortFondAx;
+    const A b(const_cast<uint8_t*>(p.data()) + checkdata::TPLatea::PortFondSlu);
+    if (!b.Eseguita())
+        return;
+    const int g = r.Aggiungi(padre, "Portanza fondazione");
+    for (int approccio : {1, 2}) {
+        const int lt = approccio == 1 ? 0 : 2, bt = lt + 1;
+        if (!b.EseguitoEntry(lt) && !b.EseguitoEntry(bt))
+            continue;
+        const int ga = r.Aggiungi(g, approccio == 1 ? "A1" : "A2");
+        for (const auto& [entry, nome] : {std::pair<int, const char*>{lt, "Lungo termine"}, {bt, "Breve termine"}}) {
+            if (!b.EseguitoEntry(entry))
+                continue;
+            const std::size_t o = A::Off(entry);
+            const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
+            std::string testo;
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(n.Normativa == 2 ? approccio : 0),
+                                       testo);
+            const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
+            r.Aggiungi(rc, "Prof. [cm]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 1)));
+            r.Aggiungi(rc, "qlim [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 9)));
+            r.Aggiungi(rc, "qlimd [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 13)));
+            r.Aggiungi(rc, "σt [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 5)));
+            const float cs = b.Get<float>(o + A::OffCoeffSic);
+            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
+        }
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRisultati& n)
+{
+    using P = checkdata::TPLatea;
+    using C = checkdata::TRecordCodiciErrorPia;
+    if (!pl.Record)
+        throw vantor::EMovra("Nessuna platea letta");
+    const auto& p = *pl.Record;
+    TRisultatiElemento r;
+    r.Titolo = "Platea C.A.";
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisAltriEspandi(r, dati);
+    r.Aggiungi(dati, "Impalcato", std::to_string(p.Get<uint8_t>(P::Piano)));
+    r.Aggiungi(dati, "Platea", std::to_string(p.Get<int32_t>(P::NumPla)));
+    r.Aggiungi(dati, "Spessore [cm]", FormatoNumeroRisultato("%.0f", std::nearbyint(p.Get<float>(P::Spess))));
+    const uint8_t esito = p.Get<uint8_t>(P::EsitoVerifica);
+    if (esito == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    if (!pl.Slu) {
+        // The raft was refused before its plate was checked (no mesh, no results).
+        r.Aggiungi(-1, "Esito", esito != checkdata::EV_KO ? "Verificata" : "Non verificata",
+                   esito != checkdata::EV_KO ? 0 : 1,
+                   esito != checkdata::EV_KO ? std::string()
+                                             : "La platea non è stata verificata: " +
+                                                   MessaggioCodicePiastra(CodPiastra::SenzaMesh));
+        return r;
+    }
+    const auto& o = *pl.Slu;
+    RisPiaArmatura(r, -1, o, n.Esistente);
+    const uint8_t* cod = o.RecordCodiciErrorPia.data();
+    if (cod[RisPiaEffSpessore]) {
+        const uint8_t c = cod[C::ByteControlloSpessorePia];
+        const int g = r.Aggiungi(-1, "Controllo Spessore", {}, c ? 1 : 0);
+        const uint8_t* s = o.DatiVerifiche.DatiControlloSpessore.data();
+        r.Aggiungi(g, "H min [cm]", FormatoNumeroRisultato("%7.1f", RisAltriF(s, 0)));
+        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato("%7.1f", RisAltriF(s, 4)));
+        r.Aggiungi(g, "Esito", "-", c ? 1 : 0, RisPiaMsg(c));
+    }
+    const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
+    RisAltriEspandi(r, slu);
+    RisPiaStatoLimite(r, slu, o, n, true);
+    CompilaPortanzaPlatea(r, slu, p, n);
+    EsitoGruppoDaiFigli(r, slu);
+    if (pl.Slc) {
+        const int g = r.Aggiungi(-1, "Slc");
+        RisPiaStatoLimite(r, g, *pl.Slc, n, false);
+        EsitoGruppoDaiFigli(r, g);
+    }
+    if (pl.Sld) {
+        const int g = r.Aggiungi(-1, "Sld Res");
+        RisPiaStatoLimite(r, g, *pl.Sld, n, false);
+        EsitoGruppoDaiFigli(r, g);
+    }
+    // A failed raft says so even when no row above carries its reason.
+    bool ko = false;
+    for (const auto& riga : r.Righe)
+        ko = ko || riga.Esito == 1;
+    if (esito == checkdata::EV_KO && !ko)
+        r.Aggiungi(-1, "Esito", "Non verificata", 1, "La platea non ha superato la verifica.");
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Floor strips.
+
+TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int64_t indice,
+    const nubrel::TInputMovra* modello)
+{
+    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Solai, modello);
+    namespace fs = std::filesystem;
+    const std::string fam = "dei solai";
+    using S = checkdata::TSolaiTraveContinua;
+    const auto b = RecordFissoRisultati(fs::path(base.string() + ".SolaiTC"), S::Dimensione, indice, fam);
+    vantor::TImmagineByte<S::Dimensione> img;
+    std::memcpy(img.data(), b.data(), b.size());
+    TStrisciaRisultati out;
+    out.Record = std::make_shared<S>(vantor2::DaImmagine<S>(img));
+    const auto& s = *out.Record;
+    if (s.NAste < 0 || s.NAste > S::MaxAste || s.EsitoVerifica > checkdata::EV_KO)
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "campate: " + std::to_string(s.NAste)));
+    if (s.EsitoVerifica == checkdata::EV_None || s.SolaioASecco())
+        return out;
+    TBaseRisultatiElem guardia(base);
+    const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
+    std::error_code ec;
+    const auto dim = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
+    if (s.IndStream < 0 || static_cast<uint64_t>(s.IndStream) + checkdata::DimBloccoRisultatiSolaio > dim)
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "risultati assenti da \".StcRis\""));
+    out.Blocco = std::make_shared<checkdata::TBloccoRisultatiSolaio>();
+    try {
+        s.get_Risultati_Stc(*out.Blocco);
+    } catch (const std::exception& e) {
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, e.what()));
+    }
+    return out;
+}
+
+std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinua& s)
+{
+    std::vector<std::string> v;
+    const int n = std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste);
+    for (int i = 1; i <= n; ++i) {
+        if (i == 1 && s.sbalzi[1].Esiste)
+            v.push_back("Men. SX");
+        else if (i == n && s.sbalzi[2].Esiste)
+            v.push_back("Men. DX");
+        else
+            v.push_back("Campata " + std::to_string(i));
+    }
+    return v;
+}
+
+TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const TNormaRisultati& n)
+{
+    using O = checkdata::TOffVoceVerSolaio;
+    if (!st.Record)
+        throw vantor::EMovra("Nessuna striscia di solaio letta");
+    const auto& s = *st.Record;
+    TRisultatiElemento r;
+    r.Titolo = "Solaio a Trave Continua";
+    r.Sezioni = NomiCampateStriscia(s);
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisAltriEspandi(r, dati);
+    r.Aggiungi(dati, "Impalcato", std::to_string(s.Piano));
+    r.Aggiungi(dati, "Striscia", std::to_string(s.NumSol));
+    r.Aggiungi(dati, "Tipologia", std::to_string(s.NumMaterSolaio));
+    if (s.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    if (!st.Blocco) {
+        r.Aggiungi(-1, "Esito", s.EsitoVerifica != checkdata::EV_KO ? "Verificata" : "Non verificata",
+                   s.EsitoVerifica != checkdata::EV_KO ? 0 : 1,
+                   "Il dettaglio dei solai a secco non è ancora disponibile in questa finestra.");
+        return r;
+    }
+    auto msg = [](uint8_t c) { return c ? checkdata::TCalcSolaioTraveCont::IdentificaErrore(c) : std::string(); };
+    const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    const std::string sl = DidascaliaStatoLimite(n);
+    for (int k = 1; k <= static_cast<int>(r.Sezioni.size()); ++k) {
+        checkdata::TDatiVerSolaio voce;
+        std::memcpy(voce.data(), st.Blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
+                    checkdata::TDatiVerSolaio::Dimensione);
+        const auto e = checkdata::LeggiVoceVerSolaio(voce);
+        const uint8_t* v = voce.data();
+        const int gm = r.Aggiungi(-1, r.Sezioni[static_cast<std::size_t>(k - 1)], {}, s.EsitiCamp[k] ? 0 : 1,
+                                  s.EsitiCamp[k] ? std::string() : "La campata non ha superato la verifica.");
+        r.Righe[static_cast<std::size_t>(gm)].Sezione = k;
+        r.Righe[static_cast<std::size_t>(gm)].Espansa = k == 1;
+        r.Aggiungi(gm, "Cop [cm]", FormatoNumeroRisultato("%5.1f", e.Cop_Da_Dan));
+        // Bars.
+        const std::string fi = "Ø" + std::to_string(e.f1);
+        const std::pair<const char*, int> barre[] = {
+            {"Diritti superiori", e.num_FerriLongSup}, {"Monconi SX", e.num_MonconeSx},
+            {"Monconi DX", e.num_MonconeDx},           {"Sagomati", e.num_Sag},
+            {"Diritti inferiori", e.num_FerriLongInf}};
+        int ga = -1;
+        for (const auto& [nome, num] : barre) {
+            if (num <= 0)
+                continue;
+            if (ga < 0)
+                ga = r.Aggiungi(gm, "Armatura");
+            r.Aggiungi(ga, nome, std::to_string(num) + fi);
+        }
+        // Prestressed joists: the bottom stubs and the anchorage bars into
+        // the supports the joists penetrate.
+        {
+            const std::string fa = "Ø" + std::to_string(e.f1_Ancoraggi);
+            const std::tuple<const char*, int, int, const std::string*> extra[] = {
+                {"Monconi inferiori SX", e.num_MonconeSx_inf, e.lung_MonconeSx_inf, &fi},
+                {"Monconi inferiori DX", e.num_MonconeDx_inf, e.lung_MonconeDx_inf, &fi},
+                {"Ancoraggi superiori SX", e.num_AncoraggioSx, e.lung_AncoraggioSx, &fa},
+                {"Ancoraggi superiori DX", e.num_AncoraggioDx, e.lung_AncoraggioDx, &fa},
+                {"Ancoraggi inferiori SX", e.num_AncoraggioSx_inf, e.lung_AncoraggioSx_inf, &fa},
+                {"Ancoraggi inferiori DX", e.num_AncoraggioDx_inf, e.lung_AncoraggioDx_inf, &fa}};
+            for (const auto& [nome, num, lung, f] : extra) {
+                if (num <= 0)
+                    continue;
+                if (ga < 0)
+                    ga = r.Aggiungi(gm, "Armatura");
+                r.Aggiungi(ga, nome, std::to_string(num) + *f + " L=" + std::to_string(lung) + " cm");
+            }
+        }
+        const int gs = r.Aggiungi(gm, sl);
+        RisAltriEspandi(r, gs);
+        const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
+        const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
+        const int gf = r.Aggiungi(gs, "Flessione Composta", {}, cf ? 1 : 0);
+        for (int z = 0; z < 3; ++z) {
+            const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+            const int rz = r.Aggiungi(gf, sezioni[z]);
+            r.Aggiungi(rz, "Afl sup [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflsup)));
+            r.Aggiungi(rz, "Afl inf [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflinf)));
+            // The bonded strip or plate of an existing floor where it covers the section.
+            if (RisAltriF(b, O::SluAfRinf) > 0) {
+                r.Aggiungi(rz, "Af rinforzo [cm²]", FormatoNumeroRisultato("%11.3f", RisAltriF(b, O::SluAfRinf)));
+                r.Aggiungi(rz, "ffdd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluFfdd)));
+                r.Aggiungi(rz, "εfdd [‰]", FormatoNumeroRisultato("%11.3f", RisAltriF(b, O::SluEpsfdd)));
+            }
+            r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
+            r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
+            r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
+            r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0));
+            RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
+        }
+        if (cf)
+            r.Aggiungi(gf, "Esito", "Non verificata", 1, msg(cf));
+        const uint8_t ct = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluTaglio);
+        const int gt = r.Aggiungi(gs, "Taglio", {}, ct ? 1 : 0);
+        for (int z = 0; z < 3; ++z) {
+            const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+            const double vsd = std::fabs(RisAltriF(b, O::SluVsd)), v1 = RisAltriF(b, O::SluV1);
+            const int rz = r.Aggiungi(gt, sezioni[z]);
+            r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
+            r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
+            RisAltriRigaS(r, rz, "S", vsd > 0 ? v1 / vsd : 10000.0, 0, msg(ct), "%5.2f");
+        }
+        if (ct)
+            r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
+        // The connected topping of a strengthened existing floor and its
+        // connectors, where the checks computed them.
+        bool conSoletta = false;
+        for (int z = 0; z < 3; ++z) {
+            const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+            conSoletta = conSoletta || RisAltriF(b, O::SluPrdC) > 0 || RisAltriF(b, O::SluTmaxSolC) > 0 ||
+                         RisAltriF(b, O::SluControlloTaglioSolC) > 0;
+        }
+        if (conSoletta) {
+            const uint8_t c21 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFlessSolC);
+            const uint8_t c22 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluTaglioSolC);
+            const uint8_t c23 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluScorrSolC);
+            const int gc = r.Aggiungi(gs, "Soletta collaborante", {}, (c21 || c22 || c23) ? 1 : 0);
+            for (int z = 0; z < 3; ++z) {
+                const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+                const int rz = r.Aggiungi(gc, sezioni[z]);
+                r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC)));
+                r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC + 4) / 100.0));
+                r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC + 12) / 100.0));
+                RisAltriRigaS(r, rz, "S flessione", RisAltriF(b, O::SluSolC + 16), 0, msg(c21), "%5.2f");
+                r.Aggiungi(rz, "Vsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluTmaxSolC)));
+                r.Aggiungi(rz, "Vrd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluControlloTaglioSolC)));
+                RisAltriRigaS(r, rz, "S taglio", RisAltriF(b, O::SluCsTaglioSolC), 0, msg(c22), "%5.2f");
+                r.Aggiungi(rz, "F connettore [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluTScorrC)));
+                r.Aggiungi(rz, "PRd connettore [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluPrdC)));
+                RisAltriRigaS(r, rz, "S connettori", RisAltriF(b, O::SluCsScorrC),
+                              b[O::SluEsitoScorrC] != 0 ? 23 : 0, msg(c23), "%5.2f");
+            }
+        }
+        // Lattice girders: the casting stage, the girders alone between the
+        // props, where it was checked (its codes fail the span through the
+        // overall code, which then names it).
+        const bool fase1 = e.InterassePuntelli > 0 || !e.Fase1.CodError.Verificato();
+        if (fase1) {
+            const uint8_t c1 = e.Fase1.CodError.PrimoErrore();
+            const int gp = r.Aggiungi(gs, "Fase di getto (tralicci)", {}, c1 ? 1 : 0);
+            r.Aggiungi(gp, "Interasse puntelli [cm]", FormatoNumeroRisultato("%11.1f", e.InterassePuntelli));
+            r.Aggiungi(gp, "Freccia tra i puntelli [cm]", FormatoNumeroRisultato("%11.3f", e.FrecciaFase1));
+            RisAltriRigaS(r, gp, "S", e.CsFase1, c1, msg(c1), "%5.2f");
+        }
+        if (cslu && !(fase1 && cslu == e.Fase1.CodError.PrimoErrore()))
+            r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
+        EsitoGruppoDaiFigli(r, gs);
+        // Deflection, for the combinations that were checked.
+        if (n.Metodo == 0 && s.NumTipoConsol == 0 && !s.Esistente) {
+            int gd = -1;
+            const checkdata::TCodiceVoceSolaio cod[3] = {checkdata::CVS_SleR_defo, checkdata::CVS_SleF_defo,
+                                                         checkdata::CVS_SleQp_defo};
+            for (int c = 0; c < 3; ++c) {
+                const uint8_t* d = v + O::SleDefo + O::DimSleDefo * static_cast<std::size_t>(c);
+                const double f1 = RisAltriD(d, 0), f2 = RisAltriD(d, 8), cs = RisAltriD(d, 16);
+                const uint8_t cc = checkdata::CodiceVoceSolaio(voce, cod[c]);
+                if (!(cs < 100000.0) && cc == 0)
+                    continue;
+                if (gd < 0)
+                    gd = r.Aggiungi(r.Aggiungi(gm, "Sle"), "Deformabilità");
+                const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, cc ? 1 : 0);
+                r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
+                RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
+            }
+            if (gd >= 0)
+                EsitoGruppoDaiFigli(r, r.Righe[static_cast<std::size_t>(gd)].Padre);
+        }
+        // Service stresses and crack widths, for the combinations that hold values
+        // (older entries hold none and show no rows).
+        if (n.Metodo == 0) {
+            const checkdata::TCodiceVoceSolaio ct[3] = {checkdata::CVS_SleR_tens, checkdata::CVS_SleF_tens,
+                                                        checkdata::CVS_SleQp_tens};
+            const checkdata::TCodiceVoceSolaio cfs[3] = {checkdata::CVS_SleR_fess, checkdata::CVS_SleF_fess,
+                                                         checkdata::CVS_SleQp_fess};
+            int gsle = -1;
+            for (int c = 0; c < 3; ++c) {
+                const auto& b = e.dati_Sle[static_cast<std::size_t>(c)];
+                const bool tens = b[0].SigmaS > 0 || b[1].SigmaS > 0 || b[2].SigmaS > 0;
+                const bool fess = b[0].wk > 0 || b[1].wk > 0 || b[2].wk > 0;
+                if (!tens && !fess)
+                    continue;
+                if (gsle < 0)
+                    gsle = r.Aggiungi(gm, "Sle tensioni e fessure");
+                const uint8_t ctc = checkdata::CodiceVoceSolaio(voce, ct[c]);
+                const uint8_t cfc = checkdata::CodiceVoceSolaio(voce, cfs[c]);
+                const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, n.Normativa), {}, ctc || cfc ? 1 : 0);
+                for (int z = 0; z < 3; ++z) {
+                    const auto& w = b[static_cast<std::size_t>(z)];
+                    const int rz = r.Aggiungi(rc, sezioni[z]);
+                    if (tens) {
+                        r.Aggiungi(rz, "σc [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaC));
+                        r.Aggiungi(rz, "σf [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaS));
+                        const bool ko = ctc != 0 && w.CsTens < 1;
+                        r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens), ko ? 1 : 0,
+                                   ko ? "Tensioni di esercizio oltre i limiti." : std::string());
+                    }
+                    if (fess) {
+                        r.Aggiungi(rz, "wk [mm]", FormatoNumeroRisultato("%11.3f", w.wk));
+                        const bool ko = cfc != 0 && w.CsFess < 1;
+                        r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess), ko ? 1 : 0,
+                                   ko ? "Apertura delle fessure oltre il limite." : std::string());
+                    }
+                }
+            }
+            if (gsle >= 0)
+                EsitoGruppoDaiFigli(r, gsle);
+        }
+        // The member's mark is the checker's: a row failed inside makes it failed too.
+        EsitoGruppoDaiFigli(r, gm);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Beam-column joints.
+
+namespace {
+
+std::string RisNodoMsg(uint8_t c)
+{
+    std::string t;
+    if (c)
+        DescrizioneErroreNodo(c, t);
+    return t.empty() && c ? "Codice di verifica " + std::to_string(c) : t;
+}
+
+void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru& nodo,
+                   const checkdata::TNodoConfinato& b, const TNormaRisultati& n)
+{
+    if (!b.Eseguita)
+        return;
+    const uint8_t ct = b.Arm.CodeSnt_X, cc = b.Cls.CodeSnc_X;
+    if (n.Esistente) {
+        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc + b.Arm.CodeSnt_Y + b.Cls.CodeSnc_Y ? 1 : 0);
+        const float sig[2][2] = {{b.Arm.SigNt_X, b.Cls.SigNc_X}, {b.Arm.SigNt_Y, b.Cls.SigNc_Y}};
+        const uint8_t cod[2][2] = {{b.Arm.CodeSnt_X, b.Cls.CodeSnc_X}, {b.Arm.CodeSnt_Y, b.Cls.CodeSnc_Y}};
+        const float nn[2] = {b.N_X, b.N_Y}, vn[2] = {b.Vn_X, b.Vn_Y}, tt[2] = {b.Ttravi_X, b.Ttravi_Y};
+        const float cs[2] = {b.CoeffSic_X, b.CoeffSic_Y};
+        const int32_t nc[2] = {b.Arm.NumCombVerX, b.Arm.NumCombVerY};
+        for (int d = 0; d < 2; ++d) {
+            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, cod[d][0] + cod[d][1] ? 1 : 0);
+            r.Aggiungi(gd, "Num. Comb.", std::to_string(nc[d]));
+            r.Aggiungi(gd, "N [daN]", FormatoNumeroRisultato("%5.2f", nn[d]));
+            r.Aggiungi(gd, "Vn [daN]", FormatoNumeroRisultato("%5.2f", vn[d]));
+            r.Aggiungi(gd, "Ttravi [daN]", FormatoNumeroRisultato("%5.2f", tt[d]));
+            r.Aggiungi(gd, d == 0 ? "Sig.NtX [daN/cm²]" : "Sig.NtY [daN/cm²]", FormatoNumeroRisultato("%5.2f", sig[d][0]));
+            r.Aggiungi(gd, d == 0 ? "Sig.NcX [daN/cm²]" : "Sig.NcY [daN/cm²]", FormatoNumeroRisultato("%5.2f", sig[d][1]));
+            std::string m;
+            if (cod[d][0] == 10)
+                m = "Verifica piastra non soddisfatta";
+            if (cod[d][0])
+                m += (m.empty() ? "" : "\n") + std::string("Verifica a trazione non soddisfatta");
+            if (cod[d][1])
+                m += (m.empty() ? "" : "\n") + std::string("Verifica a compressione non soddisfatta");
+            const bool ko = cod[d][0] + cod[d][1] > 0;
+            r.Aggiungi(gd, d == 0 ? "SX" : "SY", FormatoValore("%5.2f", cs[d]), ko ? 1 : 0, m);
+        }
+        EsitoGruppoDaiFigli(r, g);
+        return;
+    }
+    if (n.ClasseDuttilita == 1 || n.Normativa == 6) {
+        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc ? 1 : 0);
+        const int ga = r.Aggiungi(g, "Armatura", {}, ct ? 1 : 0);
+        r.Aggiungi(ga, "DStaffe [cm]", std::to_string(std::lround(b.Arm.Inter / 10.0)));
+        r.Aggiungi(ga, "Ø [mm]", std::to_string(b.Arm.fi));
+        // The legs the design gave the joint, which may be more than the
+        // column's: the record does not keep them, the file beside it does.
+        if (const auto sp = checkdata::StaffeNodoProgettate(nodo)) {
+            r.Aggiungi(ga, "Bracci X", std::to_string(sp->BracciX));
+            r.Aggiungi(ga, "Bracci Y", std::to_string(sp->BracciY));
+        }
+        r.Aggiungi(ga, "Num. Comb.", std::to_string(b.Arm.NumCombVerX));
+        RisAltriRigaS(r, ga, "S traz.", b.Arm.SigNt_X, ct, RisNodoMsg(ct), "%5.2f");
+        const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
+        r.Aggiungi(gc, "Num. Comb. Cls", std::to_string(b.Cls.NumCombVerX));
+        r.Aggiungi(gc, "η", FormatoNumeroRisultato("%5.3f", b.Cls.eta));
+        r.Aggiungi(gc, "νd", FormatoNumeroRisultato("%5.3f", b.Cls.nid));
+        // One compression code for the joint: each direction is judged by
+        // its own factor, the code marks the group.
+        const float vj[2] = {b.Cls.Rx, b.Cls.Ry}, sc[2] = {b.Cls.scx, b.Cls.scy};
+        for (int d = 0; d < 2; ++d) {
+            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y");
+            r.Aggiungi(gd, "Vjbd [daN]", FormatoNumeroRisultato("%9.0f", vj[d]));
+            const bool ok = !EsitoCoefSic("%5.2f", sc[d], "<", 1.0) || sc[d] >= 9999.0f;
+            r.Aggiungi(gd, "S comp.", FormatoValore("%5.2f", sc[d]), ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
+            r.Aggiungi(gd, "Esito", ok ? "V" : "NV", ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
+        }
+        EsitoGruppoDaiFigli(r, g);
+        if (cc)
+            r.Righe[static_cast<std::size_t>(gc)].Esito = 1;
+        return;
+    }
+    const int g = r.Aggiungi(padre, "Armatura Nodo (7.4.6.2.3)", {}, ct ? 1 : 0);
+    r.Aggiungi(g, "DStaffe [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.Inter / 10.0));
+    r.Aggiungi(g, "Ø [mm]", std::to_string(b.Arm.fi));
+    if (n.Normativa == 5) {
+        r.Aggiungi(g, "Bj [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.bj));
+        r.Aggiungi(g, "R1 (Nst,min*Ast/i*Bj)", FormatoNumeroRisultato("%5.6f", b.Arm.Rap1));
+        r.Aggiungi(g, "R2 (0.05*fck/fyk)", FormatoNumeroRisultato("%5.6f", b.Arm.Rap2));
+    }
+    r.Aggiungi(g, "Esito", ct ? "NV" : "V", ct ? 1 : 0, RisNodoMsg(ct));
+}
+
+void RisNodoDiametri(TRisultatiElemento& r, int padre, const checkdata::TNodoVerDiamTravi& v)
+{
+    if (!v.Eseguita)
+        return;
+    const bool tutti = v.EsitoX && v.EsitoY && v.EsitoIncl;
+    const int g = r.Aggiungi(padre, "Controllo armatura travi (7.4.27 NTC 2018)", {}, tutti ? 0 : 1);
+    const char* nomi[3] = {"Direzione X", "Direzione Y", "Direzione Diagonale"};
+    const int32_t fi[3] = {v.fiX_d, v.fiY_d, v.fiIncl_d}, lim[3] = {v.fiX_Lim_Out, v.fiY_Lim_Out, v.fiIncl_Lim_Out};
+    const bool es[3] = {static_cast<bool>(v.EsitoX), static_cast<bool>(v.EsitoY), static_cast<bool>(v.EsitoIncl)};
+    for (int d = 0; d < 3; ++d) {
+        const int gd = r.Aggiungi(g, nomi[d], {}, es[d] ? 0 : 1);
+        r.Aggiungi(gd, "Ø Max [mm]", fi[d] > 0 ? std::to_string(fi[d]) : "-");
+        r.Aggiungi(gd, "Ø Lim [mm]", fi[d] > 0 ? std::to_string(lim[d]) : "-");
+        r.Aggiungi(gd, "Esito", ".", es[d] ? 0 : 1,
+                   es[d] ? "Verificato" : "Diametro delle travi superiore al valore limite (7.4.27)");
+    }
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n)
+{
+    TRisultatiElemento r;
+    r.Titolo = "Nodo Strutturale";
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisAltriEspandi(r, dati);
+    r.Aggiungi(dati, "Piano", std::to_string(nodo.Piano));
+    r.Aggiungi(dati, "Filo", std::to_string(nodo.Nodo));
+    r.Aggiungi(dati, "Stato", nodo.Confinato ? "Confinato" : "Non confinato");
+    r.Aggiungi(dati, "Lx [cm]", std::to_string(std::lround(std::nearbyint(nodo.xy_width))));
+    r.Aggiungi(dati, "Ly [cm]", std::to_string(std::lround(std::nearbyint(nodo.xy_height))));
+    r.Aggiungi(dati, "H [cm]", std::to_string(std::lround(std::nearbyint(nodo.Altezza()))));
+    if (nodo.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+    const int sl = r.Aggiungi(-1, n.Esistente && !nuova ? "SD" : nuova ? "SLV" : "SLU");
+    RisAltriEspandi(r, sl);
+    const auto& g = nodo.GerRes;
+    if (g.Mater == checkdata::MatCA && (g.Eseguito || g.VerEseguita)) {
+        const int gg = r.Aggiungi(sl, "Gerarchia resistenza", {}, g.esito ? 0 : 1,
+                                  g.esito ? std::string() : "Gerarchia delle resistenze trave-pilastro non soddisfatta");
+        r.Aggiungi(gg, "Valore Rif.", FormatoNumeroRisultato("%8.2f", 1.0));
+        const std::pair<const char*, float> v[] = {{"Min intorno X", g.ResMiny},
+                                                   {"Min intorno Y", g.ResMinz},
+                                                   {"Max intorno X", g.ResMaxy},
+                                                   {"Max intorno Y", g.ResMaxz}};
+        for (const auto& [nome, val] : v)
+            r.Aggiungi(gg, nome, FormatoValore("%8.2f", val));
+    }
+    RisNodoBlocco(r, sl, nodo, nodo.Confinamento_Slu, n);
+    RisNodoDiametri(r, sl, nodo.VerDiamTravi);
+    EsitoGruppoDaiFigli(r, sl);
+    if (n.Esistente && nuova) {
+        if (nodo.Confinamento_Slc.Eseguita) {
+            const int gs = r.Aggiungi(-1, "SLC");
+            RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Slc, n);
+            EsitoGruppoDaiFigli(r, gs);
+        }
+        if (nodo.Confinamento_Sld.Eseguita) {
+            const int gs = r.Aggiungi(-1, "SLD res");
+            RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Sld, n);
+            EsitoGruppoDaiFigli(r, gs);
+        }
+    }
+    bool ko = false;
+    for (const auto& riga : r.Righe)
+        ko = ko || riga.Esito == 1;
+    if (nodo.EsitoVerifica == checkdata::EV_KO && !ko)
+        r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il nodo non ha superato la verifica.");
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Shared by the row builders of every family.
+
+void ControllaFamigliaRisultati(const std::filesystem::path& base, checkdata::TFamigliaRecord f,
+                                const nubrel::TInputMovra* modello)
+{
+    const auto k = checkdata::ControllaFamigliaRecord(base, f, modello);
+    if (const std::string m = checkdata::MessaggioControlloRecord(f, k); !m.empty())
+        throw vantor::EMovra(m + ".");
+}
+
+TBaseRisultatiElem::TBaseRisultatiElem(const std::filesystem::path& base)
+    : vecchia_(checkdata::NomeFileTmp()), altra_(checkdata::NomeFileTmp() != base)
+{
+    if (altra_)
+        checkdata::ImpostaNomeFileTmp(base);
+}
+
+TBaseRisultatiElem::~TBaseRisultatiElem()
+{
+    if (altra_)
+        checkdata::ImpostaNomeFileTmp(vecchia_);
+}
+
+std::vector<uint8_t> RecordFissoRisultati(const std::filesystem::path& nome, std::size_t dim, int64_t indice,
+                                          const std::string& famiglia)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nome, ec))
+        throw vantor::EMovra("Risultati delle verifiche " + famiglia + " non trovati: eseguire le verifiche.");
+    const auto n = std::filesystem::file_size(nome, ec);
+    if (ec || n % dim != 0)
+        throw vantor::EMovra("Archivio delle verifiche " + famiglia +
+                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+    if (indice < 0 || static_cast<uint64_t>(indice) >= n / dim)
+        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle verifiche " +
+                             famiglia + ": eseguire di nuovo le verifiche.");
+    vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+    f.Posiziona(indice * static_cast<int64_t>(dim));
+    std::vector<uint8_t> b(dim);
+    f.LeggiBytes(b.data(), dim);
+    return b;
+}
+
+std::string MessaggioRisultatoDanneggiato(int64_t indice, const std::string& famiglia, const std::string& dettaglio)
+{
+    std::string m = "Risultato dell'elemento " + std::to_string(indice + 1) + " " + famiglia +
+                    " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.";
+    if (!dettaglio.empty())
+        m += " (" + dettaglio + ")";
+    return m;
+}
+
+void EsitoGruppoDaiFigli(TRisultatiElemento& r, int gruppo)
+{
+    bool ko = false, marcato = false;
+    for (int f : r.Figli(gruppo)) {
+        EsitoGruppoDaiFigli(r, f);
+        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+    }
+    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
+    if (ko)
+        g.Esito = 1;
+    else if (marcato && g.Esito < 0)
+        g.Esito = 0;
+}
+
+} // namespace checks

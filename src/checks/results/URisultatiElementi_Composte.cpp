@@ -1,0 +1,137 @@
+// The rows of a composite steel-concrete column: the section's resistances
+// and slenderness, then every action the check stored (the governing one
+// first) with its demands, resistances and the factor of each check.
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Comune.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/quarnet/Grufo_tipi.h"
+
+namespace checks {
+
+namespace {
+
+std::string TestoComposta(int32_t codice)
+{
+    if (codice == 0)
+        return {};
+    const std::string t = TestoEsitoColonnaComposta(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+// A factor row: passed when it prints at least 1.
+int RigaSComposta(TRisultatiElemento& r, int padre, const char* didascalia, double s, const std::string& msg)
+{
+    const bool ok = EsitoCoefSic("%9.2f", s, ">=", 1.0);
+    return r.Aggiungi(padre, didascalia, FormatoValore("%9.2f", s), ok ? 0 : 1, ok ? std::string() : msg);
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const TNormaRisultati& n)
+{
+    using K = checkdata::TColonna_Mat_CA;
+    TRisultatiElemento r;
+    r.Titolo = "Pilastro a sezione composta";
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, "Filo", std::to_string(c.Filo));
+    r.Aggiungi(dati, "Piano", std::to_string(c.Piano));
+    r.Aggiungi(dati, "Altezza [cm]", FormatoNumeroRisultato("%7.1f", c.Luce));
+    if (c.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    auto o = std::make_unique<quarnet::TGRUFO_verifCOL>();
+    try {
+        c.Mat_CA.CopiaSu_TGRUFO_verifCOL(*o);
+    } catch (const std::exception&) {
+        r.Aggiungi(-1, "Esito", "Non leggibile", 1,
+                   "Risultato della colonna composta danneggiato (numero di azioni fuori campo): eseguire di "
+                   "nuovo le verifiche.");
+        return r;
+    }
+    if (!o->VerCOLEffettuate) {
+        r.Aggiungi(-1, "Esito", c.EsitoVerifica == checkdata::EV_OK ? "Verificato" : "Non verificato",
+                   c.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il risultato non conserva le verifiche della colonna composta.");
+        return r;
+    }
+    auto car = [&](int i) { return static_cast<double>(o->CAR.Get<float>(4 * static_cast<std::size_t>(i))); };
+    const int gs = r.Aggiungi(-1, "Sezione");
+    r.Aggiungi(gs, "NplRd [daN]", FormatoNumeroRisultato("%11.0f", car(0)));
+    r.Aggiungi(gs, "NplRk [daN]", FormatoNumeroRisultato("%11.0f", car(1)));
+    r.Aggiungi(gs, "EIx [daNcm²]", FormatoNumeroRisultato("%.4e", car(2)));
+    r.Aggiungi(gs, "EIy [daNcm²]", FormatoNumeroRisultato("%.4e", car(3)));
+    r.Aggiungi(gs, "Ncr,x [daN]", FormatoNumeroRisultato("%11.0f", car(4)));
+    r.Aggiungi(gs, "Ncr,y [daN]", FormatoNumeroRisultato("%11.0f", car(5)));
+    r.Aggiungi(gs, "λx", FormatoNumeroRisultato("%7.4f", car(6)));
+    r.Aggiungi(gs, "λy", FormatoNumeroRisultato("%7.4f", car(7)));
+    r.Aggiungi(gs, "χx", FormatoNumeroRisultato("%7.4f", car(8)));
+    r.Aggiungi(gs, "χy", FormatoNumeroRisultato("%7.4f", car(9)));
+    r.Aggiungi(gs, "δ (contributo dell'acciaio)", FormatoNumeroRisultato("%7.4f", car(10)),
+               o->CdErr == CC_Contributo ? 1 : -1, o->CdErr == CC_Contributo ? TestoComposta(o->CdErr) : std::string());
+    r.Aggiungi(gs, "Npm [daN]", FormatoNumeroRisultato("%11.0f", car(11)));
+    r.Aggiungi(gs, "Mpl,x [daNm]", FormatoNumeroRisultato("%11.2f", car(12)));
+    r.Aggiungi(gs, "Mpl,y [daNm]", FormatoNumeroRisultato("%11.2f", car(13)));
+    r.Aggiungi(gs, "Mmax,x [daNm]", FormatoNumeroRisultato("%11.2f", car(14)));
+    r.Aggiungi(gs, "Mmax,y [daNm]", FormatoNumeroRisultato("%11.2f", car(15)));
+    if (o->CdErr == CC_Snellezza)
+        r.Aggiungi(gs, "Snellezza", "Non verificata", 1, TestoComposta(o->CdErr));
+
+    const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    for (std::size_t i = 0; i < o->Sez.size(); ++i) {
+        const auto& z = o->Sez[i];
+        const int voce = z.Get<int32_t>(TOffRisComposta::Voce);
+        const int32_t cod = z.Get<int32_t>(TOffRisComposta::Codice);
+        auto v = [&](int k) {
+            return static_cast<double>(z.Get<float>(TOffRisComposta::Valori + 4 * static_cast<std::size_t>(k)));
+        };
+        const bool governa = voce == o->IdCC;
+        const int ga = r.Aggiungi(slu, "Azione " + std::to_string(voce) + (governa ? " (governa)" : ""));
+        r.Righe[static_cast<std::size_t>(ga)].Espansa = governa;
+        r.Aggiungi(ga, "N [daN]", FormatoNumeroRisultato("%11.0f", v(0)));
+        r.Aggiungi(ga, "Mx [daNm]", FormatoNumeroRisultato("%11.2f", v(1)));
+        r.Aggiungi(ga, "My [daNm]", FormatoNumeroRisultato("%11.2f", v(2)));
+        r.Aggiungi(ga, "Vx [daN]", FormatoNumeroRisultato("%11.0f", v(3)));
+        r.Aggiungi(ga, "Vy [daN]", FormatoNumeroRisultato("%11.0f", v(4)));
+        r.Aggiungi(ga, "MEd,x [daNm] (II ordine)", FormatoNumeroRisultato("%11.2f", v(5)));
+        r.Aggiungi(ga, "MEd,y [daNm] (II ordine)", FormatoNumeroRisultato("%11.2f", v(6)));
+        r.Aggiungi(ga, "μx", FormatoNumeroRisultato("%7.4f", v(7)));
+        r.Aggiungi(ga, "μy", FormatoNumeroRisultato("%7.4f", v(8)));
+        r.Aggiungi(ga, "MRd,x [daNm]", FormatoNumeroRisultato("%11.2f", v(9)));
+        r.Aggiungi(ga, "MRd,y [daNm]", FormatoNumeroRisultato("%11.2f", v(10)));
+        r.Aggiungi(ga, "Vpl,Rd,x [daN]", FormatoNumeroRisultato("%11.0f", v(11)));
+        r.Aggiungi(ga, "Vpl,Rd,y [daN]", FormatoNumeroRisultato("%11.0f", v(12)));
+        const std::string msg = TestoComposta(cod ? cod : int32_t{CC_Compressione});
+        RigaSComposta(r, ga, "S compressione", v(13), msg);
+        if (v(0) > 0 && v(7) <= 0 && v(8) <= 0) {
+            // The compression leaves the section no bending resistance
+            // (μ = 0): the bending factors the record keeps (0) are no
+            // check that was made, and say so.
+            r.Aggiungi(ga, "Flessione", "Non valutata", -1,
+                       "Compressione non verificata: con μ = 0 non resta resistenza a flessione (EN 1994-1-1 "
+                       "§6.7.3.6), la flessione non è valutata.");
+        } else {
+            RigaSComposta(r, ga, "S flessione x", v(14), msg);
+            RigaSComposta(r, ga, "S flessione y", v(15), msg);
+            RigaSComposta(r, ga, "S flessione deviata", v(16), msg);
+        }
+        RigaSComposta(r, ga, "S taglio x", v(17), msg);
+        RigaSComposta(r, ga, "S taglio y", v(18), msg);
+        const bool ok = cod == 0 && EsitoCoefSic("%9.2f", v(19), ">=", 1.0);
+        r.Aggiungi(ga, "S", FormatoValore("%9.2f", v(19)), ok ? 0 : 1, ok ? std::string() : TestoComposta(cod));
+        EsitoGruppoDaiFigli(r, ga);
+    }
+    const bool ok = o->CdErr == 0 && EsitoCoefSic("%9.2f", o->fs, ">=", 1.0);
+    r.Aggiungi(slu, "S minimo", FormatoValore("%9.2f", o->fs), ok ? 0 : 1, ok ? std::string() : TestoComposta(o->CdErr));
+    EsitoGruppoDaiFigli(r, slu);
+    return r;
+}
+
+} // namespace checks

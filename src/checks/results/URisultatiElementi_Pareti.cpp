@@ -1,0 +1,994 @@
+#include "checks/results/URisultatiElementi_Pareti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "checks/existing/UContributoConsolidamento.h"
+#include "checks/existing/UIncrementiRinforzoTrave.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/existing/URotazioniCordaRinforzate.h"
+#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/sections/UVerificheSLU2.h"
+#include "checks/results/URisultatiElementi_Comune.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+float RisParF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+std::string RisParFmt(const char* f, double v) { return FormatoNumeroRisultato(f, v); }
+
+std::string RisParMsg(uint8_t codice) { return codice ? TestoCodicePareteAperture(codice) : std::string(); }
+
+// A lintel end carries its marker in the first byte, where a pier section
+// keeps the single of its height: a marker under a height that is not a
+// tiny single is a lintel end (no section stands a fraction of a
+// micrometre above the wall's base).
+bool RisParTrave(const uint8_t* e)
+{
+    return e[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
+           std::fabs(RisParF(e, PezzoPareteCA::Z)) < 1e-20f;
+}
+
+void RisParEspandi(TRisultatiElemento& r, int i, bool si = true) { r.Righe[static_cast<std::size_t>(i)].Espansa = si; }
+
+// A safety-factor row: passed when the printed factor is at least 1 and
+// the check's code is clear (the checker's verdict holds where a factor
+// just above 1 prints as "1.00").
+int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t codice)
+{
+    const bool ok = EsitoCoefSic(f, s, ">=", 1.0) && codice == 0;
+    return r.Aggiungi(padre, "S", FormatoValore(f, s), ok ? 0 : 1, ok ? std::string() : RisParMsg(codice));
+}
+
+// The rows of one pier section.
+void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione)
+{
+    namespace Z = PezzoPareteCA;
+    r.Aggiungi(rs, "z [cm]", RisParFmt("%7.1f", RisParF(v, Z::Z)));
+    if (c[Z::CodDati]) {
+        r.Aggiungi(rs, "Dati", "Non verificabile", 1, RisParMsg(c[Z::CodDati]));
+        return;
+    }
+    // Within the critical zone the shear and the details follow the
+    // dissipative rules (amplified shear, confined edges).
+    r.Aggiungi(rs, "Zona critica", v[Z::Critica] ? "Sì" : "No");
+    const uint8_t cf = c[Z::CodFlessione];
+    const int gf = r.Aggiungi(rs, "Flessione Composta", {}, cf ? 1 : 0);
+    const int dp = r.Aggiungi(gf, "Direzione piano medio");
+    r.Aggiungi(dp, "Nsd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NEd)));
+    r.Aggiungi(dp, "Nrd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NRd)));
+    r.Aggiungi(dp, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MEd) / 100.0));
+    r.Aggiungi(dp, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRd) / 100.0));
+    // The in-plane factor at the section's N (no demand: no factor).
+    const double med = RisParF(v, Z::MEd), mrd = RisParF(v, Z::MRd);
+    const double sp = med > 0 ? mrd / med : 100000.0;
+    RisParS(r, dp, "%11.2f", sp, EsitoCoefSic("%11.2f", sp, ">=", 1.0) ? 0 : cf);
+    EsitoGruppoDaiFigli(r, dp);
+    const int dq = r.Aggiungi(gf, "Direzione ortogonale piano medio");
+    r.Aggiungi(dq, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRdFuoriPiano) / 100.0));
+    // Across the wall the checker asks more than 1.001 of the factor.
+    const float cq = RisParF(v, Z::CoeffFuoriPiano);
+    RisParS(r, dq, "%11.2f", cq, cq > 1.001f ? 0 : cf);
+    EsitoGruppoDaiFigli(r, dq);
+    const int righe = v[Z::Righe];
+    r.Aggiungi(gf, "Verticali",
+               std::to_string(2 * righe) + "Ø" + std::to_string(v[Z::Fi]) + " (" + std::to_string(righe) +
+                   " file, passo " + RisParFmt("%5.1f", RisParF(v, Z::Passo)) + " cm)");
+    r.Aggiungi(gf, "As vert. [cm²]", RisParFmt("%7.2f", RisParF(v, Z::Area)));
+    RisParS(r, gf, "%11.2f", RisParF(v, Z::CoeffFless), cf);
+
+    const uint8_t ct = c[Z::CodTaglio];
+    const int gt = r.Aggiungi(rs, "Taglio", {}, ct ? 1 : 0);
+    r.Aggiungi(gt, "Vsd [daN]", RisParFmt("%5.2f", RisParF(v, Z::VEd)));
+    r.Aggiungi(gt, "ε (amplificazione)", RisParFmt("%5.2f", RisParF(v, Z::Eps)));
+    r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRd)));
+    r.Aggiungi(gt, "Vrd,max [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRdMax)));
+    r.Aggiungi(gt, "Vrd_s [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRds)));
+    r.Aggiungi(gt, "cot θ", RisParFmt("%5.2f", RisParF(v, Z::Cot)));
+    RisParS(r, gt, "%9.2f", RisParF(v, Z::CoeffTaglio), ct);
+
+    const uint8_t cn = c[Z::CodSforzoNormale];
+    const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, cn ? 1 : 0);
+    r.Aggiungi(gn, "νd", RisParFmt("%5.2f", RisParF(v, Z::Nu)));
+    r.Aggiungi(gn, "Esito", cn ? "NV" : "V", cn ? 1 : 0, cn ? RisParMsg(cn) : std::string("Verifica OK"));
+    if (c[Z::CodSpessore])
+        r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, RisParMsg(c[Z::CodSpessore]));
+    const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+    r.Righe[static_cast<std::size_t>(d)].Dominio = sezione;
+}
+
+// The rows of one lintel end.
+void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c)
+{
+    namespace T = PezzoTraveAperture;
+    namespace Z = PezzoPareteCA;
+    if (c[Z::CodDati]) {
+        r.Aggiungi(rs, "Dati", "Non verificabile", 1, RisParMsg(c[Z::CodDati]));
+        return;
+    }
+    const uint8_t cf = c[Z::CodFlessione];
+    const int gf = r.Aggiungi(rs, "Flessione", {}, cf ? 1 : 0);
+    r.Aggiungi(gf, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MEd) / 100.0));
+    r.Aggiungi(gf, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MRd) / 100.0));
+    r.Aggiungi(gf, "Longitudinali (per lato)", std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]));
+    r.Aggiungi(gf, "As [cm²]", RisParFmt("%7.2f", RisParF(v, T::AreaLong)));
+    RisParS(r, gf, "%11.2f", RisParF(v, T::CoeffFless), cf);
+    const uint8_t ct = c[Z::CodTaglio];
+    const int gt = r.Aggiungi(rs, "Taglio", {}, ct ? 1 : 0);
+    r.Aggiungi(gt, "Vsd [daN]", RisParFmt("%5.2f", RisParF(v, T::VEd)));
+    r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRd)));
+    r.Aggiungi(gt, "Vrd_s [daN]", RisParFmt("%5.2f", RisParF(v, T::VRds)));
+    r.Aggiungi(gt, "Vrcd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRcd)));
+    if (v[T::FiStaffe] > 0)
+        r.Aggiungi(gt, "Staffe", "Ø" + std::to_string(v[T::FiStaffe]) + "/" +
+                                     RisParFmt("%5.1f", RisParF(v, T::PassoStaffe)) + " cm");
+    if (v[T::Accoppiamento])
+        r.Aggiungi(gt, "Armatura diagonale", std::to_string(v[T::BarreDiag]) + "Ø" + std::to_string(v[T::FiDiag]) +
+                                                 " per diagonale");
+    RisParS(r, gt, "%9.2f", RisParF(v, T::CoeffTaglio), ct);
+}
+
+// One limit-state group of a piece.
+void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
+{
+    static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
+    static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
+    for (int s = 0; s < 2; ++s) {
+        const uint8_t* v = pz.Val[b][s];
+        if (!v)
+            continue;
+        const int rs = r.Aggiungi(g, pz.Trave ? nomiTrave[s] : nomiMaschio[s]);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        if (pz.Trave)
+            RisParEstremoTrave(r, rs, v, pz.Cod[b][s]);
+        else
+            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s);
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+// The service checks of a designed storey, kept with its first section:
+// stresses and crack widths of the characteristic, frequent and
+// quasi-permanent combinations, each where it ran.
+void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa, const std::string& titolo = "Sle")
+{
+    namespace E = ElemPareteCA;
+    const uint8_t* eff = e + E::Effettuate;
+    static const char* const comb[3] = {"Caratteristica", "Frequente", "Quasi permanente"};
+    const std::size_t te[3] = {E::TE_R, E::TE_F, E::TE_QP}, fe[3] = {E::Fess_R, E::Fess_F, E::Fess_QP};
+    bool tens = false, fess = false;
+    for (int c = 0; c < 3; ++c)
+        tens = tens || eff[E::EffTens + c], fess = fess || eff[E::EffFess + c];
+    if (!tens && !fess)
+        return;
+    const int g = r.Aggiungi(-1, titolo);
+    if (tens) {
+        const int gt = r.Aggiungi(g, normativa == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
+        for (int c = 0; c < 3; ++c) {
+            if (!eff[E::EffTens + c])
+                continue;
+            const uint8_t* t = e + te[c];
+            const int gc = r.Aggiungi(gt, comb[c]);
+            // The block keeps N with the solver's sign (compression negative).
+            r.Aggiungi(gc, "Nsd [daN]", RisParFmt("%9.0f", -RisParF(t, 0)));
+            r.Aggiungi(gc, "Msdxz [daNm]", RisParFmt("%9.2f", RisParF(t, 4) / 100.0));
+            r.Aggiungi(gc, "Msdxy [daNm]", RisParFmt("%9.2f", RisParF(t, 8) / 100.0));
+            r.Aggiungi(gc, "σ C [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 24)));
+            r.Aggiungi(gc, "σ S [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 20)));
+            r.Aggiungi(gc, "σ Clim [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 16)));
+            r.Aggiungi(gc, "σ Slim [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 12)));
+            const float sc = RisParF(t, 28);
+            const bool ok = t[36] == 1 && EsitoCoefSic("%7.2f", sc, ">=", 1.0);
+            r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,
+                       ok ? std::string() : TestoCodicePareteCA(CodPareteCATensioni));
+            EsitoGruppoDaiFigli(r, gc);
+        }
+        EsitoGruppoDaiFigli(r, gt);
+    }
+    if (fess) {
+        const int gf = r.Aggiungi(g, "Fessurazione");
+        for (int c = 0; c < 3; ++c) {
+            if (!eff[E::EffFess + c])
+                continue;
+            const uint8_t* f = e + fe[c];
+            const int gc = r.Aggiungi(gf, comb[c]);
+            r.Aggiungi(gc, "Nsd [daN]", RisParFmt("%9.0f", -RisParF(f, 0)));
+            r.Aggiungi(gc, "Msdxz [daNm]", RisParFmt("%9.2f", RisParF(f, 4) / 100.0));
+            r.Aggiungi(gc, "Msdxy [daNm]", RisParFmt("%9.2f", RisParF(f, 8) / 100.0));
+            r.Aggiungi(gc, "Wk max [mm]", RisParFmt("%8.2f", RisParF(f, 12)));
+            r.Aggiungi(gc, "Wk [mm]", RisParFmt("%8.2f", RisParF(f, 16)));
+            const float sc = RisParF(f, 20);
+            const bool ok = EsitoCoefSic("%7.2f", sc, ">=", 1.0);
+            r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,
+                       ok ? std::string() : TestoCodicePareteCA(CodPareteCAFessure));
+            EsitoGruppoDaiFigli(r, gc);
+        }
+        EsitoGruppoDaiFigli(r, gf);
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+// The storey design's detailing findings (bars and ties against the
+// preferences' and the code's limits): told, not failed, as the design
+// keeps them.
+void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
+{
+    int g = -1;
+    for (std::size_t b : {ByteProgParete::FiVertUtente, ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente,
+                          ByteProgParete::PassoVertNorma, ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma,
+                          ByteProgParete::FiLegature, ByteProgParete::NumLegature}) {
+        const uint8_t c = cod[b];
+        if (c == 0)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(-1, "Prescrizioni di normativa");
+        const std::string t = TestoCodiceProgettoParete(c);
+        r.Aggiungi(g, t.empty() ? "Codice " + std::to_string(c) : t, "Segnalazione", -1, t);
+    }
+}
+
+std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
+
+bool RisParSezioneOk(const uint8_t* e) { return e && (e[checkdata::TDatiOut_Elem::EsitoV] & 0x7F) == 1; }
+
+} // namespace
+
+std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
+{
+    std::vector<TPezzoPareteCA> v;
+    namespace Z = PezzoPareteCA;
+    if (p.NewVer) {
+        const checkdata::TPareteNew* blocchi[3] = {&p.New_Slu, &p.New_Slc, &p.New_Sld};
+        // The pieces as the ultimate block lists them: pier sections in
+        // pairs, then lintel ends in pairs.
+        const auto& dop = p.New_Slu.DatiVer.DOP;
+        int maschi = 0, travi = 0;
+        for (std::size_t k = 0; k < dop.size(); k += 2) {
+            TPezzoPareteCA pz;
+            pz.Trave = RisParTrave(dop[k].data());
+            pz.Numero = pz.Trave ? ++travi : ++maschi;
+            v.push_back(pz);
+        }
+        const bool semplice = travi == 0 && maschi <= 1;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            auto& pz = v[i];
+            pz.Nome = semplice ? "Strato 1" : (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
+            if (!pz.Trave && pz.Numero <= 10)
+                pz.Lunghezza = semplice ? p.Luce : p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
+            for (int b = 0; b < 3; ++b) {
+                const auto& bl = *blocchi[b];
+                if (!bl.Eseguita)
+                    continue;
+                for (int s = 0; s < 2; ++s) {
+                    const std::size_t k = 2 * i + static_cast<std::size_t>(s);
+                    // A block of another run (fewer entries, or a lintel
+                    // where the ultimate block has a pier) is not this piece.
+                    if (k >= bl.DatiVer.DOP.size() || RisParTrave(bl.DatiVer.DOP[k].data()) != pz.Trave)
+                        continue;
+                    pz.Val[b][s] = bl.DatiVer.DOP[k].data();
+                    pz.Cod[b][s] = bl.DatiVer.DOP[k].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                }
+            }
+            if (pz.Val[0][0])
+                pz.Esito = RisParSezioneOk(pz.Val[0][0]) && (!pz.Val[0][1] || RisParSezioneOk(pz.Val[0][1])) ? 1 : 0;
+        }
+    } else {
+        const checkdata::TPareteReg* blocchi[3] = {&p.Re_Slu, &p.Re_Slc, &p.Re_Sld};
+        // The regular block holds ten pieces.
+        const int n = std::min<int>(p.NumPezzi, 10);
+        int maschi = 0, travi = 0;
+        for (int k = 1; k <= n; ++k) {
+            const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
+            // A piece the block never received (an older file counting more):
+            // nothing of it to show.
+            if (p.Re_Slu.Get<uint8_t>(0) != 0 &&
+                std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
+                break;
+            TPezzoPareteCA pz;
+            pz.Trave = RisParTrave(e + Z::Sezione0);
+            pz.Numero = pz.Trave ? ++travi : ++maschi;
+            pz.Nome = (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
+            if (!pz.Trave)
+                pz.Lunghezza = p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
+            for (int b = 0; b < 3; ++b) {
+                if (blocchi[b]->Get<uint8_t>(0) == 0)
+                    continue;
+                const uint8_t* eb = blocchi[b]->data() + checkdata::TPareteReg::OffSez(k);
+                if (RisParTrave(eb + Z::Sezione0) != pz.Trave)
+                    continue;
+                pz.Val[b][0] = eb + Z::Sezione0;
+                pz.Val[b][1] = eb + Z::Sezione1;
+                pz.Cod[b][0] = pz.Cod[b][1] = eb;
+            }
+            if (pz.Val[0][0])
+                pz.Esito = e[Z::Esito] != 0 ? 1 : 0;
+            v.push_back(pz);
+        }
+    }
+    if (v.empty()) {
+        TPezzoPareteCA pz;
+        pz.Nome = p.NewVer ? "Strato 1" : "Maschio 1";
+        pz.Lunghezza = p.Luce;
+        v.push_back(pz);
+    }
+    return v;
+}
+
+TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
+                                            std::vector<std::string>* schede, std::vector<int>* esitiSchede)
+{
+    const auto pezzi = PezziPareteCA(p);
+    if (schede) {
+        schede->clear();
+        for (const auto& pz : pezzi)
+            schede->push_back(pz.Nome);
+    }
+    if (esitiSchede) {
+        esitiSchede->clear();
+        for (const auto& pz : pezzi)
+            esitiSchede->push_back(pz.Esito);
+    }
+    pezzo = std::clamp(pezzo, 0, static_cast<int>(pezzi.size()) - 1);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+
+    TRisultatiElemento r;
+    r.Titolo = "Parete C.A.";
+    if (pz.Trave)
+        r.Sezioni = {"Estremo sinistro", "Estremo destro"};
+    else
+        r.Sezioni = {"Sezione inferiore", "Sezione superiore"};
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisParEspandi(r, dati);
+    r.Aggiungi(dati, "Estremo iniziale", RisParEstremo(p.PNi, p.Ni));
+    r.Aggiungi(dati, "Estremo finale", RisParEstremo(p.PNf, p.Nf));
+    r.Aggiungi(dati, "Spessore [cm]", RisParFmt("%7.0f", p.Spess));
+    r.Aggiungi(dati, "Cop", RisParFmt("%5.1f", p.Cop));
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    if (pz.Trave) {
+        const uint8_t* v = pz.Val[0][0];
+        if (v) {
+            r.Aggiungi(dati, "Luce [cm]", RisParFmt("%7.0f", RisParF(v, PezzoTraveAperture::Luce)));
+            r.Aggiungi(dati, "Altezza [cm]", RisParFmt("%7.0f", RisParF(v, PezzoTraveAperture::Altezza)));
+        }
+    } else if (pz.Lunghezza > 0) {
+        r.Aggiungi(dati, "Lunghezza [cm]", RisParFmt("%7.0f", pz.Lunghezza));
+    }
+    if (n.Esistente) {
+        const char* el = p.TipoElementoPGA == checkdata::TEPGA_Fragile   ? "Fragile"
+                         : p.TipoElementoPGA == checkdata::TEPGA_Duttile ? "Duttile"
+                                                                          : "Non elaborato";
+        r.Aggiungi(dati, "Elemento", el);
+        const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+        if (!nuova) {
+            r.Aggiungi(dati, "PGA dl", p.PGALamda_SldRig.AsString());
+            r.Aggiungi(dati, "PGA ds", p.PGALamda_Slv.AsString());
+        } else {
+            r.Aggiungi(dati, "PGA Slv", p.PGALamda_Slv.AsString());
+            r.Aggiungi(dati, "PGA Sld", p.PGALamda_SldRig.AsString());
+            if (pz.Val[1][0]) {
+                r.Aggiungi(dati, "PGA Slc", p.PGALamda_Slc.AsString());
+                r.Aggiungi(dati, "PGA Slo", p.PGALamda_Slo.AsString());
+            }
+            if (pz.Val[2][0])
+                r.Aggiungi(dati, "PGA Sld res", p.PGALamda_SldRes.AsString());
+        }
+    }
+    // The wall's designed bars (a pier's vertical bars are in its sections).
+    if (!pz.Trave && (p.Arm_Orizz.DiametroProgetto > 0 || p.Arm_Vert.DiametroProgetto > 0)) {
+        const int ga = r.Aggiungi(-1, "Armatura");
+        const int go = r.Aggiungi(ga, "Orizzontale");
+        RisParEspandi(r, go);
+        if (p.Arm_Orizz.DiametroProgetto > 0)
+            r.Aggiungi(go, "Longitudinali", "Ø" + std::to_string(p.Arm_Orizz.DiametroProgetto) + "/" +
+                                                RisParFmt("%5.1f", p.Arm_Orizz.Interax) + " cm");
+        if (p.Arm_Vert.DiametroProgetto > 0)
+            r.Aggiungi(ga, "Verticale", "Ø" + std::to_string(p.Arm_Vert.DiametroProgetto) + "/" +
+                                            RisParFmt("%5.1f", p.Arm_Vert.Interax) + " cm");
+    }
+    // The least thickness of a dissipative wall, when a section missed it.
+    if (!pz.Trave)
+        for (int s = 0; s < 2; ++s)
+            if (pz.Cod[0][s] && pz.Cod[0][s][PezzoPareteCA::CodSpessore]) {
+                const uint8_t c = pz.Cod[0][s][PezzoPareteCA::CodSpessore];
+                const int g = r.Aggiungi(-1, "Controllo Spessore", {}, 1);
+                r.Aggiungi(g, "Esito", "-", 1, RisParMsg(c));
+                break;
+            }
+    // The damage block holds the storey design's damage-state check in a
+    // new building, the assessment's damage resistance in an existing one.
+    const char* const nomiBlocco[3] = {nullptr, "Slc", n.Esistente ? "Sld res" : "Sld"};
+    for (int b = 0; b < 3; ++b) {
+        if (!pz.Val[b][0] && !pz.Val[b][1])
+            continue;
+        const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
+        RisParEspandi(r, g, b == 0);
+        RisParBlocco(r, g, pz, b);
+    }
+    // A regular wall's piece of a design run keeps its damage-state
+    // sections in its ultimate entry, beside the ultimate ones (its damage
+    // block is an assessment's): shown as that block would be when the
+    // check ran, or when its codes tell it failed or was not made. The
+    // bending and shear codes are the piece's own.
+    if (!p.NewVer && pz.Cod[0][0] && !pz.Val[2][0] && !pz.Val[2][1]) {
+        namespace Z = PezzoPareteCA;
+        const uint8_t* e = pz.Cod[0][0];
+        const uint8_t cf = e[PezzoMaschioAperture::CodSldRegolare];
+        const uint8_t ct = e[PezzoMaschioAperture::CodTaglioSldRegolare];
+        if (e[Z::Effettuate + ElemPareteCA::EffSld] != 0 || cf != 0 || ct != 0) {
+            TPezzoPareteCA q = pz;
+            uint8_t cod[2][8] = {};
+            for (int k = 0; k < 2; ++k) {
+                cod[k][Z::CodFlessione] = cf;
+                cod[k][Z::CodTaglio] = ct;
+                q.Val[2][k] = e + (k == 0 ? Z::SezioneSld0 : Z::SezioneSld1);
+                q.Cod[2][k] = cod[k];
+            }
+            const int g = r.Aggiungi(-1, "Sld");
+            RisParEspandi(r, g, false);
+            RisParBlocco(r, g, q, 2);
+        }
+    }
+    // A designed storey (a wall of the newer kind without openings) keeps
+    // its service checks and detailing findings with its first section;
+    // the piers and lintels of a wall with openings with each of their
+    // sections.
+    if (p.NewVer && pz.Val[0][0]) {
+        auto servizio = [](const uint8_t* e) {
+            if (!e)
+                return false;
+            for (std::size_t c = 0; c < 6; ++c)
+                if (e[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + c])
+                    return true;
+            return false;
+        };
+        if (servizio(pz.Val[0][1])) {
+            static const char* const nomiM[2] = {"Sle - Sezione inferiore", "Sle - Sezione superiore"};
+            static const char* const nomiT[2] = {"Sle - Estremo sinistro", "Sle - Estremo destro"};
+            for (int s = 0; s < 2; ++s)
+                RisParEsercizio(r, pz.Val[0][s], n.Normativa, pz.Trave ? nomiT[s] : nomiM[s]);
+        } else
+            RisParEsercizio(r, pz.Val[0][0], n.Normativa);
+        if (!pz.Trave)
+            RisParPrescrizioni(r, pz.Cod[0][0]);
+    }
+    // A regular wall's piece entry keeps the same service blocks (the worse
+    // of its two sections) at its own offsets: shown as the newer kind's.
+    if (!p.NewVer && pz.Cod[0][0]) {
+        checkdata::TDatiOut_Elem el{};
+        std::memcpy(el.data() + ElemPareteCA::TE_R, pz.Cod[0][0] + PezzoPareteCA::TensioniSle, 3 * 40);
+        std::memcpy(el.data() + ElemPareteCA::Fess_R, pz.Cod[0][0] + PezzoPareteCA::FessureSle, 3 * 28);
+        std::memcpy(el.data() + ElemPareteCA::Effettuate, pz.Cod[0][0] + PezzoPareteCA::Effettuate, 16);
+        RisParEsercizio(r, el.data(), n.Normativa);
+    }
+    if (!pz.Val[0][0] && !pz.Val[0][1])
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il risultato non conserva le verifiche di questo pezzo della parete.");
+    return r;
+}
+
+TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n)
+{
+    TRisultatiElemento r;
+    r.Titolo = "Parete Generica in C.A.";
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisParEspandi(r, dati);
+    r.Aggiungi(dati, "Estremo iniziale", RisParEstremo(p.PNi, p.Ni));
+    r.Aggiungi(dati, "Estremo finale", RisParEstremo(p.PNf, p.Nf));
+    r.Aggiungi(dati, "Luce [cm]", std::to_string(std::lround(p.Luce)));
+    r.Aggiungi(dati, "Spessore [cm]", RisParFmt("%7.2f", p.Spess));
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    using G = checkdata::TPareteGen;
+    struct TVoceGen {
+        G::Codice c;
+        const char* testo;
+    };
+    static const TVoceGen voci[] = {
+        {G::byte_Ris_Prog_Vert, "Progetto dell'armatura verticale"},
+        {G::byte_Ris_Prog_Orizz, "Progetto dell'armatura orizzontale"},
+        {G::byte_PercArmVert_Sup_PrescrNorm, "Percentuale di armatura verticale"},
+        {G::byte_PercArmOrizz_Sup_PrescrNorm, "Percentuale di armatura orizzontale"},
+        {G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm, "Disposizione dell'armatura verticale"},
+        {G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm, "Disposizione dell'armatura orizzontale"},
+        {G::byte_DiametroArmOrizz_Magg_DefUtente, "Diametro dell'armatura orizzontale"},
+        {G::byte_DiametroArmVert_Magg_DefUtente, "Diametro dell'armatura verticale"},
+        {G::byte_ControlloTensioneCls, "Tensione CLS"},
+        {G::byte_ControlloTensioneTau_yx, "Tensione di taglio"},
+        {G::byte_ControlloTensioni, "Capacità della sezione"},
+        {G::byte_InteraxArmOrizz_Minore_DefUtente, "Interasse dell'armatura orizzontale"},
+        {G::byte_InteraxArmVert_Minore_DefUtente, "Interasse dell'armatura verticale"},
+    };
+    const G* blocchi[3] = {&p.Ge_slu, &p.Ge_slc, &p.Ge_sld};
+    static const char* const nomi[3] = {nullptr, "Slc", "Sld res"};
+    bool alcuno = false;
+    for (int b = 0; b < 3; ++b) {
+        const G& g = *blocchi[b];
+        if (g.Get<uint8_t>(G::Eseguita) == 0)
+            continue;
+        alcuno = true;
+        const int gr = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomi[b]));
+        RisParEspandi(r, gr, b == 0);
+        for (const auto& v : voci) {
+            const uint8_t c = g.Cod(v.c);
+            r.Aggiungi(gr, v.testo, c ? "Non verificato" : "Verificato", c ? 1 : 0,
+                       c ? "Codice di verifica " + std::to_string(c) : std::string());
+        }
+        EsitoGruppoDaiFigli(r, gr);
+    }
+    if (!alcuno)
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il risultato non conserva le verifiche della parete di forma generica.");
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Domains.
+
+namespace {
+
+// A strain held as a single goes back to the decimal it stands for, as the
+// checker gives it to the section engine.
+double RisParDeformazione(double v) { return std::round(v * 1e9) / 1e9; }
+
+quarnet::TMaterialiSLU RisParMateriali(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    if (p.Elem.Conta() < 1)
+        throw vantor::EMovra("Parete senza elementi nel risultato: dominio non disponibile");
+    const auto& id = p.Elem.Id[1];
+    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
+        throw vantor::EMovra("La parete non è più nel modello: dominio non disponibile");
+    const int mat = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
+    if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("Materiale della parete non definito: dominio non disponibile");
+    const auto& cls = m.EditorMateriali.Cls(mat);
+    const auto& acc = m.EditorMateriali.AcciaioArm(1);
+    quarnet::TMaterialiSLU r;
+    r.fcd = cls.fcd;
+    if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+        r.eps_c2 = RisParDeformazione(static_cast<float>(cls.epsC2 / 1000.0));
+        r.eps_cu = RisParDeformazione(static_cast<float>(cls.epsCu / 1000.0));
+    }
+    r.fyd = acc.fyd();
+    r.Es = acc.Es;
+    if (acc.epsUk > 0)
+        r.eps_ud = RisParDeformazione(static_cast<float>(0.9 * acc.epsUk / 1000.0));
+    r.k = 1;
+    if (!(r.fcd > 0) || !(r.fyd > 0) || !(r.Es > 0))
+        throw vantor::EMovra("Materiali della parete non validi: dominio non disponibile");
+    return r;
+}
+
+double RisParAreaBarra(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+} // namespace
+
+namespace {
+
+// Centred on the outline (t across, L along the pier): the checker's
+// moments are about its centre.
+void CentraSezioneRisPar(TSezioneVerificataCA& out, double t, double L)
+{
+    for (auto& pl : out.Sezione.Poligoni)
+        for (auto& q : pl.Vertici)
+            q.X -= static_cast<float>(t / 2), q.Y -= static_cast<float>(L / 2);
+    for (auto& f : out.Sezione.Ferri)
+        f.X -= static_cast<float>(t / 2), f.Y -= static_cast<float>(L / 2);
+}
+
+// The section of a storey whose vertical bars lie in confined end bands and
+// a web. Only a layout whose laid spacings equal the record's is drawn: a
+// domain of other bars than those checked would mislead.
+TSezioneVerificataCA SezioneBandeRisPar(const nubrel::TInputMovra& m, const checkdata::TParete& p, double L, double t,
+                                        const checkdata::TDatiArm& av, const checkdata::TDatiArm& ao)
+{
+    TArmaturaVerticalePareteCA a;
+    a.Uniforme = false;
+    a.Fi = av.DiametroProgetto;
+    LunghezzeZoneParete(false, t, L, a.lc, a.lm);
+    if (a.lm < 0) {
+        a.lc = L / 2;
+        a.lm = 0;
+    }
+    const double cop = p.Cop > 0 ? p.Cop : 3.0;
+    const double sE = av.Interax, sC = av.Interax_BlocInt;
+    bool trovata = false;
+    // The end bars stand inside the horizontal bars: those of the design,
+    // or the provisional ones it laid the vertical bars with.
+    for (int fiO : {static_cast<int>(ao.DiametroProgetto), 8}) {
+        a.PassoBordo = sE * (1 + 1e-6);
+        a.PassoCentro = sC * (1 + 1e-6);
+        a.Bordo = cop + fiO / 10.0 + a.Fi / 20.0;
+        PosizioniArmaturaVerticale(L, a);
+        if (a.Fi > 0 && std::fabs(a.PassoEffBordo - sE) <= 1e-3 * std::max(1.0, sE) &&
+            std::fabs(a.PassoEffCentro - sC) <= 1e-3 * std::max(1.0, sC)) {
+            trovata = true;
+            break;
+        }
+    }
+    if (!trovata)
+        throw vantor::EMovra("Disposizione delle armature verticali della sezione non ricostruibile dal record: "
+                             "dominio non disponibile");
+    TSezioneVerificataCA out;
+    quarnet::TPoligonoSezione pl;
+    pl.Vertici = {{0, 0}, {0, static_cast<float>(L)}, {static_cast<float>(t), static_cast<float>(L)},
+                  {static_cast<float>(t), 0}};
+    out.Sezione.Poligoni.push_back(pl);
+    const double x = cop + a.Fi / 20.0;
+    for (double y : a.Posizioni)
+        for (double xx : {x, t - x}) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(xx);
+            f.Y = static_cast<float>(y);
+            f.DiamNom = static_cast<uint8_t>(a.Fi);
+            f.Diam = static_cast<float>(a.Fi);
+            out.Sezione.Ferri.push_back(f);
+        }
+    CentraSezioneRisPar(out, t, L);
+    out.Materiali = RisParMateriali(m, p);
+    return out;
+}
+
+} // namespace
+
+TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                              int sezione)
+{
+    namespace Z = PezzoPareteCA;
+    const auto pezzi = PezziPareteCA(p);
+    if (pezzo < 0 || pezzo >= static_cast<int>(pezzi.size()))
+        vantor::LanciaRangeError(pezzo, 0, static_cast<long long>(pezzi.size()) - 1);
+    if (sezione < 0 || sezione > 1)
+        vantor::LanciaRangeError(sezione, 0, 1);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+    if (pz.Trave)
+        throw vantor::EMovra("Dominio disponibile per le sezioni dei maschi, non per le travi di collegamento");
+    const uint8_t* v = pz.Val[0][sezione];
+    if (!v || pz.Cod[0][sezione][Z::CodDati])
+        throw vantor::EMovra("Sezione non verificata: armature non registrate");
+    const double L = pz.Lunghezza, t = p.Spess;
+    const int fi = v[Z::Fi], righe = v[Z::Righe];
+    const double passo = RisParF(v, Z::Passo), area = RisParF(v, Z::Area);
+    if (!(L > 0) || !(t > 0))
+        throw vantor::EMovra("Lunghezza o spessore del maschio non registrati: dominio non disponibile");
+    if (fi <= 0 || righe < 2 || !(passo > 0) || !(area > 0))
+        throw vantor::EMovra("Armature della sezione non registrate: eseguire le verifiche");
+    // A storey in the critical zone has its bars in two confined end bands
+    // and a web: the record keeps their diameter and laid spacings, and the
+    // section is laid again by the design's own rule.
+    checkdata::TDatiArm av{}, ao{};
+    std::memcpy(&av, v + ElemPareteCA::ArmV, sizeof av);
+    std::memcpy(&ao, v + ElemPareteCA::ArmOr, sizeof ao);
+    if (av.DiamProg_BlocInt != 0)
+        return SezioneBandeRisPar(m, p, L, t, av, ao);
+    // The checker lays the rows from c to L - c, `passo` apart.
+    const double c = (L - passo * (righe - 1)) / 2;
+    if (!(c > 0) || c > L / 2)
+        throw vantor::EMovra("Armature della sezione incoerenti con la lunghezza del maschio: dominio non disponibile");
+    TInputSezioneParete in;
+    in.L = static_cast<float>(L);
+    in.t = static_cast<float>(t);
+    in.c = static_cast<float>(c);
+    in.Disposizione = 1;
+    TDisposizioneSezioneParete d;
+    d.Fi1 = fi;
+    d.Righe1 = righe;
+    d.Passo1 = passo;
+    d.Barre1 = std::max(1, static_cast<int>(std::lround(area / (righe * RisParAreaBarra(fi)))));
+    TSezioneVerificataCA out;
+    out.Sezione = SezioneParete(in, d);
+    CentraSezioneRisPar(out, t, L);
+    out.Materiali = RisParMateriali(m, p);
+    return out;
+}
+
+namespace {
+
+// What the strengthened curve takes of the substrate's strain at bonding.
+std::string NotaDeformazioneInizialeFrp(const TSezioneVerificataCA& s, const TRinforzoFrpDominioCA& r)
+{
+    if (r.M0 == 0)
+        return "ε0 del supporto non considerata (nessun momento di esercizio registrato).";
+    const double segno = r.M0 > 0 ? 1.0 : -1.0;
+    const double eps0 = DeformazioneInizialeRinforzoFrpCA(s.Sezione, s.Materiali, r, segno);
+    return "ε0 del supporto = " + FormatoNumeroRisultato("%.3f", eps0 * 1000) + " ‰ da M0 = " +
+           FormatoNumeroRisultato("%.2f", r.M0 / 100.0) + " daNm (" + r.OrigineM0 + "; CNR-DT 200 §4.2.2.4).";
+}
+
+} // namespace
+
+void TFetteDominioCA::RinforzoFetta(TDominioCA& d, double N, int nPunti) const
+{
+    if (Rinforzata) {
+        // An axial force beyond the strengthened section's too: no curve.
+        try {
+            d.PuntiRinforzati = (Rinforzata->Circolare
+                                      ? DominioMxMyCircolareCA(Rinforzata->Sezione, Rinforzata->Materiali, N, nPunti)
+                                      : DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, N, nPunti))
+                                     .Punti;
+        } catch (const vantor::EMovra&) {
+            d.PuntiRinforzati.clear();
+        }
+    } else if (RinforzoFrp && !Sezione.Circolare) {
+        // The strips in the slice too; where they give less than the bare
+        // section, the bare section's resistance stands.
+        try {
+            d.PuntiRinforzati = InviluppoPolareDominioCA(
+                DominioMxMyRinforzoFrpCA(Sezione.Sezione, Sezione.Materiali, *RinforzoFrp, N, nPunti), d.Punti);
+            d.Nota = "Curva arancione: con il rinforzo " + RinforzoFrp->Nome + " (εfd = " +
+                     FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) + " ‰). " +
+                     NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
+        } catch (const vantor::EMovra& e) {
+            d.PuntiRinforzati.clear();
+            d.Nota = e.what();
+        }
+    }
+}
+
+TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
+{
+    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
+                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    RinforzoFetta(d, N, nPunti);
+    const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
+    d.Titolo = domanda ? "Dominio Mx-My, " + Titolo
+                       : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", N) + " daN, " + Titolo;
+    if (domanda) {
+        d.Domanda = {MxEd, ConMy ? MyEd : 0.0, 0};
+        d.CoeffSic = CoeffSic;
+    } else {
+        // No combination stands on this slice: the point is left out.
+        d.Domanda = {std::nan(""), std::nan(""), 0};
+        d.CoeffSic = std::nan("");
+    }
+    return d;
+}
+
+TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
+{
+    TDominioCA d = DominioNMSezioneCA(Sezione.Sezione, Sezione.Materiali, nPunti);
+    if (Rinforzata) {
+        d.PuntiRinforzati = DominioNMSezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, nPunti).Punti;
+        d.Nota = "Curva arancione: sezione rinforzata (" + Rinforzo + ").";
+    } else if (RinforzoFrp) {
+        try {
+            d.PuntiRinforzati = DominioNMRinforzoFrpCA(Sezione.Sezione, Sezione.Materiali, *RinforzoFrp);
+            d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
+                     " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
+                     " ‰ o con il calcestruzzo a εcu; ffd = " + FormatoNumeroRisultato("%.0f", RinforzoFrp->ffd) +
+                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza). " +
+                     NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
+        } catch (const vantor::EMovra& e) {
+            d.Nota = e.what();
+        }
+    }
+    // A circle resists alike in every direction: its curve holds the
+    // resultant moment of each case.
+    const bool cerchio = Sezione.Circolare;
+    auto momento = [&](double mx, double my) { return cerchio ? std::hypot(mx, ConMy ? my : 0.0) : mx; };
+    d.Titolo = (cerchio ? "Dominio N-M, " : "Dominio N-Mx, ") + Titolo;
+    if (cerchio)
+        d.AsseY = "M";
+    d.Domanda = {NEd, momento(MxEd, MyEd), 0};
+    d.CoeffSic = CoeffSic;
+    double my = ConMy ? MyEd : 0.0;
+    if (caso >= 0 && static_cast<std::size_t>(caso) < Casi.size()) {
+        const auto& c = Casi[static_cast<std::size_t>(caso)];
+        d.Domanda = {c.N, momento(c.Mx, c.My), 0};
+        d.CoeffSic = c.CoeffSic;
+        my = ConMy ? c.My : 0.0;
+        for (std::size_t i = 0; i < Casi.size(); ++i)
+            if (static_cast<int>(i) != caso)
+                d.Altri.push_back({Casi[i].N, momento(Casi[i].Mx, Casi[i].My),
+                                   static_cast<uint8_t>(EsitoCoefSic("%7.2f", Casi[i].CoeffSic, ">=", 1.0) ? 0 : 1)});
+    }
+    if (cerchio)
+        d.Nota = "Sezione circolare: M è il momento risultante, resistito allo stesso modo in ogni direzione.";
+    else if (std::fabs(my) >= 0.005)
+        d.Nota = "La curva N-Mx non rappresenta il momento My = " + FormatoNumeroRisultato("%.2f", my) +
+                 " daNm: l'esito è quello della flessione deviata (fette Mx-My).";
+    return d;
+}
+
+std::vector<double> TFetteDominioCA::ValoriN(int n) const
+{
+    std::vector<double> v;
+    if (NEd > Nt && NEd < Nc)
+        v.push_back(NEd);
+    for (int i = 1; i <= n; ++i) {
+        const double N = Nt + (Nc - Nt) * i / (n + 1);
+        v.push_back(std::round(N));
+    }
+    return v;
+}
+
+namespace {
+
+void RisParResistenzaAssiale(TFetteDominioCA& f)
+{
+    bool ok = false;
+    double mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, f.Sezione.Materiali.fcd, f.Sezione.Materiali.fyd, f.Sezione.Sezione, ok, f.Nc,
+                                  mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, f.Sezione.Materiali.fcd, f.Sezione.Materiali.fyd, f.Sezione.Sezione, ok, f.Nt,
+                                  mr, cs);
+    if (!(f.Nc > 0) || !(f.Nt < 0))
+        throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
+}
+
+} // namespace
+
+TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                     int sezione)
+{
+    namespace Z = PezzoPareteCA;
+    TFetteDominioCA f;
+    f.Sezione = SezionePareteCAVerificata(m, p, pezzo, sezione);
+    const auto pezzi = PezziPareteCA(p);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+    const uint8_t* v = pz.Val[0][sezione];
+    f.NEd = RisParF(v, Z::NEd);
+    f.MxEd = RisParF(v, Z::MEd) / 100.0;
+    f.MyEd = 0;
+    f.ConMy = false;
+    const double mrd = RisParF(v, Z::MRd) / 100.0;
+    // The in-plane check's factor: MRd / MEd at the section's N; no demand
+    // gives no factor.
+    f.CoeffSic = f.MxEd > 0 ? mrd / f.MxEd : 100000.0;
+    f.Titolo = pz.Nome + (sezione == 0 ? ", sezione inferiore" : ", sezione superiore");
+    f.NotaDomanda = "Punto: NEd e MEd nel piano della parete della combinazione che governa; il momento fuori "
+                    "piano è verificato a parte e non è registrato.";
+    RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
+    return f;
+}
+
+TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+{
+    TFetteDominioCA f;
+    f.Sezione = SezioneColonnaCAVerificata(m, c, k);
+    // The checker checked a confined column on its confined concrete.
+    f.Rinforzata = SezioneColonnaCAConfinata(c, k, f.Sezione, &f.Rinforzo);
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t off = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    // The checker's signs: N compression positive (the record keeps them turned).
+    f.NEd = -pf.Get<float>(off + MomRes::N);
+    f.MxEd = -pf.Get<float>(off + MomRes::Mx) / 100.0;
+    f.MyEd = -pf.Get<float>(off + MomRes::My) / 100.0;
+    f.CoeffSic = pf.Get<float>(off + MomRes::CoeffSic);
+    static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
+    f.Titolo = std::string("sezione di ") + nomi[k];
+    f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione.";
+    RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
+    return f;
+}
+
+std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                                int k, std::string* nome)
+{
+    const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
+    if (tipo.Forma != 'R' || tipo.NumConsolidamenti <= 0)
+        return std::nullopt;
+    const TSezioneVerificataCA base = SezioneCampataCAVerificata(m, c, k);
+    const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false);
+    const double B = tipo.D[1], H = tipo.D[2];
+    if (!(mat.fck > 0) || !(mat.fyk > 0))
+        return std::nullopt;
+    const auto& cons = m.EditorConsolidamenti;
+    for (int j = 1; j <= std::min<int>(tipo.NumConsolidamenti, 10); ++j) {
+        const int i = tipo.Consolidamenti[j] - 1; // the section keeps type numbers from 1
+        if (i < 0 || i >= cons.Conta())
+            continue;
+        const auto& cr = cons.Tipo(i);
+        if (cr.Tipo < ConsolidamentoRinforzoInferiore || cr.Tipo > ConsolidamentoNervatura)
+            continue;
+        auto valido = [](int n) { return n >= 1 && n <= vantor2::NumMaterialiPerTipo; };
+        const double fcJ = valido(cr.B[9]) && m.EditorMateriali.Cls(cr.B[9]).fck > 0
+                               ? m.EditorMateriali.Cls(cr.B[9]).fck
+                               : mat.fck;
+        const double fyJ = valido(cr.B[10]) && m.EditorMateriali.AcciaioArm(cr.B[10]).fyk > 0
+                               ? m.EditorMateriali.AcciaioArm(cr.B[10]).fyk
+                               : mat.fyk;
+        // The existing bars from the rectangle's bottom-left corner.
+        TBarreDuttilita esistenti;
+        for (const auto& f : base.Sezione.Ferri)
+            esistenti.push_back({f.X + B / 2, f.Y + H / 2, static_cast<uint8_t>(std::lround(f.Diam))});
+        const TRinforzoTrave rt{cr.Tipo, cr.R[1], cr.R[2], cr.R[3], cr.R[4]};
+        const auto barre = BarreSezioneConsolidata(cr, B, H, c.Cop > 0 ? c.Cop : 3.0,
+                                                   m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+        const auto t = SezioneTraveConsolidataCorda(rt, barre, B, H, esistenti, {}, fyJ / mat.fyk, mat.fck, fcJ);
+        if (!t.Valido)
+            continue;
+        TSezioneVerificataCA out;
+        const float bx = static_cast<float>(t.B / 2), hy = static_cast<float>(t.H / 2);
+        quarnet::TPoligonoSezione p;
+        p.Vertici = {{-bx, -hy}, {bx, -hy}, {bx, hy}, {-bx, hy}};
+        out.Sezione.Poligoni.push_back(p);
+        for (const auto& b : t.Barre)
+            out.Sezione.Ferri.push_back({static_cast<float>(b.x) - bx, static_cast<float>(b.y) - hy, b.Diametro,
+                                         static_cast<float>(b.Diametro)});
+        // One concrete for the whole: the design strength in the ratio of
+        // the area-weighted strength to the existing one.
+        out.Materiali = base.Materiali;
+        out.Materiali.fcd = base.Materiali.fcd * t.fc / mat.fck;
+        if (nome)
+            *nome = cr.Nome;
+        return out;
+    }
+    return std::nullopt;
+}
+
+TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    TFetteDominioCA f;
+    f.Sezione = SezioneCampataCAVerificata(m, c, k);
+    f.Disegno = f.Sezione.Sezione;
+    // Upside down: the engine's positive moment compresses the bottom
+    // fibres, which are then the span's top ones. The outline is walked the
+    // other way round so that it keeps its sense.
+    for (auto& p : f.Sezione.Sezione.Poligoni) {
+        for (auto& v : p.Vertici)
+            v.Y = -v.Y;
+        std::reverse(p.Vertici.begin(), p.Vertici.end());
+    }
+    for (auto& b : f.Sezione.Sezione.Ferri)
+        b.Y = -b.Y;
+    if (auto r = SezioneCampataCARinforzata(m, c, k, &f.Rinforzo)) {
+        for (auto& p : r->Sezione.Poligoni) {
+            for (auto& v : p.Vertici)
+                v.Y = -v.Y;
+            std::reverse(p.Vertici.begin(), p.Vertici.end());
+        }
+        for (auto& b : r->Sezione.Ferri)
+            b.Y = -b.Y;
+        f.Rinforzata = std::move(*r);
+    } else if (auto frp = RinforzoFrpCampataCA(m, c, k, f.Disegno)) {
+        for (auto& p : frp->Frp)
+            p.Y = -p.Y;
+        f.Rinforzo = frp->Nome;
+        f.RinforzoFrp = std::move(*frp);
+    }
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    f.NEd = pf.Get<float>(o + MomRes::N);
+    f.MxEd = pf.Get<float>(o + MomRes::Mx) / 100.0;
+    f.MyEd = 0;
+    f.ConMy = false;
+    f.CoeffSic = pf.Get<float>(o + MomRes::CoeffSic);
+    static const char* const nomi[3] = {"inizio", "mezzeria", "fine"};
+    f.Titolo = std::string("sezione di ") + nomi[k];
+    f.NotaDomanda = "Punto: N e M della combinazione che governa la sezione (M positivo con il lembo inferiore "
+                    "teso, N positivo di compressione).";
+    RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
+    return f;
+}
+
+} // namespace checks

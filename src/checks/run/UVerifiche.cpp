@@ -1,0 +1,1349 @@
+#include "checks/run/UVerifiche.h"
+
+#include "checks/walls/UVerificaGruppiPareti.h"
+#include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/joints/UVerificaNodi.h"
+
+#include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/bars/UFerriTravata.h"
+#include "checks/global/UEquilibrioGlobaleModello.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/floors/UCalcSolaioTraveCont.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UTimbroVerifiche.h"
+#include "checks/walls/UVerificaPareteXlam.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificheCedimentiPlinti.h"
+#include "checks/plates/UVerificaPiastre.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+namespace checks {
+
+namespace fs = std::filesystem;
+using F = TTipoFaseVerifica;
+
+const std::vector<TPassoVerifiche>& FasiVerifiche()
+{
+    // Beams before the capacity design that reads their resisting moments,
+    // columns before the joints that read theirs; step 9 of the taskbar is
+    // never shown.
+    static const std::vector<TPassoVerifiche> fasi = {
+        {F::FaseVerCampateElev, 1}, {F::FaseGerResPro, 2},        {F::FaseVerColonne, 3},
+        {F::FaseVerCampateFond, 4}, {F::FaseVerNodiStru, 5},      {F::FaseGerResVer, 6},
+        {F::FaseVerNodiEsitoGlob, 7}, {F::FaseVerPareti, 8},      {F::FaseVerPlatee, 10},
+        {F::FaseVerSolai, 11},      {F::FaseVerBalconi, 12},      {F::FaseVerPlinti, 13},
+        {F::FaseTamponamenti, 14}, {F::FaseVolte, 15},         {F::FaseArchi, 16},
+    };
+    return fasi;
+}
+
+void TContatoriVerifiche::Somma(const TContatoriVerifiche& c)
+{
+    Elementi += c.Elementi;
+    Verificati += c.Verificati;
+    Superati += c.Superati;
+    Falliti += c.Falliti;
+    NonVerificati += c.NonVerificati;
+    NonRichiesti += c.NonRichiesti;
+}
+
+std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello)
+{
+    const auto& c = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const std::string metodo = c.MetodoVerifica != 0 ? "Tensioni ammissibili" : "Stati limite";
+    return " - [Normativa: " + nubrel::TDatiGen::getDescrNormativa(c.Normativa) + "] - [Metodo: " + metodo + "]";
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Family files.
+
+struct TFileFamigliaVer {
+    const char* Suffisso;
+    std::size_t DimRecord;   // 0 for an indexed file
+    std::size_t OffEsito;    // typed files: the outcome byte
+};
+
+TFileFamigliaVer DescrittoreFamigliaVer(TFamigliaVerifica f)
+{
+    switch (f) {
+    case TFamigliaVerifica::Campate: return {".Campate", 0, 0};
+    case TFamigliaVerifica::Colonne: return {".Colonne", 0, 0};
+    case TFamigliaVerifica::Pareti: return {".Pareti", 0, 0};
+    case TFamigliaVerifica::NodiStru: return {".NodiStru", 0, 0};
+    case TFamigliaVerifica::Platee: return {".Platee", 4671, 13};
+    case TFamigliaVerifica::Solai:
+        return {".SolaiTC", checkdata::TSolaiTraveContinua::Dimensione, 16963};
+    case TFamigliaVerifica::Balconi: return {".Balconi", checkdata::TBalcone::Dimensione, 671};
+    case TFamigliaVerifica::Plinti: return {".Plinti", 934362, 221};
+    // The infill's outcome is the last byte of its record.
+    case TFamigliaVerifica::Tamponamenti: return {".Tamponamenti", 1687, 1686};
+    // Vaults and arches: storey, number and the walls or lines that carry
+    // them, the outcome last (the files the check-element generation and
+    // the invalidation of the model name).
+    case TFamigliaVerifica::Volte: return {".volte", 33, 32};
+    case TFamigliaVerifica::Archi: return {".archi", 21, 20};
+    default: return {"", 0, 0};
+    }
+}
+
+int32_t Int32Da(const std::vector<uint8_t>& r, std::size_t off)
+{
+    if (off + 4 > r.size())
+        throw vantor::ERangeError("campo oltre la fine del record di verifica");
+    int32_t v;
+    std::memcpy(&v, r.data() + off, 4);
+    return v;
+}
+
+std::string NomeFileBreve(const std::string& p) { return fs::path(p).filename().string(); }
+
+// The solver input belongs to the model when its members point at the
+// model's members.
+bool SefDelModelloVer(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    const int nAste = m.GestioneAste.getNumElemsGlob();
+    if (sef.NumAste < 0 || sef.NumAste > static_cast<int>(sef.Aste.size()) - 1)
+        return false;
+    for (int e = 1; e <= sef.NumAste; ++e)
+        if (sef.Aste[static_cast<std::size_t>(e)].AstaModello > nAste)
+            return false;
+    return true;
+}
+
+// Keeps an indexed family open for a phase: one open for all its reads and
+// writes, closed however the phase ends.
+template <class R>
+class TApertoVer {
+public:
+    TApertoVer() { R::FileApri(false); }
+    ~TApertoVer() { R::FileChiudi(); }
+    TApertoVer(const TApertoVer&) = delete;
+    TApertoVer& operator=(const TApertoVer&) = delete;
+};
+
+// ---------------------------------------------------------------------------
+// Adapters of the family loop: how a family reads, writes, checks and logs
+// one record.
+
+template <class R, checkdata::TFileRisultati& (*FileR)()>
+struct TAdattatoreIndicizzatoVer {
+    using Record = R;
+    std::unique_ptr<R> Leggi(int k)
+    {
+        auto r = std::make_unique<R>();
+        r->FileRead(k);
+        return r;
+    }
+    void Scrivi(int k, R& r) { r.FileWrite(k); }
+    // The reasons a failed record holds are logged by its phase.
+    bool ErroriDelRecord() const { return true; }
+    // The record's bytes reach the operating system: a failed write is
+    // known before the element is counted.
+    void Svuota() { FileR().Svuota(); }
+};
+
+struct TAdattatoreCampateVer : TAdattatoreIndicizzatoVer<checkdata::TCampata, checkdata::FileCampate> {
+    bool Fondazione = false;
+    const char* Prefisso() const { return "Trave "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record& r) const { return (r.Forma == u'F') == Fondazione; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaCampata(r, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriCampata(r, g); }
+    bool Segnalazioni(const Record& r) const { return r.Mater == checkdata::MatCA && r.EsistonoSegnalazioniCampata(); }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniCampata(r, true, g); }
+};
+
+struct TAdattatoreColonneVer : TAdattatoreIndicizzatoVer<checkdata::TColonna, checkdata::FileColonne> {
+    const char* Prefisso() const { return "Colonna "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaColonna(r, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriColonna(r, g); }
+    bool Segnalazioni(const Record& r) const
+    {
+        return r.Mater == checkdata::MatCA && !r.Mat_CA.SezComp && r.EsistonoSegnalazioniColonna();
+    }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniColonna(r, true, g); }
+};
+
+struct TAdattatorePareteVer : TAdattatoreIndicizzatoVer<checkdata::TParete, checkdata::FilePareti> {
+    const char* Prefisso() const { return "Parete "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaParete(r, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriPareteXlam(r, g); }
+    bool Segnalazioni(const Record&) const { return false; }
+    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+};
+
+struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru, checkdata::FileNodiStru> {
+    const char* Prefisso() const { return "Nodo "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaNodoStrutturale(r, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriNodoStru(r, g); }
+    // The joint, its hierarchy of strengths and the folded outcome are three
+    // phases over one record, whose reasons hold all of them: only the last
+    // phase that runs logs them, so that a failed node is listed once (a
+    // phase's own error, thrown or reported, is still logged by that phase).
+    bool UltimaFaseNodi = true;
+    bool ErroriDelRecord() const { return UltimaFaseNodi; }
+    // The warnings of a passed node (the beam-bar diameters) belong to the
+    // joint check's phase.
+    bool Segnalazioni(const Record& r) const { return Fase == F::FaseVerNodiStru && r.EsistonoSegnalazioni(); }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniNodoStru(r, g); }
+    TTipoFaseVerifica Fase = F::FaseVerNodiStru;
+};
+
+// Typed files of fixed-size records: read and rewritten in place, record k
+// at k times the record size.
+// The spans of a failed floor strip that did not pass, each with the text
+// of its first failed check, read from the strip's result block.
+void ErroriStrisciaSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
+{
+    if (r.size() != checkdata::TSolaiTraveContinua::Dimensione)
+        return;
+    vantor::TImmagineByte<checkdata::TSolaiTraveContinua::Dimensione> img;
+    std::memcpy(img.data(), r.data(), r.size());
+    const auto s = vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(img);
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    s.get_Risultati_Stc(*blocco);
+    for (int k = 1; k <= std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste); ++k) {
+        if (s.EsitiCamp[k] != 0)
+            continue;
+        checkdata::TDatiVerSolaio v;
+        std::memcpy(v.data(), blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
+                    checkdata::TDatiVerSolaio::Dimensione);
+        std::string perche;
+        for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
+            if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
+                std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
+                while (!t.empty() && t.back() == ' ')
+                    t.pop_back();
+                if (!t.empty() && perche.find(t) == std::string::npos)
+                    perche += (perche.empty() ? "" : "; ") + t;
+            }
+        g.VisualizzaErrore("Campata " + std::to_string(k) + " non verificata" + (perche.empty() ? "" : ": " + perche),
+                           ColoreGiornaleErrore);
+    }
+}
+
+struct TAdattatoreTipizzatoVer {
+    using Record = std::vector<uint8_t>;
+    TFamigliaVerifica Famiglia;
+    TFileFamigliaVer D;
+    std::unique_ptr<vantor::TFlussoFile> File;
+    std::vector<std::string> Titoli;   // the family's own element titles
+    const char* Prefisso() const { return ""; }
+    std::unique_ptr<Record> Leggi(int k)
+    {
+        auto r = std::make_unique<Record>(D.DimRecord);
+        File->Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(D.DimRecord));
+        File->LeggiBytes(r->data(), r->size());
+        return r;
+    }
+    void Scrivi(int k, Record& r)
+    {
+        File->Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(D.DimRecord));
+        File->ScriviBytes(r.data(), r.size());
+    }
+    void Svuota() { File->Svuota(); }
+    uint8_t Esito(const Record& r) const { return r[D.OffEsito]; }
+    bool DellaFase(const Record&) const { return true; }
+    bool ErroriDelRecord() const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaRecord(Famiglia, r, D.OffEsito, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const
+    {
+        if (Famiglia == TFamigliaVerifica::Platee)
+            VisualizzaErroriPlatea(r, g);
+        if (Famiglia == TFamigliaVerifica::Solai)
+            ErroriStrisciaSolaio(r, g);
+        if (Famiglia == TFamigliaVerifica::Plinti)
+            VisualizzaErroriPlinto(r, g);
+        if (Famiglia == TFamigliaVerifica::Tamponamenti)
+            VisualizzaErroriTamponamento(r, g);
+    }
+    bool Segnalazioni(const Record& r) const
+    {
+        return Famiglia == TFamigliaVerifica::Tamponamenti && AvvisoMaterialeTamponamento(r);
+    }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const
+    {
+        if (Famiglia == TFamigliaVerifica::Tamponamenti)
+            VisualizzaAvvisiTamponamento(r, g);
+    }
+};
+
+// The workers of one phase, kept for all its batches: the caller is worker
+// 0 and takes its share of every batch.
+class TSquadraVerifiche {
+public:
+    explicit TSquadraVerifiche(int n) : n_(n)
+    {
+        for (int w = 1; w < n; ++w)
+            fili_.emplace_back([this, w] { Lavora(w); });
+    }
+    ~TSquadraVerifiche()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : fili_)
+            t.join();
+    }
+    TSquadraVerifiche(const TSquadraVerifiche&) = delete;
+    TSquadraVerifiche& operator=(const TSquadraVerifiche&) = delete;
+
+    // compito(j, w) for every j below n, spread over the workers; returns
+    // when all of them are done. `compito` must not throw.
+    void Esegui(std::size_t n, const std::function<void(std::size_t, int)>& compito)
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            compito_ = &compito;
+            totale_ = n;
+            prossimo_ = 0;
+            inCorso_ = n_ - 1;
+            ++giro_;
+        }
+        cv_.notify_all();
+        Consuma(0);
+        std::unique_lock<std::mutex> l(m_);
+        fatto_.wait(l, [this] { return inCorso_ == 0; });
+        compito_ = nullptr;
+    }
+
+private:
+    void Consuma(int w)
+    {
+        for (;;) {
+            const std::size_t j = prossimo_.fetch_add(1);
+            if (j >= totale_)
+                return;
+            (*compito_)(j, w);
+        }
+    }
+    void Lavora(int w)
+    {
+        uint64_t visto = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [&] { return fine_ || giro_ != visto; });
+                if (fine_)
+                    return;
+                visto = giro_;
+            }
+            Consuma(w);
+            std::lock_guard<std::mutex> l(m_);
+            if (--inCorso_ == 0)
+                fatto_.notify_one();
+        }
+    }
+
+    const int n_;
+    std::vector<std::thread> fili_;
+    std::mutex m_;
+    std::condition_variable cv_, fatto_;
+    const std::function<void(std::size_t, int)>* compito_ = nullptr;
+    std::size_t totale_ = 0;
+    std::atomic<std::size_t> prossimo_{0};
+    int inCorso_ = 0;
+    uint64_t giro_ = 0;
+    bool fine_ = false;
+};
+
+std::string DidascaliaFaseVer(TTipoFaseVerifica f)
+{
+    switch (f) {
+    case F::FaseVerCampateElev: return "Verifica Travi di Elevazione";
+    case F::FaseVerCampateFond: return "Verifica Travi di Fondazione";
+    case F::FaseVerColonne: return "Verifica Colonne";
+    case F::FaseGerResPro:
+    case F::FaseGerResVer:
+    case F::FaseVerNodiStru:
+    case F::FaseVerNodiEsitoGlob: return "Verifica Nodi Strutturali";
+    case F::FaseVerPareti: return "Verifica Pareti";
+    case F::FaseVerPlatee: return "Verifica Platee";
+    case F::FaseVerSolai: return "Verifica Solai";
+    case F::FaseVerBalconi: return "Verifica Balconi";
+    case F::FaseVerPlinti: return "Verifica Plinti";
+    case F::FaseIdentificaElementiPGA: return "Identifica Elementi PGA";
+    case F::FaseTamponamenti: return "Verifica Tamponamenti";
+    case F::FaseVolte: return "Verifica Volte";
+    case F::FaseArchi: return "Verifica Archi";
+    default: return {};
+    }
+}
+
+// The family as the user names it, in the messages of the run.
+const char* NomeFamigliaVer(TFamigliaVerifica f)
+{
+    switch (f) {
+    case TFamigliaVerifica::Campate: return "delle travi";
+    case TFamigliaVerifica::Colonne: return "dei pilastri";
+    case TFamigliaVerifica::Pareti: return "delle pareti";
+    case TFamigliaVerifica::NodiStru: return "dei nodi strutturali";
+    case TFamigliaVerifica::Platee: return "delle platee";
+    case TFamigliaVerifica::Solai: return "dei solai";
+    case TFamigliaVerifica::Balconi: return "dei balconi";
+    case TFamigliaVerifica::Plinti: return "dei plinti";
+    case TFamigliaVerifica::Tamponamenti: return "dei tamponamenti";
+    case TFamigliaVerifica::Volte: return "delle volte";
+    case TFamigliaVerifica::Archi: return "degli archi";
+    default: return "";
+    }
+}
+
+// The preparation of the capacity design and the node outcome fold what
+// the node checks made: without their task nothing is left unchecked. The
+// capacity-design check counts only when the preferences ask for it.
+bool FaseNodiAusiliaria(TTipoFaseVerifica f)
+{
+    return f == F::FaseGerResPro || f == F::FaseVerNodiEsitoGlob;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TMotoreVerifiche::TMotoreVerifiche(nubrel::TInputMovra& modello, std::string base, std::string fileCalcolo)
+    : modello_(modello), base_(std::move(base)), fileCalcolo_(std::move(fileCalcolo))
+{
+}
+
+TMotoreVerifiche::~TMotoreVerifiche() = default;
+
+uint8_t TMotoreVerifiche::SceltaInviluppoBase() const
+{
+    return modello_.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica != 0 ? 5 : 0;
+}
+
+int TMotoreVerifiche::ThreadEffettivi() const
+{
+    if (NumThread > 0)
+        return NumThread;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+bool TMotoreVerifiche::Completate() const
+{
+    return !interrotta_ && EsitoVerificheGlob != EVG_Negativo && Totali.Falliti == 0 && Totali.NonVerificati == 0;
+}
+
+void TMotoreVerifiche::ControllaFile() const { ControllaFileConElenchi(nullptr); }
+
+namespace {
+
+// The rows of the element lists of the indexed families: "n) ..." with n
+// the record number from 1 and the element's storey and ends or line.
+std::string RigaElencoVer(int64_t k, const checkdata::TCampata& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " NodoI " + std::to_string(c.Ni) + " NodoF " +
+           std::to_string(c.Nf);
+}
+std::string RigaElencoVer(int64_t k, const checkdata::TColonna& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " Pil. " + std::to_string(c.Filo);
+}
+std::string RigaElencoVer(int64_t k, const checkdata::TParete& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " NodoI " + std::to_string(c.Ni) + " NodoF " +
+           std::to_string(c.Nf);
+}
+std::string RigaElencoVer(int64_t k, const checkdata::TNodoStru& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " Filo " + std::to_string(c.Nodo);
+}
+
+} // namespace
+
+void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::vector<std::string>>* elenchi) const
+{
+    const std::string nomeCalcolo = NomeFileBreve(fileCalcolo_);
+    const auto& stati = modello_.DatiGenModello.StrutturaDatiGenerali.Stati;
+    if (!fs::exists(fileCalcolo_))
+        throw vantor::EMovra("Risultati del calcolo mancanti (file \"" + nomeCalcolo +
+                             "\"): eseguire il calcolo della struttura prima delle verifiche");
+    // The model resets its calculation state on every change.
+    if (stati.StatoCalcolo != 2)
+        throw vantor::EMovra("I risultati del calcolo (file \"" + nomeCalcolo +
+                             "\") sono precedenti alle ultime modifiche del modello: eseguire di nuovo il calcolo");
+    {
+        corlin::TDatiCalcoloSEF c;
+        c.setNomeFileCalcolo(fileCalcolo_);
+        const corlin::TSefInput* sef = nullptr;
+        try {
+            sef = c.GetPSefInput();
+        } catch (const std::exception& e) {
+            throw vantor::EMovra("File dei risultati del calcolo danneggiato: \"" + nomeCalcolo + "\" (" + e.what() +
+                                 "). Eseguire di nuovo il calcolo");
+        }
+        if (!sef || !SefDelModelloVer(modello_, *sef))
+            throw vantor::EMovra("I risultati del calcolo (file \"" + nomeCalcolo +
+                                 "\") non appartengono al modello: eseguire di nuovo il calcolo");
+    }
+
+    // Every check file is read whole before a byte is written.
+    checkdata::ImpostaNomeFileTmp(base_);
+    const auto danneggiato = [](const std::string& nome, const std::string& perche) {
+        return vantor::EMovra("File di verifica danneggiato: \"" + nome + "\" (" + perche +
+                              "). Eseguire di nuovo il calcolo");
+    };
+    const auto controllaIndicizzato = [&](auto tipo, TFamigliaVerifica fam) {
+        using R = typename decltype(tipo)::type;
+        const std::string nome = base_ + DescrittoreFamigliaVer(fam).Suffisso;
+        if (!fs::exists(nome))
+            return;
+        std::vector<std::string> righe;
+        try {
+            TApertoVer<R> aperto;
+            const int64_t n = R::FileSize();
+            auto r = std::make_unique<R>();
+            if (elenchi)
+                righe.reserve(static_cast<std::size_t>(std::max<int64_t>(n, 0)));
+            for (int64_t k = 0; k < n; ++k) {
+                r->FileRead(k);
+                if (elenchi)
+                    righe.push_back(RigaElencoVer(k, *r));
+            }
+        } catch (const std::exception& e) {
+            throw danneggiato(NomeFileBreve(nome), e.what());
+        }
+        if (elenchi)
+            (*elenchi)[fam] = std::move(righe);
+    };
+    controllaIndicizzato(std::type_identity<checkdata::TCampata>{}, TFamigliaVerifica::Campate);
+    controllaIndicizzato(std::type_identity<checkdata::TColonna>{}, TFamigliaVerifica::Colonne);
+    controllaIndicizzato(std::type_identity<checkdata::TParete>{}, TFamigliaVerifica::Pareti);
+    controllaIndicizzato(std::type_identity<checkdata::TNodoStru>{}, TFamigliaVerifica::NodiStru);
+    for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
+                                TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti, TFamigliaVerifica::Volte,
+                                TFamigliaVerifica::Archi}) {
+        const TFileFamigliaVer d = DescrittoreFamigliaVer(f);
+        const std::string nome = base_ + d.Suffisso;
+        std::error_code ec;
+        if (!fs::exists(nome, ec))
+            continue;
+        const auto dim = fs::file_size(nome, ec);
+        if (ec || dim % d.DimRecord != 0)
+            throw danneggiato(NomeFileBreve(nome), "la lunghezza del file non è un multiplo di " +
+                                                       std::to_string(d.DimRecord) + " byte");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Element lists.
+
+void TMotoreVerifiche::GeneraElencoElementiDaVerificare(TTipoFaseVerifica fase)
+{
+    TipoFaseVerifica = fase;
+    ElencoElementiDaVerificare.clear();
+    NumElementiDaVerificare = 0;
+    checkdata::ImpostaNomeFileTmp(base_);
+    const TFamigliaVerifica fam = FamigliaDellaFase(fase);
+    const TFileFamigliaVer d = DescrittoreFamigliaVer(fam);
+    Didascalia = DidascaliaFaseVer(fase);
+    const auto riga = [this](const std::string& s) { ElencoElementiDaVerificare.push_back(s); };
+    const auto n = [this] { return std::to_string(ElencoElementiDaVerificare.size() + 1); };
+    // The run's check of the files has just read the family whole and built
+    // its list: the storeys, ends and lines it names are never changed by a
+    // check, and the count is that of the file still.
+    const auto controllato = elenchiControllati_.find(fam);
+    const auto delFile = [&]() -> int64_t {
+        switch (fam) {
+        case TFamigliaVerifica::Campate: {
+            TApertoVer<checkdata::TCampata> a;
+            return checkdata::TCampata::FileSize();
+        }
+        case TFamigliaVerifica::Colonne: {
+            TApertoVer<checkdata::TColonna> a;
+            return checkdata::TColonna::FileSize();
+        }
+        case TFamigliaVerifica::Pareti: {
+            TApertoVer<checkdata::TParete> a;
+            return checkdata::TParete::FileSize();
+        }
+        case TFamigliaVerifica::NodiStru: {
+            TApertoVer<checkdata::TNodoStru> a;
+            return checkdata::TNodoStru::FileSize();
+        }
+        default: return -1;
+        }
+    };
+    if (controllato != elenchiControllati_.end() && fs::exists(base_ + d.Suffisso) &&
+        delFile() == static_cast<int64_t>(controllato->second.size())) {
+        ElencoElementiDaVerificare = controllato->second;
+        NumElementiDaVerificare = static_cast<int>(ElencoElementiDaVerificare.size());
+    } else if (fam != TFamigliaVerifica::Nessuna && fs::exists(base_ + d.Suffisso)) {
+        // A damaged record stops the list where it is; the count stays that
+        // of the file (ControllaFile has refused such files already).
+        try {
+            switch (fam) {
+            case TFamigliaVerifica::Campate: {
+                TApertoVer<checkdata::TCampata> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TCampata::FileSize());
+                auto c = std::make_unique<checkdata::TCampata>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k, true);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " NodoI " + std::to_string(c->Ni) + " NodoF " +
+                         std::to_string(c->Nf));
+                }
+                break;
+            }
+            case TFamigliaVerifica::Colonne: {
+                TApertoVer<checkdata::TColonna> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TColonna::FileSize());
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " Pil. " + std::to_string(c->Filo));
+                }
+                break;
+            }
+            case TFamigliaVerifica::Pareti: {
+                TApertoVer<checkdata::TParete> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TParete::FileSize());
+                auto c = std::make_unique<checkdata::TParete>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " NodoI " + std::to_string(c->Ni) + " NodoF " +
+                         std::to_string(c->Nf));
+                }
+                break;
+            }
+            case TFamigliaVerifica::NodiStru: {
+                TApertoVer<checkdata::TNodoStru> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TNodoStru::FileSize());
+                auto c = std::make_unique<checkdata::TNodoStru>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " Filo " + std::to_string(c->Nodo));
+                }
+                break;
+            }
+            default: {
+                const auto dim = fs::file_size(base_ + d.Suffisso);
+                NumElementiDaVerificare = static_cast<int>(dim / d.DimRecord);
+                vantor::TFlussoFile file(base_ + d.Suffisso, vantor::TFlussoFile::Modo::Leggi);
+                std::vector<uint8_t> r(d.DimRecord);
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    file.Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(d.DimRecord));
+                    // Only the head of a plinth's record names it.
+                    file.LeggiBytes(r.data(), fam == TFamigliaVerifica::Plinti ? 8 : r.size());
+                    switch (fam) {
+                    case TFamigliaVerifica::Platee: {
+                        const int piano = r[0], pla = Int32Da(r, 1);
+                        std::string fili;
+                        try {
+                            fili = modello_.SolaiPlatee.getElencoFiliFissi(piano, pla);
+                        } catch (const std::exception&) {
+                        }
+                        riga(n() + ") Imp." + std::to_string(piano) + " Pla. " + std::to_string(pla) + " Fili:" + fili);
+                        break;
+                    }
+                    case TFamigliaVerifica::Solai: {
+                        const int32_t nApp = std::clamp(Int32Da(r, 12), 0, 30);
+                        std::string maglie;
+                        for (int i = 1; i < nApp; ++i)
+                            maglie += (i > 1 ? "," : "") +
+                                      std::to_string(Int32Da(r, 16 + 560 * static_cast<std::size_t>(i - 1) + 24));
+                        riga(n() + ") Piano " + std::to_string(Int32Da(r, 0)) + " Maglie " + maglie);
+                        break;
+                    }
+                    case TFamigliaVerifica::Balconi:
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 1)) + (r[0] ? " Tra. " : " Mur. ") +
+                             std::to_string(Int32Da(r, 5)));
+                        break;
+                    case TFamigliaVerifica::Plinti:
+                        riga(n() + ") Imp." + std::to_string(r[1]) + " Filo " + std::to_string(Int32Da(r, 2)));
+                        break;
+                    case TFamigliaVerifica::Tamponamenti:
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 16)) + " Fi " + std::to_string(Int32Da(r, 0)) +
+                             " Ff " + std::to_string(Int32Da(r, 4)));
+                        break;
+                    case TFamigliaVerifica::Volte:
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 0)) + " Volta " + std::to_string(Int32Da(r, 4)) +
+                             " Muri " + std::to_string(Int32Da(r, 8)) + "," + std::to_string(Int32Da(r, 12)));
+                        break;
+                    case TFamigliaVerifica::Archi:
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 0)) + " Muro " + std::to_string(Int32Da(r, 4)) +
+                             " Fi " + std::to_string(Int32Da(r, 12)) + " Ff " + std::to_string(Int32Da(r, 16)));
+                        break;
+                    default: break;
+                    }
+                }
+                break;
+            }
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    Didascalia += SuffissoDidascaliaVerifiche(modello_);
+    // The caption names the phase in hand: a phase with nothing to check
+    // (the arches of a building without arches) leaves it as it was.
+    if (Vista.Titolo && NumElementiDaVerificare > 0)
+        Vista.Titolo(Didascalia);
+}
+
+// ---------------------------------------------------------------------------
+// The family loop.
+
+template <class A>
+void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
+{
+    using Record = typename A::Record;
+    struct TInMano {
+        int Indice = 0;
+        std::unique_ptr<Record> Rec;
+        bool DellaFase = true;
+        bool DaVerificare = false;
+        TRisultatoElemento Risultato;
+        // A file the checker wrote could not be written (a full disk).
+        std::exception_ptr ErroreScrittura;
+    };
+    const TTipoFaseVerifica fase = TipoFaseVerifica;
+    const int n = NumElementiDaVerificare;
+    const int nThread = ThreadEffettivi();
+    std::vector<std::unique_ptr<TRisorseVerifica>> risorse;
+    for (int w = 0; w < nThread; ++w) {
+        risorse.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase, fase));
+        risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
+        risorse.back()->PassoPGA = PassoPGA;
+        risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
+    }
+    // The workers of the phase, started once; none when the family has no
+    // checker (its elements are only counted).
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    if (nThread > 1 && Verificatori.HaVerificatori(FamigliaDellaFase(fase), fase))
+        squadra = std::make_unique<TSquadraVerifiche>(nThread);
+    // A few elements per worker keep them busy; a bounded batch bounds the
+    // memory (a span's record is about a megabyte).
+    const int dimLotto = squadra ? std::min(64, 4 * nThread) : 1;
+
+    if (Vista.InizioFase)
+        Vista.InizioFase(fase, n);
+    TContatoriVerifiche cont;
+    std::map<std::string, int> nonVerificati;   // reason -> count
+    std::map<std::string, int> nonRichiesti;    // reason -> count
+    std::exception_ptr guasto;                  // the write that failed
+    bool tuttiSuperati = EsitoVerificheGlob != EVG_Negativo;
+    bool rosso = false;
+    int k = 0;
+    using Orologio = std::chrono::steady_clock;
+    const auto secondi = [](Orologio::time_point a) {
+        return std::chrono::duration<double>(Orologio::now() - a).count();
+    };
+    while (k < n && !Interrompi) {
+        auto t0 = Orologio::now();
+        std::vector<TInMano> lotto;
+        while (k < n && static_cast<int>(lotto.size()) < dimLotto && !Interrompi) {
+            TInMano e;
+            e.Indice = k;
+            e.Rec = ad.Leggi(k);
+            e.DellaFase = ad.DellaFase(*e.Rec);
+            const uint8_t esito = ad.Esito(*e.Rec);
+            if (e.DellaFase) {
+                if (esito != checkdata::EV_None && salta) {
+                    // Stored outcome: counted, not checked again.
+                    e.Risultato.Esito = esito == checkdata::EV_KO ? TEsitoElemento::Fallito : TEsitoElemento::Superato;
+                    if (esito != checkdata::EV_KO && esito != checkdata::EV_OK && esito != checkdata::EV_OKNOGRAF)
+                        e.Risultato.Esito = TEsitoElemento::Fallito;
+                } else if (CercaPrimoElementoDaVerificare && esito == checkdata::EV_None) {
+                    // The automatic first run stops at the first element
+                    // still to be checked.
+                    Interrompi = true;
+                    break;
+                } else {
+                    e.DaVerificare = true;
+                }
+            }
+            lotto.push_back(std::move(e));
+            ++k;
+        }
+        Tempi.Lettura += secondi(t0);
+        t0 = Orologio::now();
+        // Check the batch, spread over the workers.
+        std::vector<std::size_t> daFare;
+        for (std::size_t i = 0; i < lotto.size(); ++i)
+            if (lotto[i].DaVerificare)
+                daFare.push_back(i);
+        const auto verifica = [&](std::size_t i, TRisorseVerifica& r) {
+            try {
+                lotto[i].Risultato = ad.Verifica(*lotto[i].Rec, r, Verificatori);
+            } catch (const vantor::EErroreSistema&) {
+                lotto[i].ErroreScrittura = std::current_exception();
+            } catch (const std::exception& x) {
+                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
+                lotto[i].Risultato.Messaggio = x.what();
+            } catch (...) {
+                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
+                lotto[i].Risultato.Messaggio = "Errore imprevisto durante la verifica";
+            }
+        };
+        if (!squadra || daFare.size() <= 1) {
+            for (std::size_t i : daFare)
+                verifica(i, *risorse[0]);
+        } else {
+            const std::function<void(std::size_t, int)> compito = [&](std::size_t j, int w) {
+                verifica(daFare[j], *risorse[static_cast<std::size_t>(w)]);
+            };
+            squadra->Esegui(daFare.size(), compito);
+        }
+        Tempi.Verifica += secondi(t0);
+        t0 = Orologio::now();
+        // Written back and logged in record order: the files and the log do
+        // not depend on the number of threads.
+        for (auto& e : lotto) {
+            if (Vista.Elemento)
+                Vista.Elemento(e.Indice + 1, ElencoElementiDaVerificare.size() > static_cast<std::size_t>(e.Indice)
+                                                 ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
+                                                 : std::string());
+            if (!e.DellaFase)
+                continue;
+            if (e.DaVerificare && (e.ErroreScrittura || (e.Risultato.Esito != TEsitoElemento::NonVerificato &&
+                                                         e.Risultato.Esito != TEsitoElemento::NonRichiesto))) {
+                // On disk before it is counted: a write that fails stops the
+                // run at this element, and the counts say what the files hold.
+                try {
+                    if (e.ErroreScrittura)
+                        std::rethrow_exception(e.ErroreScrittura);
+                    if (e.Risultato.InOrdine)
+                        e.Risultato.InOrdine();
+                    ad.Scrivi(e.Indice, *e.Rec);
+                    ad.Svuota();
+                } catch (const vantor::EErroreSistema& x) {
+                    guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
+                    Interrompi = true;
+                    break;
+                }
+                ++cont.Verificati;
+            }
+            ++cont.Elementi;
+            const std::string titolo =
+                std::string(ad.Prefisso()) + (static_cast<std::size_t>(e.Indice) < ElencoElementiDaVerificare.size()
+                                                  ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
+                                                  : std::to_string(e.Indice + 1));
+            switch (e.Risultato.Esito) {
+            case TEsitoElemento::Fallito:
+                ++cont.Falliti;
+                if (!rosso && Vista.GaugeRosso)
+                    Vista.GaugeRosso();
+                rosso = true;
+                if (Giornale && (ad.ErroriDelRecord() || !e.Risultato.Messaggio.empty() || !e.Risultato.Dettagli.empty())) {
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
+                                               e.Indice);
+                    if (!e.Risultato.Messaggio.empty())
+                        Giornale->VisualizzaErrore(e.Risultato.Messaggio, ColoreGiornaleErrore);
+                    for (const auto& m : e.Risultato.Dettagli)
+                        Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
+                    if (ad.ErroriDelRecord())
+                        ad.Errori(*e.Rec, *Giornale);
+                }
+                break;
+            case TEsitoElemento::Superato:
+                ++cont.Superati;
+                if (Giornale && ad.Segnalazioni(*e.Rec)) {
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
+                                               e.Indice);
+                    ad.Avvisi(*e.Rec, *Giornale);
+                }
+                break;
+            case TEsitoElemento::NonVerificato:
+                ++cont.NonVerificati;
+                ++nonVerificati[e.Risultato.Motivo.empty() ? std::string("verifica non eseguita") : e.Risultato.Motivo];
+                break;
+            case TEsitoElemento::NonRichiesto:
+                ++cont.NonRichiesti;
+                ++nonRichiesti[e.Risultato.Motivo];
+                break;
+            }
+            tuttiSuperati = tuttiSuperati && (e.Risultato.Esito == TEsitoElemento::Superato ||
+                                              e.Risultato.Esito == TEsitoElemento::NonRichiesto);
+            if (DopoElemento)
+                DopoElemento(fase, e.Indice, e.Risultato);
+            if (DopoElementoRecord)
+                DopoElementoRecord(fase, e.Indice, e.Risultato,
+                                   TRecordElementoVer(static_cast<const Record*>(e.Rec.get())));
+            if (Vista.ElaboraMessaggi)
+                Vista.ElaboraMessaggi();
+        }
+        Tempi.Scrittura += secondi(t0);
+    }
+    // A family that could not be checked says so once, never as passed.
+    if (Giornale) {
+        for (const auto& [motivo, quanti] : nonVerificati)
+            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
+                                           (quanti == 1 ? " elemento non verificato (" : " elementi non verificati (") +
+                                           motivo + ")",
+                                       ColoreGiornaleErrore);
+        for (const auto& [motivo, quanti] : nonRichiesti)
+            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
+                                           (quanti == 1 ? " elemento senza verifica (" : " elementi senza verifica (") +
+                                           motivo + ")",
+                                       ColoreGiornaleTitolo);
+    }
+    EsitoVerificheGlob = tuttiSuperati ? EVG_Positivo : EVG_Negativo;
+    PerFase[fase].Somma(cont);
+    Totali.Somma(cont);
+    if (Vista.FineFase)
+        Vista.FineFase(fase, cont);
+    // The phase is counted as far as it was written; the run, or the caller
+    // of the phase, stops on the failed write.
+    if (guasto)
+        std::rethrow_exception(guasto);
+}
+
+void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta)
+{
+    // A phase made on its own on a stamped check set (the capacity design
+    // of the model input, after a run) rewrites its records with this
+    // calculation and model: the families valid before are stamped again
+    // with what it leaves, once it went through. Within a run there is no
+    // stamp until the run's end.
+    std::optional<checkdata::TRiscritturaRecord> riscrittura;
+    if (checkdata::TimbroVerifichePresente(base_)) {
+        std::vector<checkdata::TFamigliaRecord> tutte;
+        for (int f = 0; f < checkdata::NumFamiglieRecord; ++f)
+            tutte.push_back(static_cast<checkdata::TFamigliaRecord>(f));
+        riscrittura.emplace(base_, std::move(tutte), &modello_);
+    }
+    VerificaElementiFase(inviluppoBase, fase, salta);
+    if (riscrittura)
+        riscrittura->Conferma();
+}
+
+void TMotoreVerifiche::VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta)
+{
+    GeneraElencoElementiDaVerificare(fase);
+    if (NumElementiDaVerificare <= 0) {
+        if (Vista.FineFase)
+            Vista.FineFase(fase, {});
+        return;
+    }
+    const TFamigliaVerifica fam = FamigliaDellaFase(fase);
+    switch (fam) {
+    case TFamigliaVerifica::Campate: {
+        TApertoVer<checkdata::TCampata> a;
+        TAdattatoreCampateVer ad;
+        ad.Fondazione = fase == F::FaseVerCampateFond;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    case TFamigliaVerifica::Colonne: {
+        TApertoVer<checkdata::TColonna> a;
+        TAdattatoreColonneVer ad;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    case TFamigliaVerifica::Pareti: {
+        TApertoVer<checkdata::TParete> a;
+        TAdattatorePareteVer ad;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        if (!Interrompi)
+            VerificaGruppiPareteCAVer(inviluppoBase);
+        break;
+    }
+    case TFamigliaVerifica::NodiStru: {
+        // The preparation and the outcome of the joints have nothing to do
+        // without the node check's task.
+        if (!Verificatori.Nodo(fase) &&
+            (FaseNodiAusiliaria(fase) ||
+             (fase == F::FaseGerResVer && !checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica)))
+            break;
+        TApertoVer<checkdata::TNodoStru> a;
+        TAdattatoreNodiVer ad;
+        ad.Fase = fase;
+        {
+            // The joints' phases in the order of the run.
+            const F nodi[] = {F::FaseGerResPro, F::FaseVerNodiStru, F::FaseGerResVer, F::FaseVerNodiEsitoGlob};
+            const auto qui = std::find(std::begin(nodi), std::end(nodi), fase);
+            ad.UltimaFaseNodi = qui == std::end(nodi) ||
+                                std::none_of(qui + 1, std::end(nodi), [&](F f) { return Verificatori.Nodo(f) != nullptr; });
+        }
+        // The joints' phases share one outcome byte: a node's stored outcome
+        // says its joint was checked, not that the hierarchy of strengths or
+        // the folded outcome were. Skipping them on it would leave, after a
+        // run stopped in the joints and started again, the hierarchy of every
+        // node already checked undone and its outcome that of the joint
+        // alone. Both fold what the record holds and run again from it.
+        CicloFamiglia(ad, inviluppoBase, salta && fase == F::FaseVerNodiStru);
+        break;
+    }
+    case TFamigliaVerifica::Platee:
+    case TFamigliaVerifica::Solai:
+    case TFamigliaVerifica::Balconi:
+    case TFamigliaVerifica::Plinti:
+    case TFamigliaVerifica::Tamponamenti:
+    case TFamigliaVerifica::Volte:
+    case TFamigliaVerifica::Archi: {
+        TAdattatoreTipizzatoVer ad;
+        ad.Famiglia = fam;
+        ad.D = DescrittoreFamigliaVer(fam);
+        ad.File = std::make_unique<vantor::TFlussoFile>(base_ + ad.D.Suffisso, vantor::TFlussoFile::Modo::LeggiScrivi);
+        CicloFamiglia(ad, inviluppoBase, salta);
+        // The plinths' differential settlements, once every plinth has its
+        // own: under the service combinations, so with the ultimate run of
+        // a design or an assessment, not at the steps of its search.
+        if (fam == TFamigliaVerifica::Plinti && !Interrompi && inviluppoBase == corlin::TV_SLV && !PassoPGA)
+            AnalisiCedimentiPlintiVer(*ad.File);
+        break;
+    }
+    default: break;
+    }
+}
+
+void TMotoreVerifiche::AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file)
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const bool rara = v.Esegui_Verifica_cedimenti && (v.Cedimenti_TA || v.Cedimenti_Rara);
+    const bool frequente = v.Esegui_Verifica_cedimenti && v.Cedimenti_Freq;
+    const bool quasiPermanente = v.Esegui_Verifica_cedimenti && v.Cedimenti_Perm;
+    if (!rara && !frequente && !quasiPermanente)
+        return;
+    // Only the fields the analysis reads: the position, the ultimate
+    // block's run flag, its settlements.
+    namespace P = checkdata::plinto;
+    const std::size_t ced = P::Blocchi[0] + ris_plinto::Inizio + ris_plinto::CedPli;
+    std::vector<uint8_t> rec(P::Dimensione);
+    std::vector<TPlintoCedimenti> plinti;
+    const int64_t n = file.Dimensione() / static_cast<int64_t>(P::Dimensione);
+    for (int64_t k = 0; k < n; ++k) {
+        const int64_t o = k * static_cast<int64_t>(P::Dimensione);
+        for (const auto [da, quanti] : {std::pair<std::size_t, std::size_t>{0, 27}, {P::Blocchi[0], 1}, {ced, 48}}) {
+            file.Posiziona(o + static_cast<int64_t>(da));
+            file.LeggiBytes(rec.data() + da, quanti);
+        }
+        plinti.push_back(CedimentiRecordPlinto(rec.data(), rec.size()));
+    }
+    const auto& cod = modello_.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto a = AnalisiCedimentiPlinti(plinti, static_cast<int>(cod.Normativa), cod.MetodoVerifica == 1, rara,
+                                          frequente, quasiPermanente, static_cast<float>(v.LimCedimentiMillesimi));
+    SalvaAnalisiCedimentiPlinti(a, base_);
+    if (a.Verificata())
+        return;
+    EsitoVerificheGlob = EVG_Negativo;
+    if (Giornale) {
+        Giornale->VisualizzaTitolo("Analisi cedimenti plinti", ColoreGiornaleTitolo);
+        for (const auto& m : a.Messaggi)
+            Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
+    }
+}
+
+// The cores of walls meeting at their ends checked as one section once
+// every wall of them has its bars: a core that fails fails its walls.
+void TMotoreVerifiche::VerificaGruppiPareteCAVer(uint8_t inviluppoBase)
+{
+    if (!Verificatori.Parete(checkdata::MatCA))
+        return;
+    // Nothing to read without a wall group in the model.
+    bool gruppi = false;
+    const auto& dg = modello_.DatiGenModello.StrutturaDatiGenerali;
+    for (int s = 1; s <= dg.NumPiani && s <= nubrel::MaxPiani && !gruppi; ++s)
+        for (int n = 1; n <= modello_.Muri.numElementi(s) && !gruppi; ++n)
+            gruppi = modello_.Muri.getMuro(n, s).CodiceGruppo > 0;
+    if (!gruppi)
+        return;
+    std::vector<TEsitoGruppoPareteCA> esiti;
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    try {
+        const int64_t n = checkdata::TParete::FileSize();
+        for (int64_t k = 0; k < n; ++k) {
+            pareti.push_back(std::make_unique<checkdata::TParete>());
+            pareti.back()->FileRead(k);
+        }
+        TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
+        esiti = VerificaGruppiPareteCA(modello_, ris.Calcolo(), ris.Inviluppo(), inviluppoBase,
+                                       [&](int64_t k) -> const checkdata::TParete* {
+                                           return k >= 0 && k < static_cast<int64_t>(pareti.size())
+                                                      ? pareti[static_cast<std::size_t>(k)].get()
+                                                      : nullptr;
+                                       });
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception& ex) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Verifica dei nuclei di pareti come sezione unica non eseguita: ") +
+                                           ex.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return;
+    }
+    for (const auto& e : esiti) {
+        if (Giornale && !e.Messaggio.empty()) {
+            if (e.Verificata())
+                Giornale->VisualizzaTitolo(e.Messaggio, ColoreGiornaleTitolo);
+            else
+                Giornale->VisualizzaErrore(e.Messaggio, ColoreGiornaleErrore);
+        }
+        // A core not checked is not counted as passed; it fails no wall
+        // that its own check passed, but the run's outcome.
+        if (e.Verificata())
+            continue;
+        EsitoVerificheGlob = EVG_Negativo;
+        if (!e.Eseguita)
+            continue;
+        for (int64_t k : e.Record) {
+            auto& p = *pareti[static_cast<std::size_t>(k)];
+            if (p.EsitoVerifica == checkdata::EV_KO)
+                continue;
+            p.EsitoVerifica = checkdata::EV_KO;
+            p.FileWrite(k);
+        }
+    }
+    checkdata::FilePareti().Svuota();
+}
+
+// The beam spans checked again with the bars their beam lines lay (before
+// the capacity design reads their resisting moments): the log says every
+// section the layout left short and raised, and every span that fails.
+void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
+{
+    if (!Verificatori.Campata(checkdata::MatCA))
+        return;
+    TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
+    // The spans of each line checked on the workers, as the phases do; the
+    // caller is worker 0 with `ris`.
+    const int nThread = ThreadEffettivi();
+    std::vector<std::unique_ptr<TRisorseVerifica>> altre;
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    TSpargiRiverifica spargi;
+    if (nThread > 1) {
+        for (int w = 1; w < nThread; ++w)
+            altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
+                                                               F::FaseVerCampateElev));
+        squadra = std::make_unique<TSquadraVerifiche>(nThread);
+        spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
+            const std::function<void(std::size_t, int)> c = [&](std::size_t j, int w) {
+                compito(j, w == 0 ? ris : *altre[static_cast<std::size_t>(w - 1)]);
+            };
+            squadra->Esegui(n, c);
+        };
+    }
+    TEsitoRiverificaTravate e;
+    try {
+        e = RiverificaCampateConFerriPosati(modello_, ris, Verificatori, spargi);
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception& ex) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Seconda verifica delle travi con le barre posate non eseguita: ") +
+                                           ex.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return;
+    }
+    if (Giornale) {
+        if (e.Campate > 0)
+            Giornale->VisualizzaTitolo("Seconda verifica delle travi con le barre posate: " +
+                                           std::to_string(e.Campate) + " campate di " + std::to_string(e.Linee) +
+                                           " travate, " + std::to_string(e.SezioniAumentate) + " sezioni aumentate",
+                                       ColoreGiornaleTitolo);
+        for (const auto& a : e.Avvisi)
+            Giornale->VisualizzaErrore(a, ColoreGiornaleErrore);
+    }
+    if (e.CampateNonVerificate > 0)
+        EsitoVerificheGlob = EVG_Negativo;
+}
+
+// The building as a whole against sliding on its foundation plane and
+// overturning, before the member checks: the ".Eq_Globale" file, a failed
+// direction in the log and in the outcome of the run.
+bool TMotoreVerifiche::VerificaEquilibrioGlobaleVer()
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const std::string nome = base_ + ".Eq_Globale";
+    std::error_code ec;
+    fs::remove(nome, ec);
+    if (!v.Scorrimento_Esegui && !v.Ribaltamento_Esegui)
+        return true;
+    TEsitoEquilibrioGlobale e;
+    try {
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(fileCalcolo_);
+        e = EseguiEquilibrioGlobale(modello_, calc, v, nome);
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception& x) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Verifica a scorrimento e ribaltamento globale non eseguita: ") +
+                                           x.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return true;
+    }
+    if (!e.falliti.empty()) {
+        if (Giornale) {
+            Giornale->VisualizzaTitolo("Verifica a scorrimento e ribaltamento globale", ColoreGiornaleTitolo);
+            for (const auto& f : e.falliti)
+                Giornale->VisualizzaErrore(f, ColoreGiornaleErrore);
+        }
+        EsitoVerificheGlob = EVG_Negativo;
+    }
+    const bool scor = static_cast<bool>(v.Scorrimento_Esegui);
+    if (e.eseguita && Vista.EquilibrioGlobale &&
+        !Vista.EquilibrioGlobale(e, scor, scor && static_cast<bool>(v.Scorrimento_Bt),
+                                 static_cast<bool>(v.Ribaltamento_Esegui)))
+        return false;
+    return true;
+}
+
+vantor::EErroreSistema TMotoreVerifiche::ErroreScritturaVer(const vantor::EErroreSistema& e,
+                                                           TFamigliaVerifica famiglia) const
+{
+    const std::string causa = e.Causa().empty() ? std::string("errore di scrittura sul disco") : e.Causa();
+    const std::string archivio = NomeArchivio.empty() ? std::string() : " \"" + NomeArchivio + "\"";
+    const std::string fam = NomeFamigliaVer(famiglia);
+    const bool spazio = causa == vantor::DescrizioneErroreApi(ENOSPC) || causa == vantor::DescrizioneErroreApi(EDQUOT);
+    return vantor::EErroreSistema("Impossibile scrivere i risultati delle verifiche" + (fam.empty() ? "" : " " + fam) +
+                                      " del progetto" + archivio + ": " + causa + "." +
+                                      (spazio ? " Liberare spazio sul disco e riavviare le verifiche."
+                                              : " Riavviare le verifiche."),
+                                  causa);
+}
+
+void TMotoreVerifiche::ScritturaFallitaVer(const vantor::EErroreSistema& e, TFamigliaVerifica famiglia)
+{
+    ErroreScrittura = ErroreScritturaVer(e, famiglia).Messaggio();
+    // The final message carries the cause: the log may be long.
+    const std::string archivio = NomeArchivio.empty() ? std::string() : " \"" + NomeArchivio + "\"";
+    erroreBreve_ = "Risultati non scritti nel progetto" + archivio + ": " +
+                   (e.Causa().empty() ? std::string("errore di scrittura sul disco") : e.Causa());
+    Interrompi = true;
+    if (Giornale) {
+        Giornale->RigaVuota();
+        Giornale->VisualizzaTitolo(ErroreScrittura, ColoreGiornaleErrore);
+    }
+}
+
+bool TMotoreVerifiche::Esegui(bool salta)
+{
+    // The lists are those of this run's files only, however it ends.
+    struct TElenchiDellaCorsa {
+        std::map<TFamigliaVerifica, std::vector<std::string>>& E;
+        ~TElenchiDellaCorsa() { E.clear(); }
+    } elenchi{elenchiControllati_};
+    elenchiControllati_.clear();
+    ControllaFileConElenchi(&elenchiControllati_);
+    // From the first record written until the stamp at the end, the folder
+    // holds no check set: a run killed on the way leaves none behind.
+    checkdata::AvviaTimbroVerifiche(base_);
+    interrotta_ = false;
+    Interrompi = false;
+    Totali = {};
+    PerFase.clear();
+    Tempi = {};
+    MessaggioFinale.clear();
+    ErroreScrittura.clear();
+    erroreBreve_.clear();
+    if (Giornale)
+        Giornale->Inizializza();
+    const uint8_t inviluppo = SceltaInviluppoBase();
+    // "Annulla" in the sliding and overturning window stops the run before
+    // its first phase.
+    // A write that fails (a full disk) stops the run where it happens, with
+    // its cause in the log; a failed write of an element is handled in the
+    // family loop, which keeps the counts of what was written.
+    TFamigliaVerifica famiglia = TFamigliaVerifica::Nessuna;
+    try {
+        const bool prosegui = PassoPGA || VerificaEquilibrioGlobaleVer();
+        if (!prosegui)
+            Interrompi = true;
+        bool prima = true;
+        for (const auto& p : FasiVerifiche()) {
+            if ((!prima || !prosegui) && Interrompi)
+                break;
+            prima = false;
+            famiglia = FamigliaDellaFase(p.Fase);
+            VerificaElementi(inviluppo, p.Fase, salta);
+            if (p.Fase == F::FaseVerCampateElev && !Interrompi)
+                RiverificaCampateConFerriPosatiVer(inviluppo);
+            if (Vista.ProgressoBarra)
+                Vista.ProgressoBarra(p.PassoBarra, 16);
+        }
+    } catch (const vantor::EErroreSistema& e) {
+        ScritturaFallitaVer(e, famiglia);
+    }
+    interrotta_ = Interrompi;
+    // Last of the files: the stamp of the records as the run left them, with
+    // the calculation and the model they were made on. One that cannot be
+    // written (the disk that stopped the run is still full) leaves a set no
+    // reader takes; the run says so, with the first cause it met.
+    try {
+        checkdata::ScriviTimbroVerifiche(base_, modello_, !interrotta_);
+    } catch (const vantor::EErroreSistema& e) {
+        if (erroreBreve_.empty())
+            ScritturaFallitaVer(e, TFamigliaVerifica::Nessuna);
+        interrotta_ = true;
+    }
+    // The caption of the run as a whole, once no phase is in hand.
+    Didascalia = "Verifiche" + SuffissoDidascaliaVerifiche(modello_);
+    if (Vista.Titolo)
+        Vista.Titolo(Didascalia);
+    if (interrotta_) {
+        MessaggioFinale = "VERIFICHE INTERROTTE!";
+        if (!erroreBreve_.empty())
+            MessaggioFinale += " " + erroreBreve_;
+        ColoreFinale = ColoreGiornaleErrore;
+    } else {
+        MessaggioFinale = "VERIFICHE COMPLETATE CON ESITO ";
+        if (EsitoVerificheGlob == EVG_Positivo) {
+            MessaggioFinale += "POSITIVO";
+            ColoreFinale = ColoreGiornalePositivo;
+        } else if (EsitoVerificheGlob == EVG_Nessuno) {
+            MessaggioFinale += "POSITIVO";
+            ColoreFinale = vantor::clBlue;
+        } else {
+            MessaggioFinale += "NEGATIVO";
+            ColoreFinale = ColoreGiornaleErrore;
+        }
+    }
+    if (Giornale) {
+        Giornale->RigaVuota();
+        Giornale->RigaVuota();
+        Giornale->VisualizzaTitolo(MessaggioFinale, ColoreFinale);
+    }
+    return !interrotta_;
+}
+
+} // namespace checks

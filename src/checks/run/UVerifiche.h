@@ -1,0 +1,208 @@
+#pragma once
+// The check run: walks the phases in their fixed order over the record
+// files of the working folder, hands every element to its family entry
+// (UVerificheFamiglie.h), writes the outcomes back into the records and
+// into the check log, and leaves the global outcome of the run.
+//
+// The engine runs without a window (tests, tools, benchmarks); the check
+// window shows what it reports through `TVistaVerifiche` and the log.
+//
+// Elements of one phase are independent: they are read in record order, a
+// few dozen at a time, checked on all cores (each worker with its own
+// record buffer and results reader), then written back and logged in record
+// order on the caller's thread. A run on 8 threads writes the same bytes as
+// a run on one. An interrupt lets the elements in hand finish and be
+// written; no record is ever left half written. From its first record
+// written until its end the folder holds no check set: a run that ends
+// (interrupted by the user or not) writes last the stamp of the records
+// (checkdata/UTimbroVerifiche.h) that every reader checks.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UVerificheGiornale.h"
+
+namespace vantor {
+class TFlussoFile;
+class EErroreSistema;
+}
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// Global outcome of a run and the model's stored check state.
+enum TEsitoVerifiche : uint8_t { EVG_Nessuno = 0, EVG_Negativo = 1, EVG_Positivo = 2 };
+
+// The phases of a run in their order, with the step of the taskbar progress
+// (of 16) shown after each.
+struct TPassoVerifiche {
+    TTipoFaseVerifica Fase;
+    int PassoBarra;
+};
+const std::vector<TPassoVerifiche>& FasiVerifiche();
+
+// Element counts of a phase (or of the whole run).
+struct TContatoriVerifiche {
+    int Elementi = 0;        // elements of the phase (records of the file that belong to it)
+    int Verificati = 0;      // checked in this run
+    int Superati = 0;        // satisfied (checked now or stored)
+    int Falliti = 0;         // failed (checked now or stored)
+    int NonVerificati = 0;   // left unchecked: no checker
+    int NonRichiesti = 0;    // no check asked of them by the code
+    void Somma(const TContatoriVerifiche& c);
+};
+
+struct TEsitoEquilibrioGlobale;
+
+// What the check window shows; every member may be left empty.
+struct TVistaVerifiche {
+    std::function<void(const std::string& didascalia)> Titolo;                // window caption of the phase
+    std::function<void(TTipoFaseVerifica fase, int numElementi)> InizioFase;  // gauge 0..max(n, 1)
+    std::function<void(int n, const std::string& riga)> Elemento;           // element n (from 1) in hand
+    std::function<void()> GaugeRosso;                                         // a failure in this phase
+    std::function<void(TTipoFaseVerifica fase, const TContatoriVerifiche& c)> FineFase;
+    std::function<void(int passo, int totale)> ProgressoBarra;              // taskbar progress
+    std::function<void()> ElaboraMessaggi;                                    // pump the GUI's messages
+    // After the global sliding and overturning check ran: its results
+    // window (`breve`: the short-term sliding ran too). False (the user's
+    // "Annulla") stops the run before the member checks.
+    std::function<bool(const TEsitoEquilibrioGlobale& e, bool scorrimento, bool breve, bool ribaltamento)>
+        EquilibrioGlobale;
+};
+
+// The record of an element just written back, for the hooks that read its
+// outcome codes: spans, columns, walls, joints, or the bytes of a typed
+// family's record.
+using TRecordElementoVer = std::variant<const checkdata::TCampata*, const checkdata::TColonna*,
+                                        const checkdata::TParete*, const checkdata::TNodoStru*,
+                                        const std::vector<uint8_t>*>;
+
+class TMotoreVerifiche {
+public:
+    // `base`: the working base name (the archive manager's NomeFileTmp), to
+    // which each family file appends its suffix; `fileCalcolo`: the linear
+    // results (base + ".calcolazione").
+    TMotoreVerifiche(nubrel::TInputMovra& modello, std::string base, std::string fileCalcolo);
+    ~TMotoreVerifiche();
+    TMotoreVerifiche(const TMotoreVerifiche&) = delete;
+    TMotoreVerifiche& operator=(const TMotoreVerifiche&) = delete;
+
+    // Threads of a phase; 0 = all cores.
+    int NumThread = 0;
+    TRegistroVerificatori Verificatori = TRegistroVerificatori::Predefinito();
+    TGiornaleVerifiche* Giornale = nullptr;   // none: nothing is logged
+    TVistaVerifiche Vista;
+    // After each element of a phase has been written and logged (caller's
+    // thread): the record index and what the entry made of it.
+    std::function<void(TTipoFaseVerifica, int indice, const TRisultatoElemento&)> DopoElemento;
+    // The same with the element's record as written (the PGA assessment
+    // reads from it which kinds of check failed).
+    std::function<void(TTipoFaseVerifica, int indice, const TRisultatoElemento&, const TRecordElementoVer&)>
+        DopoElementoRecord;
+    // Factor of the seismic actions in the envelopes the checkers read: the
+    // step's multiplier of the PGA assessment, 1 otherwise.
+    double MoltiplicatoreSismico = 1.0;
+    // True when the run is a step of the PGA assessment, and its first step.
+    bool PassoPGA = false;
+    bool PrimoPassoPGA = false;
+
+    // The project's archive as the user knows it ("Telaio.mvq"): a write
+    // that fails names it, never the working file. Empty: "del progetto".
+    std::string NomeArchivio;
+
+    // Run state, as the check window keeps it.
+    uint8_t EsitoVerificheGlob = EVG_Nessuno;
+    std::atomic<bool> Interrompi{false};
+    bool CercaPrimoElementoDaVerificare = false;
+    TTipoFaseVerifica TipoFaseVerifica = TTipoFaseVerifica::FaseVerCampateElev;
+    int NumElementiDaVerificare = 0;
+    std::vector<std::string> ElencoElementiDaVerificare;
+    std::string Didascalia;
+
+    // 5 when the model's check method is allowable stresses, else 0.
+    uint8_t SceltaInviluppoBase() const;
+
+    // Before anything is written: the results must be those of the model
+    // as it is (calculated, not changed since, readable) and every check
+    // file must be whole. Throws vantor::EMovra with an Italian text that
+    // names the file otherwise.
+    void ControllaFile() const;
+
+    // The whole run, as "Riavvia" starts it: checks the files, clears the
+    // log, runs the phases in order (each after the first only while not
+    // interrupted) and writes the final message. Returns true when the run
+    // was not interrupted. Throws (before writing anything) when the files
+    // do not pass `ControllaFile`. A write that fails during the run (a full
+    // disk) interrupts it: the log and the final message say why.
+    bool Esegui(bool flagSaltaElementiGiaVerificati);
+    // One phase (also for the hidden uses of the engine). A record that
+    // cannot be written (a full disk) ends the phase, counted as far as it
+    // was written, with a vantor::EErroreSistema whose text names the family
+    // and the project's archive; `Esegui` takes it into the log instead.
+    void VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool flagSaltaElementiGiaVerificati);
+    // The element list of a phase, from its record file.
+    void GeneraElencoElementiDaVerificare(TTipoFaseVerifica fase);
+
+    // After a run.
+    bool Interrotta() const { return interrotta_; }
+    // The run finished, nothing failed and nothing was left unchecked: only
+    // then is the model stored with its checks completed.
+    bool Completate() const;
+    std::string MessaggioFinale;
+    vantor::TColor ColoreFinale = vantor::clBlack;
+    // The run stopped because a record could not be written (a full disk):
+    // the log line that says why ("" when it did not). The counts are those
+    // of the records on disk: the element whose write failed and those after
+    // it are neither checked nor counted.
+    std::string ErroreScrittura;
+    TContatoriVerifiche Totali;
+    std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    // Seconds of the last run spent reading records, checking them (the
+    // batches on the workers) and writing them back with the log.
+    struct TTempi {
+        double Lettura = 0, Verifica = 0, Scrittura = 0;
+    } Tempi;
+
+private:
+    void VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta);
+    template <class A>
+    void CicloFamiglia(A& adattatore, uint8_t inviluppoBase, bool salta);
+    int ThreadEffettivi() const;
+    void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
+    void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
+    void AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file);
+    bool VerificaEquilibrioGlobaleVer();
+    // The check of the files, which reads every record of the indexed
+    // families whole; given `elenchi`, the element list of each such family
+    // is built in the same pass, so that a run reads each file once before
+    // its phases.
+    void ControllaFileConElenchi(std::map<TFamigliaVerifica, std::vector<std::string>>* elenchi) const;
+    // A write of the run failed: the error as the user reads it (the
+    // family, the project's archive, the cause), and the run stopped with it
+    // in the log.
+    vantor::EErroreSistema ErroreScritturaVer(const vantor::EErroreSistema& e, TFamigliaVerifica famiglia) const;
+    void ScritturaFallitaVer(const vantor::EErroreSistema& e, TFamigliaVerifica famiglia);
+
+    // The lists built by the check of the files of the run in hand (empty
+    // outside `Esegui`). A phase takes its family's list from here when the
+    // file still holds as many records.
+    std::map<TFamigliaVerifica, std::vector<std::string>> elenchiControllati_;
+
+    nubrel::TInputMovra& modello_;
+    std::string base_, fileCalcolo_;
+    std::string erroreBreve_;   // the failed write, as the final message says it
+    bool interrotta_ = false;
+};
+
+// The caption suffix of a phase: " - [Normativa: ...] - [Metodo: ...]".
+std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello);
+
+} // namespace checks

@@ -1,0 +1,220 @@
+#include "checks/sections/UBaricentri.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+
+namespace checks {
+
+namespace {
+
+std::string FormatoBaricentri(const char* fmt, double a, double b = 0, double c = 0)
+{
+    char buf[160];
+    std::snprintf(buf, sizeof buf, fmt, a, b, c);
+    return buf;
+}
+
+double ValorePianoBaricentri(const std::vector<double>& v, std::size_t i)
+{
+    return i < v.size() ? v[i] : 0.0;
+}
+
+} // namespace
+
+TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<corlin::TSefDatoPiano>& piani)
+{
+    TBaricentri b;
+    b.Gravita = sef.Gravita > 0 ? sef.Gravita : 981.0;
+    const std::size_t nr = static_cast<std::size_t>(std::max(1, sef.NumPianiReali));
+    b.Piani.resize(nr);
+    for (std::size_t i = 0; i < nr; ++i) {
+        auto& p = b.Piani[i];
+        p.Piano = static_cast<int>(i);
+        p.PesoG = ValorePianoBaricentri(sef.PesoG, i);
+        p.PesoQ = ValorePianoBaricentri(sef.PesoQ, i);
+        p.PesoW = ValorePianoBaricentri(sef.PesoW, i);
+    }
+    for (const auto& q : piani) {
+        if (q.Master < 1 || q.Master >= static_cast<int>(sef.Master.size()))
+            continue;
+        const int r = sef.Master[static_cast<std::size_t>(q.Master)].PianoReale;
+        if (r < 0 || r >= static_cast<int>(nr))
+            continue;
+        auto& p = b.Piani[static_cast<std::size_t>(r)];
+        // A floor whose flexibility could not be read (no master dofs) comes
+        // with zero stiffnesses: its centre of stiffness means nothing.
+        if (!(q.KX > 0) || !(q.KY > 0) || !(q.KT > 0) || !std::isfinite(q.KT))
+            continue;
+        p.Calcolato = true;
+        p.CentroMasse = {q.CentroMasse.X, q.CentroMasse.Y};
+        p.QuotaCentroMasse = q.CentroMasse.Z;
+        p.CentroRigidezze = {q.CentroRigidezze.X, q.CentroRigidezze.Y};
+        p.DeltaX = p.CentroRigidezze.X - p.CentroMasse.X;
+        p.DeltaY = p.CentroRigidezze.Y - p.CentroMasse.Y;
+        p.Distanza = std::hypot(p.DeltaX, p.DeltaY);
+        p.KX = q.KX;
+        p.KY = q.KY;
+        p.KT = q.KT;
+        p.RaggioX = std::sqrt(q.KT / q.KY);
+        p.RaggioY = std::sqrt(q.KT / q.KX);
+    }
+    return b;
+}
+
+TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc)
+{
+    const corlin::TTipoVerifica tipo = sef.TipiVerifica.empty() ? 0 : sef.TipiVerifica.front();
+    return CalcolaBaricentri(sef, calc.GetRigidezzeEMassePiani(tipo));
+}
+
+std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n)
+{
+    std::vector<vantor::TPointD> out;
+    if (!p.Calcolato || n < 3)
+        return out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * std::numbers::pi * i / n;
+        out.push_back({p.CentroRigidezze.X + p.RaggioX * std::cos(t), p.CentroRigidezze.Y + p.RaggioY * std::sin(t)});
+    }
+    return out;
+}
+
+double DimensioneSegnoBaricentri(double ex, double ey) { return std::max(30.0, std::min(ex, ey) / 40.0); }
+
+namespace {
+
+constexpr uint32_t GialloBar = 0xFFFFFF00, RossoBar = 0xFFFF0000;
+// 70 % transparent green.
+constexpr uint32_t VerdeTraspBar = (static_cast<uint32_t>(0.3 * 255 + 0.5) << 24) | 0x0000FF00u;
+
+void SegnoBaricentro(corlin::TScenaPlot& s, double x, double y, double z, double d, bool scelto, uint32_t colore,
+                     double sx, double sy, const std::string& testo)
+{
+    constexpr int lati = 36;
+    for (int i = 0; i < lati; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / lati, a1 = 2 * std::numbers::pi * (i + 1) / lati;
+        s.Segmenti.push_back({{x + d * std::cos(a0), y + d * std::sin(a0), z},
+                              {x + d * std::cos(a1), y + d * std::sin(a1), z},
+                              colore,
+                              scelto ? 2.0f : 1.0f});
+    }
+    const double h = 1.5 * d;
+    if (scelto) {
+        s.Segmenti.push_back({{x - h, y, z}, {x + h, y, z}, colore, 2.0f});
+        s.Segmenti.push_back({{x, y - h, z}, {x, y + h, z}, colore, 2.0f});
+    }
+    s.Testi.push_back({{x + sx * h, y + sy * h, z}, testo});
+}
+
+void AllargaScatolaBar(corlin::TScenaPlot& s, const corlin::TPunto3& p)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        s.Minimo[k] = std::min(s.Minimo[k], p[k]);
+        s.Massimo[k] = std::max(s.Massimo[k], p[k]);
+    }
+}
+
+} // namespace
+
+corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc, const TBaricentri& b,
+                                   int piano, bool tutti)
+{
+    corlin::TScenaPlot s;
+    corlin::TOpzioniPlot o;
+    o.Risultato = corlin::TRisultatoPlot::Indeformata;
+    bool struttura = true;
+    try {
+        s = corlin::CreaScenaPlot(sef, calc, nullptr, o);
+    } catch (const std::exception&) {
+        // The centres are still worth seeing without the structure.
+        s = {};
+        struttura = false;
+    }
+    s.Titolo = "Baricentri delle masse e delle rigidezze";
+    if (!struttura || !(s.Massimo[0] >= s.Minimo[0])) {
+        s.Minimo = {1e300, 1e300, 0};
+        s.Massimo = {-1e300, -1e300, 0};
+        for (const auto& p : b.Piani)
+            if (p.Calcolato) {
+                AllargaScatolaBar(s, {p.CentroMasse.X, p.CentroMasse.Y, 0});
+                AllargaScatolaBar(s, {p.CentroRigidezze.X, p.CentroRigidezze.Y, 0});
+            }
+        if (!(s.Massimo[0] >= s.Minimo[0]))
+            s.Minimo = s.Massimo = {0, 0, 0};
+    }
+    const double zTop = s.Massimo[2] + 30.0;
+    const double d0 = DimensioneSegnoBaricentri(s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1]);
+    for (int n = 1; n <= b.NumPianiUsati(); ++n) {
+        const auto& p = b.Piani[static_cast<std::size_t>(n)];
+        const bool scelto = n == piano;
+        if (!p.Calcolato || (!scelto && !tutti))
+            continue;
+        const auto ell = EllisseRigidezze(p);
+        if (!ell.empty()) {
+            corlin::TPoligonoPlot f;
+            f.colore = VerdeTraspBar;
+            f.Riempito = true;
+            f.Centro = {p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop};
+            for (std::size_t i = 0; i < ell.size(); ++i) {
+                const auto& a = ell[i];
+                const auto& c = ell[(i + 1) % ell.size()];
+                f.p.push_back({a.X, a.Y, zTop});
+                s.Segmenti.push_back({{a.X, a.Y, zTop}, {c.X, c.Y, zTop}, GialloBar, 1.5f});
+            }
+            s.Poligoni.push_back(std::move(f));
+        }
+        const double d = scelto ? d0 : d0 / 2;
+        SegnoBaricentro(s, p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop, d, scelto, GialloBar, -1, -1,
+                        "R(P" + std::to_string(n) + ")");
+        SegnoBaricentro(s, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
+                        "M(P" + std::to_string(n) + ")");
+    }
+    for (const auto& g : s.Segmenti) {
+        AllargaScatolaBar(s, g.a);
+        AllargaScatolaBar(s, g.b);
+    }
+    return s;
+}
+
+std::vector<std::string> TestiBaricentriPiano(const TBaricentroPiano& p)
+{
+    if (!p.Calcolato)
+        return {"Masse:       -", "Rigidezze:  -", "Delta -", "Distanza= -"};
+    return {FormatoBaricentri("Masse:       X=%7.1f Y=%7.1f", p.CentroMasse.X, p.CentroMasse.Y),
+            FormatoBaricentri("Rigidezze:  X=%7.1f Y=%7.1f", p.CentroRigidezze.X, p.CentroRigidezze.Y),
+            FormatoBaricentri("Delta X=%7.1f Delta Y=%7.1f", p.DeltaX, p.DeltaY),
+            FormatoBaricentri("Distanza=%7.1f", p.Distanza)};
+}
+
+TParametriIsolamento CalcolaParametriIsolamento(double peso, double gravita, double periodo, double sa)
+{
+    TParametriIsolamento r;
+    r.Peso = peso;
+    r.Massa = gravita > 0 ? peso / gravita : 0.0;
+    if (!(periodo >= 0.00001) || !std::isfinite(periodo))
+        return r;
+    r.PeriodoValido = true;
+    const double w = 2 * std::numbers::pi / periodo;
+    r.Rigidezza = w * w * r.Massa;
+    r.Sa = sa;
+    r.Spostamento = sa / (w * w);
+    return r;
+}
+
+double AccelerazioneSpettraleSLC(const nubrel::TInputMovra& m, double gravita, double periodo)
+{
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    // Elastic ordinates (not reduced by q), in the order SLV, SLD, SLC, SLO.
+    m.DatiGenModello.getValoriSpettro(false, true, gravita, sp, dm);
+    return sp[2].Sa(periodo);
+}
+
+} // namespace checks

@@ -1,0 +1,650 @@
+#include "checks/steel/UVerificaAcciaioLegno.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace checks {
+
+// ---------------------------------------------------------------------------
+// Check kinds and titles.
+
+std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const checkdata::TCampataColonnaVerSle& sle)
+{
+    std::vector<int> t{o.StatoLimite};
+    if (o.Valutazione)
+        return t;
+    const bool codiceNtc = o.Normativa == 5 || o.Normativa == 6;
+    const bool classeAlta = o.ClasseUso >= 3;
+    if (codiceNtc && o.SldResistenza && (!(o.Colonna && o.Acciaio) || classeAlta))
+        t.push_back(1);
+    // A span's deflection flags ask for the same combinations as its
+    // strength flags; a column has no deflection check.
+    const bool rara = sle.Rt || (!o.Colonna && sle.Rd);
+    const bool frequente = sle.Ft || (!o.Colonna && sle.Fd);
+    const bool quasiPerm = sle.Qt || (!o.Colonna && sle.Qd);
+    if (rara)
+        t.push_back(2);
+    if (frequente)
+        t.push_back(3);
+    if (quasiPerm)
+        t.push_back(4);
+    return t;
+}
+
+void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azioni,
+                                  std::vector<checkdata::TCombinazioneAsta>& comb)
+{
+    std::vector<checkdata::TCombinazioneAsta> out;
+    for (const auto& c : comb) {
+        std::vector<std::size_t> sismiche;
+        for (std::size_t a = 0; a < azioni.size() && a < c.Coeff.size(); ++a)
+            if (azioni[a].Sismica && c.Coeff[a] != 0.0f)
+                sismiche.push_back(a);
+        if (sismiche.size() > 8)
+            throw vantor::EMovra("Combinazione \"" + c.Nome + "\" con troppe condizioni sismiche (" +
+                                 std::to_string(sismiche.size()) + ")");
+        const std::size_t n = std::size_t{1} << sismiche.size();
+        for (std::size_t mask = 0; mask < n; ++mask) {
+            auto v = c;
+            for (std::size_t k = 0; k < sismiche.size(); ++k)
+                if (mask & (std::size_t{1} << k))
+                    v.Coeff[sismiche[k]] = -v.Coeff[sismiche[k]];
+            v.Numero = static_cast<int16_t>(std::min<std::size_t>(out.size() + 1, 32767));
+            out.push_back(v);
+            if (out.size() > static_cast<std::size_t>(quarnet::MaxCombinazioni))
+                throw vantor::EMovra("Troppe combinazioni di carico per la verifica dell'asta (oltre " +
+                                     std::to_string(quarnet::MaxCombinazioni) +
+                                     " con i due segni delle azioni sismiche)");
+        }
+    }
+    comb = std::move(out);
+}
+
+std::array<float, checkdata::MaxColonneForze> FrecceRelativeCampata(corlin::TDatiCalcoloSEF& calc,
+                                                                    const checkdata::TElemsAsteVerif& el,
+                                                                    const std::vector<checkdata::TAzioneBase>& azioni)
+{
+    const auto& sef = *calc.GetPSefInput();
+    const std::size_t nA = std::min<std::size_t>(azioni.size(), checkdata::MaxColonneForze);
+    if (el.Num < 1 || el.IndSef.size() < static_cast<std::size_t>(el.Num) ||
+        el.LuciSef.size() < static_cast<std::size_t>(el.Num) || el.AstaNonInv.size() < static_cast<std::size_t>(el.Num))
+        throw vantor::ERangeError("catena di aste vuota o incoerente");
+    // Stations along the chain: position (cm) and, per condition, uz (cm).
+    std::vector<double> pos;
+    std::vector<std::vector<double>> uz(nA);
+    double inizio = 0;
+    for (int m = 0; m < el.Num; ++m) {
+        const int asta = el.IndSef[static_cast<std::size_t>(m)];
+        if (asta < 1 || asta > sef.NumAste || static_cast<std::size_t>(asta) >= sef.Aste.size())
+            vantor::LanciaRangeError(asta, 1, sef.NumAste);
+        const int n = std::clamp<int>(sef.Aste[static_cast<std::size_t>(asta)].Suddivisioni, 1, 19);
+        const double L = el.LuciSef[static_cast<std::size_t>(m)];
+        const bool diritta = el.AstaNonInv[static_cast<std::size_t>(m)] != 0;
+        std::vector<corlin::TDefoConciAsta> d(nA);
+        for (std::size_t a = 0; a < nA; ++a)
+            d[a] = calc.GetDefoAsta(asta, static_cast<int>(a) + 1, corlin::TTipoVerifica(0));
+        for (int k = 0; k <= n; ++k) {
+            // Stations run from the member's first node.
+            const int kk = diritta ? k : n - k;
+            pos.push_back(inizio + L * k / n);
+            for (std::size_t a = 0; a < nA; ++a)
+                uz[a].push_back(d[a][static_cast<std::size_t>(kk)][2]);
+        }
+        inizio += L;
+    }
+    const std::size_t nS = pos.size();
+    const double lung = pos.back() - pos.front();
+    std::vector<std::vector<double>> rel(nA, std::vector<double>(nS, 0.0));
+    for (std::size_t a = 0; a < nA; ++a)
+        for (std::size_t s = 0; s < nS; ++s) {
+            const double t = lung > 0 ? (pos[s] - pos.front()) / lung : 0.0;
+            rel[a][s] = uz[a][s] - (uz[a].front() + t * (uz[a].back() - uz[a].front()));
+        }
+    std::size_t sMax = 0;
+    double vMax = -1;
+    for (std::size_t s = 0; s < nS; ++s) {
+        double v = 0;
+        for (std::size_t a = 0; a < nA; ++a)
+            if (!azioni[a].Sismica)
+                v += rel[a][s];
+        if (std::abs(v) > vMax)
+            vMax = std::abs(v), sMax = s;
+    }
+    std::array<float, checkdata::MaxColonneForze> out{};
+    for (std::size_t a = 0; a < nA; ++a)
+        out[a] = azioni[a].Sismica ? 0.0f : static_cast<float>(100.0 * rel[a][sMax]);
+    return out;
+}
+
+std::string TitoloColonnaAcciaio(int filo, const std::string& piano) { return "Colonna " + std::to_string(filo) + piano; }
+std::string TitoloColonnaLegno(int nodoTesta, const std::string& piano)
+{
+    return "Colonna " + std::to_string(nodoTesta) + " " + piano;
+}
+std::string TitoloCampataAcciaio(int ni, int nf, const std::string& piano)
+{
+    return "Campata " + std::to_string(ni) + "-" + std::to_string(nf) + piano;
+}
+std::string TitoloCampataLegno(int ni, int nf, const std::string& piano)
+{
+    return "Campata " + std::to_string(ni) + "-" + std::to_string(nf) + " " + piano;
+}
+
+namespace {
+
+// These checkers work at the limit states, outside a seismic assessment.
+void RichiediStatiLimiteAcciaioLegno(const TRisorseVerifica& r, const checkdata::TDatiModelloVerifiche& dm,
+                                     const char* membrature)
+{
+    if (r.InviluppoBase != 0)
+        throw vantor::EMovra(std::string("Verifica alle tensioni ammissibili delle membrature ") + membrature +
+                             " non disponibile");
+    if (dm.ValutazionePGA)
+        throw vantor::EMovra(std::string("Verifica delle membrature ") + membrature +
+                             " nella valutazione sismica non disponibile");
+}
+
+std::string NomePianoAcciaioLegno(const nubrel::TInputMovra& m, int piano)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani)
+        vantor::LanciaRangeError(piano, 0, nubrel::MaxPiani);
+    return m.DatiGenModello.getNomePiano(piano);
+}
+
+template <class B>
+B& BloccoStatoLimiteAL(checkdata::TTreBlocchi<B>& t, uint8_t stato)
+{
+    return stato == 8 ? t.Slc : stato == 0 ? t.Slu : t.Sld;
+}
+
+// The chain's sections, forces, actions and combinations: every load
+// condition of the solver is a base action, the storey's combination
+// tables of the element group (1 steel, 2 timber) combine them.
+struct TCatenaAcciaioLegno {
+    checkdata::TElemsAsteVerif El;
+    checkdata::TDatiVerificaAsta D;
+};
+
+void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModelloVerifiche& dm, int piano, int gruppo,
+                               const std::vector<int>& tipi, const std::string& titolo, bool campata,
+                               TCatenaAcciaioLegno& k)
+{
+    auto& calc = r.Calcolo();
+    const auto& sef = *calc.GetPSefInput();
+    if (k.El.Num < 1)
+        throw vantor::EMovra(titolo + ": nessuna asta di calcolo");
+    auto& d = k.D;
+    d.Titolo = titolo;
+    d.Sef = &sef;
+    d.El = &k.El;
+    d.Modello = &r.Modello;
+    d.Azioni = checkdata::PreparaAzioniBaseVerificaAsta(r.Modello, piano, gruppo, tipi);
+    const int nAzioni = static_cast<int>(d.Azioni.size());
+    if (nAzioni < 1 || nAzioni > sef.NumAzioni())
+        throw vantor::EMovra(titolo + ": le condizioni di carico del modello non sono quelle del calcolo (" +
+                             std::to_string(nAzioni) + " contro " + std::to_string(sef.NumAzioni()) + ")");
+    checkdata::TVetComb tabelle(piano);
+    checkdata::PreparaCombinazioniVerificaAsta(r.Modello.DatiGenModello, piano, gruppo, tabelle, tipi, dm.Normativa,
+                                               dm.ValutazionePGA, d.Azioni, d.Comb);
+    if (d.Comb.empty())
+        throw vantor::EMovra(titolo + ": nessuna combinazione di carico da verificare");
+    try {
+        CombinazioniSismicheConSegni(d.Azioni, d.Comb);
+    } catch (const vantor::EMovra& e) {
+        throw vantor::EMovra(titolo + ": " + e.what());
+    }
+    d.NumColonne = nAzioni;
+    d.Forze = checkdata::ForzeAzioniCalcolo(calc, nAzioni, 0);
+    // A span's deflection is measured from the chord of its ends; a column
+    // has no deflection check.
+    if (campata)
+        d.Spostamenti = FrecceRelativeCampata(calc, k.El, d.Azioni);
+    d.Stab = checkdata::DatiStabilitaAsta(false, false, 0, 0);
+    // The effective lengths are the chain's: a sway column asks the user
+    // for longer ones in the preferences of the buckling analysis.
+    d.BetaY = d.BetaZ = 1.0;
+}
+
+const vantor2::TSezione& SezioneAcciaioLegno(const nubrel::TInputMovra& m, int tipologia, uint8_t materiale,
+                                             const std::string& titolo)
+{
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        throw vantor::EMovra(titolo + ": tipologia di sezione " + std::to_string(tipologia) + " inesistente");
+    const auto& s = m.EditorTipologie.Tipologia(tipologia);
+    if (s.TipoMateriale != materiale)
+        throw vantor::EMovra(titolo + ": la tipologia " + std::to_string(tipologia) + " non è di " +
+                             (materiale == checkdata::MatAcciaio ? "acciaio" : "legno"));
+    if (s.NumMateriale < 1 || s.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(titolo + ": la tipologia " + std::to_string(tipologia) + " non indica il materiale");
+    return s;
+}
+
+checkdata::TDatiVerificaAcciaio DatiAcciaioAL(const nubrel::TInputMovra& m, const checkdata::TDatiModelloVerifiche& dm,
+                                            const vantor2::TSezione& s, bool colonna,
+                                            const checkdata::TCampataColonnaVerSle& sle)
+{
+    checkdata::TDatiVerificaAcciaio a;
+    a.CodiceNorma = dm.Normativa;
+    a.MetodoVerifica = dm.MetodoVerifica != 0;
+    checkdata::DefinisciAcciaioDaMateriale(
+        m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, s.NumMateriale), s.NumMateriale,
+        a.Acciaio);
+    const auto& p = checkdata::PreferenzeVerifiche().Slu;
+    a.VerResEla = colonna ? static_cast<bool>(p.PilasMe.Ver_Res_Ela) : static_cast<bool>(p.TraveMe.Ver_Res_Ela);
+    a.UsaEC3_6_41 = colonna ? static_cast<bool>(p.PilasMe.UsaEC3_6_41) : static_cast<bool>(p.TraveMe.UsaEC3_6_41);
+    checkdata::TDatiGeneraliAcciaioIn g;
+    g.Colonna = colonna;
+    g.Materiale = {a.Acciaio.fy, a.Acciaio.fu, a.Acciaio.E};
+    g.CodiceNorma = dm.Normativa;
+    // The capacity design of a steel column needs the beams' outputs at its
+    // nodes, which this run does not gather: left off, not guessed.
+    g.CodiceDuttilita = 'N';
+    g.Valutazione = dm.ValutazionePGA;
+    a.DatiGen = checkdata::DatiGeneraliAcciaio(g, p.TraveMe, p.PilasMe, sle);
+    // A compressed column is always checked for buckling with its moments:
+    // without it a column beyond its buckling load would pass.
+    if (colonna)
+        a.DatiGen.Ver_Stab_Pres_Fles = true;
+    return a;
+}
+
+checkdata::TDatiVerificaLegno DatiLegnoAL(const nubrel::TInputMovra& m, const checkdata::TDatiModelloVerifiche& dm,
+                                        const vantor2::TSezione& s)
+{
+    checkdata::TDatiVerificaLegno l;
+    l.CodiceNorma = dm.Normativa;
+    checkdata::DefinisciLegnoUnione(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, s.NumMateriale),
+                                    m.EditorMateriali.ClassificazioneLegno(s.NumMateriale), s.NumMateriale, l.Legno);
+    return l;
+}
+
+// Runs the steel check of a prepared chain into the block of the limit
+// state: true when no check failed.
+bool EseguiAcciaioAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaAcciaio& a, uint8_t stato,
+                   checkdata::TCampata_MatAcciaioCarp& blocchi)
+{
+    quarnet::TPontar_BClasse cl(1);
+    auto& b = BloccoStatoLimiteAL(blocchi, stato);
+    checkdata::PreparaVerificaAstaAcciaio(k.D, a, cl, b.Geom, b.Az);
+    b.Eseguita = true;
+    b.Input = cl.Get_I();
+    cl.DelmorALL(true);
+    b.Output = cl.GetOutput();
+    // The collapse-prevention block keeps the report data of an earlier run.
+    if (stato != 8)
+        b.Range = cl.GetOVRUM();
+    return b.Output.NumVerificheFallite() == 0;
+}
+
+bool EseguiLegnoAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaLegno& l, uint8_t stato, bool colonna,
+                 bool mensola, checkdata::TCampata_MatLegno& blocchi)
+{
+    quarnet::TQORVA_Cl cl(1);
+    auto& b = BloccoStatoLimiteAL(blocchi, stato);
+    checkdata::PreparaVerificaAstaLegno(k.D, l, cl, b.Inp_Geom, b.Inp_Az);
+    // A cantilever span buckles laterally over its own lengths (EN 1995-1-1
+    // Table 6.1).
+    auto g = cl.GetDatiGEN();
+    g.Mensola = mensola;
+    cl.SetDatiGEN(g);
+    b.Eseguita = true;
+    b.Inp_MatLegno = cl.GetMatLegno();
+    quarnet::TQORVA_Result_Verifiche out;
+    cl.Design_TIMBER(true, true, out, true, true, true);
+    // The outcome code names the failed check for the log.
+    out.SetEsito(CodiceEsitoLegno(out, colonna));
+    b.Risultati = out;
+    if (stato != 8)
+        b.Range = cl.GetOVRUM();
+    return out.Completata() && out.Esito() <= 1;
+}
+
+TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& dm, uint8_t stato, bool colonna,
+                                                bool acciaio)
+{
+    TOpzioniTipiVerificaAsta o;
+    o.Colonna = colonna;
+    o.Acciaio = acciaio;
+    o.StatoLimite = stato;
+    o.Normativa = dm.Normativa;
+    o.ClasseUso = dm.ClasseUso;
+    o.SldResistenza = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
+    o.Valutazione = dm.ValutazionePGA;
+    return o;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The checkers.
+
+bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio");
+    const uint8_t stato = r.InviluppoBase;
+    const std::string titolo = TitoloColonnaAcciaio(c.Filo, NomePianoAcciaioLegno(r.Modello, c.Piano));
+    const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatAcciaio, titolo);
+    auto k = std::make_unique<TCatenaAcciaioLegno>();
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
+    const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, true), c.VerSle);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, false, *k);
+    const auto a = DatiAcciaioAL(r.Modello, dm, s, true, c.VerSle);
+    const bool ok = EseguiAcciaioAL(*k, a, stato, c.Mat_ME.Blocchi);
+    c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in legno");
+    const uint8_t stato = r.InviluppoBase;
+    const std::string titolo = TitoloColonnaLegno(c.Nt, NomePianoAcciaioLegno(r.Modello, c.Piano));
+    const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatLegno, titolo);
+    auto k = std::make_unique<TCatenaAcciaioLegno>();
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
+    const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, false), c.VerSle);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, false, *k);
+    const auto l = DatiLegnoAL(r.Modello, dm, s);
+    const bool ok = EseguiLegnoAL(*k, l, stato, true, false, c.Mat_LE);
+    c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio");
+    const uint8_t stato = r.InviluppoBase;
+    const std::string titolo = TitoloCampataAcciaio(c.Ni, c.Nf, NomePianoAcciaioLegno(r.Modello, c.Piano));
+    const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatAcciaio, titolo);
+    auto k = std::make_unique<TCatenaAcciaioLegno>();
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
+    const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, true), c.VerSle);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, true, *k);
+    auto a = DatiAcciaioAL(r.Modello, dm, s, false, c.VerSle);
+    a.DeFo = checkdata::DatiDeformabilitaAcciaio(false, checkdata::PreferenzeVerifiche().Slu.TraveMe, k->D.Spostamenti);
+    const bool ok = EseguiAcciaioAL(*k, a, stato, c.Mat_ME);
+    c.EsitoVerifica = c.EsitoVerifiche(r.Modello, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in legno");
+    const uint8_t stato = r.InviluppoBase;
+    const std::string titolo = TitoloCampataLegno(c.Ni, c.Nf, NomePianoAcciaioLegno(r.Modello, c.Piano));
+    const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatLegno, titolo);
+    auto k = std::make_unique<TCatenaAcciaioLegno>();
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
+    const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, false), c.VerSle);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, true, *k);
+    auto l = DatiLegnoAL(r.Modello, dm, s);
+    l.DeFo = checkdata::DatiDeformabilitaLegno(checkdata::PreferenzeVerifiche().Slu.TraveLe, k->D.Spostamenti);
+    const bool ok = EseguiLegnoAL(*k, l, stato, false, c.Mensola, c.Mat_LE);
+    c.EsitoVerifica = c.EsitoVerifiche(r.Modello, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+void RegistraVerificatoriAcciaioLegno(TRegistroVerificatori& reg)
+{
+    reg.RegistraColonna(TTipoColonnaVerifica::Acciaio, VerificaColonnaAcciaioModello);
+    reg.RegistraColonna(TTipoColonnaVerifica::Legno, VerificaColonnaLegnoModello);
+    // Spans above the foundations: a steel or timber foundation beam is no
+    // member of this check.
+    reg.RegistraCampataElevazione(checkdata::MatAcciaio, VerificaCampataAcciaioModello);
+    reg.RegistraCampataElevazione(checkdata::MatLegno, VerificaCampataLegnoModello);
+}
+
+// ---------------------------------------------------------------------------
+// Outcome codes and messages.
+
+int32_t CodiceEsitoLegno(const quarnet::TQORVA_Result_Verifiche& o, bool colonna)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    if (!o.Completata())
+        return 25;
+    if (o.Get<float>(O::RapportoFlessione) > 1)
+        return 26;
+    if (o.Get<float>(O::RapportoTaglio) > 1)
+        return 5;
+    if (o.Get<float>(O::RapportoStabilita) > 1)
+        return colonna ? 8 : 10;
+    if (o.Get<float>(O::RapportoDeformabilita) > 1)
+        return 25;
+    return 0;
+}
+
+std::string TestoEsitoMembraturaLegno(int codice)
+{
+    const std::string s = "Calcolazione sospesa!\r";
+    switch (codice) {
+    case 0: return "Verifica OK.";
+    case 1:
+    case 2: return s + "Elemento non verificato a tensoflessione";
+    case 3:
+    case 4: return s + "Elemento non verificato a pressoflessione";
+    case 5: return s + "Elemento non verificato per taglio";
+    case 6: return s + "Elemento non verificato per taglio-torsione";
+    case 7: return s + "Elemento non verificato per torsione";
+    case 8:
+    case 9: return s + "Elemento non verificato alla instabilità";
+    case 10:
+    case 11: return s + "Elemento non verificato allo svergolamento";
+    case 12: return s + "Elemento non verificato alla deformazione per combinazione di carico rara";
+    case 13: return s + "Elemento non verificato alla deformazione per combinazione di carico frequente";
+    case 14: return s + "Elemento non verificato alla deformazione per combinazione di carico quasi permanente";
+    case 15: return s + "Elemento non verificato a presso-tenso-flessione (Momento intorno all'asse y locale)";
+    case 16: return s + "La verifica Taglio-Torsione (Taglio parallelo all'asse y) non è soddisfatta!";
+    case 17: return s + "La verifica Taglio-Torsione (Taglio parallelo all'asse z) non è soddisfatta!";
+    case 18: return s + "Elemento non verificato a presso-tenso-flessione (Momento intorno all'asse z locale)";
+    case 19: return s + "Elemento non verificato per taglio parallelo all'asse z";
+    case 20: return s + "Elemento non verificato per taglio parallelo all'asse y";
+    case 21: return s + "Elemento non verificato allo svergolamento (Momento intorno all'asse y locale)";
+    case 22: return s + "Elemento non verificato allo svergolamento (Momento intorno all'asse z locale)";
+    case 23: return s + "Elemento non verificato alla instabilità (Momento intorno all'asse y locale)";
+    case 24: return s + "Elemento non verificato alla instabilità (Momento intorno all'asse z locale)";
+    case 25: return s + "Verifica non soddisfatta";
+    case 26: return s + "Verifica a presso-tenso-flessione non soddisfatta";
+    default: return "";
+    }
+}
+
+void VisualizzaErroriAcciaioLegno(uint8_t materiale, const checkdata::TCampata_MatAcciaioCarp& acciaio,
+                                  const checkdata::TCampata_MatLegno& legno, TGiornaleVerifiche& g)
+{
+    if (materiale == checkdata::MatAcciaio) {
+        for (const auto* b : {&acciaio.Slu, &acciaio.Slc, &acciaio.Sld})
+            if (b->Eseguita && !b->Output.Superata())
+                g.VisualizzaErrore(quarnet::Pontar_StringaErr(b->Output.CodiceErrore()), ColoreGiornaleErrore);
+    } else if (materiale == checkdata::MatLegno) {
+        for (const auto* b : {&legno.Slu, &legno.Slc, &legno.Sld})
+            if (b->Eseguita && !b->Risultati.Superata()) {
+                if (!b->Risultati.Completata()) {
+                    g.VisualizzaErrore("Verifica del legno non eseguita: dati della sezione o del materiale mancanti",
+                                       ColoreGiornaleErrore);
+                    continue;
+                }
+                std::string t = TestoEsitoMembraturaLegno(b->Risultati.Esito());
+                std::replace(t.begin(), t.end(), '\r', ' ');
+                g.VisualizzaErrore(t.empty() ? "Verifica non soddisfatta" : t, ColoreGiornaleErrore);
+            }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Masonry column.
+
+namespace {
+
+constexpr double PhiMuraturaVuoto = -1.0;
+// Rows λ = 0, 5, 10, 15, 20; columns m = 0, 0.5, 1, 1.5, 2.
+constexpr double TabPhiMuratura[5][5] = {
+    {1.00, 0.74, 0.59, 0.44, 0.33},
+    {0.97, 0.71, 0.55, 0.39, 0.27},
+    {0.86, 0.61, 0.45, 0.27, 0.16},
+    {0.69, 0.48, 0.32, 0.17, PhiMuraturaVuoto},
+    {0.53, 0.36, 0.23, PhiMuraturaVuoto, PhiMuraturaVuoto},
+};
+
+} // namespace
+
+double FattorePhiMuratura(double lambda, double m)
+{
+    if (!(lambda >= 0) || !(m >= 0))
+        throw vantor::EMovra("Snellezza o eccentricità della muratura non valide");
+    if (lambda > 20 + 1e-9)
+        throw vantor::EMovra("Snellezza della muratura oltre 20: verifica non ammessa");
+    if (m > 2 + 1e-9)
+        throw vantor::EMovra("Eccentricità della muratura oltre il limite della tabella (m = 6e/t oltre 2)");
+    const double x = std::min(lambda / 5.0, 4.0), y = std::min(m / 0.5, 4.0);
+    const int i = std::min(static_cast<int>(x), 3), j = std::min(static_cast<int>(y), 3);
+    const double fx = x - i, fy = y - j;
+    // Only the corners the point leans on count: a point on a grid line of
+    // the table does not need the cells beyond it.
+    double v = 0;
+    for (int di = 0; di <= 1; ++di)
+        for (int dj = 0; dj <= 1; ++dj) {
+            const double w = (di ? fx : 1 - fx) * (dj ? fy : 1 - fy);
+            if (w <= 1e-12)
+                continue;
+            const double t = TabPhiMuratura[i + di][j + dj];
+            if (t < 0)
+                throw vantor::EMovra("Snellezza ed eccentricità della muratura fuori dalla tabella dei coefficienti "
+                                     "di riduzione: verifica non ammessa");
+            v += w * t;
+        }
+    return v;
+}
+
+TEsitoPilastroMuratura VerificaPilastroMuratura(const TDatiPilastroMuratura& d)
+{
+    if (!(d.B > 0) || !(d.T > 0) || !(d.H0 > 0))
+        throw vantor::EMovra("Pilastro in muratura: dimensioni della sezione o altezza nulle");
+    if (!(d.fk > 0) || !(d.GammaM >= 1))
+        throw vantor::EMovra("Pilastro in muratura: resistenza o coefficiente parziale del materiale non validi");
+    if (d.NEd < 0)
+        throw vantor::EMovra("Pilastro in muratura teso: la muratura non ha resistenza a trazione");
+    TEsitoPilastroMuratura e;
+    e.Lambda = d.H0 / d.T;
+    e.Ea = d.H0 / 200.0;
+    e.E1 = std::abs(d.Es) + e.Ea;
+    e.E2 = e.E1 / 2.0 + std::abs(d.Ev);
+    const double eMax = 0.33 * d.T;
+    if (e.E1 > eMax + 1e-9 || e.E2 > eMax + 1e-9)
+        throw vantor::EMovra("Pilastro in muratura: eccentricità dei carichi oltre 0,33 volte lo spessore");
+    e.M1 = 6 * e.E1 / d.T;
+    e.M2 = 6 * e.E2 / d.T;
+    e.Phi1 = FattorePhiMuratura(e.Lambda, e.M1);
+    e.Phi2 = FattorePhiMuratura(e.Lambda, e.M2);
+    e.fd = d.fk / d.GammaM;
+    e.NRd = std::min(e.Phi1, e.Phi2) * e.fd * d.B * d.T;
+    e.Rapporto = e.NRd > 0 ? d.NEd / e.NRd : 1e9;
+    e.Superata = e.Rapporto <= 1;
+    return e;
+}
+
+TRisultatoColonnaMuratura VerificaColonnaMuratura(double b, double h, double h0, double fk, double gammaM,
+                                                  const std::vector<TCasoColonnaMuratura>& casi)
+{
+    TRisultatoColonnaMuratura out;
+    bool primo = true;
+    for (const auto& q : casi) {
+        const double m1 = std::abs(q.M1), m2 = std::abs(q.M2);
+        if (!std::isfinite(q.N) || !std::isfinite(m1) || !std::isfinite(m2))
+            throw vantor::EMovra("Pilastro in muratura: sollecitazioni non valide");
+        if (q.N == 0 && m1 == 0 && m2 == 0)
+            continue;
+        if (q.N <= 0)
+            throw vantor::EMovra(q.N < 0 ? "Pilastro in muratura teso: la muratura non ha resistenza a trazione"
+                                         : "Pilastro in muratura inflesso senza sforzo normale: verifica non ammessa");
+        ++out.Casi;
+        // Each plane with its own end moment (EN 1996-1-1 6.1.2.2): M1 bends
+        // the plane of the side h, M2 the plane of the side b.
+        for (int piano = 0; piano < 2; ++piano) {
+            const double t = piano == 0 ? b : h;
+            TDatiPilastroMuratura d;
+            d.B = piano == 0 ? h : b;
+            d.T = t;
+            d.H0 = h0, d.fk = fk, d.GammaM = gammaM;
+            d.NEd = q.N;
+            d.Es = (piano == 0 ? m2 : m1) / q.N;
+            const auto e = VerificaPilastroMuratura(d);
+            if (primo || e.Rapporto > out.Peggiore.Rapporto) {
+                out.Peggiore = e;
+                out.NEd = q.N, out.Es = d.Es, out.T = t;
+                primo = false;
+            }
+        }
+    }
+    if (out.Casi == 0)
+        throw vantor::EMovra("Pilastro in muratura senza carichi: verifica non eseguita");
+    out.Superata = out.Peggiore.Superata;
+    return out;
+}
+
+bool VerificaColonnaMuraturaModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    c.Mat_Mur.Eseguita = false;
+    const std::string chi = "Colonna in muratura del filo " + std::to_string(c.Filo);
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        throw ENonVerificabile(chi + ": verifica non prevista nella valutazione sismica");
+    const auto& m = r.Modello;
+    if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())
+        throw vantor::EMovra(chi + ": tipologia della sezione assente");
+    const auto& t = m.EditorTipologie.Tipologia(c.Tipologia);
+    if (t.Forma != 'R')
+        throw vantor::EMovra(chi + ": sezione non rettangolare, verifica non eseguibile");
+    if (t.TipoMateriale != checkdata::MatMuratura)
+        throw vantor::EMovra(chi + ": la sezione non è in muratura");
+    const auto& mat = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Muratura, t.NumMateriale);
+    const auto carichi = CarichiSluColonna(c, r);
+    if (carichi.empty())
+        throw vantor::EMovra(chi + ": nessuna sezione di verifica");
+    // The head and foot sections: the ends where the eccentricity of the
+    // loads is given (the mid-height one follows from it).
+    std::vector<TCasoColonnaMuratura> casi;
+    for (const auto* l : {&carichi.front(), &carichi.back()})
+        for (const auto& q : *l)
+            casi.push_back({q.N, q.M1, q.M2});
+    TRisultatoColonnaMuratura e;
+    try {
+        e = VerificaColonnaMuratura(t.D[1], t.D[2], c.Luce, mat.fk, mat.Gamma, casi);
+    } catch (const vantor::EMovra& x) {
+        throw vantor::EMovra(chi + " - " + x.what());
+    }
+    c.Mat_Mur.Eseguita = true;
+    c.EsitoVerifica = e.Superata ? checkdata::EV_OK : checkdata::EV_KO;
+    char riga[200];
+    std::snprintf(riga, sizeof riga,
+                  "%s: NEd = %.0f daN, NRd = %.0f daN (t = %.1f cm, h0 = %.1f cm, es = %.3f cm, Phi = %.4f)",
+                  chi.c_str(), e.NEd, e.Peggiore.NRd, e.T, static_cast<double>(c.Luce), e.Es,
+                  std::min(e.Peggiore.Phi1, e.Peggiore.Phi2));
+    r.Messaggi.emplace_back(riga);
+    return e.Superata;
+}
+
+} // namespace checks

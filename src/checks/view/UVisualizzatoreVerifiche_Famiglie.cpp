@@ -1,0 +1,2314 @@
+// The loaders of the check-results viewer: one per element family, each
+// reading its result file of the working folder into one value per element
+// for the chosen result. A record that was never checked (outcome 0) holds
+// no value; the overall outcome is the one the check run stored in the
+// record (1 or 2 satisfied, 3 failed), so that an element whose check threw
+// shows failed, as the run counted it.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numbers>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UTimbroVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/global/UVerificaSLD.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The working base name of the record files (the families' files are
+// opened through it).
+void BaseVisVer(const std::string& base)
+{
+    if (checkdata::NomeFileTmp() != fs::path(base))
+        checkdata::ImpostaNomeFileTmp(base);
+}
+
+bool EsisteFileVisVer(const std::string& base, const char* suffisso)
+{
+    std::error_code ec;
+    return fs::is_regular_file(base + suffisso, ec);
+}
+
+// Whether a family's records may be shown (valid, or none at all): as the
+// window checked them, else checked here.
+bool MostrabiliVisVer(const std::string& base, checkdata::TFamigliaRecord f, const TSceltaVisVer& c)
+{
+    if (c.Controlli)
+        return c.Controlli->Mostrabili[static_cast<std::size_t>(f)];
+    const auto k = checkdata::ControllaFamigliaRecord(base, f, c.Modello);
+    return k.Stato == checkdata::TStatoFamigliaRecord::Validi || k.Stato == checkdata::TStatoFamigliaRecord::Mancanti;
+}
+
+// The element drift files, checked as the families are.
+bool SpostamentiValidiVisVer(const std::string& base, const TSceltaVisVer& c)
+{
+    return MostrabiliVisVer(base, checkdata::TFamigliaRecord::Spostamenti, c);
+}
+
+// The family's records are checked before a byte of them is read: records
+// of another model or calculation, or not whole, leave the family with its
+// elements and no value (drawn as not checked) and true. The elements are
+// those of the model's check numbering, else those the file claims.
+bool RecordNonValidiVisVer(const std::string& base, checkdata::TFamigliaRecord f, const TSceltaVisVer& c,
+                           TDatiVerFamiglia& out)
+{
+    if (MostrabiliVisVer(base, f, c))
+        return false;
+    int64_t n = c.Modello ? checkdata::ElementiDelModello(*c.Modello, f).value_or(0) : 0;
+    if (n <= 0)
+        n = checkdata::RecordDelFile(base + checkdata::DescrFamigliaRecord(f).Suffissi.front(), f).value_or(0);
+    out.assign(static_cast<std::size_t>(std::clamp<int64_t>(n, 0, 1000000)) + 1, {});
+    return true;
+}
+
+// Outcome byte of a record: 1 or 2 satisfied, 3 failed; anything else
+// (0 never checked) holds no value.
+void EsitoDaByteVisVer(uint8_t esito, TDatiElem_VisRisVer& e)
+{
+    if (esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF)
+        e = {1.0f, true};
+    else if (esito == checkdata::EV_KO)
+        e = {0.0f, true};
+}
+
+float F32VisVer(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, 4);
+    return v;
+}
+
+// Limit-state block of a result: 0 ultimate, 1 collapse, 2 damage-limit
+// resistance.
+int BloccoDiVisVer(TVisVerifiche v)
+{
+    switch (v) {
+    case Vis_SLC_Esito_Verifiche: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLC_Taglio_Coef_Sic:
+    case Vis_SLC_Taglio_Val: return 1;
+    case Vis_SLDres_Esito_Verifiche: case Vis_SLDres_Pre_Fle_Coef_Sic: case Vis_SLDres_Taglio_Coef_Sic:
+    case Vis_SLDres_Taglio_Val: return 2;
+    default: return 0;
+    }
+}
+
+// The shear ratio of the blocks of a stirrup layout, folded by the smallest
+// absolute value: in each block the x ratio when x was computed, else 10 (a
+// direction not computed passes), then z likewise.
+template <class Taglio>
+void RapportiTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, TDatiElem_VisRisVer& e)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    for (int b = 0; b < st.NumBlocchi; ++b) {
+        const uint8_t* s = st.Sect[static_cast<std::size_t>(b)].data();
+        e.Val = st.CalcoloX ? p.AssegnaMinAbs(e.Val, F32VisVer(s, offX)) : (p.PrimoAssegnato = true, 10.0f);
+        e.Val = st.CalcoloZ ? p.AssegnaMinAbs(e.Val, F32VisVer(s, offZ)) : e.Val;
+    }
+}
+
+// The shear demands (N, shown in daN) of the computed directions, folded by
+// the largest absolute value.
+template <class Taglio>
+void DomandeTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, TDatiElem_VisRisVer& e)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    for (int b = 0; b < st.NumBlocchi; ++b) {
+        const uint8_t* s = st.Sect[static_cast<std::size_t>(b)].data();
+        if (st.CalcoloX)
+            e.Val = p.AssegnaMaxAbs(e.Val, F32VisVer(s, offX) / 10.0f);
+        if (st.CalcoloZ)
+            e.Val = p.AssegnaMaxAbs(e.Val, F32VisVer(s, offZ) / 10.0f);
+    }
+}
+
+// Stirrup spacings (mm, shown in cm), smallest or largest.
+template <class Taglio>
+bool PassiStaffeVisVer(const Taglio& t, bool massimo, TDatiElem_VisRisVer& e)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi <= 0)
+        return false;
+    if (st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    e.Pre = true;
+    for (int b = 1; b <= st.NumBlocchi; ++b)
+        e.Val = massimo ? p.AssegnaMaxAbs(e.Val, st.Passo(b)) : p.AssegnaMinAbs(e.Val, st.Passo(b));
+    e.Val /= 10.0f;
+    return true;
+}
+
+// Steel and timber member checks: the ratio of the block of the group, or
+// under "Varie" the smallest of the blocks that ran.
+template <class Blocco, class Dato>
+void RapportoPerGruppoVisVer(const std::array<const Blocco*, 3>& b, uint8_t gruppo, Dato dato, TDatiElem_VisRisVer& e)
+{
+    bool eseguita = false, r = false;
+    float v = 0;
+    for (const auto* x : b)
+        if (dato(*x, r, v))
+            eseguita = true;
+    if (!eseguita)
+        return;
+    if (gruppo == 0) {
+        float mn = std::numeric_limits<float>::max();
+        bool trovato = false;
+        for (const auto* x : b)
+            if (dato(*x, r, v); r)
+                mn = std::min(mn, v), trovato = true;
+        if (trovato)
+            e = {mn, true};
+        return;
+    }
+    const int k = gruppo == 2 ? 0 : gruppo == 4 ? 1 : gruppo == 6 ? 2 : -1;
+    if (k < 0)
+        return;
+    if (dato(*b[static_cast<std::size_t>(k)], r, v); r)
+        e = {v, true};
+}
+
+// Offsets of the steel and timber outputs (flag, ratio) by result.
+bool OffsetAcciaioVisVer(TVisVerifiche v, std::size_t& flag, std::size_t& rapporto)
+{
+    switch (v) {
+    case Vis_Acc_Resistenza_Coef_Sic: flag = 0, rapporto = 606; return true;
+    case Vis_Acc_Stabilita_Coef_Sic: flag = 610, rapporto = 1551; return true;
+    case Vis_Acc_Deformabilita_Coef_Sic: flag = 1556, rapporto = 1610; return true;
+    default: return false;
+    }
+}
+bool OffsetLegnoVisVer(TVisVerifiche v, std::size_t& flag, std::size_t& rapporto)
+{
+    switch (v) {
+    case Vis_Leg_Resistenza_Normale_Coef_Sic: flag = 0, rapporto = 278; return true;
+    case Vis_Leg_Resistenza_Tangenziale_Coef_Sic: flag = 283, rapporto = 501; return true;
+    case Vis_Leg_Instabilita_Coef_Sic: flag = 506, rapporto = 658; return true;
+    case Vis_Leg_Svergolamento_Coef_Sic: flag = 663, rapporto = 846; return true;
+    case Vis_Leg_Deformabilita_Coef_Sic: flag = 852, rapporto = 1181; return true;
+    default: return false;
+    }
+}
+
+// Steel and timber results shared by spans and columns.
+template <class Me, class Le>
+bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    std::size_t fl = 0, ra = 0;
+    if (mater == checkdata::MatAcciaio && OffsetAcciaioVisVer(v, fl, ra)) {
+        RapportoPerGruppoVisVer<checkdata::TCampataColonnaMeSlu>(
+            {&me.Slu, &me.Slc, &me.Sld}, c.Gruppo,
+            [&](const checkdata::TCampataColonnaMeSlu& b, bool& r, float& x) {
+                r = b.Eseguita && b.Output.template Get<uint8_t>(fl) != 0;
+                x = b.Output.template Get<float>(ra);
+                return r;
+            },
+            e);
+        return true;
+    }
+    if (mater == checkdata::MatLegno && OffsetLegnoVisVer(v, fl, ra)) {
+        RapportoPerGruppoVisVer<checkdata::TCampataColonnaLeSlu>(
+            {&le.Slu, &le.Slc, &le.Sld}, c.Gruppo,
+            [&](const checkdata::TCampataColonnaLeSlu& b, bool& r, float& x) {
+                r = b.Eseguita && b.Risultati.template Get<uint8_t>(fl) != 0;
+                x = b.Risultati.template Get<float>(ra);
+                return r;
+            },
+            e);
+        return true;
+    }
+    if (mater == checkdata::MatAcciaio && v == Vis_Acc_Classe) {
+        const int classe = me.Slu.Output.template Get<uint8_t>(1);
+        if (classe > 0)
+            e = {static_cast<float>(classe), true};
+        return true;
+    }
+    const int blocco = BloccoDiVisVer(v);
+    const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
+    if (esito && mater == checkdata::MatAcciaio) {
+        const auto& b = blocco == 0 ? me.Slu : blocco == 1 ? me.Slc : me.Sld;
+        if (b.Eseguita)
+            e = {b.Output.template Get<int32_t>(2920) == 0 ? 1.0f : 0.0f, true};
+        return true;
+    }
+    if (esito && mater == checkdata::MatLegno) {
+        const auto& b = blocco == 0 ? le.Slu : blocco == 1 ? le.Slc : le.Sld;
+        if (b.Eseguita)
+            e = {b.Risultati.template Get<uint8_t>(quarnet::TQORVA_Result_Verifiche::OffEsito) <= 1 &&
+                         b.Risultati.template Get<uint8_t>(quarnet::TQORVA_Result_Verifiche::OffCompletata) != 0
+                     ? 1.0f
+                     : 0.0f,
+                 true};
+        return true;
+    }
+    return mater == checkdata::MatAcciaio || mater == checkdata::MatLegno;
+}
+
+// A PGA multiplier that the assessment found.
+void LambdaVisVer(const checkdata::TPGALamda& l, TDatiElem_VisRisVer& e)
+{
+    if (l.Trovata())
+        e = {static_cast<float>(l.Pga()), true};
+}
+
+// Serviceability loops of a span or column: three check sections, rare,
+// frequent and quasi-permanent combinations in turn.
+struct TCombSleVisVer {
+    const uint8_t* Tensioni[3] = {};   // first of three 40-byte entries, or null
+    const uint8_t* Fessure[3] = {};    // first of three 28-byte entries, or null
+};
+
+// The middle section's entry counts where the check wrote it: one left out
+// holds zeros, whose ratio 0 would read as failed.
+bool SleVisVer(TVisVerifiche v, const TCombSleVisVer& s, TDatiElem_VisRisVer& e)
+{
+    const bool tens = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Tensioni_CLS || v == Vis_SLE_Tensioni_Acciaio;
+    const bool fess = v == Vis_SLE_Fessurazione_Coef_Sic || v == Vis_SLE_Fessurazione_Wk;
+    if (!tens && !fess)
+        return false;
+    bool alcuna = false;
+    for (int c = 0; c < 3; ++c)
+        alcuna = alcuna || (tens ? s.Tensioni[c] : s.Fessure[c]) != nullptr;
+    if (!alcuna)
+        return true;
+    e.Pre = true;
+    TPiegaVisVer p;
+    auto scritta = [](int k, const uint8_t* d, std::size_t n) {
+        return k != 1 || std::any_of(d, d + n, [](uint8_t b) { return b != 0; });
+    };
+    for (int k = 0; k < 3; ++k) {
+        for (int c = 0; c < 3; ++c) {
+            if (tens && s.Tensioni[c] && scritta(k, s.Tensioni[c] + 40 * static_cast<std::size_t>(k), 40)) {
+                const uint8_t* d = s.Tensioni[c] + 40 * static_cast<std::size_t>(k);
+                if (v == Vis_SLE_Tensioni_Coef_Sic)
+                    e.Val = p.AssegnaMinAbs(e.Val, F32VisVer(d, 28));
+                else
+                    e.Val = p.AssegnaMaxAbs(e.Val, std::fabs(F32VisVer(d, v == Vis_SLE_Tensioni_CLS ? 24 : 20)));
+            }
+            if (fess && s.Fessure[c] && scritta(k, s.Fessure[c] + 28 * static_cast<std::size_t>(k), 28)) {
+                const uint8_t* d = s.Fessure[c] + 28 * static_cast<std::size_t>(k);
+                if (v == Vis_SLE_Fessurazione_Coef_Sic)
+                    e.Val = p.AssegnaMinAbs(e.Val, F32VisVer(d, 20));
+                else
+                    e.Val = p.AssegnaMaxAbs(e.Val, std::fabs(F32VisVer(d, 16)));
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Beam spans.
+
+void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        EsitoDaByteVisVer(cam.EsitoVerifica, e);
+        return;
+    }
+    if (AcciaioLegnoVisVer(cam.Mater, cam.Mat_ME, cam.Mat_LE, c, e))
+        return;
+    if (cam.Mater != checkdata::MatCA)
+        return;
+    const auto& ca = cam.Mat_CA;
+    const auto V = ca.V();
+    const bool flessione = V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione);
+    const bool fondazione = cam.Forma == u'F';
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    // The bending ratios of the three check sections of a block, when the
+    // block ran (its run flag, or the bending flag of its code record).
+    auto rapportiSezioni = [&](const P& pf, std::size_t off, std::size_t offFlag) {
+        if (!flessione || !(pf.Bool(P::Eseguita) || pf.Bool(offFlag)))
+            return;
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(off + 140 * k + 24));
+    };
+    switch (v) {
+    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+        if (!flessione)
+            return;
+        if (v == Vis_Densita_Ferri && !c.AreaSezione)
+            return;
+        const auto pf = ca.PreFle(0);
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMaxAbs(e.Val, pf.Get<float>(P::ValResSezTrave + 140 * k + 36));
+        if (v == Vis_Densita_Ferri) {
+            const double a = c.AreaSezione(cam.Tipologia);
+            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
+        }
+        return;
+    }
+    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+        if (flessione)
+            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
+        return;
+    case Vis_SLDpgaLamda: LambdaVisVer(cam.PGALamda_SldRig, e); return;
+    case Vis_SLOpgaLamda: LambdaVisVer(cam.PGALamda_Slo, e); return;
+    case Vis_SLV_pgaLamda: LambdaVisVer(cam.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(cam.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(cam.PGALamda_SldRes, e); return;
+    case Vis_SLD_Pre_Fle_Coef_Sic: rapportiSezioni(ca.PreFle(0), P::ValResSezTrave_SLD, P::EsitoVerificaSlu + 65); return;
+    case Vis_SLU_Pre_Fle_Coef_Sic: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLDres_Pre_Fle_Coef_Sic:
+        rapportiSezioni(ca.PreFle(BloccoDiVisVer(v)), P::ValResSezTrave, P::EsitoVerificaSlu + 56);
+        return;
+    case Vis_SLU_Esito_Verifiche: case Vis_SLC_Esito_Verifiche: case Vis_SLDres_Esito_Verifiche: {
+        const int b = BloccoDiVisVer(v);
+        const auto pf = ca.PreFle(b);
+        const auto t = ca.Taglio(b);
+        if (!pf.Bool(P::Eseguita) && !t.Bool(T::Eseguita))
+            return;
+        e = {1.0f, true};
+        if (pf.Bool(P::Eseguita) && !pf.EsitoVerifiche())
+            e.Val = 0;
+        if (t.Bool(T::Eseguita) && !t.EsitoVerifiche())
+            e.Val = 0;
+        return;
+    }
+    case Vis_SLD_Taglio_Coef_Sic: case Vis_SLU_Taglio_Coef_Sic: case Vis_SLC_Taglio_Coef_Sic:
+    case Vis_SLDres_Taglio_Coef_Sic: case Vis_SLD_Taglio_Val: case Vis_SLU_Taglio_Val: case Vis_SLC_Taglio_Val:
+    case Vis_SLDres_Taglio_Val: {
+        const bool sld = v == Vis_SLD_Taglio_Coef_Sic || v == Vis_SLD_Taglio_Val;
+        const auto t = ca.Taglio(sld ? 0 : BloccoDiVisVer(v));
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        if (!flessione || st.NumBlocchi <= 0)
+            return;
+        e.Pre = true;
+        const bool rapporto = DescrVisVerifiche[v].Coef;
+        if (rapporto)
+            RapportiTaglioVisVer(t, sld ? 126 : 36, sld ? 130 : 40, e);
+        else
+            DomandeTaglioVisVer(t, sld ? 106 : 12, sld ? 102 : 8, e);
+        return;
+    }
+    case Vis_SLU_Torsione_Coef_Sic: {
+        if (!flessione)
+            return;
+        const auto t = ca.Taglio(0);
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        e = {10.0f, true};
+        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
+        return;
+    }
+    case Vis_SLU_Torsione_Val:
+        // Torsion demand in N·mm, shown in daN·m.
+        if (flessione)
+            e = {ca.Taglio(0).Get<float>(5) / 10000.0f, true};
+        return;
+    case Vis_SLU_Tensioni_sul_terreno_Coef_Sic: case Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2:
+    case Vis_SLC_Tensioni_sul_terreno_Coef_Sic: case Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2: {
+        if (!fondazione)
+            return;
+        const auto pfd = ca.PortFond(v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic ||
+                                             v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2
+                                         ? 0
+                                         : 1);
+        // Entries: A1_lt, A2_lt, A1_bt, A2_bt.
+        const bool a2 = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+        const int lt = a2 ? 1 : 0, bt = a2 ? 3 : 2;
+        using PF = checkdata::TCampataPortFondAx;
+        if (!pfd.EseguitoEntry(lt) && !pfd.EseguitoEntry(bt))
+            return;
+        e = {pfd.Get<float>(PF::Off(lt) + PF::OffCoeffSic), true};
+        if (pfd.EseguitoEntry(bt))
+            e.Val = std::min(e.Val, pfd.Get<float>(PF::Off(bt) + PF::OffCoeffSic));
+        return;
+    }
+    case Vis_SLU_Cedimenti_Massimi: case Vis_SLU_Cedimenti_Minimi: case Vis_SLE_Cedimenti_Massimi:
+    case Vis_SLE_Cedimenti_Minimi: {
+        if (!fondazione)
+            return;
+        const auto sle = ca.SleB();
+        const bool massimi = v == Vis_SLU_Cedimenti_Massimi || v == Vis_SLE_Cedimenti_Massimi;
+        using R = checkdata::TCampataSLErfq;
+        for (int k = 0; k < 3; ++k) {
+            const auto comb = sle.Comb(k);
+            if (!comb.Bool(R::CedEseguito))
+                continue;
+            e.Pre = true;
+            e.Val = static_cast<float>(vantor::Matematica::MaxAbsSgn(e.Val, comb.Get<float>(massimi ? R::CedMaxTot : R::CedMinTot)));
+        }
+        return;
+    }
+    case Vis_SLE_Esito_Verifiche:
+        if (flessione)
+            e = {ca.SleB().EsitoVerifiche() ? 1.0f : 0.0f, true};
+        return;
+    case Vis_SLE_Deformabilita_Coef_Sic: case Vis_SLE_Deformabilita_Val: {
+        const bool sel[3] = {cam.VerSle.Rd, cam.VerSle.Fd, cam.VerSle.Qd};
+        if (!V.Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform) || !(sel[0] || sel[1] || sel[2]))
+            return;
+        e.Pre = true;
+        TPiegaVisVer pg;
+        using R = checkdata::TCampataSLErfq;
+        for (int k = 0; k < 3; ++k) {
+            if (!sel[k])
+                continue;
+            const auto comb = ca.SleB().Comb(k);
+            if (v == Vis_SLE_Deformabilita_Coef_Sic)
+                e.Val = pg.AssegnaMinAbs(e.Val, comb.Get<float>(R::Defo + 9));
+            else {
+                e.Val = pg.AssegnaMaxAbs(e.Val, comb.Get<float>(R::Defo + 1));
+                e.Val = pg.AssegnaMaxAbs(e.Val, comb.Get<float>(R::Defo + 5));
+            }
+        }
+        return;
+    }
+    case Vis_Pga_Fragili_Duttili:
+        if (cam.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {cam.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
+        return;
+    case Vis_Pga_Q:
+        if (cam.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {cam.VerCapDefQ, true};
+        return;
+    default: break;
+    }
+    if (!flessione)
+        return;
+    TCombSleVisVer s;
+    const bool tens[3] = {cam.VerSle.Rt, cam.VerSle.Ft, cam.VerSle.Qt};
+    const bool fess[3] = {cam.VerSle.Rf, cam.VerSle.Ff, cam.VerSle.Qf};
+    using R = checkdata::TCampataSLErfq;
+    for (int k = 0; k < 3; ++k) {
+        const auto comb = ca.SleB().Comb(k);
+        if (tens[k])
+            s.Tensioni[k] = comb.data() + R::Tensioni;
+        if (fess[k])
+            s.Fessure[k] = comb.data() + R::Fessurazione;
+    }
+    if (SleVisVer(v, s, e) && v == Vis_SLE_Fessurazione_Coef_Sic && e.Pre)
+        e.Val = static_cast<float>(vantor::Matematica::MinAbsSgn(e.Val, 10.0));
+}
+
+// ---------------------------------------------------------------------------
+// Columns.
+
+void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        EsitoDaByteVisVer(col.EsitoVerifica, e);
+        return;
+    }
+    if (AcciaioLegnoVisVer(col.Mater, col.Mat_ME.Blocchi, col.Mat_LE, c, e))
+        return;
+    if (col.Mater != checkdata::MatCA || col.Mat_CA.SezComp)
+        return;
+    const auto& ca = col.Mat_CA;
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+    const bool taglioNecessario = ca.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria);
+    // The sections and directions the check wrote, as its record says, not
+    // the preferences of the moment: a middle section it checked may
+    // govern; one it left out, and the second direction of a biaxial
+    // check, hold zeros whose ratio 0 would read as failed.
+    const bool retta = ca.FlessioneRetta() && col.Forma == u'R';
+    auto rapportiSezioni = [&](const P& pf, std::size_t offA, std::size_t offB, std::size_t offFlag) {
+        if (!(pf.Bool(P::Eseguita) || pf.Bool(offFlag)))
+            return;
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t o = 140 * static_cast<std::size_t>(k);
+            if (k != 1 || pf.SezioneScritta(offA, k))
+                e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offA + o + 24));
+            if (retta && pf.SezioneScritta(offB, k))
+                e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offB + o + 24));
+        }
+    };
+    switch (v) {
+    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+        if (v == Vis_Densita_Ferri && !c.AreaSezione)
+            return;
+        const auto pf = ca.PreFle(0);
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMaxAbs(e.Val, pf.Get<float>(P::ValResSezTrave + 140 * k + 36));
+        if (v == Vis_Densita_Ferri) {
+            const double a = c.AreaSezione(col.Tipologia);
+            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
+        }
+        return;
+    }
+    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+        if (taglioNecessario)
+            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
+        return;
+    case Vis_SLDpgaLamda: LambdaVisVer(col.PGALamda_SldRig, e); return;
+    case Vis_SLOpgaLamda: LambdaVisVer(col.PGALamda_Slo, e); return;
+    case Vis_SLV_pgaLamda: LambdaVisVer(col.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(col.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(col.PGALamda_SldRes, e); return;
+    case Vis_SLD_Pre_Fle_Coef_Sic:
+        rapportiSezioni(ca.PreFle(0), P::ValResSezTrave_SLD, P::ValResSezTraveY_SLD, P::EsitoVerificaSlu + 65);
+        return;
+    case Vis_SLU_Pre_Fle_Coef_Sic: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLDres_Pre_Fle_Coef_Sic:
+        rapportiSezioni(ca.PreFle(BloccoDiVisVer(v)), P::ValResSezTrave, P::ValResSezTraveY, P::EsitoVerificaSlu + 56);
+        return;
+    case Vis_SLU_Esito_Verifiche: case Vis_SLC_Esito_Verifiche: case Vis_SLDres_Esito_Verifiche: {
+        // The limit state's whole outcome, as the check sets the column's:
+        // its bending and shear blocks (the foot's confinement among them)
+        // and, at the ultimate state, the design's least and greatest steel.
+        const int b = BloccoDiVisVer(v);
+        if (!ca.PreFle(b).Bool(P::Eseguita) && !ca.Taglio(b).Bool(T::Eseguita))
+            return;
+        e = {col.EsitoVerifiche(true, false, b) ? 1.0f : 0.0f, true};
+        return;
+    }
+    case Vis_SLD_Taglio_Coef_Sic: case Vis_SLU_Taglio_Coef_Sic: case Vis_SLC_Taglio_Coef_Sic:
+    case Vis_SLDres_Taglio_Coef_Sic: case Vis_SLD_Taglio_Val: case Vis_SLU_Taglio_Val: case Vis_SLC_Taglio_Val:
+    case Vis_SLDres_Taglio_Val: {
+        if (!taglioNecessario)
+            return;
+        const bool sld = v == Vis_SLD_Taglio_Coef_Sic || v == Vis_SLD_Taglio_Val;
+        const auto t = ca.Taglio(sld ? 0 : BloccoDiVisVer(v));
+        e.Pre = true;
+        if (DescrVisVerifiche[v].Coef)
+            RapportiTaglioVisVer(t, sld ? 126 : 36, sld ? 130 : 40, e);
+        else
+            DomandeTaglioVisVer(t, sld ? 106 : 12, sld ? 102 : 8, e);
+        return;
+    }
+    case Vis_SLU_Torsione_Coef_Sic: {
+        const auto st = checkdata::TStaffature::Leggi(ca.Taglio(0).data() + T::Staffe);
+        e = {10.0f, true};
+        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
+        return;
+    }
+    case Vis_SLU_Torsione_Val: e = {ca.Taglio(0).Get<float>(5) / 10000.0f, true}; return;
+    case Vis_SLU_Stabilita_Coef_Sic: case Vis_SLU_Stabilita_Val: {
+        const auto pf = ca.PreFle(0);
+        const std::size_t o = P::VerInstabl;
+        if (v == Vis_SLU_Stabilita_Val)
+            e = {static_cast<float>(vantor::Matematica::MaxAbsSgn(pf.Get<float>(o + 64), pf.Get<float>(o + 24))), true};
+        else if (pf.Get<float>(o + 28) > pf.Get<float>(o + 24))
+            e = {10.0f, true};
+        else
+            e = {static_cast<float>(vantor::Matematica::MinAbsSgn(pf.Get<float>(o + 76), pf.Get<float>(o + 36))), true};
+        return;
+    }
+    case Vis_SLE_Esito_Verifiche: e = {ca.SleB().EsitoVerifiche() ? 1.0f : 0.0f, true}; return;
+    case Vis_Pga_Fragili_Duttili:
+        if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {col.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
+        return;
+    case Vis_Pga_Q:
+        if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {col.VerCapDefQ, true};
+        return;
+    default: break;
+    }
+    TCombSleVisVer s;
+    const bool tens[3] = {col.VerSle.Rt, col.VerSle.Ft, col.VerSle.Qt};
+    const bool fess[3] = {col.VerSle.Rf, col.VerSle.Ff, col.VerSle.Qf};
+    const auto sle = ca.SleB();
+    using S = checkdata::TColonnaSLE;
+    for (int k = 0; k < 3; ++k) {
+        // Each combination: its run flag, then three section entries.
+        if (tens[k])
+            s.Tensioni[k] = sle.data() + S::Tensioni + S::DimTens * static_cast<std::size_t>(k) + 1;
+        if (fess[k])
+            s.Fessure[k] = sle.data() + S::Fessurazioni + S::DimFess * static_cast<std::size_t>(k) + 1;
+    }
+    SleVisVer(v, s, e);
+}
+
+// ---------------------------------------------------------------------------
+// Walls.
+
+// A lintel end of a wall with openings carries its marker in the first
+// byte, where a pier section keeps the single of its height.
+bool TraveParetiVisVer(const uint8_t* x)
+{
+    float z;
+    std::memcpy(&z, x + PezzoPareteCA::Z, 4);
+    return x[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave && std::fabs(z) < 1e-20f;
+}
+
+// The sections a concrete wall's check wrote in block `b` (0 ultimate, 1
+// collapse, 2 damage-limit resistance): the element results of a wall of
+// the newer kind, the two end sections of each piece of a regular wall.
+std::vector<const uint8_t*> SezioniParetiVisVer(const checkdata::TParete& p, int b)
+{
+    std::vector<const uint8_t*> r;
+    if (p.NewVer) {
+        const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
+        if (n.Eseguita)
+            for (const auto& x : n.DatiVer.DOP)
+                r.push_back(x.data());
+        return r;
+    }
+    if (p.FormaGenerica)
+        return r;
+    const auto& g = b == 0 ? p.Re_Slu : b == 1 ? p.Re_Slc : p.Re_Sld;
+    if (g.Get<uint8_t>(0) == 0)
+        return r;
+    for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+        const uint8_t* x = g.data() + checkdata::TPareteReg::OffSez(k);
+        if (std::all_of(x, x + checkdata::TPareteReg::DimSez, [](uint8_t v) { return v == 0; }))
+            break;
+        r.push_back(x + PezzoPareteCA::Sezione0);
+        if (!TraveParetiVisVer(x + PezzoPareteCA::Sezione0))
+            r.push_back(x + PezzoPareteCA::Sezione1);
+    }
+    return r;
+}
+
+// The area (mm2) of the bars of one layer in a metre of wall: round(100 /
+// spacing) bars of the diameter; none without a diameter or a spacing.
+float AreaPassoParetiVisVer(uint8_t fi, float passo)
+{
+    if (fi == 0 || !(passo > 0))
+        return 0.0f;
+    return AreaBarre(static_cast<int>(std::nearbyint(100.0 / passo)), fi);
+}
+
+checkdata::TDatiArm ArmaturaDaElementoVisVer(const uint8_t* x, std::size_t off)
+{
+    checkdata::TDatiArm a{};
+    std::memcpy(&a, x + off, sizeof a);
+    return a;
+}
+
+// Reinforcement of a concrete wall per metre: one layer of its horizontal
+// and one of its vertical bars (mm2/m); for a wall of the newer kind the
+// mean over its check sections of the bars the storey design gave them,
+// for a regular wall the bars given in its record, or, when none are
+// given, the mean of the bars its pieces were designed with. "Area Ferri"
+// in cm2 per metre, "Densità Ferri" over the wall's gross area of a metre.
+bool ArmaturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    if (v != Vis_Area_Ferri && v != Vis_Densita_Ferri)
+        return false;
+    if (p.Mater != checkdata::MatCA || p.FormaGenerica)
+        return true;
+    double a = 0;
+    if (p.NewVer) {
+        const auto& n = p.New_Slu;
+        // No section: nothing to average (absent rather than a division by 0).
+        if (!n.Eseguita || n.DatiVer.DOP.empty())
+            return true;
+        for (const auto& el : n.DatiVer.DOP) {
+            const auto ao = ArmaturaDaElementoVisVer(el.data(), ElemPareteCA::ArmOr);
+            const auto av = ArmaturaDaElementoVisVer(el.data(), ElemPareteCA::ArmV);
+            a += AreaPassoParetiVisVer(ao.DiametroProgetto, ao.Interax) +
+                 AreaPassoParetiVisVer(av.DiametroProgetto, av.Interax);
+        }
+        a /= static_cast<double>(n.DatiVer.DOP.size());
+    } else {
+        a = AreaPassoParetiVisVer(p.Arm_Orizz.DiametroProgetto, p.Arm_Orizz.Interax) +
+            AreaPassoParetiVisVer(p.Arm_Vert.DiametroProgetto, p.Arm_Vert.Interax);
+        if (a == 0) {
+            const auto& r = p.Re_Slu;
+            if (r.Get<uint8_t>(0) == 0)
+                return true;
+            int pezzi = 0;
+            for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+                const uint8_t* x = r.data() + checkdata::TPareteReg::OffSez(k);
+                const auto ao = ArmaturaDaElementoVisVer(x, PezzoPareteCA::ArmOrizz);
+                const uint8_t* s0 = x + PezzoPareteCA::Sezione0;
+                a += AreaPassoParetiVisVer(ao.DiametroProgetto, ao.Interax) +
+                     AreaPassoParetiVisVer(s0[PezzoPareteCA::Fi], F32VisVer(s0, PezzoPareteCA::Passo));
+                ++pezzi;
+            }
+            if (pezzi == 0)
+                return true;
+            a /= pezzi;
+        }
+    }
+    // Sections that carry no bars (the storey design did not run for the
+    // wall) say nothing of its reinforcement: absent, not 0.
+    if (!(a > 0))
+        return true;
+    if (v == Vis_Densita_Ferri) {
+        if (!(p.Spess > 0))
+            return true;
+        e = {static_cast<float>(a / (100.0 * p.Spess)), true};
+    } else
+        e = {static_cast<float>(a / 100.0), true};
+    return true;
+}
+
+// Service checks of a concrete wall (the characteristic, frequent and
+// quasi-permanent combinations; stresses: σs at 20, σc at 24, ratio at 28,
+// passed byte at 36; cracks: wk at 16, ratio at 20; ratios are limit over
+// value). A wall of the newer kind: as the storey design wrote them into
+// its sections; a regular wall: the pieces of its life-safety block, each
+// with its run flags and its failure codes. A wall whose sections or pieces
+// ran none of the result's checks is absent. The outcome fails when any
+// check that ran failed, on any section or piece (not only the last one).
+struct TEsercizioParetiVisVer {
+    const uint8_t* Tens[3] = {};
+    const uint8_t* Fess[3] = {};
+    bool TensOk[3] = {true, true, true}, FessOk[3] = {true, true, true};
+};
+
+bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    const bool esito = v == Vis_SLE_Esito_Verifiche;
+    const bool tens = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Tensioni_CLS || v == Vis_SLE_Tensioni_Acciaio;
+    const bool fess = v == Vis_SLE_Fessurazione_Coef_Sic || v == Vis_SLE_Fessurazione_Wk;
+    if (!esito && !tens && !fess)
+        return false;
+    if (p.Mater != checkdata::MatCA || p.FormaGenerica)
+        return true;
+    std::vector<TEsercizioParetiVisVer> voci;
+    if (p.NewVer) {
+        if (!p.New_Slu.Eseguita)
+            return true;
+        using namespace ElemPareteCA;
+        const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
+        for (const auto& el : p.New_Slu.DatiVer.DOP) {
+            const uint8_t* x = el.data();
+            const uint8_t* eff = x + Effettuate;
+            TEsercizioParetiVisVer r;
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (eff[EffTens + c] != 0) {
+                    r.Tens[c] = x + te[c];
+                    r.TensOk[c] = r.Tens[c][36] != 0;
+                }
+                if (eff[EffFess + c] != 0) {
+                    r.Fess[c] = x + fe[c];
+                    r.FessOk[c] = F32VisVer(r.Fess[c], 20) >= 1;
+                }
+            }
+            voci.push_back(r);
+        }
+    } else {
+        const auto& g = p.Re_Slu;
+        if (g.Get<uint8_t>(0) == 0)
+            return true;
+        using namespace PezzoPareteCA;
+        const std::size_t te[3] = {TensR, TensF, TensQP}, fe[3] = {FessR, FessF, FessQP};
+        for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+            const uint8_t* x = g.data() + checkdata::TPareteReg::OffSez(k);
+            const uint8_t* eff = x + Effettuate;
+            TEsercizioParetiVisVer r;
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (eff[ElemPareteCA::EffTens + c] != 0) {
+                    r.Tens[c] = x + te[c];
+                    r.TensOk[c] = x[CodTensioniSle + c] == 0;
+                }
+                if (eff[ElemPareteCA::EffFess + c] != 0) {
+                    r.Fess[c] = x + fe[c];
+                    r.FessOk[c] = x[CodFessureSle + c] == 0;
+                }
+            }
+            voci.push_back(r);
+        }
+    }
+    const bool rapporto = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Fessurazione_Coef_Sic;
+    float val = rapporto ? std::numeric_limits<float>::max() : esito ? 1.0f : 0.0f;
+    bool presente = false;
+    for (const auto& r : voci)
+        for (std::size_t c = 0; c < 3; ++c) {
+            if ((esito || tens) && r.Tens[c]) {
+                presente = true;
+                const uint8_t* b = r.Tens[c];
+                if (esito && !r.TensOk[c])
+                    val = 0;
+                else if (v == Vis_SLE_Tensioni_Coef_Sic)
+                    val = std::min(val, F32VisVer(b, 28));
+                else if (v == Vis_SLE_Tensioni_CLS)
+                    val = std::max(val, F32VisVer(b, 24));
+                else if (v == Vis_SLE_Tensioni_Acciaio)
+                    val = static_cast<float>(vantor::Matematica::MaxAbsSgn(val, F32VisVer(b, 20)));
+            }
+            if ((esito || fess) && r.Fess[c]) {
+                presente = true;
+                const uint8_t* b = r.Fess[c];
+                if (esito && !r.FessOk[c])
+                    val = 0;
+                else if (v == Vis_SLE_Fessurazione_Coef_Sic)
+                    val = std::min(val, F32VisVer(b, 20));
+                else if (v == Vis_SLE_Fessurazione_Wk)
+                    val = std::max(val, F32VisVer(b, 16));
+            }
+        }
+    if (presente)
+        e = {val, true};
+    return true;
+}
+
+// Ratios and shear of an ordinary masonry wall checked by the current rules
+// (its piers' limit-state blocks: life safety, collapse, damage-limit
+// resistance): the smallest compression-bending ratio of the two end
+// sections of its piers, the smallest shear ratio, the largest shear;
+// under the damage-limit stiffness result the compression-bending ratios
+// the life-safety block keeps for the damage-limit state. A ratio the check
+// did not compute (kept as the largest single) is left out; a wall none of
+// whose piers holds the result is absent.
+bool MuraturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    if (p.Mater != checkdata::MatMuratura || p.TipoMuratura != checkdata::TMuratura_Norm ||
+        (p.Normativa != 5 && p.Normativa != 6))
+        return false;
+    std::size_t blocco = 0;
+    int tipo = -1;   // 0 compression-bending, 1 shear ratio, 2 shear
+    bool sld = false;
+    switch (v) {
+    case Vis_SLU_Pre_Fle_Coef_Sic: tipo = 0; break;
+    case Vis_SLU_Taglio_Coef_Sic: tipo = 1; break;
+    case Vis_SLU_Taglio_Val: tipo = 2; break;
+    case Vis_SLD_Pre_Fle_Coef_Sic: tipo = 0, sld = true; break;
+    case Vis_SLC_Pre_Fle_Coef_Sic: tipo = 0, blocco = MurNtc::Blocco; break;
+    case Vis_SLC_Taglio_Coef_Sic: tipo = 1, blocco = MurNtc::Blocco; break;
+    case Vis_SLC_Taglio_Val: tipo = 2, blocco = MurNtc::Blocco; break;
+    case Vis_SLDres_Pre_Fle_Coef_Sic: tipo = 0, blocco = 2 * MurNtc::Blocco; break;
+    case Vis_SLDres_Taglio_Coef_Sic: tipo = 1, blocco = 2 * MurNtc::Blocco; break;
+    case Vis_SLDres_Taglio_Val: tipo = 2, blocco = 2 * MurNtc::Blocco; break;
+    default: return false;
+    }
+    constexpr std::size_t RapportoPF = 17, TaglioTS = 9, RapportoTS = 21;
+    bool presente = false;
+    float val = tipo == 2 ? 0.0f : std::numeric_limits<float>::max();
+    for (int k = 1; k <= std::min<int>(p.NumPezzi, 20); ++k) {
+        const uint8_t* b = p.VerMurDM08.data() + MurNtc::Pezzo * static_cast<std::size_t>(k - 1) + blocco;
+        if (b[MurNtc::Eseguito] == 0 || (sld && b[MurNtc::FlagSLD] == 0))
+            continue;
+        std::array<std::size_t, 2> sezioni{};
+        if (tipo == 0)
+            sezioni = sld ? std::array<std::size_t, 2>{MurNtc::PF0Sld + RapportoPF, MurNtc::PF1Sld + RapportoPF}
+                          : std::array<std::size_t, 2>{MurNtc::PF0 + RapportoPF, MurNtc::PF1 + RapportoPF};
+        else
+            sezioni = {MurNtc::TS0 + (tipo == 1 ? RapportoTS : TaglioTS), MurNtc::TS1 + (tipo == 1 ? RapportoTS : TaglioTS)};
+        for (const std::size_t o : sezioni) {
+            const float x = F32VisVer(b, o);
+            if (!std::isfinite(x) || std::fabs(x) >= 1e30f)
+                continue;
+            presente = true;
+            val = tipo == 2 ? std::max(val, std::fabs(x)) : std::min(val, x);
+        }
+    }
+    if (presente)
+        e = {val, true};
+    return true;
+}
+
+// Bending and shear of a concrete wall's sections, as its check wrote them:
+// the smallest ratios (bending in the wall's plane and, where computed,
+// across it; a lintel's own bending and shear) and the largest shear.
+bool RapportiParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    const bool fle = v == Vis_SLU_Pre_Fle_Coef_Sic || v == Vis_SLDres_Pre_Fle_Coef_Sic;
+    const bool tag = v == Vis_SLU_Taglio_Coef_Sic || v == Vis_SLDres_Taglio_Coef_Sic;
+    const bool val = v == Vis_SLU_Taglio_Val || v == Vis_SLDres_Taglio_Val;
+    if (!fle && !tag && !val)
+        return false;
+    if (p.Mater != checkdata::MatCA)
+        return true;
+    const auto sezioni = SezioniParetiVisVer(p, BloccoDiVisVer(v));
+    if (sezioni.empty())
+        return true;
+    TPiegaVisVer piega;
+    e.Pre = true;
+    for (const uint8_t* x : sezioni) {
+        const bool trave = TraveParetiVisVer(x);
+        if (fle) {
+            e.Val = piega.AssegnaMinAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::CoeffFless : PezzoPareteCA::CoeffFless));
+            const float q = trave ? 0.0f : F32VisVer(x, PezzoPareteCA::CoeffFuoriPiano);
+            if (q > 0)
+                e.Val = piega.AssegnaMinAbs(e.Val, q);
+        } else if (tag) {
+            e.Val = piega.AssegnaMinAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::CoeffTaglio : PezzoPareteCA::CoeffTaglio));
+        } else {
+            e.Val = piega.AssegnaMaxAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::VEd : PezzoPareteCA::VEd));
+        }
+    }
+    return true;
+}
+
+void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        EsitoDaByteVisVer(p.EsitoVerifica, e);
+        return;
+    }
+    // The assessment's capacity PGAs: life safety, collapse and damage-limit
+    // resistance for every material, stiffness damage limit and operational
+    // for concrete only; brittle (1) or ductile (0) once classified.
+    switch (v) {
+    case Vis_SLV_pgaLamda: LambdaVisVer(p.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(p.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(p.PGALamda_SldRes, e); return;
+    case Vis_SLDpgaLamda:
+        if (p.Mater == checkdata::MatCA)
+            LambdaVisVer(p.PGALamda_SldRig, e);
+        return;
+    case Vis_SLOpgaLamda:
+        if (p.Mater == checkdata::MatCA)
+            LambdaVisVer(p.PGALamda_Slo, e);
+        return;
+    case Vis_Pga_Fragili_Duttili:
+        if (p.TipoElementoPGA != 0)
+            e = {p.TipoElementoPGA == 1 ? 1.0f : 0.0f, true};
+        return;
+    default: break;
+    }
+    if (ArmaturaParetiVisVer(p, v, e) || EsercizioParetiVisVer(p, v, e) || MuraturaParetiVisVer(p, v, e))
+        return;
+    if (RapportiParetiVisVer(p, v, e))
+        return;
+    const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
+    if (!esito)
+        return;
+    const int b = BloccoDiVisVer(v);
+    if (p.Mater == checkdata::MatMuratura) {
+        // Masonry walls are checked at one limit state: the stored outcome.
+        if (b == 0)
+            EsitoDaByteVisVer(p.EsitoVerifica, e);
+        return;
+    }
+    if (p.Mater != checkdata::MatCA)
+        return;
+    if (p.NewVer) {
+        const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
+        if (!n.Eseguita)
+            return;
+        // Every element of the wall's mesh, from 0, and its stability check.
+        e = {1.0f, true};
+        for (int64_t k = 0; k < static_cast<int64_t>(n.DatiVer.DOP.size()); ++k)
+            if (!n.EsitoVerifiche(k))
+                e.Val = 0;
+        if (n.Eseguita_Inst && !n.DatiVer_Inst.EsitoOut)
+            e.Val = 0;
+    } else if (p.FormaGenerica) {
+        const auto& g = b == 0 ? p.Ge_slu : b == 1 ? p.Ge_slc : p.Ge_sld;
+        if (g.GetBoolean(checkdata::TPareteGen::Eseguita))
+            e = {g.EsitoVerifiche() ? 1.0f : 0.0f, true};
+    } else {
+        const auto& r = b == 0 ? p.Re_Slu : b == 1 ? p.Re_Slc : p.Re_Sld;
+        if (!r.GetBoolean(0))
+            return;
+        e = {1.0f, true};
+        for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k)
+            if (!r.EsitoVerifiche(k))
+                e.Val = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Families kept as typed files of fixed-size records: the overall outcome
+// from the record's outcome byte; the count from the file's size.
+
+void CaricaRecordVisVer(const std::string& base, const char* suffisso, std::size_t dimensione, std::size_t offEsito,
+                        const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, suffisso))
+        return;
+    const std::string nome = base + suffisso;
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / dimensione);
+    out.assign(n + 1, {});
+    if (soloConteggio || c.Verifica != Vis_Esito_Verifiche)
+        return;
+    for (std::size_t i = 1; i <= n; ++i) {
+        char b = 0;
+        f.seekg(static_cast<std::streamoff>((i - 1) * dimensione + offEsito));
+        if (!f.read(&b, 1))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
+        EsitoDaByteVisVer(static_cast<uint8_t>(b), out[i]);
+    }
+}
+
+// Families of the indexed record files, one record at a time.
+template <class R, class Valore>
+void CaricaIndicizzatiVisVer(const std::string& base, const char* suffisso, const TSceltaVisVer& c, bool soloConteggio,
+                             TDatiVerFamiglia& out, Valore valore)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, suffisso))
+        return;
+    BaseVisVer(base);
+    R::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { R::FileChiudi(); }
+    } chiudi;
+    const int64_t n = R::FileSize();
+    if (n < 0 || n > std::numeric_limits<int32_t>::max() - 1)
+        vantor::LanciaRangeError(n, 0, std::numeric_limits<int32_t>::max() - 1);
+    out.assign(static_cast<std::size_t>(n) + 1, {});
+    if (soloConteggio)
+        return;
+    auto r = std::make_unique<R>();
+    for (int64_t i = 1; i <= n; ++i) {
+        r->FileRead(i - 1);
+        auto& e = out[static_cast<std::size_t>(i)];
+        e = {};
+        if (r->EsitoVerifica == checkdata::EV_None)
+            continue;
+        valore(*r, c, e);
+    }
+}
+
+} // namespace
+
+void CaricaRisultatiTravi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Travi, c, out))
+        return;
+    CaricaIndicizzatiVisVer<checkdata::TCampata>(base, ".Campate", c, soloConteggio, out, ValoreCampataVisVer);
+}
+
+namespace {
+
+// Side file of the element drifts of a drift result, "" for other results.
+const char* FileSpostamentiVisVer(TVisVerifiche v, int& direzione)
+{
+    direzione = v == Vis_SLDy || v == Vis_SLEry || v == Vis_SLEfy || v == Vis_SLEqy || v == Vis_SLOy ? 1 : 0;
+    switch (v) {
+    case Vis_SLDx: case Vis_SLDy: return SuffissoElementiSLD(0);
+    case Vis_SLOx: case Vis_SLOy: return SuffissoElementiSLD(1);
+    case Vis_SLErx: case Vis_SLEry: return SuffissoElementiSLD(3);
+    case Vis_SLEfx: case Vis_SLEfy: return SuffissoElementiSLD(4);
+    case Vis_SLEqx: case Vis_SLEqy: return SuffissoElementiSLD(5);
+    default: return "";
+    }
+}
+
+} // namespace
+
+void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Pilastri, c, out))
+        return;
+    int dir = 0;
+    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
+    if (lato.empty() || soloConteggio) {
+        CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, soloConteggio, out, ValoreColonnaVisVer);
+        return;
+    }
+    // Drifts: the largest relative displacement (cm, without sign) of the
+    // column's members in the element drift file, which names each column
+    // member by its global number; 0 for a column none of whose members is
+    // there. The damage and operational drifts only when the drift check is
+    // made element by element.
+    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
+                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
+                             c.Stato.SldTipoVerifica != 0;
+    std::map<int32_t, float> spost;
+    // Drifts of another model or calculation, or not whole, leave the
+    // elements without a value.
+    if (perElemento && !SpostamentiValidiVisVer(base, c)) {
+        CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, true, out, [](const auto&, const auto&, auto&) {});
+        return;
+    }
+    std::error_code ec;
+    if (perElemento && fs::is_regular_file(base + lato, ec))
+        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
+            if (el.Tipo == 0) {
+                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
+                // The record is packed: its number is copied before the map
+                // binds a reference to it.
+                auto& x = spost[static_cast<int32_t>(el.Num1)];
+                x = std::max(x, d);
+            }
+    CaricaIndicizzatiVisVer<checkdata::TColonna>(
+        base, ".Colonne", c, false, out,
+        [&](const checkdata::TColonna& col, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
+            if (!perElemento)
+                return;
+            e = {0.0f, true};
+            for (int32_t m = 1; m <= col.Aste.Conta(); ++m)
+                if (const auto it = spost.find(col.Aste.Id[static_cast<std::size_t>(m)].Glob); it != spost.end())
+                    e.Val = std::max(e.Val, it->second);
+        });
+}
+
+
+void CaricaRisultatiPareti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Pareti, c, out))
+        return;
+    int dir = 0;
+    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
+    if (lato.empty() || soloConteggio) {
+        CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, soloConteggio, out, ValoreParetiVisVer);
+        return;
+    }
+    // Drifts: the largest relative displacement (cm, without sign) of the
+    // wall's model walls in the element drift file, which names a model wall
+    // by its storey and its two fixed lines; 0 for a wall none of whose
+    // model walls is there. The damage and operational drifts only when the
+    // drift check is made element by element.
+    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
+                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
+                             c.Stato.SldTipoVerifica != 0;
+    using TChiaveMuroVisVer = std::array<int32_t, 3>;
+    auto chiave = [](int32_t piano, int32_t a, int32_t b) {
+        return TChiaveMuroVisVer{piano, std::min(a, b), std::max(a, b)};
+    };
+    std::map<TChiaveMuroVisVer, float> spost;
+    // Drifts of another model or calculation, or not whole, leave the
+    // elements without a value.
+    if (perElemento && !SpostamentiValidiVisVer(base, c)) {
+        CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, true, out, [](const auto&, const auto&, auto&) {});
+        return;
+    }
+    std::error_code ec;
+    if (perElemento && fs::is_regular_file(base + lato, ec))
+        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
+            if (el.Tipo == 1) {
+                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
+                auto& x = spost[chiave(el.Piano, el.Num1, el.Num2)];
+                x = std::max(x, d);
+            }
+    CaricaIndicizzatiVisVer<checkdata::TParete>(
+        base, ".Pareti", c, false, out,
+        [&](const checkdata::TParete& par, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
+            if (!perElemento)
+                return;
+            e = {0.0f, true};
+            const auto& l = par.Elem;
+            for (int32_t m = 1; m <= l.Conta(); ++m) {
+                const auto i = static_cast<std::size_t>(m);
+                if (i + 1 >= l.Nodi.size())
+                    break;
+                const auto it = spost.find(chiave(l.Id[i].LocPia, l.Nodi[i], l.Nodi[i + 1]));
+                if (it != spost.end())
+                    e.Val = std::max(e.Val, it->second);
+            }
+        });
+}
+
+void CaricaRisultatiNodiStru(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::NodiStru, c, out))
+        return;
+    CaricaIndicizzatiVisVer<checkdata::TNodoStru>(
+        base, ".NodiStru", c, soloConteggio, out,
+        [](const checkdata::TNodoStru& n, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
+            switch (s.Verifica) {
+            case Vis_Esito_Verifiche: EsitoDaByteVisVer(n.EsitoVerifica, e); return;
+            case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+                // One tie spacing in the joint (mm, shown in cm).
+                if (n.Confinamento_Slu.Eseguita)
+                    e = {n.Confinamento_Slu.Arm.Inter / 10.0f, true};
+                return;
+            case Vis_GR_Dir_X:
+                if (n.GerRes.VerEseguita)
+                    e = {std::min(n.GerRes.ResMaxy, n.GerRes.ResMiny), true};
+                return;
+            case Vis_GR_Dir_Y:
+                if (n.GerRes.VerEseguita)
+                    e = {std::min(n.GerRes.ResMaxz, n.GerRes.ResMinz), true};
+                return;
+            case Vis_SLV_pgaLamda: LambdaVisVer(n.PGALamda_slv, e); return;
+            case Vis_SLC_pgaLamda: LambdaVisVer(n.PGALamda_Slc, e); return;
+            case Vis_SLDres_pgaLamda: LambdaVisVer(n.PGALamda_SldRes, e); return;
+            case Vis_VerDiamTra:
+                if (n.VerDiamTravi.Eseguita)
+                    e = {n.VerDiamTravi.EsitoX && n.VerDiamTravi.EsitoY && n.VerDiamTravi.EsitoIncl ? 1.0f : 0.0f,
+                         true};
+                return;
+            default: return;
+            }
+        });
+}
+
+namespace {
+
+// The results of the concrete rafts and plates that their check output in
+// ".PlateeRis" holds: bars, bending, shear, service stresses and cracking.
+// The output read is the block's own: the ultimate state's for its
+// results, the collapse state's for the collapse outcome. A plate whose
+// output is not whole in the file is left without a value (zeros would show
+// it failing, or passing with no demand).
+void CaricaUscitePlateeVisVer(const std::string& base, const TSceltaVisVer& c, TDatiVerFamiglia& out)
+{
+    using P = checkdata::TPLatea;
+    using C = checkdata::TRecordCodiciErrorPia;
+    const TVisVerifiche v = c.Verifica;
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    BaseVisVer(base);
+    const fs::path ris = checkdata::NomeFileLavoro(".PlateeRis");
+    std::error_code ec;
+    const auto dimRis = fs::is_regular_file(ris, ec) ? fs::file_size(ris, ec) : 0;
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    std::array<bool, 3> tens{}, fess{};
+    for (int k = 0; k < 3; ++k) {
+        tens[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 7, k, 0, c.Stato.Intervento);
+        fess[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 7, k, 2, c.Stato.Intervento);
+    }
+    auto r = std::make_unique<P>();
+    auto o = std::make_unique<checkdata::TDatiOutput_Pia>();
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!f.read(reinterpret_cast<char*>(r->data()), 4671))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(base + ".Platee") + " danneggiati o incompleti");
+        auto& e = out[i];
+        e = {};
+        if (r->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None || r->Get<uint8_t>(P::Mater) != checkdata::MatCA)
+            continue;
+        if (v == Vis_Pga_Fragili_Duttili) {
+            // A concrete plate fails by bending: ductile.
+            e = {1.0f, true};
+            continue;
+        }
+        const std::size_t blocco = v == Vis_SLC_Esito_Verifiche ? P::Slc : P::Slu;
+        if (!r->Eseguita(blocco))
+            continue;
+        const int64_t pos = r->NumPosRisultati(blocco);
+        if (pos < 0 || static_cast<uint64_t>(pos) >= dimRis)
+            continue;
+        *o = {};
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *o, pos);
+        const uint8_t* flex = o->DatiVerifiche.FlexSlu.data();
+        const uint8_t* tag = o->DatiVerifiche.Taglio.data();
+        const uint8_t* sle = o->DatiVerifiche.SLE.data();
+        TPiegaVisVer pg;
+        auto maxf = [&](float x) { e = {pg.AssegnaMaxAbs(e.Val, x), true}; };
+        auto minf = [&](float x) { e = {pg.AssegnaMinAbs(e.Val, x), true}; };
+        // Direction d (0 x, 1 y), combination k (rare, frequent,
+        // quasi-permanent) of the stress and crack entries.
+        auto tensione = [&](int d, int k, std::size_t off) {
+            return F32VisVer(sle, 192 + 28 * static_cast<std::size_t>(3 * d + k) + off);
+        };
+        auto fessura = [&](int d, int k, std::size_t off) {
+            return F32VisVer(sle, 32 * static_cast<std::size_t>(3 * d + k) + off);
+        };
+        auto wk = [&](int d, int k) {
+            double x;
+            std::memcpy(&x, sle + 32 * static_cast<std::size_t>(3 * d + k) + 16, sizeof x);
+            return static_cast<float>(x);
+        };
+        auto qualcuna = [](const std::array<bool, 3>& a) { return a[0] || a[1] || a[2]; };
+        switch (v) {
+        case Vis_Area_Ferri:
+        case Vis_Densita_Ferri: {
+            double a = 0;
+            for (const std::size_t off : {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY}) {
+                const auto b = checkdata::T_Arm_Prog::Leggi(o->DatiArmPia.Arm_Prog_BloccoP.data() + off);
+                // Bars per metre, to the nearest whole bar (halves to even).
+                for (const float n : {b.NumTondEstr_ProMod, b.NumTondIntr_ProMod})
+                    if (std::isfinite(n) && n > 0 && n < 1e6)
+                        a += AreaBarre(static_cast<int>(std::nearbyint(n)), b.FiTond);
+            }
+            const float sp = r->Get<float>(P::Spess);
+            if (v == Vis_Area_Ferri)
+                e = {static_cast<float>(a / 100), true};
+            else if (sp > 0)
+                e = {static_cast<float>(a / (100.0 * sp)), true};
+            break;
+        }
+        case Vis_SLU_Esito_Verifiche:
+        case Vis_SLC_Esito_Verifiche: {
+            C pia, sec;
+            std::memcpy(pia.data(), o->RecordCodiciErrorPia.data(), 35);
+            std::memcpy(sec.data(), o->RecordCodiciError_BlSec.data(), 35);
+            e = {checkdata::TPlateaSlu_EsitoVerifiche(true, pia, sec) ? 1.0f : 0.0f, true};
+            break;
+        }
+        case Vis_SLU_Pre_Fle_Coef_Sic:
+            e = {std::min(F32VisVer(flex, 16), F32VisVer(flex, 32 + 16)), true};
+            break;
+        case Vis_SLU_Taglio_Coef_Sic: e = {F32VisVer(tag, 44), true}; break;
+        case Vis_SLU_Taglio_Val: e = {F32VisVer(tag, 0), true}; break;
+        case Vis_SLE_Esito_Verifiche:
+            for (int d = 0; d < 2; ++d)
+                for (int k = 0; k < 3; ++k)
+                    if (tens[static_cast<std::size_t>(k)]) {
+                        minf(tensione(d, k, 12));
+                        minf(tensione(d, k, 24));
+                    }
+            for (int d = 0; d < 2; ++d)
+                for (int k = 0; k < 3; ++k)
+                    if (fess[static_cast<std::size_t>(k)])
+                        minf(fessura(d, k, 24));
+            if (e.Pre)
+                e.Val = e.Val < 1 ? 0.0f : 1.0f;
+            break;
+        case Vis_SLE_Tensioni_Coef_Sic:
+        case Vis_SLE_Tensioni_CLS:
+        case Vis_SLE_Tensioni_Acciaio:
+            if (!qualcuna(tens))
+                break;
+            for (int d = 0; d < 2; ++d)
+                for (int k = 0; k < 3; ++k) {
+                    if (!tens[static_cast<std::size_t>(k)])
+                        continue;
+                    if (v == Vis_SLE_Tensioni_Coef_Sic) {
+                        minf(tensione(d, k, 12));
+                        minf(tensione(d, k, 24));
+                    } else
+                        maxf(tensione(d, k, v == Vis_SLE_Tensioni_CLS ? 8 : 20));
+                }
+            if (v == Vis_SLE_Tensioni_Coef_Sic && e.Val > 20)
+                e.Val = 10;
+            break;
+        case Vis_SLE_Fessurazione_Coef_Sic:
+        case Vis_SLE_Fessurazione_Wk:
+            if (!qualcuna(fess))
+                break;
+            for (int d = 0; d < 2; ++d)
+                for (int k = 0; k < 3; ++k) {
+                    if (!fess[static_cast<std::size_t>(k)])
+                        continue;
+                    if (v == Vis_SLE_Fessurazione_Coef_Sic)
+                        minf(fessura(d, k, 24));
+                    else
+                        maxf(wk(d, k));
+                }
+            if (v == Vis_SLE_Fessurazione_Coef_Sic && e.Val > 20)
+                e.Val = 10;
+            break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Soil pressures and settlements of the rafts: a raft on the soil (its
+// panel on soil or a foundation raft) shows the largest soil pressure
+// under its finite elements over the envelope of the result's
+// combinations (compression positive, from 0: a raft all lifted shows 0),
+// ultimate in the geotechnical sets A1 or A2, in service over the rare,
+// frequent and quasi-permanent ones in A1; and the settlements its record
+// keeps for the three service combinations, the value of largest size
+// with its sign. A plate not on the soil holds none of these.
+void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, TDatiVerFamiglia& out)
+{
+    const TVisVerifiche v = c.Verifica;
+    const bool pressioni = v == Vis_SLU_Tensioni_sul_terreno_Val || v == Vis_SLU_Tensioni_sul_terreno_Val_A2 ||
+                           v == Vis_SLE_Tensioni_sul_terreno;
+    std::unique_ptr<TRisorseVerifica> r;
+    std::error_code ec;
+    if (pressioni) {
+        if (!c.Modello || c.FileCalcolo.empty() || !fs::is_regular_file(c.FileCalcolo, ec))
+            return;   // no solver results: every raft stays without a value
+        r = std::make_unique<TRisorseVerifica>(*c.Modello, c.FileCalcolo, 0, TTipoFaseVerifica::FaseVerPlatee);
+    }
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    auto rec = std::make_unique<checkdata::TPLatea>();
+    using P = checkdata::TPLatea;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!f.read(reinterpret_cast<char*>(rec->data()), 4671))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(base + ".Platee") + " danneggiati o incompleti");
+        auto& e = out[i];
+        e = {};
+        if (rec->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None)
+            continue;
+        const int piano = rec->Get<uint8_t>(P::Piano), num = rec->Get<int32_t>(P::NumPla);
+        const nubrel::TSol* sol = nullptr;
+        if (c.Modello && piano <= c.Modello->SolaiPlatee.numPiani() && num >= 1 &&
+            num <= c.Modello->SolaiPlatee.numElementi(piano))
+            sol = &c.Modello->SolaiPlatee.Elem(piano, num);
+        // Without the model a raft is on the soil when its record kept
+        // settlements (only a raft on the soil has them).
+        if (sol && !(sol->SuTerreno != 0 || sol->PlateaFondazione != 0))
+            continue;
+        if (!pressioni) {
+            // Settlements: rare, frequent, quasi-permanent, in that order.
+            const bool massimi = v == Vis_SLU_Cedimenti_Massimi || v == Vis_SLE_Cedimenti_Massimi;
+            const bool minimi = v == Vis_SLU_Cedimenti_Minimi || v == Vis_SLE_Cedimenti_Minimi;
+            const std::size_t off = massimi ? 45 : minimi ? 21 : 57;   // Max.Tot, Min.Tot, DiffCM
+            float val = 0;
+            bool presente = false;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::size_t b = P::Sle + k * P::DimCedimentoSL;
+                if (!rec->GetBoolean(b))
+                    continue;
+                float x = rec->Get<float>(b + off);
+                if (massimi || minimi) {
+                    // The record keeps settlements downwards negative, so
+                    // its algebraic maximum is the smallest settlement: the
+                    // largest and the smallest are told by their size.
+                    const float a = rec->Get<float>(b + 21), z = rec->Get<float>(b + 45);
+                    if (!std::isfinite(a) || !std::isfinite(z))
+                        continue;
+                    x = (std::fabs(a) >= std::fabs(z)) == massimi ? a : z;
+                }
+                if (!std::isfinite(x))
+                    continue;
+                presente = true;
+                val = static_cast<float>(vantor::Matematica::MaxAbsSgn(x, val));
+            }
+            if (presente)
+                e = {val, true};
+            continue;
+        }
+        if (!sol)
+            continue;
+        const int gruppo = sol->IndiceSef[0];
+        const auto* in = r->Calcolo().GetPSefInput();
+        if (!in || gruppo <= 0 || gruppo >= static_cast<int>(in->Piastre.size()))
+            continue;
+        std::vector<std::pair<corlin::TTipoVerifica, int>> casi;
+        if (v == Vis_SLE_Tensioni_sul_terreno)
+            casi = {{corlin::TV_SLE_Rara, corlin::IE_FondazioneA1},
+                    {corlin::TV_SLE_Frequente, corlin::IE_FondazioneA1},
+                    {corlin::TV_SLE_QuasiPermanente, corlin::IE_FondazioneA1}};
+        else
+            casi = {{corlin::TV_SLV, v == Vis_SLU_Tensioni_sul_terreno_Val ? corlin::IE_FondazioneA1
+                                                                             : corlin::IE_FondazioneA2}};
+        double sigma = 0;
+        bool letto = false;
+        for (const auto& [tipo, gr] : casi)
+            for (const auto& el : r->Inviluppo().getTensioniTerrenoPiastra(gruppo, tipo, gr)) {
+                for (const double x : el.Max)
+                    if (std::isfinite(x)) {
+                        sigma = std::max(sigma, x);
+                        letto = true;
+                    }
+            }
+        if (letto)
+            e = {static_cast<float>(sigma), true};
+    }
+}
+
+} // namespace
+
+void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Platee, c, out))
+        return;
+    CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c, soloConteggio, out);
+    const TVisVerifiche v = c.Verifica;
+    const bool portanza = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 ||
+                          v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+    const bool lambda = v == Vis_SLV_pgaLamda || v == Vis_SLC_pgaLamda;
+    const bool uscita = v == Vis_Area_Ferri || v == Vis_Densita_Ferri || v == Vis_SLU_Esito_Verifiche ||
+                        v == Vis_SLU_Pre_Fle_Coef_Sic || v == Vis_SLU_Taglio_Coef_Sic || v == Vis_SLU_Taglio_Val ||
+                        v == Vis_SLC_Esito_Verifiche || (v >= Vis_SLE_Esito_Verifiche && v <= Vis_SLE_Fessurazione_Wk) ||
+                        v == Vis_Pga_Fragili_Duttili;
+    const bool pressioni = v == Vis_SLU_Tensioni_sul_terreno_Val || v == Vis_SLU_Tensioni_sul_terreno_Val_A2 ||
+                           v == Vis_SLE_Tensioni_sul_terreno;
+    const bool cedimenti = (v >= Vis_SLU_Cedimenti_Massimi && v <= Vis_SLU_Cedimenti_Differenza) ||
+                           (v >= Vis_SLE_Cedimenti_Massimi && v <= Vis_SLE_Cedimenti_Differenza);
+    if (soloConteggio || out.empty())
+        return;
+    if (uscita) {
+        CaricaUscitePlateeVisVer(base, c, out);
+        return;
+    }
+    if (pressioni || cedimenti) {
+        CaricaTerrenoPlateeVisVer(base, c, out);
+        return;
+    }
+    if (!(portanza || lambda))
+        return;
+    // The raft records read whole, for the bearing ratios and the PGA
+    // multipliers they keep.
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    auto r = std::make_unique<checkdata::TPLatea>();
+    using P = checkdata::TPLatea;
+    using PF = checkdata::TPLateaPortFondAx;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!f.read(reinterpret_cast<char*>(r->data()), 4671))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(base + ".Platee") + " danneggiati o incompleti");
+        auto& e = out[i];
+        e = {};
+        if (r->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None || r->Get<uint8_t>(P::Mater) != checkdata::MatCA)
+            continue;
+        if (lambda) {
+            checkdata::TPGALamda l;
+            std::memcpy(&l, r->data() + (v == Vis_SLV_pgaLamda ? P::PGALamda_slv : P::PGALamda_slc), sizeof l);
+            LambdaVisVer(l, e);
+            continue;
+        }
+        const bool slu = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2;
+        const bool a2 = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+        const PF pf(r->data() + (slu ? P::PortFondSlu : P::PortFondSlc));
+        // Entries of a raft: A1_lt, A1_bt, A2_lt, A2_bt.
+        const int lt = a2 ? 2 : 0, bt = a2 ? 3 : 1;
+        if (!pf.EseguitoEntry(lt) && !pf.EseguitoEntry(bt))
+            continue;
+        e = {pf.Get<float>(PF::Off(lt) + PF::OffCoeffSic), true};
+        if (pf.EseguitoEntry(bt))
+            e.Val = std::min(e.Val, pf.Get<float>(PF::Off(bt) + PF::OffCoeffSic));
+    }
+}
+
+namespace {
+
+// The value of the chosen result of a floor strip or a balcony, folded over
+// its members (`nAste` entries of `voci`, one per span; a balcony is one
+// cantilever) and their three check sections; `voci` null for an element
+// kept by the floor module (dry floors), which shows its overall outcome
+// only. `senzaMezzeria`: the middle section is not checked in service.
+void ValoreStrisciaVisVer(uint8_t esito, int nAste, float areaSezione, bool senzaMezzeria, const uint8_t* voci,
+                          const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    using O = checkdata::TOffVoceVerSolaio;
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        e = {esito == checkdata::EV_OK ? 1.0f : 0.0f, true};
+        return;
+    }
+    if (!voci)
+        return;
+    if (nAste < 0 || nAste > checkdata::NumDatiVerSolaio)
+        vantor::LanciaRangeError(nAste, 0, checkdata::NumDatiVerSolaio);
+    auto voce = [&](int j) {
+        checkdata::TDatiVerSolaio d;
+        std::memcpy(d.data(), voci + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(j - 1),
+                    checkdata::TDatiVerSolaio::Dimensione);
+        return d;
+    };
+    // Serviceability switches of the strips, per combination (rare,
+    // frequent, quasi-permanent): all off for an assessed building.
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    std::array<bool, 3> tens{}, defo{}, fess{};
+    for (int k = 0; k < 3; ++k) {
+        tens[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 8, k, 0, c.Stato.Intervento);
+        defo[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 8, k, 1, c.Stato.Intervento);
+        fess[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 8, k, 2, c.Stato.Intervento);
+    }
+    TPiegaVisVer pg;
+    auto maxf = [&](float x) { e = {pg.AssegnaMaxAbs(e.Val, x), true}; };
+    auto minf = [&](float x) { e = {pg.AssegnaMinAbs(e.Val, x), true}; };
+    // Ratios beyond 20 are "no real demand": shown as 10.
+    auto limita = [&] {
+        if (e.Pre && e.Val > 20)
+            e.Val = 10;
+    };
+    auto sle = [&](const checkdata::TDatiVerSolaio& d, int comb, int sez, std::size_t off) {
+        return d.Get<float>(O::Sle + O::DimSle * static_cast<std::size_t>(3 * comb + sez) + off);
+    };
+    auto sleWk = [&](const checkdata::TDatiVerSolaio& d, int comb, int sez) {
+        return static_cast<float>(d.Get<double>(O::Sle + O::DimSle * static_cast<std::size_t>(3 * comb + sez) + O::SleWk));
+    };
+    auto defoVal = [&](const checkdata::TDatiVerSolaio& d, int comb, std::size_t off) {
+        return static_cast<float>(d.Get<double>(O::SleDefo + O::DimSleDefo * static_cast<std::size_t>(comb) + off));
+    };
+    auto slu = [&](const checkdata::TDatiVerSolaio& d, int sez, std::size_t off) {
+        return d.Get<float>(O::Slu + O::DimSlu * static_cast<std::size_t>(sez) + off);
+    };
+    // Over the enabled combinations and the sections of the service loops.
+    auto perSle = [&](const std::array<bool, 3>& attive, const std::function<void(const checkdata::TDatiVerSolaio&, int, int)>& f) {
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int s = 0; s < 3; ++s) {
+                if (s == 1 && senzaMezzeria)
+                    continue;
+                for (int k = 0; k < 3; ++k)
+                    if (attive[static_cast<std::size_t>(k)])
+                        f(d, k, s);
+            }
+        }
+    };
+    auto qualcuna = [](const std::array<bool, 3>& a) { return a[0] || a[1] || a[2]; };
+    switch (v) {
+    case Vis_Area_Ferri:
+    case Vis_Densita_Ferri:
+        for (int j = 1; j <= nAste; ++j) {
+            const auto x = checkdata::LeggiVoceVerSolaio(voce(j));
+            const float comune = AreaBarre(x.num_Sag, x.f1) + AreaBarre(x.num_FerriLongSup, x.f1) +
+                                 AreaBarre(x.num_FerriLongInf, x.f1);
+            const float sx = AreaBarre(x.num_MonconeSx, x.f1) + comune, dx = AreaBarre(x.num_MonconeDx, x.f1) + comune;
+            maxf(static_cast<float>(vantor::Matematica::MaxAbsSgn(sx, dx)));
+        }
+        if (e.Pre) {
+            if (v == Vis_Area_Ferri)
+                e.Val /= 100;
+            else if (areaSezione > 0)
+                e.Val /= areaSezione;
+            else
+                e = {};
+        }
+        return;
+    case Vis_SLU_Pre_Fle_Coef_Sic:
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int s = 0; s < 3; ++s)
+                minf(slu(d, s, O::SluCs));
+        }
+        limita();
+        return;
+    case Vis_SLU_Taglio_Coef_Sic: {
+        bool preso = false;
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int s = 0; s < 3; ++s) {
+                const float vsd = slu(d, s, O::SluVsd);
+                if (vsd != 0) {
+                    minf(slu(d, s, O::SluV1) / vsd);
+                    preso = true;
+                } else if (!preso) {
+                    // No shear demand at all so far: no shear ratio to show.
+                    e = {10000.0f, true};
+                }
+            }
+        }
+        limita();
+        return;
+    }
+    case Vis_SLU_Taglio_Val:
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int s = 0; s < 3; ++s)
+                maxf(slu(d, s, O::SluVsd));
+        }
+        return;
+    case Vis_SLE_Esito_Verifiche: {
+        perSle(tens, [&](const checkdata::TDatiVerSolaio& d, int k, int s) { minf(sle(d, k, s, O::SleCsTens)); });
+        perSle(fess, [&](const checkdata::TDatiVerSolaio& d, int k, int s) { minf(sle(d, k, s, O::SleCsFess)); });
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int k = 0; k < 3; ++k)
+                if (defo[static_cast<std::size_t>(k)])
+                    minf(defoVal(d, k, 16));
+        }
+        if (e.Pre)
+            e.Val = e.Val < 1 ? 0.0f : 1.0f;
+        return;
+    }
+    case Vis_SLE_Tensioni_Coef_Sic:
+    case Vis_SLE_Tensioni_CLS:
+    case Vis_SLE_Tensioni_Acciaio:
+        if (!qualcuna(tens))
+            return;
+        perSle(tens, [&](const checkdata::TDatiVerSolaio& d, int k, int s) {
+            if (v == Vis_SLE_Tensioni_Coef_Sic)
+                minf(sle(d, k, s, O::SleCsTens));
+            else
+                maxf(sle(d, k, s, v == Vis_SLE_Tensioni_CLS ? O::SleSigmaC : O::SleSigmaS));
+        });
+        if (v == Vis_SLE_Tensioni_Coef_Sic)
+            limita();
+        return;
+    case Vis_SLE_Fessurazione_Coef_Sic:
+    case Vis_SLE_Fessurazione_Wk:
+        if (!qualcuna(fess))
+            return;
+        perSle(fess, [&](const checkdata::TDatiVerSolaio& d, int k, int s) {
+            if (v == Vis_SLE_Fessurazione_Coef_Sic)
+                minf(sle(d, k, s, O::SleCsFess));
+            else
+                maxf(sleWk(d, k, s));
+        });
+        if (v == Vis_SLE_Fessurazione_Coef_Sic)
+            limita();
+        return;
+    case Vis_SLE_Deformabilita_Coef_Sic:
+    case Vis_SLE_Deformabilita_Val:
+        if (!qualcuna(defo))
+            return;
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int k = 0; k < 3; ++k) {
+                if (!defo[static_cast<std::size_t>(k)])
+                    continue;
+                if (v == Vis_SLE_Deformabilita_Coef_Sic)
+                    minf(defoVal(d, k, 16));
+                else {
+                    maxf(defoVal(d, k, 8));
+                    maxf(defoVal(d, k, 0));
+                }
+            }
+        }
+        if (v == Vis_SLE_Deformabilita_Coef_Sic)
+            limita();
+        return;
+    default: return;
+    }
+}
+
+} // namespace
+
+void CaricaRisultatiSolai(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Solai, c, out))
+        return;
+    using S = checkdata::TSolaiTraveContinua;
+    out.clear();
+    if (!EsisteFileVisVer(base, ".SolaiTC"))
+        return;
+    const std::string nome = base + ".SolaiTC";
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / S::Dimensione);
+    out.assign(n + 1, {});
+    if (soloConteggio)
+        return;
+    BaseVisVer(base);   // the results blob beside the working files
+    const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
+    const auto dimBlob = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
+    vantor::TImmagineByte<S::Dimensione> img;
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (!f.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(S::Dimensione)))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
+        const auto st = std::make_unique<S>(vantor2::DaImmagine<S>(img));
+        auto& e = out[i];
+        e = {};
+        if (st->TipoSolaio == 3 || st->EsitoVerifica == checkdata::EV_None || st->EsitoVerifica == checkdata::EV_OKNOGRAF)
+            continue;
+        // A strip whose results block is not whole in the blob shows its
+        // outcome only: zeros read as ratios would show it failing, or
+        // passing with no demand.
+        const int64_t ind = st->IndStream;
+        const bool conBlocco = !st->SolaioASecco() && ind >= 0 &&
+                               static_cast<uint64_t>(ind) + checkdata::DimBloccoRisultatiSolaio <= dimBlob;
+        if (conBlocco && c.Verifica != Vis_Esito_Verifiche)
+            st->get_Risultati_Stc(*blocco);
+        // Floor kind 12 leaves its middle section out of the service checks.
+        ValoreStrisciaVisVer(st->EsitoVerifica, st->NAste, st->AreaSezione, st->TipoSolaio == 12,
+                             conBlocco ? blocco->data() : nullptr, c, e);
+    }
+}
+
+void CaricaRisultatiBalconi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Balconi, c, out))
+        return;
+    using B = checkdata::TBalcone;
+    out.clear();
+    if (!EsisteFileVisVer(base, ".Balconi"))
+        return;
+    const std::string nome = base + ".Balconi";
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / B::Dimensione);
+    out.assign(n + 1, {});
+    if (soloConteggio)
+        return;
+    BaseVisVer(base);
+    const fs::path blob = checkdata::PercorsoBlobSolai("BalRis");
+    const auto dimBlob = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
+    vantor::TImmagineByte<B::Dimensione> img;
+    checkdata::TDatiVerSolaio voce;
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (!f.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(B::Dimensione)))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
+        const B b = vantor2::DaImmagine<B>(img);
+        auto& e = out[i];
+        e = {};
+        if (b.EsitoVerifica == checkdata::EV_None || b.TipoSolaio == 3)
+            continue;
+        // As for the strips: a balcony whose results block is not whole in
+        // the blob shows its outcome only.
+        const int64_t ind = b.IndStream;
+        const bool conBlocco = !b.SolaioASecco() && ind >= 0 &&
+                               static_cast<uint64_t>(ind) + checkdata::DimBloccoRisultatiSolaio <= dimBlob;
+        if (conBlocco && c.Verifica != Vis_Esito_Verifiche)
+            b.get_Risultati_Stc(voce);
+        ValoreStrisciaVisVer(b.EsitoVerifica, 1, b.AreaSezione, false, conBlocco ? voce.data() : nullptr, c, e);
+    }
+}
+
+namespace {
+
+// What the viewer reads of one plinth record: the head, block 1 (the
+// ultimate and service results) whole, the run flag and codes of block 2.
+struct TRecordPlintoVisVer {
+    std::vector<uint8_t> Testa;                 // head and block 1
+    std::array<uint8_t, 40> Blocco2{};          // run flag and codes of block 2
+    const uint8_t* B1() const { return Testa.data() + checkdata::plinto::Blocchi[0]; }
+    // Block 1's result record (after its run flag).
+    const uint8_t* R() const { return B1() + ris_plinto::Inizio; }
+    template <class T>
+    T Campo(std::size_t off) const
+    {
+        T v;
+        std::memcpy(&v, R() + off, sizeof v);
+        return v;
+    }
+    float F(std::size_t off) const { return Campo<float>(off); }
+    int32_t I(std::size_t off) const { return Campo<int32_t>(off); }
+};
+
+// The calculator's type of the footing, as the check run stored it in the
+// results (1 to 10 pile caps by their pile layout, 11 a footing on the
+// ground). A record whose results hold no type (its check stopped before
+// them) falls back on the head's pile layout code, 0 there meaning a
+// footing on the ground. The head's code is the layout only, never the
+// ground-or-piles flag of the model's type.
+int TipoPlintoVisVer(const TRecordPlintoVisVer& r)
+{
+    const int t = r.I(ris_plinto::Tipo);
+    if (t >= 1 && t <= 13)
+        return t;
+    int32_t testa = 0;
+    std::memcpy(&testa, r.Testa.data() + checkdata::plinto::TipoPlinto, 4);
+    return testa >= 1 && testa <= 10 ? testa : 11;
+}
+
+bool CapoSuPaliVisVer(int t) { return t >= 1 && t <= 10; }
+bool FondazioneDirettaVisVer(int t) { return t == 11 || t == 12; }
+
+// The sum of some outcome codes of a block: 0 when every check passed.
+template <std::size_t N>
+bool CodiciNulliVisVer(const uint8_t* blocco, const std::size_t (&codici)[N])
+{
+    for (const std::size_t c : codici)
+        if (blocco[c] != 0)
+            return false;
+    return true;
+}
+// The piles' ultimate and service checks of a block (a block not run passes).
+bool EsitoSluPaliVisVer(const uint8_t* blocco)
+{
+    return blocco[0] == 0 || CodiciNulliVisVer(blocco, checkdata::plinto::CodiciSluPali);
+}
+bool EsitoSlePaliVisVer(const uint8_t* blocco)
+{
+    return blocco[0] == 0 || CodiciNulliVisVer(blocco, checkdata::plinto::CodiciSlePali);
+}
+
+// The service sets the plinth check ran: the stress checks of the rare,
+// frequent and quasi-permanent combinations as the plinth preferences ask,
+// none for an assessed building.
+std::array<bool, 3> TensioniSlePlintiVisVer(bool valutazione)
+{
+    std::array<bool, 3> r{};
+    if (valutazione)
+        return r;
+    const auto& b = checkdata::PreferenzeVerifiche().Plinti.b;
+    const int blocchi[3] = {prefs::plinti::Sle_Rara, prefs::plinti::Sle_Freq, prefs::plinti::Sle_Perm};
+    for (std::size_t k = 0; k < 3; ++k)
+        r[k] = b[static_cast<std::size_t>(blocchi[k] + prefs::plinti::TensioniEse)] != 0;
+    return r;
+}
+
+// The settlement checks asked for the rare, frequent and quasi-permanent
+// combinations.
+std::array<bool, 3> CedimentiPlintiVisVer()
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    return {static_cast<bool>(v.Cedimenti_Rara), static_cast<bool>(v.Cedimenti_Freq),
+            static_cast<bool>(v.Cedimenti_Perm)};
+}
+
+// Bars of a footing (mm2): the pile cap on one pile by its column section
+// bars (counted twice, as both faces carry them), the other caps by their
+// tie, a footing on the ground by the larger of its two directions. A
+// footing whose bars are not laid out in the record (the ground footings
+// keep their designed areas only) shows those areas.
+float AreaFerriPlintoVisVer(const TRecordPlintoVisVer& r, int t, bool& direzioneY)
+{
+    namespace P = ris_plinto;
+    direzioneY = false;
+    const float sag = AreaBarre(r.I(P::SagNum), r.I(P::SagDia));
+    if (t == 1 || t == 13)
+        return 2 * AreaBarre(r.I(P::NPlinto1), r.I(P::DiamPlinto1)) + sag;
+    if (t >= 2 && t <= 10)
+        return AreaBarre(r.I(P::NStafX), r.I(P::FiDirX)) + sag + AreaBarre(r.I(P::NStafX) + r.I(P::NDirX), r.I(P::FiDirX));
+    if (!FondazioneDirettaVisVer(t))
+        return 0;
+    float ax = AreaBarre(r.I(P::NStafX), r.I(P::FiDirX)) + AreaBarre(r.I(P::NFtagX), r.I(P::FiTagX)) +
+               AreaBarre(r.I(P::NStafX) + r.I(P::NDirX), r.I(P::FiDirX));
+    float ay = AreaBarre(r.I(P::NStafY), r.I(P::FiDirY)) + AreaBarre(r.I(P::NFtagY), r.I(P::FiTagY)) +
+               AreaBarre(r.I(P::NStafY) + r.I(P::NDirY), r.I(P::FiDirY));
+    if (ax == 0 && ay == 0) {
+        // cm2 of the designed tension and compression faces, in mm2.
+        ax = 100 * (r.F(P::Aftx) + r.F(P::Afcx));
+        ay = 100 * (r.F(P::Afty) + r.F(P::Afcy));
+    }
+    direzioneY = ay > ax;
+    return direzioneY ? ay : ax;
+}
+
+// Section (cm2) over which the footing's bars are spread: the cap's height
+// by the pile diameter (and its edge distance, one diameter in the layouts
+// of the check, for one and two piles), a footing's height by its width
+// across the direction of its bars. 1 for what has no section.
+double SezionePlintoVisVer(const TRecordPlintoVisVer& r, int t, bool direzioneY)
+{
+    namespace P = ris_plinto;
+    const long h = r.I(P::Hc);
+    const long d = std::lround(2.0 * r.F(P::Ay_Rp));
+    long s = 1;
+    if (t == 1 || t == 2)
+        s = (d + d) * h;
+    else if (t >= 3 && t <= 10)
+        s = h * d;
+    else if (FondazioneDirettaVisVer(t))
+        s = h * (direzioneY ? r.I(P::By) : r.I(P::Bx_Ra));
+    return s > 0 ? static_cast<double>(s) : 0.0;
+}
+
+// Sections written along the most stressed pile: from the head (depth 0)
+// down while the depths grow; none when the shaft was not checked. A
+// micropile keeps its sections for the actions along it only: its bars and
+// shaft factors are its tube's.
+int SezioniPaloVisVer(const TRecordPlintoVisVer& r)
+{
+    namespace P = ris_plinto::palo;
+    if (r.F(P::SezioniZ) != 0 || r.R()[P::TipologiaPali] != 1)
+        return 0;
+    int n = 1;
+    for (float prima = 0; n < 200; ++n) {
+        const float z = r.F(P::SezioniZ + 4 * static_cast<std::size_t>(n));
+        if (!(z > prima))
+            break;
+        prima = z;
+    }
+    return n == 1 ? 0 : n;
+}
+
+// Reads the plinth records one at a time and hands each checked one to
+// `valore` with its type.
+template <class Valore>
+void CaricaPlintiVisVer(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out,
+                        Valore valore)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, ".Plinti"))
+        return;
+    const std::string nome = base + ".Plinti";
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / checkdata::plinto::Dimensione);
+    out.assign(n + 1, {});
+    if (soloConteggio)
+        return;
+    const auto errore = [&nome] {
+        return vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
+    };
+    TRecordPlintoVisVer r;
+    r.Testa.resize(checkdata::plinto::Blocchi[1]);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto inizio = static_cast<std::streamoff>((i - 1) * checkdata::plinto::Dimensione);
+        f.seekg(inizio);
+        if (!f.read(reinterpret_cast<char*>(r.Testa.data()), static_cast<std::streamsize>(r.Testa.size())))
+            throw errore();
+        if (r.Testa[checkdata::plinto::Esito] == checkdata::EV_None)
+            continue;
+        f.seekg(inizio + static_cast<std::streamoff>(checkdata::plinto::Blocchi[1]));
+        if (!f.read(reinterpret_cast<char*>(r.Blocco2.data()), static_cast<std::streamsize>(r.Blocco2.size())))
+            throw errore();
+        valore(r, TipoPlintoVisVer(r), c, out[i]);
+    }
+}
+
+void LambdaPlintoVisVer(const TRecordPlintoVisVer& r, bool collasso, TDatiElem_VisRisVer& e)
+{
+    checkdata::TPGALamda l;
+    std::memcpy(&l, r.Testa.data() + checkdata::plinto::PGALamda[collasso ? 1 : 0], sizeof l);
+    LambdaVisVer(l, e);
+}
+
+} // namespace
+
+void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Plinti, c, out))
+        return;
+    const auto tens = TensioniSlePlintiVisVer(c.Stato.Valutazione());
+    const auto ced = CedimentiPlintiVisVer();
+    CaricaPlintiVisVer(base, c, soloConteggio, out,
+                       [&tens, &ced](const TRecordPlintoVisVer& r, int t, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
+        namespace P = ris_plinto;
+        const bool nuovo = !s.Stato.Valutazione();
+        const bool tensioni = tens[0] || tens[1] || tens[2];
+        switch (s.Verifica) {
+        case Vis_Esito_Verifiche: EsitoDaByteVisVer(r.Testa[checkdata::plinto::Esito], e); return;
+        case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+            bool y = false;
+            const float a = AreaFerriPlintoVisVer(r, t, y);
+            if (s.Verifica == Vis_Area_Ferri) {
+                e = {a / 100.0f, true};
+                return;
+            }
+            const double sez = SezionePlintoVisVer(r, t, y);
+            // A footing without a section shows no ratio rather than a
+            // division by zero.
+            if (sez > 0)
+                e = {static_cast<float>(a / sez), true};
+            return;
+        }
+        case Vis_SLU_Esito_Verifiche:
+            e = {checkdata::EsitoVerificaBloccoPlinto(r.B1()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLC_Esito_Verifiche:
+            e = {checkdata::EsitoVerificaBloccoPlinto(r.Blocco2.data()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLU_Pre_Fle_Coef_Sic:
+            if (!nuovo || t < 1 || t > 12)
+                return;
+            e = {FondazioneDirettaVisVer(t) ? std::min(r.F(P::Coeff_sicSezX), r.F(P::Coeff_sicSezY))
+                                            : r.F(P::Coeff_sicSez),
+                 true};
+            return;
+        case Vis_SLU_Taglio_Coef_Sic:
+            if (!nuovo || t < 2 || t > 12)
+                return;
+            e = {FondazioneDirettaVisVer(t) ? std::min(r.F(P::CoeffSic_TaglioX), r.F(P::CoeffSic_TaglioY))
+                                            : r.F(P::CoeffSic_TaglioX),
+                 true};
+            return;
+        case Vis_SLU_Taglio_Val:
+            // The larger demand of the two directions: the one that governs.
+            if (!nuovo || t < 2 || t > 12)
+                return;
+            e = {FondazioneDirettaVisVer(t) ? std::max(r.F(P::Vdx), r.F(P::Vdy)) : r.F(P::Vd), true};
+            return;
+        case Vis_SLU_Tensioni_sul_terreno_Val:
+            if (FondazioneDirettaVisVer(t))
+                e = {std::max(r.F(P::KtMax), r.F(P::Ktmax_A2)), true};
+            return;
+        case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
+        case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;
+        case Vis_SLE_Esito_Verifiche:
+            if (tensioni)
+                e = {checkdata::EsitoVerificaSlePlinto(r.Testa.data()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLE_Tensioni_Coef_Sic: case Vis_SLE_Tensioni_CLS: case Vis_SLE_Tensioni_Acciaio: {
+            // The caps' tie under each service set the check ran (its
+            // moment written); the footings on the ground keep no service
+            // stresses.
+            if (!CapoSuPaliVisVer(t))
+                return;
+            TPiegaVisVer p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!tens[k] || !(r.F(P::MomMax_sleR + 4 * k) > 0))
+                    continue;
+                e.Pre = true;
+                if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
+                    e.Val = p.AssegnaMinAbs(e.Val, r.F(P::CoeffSicStatoTens_sleRX + 4 * k));
+                else if (s.Verifica == Vis_SLE_Tensioni_CLS)
+                    e.Val = p.AssegnaMaxAbs(e.Val, r.F(P::SigmaMaxCls_sleR + 4 * k));
+                else
+                    e.Val = p.AssegnaMaxAbs(e.Val, r.F(P::SigmaMaxAcciaio_sleR + 4 * k));
+            }
+            return;
+        }
+        case Vis_SLE_Cedimenti_Massimi: case Vis_SLE_Cedimenti_Minimi: {
+            // The total settlement of each combination asked for, as the
+            // check computed it (none written: not computed).
+            float tot[3];
+            for (std::size_t k = 0; k < 3; ++k)
+                tot[k] = r.F(P::CedPli + 24 + 4 * k);
+            if (tot[0] == 0 && tot[1] == 0 && tot[2] == 0)
+                return;
+            TPiegaVisVer p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!ced[k])
+                    continue;
+                e.Pre = true;
+                e.Val = s.Verifica == Vis_SLE_Cedimenti_Massimi ? p.AssegnaMaxAbs(e.Val, tot[k])
+                                                                : p.AssegnaMinAbs(e.Val, tot[k]);
+            }
+            return;
+        }
+        case Vis_Pga_Fragili_Duttili: e = {1.0f, true}; return;
+        default: return;
+        }
+    });
+}
+
+void CaricaRisultatiPali(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Plinti, c, out))
+        return;
+    // The piles of a cap are checked with it: one value per plinth record,
+    // the most stressed pile's; footings on the ground have none.
+    const auto tens = TensioniSlePlintiVisVer(c.Stato.Valutazione());
+    CaricaPlintiVisVer(base, c, soloConteggio, out,
+                       [&tens](const TRecordPlintoVisVer& r, int t, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
+        namespace P = ris_plinto::palo;
+        if (!CapoSuPaliVisVer(t))
+            return;
+        const bool nuovo = !s.Stato.Valutazione();
+        const bool tensioni = tens[0] || tens[1] || tens[2];
+        const int sezioni = SezioniPaloVisVer(r);
+        const bool uniforme = r.R()[P::Arm_Long_Pali_Unif] != 0;
+        switch (s.Verifica) {
+        case Vis_Esito_Verifiche:
+            e = {EsitoSluPaliVisVer(r.B1()) && EsitoSluPaliVisVer(r.Blocco2.data()) && EsitoSlePaliVisVer(r.B1())
+                     ? 1.0f
+                     : 0.0f,
+                 true};
+            return;
+        case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+            if (sezioni == 0)
+                return;
+            const double fi = r.R()[P::FiArmLong];
+            const double a = r.I(P::NumeroFerriLong) * std::numbers::pi * fi * fi / 400.0;   // cm2
+            if (s.Verifica == Vis_Area_Ferri) {
+                e = {static_cast<float>(a), true};
+                return;
+            }
+            const double d = 2.0 * r.F(ris_plinto::Ay_Rp);   // cm
+            if (d > 0)
+                e = {static_cast<float>(a / (std::numbers::pi * d * d / 400.0)), true};
+            return;
+        }
+        case Vis_SLU_Esito_Verifiche: e = {EsitoSluPaliVisVer(r.B1()) ? 1.0f : 0.0f, true}; return;
+        case Vis_SLC_Esito_Verifiche: e = {EsitoSluPaliVisVer(r.Blocco2.data()) ? 1.0f : 0.0f, true}; return;
+        case Vis_SLU_Pre_Fle_Coef_Sic:
+            if (!nuovo || sezioni == 0)
+                return;
+            e = {r.F(P::CoeffSic_Slu), true};
+            if (!uniforme)
+                e.Val = std::min(e.Val, r.F(P::CoeffSic_SluINF));
+            return;
+        case Vis_SLU_Taglio_Coef_Sic: case Vis_SLU_Taglio_Val: {
+            // A shaft not checked has no stretch: nothing to show (rather
+            // than a ratio of no demand).
+            if (!nuovo || sezioni == 0)
+                return;
+            e.Pre = true;
+            if (s.Verifica == Vis_SLU_Taglio_Coef_Sic) {
+                e.Val = std::numeric_limits<float>::max();
+                for (int k = 0; k < sezioni; ++k)
+                    e.Val = std::min(e.Val, r.F(P::CsTaglio + 4 * static_cast<std::size_t>(k)));
+            } else {
+                e.Val = 0;
+                for (int k = 0; k < sezioni; ++k) {
+                    e.Val = std::max(e.Val, r.F(P::VsdX + 4 * static_cast<std::size_t>(k)));
+                    e.Val = std::max(e.Val, r.F(P::VsdY + 4 * static_cast<std::size_t>(k)));
+                }
+            }
+            return;
+        }
+        case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
+        case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;
+        case Vis_SLE_Esito_Verifiche:
+            if (tensioni)
+                e = {EsitoSlePaliVisVer(r.B1()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLE_Tensioni_Coef_Sic: case Vis_SLE_Tensioni_CLS: case Vis_SLE_Tensioni_Acciaio: {
+            // Each set the check ran (its ratio written), the upper stretch
+            // and, with two reinforcement stretches, the lower one.
+            TPiegaVisVer p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!tens[k] || r.F(P::CoeffSicTens_SleR + 4 * k) == 0)
+                    continue;
+                e.Pre = true;
+                for (int inf = 0; inf < (uniforme ? 1 : 2); ++inf) {
+                    if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
+                        e.Val = p.AssegnaMinAbs(
+                            e.Val, r.F((inf ? P::CoeffSicTens_SleRINF : P::CoeffSicTens_SleR) + 4 * k));
+                    else if (s.Verifica == Vis_SLE_Tensioni_CLS)
+                        e.Val = p.AssegnaMaxAbs(e.Val, r.F((inf ? P::SigmaCls_SleRINF : P::SigmaCls_SleR) + 12 * k));
+                    else
+                        e.Val = p.AssegnaMaxAbs(e.Val, r.F((inf ? P::SigmaFe_SleRINF : P::SigmaFe_SleR) + 12 * k));
+                }
+            }
+            return;
+        }
+        case Vis_Pga_Fragili_Duttili: e = {1.0f, true}; return;
+        default: return;
+        }
+    });
+}
+
+void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio,
+                                 TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Tamponamenti, c, out))
+        return;
+    // 1,687-byte records: the life-safety PGA multipliers at 1638, the
+    // outcome last.
+    constexpr std::size_t Dim = 1687, OffLambda = 1638, OffEsito = 1686;
+    static_assert(OffLambda + sizeof(checkdata::TPGALamda) == OffEsito);
+    out.clear();
+    if (!EsisteFileVisVer(base, ".Tamponamenti"))
+        return;
+    const std::string nome = base + ".Tamponamenti";
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / Dim);
+    out.assign(n + 1, {});
+    if (soloConteggio || (c.Verifica != Vis_Esito_Verifiche && c.Verifica != Vis_SLV_pgaLamda))
+        return;
+    std::vector<uint8_t> r(Dim);
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (!f.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(Dim)))
+            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
+        const uint8_t esito = r[OffEsito];
+        if (esito == checkdata::EV_None)
+            continue;
+        if (c.Verifica == Vis_Esito_Verifiche) {
+            // A panel whose check ended without its full results counts as
+            // failed: only a complete pass is shown passed.
+            out[i] = {esito == checkdata::EV_OK ? 1.0f : 0.0f, true};
+            continue;
+        }
+        checkdata::TPGALamda l;
+        std::memcpy(&l, r.data() + OffLambda, sizeof l);
+        LambdaVisVer(l, out[i]);
+    }
+}
+
+void CaricaRisultatiVolte(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Volte, c, out))
+        return;
+    // 33-byte records: storey, vault, walls and their lines, outcome last.
+    CaricaRecordVisVer(base, ".volte", 33, 32, c, soloConteggio, out);
+}
+
+void CaricaRisultati(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVer& dati)
+{
+    for (auto& d : dati)
+        d.clear();
+    using F = TVisVerSelElem;
+    auto& d = dati;
+    auto at = [&d](F f) -> TDatiVerFamiglia& { return d[static_cast<std::size_t>(f)]; };
+    CaricaRisultatiTravi(base, c, soloConteggio, at(F::SelElem_Travi));
+    CaricaRisultatiPilastri(base, c, soloConteggio, at(F::SelElem_Pilastri));
+    CaricaRisultatiPareti(base, c, soloConteggio, at(F::SelElem_Pareti));
+    CaricaRisultatiPlatee(base, c, soloConteggio, at(F::SelElem_Platee));
+    CaricaRisultatiSolai(base, c, soloConteggio, at(F::SelElem_Solai));
+    CaricaRisultatiBalconi(base, c, soloConteggio, at(F::SelElem_Balconi));
+    CaricaRisultatiPlinti(base, c, soloConteggio, at(F::SelElem_Plinti));
+    CaricaRisultatiPali(base, c, soloConteggio, at(F::SelElem_Pali));
+    CaricaRisultatiTamponamenti(base, c, soloConteggio, at(F::SelElem_Tamponamenti));
+    CaricaRisultatiNodiStru(base, c, soloConteggio, at(F::SelElem_NodiStru));
+    CaricaRisultatiVolte(base, c, soloConteggio, at(F::SelElem_Volte));
+}
+
+} // namespace checks

@@ -1,0 +1,621 @@
+#include "checks/walls/UPareteApertureProgetto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "checks/sections/UDuttilitaSezioni.h"
+#include "checks/walls/UProgettoPareti.h"
+
+namespace checks {
+
+namespace {
+
+double AreaBarraProgAp(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+bool DissipativaProgAp(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
+
+int PariSuperioreProgAp(int v) { return v % 2 == 0 ? v : v + 1; }
+
+} // namespace
+
+bool PareteSnellaAperture(double H, double L) { return L > 0 && H / L > 2; }
+
+double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d)
+{
+    if (!(d.ZonaSismica && d.PareteSismica))
+        return 1.0;
+    const double q = std::isfinite(d.q) && d.q >= 1 ? d.q : 1.0;
+    // MRd/MEd: without a design moment the overstrength has no bound and
+    // the cap q holds (r infinite).
+    const bool rNoto = std::isfinite(d.MRd) && std::isfinite(d.MEd) && std::fabs(d.MEd) > 0;
+    const double r = rNoto ? std::fabs(d.MRd) / std::fabs(d.MEd) : 1e30;
+    const double se = std::isfinite(d.RapportoSe) && d.RapportoSe > 0 ? d.RapportoSe : 0.0;
+    auto snella = [&] {
+        const double a = 1.2 / q * r;
+        const double es = std::max(1.5, q * std::sqrt(a * a + 0.1 * se * se));
+        return std::min(q, es);
+    };
+    auto tozza = [&] { return std::min(q, 1.2 * r); };
+    double e = 1.0;
+    if (d.Normativa == 5 || d.Normativa == 6) {
+        if (d.Normativa == 6 && d.Classe == 'N')
+            e = 1.0;
+        else if (d.BloccoCassero)
+            e = (q + 1) / 2;
+        else if (d.Normativa == 5 && d.Classe == 'B')
+            e = d.Duttile ? 1.5 : (q + 1) / 2;
+        else
+            e = d.Snella ? snella() : tozza();
+    } else if (d.Classe == 'M') {
+        e = d.Duttile ? 1.5 : (q + 1) / 2;
+    } else if (d.Classe == 'H') {
+        e = d.Snella ? snella() : tozza();
+    }
+    // A pier whose resistance falls short of its moment would get ε below
+    // 1: the analysis shear is never reduced.
+    return std::isfinite(e) ? std::max(1.0, e) : q;
+}
+
+bool InviluppoMomentiRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+                                       bool snella)
+{
+    if (!(zonaSismica && pareteSismica))
+        return false;
+    return normativa == 5 || (normativa == 3 && (classe == 'M' || classe == 'H')) ||
+           (normativa == 6 && classe != 'N' && snella);
+}
+
+void InviluppoMomentiZonaCriticaAperture(std::vector<TSezioneInviluppoParete>& sezioni, double hcr, double H)
+{
+    if (sezioni.empty() || !std::isfinite(hcr) || !std::isfinite(H))
+        return;
+    const auto& b = sezioni.front();
+    const auto& t = sezioni.back();
+    const double base[3] = {std::fabs(b.M), std::min(0.0, b.MMin), std::max(0.0, b.MMax)};
+    const double cima[3] = {std::fabs(t.M), t.MMin, t.MMax};
+    const double tratto = H - hcr;
+    for (auto& s : sezioni) {
+        double v[3] = {base[0], base[1], base[2]};
+        // Above hcr (a wall no higher than its critical height has none).
+        if (s.z > hcr && tratto > 0) {
+            const double f = std::min(1.0, (s.z - hcr) / tratto);
+            for (int i = 0; i < 3; ++i)
+                v[i] = base[i] - (base[i] - cima[i]) * f;
+        }
+        s.M = std::max(std::fabs(s.M), v[0]);
+        s.MMin = std::min(s.MMin, v[1]);
+        s.MMax = std::max(s.MMax, v[2]);
+    }
+}
+
+bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+                                      bool sistemiDoppi, bool snella)
+{
+    if (!(zonaSismica && pareteSismica))
+        return false;
+    return (normativa == 3 && (classe == 'M' || classe == 'H') && sistemiDoppi) ||
+           (normativa == 5 && classe == 'B' && sistemiDoppi) || (normativa == 6 && classe != 'N' && snella);
+}
+
+namespace {
+
+// V(H/3) of the shear envelope: the larger of Vb/2 and the value
+// interpolated between the last section below H/3 (the base when none)
+// and the first above it. False when no section lies above H/3.
+bool TaglioTerzoAperture(const std::vector<TSezioneInviluppoParete>& sezioni, double H, double& Vterzo)
+{
+    const double terzo = H / 3;
+    const double Vb = std::fabs(sezioni.front().V);
+    double zb = 0, Vb3 = Vb, za = 0, Va3 = 0;
+    bool sopra = false;
+    for (const auto& s : sezioni) {
+        if (s.z < terzo) {
+            zb = s.z;
+            Vb3 = std::fabs(s.V);
+        } else if (s.z > terzo && !sopra) {
+            za = s.z;
+            Va3 = std::fabs(s.V);
+            sopra = true;
+        }
+    }
+    if (!sopra)
+        return false;
+    Vterzo = std::max(Vb / 2, Va3 + (Vb3 - Va3) * (za - terzo) / (za - zb));
+    return true;
+}
+
+// The envelope's straight line above H/3, from V(H/3) to Vb/2 at the top,
+// over a section's own shear.
+double TaglioSopraTerzoAperture(double Vb, double Vterzo, double H, const TSezioneInviluppoParete& s)
+{
+    if (!(s.z > H / 3))
+        return s.V;
+    const double v = Vb / 2 + (Vterzo - Vb / 2) * std::max(0.0, H - s.z) / (2 * H / 3);
+    return std::max(std::fabs(s.V), v);
+}
+
+} // namespace
+
+void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H)
+{
+    if (sezioni.empty() || !std::isfinite(H) || !(H > 0))
+        return;
+    double Vterzo = 0;
+    if (!TaglioTerzoAperture(sezioni, H, Vterzo))
+        return;
+    const double Vb = std::fabs(sezioni.front().V);
+    for (auto& s : sezioni)
+        s.V = TaglioSopraTerzoAperture(Vb, Vterzo, H, s);
+}
+
+bool SezioneInviluppoRighe(const std::vector<std::vector<double>>& righe, double z, TSezioneInviluppoParete& s)
+{
+    s = {};
+    s.z = z;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const auto& v = righe[r];
+        if (v.size() < 6)
+            continue;
+        if (!std::isfinite(v[1]) || !std::isfinite(v[5]))
+            return false;
+        s.M = std::max(s.M, std::fabs(v[5]));
+        s.MMin = std::min(s.MMin, v[5]);
+        s.MMax = std::max(s.MMax, v[5]);
+        s.V = std::max(s.V, std::fabs(v[1]));
+    }
+    return true;
+}
+
+TRisultatoInviluppiPila InviluppiPilaParete(const TDatiInviluppiPila& d, const std::vector<double>& altezze,
+                                            std::vector<TSezioneInviluppoParete> sezioni)
+{
+    TRisultatoInviluppiPila r;
+    r.Sezioni = std::move(sezioni);
+    for (double h : altezze) {
+        if (!std::isfinite(h) || !(h > 0))
+            return r;
+        r.H += h;
+    }
+    if (altezze.empty() || r.Sezioni.empty() || !std::isfinite(d.lw) || !(d.lw > 0))
+        return r;
+    r.hcr = AltezzaCriticaParete(altezze, d.lw);
+    r.Snella = PareteSnellaAperture(r.H, d.lw);
+    r.Momenti = InviluppoMomentiRichiestoAperture(d.Normativa, d.Classe, d.ZonaSismica, d.PareteSismica, r.Snella);
+    r.Taglio = InviluppoTaglioRichiestoAperture(d.Normativa, d.Classe, d.ZonaSismica, d.PareteSismica,
+                                                d.SistemiDoppi, r.Snella);
+    if (r.Momenti)
+        InviluppoMomentiZonaCriticaAperture(r.Sezioni, r.hcr, r.H);
+    if (r.Taglio)
+        InviluppoTaglioSistemiDoppiAperture(r.Sezioni, r.H);
+    return r;
+}
+
+void ApplicaInviluppoRighe(std::vector<std::vector<double>>& righe, const TSezioneInviluppoParete& s)
+{
+    std::size_t rMin = 0, rMax = 0, n = 0;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        auto& v = righe[r];
+        if (v.size() < 6)
+            continue;
+        ++n;
+        if (rMin == 0 || v[5] < righe[rMin][5])
+            rMin = r;
+        if (rMax == 0 || v[5] > righe[rMax][5])
+            rMax = r;
+        if (std::fabs(v[1]) < s.V)
+            v[1] = v[1] < 0 ? -s.V : s.V;
+    }
+    if (n == 0)
+        return;
+    if (n == 1) {
+        double& M = righe[rMin][5];
+        M = M < 0 ? std::min(M, s.MMin) : std::max(M, s.MMax);
+        return;
+    }
+    // Rows of one moment: the last one takes the largest.
+    if (rMax == rMin)
+        for (std::size_t r = righe.size(); r-- > 1;)
+            if (righe[r].size() >= 6 && r != rMin) {
+                rMax = r;
+                break;
+            }
+    righe[rMin][5] = std::min(righe[rMin][5], s.MMin);
+    righe[rMax][5] = std::max(righe[rMax][5], s.MMax);
+}
+
+TInviluppoQuoteParete InviluppiPilaAlleQuote(const TDatiInviluppiPila& d, const std::vector<double>& altezze,
+                                             const std::vector<TSezioneInviluppoParete>& sezioni, std::size_t piano,
+                                             const std::vector<double>& quote)
+{
+    TInviluppoQuoteParete r;
+    r.Pila = InviluppiPilaParete(d, altezze, sezioni);
+    const bool dentro = 2 * piano + 1 < sezioni.size();
+    for (double z : quote) {
+        TSezioneInviluppoParete s;
+        s.z = z;
+        if (dentro) {
+            const auto& b = sezioni[2 * piano];
+            const auto& t = sezioni[2 * piano + 1];
+            const double h = t.z - b.z;
+            const double f = h > 0 && std::isfinite(z) ? std::clamp((z - b.z) / h, 0.0, 1.0) : 0.0;
+            s.MMin = b.MMin + (t.MMin - b.MMin) * f;
+            s.MMax = b.MMax + (t.MMax - b.MMax) * f;
+            s.M = std::max({std::fabs(s.MMin), std::fabs(s.MMax),
+                            std::fabs(b.M) + (std::fabs(t.M) - std::fabs(b.M)) * f});
+            s.V = std::fabs(b.V) + (std::fabs(t.V) - std::fabs(b.V)) * f;
+        }
+        r.Analisi.push_back(s);
+    }
+    r.Inviluppo = r.Analisi;
+    if (!dentro || quote.empty())
+        return r;
+    // The moment envelope reads only the pile's base and top sections and
+    // the heights: the points between them take it as the pile's own.
+    if (r.Pila.Momenti) {
+        std::vector<TSezioneInviluppoParete> tutte{sezioni.front()};
+        tutte.insert(tutte.end(), r.Analisi.begin(), r.Analisi.end());
+        tutte.push_back(sezioni.back());
+        InviluppoMomentiZonaCriticaAperture(tutte, r.Pila.hcr, r.Pila.H);
+        std::copy(tutte.begin() + 1, tutte.end() - 1, r.Inviluppo.begin());
+    }
+    // The shear envelope's V(H/3) is the pile's, from its own sections.
+    double Vterzo = 0;
+    if (r.Pila.Taglio && TaglioTerzoAperture(sezioni, r.Pila.H, Vterzo)) {
+        const double Vb = std::fabs(sezioni.front().V);
+        for (auto& s : r.Inviluppo)
+            s.V = TaglioSopraTerzoAperture(Vb, Vterzo, r.Pila.H, s);
+    }
+    return r;
+}
+
+void RipartisciInviluppoMaschi(const std::vector<double>& L, const std::vector<TSezioneInviluppoParete>& parete,
+                               const std::vector<TSezioneInviluppoParete>& inviluppo,
+                               std::vector<TSezioneInviluppoParete>& maschi)
+{
+    const std::size_t n = L.size();
+    if (n == 0 || parete.size() != 2 * n || inviluppo.size() != 2 * n || maschi.size() != 2 * n)
+        return;
+    double L3 = 0, Ltot = 0;
+    for (double l : L) {
+        if (!std::isfinite(l) || !(l > 0))
+            return;
+        L3 += l * l * l;
+        Ltot += l;
+    }
+    // The piers' analysis shear at each end, for the shear's shares.
+    double V[2] = {0, 0};
+    for (std::size_t k = 0; k < 2 * n; ++k)
+        if (std::isfinite(maschi[k].V))
+            V[k % 2] += std::fabs(maschi[k].V);
+    for (std::size_t k = 0; k < 2 * n; ++k) {
+        const double l = L[k / 2];
+        const auto& a = parete[k];
+        const auto& e = inviluppo[k];
+        auto& m = maschi[k];
+        const double dMin = std::min(0.0, e.MMin - a.MMin), dMax = std::max(0.0, e.MMax - a.MMax);
+        const double dV = std::max(0.0, std::fabs(e.V) - std::fabs(a.V));
+        if (!std::isfinite(dMin) || !std::isfinite(dMax) || !std::isfinite(dV))
+            continue;
+        const double sM = l * l * l / L3;
+        const double sV = V[k % 2] > 0 ? std::fabs(m.V) / V[k % 2] : l / Ltot;
+        m.MMin = std::min(0.0, m.MMin) + sM * dMin;
+        m.MMax = std::max(0.0, m.MMax) + sM * dMax;
+        m.M = std::max({std::fabs(m.M), -m.MMin, m.MMax});
+        m.V = std::fabs(m.V) + sV * dV;
+    }
+}
+
+double PosizioneBarraInclinata(double Lb, double h, double w)
+{
+    if (!(Lb > 0) || !(h > 0) || !(w > 0))
+        return 0.0;
+    const double k = h * h / (Lb * Lb);
+    const double rad = (w * w + h * h) * k - h * h;
+    if (std::fabs(1 - k) < 1e-12 || rad < 0)
+        return 0.0;
+    const double x = (w - std::sqrt(rad)) / (1 - k);
+    return std::isfinite(x) && x >= 0 && x < w ? x : 0.0;
+}
+
+double InclinazioneBarra(double x, double h, double w)
+{
+    const double run = w - x;
+    if (!(run > 0) || !(h > 0))
+        return 90.0;
+    return std::atan(h / run) * 180.0 / std::numbers::pi;
+}
+
+double TArmaturaInclinataAperture::Area() const
+{
+    return NumBarreFascio * AreaBarraProgAp(FiBarreFascio) * 4.0;
+}
+
+uint8_t CodiceTaglioAperture(const TRisultatoTaglioParete& r)
+{
+    for (uint8_t c : {r.CodiceAnima, r.CodiceAcciaio, r.CodiceScorrimento, r.CodiceGenerale})
+        if (c != 0)
+            return c;
+    return 0;
+}
+
+namespace {
+
+void GeometriaInclinateProgAp(const TDatiTaglioMaschioAperture& d, uint8_t fiH, uint8_t fiV,
+                              TArmaturaInclinataAperture& a)
+{
+    const double c = d.Parete.Copriferro;
+    const double m = d.Parete.t - 2 * c - 2 * fiH / 10.0 - 2 * fiV / 10.0 - a.FiBarreFascio / 10.0;
+    const double h = d.ZTesta - d.ZBase - 2 * c - 2 * fiH / 10.0;
+    const double w = d.A - d.Da - 2 * c - 2 * fiH / 10.0;
+    a.Bx = PosizioneBarraInclinata(m, h, w);
+    a.Angolo = InclinazioneBarra(a.Bx, h, w);
+    a.XI = fiH / 10.0 + d.Da + c;
+    a.YI = fiH / 10.0 + c + d.ZBase;
+    a.XF = d.A - c - fiH / 10.0;
+    a.YF = d.ZTesta - c - fiH / 10.0;
+}
+
+} // namespace
+
+TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioMaschioAperture& d,
+                                                              const std::array<TSezioneTaglioAperture, 2>& sez)
+{
+    TRisultatoTaglioMaschioAperture r;
+    const TDatiPareteCA& p = d.Parete;
+    // Bad data: a code on both sections, no figure computed.
+    const bool geometria = std::isfinite(p.L) && p.L > 0 && std::isfinite(p.t) && p.t > 0;
+    const bool materiali = std::isfinite(p.fcd) && p.fcd > 0 && std::isfinite(p.fck) && p.fck > 0 &&
+                           std::isfinite(p.fyd) && p.fyd > 0;
+    bool forze = std::isfinite(d.Eps);
+    for (const auto& s : sez)
+        for (double v : {s.Soll.N1, s.Soll.N2, s.Soll.M, s.Soll.V, s.AreaVerticali, s.AsseNeutro})
+            forze = forze && std::isfinite(v);
+    if (!geometria || !materiali || !forze) {
+        const uint8_t c = !geometria ? CodPareteCAGeometriaNulla : !materiali ? CodPareteCAMaterialeNullo
+                                                                              : CodMaschioApSollecitazioni;
+        r.Codici = {c, c};
+        return r;
+    }
+    const bool ec = p.Normativa == 3;
+    const uint8_t fiV = p.FiVerticali > 0 ? p.FiVerticali : 10;
+    r.FiOrizzontali = std::max(d.FiOrizzMin, p.FiOrizzontali);
+    r.PassoOrizzontali = p.PassoOrizzontali > 0 ? std::min(p.PassoOrizzontali, d.PassoOrizzMax) : d.PassoOrizzMax;
+    auto valuta = [&] {
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& s = sez[k].Soll;
+            TDatiTaglioParete td;
+            td.Classe = ec ? (p.Classe == 'H' || p.Classe == 'M' ? p.Classe : 'L') : (p.Classe == 'A' ? 'A' : 'B');
+            td.ZonaSismica = DissipativaProgAp(p.Classe);
+            td.Duttile = p.Classe == 'H';
+            td.ZonaCritica = s.z < p.QuotaCritica;
+            td.SezioneBase = s.z <= 0;
+            td.V = std::fabs(s.V);
+            td.Eps = d.Eps;
+            td.M = std::fabs(s.M);
+            td.N = std::min(s.N1, s.N2);
+            td.lw = p.L;
+            td.bw = p.t;
+            // Effective depth: the length less the cover and the two
+            // layers of bars at the end.
+            td.d = std::max(p.L - p.Copriferro - r.FiOrizzontali / 10.0 - fiV / 10.0, 0.5 * p.L);
+            td.fck = p.fck;
+            td.fcd = p.fcd;
+            td.fydV = td.fydH = p.fyd;
+            td.Ash = 2 * AreaBarraProgAp(r.FiOrizzontali);
+            td.sh = r.PassoOrizzontali;
+            td.AsV = sez[k].AreaVerticali;
+            td.AslTesa = 0.5 * sez[k].AreaVerticali;
+            td.Xi = p.L > 0 ? std::clamp(std::fabs(sez[k].AsseNeutro) / p.L, 0.0, 1.0) : 0.0;
+            td.CotMin = p.CotMin;
+            td.CotMax = p.CotMax;
+            const bool incl = r.Inclinate.NumBarreFascio > 0 && r.Inclinate.FiBarreFascio > 0;
+            td.InclinatePresenti = incl;
+            td.VerificaInclinate = incl;
+            td.AsInclinate = incl ? r.Inclinate.Area() : 0.0;
+            td.AngoloInclinate = incl ? r.Inclinate.Angolo : 45.0;
+            TRisultatoTaglioParete rt;
+            if (ec)
+                VerificaTaglioPareteEc8(td, rt);
+            else
+                VerificaTaglioPareteNtc(td, rt);
+            r.Sezioni[k] = rt;
+            r.Codici[k] = CodiceTaglioAperture(rt);
+        }
+    };
+    valuta();
+    const uint8_t fiMaxI = std::max(d.FiInclinateMin, d.FiInclinateMax);
+    for (int passo = 0; passo < 400 && !r.Verificata(); ++passo) {
+        bool cresciuto = false;
+        bool staffeCorte = false, scorre = false;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& s = r.Sezioni[k];
+            const double v = std::fabs(s.VEd);
+            staffeCorte = staffeCorte || s.CodiceAcciaio != 0 || v > s.VRds;
+            // Sliding or the inclined bars' share short: only inclined
+            // bars help (more horizontal bars do not).
+            const double vsl = s.Vdd + s.Vid + s.Vfd;
+            scorre = scorre || (r.Codici[k] != 0 && ((vsl > 0 && v > vsl) || s.CodiceGenerale == CodTaglioBarreInclinate));
+        }
+        if (staffeCorte) {
+            if (r.PassoOrizzontali - 1 >= d.PassoOrizzMin - 1e-9) {
+                r.PassoOrizzontali -= 1;
+                cresciuto = true;
+            } else if (r.FiOrizzontali + 2 <= d.FiOrizzMax) {
+                r.FiOrizzontali = static_cast<uint8_t>(r.FiOrizzontali + 2);
+                r.PassoOrizzontali = d.PassoOrizzMax;
+                cresciuto = true;
+            }
+        }
+        if (scorre && d.ArmaturaInclinata && d.ZTesta > d.ZBase) {
+            r.Inclinate.NumBarreFascio = 2;
+            if (r.Inclinate.FiBarreFascio < d.FiInclinateMin) {
+                r.Inclinate.FiBarreFascio = d.FiInclinateMin;
+                cresciuto = true;
+            } else if (r.Inclinate.FiBarreFascio + 2 <= fiMaxI) {
+                r.Inclinate.FiBarreFascio = static_cast<uint8_t>(r.Inclinate.FiBarreFascio + 2);
+                cresciuto = true;
+            }
+            GeometriaInclinateProgAp(d, r.FiOrizzontali, fiV, r.Inclinate);
+        }
+        if (!cresciuto)
+            break;
+        ++r.Passi;
+        valuta();
+    }
+    return r;
+}
+
+TRapportiVerticaliAperture RapportiVerticaliAperture(uint8_t normativa, char classe, bool sismica, bool trascura)
+{
+    TRapportiVerticaliAperture r;
+    const double minimo = trascura ? 0.0 : 0.002;
+    if (normativa == 3) {
+        r = {minimo, 0.04, minimo, 0.04};
+    } else if (normativa == 5) {
+        if (trascura || !sismica)
+            r = {minimo, 0.5, minimo, 0.5};
+        else
+            r = {0.002, 0.04, 0.01, 0.04};
+    } else {
+        // Outside the confined zones the web keeps 0.2 %, as under the
+        // 2008 rules (NTC 2018 §7.4.6.2.4: "un'armatura minima orizzontale
+        // e verticale pari allo 0,2%"; EN 1998-1 5.4.3.4.2(11) with
+        // EN 1992-1-1 9.6.2): 0.5 % is the Eurocode's least ratio of the
+        // boundary elements (EN 1998-1 5.4.3.4.2(8)), below the 1 % the
+        // confined zones take here.
+        if (trascura || !sismica || classe == 'N')
+            r = {minimo, 0.5, minimo, 0.5};
+        else
+            r = {0.002, 0.04, 0.01, 0.04};
+    }
+    return r;
+}
+
+uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t)
+{
+    if (!sismica)
+        return 30;
+    if (!std::isfinite(t) || t <= 0)
+        return 6;
+    int v = static_cast<int>(std::floor(std::min(t, 255.0)));
+    if (v % 2 != 0)
+        --v;
+    return static_cast<uint8_t>(std::clamp(v, 6, 254));
+}
+
+double PassoMinimoVerticaliAperture(uint8_t fi) { return std::max({10.0, fi / 10.0 + 2, 2 * fi / 10.0}); }
+
+bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
+                             double& passo)
+{
+    if (!(L > 0) || !(t > 0) || !std::isfinite(rhoMin))
+        return false;
+    const double richiesta = std::max(rhoMin, 0.0) * L * t;
+    for (int f = std::max<int>(fi, 6); f <= std::max<int>(fiMax, 6); f += 2) {
+        const double utile = L - 2 * (copriferro + f / 20.0);
+        if (!(utile > 0))
+            break;
+        const int righe = std::max(2, static_cast<int>(std::ceil(richiesta / (2 * AreaBarraProgAp(f)) - 1e-9)));
+        const double s = utile / (righe - 1);
+        fi = static_cast<uint8_t>(f);
+        passo = s;
+        if (s >= PassoMinimoVerticaliAperture(static_cast<uint8_t>(f)) - 1e-9)
+            return true;
+    }
+    return false;
+}
+
+TLegatureAperture LegatureMaschioAperture(uint8_t normativa, char classe, bool sismica, bool critica, double L,
+                                          double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
+                                          double passoH, double fydV, double fydH)
+{
+    TLegatureAperture g;
+    g.NumeroAlMq = sismica ? 9 : 6;
+    g.NumeroMinimoAlMq = normativa == 5 ? 9 : 6;
+    int fi = 6;
+    if (classe == 'A' && sismica && fydH > 0 && fydV > 0)
+        fi = std::max(PariSuperioreProgAp(static_cast<int>(std::floor(0.4 * fiV * std::sqrt(fydV / fydH)))), 6);
+    g.Diametro = static_cast<uint8_t>(std::min(fi, 255));
+    g.PassoZonaNonConfinata = passoH;
+    g.PassoZonaConfinata = passoH;
+    if (sismica && critica && normativa != 3) {
+        double s = std::min(30.0, passoH > 0 ? passoH : 30.0);
+        if (normativa == 5)
+            s = std::min({s, 8 * fiV / 10.0, 10.0});
+        else if (classe == 'A')
+            s = std::min({s, t / 3, 12.5, 6 * fiV / 10.0});
+        else
+            s = std::min({s, t / 2, 17.5, 8 * fiV / 10.0});
+        g.PassoZonaConfinata = s;
+    }
+    if (sismica && critica)
+        g.LunghezzaConfinata = std::min(LunghezzaConfinataNtc(L, t), 0.5 * L);
+    // Bars left between two tied ones: the crossings per m² over the ties.
+    const int k = (passoH > 0 ? static_cast<int>(std::floor(100 / passoH)) : 0) *
+                  (passoV > 0 ? static_cast<int>(std::floor(100 / passoV)) : 0);
+    g.BarreNonLegate = k > g.NumeroAlMq ? k / g.NumeroAlMq - 1 : 0;
+    (void)copriferro;
+    g.CodNumero = g.NumeroAlMq < g.NumeroMinimoAlMq ? CodLegatureNumero : 0;
+    g.CodDiametro = g.Diametro < 6 ? CodLegatureDiametro : 0;
+    return g;
+}
+
+TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttilitaAperture& d, uint8_t fiW,
+                                                              double passo)
+{
+    TRisultatoDuttilitaAperture r;
+    r.FiStaffe = fiW;
+    r.Passo = passo;
+    r.Codice = CodDuttilita;
+    bool buoni = d.L > 0 && d.t > 0 && d.LunghezzaConfinata > 0 && d.fcd > 0 && d.fydV > 0 && d.fydW > 0 &&
+                 d.Es > 0 && d.q0 >= 1 && d.TC > 0 && d.T1 > 0 && passo > 0 && fiW > 0 && d.FiVerticali > 0 &&
+                 d.PassoVerticali > 0;
+    for (double v : {d.NEd, d.MRd, d.MEd, d.AreaVerticali, d.Copriferro})
+        buoni = buoni && std::isfinite(v);
+    if (!buoni)
+        return r;
+    const double aw = AreaBarraProgAp(fiW);
+    r.b0 = d.t - 2 * d.Copriferro - fiW / 10.0;
+    r.h0 = d.LunghezzaConfinata - d.Copriferro - fiW / 20.0;
+    if (!(r.b0 > 0) || !(r.h0 > 0))
+        return r;
+    // Rows of the zone (the first at cover + half a bar from the end).
+    const double primo = d.Copriferro + d.FiVerticali / 20.0;
+    const int nz = d.LunghezzaConfinata > primo
+                       ? 1 + static_cast<int>(std::floor((d.LunghezzaConfinata - primo) / d.PassoVerticali + 1e-9))
+                       : 1;
+    const double sommaB2 = 2 * r.b0 * r.b0 + 2.0 * (nz - 1) * d.PassoVerticali * d.PassoVerticali;
+    const double alfaN = 1 - sommaB2 / (6 * r.b0 * r.h0);
+    const double alfaS = (1 - passo / (2 * r.b0)) * (1 - passo / (2 * r.h0));
+    r.Alfa = std::max(0.0, alfaN) * std::max(0.0, alfaS);
+    const double volStaffe = aw * (2 * r.b0 + 2 * r.h0 + std::max(0, nz - 2) * r.b0);
+    r.OmegaWd = volStaffe / (r.b0 * r.h0 * passo) * d.fydW / d.fcd;
+    // The demand of the wall's critical section: q0 scaled by MEd/MRd
+    // (EN 1998-1 5.4.3.4.2(2)), the same the curvature check reads.
+    r.MuPhi = DomandaDuttilitaCurvaturaParete(d.q0, d.MEd, d.MRd, d.TC, d.T1);
+    r.NuD = std::max(0.0, d.NEd) / (d.L * d.t * d.fcd);
+    r.OmegaV = d.AreaVerticali / (d.L * d.t) * d.fydV / d.fcd;
+    r.EpsSyd = d.fydW / d.Es;
+    r.AlfaOmega = r.Alfa * r.OmegaWd;
+    r.Richiesto = 30 * r.MuPhi * (r.NuD + r.OmegaV) * r.EpsSyd * d.t / r.b0 - 0.035;
+    r.Verificata = std::isfinite(r.AlfaOmega) && std::isfinite(r.Richiesto) && r.AlfaOmega >= r.Richiesto;
+    r.Codice = r.Verificata ? 0 : CodDuttilita;
+    return r;
+}
+
+TRisultatoDuttilitaAperture DettagliDuttilitaMaschioAperture(const TDatiDuttilitaAperture& d)
+{
+    TRisultatoDuttilitaAperture r;
+    r.Codice = CodDuttilita;
+    const double s0 = std::isfinite(d.PassoIniziale) && d.PassoIniziale > 0 ? d.PassoIniziale : 10.0;
+    for (int fi = std::max<int>(d.FiStaffeIniziale, 6); fi <= 12; fi += 2)
+        for (double s = s0; s >= 5 - 1e-9; s -= 0.5) {
+            r = VerificaDettagliDuttilitaAperture(d, static_cast<uint8_t>(fi), s);
+            if (r.Verificata)
+                return r;
+        }
+    return r;
+}
+
+} // namespace checks

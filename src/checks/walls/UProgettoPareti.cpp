@@ -1,0 +1,683 @@
+#include "checks/walls/UProgettoPareti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+
+namespace checks {
+
+namespace {
+
+double AreaBarraProgettoParete(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+void SingleProgettoParete(uint8_t* b, std::size_t off, double v)
+{
+    const float f = std::isfinite(v) ? static_cast<float>(std::clamp(v, -3.4e38, 3.4e38)) : 0.0f;
+    std::memcpy(b + off, &f, 4);
+}
+
+bool NazionaleProgettoParete(uint8_t norma) { return norma != 3; }
+
+// Resistance over demand; the fixed large value without demand.
+double RapportoProgettoParete(double limite, double valore)
+{
+    if (!(valore > 1e-9))
+        return 100000.0;
+    return std::min(limite / valore, 100000.0);
+}
+
+} // namespace
+
+// --- Layout rules --------------------------------------------------------
+
+TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, uint8_t norma, bool sismica,
+                                                               bool esente, char classe)
+{
+    TPercentualiVerticaliParete r;
+    const double minimo = ignora ? 0.0 : 0.002;
+    if (norma == 3) {
+        r = {minimo, 0.04, minimo, 0.04};
+        return r;
+    }
+    const bool dissipativa = classe == 'A' || classe == 'B';
+    if (ignora || !sismica || esente || (norma != 5 && !dissipativa)) {
+        r = {minimo, 0.5, minimo, 0.5};
+        return r;
+    }
+    // NTC 2008 and 2018 §7.4.6.2.4: 1 % to 4 % of the confined area at the
+    // ends, 0.2 % in the rest of the wall (§4.1.6.1.4), at most 4 %.
+    r = {0.01, 0.04, 0.002, 0.04};
+    return r;
+}
+
+void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& lm)
+{
+    if (uniforme) {
+        lc = L;
+        lm = 0;
+        return;
+    }
+    lc = std::max(0.2 * L, 1.5 * s);
+    lm = L - 2 * lc;
+}
+
+double InterasseMaxArmVerticale(uint8_t norma, bool sismica, bool ignora, double maxUtente, double s)
+{
+    if (ignora)
+        return maxUtente;
+    if (norma == 3)
+        return std::min(3 * s, 40.0);
+    return sismica ? 30.0 : 50.0;
+}
+
+double InterasseMinimoBarreParete(int d) { return std::max(d / 10.0 + 2, 2 * d / 10.0); }
+
+int NumeroFerriPerPassoMassimo(int d, double passo, double cDx, double cSx, double L)
+{
+    if (!(passo > 0))
+        return 0;
+    const double u = L - cDx - cSx - d / 10.0 - InterasseMinimoBarreParete(d);
+    int n = 2;
+    while (u / (n - 1) > passo && n < 100000)
+        ++n;
+    return n;
+}
+
+int NumeroBarreNonLegate(int n, double sv, double sh)
+{
+    const int fh = sh > 0 ? static_cast<int>(std::floor(100.0 / sh)) : 0;
+    const int fv = sv > 0 ? static_cast<int>(std::floor(100.0 / sv)) : 0;
+    const int k = fh * fv;
+    return n > 0 && k > n ? k / n - 1 : 0;
+}
+
+int NumeroLegatureParete(uint8_t norma) { return norma == 5 ? 9 : 6; }
+
+int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s)
+{
+    if (norma == 3 || !sismica)
+        return 30;
+    int x = static_cast<int>(std::floor(s));
+    if (x % 2 != 0)
+        --x;
+    return std::max(x, 6);
+}
+
+bool RichiedeInfittimentoBordi(uint8_t norma, bool grandeDebolmenteArmata, double quotaBase, double hcr)
+{
+    return norma == 5 && !grandeDebolmenteArmata && quotaBase < hcr;
+}
+
+double AltezzaResiduaZonaCritica(uint8_t norma, double quotaBase, double hcr)
+{
+    return norma == 5 && quotaBase < hcr ? hcr - quotaBase : 0.0;
+}
+
+double SviluppoMinInfittimento(uint8_t norma, double s, double l)
+{
+    const double f = norma == 5 ? 0.2 : 0.15;
+    const double g = std::max(1.5 * s, f * l);
+    return g > 0.5 * l - 10 ? std::max(s, f * l) : g;
+}
+
+// --- Layout ------------------------------------------------------------------
+
+double TArmaturaVerticalePareteCA::AreaBordo() const { return 2.0 * BarreBordo * AreaBarraProgettoParete(Fi); }
+double TArmaturaVerticalePareteCA::AreaCentro() const { return 2.0 * BarreCentro * AreaBarraProgettoParete(Fi); }
+double TArmaturaVerticalePareteCA::Area() const
+{
+    return 2.0 * static_cast<double>(Posizioni.size()) * AreaBarraProgettoParete(Fi);
+}
+
+// Bars evenly at most `passo` apart from a to b (both ends carry a bar).
+static void FilaBarreProgettoParete(double a, double b, double passo, std::vector<double>& pos, int& n)
+{
+    n = 0;
+    if (!(b > a) || !(passo > 0)) {
+        pos.push_back(a);
+        n = 1;
+        return;
+    }
+    const int intervalli = std::max(1, static_cast<int>(std::ceil((b - a) / passo - 1e-9)));
+    for (int k = 0; k <= intervalli; ++k)
+        pos.push_back(a + (b - a) * k / intervalli);
+    n = intervalli + 1;
+}
+
+void PosizioniArmaturaVerticale(double L, TArmaturaVerticalePareteCA& a)
+{
+    a.Posizioni.clear();
+    a.BarreBordo = a.BarreCentro = 0;
+    a.PassoEffBordo = a.PassoEffCentro = 0;
+    if (a.Uniforme) {
+        FilaBarreProgettoParete(a.Bordo, L - a.Bordo, a.PassoBordo, a.Posizioni, a.BarreBordo);
+        if (a.Posizioni.size() > 1)
+            a.PassoEffBordo = (a.Posizioni.back() - a.Posizioni.front()) / static_cast<double>(a.Posizioni.size() - 1);
+        return;
+    }
+    // End bands: from the end bar to the band's inner edge; the web's bars
+    // split the gap between the two bands' last bars.
+    const double interno = std::max(a.lc - a.Fi / 20.0, a.Bordo);
+    std::vector<double> sx;
+    FilaBarreProgettoParete(a.Bordo, interno, a.PassoBordo, sx, a.BarreBordo);
+    const double g0 = sx.back(), g1 = L - g0;
+    const int intervalli = g1 > g0 && a.PassoCentro > 0
+                               ? std::max(1, static_cast<int>(std::ceil((g1 - g0) / a.PassoCentro - 1e-9)))
+                               : 1;
+    a.BarreCentro = intervalli - 1;
+    if (sx.size() > 1)
+        a.PassoEffBordo = (sx.back() - sx.front()) / static_cast<double>(sx.size() - 1);
+    a.PassoEffCentro = (g1 - g0) / intervalli;
+    a.Posizioni = sx;
+    for (int k = 1; k < intervalli; ++k)
+        a.Posizioni.push_back(g0 + (g1 - g0) * k / intervalli);
+    for (auto it = sx.rbegin(); it != sx.rend(); ++it)
+        a.Posizioni.push_back(L - *it);
+}
+
+// --- Service ---------------------------------------------------------------
+
+TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni, int fi,
+                                                double n, double N, double M)
+{
+    TTensioniPareteCA r;
+    r.N = N;
+    r.M = std::fabs(M);
+    const double Mabs = std::fabs(M);
+    const double As = AreaBarraProgettoParete(fi) * 2;
+    if (!(L > 0) || !(t > 0) || !std::isfinite(N) || !std::isfinite(M))
+        return r;
+    // The layout is symmetric: the compressed end at y = 0 whatever the
+    // moment's sign. Per unit curvature-slope k the section carries
+    // SN(x) = t ∫(x - y) dy + n Σ As (x - yi) and SM(x) about mid-length.
+    auto integrali = [&](double x, double& SN, double& SM) {
+        const double yc = std::clamp(x, 0.0, L);
+        // ∫0^yc (x - y) dy and ∫0^yc (x - y)(L/2 - y) dy
+        SN = t * (x * yc - yc * yc / 2);
+        SM = t * (x * L / 2 * yc - (x + L / 2) * yc * yc / 2 + yc * yc * yc / 3);
+        for (double yi : posizioni) {
+            SN += n * As * (x - yi);
+            SM += n * As * (x - yi) * (L / 2 - yi);
+        }
+    };
+    auto g = [&](double x) {
+        double SN, SM;
+        integrali(x, SN, SM);
+        return Mabs * SN - N * SM;
+    };
+    auto k_di = [&](double x) {
+        double SN, SM;
+        integrali(x, SN, SM);
+        if (std::fabs(N) >= std::fabs(Mabs) / L * 1e-9 && std::fabs(SN) > 0)
+            return N / SN;
+        return std::fabs(SM) > 0 ? Mabs / SM : 0.0;
+    };
+    if (Mabs == 0 && N == 0) {
+        r.Valida = true;
+        return r;
+    }
+    // The root with a positive slope: scan, then bisect.
+    const int passi = 4000;
+    const double x0 = -20 * L, x1 = 40 * L;
+    double xa = x0, ga = g(xa);
+    bool trovata = false;
+    for (int i = 1; i <= passi && !trovata; ++i) {
+        const double xb = x0 + (x1 - x0) * i / passi;
+        const double gb = g(xb);
+        if ((ga <= 0 && gb >= 0) || (ga >= 0 && gb <= 0)) {
+            double a = xa, b = xb, fa = ga;
+            for (int it = 0; it < 200; ++it) {
+                const double m = 0.5 * (a + b), fm = g(m);
+                if ((fa <= 0 && fm <= 0) || (fa >= 0 && fm >= 0)) {
+                    a = m;
+                    fa = fm;
+                } else
+                    b = m;
+            }
+            const double x = 0.5 * (a + b);
+            if (k_di(x) > 0) {
+                r.x = x;
+                trovata = true;
+            }
+        }
+        xa = xb;
+        ga = gb;
+    }
+    if (!trovata)
+        return r;
+    const double k = k_di(r.x);
+    r.SigmaC = r.x > 0 ? k * r.x : 0.0;
+    double ss = 0;
+    for (double yi : posizioni)
+        ss = std::max(ss, n * k * (yi - r.x));
+    r.SigmaS = ss;
+    r.Valida = true;
+    return r;
+}
+
+TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
+                                       double Es, double Ecm, double fctm, const TTensioniPareteCA& s)
+{
+    TFessurePareteCA f;
+    if (!s.Valida || !(s.SigmaS > 0) || posizioni.empty() || !(Es > 0) || !(Ecm > 0))
+        return f;
+    double yMax = 0;
+    for (double y : posizioni)
+        yMax = std::max(yMax, y);
+    const double x = std::max(s.x, 0.0);
+    const double hc = std::min({2.5 * (L - yMax), (L - x) / 3.0, L / 2.0});
+    if (!(hc > 0))
+        return f;
+    double As = 0;
+    for (double y : posizioni)
+        if (y >= L - hc - 1e-9)
+            As += 2 * AreaBarraProgettoParete(fi);
+    f.Rho = As / (hc * t);
+    if (!(f.Rho > 0))
+        return f;
+    const double k1 = 0.8, k2 = s.x > 0 ? 0.5 : 1.0, kt = 0.4;
+    f.sr = 3.4 * c + 0.425 * k1 * k2 * (fi / 10.0) / f.Rho;
+    const double ae = Es / Ecm;
+    f.DeltaEps = std::max((s.SigmaS - kt * fctm / f.Rho * (1 + ae * f.Rho)) / Es, 0.6 * s.SigmaS / Es);
+    f.wk = f.sr * f.DeltaEps * 10.0;
+    return f;
+}
+
+// --- Storey design -----------------------------------------------------------
+
+bool TProgettoPianoPareteCA::Verificata() const
+{
+    for (std::size_t k = 0; k <= ByteProgParete::Sld; ++k)
+        if (Codici[k] != 0)
+            return false;
+    for (const auto& s : Slu)
+        if (!s.Verificata())
+            return false;
+    return true;
+}
+
+namespace {
+
+// Codes of the storey (beside those of the section checks).
+constexpr uint8_t CodTensioniProgParete = CodPareteCATensioni, CodFessureProgParete = CodPareteCAFessure,
+                  CodSldProgParete = CodPareteCASld;
+
+struct TStatoProgettoParete {
+    const TDatiPareteCA& d;
+    const TDatiProgettoPianoPareteCA& p;
+    TProgettoPianoPareteCA& r;
+
+    TDatiPareteCA Dati(const TArmaturaVerticalePareteCA& a) const
+    {
+        TDatiPareteCA x = d;
+        x.FiVerticali = static_cast<uint8_t>(a.Fi);
+        x.PassoVerticali = a.PassoEffBordo;
+        x.PosizioniVerticali = a.Posizioni;
+        return x;
+    }
+
+    bool Minimo(const TArmaturaVerticalePareteCA& a) const
+    {
+        if (a.Uniforme)
+            return a.AreaBordo() >= (r.ZonaCritica ? r.AreaMinBordo : r.AreaMinCentro) - 1e-9;
+        return a.AreaBordo() >= r.AreaMinBordo - 1e-9 && a.AreaCentro() >= r.AreaMinCentro - 1e-9;
+    }
+
+    // Every check the vertical bars answer for: bending at the ultimate
+    // and damage states, the service stresses and cracks.
+    bool Controlli(const TArmaturaVerticalePareteCA& a, bool conservaRisultati)
+    {
+        TDatiPareteCA x = Dati(a);
+        x.VerificaTaglio = false;
+        bool ok = true;
+        for (const auto& s : p.Slu) {
+            const auto rs = VerificaSezionePezzoPareteCA(x, s);
+            ok = ok && rs.CodFlessione == 0 && rs.CodDati == 0;
+        }
+        TDatiPareteCA xs = x;
+        xs.Classe = NazionaleProgettoParete(d.Normativa) ? 'N' : 'L';
+        for (const auto& s : p.Sld) {
+            const auto rs = VerificaSezionePezzoPareteCA(xs, s);
+            ok = ok && rs.CodFlessione == 0 && rs.CodDati == 0;
+        }
+        std::array<TEsercizioPareteCA, 3> sle{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const bool tens = p.SigmaCLim[k] > 0 || p.SigmaSLim[k] > 0;
+            const bool fess = p.WkLim[k] > 0;
+            if ((!tens && !fess) || p.Sle[k].empty())
+                continue;
+            auto& e = sle[k];
+            e.Eseguita = true;
+            e.SigmaCLim = p.SigmaCLim[k];
+            e.SigmaSLim = p.SigmaSLim[k];
+            e.WkLim = p.WkLim[k];
+            const double c = d.Copriferro + r.FiOrizz / 10.0;
+            bool primo = true;
+            for (const auto& s : p.Sle[k]) {
+                const auto t = TensioniSezioneFessurataParete(d.L, d.t, a.Posizioni, a.Fi, p.n, s.N, s.M);
+                const auto f = AperturaFessureParete(d.L, d.t, a.Posizioni, a.Fi, c, d.Es, p.Ecm, p.fctm, t);
+                double ct = 100000;
+                if (!t.Valida)
+                    ct = 0;
+                else {
+                    if (p.SigmaCLim[k] > 0)
+                        ct = std::min(ct, RapportoProgettoParete(p.SigmaCLim[k], t.SigmaC));
+                    if (p.SigmaSLim[k] > 0)
+                        ct = std::min(ct, RapportoProgettoParete(p.SigmaSLim[k], t.SigmaS));
+                }
+                const double cf = fess ? (t.Valida ? RapportoProgettoParete(p.WkLim[k], f.wk) : 0.0) : 100000.0;
+                // The governing combination: the least factor of the check
+                // asked (stresses first).
+                const double gov = tens ? ct : cf, govE = tens ? e.CoeffTensioni : e.CoeffFessure;
+                if (primo || gov < govE) {
+                    e.T = t;
+                    e.F = f;
+                    e.MFuoriPiano = s.MFuoriPiano;
+                }
+                e.CoeffTensioni = primo ? ct : std::min(e.CoeffTensioni, ct);
+                e.CoeffFessure = primo ? cf : std::min(e.CoeffFessure, cf);
+                primo = false;
+            }
+            if (!tens)
+                e.CoeffTensioni = 100000;
+            ok = ok && e.CoeffTensioni >= 1 && e.CoeffFessure >= 1;
+        }
+        if (conservaRisultati)
+            r.Sle = sle;
+        return ok;
+    }
+};
+
+} // namespace
+
+TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, const TDatiProgettoPianoPareteCA& p)
+{
+    TProgettoPianoPareteCA r;
+    TStatoProgettoParete st{d, p, r};
+    const bool valida = d.L > 0 && d.t > 0 && d.fcd > 0 && d.fck > 0 && d.fyd > 0 && d.Es > 0 && std::isfinite(d.L) &&
+                        std::isfinite(d.t);
+    if (!valida) {
+        for (const auto& s : p.Slu)
+            r.Slu.push_back(VerificaSezionePezzoPareteCA(d, s));
+        if (r.Slu.empty())
+            r.Slu.push_back(VerificaSezionePezzoPareteCA(d, TSollSezionePareteCA{}));
+        return r;
+    }
+    const uint8_t norma = d.Normativa;
+    r.ZonaCritica = p.ZonaCritica && p.Sismica && !p.GrandeDebolmenteArmata;
+    auto& a = r.Vert;
+    a.Uniforme = !r.ZonaCritica || p.Uniforme;
+    LunghezzeZoneParete(a.Uniforme, d.t, d.L, a.lc, a.lm);
+    // A pier too short for two end zones and a web: two end zones meeting
+    // at mid-length.
+    if (!a.Uniforme && a.lm < 0) {
+        a.lc = d.L / 2;
+        a.lm = 0;
+    }
+    const char classe = p.Sismica ? d.Classe : (NazionaleProgettoParete(norma) ? 'N' : 'L');
+    r.Rho = PercentualiArmaturaVerticaleParete(p.IgnoraPrescrizioni, norma, p.Sismica, p.GrandeDebolmenteArmata,
+                                               classe);
+    const double lcA = a.Uniforme ? d.L : a.lc, lmA = a.Uniforme ? d.L : a.lm;
+    r.AreaMinBordo = r.Rho.MinConf * d.t * lcA;
+    r.AreaMaxBordo = r.Rho.MaxConf * d.t * lcA;
+    r.AreaMinCentro = r.Rho.MinNonConf * d.t * lmA;
+    r.AreaMaxCentro = r.Rho.MaxNonConf * d.t * lmA;
+
+    // Provisional horizontal bars: the end bars stand inside them.
+    r.FiOrizz = 8;
+    const double sMaxNorma = InterasseMaxArmVerticale(norma, p.Sismica, p.IgnoraPrescrizioni, p.PassoMaxV, d.t);
+    const double sMax = std::min(sMaxNorma, p.PassoMaxV);
+    const double sMin = std::min(p.PassoMinV, sMax);
+    const int fiMin = std::max(p.FiMinV, 6), fiMax = std::max(p.FiMaxV, fiMin);
+    auto prepara = [&](int fi, double sE, double sC) {
+        a.Fi = fi;
+        a.PassoBordo = sE;
+        a.PassoCentro = sC;
+        a.Bordo = d.Copriferro + r.FiOrizz / 10.0 + fi / 20.0;
+        PosizioniArmaturaVerticale(d.L, a);
+    };
+    // Diameter at the least spacing, then the largest spacing at it.
+    int fi = fiMin;
+    for (;;) {
+        prepara(fi, sMin, sMin);
+        if (st.Minimo(a) && st.Controlli(a, false))
+            break;
+        if (fi + 2 > fiMax)
+            break;
+        fi += 2;
+    }
+    double sE = sMax, sC = sMax;
+    for (;;) {
+        prepara(fi, sE, sC);
+        const bool minimo = st.Minimo(a);
+        if (minimo && st.Controlli(a, false))
+            break;
+        if (!a.Uniforme && minimo == false && a.AreaCentro() >= r.AreaMinCentro - 1e-9 && sE - 1 >= sMin)
+            sE -= 1;
+        else if (sE - 1 >= sMin) {
+            sE -= 1;
+            if (a.Uniforme)
+                sC = sE;
+        } else if (!a.Uniforme && sC - 1 >= sMin)
+            sC -= 1;
+        else
+            break;
+    }
+    r.MinimoRispettato = st.Minimo(a);
+    r.RhoBordo = a.AreaBordo() / (d.t * (a.Uniforme ? d.L : a.lc));
+    r.RhoCentro = a.Uniforme || !(a.lm > 0) ? 0.0 : a.AreaCentro() / (d.t * a.lm);
+
+    // Horizontal bars: one layout for the storey, that of the section
+    // asking the most; in the confined zones at most 8 vertical diameters
+    // and 10 cm apart (NTC 2018 §7.4.6.2.4).
+    TDatiPareteCA x = st.Dati(a);
+    double richiesta = -1;
+    for (const auto& s : p.Slu) {
+        const auto rs = VerificaSezionePezzoPareteCA(x, s);
+        const double q = rs.PassoOrizzontali > 0 ? rs.FiOrizzontali * rs.FiOrizzontali / rs.PassoOrizzontali : 0;
+        if (q > richiesta) {
+            richiesta = q;
+            r.FiOrizz = rs.FiOrizzontali;
+            r.PassoOrizz = rs.PassoOrizzontali;
+        }
+    }
+    if (r.FiOrizz == 0) {
+        r.FiOrizz = 8;
+        r.PassoOrizz = 25;
+    }
+    if (!a.Uniforme)
+        r.PassoOrizz = std::min({r.PassoOrizz, 8 * a.Fi / 10.0, 10.0});
+    // The end bars stand inside the horizontal bars laid.
+    prepara(a.Fi, a.PassoBordo, a.PassoCentro);
+    x = st.Dati(a);
+    x.FiOrizzontali = static_cast<uint8_t>(r.FiOrizz);
+    x.PassoOrizzontali = r.PassoOrizz;
+    for (const auto& s : p.Slu)
+        r.Slu.push_back(VerificaSezionePezzoPareteCA(x, s));
+    TDatiPareteCA xs = x;
+    xs.Classe = NazionaleProgettoParete(norma) ? 'N' : 'L';
+    for (const auto& s : p.Sld)
+        r.Sld.push_back(VerificaSezionePezzoPareteCA(xs, s));
+    const bool servizio = st.Controlli(a, true);
+    (void)servizio;
+
+    // Outcome bytes of the storey.
+    auto& c = r.Codici;
+    for (const auto& s : r.Slu) {
+        if (s.CodSforzoNormale && !c[ByteProgParete::SforzoNormale])
+            c[ByteProgParete::SforzoNormale] = s.CodSforzoNormale;
+        if (s.CodFlessione && !c[ByteProgParete::Flessione])
+            c[ByteProgParete::Flessione] = s.CodFlessione;
+        if (s.CodTaglio && !c[ByteProgParete::Taglio])
+            c[ByteProgParete::Taglio] = s.CodTaglio;
+        if (s.CodSpessore && !c[ByteProgParete::Spessore])
+            c[ByteProgParete::Spessore] = s.CodSpessore;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (r.Sle[k].Eseguita && r.Sle[k].CoeffTensioni < 1)
+            c[ByteProgParete::Tens + k] = CodTensioniProgParete;
+        if (r.Sle[k].Eseguita && r.Sle[k].CoeffFessure < 1)
+            c[ByteProgParete::Fess + k] = CodFessureProgParete;
+    }
+    for (const auto& s : r.Sld) {
+        if ((s.CodFlessione || s.CodDati) && !c[ByteProgParete::Sld])
+            c[ByteProgParete::Sld] = CodSldProgParete;
+        if (s.CodTaglio && !c[ByteProgParete::TaglioSld])
+            c[ByteProgParete::TaglioSld] = s.CodTaglio;
+    }
+    // Ties: 9 per m² in a seismic zone (NTC 2018 §7.4.6.2.4), 6 mm at least.
+    const bool nazionale = NazionaleProgettoParete(norma);
+    r.LegatureMq = nazionale && p.Sismica ? 9 : NumeroLegatureParete(norma);
+    r.FiLegature = 6;
+    r.BarreNonLegate =
+        NumeroBarreNonLegate(r.LegatureMq, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro, r.PassoOrizz);
+    if (r.LegatureMq < (nazionale && p.Sismica ? 9 : NumeroLegatureParete(norma)))
+        c[ByteProgParete::NumLegature] = 80;
+    if (r.FiLegature < 6)
+        c[ByteProgParete::FiLegature] = 70;
+    // Detailing comparisons: the user's limits, then the norm's.
+    if (!p.IgnoraPrescrizioni) {
+        if (a.Fi < p.FiMinV)
+            c[ByteProgParete::FiVertUtente] = 123;
+        else if (a.Fi > p.FiMaxV)
+            c[ByteProgParete::FiVertUtente] = 124;
+        // The spacings of the bars laid.
+        const double sv = std::min(a.PassoEffBordo, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro);
+        const double svMax = std::max(a.PassoEffBordo, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro);
+        if (sv < p.PassoMinV - 1e-9)
+            c[ByteProgParete::PassoVertUtente] = 127;
+        else if (svMax > p.PassoMaxV + 1e-9)
+            c[ByteProgParete::PassoVertUtente] = 128;
+        const int fiNormaMax = DiametroMaxVerticaleParete(norma, p.Sismica, d.t);
+        if (a.Fi < 6)
+            c[ByteProgParete::FiVertNorma] = 111;
+        else if (a.Fi > fiNormaMax)
+            c[ByteProgParete::FiVertNorma] = 112;
+        if (sv < InterasseMinimoBarreParete(a.Fi) - 1e-9)
+            c[ByteProgParete::PassoVertNorma] = 115;
+        else if (svMax > sMaxNorma + 1e-9)
+            c[ByteProgParete::PassoVertNorma] = 116;
+        if (r.FiOrizz < 6)
+            c[ByteProgParete::FiOrizNorma] = 113;
+        else if (r.FiOrizz > fiNormaMax)
+            c[ByteProgParete::FiOrizNorma] = 114;
+        const double shMax = nazionale && p.Sismica ? 30.0 : (norma == 3 ? 40.0 : 50.0);
+        if (r.PassoOrizz < InterasseMinimoBarreParete(r.FiOrizz) - 1e-9)
+            c[ByteProgParete::PassoOrizNorma] = 117;
+        else if (r.PassoOrizz > shMax + 1e-9)
+            c[ByteProgParete::PassoOrizNorma] = 118;
+    }
+    return r;
+}
+
+TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
+                                              const std::vector<TProgettoPianoPareteCA>& piani, double z)
+{
+    TDatiLivelloParete r;
+    if (altezze.empty() || altezze.size() > 256)
+        return r;
+    std::size_t k = 0;
+    double b = 0;
+    for (std::size_t i = 0; i < altezze.size(); ++i) {
+        if (b <= z && z <= b + altezze[i]) {
+            k = i;
+            break;
+        }
+        b += altezze[i];
+    }
+    if (k >= piani.size())
+        return r;
+    const auto& p = piani[k];
+    const auto& a = p.Vert;
+    r.Trovato = true;
+    r.Piano = static_cast<int>(k);
+    const double sv = a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro;
+    if (sv > 0 && a.Fi > 0) {
+        r.BarreV = 2 * 100.0 / sv;
+        r.AreaV = r.BarreV * AreaBarraProgettoParete(a.Fi);
+        r.FiV = a.Fi;
+    }
+    if (p.PassoOrizz > 0 && p.FiOrizz > 0) {
+        r.BarreO = 2 * 100.0 / p.PassoOrizz;
+        r.AreaO = r.BarreO * AreaBarraProgettoParete(p.FiOrizz);
+        r.FiO = p.FiOrizz;
+    }
+    r.LegatureMq = p.LegatureMq;
+    if (!a.Uniforme) {
+        r.BarreBordo = 2 * a.BarreBordo;
+        r.FiBordo = a.Fi;
+        r.AreaBordo = a.AreaBordo();
+    }
+    if (!p.Slu.empty()) {
+        r.M = p.Slu[0].MEd / 10000.0;
+        r.V = p.Slu[0].VEd / 100.0;
+        r.N = p.Slu[0].NEd / 100.0;
+    }
+    return r;
+}
+
+std::string TestoCodiceProgettoParete(uint8_t codice) { return TestoCodicePareteCA(codice); }
+
+void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e)
+{
+    using namespace ElemPareteCA;
+    checkdata::TDatiArm ao{}, av{};
+    ao.DiametroProgetto = static_cast<uint8_t>(p.FiOrizz);
+    ao.Interax = static_cast<float>(p.PassoOrizz);
+    av.DiametroProgetto = static_cast<uint8_t>(p.Vert.Fi);
+    av.DiamProg_BlocInt = static_cast<uint8_t>(p.Vert.Uniforme ? 0 : p.Vert.Fi);
+    av.Interax = static_cast<float>(p.Vert.PassoEffBordo);
+    av.Interax_BlocInt = static_cast<float>(p.Vert.Uniforme ? 0.0 : p.Vert.PassoEffCentro);
+    std::memcpy(e + ArmOr, &ao, sizeof ao);
+    std::memcpy(e + ArmV, &av, sizeof av);
+    const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
+    uint8_t* eff = e + Effettuate;
+    eff[EffFlex] = k < p.Slu.size() ? 1 : 0;
+    eff[EffTaglio] = k < p.Slu.size() && p.Slu[k].VEd > 0 ? 1 : 0;
+    eff[EffSforzo] = eff[EffFlex];
+    eff[EffSpessore] = eff[EffFlex];
+    eff[EffSld] = k < p.Sld.size() ? 1 : 0;
+    eff[EffTaglioSld] = eff[EffSld];
+    for (std::size_t c = 0; c < 3; ++c) {
+        const auto& s = p.Sle[c];
+        std::memset(e + te[c], 0, 40);
+        std::memset(e + fe[c], 0, 28);
+        // The service result governs the storey: it is kept with its first
+        // section only, not repeated on every section.
+        eff[EffTens + c] = k == 0 && s.Eseguita && (s.SigmaCLim > 0 || s.SigmaSLim > 0) ? 1 : 0;
+        eff[EffFess + c] = k == 0 && s.Eseguita && s.WkLim > 0 ? 1 : 0;
+        if (!s.Eseguita || k != 0)
+            continue;
+        // The block's N keeps the solver's sign: compression negative.
+        uint8_t* t = e + te[c];
+        SingleProgettoParete(t, 0, -s.T.N);
+        SingleProgettoParete(t, 4, s.T.M);
+        SingleProgettoParete(t, 8, s.MFuoriPiano);
+        SingleProgettoParete(t, 12, s.SigmaSLim);
+        SingleProgettoParete(t, 16, s.SigmaCLim);
+        SingleProgettoParete(t, 20, s.T.SigmaS);
+        SingleProgettoParete(t, 24, s.T.SigmaC);
+        SingleProgettoParete(t, 28, s.CoeffTensioni);
+        t[36] = s.CoeffTensioni >= 1 ? 1 : 0;
+        uint8_t* f = e + fe[c];
+        SingleProgettoParete(f, 0, -s.T.N);
+        SingleProgettoParete(f, 4, s.T.M);
+        SingleProgettoParete(f, 8, s.MFuoriPiano);
+        SingleProgettoParete(f, 12, s.WkLim);
+        SingleProgettoParete(f, 16, s.F.wk);
+        SingleProgettoParete(f, 20, s.CoeffFessure);
+    }
+    // The storey's detailing, tie and damage-state codes (the section codes
+    // keep their own bytes).
+    uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    for (std::size_t b : {ByteProgParete::Sld, ByteProgParete::TaglioSld, ByteProgParete::FiVertUtente,
+                          ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente, ByteProgParete::PassoVertNorma,
+                          ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma, ByteProgParete::FiLegature,
+                          ByteProgParete::NumLegature})
+        cod[b] = p.Codici[b];
+}
+
+} // namespace checks

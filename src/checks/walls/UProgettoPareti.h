@@ -1,0 +1,314 @@
+#pragma once
+// Storey design of a reinforced-concrete wall pier: the vertical bars in
+// two end bands (the confined zones of the critical height, NTC 2018
+// §7.4.6.2.4) and a web band, or uniform over the pier elsewhere, within
+// the least and largest ratios and spacings of NTC 2018 §4.1.6.1.4 and
+// §7.4.6.2.4; the horizontal bars and the ties; the detailing comparisons
+// against the norm's diameters and spacings; then every check of the
+// designed bars: bending with axial force and shear at the ultimate limit
+// state (UVerificaPareteCA.h), the same at the damage state, and the
+// service stresses and crack widths (EN 1992-1-1 7.2, 7.3.4).
+//
+// Units: daN, cm, daN·cm, daN/cm²; diameters in mm; crack widths in mm.
+// Axial forces positive in compression.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checks/walls/UPareteApertureProgetto.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "platform/corlin/Pga_preferenze.h"
+
+namespace checks {
+
+// --- Layout rules --------------------------------------------------------
+
+// Least and largest ratio of the vertical bars inside the confined end
+// zones and outside them. `ignora`: the user set the norm's prescriptions
+// aside; `esente`: a large lightly reinforced wall.
+struct TPercentualiVerticaliParete {
+    double MinConf = 0, MaxConf = 0, MinNonConf = 0, MaxNonConf = 0;
+};
+TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, uint8_t norma, bool sismica,
+                                                               bool esente, char classe);
+
+// End-band length lc = max(0.2 L, 1.5 s) and web length L - 2 lc; a
+// uniform pier is one band of length L.
+void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& lm);
+
+// Largest spacing of the vertical bars: 30 cm in a seismic zone, 50 cm
+// elsewhere (Eurocode: min(3 s, 40)); the user's value when the
+// prescriptions are set aside.
+double InterasseMaxArmVerticale(uint8_t norma, bool sismica, bool ignora, double maxUtente, double s);
+
+// Least clear spacing of bars of diameter d (mm): max(d/10 + 2, 2 d/10) cm.
+double InterasseMinimoBarreParete(int d);
+
+// Bars of diameter d at most `passo` apart over a band of length L whose
+// first and last bars stand `cSx` and `cDx` from its edges: the least
+// n >= 2 with u/(n-1) <= passo, u = L - cDx - cSx - d/10 - max(d/10 + 2,
+// 2 d/10); 0 when the spacing is not positive.
+int NumeroFerriPerPassoMassimo(int d, double passo, double cDx, double cSx, double L);
+
+// Bar crossings left without a tie: k = floor(100/sh) floor(100/sv)
+// crossings per m² and n ties per m² leave floor(k/n) - 1 (0 when k <= n).
+int NumeroBarreNonLegate(int n, double sv, double sh);
+
+// Ties per m²: 9 (D.M. 2008) or 6 (the other norms' least; NTC 2018
+// §7.4.6.2.4 asks 9 in a seismic zone, which the design lays).
+int NumeroLegatureParete(uint8_t norma);
+
+// Largest vertical diameter of the norm: the thickness in cm taken as mm
+// (made even, at least 6) for the national norms in a seismic zone, else 30.
+int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s);
+
+// Edge-thickening bars of D.M. 2008 walls: extra horizontal bars at the
+// wall's two ends within the critical height, for a wall that is not large
+// and lightly reinforced, on a storey starting below h_cr.
+bool RichiedeInfittimentoBordi(uint8_t norma, bool grandeDebolmenteArmata, double quotaBase, double hcr);
+// Height of the critical zone above the storey's base (0 when none).
+double AltezzaResiduaZonaCritica(uint8_t norma, double quotaBase, double hcr);
+// Least horizontal length of the edge bars for thickness s and length l:
+// g = max(1.5 s, 0.2 l) (D.M. 2008; 0.15 l for the other norms); when g
+// passes 0.5 l - 10 the ends would meet: max(s, 0.2 l) (or 0.15 l).
+double SviluppoMinInfittimento(uint8_t norma, double s, double l);
+
+// --- Storey design ---------------------------------------------------------
+
+// The vertical bars of one pier: per face, `BarreBordo` bars in each end
+// band and `BarreCentro` in the web (a uniform pier: all in band 1).
+struct TArmaturaVerticalePareteCA {
+    bool Uniforme = true;
+    double lc = 0, lm = 0;        // band lengths (uniform: lc = L, lm = 0)
+    int Fi = 0;                   // mm
+    double PassoBordo = 0, PassoCentro = 0;       // largest spacings the design allowed
+    double PassoEffBordo = 0, PassoEffCentro = 0; // spacings of the bars laid
+    int BarreBordo = 0, BarreCentro = 0;
+    double Bordo = 0;             // axis of the end bars from the pier's ends
+    std::vector<double> Posizioni; // every row of two bars, along the pier
+    double AreaBordo() const;     // both faces of one end band
+    double AreaCentro() const;
+    double Area() const;
+};
+
+// Rows of the layout: end bands from `Bordo`, the web's bars evenly inside.
+void PosizioniArmaturaVerticale(double L, TArmaturaVerticalePareteCA& a);
+
+// Service stresses of a cracked rectangular section (concrete without
+// tension, steel n times the concrete), bent in the wall's plane.
+struct TTensioniPareteCA {
+    double N = 0, M = 0;
+    double SigmaC = 0, SigmaS = 0; // largest concrete compression, largest steel tension
+    double x = 0;                  // neutral axis from the compressed end
+    bool Valida = false;
+};
+TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni, int fi,
+                                                double n, double N, double M);
+
+// Crack width by EN 1992-1-1 7.3.4 (k1 0.8, k2 0.5, kt 0.4) at the wall's
+// tensioned end: effective area hc,eff t with hc,eff = min(2.5 (L - d),
+// (L - x)/3, L/2), the bars inside it; c the cover of the vertical bars.
+struct TFessurePareteCA {
+    double sr = 0, Rho = 0, DeltaEps = 0, wk = 0; // sr cm, wk mm
+};
+TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
+                                       double Es, double Ecm, double fctm, const TTensioniPareteCA& s);
+
+// One serviceability combination's section forces.
+struct TSollEsercizioPareteCA {
+    double z = 0, N = 0, M = 0, MFuoriPiano = 0;
+};
+
+// What the storey design reads besides `TDatiPareteCA`.
+struct TDatiProgettoPianoPareteCA {
+    bool Sismica = false;          // the wall is dissipative
+    bool ZonaCritica = false;      // the storey starts inside the critical height
+    bool Uniforme = false;         // the user asks for uniform vertical bars
+    bool IgnoraPrescrizioni = false;
+    bool GrandeDebolmenteArmata = false;
+    int FiMinV = 10, FiMaxV = 20;  // user limits of the vertical bars
+    double PassoMinV = 10, PassoMaxV = 30;
+    double fck = 0, fyk = 0, Ecm = 0, fctm = 0, n = 15;
+    // Service limits (0: that check is not asked): rare, frequent,
+    // quasi-permanent.
+    std::array<double, 3> SigmaCLim{}, SigmaSLim{}, WkLim{};
+    std::vector<TSollSezionePareteCA> Slu, Sld;
+    std::array<std::vector<TSollEsercizioPareteCA>, 3> Sle;
+};
+
+// The governing service result of one combination kind.
+struct TEsercizioPareteCA {
+    bool Eseguita = false;
+    TTensioniPareteCA T;
+    TFessurePareteCA F;
+    double SigmaCLim = 0, SigmaSLim = 0, WkLim = 0, MFuoriPiano = 0;
+    double CoeffTensioni = 100000, CoeffFessure = 100000;
+};
+
+// Outcome bytes of the storey, in the order of the wall's outcome record.
+namespace ByteProgParete {
+inline constexpr std::size_t SforzoNormale = 0, Flessione = 1, Taglio = 2, Spessore = 3, Tens = 4, Fess = 7, Sld = 10,
+                             TaglioSld = 11, FiVertUtente = 12, FiVertNorma = 13, PassoVertUtente = 14,
+                             PassoVertNorma = 15, FiOrizNorma = 19, PassoOrizNorma = 21, FiLegature = 25,
+                             NumLegature = 26;
+}
+
+struct TProgettoPianoPareteCA {
+    bool ZonaCritica = false;
+    TArmaturaVerticalePareteCA Vert;
+    TPercentualiVerticaliParete Rho;
+    double AreaMinBordo = 0, AreaMaxBordo = 0, AreaMinCentro = 0, AreaMaxCentro = 0;
+    double RhoBordo = 0, RhoCentro = 0; // reached ratios
+    bool MinimoRispettato = false;
+    int FiOrizz = 0;
+    double PassoOrizz = 0;
+    int LegatureMq = 0, FiLegature = 0, BarreNonLegate = 0;
+    std::array<uint8_t, 35> Codici{};
+    std::vector<TRisultatoSezionePareteCA> Slu, Sld;
+    std::array<TEsercizioPareteCA, 3> Sle;
+    bool Verificata() const;
+};
+
+// Designs the bars of a single pier and checks them. Never NaN: bad data
+// give the data code of the sections.
+TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, const TDatiProgettoPianoPareteCA& p);
+
+// A wall's bars and base forces at a height, per metre of wall, for the
+// regional building data: the storey whose span holds z (a height on a
+// boundary goes to the lower storey; none: the first); the web's bars of a
+// banded storey. Areas cm²/m, diameters mm, forces kN and kN·m.
+struct TDatiLivelloParete {
+    bool Trovato = false;
+    int Piano = -1;               // 0-based storey chosen
+    double AreaV = 0, BarreV = 0;
+    int FiV = 0;
+    double AreaO = 0, BarreO = 0;
+    int FiO = 0;
+    int LegatureMq = 0;
+    double AreaBordo = 0;         // the bars of one end band
+    int FiBordo = 0, BarreBordo = 0;
+    double M = 0, V = 0, N = 0;   // at the storey's base
+};
+TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
+                                              const std::vector<TProgettoPianoPareteCA>& piani, double z);
+
+// Italian text of a detailing or service code of the storey ("" for 0).
+std::string TestoCodiceProgettoParete(uint8_t codice);
+
+// Offsets in a wall's element result (`TDatiOut_Elem`) of what the storey
+// design keeps beside the section values: the bars, the service blocks
+// (40-byte stresses: N, M in the plane, M across, σs,lim, σc,lim, σs, σc,
+// S, the outcome byte at 36; 28-byte cracks: N, M in the plane, M across,
+// wk,max, wk, S) and the flags of the checks that ran.
+namespace ElemPareteCA {
+inline constexpr std::size_t ArmOr = 80, ArmV = 92, TE_R = 372, TE_F = 412, TE_QP = 452, Fess_R = 492,
+                             Fess_F = 520, Fess_QP = 548, Effettuate = 1012;
+inline constexpr std::size_t EffFlex = 0, EffSld = 1, EffTaglio = 2, EffTaglioSld = 3, EffSforzo = 4,
+                             EffSpessore = 5, EffTens = 6, EffFess = 9;
+} // namespace ElemPareteCA
+
+// Writes the storey's bars, service results and flags into element result
+// `e` (1,056 bytes) of section `k` (0 base, 1 top); the service results,
+// the storey's governing ones, with section 0 only.
+void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e);
+
+// --- Ductility and deformation capacity ----------------------------------
+
+//
+// Where the element result keeps them: the deformation-capacity block
+// (52 bytes), the curvature-ductility block (24 bytes) and the
+// detailing-ductility block (56 bytes); their run flags among the flags
+// at `Effettuate`; their codes among the codes (`ByteRisProgEtVer`).
+namespace ElemPareteCA {
+inline constexpr std::size_t CapDef = 880, DuttConf = 932, DuttDett = 956;
+inline constexpr std::size_t EffCapDef = 13, EffDuttConf = 14, EffDuttDett = 15;
+inline constexpr std::size_t CodCapDef = 32, CodDuttConf = 33, CodDuttDett = 34;
+} // namespace ElemPareteCA
+// Singles of the deformation-capacity block: N (compression positive), M
+// at the bottom end, the rotation demand, the
+// capacity θu, the factor; then θy, φy, φu, Lv, Lpl and the limit state
+// the capacity is of (byte: 0 SLV, 1 SLD, 8 SLC).
+namespace BloccoCapDefParete {
+inline constexpr std::size_t Nsd = 4, Msd = 8, Domanda = 12, ThetaU = 16, Coeff = 20, ThetaY = 24, PhiY = 28,
+                             PhiU = 32, Lv = 36, Lpl = 40, Stato = 44;
+}
+// Singles of the curvature-ductility block.
+namespace BloccoDuttConfParete {
+inline constexpr std::size_t Nsd = 0, PhiY = 4, PhiU = 8, MuPhi = 12, MuEd = 16, Coeff = 20;
+}
+// Singles of the detailing block (bc the gross width, b0 the confined
+// core's), then the ties' spacing, the outcome byte, the ties' diameter.
+namespace BloccoDuttDettParete {
+inline constexpr std::size_t Alfa = 4, OmegaWd = 8, MuEd = 12, NuD = 16, OmegaV = 20, EpsSyd = 24, Bc = 28, B0 = 32,
+                             AlfaOmega = 36, Richiesto = 40, Passo = 44, Esito = 48, FiStaffe = 49;
+}
+inline constexpr uint8_t CodPareteCACapacitaDeformazione = 218;
+inline constexpr uint8_t CodPareteCADuttilitaCurvatura = 219;
+inline constexpr uint8_t CodPareteCADuttilitaDettagli = CodDuttilita; // as the piers of walls with openings
+
+// Curvature-ductility demand of a wall's critical section (NTC 2018
+// (7.4.3)): 1.2 (2 q0' − 1) for T1 ≥ TC, else 1.2 (1 + 2 (q0' − 1) TC/T1),
+// with q0' = q0 MEd/MRd (EN 1998-1 5.4.3.4.2(2)), never below 1.
+double DomandaDuttilitaCurvaturaParete(double q0, double MEd, double MRd, double TC, double T1);
+
+// The available curvature ductility of the wall section bent in its plane
+// (the designed layout of `d`, rows of two bars): φy at first yield (the
+// most tensioned bar at fyd/Es or the edge at εc2), φy* = φy Mu/My, φu at
+// the ultimate plane with the confined edge strain
+// εcu2,c = εcu2 + 0.1 α ωwd (EN 1998-1 (5.21)); μφ = φu/φy*; factor
+// μφ/μEd. Bad data or an axial force beyond the section: not verified,
+// factor 0, never NaN.
+struct TDuttilitaCurvaturaParete {
+    bool Eseguita = false, Verificata = false;
+    double N = 0, PhiY = 0, PhiYEquiv = 0, PhiU = 0, MuPhi = 0, MuEd = 0, Coeff = 0;
+    double EpsCuConf = 0;
+};
+TDuttilitaCurvaturaParete DuttilitaCurvaturaParete(const TDatiPareteCA& d, double NEd, double MuEd,
+                                                   double alfaOmegaWd);
+
+// Chord rotation of a wall's storey (Circolare 2019 C8.7.2.3.2, EN 1998-3
+// A.3.2): θy = φy Lv/3 + 0.002 (1 − 0.125 Lv/h) + 0.13 φy db fy/√fc
+// (walls), θu by the plastic hinge (C8.7.2.5, γel 1.5) through the
+// routines of the existing members (URotazioniCorda.h); the capacity of
+// the limit state: θy at SLD, 3/4 θu at SLV, θu at SLC. Lv = M/V.
+struct TDatiCapacitaDeformazioneParete {
+    double N = 0, M = 0, V = 0; // compression positive; magnitudes
+    double Domanda = 0;          // chord-rotation demand (rad)
+    double fc = 0, fy = 0, Ec = 0; // mean strengths over the confidence factor (daN/cm²)
+    uint8_t Stato = 0;           // 0 SLV, 1 SLD, 8 SLC
+    bool DettagliSismici = true; // clear: θu × 0.85 (no seismic detailing)
+};
+struct TCapacitaDeformazioneParete {
+    bool Eseguita = false, Verificata = false;
+    double Lv = 0, Lpl = 0, PhiY = 0, PhiU = 0, ThetaY = 0, ThetaU = 0;
+    double Capacita = 0, Domanda = 0, Coeff = 0;
+};
+TCapacitaDeformazioneParete CapacitaDeformazioneParete(const TDatiPareteCA& d,
+                                                       const TDatiCapacitaDeformazioneParete& c);
+
+// The three blocks of an element result from these results (the blocks
+// of checks not made stay zero, their flags clear).
+void ScriviDuttilitaElementoPareteCA(const TDuttilitaCurvaturaParete* curv, const TRisultatoDuttilitaAperture* dett,
+                                     double bc, const TCapacitaDeformazioneParete* cap, const TDatiCapacitaDeformazioneParete* datiCap,
+                                     uint8_t* e);
+
+// The ductility of the base section of a dissipative wall's storey: the
+// detailing rule on the edge ties (designed from the storey's ties and
+// horizontal spacing), the curvature ductility with the concrete those
+// ties confine. `s` the base section's forces, `p` its storey design.
+struct TDuttilitaBasePareteCA {
+    TRisultatoDuttilitaAperture Dettagli;
+    TDuttilitaCurvaturaParete Curvatura;
+};
+TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProgettoPianoPareteCA& p,
+                                             const TSollSezionePareteCA& s, double TC, double T1);
+
+// The ductile or brittle class of a wall under PGA assessment: the class
+// the preferences impose, else ductile when the wall is not excluded, its
+// least shear ratio VRd/VEd is not at or below its least bending factor
+// (with the shear-before-bending criterion on) and N/(Ac fcd) ≤ 0.4.
+uint8_t ClassePGAPareteCA(const corlin::TPGA_PreferenzeCalcolo& pref, bool escluso,
+                          const std::vector<TRisultatoSezionePareteCA>& sezioni, double N, double Ac, double fcd);
+
+} // namespace checks

@@ -1,0 +1,1716 @@
+#include "checks/walls/UVerificaPareteAperture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <numbers>
+
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/walls/UPareteApertureProgetto.h"
+#include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UTaglioPareteCA.h"
+#include "checks/members/UTraveAccoppiamento.h"
+#include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificaPareteMuratura_Interno.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+// Openings closer than this to each other or to an end leave no pier.
+constexpr double LarghezzaMinimaMaschioApert = 1.0;
+constexpr double TolleranzaApert = 1e-3;
+// Forces not finite (the regular wall check's code of the same meaning).
+constexpr uint8_t CodSollecitazioniApert = 47;
+
+double AreaBarraApert(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+bool FinitoPositivoApert(double v) { return std::isfinite(v) && v > 0; }
+
+void ScriviSingleApert(uint8_t* b, std::size_t off, double v)
+{
+    const float f = std::isfinite(v) ? static_cast<float>(std::clamp(v, -3.4e38, 3.4e38)) : 0.0f;
+    std::memcpy(b + off, &f, 4);
+}
+
+// A lintel end's forces are all numbers.
+bool SollTraveFinitaApert(const TSollTraveAperture& s)
+{
+    return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.N);
+}
+
+bool DissipativaApert(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
+
+// A safety factor: 100000 without demand.
+double CoeffApert(double resistenza, double domanda)
+{
+    return std::fabs(domanda) > 0 ? resistenza / std::fabs(domanda) : 100000.0;
+}
+
+} // namespace
+
+std::string TestoCodicePareteAperture(uint8_t codice)
+{
+    switch (codice) {
+    case 0: return "";
+    case CodAperturaFuoriParete:
+        return "Apertura non contenuta nella parete o di dimensioni nulle: verifica non eseguibile.";
+    case CodMaschioLarghezzaNulla:
+        return "Maschio di larghezza nulla tra le aperture o tra un'apertura e l'estremità della parete: verifica "
+               "non eseguibile.";
+    case CodTraveFlessione: return "Esito negativo nella verifica a flessione";
+    case CodTraveTaglio: return "Esito negativo nella verifica a taglio";
+    case CodTraveFlessioneTaglio: return "Esito negativo nelle verifiche a flessione e a taglio";
+    case CodTraveDiagonali:
+        return "Trave di accoppiamento: l'armatura diagonale non assorbe il taglio di progetto.";
+    case CodLegatureDiametro:
+        return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
+    case CodLegatureNumero: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
+    case CodVerticaliDiametro:
+        return "Il diametro di progetto delle armature verticali è superiore al diametro massimo prescritto dalla "
+               "Normativa";
+    case CodVerticaliMinimo:
+        return "Armatura verticale del maschio inferiore al minimo prescritto dalle Norme: nessun diametro "
+               "ammesso la raggiunge.";
+    case CodDuttilita: return "Verifica di duttilità non superata";
+    case CodVerticaliMassimo:
+        return "Armatura verticale del maschio superiore al massimo prescritto dalle Norme (4 %).";
+    default: break;
+    }
+    if (std::string t = TestoCodiceEsercizioAperture(codice); !t.empty())
+        return t;
+    if (std::string t = TestoCodicePareteCassero(codice); !t.empty())
+        return t;
+    return TestoCodicePareteCA(codice);
+}
+
+TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori)
+{
+    TGeometriaAperture g;
+    auto rifiuta = [&](uint8_t codice, int foro) {
+        g.Maschi.clear();
+        g.Travi.clear();
+        g.Codice = codice;
+        g.Foro = foro;
+        return g;
+    };
+    if (!FinitoPositivoApert(L) || !FinitoPositivoApert(H))
+        return rifiuta(CodPareteCAGeometriaNulla, -1);
+    for (std::size_t i = 0; i < fori.size(); ++i) {
+        const auto& f = fori[i];
+        const bool finiti = std::isfinite(f.X) && std::isfinite(f.Z) && std::isfinite(f.B) && std::isfinite(f.H);
+        if (!finiti || !(f.B > 0) || !(f.H > 0) || f.X < -TolleranzaApert || f.X + f.B > L + TolleranzaApert ||
+            f.Z < -TolleranzaApert || f.Z + f.H > H + TolleranzaApert)
+            return rifiuta(CodAperturaFuoriParete, static_cast<int>(i));
+    }
+    // Spans along the wall of the openings, those that overlap joined (one
+    // opening over another shares its piers).
+    struct TCampataApert {
+        double a, b;
+        std::vector<int> fori;
+    };
+    std::vector<int> ordine(fori.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i)
+        ordine[i] = static_cast<int>(i);
+    std::sort(ordine.begin(), ordine.end(), [&](int p, int q) { return fori[p].X < fori[q].X; });
+    std::vector<TCampataApert> campate;
+    for (int i : ordine) {
+        const auto& f = fori[static_cast<std::size_t>(i)];
+        if (!campate.empty() && f.X < campate.back().b - TolleranzaApert) {
+            campate.back().b = std::max(campate.back().b, f.X + f.B);
+            campate.back().fori.push_back(i);
+        } else
+            campate.push_back({f.X, f.X + f.B, {i}});
+    }
+    // Piers between the spans and the ends: free from the lowest bottom to
+    // the highest top of the openings beside them.
+    double inizio = 0;
+    for (std::size_t k = 0; k <= campate.size(); ++k) {
+        const double fine = k < campate.size() ? campate[k].a : L;
+        if (fine - inizio < LarghezzaMinimaMaschioApert) {
+            const int foro = k < campate.size() ? campate[k].fori.front()
+                             : campate.empty()  ? -1
+                                                : campate[k - 1].fori.front();
+            return rifiuta(CodMaschioLarghezzaNulla, foro);
+        }
+        TMaschioAperture m;
+        m.Da = inizio;
+        m.A = fine;
+        m.ZBase = H;
+        m.ZTesta = 0;
+        for (std::size_t j : {k - 1, k})
+            if (j < campate.size())
+                for (int i : campate[j].fori) {
+                    m.ZBase = std::min(m.ZBase, fori[static_cast<std::size_t>(i)].Z);
+                    m.ZTesta = std::max(m.ZTesta, fori[static_cast<std::size_t>(i)].Z + fori[static_cast<std::size_t>(i)].H);
+                }
+        if (campate.empty()) {
+            m.ZBase = 0;
+            m.ZTesta = H;
+        }
+        g.Maschi.push_back(m);
+        if (k < campate.size())
+            inizio = campate[k].b;
+    }
+    // Lintels: over each opening up to the next opening above it or the
+    // top, under it down to the next below or the base.
+    for (std::size_t i = 0; i < fori.size(); ++i) {
+        const auto& f = fori[i];
+        double sopra = H, sotto = 0;
+        for (std::size_t j = 0; j < fori.size(); ++j) {
+            const auto& o = fori[j];
+            if (j == i || o.X >= f.X + f.B - TolleranzaApert || o.X + o.B <= f.X + TolleranzaApert)
+                continue;
+            if (o.Z >= f.Z + f.H - TolleranzaApert)
+                sopra = std::min(sopra, o.Z);
+            else if (o.Z + o.H <= f.Z + TolleranzaApert)
+                sotto = std::max(sotto, o.Z + o.H);
+        }
+        if (sopra - (f.Z + f.H) > TolleranzaApert)
+            g.Travi.push_back({f.X, f.X + f.B, f.Z + f.H, sopra, true, static_cast<int>(i)});
+        // Under an opening the strip down to another opening below is the
+        // same piece as the latter's lintel over it: counted once.
+        if (f.Z - sotto > TolleranzaApert && sotto <= TolleranzaApert)
+            g.Travi.push_back({f.X, f.X + f.B, 0, f.Z, false, static_cast<int>(i)});
+    }
+    return g;
+}
+
+TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r;
+    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce)) {
+        r.CodDati = CodPareteCAGeometriaNulla;
+        return r;
+    }
+    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd)) {
+        r.CodDati = CodPareteCAMaterialeNullo;
+        return r;
+    }
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    r.MEd = std::fabs(s.M);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    if (!std::isfinite(d.MProgetto) || !std::isfinite(d.GammaRd)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    // The bars are one set along the lintel: designed for the larger of
+    // the two ends' moments when the caller gives it.
+    const double mBarre = std::max(r.MEd, std::fabs(d.MProgetto));
+    // fctd = 0.7 fctm / 1.5, fctm = 0.30 fck^(2/3) (NTC 2018 §11.2.10.2,
+    // §4.1.2.1.1.2), in daN/cm².
+    const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
+
+    // Longitudinal bars, equal at the top and at the bottom (the moment
+    // changes sign along a lintel): As = MEd / (0.9 d fyd), at least
+    // max(0.26 fctm / fyk, 0.0013) b d (NTC 2018 §4.1.6.1.1), from 12 mm
+    // up, as many as fit in one row with a clear gap of one bar and 2 cm.
+    const double fctm = 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0;
+    bool messe = false;
+    for (int fi = 12; fi <= 20 && !messe; fi += 2) {
+        const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
+        const double asMin = std::max(0.26 * fctm / d.fyk, 0.0013) * d.b * dd;
+        const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
+        const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
+        const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
+        const int nMax = netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
+        const int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
+        r.d = dd;
+        r.AreaRichiesta = asRich;
+        r.FiLongitudinali = static_cast<uint8_t>(fi);
+        r.NumLongitudinali = std::min(n, std::max(nMax, 2));
+        messe = n <= nMax;
+    }
+    r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
+    r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
+    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+    const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
+    // Capacity design of a dissipative wall's lintel: its shear at least
+    // the one that brings both ends to their resisting moments, γRd (MRd⁺
+    // + MRd⁻) / l with equal bars at top and bottom (NTC 2018 §7.4.4.1.1
+    // applied to the coupling beams of §7.4.4.6). The gravity share is in
+    // the analysis shear, which stays when larger.
+    if (d.GerarchiaResistenze && r.MRd > 0) {
+        r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
+        r.VEd = std::max(r.VEd, r.VEdGerarchia);
+    }
+
+    // A short lintel of a dissipative wall whose shear exceeds fctd b d is
+    // a coupling beam: the shear goes to diagonal bars (NTC 2018 §7.4.4.6,
+    // EN 1998-1 5.5.3.5).
+    r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);
+    bool taglioOk = false;
+    if (DissipativaApert(d.Classe) && d.Luce < 3 * d.h && r.VEd > r.VLimiteCls) {
+        r.Accoppiamento = true;
+        TInpTaglioTraveAcc in;
+        in.UltimoPiano = d.UltimoPiano ? 1 : 0;
+        in.B = static_cast<float>(d.b);
+        in.H = static_cast<float>(d.h);
+        in.L = static_cast<float>(d.Luce);
+        in.Copriferro = static_cast<float>(d.Copriferro);
+        in.DiamLong1 = in.DiamLong2 = r.FiLongitudinali;
+        in.fykDiag = static_cast<float>(d.fyk);
+        in.fydDiag = in.fydStaffe = static_cast<float>(d.fyd);
+        in.fck = static_cast<float>(d.fck);
+        in.fctd = static_cast<float>(fctd);
+        in.VEd = static_cast<float>(r.VEd);
+        in.Norma = d.Normativa;
+        in.DiamMinDiag = 12;
+        in.DiamMaxDiag = 26;
+        TDatiOutTraveAcc out;
+        ProgettaArmaturaDiagonaleTraveAccoppiamento(in, out);
+        r.FiDiagonali = out.DiamDiag;
+        r.BarreDiagonale = out.BarreGabbia;
+        r.SenoDiagonali = out.SenoInclinazione;
+        r.VRd = out.VRd;
+        r.FiStaffe = out.DiamStaffe1;
+        r.PassoStaffe = out.PassoStaffe1;
+        r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+        taglioOk = out.CodiceGeometria == 0 && out.CodiceVerifica == 0 && r.CoeffTaglio >= 1;
+        if (!taglioOk) {
+            r.Codice = flessioneOk ? CodTraveDiagonali : CodTraveFlessioneTaglio;
+            return r;
+        }
+    } else {
+        // Stirrups of two legs, NTC 2018 §4.1.2.3.5.2: VRsd = 0.9 d Asw/s
+        // fyd cot θ, VRcd = 0.9 d b ν fcd cot θ / (1 + cot² θ), ν = 0.5
+        // (the axial force of a lintel left out); cot θ where the two meet,
+        // within [1, 2.5], 1 in high-ductility walls. Spacing at most
+        // 0.8 d and 33 cm, Asw/s at least 1.5 b mm²/m (§4.1.6.1.1).
+        const double z = 0.9 * std::max(r.d, 0.0);
+        const double nu = 0.5;
+        const bool alta = d.Classe == 'A' || d.Classe == 'H';
+        for (int fi = std::max<int>(d.FiStaffe, 6); fi <= 12 && !taglioOk; fi += 2) {
+            const double asw = 2 * AreaBarraApert(fi);
+            const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b)}));
+            for (double passo = sMax; passo >= 5 - 1e-9 && !taglioOk; passo -= 1) {
+                double cot = 1;
+                if (!alta) {
+                    const double c2 = nu * d.fcd * d.b * passo / (asw * d.fyd) - 1;
+                    cot = std::clamp(c2 > 0 ? std::sqrt(c2) : 0.0, 1.0, 2.5);
+                }
+                r.FiStaffe = static_cast<uint8_t>(fi);
+                r.PassoStaffe = passo;
+                r.CotTeta = cot;
+                r.VRds = z * asw / passo * d.fyd * cot;
+                r.VRcd = z * d.b * nu * d.fcd * cot / (1 + cot * cot);
+                r.VRd = std::min(r.VRds, r.VRcd);
+                taglioOk = r.VRd >= r.VEd && z > 0;
+            }
+        }
+        r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    }
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = CodTraveTaglio;
+    return r;
+}
+
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r = posati;
+    r.Codice = 0;
+    r.MEd = r.VEd = r.VEdAnalisi = r.VEdGerarchia = 0;
+    r.CoeffFlessione = r.CoeffTaglio = 0;
+    if (posati.CodDati != 0)
+        return r;
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    r.MEd = std::fabs(s.M);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+    r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0 && r.MRd > 0;
+    const bool taglioOk = r.CoeffTaglio >= 1 && r.VRd > 0;
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = r.Accoppiamento ? CodTraveDiagonali : CodTraveTaglio;
+    return r;
+}
+
+TSezioneEsercizioMaschio SezioneEsercizioTraveAperture(double h, double b, const TRisultatoTraveAperture& posati)
+{
+    TSezioneEsercizioMaschio s;
+    s.L = h;
+    s.t = b;
+    s.Fi = posati.FiLongitudinali;
+    s.BarreRiga = std::max(1, posati.NumLongitudinali);
+    const double dd = posati.d;
+    if (!(FinitoPositivoApert(h) && FinitoPositivoApert(dd) && dd < h) || posati.FiLongitudinali == 0)
+        return s;
+    s.Posizioni = {h - dd, dd};
+    s.c = std::max(0.0, h - dd - posati.FiLongitudinali / 20.0);
+    return s;
+}
+
+TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCassero& g, uint8_t fi, double H)
+{
+    TSezioneEsercizioMaschio s;
+    s.L = H;
+    s.t = g.SpessoreTravi();
+    s.BarreRiga = g.Barre;
+    if (!FinitoPositivoApert(H) || !FinitoPositivoApert(s.t) || fi == 0 || !(g.Corso > 0))
+        return s;
+    const TSezioneTraveCassero sez = SezioneTraveBlocchiCassero(g.Barre, fi, g.Corso, H, s.t);
+    // The rows: the bars' heights, each row with its count.
+    std::vector<std::pair<double, int>> righe;
+    for (const auto& f : sez.Sezione.Ferri) {
+        auto it = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return std::fabs(r.first - f.Y) < 1e-4; });
+        if (it == righe.end())
+            righe.push_back({f.Y, 1});
+        else
+            ++it->second;
+        s.Fi = f.DiamNom;
+    }
+    if (righe.empty())
+        return s;
+    s.BarreRiga = righe.front().second;
+    double basso = H;
+    for (const auto& r : righe) {
+        s.Posizioni.push_back(r.first);
+        basso = std::min({basso, r.first, H - r.first});
+    }
+    s.c = std::max(0.0, basso - s.Fi / 20.0);
+    return s;
+}
+
+double InizioPareteDaFilo(const checkdata::TParete& parete)
+{
+    // The model wall's start is the record's start unless the run turned
+    // it round.
+    const bool dritto = parete.Elem.NonInvert.size() < 2 || parete.Elem.NonInvert[1] != 0;
+    const uint8_t natura = dritto ? parete.NatPilIn : parete.NatPilFi;
+    const double con = parete.NewVer ? (dritto ? parete.ConIn : parete.ConFi)
+                                     : (dritto ? parete.ConIn3D : parete.ConFi3D);
+    if (parete.Mater != checkdata::MatCA ||
+        (natura != checkdata::NP_PilCa && natura != checkdata::NP_PilM) || !std::isfinite(con) || !(con > 0))
+        return 0;
+    return con / 2;
+}
+
+std::vector<TForoParete> ForiPareteAperture(const checkdata::TParete& parete, const nubrel::TMur& muro)
+{
+    const double inizio = InizioPareteDaFilo(parete);
+    std::vector<TForoParete> fori;
+    for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
+        fori.push_back({muro.Fori[i].X - inizio, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+    return fori;
+}
+
+std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g, double inizio)
+{
+    std::vector<TPezzoMaschio> v;
+    const std::array<float, 3> p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
+    const double lunghezza = std::hypot(double(muro.X2) - muro.X1, double(muro.Y2) - muro.Y1);
+    for (std::size_t k = 0; k < g.Maschi.size(); ++k) {
+        const auto& m = g.Maschi[k];
+        const double da = k == 0 ? std::min(0.0, m.Da + inizio) : m.Da + inizio;
+        const double a = k + 1 == g.Maschi.size() ? std::max(lunghezza, m.A + inizio) : m.A + inizio;
+        v.push_back({p1, p2, da, a, m.ZBase, m.ZTesta, false});
+    }
+    for (const auto& t : g.Travi)
+        v.push_back({p1, p2, t.Da + inizio, t.A + inizio, t.ZBase, t.ZTesta, true});
+    return v;
+}
+
+// ---- the force sources
+
+void ISollecitazioniMaschi::SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>&, corlin::TTipoVerifica, bool,
+                                                TMatriceSollMaschio&)
+{
+    throw vantor::EMovra("Forze sui maschi delle pareti non disponibili: eseguire il calcolo della struttura");
+}
+
+void ISollecitazioniMaschi::SollecitazioniPezziCombSingola(int, const std::vector<TPezzoMaschio>&,
+                                                           corlin::TTipoVerifica, TMatriceSollMaschio&)
+{
+    throw vantor::EMovra("Forze sui maschi delle pareti non disponibili: eseguire il calcolo della struttura");
+}
+
+std::vector<std::array<double, 7>> ISollecitazioniMaschi::SollecitazioniPezziCondizione(
+    int, const std::vector<TPezzoMaschio>&, int, corlin::TTipoVerifica)
+{
+    throw vantor::EMovra("Forze sui maschi delle pareti non disponibili: eseguire il calcolo della struttura");
+}
+
+namespace {
+
+// The pieces in one load condition: six values per end (values 1..6 of a
+// row), two ends per piece.
+std::vector<double> ValoriPezziApert(corlin::TDatiCalcoloSEF& calcolo, int gruppo,
+                                     const std::vector<TPezzoMaschio>& pezzi, int condizione,
+                                     corlin::TTipoVerifica tipo)
+{
+    std::vector<corlin::TPezzoPiastraSC> pp;
+    for (const auto& p : pezzi) {
+        corlin::TPezzoPiastraSC q;
+        q.Origine = {p.P1[0], p.P1[1], p.P1[2]};
+        q.Fine = {p.P2[0], p.P2[1], p.P2[2]};
+        q.Da = p.Da;
+        q.A = p.A;
+        q.ZBase = p.ZBase;
+        q.ZTesta = p.ZTesta;
+        q.Trave = p.Trave;
+        pp.push_back(q);
+    }
+    const auto f = calcolo.getForzePezziPiastra(gruppo, pp, condizione, tipo);
+    std::vector<double> v(12 * pezzi.size(), 0.0);
+    for (std::size_t k = 0; k < f.size() && k < pezzi.size(); ++k)
+        for (std::size_t e = 0; e < 2; ++e)
+            for (std::size_t j = 0; j < 6; ++j)
+                v[12 * k + 6 * e + j] = f[k][e][j + 1];
+    return v;
+}
+
+} // namespace
+
+void TSollecitazioniMaschiSolver::SollecitazioniPezzi(int maschio, const std::vector<TPezzoMaschio>& pezzi,
+                                                      corlin::TTipoVerifica tipo, bool valutazione,
+                                                      TMatriceSollMaschio& m)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!calcolo_.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    const std::size_t n = 2 * pezzi.size();
+    m.assign(n, {});
+    if (n == 0)
+        return;
+    auto valori = [&](int c) { return ValoriPezziApert(calcolo_, maschio, pezzi, c, tipo); };
+    auto righe = [&](const std::vector<double>& mn, const std::vector<double>& mx, bool maggiore, std::size_t riga) {
+        for (std::size_t s = 0; s < n; ++s) {
+            auto& r = m[s][riga];
+            r.assign(7, 0.0);
+            for (std::size_t j = 1; j <= 6; ++j) {
+                const std::size_t k = 6 * s + j - 1;
+                r[j] = maggiore ? murint::MaxAbsSgnMur(mn.at(k), mx.at(k)) : mn.at(k);
+            }
+        }
+    };
+    std::vector<double> mn, mx;
+    if (valutazione) {
+        const int nc = std::max(0, inviluppi_.getDatiInviluppi(tipo));
+        for (auto& s : m)
+            s.assign(static_cast<std::size_t>(nc) + 1, {});
+        for (int i = 1; i <= nc; ++i) {
+            corlin::TDatiInviluppo def;
+            inviluppi_.getDatiInviluppoCombSingola(tipo, i, def);
+            inviluppi_.InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 6 * n, valori, mn, mx);
+            righe(mn, mx, true, static_cast<std::size_t>(i));
+        }
+        return;
+    }
+    // A damage or service family without combinations has no forces (not
+    // zero forces): its sections keep the header row only.
+    if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && inviluppi_.getDatiInviluppi(tipo) <= 0) {
+        for (auto& s : m)
+            s.assign(1, {});
+        return;
+    }
+    inviluppi_.InviluppoValori(tipo, corlin::IE_StrutturaMuratura, 6 * n, valori, mn, mx);
+    for (auto& s : m)
+        s.assign(3, {});
+    righe(mn, {}, false, 1);
+    righe(mx, {}, false, 2);
+}
+
+void TSollecitazioniMaschiSolver::SollecitazioniPezziCombSingola(int maschio, const std::vector<TPezzoMaschio>& pezzi,
+                                                                 corlin::TTipoVerifica tipo, TMatriceSollMaschio& m)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!calcolo_.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    const std::size_t n = 2 * pezzi.size();
+    m.assign(n, {});
+    if (n == 0)
+        return;
+    corlin::TDatiInviluppo def;
+    inviluppi_.getDatiInviluppoCombSingola(tipo, 1, def);
+    std::vector<double> mn, mx;
+    inviluppi_.InviluppoValoriUtente(
+        def, corlin::IE_StrutturaMuratura, 6 * n,
+        [&](int c) { return ValoriPezziApert(calcolo_, maschio, pezzi, c, tipo); }, mn, mx);
+    for (std::size_t s = 0; s < n; ++s) {
+        m[s].assign(3, {});
+        for (std::size_t riga = 1; riga <= 2; ++riga) {
+            auto& r = m[s][riga];
+            r.assign(7, 0.0);
+            const auto& v = riga == 1 ? mn : mx;
+            for (std::size_t j = 1; j <= 6; ++j)
+                r[j] = v.at(6 * s + j - 1);
+        }
+    }
+}
+
+std::vector<std::array<double, 7>> TSollecitazioniMaschiSolver::SollecitazioniPezziCondizione(
+    int maschio, const std::vector<TPezzoMaschio>& pezzi, int condizione, corlin::TTipoVerifica tipo)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!calcolo_.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    const std::vector<double> v = ValoriPezziApert(calcolo_, maschio, pezzi, condizione, tipo);
+    std::vector<std::array<double, 7>> r(2 * pezzi.size());
+    for (std::size_t s = 0; s < r.size(); ++s)
+        for (std::size_t j = 1; j <= 6; ++j)
+            r[s][j] = v[6 * s + j - 1];
+    return r;
+}
+
+// ---- the wall
+
+namespace {
+
+void ScriviSezioneApert(uint8_t* e, std::size_t o, const TRisultatoSezionePareteCA& r)
+{
+    using namespace PezzoPareteCA;
+    ScriviSingleApert(e, o + Z, r.z);
+    ScriviSingleApert(e, o + NEd, r.NEd);
+    ScriviSingleApert(e, o + MEd, r.MEd);
+    ScriviSingleApert(e, o + NRd, r.NRd);
+    ScriviSingleApert(e, o + MRd, r.MRd);
+    ScriviSingleApert(e, o + CoeffFless, r.CoeffFlessione);
+    ScriviSingleApert(e, o + VEd, r.VEd);
+    ScriviSingleApert(e, o + VRd, r.VRd);
+    ScriviSingleApert(e, o + VRdMax, r.VRdMax);
+    ScriviSingleApert(e, o + VRds, r.VRds);
+    ScriviSingleApert(e, o + Cot, r.CotTeta);
+    ScriviSingleApert(e, o + CoeffTaglio, r.CoeffTaglio);
+    ScriviSingleApert(e, o + Eps, r.Eps);
+    ScriviSingleApert(e, o + Nu, r.Nu);
+    ScriviSingleApert(e, o + Passo, r.PassoVerticali);
+    ScriviSingleApert(e, o + Area, r.AreaVerticali);
+    e[o + Critica] = r.ZonaCritica ? 1 : 0;
+    e[o + Fi] = r.FiVerticali;
+    e[o + Righe] = static_cast<uint8_t>(std::clamp(r.RigheVerticali, 0, 255));
+    ScriviSingleApert(e, o + CoeffFuoriPiano, r.CoeffFuoriPiano);
+    ScriviSingleApert(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
+    ScriviSingleApert(e, o + AreaNu, r.AreaNu);
+}
+
+void ScriviTraveApert(uint8_t* e, std::size_t o, const TTraveAperture& t, const TRisultatoTraveAperture& r)
+{
+    using namespace PezzoTraveAperture;
+    e[o + Tipo] = MarcaTrave;
+    e[o + Accoppiamento] = r.Accoppiamento ? 1 : 0;
+    e[o + FiLong] = r.FiLongitudinali;
+    e[o + FiStaffe] = r.FiStaffe;
+    e[o + FiDiag] = r.FiDiagonali;
+    e[o + NumLong] = static_cast<uint8_t>(std::clamp(r.NumLongitudinali, 0, 255));
+    e[o + BarreDiag] = static_cast<uint8_t>(std::clamp(r.BarreDiagonale, 0, 255));
+    ScriviSingleApert(e, o + MEd, r.MEd);
+    ScriviSingleApert(e, o + MRd, r.MRd);
+    ScriviSingleApert(e, o + CoeffFless, r.CoeffFlessione);
+    ScriviSingleApert(e, o + VEd, r.VEd);
+    ScriviSingleApert(e, o + VRd, r.VRd);
+    ScriviSingleApert(e, o + VRds, r.VRds);
+    ScriviSingleApert(e, o + VRcd, r.VRcd);
+    ScriviSingleApert(e, o + CoeffTaglio, r.CoeffTaglio);
+    ScriviSingleApert(e, o + PassoStaffe, r.PassoStaffe);
+    ScriviSingleApert(e, o + AreaLong, r.AreaLongitudinali);
+    ScriviSingleApert(e, o + Luce, t.Luce());
+    ScriviSingleApert(e, o + Altezza, t.Altezza());
+    ScriviSingleApert(e, o + Da, t.Da);
+    ScriviSingleApert(e, o + ZBase, t.ZBase);
+    ScriviSingleApert(e, o + VEdAnalisi, r.VEdAnalisi);
+    ScriviSingleApert(e, o + VEdGerarchia, r.VEdGerarchia);
+}
+
+std::string NomePareteApert(const checkdata::TParete& p)
+{
+    return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
+}
+
+// The neutral axis of a pier section's in-plane bending check with the
+// given bars (the depth the sliding resistance needs): the section engine
+// with the same layout the wall-section check lays.
+double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
+{
+    if (!(d.FiVerticali > 0) || !(d.PassoVerticali > 0) || !(d.L > 0) || !(d.t > 0) || std::fabs(s.M) == 0)
+        return 0.0;
+    TInputSezioneParete in;
+    in.N1 = static_cast<float>(s.N1);
+    in.N2 = static_cast<float>(s.N2);
+    in.M1 = static_cast<float>(std::fabs(s.M));
+    in.M2 = 0;
+    in.AsMin = static_cast<float>(0.002 * d.L * d.t);
+    in.AsMax = static_cast<float>(0.04 * d.L * d.t);
+    in.FiMin1 = in.FiMax1 = d.FiVerticali;
+    in.K0_1 = in.KMax1 = 2;
+    in.c = static_cast<float>(d.Copriferro + d.FiVerticali / 20.0);
+    in.sMax = static_cast<float>(d.PassoVerticali);
+    SezioneMaterialiPareteCA(d, in);
+    uint8_t blocco[124] = {};
+    VerificaSezionePareteCA(in, blocco);
+    auto single = [&](std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, blocco + o, 4);
+        return static_cast<double>(f);
+    };
+    const std::size_t gov =
+        single(SezParete::Verifica + SezParete::Coeff) < single(SezParete::Coeff) ? SezParete::Verifica : 0;
+    const double x = single(gov + SezParete::Asse);
+    return std::isfinite(x) ? x : 0.0;
+}
+
+// The block and the materials of a block-formwork pier or lintel.
+template <class T>
+void MaterialiCassApert(const TDatiPareteCA& d, const TGeometriaBloccoCassero& g, T& x)
+{
+    x.Blocco = g;
+    x.fck = d.fck;
+    x.fcd = d.fcd;
+    x.fyd = d.fyd;
+    x.Es = d.Es;
+    x.EpsC2 = d.EpsC2;
+    x.EpsCu = d.EpsCu;
+    x.EpsUd = d.EpsUd;
+}
+
+// A block-formwork lintel end's result in the lintel's terms: its course
+// bars as longitudinal bars, the cores' bars as its links.
+TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const TRisultatoEstremoTraveCassero& o)
+{
+    TRisultatoTraveAperture r;
+    r.CodDati = o.CodDati;
+    r.MEd = o.MSd;
+    r.VEd = r.VEdAnalisi = o.VSd;
+    r.d = o.d;
+    r.FiLongitudinali = dc.FiOrizzontali;
+    r.NumLongitudinali = o.As > 0 ? static_cast<int>(std::lround(o.As / AreaBarraApert(dc.FiOrizzontali))) : 0;
+    r.AreaLongitudinali = o.As;
+    r.MRd = o.MResd;
+    r.CoeffFlessione = o.FSFlex;
+    r.FiStaffe = dc.FiVerticali;
+    r.PassoStaffe = dc.PassoVerticali;
+    r.CotTeta = o.CotTeta;
+    r.VRds = o.VRds;
+    r.VRcd = o.VRdmax;
+    r.VLimiteCls = o.VRdc;
+    r.VRd = o.VResd;
+    r.CoeffTaglio = o.FSTg;
+    if (o.CodDati == 0) {
+        const bool f = o.FSFlex < 1, v = o.FSTg < 1;
+        r.Codice = f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
+    }
+    return r;
+}
+
+// The pier's designed bars beside a section's results (offsets in
+// `PezzoMaschioAperture`).
+void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProgettoMaschioAperture& p, std::size_t k)
+{
+    using namespace PezzoMaschioAperture;
+    e[o + Marca] = MarcaMaschio;
+    e[o + FiOrizz] = p.Taglio.FiOrizzontali;
+    e[o + FiIncl] = p.Taglio.Inclinate.FiBarreFascio;
+    e[o + BarreFascio] = p.Taglio.Inclinate.NumBarreFascio;
+    e[o + FiLegature] = p.Legature.Diametro;
+    e[o + LegatureMq] = p.Legature.NumeroAlMq;
+    e[o + CodLimiti] = p.CodLimiti;
+    e[o + CodLegature] = p.Legature.CodNumero != 0 ? p.Legature.CodNumero : p.Legature.CodDiametro;
+    ScriviSingleApert(e, o + PassoOrizz, p.Taglio.PassoOrizzontali);
+    ScriviSingleApert(e, o + AngoloIncl, p.Taglio.Inclinate.Angolo);
+    const auto& t = p.Taglio.Sezioni[k];
+    ScriviSingleApert(e, o + Vdd, t.Vdd);
+    ScriviSingleApert(e, o + Vid, t.Vid);
+    ScriviSingleApert(e, o + Vfd, t.Vfd);
+    ScriviSingleApert(e, o + PassoConfinato, p.Legature.PassoZonaConfinata);
+    ScriviSingleApert(e, o + LungConfinata, p.Legature.LunghezzaConfinata);
+    ScriviSingleApert(e, o + Rapporto, p.Rapporto);
+    ScriviSingleApert(e, o + RapportoMin, p.RapportoMinimo);
+    ScriviSingleApert(e, o + Eps, p.Eps);
+    e[o + CodDutt] = p.Duttilita.Codice;
+    e[o + DuttilitaEseguita] = p.DuttilitaEseguita ? 1 : 0;
+    e[o + FiStaffeDutt] = p.Duttilita.FiStaffe;
+    ScriviSingleApert(e, o + PassoDutt, p.Duttilita.Passo);
+    ScriviSingleApert(e, o + AlfaOmega, p.Duttilita.AlfaOmega);
+    ScriviSingleApert(e, o + RichiestoDutt, p.Duttilita.Richiesto);
+    ScriviSingleApert(e, o + MuPhi, p.Duttilita.MuPhi);
+}
+
+// A pier section's damage-state and service outcome: every check asked
+// was made and passed.
+bool EsercizioMaschioSoddisfatto(const TRisultatoPareteAperture& R, std::size_t k)
+{
+    if (k >= R.Esercizio.size())
+        return true;
+    for (const auto& r : R.Esercizio[k])
+        if (!r.Verificata())
+            return false;
+    if (!R.LimitiEsercizio.Sld)
+        return true;
+    return k < R.SldFatta.size() && R.SldFatta[k] && k < R.Sld.size() && R.Sld[k].CodFlessione == 0 &&
+           R.Sld[k].CodDati == 0 && R.Sld[k].CodTaglio == 0;
+}
+
+// A piece entry of the regular-wall block (1,060 bytes) gets the damage
+// state and service of its two sections: per combination kind the
+// governing section's stress block and crack block, with their codes and
+// run flags where a regular wall keeps them (PezzoPareteCA); the damage
+// state's codes, the first failing (or not made) of the two sections'.
+void EsercizioPezzoRegolareApert(const std::array<TEsitoEsercizioMaschio, 3>& a,
+                                 const std::array<TEsitoEsercizioMaschio, 3>& b, const TStatoSldAperture& sa,
+                                 const TStatoSldAperture& sb, uint8_t* e)
+{
+    namespace E = ElemPareteCA;
+    namespace X = EsercizioMaschioAperture;
+    const auto gt = EsercizioGovernantePezzoAperture(a, b, false);
+    const auto gf = EsercizioGovernantePezzoAperture(a, b, true);
+    TStatoSldAperture st = sa;
+    if (sa.Fatta && sa.CodFlessione == 0 && sa.CodTaglio == 0)
+        st = sb;
+    st.Fatta = sa.Fatta && sb.Fatta;
+    st.TaglioFatto = sa.TaglioFatto || sb.TaglioFatto;
+    checkdata::TDatiOut_Elem et{}, ef{};
+    ScriviEsercizioAperture(gt, st, et.data());
+    ScriviEsercizioAperture(gf, st, ef.data());
+    std::memcpy(e + PezzoPareteCA::TensioniSle, et.data() + E::TE_R, 3 * 40);
+    std::memcpy(e + PezzoPareteCA::FessureSle, ef.data() + E::Fess_R, 3 * 28);
+    uint8_t* eff = e + PezzoPareteCA::Effettuate;
+    for (std::size_t c = 0; c < 3; ++c) {
+        eff[E::EffTens + c] = et.data()[E::Effettuate + E::EffTens + c];
+        eff[E::EffFess + c] = ef.data()[E::Effettuate + E::EffFess + c];
+        e[PezzoPareteCA::CodTensioniSle + c] = et.data()[X::Base + X::CodTens + c];
+        e[PezzoPareteCA::CodFessureSle + c] = ef.data()[X::Base + X::CodFess + c];
+    }
+    eff[E::EffSld] = et.data()[E::Effettuate + E::EffSld];
+    eff[E::EffTaglioSld] = et.data()[E::Effettuate + E::EffTaglioSld];
+    e[PezzoMaschioAperture::CodSldRegolare] = et.data()[X::Base + X::CodSld];
+    e[PezzoMaschioAperture::CodTaglioSldRegolare] =
+        et.data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ByteProgParete::TaglioSld];
+}
+
+// A lintel end's damage-state outcome as its element result keeps it:
+// bending (with a data code) under CodMaschioSld, the shear code its own.
+TStatoSldAperture StatoSldTraveApert(const TRisultatoPareteAperture& R, std::size_t k)
+{
+    TStatoSldAperture st;
+    st.Chiesta = R.LimitiEsercizio.Sld;
+    st.Fatta = k < R.SldTraviFatta.size() && R.SldTraviFatta[k] && k < R.SldTravi.size();
+    if (!st.Fatta)
+        return st;
+    const auto& r = R.SldTravi[k];
+    st.TaglioFatto = r.CodDati == 0;
+    st.CodFlessione = r.CodDati != 0 || r.Codice == CodTraveFlessione || r.Codice == CodTraveFlessioneTaglio
+                          ? CodMaschioSld
+                          : 0;
+    st.CodTaglio = r.Codice == CodTraveTaglio || r.Codice == CodTraveDiagonali || r.Codice == CodTraveFlessioneTaglio
+                       ? (r.Codice == CodTraveFlessioneTaglio ? CodTraveTaglio : r.Codice)
+                       : 0;
+    return st;
+}
+
+// A lintel end's damage-state and service outcome: every check asked was
+// made and passed.
+bool EsercizioTraveSoddisfatto(const TRisultatoPareteAperture& R, std::size_t k)
+{
+    if (k < R.EsercizioTravi.size())
+        for (const auto& r : R.EsercizioTravi[k])
+            if (!r.Verificata())
+                return false;
+    if (!R.LimitiEsercizio.Sld || R.EsercizioTravi.empty())
+        return true;
+    return k < R.SldTraviFatta.size() && R.SldTraviFatta[k] && R.SldTravi[k].Verificata();
+}
+
+// The forces of every pier section in one damage or service family, as
+// the ultimate ones are read; a section without rows, or with a value
+// that is not a number, has none (`presenti` false).
+void SollecitazioniFamigliaApert(const TContestoPareti& c, const checkdata::TParete& parete, int gruppo,
+                                 const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica tipo,
+                                 std::vector<TSollSezionePareteCA>& soll, std::vector<bool>& presenti)
+{
+    const std::size_t n = 2 * pezzi.size();
+    soll.assign(n, {});
+    presenti.assign(n, false);
+    TMatriceSollMaschio mm;
+    c.Sollecitazioni->SollecitazioniPezzi(gruppo, pezzi, tipo, false, mm);
+    if (mm.size() != n)
+        return;
+    const auto& dg = c.Modello->DatiGenModello.StrutturaDatiGenerali;
+    if (parete.Piano <= nubrel::MaxPiani)
+        checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mm);
+    for (std::size_t k = 0; k < n; ++k) {
+        bool righe = false;
+        for (std::size_t r = 1; r < mm[k].size(); ++r)
+            righe = righe || mm[k][r].size() >= 6;
+        if (righe && SollecitazioniSezionePareteCA(mm[k], 0.0, soll[k]))
+            presenti[k] = true;
+    }
+}
+
+// The damage-state and service checks of the piers with the bars the
+// ultimate check laid; false when one fails or is not made.
+bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& parete, const nubrel::TMur& muro,
+                          const TDatiPareteCA& d, int gruppo, const std::vector<TPezzoMaschio>& pezzi,
+                          const std::vector<double>& spessoreCass, bool cassero, const TGeometriaBloccoCassero& geoCass,
+                          TRisultatoPareteAperture& R,
+                          const std::function<void(const std::string&, uint8_t)>& messaggio)
+{
+    const auto& m = *c.Modello;
+    double Ecm = 0, fctm = 0;
+    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+        Ecm = cls.Ec;
+        fctm = cls.fctm;
+    }
+    const auto& acc = m.EditorMateriali.AcciaioArm(1);
+    const double fyk = acc.fyk > 0 ? acc.fyk : d.fyd * 1.15;
+    R.LimitiEsercizio = LimitiEsercizioAperture(c.Preferenze, d.fck, fyk, Ecm, fctm);
+    const auto& lim = R.LimitiEsercizio;
+    if (!lim.Sld && !lim.AlcunaEsercizio())
+        return true;
+    const auto& g = R.Geometria;
+    const std::size_t nSez = 2 * g.Maschi.size();
+    if (R.Maschi.size() != nSez)
+        return true;
+    R.Esercizio.assign(nSez, {});
+    R.Sld.assign(lim.Sld ? nSez : 0, {});
+    R.SldFatta.assign(lim.Sld ? nSez : 0, false);
+    const std::size_t nTravi = R.Travi.size() == 2 * g.Travi.size() ? R.Travi.size() : 0;
+    R.EsercizioTravi.assign(nTravi, {});
+    R.SldTravi.assign(lim.Sld ? nTravi : 0, {});
+    R.SldTraviFatta.assign(lim.Sld ? nTravi : 0, false);
+    const std::size_t baseTravi = nSez;
+    // A block-formwork lintel's data with the course bars its design laid.
+    auto datiTraveCass = [&](std::size_t j) {
+        TDatiTraveCassero dc;
+        MaterialiCassApert(d, geoCass, dc);
+        dc.FiOrizzontali = R.Travi[2 * j].FiLongitudinali;
+        dc.FiVerticali = R.Travi[2 * j].FiStaffe;
+        dc.PassoVerticali = R.Travi[2 * j].PassoStaffe;
+        return dc;
+    };
+    bool esito = true;
+    // The damage state: the pier sections with their bars under the
+    // elastic members' rules (NTC 2018 §7.3.6.1).
+    const char classeSld = d.Normativa == 3 ? 'L' : 'N';
+    if (lim.Sld) {
+        std::vector<TSollSezionePareteCA> sld;
+        std::vector<bool> pres;
+        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, corlin::TV_SLD, sld, pres);
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            const auto& mm = g.Maschi[i];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t j = 2 * i + k;
+                const auto& ru = R.Maschi[j];
+                sld[j].z = k == 0 ? mm.ZBase : mm.ZTesta;
+                if (!pres[j] || ru.CodDati != 0 || ru.FiVerticali == 0)
+                    continue;
+                TRisultatoSezionePareteCA rs;
+                if (cassero) {
+                    // The block pier's design at the damage-state forces: the
+                    // bars laid pass when it asks no larger diameter than
+                    // theirs (the same cores hold them).
+                    TDatiMaschioCassero dm;
+                    MaterialiCassApert(d, geoCass, dm);
+                    dm.Lw = d.L;
+                    dm.Da = mm.Da;
+                    dm.A = mm.A;
+                    dm.Normativa = d.Normativa;
+                    dm.Classe = classeSld;
+                    dm.VerificaTaglio = false;
+                    std::array<TSollSezionePareteCA, 2> ss{sld[2 * i], sld[2 * i + 1]};
+                    if (!pres[2 * i] || !pres[2 * i + 1])
+                        ss[k == 0 ? 1 : 0] = sld[j];
+                    const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, ss);
+                    const auto& sc = rc.Sezioni[k];
+                    rs.z = sld[j].z;
+                    rs.CodDati = rc.CodDati;
+                    rs.CodFlessione = sc.CodFlessione != 0 || rc.FiVerticali > ru.FiVerticali ? CodMaschioSld : 0;
+                    rs.NEd = sc.NEd;
+                    rs.MEd = sc.MEd;
+                    rs.NRd = sc.NRd;
+                    rs.MRd = sc.MRd;
+                    rs.CoeffFlessione = sc.CoeffFlessione;
+                    rs.CoeffFuoriPiano = sc.CoeffFuoriPiano;
+                    rs.MRdFuoriPiano = sc.MRdFuoriPiano;
+                    rs.FiVerticali = ru.FiVerticali;
+                    rs.RigheVerticali = ru.RigheVerticali;
+                    rs.PassoVerticali = ru.PassoVerticali;
+                    rs.AreaVerticali = ru.AreaVerticali;
+                    rs.FiOrizzontali = ru.FiOrizzontali;
+                    rs.PassoOrizzontali = ru.PassoOrizzontali;
+                } else {
+                    TDatiPareteCA dp = d;
+                    dp.L = mm.L();
+                    dp.Classe = classeSld;
+                    dp.FiVerticali = ru.FiVerticali;
+                    // As the ultimate re-check: a hair over the spacing so
+                    // that the rows survive single precision.
+                    dp.PassoVerticali = ru.PassoVerticali * (1 + 1e-5);
+                    dp.FiOrizzontali = ru.FiOrizzontali;
+                    dp.PassoOrizzontali = ru.PassoOrizzontali;
+                    dp.VerificaTaglio = d.VerificaTaglio && ru.FiOrizzontali > 0 && ru.PassoOrizzontali > 0;
+                    rs = VerificaSezionePezzoPareteCA(dp, sld[j]);
+                    if (rs.CodFlessione != 0)
+                        rs.CodFlessione = CodMaschioSld;
+                }
+                R.Sld[j] = rs;
+                R.SldFatta[j] = true;
+            }
+        }
+        // The lintels at the damage-state forces with their laid bars.
+        for (std::size_t j = 0; 2 * j < nTravi; ++j) {
+            const auto& tr = g.Travi[j];
+            const std::size_t i0 = baseTravi + 2 * j;
+            if (cassero) {
+                const TDatiTraveCassero dc = datiTraveCass(j);
+                std::array<TEstremoTraveCassero, 2> es;
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (pres[i0 + k])
+                        es[k] = {tr.Altezza(), std::max(sld[i0 + k].N1, sld[i0 + k].N2), sld[i0 + k].V, sld[i0 + k].M};
+                const TRisultatoTraveCassero rc = VerificaTraveBlocchiCassero(dc, es);
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (pres[i0 + k]) {
+                        R.SldTravi[2 * j + k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
+                        R.SldTraviFatta[2 * j + k] = true;
+                    }
+            } else
+                for (std::size_t k = 0; k < 2; ++k) {
+                    if (!pres[i0 + k])
+                        continue;
+                    const auto& t = sld[i0 + k];
+                    TSollTraveAperture se;
+                    se.V = t.V;
+                    se.N = std::max(std::fabs(t.N1), std::fabs(t.N2));
+                    se.M = t.M;
+                    R.SldTravi[2 * j + k] = VerificaTraveApertureArmata(R.Travi[2 * j + k], se);
+                    R.SldTraviFatta[2 * j + k] = true;
+                }
+        }
+    }
+    // Service: each section with its rows of bars.
+    const corlin::TTipoVerifica tipi[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                           corlin::TV_SLE_QuasiPermanente};
+    for (std::size_t f = 0; f < 3; ++f) {
+        if (!lim.Richiesta(f))
+            continue;
+        std::vector<TSollSezionePareteCA> sle;
+        std::vector<bool> pres;
+        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, tipi[f], sle, pres);
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            const auto& mm = g.Maschi[i];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t j = 2 * i + k;
+                const auto& ru = R.Maschi[j];
+                TSezioneEsercizioMaschio sez;
+                sez.L = mm.L();
+                sez.Es = d.Es;
+                sez.Fi = ru.FiVerticali;
+                if (cassero) {
+                    sez.t = spessoreCass[i];
+                    sez.BarreRiga = geoCass.Barre;
+                    // The bars' clear cover inside the core: 1.5 cm and
+                    // the course bars (UPareteCassero.h).
+                    sez.c = 1.5 + ru.FiOrizzontali / 10.0;
+                    for (double y : PosizioniBarreCassero(geoCass, d.L, mm.Da, mm.A, ru.FiVerticali, ru.FiOrizzontali))
+                        sez.Posizioni.push_back(y - mm.Da);
+                } else {
+                    sez.t = d.t;
+                    sez.c = d.Copriferro;
+                    sez.Posizioni = PosizioniUniformiMaschio(d.Copriferro, ru.FiVerticali, ru.PassoVerticali,
+                                                            ru.RigheVerticali);
+                }
+                std::vector<TSollEsercizioPareteCA> comb;
+                if (pres[j]) {
+                    const double z = k == 0 ? mm.ZBase : mm.ZTesta;
+                    for (double N : {sle[j].N1, sle[j].N2})
+                        comb.push_back({z, N, sle[j].M, sle[j].MFuoriPiano});
+                }
+                R.Esercizio[j][f] = VerificaEsercizioMaschioAperture(sez, lim, f, comb);
+            }
+        }
+        // The lintels bent in the wall's plane with their laid bars.
+        for (std::size_t j = 0; 2 * j < nTravi; ++j) {
+            const auto& tr = g.Travi[j];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t i = baseTravi + 2 * j + k;
+                const auto& rt = R.Travi[2 * j + k];
+                TSezioneEsercizioMaschio sez = cassero
+                                                   ? SezioneEsercizioTraveCassero(geoCass, rt.FiLongitudinali, tr.Altezza())
+                                                   : SezioneEsercizioTraveAperture(tr.Altezza(), d.t, rt);
+                sez.Es = d.Es;
+                std::vector<TSollEsercizioPareteCA> comb;
+                if (pres[i])
+                    for (double N : {sle[i].N1, sle[i].N2})
+                        comb.push_back({0.0, N, sle[i].M, sle[i].MFuoriPiano});
+                R.EsercizioTravi[2 * j + k][f] = VerificaEsercizioMaschioAperture(sez, lim, f, comb);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < g.Maschi.size(); ++i)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::size_t j = 2 * i + k;
+            const std::string dove =
+                ", maschio " + std::to_string(i + 1) + (k == 0 ? ", sezione inferiore" : ", sezione superiore");
+            for (const auto& r : R.Esercizio[j]) {
+                messaggio(dove, r.CodTensioni);
+                if (r.CodFessure != r.CodTensioni || r.CodFessure != CodMaschioEsercizioNonEseguita)
+                    messaggio(dove, r.CodFessure);
+            }
+            if (lim.Sld) {
+                const bool fatta = R.SldFatta[j];
+                messaggio(dove, !fatta ? CodMaschioEsercizioNonEseguita
+                                       : (R.Sld[j].CodFlessione != 0 || R.Sld[j].CodDati != 0 ? CodMaschioSld : 0));
+                if (fatta)
+                    messaggio(dove + " (S.L.D.)", R.Sld[j].CodTaglio);
+            }
+            esito = esito && EsercizioMaschioSoddisfatto(R, j);
+        }
+    for (std::size_t j = 0; 2 * j < nTravi; ++j)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::size_t i = 2 * j + k;
+            const auto& tr = g.Travi[j];
+            const std::string dove = std::string(tr.Sopra ? ", architrave sopra" : ", fascia sotto") +
+                                     " l'apertura " + std::to_string(tr.Foro + 1) +
+                                     (k == 0 ? ", estremo sinistro" : ", estremo destro");
+            for (const auto& r : R.EsercizioTravi[i]) {
+                messaggio(dove, r.CodTensioni);
+                if (r.CodFessure != r.CodTensioni || r.CodFessure != CodMaschioEsercizioNonEseguita)
+                    messaggio(dove, r.CodFessure);
+            }
+            if (lim.Sld) {
+                const TStatoSldAperture st = StatoSldTraveApert(R, i);
+                messaggio(dove, st.Fatta ? st.CodFlessione : CodMaschioEsercizioNonEseguita);
+                if (st.Fatta && R.SldTravi[i].CodDati != 0)
+                    messaggio(dove + " (S.L.D.)", R.SldTravi[i].CodDati);
+                else if (st.Fatta)
+                    messaggio(dove + " (S.L.D.)", st.CodTaglio);
+            }
+            esito = esito && EsercizioTraveSoddisfatto(R, i);
+        }
+    return esito;
+}
+
+} // namespace
+
+bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
+                              const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris)
+{
+    if (!c.Modello)
+        throw vantor::EMovra("Modello non disponibile per la verifica delle pareti");
+    const auto& dg = c.Modello->DatiGenModello.StrutturaDatiGenerali;
+    const bool valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    TRisultatoPareteAperture locale;
+    TRisultatoPareteAperture& R = ris ? *ris : locale;
+    R = TRisultatoPareteAperture{};
+
+    // The openings from the start column's face, where the check's length
+    // starts (the model measures them from the fixed line).
+    const std::vector<TForoParete> fori = ForiPareteAperture(parete, muro);
+    R.Geometria = GeometriaPareteAperture(d.L, muro.Altezza, fori);
+    const auto& g = R.Geometria;
+
+    checkdata::TPareteNew& nuovo = InviluppoBase == corlin::TV_SLC   ? parete.New_Slc
+                                   : InviluppoBase == corlin::TV_SLV ? parete.New_Slu
+                                                                     : parete.New_Sld;
+    checkdata::TPareteReg& blocco = InviluppoBase == corlin::TV_SLC   ? parete.Re_Slc
+                                    : InviluppoBase == corlin::TV_SLV ? parete.Re_Slu
+                                                                      : parete.Re_Sld;
+    if (parete.NewVer) {
+        nuovo.Clear();
+        nuovo.Eseguita = true;
+    } else {
+        blocco = checkdata::TPareteReg{};
+        blocco.Set<uint8_t>(0, 1);
+    }
+    parete.NumFori_M2 = static_cast<uint8_t>(std::min<std::size_t>(fori.size(), 10));
+    for (std::size_t i = 0; i < parete.NumFori_M2; ++i)
+        parete.PosizioniFori.Set<float>(4 * i, static_cast<float>(fori[i].X));
+    const std::size_t nPezzi = g.Maschi.size() + g.Travi.size();
+    auto rifiuta = [&](uint8_t codice, const std::string& dove) {
+        uint8_t* e = nullptr;
+        if (parete.NewVer) {
+            nuovo.DatiVer.DOP.resize(1);
+            e = nuovo.DatiVer.DOP[0].data();
+            e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] = codice;
+            e[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            nuovo.DatiVer.EsitoGen = false;
+        } else {
+            e = blocco.data() + checkdata::TPareteReg::OffSez(1);
+            e[PezzoPareteCA::Esito] = 0;
+            e[PezzoPareteCA::CodDati] = codice;
+        }
+        parete.NumPezzi = 1;
+        parete.EsitoVerifica = checkdata::EV_KO;
+        if (messaggi)
+            messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(codice));
+        return false;
+    };
+    if (g.Codice != 0)
+        return rifiuta(g.Codice, g.Foro >= 0 ? ", apertura " + std::to_string(g.Foro + 1) : std::string());
+    // A wall cast in formwork blocks: its piers on the cores, its lintels
+    // on the webs' concrete (UPareteCassero.h).
+    vantor2::TBloccoCassero bloccoCass;
+    const bool cassero = PareteCassero(*c.Modello, muro, &bloccoCass);
+    TGeometriaBloccoCassero geoCass;
+    if (cassero) {
+        std::string perche;
+        if (GeometriaBloccoCassero(bloccoCass, geoCass, &perche) != 0)
+            return rifiuta(CodCasseroBlocco, " (" + perche + ")");
+    }
+    // The regular block keeps ten pieces.
+    if (!parete.NewVer && nPezzi > 10)
+        return rifiuta(CodPareteCAAperture, "");
+
+    if (!c.Sollecitazioni)
+        throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
+    const std::vector<TPezzoMaschio> pezzi = PezziPareteAperture(muro, g, InizioPareteDaFilo(parete));
+    TMatriceSollMaschio ms;
+    c.Sollecitazioni->SollecitazioniPezzi(gruppo, pezzi, InviluppoBase, valutazione, ms);
+    if (ms.size() != 2 * pezzi.size())
+        vantor::LanciaRangeError(static_cast<long long>(ms.size()), static_cast<long long>(2 * pezzi.size()),
+                                 static_cast<long long>(2 * pezzi.size()));
+    if (parete.Piano <= nubrel::MaxPiani)
+        checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+    // A designed wall: its piers' ultimate forces raised by their shares of
+    // the increments the envelopes over the wall's height (NTC 2018
+    // §7.4.4.5.1, EN 1998-1 5.5.2.4.1) give the whole wall at their
+    // sections' heights.
+    if (!valutazione && InviluppoBase == corlin::TV_SLV && !g.Maschi.empty()) {
+        TMatriceSollMaschio mw;
+        c.Sollecitazioni->Sollecitazioni(gruppo, corlin::TV_SLV, false, false, mw);
+        if (parete.Piano <= nubrel::MaxPiani)
+            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mw);
+        TPilaParete pila;
+        if (!PilaInviluppiPareteCA(*c.Modello, *c.Sollecitazioni, parete, mw, c.DatiSismici.SistemiDoppi, pila))
+            return rifiuta(CodMaschioApSollecitazioni, "");
+        if (pila.Descritta) {
+            const double z0 = pila.Sezioni[2 * pila.Piano].z;
+            std::vector<double> quote, lunghezze;
+            std::vector<TSezioneInviluppoParete> maschi;
+            for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+                lunghezze.push_back(g.Maschi[i].L());
+                for (std::size_t k = 0; k < 2; ++k) {
+                    quote.push_back(z0 + (k == 0 ? g.Maschi[i].ZBase : g.Maschi[i].ZTesta));
+                    TSezioneInviluppoParete sm;
+                    if (!SezioneInviluppoRighe(ms[2 * i + k], quote.back(), sm))
+                        return rifiuta(CodMaschioApSollecitazioni, "");
+                    maschi.push_back(sm);
+                }
+            }
+            const auto inv = InviluppiPilaAlleQuote(pila.Dati, pila.Altezze, pila.Sezioni, pila.Piano, quote);
+            if (inv.Pila.Momenti || inv.Pila.Taglio) {
+                RipartisciInviluppoMaschi(lunghezze, inv.Analisi, inv.Inviluppo, maschi);
+                for (std::size_t k = 0; k < maschi.size(); ++k)
+                    ApplicaInviluppoRighe(ms[k], maschi[k]);
+            }
+        }
+    }
+    // Every cut read once, as the wall without openings reads its own; a
+    // force that is not a number refuses the wall.
+    std::vector<TSollSezionePareteCA> tagli(ms.size());
+    for (std::size_t k = 0; k < ms.size(); ++k)
+        if (!SollecitazioniSezionePareteCA(ms[k], 0.0, tagli[k]))
+            return rifiuta(CodMaschioApSollecitazioni, "");
+
+    bool esito = true;
+    auto messaggio = [&](const std::string& dove, uint8_t cod) {
+        if (messaggi && cod != 0)
+            messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(cod));
+    };
+    // The whole wall's height (the storeys over the building's base) for
+    // its slenderness.
+    double altezzaParete = 0;
+    for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
+        altezzaParete += dg.Piani[k].Altezza;
+    if (!(altezzaParete > 0))
+        altezzaParete = muro.Altezza;
+    const bool sismica = DissipativaApert(d.Classe);
+    const bool snella = PareteSnellaAperture(altezzaParete, d.L);
+    // The periods the curvature-ductility demand reads: TC of the elastic
+    // spectrum and the building's first period (none: no ductility check).
+    double periodoTC = 0;
+    if (sismica && d.Normativa == 6 && c.DatiSismici.T1 > 0) {
+        std::array<nubrel::TSpettroSito, 4> sp;
+        nubrel::TSpettroDM dm;
+        c.Modello->DatiGenModello.getValoriSpettro(false, true, 980.6, sp, dm);
+        periodoTC = sp[0].TCOrizz;
+    }
+    const TRapportiVerticaliAperture rapporti = RapportiVerticaliAperture(d.Normativa, d.Classe, sismica);
+    const uint8_t fiMaxNorma = DiametroMassimoVerticaliAperture(sismica, d.t);
+    // The cores' equivalent thickness of each block pier (its service
+    // section).
+    std::vector<double> spessoreCass(g.Maschi.size(), 0.0);
+    // Piers: sections at the bottom and the top of their free height, one
+    // layout of vertical bars over the pier's height, then the shear bars.
+    for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+        const auto& mm = g.Maschi[i];
+        TDatiPareteCA dp = d;
+        dp.L = mm.L();
+        std::array<TSollSezionePareteCA, 2> soll;
+        std::array<TRisultatoSezionePareteCA, 2> rs;
+        for (std::size_t k = 0; k < 2; ++k) {
+            soll[k] = tagli[2 * i + k];
+            soll[k].z = k == 0 ? mm.ZBase : mm.ZTesta;
+            if (!cassero)
+                rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+        }
+        TRisultatoProgettoMaschioAperture prog;
+        const bool datiBuoni = rs[0].CodDati == 0 && rs[1].CodDati == 0;
+        if (cassero) {
+            TDatiMaschioCassero dm;
+            MaterialiCassApert(d, geoCass, dm);
+            dm.Lw = d.L;
+            dm.Da = mm.Da;
+            dm.A = mm.A;
+            dm.Normativa = d.Normativa;
+            dm.Classe = d.Classe;
+            dm.q = d.q;
+            dm.RapportoSe = d.RapportoSe;
+            dm.CotMin = d.CotMin;
+            dm.CotMax = d.CotMax;
+            const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, soll);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const auto& sc = rc.Sezioni[k];
+                auto& r = rs[k];
+                r = TRisultatoSezionePareteCA{};
+                r.z = soll[k].z;
+                r.CodDati = rc.CodDati;
+                r.CodSforzoNormale = sc.CodSforzoNormale;
+                r.CodFlessione = sc.CodFlessione;
+                r.CodTaglio = sc.CodTaglio;
+                r.Nu = sc.Nu;
+                // The ratio is the cores' (NTC 2018 §7.4.4.5.2.1 on the
+                // concrete cast in the blocks): their area goes with it.
+                r.AreaNu = rc.AreaNuclei;
+                r.NEd = sc.NEd;
+                r.MEd = sc.MEd;
+                r.NRd = sc.NRd;
+                r.MRd = sc.MRd;
+                r.CoeffFlessione = sc.CoeffFlessione;
+                r.CoeffFuoriPiano = sc.CoeffFuoriPiano;
+                r.MRdFuoriPiano = sc.MRdFuoriPiano;
+                r.FiVerticali = rc.FiVerticali;
+                r.RigheVerticali = rc.Posizioni;
+                r.PassoVerticali = geoCass.Modulo / 2;
+                r.AreaVerticali = rc.AreaVerticali;
+                r.FiOrizzontali = rc.FiOrizzontali;
+                r.PassoOrizzontali = rc.PassoOrizzontali;
+                r.Eps = rc.Eps;
+                r.VEd = sc.VEd;
+                r.VRd = sc.VRd;
+                r.VRdMax = sc.VRcd;
+                r.VRds = sc.VRsd;
+                r.CotTeta = sc.CotTeta;
+                r.CoeffTaglio = sc.CoeffTaglio;
+                prog.Taglio.Codici[k] = sc.CodTaglio;
+                prog.Taglio.Sezioni[k].VEd = sc.VEd;
+                prog.Taglio.Sezioni[k].VRd = sc.VRd;
+                prog.Taglio.Sezioni[k].VRdMax = sc.VRcd;
+                prog.Taglio.Sezioni[k].VRds = sc.VRsd;
+                prog.Taglio.Sezioni[k].CotTeta = sc.CotTeta;
+                prog.Taglio.Sezioni[k].CoeffSic = sc.CoeffTaglio;
+            }
+            prog.Rapporto = rc.RapportoNucleo;
+            prog.RapportoMinimo = rc.RapportoMinimo;
+            prog.Eps = rc.Eps;
+            prog.CodLimiti = rc.CodLimiti;
+            prog.Taglio.FiOrizzontali = rc.FiOrizzontali;
+            prog.Taglio.PassoOrizzontali = rc.PassoOrizzontali;
+            spessoreCass[i] = rc.SpessoreEquivalente;
+            if (ris)
+                R.Cassero.push_back(rc);
+        } else if (datiBuoni) {
+            // The section that needed more steel sets the pier's bars;
+            // raised to the least ratio (1 % in the critical zone of a
+            // seismic wall, NTC 2018 §7.4.6.2.4) and checked again.
+            const std::size_t kv = rs[1].AreaVerticali > rs[0].AreaVerticali ? 1 : 0;
+            const bool critica = rs[0].ZonaCritica && sismica;
+            prog.RapportoMinimo = critica ? rapporti.MinConfinato : rapporti.MinEsterno;
+            const double rapportoMax = critica ? rapporti.MaxConfinato : rapporti.MaxEsterno;
+            uint8_t fi = rs[kv].FiVerticali;
+            double passo = rs[kv].PassoVerticali;
+            if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
+                !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
+                                         std::min<uint8_t>(fiMaxNorma, 26), fi, passo))
+                prog.CodLimiti = CodVerticaliMinimo;
+            if (fi > 0 && passo > 0) {
+                dp.FiVerticali = fi;
+                // A hair over so that the rows' spacing survives the
+                // section engine's single precision, not rounded into one
+                // more row.
+                dp.PassoVerticali = passo * (1 + 1e-5);
+                for (std::size_t k = 0; k < 2; ++k)
+                    rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+            }
+            prog.Rapporto = rs[0].AreaVerticali / (dp.L * dp.t);
+            if (prog.CodLimiti == 0 && prog.Rapporto > rapportoMax * (1 + 1e-9))
+                prog.CodLimiti = CodVerticaliMassimo;
+            if (prog.CodLimiti == 0 && rs[0].FiVerticali > fiMaxNorma)
+                prog.CodLimiti = CodVerticaliDiametro;
+
+            // Shear: ε by capacity design at the pier's base, horizontal
+            // and inclined bars designed.
+            TDatiAmplificazioneAperture da;
+            da.Normativa = d.Normativa;
+            da.Classe = d.Classe;
+            da.ZonaSismica = da.PareteSismica = sismica;
+            da.Snella = snella;
+            da.q = d.q;
+            da.MRd = rs[0].MRd;
+            da.MEd = soll[0].M;
+            da.RapportoSe = d.RapportoSe;
+            prog.Eps = FattoreAmplificazioneTaglioAperture(da);
+            if (d.VerificaTaglio) {
+                TDatiTaglioMaschioAperture dt;
+                dt.Parete = dp;
+                dt.Parete.FiVerticali = rs[0].FiVerticali;
+                dt.Parete.FiOrizzontali = rs[0].FiOrizzontali;
+                dt.Parete.PassoOrizzontali = rs[0].PassoOrizzontali;
+                dt.Da = mm.Da;
+                dt.A = mm.A;
+                dt.ZBase = mm.ZBase;
+                dt.ZTesta = mm.ZTesta;
+                dt.Eps = prog.Eps;
+                std::array<TSezioneTaglioAperture, 2> st;
+                for (std::size_t k = 0; k < 2; ++k) {
+                    st[k].Soll = soll[k];
+                    st[k].AreaVerticali = rs[k].AreaVerticali;
+                    st[k].AsseNeutro = AsseNeutroMaschioApert(dp, soll[k]);
+                }
+                prog.Taglio = ProgettaTaglioMaschioAperture(dt, st);
+                for (std::size_t k = 0; k < 2; ++k) {
+                    const auto& t = prog.Taglio.Sezioni[k];
+                    auto& r = rs[k];
+                    r.Eps = prog.Eps;
+                    r.FiOrizzontali = prog.Taglio.FiOrizzontali;
+                    r.PassoOrizzontali = prog.Taglio.PassoOrizzontali;
+                    r.VEd = t.VEd;
+                    r.VRd = t.VRd;
+                    r.VRdMax = t.VRdMax;
+                    r.VRds = t.VRds;
+                    r.CotTeta = t.CotTeta;
+                    r.CoeffTaglio = t.CoeffSic;
+                    r.CodTaglio = prog.Taglio.Codici[k];
+                }
+            }
+            prog.Legature = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
+                                                    dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
+                                                    rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+            // Ductility of the confined edge zones at the pier's base.
+            // A pier whose bending design found no bars has its message
+            // already; its ductility is not checked.
+            if (critica && d.Normativa == 6 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
+                rs[0].FiVerticali > 0 && rs[0].PassoVerticali > 0) {
+                TDatiDuttilitaAperture dd;
+                dd.L = dp.L;
+                dd.t = dp.t;
+                dd.Copriferro = dp.Copriferro;
+                dd.LunghezzaConfinata = prog.Legature.LunghezzaConfinata;
+                dd.FiVerticali = rs[0].FiVerticali;
+                dd.PassoVerticali = rs[0].PassoVerticali;
+                dd.AreaVerticali = rs[0].AreaVerticali;
+                dd.NEd = std::max(soll[0].N1, soll[0].N2);
+                dd.MRd = rs[0].MRd;
+                dd.MEd = soll[0].M;
+                dd.q0 = d.q;
+                dd.TC = periodoTC;
+                dd.T1 = c.DatiSismici.T1;
+                dd.fcd = d.fcd;
+                dd.fydV = dd.fydW = d.fyd;
+                dd.Es = d.Es;
+                dd.FiStaffeIniziale = prog.Legature.Diametro;
+                dd.PassoIniziale = prog.Legature.PassoZonaConfinata;
+                prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
+                prog.DuttilitaEseguita = true;
+                // The designed edge bars replace the layout rules' ones.
+                prog.Legature.Diametro = std::max(prog.Legature.Diametro, prog.Duttilita.FiStaffe);
+                prog.Legature.PassoZonaConfinata = prog.Duttilita.Passo;
+            }
+        }
+        R.Progetto.push_back(prog);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& r = rs[k];
+            R.Maschi.push_back(r);
+            esito = esito && r.Verificata() && prog.Soddisfatto();
+            const std::string dove = ", maschio " + std::to_string(i + 1) +
+                                     (k == 0 ? ", sezione inferiore" : ", sezione superiore");
+            for (uint8_t cod : {r.CodDati, r.CodSforzoNormale, r.CodSpessore, r.CodFlessione, r.CodTaglio})
+                messaggio(dove, cod);
+        }
+        const std::string dove = ", maschio " + std::to_string(i + 1);
+        for (uint8_t cod : {prog.CodLimiti, prog.Duttilita.Codice, prog.Legature.CodNumero, prog.Legature.CodDiametro})
+            messaggio(dove, cod);
+        R.LunghezzaConfinata.push_back(prog.Legature.LunghezzaConfinata);
+    }
+    // Lintels: their two ends.
+    const std::size_t base = 2 * g.Maschi.size();
+    for (std::size_t j = 0; j < g.Travi.size(); ++j) {
+        const auto& tr = g.Travi[j];
+        TDatiTraveAperture dt;
+        dt.b = d.t;
+        dt.h = tr.Altezza();
+        dt.Luce = tr.Luce();
+        dt.Copriferro = d.Copriferro;
+        dt.fck = d.fck;
+        dt.fcd = d.fcd;
+        dt.fyd = d.fyd;
+        dt.fyk = d.fyd * 1.15;
+        dt.Classe = d.Classe;
+        dt.Normativa = d.Normativa;
+        dt.UltimoPiano = parete.Piano >= dg.NumPiani;
+        dt.GerarchiaResistenze = sismica;
+        dt.GammaRd = d.Classe == 'A' || d.Classe == 'H' ? 1.2 : d.Classe == 'B' ? 1.1 : 1.0;
+        std::array<TSollTraveAperture, 2> se;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
+            se[k].V = t.V;
+            se[k].N = std::max(std::fabs(t.N1), std::fabs(t.N2));
+            se[k].M = t.M;
+        }
+        // One set of bars along the lintel, for the larger end moment.
+        dt.MProgetto = std::isfinite(se[0].M) && std::isfinite(se[1].M)
+                           ? std::max(std::fabs(se[0].M), std::fabs(se[1].M))
+                           : 0.0;
+        std::array<TRisultatoTraveAperture, 2> rt;
+        if (cassero) {
+            // The courses' bars of the lintel: the piers' horizontal bars,
+            // larger where its bending asks; its links: the cores'
+            // vertical bars (the wall's largest).
+            TDatiTraveCassero dc;
+            MaterialiCassApert(d, geoCass, dc);
+            for (const auto& m : R.Maschi) {
+                dc.FiOrizzontali = std::max(dc.FiOrizzontali, m.FiOrizzontali);
+                dc.FiVerticali = std::max(dc.FiVerticali, m.FiVerticali);
+            }
+            dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
+            dc.PassoVerticali = dc.FiVerticali > 0 ? geoCass.Modulo / 2 : 0.0;
+            std::array<TEstremoTraveCassero, 2> es;
+            for (std::size_t k = 0; k < 2; ++k) {
+                const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
+                es[k] = {tr.Altezza(), std::max(t.N1, t.N2), t.V, t.M};
+            }
+            const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
+            for (std::size_t k = 0; k < 2; ++k)
+                rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
+        } else
+            for (std::size_t k = 0; k < 2; ++k)
+                rt[k] = VerificaTraveAperture(dt, se[k]);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const TRisultatoTraveAperture& r = rt[k];
+            R.Travi.push_back(r);
+            esito = esito && r.Verificata();
+            messaggio(std::string(tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +
+                          std::to_string(tr.Foro + 1) + (k == 0 ? ", estremo sinistro" : ", estremo destro"),
+                      r.CodDati != 0 ? r.CodDati : r.Codice);
+        }
+    }
+    // Damage state and service of the piers and the lintels with the bars
+    // laid, in the records of both kinds.
+    if (!valutazione && InviluppoBase == corlin::TV_SLV && c.Preferenze)
+        esito = EsercizioMaschiApert(c, parete, muro, d, gruppo, pezzi, spessoreCass, cassero, geoCass, R,
+                                     messaggio) &&
+                esito;
+    R.Esito = esito;
+
+    // The records.
+    parete.NumPezzi = static_cast<uint8_t>(std::min<std::size_t>(nPezzi, 255));
+    for (std::size_t i = 0; i < g.Maschi.size() && i < 10; ++i) {
+        parete.Luci_M2.Set<float>(4 * i, static_cast<float>(g.Maschi[i].L()));
+        parete.Posizioni_M2.Set<float>(4 * i, static_cast<float>(g.Maschi[i].Da));
+    }
+    auto codiciSezione = [](uint8_t* cod, const TRisultatoSezionePareteCA& r) {
+        cod[PezzoPareteCA::CodSforzoNormale] = r.CodSforzoNormale;
+        cod[PezzoPareteCA::CodFlessione] = r.CodFlessione;
+        cod[PezzoPareteCA::CodTaglio] = r.CodTaglio;
+        cod[PezzoPareteCA::CodSpessore] = r.CodSpessore;
+        cod[PezzoPareteCA::CodDati] = r.CodDati;
+    };
+    auto codiciTrave = [](uint8_t* cod, const TRisultatoTraveAperture& r) {
+        cod[PezzoPareteCA::CodFlessione] = r.Codice == CodTraveFlessione || r.Codice == CodTraveFlessioneTaglio
+                                               ? r.Codice
+                                               : 0;
+        cod[PezzoPareteCA::CodTaglio] = r.Codice == CodTraveTaglio || r.Codice == CodTraveDiagonali ? r.Codice : 0;
+        cod[PezzoPareteCA::CodDati] = r.CodDati;
+    };
+    if (parete.NewVer) {
+        nuovo.DatiVer.DOP.resize(R.Maschi.size() + R.Travi.size());
+        for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
+            uint8_t* el = nuovo.DatiVer.DOP[k].data();
+            ScriviSezioneApert(el, 0, R.Maschi[k]);
+            ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
+            codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
+            el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
+            if (k < R.Esercizio.size()) {
+                const bool sld = k < R.SldFatta.size() && R.SldFatta[k];
+                ScriviEsercizioMaschioAperture(R.Esercizio[k], R.LimitiEsercizio.Sld, sld ? &R.Sld[k] : nullptr, el);
+                if (!EsercizioMaschioSoddisfatto(R, k))
+                    el[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            }
+        }
+        // The damage-state block: the pier sections and the lintel ends at
+        // the damage-state forces, as many entries as the ultimate block
+        // (the wall's verdict reads them side by side). An end whose forces
+        // are missing is kept as not checked, never passed.
+        if (R.LimitiEsercizio.Sld && !R.Sld.empty()) {
+            parete.New_Sld.Clear();
+            parete.New_Sld.Eseguita = true;
+            parete.New_Sld.DatiVer.DOP.resize(R.Maschi.size() + R.Travi.size());
+            bool sldOk = true;
+            for (std::size_t k = 0; k < R.Travi.size(); ++k) {
+                uint8_t* el = parete.New_Sld.DatiVer.DOP[R.Sld.size() + k].data();
+                const bool fatta = k < R.SldTraviFatta.size() && R.SldTraviFatta[k];
+                TRisultatoTraveAperture rt;
+                if (fatta)
+                    rt = R.SldTravi[k];
+                else
+                    rt.CodDati = CodMaschioEsercizioNonEseguita;
+                ScriviTraveApert(el, 0, g.Travi[k / 2], rt);
+                codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, rt);
+                el[checkdata::TDatiOut_Elem::EsitoV] = rt.Verificata() ? 1 : 0;
+                sldOk = sldOk && rt.Verificata();
+            }
+            for (std::size_t k = 0; k < R.Sld.size(); ++k) {
+                uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
+                const bool fatta = k < R.SldFatta.size() && R.SldFatta[k];
+                if (fatta)
+                    ScriviSezioneApert(el, 0, R.Sld[k]);
+                uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                cod[PezzoPareteCA::CodFlessione] = fatta && R.Sld[k].CodFlessione ? CodMaschioSld : 0;
+                cod[PezzoPareteCA::CodTaglio] = fatta ? R.Sld[k].CodTaglio : 0;
+                cod[PezzoPareteCA::CodDati] = fatta ? R.Sld[k].CodDati : CodMaschioEsercizioNonEseguita;
+                const bool ok = fatta && R.Sld[k].Verificata();
+                el[checkdata::TDatiOut_Elem::EsitoV] = ok ? 1 : 0;
+                sldOk = sldOk && ok;
+            }
+            parete.New_Sld.DatiVer.EsitoGen = sldOk;
+        }
+        for (std::size_t k = 0; k < R.Travi.size(); ++k) {
+            uint8_t* el = nuovo.DatiVer.DOP[R.Maschi.size() + k].data();
+            ScriviTraveApert(el, 0, g.Travi[k / 2], R.Travi[k]);
+            codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Travi[k]);
+            el[checkdata::TDatiOut_Elem::EsitoV] = R.Travi[k].Verificata() ? 1 : 0;
+            // The lintel end's damage-state and service outcome beside it.
+            if (k < R.EsercizioTravi.size()) {
+                ScriviEsercizioAperture(R.EsercizioTravi[k], StatoSldTraveApert(R, k), el);
+                if (!EsercizioTraveSoddisfatto(R, k))
+                    el[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            }
+        }
+        nuovo.DatiVer.EsitoGen = esito;
+    } else {
+        auto peggiore = [](uint8_t a, uint8_t b) { return a != 0 ? a : b; };
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(static_cast<int>(i + 1));
+            const auto& r0 = R.Maschi[2 * i];
+            const auto& r1 = R.Maschi[2 * i + 1];
+            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() && R.Progetto[i].Soddisfatto() ? 1 : 0;
+            ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione0, R.Progetto[i], 0);
+            ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione1, R.Progetto[i], 1);
+            e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);
+            e[PezzoPareteCA::CodFlessione] = peggiore(r0.CodFlessione, r1.CodFlessione);
+            e[PezzoPareteCA::CodTaglio] = peggiore(r0.CodTaglio, r1.CodTaglio);
+            e[PezzoPareteCA::CodSpessore] = peggiore(r0.CodSpessore, r1.CodSpessore);
+            e[PezzoPareteCA::CodDati] = peggiore(r0.CodDati, r1.CodDati);
+            ScriviSezioneApert(e, PezzoPareteCA::Sezione0, r0);
+            ScriviSezioneApert(e, PezzoPareteCA::Sezione1, r1);
+            if (2 * i + 1 < R.Esercizio.size()) {
+                const bool f0 = 2 * i < R.SldFatta.size() && R.SldFatta[2 * i];
+                const bool f1 = 2 * i + 1 < R.SldFatta.size() && R.SldFatta[2 * i + 1];
+                TStatoSldAperture st[2];
+                for (std::size_t k = 0; k < 2; ++k) {
+                    const bool fatta = k == 0 ? f0 : f1;
+                    st[k].Chiesta = R.LimitiEsercizio.Sld;
+                    st[k].Fatta = fatta;
+                    if (fatta) {
+                        const auto& rs = R.Sld[2 * i + k];
+                        st[k].CodFlessione = rs.CodFlessione != 0 || rs.CodDati != 0 ? CodMaschioSld : 0;
+                        st[k].CodTaglio = rs.CodTaglio;
+                        st[k].TaglioFatto = rs.VEd > 0;
+                        ScriviSezioneApert(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, rs);
+                    }
+                }
+                EsercizioPezzoRegolareApert(R.Esercizio[2 * i], R.Esercizio[2 * i + 1], st[0], st[1], e);
+                if (!EsercizioMaschioSoddisfatto(R, 2 * i) || !EsercizioMaschioSoddisfatto(R, 2 * i + 1))
+                    e[PezzoPareteCA::Esito] = 0;
+            }
+        }
+        for (std::size_t j = 0; j < g.Travi.size(); ++j) {
+            uint8_t* e =
+                blocco.data() + checkdata::TPareteReg::OffSez(static_cast<int>(g.Maschi.size() + j + 1));
+            const auto& r0 = R.Travi[2 * j];
+            const auto& r1 = R.Travi[2 * j + 1];
+            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() ? 1 : 0;
+            uint8_t c0[8] = {}, c1[8] = {};
+            codiciTrave(c0, r0);
+            codiciTrave(c1, r1);
+            for (std::size_t b : {PezzoPareteCA::CodFlessione, PezzoPareteCA::CodTaglio, PezzoPareteCA::CodDati})
+                e[b] = peggiore(c0[b], c1[b]);
+            ScriviTraveApert(e, PezzoPareteCA::Sezione0, g.Travi[j], r0);
+            ScriviTraveApert(e, PezzoPareteCA::Sezione1, g.Travi[j], r1);
+            if (2 * j + 1 < R.EsercizioTravi.size()) {
+                const TStatoSldAperture st0 = StatoSldTraveApert(R, 2 * j), st1 = StatoSldTraveApert(R, 2 * j + 1);
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (k == 0 ? st0.Fatta : st1.Fatta)
+                        ScriviTraveApert(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, g.Travi[j],
+                                         R.SldTravi[2 * j + k]);
+                EsercizioPezzoRegolareApert(R.EsercizioTravi[2 * j], R.EsercizioTravi[2 * j + 1], st0, st1, e);
+                if (!EsercizioTraveSoddisfatto(R, 2 * j) || !EsercizioTraveSoddisfatto(R, 2 * j + 1))
+                    e[PezzoPareteCA::Esito] = 0;
+            }
+        }
+    }
+    // The wall's bars: those of the pier section with the most vertical
+    // steel, and the denser horizontal bars.
+    std::size_t bv = 0, bo = 0;
+    for (std::size_t k = 1; k < R.Maschi.size(); ++k) {
+        if (R.Maschi[k].AreaVerticali > R.Maschi[bv].AreaVerticali)
+            bv = k;
+        auto densita = [&](std::size_t i) {
+            return R.Maschi[i].FiOrizzontali * R.Maschi[i].FiOrizzontali / std::max(R.Maschi[i].PassoOrizzontali, 1.0);
+        };
+        if (densita(k) > densita(bo))
+            bo = k;
+    }
+    checkdata::TDatiArm av{}, ao{};
+    if (!R.Maschi.empty()) {
+        av.DiametroProgetto = R.Maschi[bv].FiVerticali;
+        av.Interax = static_cast<float>(R.Maschi[bv].PassoVerticali);
+        ao.DiametroProgetto = R.Maschi[bo].FiOrizzontali;
+        ao.Interax = static_cast<float>(R.Maschi[bo].PassoOrizzontali);
+    }
+    parete.Arm_Vert = av;
+    parete.Arm_Orizz = ao;
+    // The ties of the pier with the densest horizontal bars (the wall
+    // keeps one set).
+    checkdata::TDatiArmLegature leg{};
+    if (!R.Progetto.empty()) {
+        const auto& l = R.Progetto[bo / 2].Legature;
+        leg.NumLegature_X_mq = l.NumeroAlMq;
+        leg.Diametro = l.Diametro;
+        leg.Interax_Vert_ZonaConf = static_cast<float>(l.PassoZonaConfinata);
+        leg.Interax_Vert_NOTNOTConf = static_cast<float>(l.PassoZonaNonConfinata);
+        leg.NumBarreNonLegate_Z_NOTConf = static_cast<uint8_t>(std::clamp(l.BarreNonLegate, 0, 255));
+        leg.NumLeg_X_mq_NotConf = l.NumeroAlMq;
+        leg.NumLeg_X_mq_Zona_Conf = l.LunghezzaConfinata > 0 ? l.NumeroAlMq : 0;
+        parete.NumFerriNonLegati = leg.NumBarreNonLegate_Z_NOTConf;
+    }
+    parete.Arm_Legature = leg;
+    parete.ZonaConf = false;
+    for (double lc : R.LunghezzaConfinata)
+        parete.ZonaConf = parete.ZonaConf || lc > 0;
+    parete.Cop = static_cast<float>(d.Copriferro);
+    parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
+    return parete.EsitoVerifica == checkdata::EV_OK;
+}
+
+} // namespace checks

@@ -1,0 +1,291 @@
+#pragma once
+// Check of a reinforced-concrete storey wall with openings. The wall is cut
+// into its piers (the strips of full storey height between the openings and
+// the wall's ends) and its lintels (the strips over and under each
+// opening). Each pier is checked as a wall section at the two ends of its
+// free height (the bottom and the top of the openings beside it): bending
+// with axial force with one layout of vertical bars designed and raised to
+// the least ratio (NTC 2018 §7.4.6.2.4), shear with the capacity-design
+// factor of dissipative walls (NTC 2018 §7.4.4.5.1) and its horizontal and
+// inclined bars designed (§7.4.4.5.2), axial-force limit and least
+// thickness, the ties and edge bars of its confined zones and their
+// ductility (UPareteApertureProgetto.h). Each lintel is checked as a beam
+// at its two ends: one set of longitudinal bars for bending, stirrups for
+// shear, and, in a dissipative wall, its shear by capacity design and as a
+// coupling beam that needs diagonal bars when it is short and its shear
+// exceeds fctd b d (NTC 2018 §7.4.4.6).
+//
+// The forces are those the rest of the wall passes to each pier and lintel
+// at its two ends: the nodal forces of the piece's own mesh elements at
+// the nodes it shares with the rest, as the regular wall check takes them
+// at its rows; exact by the piece's equilibrium on any mesh.
+//
+// Units: daN, cm, daN·cm, daN/cm²; bar diameters in mm. Axial forces in
+// this header are positive in compression. One call checks one wall and
+// keeps no state: walls may be checked on several threads at once.
+//
+// The design run (ultimate envelope, not an assessment) also checks its
+// piers and its lintels, with the bars laid, at the damage state and in
+// service when the preferences ask it (UVerificaPareteApertureEsercizio.h):
+// a wall of the newer kind in its element results and its damage-state
+// block, a regular wall in its piece entries (the damage-state sections
+// and service blocks of PezzoPareteCA).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checks/walls/UPareteApertureProgetto.h"
+#include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UVerificaPareteApertureEsercizio.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+
+namespace checkdata {
+struct TParete;
+}
+namespace nubrel {
+struct TMur;
+}
+
+namespace checks {
+
+// One opening in the wall's plane: from its start and base.
+struct TForoParete {
+    double X = 0, Z = 0, B = 0, H = 0;
+};
+
+// A pier: the strip [Da, A] along the wall, free between ZBase and ZTesta.
+struct TMaschioAperture {
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    double L() const { return A - Da; }
+};
+
+// A lintel: the strip [Da, A] along the wall (the opening's width), from
+// ZBase to ZTesta; over the opening (`Sopra`) or under it.
+struct TTraveAperture {
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    bool Sopra = true;
+    int Foro = 0; // the opening's index (0-based) in the list given
+    double Luce() const { return A - Da; }
+    double Altezza() const { return ZTesta - ZBase; }
+};
+
+// Codes of a wall with openings whose shape leaves nothing to check, and
+// of the lintel checks.
+inline constexpr uint8_t CodAperturaFuoriParete = 48;
+inline constexpr uint8_t CodMaschioLarghezzaNulla = 49;
+inline constexpr uint8_t CodTraveFlessione = 208;
+inline constexpr uint8_t CodTraveTaglio = 209;
+inline constexpr uint8_t CodTraveFlessioneTaglio = 210;
+inline constexpr uint8_t CodTraveDiagonali = 192;
+// Italian text of a code of this check ("" for 0); other codes as the
+// regular wall's.
+std::string TestoCodicePareteAperture(uint8_t codice);
+
+struct TGeometriaAperture {
+    std::vector<TMaschioAperture> Maschi; // from the wall's start
+    std::vector<TTraveAperture> Travi;    // per opening: over it, then under it
+    uint8_t Codice = 0;                   // 0 or one of the two codes above
+    int Foro = -1;                        // the opening the code speaks of
+};
+
+// Piers and lintels of a wall of length L and height H. Openings side by
+// side with overlapping spans (one over the other) share their piers. An
+// opening not wholly inside the wall, or of no size, gives
+// CodAperturaFuoriParete; two openings less than 1 cm apart, or an opening
+// less than 1 cm from an end of the wall, leave a pier of no width:
+// CodMaschioLarghezzaNulla. Either way no piece is returned.
+TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori);
+
+// What a lintel check needs besides its forces: the wall's materials and
+// class of `TDatiPareteCA`, the lintel's span and depth.
+struct TDatiTraveAperture {
+    double b = 0, h = 0, Luce = 0, Copriferro = 3;
+    double fck = 0, fcd = 0, fctd = 0, fyd = 0, fyk = 4500;
+    char Classe = 'B';
+    uint8_t Normativa = 6;
+    uint8_t FiStaffe = 8;   // two-legged stirrups
+    bool UltimoPiano = false;
+    // The moment the bars are designed for when larger than the end's own
+    // (the other end's: one set of bars along the lintel).
+    double MProgetto = 0;
+    // A dissipative wall's lintel: its shear at least γRd · 2 MRd / span.
+    bool GerarchiaResistenze = false;
+    double GammaRd = 1.1;
+};
+// Forces at one end of a lintel (magnitudes).
+struct TSollTraveAperture {
+    double M = 0, V = 0, N = 0;
+};
+struct TRisultatoTraveAperture {
+    uint8_t Codice = 0, CodDati = 0;
+    bool Accoppiamento = false;          // checked with diagonal bars
+    double MEd = 0, VEd = 0, d = 0;
+    double VEdAnalisi = 0, VEdGerarchia = 0; // VEd is the larger
+    // Longitudinal bars, equal top and bottom: n bars of diameter Fi.
+    uint8_t FiLongitudinali = 0;
+    int NumLongitudinali = 0;
+    double AreaLongitudinali = 0, AreaRichiesta = 0, MRd = 0, CoeffFlessione = 0;
+    // Stirrups: diameter, spacing; resistances.
+    uint8_t FiStaffe = 0;
+    double PassoStaffe = 0, CotTeta = 1, VRds = 0, VRcd = 0, VRd = 0, CoeffTaglio = 0;
+    double VLimiteCls = 0;               // fctd b d
+    // Diagonal bars of a coupling beam (when `Accoppiamento`).
+    uint8_t FiDiagonali = 0;
+    int BarreDiagonale = 0;
+    double SenoDiagonali = 0;
+    bool Verificata() const { return Codice == 0 && CodDati == 0; }
+};
+// One lintel end. Never NaN: bad data give CodDati.
+TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
+
+// A lintel end under other forces (the damage state) with the bars its
+// ultimate check laid (`posati`, its result): the resisting moment of its
+// longitudinal bars against |M|, the shear resistance of its laid
+// stirrups or diagonal bars against |V|. No capacity-design shear: at the
+// damage limit state the members stay elastic (NTC 2018 §7.3.6.1,
+// §7.3.7.1). The codes of the ultimate check; bars that were never laid
+// (a data code) or forces that are not numbers: a data code, never
+// passed, never NaN.
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s);
+
+// The service section of a lintel end bent in the wall's plane: depth the
+// lintel's height h, width the wall's thickness b, the laid longitudinal
+// bars in two rows (d from the compressed edge, h - d from it), as many
+// bars a row as laid; the bars' clear cover h - d - φ/2.
+TSezioneEsercizioMaschio SezioneEsercizioTraveAperture(double h, double b, const TRisultatoTraveAperture& posati);
+// That of a block-formwork lintel end of height H: the rows of course
+// bars of diameter fi as its ultimate section lays them
+// (SezioneTraveBlocchiCassero) over the webs' equivalent thickness.
+TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCassero& g, uint8_t fi, double H);
+
+// The design of one pier beside its two section results: the vertical
+// bars' ratio against the least, the capacity-design factor of its shear,
+// its horizontal and inclined shear bars, its ties and confined zones.
+struct TRisultatoProgettoMaschioAperture {
+    double Rapporto = 0, RapportoMinimo = 0, Eps = 1;
+    uint8_t CodLimiti = 0;        // 0, CodVerticaliMinimo, CodVerticaliMassimo or CodVerticaliDiametro
+    TRisultatoTaglioMaschioAperture Taglio;
+    TLegatureAperture Legature;
+    // The confined zones' ductility (the current Italian rules, critical
+    // zone of a seismic wall, the building's period known).
+    bool DuttilitaEseguita = false;
+    TRisultatoDuttilitaAperture Duttilita;
+    bool Soddisfatto() const { return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0); }
+};
+
+// The pile of storey walls a storey wall belongs to, read for the design
+// envelopes over its height: the storeys' heights and their end sections
+// (two a storey, bottom first, z from the pile's base), `Piano` this
+// storey's place in the pile, the rules and class of the wall. The pile is
+// the walls on the wall's grid lines (a regular wall of several model
+// walls: on the lines of each, their forces summed) from its lowest to its
+// highest storey, this storey's sections from `ms`, the others' ultimate
+// envelopes from `soll` with their storeys' amplification. `Descritta`
+// false (nothing to envelope) under an assessment, or when a storey has no
+// height or no wall on those lines. False when a force is not a number.
+struct TPilaParete {
+    bool Descritta = false;
+    TDatiInviluppiPila Dati;
+    std::vector<double> Altezze;
+    std::vector<TSezioneInviluppoParete> Sezioni;
+    std::size_t Piano = 0;
+};
+bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                           const checkdata::TParete& parete, const std::vector<std::vector<std::vector<double>>>& ms,
+                           bool sistemiDoppi, TPilaParete& pila);
+
+// Results of a whole wall with openings.
+struct TRisultatoPareteAperture {
+    TGeometriaAperture Geometria;
+    // Per pier: bottom and top section; per lintel: its two ends.
+    std::vector<TRisultatoSezionePareteCA> Maschi;
+    std::vector<TRisultatoProgettoMaschioAperture> Progetto; // per pier
+    std::vector<double> LunghezzaConfinata; // per pier, 0 out of the critical zone
+    std::vector<TRisultatoTraveAperture> Travi;
+    // A wall cast in formwork blocks: its piers' own results.
+    std::vector<TRisultatoMaschioCassero> Cassero;
+    // Per pier section (as `Maschi`), when the design run asks them: the
+    // service checks per combination kind, and the damage-state section
+    // (`SldFatta` false: not asked, or its forces missing).
+    TLimitiEsercizioAperture LimitiEsercizio;
+    std::vector<std::array<TEsitoEsercizioMaschio, 3>> Esercizio;
+    std::vector<TRisultatoSezionePareteCA> Sld;
+    std::vector<bool> SldFatta;
+    // Per lintel end (as `Travi`), the same with the lintel's laid bars.
+    std::vector<std::array<TEsitoEsercizioMaschio, 3>> EsercizioTravi;
+    std::vector<TRisultatoTraveAperture> SldTravi;
+    std::vector<bool> SldTraviFatta;
+    bool Esito = false;
+};
+
+// Offsets of a lintel end in an element result of the wall record (the
+// pier sections keep the regular wall's layout `PezzoPareteCA`): marker
+// byte (2: a lintel end), flag of the coupling beam, the longitudinal and
+// stirrup and diagonal bars, then singles.
+namespace PezzoTraveAperture {
+inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe = 3, FiDiag = 4, NumLong = 5,
+                             BarreDiag = 6, MEd = 8, MRd = 12, CoeffFless = 16, VEd = 20, VRd = 24, VRds = 28,
+                             VRcd = 32, CoeffTaglio = 36, PassoStaffe = 40, AreaLong = 44, Luce = 48,
+                             Altezza = 52, Da = 56, ZBase = 60, VEdAnalisi = 64, VEdGerarchia = 68;
+inline constexpr uint8_t MarcaTrave = 2;
+} // namespace PezzoTraveAperture
+
+// The pier's design beside each of its section results: in an element
+// result of the newer kind from byte `Base`, in a piece entry of the
+// regular block from `BaseSezione0` and `BaseSezione1` (clear of the
+// entry's damage-state sections and service blocks, PezzoPareteCA). A
+// regular-block entry also keeps the codes of its damage state: bending
+// at `CodSldRegolare`, shear at `CodTaglioSldRegolare`. Marker byte (3),
+// the horizontal, inclined (and bars per bundle) and tie diameters, ties
+// per m², the code of the vertical bars' limits, the tie code; then
+// singles: horizontal spacing, inclined bars' angle, the sliding terms
+// Vdd, Vid, Vfd of the section, the edge bars' spacing, the confined
+// length of each end, the vertical ratio and its least, ε; then the
+// ductility code (0 or 221), whether it was checked, the designed edge
+// ties' diameter, and singles: their spacing, α ωwd and its required
+// value, the curvature-ductility demand μφ.
+namespace PezzoMaschioAperture {
+inline constexpr std::size_t Base = 160, BaseSezione0 = 52, BaseSezione1 = 136;
+inline constexpr std::size_t CodSldRegolare = 12, CodTaglioSldRegolare = 13;
+inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3, FiLegature = 4, LegatureMq = 5,
+                             CodLimiti = 6, CodLegature = 7, PassoOrizz = 8, AngoloIncl = 12, Vdd = 16, Vid = 20,
+                             Vfd = 24, PassoConfinato = 28, LungConfinata = 32, Rapporto = 36, RapportoMin = 40,
+                             Eps = 44, CodDutt = 48, DuttilitaEseguita = 49, FiStaffeDutt = 50,
+                             PassoDutt = 52, AlfaOmega = 56, RichiestoDutt = 60, MuPhi = 64;
+inline constexpr uint8_t MarcaMaschio = 3;
+} // namespace PezzoMaschioAperture
+
+// The wall `parete` with openings `muro` (its model record), `d` the data
+// of its whole section (materials, class, critical height), `gruppo` its
+// plate group. Writes one element result per pier section and per lintel
+// end into the block of `InviluppoBase` (walls of the newer kind) or one
+// piece per pier and lintel (at most 10 pieces) into the regular block;
+// `EsitoVerifica` set. `ris` receives the results when given.
+bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
+                              const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris = nullptr);
+
+// Two origins along a wall. The model, its graphic input and the mesh
+// measure a wall and its openings from the wall's start fixed line (the
+// column's axis); the check measures the wall between the faces of the
+// columns at its ends (`Luce`). `InizioPareteDaFilo` is the distance from
+// the start fixed line to the check's start: half the start column's
+// width when a concrete or masonry column stands there, else 0 (the same
+// width the generation takes off `Luce`).
+double InizioPareteDaFilo(const checkdata::TParete& parete);
+// The openings of the model wall `muro` in the check's abscissae (from the
+// start column's face).
+std::vector<TForoParete> ForiPareteAperture(const checkdata::TParete& parete, const nubrel::TMur& muro);
+
+// The pieces the force source is asked for: every pier, then every
+// lintel, on the wall's base line from (X1, Y1, Z1) to (X2, Y2) of the
+// model's record, in the mesh's abscissae: the check's `Da` and `A` moved
+// by `inizio` (InizioPareteDaFilo). The end piers reach the ends of the
+// plate (0 and the model wall's length), so that the strip of plate over
+// a column's half stays with its pier and no element is left out.
+std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g,
+                                               double inizio = 0);
+
+} // namespace checks

@@ -1,0 +1,287 @@
+#pragma once
+// Check of a regular reinforced-concrete wall (one rectangular piece per
+// storey wall, no openings): the sections at the bottom and at the top
+// node rows of the wall's mesh, with the forces the solver passes through
+// them (the same cuts the masonry piers use), checked for bending with
+// axial force (vertical bars designed when none are given), for shear with
+// the capacity-design amplification of dissipative walls (NTC 2018
+// §7.4.4.5.1, EN 1998-1 5.5.2.4.1), for the axial-force limit and the least
+// thickness of dissipative walls (NTC 2018 §7.4.4.5.2.1, §7.4.6.1.4).
+//
+// One call checks one wall and writes only its record: no state is kept
+// between calls, so walls may be checked on several threads at once.
+//
+// Units: daN, cm, daN·cm, daN/cm²; bar diameters in mm. Axial forces in
+// this header are positive in compression.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "checks/walls/UVerificaSezioneParete.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/corlin/Pga_strutturedati.h"
+
+namespace checkdata {
+struct TParete;
+struct TPreferenzeVerifiche;
+}
+namespace corlin {
+struct TSefInput;
+}
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+struct TContestoPareti;
+class TRisorseVerifica;
+
+// What one piece check needs besides its forces.
+struct TDatiPareteCA {
+    double L = 0, t = 0;          // length and thickness
+    double Copriferro = 3;        // concrete cover to the bars' surface
+    double fck = 0, fcd = 0;      // concrete
+    double EpsC2 = 0.002, EpsCu = 0.0035;
+    double fyd = 0, Es = 2.0e6, EpsUd = 0.0675; // vertical and horizontal steel
+    uint8_t Normativa = 6;        // 3 Eurocodes, 5 and 6 NTC 2008 and 2018
+    char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
+    double q = 1;                 // behaviour factor along the wall
+    double RapportoSe = 1;        // Se(Tc) / Se(T1) of the elastic spectrum
+    double hs = 300;              // height of the first storey (least thickness)
+    double QuotaCritica = 0;      // the critical zone ends this high above the wall's base
+    // Given bars (0: the vertical bars are designed).
+    uint8_t FiVerticali = 0;
+    double PassoVerticali = 0;
+    uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
+    double PassoOrizzontali = 0;
+    double CotMin = 1, CotMax = 2.5;
+    bool VerificaTaglio = true;
+    // A designed layout (UProgettoPareti.h): the rows of two bars of
+    // diameter `FiVerticali` along the wall; when given, bending is checked
+    // on these bars instead of a uniform layout grown here.
+    std::vector<double> PosizioniVerticali;
+};
+
+// Forces of one section: the two envelope rows' axial forces, the largest
+// in-plane moment, out-of-plane moment and in-plane shear (magnitudes).
+struct TSollSezionePareteCA {
+    double z = 0;                 // height above the wall's base
+    double N1 = 0, N2 = 0;
+    double M = 0, MFuoriPiano = 0, V = 0;
+};
+
+// The forces of one section from the rows of its envelope (row 0 is the
+// header; per row [1] in-plane shear, [3] axial force with tension
+// positive, [4] moment across the wall, [5] in-plane moment): the largest
+// and the least compression, the largest magnitudes. False when a value of
+// a row is not a number: the section is not checked on the other rows, as
+// the largest of the others would hide it. Walls with and without
+// openings read their cuts through this one routine.
+bool SollecitazioniSezionePareteCA(const std::vector<std::vector<double>>& righe, double z, TSollSezionePareteCA& s);
+
+// Codes of the wall check (beside the shear codes of UTaglioPareteCA.h).
+inline constexpr uint8_t CodPareteCAFlessione = 5;
+inline constexpr uint8_t CodPareteCASforzoNormale = 41;
+inline constexpr uint8_t CodPareteCASpessore = 42;
+inline constexpr uint8_t CodPareteCAGeometriaNulla = 43;
+inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
+inline constexpr uint8_t CodPareteCAAperture = 45;
+inline constexpr uint8_t CodPareteCASenzaModello = 46;
+inline constexpr uint8_t CodPareteCASollecitazioni = 47;
+// Of the storey design (UProgettoPareti.h): service stresses, crack widths,
+// bending at the damage state; the detailing comparisons keep the codes of
+// the concrete checks' message table (70, 80, 111 to 130).
+inline constexpr uint8_t CodPareteCATensioni = 60;
+inline constexpr uint8_t CodPareteCAFessure = 61;
+inline constexpr uint8_t CodPareteCASld = 62;
+// A service check asked whose forces the solver did not give: not made,
+// and the piece is not passed.
+inline constexpr uint8_t CodPareteCAEsercizioMancante = 63;
+// The service checks of a wall the preferences ask, per combination
+// (characteristic, frequent, quasi-permanent), with their limits: the
+// preferences' coefficients times fck and fyk, else 0.60 fck and 0.80 fyk
+// (characteristic) and 0.45 fck (quasi-permanent) (NTC 2018 §4.1.2.2.5);
+// crack widths the preferences' own, else 0.4 and 0.3 mm (frequent,
+// quasi-permanent; §4.1.2.2.4). A limit 0: that comparison is not made.
+// Nothing is asked without preferences or under an assessment.
+struct TLimitiEsercizioPareteCA {
+    std::array<bool, 3> Tensioni{}, Fessure{};
+    std::array<double, 3> SigmaC{}, SigmaS{}, Wk{};
+};
+TLimitiEsercizioPareteCA LimitiEsercizioPareteCA(const checkdata::TPreferenzeVerifiche* p, bool valutazione,
+                                                 double fck, double fyk);
+// The concrete's service values (daN/cm²): the material's, else EN 1992-1-1
+// table 3.1 from fck.
+void ValoriEsercizioClsPareteCA(double fck, double EcMateriale, double fctmMateriale, double& Ecm, double& fctm);
+
+// Italian text of a wall code ("" for 0).
+std::string TestoCodicePareteCA(uint8_t codice);
+
+struct TRisultatoSezionePareteCA {
+    double z = 0;
+    bool ZonaCritica = false;
+    uint8_t CodSforzoNormale = 0, CodFlessione = 0, CodTaglio = 0, CodSpessore = 0, CodDati = 0;
+    double Nu = 0;                // NEd / (Ac fcd), the larger compression
+    double AreaNu = 0;            // Ac: L t, or a block wall's concrete cores
+    double NEd = 0, MEd = 0, NRd = 0, MRd = 0, CoeffFlessione = 0;
+    // Across the wall (the vertical bars inside the horizontal ones at the
+    // faces): the least factor of the two axial forces and its resisting
+    // moment.
+    double CoeffFuoriPiano = 0, MRdFuoriPiano = 0;
+    // The vertical bars: per face one bar every `PassoVerticali`.
+    uint8_t FiVerticali = 0;
+    int RigheVerticali = 0;
+    double PassoVerticali = 0, AreaVerticali = 0;
+    uint8_t FiOrizzontali = 0;       // horizontal bars on both faces
+    double PassoOrizzontali = 0;
+    double Eps = 1, VEd = 0, VRd = 0, VRdMax = 0, VRds = 0, CotTeta = 0, CoeffTaglio = 0;
+    bool Verificata() const
+    {
+        return CodSforzoNormale == 0 && CodFlessione == 0 && CodTaglio == 0 && CodSpessore == 0 && CodDati == 0;
+    }
+};
+
+// Amplification of the analysis shear of a dissipative wall: high class
+// ('A', 'H') eps = q sqrt((1.2 MRd / (q MEd))² + 0.1 (Se(Tc)/Se(T1))²)
+// within [1.5, q]; low or medium class ('B', 'M') 1.5; otherwise 1.
+double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe);
+
+// The section handed to the section engine for a designed layout
+// (`PosizioniVerticali`): in the wall's plane x across the thickness and y
+// along the wall; across it (`fuoriPiano`) x along the wall and y across.
+// Two bars a row, inside the horizontal bars at each face: their axis at
+// cover + horizontal bar + half a vertical bar from the face, the
+// horizontal bars those given (`FiOrizzontali`), else the ones the design
+// laid (it puts the end rows inside them, at that same inset from the
+// ends).
+quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano);
+// The materials, the outline and the code of the wall's data into the
+// section engine's input (the bars are the caller's).
+void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in);
+
+// One section of the piece. Never NaN: bad data give CodDati.
+TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
+
+// Offsets of the results in a piece entry of the regular-wall blocks
+// (1,060 bytes): the outcome, the codes (axial force, bending, shear,
+// thickness, data), the horizontal bars (`TDatiArm`), then per end section
+// (bottom at 268, top at 356) singles: z, NEd, MEd, NRd, MRd, bending
+// factor, VEd, VRd, VRdMax, VRds, cot theta, shear factor, eps, nu, the
+// vertical bars' spacing and area; bytes for the critical zone, the bars'
+// diameter and rows; then the factor and resisting moment across the wall,
+// and the concrete area the ratio nu was taken on (0 in records written
+// before it was kept).
+// The damage-limitation sections of a designed regular wall the same way
+// at 668 (bottom) and 756 (top).
+namespace PezzoPareteCA {
+inline constexpr std::size_t Esito = 0, CodSforzoNormale = 1, CodFlessione = 2, CodTaglio = 3, CodSpessore = 4,
+                             CodDati = 5, ArmOrizz = 124, Sezione0 = 268, Sezione1 = 356, SezioneSld0 = 668,
+                             SezioneSld1 = 756;
+inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffFless = 20, VEd = 24, VRd = 28,
+                             VRdMax = 32, VRds = 36, Cot = 40, CoeffTaglio = 44, Eps = 48, Nu = 52, Passo = 56,
+                             Area = 60, Critica = 64, Fi = 65, Righe = 66, CoeffFuoriPiano = 68,
+                             MRdFuoriPiano = 72, AreaNu = 76;
+// The chord rotation of the piece under an assessment: check made (byte),
+// passed (byte), then per end section (base at 458, top at 510) twelve
+// singles: the governing combination, N, M, the rotation demand, the
+// capacity, their ratio, Lv, the plastic hinge, φy, φu, θy and the section
+// moment at yield.
+inline constexpr std::size_t RotazioneEseguita = 456, RotazioneEsito = 457, Rotazione0 = 458, Rotazione1 = 510;
+// The service checks of a regular wall's piece: the codes of the stresses
+// and of the crack widths (characteristic, frequent, quasi-permanent: three
+// bytes each), the flags of the checks made (16 bytes, as an element
+// result keeps them), the three 40-byte stress blocks and the three
+// 28-byte crack blocks in the layout of the element result's
+// (UProgettoPareti.h); the governing section of each combination.
+inline constexpr std::size_t CodTensioniSle = 6, CodFessureSle = 9, Effettuate = 36, TensioniSle = 856,
+                             FessureSle = 976;
+// The same places by the names the readers of a piece use: the damage-limit
+// bending run flag, the stress blocks of the characteristic, frequent and
+// quasi-permanent combinations, the crack blocks of the same three.
+inline constexpr std::size_t FlexSldEseguita = Effettuate + 1, TensR = TensioniSle, TensF = TensioniSle + 40,
+                             TensQP = TensioniSle + 80, FessR = FessureSle, FessF = FessureSle + 28,
+                             FessQP = FessureSle + 56;
+} // namespace PezzoPareteCA
+// A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
+// section, base then top: the section's values at the offsets above from
+// byte 0, its codes at `ByteRisProgEtVer` + the code offsets above, its
+// verdict (1 passed, 0 failed) at `EsitoV`.
+
+// The ultimate envelope `ms` of a storey wall of a designed building (its
+// base and top sections, the storey's amplification applied) raised to the
+// design envelopes over the wall's height, as the wall check applies them
+// (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1): the critical zone's moment
+// envelope and the shear envelope of the pile of storey walls on its grid
+// lines (a regular wall of several model walls: the piles of their lines,
+// summed), read from `soll`; `sistemiDoppi` the building is a dual system
+// (SistemaDualeControlliStruttura). Left as it is for an assessment or a
+// pile the record does not describe. False when a force of the pile is not
+// a number.
+class ISollecitazioniMaschi;
+bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                              const checkdata::TParete& parete, std::vector<std::vector<std::vector<double>>>& ms,
+                              bool sistemiDoppi = false);
+// Whether the structural-type check of the global checks (the record they
+// keep in `file`) found a mixed frame-wall structure, a dual system (NTC
+// 2018 §7.4.3.1, EN 1998-1 5.1.2): the shear envelope of its slender
+// walls then applies under the 2008 rules and Eurocode 8. False when the
+// record is missing, of another version, damaged, or its type was not
+// estimated.
+bool SistemaDualeControlliStruttura(const std::filesystem::path& file);
+
+// The wall: its storey piece between the bottom and the top rows of its
+// mesh, in the block of the base envelope (8 SLC, 0 SLV, other SLD) of
+// its kind (the newer kind's or the regular wall's);
+// `EsitoVerifica` set. False when a section failed, and when the check did
+// not run (walls not admitted to an assessment: the record is untouched).
+// `sezioni` receives the two section results when given.
+bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                      std::vector<std::string>* messaggi = nullptr,
+                      std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+
+// The check of a wall of the newer kind (its `New_*` block) and of a
+// regular wall (its `Re_*` block and head: a wall of one model wall, or of
+// several in a line checked as one piece on the sum of their sections),
+// as `VerificaPareteCA` dispatches them.
+bool VerificaPareteCAPlus(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                          std::vector<std::string>* messaggi = nullptr,
+                          std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+bool VerificaPareteCARegolare(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi = nullptr,
+                              std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+// What both share (the two blocks differ in where they write).
+bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                            std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni);
+
+// The assessment's output of one solver plate (a wall mesh or a plate
+// panel), as the wall checks hand it their class: set when the plate
+// belongs to a wall classed ductile. Entry 0 is empty, then one entry per
+// plate of the solver input.
+// Also the step multipliers of a chord-rotation failure (SLD, SLO); the
+// record the run stores.
+using TDatiPiastraPGA = corlin::TPGA_DatiPiastra;
+using TVetDatiPiastraPGA = std::vector<TDatiPiastraPGA>;
+
+// Hands a classified wall's class to its plates: for every model wall of
+// the record's element list, from the solver plate the model wall names as
+// its first, and for the plates after it that belong to the same model
+// wall (the solver's owner number), the ductile flag becomes (class =
+// ductile). `datiPiastraPGA` is grown to the solver's plate count when
+// shorter. An unclassified wall, a model wall without mesh or whose first
+// plate is outside the solver input leave the entries as they were.
+// Returns the plates set.
+int AssegnaClassePiastrePGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                            const checkdata::TParete& parete, TVetDatiPiastraPGA& datiPiastraPGA);
+
+// The plates' output of the walls that the checks of the working folder
+// classed (the wall file of the folder set by ImpostaNomeFileTmp; none
+// without the file): one entry per solver plate, entry 0 empty.
+TVetDatiPiastraPGA DatiPiastrePGAPareti(const nubrel::TInputMovra& m, const corlin::TSefInput& sef);
+
+// The concrete wall checker of the check run (registered for material 0).
+bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r);
+
+} // namespace checks

@@ -1,0 +1,52 @@
+#pragma once
+// What the writers of the foundation annex share: the bearing-capacity
+// factors kept in the check records and the table that prints them, one
+// table per family of factors.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checks/geotech/ModComuni_GEO_01.h"
+
+namespace report {
+
+// A bearing-capacity term of a plinth record: the acting, limit and design
+// loads, the safety factor, run, passed and code (19 bytes), then the
+// factors of the governing combination.
+inline constexpr std::size_t DimTesteTerminePortanza = 19;
+
+// The factors as the check engine lays them out (its own image of the
+// record), read from `p`.
+checks::TRisPortanzaCompatta FattoriPortanzaDaRecord(const uint8_t* p);
+
+// The number of the factor tables of a bearing method of the preferences
+// (0 Terzaghi .. 9 Eurocode 7): the method + 1, the rock method of Terzaghi
+// as Brinch Hansen's four; 5 and above have no factor tables.
+int TabellaFattoriPortanza(int metodo);
+
+// One row of the factor tables: its identifying cells and, per combination
+// group, the factors (nullptr: not computed or not asked, every cell "-").
+struct TRigaFattoriRel {
+    std::vector<std::string> id;
+    std::vector<const checks::TRisPortanzaCompatta*> gruppi;
+};
+
+// The factor tables of a set of rows, in the order of the theory: limit
+// load, shape, depth (methods 2 and above), inclinations of the base, of
+// the ground and of the load (3 and above), then the inertial and the
+// kinematic seismic factors when the preferences account for them.
+// `ident` names and sizes the identifying columns. With one group the rows
+// are the plinths' (a column per factor, the seismic tables only from
+// method 3); with four groups they are A1 Lt, A1 Bt, A2 Lt, A2 Bt under the
+// group headers, the short-term groups printing only their cohesion term of
+// the inertial factors and none of the kinematic ones.
+void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::string, int>>& ident,
+                               const std::vector<TRigaFattoriRel>& righe);
+
+// A figure of the annex's tables with two decimals ("%.2f"); a value that
+// rounds to zero prints "0.00" whatever its sign.
+std::string NumeroDueDecimaliFnd(double v);
+
+} // namespace report

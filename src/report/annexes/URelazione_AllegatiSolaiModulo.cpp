@@ -1,0 +1,222 @@
+// The chapters of the floor annex for the floor kinds that are not solved
+// as continuous beams of reinforced concrete: predalles, collaborating and
+// non-collaborating steel deck, steel profiles laid side by side, steel
+// beams with hollow tiles, timber with planking. Each chapter has its
+// heading and the description of the kind's structural model, then one
+// block per strip or balcony of the kind. The detailed calculation of these
+// kinds is not part of this program: a block tells the element's stored
+// outcome, and an element the check never reached is written as not
+// checked, never as passed.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/annexes/URelazione_AllegatiSolai.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+// Whether floor kind `k` belongs to chapter kind `c` (1 predalles, 2
+// collaborating deck, 3 non-collaborating deck, 4 side-by-side profiles, 5
+// steel beams and hollow tiles, 6 timber and planking).
+bool TipoNelCapitoloMM(int k, int c)
+{
+    switch (c) {
+    case 1: return k == 6 || k == 7;
+    case 2: return k == 2;
+    case 3: return k == 5;
+    case 4: return k == 8;
+    case 5: return k == 11;
+    case 6: return k == 10 || k == 13;
+    default: return false;
+    }
+}
+
+const char* TitoloCapitoloMM(int c, bool balconi)
+{
+    static const std::array<const char*, 7> solai = {
+        "", " Verifica Solai Predalle", " Verifica Solai in Lamiera Grecata Collaborante",
+        " Verifica Solai in Lamiera Grecata non Collaborante", " Verifica Solai con Profilati affiancati a secco",
+        " Verifica Solai con Putrelle e Tavelloni", " Verifica Solai in Legno e Tavolato"};
+    static const std::array<const char*, 7> bal = {
+        "", " Verifica Balconi Predalle", " Verifica Balconi in Lamiera Grecata Collaborante",
+        " Verifica Balconi in Lamiera Grecata non Collaborante", " Verifica Balconi con Profilati affiancati a secco",
+        " Verifica Balconi con Putrelle e Tavelloni", " Verifica Balconi in Legno e Tavolato"};
+    return (balconi ? bal : solai)[static_cast<std::size_t>(c)];
+}
+
+void RigaMM(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+void SottotitoloMM(const std::string& t)
+{
+    RigaVuota();
+    vantor::StampaGenCr3(vantor::Rtf_B1 + t + vantor::Rtf_B0);
+    RigaVuota();
+}
+
+void CondizioniCaricoMM()
+{
+    SottotitoloMM("Condizioni e combinazioni di carico.");
+    RigaMM("Dallo studio delle linee di influenza della caratteristica flettente i carichi agenti sono stati "
+           "combinati in modo da massimizzare le sollecitazioni di progetto in campata e sugli appoggi, ricavando "
+           "più condizioni di carico risolte una ad una.");
+    RigaMM("Le massime sollecitazioni di progetto derivano dall’inviluppo finale di tali condizioni.");
+}
+
+// The structural model of the kind, in the words of the design practice.
+void TestoModelloMM(int c, bool balconi)
+{
+    const std::string el = balconi ? "i balconi" : "i solai";
+    const std::string del = balconi ? "del balcone" : "del solaio";
+    if (c == 1 || c == 2) {
+        RigaMM("La seguente relazione riguarda tutti " + el + " realizzati " +
+               (c == 1 ? std::string("con lastre predalle e getto di completamento in calcestruzzo armato collaborante.")
+                       : std::string("con profilati in lamiera grecata e getto di completamento in calcestruzzo armato "
+                                     "collaborante.")));
+        RigaVuota();
+        RigaMM("L’analisi globale " + del + " è di tipo elastico lineare, sia per gli stati limite di esercizio sia "
+               "per gli stati limite ultimi.");
+        SottotitoloMM("Modello strutturale in fase di getto");
+        RigaMM(std::string("In fase di getto (1") + vantor::Rtf_A1 + "a" + vantor::Rtf_A0 + " fase), fino alla maturazione "
+               "del calcestruzzo, " + (c == 1 ? "la lastra predalle" : "la lamiera grecata") +
+               " funge da cassero e porta il peso proprio, il calcestruzzo fresco, l’armatura aggiuntiva e i carichi "
+               "della fase di getto.");
+        RigaMM("Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche in fase di getto "
+               "il modello di riferimento è quello di " +
+               std::string(!balconi ? "trave continua su più appoggi. Vengono considerati come appoggi i puntelli "
+                                      "eventualmente presenti."
+                           : c == 1 ? "trave con vincoli di incastro-appoggio."
+                                    : "trave incastrata-appoggiata."));
+        SottotitoloMM("Modello strutturale in fase di esercizio");
+        RigaMM(std::string("In fase di esercizio (2") + vantor::Rtf_A1 + "a" + vantor::Rtf_A0 + " fase), a getto "
+               "indurito, la sezione composta " +
+               (c == 1 ? "(lastra, armatura aggiuntiva e calcestruzzo)" : "(lamiera, armatura aggiuntiva e calcestruzzo)") +
+               " porta i carichi della fase di esercizio" + (c == 2 ? ", compreso il peso proprio." : "."));
+        RigaMM("Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche in fase di "
+               "esercizio il modello a cui si fa riferimento è quello di " +
+               std::string(balconi ? "una mensola incastrata alla trave di bordo." : "trave continua su più appoggi."));
+        if (!balconi)
+            CondizioniCaricoMM();
+    } else if (c == 3 || c == 4) {
+        if (c == 3)
+            RigaMM("La seguente relazione riguarda tutti gli sbalzi realizzati con profilati in lamiera grecata.");
+        else
+            RigaMM("La seguente relazione riguarda tutti " + el + " realizzati da profilati in acciaio accostati a secco.");
+        SottotitoloMM("Modello e ipotesi di carico.");
+        RigaMM("L’analisi globale " + std::string(c == 3 ? "dello sbalzo" : del) +
+               " è di tipo elastico lineare, sia per gli stati limite di esercizio sia per gli stati limite ultimi.");
+        RigaMM(std::string("Gli elementi strutturali resistenti sono costituiti da profilati di ") +
+               (c == 3 ? "lamiera grecata" : "acciaio") +
+               " accostati a secco, che portano il peso proprio e i carichi di progetto.");
+        RigaMM("Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche il modello di "
+               "riferimento è quello di " +
+               std::string(balconi ? "una mensola incastrata alla trave di bordo."
+                           : c == 3 ? "trave con un estremo libero e l’altro incastrato."
+                                    : "trave continua su più appoggi."));
+        if (!balconi)
+            CondizioniCaricoMM();
+    }
+    if (c >= 1 && c <= 4) {
+        RigaVuota(2);
+    }
+}
+
+// What a block says of its element: the check of these kinds is not made
+// by this program, so an element with no stored outcome is not checked.
+std::string EsitoElementoMM(uint8_t esito)
+{
+    if (esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF)
+        return "Esito della verifica: verificato (dettaglio delle verifiche non disponibile nella relazione).";
+    if (esito == checkdata::EV_KO)
+        return "Esito della verifica: NON VERIFICATO (dettaglio delle verifiche non disponibile nella relazione).";
+    return "Elemento NON VERIFICATO: la tipologia di solaio non è calcolata dalle verifiche del programma.";
+}
+
+template <class R>
+void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
+{
+    vantor::IncrementaParagrafo(3);
+    const std::string idx = vantor::GeneraIndiceParagrafo();
+    const char* titolo = c >= 1 && c <= 6 ? TitoloCapitoloMM(c, balconi) : "";
+    // Timber balconies and steel beams with hollow tiles have no heading of
+    // their own in the annex's outline: they are named here too, so that
+    // their blocks are never read under another heading.
+    if (c >= 1 && c <= 6) {
+        StampaTitoloParagrafo(idx + titolo);
+        TestoModelloMM(c, balconi);
+    }
+    if (c < 1 || c > 6)
+        return;
+    const fs::path file = NomeFileTmpRel + (balconi ? ".Balconi" : ".SolaiTC");
+    std::error_code ec;
+    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
+        throw vantor::EMovra("File \"" + file.filename().string() +
+                             "\" mancante: eseguire le verifiche di solai e balconi prima di creare la relazione.");
+    const auto rec = checkdata::LeggiFileRecord<R>(file);
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const int norma = static_cast<int>(dg.Codici.Normativa);
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+        const auto& r = rec[i];
+        const int nt = r.NumMaterSolaio;
+        if (nt < 1 || nt > static_cast<int>(dg.TipiSolaio.size()) || nt > 30)
+            throw vantor::EMovra("Tipo di solaio n. " + std::to_string(nt) +
+                                 " non definito nel modello: il file delle verifiche dei solai non corrisponde al modello.");
+        const auto& ts = dg.TipiSolaio[static_cast<std::size_t>(nt - 1)];
+        const int k = ts.Solaio.Tipo;
+        if (!TipoNelCapitoloMM(k, c) || !PianoStampato(r.Piano) || !checkdata::TipoSolaioVerificabile(k, norma))
+            continue;
+        // A strengthened strip belongs to the strengthened floors' chapter.
+        if constexpr (std::is_same_v<R, checkdata::TSolaiTraveContinua>) {
+            const int cons = r.NumTipoConsol;
+            if (cons > 0 && cons <= m.EditorConsolidamenti.Conta() &&
+                m.EditorConsolidamenti.Tipo(cons - 1).EConsolidamentoSolaio())
+                continue;
+        }
+        if (r.Piano < 0 || r.Piano > nubrel::MaxPiani)
+            throw vantor::EMovra("Impalcato n. " + std::to_string(r.Piano) + " fuori dal modello nel file delle verifiche.");
+        vantor::StampaGenCr3(vantor::Rtf_B1 +
+                             FormatoRel(balconi ? "- IMPALCATO %s - BALCONE %d - Nome Sezione: %s"
+                                                : "- IMPALCATO %s - SOLAIO %d - Nome Sezione: %s",
+                                        m.DatiGenModello.getNomePiano(r.Piano).c_str(), static_cast<int>(i + 1),
+                                        ts.Solaio.Nome.c_str()) +
+                             vantor::Rtf_B0);
+        RigaVuota();
+        RigaMM(EsitoElementoMM(r.EsitoVerifica));
+        RigaVuota();
+    }
+    if (balconi)
+        vantor::StampaSaltoPagina();
+}
+
+} // namespace
+
+void StampaVerificaSolaiModuloSolai(int tipo, const nubrel::TInputMovra& m)
+{
+    CapitoloModuloSolaiMM<checkdata::TSolaiTraveContinua>(tipo, m, false);
+}
+
+void StampaVerificaBalconiModuloSolai(int tipo, const nubrel::TInputMovra& m)
+{
+    CapitoloModuloSolaiMM<checkdata::TBalcone>(tipo, m, true);
+}
+
+int TipoCapitoloModuloSolai(int tipoSolaio)
+{
+    for (int c = 1; c <= 6; ++c)
+        if (TipoNelCapitoloMM(tipoSolaio, c))
+            return c;
+    return 0;
+}
+
+} // namespace report

@@ -1,0 +1,418 @@
+// The geotechnical report's data and drawings; see the header.
+#include "report/annexes/URelazione_Geotecnica.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Strati.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/input/URelazione_Disegno.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+// ---------------------------------------------------------------------------
+// Panel
+
+TInputGr::TInputGr(int larghezza, int altezza)
+    : disegno_(std::make_unique<TDisegnoSoftware>()), larghezza_(larghezza), altezza_(altezza)
+{
+    if (larghezza < 16 || altezza < 16 || larghezza > 4000 || altezza > 4000)
+        throw vantor::ERangeError("dimensioni del pannello");
+    disegno_->Inizia(larghezza, altezza, vantor::clWhite);
+}
+
+TInputGr::~TInputGr() = default;
+
+void TInputGr::ImpostaEstensione(double MinX, double MaxX, double MinY, double MaxY)
+{
+    const double margine = 10;
+    const double w = std::max(MaxX - MinX, 1e-6), h = std::max(MaxY - MinY, 1e-6);
+    scala_ = std::min((larghezza_ - 2 * margine) / w, (altezza_ - 2 * margine) / h);
+    x0_ = (larghezza_ - w * scala_) / 2 - MinX * scala_;
+    y0_ = (altezza_ - h * scala_) / 2 + MaxY * scala_;
+}
+
+vantor::TPointD TInputGr::Pixel(double x, double y) const { return {x0_ + x * scala_, y0_ - y * scala_}; }
+
+void TInputGr::Linea(double x1, double y1, double x2, double y2, vantor::TColor colore, double spessore)
+{
+    const auto a = Pixel(x1, y1), b = Pixel(x2, y2);
+    disegno_->Penna(colore, spessore);
+    disegno_->Linea(a.X, a.Y, b.X, b.Y);
+}
+
+void TInputGr::Riempi(const std::vector<vantor::TPointD>& punti, vantor::TColor colore)
+{
+    std::vector<vantor::TPointD> p;
+    p.reserve(punti.size());
+    for (const auto& q : punti)
+        p.push_back(Pixel(q.X, q.Y));
+    disegno_->Riempi(p, colore);
+}
+
+void TInputGr::DisTestoPixel(double x, double y, const std::string& testo, char allineamento, double altezzaPx,
+                             vantor::TColor colore)
+{
+    const auto p = Pixel(x, y);
+    const double w = TDisegnoSoftware::LarghezzaTesto(testo, altezzaPx);
+    const double sx = allineamento == 'C' ? p.X - w / 2 : allineamento == 'R' ? p.X - w : p.X;
+    disegno_->Testo(sx, p.Y - altezzaPx, testo, altezzaPx, 0, colore);
+}
+
+void TInputGr::DisTesto(double x, double y, const std::string& testo, char allineamento, double altezza, double angolo,
+                        vantor::TColor colore)
+{
+    // A name stays legible on a deep column, and never outgrows the panel.
+    const double h = std::clamp(altezza * scala_, 8.0, 24.0);
+    if (angolo == 0) {
+        DisTestoPixel(x, y, testo, allineamento, h, colore);
+        return;
+    }
+    const auto p = Pixel(x, y);
+    disegno_->Testo(p.X, p.Y - h, testo, h, angolo, colore);
+}
+
+vantor::TBitmap TInputGr::Bitmap()
+{
+    if (!chiuso_) {
+        bmp_ = disegno_->Termina();
+        chiuso_ = true;
+    }
+    return bmp_;
+}
+
+void TInputGr::salvaBMP2D(const fs::path& file) { Bitmap().SalvaBmp(file); }
+
+// ---------------------------------------------------------------------------
+// Soil columns
+
+namespace {
+
+constexpr vantor::TColor NeroGeo = 0x000000, NavyGeo = 0x800000, AzzurroGeo = 0xE0A040;
+
+// Fill of each soil symbol (0..13) and its hatch: 0 none, 1 diagonal,
+// 2 horizontal dashes, 3 cross.
+struct TRetino {
+    vantor::TColor colore;
+    int tratteggio;
+};
+constexpr TRetino RetiniStrati[14] = {
+    {0x8CB4D2, 1}, {0x6EA0C8, 2}, {0x9BC8E6, 0}, {0x5A8CB4, 3}, {0xB4D2E6, 1}, {0x78AAAA, 2}, {0xA0A0A0, 3},
+    {0x5078A0, 1}, {0xC8DCF0, 2}, {0x8296AA, 0}, {0x96B4BE, 3}, {0x6482A0, 2}, {0xAABED2, 1}, {0x78787D, 0}};
+
+// The part of the segment inside the band x in [x1, x2], y in [ya, yb].
+bool RitagliaSegmento(double& ax, double& ay, double& bx, double& by, double x1, double x2, double ya, double yb)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x1, x2 - ax, ay - ya, yb - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double nx = ax + t0 * dx, ny = ay + t0 * dy;
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax = nx;
+    ay = ny;
+    return true;
+}
+
+void TratteggiaStrato(TInputGr& g, int tipo, double x1, double x2, double yBasso, double yAlto)
+{
+    // Hatch pitch in pixels, whatever the scale.
+    const double passo = 10 / g.Scala();
+    const vantor::TColor c = 0x404040;
+    const int maxLinee = 2000;
+    if (tipo == 1 || tipo == 3) {
+        const double h = yAlto - yBasso;
+        int n = 0;
+        for (double s = x1 - h; s < x2 && n < maxLinee; s += passo, ++n) {
+            double ax = s, ay = yBasso, bx = s + h, by = yAlto;
+            if (RitagliaSegmento(ax, ay, bx, by, x1, x2, yBasso, yAlto))
+                g.Linea(ax, ay, bx, by, c);
+            if (tipo == 3) {
+                double cx = s, cy = yAlto, dx = s + h, dy = yBasso;
+                if (RitagliaSegmento(cx, cy, dx, dy, x1, x2, yBasso, yAlto))
+                    g.Linea(cx, cy, dx, dy, c);
+            }
+        }
+    } else if (tipo == 2) {
+        int n = 0;
+        for (double y = yAlto - passo / 2; y > yBasso && n < maxLinee; y -= passo, ++n)
+            for (double x = x1 + passo / 2; x + passo / 2 < x2; x += passo * 2)
+                g.Linea(x, y, x + passo, y, c);
+    }
+}
+
+std::string NumeroStrato(double v, int decimali)
+{
+    return vantor::FormatFloat(decimali == 0 ? "0" : decimali == 1 ? "0.0" : "0.00", v);
+}
+
+} // namespace
+
+namespace {
+
+const vantor2::TColStrato& ColonnaStrati(const nubrel::TInputMovra& m, int k)
+{
+    if (k < 1 || k > vantor2::TDatiStrati::MaxColonne)
+        throw vantor::ERangeError("colonna stratigrafica " + std::to_string(k));
+    return m.ColonneStratigrafiche->Dati().Colonne[k];
+}
+
+double ProfonditaColonna(const vantor2::TColStrato& c)
+{
+    double d = 0;
+    for (int i = 1; i <= std::min<int>(c.NumStrati, vantor2::TColStrato::MaxStrati); ++i)
+        d += std::max(0.0, static_cast<double>(c.Strati[i].Val[vantor2::TStrato::Spessore]));
+    return d;
+}
+
+} // namespace
+
+void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita, TInputGr* pannello,
+                                  std::vector<vantor::TPointD>& Terr)
+{
+    const double larghezza = std::max(150.0, ProfonditaColonna(colonna) / 3);
+    Terr = {{0, 0}, {larghezza, 0}, {larghezza, -profondita}, {0, -profondita}};
+    if (disegna && pannello) {
+        pannello->Linea(0, -profondita, larghezza, -profondita, NeroGeo, 1);
+        pannello->Linea(0, 0, 0, -profondita, NeroGeo, 1.5);
+        pannello->Linea(larghezza, 0, larghezza, -profondita, NeroGeo, 1.5);
+        // Ground line, a little wider than the column.
+        pannello->Linea(-20, 0, larghezza + 60, 0, NeroGeo, 2);
+    }
+}
+
+std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2::TColStrato& colonna,
+                                                      const std::vector<vantor::TPointD>& Terr, TInputGr& g,
+                                                      double profFalda)
+{
+    if (Terr.size() < 4)
+        throw vantor::ERangeError("contorno della colonna stratigrafica");
+    const double x1 = Terr[0].X, x2 = Terr[1].X, y0 = Terr[0].Y;
+    const int n = std::min<int>(colonna.NumStrati, vantor2::TColStrato::MaxStrati);
+    std::vector<TBandaStrato> bande;
+    double z = 0;
+    const double hTesto = 9, interlinea = 11;
+    for (int i = 1; i <= n; ++i) {
+        const auto& s = colonna.Strati[i];
+        const double sp = std::max(0.0, static_cast<double>(s.Val[vantor2::TStrato::Spessore]));
+        const TRetino r = RetiniStrati[std::min<int>(s.Simbolo, 13)];
+        TBandaStrato b{i, y0 - z, y0 - z - sp, r.colore};
+        bande.push_back(b);
+        g.Riempi({{x1, b.yAlto}, {x2, b.yAlto}, {x2, b.yBasso}, {x1, b.yBasso}}, r.colore);
+        TratteggiaStrato(g, r.tratteggio, x1, x2, b.yBasso, b.yAlto);
+        g.Linea(x1, b.yBasso, x2, b.yBasso, NeroGeo, 1);
+        // Depth tick and value on the axis at the left.
+        g.Linea(-40, b.yBasso, x1, b.yBasso, NeroGeo, 1);
+        g.DisTestoPixel(-45, b.yBasso + 4 / g.Scala(), NumeroStrato(z + sp, 0), 'R', 8, NeroGeo);
+        // Labels beside the band, from its top.
+        const bool coesivo = s.Val[vantor2::TStrato::CoesioneNonDrenata] > 0;
+        const std::string righe[5] = {
+            s.Nome,
+            "Spess.    : " + NumeroStrato(sp, 0) + " cm",
+            "Peso      : " + NumeroStrato(s.Val[vantor2::TStrato::PesoVolume], 0) + " daN/m³",
+            "Ang. Attr.: " + NumeroStrato(s.Val[vantor2::TStrato::AngoloAttrito], 1) + "°",
+            (coesivo ? "Cu        : " + NumeroStrato(s.Val[vantor2::TStrato::CoesioneNonDrenata], 2)
+                     : "C         : " + NumeroStrato(s.Val[vantor2::TStrato::Coesione], 2)) +
+                " daN/cm²"};
+        // As many lines as the band holds, at least the name.
+        const double altezzaPx = sp * g.Scala();
+        const int nr = std::clamp(static_cast<int>(altezzaPx / interlinea), 1, 5);
+        for (int k = 0; k < nr; ++k) {
+            const double xr = x2 + 12 / g.Scala(), yr = b.yAlto - (3 + hTesto + k * interlinea) / g.Scala();
+            // The stroke font has the square but not the cube: a raised 3.
+            const auto cubo = righe[k].find("m³");
+            if (cubo == std::string::npos) {
+                g.DisTestoPixel(xr, yr, righe[k], 'L', hTesto, NeroGeo);
+                continue;
+            }
+            const std::string testa = righe[k].substr(0, cubo + 1);
+            g.DisTestoPixel(xr, yr, testa, 'L', hTesto, NeroGeo);
+            g.DisTestoPixel(xr + (TDisegnoSoftware::LarghezzaTesto(testa, hTesto) + 1) / g.Scala(),
+                            yr + hTesto * 0.45 / g.Scala(), "3", 'L', hTesto * 0.65, NeroGeo);
+        }
+        z += sp;
+    }
+    g.Linea(-40, y0, -40, y0 - z, NeroGeo, 1);
+    g.DisTestoPixel(-45, y0 + 22 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
+    g.DisTestoPixel(-45, y0 - 6 / g.Scala(), "0", 'R', 8, NeroGeo);
+    if (falda && profFalda >= 0 && profFalda <= z) {
+        const double yf = y0 - profFalda;
+        g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
+        g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
+    }
+    return bande;
+}
+
+
+void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::vector<vantor::TPointD>& Terr,
+                                    double& MinX, double& MaxX, double& MinY, double& MaxY)
+{
+    const auto& c = ColonnaStrati(m, k);
+    const double D = ProfonditaColonna(c);
+    CalcolaGeometriaStratigrafia(false, c, D, nullptr, Terr);
+    double xmin = Terr[0].X, xmax = xmin, ymin = Terr[0].Y, ymax = ymin;
+    for (std::size_t i = 0; i < 2; ++i) {
+        xmin = std::min(xmin, Terr[i].X);
+        xmax = std::max(xmax, Terr[i].X);
+        ymin = std::min(ymin, Terr[i].Y);
+        ymax = std::max(ymax, Terr[i].Y);
+    }
+    if (D >= ymax / 2)
+        ymin = ymax - D;
+    MinX = xmin - 120;
+    MaxX = xmax + 280;
+    // Room above the ground for the column's name.
+    MinY = ymin;
+    MaxY = ymax + 60;
+}
+
+std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra& m, int k, TInputGr& g,
+                                                      std::vector<vantor::TPointD>& Terr)
+{
+    const auto& c = ColonnaStrati(m, k);
+    const double d = ProfonditaColonna(c);
+    CalcolaGeometriaStratigrafia(false, c, d, &g, Terr);
+    auto bande = DisegnaColonnaStratigrafica(c.PresFalda, c, Terr, g, c.ProfFalda);
+    CalcolaGeometriaStratigrafia(true, c, d, &g, Terr);
+    g.DisTesto((Terr[0].X + Terr[1].X) / 2, Terr[0].Y + 20, c.Nome, 'C', 40, 0, NavyGeo);
+    return bande;
+}
+
+vantor::TBitmap DisegnoStratigrafia(const nubrel::TInputMovra& m, int k, int larghezza, int altezza)
+{
+    TInputGr g(larghezza, altezza);
+    std::vector<vantor::TPointD> Terr;
+    double MinX, MaxX, MinY, MaxY;
+    EstensioneColonnaStratigrafica(m, k, Terr, MinX, MaxX, MinY, MaxY);
+    g.ImpostaEstensione(MinX, MaxX, MinY, MaxY);
+    DisegnaPannelloStratigrafia(m, k, g, Terr);
+    return g.Bitmap();
+}
+
+std::vector<fs::path> SalvaStratigrafie(const nubrel::TInputMovra& m, const fs::path& cartella)
+{
+    std::vector<fs::path> file;
+    const int n = std::clamp(m.ColonneStratigrafiche->numColonne(), 0, vantor2::TDatiStrati::MaxColonne);
+    for (int k = 1; k <= n; ++k) {
+        const fs::path f = cartella / ("Stratigrafia " + std::to_string(k) + ".bmp");
+        DisegnoStratigrafia(m, k).SalvaBmp(f);
+        file.push_back(f);
+    }
+    return file;
+}
+
+// ---------------------------------------------------------------------------
+// Settings record
+
+bool flagAttRelGeo = false;
+
+bool ImpostazioniGeotecnicheAbilitate() { return false; }
+
+void ScriviImpGeo(const fs::path& file) { ScriviImpGeoFile(ImpRelGeo, file); }
+
+void LeggiImpGeo(const fs::path& file)
+{
+    // Read whole before anything changes: a damaged file keeps the settings.
+    ImpRelGeo = LeggiImpGeoFile(file);
+}
+
+void ScriviPremessaGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
+{
+    righe = TestoPremessaGeotecnica(m);
+}
+void ScriviCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
+{
+    righe = TestoCaratterizzazioneGeotecnica(m);
+}
+void ScriviCampagnaIndagini(const nubrel::TInputMovra&, std::vector<std::string>& righe)
+{
+    righe = TestoCampagnaIndagini();
+}
+void ScriviSceltaTipologieFondazione(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
+{
+    righe = TestoSceltaTipologieFondazione(m);
+}
+void ScriviIpotesiAnalisiGeotecnica(const nubrel::TInputMovra&, std::vector<std::string>& righe)
+{
+    righe = TestoIpotesiAnalisiGeotecnica();
+}
+
+namespace {
+
+void StampaRigheGeo(const std::vector<std::string>& righe)
+{
+    // The record ends each text with an empty element.
+    const std::size_t n = righe.empty() ? 0 : righe.size() - (righe.back().empty() ? 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        vantor::StampaAlign = 3;
+        vantor::StampaCr3(righe[i]);
+    }
+}
+
+void SezioneGeo(const std::string& titolo, const std::vector<std::string>& righe)
+{
+    StampaRigaFormattata(titolo, true, 3);
+    StampaRigheGeo(righe);
+    RigaVuota();
+}
+
+} // namespace
+
+void StampaDatiRelazioneGeotecnica(const nubrel::TInputMovra& m, const fs::path& cartella)
+{
+    const auto& g = ImpRelGeo;
+    if (!g.nomeGeo.empty()) {
+        vantor::StampaAlign = 3;
+        vantor::StampaCr3("La caratterizzazione geologica del sito è riportata nella relazione geologica a firma del "
+                          "Dott. Geologo " + g.nomeGeo + ".");
+        RigaVuota();
+    }
+    SezioneGeo("Descrizione dell'opera e degli interventi", g.descrOpera);
+    SezioneGeo("Descrizione del programma delle indagini e delle prove geotecniche", g.descrProgGeo);
+    SezioneGeo("Problemi geotecnici e scelte tipologiche", g.problGeo);
+    SezioneGeo("Scelta del tipo di fondazioni", g.sceltaTipFond);
+    SezioneGeo("Ipotesi assunte ed analisi dei risultati nei riguardi del complesso terreno-opera di fondazione",
+            g.ipot_Assunte);
+    const std::size_t np = std::min(g.nomePiano.size(), g.sPiano.size());
+    if (np > 0) {
+        StampaRigaFormattata("Piante fondazioni.", true, 3);
+        for (std::size_t i = 0; i < np; ++i) {
+            StampaRigaFormattata(g.nomePiano[i], false, 2);
+            StampaImmagineFile(cartella / (g.sPiano[i] + ".bmp"), 2, 100);
+            RigaVuota();
+        }
+    }
+    const int nc = std::clamp(m.ColonneStratigrafiche->numColonne(), 0, vantor2::TDatiStrati::MaxColonne);
+    if (nc > 0) {
+        StampaRigaFormattata("Colonne stratigrafiche.", true, 3);
+        for (int k = 1; k <= nc; ++k) {
+            vantor::Rtf_StampaImmagineCR(DisegnoStratigrafia(m, k), 2, 1, 0, false, 0, 0, vantor::clNone, 0, false,
+                                         false, false, false, 100);
+            RigaVuota();
+        }
+    }
+}
+
+} // namespace report

@@ -1,0 +1,2036 @@
+#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/existing/URelazione_VerificheIncamiciature.h"
+#include "report/results/URelazione_RisultatiPGA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_VerificheAcciaioLegno.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+#include "report/walls/URelazione_VerifichePareti.h"
+#include "report/walls/URelazione_VerifichePiastre.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+int TipoInterventoPGA(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+}
+
+// A safety factor as the assessment tables print it: "-" where the check
+// found no demand (stored as 100000) or never computed it.
+std::string CoeffPGA(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%1.2f", s + 0.0);
+}
+
+// The legend lines the columns' chord-rotation tables share.
+void LegendaCordaPilastriPGA()
+{
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+}
+
+// The identity cells 0 to 4 of a column's first row: record, members,
+// storey, grid line, section type.
+void CelleIdentitaPilastroPGA(const checkdata::TColonna& c, int64_t i, const nubrel::TInputMovra& m)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = NomePianoVer(m, c.Piano);
+    TestiCelle[3] = FormatoRel("%d", c.Filo);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+}
+
+// The identity cells 0 to 4 of a span's first row: record, members,
+// storey, grid lines, section type.
+void CelleIdentitaCampataPGA(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = NomePianoVer(m, c.Piano);
+    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+}
+
+// Stirrup-block fields (mm, N) shared by the column and beam tables.
+namespace blocco {
+constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
+                      CoefSicZ = 40, CotTeta = 178;
+// The same of the check in cyclic conditions.
+constexpr std::size_t VsdZ_Ciclico = 78, VsdX_Ciclico = 82, VrdZ_Ciclico = 86, VrdX_Ciclico = 90,
+                      CoefSicZ_Ciclico = 94, CoefSicX_Ciclico = 98;
+// The acting and resisting shears and the ratios a shear table prints:
+// those of the ultimate check, or those of the check on the seismic
+// combinations alone in cyclic conditions.
+struct TCampiTaglio {
+    std::size_t VsdZ, VsdX, VrdZ, VrdX, CoefSicZ, CoefSicX;
+};
+constexpr TCampiTaglio CampiUltimi{VsdZ, VsdX, VrdZ, VrdX, CoefSicZ, CoefSicX};
+constexpr TCampiTaglio CampiCiclici{VsdZ_Ciclico,  VsdX_Ciclico,     VrdZ_Ciclico,
+                                    VrdX_Ciclico,  CoefSicZ_Ciclico, CoefSicX_Ciclico};
+} // namespace blocco
+
+// The cyclic shear check ran on a shear block: the run stores its least
+// ratio there (0 when the check did not run on the member).
+template <class TBlocco>
+bool TaglioCiclicoEseguitoPGA(const TBlocco& t)
+{
+    const float k = t.template Get<float>(TBlocco::CoefSicTaglio_Sis);
+    return t.Bool(TBlocco::Eseguita) && (k > 0.0f || std::isnan(k));
+}
+
+// The records of `suffisso` must belong to the model as it is and hold the
+// check of the set in at least one element; otherwise the chapter's one
+// line says why.
+bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
+                           const std::string& elementi, int s, bool colonne, bool taglio)
+{
+    const int ls = BloccoVerifichePGA(s);
+    return RecordCapitoloUtilizzabili(
+        m, id, suffisso, elementi,
+        "Nessun elemento " + std::string(colonne ? "dei pilastri" : "delle travi") +
+            " verificato per questo stato limite: verifica non eseguita.",
+        [&] {
+            if (colonne)
+                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+                           (taglio ? c.Mat_CA.Taglio(ls).Bool(checkdata::TColonnaTaglioSLU::Eseguita)
+                                   : c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::Eseguita));
+                });
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return c.Mater == checkdata::MatCA && !c.ePremoTbs() &&
+                       (taglio ? c.Mat_CA.Taglio(ls).Bool(checkdata::TCampataTaglioSLU::Eseguita)
+                               : c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+            });
+        });
+}
+
+
+// The cyclic shear chapters (the SLV or DS set only): the records must
+// belong to the model as it is and some plain member of the family must
+// hold the cyclic check, otherwise the chapter's one line says why.
+bool RecordTaglioCiclicoPGAUtilizzabili(const nubrel::TInputMovra& m, int id, bool colonne)
+{
+    return RecordCapitoloUtilizzabili(
+        m, id, colonne ? ".Colonne" : ".Campate",
+        colonne ? "a taglio in condizioni cicliche dei pilastri" : "a taglio in condizioni cicliche delle travi",
+        colonne ? "Nessun pilastro verificato a taglio in condizioni cicliche (solo combinazioni sismiche): verifica "
+                  "non eseguita."
+                : "Nessuna trave verificata a taglio in condizioni cicliche (solo combinazioni sismiche): verifica "
+                  "non eseguita.",
+        [&] {
+            if (colonne)
+                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [](const auto& c) {
+                    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+                           TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
+                });
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [](const auto& c) {
+                return c.Mater == checkdata::MatCA && c.Forma != u'F' && !c.ePremoTbs() &&
+                       TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
+            });
+        });
+}
+
+// A column's bending results are reported here only when its section
+// carries no strengthening (those columns have chapters of their own).
+bool ColonnaSenzaRinforzo(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    return c.Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons) <= 0;
+}
+
+// The PGA suffix of the check headings of an assessment by capacity PGA.
+std::string ValorePGA(const nubrel::TInputMovra& m, int k)
+{
+    return FormatoRel("%1.4f", PGACapacitaRelazione(m, k));
+}
+
+// "PGA SLV = 0.1234 g." from the PGA run; without a run (no steps) the
+// capacity is unknown, and a 0 would read as a building with none.
+std::string TestoPGA(const nubrel::TInputMovra& m, const std::string& stato, int k)
+{
+    bool corsa = false;
+    if (DatiCalcoloPGARel)
+        corsa = !DatiCalcoloPGARel->Leggi().Lambda.empty();
+    if (!corsa)
+        return "PGA " + stato + " non calcolata (nessun calcolo PGA).";
+    return "PGA " + stato + " = " + ValorePGA(m, k) + " g.";
+}
+
+} // namespace
+
+int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
+
+std::string TestoCapacitaPGARelazione(const nubrel::TInputMovra& m, const std::string& stato, int k)
+{
+    return TestoPGA(m, stato, k);
+}
+
+double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k)
+{
+    if (k < 0 || k > 4)
+        return 0.0;
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
+    static const int righe[5] = {3, 2, 4, 1, 2};
+    const auto& p = sito.Pericolosita[righe[k]];
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+    return p.ag * Ss * St;
+}
+
+double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
+{
+    if (!DatiCalcoloPGARel || k < 0 || k > 4)
+        return 0.0;
+    const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
+    if (r.Lambda.empty())
+        return 0.0;
+    // A limit state that held to the last step is given that step's
+    // multiplier: the run shows no more than that.
+    const double lambda = std::min(r.Capacita.L[static_cast<std::size_t>(k)], r.Lambda.back());
+    return lambda * PGARiferimentoRelazione(m, k);
+}
+
+std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)
+{
+    const int interv = TipoInterventoPGA(m);
+    const int norma = CodiceNormaVer(m);
+    const bool ntc = norma == 5 || norma == 6;
+    if (interv == 0)
+        return "";
+    if (interv == 1 && ntc) {
+        if (s == 0)
+            return " - " + TestoPGA(m, "SLV", 0);
+        if (s == 8)
+            return " - " + TestoPGA(m, "SLC", 2);
+        if (s == 1)
+            return " - " + TestoPGA(m, "SLD Res", 4);
+        return "";
+    }
+    if (interv == 1 || (!ntc && taglio))
+        return " - " + TestoPGA(m, "DS", 0);
+    return s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : "";
+}
+
+void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(3);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Aste DS."
+                    : s == 0               ? " Verifiche Aste SLV."
+                    : s == 8               ? " Verifiche Aste SLC."
+                    : s == 1               ? " Verifiche Aste SLD Res."
+                                           : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+}
+
+// --- column bending ----------------------------------------------------------
+
+void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaVer tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::Eseguita))
+            continue;
+        // A section with longitudinal strengthening and confinement
+        // belongs to the chapter of the strengthened columns.
+        const auto testa = c->Mat_CA.PreFle(0);
+        const float rinf = testa.Get<float>(P::ValResSezTrave + 140 * 2 + 64);
+        const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
+        if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
+            continue;
+        if (!tabella.aperta) {
+            ImpostaCarattereTabelle();
+            const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
+            const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+            std::string g[15];
+            g[7] = "Azioni Sollecitanti";
+            g[10] = "Azioni Resistenti";
+            const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
+                                       "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
+                                       "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
+            ApriTabellaGruppiVer(15, w, u, g, t);
+            tabella.aperta = true;
+        }
+        // Record entries: 0 the foot, 1 the governing intermediate
+        // section, 2 the head; printed from the head down. The sections
+        // and directions the check wrote, whatever the preferences say now:
+        // one it left out holds no result, not a failed section.
+        const int ordine[3] = {2, 1, 0};
+        const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+        const bool mezzeria = pf.SezioneScritta(P::ValResSezTrave, 1);
+        auto retta = [&](int e) {
+            return c->Forma == u'R' && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, e);
+        };
+        bool passato = true;
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && !mezzeria)
+                continue;
+            const std::size_t e = static_cast<std::size_t>(ordine[k]);
+            passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * e + 24));
+            if (retta(ordine[k]))
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTraveY + 140 * e + 24));
+        }
+        if (FiltroEsitoElemento(passato)) {
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = FormatoRel("%d", c->Filo);
+            TestiCelle[2] = aste;
+            TestiCelle[3] = NomePianoVer(m, c->Piano);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            auto riga = [&](std::size_t o) {
+                TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
+                TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
+                TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                const float so = pf.Get<float>(o + 24);
+                TestiCelle[13] = CoeffPGA(so);
+                TestiCelle[14] = CoeffSoddisfatto(so) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 5);
+            };
+            for (int k = 0; k < 3; ++k) {
+                if (k == 1 && !mezzeria)
+                    continue;
+                const std::size_t e = static_cast<std::size_t>(ordine[k]);
+                TestiCelle[5] = posizioni[k];
+                riga(P::ValResSezTrave + 140 * e);
+                if (retta(ordine[k]))
+                    riga(P::ValResSezTraveY + 140 * e);
+            }
+        }
+        SvuotaCelle(0, 14);
+    }
+    tabella.Chiudi();
+}
+
+void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base =
+        CodiceNormaVer(m) == 3 ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
+    StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
+    if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, false))
+        return;
+    LegendaFlessionePilastriVer(m);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaFlessionePilastriPGA(s, m);
+    RigaVuota(2);
+}
+
+// --- column shear ------------------------------------------------------------
+
+namespace {
+
+// The shear table of the plain columns of a set: the ultimate check's block
+// values, or (`ciclico`) those of the check on the seismic combinations
+// alone in cyclic conditions (Circolare 2019 C8.7.2.3.5) with its own
+// outcome. A column whose cyclic check did not run has no row there: its
+// block values are not results.
+void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto& o = ciclico ? blocco::CampiCiclici : blocco::CampiUltimi;
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaVer tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+            continue;
+        if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoPGA(t)))
+            continue;
+        // FRP, jackets and straps have chapters of their own.
+        if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
+            continue;
+        // A cyclic ratio that is not a number never reads as satisfied.
+        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
+                             !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCharSize = 6;
+            const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
+                               750, 850, 850, 500, 500, 500, 500, 500, 500};
+            const int u[19] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
+            std::string g[19];
+            g[9] = "Tagli Sollecitanti";
+            g[11] = "Tagli Resistenti";
+            const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+            const std::string tt[19] = {"Pilastro",    "Asta",        "Imp.",         "Filo",
+                                        "Tipo Sez.",   "Blocco",      "AStaffe [cm²]", "cot " + q + "XY [°]",
+                                        "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
+                                        "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
+                                        "Sxy",         "Sxz",         "Esito"};
+            ApriTabellaGruppiVer(19, w, u, g, tt);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        CelleIdentitaPilastroPGA(*c, i, m);
+        if (st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+        for (int k = 1; k <= st.NumBlocchi; ++k) {
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+            namespace B = blocco;
+            TestiCelle[5] = FormatoRel("%d", k);
+            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            TestiCelle[8] = TestiCelle[7];
+            TestiCelle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            TestiCelle[13] = "2";
+            TestiCelle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            TestiCelle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
+            TestiCelle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            TestiCelle[18] = passato ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 18);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m) { TabellaTaglioPilastriPGA(s, m, false); }
+
+void StampaTabellaTaglioCicliciPilastri(int s, const nubrel::TInputMovra& m) { TabellaTaglioPilastriPGA(s, m, true); }
+
+void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, true));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
+    if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, true))
+        return;
+    LegendaTaglioPilastri();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaTaglioPilastri(s, m);
+}
+
+void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    StampaTitoloParagrafoNumerato(6, base + " in condizioni cicliche" + SuffissoVerifichePGA(m, s, true));
+    const int n = ++NumeroTabella;
+    if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2075, true))
+        return;
+    LegendaTaglioPilastri(true);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaTaglioCicliciPilastri(s, m);
+}
+
+// --- beams -------------------------------------------------------------------
+
+namespace {
+
+bool CampataDellaFamigliaPGA(const checkdata::TCampata& c, int fondazione)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
+        return false;
+    if ((fondazione == 1) != (c.Forma == u'F'))
+        return false;
+    const auto v = c.Mat_CA.V();
+    return v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) < 1 &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) < 1;
+}
+
+} // namespace
+
+void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const int ls = BloccoVerifichePGA(s);
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaRVer("A" + Rtf_P1 + "sup" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’estradosso;");
+    RigaRVer("A" + Rtf_P1 + "inf" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’intradosso;");
+    RigaRVer("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
+    RigaRVer("CC\t\t: numero della combinazione di carico;");
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    TTabellaVer tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+            continue;
+        if (c->Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::Eseguita))
+            continue;
+        bool rinforzata = false, passato = true;
+        for (std::size_t r = 0; r < 3; ++r) {
+            const float rl = pf.Get<float>(P::ValResSezTrave + 140 * r + 64);
+            rinforzata = rinforzata || rl != 0.0f || std::isnan(rl);
+            passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * r + 24));
+        }
+        if (rinforzata || !FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+            vantor::StampaCharSize = 6;
+            const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
+            const int u[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
+            std::string g[18];
+            g[10] = "Azioni Sollecitanti";
+            g[13] = "Azioni Resistenti";
+            const std::string t[18] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
+                                       "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
+                                       "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]",
+                                       "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]", "CC",
+                                       "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
+                                       "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                                       "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
+                                       "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
+                                       "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                                       "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
+            ApriTabellaGruppiVer(18, w, u, g, t);
+            tabella.aperta = true;
+        }
+        CelleIdentitaCampataPGA(*c, i, m);
+        for (std::size_t r = 0; r < 3; ++r) {
+            const std::size_t o = P::ValResSezTrave + 140 * r;
+            TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+            TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+            TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+            TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+            TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+            const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+            TestiCelle[10] = InteroVer(nsd);
+            TestiCelle[11] = InteroVer(msd);
+            if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
+                const float so = pf.Get<float>(o + 24);
+                TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
+                TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                TestiCelle[16] = CoeffPGA(so);
+                TestiCelle[17] = CoeffSoddisfatto(so) ? "V" : "NV";
+            } else {
+                // No action on the section: nothing to check.
+                for (int k = 12; k <= 16; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = "-";
+                TestiCelle[17] = "V";
+            }
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 17);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+namespace {
+
+// The shear table of the plain spans of a family for a set: the ultimate
+// check's block values, or (`ciclico`) those of the check on the seismic
+// combinations alone in cyclic conditions with its own outcome; a span
+// whose cyclic check did not run has no row there.
+void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bool ciclico)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    const auto& o = ciclico ? blocco::CampiCiclici : blocco::CampiUltimi;
+    const std::string sis = ciclico ? "(solo combinazioni sismiche)" : "";
+    const int ls = BloccoVerifichePGA(s);
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("Aree ferro:");
+    RigaRVer("\tA" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: valore dell’area dei sagomati della sezione;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;" + sis);
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;" + sis);
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "Tr" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    TTabellaVer tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoPGA(t)))
+            continue;
+        if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
+            continue;
+        // A cyclic ratio that is not a number never reads as satisfied.
+        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
+                             !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+            vantor::StampaCharSize = 6;
+            const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
+                               650, 850, 650, 850, 500, 500, 700, 600, 600, 500};
+            const int u[20] = {1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0};
+            std::string g[20];
+            g[6] = "Aree ferro";
+            g[10] = "Tagli Sollecitanti";
+            g[12] = "Tagli Resistenti";
+            const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+            const std::string tt[20] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Blocco",
+                                        "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
+                                        "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]", "cot " + q + "XY [°]",
+                                        "cot " + q + "XZ [°]", "V" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daN]",
+                                        "V" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daN]",
+                                        "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]",
+                                        "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                                        "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
+                                        "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
+                                        "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+            ApriTabellaGruppiVer(20, w, u, g, tt);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        CelleIdentitaCampataPGA(*c, i, m);
+        if (st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+        const char* nomi[3] = {"Ini", "Med", "fin"};
+        for (int k = 1; k <= st.NumBlocchi; ++k) {
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+            namespace B = blocco;
+            TestiCelle[5] = nomi[k - 1];
+            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
+            TestiCelle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            TestiCelle[9] = TestiCelle[8];
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            TestiCelle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            TestiCelle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
+            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            TestiCelle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            TestiCelle[19] = passato ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 19);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviPGA(s, fondazione, m, false);
+}
+
+void StampaTabellaTaglioCicliciTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviPGA(s, fondazione, m, true);
+}
+
+void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string base = " Verifiche a Flessione Composta";
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, false));
+    ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 137 : s == 8 ? 1053 : 2054) : (s == 0 ? 122 : s == 8 ? 1038 : 2039);
+    if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, false))
+        return;
+    StampaTabellaFlessioneTravi(s, fondazione, m);
+}
+
+void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string base = " Verifiche a Taglio";
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, true));
+    ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 138 : s == 8 ? 1055 : 2059) : (s == 0 ? 123 : s == 8 ? 1040 : 2045);
+    if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, true))
+        return;
+    StampaTabellaTaglioTravi(s, fondazione, m);
+}
+
+// The elevation spans' cyclic shear: the heading of the plain shear
+// chapter of the set; the legend names the seismic combinations alone.
+void StampaVerificheTaglioCiclicoTraviPGA(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifiche a Taglio" + SuffissoVerifichePGA(m, s, true));
+    ++NumeroTabella;
+    if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2074, false))
+        return;
+    StampaTabellaTaglioCicliciTravi(s, 0, m);
+}
+
+// --- deformation capacity ----------------------------------------------------
+
+namespace {
+
+// One entry of a chord-rotation result block: 52 bytes from byte 2, in the
+// order the run writes them, the member's start end first (a column starts
+// at its foot), each end's two bending planes in turn.
+struct TVoceCordaRel {
+    int32_t sezione = 0, combinazione = 0;
+    float N = 0, M = 0, domanda = 0, capacita = 0, coef = 0, Lv = 0, Lpl = 0, phiY = 0, phiU = 0, thetaY = 0;
+};
+
+template <class TBlocco>
+TVoceCordaRel VoceCordaRel(const TBlocco& pf, std::size_t base, int k)
+{
+    const std::size_t o = base + 2 + 52 * static_cast<std::size_t>(k);
+    TVoceCordaRel v;
+    v.sezione = pf.template Get<int32_t>(o);
+    v.combinazione = pf.template Get<int32_t>(o + 4);
+    v.N = pf.template Get<float>(o + 8);
+    v.M = pf.template Get<float>(o + 12);
+    v.domanda = pf.template Get<float>(o + 16);
+    v.capacita = pf.template Get<float>(o + 20);
+    v.coef = pf.template Get<float>(o + 24);
+    v.Lv = pf.template Get<float>(o + 28);
+    v.Lpl = pf.template Get<float>(o + 32);
+    v.phiY = pf.template Get<float>(o + 36);
+    v.phiU = pf.template Get<float>(o + 40);
+    v.thetaY = pf.template Get<float>(o + 44);
+    return v;
+}
+
+} // namespace
+
+std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
+{
+    const bool ds = CodiceNormaVer(m) == 3;
+    if (TipoInterventoPGA(m) == 1) {
+        if (ds)
+            return " Capacità Deformazione - " + TestoPGA(m, "DS", 0);
+        if (s == 0)
+            return " Capacità Deformazione - " + TestoPGA(m, "SLV", 0);
+        if (s == 8)
+            return " Capacità Deformazione - " + TestoPGA(m, "SLC", 2);
+        if (s == 1)
+            return " Capacità Deformazione - " + TestoPGA(m, "SLD Res", 4);
+        return "";
+    }
+    if (ds)
+        return " Capacità Deformazione";
+    return s == 0 ? " Capacità Deformazione - SLV" : s == 8 ? " Capacità Deformazione - SLC"
+           : s == 1 ? " Capacità Deformazione - SLD Res"
+                    : "";
+}
+
+namespace {
+
+// Only the ductile members are checked by their deformation.
+// `rinforzo` for the columns: 0 those without strengthening, 1 the
+// strengthened ones, -1 all.
+bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne, int rinforzo = -1,
+                             int fondazione = -1)
+{
+    const int ls = BloccoVerifichePGA(s);
+    return RecordCapitoloUtilizzabili(
+        m, id, colonne ? ".Colonne" : ".Campate", colonne ? "dei pilastri" : "delle travi",
+        std::string("Nessun elemento duttile ") +
+            (colonne ? (rinforzo == 1 ? "tra i pilastri rinforzati" : "tra i pilastri")
+                     : (rinforzo == 1 ? "tra le travi rinforzate con FRP" : "tra le travi")) +
+            " verificato in capacità di deformazione per questo stato limite.",
+        [&] {
+            if (colonne)
+                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+                           c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                           c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs) &&
+                           (rinforzo < 0 || RinforzoColonnaPGARel(m, c).empty() == (rinforzo == 0));
+                });
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return c.Mater == checkdata::MatCA && c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                       c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
+                       (fondazione < 0 || (fondazione == 1) == (c.Forma == u'F')) &&
+                       (rinforzo < 0 || RinforzoTravePGARel(m, c).empty() == (rinforzo == 0));
+            });
+        });
+}
+
+std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
+
+
+} // namespace
+
+namespace {
+
+// The columns' chord rotations of a set: those without strengthening, or
+// the strengthened ones with the kind of their strengthening.
+void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    std::string titolo = TitoloCapacitaDeformazionePGA(m, s);
+    if (rinforzati && titolo.rfind(" Capacità Deformazione", 0) == 0)
+        titolo.insert(std::string(" Capacità Deformazione").size(), " Pilastri Rinforzati");
+    StampaTitoloParagrafoNumerato(6, titolo);
+    const int n = ++NumeroTabella;
+    const int id = rinforzati ? (s == 0 ? 2096 : s == 8 ? 2097 : 2098) : (s == 0 ? 266 : s == 8 ? 1023 : 2026);
+    if (!RecordCordaUtilizzabili(m, id, s, true, rinforzati ? 1 : 0))
+        return;
+    LegendaCordaPilastriPGA();
+    if (rinforzati)
+        RigaPVer("Rinforzo\t\t: intervento di rinforzo considerato nella capacità di rotazione;");
+    RigaRVer("Lv\t\t\t: luce di taglio;");
+    RigaRVer("L_pl\t\t: lunghezza di cerniera plastica;");
+    RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "y\t\t: curvatura a snervamento;");
+    RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "u\t\t: curvatura ultima;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda a snervamento;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCharSize = 6;
+    // The strengthened columns' table has the kind after the section type.
+    const int o = rinforzati ? 1 : 0, nc = 20 + o;
+    std::vector<int> w = {700, 500, 500, 500, 500, 650, 500, 500, 500, 750,
+                          750, 750, 750, 1000, 1000, 1000, 1000, 1000, 700, 550};
+    const std::string F = Rtf_Fs + "F" + Rtf_Ft, q = Rtf_Fs + "q" + Rtf_Ft;
+    std::vector<std::string> t = {"Pilastro",  "Asta",      "Imp.",          "Filo",          "Tipo Sez.",
+                                  "Pos.",      "Dir.",      "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                  "Msd [daNm]", "Lv [cm]",  "L_pl [cm]",     F + "y [rad/cm]", F + "u [rad/cm]",
+                                  q + "y [rad]", "Domanda [rad]", q + "u [rad]", "S",             "Esito"};
+    if (rinforzati) {
+        // Room for the kind from the columns of whole numbers.
+        w.insert(w.begin() + 5, 1000);
+        for (int k : {1, 2, 3, 4, 7, 8, 9})
+            w[static_cast<std::size_t>(k)] -= 60;
+        t.insert(t.begin() + 5, "Rinforzo");
+    }
+    for (int c = 0; c < nc; ++c)
+        Colonna(c, w[static_cast<std::size_t>(c)], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < nc; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[static_cast<std::size_t>(c)];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, nc - 1);
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaVer tabella;
+    tabella.aperta = true;
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t nr = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp ||
+            c->TipoElementoPGA != checkdata::TEPGA_Duttile)
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::VerCapDefDs))
+            continue;
+        const std::string rinforzo = RinforzoColonnaPGARel(m, *c);
+        if (rinforzo.empty() == rinforzati)
+            continue;
+        // Head first: the entries 2 and 3 hold the head's planes.
+        const int ordine[4] = {2, 3, 0, 1};
+        bool passato = true;
+        for (int k : ordine)
+            passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        CelleIdentitaPilastroPGA(*c, i, m);
+        if (rinforzati)
+            TestiCelle[5] = rinforzo;
+        const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
+        for (int r = 0; r < 4; ++r) {
+            const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
+            cella(5) = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+            cella(6) = r % 2 == 0 ? "X" : "Y";
+            cella(7) = FormatoRel("%d", v.sezione);
+            cella(8) = FormatoRel("%d", v.combinazione);
+            cella(9) = InteroVer(-v.N);
+            cella(10) = InteroVer(v.M / 100.0);
+            cella(11) = InteroVer(v.Lv);
+            // No ultimate curvature: the capacity came from the
+            // empirical formula, without the hinge quantities.
+            const bool curvature = !(v.phiU <= 1e-20f);
+            cella(12) = curvature ? InteroVer(v.Lpl) : "-";
+            cella(13) = curvature ? Rad5(v.phiY) : "-";
+            cella(14) = curvature ? Rad5(v.phiU) : "-";
+            cella(15) = curvature ? Rad5(v.thetaY) : "-";
+            cella(16) = Rad5(v.domanda);
+            cella(17) = Rad5(v.capacita);
+            cella(18) = CoeffPGA(v.coef);
+            cella(19) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4 + o);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m) { StampaCordaPilastriPGA(s, m, false); }
+
+void StampaCapacitaDeformazionePilastriRinforzati(int s, const nubrel::TInputMovra& m)
+{
+    StampaCordaPilastriPGA(s, m, true);
+}
+
+// The PGA run keeps the damage-limit chord rotations of the columns in the
+// block of the damage state for the SLD and in the collapse block for the
+// SLO: the life-safety checks of the same step rewrite the ultimate block
+// after the drift, so the SLD rotations cannot stay there.
+int BloccoCordaDannoPGA(int s) { return s == 9 ? 1 : 2; }
+
+std::string TitoloCapacitaDeformazioneDannoPGA(const nubrel::TInputMovra& m, int s)
+{
+    const bool dl = CodiceNormaVer(m) == 3;
+    const std::string base = " Capacità Deformazione Pilastri in C.A.";
+    if (TipoInterventoPGA(m) == 1) {
+        if (dl)
+            return base + " - PGA DL = " + ValorePGA(m, 1) + " g.";
+        return s == 9 ? base + " - PGA SLO = " + ValorePGA(m, 3) + " g." : base + " - PGA SLD = " + ValorePGA(m, 1) + " g.";
+    }
+    if (dl)
+        return base;
+    return s == 9 ? base + " - SLO" : base + " - SLD";
+}
+
+void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    StampaTitoloParagrafoNumerato(3, TitoloCapacitaDeformazioneDannoPGA(m, s));
+    const int n = ++NumeroTabella;
+    const int id = s == 9 ? 1074 : 265;
+    const int ls = BloccoCordaDannoPGA(s);
+    const bool utilizzabili = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        "Nessun pilastro verificato in capacità di deformazione per questo stato limite.", [&] {
+            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+            });
+        });
+    if (!utilizzabili)
+        return;
+    LegendaCordaPilastriPGA();
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    ImpostaCarattereTabelle();
+    const int w[15] = {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500};
+    for (int c = 0; c < 15; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 15, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+    const std::string t[15] = {"Pilastro",  "Asta",      "Imp.",       "Filo",          "Tipo Sez.",
+                               "Pos.",      "Dir.",      "Num. Sez.",  "Num. CC",       "Nsd [daN]",
+                               "Msd [daNm]", "Domanda [rad]", q + "y [rad]", "S",        "Esito"};
+    for (int c = 0; c < 15; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 14);
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaVer tabella;
+    tabella.aperta = true;
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t nr = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || !PianoStampato(c->Piano))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        // A column the run did not check has no rotations to show: zeros
+        // would read as a failed check.
+        if (!pf.Bool(P::VerCapDefDl))
+            continue;
+        CelleIdentitaPilastroPGA(*c, i, m);
+        // Head first: the entries 2 and 3 hold the head's planes.
+        const int ordine[4] = {2, 3, 0, 1};
+        for (int r = 0; r < 4; ++r) {
+            const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, ordine[r]);
+            TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+            TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
+            TestiCelle[7] = FormatoRel("%d", v.sezione);
+            TestiCelle[8] = FormatoRel("%d", v.combinazione);
+            TestiCelle[9] = FormatoRel(r == 0 || (r == 1 && s != 9) ? "%5.0f" : "%1.0f", -v.N + 0.0);
+            TestiCelle[10] = FormatoRel("%f", v.M / 100.0);
+            TestiCelle[11] = Rad5(v.domanda);
+            TestiCelle[12] = Rad5(v.capacita);
+            TestiCelle[13] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
+            TestiCelle[14] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 14);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+namespace {
+
+// The spans' chord rotations of a set and family: those without
+// strengthening, or the FRP-strengthened ones with their strengthening.
+void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bool rinforzate)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    std::string titolo = TitoloCapacitaDeformazionePGA(m, s);
+    if (rinforzate && titolo.rfind(" Capacità Deformazione", 0) == 0)
+        titolo.insert(std::string(" Capacità Deformazione").size(), " Travi Rinforzate FRP");
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, titolo);
+    const int n = ++NumeroTabella;
+    const int id = rinforzate ? (fondazione ? (s == 0 ? 1118 : s == 8 ? 1090 : 2058)
+                                            : (s == 0 ? 2099 : s == 8 ? 2100 : 2101))
+                   : fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057)
+                                : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
+    if (!RecordCordaUtilizzabili(m, id, s, false, rinforzate ? 1 : 0, fondazione))
+        return;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    if (rinforzate)
+        RigaPVer("Rinforzo\t\t: intervento di rinforzo considerato nella capacità di rotazione;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPVer("S\t\t: coefficiente di sicurezza");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota(2);
+    const int ls = BloccoVerifichePGA(s);
+    TTabellaVer tabella;
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TCampata>();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
+            c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (c->Forma == u'F'))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::VerCapDefDs))
+            continue;
+        const std::string rinforzo = RinforzoTravePGARel(m, *c);
+        if (rinforzo.empty() == rinforzate)
+            continue;
+        // Entries 0 and 2: the span's start and end in its bending plane.
+        // An end the run never reached (no section, no combination, no
+        // demand, no capacity) is not listed; a span with neither is not.
+        const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
+        const auto compilata = [](const TVoceCordaRel& v) {
+            return !(v.sezione == 0 && v.combinazione == 0 && v.domanda == 0.0f && v.capacita == 0.0f);
+        };
+        if (!compilata(e[0]) && !compilata(e[1]))
+            continue;
+        bool passato = true;
+        for (const auto& v : e)
+            passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        // The strengthened spans' table has the kind after the section type.
+        const int o = rinforzate ? 1 : 0, nc = 13 + o;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+            ImpostaCarattereTabelle();
+            std::vector<int> w = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+            std::vector<std::string> t = {"Camp",      "Asta",          "Imp.",          "Fili",
+                                          "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                          "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
+                                          "S",         "Esito"};
+            if (rinforzate) {
+                w.insert(w.begin() + 5, 900);
+                t.insert(t.begin() + 5, "Rinforzo");
+            }
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            for (int k = 0; k < nc; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k)];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, nc - 1);
+            tabella.aperta = true;
+        }
+        CelleIdentitaCampataPGA(*c, i, m);
+        if (rinforzate)
+            TestiCelle[5] = rinforzo;
+        const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
+        for (const auto& v : e) {
+            if (!compilata(v))
+                continue;
+            cella(5) = FormatoRel("%d", v.sezione);
+            cella(6) = FormatoRel("%d", v.combinazione);
+            cella(7) = InteroVer(-v.N);
+            cella(8) = InteroVer(v.M / 100.0);
+            cella(9) = Rad5(v.domanda);
+            cella(10) = Rad5(v.capacita);
+            // The run's factor without demand is 10000: no figure.
+            cella(11) = v.coef >= 10000.0f ? "-" : CoeffPGA(v.coef);
+            cella(12) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4 + o);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    StampaCordaTraviPGA(s, fondazione, m, false);
+}
+
+void StampaCapacitaDeformazioneTraviRinforzate(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    StampaCordaTraviPGA(s, fondazione, m, true);
+}
+
+namespace {
+
+std::string TitoloCapacitaDeformazioneTraviDannoPGA(const nubrel::TInputMovra& m, int s, int fondazione)
+{
+    const bool dl = CodiceNormaVer(m) == 3;
+    const std::string famiglia = fondazione ? "Fondazione" : "Elevazione";
+    const std::string base = " Capacità Deformazione Travi di " + famiglia + " in C.A.";
+    if (TipoInterventoPGA(m) == 1) {
+        if (dl)
+            return base + " - PGA DL = " + ValorePGA(m, 1) + " g.";
+        return s == 9 ? base + " - PGA SLO = " + ValorePGA(m, 3) + " g." : base + " - PGA SLD = " + ValorePGA(m, 1) + " g.";
+    }
+    // Each family under its own name, also without the capacity PGA: a
+    // foundation chapter headed as the elevation beams would mislead.
+    if (dl)
+        return base;
+    return s == 9 ? base + " - SLO" : base + " - SLD";
+}
+
+} // namespace
+
+void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    StampaTitoloParagrafoNumerato(3, TitoloCapacitaDeformazioneTraviDannoPGA(m, s, fondazione));
+    const int n = ++NumeroTabella;
+    const int id = s == 9 ? (fondazione ? 1075 : 1076) : (fondazione ? 263 : 294);
+    // The drift step writes the spans' chord rotations at yield into the
+    // ultimate block for the SLD and into the collapse block for the SLO
+    // (the spans' own check keeps them there).
+    const int ls = s == 9 ? 1 : 0;
+    const auto famiglia = [&](const checkdata::TCampata& c) {
+        return c.Mater == checkdata::MatCA && !c.ePremoTbs() && (fondazione == 1) == (c.Forma == u'F');
+    };
+    const bool utilizzabili = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi",
+        "Nessuna trave verificata in capacità di deformazione per questo stato limite.", [&] {
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return famiglia(c) && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+            });
+        });
+    if (!utilizzabili)
+        return;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
+    RigaPVer("S\t\t: coefficiente di sicurezza");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    TTabellaVer tabella;
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TCampata>();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    constexpr int nc = 13;
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!famiglia(*c))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+            ImpostaCarattereTabelle();
+            const int w[nc] = {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500};
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            const std::string t[nc] = {"Camp",       "Asta",          "Imp.",
+                                       "Fili",       "Tipo Sez.",     "Num. Sez.",
+                                       "Num. CC",    "Nsd [daN]",     "Msd [daNm]",
+                                       "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "y [rad]", "S",
+                                       "Esito"};
+            for (int k = 0; k < nc; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = t[k];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, nc - 1);
+            tabella.aperta = true;
+        }
+        if (!PianoStampato(c->Piano))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        // A span the drift step did not reach has no rotations: zeros would
+        // read as a failed check.
+        if (!pf.Bool(P::VerCapDefDl))
+            continue;
+        CelleIdentitaCampataPGA(*c, i, m);
+        // Entries 0 and 2: the span's start and end in its bending plane.
+        for (int e : {0, 2}) {
+            const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, e);
+            TestiCelle[5] = FormatoRel("%d", v.sezione);
+            TestiCelle[6] = FormatoRel("%d", v.combinazione);
+            TestiCelle[7] = FormatoRel("%1.0f", -v.N + 0.0);
+            TestiCelle[8] = FormatoRel("%f", v.M / 100.0);
+            TestiCelle[9] = Rad5(v.domanda);
+            TestiCelle[10] = Rad5(v.capacita);
+            TestiCelle[11] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
+            TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
+// --- joints ------------------------------------------------------------------
+
+namespace {
+
+const checkdata::TNodoConfinato& ConfinamentoPGA(const checkdata::TNodoStru& n, int s)
+{
+    return s == 0 ? n.Confinamento_Slu : s == 8 ? n.Confinamento_Slc : n.Confinamento_Sld;
+}
+
+// A joint off the fixed lines shows its number in the calculation model
+// with "*" (and "CR" in a model with rigid-segment nodes).
+std::string FiloNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, bool& nota)
+{
+    if (n.Nodo > m.FiliFissi.numFili()) {
+        nota = true;
+        const bool cr = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.NodiConcioRigido != 0;
+        return FormatoRel(cr ? "CR%d*" : "%d*", n.IndSef);
+    }
+    return FormatoRel("%d", n.Nodo);
+}
+
+} // namespace
+
+void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
+{
+    ImpostaCarattereTabelle();
+    for (int c = 0; c < 13; ++c)
+        Colonna(c, 800, 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const int u[13] = {1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0};
+    for (int c = 0; c < 13; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+        UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
+    }
+    TestiCelle[4] = "Direzione X";
+    TestiCelle[8] = "Direzione Y";
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    // The joint records keep, for each principal stress, the ratio of the
+    // resistance to the stress (a pure number), not the stress itself.
+    const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
+    const std::string t[13] = {"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", "R" + sg + "Nt", "R" + sg + "Nc",
+                               "S",    "CC",   "R" + sg + "Nt", "R" + sg + "Nc", "S", "Esito"};
+    for (int c = 0; c < 13; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 12);
+    bool nota = false;
+    CartellaRecordRelazione();
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    TTabellaVer tabella;
+    tabella.aperta = true;
+    checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
+    const int64_t nr = checkdata::TNodoStru::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        n->FileRead(i);
+        if (!PianoStampato(n->Piano))
+            continue;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+        // Strengthened joints have chapters of their own.
+        if (b.Cam.Presente || b.Frp.Presente)
+            continue;
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = NomePianoVer(m, n->Piano);
+        TestiCelle[2] = FiloNodoPGA(m, *n, nota);
+        if (b.Eseguita) {
+            const bool staffe = b.Arm.Considerata;
+            TestiCelle[3] = staffe ? "Staffe" : "Tens.Cls";
+            TestiCelle[4] = FormatoRel("%d", b.Arm.NumCombVerX);
+            TestiCelle[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
+            TestiCelle[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
+            TestiCelle[7] = CoeffPGA(b.CoeffSic_X);
+            TestiCelle[8] = FormatoRel("%d", b.Arm.NumCombVerY);
+            TestiCelle[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
+            TestiCelle[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
+            TestiCelle[11] = CoeffPGA(b.CoeffSic_Y);
+            const bool ko = b.Arm.CodeSnt_X != 0 || b.Cls.CodeSnc_X != 0 || b.Arm.CodeSnt_Y != 0 ||
+                            b.Cls.CodeSnc_Y != 0;
+            TestiCelle[12] = ko ? "NV" : "V";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+        } else if (b.Confinato) {
+            SvuotaCelle(3, 12);
+            for (int c = 0; c < 13; ++c)
+                UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < 12;
+            TestiCelle[3] = "CONFINATO";
+            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
+        }
+        SvuotaCelle(0, 12);
+    }
+    tabella.Chiudi();
+    if (nota)
+        vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    RigaVuota(2);
+}
+
+void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string suff = SuffissoVerifichePGA(m, s, true);
+    const bool ds = suff.rfind(" - PGA DS", 0) == 0;
+    const char* base = ds       ? " Verifiche SLU - Verifica Nodo."
+                       : s == 0 ? " Verifiche SLV - Verifica Nodo."
+                       : s == 8 ? " Verifiche SLC - Verifica Nodo."
+                                : " Verifiche SLD Res - Verifica Nodo.";
+    StampaTitoloParagrafoNumerato(4, base + suff);
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 257 : s == 8 ? 1025 : 2016;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo verificato per questo stato limite: verifica non eseguita.", [&] {
+                                        return QualcheRecordVer<checkdata::TNodoStru>(
+                                            checkdata::FileNodiStru(),
+                                            [&](const auto& r) { return ConfinamentoPGA(r, s).Eseguita; });
+                                    }))
+        return;
+    RigaPVer("Nodo\t\t: numerazione interna del nodo;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene il nodo considerato;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene il nodo considerato;");
+    RigaPVer("Tipo Ver.\t: tipo di verifica effettuata:");
+    RigaPVer("\t\t\tStaffe : effettuata considerando la sola armatura presente;");
+    RigaPVer("\t\t\tTens.Cls : effettuata in base alla circolare esplicativa;");
+    RigaRVer("R" + Rtf_Fs + "s" + Rtf_Ft + "Nt\t\t: resistenza a trazione del nodo diviso la tensione principale di "
+             "trazione (Staffe: armatura fornita diviso richiesta).");
+    RigaRVer("R" + Rtf_Fs + "s" + Rtf_Ft + "Nc\t\t: resistenza a compressione del nodo diviso la tensione principale "
+             "di compressione.");
+    vantor::StampaCr3("S\t\t: valore del coefficiente di sicurezza.");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaVerificaNodi(s, m);
+}
+
+// --- strengthened joints ------------------------------------------------------
+
+namespace {
+
+// A joint of the set holds results of a strengthening: FRP wrapping alone
+// (`Frp` without `Cam`), or CAM straps with plates (`Cam`, which the CAM
+// chapter alone lists).
+bool NodoFrpPGA(const checkdata::TNodoConfinato& b) { return b.Frp.Presente && !b.Cam.Presente; }
+bool NodoCamPGA(const checkdata::TNodoConfinato& b) { return static_cast<bool>(b.Cam.Presente); }
+
+bool NodiRinforzatiPresentiPGA(int s, bool (*tipo)(const checkdata::TNodoConfinato&))
+{
+    return QualcheRecordVer<checkdata::TNodoStru>(checkdata::FileNodiStru(), [&](const auto& r) {
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(r, s);
+        return tipo(b) && (b.Eseguita || b.Confinato);
+    });
+}
+
+// A joint confined by its beams needs no strength check: one cell from the
+// fourth column to the last.
+void RigaConfinatoPGA(int colonne)
+{
+    SvuotaCelle(3, colonne - 1);
+    for (int c = 0; c < colonne; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < colonne - 1;
+    TestiCelle[3] = "CONFINATO";
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
+    for (int c = 0; c < colonne; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = false;
+}
+
+void IdentitaNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, int64_t i, bool& nota)
+{
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = NomePianoVer(m, n.Piano);
+    TestiCelle[2] = FiloNodoPGA(m, n, nota);
+}
+
+// A plate factor: "-" where the plates carry no demand (kept above 10000)
+// or no number came out.
+std::string CoeffPiastraPGA(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%f", s + 0.0);
+}
+
+// "V", or the mechanisms that failed: tension (T), compression (C).
+std::string EsitoNodoCamPGA(uint8_t t, uint8_t c)
+{
+    if (t > 0 && c > 0)
+        return "NV-CT";
+    if (t > 0)
+        return "NV-T";
+    if (c > 0)
+        return "NV-C";
+    return "V";
+}
+
+} // namespace
+
+void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
+{
+    const char* ls = s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : nullptr;
+    vantor::IncrementaParagrafo(4);
+    const std::string num = vantor::GeneraIndiceParagrafo();
+    if (ls)
+        StampaTitoloParagrafo(num + " Verifica Nodo FRP" +
+                              (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
+    const int nt = ++NumeroTabella;
+    (void)nt; // the table carries no number line of its own
+    const int id = s == 0 ? 1113 : s == 8 ? 1085 : 2017;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo rinforzato con FRP verificato per questo stato limite.",
+                                    [&] { return NodiRinforzatiPresentiPGA(s, NodoFrpPGA); }))
+        return;
+    RigaPVer("Nodo\t\t: numerazione interna del pilastro;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("ffDiag\t\t: resistenza unitaria fibra diagonale;");
+    RigaPVer("ffN\t\t: resistenza unitaria fibre nodo;");
+    RigaPVer("CC x\t\t: combinazione di carico lungo x locale;");
+    RigaPVer("CC y\t\t: combinazione di carico lungo y locale;");
+    RigaPVer("H0tamp x\t: azioni orizzontali da tamponamenti lungo x locale;");
+    RigaPVer("H0tamp y\t: azioni orizzontali da tamponamenti lungo y locale;");
+    RigaPVer("Ffx\t\t: forza agente sulle fibre lungo x locale;");
+    RigaPVer("Ffy\t\t: forza agente sulle fibre lungo y locale;");
+    RigaPVer("RDiag\t\t: valore resistente per meccanismo diagonale;");
+    RigaPVer("RDiagRes x\t: resistenza delle fibre diagonali lungo x locale del nodo;");
+    RigaPVer("RDiagRes y\t: resistenza delle fibre diagonali lungo y locale del nodo;");
+    RigaPVer("RNodo x\t: valore resistente totale per meccanismo di trazione del nodo lungo x locale;");
+    RigaPVer("RNodo y\t: valore resistente totale per meccanismo di trazione del nodo lungo y locale;");
+    RigaPVer("SNodo x\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo x locale;");
+    RigaPVer("SNodo y\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo y locale;");
+    RigaPVer("");
+    constexpr int nc = 19;
+    const int w[nc] = {500, 600, 450, 600, 500, 450, 450, 700, 700, 700, 700, 700, 700, 700, 700, 700, 500, 500, 500};
+    const char* t[nc] = {"Nodo",          "Imp.",          "Filo",        "ffDiag [MPa]", "ffN [MPa]",
+                         "CcX",           "CcY",           "H0tampX [daN]", "H0tampY [daN]", "FfX [daN]",
+                         "FfY [daN]",     "RDiag [daN]",   "RDiagX [daN]", "RDiagY [daN]", "RNodo x [daN]",
+                         "RNodo y [daN]", "Sx",            "Sy",          "Esito"};
+    bool nota = false;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
+    const int64_t nr = checkdata::TNodoStru::FileSize();
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    TTabellaVer tabella;
+    for (int64_t i = 0; i < nr; ++i) {
+        n->FileRead(i);
+        if (!PianoStampato(n->Piano))
+            continue;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+        if (!NodoFrpPGA(b))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCharSize = 6;
+            for (int c = 0; c < nc; ++c)
+                Colonna(c, w[c], 1, c == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            tabella.aperta = true;
+            for (int c = 0; c < nc; ++c)
+                TestiCelle[static_cast<std::size_t>(c)] = t[c];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, nc - 1);
+        }
+        IdentitaNodoPGA(m, *n, i, nota);
+        if (b.Eseguita) {
+            const auto& f = b.Frp;
+            const bool diag = f.PresenteDiag;
+            TestiCelle[3] = FormatoRel("%1.1f", f.ffrp_M1 + 0.0);
+            TestiCelle[4] = FormatoRel("%1.1f", f.ffrp_M2 + 0.0);
+            TestiCelle[5] = FormatoRel("%d", b.Arm.NumCombVerX);
+            TestiCelle[6] = FormatoRel("%d", b.Arm.NumCombVerY);
+            TestiCelle[7] = FormatoRel("%1.1f", f.H0x + 0.0);
+            TestiCelle[8] = FormatoRel("%1.1f", f.H0y + 0.0);
+            TestiCelle[9] = FormatoRel("%1.1f", f.Fdx + 0.0);
+            TestiCelle[10] = FormatoRel("%1.1f", f.Fdy + 0.0);
+            TestiCelle[11] = diag ? FormatoRel("%1.1f", f.Rd_M1 + 0.0) : "-";
+            TestiCelle[12] = diag ? FormatoRel("%1.1f", f.Rd_ResX + 0.0) : "-";
+            TestiCelle[13] = diag ? FormatoRel("%1.1f", f.Rd_ResY + 0.0) : "-";
+            TestiCelle[14] = FormatoRel("%1.1f", f.RdX_M2 + 0.0);
+            TestiCelle[15] = FormatoRel("%1.1f", f.RdY_M2 + 0.0);
+            TestiCelle[16] = FormatoRel("%f", f.Csx_M2 + 0.0);
+            TestiCelle[17] = FormatoRel("%f", f.Csy_M2 + 0.0);
+            // The diagonal mechanism's factors count also where its cells
+            // show "-"; a factor that is not a number fails.
+            const bool ok = CoeffSoddisfatto(f.Csx_M1) && CoeffSoddisfatto(f.Csy_M1) && CoeffSoddisfatto(f.Csx_M2) &&
+                            CoeffSoddisfatto(f.Csy_M2);
+            TestiCelle[18] = ok ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+        } else if (b.Confinato) {
+            RigaConfinatoPGA(nc);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+    if (nota)
+        vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    RigaVuota(2);
+}
+
+void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
+{
+    const char* ls = s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : nullptr;
+    vantor::IncrementaParagrafo(4);
+    const std::string num = vantor::GeneraIndiceParagrafo();
+    if (ls)
+        StampaTitoloParagrafo(num + " Verifica Nodo CAM" +
+                              (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
+    const int nt = ++NumeroTabella;
+    const int id = s == 0 ? 1405 : s == 8 ? 1406 : 2018;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo rinforzato con il sistema CAM verificato per questo stato limite.",
+                                    [&] { return NodiRinforzatiPresentiPGA(s, NodoCamPGA); }))
+        return;
+    // First pass: which ranges the chapter has.
+    bool elastico = false, plastico = false;
+    {
+        CartellaRecordRelazione();
+        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+        const int64_t nr = checkdata::TNodoStru::FileSize();
+        auto n = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t i = 0; i < nr; ++i) {
+            n->FileRead(i);
+            if (!PianoStampato(n->Piano))
+                continue;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+            if (b.Eseguita && b.Cam.Presente) {
+                elastico = elastico || b.Cam.tipover == 1;
+                plastico = plastico || b.Cam.tipover == 2;
+            }
+        }
+    }
+    const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
+    int k = 0;
+    auto tabella = [&](int tipo) {
+        const bool el = tipo == 1;
+        const std::string tab = el ? "\t\t" : "\t\t\t";
+        if (!el) {
+            RigaVuota();
+            ImpostaCarattereTesto();
+        }
+        vantor::StampaGenCr3(vantor::Rtf_B1 + (el ? "- Campo Elastico -" : "- Campo Plastico -") + vantor::Rtf_B0);
+        vantor::StampaCr3("");
+        RigaPVer("Nodo" + tab + ": numerazione interna del nodo;");
+        RigaPVer("Imp." + tab + ": impalcato al quale appartiene il nodo considerato;");
+        RigaPVer("Filo" + tab + ": filo fisso al quale appartiene il nodo considerato;");
+        RigaPVer("CC" + tab + ": combinazione di carico;");
+        RigaPVer("N" + tab + ": sforzo normale agente sul nodo alla base del pilastro;");
+        RigaPVer("Vn" + tab + ": taglio agente sul nodo alla base del pilastro;");
+        RigaPVer("Ttravi" + tab + ": risultante della trazione delle travi che concorrono al nodo alla base del pilastro;");
+        RigaPVer("Vjbd" + tab + ": azione risultante sul nodo alla base del pilastro;");
+        RigaPVer("Coeff. sic. piastra (V)\t: coefficiente di sicurezza della piastra di rinforzo- Taglio;");
+        RigaPVer("Coeff. sic. piastra (M)\t: coefficiente di sicurezza della piastra di rinforzo- Flessione;");
+        if (el) {
+            // The joint records keep, for each principal stress, the ratio
+            // of the resistance to the stress, as for the joints without
+            // strengthening.
+            RigaRVer("R" + sg + "Nt\t\t: resistenza a trazione del nodo diviso la tensione principale di trazione;");
+            RigaRVer("R" + sg + "Nc\t\t: resistenza a compressione del nodo diviso la tensione principale di "
+                     "compressione;");
+        } else {
+            RigaPVer("Coeff. sic. compress.\t: coefficiente di sicurezza della verifica 7.4.8 delle N.T.C.;");
+            RigaPVer("Coeff. sic. trazione\t: coefficiente di sicurezza delle verifiche 7.4.11-7.4.12  delle N.T.C.;");
+        }
+        RigaPVer("S" + tab + ": coefficiente di sicurezza minimo del nodo;");
+        RigaPVer("Esito\t\t: esito della verifica:");
+        RigaPVer("\t\t\tV =\t VERIFICATO");
+        RigaPVer("\t\t\tNV-C =\t NON VERIFICATO per meccanismo a compressione");
+        RigaPVer("\t\t\tNV-T =\t NON VERIFICATO per meccanismo a trazione");
+        RigaPVer("\t\t\tNV-CT = NON VERIFICATO per meccanismo a compressione e meccanismo a trazione");
+        RigaPVer("");
+        ++k;
+        RigaPVer("Tabella " + std::to_string(nt) + "." + std::to_string(k));
+        constexpr int nc = 15;
+        const std::string t[nc] = {"Nodo",
+                                   "Imp.",
+                                   "Filo",
+                                   "Direzione",
+                                   "CC",
+                                   "N [daN]",
+                                   "Vn [daN]",
+                                   "Ttravi [daN]",
+                                   "Vjbd [daN]",
+                                   "Coeff. sic. piastra (V)",
+                                   "Coeff. sic. piastra (M)",
+                                   el ? "R" + sg + "Nt" : std::string("Coeff. sic. compress."),
+                                   el ? "R" + sg + "Nc" : std::string("Coeff. sic. trazione"),
+                                   "S",
+                                   "Esito"};
+        bool nota = false;
+        CartellaRecordRelazione();
+        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+        const int64_t nr = checkdata::TNodoStru::FileSize();
+        auto n = std::make_unique<checkdata::TNodoStru>();
+        TTabellaVer tb;
+        vantor::StampaCharSize = 6;
+        for (int c = 0; c < nc; ++c)
+            Colonna(c, 700, 1, c == 0);
+        vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+        tb.aperta = true;
+        for (int c = 0; c < nc; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = t[c];
+        vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+        SvuotaCelle(0, nc - 1);
+        for (int64_t i = 0; i < nr; ++i) {
+            n->FileRead(i);
+            if (!PianoStampato(n->Piano))
+                continue;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+            if (!b.Cam.Presente)
+                continue;
+            if (b.Eseguita && b.Cam.tipover == tipo) {
+                IdentitaNodoPGA(m, *n, i, nota);
+                for (int dir = 0; dir < 2; ++dir) {
+                    const bool x = dir == 0;
+                    if (!x)
+                        SvuotaCelle(0, 2);
+                    TestiCelle[3] = x ? "X" : "Y";
+                    TestiCelle[4] = FormatoRel("%d", x ? b.Arm.NumCombVerX : b.Arm.NumCombVerY);
+                    TestiCelle[5] = FormatoRel("%f", (x ? b.N_X : b.N_Y) + 0.0);
+                    TestiCelle[6] = FormatoRel("%f", (x ? b.Vn_X : b.Vn_Y) + 0.0);
+                    TestiCelle[7] = FormatoRel("%f", (x ? b.Ttravi_X : b.Ttravi_Y) + 0.0);
+                    TestiCelle[8] = FormatoRel("%f", (x ? b.Cam.Vjbd_X : b.Cam.Vjbd_Y) + 0.0);
+                    TestiCelle[9] = CoeffPiastraPGA(x ? b.Cam.S_PiasV_X : b.Cam.S_PiasV_Y);
+                    TestiCelle[10] = CoeffPiastraPGA(x ? b.Cam.S_PiasM_X : b.Cam.S_PiasM_Y);
+                    const float nt_ = x ? b.Arm.SigNt_X : b.Arm.SigNt_Y, nc_ = x ? b.Cls.SigNc_X : b.Cls.SigNc_Y;
+                    TestiCelle[11] = FormatoRel("%f", (el ? nt_ : nc_) + 0.0);
+                    TestiCelle[12] = FormatoRel("%f", (el ? nc_ : nt_) + 0.0);
+                    TestiCelle[13] = FormatoRel("%f", (x ? b.CoeffSic_X : b.CoeffSic_Y) + 0.0);
+                    TestiCelle[14] = x ? EsitoNodoCamPGA(b.Arm.CodeSnt_X, b.Cls.CodeSnc_X)
+                                       : EsitoNodoCamPGA(b.Arm.CodeSnt_Y, b.Cls.CodeSnc_Y);
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                }
+            } else if (!b.Eseguita && b.Confinato) {
+                IdentitaNodoPGA(m, *n, i, nota);
+                RigaConfinatoPGA(nc);
+            }
+            SvuotaCelle(0, nc - 1);
+        }
+        tb.Chiudi();
+        if (nota)
+            vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    };
+    if (elastico)
+        tabella(1);
+    if (plastico)
+        tabella(2);
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+// --- driver ------------------------------------------------------------------
+
+namespace {
+
+struct TRigaPGA {
+    int id;       // paragraph of the block
+    int padre;    // 0, or the paragraph that must be ticked too
+    const char* stato;
+    void (*scrittore)(int, const nubrel::TInputMovra&);
+};
+
+// The list of the foundation beams with enlargements, once a document,
+// before the first of their chapters.
+void ListaRingrossiFondazionePGA(const nubrel::TInputMovra& m)
+{
+    if (ListaTraviRingrossiStampata)
+        return;
+    StampaTraviRingrossiCA(1, m, false);
+    ListaTraviRingrossiStampata = true;
+}
+
+void IntroFondazioniPGA(int, const nubrel::TInputMovra&)
+{
+    StampaTitoloParagrafoNumerato(4, " Verifiche Travi di Fondazione in C.A. .");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "alle travi di fondazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+}
+
+// The rows of one block, by the ids of the SLV block; the SLC and SLD Res
+// twins come from `GemelliPGA`.
+const std::vector<TRigaPGA>& RighePGA()
+{
+    static const std::vector<TRigaPGA> r = {
+        {555, 0, "Verifica Nodi...",
+         [](int, const nubrel::TInputMovra&) { StampaTitoloParagrafoNumerato(3, " Verifiche Nodi."); }},
+        {257, 555, "Pilastri C.A. - Verifica Nodo....", StampaVerificheNodiPGA},
+        {1113, 555, "Pilastri C.A. - Verifica Nodo FRP....", StampaVerificaNodiFRP},
+        {1405, 555, "Pilastri C.A. - Verifica Nodo CAM....", StampaVerificaNodiCAM},
+        {106, 0, "Verifica Aste", StampaTitoloVerificheAstePGA},
+        {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
+        {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
+        {109, 108, "", StampaVerificheFlessionePilastriPGA},
+        {1110, 108, "Pilastri C.A. - Flessioni Composte Rette FRP....", StampaFlessionePilastriFRP},
+        {1092, 108, "Pilastri C.A. - Flessioni Composte Rette Incamiciature acciaio....", StampaFlessionePilastriIncamiciatura},
+        {1691, 108, "Pilastri C.A. - Flessioni Composte Pilastri CAM....", StampaFlessionePilastriCAM},
+        {1290, 108, "Pilastri C.A. - Flessione Composta Deviata Pilastri con Ringrossi in CA....",
+         StampaFlessionePilastriRingrossiCA},
+        {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
+        {2096, 108, "Pilastri C.A. Rinforzati - Capacità Deformazione....", StampaCapacitaDeformazionePilastriRinforzati},
+        {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
+        {2075, 108, "Pilastri C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoPilastriPGA},
+        {1112, 108, "Pilastri C.A. - Verifica a Taglio FRP....", StampaTaglioPilastriFRP},
+        {1094, 108, "Pilastri C.A. - Verifica a Taglio Incamiciature acciaio....", StampaTaglioPilastriIncamiciatura},
+        {1298, 108, "Pilastri C.A. - Verifica a Taglio CAM....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioPilastriCAM(0, s, m); }},
+        {2076, 108, "Pilastri C.A. - Verifica a Taglio CAM in condizioni cicliche....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioPilastriCAM(1, s, m); }},
+        {1291, 108, "Pilastri C.A. - Verifica a Taglio Pilastri con Ringrossi in CA....", StampaTaglioPilastriRingrossiCA},
+        {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
+        {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
+        {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 0, m); }},
+        {1114, 121, "Travi C.A. - Verifica a Flessione Composta FRP....",
+         [](int s, const nubrel::TInputMovra& m) { StampaFlessioneTraviFRP(s, 0, m); }},
+        {1350, 121, "Travi C.A. - Verifica a Flessione Composta CAM....", StampaFlessioneTraviCAM},
+        {1292, 121, "Travi C.A. - Verifica a Flessione Composta Travi con Ringrossi in CA....",
+         [](int s, const nubrel::TInputMovra& m) { StampaFlessioneTraviRingrossiCA(s, 0, m); }},
+        {262, 121, "Travi di Elevazione C.A - Capacità Deformazione DS....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 0, m); }},
+        {2099, 121, "Travi di Elevazione C.A. Rinforzate FRP - Capacità Deformazione....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 0, m); }},
+        {123, 121, "Travi C.A. - Verifica a Taglio....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
+        {2074, 121, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviPGA},
+        {1116, 121, "Travi C.A. - Verifica a Taglio FRP....", [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFRP(s, 0, m); }},
+        {1351, 121, "Travi C.A. - Verifica a Taglio CAM....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviCAM(0, s, m); }},
+        {2079, 121, "Travi C.A. - Verifica a Taglio CAM in condizioni cicliche....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviCAM(1, s, m); }},
+        {1293, 121, "Travi C.A. - Verifica a Taglio Travi con Ringrossi in CA....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviRingrossiCA(s, 0, m); }},
+        // Timber and steel members of an existing building: their checks
+        // keep one block per limit state, read by the set's number.
+        {114, 106, "Verifica Pilastri in Legno...",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(s, m, true); }},
+        {135, 106, "Aste in acciaio...", [](int, const nubrel::TInputMovra& m) { StampaTitoloAsteAcciaio(m); }},
+        {1100, 135, "Verifica aste in acciaio...",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheGenerichePilastriAcciaio(s, m, true); }},
+        {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
+        {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
+        {1117, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta FRP....",
+         [](int s, const nubrel::TInputMovra& m) { StampaFlessioneTraviFRP(s, 1, m); }},
+        {1355, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta CAM....", StampaFlessioneTraviFondazioneCAM},
+        {1401, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta Travi con Ringrossi in CA....",
+         [](int s, const nubrel::TInputMovra& m) {
+             ListaRingrossiFondazionePGA(m);
+             StampaFlessioneTraviRingrossiCA(s, 1, m);
+         }},
+        {264, 136, "Travi Fondazione C.A. - Capacità Deformazione DS....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 1, m); }},
+        {1118, 136, "Travi Fondazione C.A. Rinforzate FRP - Capacità Deformazione....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 1, m); }},
+        {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
+        {1119, 136, "Travi Fondazione C.A. - Verifica a Taglio FRP....", [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFRP(s, 1, m); }},
+        {1356, 136, "Travi Fondazione C.A. - Verifica a Taglio CAM....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFondazioneCAM(0, s, m); }},
+        {2082, 136, "Travi Fondazione C.A. - Verifica a Taglio CAM in condizioni cicliche....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFondazioneCAM(1, s, m); }},
+        {1402, 136, "Travi Fondazione C.A. - Verifica a Taglio Travi con Ringrossi in CA....",
+         [](int s, const nubrel::TInputMovra& m) {
+             ListaRingrossiFondazionePGA(m);
+             StampaTaglioTraviRingrossiCA(s, 1, m);
+         }},
+        // The plates of the block, one level up from a new design's.
+        // The regular concrete walls' chord rotation.
+        {278, 0, "Verifica Pareti....", StampaTitoloVerificheParetiPGA},
+        {279, 278, "Verifica Pareti C.A....", StampaVerificaParetiPGA},
+        {199, 278, "Verifica Pareti in Muratura....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(static_cast<uint8_t>(s), m, true); }},
+        {145, 0, "Verifica Piastre....", [](int, const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
+        {164, 145, "Verifica Piastre - Dati Generali",
+         [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, true); }},
+        {165, 145, "Verifica Piastre - Flessione",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(4, static_cast<uint8_t>(s), m, true); }},
+        {166, 145, "Verifica Piastre - Taglio",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(4, static_cast<uint8_t>(s), m, true); }},
+    };
+    return r;
+}
+
+// The SLC and SLD Res ids of an SLV id.
+int GemelloPGA(int id, int s)
+{
+    struct G {
+        int slv, slc, sldr;
+    };
+    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {1113, 1085, 2017}, {1405, 1406, 2018}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
+                          {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {1290, 1294, 2025}, {1291, 1295, 2033}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1292, 1296, 2042}, {1293, 1297, 2048}, {1401, 1403, 2056}, {1402, 1404, 2061}, {1350, 1352, 2041}, {1117, 1089, 2055},
+                          {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {1355, 0, 0}, {1356, 0, 0}, {2082, 0, 0}, {2074, 0, 0}, {2075, 0, 0}, {114, 1026, 2034}, {135, 1027, 2035}, {1100, 1029, 2036}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {278, 1056, 2062}, {279, 1057, 2063}, {199, 1058, 2064},
+                          {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
+    for (const auto& x : g)
+        if (x.slv == id)
+            return s == 0 ? x.slv : s == 8 ? x.slc : x.sldr;
+    return id;
+}
+
+std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
+{
+    if (r.id == 106) {
+        const char* ls = CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
+        return std::string("Verifica Aste ") + ls + "....";
+    }
+    if (r.id == 266 && s != 0) {
+        const char* ls = s == 8 ? "SLC" : "SLD Res";
+        return std::string("Pilastri C.A. - Capacità Deformazione ") + ls + "....";
+    }
+    if (r.id == 109)
+        return FlessioneRettaPilastriVer() ? "Pilastri C.A. - Flessioni Composte Rette...."
+                                           : "Pilastri C.A. - Flessione Composta Deviata....";
+    return r.stato;
+}
+
+void ScriviBloccoPGA(int s, const nubrel::TInputMovra& m)
+{
+    for (const auto& r : RighePGA()) {
+        if (RelazioneInterrotta())
+            return;
+        if (r.padre != 0 && !ParagrafoSelezionato(GemelloPGA(r.padre, s), false))
+            continue;
+        const int id = GemelloPGA(r.id, s);
+        if (!ParagrafoSelezionato(id, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(StatoRigaPGA(r, s, m));
+        r.scrittore(s, m);
+        StampaImmaginiParagrafo(id);
+    }
+}
+
+} // namespace
+
+void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const int norma = CodiceNormaVer(m);
+    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
+                    : s == 0                 ? " Stati Limite SLV."
+                    : s == 8                 ? " Stati Limite SLC."
+                    : s == 1                 ? " Stati Limite SLD Res."
+                                             : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+    vantor::StampaBold = false;
+    vantor::StampaCr3("Di seguito saranno riportati i seguenti diagrammi:");
+    vantor::StampaCr3("");
+    for (const char* r : {"\t- Cinematismi nodali;", "\t- Sforzo Normale;", "\t- Momento Torcente;",
+                          "\t- Momento Flettente X-Z;", "\t- Taglio X-Z;", "\t- Momento Flettente X-Y;",
+                          "\t- Taglio X-Y;"})
+        vantor::StampaCr3(r);
+    // The member diagrams of the set are computed once here and shared by
+    // the six diagram chapters of the block.
+    if (s == 0 || s == 8 || s == 1) {
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(std::string("Calcolo Sollecitazioni Aste ") +
+                                 (CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD"));
+        PreparaDiagrammiAstePGA(s);
+    }
+}
+
+void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m)
+{
+    for (int idSLV : IdRisultatiPGA()) {
+        if (RelazioneInterrotta())
+            return;
+        const int id = GemelloRisultatoPGA(idSLV, s);
+        if (id == 0 || !ParagrafoSelezionato(id, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(StatoRisultatoPGA(idSLV, s));
+        ScrittoreRisultatoPGA(idSLV)(s, m, true);
+        StampaImmaginiParagrafo(id);
+    }
+}
+
+const std::vector<int>& ParagrafiVerifichePGA()
+{
+    static const std::vector<int> v = [] {
+        std::vector<int> ids = {1007, 2004};
+        for (int s : {0, 8, 1}) {
+            if (s != 0)
+                for (int r : IdRisultatiPGA())
+                    if (GemelloRisultatoPGA(r, s) != 0)
+                        ids.push_back(GemelloRisultatoPGA(r, s));
+            for (const auto& r : RighePGA())
+                if (GemelloPGA(r.id, s) != 0)
+                    ids.push_back(GemelloPGA(r.id, s));
+        }
+        return ids;
+    }();
+    return v;
+}
+
+bool ParagrafoVerifichePGAConScrittore(int id)
+{
+    const auto& v = ParagrafiVerifichePGA();
+    return std::find(v.begin(), v.end(), id) != v.end();
+}
+
+void ScriviCapitoliVerifichePGA(const nubrel::TInputMovra& m)
+{
+    ScriviBloccoPGA(0, m);
+    // The SLC and SLD Res blocks open with their limit state's heading.
+    for (auto [radice, s] : {std::pair{1007, 8}, std::pair{2004, 1}}) {
+        if (RelazioneInterrotta())
+            return;
+        if (!ParagrafoSelezionato(radice, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione("");
+        StampaTitoloStatiLimitePGA(s, m);
+        RigaVuota(2);
+        StampaImmaginiParagrafo(radice);
+        ScriviRisultatiBloccoPGA(s, m);
+        ScriviBloccoPGA(s, m);
+    }
+}
+
+} // namespace report

@@ -1,0 +1,299 @@
+// The chord-rotation chapter of the regular RC walls of an existing
+// building under seismic assessment: each wall the assessment checked on its
+// deformation capacity (Circolare 2019 C8.7.2.3: the drift of the wall
+// against θy for the damage limit, ¾θu for life safety, θu for collapse),
+// read from the piece entry of the wall's block of the limit state.
+#include "report/existing/URelazione_VerifichePGA.h"
+
+#include <cmath>
+#include <exception>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/existing/URelazione_ParetiGenerichePGA.h"
+#include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+
+// The wall's block of the set: 0 SLV, 8 SLC, 1 SLD Res.
+const checkdata::TPareteReg& BloccoParetePGARel(const checkdata::TParete& p, int s)
+{
+    return s == 8 ? p.Re_Slc : s == 0 ? p.Re_Slu : p.Re_Sld;
+}
+
+// The piece entry of the block that holds the wall's rotations, or null
+// when the assessment did not check this wall's chord rotation there.
+const uint8_t* VoceRotazioneParetePGA(const checkdata::TParete& p, int s)
+{
+    if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica)
+        return nullptr;
+    const auto& b = BloccoParetePGARel(p, s);
+    if (!b.GetBoolean(0))
+        return nullptr;
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
+    return e[checks::PezzoPareteCA::RotazioneEseguita] == 1 ? e : nullptr;
+}
+
+float SingleParetePGARel(const uint8_t* e, std::size_t o)
+{
+    float v;
+    std::memcpy(&v, e + o, sizeof v);
+    return v;
+}
+
+// One end of a wall as the run wrote it: twelve singles.
+struct TRotazioneParetePGARel {
+    float comb = 0, N = 0, M = 0, domanda = 0, capacita = 0, coef = 0, Lv = 0, Lpl = 0, phiY = 0, phiU = 0,
+          thetaY = 0;
+};
+
+TRotazioneParetePGARel EstremoParetePGARel(const uint8_t* e, std::size_t base)
+{
+    TRotazioneParetePGARel v;
+    float* campi[11] = {&v.comb, &v.N, &v.M, &v.domanda, &v.capacita, &v.coef, &v.Lv, &v.Lpl, &v.phiY, &v.phiU,
+                        &v.thetaY};
+    for (std::size_t k = 0; k < 11; ++k)
+        *campi[k] = SingleParetePGARel(e, base + 4 * k);
+    return v;
+}
+
+// A value the run could not compute prints "-", never a number.
+std::string NumeroParetePGA(const char* formato, double v)
+{
+    return std::isfinite(v) ? FormatoRel(formato, v) : "-";
+}
+
+std::string IntParetePGA(double v) { return std::isfinite(v) ? InteroVer(v) : "-"; }
+
+// A factor "-" where the check found no demand (stored as the largest
+// single) or where it is not a number.
+std::string CoeffParetePGA(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%1.2f", s + 0.0);
+}
+
+// An end passes on its own factor; the wall passes when the run marked it
+// so and each end's factor holds (a factor that is not a number fails).
+bool ParetePassataPGA(const uint8_t* e)
+{
+    using namespace checks::PezzoPareteCA;
+    return e[RotazioneEsito] == 1 &&
+           CoeffSoddisfatto(EstremoParetePGARel(e, Rotazione0).coef) &&
+           CoeffSoddisfatto(EstremoParetePGARel(e, Rotazione1).coef);
+}
+
+// Which concrete walls of the older kind the file holds: regular ones, and
+// generic ones on a printed storey.
+struct TFamiglieParetiPGARel {
+    bool Regolari = false, Generiche = false;
+};
+
+TFamiglieParetiPGARel FamiglieParetiPGARel()
+{
+    TFamiglieParetiPGARel f;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica a(checkdata::FilePareti());
+    const int64_t nr = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < nr; ++i) {
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA || p->NewVer)
+            continue;
+        if (p->FormaGenerica)
+            f.Generiche = f.Generiche || PianoStampato(p->Piano);
+        else
+            f.Regolari = true;
+    }
+    return f;
+}
+
+} // namespace
+
+void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m)
+{
+    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Pareti DS."
+                    : s == 0               ? " Verifiche Pareti SLV."
+                    : s == 8               ? " Verifiche Pareti SLC."
+                    : s == 1               ? " Verifiche Pareti SLD Res."
+                                           : nullptr;
+    vantor::IncrementaParagrafo(3);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    if (t)
+        StampaTitoloParagrafo(n + t);
+}
+
+void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(4, " Pareti in C.A.");
+    const int id = s == 0 ? 279 : s == 8 ? 1057 : 2063;
+    // Records missing or older than the model: one line for the chapter.
+    const auto stato = StatoRecordVerifiche(m, ".Pareti");
+    if (stato != TStatoRecordVerifiche::Validi) {
+        ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "delle pareti"));
+        return;
+    }
+    bool resistenza = false;
+    TFamiglieParetiPGARel famiglie;
+    try {
+        resistenza = ParetiRegolariVerificateRel(s);
+        famiglie = FamiglieParetiPGARel();
+    } catch (const std::exception&) {
+        ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, "delle pareti"));
+        return;
+    }
+    // Walls of generic shape only: their tables alone, no line about the
+    // regular walls the model does not have.
+    if (!famiglie.Regolari && famiglie.Generiche) {
+        RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+        RigaVuota();
+        StampaVerificaParetiGenerichePGA(s, m, true);
+        return;
+    }
+    const int n = ++NumeroTabella;
+    if (resistenza) {
+        RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+        RigaVuota();
+        StampaTitoloParagrafoNumerato(5, " Verifica a Flessione Composta" + SuffissoVerifichePGA(m, s, false));
+        StampaTabellaFlessioneParetiRegolari(s, std::to_string(n) + ".I", m);
+        RigaVuota(2);
+        StampaTitoloParagrafoNumerato(5, " Verifica a Taglio" + SuffissoVerifichePGA(m, s, true));
+        StampaTabellaTaglioParetiRegolari(s, std::to_string(n) + ".II", m);
+        RigaVuota(2);
+    } else {
+        ParagrafoNonVerificato(id, "Nessuna parete in C.A. verificata a flessione e taglio per questo stato limite.");
+    }
+    StampaCapacitaDeformazioneParetiTabella(s, m, std::to_string(n) + (resistenza ? ".III" : ".I"));
+    if (famiglie.Generiche)
+        StampaVerificaParetiGenerichePGA(s, m, true);
+}
+
+void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta)
+{
+    namespace W = checks::PezzoPareteCA;
+    StampaTitoloParagrafoNumerato(5, TitoloCapacitaDeformazionePGA(m, s));
+    const int id = s == 0 ? 279 : s == 8 ? 1057 : 2063;
+    const bool utilizzabili = RecordCapitoloUtilizzabili(
+        m, id, ".Pareti", "delle pareti",
+        "Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite.", [&] {
+            return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
+                return VoceRotazioneParetePGA(p, s);
+            });
+        });
+    if (!utilizzabili)
+        return;
+    const std::string q = Rtf_Fs + "q" + Rtf_Ft, F = Rtf_Fs + "F" + Rtf_Ft;
+    RigaPVer("Parete\t\t: numero della parete;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene la parete;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene la parete;");
+    RigaPVer("Pos.\t\t: sezione di estremità della parete (Testa, Piede);");
+    RigaPVer("Num. CC\t: numero della combinazione di carico che governa la verifica;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante (positivo di compressione);");
+    RigaPVer("Msd\t\t: Momento Flettente nel piano della parete;");
+    RigaPVer("Lv\t\t: luce di taglio;");
+    RigaPVer("L_pl\t\t: lunghezza di cerniera plastica;");
+    RigaRVer(F + "y\t\t: curvatura a snervamento;");
+    RigaRVer(F + "u\t\t: curvatura ultima;");
+    RigaRVer(q + "y\t\t\t: capacità di rotazione totale rispetto alla corda a snervamento;");
+    RigaPVer("Domanda\t: domanda di rotazione (spostamento d'interpiano della parete sulla sua altezza);");
+    if (s == 1)
+        RigaRVer("Capacità\t\t: capacità di rotazione rispetto alla corda a snervamento (" + q + "y);");
+    else if (s == 8)
+        RigaRVer("Capacità\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso (" + q + "u);");
+    else
+        RigaRVer("Capacità\t\t: 3/4 della capacità di rotazione rispetto alla corda in condizioni di collasso (" + q +
+                 "u);");
+    RigaPVer("S\t\t: coefficiente di sicurezza (Capacità / Domanda);");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + etichetta);
+    vantor::StampaCharSize = 6;
+    constexpr int nc = 16;
+    const int w[nc] = {600, 700, 600, 550, 550, 800, 900, 650, 650, 950, 950, 900, 900, 900, 750, 550};
+    for (int c = 0; c < nc; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const std::string t[nc] = {"Parete",      "Imp.",         "Fili",          "Pos.",          "Num. CC",
+                               "Nsd [daN]",   "Msd [daNm]",   "Lv [cm]",       "L_pl [cm]",     F + "y [rad/cm]",
+                               F + "u [rad/cm]", q + "y [rad]", "Domanda [rad]", "Capacità [rad]", "S",
+                               "Esito"};
+    for (int c = 0; c < nc; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, nc - 1);
+    int controllate = 0, nonVerificate = 0;
+    {
+        struct TChiudiTabellaPareti {
+            ~TChiudiTabellaPareti()
+            {
+                vantor::Rtf_ChiudiTabella();
+                ImpostaCarattereTesto();
+            }
+        } chiudi;
+        CartellaRecordRelazione();
+        checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+        const int64_t nr = checkdata::TParete::FileSize();
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nr; ++i) {
+            p->FileRead(i);
+            const uint8_t* e = VoceRotazioneParetePGA(*p, s);
+            if (e == nullptr || !PianoStampato(p->Piano))
+                continue;
+            const bool passata = ParetePassataPGA(e);
+            ++controllate;
+            nonVerificate += passata ? 0 : 1;
+            if (!FiltroEsitoElemento(passata))
+                continue;
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = NomePianoVer(m, p->Piano);
+            TestiCelle[2] = FormatoRel("%d, %d", p->Ni, p->Nf);
+            // The top first, as the columns' tables.
+            for (int r = 0; r < 2; ++r) {
+                const TRotazioneParetePGARel v = EstremoParetePGARel(e, r == 0 ? W::Rotazione1 : W::Rotazione0);
+                TestiCelle[3] = r == 0 ? "Testa" : "Piede";
+                TestiCelle[4] = v.comb >= 1 && std::isfinite(v.comb)
+                                    ? FormatoRel("%d", static_cast<int>(std::lround(v.comb)))
+                                    : "-";
+                TestiCelle[5] = IntParetePGA(v.N);
+                TestiCelle[6] = IntParetePGA(v.M / 100.0);
+                TestiCelle[7] = IntParetePGA(v.Lv);
+                // No ultimate curvature: the capacity came without the
+                // hinge quantities.
+                const bool curvature = v.phiU > 1e-20f;
+                TestiCelle[8] = curvature ? IntParetePGA(v.Lpl) : "-";
+                TestiCelle[9] = curvature ? NumeroParetePGA("%1.3e", v.phiY) : "-";
+                TestiCelle[10] = curvature ? NumeroParetePGA("%1.3e", v.phiU) : "-";
+                TestiCelle[11] = NumeroParetePGA("%1.5f", v.thetaY);
+                TestiCelle[12] = NumeroParetePGA("%1.5f", v.domanda);
+                TestiCelle[13] = NumeroParetePGA("%1.5f", v.capacita);
+                TestiCelle[14] = CoeffParetePGA(v.coef);
+                TestiCelle[15] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 2);
+            }
+            SvuotaCelle(0, nc - 1);
+        }
+    }
+    RigaVuota();
+    StampaRigaFormattata("Pareti controllate in capacità di deformazione: " + std::to_string(controllate) +
+                             ", di cui NON VERIFICATE: " + std::to_string(nonVerificate) + ".",
+                         false, 3);
+    RigaVuota(2);
+}
+
+} // namespace report

@@ -1,0 +1,593 @@
+// The strength and service tables of the regular RC walls (one rectangular
+// piece per storey wall, checked at its base and top sections), read from
+// the piece entry of the wall's block: the assessment's blocks of each
+// limit state (SLV, SLC, SLD Res) and the new design's ultimate block with
+// its service results (NTC 2018 §4.1.2.2.4, §4.1.2.2.5). Every cell is the
+// record's own figure; a value that is not a number prints "-" and fails.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
+#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/walls/URelazione_VerifichePareteCA.h"
+#include "report/walls/URelazione_VerifichePareti.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+float SingleRegRel(const uint8_t* e, std::size_t o)
+{
+    float v;
+    std::memcpy(&v, e + o, sizeof v);
+    return v;
+}
+
+// A figure of the record: "-" when it is not a number.
+std::string NumeroRegRel(const char* formato, double v) { return std::isfinite(v) ? FormatoRel(formato, v) : "-"; }
+std::string InteroRegRel(double v) { return std::isfinite(v) ? InteroVer(v) : "-"; }
+
+// A safety factor: "-" where the check found no demand (the sentinel
+// 100000 and above) or did not compute it.
+std::string CoeffRegRel(float s)
+{
+    if (!std::isfinite(s) || s >= 100000.0f - 1.0f)
+        return "-";
+    return FormatoRel("%1.2f", s + 0.0);
+}
+
+// The wall's block: the assessment's of the limit state (0 SLV, 8 SLC,
+// 1 SLD Res); the new design keeps its checks in the ultimate one, its
+// damage-state sections too (ParetiSldProgettoRel).
+const checkdata::TPareteReg& BloccoRegRel(const checkdata::TParete& p, int s)
+{
+    return s == 8 ? p.Re_Slc : s == 1 ? p.Re_Sld : p.Re_Slu;
+}
+
+// Where a table reads section k (0 base, 1 top) of a piece entry: the
+// design's damage-state sections beside the ultimate ones.
+std::size_t SezioneRegRel(int s, int k)
+{
+    namespace Z = checks::PezzoPareteCA;
+    if (s == ParetiSldProgettoRel)
+        return k == 0 ? Z::SezioneSld0 : Z::SezioneSld1;
+    return k == 0 ? Z::Sezione0 : Z::Sezione1;
+}
+
+// The piece entry of a regular concrete wall whose block the run filled;
+// null otherwise (the wall is not listed).
+const uint8_t* VoceRegRel(const checkdata::TParete& p, int s)
+{
+    if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica || p.NumPezzi < 1)
+        return nullptr;
+    const auto& b = BloccoRegRel(p, s);
+    if (!b.GetBoolean(0))
+        return nullptr;
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
+    // The damage-state sections of a design only where that check ran.
+    if (s == ParetiSldProgettoRel && e[checks::PezzoPareteCA::Effettuate + checks::ElemPareteCA::EffSld] == 0)
+        return nullptr;
+    return e;
+}
+
+// The outcome of one table's rows of a wall, by section (0 base, 1 top)
+// and direction (X in the plane, Y across it). The piece keeps its codes
+// once for both sections: a code the factors do not explain fails every
+// row, so that no failed check reads as passed.
+struct TEsitiRegRel {
+    bool x[2] = {false, false}, y[2] = {false, false};
+    bool Tutti() const { return x[0] && x[1] && y[0] && y[1]; }
+};
+
+TEsitiRegRel EsitiFlessioneRegRel(const uint8_t* e, int s)
+{
+    namespace Z = checks::PezzoPareteCA;
+    TEsitiRegRel r;
+    if (e[Z::CodDati] != 0)
+        return r;
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t o = SezioneRegRel(s, k);
+        r.x[k] = CoeffSoddisfatto(SingleRegRel(e, o + Z::CoeffFless));
+        // The section check fails the direction across the wall below
+        // 1.001, as its code does.
+        r.y[k] = SingleRegRel(e, o + Z::CoeffFuoriPiano) > 1.001f;
+    }
+    // The damage state keeps its bending code apart.
+    const uint8_t cod =
+        s == ParetiSldProgettoRel ? e[checks::PezzoMaschioAperture::CodSldRegolare] : e[Z::CodFlessione];
+    if (cod != 0 && r.Tutti())
+        r = TEsitiRegRel{};
+    return r;
+}
+
+// Shear, one row per section (the `x` flags); a section without a shear
+// result (nothing computed: demand, resistance and factor all 0) is not
+// checked.
+bool TaglioCalcolatoRegRel(const uint8_t* e, std::size_t o)
+{
+    namespace Z = checks::PezzoPareteCA;
+    return !(SingleRegRel(e, o + Z::VEd) == 0.0f && SingleRegRel(e, o + Z::VRd) == 0.0f &&
+             SingleRegRel(e, o + Z::CoeffTaglio) == 0.0f);
+}
+
+TEsitiRegRel EsitiTaglioRegRel(const uint8_t* e, int s)
+{
+    namespace Z = checks::PezzoPareteCA;
+    TEsitiRegRel r;
+    if (e[Z::CodDati] != 0)
+        return r;
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t o = SezioneRegRel(s, k);
+        r.x[k] = TaglioCalcolatoRegRel(e, o) && CoeffSoddisfatto(SingleRegRel(e, o + Z::CoeffTaglio));
+        r.y[k] = true;
+    }
+    const uint8_t cod =
+        s == ParetiSldProgettoRel ? e[checks::PezzoMaschioAperture::CodTaglioSldRegolare] : e[Z::CodTaglio];
+    if (cod != 0 && r.x[0] && r.x[1])
+        r.x[0] = r.x[1] = false;
+    return r;
+}
+
+// The table of a writer: closed once, also when a record cannot be read,
+// and the body size back.
+struct TTabellaRegRel {
+    bool aperta = false;
+    void Chiudi()
+    {
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        aperta = false;
+        ImpostaCarattereTesto();
+    }
+    ~TTabellaRegRel() { Chiudi(); }
+};
+
+void ApriTabellaRegRel(int nc, const int* w, const int* u, const std::string* g, const std::string* t)
+{
+    ImpostaCarattereTabelle();
+    for (int c = 0; c < nc; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    if (g != nullptr) {
+        for (int c = 0; c < nc; ++c) {
+            TestiCelle[static_cast<std::size_t>(c)] = g[c];
+            UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
+        }
+        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+        for (int c = 0; c < nc; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = false;
+    }
+    for (int c = 0; c < nc; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, nc - 1);
+}
+
+void CelleIdRegRel(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i)
+{
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = NomePianoVer(m, p.Piano);
+    TestiCelle[2] = FormatoRel("%d, %d", p.Ni, p.Nf);
+}
+
+void LegendaIdRegRel()
+{
+    RigaPVer("Parete\t\t: numero della parete;");
+    RigaPVer("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
+    RigaPVer("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
+    RigaPVer("Sez.\t\t: sezione verificata (Base o Sommità della parete);");
+}
+
+void LegendaEsitoRegRel()
+{
+    RigaPVer("Esito\t\t: Esito della verifica\t: V = VERIFICATA;");
+    RigaPVer("\t\t\t\t\t: NV = NON VERIFICATA;");
+}
+
+// Walks the wall file: `riga` gets each regular wall of a printed storey
+// whose block the run filled, with its record index and piece entry.
+template <class F>
+void PerOgniParetRegRel(int s, F&& riga)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+    const int64_t nr = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < nr; ++i) {
+        p->FileRead(i);
+        if (!PianoStampato(p->Piano))
+            continue;
+        if (const uint8_t* e = VoceRegRel(*p, s))
+            riga(*p, i, e);
+    }
+}
+
+const char* const NomiSezioniRegRel[2] = {"Base", "Sommità"};
+
+} // namespace
+
+bool ParetiRegolariVerificateRel(int s)
+{
+    bool trovata = false;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+    const int64_t nr = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < nr && !trovata; ++i) {
+        p->FileRead(i);
+        trovata = VoceRegRel(*p, s) != nullptr;
+    }
+    return trovata;
+}
+
+void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, const nubrel::TInputMovra& m)
+{
+    namespace Z = checks::PezzoPareteCA;
+    LegendaIdRegRel();
+    RigaPVer("Dir\t\t: X : direzione del piano medio");
+    RigaPVer("\t\t  Y : direzione ortogonale al piano medio");
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro delle barre di armatura verticale;");
+    RigaRVer("D" + Rtf_P1 + "barre" + Rtf_P0 + "\t\t: interasse tra le barre di armatura verticale;");
+    RigaPVer("Nsd\t\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+    RigaPVer("Msd\t\t: momento sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+    RigaPVer("NRd\t\t: Sforzo Normale resistente di calcolo;");
+    RigaPVer("MRd\t\t: momento resistente di calcolo (riga Y: fuori dal piano della parete);");
+    RigaPVer("S\t\t: Coefficiente di sicurezza (riga X: il minimo della sezione; riga Y: fuori piano);");
+    LegendaEsitoRegRel();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + etichetta);
+    constexpr int nc = 13;
+    const int w[nc] = {600, 650, 600, 850, 450, 650, 650, 850, 900, 850, 900, 600, 500};
+    const int u[nc] = {1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    std::string g[nc];
+    g[5] = "Armatura verticale";
+    g[7] = "Caratteristiche di sollecitazione";
+    g[9] = "Valori Resistenti";
+    const std::string t[nc] = {"Parete",      "Imp.",      "Fili",        "Sez.",       "Dir.",
+                               Rtf_Fs + "f" + Rtf_Ft + " [mm]", "Dbarre [cm]", "Nsd [daN]", "Msd [daNm]",
+                               "Nrd [daN]",   "Mrd [daNm]", "S",          "Esito"};
+    TTabellaRegRel tab;
+    ApriTabellaRegRel(nc, w, u, g, t);
+    tab.aperta = true;
+    PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
+        const TEsitiRegRel esiti = EsitiFlessioneRegRel(e, s);
+        if (!FiltroEsitoElemento(esiti.Tutti()))
+            return;
+        CelleIdRegRel(m, p, i);
+        const bool rifiutata = e[Z::CodDati] != 0;
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t o = SezioneRegRel(s, k);
+            TestiCelle[3] = NomiSezioniRegRel[k];
+            TestiCelle[4] = "X";
+            if (rifiutata) {
+                for (std::size_t c = 5; c <= 11; ++c)
+                    TestiCelle[c] = "-";
+            } else {
+                const uint8_t fi = e[o + Z::Fi];
+                TestiCelle[5] = fi > 0 ? FormatoRel("%d", fi) : "-";
+                TestiCelle[6] = fi > 0 ? NumeroRegRel("%1.1f", SingleRegRel(e, o + Z::Passo)) : "-";
+                TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
+                TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
+                TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
+                TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
+                TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffFless));
+            }
+            TestiCelle[12] = esiti.x[k] ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, nc - 1);
+            // Across the wall the record keeps the resisting moment and
+            // the factor of the bars at the faces.
+            TestiCelle[4] = "Y";
+            for (std::size_t c = 5; c <= 9; ++c)
+                TestiCelle[c] = c <= 6 ? "" : "-";
+            TestiCelle[10] = rifiutata ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
+            TestiCelle[11] = rifiutata ? "-" : CoeffRegRel(SingleRegRel(e, o + Z::CoeffFuoriPiano));
+            TestiCelle[12] = esiti.y[k] ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, nc - 1);
+        }
+    });
+    tab.Chiudi();
+}
+
+void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, const nubrel::TInputMovra& m)
+{
+    namespace Z = checks::PezzoPareteCA;
+    LegendaIdRegRel();
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro delle barre di armatura orizzontale;");
+    RigaRVer("D" + Rtf_P1 + "barre" + Rtf_P0 + "\t\t: interasse tra le barre di armatura orizzontale;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft +
+             " di inclinazione delle bielle compresse;");
+    RigaPVer("VSd\t\t: Taglio sollecitante di calcolo;");
+    RigaRVer("VRd" + Rtf_P1 + "s" + Rtf_P0 + "\t\t: Taglio resistente delle armature orizzontali;");
+    RigaRVer("VRd" + Rtf_P1 + "max" + Rtf_P0 + "\t\t: Taglio resistente delle bielle compresse di calcestruzzo;");
+    RigaPVer("VRd\t\t: Taglio resistente di calcolo: il minore tra i due e la resistenza a scorrimento;");
+    RigaPVer("S\t\t: Coefficiente di sicurezza;");
+    LegendaEsitoRegRel();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + etichetta);
+    constexpr int nc = 13;
+    const int w[nc] = {600, 650, 600, 850, 650, 650, 550, 850, 850, 850, 850, 600, 500};
+    const int u[nc] = {1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0};
+    std::string g[nc];
+    g[4] = "Armatura orizzontale";
+    g[8] = "Tagli Resistenti";
+    const std::string t[nc] = {"Parete",
+                               "Imp.",
+                               "Fili",
+                               "Sez.",
+                               Rtf_Fs + "f" + Rtf_Ft + " [mm]",
+                               "Dbarre [cm]",
+                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")",
+                               "Vsd [daN]",
+                               "VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]",
+                               "VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]",
+                               "VRd [daN]",
+                               "S",
+                               "Esito"};
+    int senzaTaglio = 0;
+    {
+        TTabellaRegRel tab;
+        ApriTabellaRegRel(nc, w, u, g, t);
+        tab.aperta = true;
+        PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
+            const TEsitiRegRel esiti = EsitiTaglioRegRel(e, s);
+            if (!FiltroEsitoElemento(esiti.x[0] && esiti.x[1]))
+                return;
+            CelleIdRegRel(m, p, i);
+            // The piece keeps its horizontal bars once, those of the
+            // section with the larger demand.
+            checkdata::TDatiArm ao{};
+            std::memcpy(&ao, e + Z::ArmOrizz, sizeof ao);
+            const float passoO = ao.Interax;
+            const bool rifiutata = e[Z::CodDati] != 0;
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t o = SezioneRegRel(s, k);
+                TestiCelle[3] = NomiSezioniRegRel[k];
+                const bool calcolato = !rifiutata && TaglioCalcolatoRegRel(e, o);
+                if (!calcolato) {
+                    for (std::size_t c = 4; c <= 11; ++c)
+                        TestiCelle[c] = "-";
+                    // Nothing computed for a section not refused: the
+                    // check did not run there.
+                    TestiCelle[12] = rifiutata ? "NV" : "-";
+                    senzaTaglio += rifiutata ? 0 : 1;
+                } else {
+                    TestiCelle[4] = ao.DiametroProgetto > 0 ? FormatoRel("%d", ao.DiametroProgetto) : "-";
+                    TestiCelle[5] = ao.DiametroProgetto > 0 ? NumeroRegRel("%1.1f", passoO) : "-";
+                    TestiCelle[6] = NumeroRegRel("%1.2f", SingleRegRel(e, o + Z::Cot));
+                    TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::VEd));
+                    TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::VRds));
+                    TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::VRdMax));
+                    TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::VRd));
+                    TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffTaglio));
+                    TestiCelle[12] = esiti.x[k] ? "V" : "NV";
+                }
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, nc - 1);
+            }
+        });
+        tab.Chiudi();
+    }
+    if (senzaTaglio > 0) {
+        RigaVuota();
+        RigaPVer("Esito \"-\": verifica a taglio non eseguita per la sezione (non conteggiata come verificata).");
+    }
+}
+
+namespace {
+
+// One service table (`fessure`: crack widths, otherwise stresses) of the
+// regular walls' piece entries, one row per combination asked and made.
+// Returns the walls whose piece lacks a result of an asked combination.
+std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nubrel::TInputMovra& m)
+{
+    namespace Z = checks::PezzoPareteCA;
+    namespace E = checks::ElemPareteCA;
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    const bool on[3] = {fessure ? bool(sle.Rara.Fessurazione) : bool(sle.Rara.TensioniEse),
+                        fessure ? bool(sle.Freq.Fessurazione) : bool(sle.Freq.TensioniEse),
+                        fessure ? bool(sle.Perm.Fessurazione) : bool(sle.Perm.TensioniEse)};
+    const char* nomi[3] = {"Caratt.", "Freq.", "Q.Perm."};
+    const auto fatta = [&](const uint8_t* e, std::size_t k) {
+        return e[Z::Effettuate + (fessure ? E::EffFess : E::EffTens) + k] != 0;
+    };
+    // The outcome of a row: the record's code of the combination, the
+    // block's own verdict byte (stresses) and its factor.
+    const auto passata = [&](const uint8_t* e, std::size_t k) {
+        const uint8_t* b = e + (fessure ? Z::FessureSle + 28 * k : Z::TensioniSle + 40 * k);
+        const float sc = SingleRegRel(b, fessure ? 20 : 28);
+        const uint8_t cod = e[(fessure ? Z::CodFessureSle : Z::CodTensioniSle) + k];
+        return cod == 0 && CoeffSoddisfatto(sc) && (fessure || b[36] != 0);
+    };
+    RigaPVer("Parete\t\t: numero della parete;");
+    RigaPVer("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
+    RigaPVer("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
+    RigaPVer("Maschio\t\t: numero identificativo dei maschi murari di ogni parete;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del "
+             "calcestruzzo e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
+    RigaRVer("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante (positivo di compressione);");
+    RigaRVer("M" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("M" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    if (fessure) {
+        RigaRVer("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
+        RigaRVer("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
+    } else {
+        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t: tensioni d’esercizio del calcestruzzo;");
+        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t\t: tensioni d’esercizio dell’acciaio;");
+        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
+        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
+    }
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    LegendaEsitoRegRel();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + etichetta);
+    const int nc = fessure ? 13 : 15;
+    std::vector<std::string> t = {"Parete", "Imp.", "Fili", "Maschio", "Cop [cm]", "Comb",
+                                  "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
+                                  "M" + Rtf_P1 + "sdXZ" + Rtf_P0 + " [daNm]",
+                                  "M" + Rtf_P1 + "sdXY" + Rtf_P0 + " [daNm]"};
+    std::vector<int> w = {600, 650, 600, 650, 500, 700, 800, 800, 800};
+    if (fessure) {
+        t.insert(t.end(), {"W" + Rtf_P1 + "k,max" + Rtf_P0 + " [mm]", "W" + Rtf_P1 + "k" + Rtf_P0 + " [mm]"});
+        w.insert(w.end(), {800, 800});
+    } else {
+        t.insert(t.end(), {Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + " [daN/cm²]",
+                           Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + " [daN/cm²]",
+                           Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + " [daN/cm²]",
+                           Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + " [daN/cm²]"});
+        w.insert(w.end(), {830, 830, 830, 830});
+    }
+    t.insert(t.end(), {"S", "Esito"});
+    w.insert(w.end(), {600, 500});
+    std::string senza;
+    TTabellaRegRel tab;
+    ApriTabellaRegRel(nc, w.data(), nullptr, nullptr, t.data());
+    tab.aperta = true;
+    PerOgniParetRegRel(0, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
+        bool prima = true, manca = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!on[k])
+                continue;
+            if (!fatta(e, k)) {
+                manca = true;
+                continue;
+            }
+            const bool ok = passata(e, k);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            if (prima) {
+                CelleIdRegRel(m, p, i);
+                TestiCelle[3] = "1";
+                TestiCelle[4] = NumeroRegRel("%1.1f", p.Cop);
+                prima = false;
+            }
+            const uint8_t* b = e + (fessure ? Z::FessureSle + 28 * k : Z::TensioniSle + 40 * k);
+            std::size_t c = 5;
+            TestiCelle[c++] = nomi[k];
+            // The record keeps the solver's sign (compression negative).
+            TestiCelle[c++] = InteroRegRel(-double(SingleRegRel(b, 0)));
+            TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 4) / 100.0);
+            TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 8) / 100.0);
+            if (fessure) {
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
+                TestiCelle[c++] = NumeroRegRel("%1.3f", SingleRegRel(b, 16));
+            } else {
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 24));
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 20));
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 16));
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
+            }
+            TestiCelle[c++] = CoeffRegRel(SingleRegRel(b, fessure ? 20 : 28));
+            TestiCelle[c++] = ok ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, nc - 1);
+        }
+        if (manca)
+            senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
+    });
+    tab.Chiudi();
+    return senza;
+}
+
+} // namespace
+
+void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(4, " Verifica Pareti Regolari.");
+    const int n = ++NumeroTabella;
+    if (!RecordCapitoloUtilizzabili(m, 171, ".Pareti", "delle pareti in C.A.",
+                                    "Verifiche delle pareti regolari non eseguite: nessuna parete ne riporta i "
+                                    "risultati.",
+                                    [] { return ParetiRegolariVerificateRel(0); }))
+        return;
+    RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+    RigaVuota();
+    int ordinale = 0;
+    const auto etichetta = [&] { return std::to_string(n) + "." + NumeroRomano(++ordinale); };
+    StampaRigaFormattata(CodiceNormaVer(m) == 5 || CodiceNormaVer(m) == 6
+                             ? "Verifica Resistenza massima a compressione sezione cls SLV."
+                             : "Verifica Sforzo Assiale Normalizzato.",
+                         true, 3);
+    RigaVuota();
+    StampaTabellaSforzoAssialeParetiRegolari(etichetta(), m);
+    RigaVuota();
+    StampaRigaFormattata(CodiceNormaVer(m) == 3 ? "Verifica a Flessione Composta."
+                                                : "Verifica di Resistenza a Flessione Composta SLV.",
+                         true, 3);
+    RigaVuota();
+    StampaTabellaFlessioneParetiRegolari(0, etichetta(), m);
+    RigaVuota();
+    StampaRigaFormattata(CodiceNormaVer(m) == 3 ? "Verifica a Taglio" : "Verifica di Resistenza a Taglio SLV", true, 3);
+    RigaVuota();
+    StampaTabellaTaglioParetiRegolari(0, etichetta(), m);
+    RigaVuota();
+    // The damage-state sections of a design under the Italian rules,
+    // where that check ran.
+    const int norma = CodiceNormaVer(m);
+    if ((norma == 5 || norma == 6) && ParetiRegolariVerificateRel(ParetiSldProgettoRel)) {
+        StampaRigaFormattata("Verifica di Resistenza a Flessione composta SLD.", true, 3);
+        RigaVuota();
+        StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, etichetta(), m);
+        RigaVuota();
+        StampaRigaFormattata("Verifica di Resistenza a Taglio SLD", true, 3);
+        RigaVuota();
+        StampaTabellaTaglioParetiRegolari(ParetiSldProgettoRel, etichetta(), m);
+        RigaVuota();
+    }
+    // The service checks asked by the preferences, each table from the
+    // blocks the run made.
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    std::string senza;
+    for (bool fessure : {false, true}) {
+        const bool chiesta = fessure ? sle.Rara.Fessurazione || sle.Freq.Fessurazione || sle.Perm.Fessurazione
+                                     : sle.Rara.TensioniEse || sle.Freq.TensioniEse || sle.Perm.TensioniEse;
+        if (!chiesta)
+            continue;
+        StampaRigaFormattata(fessure ? "Verifiche SLE - Fessurazione." : "Verifiche SLE - Stato Tensionale.", true, 3);
+        RigaVuota();
+        const std::string s = TabellaEsercizioRegRel(fessure, etichetta(), m);
+        for (std::size_t a = 0, b; a < s.size(); a = b + 2) {
+            b = s.find(", ", a);
+            if (b == std::string::npos)
+                b = s.size();
+            const std::string x = s.substr(a, b - a);
+            if ((", " + senza + ", ").find(", " + x + ", ") == std::string::npos)
+                senza += (senza.empty() ? "" : ", ") + x;
+        }
+        RigaVuota();
+    }
+    if (!senza.empty()) {
+        // An asked check the run did not make is named: it is not passed.
+        StampaRigaFormattata("Pareti senza verifiche di esercizio (non conteggiate come verificate): " + senza + ".",
+                             true, 3);
+        RigaVuota();
+    }
+    // The walls' storey drifts of the service combinations asked.
+    int nDef = 0;
+    if (StampaTabellaDeformabilitaPareti(m, nDef))
+        RigaVuota();
+    RigaVuota();
+}
+
+} // namespace report

@@ -1,0 +1,566 @@
+#include "report/members/URelazione_Tamponamenti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Risultati.h"
+#include "report/members/URelazione_Verifiche.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+constexpr int IdAllegatoTamp = 1081;
+constexpr std::size_t OffPezziTampRel = 38, DimPezzoTampRel = 320, MaxPezziTampRel = 5, OffEsitoTampRel = 1686;
+// The safety factor the check stores for a force it did not compute.
+constexpr float CsNonCalcolatoTampRel = 100000.0f;
+
+template <class T>
+T CampoTampRel(const uint8_t* rec, std::size_t off)
+{
+    T v{};
+    std::memcpy(&v, rec + off, sizeof(T));
+    return v;
+}
+
+// ---------------------------------------------------------------------------
+// Text in the sub-report's style.
+
+int DimCorpoTamp() { return ImpostazioniRelazione.DimTesto > 0 ? ImpostazioniRelazione.DimTesto : 10; }
+int DimParTamp() { return ImpostazioniRelazione.DimParagrafo > 0 ? ImpostazioniRelazione.DimParagrafo : 12; }
+int DimTitTamp() { return ImpostazioniRelazione.DimCapitolo > 0 ? ImpostazioniRelazione.DimCapitolo : 14; }
+
+// One text: `acapo` ends the line; `grande` writes it two points larger.
+void TestoTamp(const std::string& t, bool acapo = true, bool corsivo = false, bool grassetto = false,
+               bool grande = false, int dim = 0)
+{
+    std::string s = vantor::Rtf_Ft;
+    if (grassetto && corsivo)
+        s += vantor::Rtf_BI1 + t + vantor::Rtf_BI0;
+    else if (grassetto)
+        s += vantor::Rtf_B1 + t + vantor::Rtf_B0;
+    else if (corsivo)
+        s += vantor::Rtf_I1 + t + vantor::Rtf_I0;
+    else
+        s += t;
+    const int d = dim > 0 ? dim : DimCorpoTamp();
+    vantor::StampaCharSize = grande ? d + 2 : d;
+    if (acapo)
+        vantor::StampaGenCr(s);
+    else
+        vantor::StampaGen(s);
+}
+
+void VuotaTamp(int dim = 0) { TestoTamp("", true, false, false, false, dim); }
+
+void CapitoloTamp(const std::string& titolo)
+{
+    vantor::StampaAlign = 3;
+    TestoTamp(titolo, true, false, true, true, DimParTamp());
+    VuotaTamp();
+}
+
+std::string PedTamp(const std::string& base, const std::string& pedice, const std::string& dopo = {})
+{
+    return base + vantor::Rtf_P1 + pedice + vantor::Rtf_P0 + dopo;
+}
+
+// A table of the sub-report: row 0 the header.
+void TabellaTamp(const std::vector<std::vector<std::string>>& righe, const std::vector<int>& larghezze)
+{
+    const int n = static_cast<int>(larghezze.size());
+    for (int c = 0; c < n; ++c) {
+        LarghezzeColonne[static_cast<std::size_t>(c)] = larghezze[static_cast<std::size_t>(c)];
+        AllineamentiColonne[static_cast<std::size_t>(c)] = 1;
+        FlagColonne[static_cast<std::size_t>(c)] = false;
+    }
+    vantor::StampaCharSize = DimCorpoTamp();
+    vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Arial");
+    for (std::size_t r = 0; r < righe.size(); ++r) {
+        for (int c = 0; c < n; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] =
+                static_cast<std::size_t>(c) < righe[r].size() ? vantor::Rtf_Ft + righe[r][static_cast<std::size_t>(c)]
+                                                              : std::string();
+        vantor::Rtf_RigaTabellaGen(std::span<const std::string>(TestiCelle.data(), static_cast<std::size_t>(n)),
+                                   r == 0);
+    }
+    vantor::Rtf_ChiudiTabella();
+}
+
+// ---------------------------------------------------------------------------
+// The data of the annex.
+
+struct TDatiTampRel {
+    int Normativa = 6;
+    bool Hk = true;          // new building or adaptation: the check under Hk too
+    double Alfa = 0, F0 = 0; // site at the life-safety limit state
+    int Suolo = 0, Topo = 0;
+    double H = 0;            // building height, cm
+    int Filtro = 0;
+    std::vector<TGruppoTamponamentoRel> Gruppi;
+};
+
+// Why the records cannot be printed ("" when they can).
+std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTamponamentoRel>& gruppi)
+{
+    const std::string elementi = "dei tamponamenti";
+    const fs::path file = NomeFileTmpRel + ".Tamponamenti";
+    if (const auto st = StatoFileRecordVerifiche(m, ".Tamponamenti", DimRecordTamponamentoRel);
+        st != TStatoRecordVerifiche::Validi)
+        return MessaggioRecordVerifiche(st, elementi);
+    std::error_code ec;
+    const auto dim = fs::file_size(file, ec);
+    std::ifstream f(file, std::ios::binary);
+    std::vector<uint8_t> rec(DimRecordTamponamentoRel);
+    bool verificati = false;
+    for (std::size_t i = 0; i < dim / DimRecordTamponamentoRel; ++i) {
+        if (!f.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())))
+            return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
+        auto g = LeggiGruppoTamponamentoRel(rec.data());
+        // A record the check did not reach keeps outcome 0.
+        if (g.Esito == 0)
+            continue;
+        verificati = true;
+        if (PianoStampato(g.Piano))
+            gruppi.push_back(std::move(g));
+    }
+    if (!verificati)
+        return "Verifiche dei tamponamenti non eseguite: nessun pannello ne riporta i risultati.";
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Chapters.
+
+void IntroduzioneTamp(const TDatiTampRel& d)
+{
+    CapitoloTamp("1. Introduzione");
+    if (d.Normativa == 5)
+        TestoTamp("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.3 e "
+                  "7.2.3 del D.M. 14/01/2008. ",
+                  false);
+    else
+        TestoTamp("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.2 e "
+                  "7.2.3 del D.M. 17/01/2018. ",
+                  false);
+    TestoTamp("Secondo le “Norme Tecniche per le Costruzioni”, gli elementi costruttivi senza funzione strutturale "
+              "devono essere verificati sotto l’azione sismica Fa, ",
+              false);
+    TestoTamp("al fine di  evitare collassi fragili e prematuri e la possibile espulsione in merito allo ", false);
+    TestoTamp("Stato Limite di Salvaguardia della Vita (SLV). ", true, true);
+    TestoTamp("L’azione sismica corrispondente allo ", false);
+    TestoTamp("SLV", false, true);
+    TestoTamp(", calcolata per ogni pannello, viene elaborata considerando una probabilità di superamento nel "
+              "periodo di riferimento pari a 10%, ",
+              false);
+    TestoTamp("e verrà applicata nel baricentro di ogni tamponamento in direzione ortogonale al piano del telaio in "
+              "modo da produrre spostamenti e sollecitazioni “fuori piano”. ");
+    TestoTamp("La verifica consisterà nel confronto tra le sollecitazioni resistenti con quelle di calcolo generate "
+              "dall’azione sismica. ",
+              false);
+    TestoTamp("In presenza di più strati resistenti (ad esempio per le tamponature a cassetta) si considera che gli "
+              "strati siano collegati trasversalmente. Nel caso di un solo strato la connessione non è necessaria.");
+    VuotaTamp();
+}
+
+void DatiSismiciTamp(const TDatiTampRel& d)
+{
+    CapitoloTamp("2. Dati Sismici");
+    TestoTamp("Al fine di calcolare l’azione sismica ", false);
+    TestoTamp("SLV ", false, true);
+    TestoTamp("verranno utilizzati i seguenti parametri:");
+    VuotaTamp();
+    TestoTamp(FormatoRel("- Ag/g\t\t= %.3f", d.Alfa));
+    TestoTamp(PedTamp("- F", "0", FormatoRel("\t\t= %.3f", d.F0)));
+    TestoTamp("- Suolo\t\t= " + DescrizioneCategoriaSuolo(d.Suolo));
+    TestoTamp("- Cat. T.\t\t= " + DescrizioneCategoriaTopografica(d.Topo));
+    VuotaTamp();
+    TestoTamp("dove:");
+    TestoTamp("Ag/g\t\t: Accelerazione massima orizzontale al sito rapportata a g;");
+    TestoTamp(PedTamp("F", "0", "\t\t: Fattore di amplificazione dello spettro in accelerazione orizzontale;"));
+    TestoTamp("Suolo\t\t: Categoria del sottosuolo di fondazione (Par. 3.2.2);");
+    TestoTamp("Cat. T.\t\t: Categoria topografica del sito (Par. 3.2.2).");
+    VuotaTamp();
+}
+
+// Rows of the panels the filter keeps, with the four cells of the panel on
+// its first piece only.
+template <class F>
+void PerOgniPezzoTamp(const TDatiTampRel& d, F riga)
+{
+    for (const auto& g : d.Gruppi)
+        for (std::size_t i = 0; i < g.Pezzi.size(); ++i) {
+            const auto& p = g.Pezzi[i];
+            if (!FiltroEsitoPannello(d.Filtro, int(p.Cod) + int(p.CodR)))
+                continue;
+            std::vector<std::string> r;
+            if (i == 0)
+                r = {FormatoRel("%d", g.Numero), FormatoRel("%d", g.Filo1), FormatoRel("%d", g.Filo2),
+                     FormatoRel("%d", g.Piano)};
+            else
+                r = {"", "", "", ""};
+            r.push_back(FormatoRel("%d", static_cast<int>(i + 1)));
+            riga(g, p, r);
+        }
+}
+
+void AzioneSismicaTamp(const TDatiTampRel& d)
+{
+    CapitoloTamp("3. Calcolo dell’azione sismica");
+    TestoTamp("Per ogni pannello di tamponamento l’azione sismica fuori piano è stata calcolata considerando le "
+              "indicazioni del paragrafo 7.2.3. delle N.T.C. La formulazione utilizzata è la seguente:");
+    VuotaTamp();
+    vantor::StampaAlign = 2;
+    TestoTamp(PedTamp("F", "a") + " = " + PedTamp("S", "a") + " · " + PedTamp("W", "a") + " / " + PedTamp("q", "a"));
+    vantor::StampaAlign = 3;
+    VuotaTamp();
+    TestoTamp("dove:");
+    if (d.Normativa != 6) {
+        TestoTamp(PedTamp("S", "a") + " = (Ag/g) · " + PedTamp("S", "s") + " · " + PedTamp("S", "t") + " · [3 · (1 + Z/H) / (1 + (1 − " +
+                  PedTamp("T", "a") + "/" + PedTamp("T", "1") + ")²) − 0.5]");
+    } else {
+        TestoTamp(PedTamp("S", "a") + " = α·S·(1+Z/H)·[" + PedTamp("a", "p") + " / (1 + (" + PedTamp("a", "p") +
+                  "−1)(1 − " + PedTamp("T", "a") + "/(a·" + PedTamp("T", "1") + "))²)] ≥ α·S\tper " +
+                  PedTamp("T", "a") + " < a·" + PedTamp("T", "1") + ";");
+        TestoTamp(PedTamp("S", "a") + " = α·S·(1+Z/H)·" + PedTamp("a", "p") + "\tper a·" + PedTamp("T", "1") + " < " +
+                  PedTamp("T", "a") + " < b·" + PedTamp("T", "1") + ";");
+        TestoTamp(PedTamp("S", "a") + " = α·S·(1+Z/H)·[" + PedTamp("a", "p") + " / (1 + (" + PedTamp("a", "p") +
+                  "−1)(1 − " + PedTamp("T", "a") + "/(b·" + PedTamp("T", "1") + "))²)] ≥ α·S\tper " +
+                  PedTamp("T", "a") + " ≥ b·" + PedTamp("T", "1") + ";");
+        VuotaTamp();
+        TabellaTamp({{PedTamp("T", "1"), "a", "b", PedTamp("a", "p")},
+                     {PedTamp("T", "1") + " < 0,5 s", "0,8", "1,4", "5,0"},
+                     {"0,5 s < " + PedTamp("T", "1") + " < 1,0 s", "0,3", "1,2", "4,0"},
+                     {PedTamp("T", "1") + " > 1,0 s", "0,3", "1,0", "2,5"}},
+                    {2000, 1000, 1000, 1000});
+    }
+    VuotaTamp(DimParTamp());
+    TestoTamp(PedTamp("S", "s", "\t: coefficiente che tiene conto della categoria del sottosuolo, pari a:"));
+    VuotaTamp();
+    const std::string le = vantor::Rtf_Fs + "£" + vantor::Rtf_Ft;
+    TabellaTamp({{"Categoria sottosuolo", PedTamp("S", "s")},
+                 {"A", "1.00"},
+                 {"B", "1.00 " + le + " 1.40 - 0.40 F Ag/g " + le + " 1.20"},
+                 {"C", "1.00 " + le + " 1.70 - 0.60 F Ag/g " + le + " 1.50"},
+                 {"D", "0.90 " + le + " 2.40 – 1.50 F Ag/g " + le + " 1.80"},
+                 {"E", "1.00 " + le + " 2.00 – 1.10 F Ag/g " + le + " 1.60"}},
+                {2000, 3000});
+    VuotaTamp();
+    TestoTamp(PedTamp("S", "t", "\t: coefficiente che tiene conto della categoria topografica, pari a:"));
+    VuotaTamp();
+    TabellaTamp({{"Categoria topografica", PedTamp("S", "t")}, {"T1", "1.00"}, {"T2", "1.20"}, {"T3", "1.20"},
+                 {"T4", "1.40"}},
+                {4000, 1000});
+    VuotaTamp();
+    TestoTamp(PedTamp("T", "a", "\t: periodo fondamentale di vibrazione dell’elemento non strutturale;"));
+    TestoTamp(PedTamp("T", "1", "\t: periodo fondamentale di vibrazione della costruzione;"));
+    TestoTamp("Z\t: quota del baricentro del tamponamento;");
+    TestoTamp("H\t: altezza della costruzione;");
+    TestoTamp(PedTamp("q", "a", "\t: fattore di struttura dell’elemento (2 per i pannelli confinati, 1 per i "
+                                "parapetti);"));
+    TestoTamp(PedTamp("W", "a", "\t: peso del pannello;"));
+    TestoTamp(PedTamp("S", "a", "\t: accelerazione massima, adimensionalizzata rispetto a g, che l’elemento subisce "
+                                "(" + PedTamp("q", "a") + " · " + PedTamp("F", "a") + " / " + PedTamp("W", "a") +
+                                    ");"));
+    TestoTamp(PedTamp("F", "a", "\t: Forza sismica agente sull’elemento."));
+    VuotaTamp();
+    TestoTamp("Si riportano, per il caso in esame, le azioni sismiche per ogni pannello:");
+    VuotaTamp();
+    if (d.Gruppi.empty())
+        return;
+    std::vector<std::vector<std::string>> righe{
+        {"Tamp.", "F. In.", "F. Fin.", "Piano", "Pannello", "Z [cm]", "H [cm]", PedTamp("T", "a", " [s]"),
+         PedTamp("T", "1", " [s]"), PedTamp("W", "a", " [daN]"), PedTamp("q", "a"), PedTamp("S", "a"),
+         PedTamp("F", "a", " [daN]")}};
+    PerOgniPezzoTamp(d, [&](const TGruppoTamponamentoRel&, const TPannelloTamponamentoRel& p,
+                            std::vector<std::string>& r) {
+        const double qa = FattoreStrutturaPannello(p);
+        r.push_back(FormatoRel("%.2f", p.Y));
+        r.push_back(FormatoRel("%.0f", d.H));
+        r.push_back(FormatoRel("%.3f", double(p.Ta)));
+        r.push_back(FormatoRel("%.3f", double(p.T1)));
+        r.push_back(FormatoRel("%.2f", double(p.W)));
+        r.push_back(FormatoRel("%.0f", qa));
+        // The record keeps Fa and Wa: the acceleration is the one they came from.
+        r.push_back(p.W > 0 ? FormatoRel("%.3f", qa * double(p.Fa) / double(p.W)) : std::string("-"));
+        r.push_back(FormatoRel("%.2f", double(p.Fa)));
+        righe.push_back(std::move(r));
+    });
+    TabellaTamp(righe, {700, 700, 700, 700, 1100, 1000, 800, 900, 900, 1100, 600, 900, 1100});
+    VuotaTamp();
+}
+
+void TipologieTamp(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+{
+    CapitoloTamp("4. Tipologie di pannelli presenti");
+    TestoTamp("I pannelli di tamponamento presenti nella presente relazione hanno le seguenti caratteristiche "
+              "tipologiche:");
+    VuotaTamp();
+    TestoTamp("- Pannelli rigidamente connessi", true, true);
+    VuotaTamp();
+    // Each typology once, in the order the panels first use it.
+    std::vector<int> usate;
+    for (const auto& g : d.Gruppi)
+        if (std::find(usate.begin(), usate.end(), g.Tipologia) == usate.end())
+            usate.push_back(g.Tipologia);
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    for (int n : usate) {
+        if (n < 1 || n > static_cast<int>(tipi.size()))
+            continue;
+        const auto& t = tipi[static_cast<std::size_t>(n - 1)];
+        TestoTamp(vantor::Rtf_S1 + "Pannello Tipo " + std::to_string(n) + vantor::Rtf_S0);
+        TestoTamp("Descrizione\t\t: " + t.Nome);
+        TestoTamp(FormatoRel("Spessore\t\t= %.1f cm", double(t.Spessore)));
+        TestoTamp(FormatoRel("Peso\t\t\t= %.0f daN/m²", double(t.Peso)));
+        if (t.ModuloElastico > 0)
+            TestoTamp(FormatoRel("Modulo elastico\t= %.0f daN/cm²", double(t.ModuloElastico)));
+        else
+            TestoTamp("Modulo elastico\t= non assegnato (resistenza minima della tabella delle murature)");
+        TestoTamp(FormatoRel("Classe malta\t\t= M%d", t.ClasseMalta > 0 ? t.ClasseMalta : 1));
+        VuotaTamp();
+    }
+    TestoTamp("Lo strato del pannello contribuisce sia come massa che come resistenza.");
+    VuotaTamp();
+}
+
+void VerificaConnessiTamp(const TDatiTampRel& d)
+{
+    CapitoloTamp("5. Verifica pannelli rigidamente connessi");
+    TestoTamp("I pannelli rigidamente connessi, ovvero che interferiscono con la deformabilità della struttura, "
+              "vengono verificati, utilizzando",
+              false);
+    TestoTamp(" l’azione sismica “fuori piano”, ipotizzando lo schema “dell’articolazione”, tenendo conto del "
+              "meccanismo resistente ad arco",
+              false);
+    TestoTamp(", in base al quale sotto l’azione “fuori piano” si formano delle cerniere agli estremi del pannello "
+              "e in mezzeria.");
+    TestoTamp("La verifica verrà effettuata confrontando il valore resistente della forza orizzontale (relativa allo "
+              "schema di plasticizzazione) con la forza sismica agente sul pannello.",
+              false);
+    TestoTamp(" La forza resistente viene calcolata mediante l’analisi plastica del modello iniziale vincolato con:");
+    TestoTamp("- Cerniera in testa");
+    TestoTamp("- Incastro al piede");
+    VuotaTamp();
+    TestoTamp("Il modello finale, equilibrato dai momenti resistenti applicati al piede e in mezzeria presenta i "
+              "seguenti vincoli:");
+    TestoTamp("- Cerniera in testa");
+    TestoTamp("- Cerniera in mezzeria");
+    TestoTamp("- Cerniera al piede");
+    VuotaTamp();
+    bool parapetti = false;
+    for (const auto& g : d.Gruppi)
+        for (const auto& p : g.Pezzi)
+            parapetti = parapetti || p.Parapetto;
+    if (parapetti) {
+        TestoTamp("I pannelli semplicemente appoggiati (ad es. parapetti), ovvero in assenza di travi e pilastri di "
+                  "confinamento, vengono verificati, utilizzando",
+                  false);
+        TestoTamp(" l’azione sismica “fuori piano”, ipotizzando lo schema a mensola, tenendo conto del meccanismo a "
+                  "ribaltamento mediante equilibrio a rotazione.");
+        VuotaTamp();
+    }
+    TestoTamp("La verifica all’azione sismica ha esito positivo se:");
+    vantor::StampaAlign = 2;
+    TestoTamp(PedTamp("F", "s") + " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " " + PedTamp("F", "u"));
+    vantor::StampaAlign = 3;
+    VuotaTamp();
+    if (d.Hk) {
+        TestoTamp("La verifica ai carichi orizzontali Hk ha esito positivo se:");
+        vantor::StampaAlign = 2;
+        TestoTamp(PedTamp("H", "k") + " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " " + PedTamp("F", "u", "_Hk"));
+        vantor::StampaAlign = 3;
+    }
+    TestoTamp("dove:");
+    TestoTamp(PedTamp("F", "s", "\t: Forza sismica agente sul tamponamento;"));
+    if (d.Hk)
+        TestoTamp(PedTamp("H", "k", "\t: Carico variabile totale orizzontale (punto 3.1.4.1) agente sul tamponamento;"));
+    TestoTamp(PedTamp("F", "u", "\t: Forza massima resistente del meccanismo di collasso del tamponamento (azione "
+                                "sismica);"));
+    if (d.Hk)
+        TestoTamp(PedTamp("F", "u", "_Hk\t: Forza massima resistente del meccanismo di collasso del tamponamento "
+                                    "(azione Hk);"));
+    TestoTamp(PedTamp("Mu", "P", "\t: Momento resistente al piede del pannello;"));
+    TestoTamp(PedTamp("Mu", "M", "\t: Momento resistente in mezzeria del pannello;"));
+    VuotaTamp();
+    TestoTamp("I momenti resistenti sono calcolati mediante la seguente relazione:");
+    vantor::StampaAlign = 2;
+    TestoTamp(PedTamp("M", "r") + " = (" + "t² · " + PedTamp("l", "c") + " · " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+              PedTamp("", "0") + " / 2) · (1 − " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + PedTamp("", "0") +
+              " / (0.85 · " + PedTamp("f", "m") + "))");
+    vantor::StampaAlign = 3;
+    VuotaTamp();
+    TestoTamp("t\t: spessore della sezione da verificare considerando gli strati \"connessi\";");
+    TestoTamp(PedTamp("l", "c", "\t: lunghezza della sezione da verificare;"));
+    TestoTamp(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+              PedTamp("", "0", "\t: tensione media agente sulla sezione calcolata come N/(l t);"));
+    TestoTamp(PedTamp("f", "m", "\t: resistenza unitaria della muratura;"));
+    TestoTamp("s\t: " + PedTamp("F", "u") + " / " + PedTamp("F", "s"));
+    VuotaTamp();
+
+    // A safety factor the check did not compute (no force) prints "-".
+    auto cs = [](float v) { return v >= CsNonCalcolatoTampRel ? std::string("-") : FormatoRel("%.2f", double(v)); };
+    auto tabella = [&](bool hk) {
+        std::vector<std::vector<std::string>> righe{
+            {"Tamp.", "F. In.", "F. Fin.", "Piano", "Pannello", "Tipo", "t [cm]", PedTamp("l", "c", " [cm]"),
+             PedTamp("f", "m", " [daN/cm²]"), PedTamp("Mu", "P", " [daNcm]"), PedTamp("Mu", "M", " [daNcm]"),
+             hk ? "Fu_Hk [daN]" : "Fu [daN]", hk ? "Hk [daN]" : "Fs [daN]", "s", "Esito"}};
+        PerOgniPezzoTamp(d, [&](const TGruppoTamponamentoRel& g, const TPannelloTamponamentoRel& p,
+                                std::vector<std::string>& r) {
+            r.push_back(FormatoRel("%d", g.Tipologia));
+            r.push_back(FormatoRel("%.0f", double(p.s)));
+            r.push_back(FormatoRel("%.0f", double(p.Lc)));
+            r.push_back(FormatoRel("%.1f", double(p.fk) / (hk ? 3.0 : 2.0)));
+            r.push_back(FormatoRel("%.1f", double(hk ? p.Rig_Mu_P_Hk : p.Rig_Mu_P)));
+            r.push_back(p.Parapetto ? std::string(" - ") : FormatoRel("%.1f", double(hk ? p.Rig_Mu_M_Hk : p.Rig_Mu_M)));
+            r.push_back(FormatoRel("%.1f", double(hk ? p.Rig_Fu_Hk : p.Rig_Fu)));
+            r.push_back(FormatoRel("%.1f", double(hk ? p.Hk : p.Fa)));
+            r.push_back(cs(hk ? p.Cs_Hk : p.Cs));
+            // Without a load under Hk nothing was checked: never "V".
+            if (hk && p.Cs_Hk >= CsNonCalcolatoTampRel && p.Cod_Hk == 0)
+                r.push_back("-");
+            else
+                r.push_back((hk ? p.Cod_Hk : p.Cod) != 0 ? "NV" : "V");
+            righe.push_back(std::move(r));
+        });
+        TabellaTamp(righe, {700, 600, 600, 700, 1100, 600, 600, 600, 1100, 1300, 1300, 1000, 1000, 700, 800});
+    };
+    TestoTamp("Si riportano i dati relativi alla verifica all’azione sismica dei singoli pannelli:");
+    VuotaTamp();
+    tabella(false);
+    VuotaTamp();
+    if (!d.Hk)
+        return;
+    TestoTamp("Si riportano i dati relativi alla verifica ai carichi orizzontali Hk (punto 3.1.4.1 NTC) per i "
+              "singoli pannelli:");
+    VuotaTamp();
+    tabella(true);
+    VuotaTamp(10);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Public
+
+TGruppoTamponamentoRel LeggiGruppoTamponamentoRel(const uint8_t* rec)
+{
+    TGruppoTamponamentoRel g;
+    g.Filo1 = CampoTampRel<int32_t>(rec, 0);
+    g.Filo2 = CampoTampRel<int32_t>(rec, 4);
+    g.Numero = CampoTampRel<int32_t>(rec, 8);
+    g.Piano = CampoTampRel<int32_t>(rec, 16);
+    g.Tipologia = CampoTampRel<int32_t>(rec, 20);
+    g.Esito = rec[OffEsitoTampRel];
+    const int32_t n = std::clamp<int32_t>(CampoTampRel<int32_t>(rec, 34), 0, int32_t(MaxPezziTampRel));
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t* b = rec + OffPezziTampRel + DimPezzoTampRel * static_cast<std::size_t>(i);
+        TPannelloTamponamentoRel p;
+        p.indT = CampoTampRel<int32_t>(b, 0);
+        p.mat = CampoTampRel<int32_t>(b, 16);
+        p.fk = CampoTampRel<float>(b, 20);
+        p.W = CampoTampRel<float>(b, 24);
+        p.Fa = CampoTampRel<float>(b, 28);
+        p.Rig_Mu_P = CampoTampRel<float>(b, 36);
+        p.Rig_Fu = CampoTampRel<float>(b, 40);
+        p.Y = CampoTampRel<double>(b, 56);
+        p.H = CampoTampRel<float>(b, 72);
+        p.s = CampoTampRel<float>(b, 76);
+        p.Lc = CampoTampRel<float>(b, 80);
+        p.Ta = CampoTampRel<float>(b, 84);
+        p.Cs = CampoTampRel<float>(b, 88);
+        p.CsR = CampoTampRel<float>(b, 92);
+        p.T1 = CampoTampRel<float>(b, 96);
+        p.Cod = b[120];
+        p.CodR = b[121];
+        p.Parapetto = b[128] != 0;
+        p.Rig_Mu_M = CampoTampRel<float>(b, 132);
+        p.Hk = CampoTampRel<float>(b, 136);
+        p.Rig_Mu_M_Hk = CampoTampRel<float>(b, 140);
+        p.Rig_Mu_P_Hk = CampoTampRel<float>(b, 144);
+        p.Rig_Fu_Hk = CampoTampRel<float>(b, 148);
+        p.Cs_Hk = CampoTampRel<float>(b, 152);
+        p.Cod_Hk = b[156];
+        g.Pezzi.push_back(p);
+    }
+    return g;
+}
+
+bool FiltroEsitoPannello(int filtro, int codici)
+{
+    switch (filtro) {
+    case 0: return true;
+    case 1: return codici == 0;
+    case 2: return codici != 0;
+    default: return false;
+    }
+}
+
+double FattoreStrutturaPannello(const TPannelloTamponamentoRel& p) { return p.Parapetto ? 1.0 : 2.0; }
+
+std::string DescrizioneCategoriaSuolo(int codice)
+{
+    return codice >= 1 && codice <= 5 ? std::string(1, static_cast<char>('A' + codice - 1)) : std::string();
+}
+
+std::string DescrizioneCategoriaTopografica(int codice)
+{
+    return codice >= 1 && codice <= 4 ? "T" + std::to_string(codice) : std::string();
+}
+
+void StampaAllegatoTamponamenti(const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string idx = vantor::GeneraIndiceParagrafo();
+    ++ContatoreAllegati;
+    StampaTitoloParagrafo(idx + " ALLEGATO " + LetteraNumerazione(ContatoreAllegati, false) +
+                          " - (Verifica Tamponamenti)");
+    vantor::StampaBold = false;
+
+    const auto& sdg = m.DatiGenModello.StrutturaDatiGenerali;
+    TDatiTampRel d;
+    const std::string motivo = StatoRecordTamp(m, d.Gruppi);
+    if (!motivo.empty()) {
+        ParagrafoNonVerificato(IdAllegatoTamp, motivo);
+        return;
+    }
+    d.Normativa = static_cast<int>(sdg.Codici.Normativa);
+    d.Hk = sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||
+           sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    // The site values at the life-safety limit state, as the check took them.
+    d.Alfa = sdg.Sito.Pericolosita[3].ag;
+    d.F0 = sdg.Sito.Pericolosita[3].F0;
+    d.Suolo = sdg.Sito.CategoriaSuolo;
+    d.Topo = sdg.Sito.CategoriaTopografica;
+    d.H = m.DatiGenModello.getQuotaPiano(sdg.NumPiani) - m.DatiGenModello.getQuotaPiano(0);
+    d.Filtro = !ImpostazioniRelazione.FiltraElementi ? 0 : ImpostazioniRelazione.SoloVerificati ? 1 : 2;
+
+    const int dimTit = DimTitTamp();
+    vantor::StampaAlign = 3;
+    TestoTamp("VERIFICA FUORI PIANO DI PANNELLI DI TAMPONAMENTO", true, false, true, true, dimTit);
+    vantor::StampaAlign = 2;
+    TestoTamp(d.Normativa == 5 ? "Ai sensi del par. 7.3.6.3 e 7.2.3 del D.M. 14/01/2008"
+                               : "Ai sensi del par. 7.3.6.2 e 7.2.3 del D.M. 17/01/2018",
+              true, false, false, false, std::max(6, dimTit - 4));
+    VuotaTamp();
+    IntroduzioneTamp(d);
+    DatiSismiciTamp(d);
+    AzioneSismicaTamp(d);
+    TipologieTamp(m, d);
+    VerificaConnessiTamp(d);
+    vantor::StampaCharSize = DimCorpoTamp();
+    vantor::StampaAlign = 0;
+}
+
+} // namespace report

@@ -1,0 +1,1562 @@
+#include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UTimbroVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/members/URelazione_VerificheAcciaioLegno.h"
+#include "report/members/URelazione_VerificheTravi.h"
+#include "report/walls/URelazione_VerifichePareteCA.h"
+#include "report/walls/URelazione_VerifichePareti.h"
+#include "report/walls/URelazione_VerificheMuraturaArmata.h"
+#include "report/walls/URelazione_VerificheXlam.h"
+#include "report/walls/URelazione_VerifichePiastre.h"
+#include "report/members/URelazione_VerificheNodi.h"
+#include "report/members/URelazione_VerifichePilastri.h"
+#include "report/existing/URelazione_VerifichePGA.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_I0;
+using vantor::Rtf_I1;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+} // namespace
+
+// A whole number as printed: a value that rounds to zero prints "0", never
+// "-0".
+std::string InteroVer(double v) { return SenzaSegnoZeroRel(FormatoRel("%1.0f", v)); }
+
+bool ProgettoNuovoVer(const nubrel::TInputMovra& m)
+{
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+}
+
+int CodiceNormaVer(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+
+// Join flags of the cells first..last: one merged cell when `unisci`.
+void SegnaCelleUnite(int primo, int ultimo, bool unisci)
+{
+    for (int c = primo; c < ultimo; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = unisci;
+    if (ultimo >= 0 && ultimo < MaxColonneTabella)
+        UnioneCelle[static_cast<std::size_t>(ultimo)] = false;
+}
+
+void SvuotaCelle(int primo, int ultimo)
+{
+    for (int c = primo; c <= ultimo; ++c)
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+}
+
+float FloatRecordVer(const uint8_t* b, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+int32_t InteroRecordVer(const uint8_t* b, std::size_t off)
+{
+    int32_t v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+std::string CoeffTabellaVer(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%f", s + 0.0);
+}
+
+void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
+                          const std::string* titoli)
+{
+    for (int c = 0; c < colonne; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < colonne; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
+        UnioneCelle[static_cast<std::size_t>(c)] = unione[c] != 0;
+    }
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    for (int c = 0; c < colonne; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, colonne - 1);
+}
+
+// A safety factor passes at 1 or more; a value that is not a number is one
+// no check produced and never reads as passed.
+bool CoeffSoddisfatto(float s) { return !std::isnan(s) && s >= 1.0f; }
+
+// The combination index as printed: 1-based, "G" for the combinations
+// added for capacity design after the code's and the user's.
+std::string CombinazioneVer(const nubrel::TInputMovra& m, int32_t c)
+{
+    const int nf = m.DatiGenModello.GetNumCombinazioniFisse(0);
+    const int nu = m.DatiGenModello.getNumCombinazioniUtente(0);
+    return FormatoRel("%d", c + 1) + (c + 1 > nf + nu ? "G" : "");
+}
+
+struct TDeformazioniClsVer {
+    float ec2 = 0, ecu2 = 0;
+};
+
+TDeformazioniClsVer DeformazioniClsVer(const nubrel::TInputMovra& m, int tipologia)
+{
+    TDeformazioniClsVer d;
+    if (!EditorMaterialiRel || tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        return d;
+    vantor2::TSezione s;
+    m.EditorTipologie.getTipologia(tipologia, s);
+    if (s.NumMateriale >= 1 && s.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& c = EditorMaterialiRel->Cls(s.NumMateriale);
+        d.ec2 = c.epsC2;
+        d.ecu2 = c.epsCu;
+    }
+    return d;
+}
+
+std::string NomePianoVer(const nubrel::TInputMovra& m, int piano) { return m.DatiGenModello.getNomePiano(piano); }
+
+void RigaPVer(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+void RigaRVer(const std::string& t) { StampaRigaRtfTabulata(t); }
+
+namespace {
+
+void NotaIncrementoVer(const nubrel::TInputMovra& m)
+{
+    const int n = CodiceNormaVer(m);
+    if (n == 5)
+        vantor::StampaCr3("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.4 del D.M. 14/01/2008. Il "
+                          "dato tra parentesi è quello ricavato dall’analisi della struttura.");
+    else if (n == 6)
+        vantor::StampaCr3("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.5 del D.M. 17/01/2018. Il "
+                          "dato tra parentesi è quello ricavato dall’analisi della struttura.");
+}
+
+// Before a table of records: the records must be there and belong to the
+// model as it is. Otherwise one line says why, the paragraph is listed
+// among the skipped ones, and no table is written.
+// Whether any record holds the check a table shows: 0 column bending,
+// 1 column shear, 2 span bending, 3 span shear and torsion; spans of the
+// foundation family (shape 'F') or of the elevation one.
+// The check on the seismic combinations alone ran for a shear block: its
+// least ratio is stored (0 when it did not run).
+template <class TBlocco>
+bool TaglioCiclicoEseguitoVer(const TBlocco& t)
+{
+    return t.Bool(TBlocco::Eseguita) && t.template Get<float>(TBlocco::CoefSicTaglio_Sis) > 0.0f;
+}
+
+// A span's shear block holds the damage-limit shear (`ciclico`: the one on
+// the damage limit state's seismic combinations alone): its SLD checks ran
+// and its first stirrup block carries that check's values (a record
+// written before the check stored them holds zeros there).
+bool TaglioSldEseguitoVer(const checkdata::TCampata& c, bool ciclico)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!t.Bool(T::Eseguita) || !c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 65))
+        return false;
+    const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+    if (st.NumBlocchi <= 0)
+        return false;
+    float v;
+    std::memcpy(&v, st.Sect[0].data() + (ciclico ? 166 : 182), sizeof v);
+    return ciclico ? v > 0.0f : v >= 1.0f;
+}
+
+// Kinds: 0 column bending, 1 column shear, 2 span bending, 3 span shear,
+// 4 column shear on the seismic combinations alone, 5 the same of spans,
+// 6 span shear at the damage limit state, 7 the same on its seismic
+// combinations alone.
+bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
+{
+    CartellaRecordRelazione();
+    if (genere <= 1 || genere == 4) {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+        const int64_t n = checkdata::TColonna::FileSize();
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                continue;
+            if (genere == 4 ? TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+                : genere == 0 ? c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                              : c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+                return true;
+        }
+        return false;
+    }
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || (c->Forma == u'F') != fondazione || c->ePremoTbs())
+            continue;
+        if (genere == 6 || genere == 7) {
+            if (TaglioSldEseguitoVer(*c, genere == 7))
+                return true;
+            continue;
+        }
+        if (genere == 5 ? TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+            : genere == 2 ? SpanFlessioneElencataVer(*c, fondazione, false)
+                          : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
+            return true;
+    }
+    return false;
+}
+
+bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi,
+                           int id, int genere, bool fondazione = false)
+{
+    auto stato = StatoRecordVerifiche(m, suffisso);
+    // Records where no element holds this check: nothing was checked.
+    if (stato == TStatoRecordVerifiche::Validi && !EsisteVerificaEseguitaVer(genere, fondazione))
+        stato = TStatoRecordVerifiche::Mancanti;
+    if (stato == TStatoRecordVerifiche::Validi)
+        return true;
+    const std::string msg = MessaggioRecordVerifiche(stato, elementi);
+    ParagrafoNonVerificato(id, msg);
+    return false;
+}
+
+// --- column tables ---------------------------------------------------------
+
+} // namespace
+
+void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    RigaRVer("Pilastro\t\t: numerazione del pilastro " + Rtf_I1 + "(interna alla relazione di calcolo)" + Rtf_I0 + ";");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRVer("Filo\t\t: filo fisso dell’asta considerata " + Rtf_I1 +
+             "(numerazione corrispondente con elaborati grafici esecutivi)" + Rtf_I0 + ";");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della "
+                                     "massima tensione;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
+    RigaPVer("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("A" + Rtf_P1 + "sn" + Rtf_P0 + "\t\t: valore dell’area dell’acciaio strettamente necessaria;");
+    RigaVuota();
+    RigaPVer("CdC\t\t: indice della combinazione di carico più gravosa (\"G\" è relativa alle combinazioni "
+             "aggiuntive per la");
+    RigaPVer("\t\t  gerarchia di resistenza)");
+    const std::string fine = nuovo ? "" : ";";
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo" + fine);
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo" + fine);
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "cls\t\t: deformazione massima del calcestruzzo compresso");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
+    RigaVuota();
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("C\t\t: campo di rottura");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+}
+
+
+namespace {
+
+void IntestazioneFlessionePilastriVer()
+{
+    vantor::StampaCharSize = 6;
+    const int w[22] = {550, 550, 500, 400, 380, 350, 350, 450, 400, 470, 400,
+                       520, 540, 540, 350, 350, 520, 540, 540, 250, 350, 420};
+    for (int c = 0; c < 22; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 22, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 21);
+    TestiCelle[11] = "Azioni Sollecitanti";
+    TestiCelle[16] = "Azioni Resistenti";
+    SegnaCelleUnite(0, 10, true);
+    SegnaCelleUnite(11, 13, true);
+    SegnaCelleUnite(14, 15, true);
+    SegnaCelleUnite(16, 18, true);
+    SegnaCelleUnite(19, 21, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string e = Rtf_Fs + "e" + Rtf_Ft;
+    const char* t[22] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "", "", "Pos.", "Cop [cm]", "Asn [cm²]", "CdC",
+                         "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", "", "", "Nrd [daN]", "Mrdxz [daNm]",
+                         "Mrdxy [daNm]", "C", "S", "Esito"};
+    for (int c = 0; c < 22; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    TestiCelle[5] = e + "c2 [‰]";
+    TestiCelle[6] = e + "cu2 [‰]";
+    TestiCelle[14] = e + "cls [‰]";
+    TestiCelle[15] = e + "acc [‰]";
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 21);
+}
+
+void IntestazioneTaglioPilastriVer()
+{
+    vantor::StampaCharSize = 6;
+    const int w[20] = {650, 480, 600, 500, 500, 600, 500, 500, 750, 750,
+                       850, 850, 650, 500, 500, 500, 500, 500, 500, 500};
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 19);
+    TestiCelle[8] = "Tagli Sollecitanti";
+    TestiCelle[10] = "Tagli Resistenti";
+    SegnaCelleUnite(0, 7, true);
+    SegnaCelleUnite(8, 9, true);
+    SegnaCelleUnite(10, 11, true);
+    SegnaCelleUnite(12, 19, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const char* t[20] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]", "", "Vsdxy [daN]",
+                         "Vsdxz [daN]", "Vrdxy [daN]", "Vrdxz [daN]", "", "Nbr_X", "Nbr_Y", "DStaffe [cm]", "Ltr [cm]",
+                         "", "", "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    TestiCelle[7] = "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")";
+    TestiCelle[12] = Rtf_Fs + "f" + Rtf_Ft + " [mm]";
+    TestiCelle[17] = "S" + Rtf_P1 + "XY" + Rtf_P0;
+    TestiCelle[18] = "S" + Rtf_P1 + "XZ" + Rtf_P0;
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+}
+
+// The acting value, with the analysis value in brackets when the stored one
+// carries the 30% increase of a storey built over an existing one.
+std::string ValoreAgenteVer(float v, bool incrementato, const char* formatoParentesi, bool& segnato)
+{
+    if (!incrementato)
+        return InteroVer(v);
+    segnato = true;
+    return FormatoRel(formatoParentesi, v + 0.0, v / 1.3 + 0.0);
+}
+
+// Rows of one column in the bending table. Record entries: 0 the foot
+// (abscissa 0), 1 the governing intermediate section, 2 the head; printed
+// from the head down. The record, not the preferences of the moment, tells
+// which sections the check computed: an intermediate section it checked
+// may govern and is shown, one it left out (and the second direction of a
+// biaxial check) holds no result and is not printed as a failed section.
+void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TColonna& c, bool& incrementati,
+                               int& righe)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    // A column whose bending check was not run has no results to show: its
+    // empty entries would read as failed sections.
+    if (!pf.Bool(P::Eseguita))
+        return;
+    const auto d = DeformazioniClsVer(m, c.Tipologia);
+    TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
+    TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
+    const bool rettangolare = c.Forma == u'R';
+    const int ordine[3] = {2, 1, 0};
+    const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t e = static_cast<std::size_t>(ordine[k]);
+        if (k == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
+            continue;
+        const std::size_t ox = P::ValResSezTrave + 140 * e, oy = P::ValResSezTraveY + 140 * e;
+        const float s = pf.Get<float>(ox + 24);
+        if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
+            continue;
+        const bool piede = e == 0 && c.AmplSollSovrElev;
+        auto riga = [&](std::size_t o, std::size_t offComb) {
+            TestiCelle[8] = FormatoRel("%1.1f", c.Cop);
+            TestiCelle[9] = FormatoRel("%1.1f", pf.Get<float>(o + 36));
+            TestiCelle[10] = CombinazioneVer(m, pf.Get<int32_t>(o + offComb));
+            TestiCelle[11] = ValoreAgenteVer(pf.Get<float>(o + 0), piede, "%1.0f (%1.0f)*", incrementati);
+            TestiCelle[12] = ValoreAgenteVer(pf.Get<float>(o + 4) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
+            TestiCelle[13] = ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
+            TestiCelle[14] = FormatoRel("%f", pf.Get<float>(o + 48));
+            TestiCelle[15] = FormatoRel("%f", pf.Get<float>(o + 52));
+            TestiCelle[16] = InteroVer(pf.Get<float>(o + 12));
+            TestiCelle[17] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
+            TestiCelle[18] = InteroVer(pf.Get<float>(o + 20) / 100.0f);
+            TestiCelle[19] = FormatoRel("%d", pf.Get<int32_t>(o + 28));
+            const float so = pf.Get<float>(o + 24);
+            TestiCelle[20] = FormatoRel("%f", so);
+            TestiCelle[21] = CoeffSoddisfatto(so) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            ++righe;
+        };
+        TestiCelle[7] = posizioni[k];
+        riga(ox, 56);
+        SvuotaCelle(0, 7);
+        if (rettangolare && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, ordine[k])) {
+            riga(oy, 60);
+            SvuotaCelle(0, 7);
+        }
+    }
+}
+
+// The block fields a shear table shows: the ultimate check's, or those of
+// the check on the seismic combinations alone (offsets 78 to 98).
+struct TCampiTaglioVer {
+    std::size_t VsdXY, VsdXZ, VrdXY, VrdXZ, SXY, SXZ;
+};
+constexpr TCampiTaglioVer CampiTaglioVer{12, 8, 28, 24, 36, 40};
+constexpr TCampiTaglioVer CampiTaglioCiclicoVer{82, 78, 90, 86, 98, 94};
+// The damage limit state's (offsets 102 to 130) and its seismic-only ones
+// (146 to 166).
+constexpr TCampiTaglioVer CampiTaglioSldVer{106, 102, 122, 118, 126, 130};
+constexpr TCampiTaglioVer CampiTaglioCiclicoSldVer{150, 146, 158, 154, 166, 162};
+
+void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, int& righe, bool ciclico = false)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
+        return;
+    const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+    const auto& o = ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer;
+    const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0;
+    if (st.NumBlocchi == 0) {
+        if (!FiltroEsitoElemento(false))
+            return;
+        TestiCelle[5] = "Verifica a taglio non necessaria!";
+        SvuotaCelle(6, 19);
+        SegnaCelleUnite(0, 4, false);
+        SegnaCelleUnite(5, 19, true);
+        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+        SvuotaCelle(0, 19);
+        ++righe;
+        return;
+    }
+    if (!FiltroEsitoElemento(passato))
+        return;
+    for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+        const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+        auto f = [&](std::size_t off) {
+            float v;
+            std::memcpy(&v, b.data() + off, sizeof v);
+            return v;
+        };
+        TestiCelle[5] = FormatoRel("%d", k);
+        TestiCelle[6] = FormatoRel("%1.1f", c.Cop);
+        TestiCelle[7] = FormatoRel("%1.1f", f(178));
+        TestiCelle[8] = ValoreAgenteVer(f(o.VsdXY) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
+        TestiCelle[9] = ValoreAgenteVer(f(o.VsdXZ) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
+        TestiCelle[10] = st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-";
+        TestiCelle[11] = st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-";
+        TestiCelle[12] = FormatoRel("%d", st.Dia);
+        TestiCelle[13] = FormatoRel("%d", st.NumBracci);
+        TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
+        TestiCelle[15] = InteroVer(f(0) / 10.0f);
+        TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
+        const float sxy = f(o.SXY), sxz = f(o.SXZ);
+        TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%f", sxy) : "-";
+        TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%f", sxz) : "-";
+        TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
+        vantor::Rtf_RigaTabella(TestiCelle, false);
+        SvuotaCelle(0, 4);
+        ++righe;
+    }
+}
+
+// Paragraph heading with the numbering of `livello`.
+std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer(m) == 3 ? "SLU" : "SLV"; }
+
+} // namespace
+
+void LegendaTaglioPilastri(bool ciclico)
+{
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Blocco:");
+    RigaPVer("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    const std::string sd = ciclico ? " (solo combinazioni sismiche);" : ";";
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo" + sd);
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo" + sd);
+    RigaRVer("Tagli Resistenti:");
+    const std::string rd = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + rd);
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + rd);
+    if (ciclico) {
+        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
+                 "calcestruzzo e");
+        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
+    }
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
+    RigaRVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// The families checked in the report run in hand (none outside a run).
+std::optional<std::map<checkdata::TFamigliaRecord, TStatoRecordVerifiche>>& MemoTimbroRel()
+{
+    static std::optional<std::map<checkdata::TFamigliaRecord, TStatoRecordVerifiche>> m;
+    return m;
+}
+} // namespace
+
+TMemoTimbroRelazione::TMemoTimbroRelazione() { MemoTimbroRel().emplace(); }
+TMemoTimbroRelazione::~TMemoTimbroRelazione() { MemoTimbroRel().reset(); }
+
+TStatoRecordVerifiche StatoTimbroRecordVerifiche(const nubrel::TInputMovra& m, checkdata::TFamigliaRecord f)
+{
+    auto& memo = MemoTimbroRel();
+    if (memo) {
+        if (const auto it = memo->find(f); it != memo->end())
+            return it->second;
+    }
+    TStatoRecordVerifiche s = TStatoRecordVerifiche::NonValidi;
+    switch (checkdata::ControllaFamigliaRecord(NomeFileTmpRel, f, &m).Stato) {
+    case checkdata::TStatoFamigliaRecord::Validi: s = TStatoRecordVerifiche::Validi; break;
+    case checkdata::TStatoFamigliaRecord::Mancanti: s = TStatoRecordVerifiche::Mancanti; break;
+    case checkdata::TStatoFamigliaRecord::Obsoleti: s = TStatoRecordVerifiche::Obsoleti; break;
+    case checkdata::TStatoFamigliaRecord::NonValidi: break;
+    }
+    if (memo)
+        (*memo)[f] = s;
+    return s;
+}
+
+TStatoRecordVerifiche StatoFileRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso,
+                                               std::size_t dimRecord)
+{
+    const fs::path file = NomeFileTmpRel + suffisso;
+    std::error_code ec;
+    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
+        return TStatoRecordVerifiche::Mancanti;
+    // Any change of the model resets its calculation, and a new calculation
+    // leaves every check behind it.
+    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2)
+        return TStatoRecordVerifiche::Obsoleti;
+    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
+    if (!fs::exists(calcolo, ec))
+        return TStatoRecordVerifiche::Obsoleti;
+    // Which calculation and which model the records were made on, and
+    // whether they are whole, the check run's stamp says: never the files'
+    // times, which an archive's unpacking sets in its own order.
+    if (const auto f = checkdata::FamigliaConFile(suffisso)) {
+        if (const auto s = StatoTimbroRecordVerifiche(m, *f); s != TStatoRecordVerifiche::Validi)
+            return s;
+    }
+    if (dimRecord > 0) {
+        const auto dim = fs::file_size(file, ec);
+        if (ec || dim % dimRecord != 0)
+            return TStatoRecordVerifiche::Danneggiati;
+    }
+    return TStatoRecordVerifiche::Validi;
+}
+
+TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso)
+{
+    const fs::path file = NomeFileTmpRel + suffisso;
+    std::error_code ec;
+    if (const auto s = StatoFileRecordVerifiche(m, suffisso, 0); s != TStatoRecordVerifiche::Validi)
+        return s;
+    try {
+        CartellaRecordRelazione();
+        if (suffisso == ".Platee") {
+            // A typed file of whole raft records; a part record is damage.
+            const auto dim = fs::file_size(file, ec);
+            if (ec || dim % sizeof(checkdata::TPLatea) != 0)
+                return TStatoRecordVerifiche::Danneggiati;
+            return dim == 0 ? TStatoRecordVerifiche::Mancanti : TStatoRecordVerifiche::Validi;
+        }
+        const int64_t n = suffisso == ".Colonne"    ? checkdata::TColonna::FileSize()
+                          : suffisso == ".Pareti"   ? checkdata::TParete::FileSize()
+                          : suffisso == ".NodiStru" ? checkdata::TNodoStru::FileSize()
+                                                    : checkdata::TCampata::FileSize();
+        if (n <= 0)
+            return TStatoRecordVerifiche::Mancanti;
+    } catch (const std::exception&) {
+        return TStatoRecordVerifiche::Danneggiati;
+    }
+    return TStatoRecordVerifiche::Validi;
+}
+
+std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::string& elementi)
+{
+    switch (stato) {
+    case TStatoRecordVerifiche::Mancanti:
+        return "Verifiche " + elementi + " non eseguite: eseguire le verifiche prima di creare la relazione.";
+    case TStatoRecordVerifiche::Obsoleti:
+        return "Le verifiche " + elementi +
+               " sono precedenti alle ultime modifiche del modello o del calcolo: eseguire di nuovo le verifiche.";
+    case TStatoRecordVerifiche::Danneggiati:
+        return "Il file delle verifiche " + elementi + " è danneggiato o incompleto: eseguire di nuovo le verifiche.";
+    case TStatoRecordVerifiche::NonValidi:
+        return "Risultati delle verifiche " + elementi + " non validi per questo modello: eseguire di nuovo le verifiche.";
+    case TStatoRecordVerifiche::Validi: break;
+    }
+    return {};
+}
+
+void StampaTitoloVerificaAste() { StampaTitoloParagrafoNumerato(2, " Verifica Aste."); }
+
+void StampaTitoloPilastri(const nubrel::TInputMovra& m) { StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Pilastri."); }
+
+void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Pilastri in C.A..");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "ai pilastri della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+    vantor::StampaCr3("");
+}
+
+void StampaIntroVerificheTraviFondazione(const nubrel::TInputMovra& m)
+{
+    vantor::StampaAlign = 3;
+    vantor::IncrementaParagrafo(ProgettoNuovoVer(m) ? 3 : 4);
+    StampaSezioneTraviCA(0, true, vantor::GeneraIndiceParagrafo(), true, m);
+}
+
+void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Travi di Elevazione.");
+}
+
+void StampaIntroVerificheTraviElevazione(const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(ProgettoNuovoVer(m) ? 4 : 5);
+    StampaSezioneTraviCA(0, false, vantor::GeneraIndiceParagrafo(), true, m);
+}
+
+bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
+{
+    bool incrementati = false;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    bool intestazione = true;
+    int righe = 0;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                continue;
+            // A column whose check of this kind was not run has no results.
+            if (tipo == 0   ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                : tipo == 2 ? !TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+                            : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+                continue;
+            if (intestazione) {
+                if (tipo == 0)
+                    IntestazioneFlessionePilastriVer();
+                else
+                    IntestazioneTaglioPilastriVer();
+                intestazione = false;
+            }
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d", c->Filo);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            vantor::StampaCharSize = 6;
+            if (tipo == 0)
+                RigheFlessionePilastroVer(m, *c, incrementati, righe);
+            else
+                RigheTaglioPilastroVer(*c, incrementati, righe, tipo == 2);
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    return incrementati;
+}
+
+void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109, 0))
+        return;
+    LegendaFlessionePilastriVer(m);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    if (StampaTabellaVerifichePilastri(m, 0))
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaUltimoVer(m) + " - Taglio.");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
+        return;
+    LegendaTaglioPilastri();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    if (StampaTabellaVerifichePilastri(m, 1))
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio" +
+                                                     (nuovo ? " in condizioni cicliche." : " in condizioni cicliche"));
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "a taglio in condizioni cicliche dei pilastri", 2075, 4))
+        return;
+    LegendaTaglioPilastri(true);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    if (StampaTabellaVerifichePilastri(m, 2))
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+// --- beams -------------------------------------------------------------------
+
+namespace {
+
+void LegendaFlessioneTraviVer(int n)
+{
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della "
+                                     "massima tensione;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
+    RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("A" + Rtf_P1 + "sup" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’estradosso;");
+    RigaRVer("A" + Rtf_P1 + "inf" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’intradosso;");
+    RigaRVer("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
+    RigaVuota();
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "Cls\t\t: deformazione massima del calcestruzzo compresso");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
+    RigaVuota();
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("C\t\t: campo di rottura");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
+void IntestazioneFlessioneTraviVer()
+{
+    const int w[23] = {460, 400, 580, 370, 400, 370, 370, 370, 360, 410, 410, 410,
+                       450, 550, 550, 410, 410, 450, 550, 550, 200, 430, 400};
+    for (int c = 0; c < 23; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 22);
+    TestiCelle[12] = "Azioni Sollecitanti";
+    TestiCelle[17] = "Azioni Resistenti";
+    SegnaCelleUnite(0, 11, true);
+    SegnaCelleUnite(12, 14, true);
+    SegnaCelleUnite(15, 16, true);
+    SegnaCelleUnite(17, 19, true);
+    SegnaCelleUnite(20, 22, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string e = Rtf_Fs + "e" + Rtf_Ft;
+    const std::string t[23] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", e + "c2 [‰]", e + "cu2 [‰]", "X [cm]",
+                               "Cop [cm]", "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
+                               "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]",
+                               "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                               "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]", e + "cls [‰]", e + "acc [‰]",
+                               "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                               "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "C", "S", "Esito"};
+    for (int c = 0; c < 23; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 22);
+}
+
+} // namespace
+
+bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, bool prefabbricata)
+{
+    const auto v = c.Mat_CA.V();
+    return c.Mater == checkdata::MatCA && !c.eSer() && c.ePremoTbs() == prefabbricata &&
+           (c.Forma == u'F') == fondazione && v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) <= 0 &&
+           c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita);
+}
+
+void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
+        return;
+    StampaTabellaFlessioneTraviCA(false, m);
+}
+
+void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
+        return;
+    StampaTabellaFlessioneTraviCA(true, m);
+}
+
+// One table for both families of beams: `fondazione` takes the spans of
+// shape 'F', otherwise every other shape; `prefabbricata` the lattice-beam
+// spans alone, which the other tables leave out. Strengthened spans have
+// chapters of their own.
+void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool prefabbricata)
+{
+    LegendaFlessioneTraviVer(NumeroTabella);
+    using P = checkdata::TCampataPreFleSLU;
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
+    bool incrementati = false, intestazione = true;
+    vantor::StampaCharSize = 6;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (!SpanFlessioneElencataVer(*c, fondazione, prefabbricata))
+                continue;
+            const auto pf = c->Mat_CA.PreFle(0);
+            if (intestazione) {
+                IntestazioneFlessioneTraviVer();
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            // A section the check refused, with the shortened report asked
+            // for: one line in place of its figures.
+            const char* rifiuto =
+                !ridotta                  ? nullptr
+                : pf.B(P::CodErrDimSezione) >= 2 ? "Le dimensioni della sezione sono inferiori a quelle previste dalle "
+                                         "prescrizioni della normativa!"
+                : pf.B(P::CodErrPressoFlessione) >= 2 ? "Verifica a PressoTensoFlessione fallita!"
+                                       : nullptr;
+            if (rifiuto) {
+                if (FiltroEsitoElemento(false)) {
+                    SvuotaCelle(0, 22);
+                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                    TestiCelle[1] = aste;
+                    TestiCelle[2] = NomePianoVer(m, c->Piano);
+                    TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+                    TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                    TestiCelle[5] = rifiuto;
+                    SegnaCelleUnite(0, 4, false);
+                    SegnaCelleUnite(5, 22, true);
+                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                    SegnaCelleUnite(0, 22, false);
+                }
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            const auto d = DeformazioniClsVer(m, c->Tipologia);
+            bool prima = true;
+            for (std::size_t r = 0; r < 3; ++r) {
+                // A lattice beam is checked at its two ends only.
+                if (prefabbricata && r == 1)
+                    continue;
+                const std::size_t o = P::ValResSezTrave + 140 * r;
+                const float s = pf.Get<float>(o + 24);
+                if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
+                    continue;
+                if (prima) {
+                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                    TestiCelle[1] = aste;
+                    TestiCelle[2] = NomePianoVer(m, c->Piano);
+                    TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+                    TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                    TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
+                    TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
+                    prima = false;
+                }
+                const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
+                TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
+                TestiCelle[8] = FormatoRel("%1.1f", c->Cop);
+                // A check that keeps only the section's total steel leaves
+                // the two faces at zero: "-", not a section without bars.
+                const bool facce = pf.Get<float>(o + 44) != 0.0f || pf.Get<float>(o + 40) != 0.0f ||
+                                   !(pf.Get<float>(o + 36) > 0.0f);
+                TestiCelle[9] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 44)) : "-";
+                TestiCelle[10] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 40)) : "-";
+                TestiCelle[11] = FormatoRel("%1.2f", pf.Get<float>(o + 36));
+                const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+                TestiCelle[12] = ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati);
+                TestiCelle[13] = ValoreAgenteVer(msd, segn, "%1.0f (%1.0f)*", incrementati);
+                TestiCelle[14] = m12 ? ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, segn, "%1.0f (%1.0f)*", incrementati)
+                                     : "-";
+                if (nsd == 0.0f && msd == 0.0f) {
+                    // No action on the section: nothing to check.
+                    SvuotaCelle(14, 21);
+                    for (int k = 14; k <= 21; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)] = "-";
+                    TestiCelle[22] = "V";
+                } else {
+                    // At the resisting moment the concrete or the steel is at
+                    // its limit: strains both 0 and field 0 are what a check
+                    // that keeps neither leaves, shown "-" rather than as
+                    // figures.
+                    const float epsC = pf.Get<float>(o + 48), epsS = pf.Get<float>(o + 52);
+                    const bool deformazioni = epsC != 0.0f || epsS != 0.0f;
+                    const int32_t campo = pf.Get<int32_t>(o + 28);
+                    TestiCelle[15] = deformazioni ? FormatoRel("%1.2f", epsC) : "-";
+                    TestiCelle[16] = deformazioni ? FormatoRel("%1.2f", epsS) : "-";
+                    TestiCelle[17] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[18] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
+                    TestiCelle[19] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-";
+                    TestiCelle[20] = campo != 0 ? FormatoRel("%d", campo) : "-";
+                    TestiCelle[21] = FormatoRel("%1.2f", s);
+                    TestiCelle[22] = CoeffSoddisfatto(s) ? "V" : "NV";
+                }
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    if (incrementati)
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+// --- beam shear ------------------------------------------------------------
+
+namespace {
+
+// The lines the legends of the beam shear tables share, from the resisting
+// shears to the caption; `pedice`: the subscript of D in the L line.
+void CodaLegendaTaglioTraviVer(int n, bool ciclico, const char* pedice)
+{
+    RigaRVer("Tagli Resistenti:");
+    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
+    if (ciclico) {
+        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
+                 "calcestruzzo e");
+        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
+    }
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + pedice + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
+void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = false)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    RigaPVer("Camp.\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell'asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l'asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l'asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell'asta considerata;");
+    RigaPVer("Cop.\t\t: distanza tra la superficie esterna dell'armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell'angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaRVer("A" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: area del singolo sagomato;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    const bool gerarchia = !ciclico && ProgettoNuovoVer(m) &&
+                           (pref.Varie.Gerarchia_Resistenze_Progetta || pref.Varie.Gerarchia_Resistenze_Verifica);
+    const std::string fine =
+        ciclico ? std::string(" (solo combinazioni sismiche);")
+        : gerarchia ? " (calcolato per soddisfare V" + Rtf_P1 + "Sd" + Rtf_P0 + " = V" + Rtf_P1 + "(CV)" + Rtf_P0 +
+                        " + V" + Rtf_P1 + "Ed" + Rtf_P0 + " ;"
+                  : std::string(";");
+    const std::string formula = "\t\t\t V" + Rtf_P1 + "ed" + Rtf_P0 + " = " + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" +
+                                Rtf_P0 + " (M" + Rtf_P1 + "C,Rd" + Rtf_P0 + vantor::Rtf_A1 + "Sup" + vantor::Rtf_A0 +
+                                " + M" + Rtf_P1 + "C,Rd" + Rtf_P0 + vantor::Rtf_A1 + "Inf" + vantor::Rtf_A0 + ") / 1" +
+                                Rtf_P1 + "p" + Rtf_P0 + ");";
+    for (const char* dir : {"XZ", "XY"}) {
+        StampaTestoRtf(std::string("\tV") + Rtf_P1 + "Sd" + dir + Rtf_P0 + "\t\t: valore del Taglio " +
+                       (dir[1] == 'Z' ? "X-Z" : "X-Y") + " sollecitante di calcolo");
+        RigaRVer(fine);
+        if (gerarchia)
+            RigaRVer(formula);
+    }
+    if (gerarchia) {
+        const int dutt = m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
+        const char* g = dutt > 1 ? (CodiceNormaVer(m) == 6 ? " = 1.1;" : " = 1.0;") : " = 1.2;";
+        RigaRVer("\t\t\t" + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" + Rtf_P0 + g);
+    }
+    if (pref.Slu.TraveCA.LimitaTaglioSpEl)
+        RigaRVer("\t\t\t Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
+    CodaLegendaTaglioTraviVer(n, ciclico, "staffe");
+}
+
+// The legend of the two damage-limit tables (`ciclico`: the one on the
+// damage limit state's seismic combinations alone, which says so).
+void LegendaTaglioTraviSldVer(int n, bool ciclico)
+{
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaRVer("A" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: area del singolo sagomato;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    const std::string fine = ciclico ? " (solo combinazioni sismiche);" : ";";
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo" + fine);
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo" + fine);
+    CodaLegendaTaglioTraviVer(n, ciclico, "Staffe");
+}
+
+void IntestazioneTaglioTraviVer(bool sld = false)
+{
+    const int wSlu[20] = {500, 400, 600, 600, 500, 500, 500, 450, 500, 500,
+                          500, 500, 500, 400, 350, 500, 500, 500, 500, 500};
+    const int wSld[20] = {500, 500, 800, 500, 500, 500, 500, 500, 500, 600,
+                          600, 600, 600, 450, 500, 500, 500, 500, 500, 500};
+    const int* w = sld ? wSld : wSlu;
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 19);
+    TestiCelle[9] = "Tagli Sollecitanti";
+    TestiCelle[11] = "Tagli Resistenti";
+    SegnaCelleUnite(0, 8, true);
+    SegnaCelleUnite(9, 10, true);
+    SegnaCelleUnite(11, 12, true);
+    SegnaCelleUnite(13, 19, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string t[20] = {sld ? "Camp" : "Camp.", "Asta", "Imp.", "Fili", "Tipo Sez.",
+                               sld ? "Cop [cm]" : "Cop. [cm]", "Blocco",
+                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]",
+                               "V" + Rtf_P1 + "SdXY" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
+                               "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]",
+                               Rtf_Fs + "f" + Rtf_Ft + " [mm]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                               "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]", "L" + Rtf_P1 + "tr" + Rtf_P0 + " [cm]",
+                               "S" + Rtf_P1 + "XY" + Rtf_P0, "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+}
+
+} // namespace
+
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
+        return;
+    StampaTabellaTaglioTraviCA(false, m);
+}
+
+void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo)
+{
+    // Kind 1 is the ultimate check; any other kind the damage limit state.
+    const bool ultimo = tipo == 1;
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5,
+                                  " Verifiche " + std::string(ultimo ? SiglaUltimoVer(m) : "SLD") + " - Taglio");
+    ++NumeroTabella;
+    if (!ultimo) {
+        if (RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi di fondazione", 457, 6, true))
+            StampaTabellaTaglioSLDTraviCA(true, m);
+        return;
+    }
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 138, 3, true))
+        return;
+    StampaTabellaTaglioTraviCA(true, m);
+}
+
+namespace {
+
+// `sld`: the damage limit state's values of the blocks (no strengthening
+// filter, no starred demands, the spans whose records hold that check).
+void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMovra& m, bool sld = false)
+{
+    if (sld)
+        LegendaTaglioTraviSldVer(NumeroTabella, ciclico);
+    else
+        LegendaTaglioTraviVer(m, NumeroTabella, ciclico);
+    const auto& o = sld ? (ciclico ? CampiTaglioCiclicoSldVer : CampiTaglioSldVer)
+                        : (ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer);
+    using T = checkdata::TCampataTaglioSLU;
+    bool incrementati = false, intestazione = true;
+    vantor::StampaCharSize = 6;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->ePremoTbs() || (c->Forma == u'F') != fondazione)
+                continue;
+            // Strengthened spans belong to the strengthening chapters.
+            const auto v = c->Mat_CA.V();
+            if (!sld && (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
+                         v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0))
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            if (sld ? !TaglioSldEseguitoVer(*c, ciclico)
+                    : !t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
+                continue;
+            if (intestazione) {
+                IntestazioneTaglioTraviVer(sld);
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            const uint8_t codice = t.B(sld ? (ciclico ? T::EsitoVerificaTaglio_sld_Sis : T::EsitoVerificaTaglio_sld)
+                                           : (ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio));
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
+            if (st.NumBlocchi <= 0) {
+                if (FiltroEsitoElemento(false)) {
+                    TestiCelle[2] = c->Piano == 0 ? std::string("F") : FormatoRel("%d", c->Piano);
+                    TestiCelle[5] = codice != 0 ? "Verifica a taglio fallita!" : "Verifica a taglio non eseguita!";
+                    SvuotaCelle(6, 19);
+                    SegnaCelleUnite(0, 4, false);
+                    SegnaCelleUnite(5, 19, true);
+                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                }
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            if (!FiltroEsitoElemento(codice == 0)) {
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            const char* blocchi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+                auto f = [&](std::size_t off) {
+                    float x;
+                    std::memcpy(&x, b.data() + off, sizeof x);
+                    return x;
+                };
+                const bool segn = !sld && ((k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf));
+                TestiCelle[6] = blocchi[k - 1];
+                TestiCelle[7] = sld ? FormatoRel("%.2f", f(182)) : FormatoRel("%1.1f", f(178));
+                // The records keep no bent bars.
+                TestiCelle[8] = "-";
+                auto agente = [&](float x) {
+                    if (!segn)
+                        return InteroVer(x);
+                    incrementati = true;
+                    return "*" + FormatoRel("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
+                };
+                TestiCelle[9] = agente(f(o.VsdXY) / 10.0f);
+                TestiCelle[10] = agente(f(o.VsdXZ) / 10.0f);
+                TestiCelle[11] = st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-";
+                TestiCelle[12] = st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-";
+                TestiCelle[13] = FormatoRel("%d", st.Dia);
+                TestiCelle[14] = FormatoRel("%d", st.NumBracci);
+                TestiCelle[15] = InteroVer(f(0) / 10.0f);
+                TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
+                const float sxy = f(o.SXY), sxz = f(o.SXZ);
+                TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%.2f", sxy) : "-";
+                TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%.2f", sxz) : "-";
+                const float mn = std::min(sxy, sxz);
+                TestiCelle[19] = std::isnan(sxy) || std::isnan(sxz) || mn < 1.0f ? "NV" : (codice == 149 ? "NV_min" : "V");
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    if (incrementati)
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviVer(fondazione, false, m);
+}
+
+void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m) { TabellaTaglioTraviVer(false, true, m); }
+
+void StampaTabellaTaglioSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviVer(fondazione, false, m, true);
+}
+
+void StampaTabellaTaglioCiclicoSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviVer(fondazione, true, m, true);
+}
+
+void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche SLD - Taglio");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi", 456, 6))
+        return;
+    StampaTabellaTaglioSLDTraviCA(false, m);
+}
+
+void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    StampaTitoloParagrafoNumerato(nuovo ? 5 : 6,
+                                  " Verifiche " + SiglaUltimoVer(m) + " - Taglio" + " in condizioni cicliche");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))
+        return;
+    StampaTabellaTaglioCiclicoTraviCA(m);
+    // The damage limit state's seismic combinations alone, when the spans'
+    // records hold that check (its resistance checked too).
+    if (EsisteVerificaEseguitaVer(7, false)) {
+        StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche SLD - Taglio");
+        ++NumeroTabella;
+        StampaTabellaTaglioCiclicoSLDTraviCA(false, m);
+    }
+}
+
+// --- driver ----------------------------------------------------------------
+
+namespace {
+
+struct TRigaVerifiche {
+    int id;
+    const char* stato;
+    void (*scrittore)(const nubrel::TInputMovra&);
+};
+
+const std::vector<TRigaVerifiche>& RigheVerifiche()
+{
+    static const std::vector<TRigaVerifiche> r = {
+        {555, "Verifica Nodi...", [](const nubrel::TInputMovra&) { StampaTitoloVerificheNodi(); }},
+        {1030, "Pilastri C.A. - Gerarchia delle resistenze...", StampaGerarchiaResistenzePilastri},
+        {1001, "Pilastri C.A. - Verifica Nodo...", StampaParagrafoNodiPilastri},
+        {301, "Pilastri C.A. - Verifica Confinamento Nodi Travi-Pilastro...", StampaConfinamentoNodiTraviPilastri},
+        {106, "Verifica Aste...", [](const nubrel::TInputMovra&) { StampaTitoloVerificaAste(); }},
+        {107, "Verifica Pilastri...", StampaTitoloPilastri},
+        {108, "Verifica Pilastri in C.A....", StampaIntroVerifichePilastriCA},
+        {109, "", StampaVerificheFlessionePilastri},
+        {266, "Pilastri C.A. - Capacità Deformazione DS....", StampaVerificheSLUCapacitaDeformazionePilastri},
+        {110, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastri},
+        {2075, "Pilastri C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoPilastri},
+        {2004, "Pilastri C.A. - Dettagli costruttivi per la duttilità....", StampaDettagliDuttilitaPilastri},
+        {2069, "Pilastri C.A. - Duttilità....", StampaVerificheDuttilitaPilastri},
+        {111, "Pilastri C.A. - Verifica a Torsione....", StampaVerificheTorsionePilastri},
+        {257, "Pilastri C.A. - Verifica a Taglio-Torsione....", StampaVerificheTaglioTorsioneNodiPilastri},
+        {112, "Pilastri C.A. - Verifica a Stabilità Elastica....", StampaVerificheStabilitaPilastri},
+        {300, "Pilastri C.A. - Verifica Sforzo Assiale normalizzato...", StampaSforzoAssialeNormalizzatoPilastri},
+        {450, "", StampaVerificheSLDFlessionePilastri},
+        {455, "Pilastri C.A. - Taglio...", StampaVerificheSLDTaglioPilastri},
+        {113, "Pilastri C.A. - Verifica a Stato Tensionale...", StampaTensioniEsercizioPilastri},
+        {1701, "Pilastri C.A. - Verifica a Fessurazione...", StampaFessurazionePilastri},
+        {159, "Colonne composte acciaio - calcestruzzo...", [](const nubrel::TInputMovra&) { StampaTitoloColonneComposte(); }},
+        {160, "Verifiche colonne composte acciaio - calcestruzzo...", StampaVerificheColonneComposte},
+        {161, "Gerarchia delle resistenze...", StampaGerarchiaResistenzeColonneComposte},
+        {162, "Gerarchia delle resistenze...", StampaControlloArmaturaNodiColonneComposte},
+        {120, "Verifica Travi Elevazione...", StampaTitoloTraviElevazione},
+        {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
+        {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
+        {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
+        {2074, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviElevazione},
+        {536, "Verifica a Taglio per travi di accoppiamento...",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
+        {124, "Travi C.A. - Verifica a Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 1); }},
+        {258, "Travi C.A. - Verifica a Taglio - Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 1); }},
+        {451, "Travi C.A. - Verifica a Flessione Composta....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
+        {456, "Travi C.A. - Verifica a Taglio....", StampaVerificheSLDTaglioTraviElevazione},
+        {2070, "Travi C.A. - Verifica a Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 2); }},
+        {2071, "Travi C.A. - Verifica a Taglio - Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 2); }},
+        {125, "Travi C.A. - Verifica a Deformabilità....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
+        {126, "Travi C.A. - Verifica a Stato Tensionale....",
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
+        {127, "Travi C.A. - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
+        {1785, "Travi PREM...", StampaTitoloTraviPrefabbricateMiste},
+        {1786, "Travi PREM - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPrefabbricateMiste(m, true); }},
+        {136, "Verifica Travi Fondazione C.A....", StampaIntroVerificheTraviFondazione},
+        {137, "Travi Fondazione C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviFondazione},
+        {138, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 1); }},
+        {139, "Travi Fondazione C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviFondazione},
+        {259, "Travi Fondazione C.A. - Verifica a Taglio - Torsione....", StampaVerificheTaglioTorsioneTraviFondazione},
+        {452, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(1, m, true); }},
+        {457, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 2); }},
+        {140, "Travi Fondazione C.A. - Verifica a Stato Tensionale....",
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviFondazione(m, true); }},
+        {141, "Travi Fondazione C.A. - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviFondazione(m, true); }},
+        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
+        {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
+        // Steel chapters sit under the steel heading.
+        {1100, "Verifica aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificheGenerichePilastriAcciaio(0, m, true);
+         }},
+        {1101, "Gerarchia delle resistenze aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaGerarchiaResistenzeAste(m);
+         }},
+        {1600, "Verifica degli spostamenti laterali...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificaSpostamentiLaterali(m, true);
+         }},
+        {251, "Isolatori sismici....", [](const nubrel::TInputMovra& m) { StampaVerificheIsolatoriSismici(m, true); }},
+        {143, "Verifica Elementi Bidimensionali....",
+         [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
+        {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
+        {1788, "Verifica Pareti Dissipative....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, true, true); }},
+        {1789, "Verifica Pareti Non Dissipative....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
+        {170, "Verifica Pareti Generiche....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiGeneriche(m, true); }},
+        {171, "Verifica Pareti Regolari....", StampaVerificheParetiRegolari},
+        {199, "Verifica Pareti in Muratura....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
+        {200, "Verifica Pareti in Muratura Armata....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuraturaArmata(m, true); }},
+        {800, "Verifica Pareti Xlam....", [](const nubrel::TInputMovra& m) { StampaVerificaParetiXlam(m, true); }},
+        {145, "Verifica Piastre....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
+        {802, "Verifica Piastre in C.A....", [](const nubrel::TInputMovra&) { StampaTitoloPiastreCA(); }},
+        {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, true); }},
+        {165, "Verifica Piastre - Flessione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(5, 0, m, true); }},
+        {166, "Verifica Piastre - Taglio",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
+        {337, "Verifica Punzonamento blocco secondario",
+         [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
+        {169, "Verifica Piastre - Capacità della sezione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheCapacitaSezionePiastre(m, true); }},
+        {167, "Verifica Piastre - Fessurazione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
+        {168, "Verifica Piastre - Tensioni di Esercizio",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, true); }},
+        {453, "Verifica Piastre - Resistenza a Flessione SLD",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessionePiastre(m, true); }},
+        {454, "Verifica Piastre - Resistenza a Taglio SLD",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioPiastre(m, true); }},
+        {801, "Verifica Piastre - Xlam", [](const nubrel::TInputMovra& m) { StampaVerifichePiastreXlam(m, true); }},
+    };
+    return r;
+}
+
+} // namespace
+
+const std::vector<int>& ParagrafiVerifiche()
+{
+    static const std::vector<int> v = [] {
+        std::vector<int> ids;
+        for (const auto& r : RigheVerifiche())
+            ids.push_back(r.id);
+        for (int id : ParagrafiVerifichePGA())
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
+        return ids;
+    }();
+    return v;
+}
+
+bool ParagrafoVerificheConScrittore(int id, const nubrel::TInputMovra* m)
+{
+    // A non-linear static analysis gives these ids chapters of its own, not
+    // written yet; an assessment writes its limit-state blocks.
+    if (m && m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+        return false;
+    if (m && !ProgettoNuovoVer(*m))
+        return ParagrafoVerifichePGAConScrittore(id);
+    bool presente = false;
+    for (const auto& r : RigheVerifiche())
+        presente = presente || r.id == id;
+    return presente || (!m && ParagrafoVerifichePGAConScrittore(id));
+}
+
+void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
+{
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+        return;
+    if (!ProgettoNuovoVer(m)) {
+        ScriviCapitoliVerifichePGA(m);
+        return;
+    }
+    for (const auto& r : RigheVerifiche()) {
+        if (RelazioneInterrotta() || !ParagrafoSelezionato(r.id, true))
+            continue;
+        std::string stato = r.stato;
+        if (r.id == 1001) {
+            const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+            if (c.ClasseDuttilita != 1 && static_cast<int>(c.Normativa) != 6)
+                stato = "Pilastri C.A. - Controllo armatura nodo...";
+        }
+        if (r.id == 109 || r.id == 450)
+            stato = FlessioneRettaPilastriVer() ? "Pilastri C.A. - Flessioni Composte Rette...."
+                                                : "Pilastri C.A. - Flessione Composta Deviata....";
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(stato);
+        r.scrittore(m);
+        StampaImmaginiParagrafo(r.id);
+    }
+}
+
+bool FlessioneRettaPilastriVer()
+{
+    return FlessioneRettaPilastriVer([](const checkdata::TColonna& c) {
+        return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+               c.Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita);
+    });
+}
+
+void ParagrafoNonVerificato(int id, const std::string& msg)
+{
+    StampaRigaFormattata(msg, true, 3);
+    RigaVuota(2);
+    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+}
+
+bool RecordCapitoloUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
+                                const std::string& elementi, const std::string& mancante,
+                                const std::function<bool()>& presente)
+{
+    auto stato = StatoRecordVerifiche(m, suffisso);
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            if (presente())
+                return true;
+            ParagrafoNonVerificato(id, mancante);
+            return false;
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, elementi));
+    return false;
+}
+
+} // namespace report

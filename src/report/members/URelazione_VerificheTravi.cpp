@@ -1,0 +1,922 @@
+#include "report/members/URelazione_VerificheTravi.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+void TitoloTR(int livello, const std::string& testo)
+{
+    StampaTitoloParagrafoNumerato(livello, testo);
+    vantor::StampaBold = false;
+}
+
+void RigaPTR(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+void RigaRTR(const std::string& t) { StampaRigaRtfTabulata(t); }
+
+void SvuotaCelleTR(int primo, int ultimo)
+{
+    for (int c = primo; c <= ultimo; ++c)
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+}
+
+void UnisciCelleTR(int primo, int ultimo, bool unisci)
+{
+    for (int c = primo; c < ultimo; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = unisci;
+    UnioneCelle[static_cast<std::size_t>(ultimo)] = false;
+}
+
+// A safety factor passes at 1 or more; one that is not a number was never a
+// failure.
+bool SoddisfattoTR(float s) { return std::isnan(s) || s >= 1.0f; }
+
+float FloatTR(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+bool FamigliaTR(const checkdata::TCampata& c, bool fondazione) { return (c.Forma == u'F') == fondazione; }
+
+bool SenzaRinforziTR(const checkdata::TCampata& c)
+{
+    const auto v = c.Mat_CA.V();
+    return v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) <= 0;
+}
+
+// Walks the span records; `f` gets the record index and the span.
+void PerOgniCampataTR(const std::function<void(int64_t, const checkdata::TCampata&)>& f)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        f(i, *c);
+    }
+}
+
+// Before a table: the span records must belong to the model as it is and
+// some span must hold the results the table shows (`conRisultati`).
+// Otherwise one line says why, and the paragraph is listed as skipped.
+bool RecordTraviUtilizzabiliTR(const nubrel::TInputMovra& m, int id, const std::string& elementi,
+                               const std::function<bool(const checkdata::TCampata&)>& conRisultati)
+{
+    return RecordCapitoloUtilizzabili(
+        m, id, ".Campate", elementi, "Verifiche " + elementi + " non eseguite: nessun elemento ne riporta i risultati.",
+        [&] {
+            bool trovato = false;
+            PerOgniCampataTR([&](int64_t, const checkdata::TCampata& c) { trovato = trovato || conRisultati(c); });
+            return trovato;
+        });
+}
+
+// --- serviceability ----------------------------------------------------------
+
+struct TTipoSleTR {
+    int indice;                   // block of the record: 0 characteristic, 1 frequent, 2 quasi-permanent
+    const checkdata::TPreferenzeVerificheSleTraveCond* pref;
+    const char* etichettaDef;
+    const char* etichetta;
+    const char* riepilogo;
+    int statoRiepilogo;
+};
+
+std::array<TTipoSleTR, 3> TipiSleTR()
+{
+    const auto& s = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+    return {{{0, &s.Rara, "Caratt.", "Caratt.", "Per le combinazioni Caratteristiche:", SR_SLERara},
+             {1, &s.Freq, "Freq.", "Freq", "Per le combinazioni Frequenti:", SR_SLEFreq},
+             {2, &s.Perm, "QPerm.", "Q.Perm", "Per le combinazioni Quasi Permanenti:", SR_SLEQuasiPerm}}};
+}
+
+using SleRfqTR = checkdata::TCampataSLErfq;
+
+bool DeformAttivaTR(const TTipoSleTR& k) { return static_cast<bool>(k.pref->Deformabilita); }
+bool TensAttivaTR(const TTipoSleTR& k) { return static_cast<bool>(k.pref->TensioniEse); }
+bool FessAttivaTR(const TTipoSleTR& k) { return static_cast<bool>(k.pref->Fessurazione); }
+
+bool FiltroSleTR(const checkdata::TCampata& c, bool fondazione)
+{
+    return c.Mater == checkdata::MatCA && SenzaRinforziTR(c) && !c.ePremoTbs() && FamigliaTR(c, fondazione);
+}
+
+bool DeformListataTR(const checkdata::TCampata& c, bool fondazione)
+{
+    return FiltroSleTR(c, fondazione) && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
+}
+bool TensListataTR(const checkdata::TCampata& c, bool fondazione)
+{
+    return FiltroSleTR(c, fondazione) && !c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::Cordolo);
+}
+
+// Whether the record holds the result of a kind that the chapter shows.
+bool ConRisultatoSleTR(const checkdata::TCampata& c, std::size_t flag, bool (*attiva)(const TTipoSleTR&))
+{
+    for (const auto& k : TipiSleTR())
+        if (attiva(k) && c.Mat_CA.SleB().Comb(k.indice).Bool(flag))
+            return true;
+    return false;
+}
+
+void RiepilogoSleTR(bool fondazione, bool (*attiva)(const TTipoSleTR&), int n)
+{
+    const auto& fam = StatiLimiteRel.Famiglie[fondazione ? FR_TraveCAfond : FR_TraveCAelev];
+    for (const auto& k : TipiSleTR()) {
+        if (!attiva(k))
+            continue;
+        vantor::StampaCr3(k.riepilogo);
+        StampaCoefficienteSicurezzaMinimo(fam[static_cast<std::size_t>(k.statoRiepilogo)].CoeffSMin);
+        vantor::StampaCr3("");
+    }
+    vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+}
+
+void TestaCampataTR(const nubrel::TInputMovra& m, int64_t i, const checkdata::TCampata& c)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
+    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    TestiCelle[5] = FormatoRel("%1.1f", c.Cop);
+}
+
+void LegendaTestaTR(const char* prima)
+{
+    RigaPTR(prima);
+    RigaPTR("Asta\t\t: numerazione interna dell’asta;");
+    RigaPTR("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPTR("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPTR("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPTR("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+            "e la superficie");
+    RigaPTR("\t\t  stessa del calcestruzzo;");
+    RigaPTR("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
+}
+
+} // namespace
+
+// --- beam sections: rebar quantities -----------------------------------------
+
+namespace {
+
+using PreFleTR = checkdata::TCampataPreFleSLU;
+
+bool SpanQuantitaArmatureTR(const checkdata::TCampata& c, bool fondazione)
+{
+    return c.Mater == checkdata::MatCA && !c.eSer() && !c.ePremoTbs() && FamigliaTR(c, fondazione);
+}
+
+void LegendaQuantitaArmatureTR()
+{
+    RigaRTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaRTR("Asta\t\t: numerazione interna dell’asta;");
+    RigaRTR("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRTR("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaRTR("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPTR("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+            "e la superficie");
+    RigaPTR("\t\t  stessa del calcestruzzo;");
+    RigaRTR("A" + Rtf_P1 + "min" + Rtf_P0 + " Norm. Intr.\t: area minima da normativa all’intradosso;");
+    RigaRTR("A" + Rtf_P1 + "min" + Rtf_P0 + " Norm. Estr.\t: area minima da normativa all’estradosso;");
+    RigaRTR("A" + Rtf_P1 + "disp" + Rtf_P0 + " Intr.\t: area disposta all’intradosso;");
+    RigaRTR("A" + Rtf_P1 + "disp" + Rtf_P0 + " Estr.\t: area disposta all’estradosso;");
+}
+
+} // namespace
+
+void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numero, bool tabulati,
+                          const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafo(numero + (fondazione ? " Verifiche Travi di Fondazione in C.A. ."
+                                               : " Verifiche Travi di Elevazione in C.A. ."));
+    StampaRigaFormattata(fondazione ? "Qui di seguito vengono riportate le tabelle riportanti i risultati delle "
+                                      "verifiche relative alle travi di fondazione della struttura."
+                                    : "Qui di seguito vengono riportate le tabelle riportanti i risultati delle "
+                                      "verifiche relative alle travi di elevazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+    // Records that do not belong to the model as it is give no table here:
+    // the chapters that follow say why.
+    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
+        return;
+    const int blocco = insieme == 0 ? 0 : insieme == 8 ? 1 : 2;
+    // The columns follow the faces that any listed span reports, so that a
+    // span never shows one face's areas under the other face's heading.
+    bool intr = false, estr = false;
+    try {
+        PerOgniCampataTR([&](int64_t, const checkdata::TCampata& c) {
+            if (!SpanQuantitaArmatureTR(c, fondazione))
+                return;
+            const auto pf = c.Mat_CA.PreFle(blocco);
+            intr = intr || pf.B(PreFleTR::CodErrArmMinIntr) > 0;
+            estr = estr || pf.B(PreFleTR::CodErrArmMinEstr) > 0;
+        });
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!intr && !estr)
+        return;
+    const int n = ++NumeroTabella;
+    StampaRigaFormattata("Verifica quantità di armature", true, 3);
+    vantor::StampaBold = false;
+    vantor::StampaCr3("");
+    if (!tabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        ImpostaCarattereTesto();
+        vantor::StampaCr3("");
+        return;
+    }
+    LegendaQuantitaArmatureTR();
+    vantor::StampaCr3("");
+    RigaPTR("Tabella " + std::to_string(n) + ".I");
+    ImpostaCarattereTabelle();
+    const bool entrambe = intr && estr;
+    const int colonne = entrambe ? 10 : 8;
+    const int w[10] = {650, 500, 500, 600, 500, 500, entrambe ? 1400 : 1200, 1000, 1400, 1000};
+    for (int k = 0; k < colonne; ++k)
+        Colonna(k, w[k], 1, k == 0);
+    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelleTR(0, colonne - 1);
+    const std::string amin = "A" + Rtf_P1 + "min" + Rtf_P0, adisp = "A" + Rtf_P1 + "disp" + Rtf_P0;
+    const std::string h[6] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]"};
+    for (int k = 0; k < 6; ++k)
+        TestiCelle[static_cast<std::size_t>(k)] = h[k];
+    int k = 6;
+    if (intr) {
+        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Intr. [cm²]";
+        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Intr. [cm²]";
+    }
+    if (estr) {
+        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Estr. [cm²]";
+        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Estr. [cm²]";
+    }
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelleTR(0, colonne - 1);
+    // A face without a code on this span was not checked for it: "-".
+    const auto area = [](bool codice, float a) { return codice ? FormatoRel("%.2f", a + 0.0) : std::string("-"); };
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(blocco);
+            const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
+            if (!ci && !ce)
+                return;
+            std::string aste;
+            ElencoNumeriAste(c.Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+            TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
+            std::size_t j = 6;
+            if (intr) {
+                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr));
+                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaDispIntr));
+            }
+            if (estr) {
+                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr));
+                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaDispEstr));
+            }
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelleTR(0, colonne - 1);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    vantor::StampaCr3("");
+}
+
+// --- prefabricated mixed beams -----------------------------------------------
+
+void StampaTitoloTraviPrefabbricateMiste(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Travi PREM.");
+}
+
+void StampaVerificheFlessioneTraviPrefabbricateMiste(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, CodiceNormaVer(m) == 3
+                                                                  ? " Verifiche SLU - Flessione Composta"
+                                                                  : " Verifiche SLV - Flessione Composta");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        vantor::StampaCr3("");
+        return;
+    }
+    if (!RecordTraviUtilizzabiliTR(m, 1786, "a flessione delle travi PREM", [](const checkdata::TCampata& c) {
+            return SpanFlessioneElencataVer(c, false, true);
+        }))
+        return;
+    StampaTabellaFlessioneTraviCA(false, m, true);
+}
+
+void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
+{
+    TitoloTR(fondazione ? 4 : 5, " Verifiche SLE - Deformabilità.");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        RiepilogoSleTR(fondazione, DeformAttivaTR, n);
+        RigaVuota(2);
+        return;
+    }
+    if (!RecordTraviUtilizzabiliTR(m, 125, "della deformabilità delle travi", [&](const checkdata::TCampata& c) {
+            return DeformListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Defo_Eseguita, DeformAttivaTR);
+        }))
+        return;
+    LegendaTestaTR("Campata\t\t: campata alla quale appartengono le aste riportate;");
+    RigaRTR("L" + Rtf_P1 + "C" + vantor::Rtf_N + "\t\t\t: Lunghezza della Campata");
+    RigaPTR("f/l\t\t: rapporto freccia/lunghezza;");
+    RigaRTR("f" + Rtf_P1 + "lim" + vantor::Rtf_N + "\t\t: valore limite del rapporto freccia/lunghezza;");
+    RigaPTR("S\t\t: valore del coefficiente di sicurezza della sezione;");
+    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    ImpostaCarattereTabelle();
+    const int w[12] = {800, 800, 800, 800, 500, 500, 800, 700, 800, 800, 800, 500};
+    for (int c = 0; c < 12; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 12, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const std::string h[12] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", "Comb.",
+                               "L" + Rtf_P1 + "c" + Rtf_P0 + " [cm]", "f/l", "f" + Rtf_P1 + "lim" + Rtf_P0, "S", "Esito"};
+    for (int c = 0; c < 12; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = h[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelleTR(0, 11);
+    const auto tipi = TipiSleTR();
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!DeformListataTR(c, fondazione) || !PianoStampato(c.Piano))
+                return;
+            const auto sle = c.Mat_CA.SleB();
+            bool alcuno = false, soddisfatta = true;
+            for (const auto& k : tipi) {
+                const auto b = sle.Comb(k.indice);
+                if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
+                    continue;
+                alcuno = true;
+                soddisfatta = soddisfatta && SoddisfattoTR(b.Get<float>(SleRfqTR::Defo + 9));
+            }
+            if (!alcuno || !FiltroEsitoElemento(soddisfatta))
+                return;
+            TestaCampataTR(m, i, c);
+            for (const auto& k : tipi) {
+                const auto b = sle.Comb(k.indice);
+                if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
+                    continue;
+                const float neg = b.Get<float>(SleRfqTR::Defo + 1), pos = b.Get<float>(SleRfqTR::Defo + 5);
+                const float s = b.Get<float>(SleRfqTR::Defo + 9);
+                TestiCelle[6] = k.etichettaDef;
+                TestiCelle[7] = FormatoRel("%1.0f", c.Luce + 0.0);
+                TestiCelle[8] = FormatoRel("%1.5f", (std::fabs(neg) >= std::fabs(pos) ? neg : pos) + 0.0);
+                TestiCelle[9] = FormatoRel("%1.5f", k.pref->FrecciaMax + 0.0);
+                TestiCelle[10] = s < 100000.0f ? FormatoRel("%.2f", s + 0.0) : std::string("-");
+                TestiCelle[11] = SoddisfattoTR(s) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelleTR(0, 5);
+            }
+            SvuotaCelleTR(0, 11);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
+{
+    TitoloTR(fondazione ? 4 : 5, " Verifiche SLE - Stato Tensionale.");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        RiepilogoSleTR(fondazione, TensAttivaTR, n);
+        RigaVuota(2);
+        return;
+    }
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 140 : 126, fondazione ? "delle tensioni di esercizio delle travi di fondazione" : "delle tensioni di esercizio delle travi", [&](const checkdata::TCampata& c) {
+            return TensListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Tens_Eseguita, TensAttivaTR);
+        }))
+        return;
+    const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
+    LegendaTestaTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta;");
+    RigaVuota();
+    RigaRTR("Azioni Sollecitanti:");
+    RigaRTR("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRTR("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRTR("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaVuota();
+    RigaRTR("Tensioni:");
+    RigaRTR("\t" + sigma + Rtf_P1 + "c" + Rtf_P0 + "\t\t: tensioni d’esercizio del calcestruzzo;");
+    RigaRTR("\t" + sigma + Rtf_P1 + "s" + Rtf_P0 + "\t\t: tensioni d’esercizio dell’acciaio;");
+    RigaRTR("Tensioni Limite:");
+    RigaRTR("\t" + sigma + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
+    RigaRTR("\t" + sigma + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
+    RigaVuota();
+    RigaPTR("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCharSize = 6;
+    const int w[17] = {600, 500, 800, 700, 500, 500, 700, 500, 800, 800, 800, 800, 800, 800, 800, 500, 500};
+    for (int c = 0; c < 17; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 17, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelleTR(0, 16);
+    TestiCelle[8] = "Azioni Sollecitanti";
+    TestiCelle[11] = "Tensioni";
+    TestiCelle[13] = "Tensioni Limite";
+    UnisciCelleTR(0, 7, true);
+    UnisciCelleTR(8, 10, true);
+    UnisciCelleTR(11, 12, true);
+    UnisciCelleTR(13, 14, true);
+    UnisciCelleTR(15, 16, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    UnisciCelleTR(0, 16, false);
+    const std::string h[17] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", "Comb", "X [cm]",
+                               "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                               "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]", sigma + Rtf_P1 + "c" + Rtf_P0 + " [daN/cm²]",
+                               sigma + Rtf_P1 + "s" + Rtf_P0 + " [daN/cm²]",
+                               sigma + Rtf_P1 + "c,lim" + Rtf_P0 + " [daN/cm²]",
+                               sigma + Rtf_P1 + "s,lim" + Rtf_P0 + " [daN/cm²]", "S", "Esito"};
+    for (int c = 0; c < 17; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = h[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelleTR(0, 16);
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const auto tipi = TipiSleTR();
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!TensListataTR(c, fondazione) || !PianoStampato(c.Piano))
+                return;
+            const auto sle = c.Mat_CA.SleB();
+            const auto pf = c.Mat_CA.PreFle(0);
+            bool prima = true;
+            for (const auto& k : tipi) {
+                const auto b = sle.Comb(k.indice);
+                if (!TensAttivaTR(k) || !b.Bool(SleRfqTR::Tens_Eseguita))
+                    continue;
+                bool ok = true;
+                for (std::size_t j = 0; j < 3; ++j)
+                    ok = ok && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Tensioni + 40 * j + 28));
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                if (prima)
+                    TestaCampataTR(m, i, c);
+                prima = false;
+                TestiCelle[6] = k.etichetta;
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const uint8_t* t = b.data() + SleRfqTR::Tensioni + 40 * j;
+                    const float s = FloatTR(t, 28);
+                    TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j) + 0.0);
+                    TestiCelle[8] = FormatoRel("%1.0f", FloatTR(t, 0) + 0.0);
+                    TestiCelle[9] = FormatoRel("%1.0f", FloatTR(t, 4) / 100.0);
+                    TestiCelle[10] = m12 ? FormatoRel("%1.0f", FloatTR(t, 8) / 100.0) : std::string("-");
+                    TestiCelle[11] = FormatoRel("%.2f", FloatTR(t, 24) + 0.0);
+                    TestiCelle[12] = FormatoRel("%.2f", FloatTR(t, 20) + 0.0);
+                    TestiCelle[13] = FormatoRel("%.2f", FloatTR(t, 16) + 0.0);
+                    TestiCelle[14] = FormatoRel("%.2f", FloatTR(t, 12) + 0.0);
+                    TestiCelle[15] = std::fabs(s - 100000.0f) < 1.0f ? std::string("-") : FormatoRel("%.2f", s + 0.0);
+                    TestiCelle[16] = SoddisfattoTR(s) ? "V" : "NV";
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                    SvuotaCelleTR(0, 6);
+                }
+            }
+            SvuotaCelleTR(0, 16);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
+{
+    TitoloTR(fondazione ? 4 : 5, " Verifiche SLE - Fessurazione.");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        RiepilogoSleTR(fondazione, FessAttivaTR, n);
+        RigaVuota(2);
+        return;
+    }
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 141 : 127, fondazione ? "a fessurazione delle travi di fondazione" : "a fessurazione delle travi", [&](const checkdata::TCampata& c) {
+            return FiltroSleTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Fess_Eseguita, FessAttivaTR);
+        }))
+        return;
+    LegendaTestaTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta;");
+    RigaVuota();
+    RigaRTR("Sollecitazione\t:  M" + Rtf_P1 + "XZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRTR("Fessura di calcolo:  W" + Rtf_P1 + "k" + Rtf_P0 + "\t: valore dell’apertura della fessura calcolata;");
+    RigaRTR("Fessura max\t:  W" + Rtf_P1 + "k,max" + Rtf_P0 +
+            "\t: valore della massima apertura ammissibile delle fessure;");
+    RigaVuota();
+    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    ImpostaCarattereTabelle();
+    const int w[13] = {700, 800, 800, 700, 500, 500, 700, 700, 1000, 750, 750, 500, 500};
+    for (int c = 0; c < 13; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelleTR(0, 12);
+    TestiCelle[8] = "Soll.";
+    TestiCelle[9] = "Fess. di calc.";
+    TestiCelle[10] = "Fessura max";
+    UnisciCelleTR(0, 7, true);
+    UnisciCelleTR(8, 8, false);
+    UnisciCelleTR(9, 9, false);
+    UnisciCelleTR(10, 10, false);
+    UnisciCelleTR(11, 12, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    UnisciCelleTR(0, 12, false);
+    const std::string h[13] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", "Comb", "X [cm]",
+                               "M" + Rtf_P1 + "XZ" + Rtf_P0 + "  [daNm]", "W" + Rtf_P1 + "k" + Rtf_P0 + " [mm]",
+                               "W" + Rtf_P1 + "k,max" + Rtf_P0 + " [mm]", "S", "Esito"};
+    for (int c = 0; c < 13; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = h[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelleTR(0, 12);
+    const auto tipi = TipiSleTR();
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!FiltroSleTR(c, fondazione) || !PianoStampato(c.Piano))
+                return;
+            const auto sle = c.Mat_CA.SleB();
+            const auto pf = c.Mat_CA.PreFle(0);
+            bool alcuno = false, soddisfatta = true;
+            for (const auto& k : tipi) {
+                const auto b = sle.Comb(k.indice);
+                if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
+                    continue;
+                alcuno = true;
+                for (std::size_t j = 0; j < 3; ++j)
+                    soddisfatta = soddisfatta && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Fessurazione + 28 * j + 20));
+            }
+            if (!alcuno || !FiltroEsitoElemento(soddisfatta))
+                return;
+            TestaCampataTR(m, i, c);
+            for (const auto& k : tipi) {
+                const auto b = sle.Comb(k.indice);
+                if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
+                    continue;
+                TestiCelle[6] = k.etichetta;
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const uint8_t* f = b.data() + SleRfqTR::Fessurazione + 28 * j;
+                    const float s = FloatTR(f, 20);
+                    TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j) + 0.0);
+                    TestiCelle[8] = FormatoRel("%1.0f", FloatTR(f, 4) / 100.0);
+                    TestiCelle[9] = FormatoRel("%.2f", FloatTR(f, 16) + 0.0);
+                    TestiCelle[10] = FormatoRel("%.2f", FloatTR(f, 12) + 0.0);
+                    TestiCelle[11] = s == 100000.0f ? std::string("-") : FormatoRel("%.2f", s + 0.0);
+                    TestiCelle[12] = SoddisfattoTR(s) ? "V" : "NV";
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                    SvuotaCelleTR(0, 6);
+                }
+            }
+            SvuotaCelleTR(0, 12);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificheDeformabilitaTraviElevazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaDeformabilitaTraviCA(false, m, tabulati);
+}
+void StampaTensioniEsercizioTraviElevazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaTensioniEsercizioTraviCA(false, m, tabulati);
+}
+void StampaFessurazioneTraviElevazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaFessurazioneTraviCA(false, m, tabulati);
+}
+void StampaTensioniEsercizioTraviFondazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaTensioniEsercizioTraviCA(true, m, tabulati);
+}
+void StampaFessurazioneTraviFondazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaFessurazioneTraviCA(true, m, tabulati);
+}
+
+// --- damage limit state: combined bending --------------------------------------
+
+void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m, bool tabulati)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    const bool fondazione = famiglia == 1;
+    // The foundation chapters sit one level above the elevation ones: at
+    // level 5 this chapter would be numbered under the torsion chapter.
+    TitoloTR(fondazione ? 4 : 5, " Verifiche SLD - Flessione Composta.");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        StampaCoefficienteSicurezzaMinimo(
+            StatiLimiteRel.Famiglie[fondazione ? FR_TraveCAfond : FR_TraveCAelev][SR_SLD].CoeffSMin);
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    const auto listata = [&](const checkdata::TCampata& c) {
+        return c.Mater == checkdata::MatCA && !c.eSer() && FamigliaTR(c, fondazione) &&
+               c.Mat_CA.PreFle(0).Bool(P::VerSLDEseguite);
+    };
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 452 : 451,
+                                   fondazione ? "SLD a flessione composta delle travi di fondazione"
+                                              : "SLD a flessione composta delle travi",
+                                   listata))
+        return;
+    RigaPTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPTR("Asta\t\t: numerazione interna dell’asta;");
+    RigaPTR("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPTR("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPTR("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaVuota();
+    RigaRTR("Azioni Sollecitanti:");
+    RigaRTR("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRTR("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRTR("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRTR("Azioni Resistenti:");
+    RigaRTR("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRTR("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRTR("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPTR("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCharSize = 6;
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
+    bool aperta = false;
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!listata(c))
+                return;
+            if (!aperta) {
+                for (int k = 0; k < 14; ++k)
+                    Colonna(k, k < 12 ? 600 : 500, 1, k == 0);
+                vantor::Rtf_ApriTabella(true, 1, 14, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                        "Times New Roman");
+                SvuotaCelleTR(0, 13);
+                TestiCelle[6] = "Azioni Sollecitanti";
+                TestiCelle[9] = "Azioni Resistenti";
+                UnisciCelleTR(0, 5, true);
+                UnisciCelleTR(6, 8, true);
+                UnisciCelleTR(9, 11, true);
+                UnisciCelleTR(12, 13, true);
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                UnisciCelleTR(0, 13, false);
+                const std::string h[14] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
+                                           "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
+                                           "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                                           "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
+                                           "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
+                                           "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                                           "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
+                for (int k = 0; k < 14; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = h[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCelleTR(0, 13);
+                aperta = true;
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(0);
+            std::string aste;
+            ElencoNumeriAste(c.Aste, m, aste);
+            const std::string imp = fondazione || c.Piano == 0 ? std::string("F") : FormatoRel("%d", int(c.Piano));
+            auto messaggio = [&](const std::string& piano, const char* testo) {
+                if (!FiltroEsitoElemento(false))
+                    return;
+                SvuotaCelleTR(0, 13);
+                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                TestiCelle[1] = aste;
+                TestiCelle[2] = piano;
+                TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+                TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+                TestiCelle[5] = testo;
+                UnisciCelleTR(0, 4, false);
+                UnisciCelleTR(5, 13, true);
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                UnisciCelleTR(0, 13, false);
+                SvuotaCelleTR(0, 13);
+            };
+            if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
+                messaggio(m.DatiGenModello.getNomePiano(c.Piano),
+                          "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
+                          "normativa!");
+                return;
+            }
+            if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
+                messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
+                return;
+            }
+            bool prima = true;
+            for (std::size_t r = 0; r < 3; ++r) {
+                const std::size_t o = P::ValResSezTrave_SLD + 140 * r;
+                const float s = pf.Get<float>(o + 24);
+                if (!FiltroEsitoElemento(SoddisfattoTR(s)))
+                    continue;
+                if (prima) {
+                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                    TestiCelle[1] = aste;
+                    TestiCelle[2] = imp;
+                    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+                    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+                    prima = false;
+                }
+                TestiCelle[5] = FormatoRel("%1.0f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+                TestiCelle[6] = FormatoRel("%1.0f", pf.Get<float>(o) + 0.0);
+                TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(o + 4) / 100.0);
+                TestiCelle[8] = m12 ? FormatoRel("%1.0f", pf.Get<float>(o + 8) / 100.0) : std::string("-");
+                TestiCelle[9] = FormatoRel("%1.0f", pf.Get<float>(o + 12) + 0.0);
+                TestiCelle[10] = FormatoRel("%1.0f", pf.Get<float>(o + 16) / 100.0);
+                TestiCelle[11] = m12 ? FormatoRel("%1.0f", pf.Get<float>(o + 20) / 100.0) : std::string("-");
+                TestiCelle[12] = FormatoRel("%1.2f", s + 0.0);
+                TestiCelle[13] = SoddisfattoTR(s) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelleTR(0, 4);
+            }
+            SvuotaCelleTR(0, 13);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+// --- coupling beams ------------------------------------------------------------
+
+void StampaVerificheTaglioTraviAccoppiamento(const nubrel::TInputMovra& m, bool tabulati)
+{
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    TitoloTR(5, " Verifiche SLV - Taglio per Travi di Accoppiamento.");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota();
+        return;
+    }
+    const auto listata = [](const checkdata::TCampata& c) {
+        return c.Mater == checkdata::MatCA && c.Forma != u'F' && !c.ePremoTbs() && c.eDiAccoppiamento();
+    };
+    // A coupling beam whose check never ran holds no figures to print.
+    const auto verificata = [&](const checkdata::TCampata& c) {
+        return listata(c) && c.Mat_CA.TraAccB().Bool(A::VerEseguita);
+    };
+    if (!RecordTraviUtilizzabiliTR(m, 536, "a taglio delle travi di accoppiamento", verificata))
+        return;
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    const std::string alfa = Rtf_Fs + "a" + Rtf_Ft, fi = Rtf_Fs + "f" + Rtf_Ft;
+    vantor::StampaCr3("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    vantor::StampaCr3("Asta\t\t: numerazione interna dell’asta;");
+    vantor::StampaCr3("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    vantor::StampaCr3("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    vantor::StampaCr3("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    vantor::StampaCr3("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del "
+                      "calcestruzzo e la superficie");
+    vantor::StampaCr3("\t\t  stessa del calcestruzzo;");
+    vantor::StampaGenCr3(alfa + "\t\t: angolo fra ciascuna diagonale del sistema di armatura diagonale a taglio e "
+                                "l’asse orizzontale;");
+    vantor::StampaGenCr3("A" + Rtf_P1 + "S" + Rtf_P0 + "\t\t: area da armatura longitudinale contenuta in ciascuna diagonale;");
+    vantor::StampaGenCr3(fi + Rtf_P1 + "d" + Rtf_P0 + "\t\t: diametro delle staffe del sistema diagonale;");
+    vantor::StampaGenCr3("D" + Rtf_P1 + "Staffe_d" + Rtf_P0 + "\t\t: interasse tra le staffe del sistema diagonale;");
+    vantor::StampaGenCr3(fi + Rtf_P1 + "p" + Rtf_P0 + "\t\t: diametro delle staffe di pelle;");
+    vantor::StampaGenCr3("D" + Rtf_P1 + "Staffe_p" + Rtf_P0 + "\t\t: interasse tra le staffe di pelle;");
+    vantor::StampaCr3("");
+    vantor::StampaGenCr3("Taglio Sollecitante:");
+    vantor::StampaGenCr3("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    vantor::StampaGenCr3("Taglio Resistente:");
+    vantor::StampaGenCr3("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    vantor::StampaCr3("");
+    vantor::StampaGenCr3("S\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    vantor::StampaCr3("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    vantor::StampaCr3("\t\t\t\t   : NV = NON VERIFICATA;");
+    vantor::StampaCr3("");
+    ImpostaCarattereTabelle();
+    bool aperta = false;
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!listata(c))
+                return;
+            if (!aperta) {
+                for (int k = 0; k < 16; ++k)
+                    Colonna(k, k == 12 || k == 13 ? 1000 : 500, 1, k == 0);
+                vantor::Rtf_ApriTabella(true, 1, 16, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                        "Times New Roman");
+                SvuotaCelleTR(0, 15);
+                TestiCelle[12] = "Taglio Sollecitante";
+                TestiCelle[13] = "Taglio Resistente";
+                UnisciCelleTR(0, 11, true);
+                UnisciCelleTR(12, 12, false);
+                UnisciCelleTR(13, 13, false);
+                UnisciCelleTR(14, 15, true);
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                UnisciCelleTR(0, 15, false);
+                const std::string h[16] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", alfa + " [°]",
+                                           "A" + Rtf_P1 + "S" + Rtf_P0 + " [cm²]", fi + Rtf_P1 + "d" + Rtf_P0,
+                                           "D" + Rtf_P1 + "Staffe_d" + Rtf_P0 + " [cm]", fi + Rtf_P1 + "p" + Rtf_P0,
+                                           "D" + Rtf_P1 + "Staffe_p" + Rtf_P0 + " [cm]",
+                                           "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
+                                           "V" + Rtf_P1 + "RdXZ" + Rtf_P0 + " [daN]", "S", "Esito"};
+                for (int k = 0; k < 16; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = h[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCelleTR(0, 15);
+                aperta = true;
+            }
+            const auto acc = c.Mat_CA.TraAccB();
+            if (!PianoStampato(c.Piano) || !acc.Bool(A::VerEseguita))
+                return;
+            const auto t = c.Mat_CA.Taglio(0);
+            if (!FiltroEsitoElemento(t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0))
+                return;
+            const uint8_t* o = acc.data() + A::VerDatiOut;
+            TestaCampataTR(m, i, c);
+            TestiCelle[6] = FormatoRel("%.2f", FloatTR(o, 36) + 0.0);
+            TestiCelle[7] = FormatoRel("%.2f", FloatTR(o, 56) + 0.0);
+            TestiCelle[8] = FormatoRel("%d", int(o[64]));
+            TestiCelle[9] = FormatoRel("%.2f", FloatTR(o, 60) + 0.0);
+            TestiCelle[10] = FormatoRel("%d", int(o[44]));
+            TestiCelle[11] = FormatoRel("%.2f", FloatTR(o, 48) + 0.0);
+            TestiCelle[12] = FormatoRel("%.2f", FloatTR(o, 0) + 0.0);
+            TestiCelle[13] = FormatoRel("%.2f", FloatTR(o, 4) + 0.0);
+            const float s = FloatTR(o, 8);
+            TestiCelle[14] = FormatoRel("%.2f", s + 0.0);
+            TestiCelle[15] = s < 1.0f ? "NV" : "V";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelleTR(0, 15);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+} // namespace report

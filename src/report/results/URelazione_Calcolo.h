@@ -1,0 +1,278 @@
+#pragma once
+// What the report reads of the calculation: the calculation objects opened
+// once per report run from the result files (linear results, envelopes,
+// buckling, seismic assessment, verification summary), the soil pressures
+// prepared before the document is opened, and the chapters that describe
+// the calculation (accidental eccentricities, storey stiffnesses and
+// centroids, equivalent static forces, modes, buckling) and list the soil
+// pressures under the foundations.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+#include "report/engine/UDatiValidazione.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class Tsef_IeT;
+class TDatiCalcoloSEF;
+class TDatiCalcoloBuckling;
+class TPreparaDatiInviluppo;
+class TDatiCalcoloPGA;
+}
+
+namespace report {
+
+// ---------------------------------------------------------------------------
+// Verification summary per element family and limit state (working file
+// ".Ovrum"), written by the check run and read by the reports.
+
+struct TVerSL_gen {
+    bool Eseguita = false;
+    float CoeffSMin = 100000.0f;
+    float CoeffSMax = 0.0f;
+    // Records a safety coefficient: the check ran, the extremes widen.
+    void Assegna(float c);
+    bool operator==(const TVerSL_gen&) const = default;
+};
+
+// Columns of a family: the seismic limit states and the three
+// serviceability combinations.
+enum TStatoLimiteRiepilogo : int { SR_SLV, SR_SLC, SR_SLD, SR_SLO, SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm, NumStatiRiepilogo };
+enum TFamigliaRiepilogo : int {
+    FR_TraveCA, FR_TraveCAelev, FR_TraveCAfond, FR_PilastroCA, FR_PareteCA, FR_Platea, FR_TraveME, FR_PilastroME,
+    FR_TraveLE, FR_PilastroLE, FR_PareteMur, FR_PareteMur_Arm, FR_PlintiP, FR_PlintiD, FR_Pali, NumFamiglieRiepilogo
+};
+inline constexpr int NumSlotSolai = 14;
+
+// The kinds of check a summary cell is kept for, per family and limit state:
+// bending with axial force, uniaxial bending, shear, seismic (capacity
+// design) shear, torsion, shear with torsion, ductility, masonry compression
+// with bending, sliding shear, lateral compression, out-of-plane bending,
+// member stability, service stresses, deflection, cracking.
+enum TVerificaRiepilogo : int {
+    VR_FlessComp, VR_FlessRett, VR_Taglio, VR_TaglioSis, VR_Torsione, VR_TaglioTorsione, VR_Duttilita, VR_PrexFlex,
+    VR_TaglioScorr, VR_ComprLat, VR_FuoriPiano, VR_StabEl, VR_TensEser, VR_Deform, VR_Fess, NumVerificheRiepilogo
+};
+
+// How many elements of a family passed, failed or were never checked at one
+// limit state (or over all of them). An element whose check did not run is
+// counted apart: never as passed.
+enum TEsitoElementoRiepilogo : int { ER_Superato, ER_NonSuperato, ER_NonEseguito };
+struct TConteggioEsiti {
+    int32_t Superati = 0, NonSuperati = 0, NonEseguiti = 0;
+    void Conta(TEsitoElementoRiepilogo e);
+    int32_t Totale() const { return Superati + NonSuperati + NonEseguiti; }
+    bool operator==(const TConteggioEsiti&) const = default;
+};
+// The outcome of one element from its least safety coefficient at a state
+// (capacity over demand, NessunCoefficiente when nothing ran there) and the
+// failure codes of its checks: passed only at 1 or more and with no code set;
+// a coefficient that is not a number fails.
+TEsitoElementoRiepilogo EsitoDaCoefficienteRiepilogo(bool eseguito, float coeffMin, bool codiciSuperati = true);
+
+struct TStatiLimite {
+    // 8: the validation records in full (7 kept only whether they were made).
+    // 9: the cells per kind of check and the element counts.
+    static constexpr int32_t Versione = 9;
+    static constexpr int32_t VersioneMinima = 4;
+    std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
+    std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumSlotSolai> Solai{};
+    TdatiValid_Trave datiValid_Trave;
+    TdatiValid_Pilastro datiValid_Pilastro;
+    bool stampaT1 = false;
+    float T1x = 0, T1y = 0, dx = 0, dy = 0;
+    int32_t NumPiani = 0;
+    // The same outcomes cell by cell per kind of check: the family cell above
+    // is the least over its kinds.
+    std::array<std::array<std::array<TVerSL_gen, NumVerificheRiepilogo>, NumStatiRiepilogo>, NumFamiglieRiepilogo>
+        Verifiche{};
+    // Elements counted per family and state, and over all states (the
+    // element's own outcome, as the check run stored it); floor strips per
+    // slot the same way.
+    std::array<std::array<TConteggioEsiti, NumStatiRiepilogo>, NumFamiglieRiepilogo> EsitiStati{};
+    std::array<TConteggioEsiti, NumFamiglieRiepilogo> Esiti{};
+    std::array<std::array<TConteggioEsiti, NumStatiRiepilogo>, NumSlotSolai> EsitiStatiSolai{};
+    std::array<TConteggioEsiti, NumSlotSolai> EsitiSolai{};
+
+    void InizializzaDati() { *this = TStatiLimite{}; }
+    // One outcome of one kind of check: into its cell and its family's.
+    void AssegnaVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v, float c);
+    // The least coefficient of one kind of check of a family at a state.
+    float CoeffMinVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const;
+    // Least safety coefficient (capacity over demand) recorded at one limit
+    // state: over the member families and the floor slots, the
+    // serviceability state over its three combinations. The beams above
+    // and below ground count once, in TraveCA, which holds every beam's
+    // outcome. NessunCoefficiente when nothing was checked there.
+    static constexpr float NessunCoefficiente = 3.4028235e38f;
+    float GetCoeffMinSic_Slv() const;
+    float GetCoeffMinSic_Slc() const;
+    float GetCoeffMinSic_Sld() const;
+    float GetCoeffMinSic_Slo() const;
+    float GetCoeffMinSic_Sle() const;
+    // The least of the five.
+    float GetCoeffMinSic() const;
+    // One family at one column of the summary (a cell never filled gives
+    // NessunCoefficiente).
+    float CoeffMinFamiglia(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s) const;
+    // Written beside the file and renamed over it: a failed write keeps the
+    // old summary. EErroreIO when it cannot be written.
+    void ScriviFile(const std::filesystem::path& file) const;
+    // False, with the reason in `motivo` and the record untouched, for a
+    // missing, short, damaged or older (below version 4) file.
+    bool LeggiFile(const std::filesystem::path& file, std::string* motivo = nullptr);
+    bool operator==(const TStatiLimite&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// Calculation objects of the report run
+
+extern std::unique_ptr<corlin::Tsef_IeT> DatiCalcoloRel;
+extern std::unique_ptr<corlin::TDatiCalcoloBuckling> DatiCalcoloBucklingRel;
+extern std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
+extern std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
+extern TStatiLimite StatiLimiteRel;
+extern bool StatiLimiteLetti;
+// Master nodes of the solved model (entry 0 unused).
+extern corlin::TVetSefPunto3D NodiMasterRelazione;
+// Takes the master coordinates of a solver input (none without one).
+void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef);
+// The list of beams strengthened by concrete enlargement was written in
+// this document; cleared at the end of every run.
+extern bool COSstampata;
+
+// One result file the run could not use: which, and why.
+struct TFileCalcoloNonUsabile {
+    std::string file; // name without folder
+    std::string motivo;
+};
+// The result files of the last opening that are missing or damaged.
+extern std::vector<TFileCalcoloNonUsabile> FileCalcoloNonUsabili;
+
+// Opens the calculation objects from the working files of the context
+// (base name + ".calcolazione", + "Buckling", ".calcolazionePGA", ".Ovrum").
+// Never throws: a file that is missing or damaged leaves its object empty
+// and is listed in FileCalcoloNonUsabili. Only a calculated model looks for
+// its result files.
+void ApriCalcoliRelazione();
+void ChiudiCalcoliRelazione();
+// The file problem that keeps a paragraph from its data, as a reason for the
+// list of skipped paragraphs ("" when the objects are usable).
+std::string MotivoFileCalcolo(bool lineare, bool buckling = false);
+
+// The names the chapters use for the context.
+const corlin::TSefInput* DatiSefRelazione();
+corlin::Tsef_IeT* CalcoloLineareRelazione();
+corlin::TDatiCalcoloPGA* CalcoloPGARelazione();
+// Real storeys above the base of the solved model (0 without a calculation).
+int NumImpalcatiReali();
+
+// ---------------------------------------------------------------------------
+// Queries of the solved model
+
+// Accidental eccentricities of real storey `piano` (cm): `frazione` (0.05
+// for 5 %) of the storey's plan dimension along x and along y. The first
+// shifts the storey force along y sideways in x, the second the force along
+// x in y.
+std::pair<double, double> GetEccentricitaAccidentali(const corlin::TSefInput& sef, double frazione, int piano);
+// Centre of mass (3D) and centre of stiffness (2D) of each real storey
+// (index = real storey, entry 0 the base, empty where no floor data).
+void GetBaricentri(corlin::TDatiCalcoloSEF& calcolo, const corlin::TSefInput& sef, std::vector<corlin::TSefPunto3D>& cm,
+                   std::vector<corlin::TSefPunto2D>& cr);
+// Height of each real storey above the base (cm), from its nodes.
+std::vector<double> QuoteImpalcatiReali(const corlin::TSefInput& sef);
+
+// Nodal displacements of each action of the seismic directions, read by
+// the mode table for the results chapters (entry = action position).
+extern std::vector<std::vector<std::array<double, 6>>> CinematismiNodaliAzioni;
+void LeggiCinematismiNodaliAzione(corlin::TDatiCalcoloSEF& calcolo, int riservato, int posizioneAzione,
+                                  std::vector<std::vector<std::array<double, 6>>>& azioni,
+                                  const nubrel::TInputMovra& modello);
+
+// ---------------------------------------------------------------------------
+// Table helpers of the calculation chapters
+
+extern std::array<std::string, 25> CelleTabella;
+extern std::array<int32_t, 25> LarghezzeColonneCalcolo;
+extern std::array<int32_t, 25> AllineamentiColonneRelazione;
+extern std::array<bool, 25> OpzioniColonne;
+void ImpostaDimCarattereTabelle();
+void ImpostaDimCarattereTesto();
+
+// ---------------------------------------------------------------------------
+// Calculation-type blocks (called by the calculation-type chapter)
+
+// Accidental eccentricities, then stiffnesses and centroids per real storey.
+void StampaTorsioniERigidezze(const nubrel::TInputMovra& modello);
+// The equivalent static analysis: periods, spectrum, formulas and the
+// storey forces with their totals.
+void StampaAnalisiStaticaEquivalente(const nubrel::TInputMovra& modello);
+// The modal block of one limit-state family (0 SLV/SLC, 1 SLD/SLO).
+void StampaTabellaModiVibrare(const nubrel::TInputMovra& modello, int tipoVerifica);
+// The linear buckling section (critical multipliers of the calculation).
+void StampaAnalisiBucklingLineare();
+
+// ---------------------------------------------------------------------------
+// Soil pressures
+
+// One block of a soil-pressure entry: the pressure (daN/cm², compression
+// positive) at up to 40 stations and the combination that governs it.
+struct TBloccoTensTer {
+    std::array<double, 40> Valori{};
+    int32_t Comb = 0;
+};
+// One foundation member or plate: its index in the solver lists, its
+// stations (points, cm) and ten blocks by check kind (0 ultimate, 1 SLD,
+// 2 characteristic, 3 frequent, 4 quasi-permanent, 8 SLC, 9 SLO).
+struct TTensTerElemento {
+    int32_t Indice = 0;
+    int32_t NumStazioni = 0;
+    std::vector<corlin::TSefPunto3D> Punti;
+    std::array<TBloccoTensTer, 10> Blocchi{};
+    std::array<bool, 10> Presente{}; // the calculation gave the block (its check kind has combinations)
+};
+using TMatTensTer = std::vector<TTensTerElemento>;
+
+// Members of set A1 and A2, plates of set A1 and A2.
+extern TMatTensTer TensTerAsteA1, TensTerPiastreA1, TensTerAsteA2, TensTerPiastreA2;
+
+// Fills a matrix with the envelopes of the soil pressures under the
+// foundation members (or the plates on soil) for foundation set 4 (A1) or 5
+// (A2); `progresso` receives the fraction done.
+void TensioniTerrenoTraviFondazione(const nubrel::TInputMovra& modello, corlin::TPreparaDatiInviluppo& inviluppo,
+                                    const std::function<void(double)>& progresso, int insieme, TMatTensTer& matrice);
+void TensioniTerrenoPiastreFondazione(const nubrel::TInputMovra& modello, corlin::TPreparaDatiInviluppo& inviluppo,
+                                      const std::function<void(double)>& progresso, int insieme, TMatTensTer& matrice);
+
+// Some plate of the solved model rests on soil (a raft on elastic soil).
+bool PiastreSuSuolo();
+
+// The soil-pressure step of a report run: empties the four matrices and,
+// when a soil-pressure paragraph (103, 1018, 2014) is ticked and the
+// calculation can be read, fills them. `progresso` gets the dialog text and
+// the percentage. A result file that cannot be read is named in the list of
+// skipped paragraphs.
+void CalcolaTensioniTerreno(const std::function<void(const std::string&, int)>& progresso = {});
+
+// Heading and legend of the soil-pressure paragraph for limit-state set 0,
+// 8 or 1.
+void StampaLegendaTensioniTerreno(int insieme, const nubrel::TInputMovra& modello, bool tabelle, std::string& idx,
+                                  int riservato);
+// The tables under foundation members, plates and direct plinths: codes 5
+// and 6 by seismic limit state, the others by ultimate and serviceability
+// combination.
+void StampaTensioniTerrenoSismiche(const nubrel::TInputMovra& modello, bool tabelle, const std::string& idx);
+void StampaTensioniTerrenoStatiche(const nubrel::TInputMovra& modello, bool tabelle, const std::string& idx);
+// The paragraph of one limit-state set (the driver's rows 103, 1018, 2014).
+void StampaParagrafoTensioniTerreno(int insieme, const nubrel::TInputMovra& modello);
+
+} // namespace report

@@ -1,0 +1,441 @@
+// The chapter of the concrete walls of generic shape (paragraph 170): the
+// walls checked as plates (older record kind, `FormaGenerica`): the
+// largest concrete compression and in-plane shear stress against their
+// limits, then the distributed vertical and horizontal bars the check
+// designed, per unit length of wall, from the ultimate block `Ge_slu`.
+// The assessment's RC wall chapter of each limit state writes the same two
+// tables from the wall's block of that state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checkdata/UPareteGenericaBlocco.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/ImpRel.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/existing/URelazione_ParetiGenerichePGA.h"
+#include "report/members/URelazione_Verifiche.h"
+#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/walls/URelazione_VerifichePareti.h"
+
+namespace report {
+
+namespace {
+
+using G = checkdata::TPareteGen;
+
+bool PareteGenericaRelGen(const checkdata::TParete& p)
+{
+    return p.Mater == checkdata::MatCA && !p.NewVer && p.FormaGenerica;
+}
+
+// The wall's block of a result slot: 0 the ultimate (life-safety) one, 1
+// the collapse one, 2 the damage one.
+const G& BloccoRelGen(const checkdata::TParete& p, int slot)
+{
+    return slot == 1 ? p.Ge_slc : slot == 2 ? p.Ge_sld : p.Ge_slu;
+}
+
+// The wall's block of the slot holds a check the run made.
+bool PareteGenericaVerificataRelGen(const checkdata::TParete& p, int slot = 0)
+{
+    return PareteGenericaRelGen(p) && p.EsitoVerifica != checkdata::EV_None &&
+           BloccoRelGen(p, slot).GetBoolean(G::Eseguita);
+}
+
+std::string SimboloRelGen(const std::string& s) { return vantor::Rtf_Fs + s + vantor::Rtf_Ft; }
+std::string PediceRelGen(const std::string& s) { return vantor::Rtf_P1 + s + vantor::Rtf_P0; }
+void RigaRelGen(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+
+// "%f" of the report: two decimals.
+std::string DecRelGen(float v) { return FormatoRel("%.2f", static_cast<double>(v)); }
+std::string PercRelGen(float v) { return FormatoRel("%.2f%%", static_cast<double>(v)); }
+
+// The limit σc was compared with: the one the block keeps; a block written
+// before it was kept gives it back from the stress and its factor
+// (factor = fcd / σc), none when the stress was too small to give one.
+std::string FcdRelGen(const G& g)
+{
+    const float fcd = g.Get<float>(checkdata::ParGen::Fcd);
+    if (fcd > 0)
+        return DecRelGen(fcd);
+    const float sc = g.Get<float>(checkdata::ParGen::SigmaC), cs = g.Get<float>(checkdata::ParGen::CoeffC);
+    if (sc > 0.01f && cs > 0 && cs < 1000.0f)
+        return DecRelGen(sc * cs);
+    return "-";
+}
+
+void TitoloTensioniRelGen()
+{
+    const std::string sc = SimboloRelGen("s") + PediceRelGen("c");
+    StampaRigaRtfTabulata(vantor::Rtf_B1 + "Verifica tensione massima del calcestruzzo (" + sc +
+                          ") e Verifica tensione di taglio." + vantor::Rtf_B0);
+    RigaVuota();
+}
+
+void LegendaTensioniRelGen(bool conTitolo = true)
+{
+    const std::string sc = SimboloRelGen("s") + PediceRelGen("c");
+    const std::string t = SimboloRelGen("t");
+    if (conTitolo)
+        TitoloTensioniRelGen();
+    RigaRelGen("Parete\t: numero della parete;");
+    RigaRelGen("Imp.\t: numero dell’impalcato al quale appartiene la parete;");
+    RigaRelGen("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
+    RigaRelGen("Sp.\t: spessore della parete;");
+    RigaVuota();
+    StampaRigaRtfTabulata(sc + "\t\t: tensione massima del calcestruzzo");
+    StampaRigaRtfTabulata("f" + PediceRelGen("cd") + "\t\t: resistenza massima di calcolo del calcestruzzo");
+    StampaRigaRtfTabulata("Esito " + sc + "\t: Esito verifica tens. max cls\t: V = VERIFICATA;");
+    StampaRigaRtfTabulata("\t\t\t\t\t: NV = NON VERIFICATA;");
+    StampaRigaRtfTabulata(t + PediceRelGen("xy") + "\t\t: tensione tangenziale di taglio");
+    StampaRigaRtfTabulata(t + PediceRelGen("xy,calc") + "\t: tensione tangenziale di taglio di calcolo");
+    StampaRigaRtfTabulata(t + PediceRelGen("xy,lim") + "\t: tensione tangenziale di taglio limite");
+    StampaRigaRtfTabulata("Esito " + t + PediceRelGen("xy") + "\t: Esito verifica tens. di taglio\t: V = VERIFICATA;");
+    StampaRigaRtfTabulata("\t\t\t\t\t: NV = NON VERIFICATA;");
+    RigaVuota();
+    StampaRigaRtfTabulata("Devono essere verificate le seguenti espressioni:");
+    StampaRigaRtfTabulata("\t" + sc + SimboloRelGen(" £ ") + "f" + PediceRelGen("cd"));
+    StampaRigaRtfTabulata("\t|" + t + PediceRelGen("xy") + "| = " + t + PediceRelGen("xy,calc") + " < " + t +
+                          PediceRelGen("xy,lim"));
+    RigaVuota();
+}
+
+void TitoloArmatureRelGen()
+{
+    StampaRigaFormattata(
+        "DATI PROGETTO E VERIFICHE ARMATURE VERTICALE ED ORIZZONTALE (Riferite alle unità di lunghezza) ", true, 3);
+    RigaVuota();
+    RigaRelGen("Unità di Lunghezza = 100 cm");
+    RigaVuota();
+}
+
+void LegendaArmatureRelGen(bool conTitolo = true)
+{
+    if (conTitolo)
+        TitoloArmatureRelGen();
+    RigaRelGen("Parete\t\t: numero della parete;");
+    RigaRelGen("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
+    RigaRelGen("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
+    StampaRigaRtfTabulata("f" + PediceRelGen("d,V") +
+                          "\t\t: tensione di trazione nominale di calcolo nella direzione verticale");
+    RigaRelGen("Rich.\t\t: percentuale di armatura richiesta");
+    RigaRelGen("Diam.\t\t: diametro armatura");
+    RigaRelGen("Int.\t\t: interasse armatura");
+    RigaRelGen("Disp.\t\t: percentuale di armatura disposta");
+    RigaRelGen("Max prescr.\t: Percentuale di armatura massima da prescrizione");
+    StampaRigaRtfTabulata("f" + PediceRelGen("d,O") +
+                          "\t\t\t: tensione di trazione nominale di calcolo nella direzione orizzontale");
+    RigaVuota();
+}
+
+// Cells of one layer (vertical at ParGen::Vert, horizontal at Orizz) from
+// column `c`; the marks of an impossible layout and of a ratio over the
+// code's largest counted in `segni`.
+void StratoRelGen(const G& g, std::size_t o, int c, const std::string& segnoDisp, const std::string& segnoMax,
+                  bool impossibile, bool oltre, int& nDisp, int& nMax)
+{
+    using namespace checkdata::ParGen;
+    auto cella = [&](int k, std::string s) { TestiCelle[static_cast<std::size_t>(c + k)] = std::move(s); };
+    cella(0, DecRelGen(g.Get<float>(o + Ftd)));
+    cella(1, PercRelGen(g.Get<float>(o + RoFtd)));
+    cella(2, PercRelGen(g.Get<float>(o + RoMin)));
+    cella(3, impossibile ? segnoDisp : FormatoRel("%d", static_cast<int>(g.Get<uint8_t>(o + Fi))));
+    cella(4, impossibile ? segnoDisp : FormatoRel("%1.1f", static_cast<double>(g.Get<float>(o + Passo))));
+    cella(5, PercRelGen(g.Get<float>(o + RoEff)));
+    cella(6, DecRelGen(g.Get<float>(o + SigmaS)));
+    cella(7, oltre ? segnoMax : PercRelGen(g.Get<float>(o + RoMax)));
+    nDisp += impossibile ? 1 : 0;
+    nMax += oltre ? 1 : 0;
+}
+
+// Marks of the bars table counted in one call: an impossible layout and a
+// ratio over the code's largest, vertical and horizontal.
+struct TSegniRelGen {
+    int DispV = 0, MaxV = 0, DispO = 0, MaxO = 0;
+};
+
+void ApriTabellaTensioniRelGen()
+{
+    const std::string sc = SimboloRelGen("s") + PediceRelGen("c"), t = SimboloRelGen("t");
+    // Wide enough for a storey name and a stress of four figures with two
+    // decimals on one line.
+    Colonne({650, 800, 800, 500, 850, 850, 600, 850, 850, 600});
+    Celle({"Parete", "Imp.", "Fili", "Sp.", sc + " [daN/cm²]", "f" + PediceRelGen("cd") + " [daN/cm²]", "Esito " + sc,
+           t + PediceRelGen("xy,calc") + " [daN/cm²]", t + PediceRelGen("xy,lim") + " [daN/cm²]",
+           "Esito " + t + PediceRelGen("xy")});
+    ApriTabellaBuffer(10);
+    RigaTabellaBuffer(true, false, true);
+}
+
+void RigaTensioniRelGen(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, const G& g)
+{
+    using namespace checkdata::ParGen;
+    // No state gave a shear stress (the shear check not asked): the record
+    // keeps its blank 1000 / 1000, no figure of a check.
+    const bool taglio = !(g.Get<float>(Tau) == 1000.0f && g.Get<float>(TauLim) == 1000.0f);
+    const bool tauKo = g.Cod(G::byte_ControlloTensioneTau_yx) != 0;
+    Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p.Piano),
+           FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%1.1f", static_cast<double>(p.Spess)),
+           DecRelGen(g.Get<float>(SigmaC)), FcdRelGen(g), g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V",
+           taglio ? DecRelGen(g.Get<float>(Tau)) : "-", taglio ? DecRelGen(g.Get<float>(TauLim)) : "-",
+           tauKo ? "NV" : taglio ? "V" : "-"});
+    RigaTabellaBuffer(false);
+}
+
+void ApriTabellaArmatureRelGen()
+{
+    // A wide table: 6 points whatever the settings' table size.
+    vantor::StampaCharSize = 6;
+    for (int c = 0; c < 19; ++c)
+        Colonna(c, 500, 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 19, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < 19; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)] = c == 3 ? "Armatura verticale" : c == 11 ? "Armatura orizzontale" : "";
+        UnioneCelle[static_cast<std::size_t>(c)] = c != 2 && c != 10 && c != 18;
+    }
+    RigaTabellaBuffer(true, true, true);
+    for (auto& u : UnioneCelle)
+        u = false;
+    // The bar diameters are kept in millimetres.
+    const std::string fv = "f" + PediceRelGen("d,V"), fo = "f" + PediceRelGen("d,O");
+    Celle({"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
+           fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
+           fo + "eff. [daN/cm²]", "Max prescr."});
+    RigaTabellaBuffer(true, false, true);
+}
+
+void RigaArmatureRelGen(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, const G& g,
+                        TSegniRelGen& n)
+{
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = m.DatiGenModello.getNomePiano(p.Piano);
+    TestiCelle[2] = FormatoRel("%d,%d", p.Ni, p.Nf);
+    StratoRelGen(g, checkdata::ParGen::Vert, 3, "*", "**", g.Cod(G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm) != 0,
+                 g.Cod(G::byte_PercArmVert_Sup_PrescrNorm) != 0, n.DispV, n.MaxV);
+    StratoRelGen(g, checkdata::ParGen::Orizz, 11, "***", "****",
+                 g.Cod(G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm) != 0,
+                 g.Cod(G::byte_PercArmOrizz_Sup_PrescrNorm) != 0, n.DispO, n.MaxO);
+    RigaTabellaBuffer(false);
+}
+
+// The note of each mark written at least once.
+void NoteArmatureRelGen(const TSegniRelGen& n)
+{
+    const char* disp = "Attenzione: non è possibile definire una disposizione di armatura compatibile con le "
+                       "prescrizioni della Normativa.";
+    if (n.DispV > 0)
+        RigaRelGen(std::string("* ") + disp);
+    if (n.MaxV > 0)
+        RigaRelGen("** Attenzione: la percentuale di armatura verticale è superiore al valore massimo prescritta "
+                   "dalla Normativa.");
+    if (n.DispO > 0)
+        RigaRelGen(std::string("*** ") + disp);
+    if (n.MaxO > 0)
+        RigaRelGen("**** Attenzione: la percentuale di armatura orizzontale è superiore al valore massimo prescritta "
+                   "dalla Normativa.");
+}
+
+void ElencoNonVerificateRelGen(const std::vector<int>& nonVerificate)
+{
+    if (nonVerificate.empty())
+        return;
+    std::string elenco;
+    for (int w : nonVerificate)
+        elenco += (elenco.empty() ? "" : ", ") + std::to_string(w);
+    StampaRigaFormattata("Pareti di forma generica non verificate: " + elenco + ".", true, 3);
+}
+
+// Closes a table left open by an error before the error goes on.
+template <class F>
+void ConTabellaRelGen(bool& aperta, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    aperta = false;
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The assessment's generic-wall tables of result slot `slot` under the
+// heading of set `s`: nothing when no generic wall stands on a printed
+// storey, one line when none holds a check in that slot; otherwise the
+// chapter's next table number, one row per wall whose block holds a
+// check, and the walls whose block holds none named after the tables.
+void TabelleValutazioneRelGen(int s, int slot, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+    const int64_t nRec = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    auto delCapitolo = [&](int64_t i) {
+        p->FileRead(i);
+        return PareteGenericaRelGen(*p) && PianoStampato(p->Piano);
+    };
+    int64_t prima = -1;
+    int verificate = 0;
+    for (int64_t i = 0; i < nRec; ++i)
+        if (delCapitolo(i)) {
+            prima = prima < 0 ? i : prima;
+            verificate += PareteGenericaVerificataRelGen(*p, slot) ? 1 : 0;
+        }
+    // No generic wall: nothing at all, not even the table number.
+    if (prima < 0)
+        return;
+    StampaTitoloParagrafoNumerato(5, " Verifica Pareti Generiche" + SuffissoVerifichePGA(m, s, false));
+    // None checked at this state: one line, no table of values no check made.
+    if (verificate == 0) {
+        ParagrafoNonVerificato(s == 8 ? 1057 : s == 1 ? 2063 : 279,
+                               "Nessuna parete di forma generica verificata per questo stato limite.");
+        return;
+    }
+    const std::string n = std::to_string(++NumeroTabella);
+    if (!conTabelle) {
+        TitoloTensioniRelGen();
+        RigaRelGen("Vedi tabella " + n + ".I");
+        RigaVuota();
+        TitoloArmatureRelGen();
+        RigaRelGen("Vedi tabella " + n + ".II");
+        RigaVuota(2);
+        return;
+    }
+    std::vector<int> nonVerificate;
+    bool aperta = false;
+    TitoloTensioniRelGen();
+    ConTabellaRelGen(aperta, [&] {
+        for (int64_t i = prima; i < nRec; ++i) {
+            if (!delCapitolo(i))
+                continue;
+            // A wall the run did not check at this state has no figures:
+            // named below, never a row of zeros.
+            if (!PareteGenericaVerificataRelGen(*p, slot)) {
+                nonVerificate.push_back(static_cast<int>(i + 1));
+                continue;
+            }
+            if (!aperta) {
+                LegendaTensioniRelGen(false);
+                vantor::StampaCr3("Tabella " + n + ".I");
+                ApriTabellaTensioniRelGen();
+                aperta = true;
+            }
+            RigaTensioniRelGen(m, *p, i, BloccoRelGen(*p, slot));
+        }
+    });
+    TSegniRelGen segni;
+    TitoloArmatureRelGen();
+    ConTabellaRelGen(aperta, [&] {
+        for (int64_t i = prima; i < nRec; ++i) {
+            if (!delCapitolo(i) || !PareteGenericaVerificataRelGen(*p, slot))
+                continue;
+            if (!aperta) {
+                LegendaArmatureRelGen(false);
+                RigaVuota();
+                vantor::StampaCr3("Tabella " + n + ".II");
+                ApriTabellaArmatureRelGen();
+                aperta = true;
+            }
+            RigaArmatureRelGen(m, *p, i, BloccoRelGen(*p, slot), segni);
+        }
+    });
+    NoteArmatureRelGen(segni);
+    ElencoNonVerificateRelGen(nonVerificate);
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaTitoloParagrafoNumerato(4, " Verifica Pareti Generiche.");
+    RigaVuota();
+    const int n = ++NumeroTabella;
+    const std::string etichetta = std::to_string(n) + ".I";
+    // Records missing, damaged or older than the model, or no generic wall
+    // the run checked: one line, never a table of values no check made.
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, 170, ".Pareti", "delle pareti",
+        "Nessuna parete di forma generica verificata: verifica non eseguita.", [] {
+            return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
+                return PareteGenericaVerificataRelGen(p);
+            });
+        });
+    if (!ok)
+        return;
+    if (!conTabelle) {
+        RigaRelGen("Vedi tabella " + etichetta);
+        RigaVuota(2);
+        return;
+    }
+    vantor::StampaCr3("Tabella " + etichetta);
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+    const int64_t nRec = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    std::vector<int> nonVerificate;
+
+    // Stresses.
+    bool aperta = false;
+    ConTabellaRelGen(aperta, [&] {
+        for (int64_t i = 0; i < nRec; ++i) {
+            p->FileRead(i);
+            if (!PareteGenericaRelGen(*p))
+                continue;
+            if (!aperta) {
+                LegendaTensioniRelGen();
+                ApriTabellaTensioniRelGen();
+                aperta = true;
+            }
+            // A wall the run did not check has no figures: named below.
+            if (!PareteGenericaVerificataRelGen(*p)) {
+                if (PianoStampato(p->Piano))
+                    nonVerificate.push_back(static_cast<int>(i + 1));
+                continue;
+            }
+            if (!PianoStampato(p->Piano))
+                continue;
+            RigaTensioniRelGen(m, *p, i, p->Ge_slu);
+        }
+    });
+
+    // Bars.
+    TSegniRelGen segni;
+    ConTabellaRelGen(aperta, [&] {
+        for (int64_t i = 0; i < nRec; ++i) {
+            p->FileRead(i);
+            if (!PareteGenericaRelGen(*p))
+                continue;
+            if (!aperta) {
+                LegendaArmatureRelGen();
+                ApriTabellaArmatureRelGen();
+                aperta = true;
+            }
+            if (!PianoStampato(p->Piano) || !PareteGenericaVerificataRelGen(*p))
+                continue;
+            RigaArmatureRelGen(m, *p, i, p->Ge_slu, segni);
+        }
+    });
+    NoteArmatureRelGen(segni);
+    ElencoNonVerificateRelGen(nonVerificate);
+    RigaVuota(2);
+}
+
+void StampaVerificaParetiGenerichePGA(int s, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    // SLV (and DS) from the ultimate block, SLC from the collapse one, SLD
+    // Res from the damage one.
+    if (s == 0 || s == 8 || s == 1)
+        TabelleValutazioneRelGen(s, s == 0 ? 0 : s == 8 ? 1 : 2, m, conTabelle);
+}
+
+} // namespace report
