@@ -15,7 +15,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
 

@@ -8,7 +8,7 @@
 
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/results/URisultatiElementi.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -1,4 +1,5 @@
 #include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/frames/UVerificatoriCA.h"
 
 #include <algorithm>
 #include <array>
