@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Leggi(const fs::path& p)
+std::string LeggiStrati(const fs::path& p)
 {
     std::ifstream f(p);
     std::stringstream ss;
@@ -33,7 +33,7 @@ std::string Leggi(const fs::path& p)
 
 // The words of a CMake call's keyword list: from the keyword to the next
 // keyword in capitals or the closing parenthesis.
-std::vector<std::string> ListaParola(const std::string& chiamata, const std::string& parola)
+std::vector<std::string> ListaParolaStrati(const std::string& chiamata, const std::string& parola)
 {
     std::vector<std::string> out;
     std::istringstream in(chiamata);
@@ -57,7 +57,7 @@ std::vector<std::string> ListaParola(const std::string& chiamata, const std::str
 }
 
 // The text of the first call of `funzione` in a CMake list, comments out.
-std::string Chiamata(const std::string& testo, const std::string& funzione)
+std::string ChiamataStrati(const std::string& testo, const std::string& funzione)
 {
     std::string senza;
     std::istringstream in(testo);
@@ -84,10 +84,10 @@ struct TStrati {
     std::vector<std::string> violazioni;
 };
 
-std::string Relativo(const fs::path& p, const fs::path& src) { return p.lexically_relative(src).generic_string(); }
+std::string RelativoStrati(const fs::path& p, const fs::path& src) { return p.lexically_relative(src).generic_string(); }
 
 // Every cycle of a graph, each reported once by its first member.
-void Cicli(const std::map<std::string, std::set<std::string>>& g, const std::string& tipo, std::vector<std::string>& out)
+void CicliStrati(const std::map<std::string, std::set<std::string>>& g, const std::string& tipo, std::vector<std::string>& out)
 {
     std::map<std::string, int> stato; // 0 new, 1 on the path, 2 done
     std::vector<std::string> cammino;
@@ -123,24 +123,24 @@ TStrati AnalizzaStrati(const fs::path& src)
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         if (!e.is_regular_file() || e.path().filename() != "CMakeLists.txt")
             continue;
-        const std::string testo = Leggi(e.path());
-        const std::string cartella = Relativo(e.path().parent_path(), src);
-        const std::string lib = Chiamata(testo, "movra_library");
+        const std::string testo = LeggiStrati(e.path());
+        const std::string cartella = RelativoStrati(e.path().parent_path(), src);
+        const std::string lib = ChiamataStrati(testo, "movra_library");
         if (!lib.empty()) {
             std::istringstream in(lib);
             std::string nome;
             in >> nome;
             cartellaDiLibreria[nome] = cartella;
-            dipendenze[cartella] = ListaParola(lib, "DEPS");
+            dipendenze[cartella] = ListaParolaStrati(lib, "DEPS");
             s.cartelle[cartella].libreria = cartella;
             continue;
         }
         if (testo.find("movra_folder(") != std::string::npos) {
             auto& c = s.cartelle[cartella];
-            c.libreria = Relativo(e.path().parent_path().parent_path(), src);
+            c.libreria = RelativoStrati(e.path().parent_path().parent_path(), src);
             c.sottocartella = true;
             const fs::path madre = fs::path(cartella).parent_path();
-            for (const auto& u : ListaParola(Chiamata(testo, "movra_folder"), "USES"))
+            for (const auto& u : ListaParolaStrati(ChiamataStrati(testo, "movra_folder"), "USES"))
                 c.usa.insert((madre / u).generic_string());
         }
     }
@@ -161,13 +161,13 @@ TStrati AnalizzaStrati(const fs::path& src)
         if (est != ".h" && est != ".cpp")
             continue;
         // A folder's tools are programs: the libraries they link bound them.
-        std::string da = Relativo(e.path().parent_path(), src);
+        std::string da = RelativoStrati(e.path().parent_path(), src);
         if (da.find("/tools") != std::string::npos)
             continue;
         const auto itDa = s.cartelle.find(da);
         if (itDa == s.cartelle.end())
             continue;
-        std::istringstream in(Leggi(e.path()));
+        std::istringstream in(LeggiStrati(e.path()));
         for (std::string riga; std::getline(in, riga);) {
             std::smatch m;
             if (!std::regex_search(riga, m, inclusione))
@@ -175,10 +175,10 @@ TStrati AnalizzaStrati(const fs::path& src)
             const fs::path incluso = src / m[1].str();
             if (!fs::exists(incluso))
                 continue; // a header of a library outside src/
-            const auto itA = s.cartelle.find(Relativo(incluso.parent_path(), src));
+            const auto itA = s.cartelle.find(RelativoStrati(incluso.parent_path(), src));
             if (itA == s.cartelle.end() || itA->first == da)
                 continue;
-            const std::string file = Relativo(e.path(), src);
+            const std::string file = RelativoStrati(e.path(), src);
             const TCartella& cDa = itDa->second;
             const TCartella& cA = itA->second;
             if (cDa.libreria != cA.libreria) {
@@ -191,18 +191,18 @@ TStrati AnalizzaStrati(const fs::path& src)
             }
         }
     }
-    Cicli(grafoLib, "librerie", s.violazioni);
-    Cicli(grafoCartelle, "cartelle", s.violazioni);
+    CicliStrati(grafoLib, "librerie", s.violazioni);
+    CicliStrati(grafoCartelle, "cartelle", s.violazioni);
     return s;
 }
 
-void Scrivi(const fs::path& p, const std::string& testo)
+void ScriviStrati(const fs::path& p, const std::string& testo)
 {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << testo;
 }
 
-std::string Elenco(const std::vector<std::string>& v)
+std::string ElencoStrati(const std::vector<std::string>& v)
 {
     std::string t;
     for (const auto& x : v)
@@ -216,7 +216,7 @@ TEST(StratiSorgenti, OgniInclusioneRestaNelleDipendenzeDichiarate)
 {
     const TStrati s = AnalizzaStrati(fs::path(MOVRA_SOURCE_DIR) / "src");
     EXPECT_GT(s.cartelle.size(), 30u);
-    EXPECT_TRUE(s.violazioni.empty()) << s.violazioni.size() << " violazioni:\n" << Elenco(s.violazioni);
+    EXPECT_TRUE(s.violazioni.empty()) << s.violazioni.size() << " violazioni:\n" << ElencoStrati(s.violazioni);
 }
 
 // A small tree with a planted include of a higher folder, a library that
@@ -226,37 +226,37 @@ TEST(StratiSorgenti, TrovaInclusioniPiantateECicli)
     const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("strati-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(radice);
     const fs::path src = radice / "src";
-    Scrivi(src / "base/CMakeLists.txt", "movra_library(movra_base)\n");
-    Scrivi(src / "base/B.h", "#pragma once\n");
-    Scrivi(src / "alto/CMakeLists.txt", "# the higher library\nmovra_library(movra_alto\n  FOLDERS giu su\n  DEPS movra_base Qt6::Widgets)\n");
-    Scrivi(src / "alto/giu/CMakeLists.txt", "movra_folder()\n");
-    Scrivi(src / "alto/su/CMakeLists.txt", "movra_folder(USES giu)\n");
-    Scrivi(src / "alto/giu/G.h", "#pragma once\n#include \"base/B.h\"\n#include <vector>\n");
-    Scrivi(src / "alto/su/S.h", "#pragma once\n#include \"alto/giu/G.h\"\n");
-    Scrivi(src / "altro/CMakeLists.txt", "movra_library(movra_altro DEPS movra_base)\n");
-    Scrivi(src / "altro/A.cpp", "#include \"base/B.h\"\n");
+    ScriviStrati(src / "base/CMakeLists.txt", "movra_library(movra_base)\n");
+    ScriviStrati(src / "base/B.h", "#pragma once\n");
+    ScriviStrati(src / "alto/CMakeLists.txt", "# the higher library\nmovra_library(movra_alto\n  FOLDERS giu su\n  DEPS movra_base Qt6::Widgets)\n");
+    ScriviStrati(src / "alto/giu/CMakeLists.txt", "movra_folder()\n");
+    ScriviStrati(src / "alto/su/CMakeLists.txt", "movra_folder(USES giu)\n");
+    ScriviStrati(src / "alto/giu/G.h", "#pragma once\n#include \"base/B.h\"\n#include <vector>\n");
+    ScriviStrati(src / "alto/su/S.h", "#pragma once\n#include \"alto/giu/G.h\"\n");
+    ScriviStrati(src / "altro/CMakeLists.txt", "movra_library(movra_altro DEPS movra_base)\n");
+    ScriviStrati(src / "altro/A.cpp", "#include \"base/B.h\"\n");
     {
         const TStrati s = AnalizzaStrati(src);
-        EXPECT_TRUE(s.violazioni.empty()) << Elenco(s.violazioni);
+        EXPECT_TRUE(s.violazioni.empty()) << ElencoStrati(s.violazioni);
     }
     // The lower folder reaches the higher one; another library reaches one
     // it does not declare.
-    Scrivi(src / "alto/giu/G.cpp", "#include \"alto/giu/G.h\"\n#include \"alto/su/S.h\"\n");
-    Scrivi(src / "altro/A.cpp", "#include \"base/B.h\"\n#include \"alto/su/S.h\"\n");
+    ScriviStrati(src / "alto/giu/G.cpp", "#include \"alto/giu/G.h\"\n#include \"alto/su/S.h\"\n");
+    ScriviStrati(src / "altro/A.cpp", "#include \"base/B.h\"\n#include \"alto/su/S.h\"\n");
     {
         const TStrati s = AnalizzaStrati(src);
-        ASSERT_EQ(s.violazioni.size(), 2u) << Elenco(s.violazioni);
-        EXPECT_NE(Elenco(s.violazioni).find("alto/giu/G.cpp include alto/su/S.h: la cartella alto/giu non dichiara alto/su"),
+        ASSERT_EQ(s.violazioni.size(), 2u) << ElencoStrati(s.violazioni);
+        EXPECT_NE(ElencoStrati(s.violazioni).find("alto/giu/G.cpp include alto/su/S.h: la cartella alto/giu non dichiara alto/su"),
                   std::string::npos);
-        EXPECT_NE(Elenco(s.violazioni).find("altro/A.cpp include alto/su/S.h: la libreria altro non dichiara alto"),
+        EXPECT_NE(ElencoStrati(s.violazioni).find("altro/A.cpp include alto/su/S.h: la libreria altro non dichiara alto"),
                   std::string::npos);
     }
     // Declaring the upward use closes a cycle, which is found in its turn.
-    Scrivi(src / "alto/giu/CMakeLists.txt", "movra_folder(USES su)\n");
-    Scrivi(src / "altro/A.cpp", "#include \"base/B.h\"\n");
+    ScriviStrati(src / "alto/giu/CMakeLists.txt", "movra_folder(USES su)\n");
+    ScriviStrati(src / "altro/A.cpp", "#include \"base/B.h\"\n");
     {
         const TStrati s = AnalizzaStrati(src);
-        ASSERT_EQ(s.violazioni.size(), 1u) << Elenco(s.violazioni);
+        ASSERT_EQ(s.violazioni.size(), 1u) << ElencoStrati(s.violazioni);
         EXPECT_NE(s.violazioni[0].find("ciclo di cartelle"), std::string::npos) << s.violazioni[0];
     }
     fs::remove_all(radice);
