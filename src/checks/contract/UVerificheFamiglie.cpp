@@ -4,7 +4,6 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
-#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -200,12 +199,6 @@ TRisultatoElemento VerificaCampata(checkdata::TCampata& c, TRisorseVerifica& r, 
 
 TRisultatoElemento VerificaColonna(checkdata::TColonna& c, TRisorseVerifica& r, const TRegistroVerificatori& reg)
 {
-    // A masonry column: compression with the reduction for slenderness and
-    // eccentricity (NTC 2018 4.5.6.2); an error leaves it failed.
-    if (c.Mater == checkdata::MatMuratura) {
-        const TVerificatoreColonna f = VerificaColonnaMuraturaModello;
-        return EseguiVerificatore(c, c.EsitoVerifica, f, r);
-    }
     TTipoColonnaVerifica t;
     switch (c.Mater) {
     case checkdata::MatCA: t = c.Mat_CA.SezComp ? TTipoColonnaVerifica::CAMista : TTipoColonnaVerifica::CA; break;
@@ -213,6 +206,7 @@ TRisultatoElemento VerificaColonna(checkdata::TColonna& c, TRisorseVerifica& r, 
         t = c.Mat_ME.Isolatore ? TTipoColonnaVerifica::Isolatore : TTipoColonnaVerifica::Acciaio;
         break;
     case checkdata::MatLegno: t = TTipoColonnaVerifica::Legno; break;
+    case checkdata::MatMuratura: t = TTipoColonnaVerifica::Muratura; break;
     default:
         return SenzaVerificatore(c.EsitoVerifica, std::string(MotivoSenzaVerificatore) + " per le colonne in " +
                                                       NomeMateriale(c.Mater));
