@@ -33,7 +33,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -28,7 +28,7 @@
 #include "checks/existing/URotazioniCordaRinforzate.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

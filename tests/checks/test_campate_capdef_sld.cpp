@@ -18,7 +18,7 @@
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/members/UVerificaCampataCA.h"

@@ -15,7 +15,7 @@
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;

@@ -20,6 +20,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/members/UConfinamentoColonnaCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaCA.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checks/existing/UTaglioEsistenti.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UCheck_Struttura_Finestra.h"
 #include "esempio_calcolato.h"

@@ -12,7 +12,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Dialoghi.h"

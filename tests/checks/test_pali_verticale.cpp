@@ -8,7 +8,7 @@
 #include <string>
 
 #include "checks/foundations/Pali_ProcedureComuni.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 
 using namespace checks;
 

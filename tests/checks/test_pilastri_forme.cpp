@@ -13,7 +13,7 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/members/UVerificaColonnaCA.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "platform/quarnet/Uprocedurecomuniverificheslu.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"

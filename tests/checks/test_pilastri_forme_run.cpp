@@ -15,7 +15,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/results/URisultatiElementi.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 

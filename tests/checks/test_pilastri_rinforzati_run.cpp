@@ -13,7 +13,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"

@@ -9,7 +9,7 @@
 
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 
 using namespace checks;
 

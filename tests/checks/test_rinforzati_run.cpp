@@ -11,7 +11,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"

@@ -29,7 +29,7 @@
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/run/UVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"

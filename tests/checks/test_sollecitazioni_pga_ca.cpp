@@ -25,7 +25,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"

@@ -23,7 +23,7 @@
 #include "checks/members/UProgettoTravi.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/run/UVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor2/Tipologie.h"

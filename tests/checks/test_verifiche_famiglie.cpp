@@ -22,7 +22,7 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/run/UVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSlu.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor/Flussi.h"

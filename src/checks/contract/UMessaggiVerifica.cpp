@@ -2,8 +2,6 @@
 // stirrup routines that were the first to store its codes.
 #include "checks/contract/UMessaggiVerifica.h"
 
-#include "checks/sections/UVerificheSlu.h"
-
 namespace checks {
 
 static_assert(NumMessaggiVerifica == NumMessaggiVerificaCA);

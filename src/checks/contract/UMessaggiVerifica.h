@@ -32,4 +32,10 @@ const char* MessaggiVerifica(int codice);
 // The same as a string.
 std::string TestoMessaggioVerifica(int codice);
 
+// Check-message table of the reinforced-concrete outcome codes (0..222).
+
+constexpr int NumMessaggiVerificaCA = 223;
+// Text of an outcome code; "" for an unused entry or a code out of the table.
+const char* MessaggioVerificaCA(int codice);
+
 } // namespace checks

@@ -156,7 +156,7 @@ using TVerificatoreNodo = std::function<bool(checkdata::TNodoStru&, TRisorseVeri
 using TVerificatoreRecord = std::function<bool(std::vector<uint8_t>&, TRisorseVerifica&)>;
 
 // Column checkers by material and kind.
-enum class TTipoColonnaVerifica : uint8_t { CA, CAMista, Acciaio, Isolatore, Legno };
+enum class TTipoColonnaVerifica : uint8_t { CA, CAMista, Acciaio, Isolatore, Legno, Muratura };
 
 class TRegistroVerificatori {
 public:

@@ -1,6 +1,6 @@
 #include "checks/contract/UVerificheGiornale.h"
 
-#include "checks/sections/UVerificheSlu.h"
+#include "checks/contract/UMessaggiVerifica.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/RtfScrittura.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/walls/UProgettoPareti.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "platform/quarnet/UCurvaturaSnervamento.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 

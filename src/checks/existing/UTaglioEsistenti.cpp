@@ -6,11 +6,24 @@
 #include <vector>
 
 #include "checkdata/USezioniRinforzate.h"
-#include "checks/global/UCheck_Struttura.h"
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checks {
+
+double CoefficienteAlfaC(double N, double A, double fcd)
+{
+    if (vantor::Matematica::confrS(N, 0, 2) == 0 || !(A > 0) || !(fcd > 0))
+        return 1;
+    const double sigma = std::fabs(std::min(N / A, 0.0));
+    if (vantor::Matematica::confrS(sigma, 0.25 * fcd, 2) < 0)
+        return 1 + sigma / fcd;
+    if (vantor::Matematica::confrS(sigma, 0.5 * fcd, 2) <= 0)
+        return 1.25;
+    if (vantor::Matematica::confrS(sigma, fcd, 2) < 0)
+        return 2.5 * (1 - sigma / fcd);
+    return 0;
+}
 
 namespace {
 

@@ -148,4 +148,10 @@ void DelaminazioneTaglioFRP(const TTaglioFRPIn& in, TTaglioFRPOut& o);
 // `in` are not read. Side strips and U-strips give nothing along z.
 TContributoFRP TaglioRinforzoFRPInclinazione(const TTaglioFRPIn& in, double cotY, double cotZ);
 
+// The factor of the axial stress on the compression strut, αc of NTC 2018
+// §4.1.2.3.5.2 (EN 1992-1-1 6.2.3 (3)): 1 without compression, 1 + σ/fcd up
+// to 0.25 fcd, 1.25 up to 0.5 fcd, 2.5 (1 - σ/fcd) below fcd, 0 beyond; N < 0
+// compresses the area A.
+double CoefficienteAlfaC(double N, double A, double fcd);
+
 } // namespace checks

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "checks/geotech/ModComuni_GEO_01.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 
 namespace checks {
 

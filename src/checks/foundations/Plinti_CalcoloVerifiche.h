@@ -15,7 +15,7 @@
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_Punzonamento.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
 
 namespace checks {

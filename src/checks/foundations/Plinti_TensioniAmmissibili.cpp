@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 
 namespace checks {
 

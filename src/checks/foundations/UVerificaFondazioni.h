@@ -22,6 +22,7 @@
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/frames/UCollegamentiFondazione.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor/Editortipologiedandialog.h"
 
@@ -208,19 +209,6 @@ bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLim
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
                              const TEsitoTerrenoTrave& e);
 std::string MessaggioTerrenoTrave(uint8_t codice, int approccio);
-
-// A foundation tie beam between footings in seismic design (NTC 2018
-// §7.2.5): the axial force ±F it must carry, from the mean of the absolute
-// vertical reactions N1, N2 of its end nodes (largest magnitude of the
-// ultimate envelope), the site's ag (SLC under the 2018 code, SLV under the
-// others), the soil factor Ss of the soil category and the topographic
-// factor (`CalcolaSforzoCollegamentiFondazione`). 0 for a model that is not
-// seismic or a node without solver index.
-double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica& r);
-// The four tie cases appended to a section's list: (±F, the smallest and
-// the largest bending moment of the list), the other components 0, the
-// position of the list's first case.
-void AggiungiCasiCollegamento(checkdata::TListaCarichiSezione& l, double F);
 
 // The checker of the foundation beams (shape 'F') of the run.
 bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"

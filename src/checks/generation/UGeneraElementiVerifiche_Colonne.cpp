@@ -9,7 +9,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/members/UMomentiMinimiPilastri.h"
+#include "checks/generation/UFileMomentiMinimiPilastri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Progresso.h"

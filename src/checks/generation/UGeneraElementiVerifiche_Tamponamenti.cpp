@@ -6,7 +6,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
-#include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/generation/URecordTamponamento.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Progresso.h"
 

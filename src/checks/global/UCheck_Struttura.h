@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/contract/URecordControlliStruttura.h"
 #include "platform/vantor/Strutture.h"
 
 namespace nubrel {
@@ -31,99 +32,6 @@ class Progresso;
 }
 
 namespace checks {
-
-using TVetSingle = std::vector<float>;
-using TVetDouble = std::vector<double>;
-using TVetBoolean = std::vector<bool>;
-using TMatSingle = std::vector<TVetSingle>;
-using TMatBoolean = std::vector<TVetBoolean>;
-
-inline constexpr int32_t VersioneCtrlStru = 3;
-inline constexpr const char* SuffissoCtrlStru = ".CtrlStru";
-
-struct TdatiRegPianta {
-    vantor::TVetPointS DK, DM;
-    TVetBoolean DK_Esito_X, DM_Esito_X, DK_Esito_Y, DM_Esito_Y;
-    float RappR = 0;
-    float LrifX = 0, LrifY = 0;
-    std::array<bool, 4> Esito{};
-    vantor::TVetPointS Sporg_Rientri;
-    TVetSingle AreePiani;
-    TMatSingle AreeRientranze, PercRientranze;
-    TMatBoolean RI_Esito;
-    bool EsitoGen = false;
-    bool operator==(const TdatiRegPianta&) const = default;
-};
-
-struct TdatiRegAltezza {
-    TVetSingle VarMasse, VarRigX, VarRigY;
-    TVetDouble ResEff, ResRichX, ResRichY;
-    TVetSingle RappConf;
-    TVetBoolean EsitoMasse, EsitoRigX, EsitoRigY;
-    TVetSingle LrifX, LrifY;
-    TMatSingle Rientri;
-    std::array<bool, 4> Esito{};
-    bool EsitoGen = false;
-    bool operator==(const TdatiRegAltezza&) const = default;
-};
-
-// Structural type codes.
-enum class TTipoStrutturaCA : uint8_t {
-    PendoloInverso = 0,
-    TorsionalmenteDeformabile = 1,
-    Pareti = 2,
-    Mista = 3,
-    Telaio = 4,
-    NonAnalizzabile = 255,
-};
-
-struct TdatiTipoStruCA {
-    TVetDouble ResO_pil, ResV_pil, ResO_par, ResV_par;
-    TVetDouble RigXPiano, RigYPiano, Jr;
-    TVetSingle r, Ls, Rapp;
-    uint8_t Def = 0;
-    TVetBoolean Esito_Tors;
-    TVetDouble MassePiano;
-    double Mup = 0, Mtot = 0;
-    float rapp_pend = 0;
-    TVetBoolean Esito;
-    uint8_t Tipo = 0;
-    bool operator==(const TdatiTipoStruCA&) const = default;
-};
-
-struct TdatiEffImperf {
-    TVetDouble Hedx, Hedy, Qedx, Qedy, RisImpX, RisImpY;
-    bool Esito = false;
-    bool operator==(const TdatiEffImperf&) const = default;
-};
-
-struct TdatiTeta {
-    TVetDouble P, Vx, Vy, dx, dy, H, TetaX, TetaY;
-    uint8_t Code = 0;
-    bool Esito = false;
-    bool operator==(const TdatiTeta&) const = default;
-};
-
-struct TdatiStruCA {
-    int32_t Versione = 0;
-    TdatiRegPianta RegPia;
-    TdatiRegAltezza RegAlt;
-    TdatiTipoStruCA StruCA;
-    TdatiEffImperf DatiImp;
-    TdatiTeta DatiTeta;
-    bool esito = false;
-
-    // Writes the record (replacing the file). Errors of the file system are
-    // thrown as vantor::EMovra with the file's name.
-    void Salva(const std::filesystem::path& nome) const;
-    // Reads the record. A missing file gives Versione 0 and leaves the rest
-    // untouched. A file that is cut short, holds a count larger than its
-    // remaining bytes, or a version this program does not write is not
-    // shown half read: the record is cleared with Versione 0, so that the
-    // caller computes it again.
-    void Legge(const std::filesystem::path& nome);
-    bool operator==(const TdatiStruCA&) const = default;
-};
 
 // ---------------------------------------------------------------------------
 // Per-level data that the criteria read. Level 0 is the base; level i > 0 the
@@ -192,7 +100,6 @@ bool ControllaVariazioniMasseRigidezze(const std::vector<double>& masse, const s
 // Variation of the ratio of resistance to demand between storeys, from
 // ResEff, ResRichX, ResRichY already filled (storeys 1..T).
 bool ControllaVariazioneRapportoResistenze(int normativa, bool telaio, TdatiRegAltezza& r);
-double CoefficienteAlfaC(double N, double A, double fcd);
 std::array<float, 4> RientriTraLivelli(const TRettangolo& a, const TRettangolo& b, bool azzeraSporgenze);
 bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r);
 

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "checkdata/UPreparaVerificheAste.h"
+#include "checks/existing/UTaglioEsistenti.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -32,7 +32,7 @@
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

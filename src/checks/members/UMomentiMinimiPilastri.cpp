@@ -20,14 +20,6 @@ constexpr std::size_t DimSlotMomentiMinimi = 4 + 4 + 8 + 8 * 4;
 // Member numbers beyond this are not a model's: no slot that far.
 constexpr int GlobMassimoMomentiMinimi = 10000000;
 
-std::mutex& MutexMomentiMinimi()
-{
-    static std::mutex m;
-    return m;
-}
-
-std::filesystem::path FileMomentiMinimi() { return checkdata::NomeFileLavoro(SuffissoMomentiMinimiPilastri); }
-
 void AccumulaImpronta(uint64_t& h, const uint8_t* p, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i) {
@@ -64,8 +56,8 @@ void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU&
     std::memcpy(slot.data() + 4, &g, 4);
     std::memcpy(slot.data() + 8, &impronta, 8);
     std::memcpy(slot.data() + 16, v.data(), 32);
-    std::lock_guard<std::mutex> lk(MutexMomentiMinimi());
-    const auto nome = FileMomentiMinimi();
+    std::lock_guard<std::mutex> lk(MutexMomentiMinimiPilastri());
+    const auto nome = FileMomentiMinimiPilastri();
     std::error_code ec;
     if (!std::filesystem::exists(nome, ec))
         std::ofstream(nome, std::ios::binary).flush();
@@ -85,7 +77,7 @@ std::optional<TMomRes_EstremiPil> MomentiMinimiPilastro(int glob, const checkdat
     if (glob < 1 || glob > GlobMassimoMomentiMinimi)
         return std::nullopt;
     const auto letto = checkdata::LeggiSlotSigillato<DimSlotMomentiMinimi>(
-        FileMomentiMinimi(), MutexMomentiMinimi(), glob, MarcaMomentiMinimi, ImprontaFlessionePilastro(pf));
+        FileMomentiMinimiPilastri(), MutexMomentiMinimiPilastri(), glob, MarcaMomentiMinimi, ImprontaFlessionePilastro(pf));
     if (!letto)
         return std::nullopt;
     const auto& slot = *letto;
@@ -95,13 +87,6 @@ std::optional<TMomRes_EstremiPil> MomentiMinimiPilastro(int glob, const checkdat
     m.PiedeMaxX = v[0], m.PiedeMinX = v[1], m.PiedeMaxY = v[2], m.PiedeMinY = v[3];
     m.TestaMaxX = v[4], m.TestaMinX = v[5], m.TestaMaxY = v[6], m.TestaMinY = v[7];
     return m;
-}
-
-void EliminaMomentiMinimiPilastri()
-{
-    std::lock_guard<std::mutex> lk(MutexMomentiMinimi());
-    std::error_code ec;
-    std::filesystem::remove(FileMomentiMinimi(), ec);
 }
 
 } // namespace checks

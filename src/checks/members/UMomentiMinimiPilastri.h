@@ -12,12 +12,10 @@
 #include <optional>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/UFileMomentiMinimiPilastri.h"
 #include "checks/sections/UVerificheSLU2.h"
 
 namespace checks {
-
-// Suffix of the working file, after the run's base name.
-inline constexpr const char* SuffissoMomentiMinimiPilastri = ".ColonneMomMin";
 
 // Print of the bending results of a column's block: its end resisting
 // moments and its ultimate section results.
@@ -32,8 +30,5 @@ void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU&
 // print is that of `pf`; nothing otherwise (a run of an earlier version, a
 // column checked again since without them).
 std::optional<TMomRes_EstremiPil> MomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf);
-
-// The working file goes with the column records it stands beside.
-void EliminaMomentiMinimiPilastri();
 
 } // namespace checks

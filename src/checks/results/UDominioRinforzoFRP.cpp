@@ -13,7 +13,7 @@
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/URotazioniCordaRinforzate.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

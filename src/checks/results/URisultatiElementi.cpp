@@ -26,7 +26,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/walls/UVerificheMuratura.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

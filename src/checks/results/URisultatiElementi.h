@@ -393,4 +393,15 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
 // checker's signs: N compression positive).
 TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
 
+// The rectangular section of result entry `k` with its bars (outline about
+// its centroid, the bars of each face spread evenly across the width at the
+// recorded depth) and the span's materials. Throws an Italian error when
+// the record keeps no bars or the section is not rectangular.
+TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
+
+// The N-M domain of result entry `k` with its governing combination as the
+// demand point; the moment positive with the bottom in tension, as the
+// span window shows it.
+TDominioCA DominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
+
 } // namespace checks

@@ -15,7 +15,8 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
 
@@ -291,6 +292,60 @@ void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, cons
         return;
     }
     f.NotaCasi = NotaCasiCambiatiDominio;
+}
+
+TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
+{
+    const auto f = FerriFacceEntrataCampata(c, k);
+    if (!f)
+        throw vantor::EMovra("Armature della campata non registrate: eseguire le verifiche");
+    const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
+    if (tipo.Forma != 'R')
+        throw vantor::EMovra("Dominio disponibile solo per travi a sezione rettangolare");
+    const float b = tipo.D[1] / 2, h = tipo.D[2] / 2;
+    if (!(b > 0) || !(h > 0))
+        throw vantor::EMovra("Sezione della trave con base o altezza nulla");
+    // An older record keeps no depth of the bars: the check's own rule
+    // (clear cover, an 8 mm stirrup, half the larger bar).
+    const float cop = f->Copriferro > 0 ? f->Copriferro
+                                        : (c.Cop > 0 ? c.Cop : 3.0f) + 0.8f +
+                                              std::max(f->DiamSup, f->DiamInf) / 20.0f;
+    if (!(cop < h) || !(cop < b))
+        throw vantor::EMovra("Armature della campata fuori dalla sezione");
+    TSezioneVerificataCA out;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-b, -h}, {b, -h}, {b, h}, {-b, h}};
+    out.Sezione.Poligoni.push_back(p);
+    // The same layout as the span check: each face's bars evenly across
+    // the width between the two side covers.
+    auto faccia = [&](int n, float diam, float y) {
+        for (int i = 0; i < n; ++i) {
+            const float x = n > 1 ? -b + cop + (2 * (b - cop)) * float(i) / float(n - 1) : 0.0f;
+            out.Sezione.Ferri.push_back({x, y, static_cast<uint8_t>(diam), diam});
+        }
+    };
+    faccia(f->NumInf, f->DiamInf, -h + cop);
+    faccia(f->NumSup, f->DiamSup, h - cop);
+    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false).Slu;
+    return out;
+}
+
+TDominioCA DominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
+{
+    const auto s = SezioneCampataCAVerificata(m, c, k);
+    TDominioCA d = DominioNMSezioneCA(s.Sezione, s.Materiali);
+    // The section engine's positive moment compresses the bottom; the span
+    // window's moments are positive with the bottom in tension.
+    for (auto& p : d.Punti)
+        p.Y = -p.Y;
+    std::reverse(d.Punti.begin(), d.Punti.end());
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    d.Domanda = {pf.Get<float>(o + MomRes::N), pf.Get<float>(o + MomRes::Mx) / 100.0, 0};
+    d.CoeffSic = pf.Get<float>(o + MomRes::CoeffSic);
+    static const char* const nomi[3] = {"inizio", "mezzeria", "fine"};
+    d.Titolo = std::string("Dominio N-M, sezione di ") + nomi[k];
+    return d;
 }
 
 } // namespace checks

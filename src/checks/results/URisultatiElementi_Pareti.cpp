@@ -11,7 +11,7 @@
 #include "checks/existing/UIncrementiRinforzoTrave.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/URotazioniCordaRinforzate.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"

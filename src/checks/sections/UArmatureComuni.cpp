@@ -764,4 +764,17 @@ int DiametroMassimoBarrePilastro(uint8_t tipoForma, bool estensione, int diamUte
     return std::max(diamUtente, tipoForma == 3 ? 30 : 26);
 }
 
+double InterasseMinimoBarreParete(int d) { return std::max(d / 10.0 + 2, 2 * d / 10.0); }
+
+int NumeroFerriPerPassoMassimo(int d, double passo, double cDx, double cSx, double L)
+{
+    if (!(passo > 0))
+        return 0;
+    const double u = L - cDx - cSx - d / 10.0 - InterasseMinimoBarreParete(d);
+    int n = 2;
+    while (u / (n - 1) > passo && n < 100000)
+        ++n;
+    return n;
+}
+
 } // namespace checks

@@ -181,4 +181,16 @@ void VerificaSforzoNormaleNormalizzato(uint8_t norma, char classe, bool dettagli
                                        uint8_t& applicato);
 int DiametroMassimoBarrePilastro(uint8_t tipoForma, bool estensione, int diamUtente);
 
+// ---------------------------------------------------------------------------
+// Bars of wall bands.
+
+// Least clear spacing of bars of diameter d (mm): max(d/10 + 2, 2 d/10) cm.
+double InterasseMinimoBarreParete(int d);
+
+// Bars of diameter d at most `passo` apart over a band of length L whose
+// first and last bars stand `cSx` and `cDx` from its edges: the least
+// n >= 2 with u/(n-1) <= passo, u = L - cDx - cSx - d/10 - max(d/10 + 2,
+// 2 d/10); 0 when the spacing is not positive.
+int NumeroFerriPerPassoMassimo(int d, double passo, double cDx, double cSx, double L);
+
 } // namespace checks

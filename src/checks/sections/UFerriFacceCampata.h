@@ -33,9 +33,6 @@ class TInputMovra;
 
 namespace checks {
 
-struct TSezioneVerificataCA;
-struct TDominioCA;
-
 // Where a section's bars come from.
 // Posate: the bars a beam line laid from the designed ones, checked by the
 // run's second check; like designed bars they are the run's own, not the
@@ -85,16 +82,5 @@ std::optional<TFerriFacceSezione> FerriFacceEntrataCampata(const checkdata::TCam
 // The element and the section (both from 0) whose bars result entry `k`
 // shows; nothing for a record of an older run without those numbers.
 std::optional<std::pair<int, int>> PosizioneEntrataCampata(const checkdata::TCampata& c, int k);
-
-// The rectangular section of result entry `k` with its bars (outline about
-// its centroid, the bars of each face spread evenly across the width at the
-// recorded depth) and the span's materials. Throws an Italian error when
-// the record keeps no bars or the section is not rectangular.
-TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
-
-// The N-M domain of result entry `k` with its governing combination as the
-// demand point; the moment positive with the bottom in tension, as the
-// span window shows it.
-TDominioCA DominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
 
 } // namespace checks

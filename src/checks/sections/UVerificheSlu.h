@@ -18,16 +18,10 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/contract/UMessaggiVerifica.h"
 #include "checks/contract/UTipiVerificheSlu.h"
 
 namespace checks {
-
-// ---------------------------------------------------------------------------
-// Check-message table of the reinforced-concrete outcome codes (0..222).
-
-constexpr int NumMessaggiVerificaCA = 223;
-// Text of an outcome code; "" for an unused entry or a code out of the table.
-const char* MessaggioVerificaCA(int codice);
 
 // Outcome codes of the shear routines: 20 + n.
 constexpr int CodiceEsitoTaglio(int n) { return 20 + n; }

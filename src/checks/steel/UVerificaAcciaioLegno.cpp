@@ -1,4 +1,5 @@
 #include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/frames/UVerificatoriCA.h"
 
 #include <algorithm>
 #include <array>
@@ -413,6 +414,9 @@ void RegistraVerificatoriAcciaioLegno(TRegistroVerificatori& reg)
 {
     reg.RegistraColonna(TTipoColonnaVerifica::Acciaio, VerificaColonnaAcciaioModello);
     reg.RegistraColonna(TTipoColonnaVerifica::Legno, VerificaColonnaLegnoModello);
+    // A masonry column: compression with the reduction for slenderness and
+    // eccentricity (NTC 2018 4.5.6.2); an error leaves it failed.
+    reg.RegistraColonna(TTipoColonnaVerifica::Muratura, VerificaColonnaMuraturaModello);
     // Spans above the foundations: a steel or timber foundation beam is no
     // member of this check.
     reg.RegistraCampataElevazione(checkdata::MatAcciaio, VerificaCampataAcciaioModello);

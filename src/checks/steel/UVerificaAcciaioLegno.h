@@ -139,10 +139,6 @@ struct TRisultatoColonnaMuratura {
 TRisultatoColonnaMuratura VerificaColonnaMuratura(double b, double h, double h0, double fk, double gammaM,
                                                   const std::vector<TCasoColonnaMuratura>& casi);
 
-// The ultimate load cases of a column's check sections, foot first (built
-// with the reinforced-concrete column loads).
-checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVerifica& r);
-
 // The check run's masonry column: the section and masonry of its section
 // type, h0 the column's height (an isolated member, ρ = 1), the load cases of
 // its head and foot. Sets `Mat_Mur.Eseguita` and the outcome; an error

@@ -12,7 +12,6 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UVerificheEsistenti.h"
-#include "checks/global/UCheck_Struttura.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -73,19 +73,6 @@ double InterasseMaxArmVerticale(uint8_t norma, bool sismica, bool ignora, double
     return sismica ? 30.0 : 50.0;
 }
 
-double InterasseMinimoBarreParete(int d) { return std::max(d / 10.0 + 2, 2 * d / 10.0); }
-
-int NumeroFerriPerPassoMassimo(int d, double passo, double cDx, double cSx, double L)
-{
-    if (!(passo > 0))
-        return 0;
-    const double u = L - cDx - cSx - d / 10.0 - InterasseMinimoBarreParete(d);
-    int n = 2;
-    while (u / (n - 1) > passo && n < 100000)
-        ++n;
-    return n;
-}
-
 int NumeroBarreNonLegate(int n, double sv, double sh)
 {
     const int fh = sh > 0 ? static_cast<int>(std::floor(100.0 / sh)) : 0;

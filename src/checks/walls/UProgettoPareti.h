@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Pga_preferenze.h"
@@ -41,15 +42,6 @@ void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& 
 // elsewhere (Eurocode: min(3 s, 40)); the user's value when the
 // prescriptions are set aside.
 double InterasseMaxArmVerticale(uint8_t norma, bool sismica, bool ignora, double maxUtente, double s);
-
-// Least clear spacing of bars of diameter d (mm): max(d/10 + 2, 2 d/10) cm.
-double InterasseMinimoBarreParete(int d);
-
-// Bars of diameter d at most `passo` apart over a band of length L whose
-// first and last bars stand `cSx` and `cDx` from its edges: the least
-// n >= 2 with u/(n-1) <= passo, u = L - cDx - cSx - d/10 - max(d/10 + 2,
-// 2 d/10); 0 when the spacing is not positive.
-int NumeroFerriPerPassoMassimo(int d, double passo, double cDx, double cSx, double L);
 
 // Bar crossings left without a tie: k = floor(100/sh) floor(100/sv)
 // crossings per m² and n ties per m² leave floor(k/n) - 1 (0 when k <= n).

@@ -12,7 +12,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVerificheEsistenti.h"
-#include "checks/global/UCheck_Struttura.h"
+#include "checks/contract/URecordControlliStruttura.h"
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"

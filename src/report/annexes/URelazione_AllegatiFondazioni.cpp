@@ -14,7 +14,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -39,7 +39,7 @@
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/members/UVerificaColonnaComposta.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDominio.h"

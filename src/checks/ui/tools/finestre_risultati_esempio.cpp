@@ -87,7 +87,7 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "checks/members/UVerificaColonnaComposta.h"

@@ -1,6 +1,6 @@
 // Records of plinths and piles: the pile fields of the seismic report block
 // and the texts of the plinth and pile outcome codes.
-#include "checks/foundations/Plinti_StruttureDati.h"
+#include "checks/generation/Plinti_StruttureDati.h"
 
 #include <cstdio>
 #include <map>

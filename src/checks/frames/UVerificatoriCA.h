@@ -1,12 +1,14 @@
 #pragma once
 // The reinforced-concrete member checkers of the check run (columns of
 // rectangular, circular, tee, double-tee, angle and cross section,
-// rectangular beam spans above the foundations) and the one
-// helper that reads the materials of a section for both.
+// rectangular beam spans above the foundations), as the registry calls
+// them: they gather the member checks, the strengthening and the joints'
+// capacity design of a concrete frame's element.
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/sections/UArmatureComuni.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/sections/UArmatureComuni.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -18,19 +20,6 @@ struct TSezione;
 }
 
 namespace checks {
-
-// Materials of a concrete section on a storey: the concrete of the section
-// type, the bar and stirrup steels of the storey's preferences (the
-// section's bar steel when the storey names none). Strengths daN/cm².
-// Throws an Italian error for a material that is missing or has no strength.
-struct TMaterialiSezioneCA {
-    quarnet::TMaterialiSLU Slu;  // fcd = αcc fck / γc, fyd = fyk / γs
-    float fck = 0, fyk = 0;
-    double fywd = 0;             // stirrups
-    double Ec = 0;
-    vantor2::TMaterCls Cls;
-};
-TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
 
 // The concrete shape of a column's section type (cm): rectangles 'R',
 // circles 'C', tees 'T' (flange on top, centred), double tees 'I', angles
@@ -83,6 +72,10 @@ TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerific
 // the first), M1 positive with the bottom in tension, as its checker reads
 // them.
 TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
+
+// The ultimate load cases of a column's check sections, foot first, as the
+// concrete column's checker reads them (the masonry column checks them too).
+checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVerifica& r);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 

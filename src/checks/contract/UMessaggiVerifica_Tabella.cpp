@@ -1,5 +1,5 @@
 // The check-message table of the reinforced-concrete outcome codes.
-#include "checks/sections/UVerificheSlu.h"
+#include "checks/contract/UMessaggiVerifica.h"
 
 namespace checks {
 

@@ -26,9 +26,8 @@
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
-#include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/frames/UCollegamentiFondazione.h"
 #include "checks/sections/UArmInSezTrasv.h"
-#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/members/UConfinamentoColonnaModello.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "checks/members/UDuttilitaCampataCA.h"
@@ -45,7 +44,7 @@
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "checks/contract/UVerificheFamiglie_CA.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -61,20 +60,6 @@ namespace {
 // A diameter of the storey preferences (mm), or the fallback when the byte
 // holds none.
 int DiametroPrefCA(uint8_t v, int fallback) { return v >= 6 && v <= 40 ? v : fallback; }
-
-int NumeroMaterialeCA(int n, const char* cosa)
-{
-    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
-        throw vantor::EMovra(std::string("Materiale ") + cosa + " non definito (numero " + std::to_string(n) + ")");
-    return n;
-}
-
-checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
-{
-    if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))
-        vantor::LanciaRangeError(piano, 0, static_cast<long long>(std::size(p.Piano)) - 1);
-    return p.Piano[piano];
-}
 
 // These checkers work at the limit states of the partial factors: the
 // ultimate one (SLV, kind 0) and, in an assessment, collapse prevention
@@ -95,42 +80,6 @@ void RichiediStatiLimiteCA(const TRisorseVerifica& r)
 int BloccoStatoLimiteCA(const TRisorseVerifica& r) { return r.InviluppoBase == 8 ? 1 : r.InviluppoBase == 1 ? 2 : 0; }
 
 } // namespace
-
-TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
-{
-    const auto& sez = m.EditorTipologie.Tipologia(tipologia);
-    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), piano);
-    const int nCls = NumeroMaterialeCA(sez.NumMateriale, "calcestruzzo");
-    int nAcc = pp.b[colonna ? prefs::piano::Pil_CA_Lon_Mat : prefs::piano::Tra_CA_Lon_Mat];
-    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
-        nAcc = sez.NumMateriale2;
-    nAcc = NumeroMaterialeCA(nAcc, "acciaio per armature");
-    int nSta = pp.b[colonna ? prefs::piano::Pil_CA_Sta_Mat : prefs::piano::Tra_CA_Sta_Mat];
-    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
-        nSta = nAcc;
-    const auto& cls = m.EditorMateriali.Cls(nCls);
-    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
-    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
-    if (!(cls.fck > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0) || !(sta.fyk > 0) || !(sta.GammaS > 0))
-        throw vantor::EMovra("Resistenze dei materiali della sezione " + std::to_string(tipologia) + " non valide");
-    TMaterialiSezioneCA r;
-    r.Cls = cls;
-    r.fck = cls.fck;
-    r.fyk = acc.fyk;
-    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
-    const double acc_ = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
-    r.Slu.fcd = acc_ * cls.fck / gc;
-    r.Slu.fyd = acc.fyk / acc.GammaS;
-    if (acc.Es > 0)
-        r.Slu.Es = acc.Es;
-    if (cls.epsC2 > 0)
-        r.Slu.eps_c2 = cls.epsC2 / 1000.0;
-    if (cls.epsCu > 0)
-        r.Slu.eps_cu = cls.epsCu / 1000.0;
-    r.fywd = sta.fyk / sta.GammaS;
-    r.Ec = cls.Ec;
-    return r;
-}
 
 namespace {
 

@@ -1,0 +1,67 @@
+#include "checks/sections/UMaterialiSezioneCA.h"
+
+#include <iterator>
+#include <string>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+int NumeroMaterialeCA(int n, const char* cosa)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(std::string("Materiale ") + cosa + " non definito (numero " + std::to_string(n) + ")");
+    return n;
+}
+
+} // namespace
+
+checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
+{
+    if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))
+        vantor::LanciaRangeError(piano, 0, static_cast<long long>(std::size(p.Piano)) - 1);
+    return p.Piano[piano];
+}
+
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
+{
+    const auto& sez = m.EditorTipologie.Tipologia(tipologia);
+    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), piano);
+    const int nCls = NumeroMaterialeCA(sez.NumMateriale, "calcestruzzo");
+    int nAcc = pp.b[colonna ? prefs::piano::Pil_CA_Lon_Mat : prefs::piano::Tra_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = sez.NumMateriale2;
+    nAcc = NumeroMaterialeCA(nAcc, "acciaio per armature");
+    int nSta = pp.b[colonna ? prefs::piano::Pil_CA_Sta_Mat : prefs::piano::Tra_CA_Sta_Mat];
+    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
+        nSta = nAcc;
+    const auto& cls = m.EditorMateriali.Cls(nCls);
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    if (!(cls.fck > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0) || !(sta.fyk > 0) || !(sta.GammaS > 0))
+        throw vantor::EMovra("Resistenze dei materiali della sezione " + std::to_string(tipologia) + " non valide");
+    TMaterialiSezioneCA r;
+    r.Cls = cls;
+    r.fck = cls.fck;
+    r.fyk = acc.fyk;
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double acc_ = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    r.Slu.fcd = acc_ * cls.fck / gc;
+    r.Slu.fyd = acc.fyk / acc.GammaS;
+    if (acc.Es > 0)
+        r.Slu.Es = acc.Es;
+    if (cls.epsC2 > 0)
+        r.Slu.eps_c2 = cls.epsC2 / 1000.0;
+    if (cls.epsCu > 0)
+        r.Slu.eps_cu = cls.epsCu / 1000.0;
+    r.fywd = sta.fyk / sta.GammaS;
+    r.Ec = cls.Ec;
+    return r;
+}
+
+} // namespace checks

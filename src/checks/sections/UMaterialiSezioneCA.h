@@ -1,0 +1,32 @@
+#pragma once
+// The materials of a concrete section on a storey, as every concrete
+// checker reads them: the section type's concrete, the storey's bar and
+// stirrup steels.
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// Materials of a concrete section on a storey: the concrete of the section
+// type, the bar and stirrup steels of the storey's preferences (the
+// section's bar steel when the storey names none). Strengths daN/cm².
+// Throws an Italian error for a material that is missing or has no strength.
+struct TMaterialiSezioneCA {
+    quarnet::TMaterialiSLU Slu;  // fcd = αcc fck / γc, fyd = fyk / γs
+    float fck = 0, fyk = 0;
+    double fywd = 0;             // stirrups
+    double Ec = 0;
+    vantor2::TMaterCls Cls;
+};
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
+
+// The preferences of storey `piano`; an Italian range error for a storey
+// the preferences do not hold.
+checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano);
+
+} // namespace checks
