@@ -1,5 +1,9 @@
 // The map of the source tree for newcomers names every library folder of
 // src/, so that a folder added or renamed without a word there is noticed.
+// A folder inside another library folder (the stages and families of the
+// check engine and of the report, the modules) is named by its path from
+// that folder, so that two folders of one name ("results", "walls") are
+// each described.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +30,10 @@ TEST(MappaSorgenti, OgniCartellaHaIlSuoParagrafo)
         if (nome == "ui" && e.path().parent_path() != src / "platform")
             continue;
         ++cartelle;
-        const std::string voce = e.path().parent_path() == src / "modules" ? "**modules/" + nome + "**" : "**" + nome + "**";
+        const fs::path padre = e.path().parent_path();
+        const bool annidata = padre != src && padre != src / "platform";
+        const std::string voce =
+            "**" + (annidata ? padre.filename().string() + "/" + nome : nome) + "**";
         EXPECT_NE(mappa.find(voce), std::string::npos) << "cartella senza paragrafo: " << e.path();
     }
     EXPECT_GT(cartelle, 15);
