@@ -282,6 +282,9 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
         double tx = 0, ty = 0;
         lin.getPrimiPeriodi(corlin::TV_SLV, tx, ty);
         s << "periodi primi SLV | Tx " << NumeroRiepilogo(tx) << " | Ty " << NumeroRiepilogo(ty) << "\n";
+        s << "masse SLV | totale X " << NumeroRiepilogo(modi.MassaTotale[0]) << " | totale Y "
+          << NumeroRiepilogo(modi.MassaTotale[1]) << " | raggiunta X " << NumeroRiepilogo(modi.MassaRaggiunta[0])
+          << " | raggiunta Y " << NumeroRiepilogo(modi.MassaRaggiunta[1]) << "\n";
     }
     s << "esito | " << SuUnaRiga(mv.MessaggioFinale) << "\n";
     s << "totale | " << Contatori(mv.Totali) << "\n";

@@ -13,6 +13,7 @@
 //   archivio | <name>
 //   periodi SLV | T1 .. | T2 .. | T3 ..        (the first modes, seconds)
 //   periodi primi SLV | Tx .. | Ty ..
+//   masse SLV | totale X .. | totale Y .. | raggiunta X .. | raggiunta Y ..   (the modal masses)
 //   esito | <final message of the run>
 //   totale | elementi n | superati n | falliti n | non verificati n | senza verifica n
 //   fase | <phase> | elementi n | ...
