@@ -149,18 +149,38 @@ std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovr
 }
 
 // The element's least safety factor over all its result rows, as printed
-// there; "-" when it has none.
-std::string CoefficienteElemento(const nubrel::TInputMovra& m, const std::string& base, TFamigliaVerifica fam,
+// there ("-" when it has none), then every factor row with the path of its
+// group ("Slv/Base/Taglio 1.52"), so that a check that does not govern the
+// element is summarised too.
+std::string CoefficientiElemento(const nubrel::TInputMovra& m, const std::string& base, TFamigliaVerifica fam,
                                  int64_t indice)
 {
     try {
         const auto r = RigheElemento(m, base, fam, indice);
         if (!r)
             return "-";
+        const auto numero = [&](int k, double& x) {
+            const std::string& v = r->Righe[static_cast<std::size_t>(k)].Valore;
+            char* fine = nullptr;
+            x = std::strtod(v.c_str(), &fine);
+            return fine != v.c_str() && std::isfinite(x);
+        };
         const int k = checks::CoeffMinimoFigli(*r, -1);
         if (k < 0)
             return "-";
-        return NumeroRiepilogo(std::strtod(r->Righe[static_cast<std::size_t>(k)].Valore.c_str(), nullptr));
+        double x = 0;
+        numero(k, x);
+        std::string s = NumeroRiepilogo(x);
+        for (std::size_t i = 0; i < r->Righe.size(); ++i) {
+            const auto& riga = r->Righe[i];
+            if (!(riga.Didascalia == "S" || riga.Didascalia.rfind("S ", 0) == 0) || !numero(static_cast<int>(i), x))
+                continue;
+            std::string percorso = riga.Didascalia == "S" ? std::string() : riga.Didascalia;
+            for (int p = riga.Padre; p >= 0; p = r->Righe[static_cast<std::size_t>(p)].Padre)
+                percorso = r->Righe[static_cast<std::size_t>(p)].Didascalia + (percorso.empty() ? "" : "/") + percorso;
+            s += " | " + SuUnaRiga(percorso) + " " + NumeroRiepilogo(x);
+        }
+        return s;
     } catch (const std::exception& e) {
         return SuUnaRiga(std::string("errore: ") + e.what());
     }
@@ -294,7 +314,7 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
         const TFamigliaVerifica fam = checks::FamigliaDellaFase(e.Fase);
         const bool verificato = e.Esito == TEsitoElemento::Superato || e.Esito == TEsitoElemento::Fallito;
         s << "elemento | " << fasi[e.Fase] << " | " << e.Indice + 1 << " | " << SuUnaRiga(e.Nome) << " | "
-          << TestoEsito(e.Esito) << " | " << (verificato ? CoefficienteElemento(m, base, fam, e.Indice) : "-")
+          << TestoEsito(e.Esito) << " | " << (verificato ? CoefficientiElemento(m, base, fam, e.Indice) : "-")
           << "\n";
     }
     for (const auto& d : dialoghi->mostrati)

@@ -4,7 +4,7 @@
 // calculation, the global checks and the whole check run with the
 // program's checkers, then one line per checked element (family, number,
 // name as the check log gives it, outcome, least safety factor of its
-// result rows) and the run's main figures. Numbers are printed with four
+// result rows and each of those factors by its check) and the run's main figures. Numbers are printed with four
 // significant digits so that the text of a run does not change with the
 // last bits of its arithmetic: the stored summaries of the example
 // buildings are compared with it line by line.
@@ -17,7 +17,8 @@
 //   esito | <final message of the run>
 //   totale | elementi n | superati n | falliti n | non verificati n | senza verifica n
 //   fase | <phase> | elementi n | ...
-//   elemento | <phase> | <number from 1> | <name> | <V|NV|non verificato|senza verifica> | <factor or ->
+//   elemento | <phase> | <number from 1> | <name> | <V|NV|non verificato|senza verifica> | <least factor or ->
+//            [| <group>/<check> <factor>]...   (every factor row of the result rows, by its path)
 //   messaggio | <a message the run showed>
 #include <filesystem>
 #include <string>
