@@ -95,6 +95,8 @@ std::string Differenze(const std::vector<std::string>& attese, const std::vector
     return s.str();
 }
 
+} // namespace
+
 class RiepiloghiEsempi : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -106,8 +108,6 @@ protected:
     void TearDown() override { fs::remove_all(radice); }
     fs::path radice;
 };
-
-} // namespace
 
 TEST(RiepiloghiConfronto, NumeriEntroLaTolleranzaTestiEsatti)
 {
