@@ -1,0 +1,325 @@
+#include "app/tools/URiepilogoEsempio.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "app/UGestioneArchivi.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/global/UControlliGlobaliCalcolo.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
+#include "checks/results/URisultatiElementi_Xlam.h"
+#include "checks/run/UVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+using checks::TEsitoElemento;
+using checks::TFamigliaVerifica;
+using checks::TTipoFaseVerifica;
+
+// One line of the summary: no line break and no field separator inside.
+std::string SuUnaRiga(std::string t)
+{
+    for (char& c : t)
+        if (c == '\n' || c == '\r' || c == '|')
+            c = c == '|' ? '/' : ' ';
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+const char* TestoEsito(TEsitoElemento e)
+{
+    switch (e) {
+    case TEsitoElemento::Superato: return "V";
+    case TEsitoElemento::Fallito: return "NV";
+    case TEsitoElemento::NonVerificato: return "non verificato";
+    case TEsitoElemento::NonRichiesto: return "senza verifica";
+    }
+    return "?";
+}
+
+// The phase as the run captions it, without the leading "Verifica " and
+// the code and method it appends; the joint phases, which share one
+// caption, told apart.
+std::string NomeFase(const std::string& didascalia, TTipoFaseVerifica f)
+{
+    switch (f) {
+    case TTipoFaseVerifica::FaseGerResPro: return "Nodi Strutturali (gerarchia delle resistenze, progetto)";
+    case TTipoFaseVerifica::FaseGerResVer: return "Nodi Strutturali (gerarchia delle resistenze, verifica)";
+    case TTipoFaseVerifica::FaseVerNodiEsitoGlob: return "Nodi Strutturali (esito globale)";
+    default: break;
+    }
+    if (didascalia.empty())
+        return "fase " + std::to_string(static_cast<int>(f));
+    std::string d = didascalia.substr(0, didascalia.find(" - ["));
+    const std::string v = "Verifica ";
+    return d.rfind(v, 0) == 0 ? d.substr(v.size()) : d;
+}
+
+// The result rows of record `indice` of the family, as the result windows
+// build them; nothing for a kind the results layer has no rows of.
+std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovra& m, const std::string& base,
+                                                        TFamigliaVerifica fam, int64_t indice)
+{
+    const checks::TNormaRisultati n = checks::NormaRisultatiModello(m);
+    const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const bool nuovaNorma = cod.Normativa == vantor::TNormativa::DM2008 || cod.Normativa == vantor::TNormativa::DM2018;
+    switch (fam) {
+    case TFamigliaVerifica::Campate: {
+        const auto c = checks::LeggiCampataRisultati(base, indice, &m);
+        if (c->Mater == checkdata::MatCA)
+            return checks::RisultatiCampataCA(*c, nuovaNorma, static_cast<int>(cod.Normativa));
+        if (c->Mater == checkdata::MatAcciaio)
+            return checks::RisultatiCampataAcciaio(*c, n);
+        if (c->Mater == checkdata::MatLegno)
+            return checks::RisultatiCampataLegno(*c, n);
+        return {};
+    }
+    case TFamigliaVerifica::Colonne: {
+        const auto c = checks::LeggiColonnaRisultati(base, indice, &m);
+        if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp)
+            return checks::RisultatiColonnaComposta(*c, n);
+        if (c->Mater == checkdata::MatCA)
+            return checks::RisultatiColonnaCA(*c, nuovaNorma, static_cast<int>(cod.Normativa));
+        if (c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore)
+            return checks::RisultatiColonnaAcciaio(*c, n);
+        if (c->Mater == checkdata::MatLegno)
+            return checks::RisultatiColonnaLegno(*c, n);
+        return {};
+    }
+    case TFamigliaVerifica::Pareti: {
+        const auto p = checks::LeggiPareteRisultati(base, indice, &m);
+        const bool generica = p->FormaGenerica && !p->NewVer &&
+                              (p->Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 ||
+                               p->Re_Slu.Get<uint8_t>(0) == 0);
+        if (p->Mater == checkdata::MatCA)
+            return generica ? checks::RisultatiPareteGenericaCA(*p, n) : checks::RisultatiPareteCA(*p);
+        if (p->Mater == checkdata::MatMuratura)
+            return checks::RisultatiPareteMuratura(
+                *p, checks::OpzioniMuraturaPreferenze(cod.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto));
+        if (p->Mater == checkdata::MatLegno)
+            return checks::RisultatiPareteXlam(*p);
+        return {};
+    }
+    case TFamigliaVerifica::NodiStru:
+        return checks::RisultatiNodoStrutturale(*checks::LeggiNodoStruRisultati(base, indice, &m), n);
+    case TFamigliaVerifica::Platee: {
+        const auto p = checks::LeggiPlateaRisultati(base, indice, &m);
+        const uint8_t mat = p.Record->Get<uint8_t>(checkdata::TPLatea::Mater);
+        if (mat == checkdata::MatCA)
+            return checks::RisultatiPlateaCA(p, n);
+        if (mat == checkdata::MatLegno)
+            return checks::RisultatiPlateaXlam(p);
+        return {};
+    }
+    case TFamigliaVerifica::Solai:
+        return checks::RisultatiStrisciaSolaio(checks::LeggiStrisciaRisultati(base, indice, &m), n);
+    case TFamigliaVerifica::Plinti: {
+        const auto p = checks::LeggiPlintoRisultati(base, indice, &m);
+        return checks::RisultatiPlinto(p, n, checks::OpzioniPlintoModello(m, p.Record));
+    }
+    case TFamigliaVerifica::Balconi:
+        return checks::RisultatiBalcone(checks::LeggiBalconeRisultati(base, indice, &m), n);
+    case TFamigliaVerifica::Tamponamenti:
+        return checks::RisultatiTamponamento(checks::LeggiTamponamentoRisultati(base, indice, &m), n,
+                                             static_cast<int>(cod.TipoIntervento));
+    default: return {};
+    }
+}
+
+// The element's least safety factor over all its result rows, as printed
+// there ("-" when it has none), then every factor row with the path of its
+// group ("Slv/Base/Taglio 1.52"), so that a check that does not govern the
+// element is summarised too.
+std::string CoefficientiElemento(const nubrel::TInputMovra& m, const std::string& base, TFamigliaVerifica fam,
+                                 int64_t indice)
+{
+    try {
+        const auto r = RigheElemento(m, base, fam, indice);
+        if (!r)
+            return "-";
+        const auto numero = [&](int k, double& x) {
+            const std::string& v = r->Righe[static_cast<std::size_t>(k)].Valore;
+            char* fine = nullptr;
+            x = std::strtod(v.c_str(), &fine);
+            return fine != v.c_str() && std::isfinite(x);
+        };
+        const int k = checks::CoeffMinimoFigli(*r, -1);
+        if (k < 0)
+            return "-";
+        double x = 0;
+        numero(k, x);
+        std::string s = NumeroRiepilogo(x);
+        for (std::size_t i = 0; i < r->Righe.size(); ++i) {
+            const auto& riga = r->Righe[i];
+            if (!(riga.Didascalia == "S" || riga.Didascalia.rfind("S ", 0) == 0) || !numero(static_cast<int>(i), x))
+                continue;
+            std::string percorso = riga.Didascalia == "S" ? std::string() : riga.Didascalia;
+            for (int p = riga.Padre; p >= 0; p = r->Righe[static_cast<std::size_t>(p)].Padre)
+                percorso = r->Righe[static_cast<std::size_t>(p)].Didascalia + (percorso.empty() ? "" : "/") + percorso;
+            s += " | " + SuUnaRiga(percorso) + " " + NumeroRiepilogo(x);
+        }
+        return s;
+    } catch (const std::exception& e) {
+        return SuUnaRiga(std::string("errore: ") + e.what());
+    }
+}
+
+std::string Contatori(const checks::TContatoriVerifiche& c)
+{
+    std::ostringstream s;
+    s << "elementi " << c.Elementi << " | superati " << c.Superati << " | falliti " << c.Falliti
+      << " | non verificati " << c.NonVerificati << " | senza verifica " << c.NonRichiesti;
+    return s.str();
+}
+
+struct TElementoRiepilogo {
+    TTipoFaseVerifica Fase;
+    int Indice;
+    std::string Nome;
+    TEsitoElemento Esito;
+};
+
+} // namespace
+
+std::string NumeroRiepilogo(double v)
+{
+    if (!std::isfinite(v))
+        return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4g", v);
+    std::string s = b;
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
+std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaLavoro)
+{
+    if (!fs::is_regular_file(archivio))
+        throw vantor::EMovra("Archivio \"" + archivio.string() + "\" non trovato.");
+    for (const char* d : {"exe", "tmp", "prog"})
+        fs::create_directories(cartellaLavoro / d);
+    const fs::path copia = cartellaLavoro / "prog" / archivio.filename();
+    fs::copy_file(archivio, copia, fs::copy_options::overwrite_existing);
+
+    // Messages of the run are kept in the summary, never waited on.
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = scriptati.get();
+    struct TRipristino {
+        std::unique_ptr<vantor::Dialoghi> vecchi;
+        ~TRipristino() { vantor::InstallaDialoghi(std::move(vecchi)); }
+    } ripristino{vantor::InstallaDialoghi(std::move(scriptati))};
+
+    TAmbienteArchivi amb;
+    amb.pathExe = (cartellaLavoro / "exe").string();
+    amb.cartellaTemp = (cartellaLavoro / "tmp").string();
+    amb.nomeProgramma = "movra";
+    amb.leggiRigaComando = false;
+    nubrel::TInputMovra m;
+    TGestioneArchivi archivi("mvq", "Movra", {}, {}, false, false, amb);
+    int esitoApertura = -1;
+    archivi.OnEventLeggeFiles = [&](bool) {
+        bool conv = false;
+        m.ApriFile(archivi.NomeFileTmp(), false, conv, esitoApertura);
+    };
+    archivi.SetNomeFile(copia.string());
+    if (!archivi.ApriFile(false) || esitoApertura != 0)
+        throw vantor::EMovra("Impossibile aprire l'archivio \"" + archivio.string() + "\".");
+    const std::string base = archivi.NomeFileTmp();
+    // The archive's check preferences, read as the program reads them on
+    // opening it.
+    checkdata::LeggiPreferenzeVerifiche(m, base, true);
+    // A building under assessment by its linear assessment: the pushover
+    // is the calculation's business, not this summary's.
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.EseguiSenzaAttese();
+        if (!motore.riuscito)
+            throw vantor::EMovra("Calcolo lineare non riuscito su \"" + archivio.string() + "\".");
+        guardia.Conferma();
+    }
+    // The check action's road without its windows: the global checks, the
+    // elements, the run.
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::CalcolaControlliGlobali(m, lin, base, checkdata::PreferenzeVerifiche());
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+
+    std::vector<TElementoRiepilogo> elementi;
+    std::map<TTipoFaseVerifica, std::string> fasi;
+    checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
+    checks::TGiornaleVerifiche giornale;
+    mv.Giornale = &giornale;
+    mv.NumThread = 4;
+    mv.Vista.InizioFase = [&](TTipoFaseVerifica f, int) { fasi[f] = NomeFase(mv.Didascalia, f); };
+    mv.DopoElemento = [&](TTipoFaseVerifica f, int k, const checks::TRisultatoElemento& r) {
+        fasi.try_emplace(f, NomeFase(mv.Didascalia, f));
+        const auto& elenco = mv.ElencoElementiDaVerificare;
+        elementi.push_back({f, k,
+                            static_cast<std::size_t>(k) < elenco.size() ? elenco[static_cast<std::size_t>(k)]
+                                                                        : std::to_string(k + 1),
+                            r.Esito});
+    };
+    mv.Esegui(false);
+
+    std::ostringstream s;
+    s << "archivio | " << archivio.filename().string() << "\n";
+    {
+        const corlin::TSefDatiModi modi = lin.GetDatiModi(corlin::TV_SLV);
+        s << "periodi SLV";
+        for (std::size_t i = 1; i < modi.Modi.size() && i <= 3; ++i)
+            s << " | T" << i << " " << NumeroRiepilogo(modi.Modi[i].Periodo);
+        s << "\n";
+        double tx = 0, ty = 0;
+        lin.getPrimiPeriodi(corlin::TV_SLV, tx, ty);
+        s << "periodi primi SLV | Tx " << NumeroRiepilogo(tx) << " | Ty " << NumeroRiepilogo(ty) << "\n";
+        s << "masse SLV | totale X " << NumeroRiepilogo(modi.MassaTotale[0]) << " | totale Y "
+          << NumeroRiepilogo(modi.MassaTotale[1]) << " | raggiunta X " << NumeroRiepilogo(modi.MassaRaggiunta[0])
+          << " | raggiunta Y " << NumeroRiepilogo(modi.MassaRaggiunta[1]) << "\n";
+    }
+    s << "esito | " << SuUnaRiga(mv.MessaggioFinale) << "\n";
+    s << "totale | " << Contatori(mv.Totali) << "\n";
+    for (const auto& [f, c] : mv.PerFase)
+        s << "fase | " << (fasi.count(f) ? fasi[f] : NomeFase(std::string(), f)) << " | " << Contatori(c) << "\n";
+    for (const auto& e : elementi) {
+        const TFamigliaVerifica fam = checks::FamigliaDellaFase(e.Fase);
+        const bool verificato = e.Esito == TEsitoElemento::Superato || e.Esito == TEsitoElemento::Fallito;
+        s << "elemento | " << fasi[e.Fase] << " | " << e.Indice + 1 << " | " << SuUnaRiga(e.Nome) << " | "
+          << TestoEsito(e.Esito) << " | " << (verificato ? CoefficientiElemento(m, base, fam, e.Indice) : "-")
+          << "\n";
+    }
+    for (const auto& d : dialoghi->mostrati)
+        s << "messaggio | " << SuUnaRiga(d.testo) << "\n";
+    return s.str();
+}
+
+} // namespace app

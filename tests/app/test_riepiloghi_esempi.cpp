@@ -1,0 +1,153 @@
+// The example archives as end-to-end tests: the summary of each one's run
+// (linear calculation, global checks, the whole check run with the
+// program's checkers: one line per checked element with its outcome and
+// least safety factor) against the summary stored in tests/app/golden.
+// Texts must match exactly, numbers within a relative 1e-3; the differing
+// lines are reported.
+//
+// MOVRA_AGGIORNA_RIEPILOGHI=1 rewrites the stored summaries instead of
+// comparing (after a change of results that was meant: read the diff of
+// tests/app/golden before committing it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/tools/URiepilogoEsempio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> RigheTesto(const std::string& t)
+{
+    std::vector<std::string> r;
+    std::istringstream s(t);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
+// A line cut into its texts and its numbers, in order.
+struct TPezziRiga {
+    std::vector<std::string> Testi;
+    std::vector<double> Numeri;
+};
+TPezziRiga Pezzi(const std::string& riga)
+{
+    static const std::regex numero(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    TPezziRiga p;
+    std::size_t a = 0;
+    for (auto it = std::sregex_iterator(riga.begin(), riga.end(), numero); it != std::sregex_iterator(); ++it) {
+        p.Testi.push_back(riga.substr(a, static_cast<std::size_t>(it->position()) - a));
+        p.Numeri.push_back(std::strtod(it->str().c_str(), nullptr));
+        a = static_cast<std::size_t>(it->position() + it->length());
+    }
+    p.Testi.push_back(riga.substr(a));
+    return p;
+}
+
+bool NumeriUguali(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-3 * std::max(std::fabs(a), std::fabs(b)) || std::fabs(a - b) < 1e-12;
+}
+
+bool RigheUguali(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    const TPezziRiga pa = Pezzi(a), pb = Pezzi(b);
+    if (pa.Testi != pb.Testi || pa.Numeri.size() != pb.Numeri.size())
+        return false;
+    for (std::size_t i = 0; i < pa.Numeri.size(); ++i)
+        if (!NumeriUguali(pa.Numeri[i], pb.Numeri[i]))
+            return false;
+    return true;
+}
+
+// The differing lines, as a list for the failure message: each line of
+// the stored summary against the one of the run (empty when equal).
+std::string Differenze(const std::vector<std::string>& attese, const std::vector<std::string>& ottenute)
+{
+    std::ostringstream s;
+    int n = 0;
+    for (std::size_t i = 0; i < std::max(attese.size(), ottenute.size()); ++i) {
+        const std::string* a = i < attese.size() ? &attese[i] : nullptr;
+        const std::string* o = i < ottenute.size() ? &ottenute[i] : nullptr;
+        if (a && o && RigheUguali(*a, *o))
+            continue;
+        if (++n > 40) {
+            s << "...\n";
+            break;
+        }
+        s << "riga " << i + 1 << ":\n  attesa:   " << (a ? *a : "(assente)") << "\n  ottenuta: " << (o ? *o : "(assente)")
+          << "\n";
+    }
+    return s.str();
+}
+
+} // namespace
+
+class RiepiloghiEsempi : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> n{0};
+        radice = fs::path(MOVRA_TEST_TMP) / ("riepiloghi-esempi-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(radice);
+    }
+    void TearDown() override { fs::remove_all(radice); }
+    fs::path radice;
+};
+
+TEST(RiepiloghiConfronto, NumeriEntroLaTolleranzaTestiEsatti)
+{
+    EXPECT_TRUE(RigheUguali("elemento | Colonne | 3 | Piano 1 | V | 1.234", "elemento | Colonne | 3 | Piano 1 | V | 1.2345"));
+    EXPECT_FALSE(RigheUguali("elemento | Colonne | 3 | Piano 1 | V | 1.234", "elemento | Colonne | 3 | Piano 1 | V | 1.236"));
+    EXPECT_FALSE(RigheUguali("elemento | Colonne | 3 | Piano 1 | V | 1.234", "elemento | Colonne | 3 | Piano 1 | NV | 1.234"));
+    EXPECT_FALSE(RigheUguali("elemento | Colonne | 3 | x | V | -", "elemento | Colonne | 3 | x | V | 0.5"));
+    EXPECT_TRUE(RigheUguali("periodi SLV | T1 0.5 | T2 1e-05", "periodi SLV | T1 0.50001 | T2 1.00001e-05"));
+    EXPECT_EQ(app::NumeroRiepilogo(-0.0), "0");
+    EXPECT_EQ(app::NumeroRiepilogo(1.23456), "1.235");
+}
+
+TEST_P(RiepiloghiEsempi, ComeIlRiepilogoSalvato)
+{
+    const std::string nome = GetParam();
+    const fs::path archivio = fs::path(MOVRA_SOURCE_DIR) / "examples" / nome;
+    const fs::path salvato =
+        fs::path(MOVRA_SOURCE_DIR) / "tests" / "app" / "golden" / (fs::path(nome).stem().string() + ".txt");
+    std::string testo;
+    ASSERT_NO_THROW(testo = app::RiepilogoEsempio(archivio, radice)) << nome;
+    ASSERT_FALSE(testo.empty());
+    if (const char* a = std::getenv("MOVRA_AGGIORNA_RIEPILOGHI"); a && std::string(a) == "1") {
+        std::ofstream f(salvato, std::ios::binary);
+        f << testo;
+        ASSERT_TRUE(f.flush()) << salvato;
+        GTEST_SKIP() << "riepilogo riscritto: " << salvato;
+    }
+    std::ifstream f(salvato, std::ios::binary);
+    ASSERT_TRUE(f) << "manca il riepilogo salvato " << salvato << " (MOVRA_AGGIORNA_RIEPILOGHI=1 lo scrive)";
+    std::ostringstream o;
+    o << f.rdbuf();
+    const std::string diff = Differenze(RigheTesto(o.str()), RigheTesto(testo));
+    EXPECT_TRUE(diff.empty()) << nome << " diverso dal riepilogo salvato:\n" << diff;
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RiepiloghiEsempi,
+                         ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
+                                           "esempio_esistente.mvq"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string s = fs::path(i.param).stem().string();
+                             s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
+                             return s;
+                         });
