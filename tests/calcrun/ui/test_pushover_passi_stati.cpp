@@ -121,3 +121,37 @@ TEST(PushoverPassiStati, PuntiSLVeSLCDelGraficoDoveLiPoneLaValutazione)
         }
     }
 }
+
+TEST(PushoverPassiStati, CurvaInterrottaSenzaPuntiDiCapacita)
+{
+    // A curve cut short by a step that converged in no way gives no
+    // capacity: no SLV or SLC point on it, though a fibre reached stage 4.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pushover_passi_stati" / "interrotta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(base);
+    for (const auto fine : {corlin::TFineCurvaNL::NonConvergenza, corlin::TFineCurvaNL::DecadimentoTaglio}) {
+        corlin::TFeCalcolo_Nl_Dati d;
+        d.CurvaCapacita = {{1, 5000}, {2, 8000}, {3, 8500}};
+        d.FineCurva = fine;
+        corlin::RecordStadio r;
+        r.Elemento = 1;
+        r.Stadio = 4;
+        r.Forza = 8000;
+        r.Spostamento = 2;
+        r.Passo = 2;
+        d.Stadi = {r};
+        d.SalvaSuFile(base, corlin::DirAnalisiNL(fine == corlin::TFineCurvaNL::NonConvergenza ? 0 : 1, true, 1, 1));
+    }
+    TFramePushoverPassi f;
+    ASSERT_TRUE(f.Carica(base));
+    f.ComboBox1Change(0);
+    EXPECT_FALSE(Punto(f.Chart1, "C.SLV"));
+    EXPECT_FALSE(Punto(f.Chart1, "C.SLC"));
+    // A curve that reached its drop, stored without an assessment: its
+    // points by the stages and the curve's end, as before.
+    f.ComboBox1Change(1);
+    EXPECT_TRUE(Punto(f.Chart1, "C.SLV"));
+    EXPECT_TRUE(Punto(f.Chart1, "C.SLC"));
+}
