@@ -259,6 +259,31 @@ std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSL
     return {std::min(dStarU, da(dSLC)), da(dSLV), da(dSLD), da(dSLD)};
 }
 
+bool PuntoCapacitaStatoLimite(const corlin::TFeCalcolo_Nl_Dati& d, corlin::TStatoLimiteNL stato, TPointD& punto)
+{
+    const auto& b = d.StatoLimite(stato);
+    const auto& c = d.CurvaCapacita;
+    if (!b.Verificato || !(b.DCap > 0) || !(d.Risultato.Gamma > 0) || c.empty())
+        return false;
+    // The curve runs along the push, its x signed by the push's direction;
+    // the capacity is a length.
+    const double segno = c.back().X < 0 ? -1.0 : 1.0;
+    const double u = static_cast<double>(b.DCap) * d.DivisoreRiduzione();
+    TPointD prima{0, 0};
+    for (const auto& q : c) {
+        const double x0 = segno * prima.X, x1 = segno * q.X;
+        if (u <= x1 + 1e-9) {
+            const double t = x1 > x0 ? std::clamp((u - x0) / (x1 - x0), 0.0, 1.0) : 1.0;
+            punto = {segno * u, prima.Y + t * (q.Y - prima.Y)};
+            return true;
+        }
+        prima = q;
+    }
+    // Past the last point (d*u of a curve that ends before its drop): there.
+    punto = {segno * u, c.back().Y};
+    return true;
+}
+
 void VerificaSpostamentoStatoLimite(const TSpettroNL& sp, double TStar, double qStar, double alfa, double capacita,
                                     TBloccoStatoLimiteNL& blk)
 {

@@ -129,6 +129,14 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
 double CercaPGACapacita(const TSpettroNL& spettro, double TStar, double qStar, double alfa, double capacita,
                         double inizio, double fine, double passo, bool& trovata);
 
+// The point of the capacity curve (signed control displacement, base shear)
+// where the stored assessment puts a limit state's displacement capacity:
+// Γ·d*cap of the state (an existing building's member end at 3/4 θu or θu,
+// a new building's first fibre stage or d*u), the base shear interpolated
+// on the curve. False when the state was not assessed: not checked, no
+// capacity, no curve.
+bool PuntoCapacitaStatoLimite(const corlin::TFeCalcolo_Nl_Dati& d, corlin::TStatoLimiteNL stato, TPointD& punto);
+
 // Plan irregularity of the deformed shape at the control level.
 struct TNodoProfilo {
     double x = 0, y = 0;        // plan position (cm)

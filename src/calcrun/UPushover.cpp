@@ -1560,18 +1560,21 @@ void TPushover::AnalisiIncrementale()
         // own point.
         ControllaRotazioniCorda();
         int bits = 0;
-        auto segna = [&](bool raggiunto, bool& registrato, double& d, const char* titolo, int codiceStadio, int bit) {
+        // The view gets the points the assessment takes: a new building's
+        // SLC capacity is d*u, not its first fibre stage 5.
+        auto segna = [&](bool raggiunto, bool& registrato, double& d, const char* titolo, int codiceStadio, int bit,
+                         bool mostra) {
             if (!raggiunto || registrato)
                 return;
             d = pt.X;
             registrato = true;
             bits |= bit;
-            if (vista_.AggiungiPuntoStatoLimite)
+            if (mostra && vista_.AggiungiPuntoStatoLimite)
                 vista_.AggiungiPuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.X, pt.Y);
         };
-        segna(s_->sld, registratoSLD, ris_.DSLD, "C.SLD", 3, 1);
-        segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2);
-        segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4);
+        segna(s_->sld, registratoSLD, ris_.DSLD, "C.SLD", 3, 1, true);
+        segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2, true);
+        segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4, m_.Esistente);
         AcquisisciRisultatiPasso();
         if (!s_->EsitoCostruzioneNL) {
             // One further attempt with a stricter test and line search.

@@ -1,10 +1,13 @@
 #pragma once
 // A cantilever column of the pushover tests: fixed at its foot, out-of-plane
 // freedoms held, pushed along X at its top by a unit static force under a
-// vertical load; and the peak base shear of its capacity curve.
+// vertical load; a ground-storey column of the existing-building example
+// standing so; and the peak base shear of its capacity curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "calcrun/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
@@ -50,6 +53,33 @@ inline TModelloPushover MensolaPushover(const TAstaPushover& asta, double h, dou
     m.Acciai.push_back({4500, 4500, Fyd, Es, euAcciaio, false, false});
     m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
     return Mensola(std::move(m), asta, h, -carico);
+}
+
+// A ground-storey column of the existing-building example (30x40, 4 Ø14,
+// Ø6/20 ties, fc = 200/1.2, fy = 4400/1.2 daN/cm²) as a cantilever h cm
+// high carrying `carico` daN downward, in an existing building.
+inline TModelloPushover MensolaEsistente(double h, double carico)
+{
+    TModelloPushover m;
+    const double fc = 200 / 1.2, fy = 4400 / 1.2;
+    // Ecm = 22000 (fcm/10)^0.3 MPa (EN 1992-1-1 Table 3.1).
+    const double Ec = 10 * 22000 * std::pow(20.0 / 10, 0.3);
+    m.Calcestruzzi.push_back({fc, 200, 2.0, 3.5, 0.2, Ec});
+    m.Acciai.push_back({fy, fy, fy, 2.0e6, 40, false, false});
+    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+    TAstaPushover a;
+    auto& s = a.Sezione;
+    s.B = 30;
+    s.H = 40;
+    s.Copriferro = 3;
+    const double A14 = std::numbers::pi * 1.4 * 1.4 / 4;
+    for (double y : {-12.0, 12.0})
+        for (double z : {-17.0, 17.0})
+            s.Barre.push_back({y, z, A14, 14});
+    s.DiamStaffe = 6;
+    s.PassoStaffeI = s.PassoStaffeJ = 20;
+    m.Esistente = true;
+    return Mensola(std::move(m), a, h, -carico);
 }
 
 // The peak base shear of a push along +X; no error message.

@@ -7,42 +7,11 @@
 // as a cantilever 300 cm high under 200 kN.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "MensolaPushover.h"
 #include "calcrun/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
 using namespace calcrun;
-
-namespace {
-
-TModelloPushover MensolaEsistente(double h, double carico)
-{
-    TModelloPushover m;
-    const double fc = 200 / 1.2, fy = 4400 / 1.2;
-    // Ecm = 22000 (fcm/10)^0.3 MPa (EN 1992-1-1 Table 3.1).
-    const double Ec = 10 * 22000 * std::pow(20.0 / 10, 0.3);
-    m.Calcestruzzi.push_back({fc, 200, 2.0, 3.5, 0.2, Ec});
-    m.Acciai.push_back({fy, fy, fy, 2.0e6, 40, false, false});
-    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
-    TAstaPushover a;
-    auto& s = a.Sezione;
-    s.B = 30;
-    s.H = 40;
-    s.Copriferro = 3;
-    const double A14 = std::numbers::pi * 1.4 * 1.4 / 4;
-    for (double y : {-12.0, 12.0})
-        for (double z : {-17.0, 17.0})
-            s.Barre.push_back({y, z, A14, 14});
-    s.DiamStaffe = 6;
-    s.PassoStaffeI = s.PassoStaffeJ = 20;
-    m.Esistente = true;
-    return mensola::Mensola(std::move(m), a, h, -carico);
-}
-
-} // namespace
 
 TEST(PushoverCorda, MensolaEsistenteSLVeSLCDallaRotazioneDiCorda)
 {
@@ -52,7 +21,7 @@ TEST(PushoverCorda, MensolaEsistenteSLVeSLCDallaRotazioneDiCorda)
     // δ = 3/4 θu L, SLC at δ = θu L.
     const double L = 300, thetaU = 0.030891432703465536;
     const double dSLV = 6.950572358279746, dSLC = 9.26742981103966;
-    TModelloPushover m = MensolaEsistente(L, 20000);
+    TModelloPushover m = mensola::MensolaEsistente(L, 20000);
     TPreferenzePushover pref;
     pref.ArrestoDecadimentoTaglio = true;
     pref.PercDecadimentoTaglio = 50;

@@ -154,11 +154,18 @@ void TFormCalcolo::CollegaVistaPushover(calcrun::TVistaPushover& vista)
         FramePushover->Chart1->viewport()->repaint();
         orologioCurva_.start();
     };
+    // The limit states where the engine marks them: the steps its
+    // assessment takes.
+    vista.AggiungiPuntoStatoLimite = [this](const std::string& titolo, uint32_t, double x, double y) {
+        FramePushover->SegnaStatoLimiteCalcolo(titolo, x, y);
+    };
     orologioGriglia_.invalidate();
     vista.GrigliaPassi = [this](const std::vector<corlin::RecordStadio>& ultimi) {
         MostraPushover();
         // The grid is refilled whole, like the chart: at most a few times a
         // second, and always when an analysis starts (empty list).
+        if (ultimi.empty())
+            FramePushover->AzzeraStatiLimiteCalcolo();
         if (!ultimi.empty() && orologioGriglia_.isValid() && orologioGriglia_.elapsed() < 400)
             return;
         FramePushover->AggiornaGrigliaPassi();

@@ -239,9 +239,23 @@ bool TFramePushoverPassi::AnalisiScelta_() const
     return ComboBox1->currentIndex() >= 0;
 }
 
+void TFramePushoverPassi::SegnaStatoLimiteCalcolo(const std::string& titolo, double x, double y)
+{
+    statiDalCalcolo_ = true;
+    puntiCalcolo_[titolo] = {x, y};
+}
+
+void TFramePushoverPassi::AzzeraStatiLimiteCalcolo()
+{
+    statiDalCalcolo_ = true;
+    puntiCalcolo_.clear();
+}
+
 bool TFramePushoverPassi::Carica(const std::filesystem::path& nomeCalcolo)
 {
     nomeCalcolo_ = nomeCalcolo;
+    puntiCalcolo_.clear();
+    statiDalCalcolo_ = false;
     ComboBox1->clear();
     esiti_.clear();
     std::vector<TDirAnalisiNL> elenco;
@@ -526,10 +540,26 @@ void TFramePushoverPassi::DisegnaCurvaPushover()
     float f, u;
     if (d.CercaPrimoCambioStadio(3, f, u))
         punto(QStringLiteral("C.SLD"), segno * u, std::abs(f), 3);
-    if (d.CercaPrimoCambioStadio(4, f, u))
-        punto(QStringLiteral("C.SLV"), segno * u, std::abs(f), 4);
-    if (!d.CurvaCapacita.empty())
-        punto(QStringLiteral("C.SLC"), d.CurvaCapacita.back().X, d.CurvaCapacita.back().Y, 5);
+    // SLV and SLC where the assessment puts their capacities (an existing
+    // building's member end at 3/4 θu and θu of its chord rotation, not a
+    // fibre's stage); during a run, where the engine marks them; a result
+    // without them, by the stages and the curve's end. A curve cut short
+    // gives no capacity: none is marked on it.
+    vantor::TPointD p;
+    if (FineCurvaDaCapacitaNL(d.FineCurva)) {
+        if (calcrun::PuntoCapacitaStatoLimite(d, TStatoLimiteNL::SLV, p))
+            punto(QStringLiteral("C.SLV"), p.X, p.Y, 4);
+        else if (const auto i = puntiCalcolo_.find("C.SLV"); i != puntiCalcolo_.end())
+            punto(QStringLiteral("C.SLV"), i->second.X, i->second.Y, 4);
+        else if (!statiDalCalcolo_ && d.CercaPrimoCambioStadio(4, f, u))
+            punto(QStringLiteral("C.SLV"), segno * u, std::abs(f), 4);
+        if (calcrun::PuntoCapacitaStatoLimite(d, TStatoLimiteNL::SLC, p))
+            punto(QStringLiteral("C.SLC"), p.X, p.Y, 5);
+        else if (const auto i = puntiCalcolo_.find("C.SLC"); i != puntiCalcolo_.end())
+            punto(QStringLiteral("C.SLC"), i->second.X, i->second.Y, 5);
+        else if (!d.CurvaCapacita.empty())
+            punto(QStringLiteral("C.SLC"), d.CurvaCapacita.back().X, d.CurvaCapacita.back().Y, 5);
+    }
     if (Spostamentirichiesti1->isChecked() && !d.CurvaCapacita.empty()) {
         double fmin = 0, fmax = 0;
         for (const auto& p : d.CurvaCapacita) {

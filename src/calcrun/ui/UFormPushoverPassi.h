@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
@@ -69,6 +71,15 @@ public:
     void Graficicoeffirregolaritpianta1Click();
     void Generafilexls1Click();
 
+    // The limit-state points the engine marks during a run ("C.SLV",
+    // "C.SLC", capacity-curve coordinates): the steps its assessment takes,
+    // drawn until the analysis holds its assessment. The start of an
+    // analysis clears them, and from then on SLV is no more drawn from the
+    // fibres' stages (an existing building's SLV is a member end's chord
+    // rotation); loading the stored analyses forgets the run.
+    void SegnaStatoLimiteCalcolo(const std::string& titolo, double x, double y);
+    void AzzeraStatiLimiteCalcolo();
+
     // Called when an analysis is chosen (the 3D view shows its model) and
     // when the selection changes (the 3D view redraws).
     std::function<void(corlin::TDirAnalisiNL)> AnalisiScelta;
@@ -123,4 +134,6 @@ private:
     std::vector<int> righe_; // stage record of each grid row
     std::vector<corlin::TEsitoVerificheNL> esiti_;
     bool curvaAsta_ = false;
+    std::map<std::string, vantor::TPointD> puntiCalcolo_;
+    bool statiDalCalcolo_ = false;
 };

@@ -3,13 +3,17 @@
 // and the capacity curve follow the steps, and once the run is over the
 // stored analysis can be browsed. A quick look for developers.
 //
-//     movra_pushover_calcolo [esistente] [consulta]
+//     movra_pushover_calcolo [esistente] [consulta] [analisi N]
 //
 // "esistente" pushes the existing building of examples/esempio_esistente.mvq
 // instead, with the sixteen analyses of that archive's preferences;
 // "consulta" runs without a window and then opens the stored analyses as
-// "Risultati calcolo" does.
+// "Risultati calcolo" does; "analisi N" then chooses the N-th stored
+// analysis.
 #include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -18,6 +22,7 @@
 #include "calcrun/UAnalisiCurveBilineariNL.h"
 #include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -43,9 +48,12 @@ int main(int argc, char** argv)
     const fs::path dir = fs::temp_directory_path() / ("movra_pushover_calcolo_" + std::to_string(getpid()));
     fs::create_directories(dir);
     bool esistente = false, consulta = false;
+    int analisi = 0;
     for (int i = 1; i < argc; ++i) {
         esistente = esistente || std::string(argv[i]) == "esistente";
         consulta = consulta || std::string(argv[i]) == "consulta";
+        if (std::string(argv[i]) == "analisi" && i + 1 < argc)
+            analisi = std::atoi(argv[++i]);
     }
     nubrel::TInputMovra m;
     calcrun::TPGA_PreferenzeCalcoloNL pref;
@@ -78,6 +86,14 @@ int main(int argc, char** argv)
         motore.EseguiSenzaAttese();
         if (!motore.riuscito)
             return 1;
+        if (analisi > 0)
+            QTimer::singleShot(0, &f, [&f, analisi] {
+                auto* c = f.FramePushover->ComboBox1;
+                if (analisi > c->count())
+                    return;
+                c->setCurrentIndex(analisi - 1);
+                f.FramePushover->ComboBox1Change(analisi - 1);
+            });
         f.showModal(m, false, lin, false);
     } else {
         f.showModal(m, false, lin, true, [&](calcrun::TPassiCalcolo& passi, calcrun::TContestoCalcolo& c) {
