@@ -22,7 +22,7 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "prefs/UCampiPiano.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/results/URelazione_Risultati.h"

@@ -2,7 +2,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/VisSpettri.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/input/URelazione_Disegno.h"
 

@@ -23,7 +23,8 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 
 namespace fs = std::filesystem;
