@@ -12,7 +12,7 @@
 #include "platform/vantor2/Strati.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 
 namespace fs = std::filesystem;
 

@@ -36,7 +36,7 @@ namespace report {
 
 namespace {
 
-nubrel::TInputMovra& M() { return *InputMovraRel; }
+nubrel::TInputMovra& ModelloRel() { return *InputMovraRel; }
 
 void Stato(const std::string& t)
 {
@@ -82,10 +82,10 @@ void ScriviRelazione()
     for (const auto& r : RigheDriver()) {
         ScriviRigaDriver(r, calcolo);
         if (r.id == 35 && !RelazioneInterrotta())
-            ScriviCapitoliRisultati(M());
+            ScriviCapitoliRisultati(ModelloRel());
         if (r.id == 2014 && !RelazioneInterrotta()) {
-            ScriviCapitoliVerifiche(M());
-            ScriviVerificheSpostamenti(M());
+            ScriviCapitoliVerifiche(ModelloRel());
+            ScriviVerificheSpostamenti(ModelloRel());
             // The annexes' chapter: its own paragraph when the tree offers
             // it, otherwise before the first annex written.
             bool titoloAllegati = false;
@@ -97,7 +97,7 @@ void ScriviRelazione()
             }
             // The annex of floors and balconies comes first of the lettered
             // annexes.
-            ScriviAllegatoSolaiBalconi(M(), [&] {
+            ScriviAllegatoSolaiBalconi(ModelloRel(), [&] {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
                 titoloAllegati = true;
@@ -117,14 +117,14 @@ void ScriviRelazione()
             }
             if (const bool tutte = ParagrafoSelezionato(148, true); tutte || ParagrafoSelezionato(147, true)) {
                 Stato("Verifica Plinti...");
-                StampaVerificaPlinti(M(), tutte ? 148 : 147);
+                StampaVerificaPlinti(ModelloRel(), tutte ? 148 : 147);
                 fondazioniScritte = true;
                 StampaImmaginiParagrafo(tutte ? 148 : 147);
                 vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(198, true)) {
                 Stato("Verifica Pali di fondazione...");
-                StampaVerificaPali(M());
+                StampaVerificaPali(ModelloRel());
                 fondazioniScritte = true;
                 StampaImmaginiParagrafo(198);
                 vantor::StampaSaltoPagina();
@@ -132,13 +132,13 @@ void ScriviRelazione()
             // The annex closes with the soil factors of the foundation beams
             // and rafts and the global sliding and overturning.
             if (ParagrafoSelezionato(156, true)) {
-                if (StampaFattoriPortanzaTraviPlatee(M())) {
+                if (StampaFattoriPortanzaTraviPlatee(ModelloRel())) {
                     vantor::StampaSaltoPagina();
                     fondazioniScritte = true;
                 }
                 const auto& varie = checkdata::PreferenzeVerifiche().Varie;
                 if (varie.Scorrimento_Esegui || varie.Ribaltamento_Esegui) {
-                    StampaEquilibrioGlobaleFondazioni(M(), 156);
+                    StampaEquilibrioGlobaleFondazioni(ModelloRel(), 156);
                     fondazioniScritte = true;
                 }
                 // A heading over nothing would read as an annex of checks
@@ -161,13 +161,13 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(252);
             }
             if (ParagrafoSelezionato(253, true)) {
-                StampaAsteGenericheCondizioni(M());
+                StampaAsteGenericheCondizioni(ModelloRel());
                 StampaImmaginiParagrafo(253);
                 vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(254, true)) {
                 Stato("Risultati aste generiche - Inviluppi...");
-                StampaAsteGenericheInviluppi(M());
+                StampaAsteGenericheInviluppi(ModelloRel());
                 StampaImmaginiParagrafo(254);
                 vantor::StampaSaltoPagina();
             }
@@ -184,18 +184,18 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(id);
                 vantor::StampaSaltoPagina();
             };
-            allegato(338, " (Verifica a Martellamento)...", [] { StampaAllegatoMartellamento(M()); });
+            allegato(338, " (Verifica a Martellamento)...", [] { StampaAllegatoMartellamento(ModelloRel()); });
             allegato(1079, " (Scheda Sintetica NTC)...",
-                     [] { StampaAllegatoSchedaSinteticaNTC(M(), *EditorMaterialiRel); });
+                     [] { StampaAllegatoSchedaSinteticaNTC(ModelloRel(), *EditorMaterialiRel); });
             allegato(1080, " (Regolarità in pianta)...", [] {
                 const auto& varie = checkdata::PreferenzeVerifiche().Varie;
                 StampaAllegatoRegolaritaStrutturale(varie.ControlloRegolatita_StimaTipologia,
                                                     varie.ControlloRegolatita_EffettoImperfezioni,
-                                                    varie.CalcolaCoeffTeta, M());
+                                                    varie.CalcolaCoeffTeta, ModelloRel());
             });
-            allegato(1081, " (Verifiche Tamponamenti)...", [] { StampaAllegatoTamponamenti(M()); });
-            allegato(1778, " (Pericolosità sismica di base)...", [] { StampaAllegatoPericolositaSismica(M()); });
-            allegato(1784, " (Frecce Travi PREM)...", [] { StampaAllegatoFrecceTraviPrefabbricate(M()); });
+            allegato(1081, " (Verifiche Tamponamenti)...", [] { StampaAllegatoTamponamenti(ModelloRel()); });
+            allegato(1778, " (Pericolosità sismica di base)...", [] { StampaAllegatoPericolositaSismica(ModelloRel()); });
+            allegato(1784, " (Frecce Travi PREM)...", [] { StampaAllegatoFrecceTraviPrefabbricate(ModelloRel()); });
             if (ParagrafoSelezionato(1779, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
@@ -210,7 +210,7 @@ void ScriviRelazione()
                     {1783, StampaAllegatoArmaturePlatee}};
                 for (const auto& [id, scrivi] : tabelle)
                     if (ParagrafoSelezionato(id, true)) {
-                        scrivi(M());
+                        scrivi(ModelloRel());
                         StampaImmaginiParagrafo(id);
                         vantor::StampaSaltoPagina();
                     }
@@ -218,8 +218,8 @@ void ScriviRelazione()
         }
         // The prescriptions close the element chapters, whichever were ticked.
         if (r.id == 157 && ContatoreTeoriaRelazione > 0 && !RelazioneInterrotta()) {
-            StampaPrescrizioneTamponamentiIrregolari(M());
-            if (ControlloDuttilitaDovuto(M()))
+            StampaPrescrizioneTamponamentiIrregolari(ModelloRel());
+            if (ControlloDuttilitaDovuto(ModelloRel()))
                 StampaControlloDuttilita();
         }
     }

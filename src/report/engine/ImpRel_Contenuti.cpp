@@ -16,7 +16,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "report/engine/UStatoRelazione.h"
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/engine/URelazioneRinforziPGA.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/input/URelazione_Input.h"

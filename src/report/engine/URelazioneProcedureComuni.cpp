@@ -4,7 +4,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 
 #include <algorithm>
 #include <cstdarg>

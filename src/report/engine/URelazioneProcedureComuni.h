@@ -327,4 +327,16 @@ std::vector<double> ModiBucklingRel();
 void StampaTeoriaBuckling();
 void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
 
+// ---------------------------------------------------------------------------
+// Foundations of the model
+
+// The plinths the model places (every fixed line and storey): direct
+// footings, caps on bored piles, caps on any piles (micropiles included).
+// The tree offers the annex from them when the check records hold none,
+// so that the chapters say why nothing is printed.
+struct TPlintiModelloRel {
+    bool Diretti = false, PaliTrivellati = false, Pali = false;
+};
+TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m);
+
 } // namespace report

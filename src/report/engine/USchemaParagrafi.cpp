@@ -13,7 +13,6 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/annexes/URelazione_AllegatiFondazioni.h"
 
 namespace fs = std::filesystem;
 

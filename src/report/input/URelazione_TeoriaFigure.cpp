@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Teoria.h"
 
 namespace v = vantor;
