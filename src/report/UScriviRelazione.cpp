@@ -1,6 +1,6 @@
 // The report driver: the ticked paragraphs in one fixed order, and the run
 // that writes the RTF file.
-#include "report/driver/UScriviRelazione.h"
+#include "report/UScriviRelazione.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The paragraph registry: the writer of each paragraph of the main report in
 // writing order, and the tick tree the settings window shows.
-#include "report/driver/URegistroParagrafi.h"
+#include "report/URegistroParagrafi.h"
 
 #include <algorithm>
 #include <set>

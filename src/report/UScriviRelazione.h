@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "report/driver/URegistroParagrafi.h"
+#include "report/URegistroParagrafi.h"
 
 namespace report {
 
