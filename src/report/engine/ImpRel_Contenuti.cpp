@@ -18,8 +18,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneRinforziPGA.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/results/URelazione_Calcolo.h"
-#include "report/input/URelazione_Input.h"
+#include "report/engine/URelazioneDatiCalcolo.h"
 
 namespace fs = std::filesystem;
 

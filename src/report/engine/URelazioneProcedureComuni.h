@@ -322,10 +322,6 @@ bool BucklingDisponibile();
 // Critical multipliers of the buckling calculation, smallest first; EMovra
 // for a damaged file.
 std::vector<double> ModiBucklingRel();
-// The section on the critical load multiplier and the equivalent buckling
-// length, with the table of the modes of the calculation.
-void StampaTeoriaBuckling();
-void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
 
 // ---------------------------------------------------------------------------
 // Foundations of the model

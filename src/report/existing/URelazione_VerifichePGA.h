@@ -11,15 +11,9 @@
 #include <string>
 #include <vector>
 
+// The model, column and span types come declared with the strengthening
+// the chord rotations took into account.
 #include "report/engine/URelazioneRinforziPGA.h"
-
-namespace nubrel {
-class TInputMovra;
-}
-namespace checkdata {
-struct TColonna;
-struct TCampata;
-}
 
 namespace report {
 

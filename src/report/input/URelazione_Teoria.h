@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vantor/Grafica.h"
 
@@ -147,5 +148,10 @@ void StampaPrescrizionePareteNonDissipative();
 // The ductility note is due for Eurocode and 2018 designs of new buildings
 // below use class IV, once an element chapter was written.
 bool ControlloDuttilitaDovuto(const nubrel::TInputMovra& modello);
+
+// The section on the critical load multiplier and the equivalent buckling
+// length, with the table of the modes of the calculation.
+void StampaTeoriaBuckling();
+void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
 
 } // namespace report

@@ -17,6 +17,7 @@
 
 #include "platform/corlin/Sef_variabili.h"
 #include "report/engine/UDatiValidazione.h"
+#include "report/engine/URelazioneDatiCalcolo.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -142,10 +143,6 @@ extern std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
 extern std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
 extern TStatiLimite StatiLimiteRel;
 extern bool StatiLimiteLetti;
-// Master nodes of the solved model (entry 0 unused).
-extern corlin::TVetSefPunto3D NodiMasterRelazione;
-// Takes the master coordinates of a solver input (none without one).
-void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef);
 // The list of beams strengthened by concrete enlargement was written in
 // this document; cleared at the end of every run.
 extern bool COSstampata;
@@ -253,8 +250,6 @@ void TensioniTerrenoTraviFondazione(const nubrel::TInputMovra& modello, corlin::
 void TensioniTerrenoPiastreFondazione(const nubrel::TInputMovra& modello, corlin::TPreparaDatiInviluppo& inviluppo,
                                       const std::function<void(double)>& progresso, int insieme, TMatTensTer& matrice);
 
-// Some plate of the solved model rests on soil (a raft on elastic soil).
-bool PiastreSuSuolo();
 
 // The soil-pressure step of a report run: empties the four matrices and,
 // when a soil-pressure paragraph (103, 1018, 2014) is ticked and the

@@ -23,7 +23,6 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
-#include "report/existing/URelazione_VerifichePGA.h"
 #include "report/walls/URelazione_VerifichePareteCA.h"
 #include "report/walls/URelazione_VerifichePareti.h"
 #include "report/members/URelazione_Verifiche_Interno.h"

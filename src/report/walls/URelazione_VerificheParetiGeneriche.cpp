@@ -15,7 +15,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/existing/URelazione_ParetiGenerichePGA.h"
+#include "report/walls/URelazione_ParetiGenerichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/existing/URelazione_VerifichePGA.h"
 #include "report/walls/URelazione_VerifichePareti.h"
