@@ -28,7 +28,6 @@
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Teoria.h"
 #include "report/input/URelazione_Input.h"
 #include "report/input/URelazione_Intro.h"
 #include "support/disco_pieno.h"

@@ -131,11 +131,6 @@ vantor::TBitmap Image30();
 vantor::TBitmap Image31();
 vantor::TBitmap Image32();
 
-// Buckling section: the non-trivial solutions (inline), the geometric
-// stiffness of a beam element, the equivalent buckling length.
-vantor::TBitmap Image34();
-vantor::TBitmap Image35();
-vantor::TBitmap Image36();
 
 // A picture of the theory on a line of its own (alignment code 2: centred).
 void StampaFiguraImmagine(const vantor::TBitmap& immagine, int allineamento);
@@ -149,9 +144,5 @@ void StampaPrescrizionePareteNonDissipative();
 // below use class IV, once an element chapter was written.
 bool ControlloDuttilitaDovuto(const nubrel::TInputMovra& modello);
 
-// The section on the critical load multiplier and the equivalent buckling
-// length, with the table of the modes of the calculation.
-void StampaTeoriaBuckling();
-void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
 
 } // namespace report

@@ -26,7 +26,6 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
 namespace v = vantor;

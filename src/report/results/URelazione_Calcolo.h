@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Grafica.h"
 #include "report/engine/UDatiValidazione.h"
 #include "report/engine/URelazioneDatiCalcolo.h"
 
@@ -269,5 +270,15 @@ void StampaTensioniTerrenoSismiche(const nubrel::TInputMovra& modello, bool tabe
 void StampaTensioniTerrenoStatiche(const nubrel::TInputMovra& modello, bool tabelle, const std::string& idx);
 // The paragraph of one limit-state set (the driver's rows 103, 1018, 2014).
 void StampaParagrafoTensioniTerreno(int insieme, const nubrel::TInputMovra& modello);
+
+// The section on the critical load multiplier and the equivalent buckling
+// length, with the table of the modes of the calculation.
+void StampaTeoriaBuckling();
+void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
+// Buckling section: the non-trivial solutions (inline), the geometric
+// stiffness of a beam element, the equivalent buckling length.
+vantor::TBitmap Image34();
+vantor::TBitmap Image35();
+vantor::TBitmap Image36();
 
 } // namespace report

@@ -7,11 +7,18 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Teoria.h"
+#include "report/engine/URelazione_Disegno.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace v = vantor;
 
 namespace report {
+
+// The formulas of the section, at the height of the theory's formulas.
+v::TBitmap Image34() { return DisegnaFormula("x ≠ 0", 9); }
+v::TBitmap Image35() { return DisegnaFormula("K_G = ∫_L P · G^T · G dx", 14); }
+v::TBitmap Image36() { return DisegnaFormula("L_{eq} = π · \\sqrt{\\frac{E I}{α_{cr} · N_{sd}}}", 14); }
+
 void StampaTeoriaBuckling()
 {
     std::vector<double> modi;
