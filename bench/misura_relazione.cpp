@@ -38,7 +38,7 @@
 #include "platform/vantor/RtfModello.h"
 #include "platform/vantor/RtfScrittura.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 

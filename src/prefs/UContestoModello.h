@@ -1,7 +1,7 @@
 #pragma once
 // What the check-preference pages read of the model, taken from the model
 // component in one place.
-#include "prefs/UFramePrefVer.h"
+#include "prefs/UFramePrefVer_Modello.h"
 
 namespace nubrel {
 class TInputMovra;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "prefs/UFramePrefVer.h"
+#include "prefs/UFramePrefVer_Modello.h"
 
 // The address of a field or sub-record of the record, for the bindings of a
 // page. The record is packed: the bindings copy fields through it, never bind a

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "prefs/UFramePrefVer.h"
+#include "prefs/UFramePrefVer_Modello.h"
 
 using namespace prefs;
 

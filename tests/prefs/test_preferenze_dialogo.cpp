@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "platform/vantor/Flussi.h"
-#include "prefs/UForm_Calcolo_Ampiezza_massima_fessura.h"
+#include "prefs/UForm_Calcolo_Ampiezza_massima_fessura_Modello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UContestoModello.h"
-#include "prefs/UFormPreferenzeVerifiche.h"
+#include "prefs/UFormPreferenzeVerifiche_Modello.h"
 
 using namespace prefs;
 namespace fs = std::filesystem;

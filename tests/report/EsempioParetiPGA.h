@@ -13,7 +13,7 @@
 
 #include "EsempioRelazione.h"
 #include "checks/esempio_calcolato.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 #include "platform/corlin/Pga_calcolo.h"

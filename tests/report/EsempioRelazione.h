@@ -13,7 +13,7 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "checks/esempio_calcolato.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace esempio_test {

@@ -41,7 +41,7 @@
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"

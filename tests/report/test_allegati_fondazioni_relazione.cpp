@@ -43,7 +43,7 @@
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
 #include "report/results/URelazione_Calcolo.h"

@@ -21,7 +21,7 @@
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"

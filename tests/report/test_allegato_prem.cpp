@@ -21,7 +21,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/annexes/URelazione_AllegatoPREM.h"
 #include "report/results/URelazione_Calcolo.h"
 

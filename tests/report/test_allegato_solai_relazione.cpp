@@ -33,7 +33,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/MappaImmagine.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

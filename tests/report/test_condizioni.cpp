@@ -20,7 +20,7 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/input/URelazione_Input.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "modules/neve/Calcoloazvento.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor2/Consolidamento.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/input/URelazione_Azioni.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "prefs/UCampiPiano.h"
 #include "report/input/URelazione_Materiali.h"
 

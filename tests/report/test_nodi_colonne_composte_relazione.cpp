@@ -35,7 +35,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -24,7 +24,7 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/engine/URelazioneProcedureComuni.h"

@@ -27,7 +27,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

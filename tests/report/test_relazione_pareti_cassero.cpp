@@ -25,7 +25,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -29,7 +29,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

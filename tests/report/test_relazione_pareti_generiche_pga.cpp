@@ -24,7 +24,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Pga_calcolo.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 
 namespace fs = std::filesystem;
 

@@ -34,7 +34,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -32,7 +32,7 @@
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/vantor/Formato.h"
 #include "report/members/URelazione_Verifiche.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -38,7 +38,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/existing/URelazione_VerifichePGA.h"
 

@@ -24,7 +24,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 

@@ -29,7 +29,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -23,7 +23,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 

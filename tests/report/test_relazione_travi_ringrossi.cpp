@@ -29,7 +29,7 @@
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
 #include "platform/nubrel/EsempioEdificio.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

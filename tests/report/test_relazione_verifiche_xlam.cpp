@@ -20,7 +20,7 @@
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 

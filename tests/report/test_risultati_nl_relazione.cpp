@@ -25,7 +25,7 @@
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_RisultatiNL.h"

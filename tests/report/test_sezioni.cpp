@@ -8,7 +8,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/RtfLettura.h"
 #include "report/EsempioRelazione.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Input.h"
 #include "report/input/URelazione_Teoria.h"
 

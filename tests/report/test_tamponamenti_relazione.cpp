@@ -25,7 +25,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Flussi.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Tamponamenti.h"
 

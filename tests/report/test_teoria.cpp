@@ -11,7 +11,7 @@
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Formato.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;

@@ -13,6 +13,7 @@
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "report/input/URelazione_Teoria.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -31,7 +31,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_VerificheAcciaioLegno.h"
 

@@ -24,7 +24,7 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/walls/URelazione_VerificheMuratura.h"
 #include "report/walls/URelazione_VerificheMuraturaArmata.h"

@@ -18,7 +18,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/nubrel/EsempioMuratura.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/walls/URelazione_VerifichePareti.h"
 #include "checks/esempio_calcolato.h"

@@ -36,7 +36,7 @@
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 

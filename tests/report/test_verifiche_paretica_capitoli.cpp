@@ -23,7 +23,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Formato.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/walls/URelazione_VerifichePareteCA.h"
 #include "platform/vantor/Rtfdoc.h"

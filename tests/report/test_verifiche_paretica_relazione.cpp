@@ -30,7 +30,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioPareti.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -39,7 +39,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_RisultatiPGA.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -32,7 +32,7 @@
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/esempio_calcolato.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"

@@ -28,7 +28,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/esempio_calcolato.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_VerificheTravi.h"

@@ -15,7 +15,7 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Intro.h"
 
 using namespace report;

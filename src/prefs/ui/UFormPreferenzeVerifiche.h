@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "prefs/UFormPreferenzeVerifiche.h"
+#include "prefs/UFormPreferenzeVerifiche_Modello.h"
 
 class QCheckBox;
 class QListWidget;

@@ -2,7 +2,7 @@
 // The small dialog behind the "Calcola valore da normativa" buttons.
 #include <QDialog>
 
-#include "prefs/UForm_Calcolo_Ampiezza_massima_fessura.h"
+#include "prefs/UForm_Calcolo_Ampiezza_massima_fessura_Modello.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "prefs/UFramePrefVer.h"
+#include "prefs/UFramePrefVer_Modello.h"
 
 class QTabWidget;
 class QTableWidget;

@@ -28,7 +28,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/input/URelazione_Input.h"

@@ -22,7 +22,7 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "prefs/UCampiPiano.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/results/URelazione_Risultati.h"
@@ -2177,28 +2177,6 @@ void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 }
 
 std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m) { return MotivoRecordPlintiFnd(m, nullptr); }
-
-TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m)
-{
-    TPlintiModelloRel r;
-    const int piani = std::max(0, static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani));
-    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
-        for (int s = 0; s <= piani; ++s) {
-            if (!m.Plinti.esisteElemento(f, s))
-                continue;
-            const int n = m.Plinti.getPlinto(f, s).Tipo;
-            if (n < 1 || n > m.EditorTipologiePlinti.numTipi())
-                continue;
-            const auto& t = m.EditorTipologiePlinti.getTipo(n);
-            if (t.Tipo == 1) {
-                r.Pali = true;
-                r.PaliTrivellati = r.PaliTrivellati || t.CategoriaPalo != vantor2::TTipologiaPlinti::Micropalo;
-            } else {
-                r.Diretti = true;
-            }
-        }
-    return r;
-}
 
 void StampaTitoloAllegatoPlintiPali()
 {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "report/engine/URelazioneProcedureComuni.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -34,14 +36,6 @@ void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 // file is not a whole number of records, or no record was checked.
 std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m);
 
-// The plinths the model places (every fixed line and storey): direct
-// footings, caps on bored piles, caps on any piles (micropiles included).
-// The tree offers the annex from them when the check records hold none,
-// so that the chapters say why nothing is printed.
-struct TPlintiModelloRel {
-    bool Diretti = false, PaliTrivellati = false, Pali = false;
-};
-TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m);
 
 // " Verifica Plinti." (paragraph 147 or 148, `id` the one ticked): the
 // design-action text, the geometry of the caps on piles and of the direct

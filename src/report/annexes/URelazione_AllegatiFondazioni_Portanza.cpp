@@ -23,7 +23,7 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/MappaImmagine.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/members/URelazione_Verifiche.h"

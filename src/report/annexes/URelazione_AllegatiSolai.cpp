@@ -24,7 +24,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Strutture_Categorie.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/input/URelazione_Input.h"
 #include "report/results/URelazione_Risultati.h"

@@ -15,7 +15,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/results/URelazione_Risultati_Interno.h"

@@ -10,9 +10,9 @@
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Strati.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 
 namespace fs = std::filesystem;
 

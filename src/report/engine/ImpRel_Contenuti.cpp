@@ -15,11 +15,10 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
-#include "report/engine/ImpRel.h"
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/engine/URelazioneRinforziPGA.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/results/URelazione_Calcolo.h"
-#include "report/input/URelazione_Input.h"
+#include "report/engine/URelazioneDatiCalcolo.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Grafica.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/ImpRel_Finestra.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 
@@ -47,20 +47,6 @@ TFileRisultati RilevaFileRisultati(const std::string& nomeFileTmp)
     r.Platee = c(".Platee");
     r.Tamponamenti = c(".Tamponamenti");
     return r;
-}
-
-std::string MotivoParagrafoNonScrivibile(int id)
-{
-    if (!ParagrafoRichiedeCalcolo(id))
-        return {};
-    if (!InputMovraRel)
-        return "nessun modello aperto";
-    const auto& st = InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Stati;
-    if (st.StatoCalcolo != 2)
-        return "il calcolo della struttura non è stato eseguito (o i suoi risultati non sono più validi)";
-    if (!CalcoloDisponibile())
-        return "i risultati del calcolo non sono disponibili: ripetere il calcolo";
-    return {};
 }
 
 // ---------------------------------------------------------------------------

@@ -1,10 +1,10 @@
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/URelazioneDatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/VisSpettri.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/engine/ImpRel.h"
-#include "report/results/URelazione_Calcolo.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/engine/URelazione_Disegno.h"
 
 #include <algorithm>
 #include <cstdarg>

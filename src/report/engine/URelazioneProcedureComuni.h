@@ -322,9 +322,17 @@ bool BucklingDisponibile();
 // Critical multipliers of the buckling calculation, smallest first; EMovra
 // for a damaged file.
 std::vector<double> ModiBucklingRel();
-// The section on the critical load multiplier and the equivalent buckling
-// length, with the table of the modes of the calculation.
-void StampaTeoriaBuckling();
-void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
+
+// ---------------------------------------------------------------------------
+// Foundations of the model
+
+// The plinths the model places (every fixed line and storey): direct
+// footings, caps on bored piles, caps on any piles (micropiles included).
+// The tree offers the annex from them when the check records hold none,
+// so that the chapters say why nothing is printed.
+struct TPlintiModelloRel {
+    bool Diretti = false, PaliTrivellati = false, Pali = false;
+};
+TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m);
 
 } // namespace report

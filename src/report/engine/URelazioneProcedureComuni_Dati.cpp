@@ -64,4 +64,26 @@ void MassimoSollecitazionePlinto(int tipoSchema, int tipoPilastro, int riga, con
         valore = std::max(valore, r[static_cast<std::size_t>(k)]);
 }
 
+TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m)
+{
+    TPlintiModelloRel r;
+    const int piani = std::max(0, static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani));
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int s = 0; s <= piani; ++s) {
+            if (!m.Plinti.esisteElemento(f, s))
+                continue;
+            const int n = m.Plinti.getPlinto(f, s).Tipo;
+            if (n < 1 || n > m.EditorTipologiePlinti.numTipi())
+                continue;
+            const auto& t = m.EditorTipologiePlinti.getTipo(n);
+            if (t.Tipo == 1) {
+                r.Pali = true;
+                r.PaliTrivellati = r.PaliTrivellati || t.CategoriaPalo != vantor2::TTipologiaPlinti::Micropalo;
+            } else {
+                r.Diretti = true;
+            }
+        }
+    return r;
+}
+
 } // namespace report

@@ -11,13 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace nubrel {
-class TInputMovra;
-}
-namespace checkdata {
-struct TColonna;
-struct TCampata;
-}
+// The model, column and span types come declared with the strengthening
+// the chord rotations took into account.
+#include "report/engine/URelazioneRinforziPGA.h"
 
 namespace report {
 
@@ -121,15 +117,6 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m);
 // The strengthened ductile columns (RC jacket, FRP wrap, steel jacket or
 // straps), with the kind of strengthening; the plain chapter leaves them out.
 void StampaCapacitaDeformazionePilastriRinforzati(int s, const nubrel::TInputMovra& m);
-// The strengthening the assessment's chord rotation of column `c` takes
-// into account: "Camicia in C.A.", "Fasciatura FRP", "Nastri in acciaio",
-// "Camicia in acciaio" (a jacket with a wrap: both, joined by " + "), ""
-// for none.
-std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
-// The strengthening the assessment's chord rotation of span `c` takes into
-// account: "Strisce FRP" for FRP strips at an end of its first member, ""
-// for none.
-std::string RinforzoTravePGARel(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
 // The chord rotations of the FRP-strengthened ductile spans of a family
 // (0 elevation, 1 foundation beams), with their strengthening; the plain
 // chapter leaves them out.

@@ -16,7 +16,7 @@
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/input/URelazione_Materiali.h"
@@ -1022,31 +1022,7 @@ std::string FiliAsta(const nubrel::TAstaMovra& a)
     return Format("%d, %d", {a.Filo1, a.Filo2});
 }
 
-// Record of user load condition j (from 1) among the last `n` of a list.
-template <class V>
-const typename V::value_type* RecordUtente(const V& lista, int n, int j)
-{
-    const long k = static_cast<long>(lista.size()) - 1 - n + j;
-    if (k < 1 || k >= static_cast<long>(lista.size()))
-        return nullptr;
-    return &lista[static_cast<std::size_t>(k)];
-}
-
 } // namespace
-
-bool NodoConCarichiConcentrati(const std::vector<corlin::TSefPunto3D>& forze, const std::vector<corlin::TSefPunto3D>& momenti,
-                               int numCondizioni)
-{
-    for (int j = 1; j <= numCondizioni; ++j) {
-        const auto* f = RecordUtente(forze, numCondizioni, j);
-        const auto* mm = RecordUtente(momenti, numCondizioni, j);
-        if (f && (std::abs(f->X) > 1 || std::abs(f->Y) > 1 || std::abs(f->Z) > 1))
-            return true;
-        if (mm && (std::abs(mm->X) > 100 || std::abs(mm->Y) > 100 || std::abs(mm->Z) > 100))
-            return true;
-    }
-    return false;
-}
 
 void StampaPretensionamentoAste(const TInputMovra& m)
 {
@@ -1117,8 +1093,8 @@ void StampaCarichiConcentratiNodi(const TInputMovra& m)
                      const std::vector<corlin::TSefPunto3D>& momenti) {
         for (int j = 1; j <= nAz; ++j) {
             const corlin::TSefPunto3D zero;
-            const auto* f = RecordUtente(forze, nAz, j);
-            const auto* mm = RecordUtente(momenti, nAz, j);
+            const auto* f = RecordUtenteCondizione(forze, nAz, j);
+            const auto* mm = RecordUtenteCondizione(momenti, nAz, j);
             const auto& F = f ? *f : zero;
             const auto& M = mm ? *mm : zero;
             if (!(std::abs(F.X) > 1 || std::abs(F.Y) > 1 || std::abs(F.Z) > 1 || std::abs(M.X) > 100 || std::abs(M.Y) > 100 ||

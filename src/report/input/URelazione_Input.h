@@ -10,6 +10,7 @@
 
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Grafica.h"
+#include "report/engine/URelazioneDatiCalcolo.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -130,9 +131,5 @@ void StampaPretensionamentoAste(const nubrel::TInputMovra& modello);
 // Concentrated forces and moments on the nodes and rigid blocks in the
 // user load conditions.
 void StampaCarichiConcentratiNodi(const nubrel::TInputMovra& modello);
-// A node's user-condition loads exceed 1 daN or 100 daNcm somewhere (the
-// last `numCondizioni` records of each list belong to the user conditions).
-bool NodoConCarichiConcentrati(const std::vector<corlin::TSefPunto3D>& forze,
-                               const std::vector<corlin::TSefPunto3D>& momenti, int numCondizioni);
 
 } // namespace report

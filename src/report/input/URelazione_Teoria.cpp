@@ -12,9 +12,9 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 
 namespace v = vantor;
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vantor/Grafica.h"
 
@@ -130,11 +131,6 @@ vantor::TBitmap Image30();
 vantor::TBitmap Image31();
 vantor::TBitmap Image32();
 
-// Buckling section: the non-trivial solutions (inline), the geometric
-// stiffness of a beam element, the equivalent buckling length.
-vantor::TBitmap Image34();
-vantor::TBitmap Image35();
-vantor::TBitmap Image36();
 
 // A picture of the theory on a line of its own (alignment code 2: centred).
 void StampaFiguraImmagine(const vantor::TBitmap& immagine, int allineamento);
@@ -147,5 +143,6 @@ void StampaPrescrizionePareteNonDissipative();
 // The ductility note is due for Eurocode and 2018 designs of new buildings
 // below use class IV, once an element chapter was written.
 bool ControlloDuttilitaDovuto(const nubrel::TInputMovra& modello);
+
 
 } // namespace report

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Teoria.h"
 
 namespace v = vantor;
@@ -342,8 +342,5 @@ v::TBitmap Image32() { return FormulaFig("V_{bw,Rd} = \\frac{χ_w · f_{yw} · h
 // Buckling
 
 // The non-trivial solutions, inline in a sentence of the body text.
-v::TBitmap Image34() { return DisegnaFormula("x ≠ 0", 9); }
-v::TBitmap Image35() { return FormulaFig("K_G = ∫_L P · G^T · G dx"); }
-v::TBitmap Image36() { return FormulaFig("L_{eq} = π · \\sqrt{\\frac{E I}{α_{cr} · N_{sd}}}"); }
 
 } // namespace report

@@ -11,7 +11,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/members/URelazione_Verifiche.h"

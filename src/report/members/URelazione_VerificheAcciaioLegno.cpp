@@ -18,7 +18,8 @@
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_Verifiche.h"
 

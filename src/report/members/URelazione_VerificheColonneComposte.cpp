@@ -19,7 +19,7 @@
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_VerificheNodi.h"

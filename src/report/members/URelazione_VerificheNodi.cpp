@@ -13,7 +13,7 @@
 #include "platform/quarnet/Tervo_relazione.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/members/URelazione_Verifiche.h"

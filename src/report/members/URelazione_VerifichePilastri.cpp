@@ -14,7 +14,7 @@
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/members/URelazione_Verifiche.h"

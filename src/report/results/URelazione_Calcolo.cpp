@@ -23,7 +23,8 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 
 namespace fs = std::filesystem;
@@ -452,7 +453,6 @@ std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
 std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
 TStatiLimite StatiLimiteRel;
 bool StatiLimiteLetti = false;
-corlin::TVetSefPunto3D NodiMasterRelazione;
 bool COSstampata = false;
 std::vector<TFileCalcoloNonUsabile> FileCalcoloNonUsabili;
 
@@ -487,19 +487,6 @@ void ChiudiCalcoliRelazione()
     // keeps them.
     ImpostaNodiMasterRelazione(SefInputRel.get());
     FileCalcoloNonUsabili.clear();
-}
-
-void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef)
-{
-    NodiMasterRelazione.clear();
-    if (sef == nullptr)
-        return;
-    const int n = std::clamp(sef->NumMaster, 0, std::max(0, static_cast<int>(sef->Master.size()) - 1));
-    NodiMasterRelazione.assign(static_cast<std::size_t>(n) + 1, corlin::TSefPunto3D{});
-    for (int k = 1; k <= n; ++k) {
-        const auto& M = sef->Master[static_cast<std::size_t>(k)];
-        NodiMasterRelazione[static_cast<std::size_t>(k)] = {M.X, M.Y, M.Z};
-    }
 }
 
 void ApriCalcoliRelazione()
@@ -1222,15 +1209,6 @@ void TensioniTerrenoPiastreFondazione(const TInputMovra&, corlin::TPreparaDatiIn
         if (progresso)
             progresso(static_cast<double>(p) / np);
     }
-}
-
-bool PiastreSuSuolo()
-{
-    const corlin::TSefInput* sef = DatiSefRelazione();
-    if (!sef)
-        return false;
-    return std::any_of(sef->Piastre.begin() + (sef->Piastre.empty() ? 0 : 1), sef->Piastre.end(),
-                       [](const corlin::TSefPiastra& p) { return p.Terreno >= 1; });
 }
 
 void CalcolaTensioniTerreno(const std::function<void(const std::string&, int)>& progresso)

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Grafica.h"
 #include "report/engine/UDatiValidazione.h"
+#include "report/engine/URelazioneDatiCalcolo.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -142,10 +144,6 @@ extern std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
 extern std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
 extern TStatiLimite StatiLimiteRel;
 extern bool StatiLimiteLetti;
-// Master nodes of the solved model (entry 0 unused).
-extern corlin::TVetSefPunto3D NodiMasterRelazione;
-// Takes the master coordinates of a solver input (none without one).
-void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef);
 // The list of beams strengthened by concrete enlargement was written in
 // this document; cleared at the end of every run.
 extern bool COSstampata;
@@ -253,8 +251,6 @@ void TensioniTerrenoTraviFondazione(const nubrel::TInputMovra& modello, corlin::
 void TensioniTerrenoPiastreFondazione(const nubrel::TInputMovra& modello, corlin::TPreparaDatiInviluppo& inviluppo,
                                       const std::function<void(double)>& progresso, int insieme, TMatTensTer& matrice);
 
-// Some plate of the solved model rests on soil (a raft on elastic soil).
-bool PiastreSuSuolo();
 
 // The soil-pressure step of a report run: empties the four matrices and,
 // when a soil-pressure paragraph (103, 1018, 2014) is ticked and the
@@ -274,5 +270,15 @@ void StampaTensioniTerrenoSismiche(const nubrel::TInputMovra& modello, bool tabe
 void StampaTensioniTerrenoStatiche(const nubrel::TInputMovra& modello, bool tabelle, const std::string& idx);
 // The paragraph of one limit-state set (the driver's rows 103, 1018, 2014).
 void StampaParagrafoTensioniTerreno(int insieme, const nubrel::TInputMovra& modello);
+
+// The section on the critical load multiplier and the equivalent buckling
+// length, with the table of the modes of the calculation.
+void StampaTeoriaBuckling();
+void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
+// Buckling section: the non-trivial solutions (inline), the geometric
+// stiffness of a beam element, the equivalent buckling length.
+vantor::TBitmap Image34();
+vantor::TBitmap Image35();
+vantor::TBitmap Image36();
 
 } // namespace report

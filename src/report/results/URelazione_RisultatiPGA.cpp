@@ -18,6 +18,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"

@@ -13,7 +13,7 @@
 #include "modules/xelpa/Xelpa_utils.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_Verifiche.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "modules/neve/CarNeve_Main.h"
+#include "modules/neve/CarNeve_Modello.h"
 #include "modules/neve/Calcolocarneve.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"

@@ -23,7 +23,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Grafica.h"
 #include "platform/vantor/RtfLettura.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_Geotecnica.h"
 #include "report/ui/ImpRel.h"

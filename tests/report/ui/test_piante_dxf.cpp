@@ -20,7 +20,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Grafica.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/ImpRel_Finestra.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <array>
 
-#include "modules/neve/CarNeve_Main.h"
+#include "modules/neve/CarNeve_Modello.h"
 
 class QAction;
 class QButtonGroup;

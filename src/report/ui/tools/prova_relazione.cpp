@@ -22,7 +22,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Grafica.h"
 #include "platform/vantor2/Strati.h"
-#include "report/engine/ImpRel.h"
+#include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"
 #include "platform/kestra/Dxfreaderd_vd.h"

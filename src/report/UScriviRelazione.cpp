@@ -1,4 +1,6 @@
-#include "report/engine/ImpRel.h"
+// The report driver: the ticked paragraphs in one fixed order, and the run
+// that writes the RTF file.
+#include "report/UScriviRelazione.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,17 +34,9 @@ namespace fs = std::filesystem;
 
 namespace report {
 
-TPresenzeRelazione Presenze;
-TAlberoParagrafi AlberoParagrafi;
-std::array<int, 4001> NodiAlberoParagrafi{};
-std::function<void(const std::string&)> MostraStatoRelazione;
-std::function<void(int, int)> ProgressoRelazione;
-std::vector<TParagrafoSaltato> ParagrafiSaltati;
-
 namespace {
 
-int progressoValore = 0;
-int progressoMassimo = 0;
+nubrel::TInputMovra& ModelloRel() { return *InputMovraRel; }
 
 void Stato(const std::string& t)
 {
@@ -50,234 +44,9 @@ void Stato(const std::string& t)
         MostraStatoRelazione(t);
 }
 
-void Avanza()
-{
-    ++progressoValore;
-    if (ProgressoRelazione)
-        ProgressoRelazione(progressoValore, progressoMassimo);
-}
+void Avanza() { AvanzaProgressoRelazione(); }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Tree
-
-int TAlberoParagrafi::ItemAggiungi(const std::string& didascalia, int padre, bool spuntato, int id)
-{
-    voci_.push_back({id, didascalia, padre, spuntato});
-    return static_cast<int>(voci_.size());
-}
-
-bool TAlberoParagrafi::ItemSelezionato(int handle) const
-{
-    return handle >= 1 && handle <= static_cast<int>(voci_.size()) && voci_[static_cast<std::size_t>(handle - 1)].spuntato;
-}
-
-void TAlberoParagrafi::ImpostaSelezionato(int handle, bool v)
-{
-    if (handle >= 1 && handle <= static_cast<int>(voci_.size()))
-        voci_[static_cast<std::size_t>(handle - 1)].spuntato = v;
-}
-
-namespace {
-
-using TScrittore = std::function<void()>;
-
-struct TRigaDriver {
-    int id;
-    std::string stato;    // status text shown before the paragraph
-    TScrittore scrittore; // empty: the paragraph comes with a later subsystem
-    bool richiedeCalcolo = false;
-};
-
-int contatoreTeoria = 0;
-
-nubrel::TInputMovra& M() { return *InputMovraRel; }
-
-// The main report in writing order (the title page first).
-const std::vector<TRigaDriver>& RigheDriver()
-{
-    static const std::vector<TRigaDriver> righe = {
-        {2, "Intestazione...", [] { StampaFrontespizio(M(), 1); }},
-        {3, "Introduzione...", [] { StampaCapitoloIntroduzione(); }},
-        {4, "Premessa...", [] { StampaCapitoloPremessa(); }},
-        {5, "Cenni vari...", [] { StampaCenniCasaProduttrice(); }},
-        {6, "Descrizione dell'opera...", [] { StampaDescrizioneOpera(M()); }},
-        {7, "Riferimenti Legislativi...", [] { StampaRiferimentiLegislativi(M()); }},
-        {8, "Convenzioni e Unità di misura...", [] { StampaConvenzioniUnitaMisura(M()); }},
-        {9, "Descrizione Modello...", [] { StampaTitoloDescrizioneModello(); }},
-        {10, "Modello di calcolo...", [] { StampaModelloCalcolo(); }},
-        {11, "Tipo di calcolo...",
-         [] {
-             if (M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
-                 StampaTipoCalcoloNonLineare(M());
-             else
-                 StampaTipoCalcolo(M());
-         }},
-        {12, "Condizioni di carico...", [] { StampaCondizioniCarico(M()); }},
-        {13, "Verifica elementi...",
-         [] {
-             StampaTitoloProceduraVerifica();
-             if (M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
-                 StampaProceduraVerificaNonLineare(M());
-         }},
-        {14, "Elementi in C.A....",
-         [] {
-             StampaTeoriaElementiCA(M());
-             StampaPrescrizioneDiametroTravi();
-             ++contatoreTeoria;
-         }},
-        {1856, "Elementi CAM....", [] { StampaElementiCAM(); }},
-        {18, "Elementi in legno...", [] { StampaTeoriaElementiLegno(); ++contatoreTeoria; }},
-        {803, "", [] { StampaTeoriaElementiXlam(); }},
-        {19, "Elementi in acciaio...", [] { StampaTeoriaElementiAcciaio(M()); ++contatoreTeoria; }},
-        {1000, "Elementi in muratura...", [] { StampaTeoriaElementiMuratura(M()); ++contatoreTeoria; }},
-        {157, "Colonne composte acciaio - calcestruzzo...", [] { StampaTeoriaColonneComposte(); ++contatoreTeoria; }},
-        {22, "Dati...", [] { StampaCapitoloDati(); }},
-        {23, "Dati Generali...",
-         [] {
-             if (M().DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::Eurocodici)
-                 StampaDatiGeneraliEurocodice(M());
-             else
-                 StampaDatiGeneraliNTC(M());
-         }},
-        {24, "Caratteristiche Materiali...", [] { StampaCapitoloMateriali(M(), *EditorMaterialiRel); }},
-        {256, "Caratteristiche Colonne Stratigrafiche...", [] { StampaColonneStratigrafiche(M()); }},
-        {25, "Elenco Carichi...", [] { StampaTitoloElencoCarichi(); }},
-        {26, "Pesi propri solai...", [] { StampaPesiPropriG1(M(), false); }},
-        {27, "Carichi permanenti...", [] { StampaCarichiPermanentiG2(M(), false); }},
-        {28, "Carichi variabili...", [] { StampaCarichiVariabiliQ(M(), false); }},
-        {29, "Peso impalcati...", [] { StampaPesiImpalcati(M()); }, true},
-        {201, "Pressione Terreno Pareti...", [] { StampaPressioneTerrenoPareti(M()); }},
-        {1850, "Azione del Vento...", [] { StampaAzioneVento(M()); }},
-        {1851, "Carico della Neve...", [] { StampaCaricoNeve(M()); }},
-        {30, "Elenco sezioni trasversali...", [] { StampaElencoSezioniTrasversali(M()); }},
-        {521, "Elenco sezioni Xlam...", [] { StampaSezioniXlam(M(), *EditorMaterialiRel); }, true},
-        {1408, "Elenco e caratteristiche dei consolidamenti...", [] { StampaTitoloConsolidamenti(); }},
-        {1409, "Consolidamenti in elevazione...", [] { StampaConsolidamentiElevazione(M(), *EditorMaterialiRel); }},
-        {1400, "Consolidamenti in fondazione...", [] { StampaConsolidamentiFondazione(M(), *EditorMaterialiRel); }},
-        {31, "Geometria struttura...", [] { StampaTitoloGeometriaStruttura(); }},
-        {255, "Fili Fissi...", [] { StampaFiliFissi(M()); }},
-        {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
-        {33, "Caratteristiche Aste...",
-         [] {
-             StampaCaratteristicheAste(M());
-             if (M().DatiGenModello.StrutturaDatiGenerali.Opzioni.BielleTamponamenti != 0)
-                 StampaBielleTamponamenti();
-         }},
-        {280, "Caratteristiche Piastre...", [] { StampaCaratteristichePiastre(M(), *EditorMaterialiRel); }, true},
-        {34, "Carichi ripartiti....", [] { StampaCarichiDistribuitiAste(M()); }, true},
-        {250, "Carichi termici....", [] { StampaCarichiTermiciAste(M()); }, true},
-        {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
-        {35, "Carichi concentrati....", [] { StampaCarichiConcentratiNodi(M()); }, true},
-        // Soil pressures of the results, then of the assessment's SLC and SLD Res groups.
-        {103, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(0, M()); }, true},
-        {1018, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(8, M()); }, true},
-        {2014, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(1, M()); }, true},
-    };
-    return righe;
-}
-
-const TRigaDriver* Riga(int id)
-{
-    for (const auto& r : RigheDriver())
-        if (r.id == id)
-            return &r;
-    return nullptr;
-}
-
-} // namespace
-
-const std::vector<int>& OrdineParagrafi()
-{
-    static const std::vector<int> ordine = [] {
-        std::vector<int> v;
-        const auto& risultati = ParagrafiRisultati();
-        for (const auto& r : RigheDriver()) {
-            v.push_back(r.id);
-            // The results part follows the nodal loads; the damage and
-            // operational checks and the hazard annex come after the soil
-            // pressures.
-            if (r.id == 35)
-                for (int id : risultati)
-                    if (id != 142 && id != 2005 && id != 268 && id != 267 && id != 265 && id != 263 && id != 294 &&
-                        id != 458 && id != 1063 && id != 2007 && id != 1064 && id != 1073 && id != 1074 && id != 1075 &&
-                        id != 1076 && id != 150 && id != 1778)
-                        v.push_back(id);
-            // The member checks follow the soil pressures.
-            if (r.id == 2014) {
-                for (int id : ParagrafiVerifiche())
-                    v.push_back(id);
-                for (int id : {142, 2005, 268, 267, 265, 263, 294, 458, 1063, 2007, 1064, 1073, 1074, 1075, 1076, 150, 151, 152, 154, 155, 156, 147, 148, 198, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1784, 1779, 1780, 1781, 1782, 1783})
-                    v.push_back(id);
-            }
-        }
-        return v;
-    }();
-    return ordine;
-}
-
-bool EsisteScrittoreParagrafo(int id)
-{
-    const TRigaDriver* r = Riga(id);
-    if (r && r->scrittore)
-        return true;
-    if (ParagrafoVerificheConScrittore(id, InputMovraRel))
-        return true;
-    if (id == 252 || id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784 ||
-        (id >= 1779 && id <= 1783) || ParagrafoAllegatoSolaiConScrittore(id))
-        return true;
-    // The foundation annex and its plinth and pile chapters.
-    if (id == 156 || id == 147 || id == 148 || id == 198)
-        return true;
-    return ParagrafoRisultatiConScrittore(id, InputMovraRel);
-}
-
-bool ParagrafoRichiedeCalcolo(int id)
-{
-    const TRigaDriver* r = Riga(id);
-    if (r)
-        return r->richiedeCalcolo;
-    // The annexes of the generic members' results and of the infill checks
-    // read the calculation too.
-    if (id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784)
-        return true;
-    if (id == 147 || id == 148 || id == 198)
-        return true;
-    return id != 150 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
-}
-
-void RipristinaAlberoParagrafi(bool relazioneMinima)
-{
-    for (int i = 1; i <= NumParagrafiMax; ++i)
-        ImpostazioniRelazione.SelezioneParagrafi[static_cast<std::size_t>(i)] = 1;
-    CostruisciAlberoParagrafi(relazioneMinima);
-    // The combination tables stay out of a fresh selection.
-    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[850], false);
-}
-
-bool ParagrafoSelezionato(int id, bool avanza)
-{
-    if (RelazioneInterrotta())
-        return false;
-    if (id < 1 || id > NumParagrafiMax)
-        return false;
-    const int h = NodiAlberoParagrafi[static_cast<std::size_t>(id)];
-    const bool s = h != 0 && AlberoParagrafi.ItemSelezionato(h);
-    if (s && avanza)
-        Avanza();
-    return s;
-}
-
-void SalvaSelezioneParagrafi()
-{
-    for (int id = 1; id <= NumParagrafiMax; ++id) {
-        const int h = NodiAlberoParagrafi[static_cast<std::size_t>(id)];
-        ImpostazioniRelazione.NodiParagrafi[static_cast<std::size_t>(id)] = h;
-        if (h != 0)
-            ImpostazioniRelazione.SelezioneParagrafi[static_cast<std::size_t>(id)] = AlberoParagrafi.ItemSelezionato(h) ? 1 : 0;
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Driver
@@ -308,15 +77,15 @@ void ScriviRelazione()
         throw vantor::EMovra("Nessun modello da descrivere nella relazione");
     Stato("Creazione Relazione in corso...");
     Avanza();
-    contatoreTeoria = 0;
+    ContatoreTeoriaRelazione = 0;
     const bool calcolo = CalcoloDisponibile();
     for (const auto& r : RigheDriver()) {
         ScriviRigaDriver(r, calcolo);
         if (r.id == 35 && !RelazioneInterrotta())
-            ScriviCapitoliRisultati(M());
+            ScriviCapitoliRisultati(ModelloRel());
         if (r.id == 2014 && !RelazioneInterrotta()) {
-            ScriviCapitoliVerifiche(M());
-            ScriviVerificheSpostamenti(M());
+            ScriviCapitoliVerifiche(ModelloRel());
+            ScriviVerificheSpostamenti(ModelloRel());
             // The annexes' chapter: its own paragraph when the tree offers
             // it, otherwise before the first annex written.
             bool titoloAllegati = false;
@@ -328,7 +97,7 @@ void ScriviRelazione()
             }
             // The annex of floors and balconies comes first of the lettered
             // annexes.
-            ScriviAllegatoSolaiBalconi(M(), [&] {
+            ScriviAllegatoSolaiBalconi(ModelloRel(), [&] {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
                 titoloAllegati = true;
@@ -348,14 +117,14 @@ void ScriviRelazione()
             }
             if (const bool tutte = ParagrafoSelezionato(148, true); tutte || ParagrafoSelezionato(147, true)) {
                 Stato("Verifica Plinti...");
-                StampaVerificaPlinti(M(), tutte ? 148 : 147);
+                StampaVerificaPlinti(ModelloRel(), tutte ? 148 : 147);
                 fondazioniScritte = true;
                 StampaImmaginiParagrafo(tutte ? 148 : 147);
                 vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(198, true)) {
                 Stato("Verifica Pali di fondazione...");
-                StampaVerificaPali(M());
+                StampaVerificaPali(ModelloRel());
                 fondazioniScritte = true;
                 StampaImmaginiParagrafo(198);
                 vantor::StampaSaltoPagina();
@@ -363,13 +132,13 @@ void ScriviRelazione()
             // The annex closes with the soil factors of the foundation beams
             // and rafts and the global sliding and overturning.
             if (ParagrafoSelezionato(156, true)) {
-                if (StampaFattoriPortanzaTraviPlatee(M())) {
+                if (StampaFattoriPortanzaTraviPlatee(ModelloRel())) {
                     vantor::StampaSaltoPagina();
                     fondazioniScritte = true;
                 }
                 const auto& varie = checkdata::PreferenzeVerifiche().Varie;
                 if (varie.Scorrimento_Esegui || varie.Ribaltamento_Esegui) {
-                    StampaEquilibrioGlobaleFondazioni(M(), 156);
+                    StampaEquilibrioGlobaleFondazioni(ModelloRel(), 156);
                     fondazioniScritte = true;
                 }
                 // A heading over nothing would read as an annex of checks
@@ -392,13 +161,13 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(252);
             }
             if (ParagrafoSelezionato(253, true)) {
-                StampaAsteGenericheCondizioni(M());
+                StampaAsteGenericheCondizioni(ModelloRel());
                 StampaImmaginiParagrafo(253);
                 vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(254, true)) {
                 Stato("Risultati aste generiche - Inviluppi...");
-                StampaAsteGenericheInviluppi(M());
+                StampaAsteGenericheInviluppi(ModelloRel());
                 StampaImmaginiParagrafo(254);
                 vantor::StampaSaltoPagina();
             }
@@ -415,18 +184,18 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(id);
                 vantor::StampaSaltoPagina();
             };
-            allegato(338, " (Verifica a Martellamento)...", [] { StampaAllegatoMartellamento(M()); });
+            allegato(338, " (Verifica a Martellamento)...", [] { StampaAllegatoMartellamento(ModelloRel()); });
             allegato(1079, " (Scheda Sintetica NTC)...",
-                     [] { StampaAllegatoSchedaSinteticaNTC(M(), *EditorMaterialiRel); });
+                     [] { StampaAllegatoSchedaSinteticaNTC(ModelloRel(), *EditorMaterialiRel); });
             allegato(1080, " (Regolarità in pianta)...", [] {
                 const auto& varie = checkdata::PreferenzeVerifiche().Varie;
                 StampaAllegatoRegolaritaStrutturale(varie.ControlloRegolatita_StimaTipologia,
                                                     varie.ControlloRegolatita_EffettoImperfezioni,
-                                                    varie.CalcolaCoeffTeta, M());
+                                                    varie.CalcolaCoeffTeta, ModelloRel());
             });
-            allegato(1081, " (Verifiche Tamponamenti)...", [] { StampaAllegatoTamponamenti(M()); });
-            allegato(1778, " (Pericolosità sismica di base)...", [] { StampaAllegatoPericolositaSismica(M()); });
-            allegato(1784, " (Frecce Travi PREM)...", [] { StampaAllegatoFrecceTraviPrefabbricate(M()); });
+            allegato(1081, " (Verifiche Tamponamenti)...", [] { StampaAllegatoTamponamenti(ModelloRel()); });
+            allegato(1778, " (Pericolosità sismica di base)...", [] { StampaAllegatoPericolositaSismica(ModelloRel()); });
+            allegato(1784, " (Frecce Travi PREM)...", [] { StampaAllegatoFrecceTraviPrefabbricate(ModelloRel()); });
             if (ParagrafoSelezionato(1779, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
@@ -441,16 +210,16 @@ void ScriviRelazione()
                     {1783, StampaAllegatoArmaturePlatee}};
                 for (const auto& [id, scrivi] : tabelle)
                     if (ParagrafoSelezionato(id, true)) {
-                        scrivi(M());
+                        scrivi(ModelloRel());
                         StampaImmaginiParagrafo(id);
                         vantor::StampaSaltoPagina();
                     }
             }
         }
         // The prescriptions close the element chapters, whichever were ticked.
-        if (r.id == 157 && contatoreTeoria > 0 && !RelazioneInterrotta()) {
-            StampaPrescrizioneTamponamentiIrregolari(M());
-            if (ControlloDuttilitaDovuto(M()))
+        if (r.id == 157 && ContatoreTeoriaRelazione > 0 && !RelazioneInterrotta()) {
+            StampaPrescrizioneTamponamentiIrregolari(ModelloRel());
+            if (ControlloDuttilitaDovuto(ModelloRel()))
                 StampaControlloDuttilita();
         }
     }
@@ -520,13 +289,13 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         if (!testo.empty())
             Stato(testo + " (" + std::to_string(percento) + "%)");
     });
-    progressoValore = 0;
-    progressoMassimo = 0;
+    ProgressoRelazioneValore = 0;
+    ProgressoRelazioneMassimo = 0;
     for (int id = 1; id <= NumParagrafiMax; ++id)
         if (ParagrafoSelezionato(id, false))
-            ++progressoMassimo;
+            ++ProgressoRelazioneMassimo;
     if (ProgressoRelazione)
-        ProgressoRelazione(0, progressoMassimo);
+        ProgressoRelazione(0, ProgressoRelazioneMassimo);
 
     const auto& imp = ImpostazioniRelazione;
     // The new report is written beside the old one and takes its name only
@@ -557,7 +326,7 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         vantor::StampaInitVar(primoCapitolo - 1);
         ScriviRelazione();
         if (ProgressoRelazione)
-            ProgressoRelazione(progressoMassimo, progressoMassimo);
+            ProgressoRelazione(ProgressoRelazioneMassimo, ProgressoRelazioneMassimo);
         vantor::Rtf_CloseDoc(false, false, nullptr, true);
     } catch (...) {
         // The document is closed on the way out; what it holds is not a report.

@@ -1,4 +1,4 @@
-#include "modules/neve/CarNeve_Main.h"
+#include "modules/neve/CarNeve_Modello.h"
 
 #include <algorithm>
 #include <cmath>

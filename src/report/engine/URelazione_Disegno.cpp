@@ -1,4 +1,4 @@
-#include "report/input/URelazione_Disegno.h"
+#include "report/engine/URelazione_Disegno.h"
 
 #include <algorithm>
 #include <array>

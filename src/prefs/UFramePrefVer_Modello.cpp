@@ -1,4 +1,4 @@
-#include "prefs/UFramePrefVer.h"
+#include "prefs/UFramePrefVer_Modello.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "prefs/UForm_Calcolo_Ampiezza_massima_fessura.h"
+#include "prefs/UForm_Calcolo_Ampiezza_massima_fessura_Modello.h"
 
 namespace prefs {
 

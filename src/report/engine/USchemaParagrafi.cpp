@@ -1,7 +1,5 @@
-// The chapter tree: the outline of every paragraph of the report with the
-// condition under which the project offers it, and the tree the settings
-// window shows (only the paragraphs whose writer exists, and the headings
-// over them).
+// The outline of every paragraph of the report with the condition under
+// which the project offers it.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -12,9 +10,9 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "report/engine/ImpRel.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/annexes/URelazione_AllegatiFondazioni.h"
 
 namespace fs = std::filesystem;
 
@@ -682,19 +680,6 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
     return std::move(b.voci_);
 }
 
-const std::vector<int>& ParagrafiSenzaScrittore()
-{
-    static const std::vector<int> ids = [] {
-        std::vector<int> v;
-        std::set<int> visti;
-        for (const auto& p : SchemaParagrafi(true))
-            if (!EsisteScrittoreParagrafo(p.id) && visti.insert(p.id).second)
-                v.push_back(p.id);
-        return v;
-    }();
-    return ids;
-}
-
 std::string DidascaliaParagrafo(int id)
 {
     // The schema follows the model and the results in force: it is read at
@@ -703,51 +688,6 @@ std::string DidascaliaParagrafo(int id)
         if (p.id == id)
             return p.didascalia;
     return "Paragrafo " + std::to_string(id);
-}
-
-void CostruisciAlberoParagrafi(bool relazioneMinima)
-{
-    NodiAlberoParagrafi.fill(0);
-    if (InputMovraRel) {
-        const auto& d = InputMovraRel->DatiGenModello.StrutturaDatiGenerali;
-        RisultatiPresenti = (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && d.Stati.StatoCalcolo == 2) ||
-                            d.Stati.StatoVerifiche == 2;
-    }
-    AlberoParagrafi.Svuota();
-    if (InputMovraRel)
-        RilevaContenutiRelazione(*InputMovraRel);
-    const auto schema = SchemaParagrafi(false);
-    // An item is shown when its writer exists or when it heads one that is
-    // shown; the last item added for an id is the one that counts.
-    std::vector<bool> mostra(schema.size(), false);
-    std::map<int, std::size_t> ultimo;
-    for (std::size_t i = 0; i < schema.size(); ++i)
-        ultimo[schema[i].id] = i;
-    for (std::size_t i = schema.size(); i-- > 0;) {
-        if (ultimo[schema[i].id] != i)
-            continue;
-        if (EsisteScrittoreParagrafo(schema[i].id))
-            mostra[i] = true;
-        if (mostra[i] && schema[i].padre > 0) {
-            // Parents always come before their children in the outline.
-            const auto it = ultimo.find(schema[i].padre);
-            if (it != ultimo.end() && it->second < i)
-                mostra[it->second] = true;
-        }
-    }
-    for (std::size_t i = 0; i < schema.size(); ++i) {
-        if (!mostra[i])
-            continue;
-        const auto& v = schema[i];
-        const int padre = v.padre > 0 ? NodiAlberoParagrafi[static_cast<std::size_t>(v.padre)] : 0;
-        bool spunta = ImpostazioniRelazione.SelezioneParagrafi[static_cast<std::size_t>(v.id)] != 0;
-        if (v.minima && relazioneMinima)
-            spunta = false;
-        std::string didascalia = v.didascalia;
-        if (ParagrafoRichiedeCalcolo(v.id) && !CalcoloDisponibile())
-            didascalia += " (richiede il calcolo)";
-        NodiAlberoParagrafi[static_cast<std::size_t>(v.id)] = AlberoParagrafi.ItemAggiungi(didascalia, padre, spunta, v.id);
-    }
 }
 
 } // namespace report

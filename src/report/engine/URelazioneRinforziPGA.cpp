@@ -3,7 +3,7 @@
 // jacket of the section type, the FRP wrap, steel jacket or steel straps of
 // the column's first model member), so that the report names the kind next
 // to the figures the run wrote.
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/engine/URelazioneRinforziPGA.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,8 +1,11 @@
 #pragma once
-// The report road without its window: the content scan, the chapter tree
-// with its paragraph ids, the driver that writes the ticked paragraphs in
-// one fixed order, and the report run that writes the RTF file.
+// The report's shared document state: what the chapters read and write
+// besides the document itself. The presence flags of the content scan, the
+// tick tree of the settings window, the status and progress of a run, the
+// paragraphs left out, the result files found, the combinations printed per
+// limit state, the paragraph pictures and the geotechnical settings.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,7 +98,7 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& modello);
 bool EsistonoCarichiTermici(const nubrel::TInputMovra& modello);
 
 // ---------------------------------------------------------------------------
-// Chapter tree
+// Tick tree of the settings window
 
 struct TVoceAlbero {
     int id = 0;
@@ -122,49 +125,20 @@ private:
 extern TAlberoParagrafi AlberoParagrafi;
 extern std::array<int, 4001> NodiAlberoParagrafi; // [1..4000], 0 = no item
 
-// One paragraph of the report's outline: its id, the id of the paragraph
-// it belongs to (0 top level), its caption, and whether a minimal report
-// leaves it out.
-struct TVoceParagrafo {
-    int id = 0;
-    int padre = 0;
-    std::string didascalia;
-    bool minima = false;
-};
-// The outline in tree order with the paragraphs that apply to the open
-// project (the presence flags of the last scan); with `tutti`, every
-// paragraph of every branch whatever the project.
-std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti);
-// The paragraphs of the outline that have no writer yet, in outline order:
-// the tree never offers them.
-const std::vector<int>& ParagrafiSenzaScrittore();
-
-// The fixed order in which the driver writes the paragraphs: every id of
-// the main report in writing order.
-const std::vector<int>& OrdineParagrafi();
-// A writer exists for the paragraph (only those are offered in the tree).
-bool EsisteScrittoreParagrafo(int id);
-// The paragraph needs the results of a calculation.
-bool ParagrafoRichiedeCalcolo(int id);
-std::string DidascaliaParagrafo(int id);
-
-// Builds the tree from the content scan and the saved ticks of the settings
-// record; `relazioneMinima` is the "Relazione Minima" box.
-void CostruisciAlberoParagrafi(bool relazioneMinima = false);
-// Every saved tick set, then the tree rebuilt ("Valori di default").
-void RipristinaAlberoParagrafi(bool relazioneMinima = false);
 // False once a stop was asked; true when the paragraph's item exists and is
 // ticked. With `avanza`, a true answer advances the progress.
 bool ParagrafoSelezionato(int id, bool avanza);
-// Stores the tree ticks into the settings record, id by id.
-void SalvaSelezioneParagrafi();
 
 // ---------------------------------------------------------------------------
-// Driver and run
+// Status and left-out paragraphs of a run
 
 // Status line and progress of a run, installed by the window.
 extern std::function<void(const std::string&)> MostraStatoRelazione;
 extern std::function<void(int valore, int massimo)> ProgressoRelazione;
+// The progress of the run in course: steps done and to do.
+extern int ProgressoRelazioneValore, ProgressoRelazioneMassimo;
+// One step more, shown through ProgressoRelazione.
+void AvanzaProgressoRelazione();
 
 struct TParagrafoSaltato {
     int id = 0;
@@ -174,33 +148,6 @@ struct TParagrafoSaltato {
 
 // Paragraphs ticked but not written in the last run, with the reason.
 extern std::vector<TParagrafoSaltato> ParagrafiSaltati;
-
-// The driver: writes the ticked paragraphs into the open document.
-void ScriviRelazione();
-
-struct TEsitoRelazione {
-    bool scritto = false;   // the file holds the new report
-    bool interrotto = false;
-    std::filesystem::path file;
-    std::vector<TParagrafoSaltato> saltati;
-};
-
-// A whole run into `file`: settings of the record, first chapter number and
-// first page; the document is written beside the file and renamed over it
-// only when complete, so a failed run (a writer's error, a full disk, a
-// folder that cannot be written) leaves the earlier report as it was. Errors
-// reach the caller as EMovra with an Italian message.
-TEsitoRelazione CreaRelazioneSuFile(const std::filesystem::path& file, int primoCapitolo = 1, int primaPagina = 1);
-
-// Lines of the skipped-paragraph notice ("Paragrafi non scritti: ...").
-std::string DescriviParagrafiSaltati(const std::vector<TParagrafoSaltato>& saltati);
-
-// The closing chapter of a report that left ticked paragraphs out: their
-// titles and reasons, so that the document says what it lacks (the run
-// goes on to the document without stopping on a message). Nothing when
-// the list is empty.
-inline constexpr const char* TitoloParagrafiNonScritti = "Paragrafi non scritti";
-void StampaParagrafiNonScritti(const std::vector<TParagrafoSaltato>& saltati);
 
 // ---------------------------------------------------------------------------
 // Result files of the project the report can describe (working base name
@@ -217,9 +164,6 @@ struct TFileRisultati {
 extern TFileRisultati FileRisultatiPresenti;
 // Which check-result files exist beside `nomeFileTmp` (none for an empty name).
 TFileRisultati RilevaFileRisultati(const std::string& nomeFileTmp);
-// Why a paragraph that needs a calculation cannot be written now; empty
-// when it can.
-std::string MotivoParagrafoNonScrivibile(int id);
 
 // ---------------------------------------------------------------------------
 // Load-combination lists by limit state: which combinations of each set the

@@ -1,4 +1,4 @@
-#include "prefs/UFormPreferenzeVerifiche.h"
+#include "prefs/UFormPreferenzeVerifiche_Modello.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "prefs/UFramePrefVer.h"
+#include "prefs/UFramePrefVer_Modello.h"
 
 namespace prefs {
 
