@@ -115,7 +115,9 @@ void CicliStrati(const std::map<std::string, std::set<std::string>>& g, const st
             visita(v);
 }
 
-TStrati AnalizzaStrati(const fs::path& src)
+using TArchiAmmessi = std::set<std::pair<std::string, std::string>>;
+
+TStrati AnalizzaStrati(const fs::path& src, const TArchiAmmessi& ammessi = {})
 {
     TStrati s;
     std::map<std::string, std::string> cartellaDiLibreria; // movra_x -> folder
@@ -152,6 +154,14 @@ TStrati AnalizzaStrati(const fs::path& src)
     std::map<std::string, std::set<std::string>> grafoLib, grafoCartelle;
     for (const auto& [c, d] : s.cartelle)
         (d.sottocartella ? grafoCartelle : grafoLib)[c] = d.usa;
+    // A use the tree still owes, named with its folders: left out of the
+    // search for cycles, and reported once it is no longer declared, so
+    // that the list only shrinks.
+    for (const auto& [da, a] : ammessi) {
+        auto it = grafoCartelle.find(da);
+        if (it == grafoCartelle.end() || !it->second.erase(a))
+            s.violazioni.push_back("eccezione non più necessaria: " + da + " -> " + a);
+    }
 
     const std::regex inclusione(R"re(^\s*#\s*include\s*"([^"]+)")re");
     for (const auto& e : fs::recursive_directory_iterator(src)) {
@@ -185,6 +195,10 @@ TStrati AnalizzaStrati(const fs::path& src)
                 if (!s.cartelle[cDa.libreria].usa.count(cA.libreria))
                     s.violazioni.push_back(file + " include " + m[1].str() + ": la libreria " + cDa.libreria +
                                            " non dichiara " + cA.libreria);
+            } else if (cDa.sottocartella && !cA.sottocartella) {
+                // The library's own top (its driver) stands above its folders.
+                s.violazioni.push_back(file + " include " + m[1].str() + ": la cartella " + da +
+                                       " include la cima della sua libreria");
             } else if (cDa.sottocartella && cA.sottocartella && !cDa.usa.count(itA->first)) {
                 s.violazioni.push_back(file + " include " + m[1].str() + ": la cartella " + da + " non dichiara " +
                                        itA->first);
@@ -212,9 +226,22 @@ std::string ElencoStrati(const std::vector<std::string>& v)
 
 } // namespace
 
+// The report's check chapters still reach each other through their shared
+// table helpers (report/members/URelazione_Verifiche*), the PGA values of
+// the existing-building chapters and the sub-drivers of the members' and
+// results' chapters: the uses that close those cycles, until the helpers
+// move into the engine and the sub-drivers to the top of the report.
+const TArchiAmmessi ArchiDaSciogliere = {
+    {"report/results", "report/members"},
+    {"report/results", "report/existing"},
+    {"report/members", "report/walls"},
+    {"report/members", "report/existing"},
+    {"report/walls", "report/existing"},
+};
+
 TEST(StratiSorgenti, OgniInclusioneRestaNelleDipendenzeDichiarate)
 {
-    const TStrati s = AnalizzaStrati(fs::path(MOVRA_SOURCE_DIR) / "src");
+    const TStrati s = AnalizzaStrati(fs::path(MOVRA_SOURCE_DIR) / "src", ArchiDaSciogliere);
     EXPECT_GT(s.cartelle.size(), 30u);
     EXPECT_TRUE(s.violazioni.empty()) << s.violazioni.size() << " violazioni:\n" << ElencoStrati(s.violazioni);
 }
@@ -258,6 +285,14 @@ TEST(StratiSorgenti, TrovaInclusioniPiantateECicli)
         const TStrati s = AnalizzaStrati(src);
         ASSERT_EQ(s.violazioni.size(), 1u) << ElencoStrati(s.violazioni);
         EXPECT_NE(s.violazioni[0].find("ciclo di cartelle"), std::string::npos) << s.violazioni[0];
+    }
+    // A use named as still owed leaves the cycle out; one no longer
+    // declared is reported, so the list of such uses only shrinks.
+    EXPECT_TRUE(AnalizzaStrati(src, {{"alto/giu", "alto/su"}}).violazioni.empty());
+    {
+        const TStrati s = AnalizzaStrati(src, {{"alto/giu", "alto/su"}, {"alto/su", "altro"}});
+        ASSERT_EQ(s.violazioni.size(), 1u) << ElencoStrati(s.violazioni);
+        EXPECT_EQ(s.violazioni[0], "eccezione non più necessaria: alto/su -> altro");
     }
     fs::remove_all(radice);
 }
