@@ -59,14 +59,15 @@ inline std::vector<std::vector<std::string>> RigheDiCelle(const std::string& tes
 }
 
 // The report converted to PDF by LibreOffice headless; false with the
-// test skipped when LibreOffice is not installed.
+// test skipped when LibreOffice is not installed. The walls example's
+// report (about 50 MB of RTF) takes LibreOffice some three minutes.
 inline bool ConvertiRelazionePdf(const std::filesystem::path& rtf, bool& convertita)
 {
     convertita = false;
     if (std::system("command -v soffice >/dev/null 2>&1") != 0)
         return false;
     const std::filesystem::path cartella = rtf.parent_path();
-    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+    const std::string cmd = "HOME='" + cartella.string() + "' timeout 600 soffice -env:UserInstallation=file://" +
                             (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
                             cartella.string() + "' '" + rtf.string() + "' >'" + (cartella / "lo.log").string() +
                             "' 2>&1";
