@@ -110,9 +110,7 @@ std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovr
     }
     case TFamigliaVerifica::Pareti: {
         const auto p = checks::LeggiPareteRisultati(base, indice, &m);
-        const bool generica = p->FormaGenerica && !p->NewVer &&
-                              (p->Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 ||
-                               p->Re_Slu.Get<uint8_t>(0) == 0);
+        const bool generica = checks::PareteRisultatiGenerica(*p);
         if (p->Mater == checkdata::MatCA)
             return generica ? checks::RisultatiPareteGenericaCA(*p, n) : checks::RisultatiPareteCA(*p);
         if (p->Mater == checkdata::MatMuratura)

@@ -488,6 +488,12 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     return r;
 }
 
+bool PareteRisultatiGenerica(const checkdata::TParete& p)
+{
+    return p.FormaGenerica && !p.NewVer &&
+           (p.Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 || p.Re_Slu.Get<uint8_t>(0) == 0);
+}
+
 TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n)
 {
     TRisultatiElemento r;

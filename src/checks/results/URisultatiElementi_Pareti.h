@@ -62,6 +62,9 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
 
 // A wall of generic shape: its data and the codes of its plate design.
 TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n);
+// True when a wall's record is shown by the rows of the general-shape
+// check (its run filled the general block, or the regular one is empty).
+bool PareteRisultatiGenerica(const checkdata::TParete& p);
 
 // The horizontal section of pier section `sezione` (0 bottom, 1 top) of
 // piece `pezzo` as the checker laid its bars: rows of two bars across the

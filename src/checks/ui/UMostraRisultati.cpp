@@ -625,9 +625,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         case F::Pareti: {
             std::shared_ptr<const checkdata::TParete> p(checks::LeggiPareteRisultati(base, indice, &modello));
             TRighePareteFn righe = nullptr;
-            const bool generica = p->FormaGenerica && !p->NewVer &&
-                                  (p->Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 ||
-                                   p->Re_Slu.Get<uint8_t>(0) == 0);
+            const bool generica = checks::PareteRisultatiGenerica(*p);
             if (p->Mater == checkdata::MatCA && !generica) {
                 auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
                 MostraPareteCA(*w, std::const_pointer_cast<checkdata::TParete>(p), modello, base, indice, ospite,
