@@ -56,9 +56,21 @@ endfunction()
 
 # One GoogleTest program per test folder, every .cpp of the folder.
 #
-#   movra_test(<name> [QT] DEPS targets...)
+#   movra_test(<name> [QT] DEPS targets... [SLOW suites...] [PER_CASE suites...]
+#              [FIXTURE suite=fixture...] [FIXTURE_SETUP suite=fixture...])
+#
+# ctest gets one entry per suite (<name>.<suite>, run with --gtest_filter),
+# listed from the built program before each ctest run (cmake/MovraTestList.cmake),
+# so that the suites of one program run side by side; running the program
+# itself still runs all its tests in one process. Each entry has a test area
+# of its own (MOVRA_TEST_TMP in its environment), so that suites that name
+# the same working folder never meet. SLOW names the suites labelled "slow"
+# (all others "quick": `ctest -L quick` is the fast loop) and started first;
+# PER_CASE the suites split into one entry per case (a suite whose cases
+# alone would hold up the run); FIXTURE the ctest fixtures a suite's entries
+# need (FIXTURES_REQUIRED), FIXTURE_SETUP those they make (FIXTURES_SETUP).
 function(movra_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;SLOW;PER_CASE;FIXTURE;FIXTURE_SETUP" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _srcs)
     return()
@@ -70,9 +82,12 @@ function(movra_test name)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # The test area: the one ctest gives the entry, else the build tree's
+  # (a program run by hand). <filesystem>, which every user includes, brings
+  # std::getenv.
   target_compile_definitions(${name} PRIVATE
     MOVRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    MOVRA_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+    "MOVRA_TEST_TMP=(std::getenv(\"MOVRA_TEST_TMP\") ? std::getenv(\"MOVRA_TEST_TMP\") : \"${CMAKE_BINARY_DIR}/test-tmp\")")
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
@@ -80,8 +95,25 @@ function(movra_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVRA_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
-    TIMEOUT 1200)
+  set(_include "${CMAKE_CURRENT_BINARY_DIR}/${name}_entrate.cmake")
+  file(GENERATE OUTPUT "${_include}" CONTENT
+"# ctest reads this without the project's policies: its own, given back after.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+set(PROGRAMMA [==[${name}]==])
+set(ESEGUIBILE [==[$<TARGET_FILE:${name}>]==])
+set(ELENCO [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_elenco.cmake]==])
+set(SCRIPT_ELENCO [==[${CMAKE_SOURCE_DIR}/cmake/MovraTestList.cmake]==])
+set(CMAKE_PROGRAMMA [==[${CMAKE_COMMAND}]==])
+set(CARTELLA_PROVE [==[${CMAKE_BINARY_DIR}/test-tmp]==])
+set(AMBIENTE [==[QT_QPA_PLATFORM=offscreen;MOVRA_DATA_DIR=${CMAKE_SOURCE_DIR}/data]==])
+set(TIMEOUT 1200)
+set(LENTE [==[${ARG_SLOW}]==])
+set(PER_CASE [==[${ARG_PER_CASE}]==])
+set(FIXTURE [==[${ARG_FIXTURE}]==])
+set(FIXTURE_SETUP [==[${ARG_FIXTURE_SETUP}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/MovraTestList.cmake]==])
+cmake_policy(POP)
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
 endfunction()

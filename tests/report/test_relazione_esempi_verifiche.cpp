@@ -3,8 +3,11 @@
 // every paragraph of the tree ticked. The report is written, holds no
 // "nan"/"inf" figure and no heading over nothing, prints the columns'
 // bending factors of their records, and LibreOffice (an independent RTF
-// reader) turns it into a PDF. MOVRA_RELAZIONI_ESEMPI names a folder where
-// the RTF and PDF of each example are kept for paging.
+// reader) turns it into a PDF. The road runs once per build of this program
+// (a shared folder of the test area): the checks on the text and the
+// conversion, the slowest step, are suites of their own, which ctest runs
+// side by side. MOVRA_RELAZIONI_ESEMPI names a folder where the RTF and PDF
+// of each example are kept for paging.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -17,12 +20,14 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "EsempioRelazione.h"
 #include "RelazioneParagrafi.h"
 #include "app/UGestioneArchivi.h"
+#include "app/tools/URiepilogoEsempio.h"
 #include "app/URiepilogoVerifiche.h"
 #include "app/UValidazioneCalcolo.h"
 #include "calcrun/UCalcolo.h"
@@ -40,6 +45,7 @@
 #include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "support/cartella_condivisa.h"
 
 namespace fs = std::filesystem;
 
@@ -82,117 +88,146 @@ std::vector<std::vector<std::string>> RigheColonnaEsempioVer(const std::string& 
     return righe;
 }
 
-class RelazioneEsempiVerifiche : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override
-    {
-        static std::atomic<int> n{0};
-        radice = fs::path(MOVRA_TEST_TMP) /
-                 ("relazione-esempi-ver-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(radice);
-        for (const char* d : {"exe", "tmp", "prog"})
-            fs::create_directories(radice / d);
-        archivio = radice / "prog" / GetParam();
-        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / GetParam(), archivio);
-        auto d = std::make_unique<vantor::TDialoghiScriptati>();
-        dialoghi = d.get();
-        vecchi = vantor::InstallaDialoghi(std::move(d));
+// The example's road up to its report, once per build of this program:
+// opened, calculated and checked (the summary tool's road), its validation
+// and check summary written, then the report with every paragraph ticked.
+// The shared folder holds the working files, the report and its text read
+// back, and what the road ended with; the suites below only read it.
+struct TRelazioneEsempio {
+    fs::path Rtf;
+    std::string Base, Testo, Saltati;
+    bool VerificheEseguite = false, Scritta = false;
+    int Elementi = 0;
+    std::string MessaggioFinale;
+    std::vector<std::string> Messaggi;
+};
+
+void ScriviRighe(const fs::path& f, const std::vector<std::string>& righe)
+{
+    std::ofstream o(f, std::ios::binary);
+    for (const auto& r : righe) {
+        std::string t = r;
+        for (char& c : t)
+            if (c == '\n')
+                c = ' ';
+        o << t << "\n";
     }
-    void TearDown() override
-    {
+    if (!o.flush())
+        throw std::runtime_error("impossibile scrivere " + f.string());
+}
+
+std::vector<std::string> LeggiRighe(const fs::path& f)
+{
+    std::vector<std::string> r;
+    std::ifstream s(f, std::ios::binary);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
+void CalcolaRelazioneEsempio(const std::string& nome, const fs::path& dir)
+{
+    const fs::path rtf = dir / (fs::path(nome).stem().string() + ".rtf");
+    app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / nome, dir, [&](app::TProgettoVerificato& p) {
+        nubrel::TInputMovra& m = p.Modello;
+        // The check action's summary file and the model's check state as
+        // after a completed run (the report offers the check chapters only
+        // then); every example has failed elements.
+        report::TStatiLimite riepilogo;
+        riepilogo.InizializzaDati();
+        riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        app::EseguiValidazioneCalcolo(m, p.Calcolo, checkdata::PreferenzeVerifiche(), riepilogo);
+        app::CompilaRiepilogoVerifiche(m, p.Base, riepilogo);
+        riepilogo.ScriviFile(p.Base + ".Ovrum");
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+
+        report::ImpostaContestoRelazione(m, p.Calcolo.GetPSefInput(), p.Base, p.NomeArchivio);
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        report::StopRelazione = false;
+        report::CombinazioniStampate.clear();
+        report::StatoImmaginiParagrafi.fill(0);
+        for (const auto& v : report::AlberoParagrafi.Voci())
+            report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)],
+                                                       true);
+        const auto esito = report::CreaRelazioneSuFile(rtf);
+        report::ChiudiCalcoliRelazione();
         report::InputMovraRel = nullptr;
         report::SefInputRel.reset();
-        vantor::InstallaDialoghi(std::move(vecchi));
-        fs::remove_all(radice);
-    }
-    fs::path radice, archivio;
-    vantor::TDialoghiScriptati* dialoghi = nullptr;
-    std::unique_ptr<vantor::Dialoghi> vecchi;
-};
+        // The columns' check records (and the run's stamps) kept: the
+        // working folder goes with the archive manager.
+        const fs::path record = dir / "record";
+        fs::create_directories(record);
+        const std::string radice = fs::path(p.Base).filename().string();
+        for (const auto& f : fs::directory_iterator(fs::path(p.Base).parent_path())) {
+            const std::string n = f.path().filename().string();
+            if (n == radice + ".Colonne" || n.rfind(radice + ".Timbro", 0) == 0)
+                fs::copy_file(f.path(), record / n);
+        }
+        ScriviRighe(dir / "esito.txt", {p.VerificheEseguite ? "1" : "0", std::to_string(p.Elementi),
+                                        p.MessaggioFinale, esito.scritto ? "1" : "0", "record/" + radice});
+        std::ofstream(dir / "saltati.txt", std::ios::binary) << report::DescriviParagrafiSaltati(esito.saltati);
+        ScriviRighe(dir / "messaggi.txt", p.Messaggi());
+        if (esito.scritto)
+            std::ofstream(dir / "testo.txt", std::ios::binary) << TestoDocumentoRtf(rtf);
+    });
+}
+
+// The shared report of the example `nome`, made now when this build of the
+// program has none.
+TRelazioneEsempio RelazioneEsempio(const std::string& nome)
+{
+    const fs::path dir = prove::CartellaCondivisa("relazione-" + fs::path(nome).stem().string(),
+                                                  [&](const fs::path& d) { CalcolaRelazioneEsempio(nome, d); });
+    TRelazioneEsempio r;
+    const auto esito = LeggiRighe(dir / "esito.txt");
+    if (esito.size() != 5)
+        throw std::runtime_error("esito incompleto in " + dir.string());
+    r.VerificheEseguite = esito[0] == "1";
+    r.Elementi = std::stoi(esito[1]);
+    r.MessaggioFinale = esito[2];
+    r.Scritta = esito[3] == "1";
+    r.Base = (dir / esito[4]).string();
+    r.Rtf = dir / (fs::path(nome).stem().string() + ".rtf");
+    r.Saltati = LeggiTuttoEsempioVer(dir / "saltati.txt");
+    r.Testo = LeggiTuttoEsempioVer(dir / "testo.txt");
+    r.Messaggi = LeggiRighe(dir / "messaggi.txt");
+    return r;
+}
+
+std::string NomeCasoEsempio(const ::testing::TestParamInfo<const char*>& i)
+{
+    std::string s = fs::path(i.param).stem().string();
+    for (auto& c : s)
+        if (c == '_')
+            c = 'X';
+    return s;
+}
+
+class RelazioneEsempiVerifiche : public ::testing::TestWithParam<const char*> {};
+
+// The report converted by LibreOffice, an independent RTF reader.
+class RelazioneEsempiPdf : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
 
 TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
 {
     const std::string nome = GetParam();
-    app::TAmbienteArchivi amb;
-    amb.pathExe = (radice / "exe").string();
-    amb.cartellaTemp = (radice / "tmp").string();
-    amb.nomeProgramma = "movra";
-    amb.leggiRigaComando = false;
-    nubrel::TInputMovra m;
-    app::TGestioneArchivi archivi("mvq", "Movra", {}, {}, false, false, amb);
-    int esitoApertura = -1;
-    archivi.OnEventLeggeFiles = [&](bool) {
-        bool conv = false;
-        m.ApriFile(archivi.NomeFileTmp(), false, conv, esitoApertura);
-    };
-    archivi.SetNomeFile(archivio.string());
-    ASSERT_TRUE(archivi.ApriFile(false));
-    ASSERT_EQ(esitoApertura, 0);
-    const std::string base = archivi.NomeFileTmp();
-    // The program reads the archive's check preferences as soon as the
-    // archive is open, before any calculation or check run: every check and
-    // every report switch below follows them.
-    checkdata::LeggiPreferenzeVerifiche(m, base, true);
-    // The existing building by its linear assessment: the pushover run is
-    // the calculation tests' business.
-    if (nome == "esempio_esistente.mvq")
-        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
-    corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-    {
-        calcrun::TContestoCalcolo c(m, lin);
-        calcrun::TVistaCalcolo v;
-        calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.EseguiSenzaAttese();
-        ASSERT_TRUE(motore.riuscito);
-        guardia.Conferma();
+    TRelazioneEsempio r;
+    try {
+        r = RelazioneEsempio(nome);
+    } catch (const std::exception& e) {
+        FAIL() << nome << ": " << e.what();
     }
-    // The check action's road: validation, elements, the run, the summary
-    // file and the model's check state.
-    report::TStatiLimite riepilogo;
-    riepilogo.InizializzaDati();
-    riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
-    app::EseguiValidazioneCalcolo(m, lin, checkdata::PreferenzeVerifiche(), riepilogo);
-    checkdata::ImpostaNomeFileTmp(base);
-    // The global checks come before the member checks, as in the check
-    // action (there in their windows): regularity and storey drift.
-    checks::CalcolaControlliGlobali(m, lin, base, checkdata::PreferenzeVerifiche());
-    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
-    {
-        checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
-        mv.NumThread = 2;
-        ASSERT_TRUE(mv.Esegui(false)) << mv.MessaggioFinale;
-        EXPECT_GT(mv.Totali.Elementi, 0);
-        std::printf("%s: %d elementi, %d verificati, %d non verificati, %d falliti\n", nome.c_str(),
-                    mv.Totali.Elementi, mv.Totali.Verificati, mv.Totali.NonVerificati, mv.Totali.Falliti);
-        for (const auto& [f, c] : mv.PerFase)
-            std::printf("  fase %d: %d elementi, %d superati, %d falliti, %d non verificati\n", static_cast<int>(f),
-                        c.Elementi, c.Superati, c.Falliti, c.NonVerificati);
-    }
-    app::CompilaRiepilogoVerifiche(m, base, riepilogo);
-    riepilogo.ScriviFile(base + ".Ovrum");
-    // The model's check state as after a completed run (the report offers
-    // the check chapters only then); every example has failed elements.
-    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
-
-    report::ImpostaContestoRelazione(m, lin.GetPSefInput(), base, archivi.NomeArch());
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    report::CombinazioniStampate.clear();
-    report::StatoImmaginiParagrafi.fill(0);
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], true);
-    const fs::path rtf = radice / (fs::path(nome).stem().string() + ".rtf");
-    const auto esito = report::CreaRelazioneSuFile(rtf);
-    report::ChiudiCalcoliRelazione();
-    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
-    const std::string saltati = report::DescriviParagrafiSaltati(esito.saltati);
-    const std::string testo = TestoDocumentoRtf(rtf);
+    ASSERT_TRUE(r.VerificheEseguite) << r.MessaggioFinale;
+    EXPECT_GT(r.Elementi, 0);
+    ASSERT_TRUE(r.Scritta) << r.Saltati;
+    const std::string& base = r.Base;
+    const std::string& testo = r.Testo;
+    const fs::path& rtf = r.Rtf;
+    const std::string& saltati = r.Saltati;
     if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI")) {
         fs::create_directories(dove);
         fs::copy_file(rtf, fs::path(dove) / rtf.filename(), fs::copy_options::overwrite_existing);
@@ -242,7 +277,11 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     // section it holds and no empty second-direction row (which read
     // "0|0.00|NV").
     if (const auto k = testo.find(" Verifiche SLV - Flessione Composta"); k != std::string::npos) {
-        checkdata::ImpostaNomeFileTmp(base);
+        // The records read from a copy: the shared folder stays as made.
+        const fs::path copia = fs::path(MOVRA_TEST_TMP) / ("colonne-" + std::to_string(::getpid()));
+        fs::remove_all(copia);
+        fs::copy(fs::path(base).parent_path(), copia);
+        checkdata::ImpostaNomeFileTmp((copia / fs::path(base).filename()).string());
         checkdata::TColonna::FileApri(false);
         const int64_t n = checkdata::TColonna::FileSize();
         auto col = std::make_unique<checkdata::TColonna>();
@@ -309,25 +348,44 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     EXPECT_EQ(testo.find("\\par"), std::string::npos);
     EXPECT_EQ(testo.find("\\cell"), std::string::npos);
 
+    for (const auto& d : r.Messaggi)
+        ADD_FAILURE() << d;
+}
+
+TEST_P(RelazioneEsempiPdf, ConvertitaDaLibreOffice)
+{
+    const std::string nome = GetParam();
+    TRelazioneEsempio r;
+    try {
+        r = RelazioneEsempio(nome);
+    } catch (const std::exception& e) {
+        FAIL() << nome << ": " << e.what();
+    }
+    ASSERT_TRUE(r.Scritta) << r.Saltati;
+    // LibreOffice writes beside the copy, in this test's own area.
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("relazione-pdf-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    fs::create_directories(radice);
+    const fs::path rtf = radice / r.Rtf.filename();
+    fs::copy_file(r.Rtf, rtf);
     bool convertita = false;
     if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
         GTEST_SKIP() << "LibreOffice non installato";
     ASSERT_TRUE(convertita) << LeggiTuttoEsempioVer(radice / "lo.log");
     const fs::path pdf = radice / (rtf.stem().string() + ".pdf");
     EXPECT_EQ(LeggiTuttoEsempioVer(pdf).substr(0, 5), "%PDF-");
-    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI"))
+    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI")) {
+        fs::create_directories(dove);
         fs::copy_file(pdf, fs::path(dove) / pdf.filename(), fs::copy_options::overwrite_existing);
-    for (const auto& d : dialoghi->mostrati)
-        ADD_FAILURE() << d.testo;
+    }
+    fs::remove_all(radice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempiVerifiche,
                          ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
                                            "esempio_esistente.mvq"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             std::string s = fs::path(i.param).stem().string();
-                             for (auto& c : s)
-                                 if (c == '_')
-                                     c = 'X';
-                             return s;
-                         });
+                         NomeCasoEsempio);
+INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempiPdf,
+                         ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
+                                           "esempio_esistente.mvq"),
+                         NomeCasoEsempio);

@@ -215,6 +215,12 @@ std::string NumeroRiepilogo(double v)
 
 std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaLavoro)
 {
+    return RiepilogoEsempio(archivio, cartellaLavoro, nullptr);
+}
+
+std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaLavoro,
+                             const std::function<void(TProgettoVerificato&)>& poi)
+{
     if (!fs::is_regular_file(archivio))
         throw vantor::EMovra("Archivio \"" + archivio.string() + "\" non trovato.");
     for (const char* d : {"exe", "tmp", "prog"})
@@ -287,7 +293,7 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
                                                                         : std::to_string(k + 1),
                             r.Esito});
     };
-    mv.Esegui(false);
+    const bool eseguite = mv.Esegui(false);
 
     std::ostringstream s;
     s << "archivio | " << archivio.filename().string() << "\n";
@@ -317,6 +323,19 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
     }
     for (const auto& d : dialoghi->mostrati)
         s << "messaggio | " << SuUnaRiga(d.testo) << "\n";
+    if (poi) {
+        TProgettoVerificato p{m, lin, base, archivi.NomeArch()};
+        p.VerificheEseguite = eseguite;
+        p.MessaggioFinale = mv.MessaggioFinale;
+        p.Elementi = mv.Totali.Elementi;
+        p.Messaggi = [dialoghi] {
+            std::vector<std::string> t;
+            for (const auto& d : dialoghi->mostrati)
+                t.push_back(d.testo);
+            return t;
+        };
+        poi(p);
+    }
     return s.str();
 }
 

@@ -21,9 +21,36 @@
 //            [| <group>/<check> <factor>]...   (every factor row of the result rows, by its path)
 //   messaggio | <a message the run showed>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
+
+namespace corlin {
+class TDatiCalcoloSEF;
+}
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace app {
+
+// The checked project as the road leaves it, for a caller that goes on from
+// it (the report tests write its report): the opened model, its linear
+// calculation, the working base name of its files and the check run's end.
+struct TProgettoVerificato {
+    nubrel::TInputMovra& Modello;
+    corlin::TDatiCalcoloSEF& Calcolo;
+    std::string Base;
+    // The archive's name as the archive manager gives it.
+    std::string NomeArchivio;
+    // The check run ended (it may have found failed elements).
+    bool VerificheEseguite = false;
+    std::string MessaggioFinale;
+    int Elementi = 0;
+    // The texts of the messages shown so far (the road's, then the
+    // caller's own: they are never waited on).
+    std::function<std::vector<std::string>()> Messaggi;
+};
 
 // Runs the whole road on `archivio` inside `cartellaLavoro` (created; the
 // archive is copied there, the working folder lives under it) and returns
@@ -31,6 +58,11 @@ namespace app {
 // assessment (no pushover). Throws vantor::EMovra (Italian text) when the
 // archive cannot be opened or calculated.
 std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::filesystem::path& cartellaLavoro);
+
+// The same road, then `poi` on the checked project once the summary is
+// made (what `poi` does is not in it).
+std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::filesystem::path& cartellaLavoro,
+                             const std::function<void(TProgettoVerificato&)>& poi);
 
 // The number as the summary prints it (%.4g, never "-0").
 std::string NumeroRiepilogo(double v);
