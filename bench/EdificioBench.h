@@ -37,15 +37,6 @@ inline std::unique_ptr<TEdificioBench> CalcolaEdificioBench(const std::string& p
     fs::create_directories(e->Cartella);
     e->Base = (e->Cartella / "Archivio").string();
     e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(m, e->Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
-    if (e->Riuscito)
-        guardia.Conferma();
+    e->Riuscito = calcrun::CalcolaLineareSenzaFinestra(m, e->Calcolo, e->Base);
     return e;
 }

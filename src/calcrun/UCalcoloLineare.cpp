@@ -512,4 +512,20 @@ TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
     return p;
 }
 
+bool CalcolaLineareSenzaFinestra(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, const std::string& base,
+                                 std::vector<std::string>* messaggi)
+{
+    TContestoCalcolo c(m, lin);
+    TVistaCalcolo v;
+    TSalvaguardiaRisultati guardia(base);
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), v);
+    motore.EseguiSenzaAttese();
+    if (messaggi)
+        *messaggi = motore.ListaMsg.RigheLista();
+    if (!motore.riuscito)
+        return false;
+    guardia.Conferma();
+    return true;
+}
+
 } // namespace calcrun

@@ -106,6 +106,14 @@ void RipristinaModelloLineare(TContestoCalcolo& c);
 // The steps of the road for a linear model.
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c);
 
+// The linear calculation of `m` into `lin` (its result file already named)
+// run to its end without a window and without waits, as the headless tools
+// and the tests run it: the result files of `base` a failed run leaves are
+// dropped and the previous ones put back. The run's message lines go to
+// `messaggi` when given. True when it succeeded.
+bool CalcolaLineareSenzaFinestra(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, const std::string& base,
+                                 std::vector<std::string>* messaggi = nullptr);
+
 // "Calcolo  :   Nodi : n - Elementi beam : m" for a model shown by its
 // solver mesh, plain "Calcolo" otherwise.
 std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello);

@@ -40,16 +40,7 @@ inline void CalcolaModello(TEsempioCalcolato& e, const std::string& nome,
     e.Base = (dir / "Archivio").string();
     crea(e.Modello);
     e.Calcolo.setNomeFileCalcolo(e.Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e.Modello, e.Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e.Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e.Riuscito = motore.riuscito;
-    if (e.Riuscito)
-        guardia.Conferma();
+    e.Riuscito = calcrun::CalcolaLineareSenzaFinestra(e.Modello, e.Calcolo, e.Base);
 }
 
 // A fresh model calculated into its own folder `nome` under the test area:

@@ -382,19 +382,11 @@ std::string CalcolaModelloAL(esempio_test::TEsempioCalcolato& e, const std::stri
     e.Base = (dir / "Archivio").string();
     crea(e.Modello);
     e.Calcolo.setNomeFileCalcolo(e.Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e.Modello, e.Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e.Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e.Riuscito = motore.riuscito;
+    std::vector<std::string> righe;
+    e.Riuscito = calcrun::CalcolaLineareSenzaFinestra(e.Modello, e.Calcolo, e.Base, &righe);
     std::string msg;
-    for (const auto& r : motore.ListaMsg.RigheLista())
+    for (const auto& r : righe)
         msg += r + "\n";
-    if (e.Riuscito)
-        guardia.Conferma();
     return msg;
 }
 

@@ -96,20 +96,13 @@ TEsempioXlam& EsempioXlam()
     nubrel::CreaEdificioPareti(e.Modello);
     CoreInXlam(e.Modello, TipoXlam5Strati(e.Modello));
     e.Calcolo.setNomeFileCalcolo(e.Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e.Modello, e.Calcolo);
-    calcrun::TVistaCalcolo vista;
-    calcrun::TSalvaguardiaRisultati guardia(e.Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), vista);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e.Riuscito = motore.riuscito;
-    for (const auto& r : motore.ListaMsg.RigheLista())
+    std::vector<std::string> righe;
+    e.Riuscito = calcrun::CalcolaLineareSenzaFinestra(e.Modello, e.Calcolo, e.Base, &righe);
+    for (const auto& r : righe)
         t.Giornale += r + "\n";
     EXPECT_TRUE(e.Riuscito) << t.Giornale;
     if (!e.Riuscito)
         return t;
-    guardia.Conferma();
     checkdata::ImpostaNomeFileTmp(t.E->Base);
     GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
     t.Base = CopiaCartella(fs::path(t.E->Base).parent_path(), "pareti_xlam_uno");

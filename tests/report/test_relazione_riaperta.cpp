@@ -85,15 +85,7 @@ TEST(RelazioneRiaperta, ArchivioRiapertoStampaICapitoliDelleVerifiche)
     // Calculation and checks as the program's actions make them.
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-    {
-        calcrun::TContestoCalcolo c(m, lin);
-        calcrun::TVistaCalcolo v;
-        calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.EseguiSenzaAttese();
-        ASSERT_TRUE(motore.riuscito);
-        guardia.Conferma();
-    }
+    ASSERT_TRUE(calcrun::CalcolaLineareSenzaFinestra(m, lin, base));
     checkdata::AvviaTimbroVerifiche(base);
     checkdata::ImpostaNomeFileTmp(base);
     checks::CalcolaControlliGlobali(m, lin, base, checkdata::PreferenzeVerifiche());

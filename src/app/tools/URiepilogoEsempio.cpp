@@ -262,16 +262,8 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
 
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-    {
-        calcrun::TContestoCalcolo c(m, lin);
-        calcrun::TVistaCalcolo v;
-        calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.EseguiSenzaAttese();
-        if (!motore.riuscito)
-            throw vantor::EMovra("Calcolo lineare non riuscito su \"" + archivio.string() + "\".");
-        guardia.Conferma();
-    }
+    if (!calcrun::CalcolaLineareSenzaFinestra(m, lin, base))
+        throw vantor::EMovra("Calcolo lineare non riuscito su \"" + archivio.string() + "\".");
     // The check action's road without its windows: the global checks, the
     // elements, the run.
     checkdata::ImpostaNomeFileTmp(base);

@@ -78,15 +78,7 @@ protected:
     static bool CalcolaLineare(const std::string& base, nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin)
     {
         lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-        calcrun::TContestoCalcolo c(m, lin);
-        calcrun::TVistaCalcolo v;
-        calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.EseguiSenzaAttese();
-        if (!motore.riuscito)
-            return false;
-        guardia.Conferma();
-        return true;
+        return calcrun::CalcolaLineareSenzaFinestra(m, lin, base);
     }
 
     fs::path radice;

@@ -172,15 +172,7 @@ protected:
         nubrel::TInputMovra& m = programma->Modello();
         corlin::TDatiCalcoloSEF& lin = *programma->DatiCalcoloLinMesh();
         lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-        {
-            calcrun::TContestoCalcolo c(m, lin);
-            calcrun::TVistaCalcolo v;
-            calcrun::TSalvaguardiaRisultati guardia(base);
-            calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-            motore.EseguiSenzaAttese();
-            ASSERT_TRUE(motore.riuscito);
-            guardia.Conferma();
-        }
+        ASSERT_TRUE(calcrun::CalcolaLineareSenzaFinestra(m, lin, base));
         checkdata::ImpostaNomeFileTmp(base);
         checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
     }

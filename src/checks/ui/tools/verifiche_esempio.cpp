@@ -47,19 +47,9 @@ int main(int argc, char** argv)
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-    {
-        calcrun::TContestoCalcolo c(m, lin);
-        calcrun::TVistaCalcolo v;
-        calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.Timer1Timer();
-        if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-            motore.BtnContinuaClick();
-        if (!motore.riuscito) {
-            std::cerr << "Calcolo non riuscito\n";
-            return 1;
-        }
-        guardia.Conferma();
+    if (!calcrun::CalcolaLineareSenzaFinestra(m, lin, base)) {
+        std::cerr << "Calcolo non riuscito\n";
+        return 1;
     }
     checkdata::ImpostaNomeFileTmp(base);
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
