@@ -113,8 +113,11 @@ if(NOT EXISTS "${ELENCO}" OR "${ESEGUIBILE}" IS_NEWER_THAN "${ELENCO}" OR
         set(_suite "${CMAKE_MATCH_1}")
       endif()
     endforeach()
-    file(WRITE "${ELENCO}.tmp" "${_testo}")
-    file(RENAME "${ELENCO}.tmp" "${ELENCO}")
+    # Written aside and renamed: a ctest started meanwhile reads the whole
+    # list or the old one.
+    string(RANDOM LENGTH 12 _caso)
+    file(WRITE "${ELENCO}.${_caso}.tmp" "${_testo}")
+    file(RENAME "${ELENCO}.${_caso}.tmp" "${ELENCO}")
   endif()
 endif()
 include("${ELENCO}")
