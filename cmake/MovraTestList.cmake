@@ -23,7 +23,7 @@
 # the fixture "<fixture>/param": each example its own.
 
 function(_movra_quota out testo)
-  # A name inside a bracket argument: no "]=]" can appear in a test name.
+  # A name inside a bracket argument: no "]==]" can appear in a test name.
   set(${out} "[==[${testo}]==]" PARENT_SCOPE)
 endfunction()
 
