@@ -303,15 +303,15 @@ TEST(GerarchiaAcciaio, NodiDiAcciaioDelleVerifiche)
         if (n.Mater() != checkdata::MatAcciaio)
             continue;
         SCOPED_TRACE("nodo " + std::to_string(n.Nodo) + " piano " + std::to_string(n.Piano));
-        ASSERT_EQ(n.Nodo, 5);
+        ASSERT_EQ(+n.Nodo, 5);
         if (n.NumPilSup <= 0) {
             EXPECT_FALSE(n.GerRes.VerEseguita); // the roof: one column
-            EXPECT_EQ(n.GerRes.PosRis, -1);
+            EXPECT_EQ(+n.GerRes.PosRis, -1);
             continue;
         }
         ++trovati;
         ASSERT_TRUE(n.GerRes.VerEseguita);
-        ASSERT_GE(n.GerRes.PosRis, 0);
+        ASSERT_GE(+n.GerRes.PosRis, 0);
         vantor::TFlussoFile f(ris, vantor::TFlussoFile::Modo::Leggi);
         f.Posiziona(n.GerRes.PosRis);
         quarnet::Ttervo_Class c;
@@ -390,7 +390,7 @@ TEST(GerarchiaAcciaio, SecondaVerificaAccodaEUltimoPiano)
         if (b.Mater() != checkdata::MatAcciaio)
             continue;
         ASSERT_TRUE(b.GerRes.VerEseguita) << b.Piano;
-        ASSERT_GE(b.GerRes.PosRis, static_cast<int64_t>(prima));
+        ASSERT_GE(+b.GerRes.PosRis, static_cast<int64_t>(prima));
         const auto e = leggi(b.GerRes.PosRis);
         if (a.NumPilSup <= 0) {
             ++tetto;
@@ -401,7 +401,7 @@ TEST(GerarchiaAcciaio, SecondaVerificaAccodaEUltimoPiano)
         }
         ++ripetuti;
         const auto vecchio = leggi(a.GerRes.PosRis);
-        EXPECT_LT(a.GerRes.PosRis, b.GerRes.PosRis);
+        EXPECT_LT(+a.GerRes.PosRis, +b.GerRes.PosRis);
         EXPECT_EQ(vecchio.Risultati, e.Risultati);
     }
     EXPECT_EQ(tetto, 1);

@@ -173,7 +173,7 @@ TEST(GerarchiaProgetto, NodoAMano)
         EXPECT_NEAR(mr.first, 1029696.2, 1.0);
         EXPECT_NEAR(mr.second, 1029696.2, 1.0);
     }
-    EXPECT_EQ(q[3]->NumAstaGlob, 0);
+    EXPECT_EQ(+q[3]->NumAstaGlob, 0);
     // Each column end designed for 1.3 · 2059392.4 / 2 = 1338605.1 along X
     // and 1.3 · 1029696.2 / 2 = 669302.5 along Y (1132665.8 and 566332.9
     // with the 1.1 taken before).

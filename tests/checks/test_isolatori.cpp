@@ -290,11 +290,11 @@ TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
         EXPECT_FLOAT_EQ(in.Bx, 60);
         EXPECT_FLOAT_EQ(in.SoMaxSLU, 10);
         EXPECT_FLOAT_EQ(in.CarVMaxSLU, 30000);
-        EXPECT_EQ(in.ti, 0.0f);
+        EXPECT_EQ(+in.ti, 0.0f);
         // A column of the ground storey carries compression and moves
         // under the seismic combinations.
-        EXPECT_LT(in.NdmaxSLU, 0.0f);
-        EXPECT_GT(in.SodmaxSLU, 0.0f);
+        EXPECT_LT(+in.NdmaxSLU, 0.0f);
+        EXPECT_GT(+in.SodmaxSLU, 0.0f);
         EXPECT_FLOAT_EQ(+o.CoeffSicCarVSLU, static_cast<float>(std::fabs(std::round(30000.0 / in.NdmaxSLU * 100) / 100)));
         EXPECT_EQ(+o.CarVcrit, 0.0f); // no elastomeric checks for a pendulum
         const bool ok = o.CodeCarVSLU + o.CodeCarVSLE + o.CodeSoSLU + o.CodeSoSLE == 0;

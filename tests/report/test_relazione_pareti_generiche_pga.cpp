@@ -218,11 +218,14 @@ TEST(RelazioneParetiGenerichePGA, CelleDalBloccoDelloStatoLimite)
     checkdata::TParete::FileChiudi();
     // The block of the set, not another: the first wall's σc at SLV is
     // 52.25 and fails, at SLD Res 72.25 (the damage block's).
-    const auto* r0 = RigaGenPGA(esempio_test::RigheDiCelle(slv, 10), c.pareti[0]);
+    // The rows kept while their row is read.
+    const auto righeSlv = esempio_test::RigheDiCelle(slv, 10);
+    const auto* r0 = RigaGenPGA(righeSlv, c.pareti[0]);
     ASSERT_NE(r0, nullptr);
     EXPECT_EQ((*r0)[4], "52.25");
     EXPECT_EQ((*r0)[6], "NV");
-    const auto* r2 = RigaGenPGA(esempio_test::RigheDiCelle(sldr, 10), c.pareti[0]);
+    const auto righeSldr = esempio_test::RigheDiCelle(sldr, 10);
+    const auto* r2 = RigaGenPGA(righeSldr, c.pareti[0]);
     ASSERT_NE(r2, nullptr);
     EXPECT_EQ((*r2)[4], "72.25");
     EXPECT_EQ((*r2)[6], "V");

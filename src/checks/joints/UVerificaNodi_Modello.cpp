@@ -255,7 +255,8 @@ TTraveNodoNuovo TraveDelNodo(const checkdata::TNodoStru& n, const checkdata::TNo
     t.Presente = true;
     t.Larghezza = q.Larg;
     t.Altezza = q.Alte;
-    const auto it = a.CampataDiAsta.find(q.NumAstaGlob);
+    // A copy of the packed record's field: find takes a reference.
+    const auto it = a.CampataDiAsta.find(int{q.NumAstaGlob});
     const TCampataPerNodi* c = it != a.CampataDiAsta.end() ? &a.Campate[static_cast<std::size_t>(it->second)] : nullptr;
     // A beam of another material makes a joint these rules do not cover.
     if (c && c->Mater != checkdata::MatCA)
