@@ -1,11 +1,13 @@
 #include "app/UCollegamentiModello.h"
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/ModelloFile.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 
 namespace app {
@@ -98,6 +100,36 @@ void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&
             return false;
         }
     };
+}
+
+namespace {
+
+void SalvaPreferenzeDisegno(const std::filesystem::path& cartella, const std::string& base)
+{
+    try {
+        checkdata::SalvaPreferenzeGraficizzazione(checkdata::PreferenzeGraficizzazione(), cartella, base);
+    } catch (const vantor::EMovra& e) {
+        vantor::dialoghi().Messaggio(std::string("Impossibile salvare le preferenze di graficizzazione: ") + e.what(),
+                                     vantor::TTipoMessaggio::Avviso);
+    }
+}
+
+} // namespace
+
+void CollegaPreferenzeGraficizzazione(TAganciProgetto& a, const std::filesystem::path& cartellaUtente)
+{
+    checkdata::LeggiPreferenzeGraficizzazione(checkdata::PreferenzeGraficizzazione(), cartellaUtente, "");
+    a.LeggiPreferenzeGraficizzazione = [cartellaUtente](const std::string& nomeFileTmp) {
+        checkdata::LeggiPreferenzeGraficizzazione(checkdata::PreferenzeGraficizzazione(), cartellaUtente, nomeFileTmp);
+    };
+    a.SalvaPreferenzeGraficizzazione = [cartellaUtente](const std::string& nomeFileTmp) {
+        SalvaPreferenzeDisegno(cartellaUtente, nomeFileTmp);
+    };
+}
+
+void SalvaPreferenzeGraficizzazioneUtente(const std::filesystem::path& cartellaUtente)
+{
+    SalvaPreferenzeDisegno(cartellaUtente, "");
 }
 
 bool ElementiPresenti(const nubrel::TInputMovra& m)
