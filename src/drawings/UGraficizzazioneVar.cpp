@@ -87,7 +87,7 @@ long long ArrotondaPari(double v) { return std::llrint(v); }
 
 void AzzeraRigheDisposizioneFerri(TContestoDisegno& ctx)
 {
-    auto& r = ctx.Righe;
+    auto& r = ctx.RigheDisposizioneFerri;
     r.AscissaOccupata.fill(kLiberaCorsia);
     r.AltezzaRiga.fill(0.0f);
     r.AltezzaRiga[0] = r.OffsetPrimaRigaFerri + 0.2f;
@@ -98,7 +98,7 @@ void AzzeraRigheDisposizioneFerri(TContestoDisegno& ctx)
 
 void ChiudiRigheDisposizioneFerri(TContestoDisegno& ctx)
 {
-    auto& r = ctx.Righe;
+    auto& r = ctx.RigheDisposizioneFerri;
     for (int j = 1; j <= TRigheDisposizioneFerri::kCorsie; ++j) {
         if (r.AscissaOccupata[static_cast<std::size_t>(j)] == kLiberaCorsia) break;
         r.AscissaOccupata[static_cast<std::size_t>(j)] = FLT_MAX;
@@ -107,7 +107,7 @@ void ChiudiRigheDisposizioneFerri(TContestoDisegno& ctx)
 
 float AssegnaRigaDisposizioneFerro(TContestoDisegno& ctx, int Np, std::span<const TPointS> Pta, float Divisore)
 {
-    auto& r = ctx.Righe;
+    auto& r = ctx.RigheDisposizioneFerri;
     float xmin = FLT_MAX, xmax = -FLT_MAX;
     for (int i = 0; i < Np; ++i) {
         xmin = std::min(xmin, Punto(Pta, i).X);

@@ -92,7 +92,9 @@ struct TContestoDisegno {
     bool DisegnoTestataInCorso = false;   // a title block is being drawn
     bool GenerazioneTavoleInCorso = false; // the sheet output runs (not the preview)
     float CopriferroCorrente = 0;          // cm
-    TRigheDisposizioneFerri Righe;
+    TRigheDisposizioneFerri RigheDisposizioneFerri;
+    // The phase of each entry of the drawing window's list of drawings.
+    TTagFaseDisegno FasiElencoDisegni;
     // The preferences the drawing reads (the program's record unless a test
     // gives its own).
     checkdata::TPreferenzeGraficizzazione* Pref = &checkdata::PreferenzeGraficizzazione();
@@ -101,7 +103,7 @@ struct TContestoDisegno {
 void AzzeraRigheDisposizioneFerri(TContestoDisegno& ctx);
 void ChiudiRigheDisposizioneFerri(TContestoDisegno& ctx);
 // Gives a lane to a bar drawing (its first Np points) and returns its
-// vertical offset below the elevation; the lane is in ctx.Righe.UltimaCorsia.
+// vertical offset below the elevation; the lane is in ctx.RigheDisposizioneFerri.UltimaCorsia.
 float AssegnaRigaDisposizioneFerro(TContestoDisegno& ctx, int Np, std::span<const TPointS> Pta, float Divisore);
 // Scales a text height by the phase's text percentage, in a sheet run only
 // (never in the preview nor in a title block).

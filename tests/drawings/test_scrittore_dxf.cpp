@@ -86,8 +86,8 @@ TEST(TestiDxf, AltezzaScalataSoloNelleTavole)
 TEST(RigheFerri, CorsieDaAlgoritmo)
 {
     TContestoDisegno ctx;
-    ctx.Righe.OffsetPrimaRigaFerri = 30;
-    ctx.Righe.AltezzaNuovaRigaFerri = 50;
+    ctx.RigheDisposizioneFerri.OffsetPrimaRigaFerri = 30;
+    ctx.RigheDisposizioneFerri.AltezzaNuovaRigaFerri = 50;
     AzzeraRigheDisposizioneFerri(ctx);
     auto barra = [&](float x0, float x1) {
         const TPointS p[2] = {{x0, 0}, {x1, 0}};
@@ -109,7 +109,7 @@ TEST(RigheFerri, CorsieDaAlgoritmo)
     for (const auto& c : casi) {
         if (c.chiudiPrima) ChiudiRigheDisposizioneFerri(ctx);
         EXPECT_FLOAT_EQ(barra(c.x0, c.x1), c.offset) << c.x0;
-        EXPECT_EQ(ctx.Righe.UltimaCorsia, c.corsia) << c.x0;
+        EXPECT_EQ(ctx.RigheDisposizioneFerri.UltimaCorsia, c.corsia) << c.x0;
     }
     // The middle of the lane with divisor 2.
     const TPointS p[2] = {{5000, 0}, {5100, 0}};
@@ -119,20 +119,20 @@ TEST(RigheFerri, CorsieDaAlgoritmo)
 TEST(RigheFerri, CorsieEsauriteNuovaBandaSotto)
 {
     TContestoDisegno ctx;
-    ctx.Righe.OffsetPrimaRigaFerri = 30;
-    ctx.Righe.AltezzaNuovaRigaFerri = 50;
+    ctx.RigheDisposizioneFerri.OffsetPrimaRigaFerri = 30;
+    ctx.RigheDisposizioneFerri.AltezzaNuovaRigaFerri = 50;
     AzzeraRigheDisposizioneFerri(ctx);
     const TPointS p[2] = {{0, 0}, {100, 0}};
     float ultimo = 0;
     for (int i = 1; i <= 150; ++i) ultimo = AssegnaRigaDisposizioneFerro(ctx, 2, p, 0);
-    EXPECT_EQ(ctx.Righe.UltimaCorsia, 150);
+    EXPECT_EQ(ctx.RigheDisposizioneFerri.UltimaCorsia, 150);
     EXPECT_NEAR(ultimo, 30.2 + 149 * 50, 1e-2);
     // The 151st: the lane algorithm gave 30.2 + 149 * 50 again, over lane
     // 150; a new band below every lane instead, and lanes reused from there.
     const float nuovo = AssegnaRigaDisposizioneFerro(ctx, 2, p, 0);
     EXPECT_NEAR(nuovo, 30.2 + 150 * 50, 1e-2);
-    EXPECT_EQ(ctx.Righe.UltimaCorsia, 1);
-    EXPECT_EQ(ctx.Righe.Banda, 1);
+    EXPECT_EQ(ctx.RigheDisposizioneFerri.UltimaCorsia, 1);
+    EXPECT_EQ(ctx.RigheDisposizioneFerri.Banda, 1);
     EXPECT_NEAR(AssegnaRigaDisposizioneFerro(ctx, 2, p, 0), 30.2 + 151 * 50, 1e-2);
     // A new drawing empties the table.
     vantor::TDXFReaderD d;
