@@ -327,7 +327,9 @@ private:
             G(r, 40, 1.0); G(r, 41, asz); G(r, 140, txt);
             I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0); I(r, 77, 1);
         };
-        stile(hDimstyleRec, "Standard", d_.dimAsz, d_.dimTxt);
+        // The standard style carries the header's size, so that a file read
+        // back and written again is the same file.
+        stile(hDimstyleRec, "Standard", stiliQuota_.freccia, stiliQuota_.altezzaTesto);
         for (const auto& s : stiliQuota_.stili) stile(Nuovo(), s.nome, s.freccia, s.altezzaTesto);
         G(r, 0, "ENDTAB");
 
@@ -694,7 +696,7 @@ public:
             G(r, 40, 1.0); G(r, 41, asz); G(r, 140, txt);
             I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0); I(r, 77, 1);
         };
-        stile("STANDARD", d_.dimAsz, d_.dimTxt);
+        stile("STANDARD", stiliQuota_.freccia, stiliQuota_.altezzaTesto);
         for (const auto& s : stiliQuota_.stili) stile(s.nome, s.freccia, s.altezzaTesto);
         G(r, 0, "ENDTAB");
         const auto app = d_.AppDatiEstesi();
