@@ -196,7 +196,8 @@ std::string NomeLivelloDisegno(TGestDatLayer livello) { return NomeLivelloDisegn
 const TGDL_DatiLiv& DatiLivelloDisegno(int livello)
 {
     if (livello < 0 || livello >= kNumLivelliDisegno)
-        vantor::LanciaRangeError(livello, 0, kNumLivelliDisegno - 1);
+        throw vantor::ERangeError("livello di disegno " + std::to_string(livello) +
+                                  " fuori dalla tabella dei livelli (0.." + std::to_string(kNumLivelliDisegno - 1) + ")");
     return LivelliPredefiniti[static_cast<std::size_t>(livello)];
 }
 

@@ -8,6 +8,7 @@
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 
 namespace drawings {
@@ -79,7 +80,9 @@ std::string SuffissoFase(int fase) { return kSuffissi[static_cast<std::size_t>(F
 
 TFaseDisegno FaseDaNumero(int fase)
 {
-    if (fase < 0 || fase >= kNumFasiDisegno) vantor::LanciaRangeError(fase, 0, kNumFasiDisegno - 1);
+    if (fase < 0 || fase >= kNumFasiDisegno)
+        throw vantor::ERangeError("fase di disegno " + std::to_string(fase) + " fuori dall'elenco delle fasi (0.." +
+                                  std::to_string(kNumFasiDisegno - 1) + ")");
     return static_cast<TFaseDisegno>(fase);
 }
 

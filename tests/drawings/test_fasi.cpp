@@ -53,6 +53,14 @@ TEST(FasiDisegno, FuoriTabellaErroreDiIntervallo)
         EXPECT_THROW(DidascaliaFase(f), vantor::ERangeError) << f;
         EXPECT_THROW(SuffissoFase(f), vantor::ERangeError) << f;
     }
+    try {
+        SuffissoFase(25);
+        FAIL();
+    } catch (const vantor::ERangeError& e) {
+        EXPECT_NE(std::string(e.what()).find("fase di disegno 25 fuori dall'elenco delle fasi (0..24)"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 } // namespace fasi_prova

@@ -68,6 +68,14 @@ TEST(TabellaLivelli, FuoriTabellaErroreDiIntervallo)
         EXPECT_THROW(NomeLivelloDisegno(l), vantor::ERangeError) << l;
         EXPECT_THROW(DatiLivelloDisegno(l), vantor::ERangeError) << l;
     }
+    try {
+        NomeLivelloDisegno(98);
+        FAIL();
+    } catch (const vantor::ERangeError& e) {
+        EXPECT_NE(std::string(e.what()).find("livello di disegno 98 fuori dalla tabella dei livelli (0..97)"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(TabellaLivelli, ScambioPerNome)
