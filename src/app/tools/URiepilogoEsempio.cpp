@@ -213,7 +213,8 @@ std::string NumeroRiepilogo(double v)
     return s;
 }
 
-std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaLavoro)
+std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaLavoro,
+                             const TDopoVerifiche& dopoVerifiche)
 {
     if (!fs::is_regular_file(archivio))
         throw vantor::EMovra("Archivio \"" + archivio.string() + "\" non trovato.");
@@ -288,6 +289,8 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
                             r.Esito});
     };
     mv.Esegui(false);
+    if (dopoVerifiche)
+        dopoVerifiche(m, lin, base);
 
     std::ostringstream s;
     s << "archivio | " << archivio.filename().string() << "\n";

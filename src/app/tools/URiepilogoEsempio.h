@@ -21,7 +21,15 @@
 //            [| <group>/<check> <factor>]...   (every factor row of the result rows, by its path)
 //   messaggio | <a message the run showed>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+}
 
 namespace app {
 
@@ -29,8 +37,12 @@ namespace app {
 // archive is copied there, the working folder lives under it) and returns
 // the summary. A building under assessment is checked by its linear
 // assessment (no pushover). Throws vantor::EMovra (Italian text) when the
-// archive cannot be opened or calculated.
-std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::filesystem::path& cartellaLavoro);
+// archive cannot be opened or calculated. `dopoVerifiche`, when given, is
+// called after the check run while the working folder is still there, with
+// the model, the linear results and the working base name.
+using TDopoVerifiche = std::function<void(nubrel::TInputMovra&, corlin::TDatiCalcoloSEF&, const std::string& base)>;
+std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::filesystem::path& cartellaLavoro,
+                             const TDopoVerifiche& dopoVerifiche = {});
 
 // The number as the summary prints it (%.4g, never "-0").
 std::string NumeroRiepilogo(double v);
