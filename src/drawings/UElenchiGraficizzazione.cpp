@@ -525,6 +525,7 @@ TEsitoDisegno TDispatcherDisegno::DisegnaElemento(TFaseDisegno fase, int chiave,
         r.TipoVisualizzazione = tipoVis;
         r.Base = base;
         r.Disegno = &disegno;
+        r.Attenz = Avanzamento ? Avanzamento : [](const std::string&) {};
         ScalaERigheFase(*disegno.Contesto().Pref, fase, r.Scala, r.NumRighe);
         CaricaElemento(r);
         disegno.Contesto().FaseDisegnoCorrente = fase;

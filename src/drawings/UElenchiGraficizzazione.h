@@ -80,6 +80,8 @@ struct TRichiestaDisegno {
     int TipoVisualizzazione = VisDisegni;
     std::filesystem::path Base;
     TGraficizzazioneEntita* Disegno = nullptr;
+    // The progress text of a long drawing (the window's status bar).
+    std::function<void(const std::string&)> Attenz;
     // The records read for the element (only the one of its phase is set).
     std::shared_ptr<checkdata::TTravata> Travata;
     std::shared_ptr<checkdata::TParete> Parete;
@@ -116,6 +118,8 @@ public:
     TEsitoDisegno DisegnaElemento(TFaseDisegno fase, int chiave, bool tavola, int tipoVisualizzazione,
                                   const std::filesystem::path& base, TGraficizzazioneEntita& disegno);
     const std::string& Messaggio() const { return messaggio_; }
+    // Handed to the routines as their progress text.
+    std::function<void(const std::string&)> Avanzamento;
     // The request last handed to a routine.
     const TRichiestaDisegno& UltimaRichiesta() const { return ultima_; }
 

@@ -18,7 +18,8 @@ Record layouts read here:
 - ".DistintaFerriRec": one 64-bit offset per rebar-schedule entry.
 
 Prints one line per phase and floor: "<phase> <floor|tutti> <count>", and
-"ultima_travata <key> <floor> <frame> <spans>".
+"ultima_travata <key> <floor> <frame> <spans>" and, for every beam line,
+"travata <key> <floor> <frame>".
 """
 import os
 import struct
@@ -49,6 +50,8 @@ if d:
     conta(0, [r[0] for r in rec])
     if rec:
         righe.append(f"ultima_travata {len(rec)} {rec[-1][0]} {rec[-1][1]} {rec[-1][2]}")
+    for k, r in enumerate(rec, 1):
+        righe.append(f"travata {k} {r[0]} {r[1]}")
 
 d, pos = slot(".TabPil")
 if d:
