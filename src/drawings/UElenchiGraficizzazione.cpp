@@ -10,6 +10,7 @@
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/DxfModello.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 
@@ -487,6 +488,38 @@ void PreparaDatiDisegni(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF* calcolo
     if (ricostruisci)
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Stati.StatoGraficizzazione = 0; });
     checks::PreparaDatiGraficizzazione(m, calcolo, ricostruisci ? 1 : 0);
+}
+
+namespace {
+std::string Rifilato(const std::string& s)
+{
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+} // namespace
+
+void MemorizzaLivelliDisegno(const vantor::DxfDisegno& d, TPreferenzeGraficizzazione& p)
+{
+    for (const auto& l : d.layer) {
+        float spessore = static_cast<float>(l.spessore);
+        auto colore = static_cast<int16_t>(l.colore);
+        ScambiaDatiLivelloPerNome(p, false, Rifilato(l.nome), spessore, colore);
+    }
+}
+
+void RipristinaLivelliDisegno(vantor::DxfDisegno& d, TPreferenzeGraficizzazione& p)
+{
+    ImpostaLivelliPredefiniti(p);
+    for (auto& l : d.layer) {
+        float spessore = static_cast<float>(l.spessore);
+        auto colore = static_cast<int16_t>(l.colore);
+        // A layer outside the table keeps its own values.
+        ScambiaDatiLivelloPerNome(p, true, Rifilato(l.nome), spessore, colore);
+        l.colore = colore;
+        l.spessore = static_cast<int>(ArrotondaPari(spessore));
+    }
 }
 
 void DisegnaSegnalazione(TGraficizzazioneEntita& d, float h)

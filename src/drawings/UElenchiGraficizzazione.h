@@ -20,6 +20,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace vantor {
+struct DxfDisegno;
+}
 namespace corlin {
 class TDatiCalcoloSEF;
 }
@@ -142,6 +145,13 @@ void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p);
 // not built first, so that everything is built again. Throws what the
 // preparation throws.
 void PreparaDatiDisegni(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, bool ricostruisci);
+
+// The drawing's layers and the preferences' layer table: the colour and
+// line weight (hundredths of mm) of every layer whose trimmed name is in
+// the table stored into it (other names store nothing); and the table reset
+// to its built-in defaults and written back into the drawing's layers.
+void MemorizzaLivelliDisegno(const vantor::DxfDisegno& d, checkdata::TPreferenzeGraficizzazione& p);
+void RipristinaLivelliDisegno(vantor::DxfDisegno& d, checkdata::TPreferenzeGraficizzazione& p);
 
 // The note of display mode 2 under the drawing's limits, text height h.
 void DisegnaSegnalazione(TGraficizzazioneEntita& disegno, float h);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
+#include "platform/vantor/DxfModello.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 
@@ -326,6 +328,47 @@ TEST(ElenchiFasi, DidascalieELivelliDistinta)
     EXPECT_EQ(LivelloTipoFerroDistinta(TDF_StafColonna, 0), "STAFFE");
     EXPECT_EQ(LivelloTipoFerroDistinta(TDF_LongColonna, 0), "ARM_LONG");
     EXPECT_EQ(LivelloTipoFerroDistinta(TDF_OrizParete, 0), "0");
+}
+
+} // namespace elenchi_prova
+
+namespace elenchi_prova {
+
+// The preview's layers and the preferences' table: stored by trimmed name
+// (a name outside the table stores nothing), and reset to the built-in
+// table with the drawing's layers taking its colours and weights x 100.
+TEST(LivelliAnteprima, MemorizzaERipristina)
+{
+    using namespace checkdata;
+    TPreferenzeGraficizzazione p, predefiniti;
+    ImpostaLivelliPredefiniti(predefiniti);
+    p = predefiniti;
+    vantor::DxfDisegno d;
+    d.layer.clear(); // only the layers of the case
+    d.layer.push_back({" SCALE ", 3, "CONTINUOUS", 50});
+    d.layer.push_back({"TRA_DIRITTI_INF", 6, "CONTINUOUS", 70});
+    d.layer.push_back({"MIO_LIVELLO", 2, "CONTINUOUS", 25});
+    MemorizzaLivelliDisegno(d, p);
+    EXPECT_EQ(p.Livelli[GDL_liv_sca].Col, 3);
+    EXPECT_FLOAT_EQ(p.Livelli[GDL_liv_sca].Spe, 0.5f);
+    EXPECT_EQ(p.Livelli[GDL_LIV_TRA_DIRITTII_IMP].Col, 6);
+    EXPECT_FLOAT_EQ(p.Livelli[GDL_LIV_TRA_DIRITTII_IMP].Spe, 0.7f);
+    int cambiati = 0;
+    for (int i = 0; i < kNumLivelliDisegno; ++i)
+        cambiati += p.Livelli[i].Col != predefiniti.Livelli[i].Col || p.Livelli[i].Spe != predefiniti.Livelli[i].Spe;
+    EXPECT_EQ(cambiati, 2);
+
+    RipristinaLivelliDisegno(d, p);
+    for (int i = 0; i < kNumLivelliDisegno; ++i) {
+        EXPECT_EQ(p.Livelli[i].Col, predefiniti.Livelli[i].Col) << i;
+        EXPECT_EQ(p.Livelli[i].Spe, predefiniti.Livelli[i].Spe) << i;
+    }
+    EXPECT_EQ(d.layer[0].colore, predefiniti.Livelli[GDL_liv_sca].Col);
+    EXPECT_EQ(d.layer[0].spessore, static_cast<int>(std::lround(predefiniti.Livelli[GDL_liv_sca].Spe * 100)));
+    EXPECT_EQ(d.layer[1].colore, predefiniti.Livelli[GDL_LIV_TRA_DIRITTII_IMP].Col);
+    // Outside the table: its own values stay.
+    EXPECT_EQ(d.layer[2].colore, 2);
+    EXPECT_EQ(d.layer[2].spessore, 25);
 }
 
 } // namespace elenchi_prova

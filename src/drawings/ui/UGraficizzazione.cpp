@@ -1,5 +1,6 @@
 #include "drawings/ui/UGraficizzazione.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -128,6 +129,17 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
         DisegnaElementoCorrente(false);
     });
     connect(Button8, &QPushButton::clicked, this, &QDialog::accept);
+    // The preview's layers back to the table's colours and weights.
+    Anteprima->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* ripristina = new QAction(QStringLiteral("Ripristina colori e spessori predefiniti dei livelli"), Anteprima);
+    Anteprima->addAction(ripristina);
+    connect(ripristina, &QAction::triggered, this, [this] { RipristinaLivelli(); });
+}
+
+void TFormGraficizzazione::RipristinaLivelli()
+{
+    RipristinaLivelliDisegno(gr_ ? gr_->Disegno() : vd_->Disegno(), *contesto_.Pref);
+    MostraAnteprima();
 }
 
 TFormGraficizzazione::~TFormGraficizzazione() = default;

@@ -70,6 +70,9 @@ public:
     // The progress text of long drawings, in the status bar.
     void Attenz(const std::string& testo);
     void Titolo(const std::string& testo);
+    // The preview's layers and the preferences' table reset to the
+    // built-in colours and weights (the preview's menu).
+    void RipristinaLivelli();
 
     // Set when bars were changed or restored here during this showing.
     bool FlagModificheInterattive = false;

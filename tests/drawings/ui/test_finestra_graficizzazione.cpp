@@ -266,6 +266,7 @@ TEST(PreferenzeGraficizzazioneDialogo, ConfermaAnnullaEMinimi)
     {
         TFormPreferenzeGraficizzazione d(p);
         EXPECT_EQ(T(d.windowTitle()), "Preferenze Graficizzazione");
+        d.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "preferenze_graficizzazione.png").string()));
         d.accept();
         EXPECT_FALSE(d.FlagModifiche);
     }
