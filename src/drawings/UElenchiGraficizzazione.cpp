@@ -78,7 +78,7 @@ std::string S(long long v) { return std::to_string(v); }
 void Aggiungi(TElencoElementi& e, std::string didascalia, int chiave)
 {
     e.Didascalie.push_back(std::move(didascalia));
-    e.Chiavi.push_back(chiave);
+    e.ListaIndici.push_back(chiave);
 }
 
 void ElencoPareti(TElencoElementi& e, const fs::path& base, int piano, bool sismiche)
@@ -500,13 +500,21 @@ std::string Rifilato(const std::string& s)
 }
 } // namespace
 
+void MemorizzaLivelloInPreferenze(TPreferenzeGraficizzazione& p, const std::string& Nome, int colore, float spessore)
+{
+    auto c = static_cast<int16_t>(colore);
+    ScambiaDatiLivelloPerNome(p, false, Rifilato(Nome), spessore, c);
+}
+
+void LeggiLivelloDaPreferenze(TPreferenzeGraficizzazione& p, const std::string& Nome, int16_t& colore, float& Spessore)
+{
+    ScambiaDatiLivelloPerNome(p, true, Rifilato(Nome), Spessore, colore);
+}
+
 void MemorizzaLivelliDisegno(const vantor::DxfDisegno& d, TPreferenzeGraficizzazione& p)
 {
-    for (const auto& l : d.layer) {
-        float spessore = static_cast<float>(l.spessore);
-        auto colore = static_cast<int16_t>(l.colore);
-        ScambiaDatiLivelloPerNome(p, false, Rifilato(l.nome), spessore, colore);
-    }
+    for (const auto& l : d.layer)
+        MemorizzaLivelloInPreferenze(p, l.nome, l.colore, static_cast<float>(l.spessore));
 }
 
 void RipristinaLivelliDisegno(vantor::DxfDisegno& d, TPreferenzeGraficizzazione& p)
@@ -516,7 +524,7 @@ void RipristinaLivelliDisegno(vantor::DxfDisegno& d, TPreferenzeGraficizzazione&
         float spessore = static_cast<float>(l.spessore);
         auto colore = static_cast<int16_t>(l.colore);
         // A layer outside the table keeps its own values.
-        ScambiaDatiLivelloPerNome(p, true, Rifilato(l.nome), spessore, colore);
+        LeggiLivelloDaPreferenze(p, l.nome, colore, spessore);
         l.colore = colore;
         l.spessore = static_cast<int>(ArrotondaPari(spessore));
     }

@@ -49,10 +49,11 @@ struct TFontiElenchi {
 
 // The elements of one phase: captions and keys side by side (the key is,
 // for every phase read from a result file, the 1-based record number).
+using TListaIndici = std::vector<int>;
 struct TElencoElementi {
     std::vector<std::string> Didascalie;
-    std::vector<int> Chiavi;
-    int NumTotElem() const { return static_cast<int>(Chiavi.size()); }
+    TListaIndici ListaIndici;
+    int NumTotElem() const { return static_cast<int>(ListaIndici.size()); }
 };
 
 // The phases a display mode asks for, in the window's order.
@@ -114,7 +115,7 @@ enum class TEsitoDisegno { Disegnato, Vuoto, Occupato, ElementoNonPresente, Erro
 // drawing runs does nothing. The guard is released on every way out.
 class TDispatcherDisegno {
 public:
-    bool InEsecuzione() const { return inEsecuzione_; }
+    bool GenerazioneDisegnoInEsecuzione() const { return inEsecuzione_; }
     // Clears the drawing, loads the element's record and runs the phase's
     // routine; in display mode 2 writes the assessment note under it. An
     // error is caught: its Italian text is in Messaggio().
@@ -152,6 +153,12 @@ void PreparaDatiDisegni(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* c
 // to its built-in defaults and written back into the drawing's layers.
 void MemorizzaLivelliDisegno(const vantor::DxfDisegno& d, checkdata::TPreferenzeGraficizzazione& p);
 void RipristinaLivelliDisegno(vantor::DxfDisegno& d, checkdata::TPreferenzeGraficizzazione& p);
+// One layer: its colour and weight (hundredths of mm) stored under its
+// trimmed name; read back (both left untouched for a name outside the table).
+void MemorizzaLivelloInPreferenze(checkdata::TPreferenzeGraficizzazione& p, const std::string& Nome, int colore,
+                                  float spessore);
+void LeggiLivelloDaPreferenze(checkdata::TPreferenzeGraficizzazione& p, const std::string& Nome, int16_t& colore,
+                              float& Spessore);
 
 // The note of display mode 2 under the drawing's limits, text height h.
 void DisegnaSegnalazione(TGraficizzazioneEntita& disegno, float h);

@@ -144,7 +144,7 @@ TEST(ElenchiFasi, ConteggiPerPianoDalleRegistrazioni)
             EXPECT_EQ(tutti.NumTotElem(), perPiano.at(TuttiIPiani)) << archivio << " fase " << fase;
             // Captions run with the record number, keys are the record numbers.
             for (int i = 0; i < tutti.NumTotElem(); ++i) {
-                EXPECT_EQ(tutti.Chiavi[i], i + 1) << fase;
+                EXPECT_EQ(tutti.ListaIndici[i], i + 1) << fase;
                 EXPECT_EQ(tutti.Didascalie[i].rfind(std::to_string(i + 1) + ") ", 0), 0u) << tutti.Didascalie[i];
             }
             if (f == Fase_DistintaFerri)
@@ -170,9 +170,9 @@ TEST(ElenchiFasi, DidascalieTravateEPlinti)
                                        " Tel." + std::to_string(rif.telaioUltima));
     // Under one floor the captions keep their record numbers.
     const auto p2 = CreaElencoElementi(Fase_Travata, Fonti(e), 2);
-    ASSERT_FALSE(p2.Chiavi.empty());
-    EXPECT_GT(p2.Chiavi.front(), 1);
-    EXPECT_EQ(p2.Didascalie.front().rfind(std::to_string(p2.Chiavi.front()) + ") Imp.2 Tel.", 0), 0u);
+    ASSERT_FALSE(p2.ListaIndici.empty());
+    EXPECT_GT(p2.ListaIndici.front(), 1);
+    EXPECT_EQ(p2.Didascalie.front().rfind(std::to_string(p2.ListaIndici.front()) + ") Imp.2 Tel.", 0), 0u);
 }
 
 TEST(Dispatcher, ChiaveEScalaDellaFase)
@@ -197,7 +197,7 @@ TEST(Dispatcher, ChiaveEScalaDellaFase)
     EXPECT_EQ(q.Scala, 50);
     EXPECT_EQ(d.dxf.Count(), 1);
     EXPECT_FALSE(d.HaTesto(NotaRicostruzioneEsistente));
-    EXPECT_FALSE(disp.InEsecuzione());
+    EXPECT_FALSE(disp.GenerazioneDisegnoInEsecuzione());
 }
 
 TEST(Dispatcher, NotaDelleCostruzioniEsistenti)
@@ -210,7 +210,7 @@ TEST(Dispatcher, NotaDelleCostruzioniEsistenti)
     ASSERT_FALSE(fasi.empty());
     for (auto f : fasi) {
         const auto l = CreaElencoElementi(f, fonti, TuttiIPiani);
-        for (int k : {l.Chiavi.front(), l.Chiavi.back()}) {
+        for (int k : {l.ListaIndici.front(), l.ListaIndici.back()}) {
             TDisegnoProva d;
             ASSERT_EQ(disp.DisegnaElemento(f, k, false, VisEsistente, e.Base, d.dis), TEsitoDisegno::Disegnato)
                 << disp.Messaggio();
@@ -234,7 +234,7 @@ TEST(Dispatcher, FileCambiatiDopoLElenco)
     fs::remove(base.string() + ".Campate");
     TDisegnoProva d;
     TDispatcherDisegno disp;
-    EXPECT_EQ(disp.DisegnaElemento(Fase_Travata, l.Chiavi.back(), false, VisDisegni, base, d.dis),
+    EXPECT_EQ(disp.DisegnaElemento(Fase_Travata, l.ListaIndici.back(), false, VisDisegni, base, d.dis),
               TEsitoDisegno::ElementoNonPresente);
     EXPECT_NE(disp.Messaggio().find("non è più nei file di lavoro"), std::string::npos) << disp.Messaggio();
     EXPECT_TRUE(r.ricevute.empty());
@@ -246,7 +246,7 @@ TEST(Dispatcher, FileCambiatiDopoLElenco)
     EXPECT_EQ(disp.DisegnaElemento(Fase_Travata, 1, false, VisDisegni, base, d.dis),
               TEsitoDisegno::ElementoNonPresente);
     EXPECT_EQ(CreaElencoElementi(Fase_Travata, fonti, TuttiIPiani).NumTotElem(), 0);
-    EXPECT_FALSE(disp.InEsecuzione());
+    EXPECT_FALSE(disp.GenerazioneDisegnoInEsecuzione());
     checkdata::ImpostaNomeFileTmp(e.Base);
 }
 
@@ -265,7 +265,7 @@ TEST(Dispatcher, RoutineCheFallisceERichiestaDoppia)
     EXPECT_EQ(interna, TEsitoDisegno::Occupato);
     EXPECT_NE(disp.Messaggio().find("Pilastrata senza armature"), std::string::npos);
     EXPECT_EQ(d.dxf.Count(), 0);
-    EXPECT_FALSE(disp.InEsecuzione());
+    EXPECT_FALSE(disp.GenerazioneDisegnoInEsecuzione());
     RegistraRoutineFase(Fase_Pilastrata, [](TRichiestaDisegno& r) { r.Disegno->Addlinea(0, 0, 1, 1, "0"); });
     EXPECT_EQ(disp.DisegnaElemento(Fase_Pilastrata, 1, false, VisDisegni, e.Base, d.dis), TEsitoDisegno::Disegnato);
     EXPECT_EQ(disp.UltimaRichiesta().Piano, -2);

@@ -145,10 +145,12 @@ TFormPreferenzeGraficizzazione::TFormPreferenzeGraficizzazione(checkdata::TPrefe
             rb->setToolTip(QStringLiteral("Disposizione %1").arg(k + 1));
             gruppoRadio->addButton(rb);
             h->addWidget(rb);
-            RadioButton[g * 3 + k] = rb;
+            radio_[g * 3 + k] = rb;
         }
         con->addWidget(box);
     }
+    RadioButton1 = radio_[0], RadioButton2 = radio_[1], RadioButton3 = radio_[2];
+    RadioButton4 = radio_[3], RadioButton5 = radio_[4], RadioButton6 = radio_[5];
     GB_Tbs = gruppo("Tbs", tbs);
     c3->addWidget(GB_Tbs);
     CheckBox17 = Spunta(tbs, "Tbs1 - Fondi monconi inferiori");
@@ -161,7 +163,8 @@ TFormPreferenzeGraficizzazione::TFormPreferenzeGraficizzazione(checkdata::TPrefe
     radice->addWidget(bottoni);
     connect(bottoni, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(bottoni, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(CheckBox4, &QCheckBox::toggled, EditEx1, &QWidget::setEnabled);
+    for (QCheckBox* c : {CheckBox4, CheckBox7, CheckBox8, CheckBox9, CheckBox13, CheckBox14})
+        connect(c, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
     Carica();
 }
 
@@ -195,9 +198,9 @@ void TFormPreferenzeGraficizzazione::Carica()
     CheckBox12->setChecked(p.SeparaFerriRichiamoPareti);
     CheckBox18->setChecked(p.EstendiIntradossoFondazione);
     if (p.ArmaturaConsolidamentoTravi < 3)
-        RadioButton[p.ArmaturaConsolidamentoTravi]->setChecked(true);
+        radio_[p.ArmaturaConsolidamentoTravi]->setChecked(true);
     if (p.ArmaturaConsolidamentoPilastri < 3)
-        RadioButton[3 + p.ArmaturaConsolidamentoPilastri]->setChecked(true);
+        radio_[3 + p.ArmaturaConsolidamentoPilastri]->setChecked(true);
     GB_Tbs->show();
     CheckBox17->setChecked(p.Tbs1FondiMonconiInferiori);
 }
@@ -233,14 +236,16 @@ void TFormPreferenzeGraficizzazione::Memorizza()
     p.SeparaFerriRichiamoPareti = CheckBox12->isChecked();
     p.EstendiIntradossoFondazione = CheckBox18->isChecked();
     for (int k = 0; k < 3; ++k) {
-        if (RadioButton[k]->isChecked())
+        if (radio_[k]->isChecked())
             p.ArmaturaConsolidamentoTravi = static_cast<uint8_t>(k);
-        if (RadioButton[3 + k]->isChecked())
+        if (radio_[3 + k]->isChecked())
             p.ArmaturaConsolidamentoPilastri = static_cast<uint8_t>(k);
     }
     p.Tbs1FondiMonconiInferiori = CheckBox17->isChecked();
     FlagModifiche = FlagModifiche || ModificaDisposizioneFerri(prima, p);
 }
+
+void TFormPreferenzeGraficizzazione::CheckBox4Click() { EditEx1->setEnabled(CheckBox4->isChecked()); }
 
 void TFormPreferenzeGraficizzazione::done(int r)
 {

@@ -38,19 +38,22 @@ public:
     QSpinBox* EditEx5;
     QDoubleSpinBox* EditEx7;
     QCheckBox *CheckBox11, *CheckBox15, *CheckBox12, *CheckBox18;
-    // "Consolidamenti"
-    QRadioButton* RadioButton[6];
+    // "Consolidamenti": the beams' arrangement 0, 1, 2 and the columns' one.
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6;
     // "Tbs"
     QGroupBox* GB_Tbs;
     QCheckBox* CheckBox17;
 
 protected:
     void done(int r) override;
+    // The stub length is edited only with the stub legs on.
+    void CheckBox4Click();
 
 private:
     void Carica();
     void Memorizza();
     checkdata::TPreferenzeGraficizzazione& pref_;
+    QRadioButton* radio_[6] = {};
 };
 
 } // namespace drawings

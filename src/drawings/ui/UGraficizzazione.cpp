@@ -96,44 +96,68 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     Button2->setEnabled(false);
     Button5->setEnabled(false);
 
-    connect(CB_Piano, &QComboBox::currentIndexChanged, this, [this] {
-        if (!riempimento_)
-            AggiornaElencoFasi();
-    });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] {
-        const int i = ListBox1->currentRow();
-        if (i < 0 || i >= static_cast<int>(FasiElencate().size()))
-            return;
-        contesto_.FaseDisegnoCorrente = FasiElencate()[static_cast<std::size_t>(i)];
-        AggiornaElementiFase();
-        DisegnaElementoCorrente(false);
-    });
-    connect(CB_Elem_Corr, &QComboBox::activated, this, [this] { DisegnaElementoCorrente(false); });
+    connect(CB_Piano, &QComboBox::currentIndexChanged, this, [this] { CB_PianoChange(); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    // The phase list is not changed by typing.
+    ListBox1->installEventFilter(this);
+    connect(CB_Elem_Corr, &QComboBox::activated, this, [this] { CB_Elem_CorrChange(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { ElementoPrecedente(false); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ElementoSuccessivo(false); });
     connect(Button1, &QPushButton::clicked, this, [this] { Preferenze(); });
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        if (!GeneraTavole)
-            return;
-        const int piano = CB_Piano->currentIndex(), fase = ListBox1->currentRow(), elem = CB_Elem_Corr->currentIndex();
-        contesto_.GenerazioneTavoleInCorso = true;
-        try {
-            GeneraTavole(*this);
-        } catch (const std::exception& e) {
-            Errore(e.what());
-        }
-        contesto_.GenerazioneTavoleInCorso = false;
-        CB_Elem_Corr->setCurrentIndex(elem);
-        ListBox1->setCurrentRow(fase);
-        CB_Piano->setCurrentIndex(piano);
-        DisegnaElementoCorrente(false);
-    });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button8, &QPushButton::clicked, this, &QDialog::accept);
     // The preview's layers back to the table's colours and weights.
     Anteprima->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* ripristina = new QAction(QStringLiteral("Ripristina colori e spessori predefiniti dei livelli"), Anteprima);
     Anteprima->addAction(ripristina);
     connect(ripristina, &QAction::triggered, this, [this] { RipristinaLivelli(); });
+}
+
+void TFormGraficizzazione::CB_PianoChange()
+{
+    if (!riempimento_)
+        AggiornaElencoFasi();
+}
+
+void TFormGraficizzazione::ListBox1Click()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 0 || i >= static_cast<int>(FasiElencate().size()))
+        return;
+    contesto_.FaseDisegnoCorrente = FasiElencate()[static_cast<std::size_t>(i)];
+    AggiornaElementiFase();
+    DisegnaElementoCorrente(false);
+}
+
+void TFormGraficizzazione::CB_Elem_CorrChange() { DisegnaElementoCorrente(false); }
+
+void TFormGraficizzazione::Button3Click()
+{
+    if (!GeneraTavole)
+        return;
+    const int piano = CB_Piano->currentIndex(), fase = ListBox1->currentRow(), elem = CB_Elem_Corr->currentIndex();
+    contesto_.GenerazioneTavoleInCorso = true;
+    try {
+        GeneraTavole(*this);
+    } catch (const std::exception& e) {
+        Errore(e.what());
+    }
+    contesto_.GenerazioneTavoleInCorso = false;
+    CB_Elem_Corr->setCurrentIndex(elem);
+    ListBox1->setCurrentRow(fase);
+    CB_Piano->setCurrentIndex(piano);
+    DisegnaElementoCorrente(false);
+}
+
+bool TFormGraficizzazione::eventFilter(QObject* o, QEvent* e)
+{
+    // ListBox1KeyPress: a typed character would pick a phase by its caption.
+    if (o == ListBox1 && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty() &&
+        static_cast<QKeyEvent*>(e)->text().at(0).isPrint()) {
+        FormKeyDown(static_cast<QKeyEvent*>(e)->key());
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TFormGraficizzazione::RipristinaLivelli()
@@ -290,7 +314,7 @@ void TFormGraficizzazione::MostraAnteprima()
 
 void TFormGraficizzazione::DisegnaElementoCorrente(bool Tavola)
 {
-    if (dispatcher_.InEsecuzione())
+    if (dispatcher_.GenerazioneDisegnoInEsecuzione())
         return;
     const int i = CB_Elem_Corr->currentIndex();
     if (ListBox1->currentRow() < 0 || i < 0 || i >= elenco_.NumTotElem()) {
@@ -298,8 +322,9 @@ void TFormGraficizzazione::DisegnaElementoCorrente(bool Tavola)
         MostraAnteprima();
         return;
     }
+    ElemCorr = i;
     const TEsitoDisegno esito = dispatcher_.DisegnaElemento(contesto_.FaseDisegnoCorrente,
-                                                            elenco_.Chiavi[static_cast<std::size_t>(i)], Tavola,
+                                                            elenco_.ListaIndici[static_cast<std::size_t>(i)], Tavola,
                                                             tipoVis_, base_, *this);
     MostraAnteprima();
     switch (esito) {
@@ -375,14 +400,20 @@ void TFormGraficizzazione::Preferenze()
     DisegnaElementoCorrente(false);
 }
 
+bool TFormGraficizzazione::FormKeyDown(int tasto)
+{
+    switch (tasto) {
+    case Qt::Key_C: DisegnaElementoCorrente(false); return true;
+    case Qt::Key_O: ElementoPrecedente(false); return true;
+    case Qt::Key_P: ElementoSuccessivo(false); return true;
+    default: return false;
+    }
+}
+
 void TFormGraficizzazione::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_C: DisegnaElementoCorrente(false); return;
-    case Qt::Key_O: ElementoPrecedente(false); return;
-    case Qt::Key_P: ElementoSuccessivo(false); return;
-    default: QDialog::keyPressEvent(e);
-    }
+    if (!FormKeyDown(e->key()))
+        QDialog::keyPressEvent(e);
 }
 
 } // namespace drawings

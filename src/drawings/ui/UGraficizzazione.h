@@ -103,8 +103,22 @@ public:
     const std::vector<TFaseDisegno>& FasiElencate() const { return contesto_.FasiElencoDisegni; }
     const TDispatcherDisegno& Dispatcher() const { return dispatcher_; }
 
+    // The keys of the window: "C" draws the element again, "O" the
+    // previous one, "P" the next one; false for any other key.
+    bool FormKeyDown(int tasto);
+    void CB_PianoChange();
+    void ListBox1Click();
+    void CB_Elem_CorrChange();
+    void Button3Click();
+
+    // The phase whose elements are in the element combo.
+    TFaseDisegno FaseCorrente() const { return contesto_.FaseDisegnoCorrente; }
+    // The entry of the element combo drawn last.
+    int ElemCorr = -1;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void MostraAnteprima();

@@ -167,6 +167,27 @@ TEST(FinestraGraficizzazione, PianoFaseElementoESuccessivo)
         EXPECT_EQ(routine.ricevute.size(), n);
         EXPECT_EQ(T(f.CB_Elem_Corr->currentText()), didascalia(delPiano[0]));
 
+        // Typing in the phase list picks no phase ("T" would pick
+        // "TABELLA PILASTRI"); "P" there is still the next element.
+        QKeyEvent t(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+        QApplication::sendEvent(f.ListBox1, &t);
+        EXPECT_EQ(f.ListBox1->currentRow(), 0);
+        EXPECT_EQ(f.FaseCorrente(), Fase_Travata);
+        // The last element of the last phase: "P" changes nothing.
+        f.ListBox1->setCurrentRow(f.ListBox1->count() - 1);
+        emit f.ListBox1->itemClicked(f.ListBox1->currentItem());
+        f.CB_Elem_Corr->setCurrentIndex(f.CB_Elem_Corr->count() - 1);
+        f.CB_Elem_CorrChange();
+        const auto ultima = routine.ricevute.back().Chiave;
+        const auto quante = routine.ricevute.size();
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(&f, &p);
+        EXPECT_EQ(routine.ricevute.size(), quante);
+        EXPECT_EQ(routine.ricevute.back().Chiave, ultima);
+        EXPECT_EQ(f.ElemCorr, f.CB_Elem_Corr->count() - 1);
+        f.ListBox1->setCurrentRow(0);
+        emit f.ListBox1->itemClicked(f.ListBox1->item(0));
+
         // Look at the window as the engineer does.
         f.resize(1100, 700);
         f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_graficizzazione.png").string()));
@@ -206,7 +227,7 @@ TEST(FinestraGraficizzazione, FileCambiatiERoutineCheFallisce)
         EXPECT_TRUE(f.StatusBar1->currentMessage().contains(QStringLiteral("non è più nei file di lavoro")));
         // The lists were read again: the beam lines are still there.
         EXPECT_GT(f.CB_Elem_Corr->count(), 0);
-        EXPECT_FALSE(f.Dispatcher().InEsecuzione());
+        EXPECT_FALSE(f.Dispatcher().GenerazioneDisegnoInEsecuzione());
 
         // A routine that throws: its text in the status bar and a box, the
         // preview empty, the window usable.
@@ -218,7 +239,7 @@ TEST(FinestraGraficizzazione, FileCambiatiERoutineCheFallisce)
         EXPECT_TRUE(risposte.testi.back().contains(QStringLiteral("Armature della travata non leggibili")));
         EXPECT_TRUE(f.StatusBar1->currentMessage().contains(QStringLiteral("Armature della travata non leggibili")));
         EXPECT_EQ(f.Anteprima->NumeroElementi(), 0);
-        EXPECT_FALSE(f.Dispatcher().InEsecuzione());
+        EXPECT_FALSE(f.Dispatcher().GenerazioneDisegnoInEsecuzione());
         routine.fallisci = false;
         f.ListBox1->setCurrentRow(1);
         emit f.ListBox1->itemClicked(f.ListBox1->item(1));
@@ -305,7 +326,7 @@ TEST(PreferenzeGraficizzazioneDialogo, ConfermaAnnullaEMinimi)
     }
     {
         TFormPreferenzeGraficizzazione d(p);
-        d.RadioButton[2]->setChecked(true);
+        d.RadioButton3->setChecked(true);
         d.accept();
         EXPECT_TRUE(d.FlagModifiche);
         EXPECT_EQ(p.ArmaturaConsolidamentoTravi, 2);
