@@ -6,7 +6,7 @@ at most 30 cm apart; 7.4.6.2.2: at most 25 cm apart, 1 % <= rho <= 4 % with
 seismic detailing. EN 1992-1-1 8.2(2): least clear distance max(phi, 20 mm).
 The ultimate check of every combination is re-run in the test by the
 section engine itself (its biaxial domain is checked against a strip
-integration in ref/pilastro_deviata.py).
+integration in riferimenti/pilastro_deviata.py).
 """
 import math
 

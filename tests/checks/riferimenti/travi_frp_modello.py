@@ -27,7 +27,7 @@ short: with lb < led, f = fEnd x (2 - x), x = lb / led (par. 4.1.3), fEnd =
 strip carries min(ffdd,2, f). On a 500 cm span, strip over 10..90 per cent:
 at 12 per cent lb = 10 cm = 100 mm (x = 0.5); at 10 per cent lb = 0.
 Used by tests/checks/test_travi_frp_modello.cpp and by
-tests/report/test_relazione_rinforzi.cpp (its copy beside that test).
+tests/report/test_relazione_rinforzi.cpp.
 """
 import math
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Figures asserted by test_verifiche_relazione.cpp that the report derives
 from the check records (the ratios themselves come from the checkers' own
-references, tests/checks/ref/colonna_ca.py and campata_ca.py, by strip
+references, tests/checks/riferimenti/colonna_ca.py and campata_ca.py, by strip
 integration of the sections, NTC 2018 4.1.2.3.4, and the variable-strut
 shear and torsion of 4.1.2.3.5.2 and 4.1.2.3.5.4)."""
 
