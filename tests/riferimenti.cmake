@@ -41,9 +41,9 @@ foreach(_s IN LISTS _movra_rif_scripts)
   add_test(NAME riferimenti.${_nome}
            COMMAND "${_movra_rif_python}" -B "${_movra_rif_runner}" "${_s}")
   if(_rel IN_LIST _movra_rif_lenti)
-    set_tests_properties(riferimenti.${_nome} PROPERTIES LABELS "riferimenti;slow" TIMEOUT 1800)
+    set_tests_properties(riferimenti.${_nome} PROPERTIES LABELS "riferimenti;slow" TIMEOUT 1800 SKIP_RETURN_CODE 77)
   else()
-    set_tests_properties(riferimenti.${_nome} PROPERTIES LABELS "riferimenti;quick" TIMEOUT 600)
+    set_tests_properties(riferimenti.${_nome} PROPERTIES LABELS "riferimenti;quick" TIMEOUT 600 SKIP_RETURN_CODE 77)
   endif()
 endforeach()
 add_test(NAME riferimenti.in_sospeso

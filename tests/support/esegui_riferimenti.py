@@ -14,6 +14,12 @@ With no argument every tests/**/riferimenti/*.py is taken. For each script:
   3. a script with no `atteso` call fails, unless riferimenti_in_sospeso.txt
      lists it (scripts not yet converted, or helpers whose figures are
      checked by the scripts that import them); those are run and reported.
+A script may declare, as module-level literals: ARGOMENTI, a tuple of
+argument tuples to run it with (a repository path is passed in full);
+RICHIEDE, external programs it runs (skipped, exit 77, when one is missing).
+A script that checks the program's own output files and needs their path
+declares SOLO_CON_ARGOMENTI = "<the C++ test that runs it>"; it is not run
+here (that test runs it), only the test is checked to still name it.
 --elenco checks only that the pending list names existing scripts and says
 how many there are.
 """
@@ -21,6 +27,7 @@ import ast
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -115,6 +122,22 @@ def test_cpp(albero):
     return None
 
 
+SALTATO = "saltato"
+
+
+def dichiarato(albero, nome, altrimenti=None):
+    """A module-level literal the script declares for the runner."""
+    for nodo in albero.body:
+        if isinstance(nodo, ast.Assign) and any(isinstance(t, ast.Name) and t.id == nome
+                                                for t in nodo.targets):
+            return ast.literal_eval(nodo.value)
+    return altrimenti
+
+
+def solo_con_argomenti(albero):
+    return dichiarato(albero, "SOLO_CON_ARGOMENTI")
+
+
 def controlla_cpp(percorso, albero):
     """Errors of step 2 and the number of expected values checked."""
     errori, chiamate = [], list(chiamate_atteso(albero))
@@ -171,20 +194,36 @@ def esegui(percorso, sospesi):
     rel = relativo(percorso)
     with open(percorso, encoding="utf-8") as f:
         albero = ast.parse(f.read(), percorso)
+    eseguito_da = solo_con_argomenti(albero)
+    if eseguito_da:
+        # a checker of the program's own files, run with its arguments by the
+        # C++ test that writes them: that test must still name it
+        p = os.path.join(RADICE, eseguito_da)
+        nome = os.path.basename(percorso)
+        if not os.path.exists(p) or nome not in open(p, encoding="utf-8", errors="replace").read():
+            return [f"{rel}: SOLO_CON_ARGOMENTI nomina {eseguito_da}, che non lo esegue"], 0
+        return [], 0
+    mancano = [p for p in dichiarato(albero, "RICHIEDE", ()) if not shutil.which(p)]
+    if mancano:
+        return SALTATO, ", ".join(mancano)
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
-    try:
-        r = subprocess.run([sys.executable, "-B", os.path.basename(percorso)],
-                           cwd=os.path.dirname(os.path.abspath(percorso)), env=env,
-                           capture_output=True, text=True, timeout=TEMPO_MASSIMO)
-    except subprocess.TimeoutExpired:
-        return [f"{rel}: non finisce in {TEMPO_MASSIMO} s"], 0
     errori = []
-    if r.returncode != 0:
-        coda = "\n".join((r.stdout.strip().splitlines() + r.stderr.strip().splitlines())[-25:])
-        errori.append(f"{rel}: esce con {r.returncode}\n{coda}")
+    for argomenti in dichiarato(albero, "ARGOMENTI", ((),)):
+        # arguments naming a file of the repository are passed as its full path
+        argomenti = [os.path.join(RADICE, a) if os.path.exists(os.path.join(RADICE, a)) else a
+                     for a in argomenti]
+        try:
+            r = subprocess.run([sys.executable, "-B", os.path.basename(percorso)] + argomenti,
+                               cwd=os.path.dirname(os.path.abspath(percorso)), env=env,
+                               capture_output=True, text=True, timeout=TEMPO_MASSIMO)
+        except subprocess.TimeoutExpired:
+            return [f"{rel}: non finisce in {TEMPO_MASSIMO} s"], 0
+        if r.returncode != 0:
+            coda = "\n".join((r.stdout.strip().splitlines() + r.stderr.strip().splitlines())[-25:])
+            errori.append(f"{rel} {' '.join(argomenti)}: esce con {r.returncode}\n{coda}")
     e, n = controlla_cpp(percorso, albero)
     errori += e
-    if n == 0 and rel not in sospesi and not e:
+    if n == 0 and rel not in sospesi and not e and not eseguito_da:
         errori.append(f"{rel}: non controlla nessuna cifra (nessun atteso) e non è tra "
                       f"quelli in sospeso ({relativo(IN_SOSPESO)})")
     return errori, n
@@ -214,9 +253,13 @@ def main(argv):
             scripts += [s for s in tutti() if os.path.abspath(s).startswith(os.path.abspath(a) + os.sep)]
         else:
             scripts.append(a)
-    falliti, cifre = 0, 0
+    falliti, cifre, saltati = 0, 0, 0
     for s in scripts:
         errori, n = esegui(s, sospesi)
+        if errori == SALTATO:
+            saltati += 1
+            print(f"saltato {relativo(s)} (manca {n})")
+            continue
         cifre += n
         stato = "in sospeso" if relativo(s) in sospesi else f"{n} cifre"
         if errori:
@@ -226,8 +269,11 @@ def main(argv):
                 print("  " + e.replace("\n", "\n    "))
         else:
             print(f"ok      {relativo(s)} ({stato})")
-    print(f"{len(scripts) - falliti} passed, {falliti} failed")
-    return 1 if falliti else 0
+    print(f"{len(scripts) - falliti - saltati} passed, {falliti} failed, {saltati} skipped")
+    if falliti:
+        return 1
+    # 77: ctest's SKIP_RETURN_CODE, a script whose external program is missing
+    return 77 if saltati and saltati == len(scripts) else 0
 
 
 if __name__ == "__main__":

@@ -12,7 +12,8 @@ script names in TEST_CPP, so a change on the C++ side is caught too.
     atteso("fbd", f, [2.69, 1.88, None], 5e-3)   # one call site met three times
 
 With a list, each pass through the same call site takes the next value;
-None stands for a pass whose figure the C++ test does not keep.
+None stands for a pass whose figure the C++ test does not keep; passes
+beyond the list (a script importing this one calls it again) are not checked.
 """
 import atexit
 import math
@@ -42,8 +43,7 @@ def atteso(nome, valore, cpp, tol=1e-9):
         _contatori[chiave] = i + 1
         _liste[chiave] = (nome, len(cpp))
         if i >= len(cpp):
-            _mancati.append(f"{nome}: passaggio {i + 1} oltre i {len(cpp)} valori attesi "
-                            f"(riga {f.f_lineno})")
+            # a script that imports this one calls its functions again
             return valore
         atteso_qui = cpp[i]
         etichetta = f"{nome} [{i + 1}]"

@@ -12,6 +12,15 @@ Example: bays 500 (x) by 450 (y) cm, storeys 320 cm, three storeys;
 beams 30x50, columns 50x50, concrete 2500 daN/m3; floor along x: joists
 300, finishes 200, live 200 daN/m2; perimeter beams carry 800 daN/m.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/app/test_validazione_calcolo.cpp",)
+
 g1f, g2f, qf = 1.3, 1.5, 1.5
 peso_trave = 0.30 * 0.50 * 2500.0
 lpan = 450.0 / 200.0  # m each side
@@ -37,6 +46,13 @@ Qs = 2 * Qx * 2.5
 peso_pil = 0.50 * 0.50 * 2500.0 * 3.2
 N = 3 * (g1f * G1s + g2f * G2s + qf * Qs) + 3 * g1f * peso_pil
 print("column storey loads G1 G2 Q:", G1s, G2s, Qs, " column weight:", peso_pil)
+atteso("column storey loads G1 G2 Q", G1s, 10312.5, 0.0103)
+atteso("G2s", G2s, 4500, 0.0045)
+atteso("Qs", Qs, 4500, 0.0045)
+atteso("column weight", peso_pil, 2000, 0.002)
 print("column NPiede:", N)
+atteso("column NPiede", N, 88518.75, 0.0885)
 W = 3 * (G1s + G2s + 0.3 * Qs)
 print("seismic weight W (psi2 0.3):", W, " T1:", 0.075 * 9.6 ** 0.75)
+atteso("seismic weight W (psi2 0.3)", W, 48487.5, 0.0485)
+atteso("T1", 0.075 * 9.6 ** 0.75, 0.409039, 5.05e-07)

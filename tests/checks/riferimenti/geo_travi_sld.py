@@ -17,6 +17,15 @@ approach 2 is run (NTC 2018 tab. 6.4.I, gamma_R = 2.3) it is taken back to
 Crushing of the beam's concrete under the soil pressure: Rcd / Ed with
 Rcd = alpha_cc * fck / gamma_c (NTC 2018 par. 4.1.2.1.1.1).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geo_travi_sld.cpp",)
+
 import math
 
 
@@ -52,3 +61,4 @@ print("pressione oltre il limite:", governa([(150, 4.0)], q, k, amm))
 for Rcd in (141.6667, 2.0):
     p = max(s[1] for s in sezioni)
     print("schiacciamento Rcd =", Rcd, "Ed =", p, "cs =", Rcd / p)
+    atteso("cs", Rcd / p, [56.66668, 0.8], 5.67e-05)

@@ -28,6 +28,15 @@ clauses, units daN, cm, daN/cm2 (moments daN*cm unless said).
   confidence factor FC, so no FC is applied here), b = h / l with 1 <= b <= 1.5,
   s0 = N / (l t) on the whole section.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_muratura.cpp",)
+
 import math
 
 # NTC 2018 Tab. 4.5.III: rows m, columns lambda; None where the table is empty.
@@ -202,6 +211,7 @@ def diagonal_before(V, N, L, t=T):
 if __name__ == '__main__':
     print('Reduction factor at lambda 10, m 2 (Tab. 4.5.III):', phi(10, 2.0))
     print('Reduction factor at lambda 7.5, m 1.75:', phi(7.5, 1.75))
+    atteso("m 1.75", phi(7.5, 1.75), 0.27250000089406967, 1e-06)
     for L in (100, 250, 400):
         r = pier(L)
         print('Pier', L, 'passed' if r['passed'] else 'failed')
@@ -213,15 +223,19 @@ if __name__ == '__main__':
         print('  CV1', r['cv1'])
     # Slenderness switch: t = 12, h = 300.
     print('Slender pier lambda', 300 / 12.0)
+    atteso("Slender pier lambda", 300 / 12.0, 25, 2.5e-05)
     # Vertical loads by the material factor: fk 40, t 30, l 100, N -30000,
     # e 2.5 (m 0.5), lambda 12; NRd = Phi t l fk / gammaM (NTC 2018 §4.5.6.2).
     p = phi(12, 6 * 2.5 / 30)
     for gm in (2.0, 2.5, 3.0):
         fd = 40 / gm
         print('Vertical loads gammaM', gm, 'Phi', p, 'fd', fd, 'ratio', p * 30 * 100 * fd / 30000)
+        atteso("Phi", p, [0.5580000042915345, 0.5580000042915345, 0.5580000042915345], 1e-06)
+        atteso("ratio", p * 30 * 100 * fd / 30000, [1.116000008583069, 0.8928000068664553, 0.7440000057220462], 1.12e-06)
     # Assessment of the 250 cm pier, rows of the two combinations as sections s0 / s1.
     for V, N in ((6000, -30000), (5000, -22000), (5800, -28000), (4800, -21000)):
         print('Diagonal cracking V', V, 'N', N, diagonal(V, N, 250), 'before', diagonal_before(V, N, 250))
+        atteso("N", N, [-30000, -22000, -28000, -21000], 0.03)
     # Diagonal cracking by pier length (b = h/l: 3 -> 1.5, 1.2, 0.75 -> 1) and
     # partial factor, one combination V = 6000, N = -30000.
     for L in (100, 250, 400):
@@ -250,3 +264,6 @@ if __name__ == '__main__':
     for M, N in ((1200000, -30000), (-1000000, -22000)):
         Mu, r, c = bending(M, N, 250, MAT['fk'] / MAT['gM'])
         print('Assessment bending M', M, 'N', N, 'Mu', Mu, 'ratio', r)
+        atteso("Assessment bending M", M, [1200000, -1000000], 1.2)
+        atteso("N", N, [-30000, -22000], 0.03)
+        atteso("ratio", r, [None, 2.275490196078431], 2.28e-06)

@@ -16,6 +16,15 @@ Bands: n over the zone L * perc / 100, pitch p = (zone - w) / (n - 1).
 Corner radius R = min(5 t_angle, leg).
 Units: cm, daN, daN/cm2 (fc, fy), MPa in the exponent.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_rinforzati_rotazione_pushover.cpp", "tests/checks/test_rinforzati_rotazione_acciaio.cpp")
+
 import math
 
 
@@ -68,6 +77,8 @@ tu = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0
 tu *= 0.85 * 0.75
 print(f"jacketed end: pitch={p:.6f} R={R} alpha_j={aj:.8f} rho_j={rj:.8e} fyj={fj:.6f}")
 print(f"  theta_u={tu:.8e} ratio={tu / (delta / Lv):.6f}")
+atteso("theta_u", tu, 0.0226392944, 1e-06)
+atteso("ratio", tu / (delta / Lv), 5.659824, 5.05e-07)
 # Pushover routine: the same end (CalcolaCapacitaRotazionePilastro), gamma_el
 # 1.5, no detailing (x 0.85), Lv/h bounded by 9, the member 2 Lv long.
 zona2 = 2 * Lv * perc / 100
@@ -77,6 +88,8 @@ esp2 = alfa * rsx * fyw / fc + aj2 * rj2 * fj2 / (fc / 10)
 tu2 = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0.225 * min(9, Lv / h) ** 0.35 \
     * 25 ** esp2 * 0.85
 print(f"pushover end: pitch={p2:.6f} alpha_j={aj2:.8f} theta_u={tu2:.8e}")
+atteso("theta_u", tu2, 0.0301857259, 1e-06)
 tu0 = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0.225 * min(9, Lv / h) ** 0.35 \
     * 25 ** (alfa * rsx * fyw / fc) * 0.85
 print(f"pushover bare end: theta_u={tu0:.8e}")
+atteso("pushover bare end: theta_u", tu0, 0.0264213654, 1e-06)

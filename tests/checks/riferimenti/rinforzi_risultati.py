@@ -28,6 +28,15 @@
    plastic bars, strain plane with the top fibre at eps_cu, solved by
    bisection on the neutral axis and integrated over 20000 strips.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rinforzi_risultati.cpp",)
+
 import math
 
 
@@ -118,3 +127,5 @@ if __name__ == "__main__":
     for N in (50000.0, 150000.0):
         x, M = sezione_camicia(N, fc, 3913.0, barre)
         print(f"camicia N={N}: fc={fc:.4f} x={x:.4f} M={M:.2f} 0.9M={0.9 * M:.2f}")
+        atteso("fc", fc, [144.8, 144.8], 0.000145)
+        atteso("0.9M", 0.9 * M, [2311762.46, 3150827.98], 3.15)

@@ -23,6 +23,15 @@ Cyclic check (EN 1998-3 (A.12), Circolare 2019 C8.7.2.3.5, gamma_el 1.15)
 with N = 0, Lv = L/2 = 250 cm, mu = 2, the bars of the end section
 (12.06 cm2 at the start, 10.05 cm2 at the end), concrete fc 141.7.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_nastri_campata.cpp",)
+
 import math
 
 b, h, c = 30.0, 50.0, 4.0
@@ -67,6 +76,7 @@ print("fj", fj)
 for VEd in (12000.0, 40000.0):
     print("VEd %.0f: cot %.6f Vw %.6f Vs %.6f Vmax %.6f VRd %.6f S %.6f %s" % ((VEd,) + truss(VEd)))
 print("middle (whole-member straps) VEd 6000: S %.6f" % truss(6000.0)[5])
+atteso("middle (whole-member straps) VEd 6000: S", truss(6000.0)[5], 4.580592, 5.05e-07)
 for nome, As, VEd in (("start", 12.06, 12000.0), ("end", 10.05, 12000.0), ("end", 10.05, 40000.0),
                       ("middle", 12.06, 6000.0)):
     print("cyclic %s As %.2f VEd %.0f: Vw %.6f Vs %.6f VR %.6f S %.2f fails %s" % ((nome, As, VEd) + ciclico(As, VEd)))

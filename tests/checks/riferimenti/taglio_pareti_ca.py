@@ -21,6 +21,15 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   at cot = cotmin; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
   VRd,c of EN 1992-1-1 6.2.2(1) (CRd,c = 0.18/1.5, k1 = 0.15).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_pareti_ca.cpp",)
+
 import math
 
 W = dict(lw=250.0, bw=20.0, d=240.0, fck=250.0, fcd=0.85 * 250.0 / 1.5, fyd=4500.0 / 1.15,
@@ -212,8 +221,11 @@ if __name__ == '__main__':
         if Co < V:
             x, C = cot_search(R, V, 2.5, 1.0)
             print('Strut search: V', V, 'old cot', xo, 'VRd', Co, 'new cot', x, 'VRd', C)
+            atteso("new cot", x, 1.99609375, 2e-06)
+            atteso("VRd", C, 40046.89934702149, 0.04)
             break
     print('hcr 10 storeys 300, lw 400:', hcr([300.0] * 10, 400))
+    atteso("lw 400", hcr([300.0] * 10, 400), 500, 0.0005)
     print('hcr 2 storeys 300, lw 250:', hcr([300.0] * 2, 250))
 
 

@@ -12,6 +12,15 @@ Cc = 1.05 (Tc*)^-0.33), topography T1 (St = 1), TB = TC/3, TC = Cc Tc*,
 TD = 4 ag/g + 1.6; design curve 3.2.3.5: eta = 1/q, Sd >= 0.2 ag.
 SLV and SLC hazard of the site as given below; the same behaviour factor q.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_collasso.cpp",)
+
 import numpy as np
 
 g = 981.0
@@ -86,6 +95,8 @@ def column_shears(Sa):
 
 
 print("k = %.9g daN/cm, T1, T2 = %.9g %.9g s" % (k, T[0], T[1]))
+atteso("T2", T[0], 1.11367413, 1.11e-06)
+atteso("T[1]", T[1], 0.425385666, 1e-06)
 Sslv, dslv = curva("SLV")
 Sslc, dslc = curva("SLC")
 print("SLV ag F0 Tc* Ss Cc TB TC TD =", dslv)
@@ -105,3 +116,5 @@ print("static ratio Sd,SLC(0.8)/Sd,SLV(0.8) = %.9g" % (Sslc(T1) / Sslv(T1)))
 # Storey forces 1000 and 2000 daN at SLV: ground column 3000/4, upper 2000/4.
 r = Sslc(T1) / Sslv(T1)
 print("static SLC column shear storey 1, 2 = %.9g %.9g" % (r * 750.0, r * 500.0))
+atteso("2", r * 750.0, 907.374745, 0.000907)
+atteso("r * 500.0", r * 500.0, 604.916497, 0.000605)

@@ -12,6 +12,9 @@ Another site by its latitude and longitude (the walls example, Perugia):
 
     python3 pericolosita_esempio.py ../../../../data/ntc_seismic_hazard_grid.csv 43.112 12.389
 """
+# Run with the national grid, at the example's site and at the walls example's site.
+ARGOMENTI = (("data/ntc_seismic_hazard_grid.csv",),
+             ("data/ntc_seismic_hazard_grid.csv", "43.112", "12.389"))
 import csv
 import math
 import sys
