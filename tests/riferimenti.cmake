@@ -28,8 +28,8 @@ if(NOT _movra_rif_python)
 endif()
 
 set(_movra_rif_runner "${CMAKE_CURRENT_SOURCE_DIR}/support/esegui_riferimenti.py")
-file(GLOB_RECURSE _movra_rif_scripts CONFIGURE_DEPENDS
-     "${CMAKE_CURRENT_SOURCE_DIR}/*/riferimenti/*.py")
+file(GLOB_RECURSE _movra_rif_scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.py")
+list(FILTER _movra_rif_scripts INCLUDE REGEX "/riferimenti/[^/]+\\.py$")
 # The few scripts that take minutes (strip integrations of whole domains) are
 # kept out of the quick label.
 set(_movra_rif_lenti checks/riferimenti/dominio_mn.py checks/riferimenti/pilastro_deviata.py)

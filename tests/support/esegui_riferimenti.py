@@ -219,7 +219,8 @@ def esegui(percorso, sospesi):
         except subprocess.TimeoutExpired:
             return [f"{rel}: non finisce in {TEMPO_MASSIMO} s"], 0
         if r.returncode != 0:
-            coda = "\n".join((r.stdout.strip().splitlines() + r.stderr.strip().splitlines())[-25:])
+            # the script's last printed lines, then its complaint in full
+            coda = "\n".join(r.stdout.strip().splitlines()[-5:] + r.stderr.strip().splitlines()[-40:])
             errori.append(f"{rel} {' '.join(argomenti)}: esce con {r.returncode}\n{coda}")
     e, n = controlla_cpp(percorso, albero)
     errori += e
