@@ -35,7 +35,16 @@ def trave(L, lati, tamp):
 
 
 print("beam 4-5 (two floor sides)  G1 G2 Q MInc TInc:", trave(5.0, 2, 0.0))
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[0]", (trave(5.0, 2, 0.0))[0], 1725, 0.00172)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[1]", (trave(5.0, 2, 0.0))[1], 900, 0.0009)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[2]", (trave(5.0, 2, 0.0))[2], 900, 0.0009)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[3]", (trave(5.0, 2, 0.0))[3], 10296.875, 0.0103)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[4]", (trave(5.0, 2, 0.0))[4], 12356.25, 0.0124)
 print("beam 1-2 (one side, infill) G1 G2 Q MInc TInc:", trave(5.0, 1, 800.0))
+atteso("infill) G1 G2 Q MInc TInc[0]", (trave(5.0, 1, 800.0))[0], 1050, 0.00105)
+atteso("infill) G1 G2 Q MInc TInc[1]", (trave(5.0, 1, 800.0))[1], 1250, 0.00125)
+atteso("infill) G1 G2 Q MInc TInc[3]", (trave(5.0, 1, 800.0))[3], 8156.25, 0.00816)
+atteso("infill) G1 G2 Q MInc TInc[4]", (trave(5.0, 1, 800.0))[4], 9787.5, 0.00979)
 
 # Column on line 5 (interior), storeys 1..3: beams 4-5, 5-6 (floors both
 # sides) and 2-5, 5-8 (no floor), half of each.

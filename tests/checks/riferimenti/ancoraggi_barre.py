@@ -103,6 +103,7 @@ for h, p in ((200, 180), (500, 38), (500, 462), (288, 38), (289, 38), (700, 299)
 F25 = 1.79  # fctk,0.05 of C25/30 as the material table holds it (17.9 daN/cm2)
 print("== lb,rqd, lbd, l0 (mm), C25/30 fctk 1.79, B450C ==")
 print(f"12 poor (a web row at mid-depth of a 600 mm beam): l0 {l0(12, 1.79, False):.3f}")
+atteso("b row at mid-depth of a 600 mm beam): l0", l0(12, 1.79, False), 936.871, 0.5)
 casi = [
     ("16 good straight", 16, True, 0, False),
     ("16 poor straight", 16, False, 0, False),
@@ -197,9 +198,15 @@ def gamba(resto, colonna):
 
 print(f"end support 300, no double bend: top (column below) leg {gamba(Lsb - 120, True)}, "
       f"bottom without a column above (leg, return) {gamba(Lib - 120, False)}, with one {gamba(Lib - 120, True)}")
+atteso("no double bend: top (column below) leg[0]", (gamba(Lsb - 120, True))[0], 712.784, 0.000505)
+atteso("return)[0]", (gamba(Lib - 120, False))[0], 424, 0.000424)
+atteso("return)[1]", (gamba(Lib - 120, False))[1], 38.949, 0.000505)
+atteso("with one[0]", (gamba(Lib - 120, True))[0], 462.949, 0.000505)
 s6 = 150 - 6 * phi
 print(f"  with 6 phi from the face: the anchorage starts {s6} mm on the span side of the axis: "
       f"top leg {gamba(Lsb - 120 - s6, True)}, bottom {gamba(Lib - 120 - s6, False)}")
+atteso("mm on the span side of the axis: top leg[0]", (gamba(Lsb - 120 - s6, True))[0], 658.784, 0.000505)
+atteso("bottom[0]", (gamba(Lib - 120 - s6, False))[0], 408.949, 0.000505)
 print(f"  user 20 diameters = {20 * phi}: below lbd, the code's length holds; laps {l0(phi, F25, gs_, cds):.3f}, "
       f"{l0(phi, F25, gi, cdi):.3f}")
 atteso("laps", l0(phi, F25, gs_, cds), 1178.91, 0.000505)
@@ -207,6 +214,9 @@ atteso("l0(phi, F25, gi, cdi)", l0(phi, F25, gi, cdi), 825.237, 0.000505)
 L60 = max(60 * phi, Lsb)
 print(f"  user 60 diameters = {60 * phi}: top leg {gamba(L60 - 120, True)}, bottom {gamba(max(60 * phi, Lib) - 120, False)},"
       f" laps {max(1.5 * 60 * phi, l0(phi, F25, gs_, cds)):.3f}")
+atteso("top leg[0]", (gamba(L60 - 120, True))[0], 840, 0.00084)
+atteso("bottom[0]", (gamba(max(60 * phi, Lib) - 120, False))[0], 424, 0.000424)
+atteso("bottom[1]", (gamba(max(60 * phi, Lib) - 120, False))[1], 416, 0.000416)
 print(f"  before the mend, Eurocode 0.7 lb: {0.7 * lbrqd(phi, F25, True):.3f}; the end leg capped at {legmax}:"
       f" developed {120 + legmax} of {Lsb:.3f}")
 atteso("the end leg capped at", legmax, 424, 0.000424)

@@ -80,3 +80,5 @@ print("first section at 0.1:", tab)
 # Members end to end (lengths 300 and 500): member 1 with sections at 0
 # and 0.5, member 2 with one section at 0 -> line abscissae.
 print("line abscissae:", [0 / 800, (0.5 * 300) / 800, 300 / 800])
+atteso("line abscissae[1]", ([0 / 800, 0.5 * 300 / 800, 300 / 800])[1], 0.1875, 1e-06)
+atteso("line abscissae[2]", ([0 / 800, 0.5 * 300 / 800, 300 / 800])[2], 0.375, 1e-06)

@@ -183,6 +183,7 @@ print(f"end resisting moments (daN cm): start bottom {mr_i_inf:.1f}, start top {
       f" end bottom {mr_f_inf:.1f}, end top {mr_f_sup:.1f}")
 atteso("resisting moments (daN cm): start bottom", mr_i_inf, 537971.4, 0.0505)
 atteso("start top", mr_i_sup, 1973827.8, 0.0505)
+atteso("end bottom", mr_f_inf, 537971.4, 2.69e+03)
 atteso("end top", mr_f_sup, 2261367.9, 0.0505)
 
 # Shear and torsion (mm, N, N/mm2).

@@ -99,3 +99,4 @@ for frac in (0.0, 0.3, 0.5, 0.6):
     print(f"N = {NEd:.1f}: x = {x:.4f} |M| = {abs(M):.1f}   (n = 2: |M| = {abs(M2):.1f}, {100 * (abs(M2) / abs(M) - 1):+.2f}%)")
     atteso("N", NEd, [None, 226127.7, 376879.6, None], 0.0505)
     atteso("abs(M)", abs(M), [None, 4870919.1, 4289891.8, None], 0.0505)
+    atteso("100 * (abs(M2) / abs(M) - 1)", 100 * (abs(M2) / abs(M) - 1), [None, None, None, 14.7294], 0.0736)

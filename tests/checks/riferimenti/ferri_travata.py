@@ -118,6 +118,11 @@ def span(T, B, L, ai, af, La, prefab=False):
         ends_sx = [ai / 2 + k * s8 for k in (1, 2, 3)]
         ends_dx = [L - af / 2 - k * s8 for k in (1, 2, 3)]
         print(f"  {name}: straight {n}, stubs start {gs_[1:]} to x {ends_sx}, end {gd[1:]} to x {ends_dx}")
+        atteso("to x[0]", (ends_sx)[0], [862.5, 862.5, 862.5, 862.5, None, None, None, None, 862.5, 862.5, None, None, None, None], 0.000862)
+        atteso("to x[1]", (ends_sx)[1], [1575, 1575, 1575, 1575, 300, 300, None, None, 1575, 1575, None, None, 862.5, 862.5], 0.00158)
+        atteso("to x[2]", (ends_sx)[2], [2287.5, 2287.5, 2287.5, 2287.5, 375, 375, None, None, 2287.5, 2287.5, None, None, None, None], 0.00229)
+        atteso("to x[1]", (ends_dx)[1], [None, None, None, None, 600, 600, None, None, None, None, None, None, 2287.5, 2287.5], 0.00229)
+        atteso("to x[2]", (ends_dx)[2], [3712.5, 3712.5, 3712.5, 3712.5, None, None, None, None, 3712.5, 3712.5, None, None, None, None], 0.00371)
         print(f"  {name}: stations {st}  needed {C}  short: {[j for j in range(9) if st[j] < C[j]]}")
 
 
@@ -310,6 +315,7 @@ atteso("I d5 150 d6 400: lower flange", c + 150 + 400, 590, 0.00059)
 print(f"+ web 300 above a 200 flange: {200 - c + 300} and {c + 300}")
 atteso("and", c + 300, 340, 0.00034)
 print(f"two T spans 4000 + 5000 + 2 x 50 x 12 = {4000 + 5000 + 1200} < 12000: one bar")
+atteso("two T spans 4000 + 5000 + 2 x 50 x 12", 4000 + 5000 + 1200, 10252.69, 103)
 
 print("== weight per metre of a bar (schedules): area x 7850 kg/m3 ==")
 for fi in (8, 10, 12, 14, 16, 18, 20, 22, 24):
@@ -400,6 +406,7 @@ print(f"phi 16, B450C, fctk 1.79 MPa: fbd {fbd_poor:.4f} MPa, lbd {lbd:.3f} mm, 
 atteso("lap", 1.5 * lbd, 1249.176, 0.000505)
 print(f"three 5 m spans, stock 11400 from x = {-200 + 30}: lap centred on 7500 ({7500 - 1.5 * lbd / 2:.1f} to {7500 + 1.5 * lbd / 2:.1f})")
 atteso("stock 11400 from x", -200 + 30, -170, 0.00017)
+atteso("lap centred on 7500", 7500 - 1.5 * lbd / 2, 6939.17, 69.4)
 print(f"without: the first piece reaches {-170 + 11400}, inside support 10000's zone ({10000 - 200 - 500} to {10000 + 200 + 500}): ends at {10000 - 200 - 500}")
 atteso("inside support 10000's zone", 10000 - 200 - 500, 9300, 0.0093)
 atteso("ends at", 10000 - 200 - 500, 9300, 0.0093)

@@ -40,6 +40,8 @@ def incrocio(y):
 # of the two top bar lines.
 top = incrocio(-c)
 print("top-bar bend at the ridge: x = %.3f  y = %.3f" % top)
+atteso("top-bar bend at the ridge: x[0]", (top)[0], 4698.463, 0.000505)
+atteso("top-bar bend at the ridge: x[1]", (top)[1], 1667.534, 0.000505)
 
 # Bottom bars lie on the inner side of a ridge: a tension bar bent there
 # would push off its cover, so each piece runs straight on past the crossing
@@ -48,10 +50,15 @@ print("top-bar bend at the ridge: x = %.3f  y = %.3f" % top)
 lb = 40 * 16.0
 X = incrocio(-(h - c))
 print("bottom bar lines cross at: x = %.3f  y = %.3f" % X)
+atteso("bottom bar lines cross at: x[0]", (X)[0], 4698.463, 0.000505)
 A = (X[0] + lb * u1[0], X[1] + lb * u1[1])
 B = (X[0] - lb * u2[0], X[1] - lb * u2[1])
 print("first-span bottom piece ends at: x = %.3f  y = %.3f" % A)
+atteso("first-span bottom piece ends at: x[0]", (A)[0], 5299.866, 0.000505)
+atteso("first-span bottom piece ends at: x[1]", (A)[1], 1439.472, 0.000505)
 print("second-span bottom piece starts at: x = %.3f  y = %.3f" % B)
+atteso("second-span bottom piece starts at: x[0]", (B)[0], 4097.06, 0.000505)
+atteso("second-span bottom piece starts at: x[1]", (B)[1], 1439.472, 0.000505)
 # Distance along u1 from the crossing to the other member's top bar line:
 # the piece rises (h - 2c) across member 2 at the rate u1 . n2 = sin(a1 - a2).
 reach = (h - 2 * c) / math.sin(a1 - a2)
@@ -74,6 +81,8 @@ for fi, dg in ((20.0, 0.0), (20.0, 25.0), (16.0, 0.0)):
 # Web side bars: one row on each face at mid-height (the web is the whole
 # 500 mm height), bent at the ridge on the crossing of their two lines.
 print("side-bar bend at the ridge: x = %.3f  y = %.3f" % incrocio(-h / 2))
+atteso("side-bar bend at the ridge: x[0]", (incrocio(-h / 2))[0], 4698.463, 0.000505)
+atteso("side-bar bend at the ridge: x[1]", (incrocio(-h / 2))[1], 1444.056, 0.000505)
 
 # A kink inside one span: a member of 2500 mm level, then 2500 mm rising
 # at 15 degrees (a valley). The bottom bars are on the outer side: bent at

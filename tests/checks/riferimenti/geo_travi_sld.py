@@ -54,7 +54,13 @@ def governa(sezioni, sigma_lim, k, amm):
 sezioni = [(0, 1.0), (300, 2.5), (600, -0.3)]
 k, amm, q = 3.0, 10.0, 4.0
 print("approccio 1 (sigma_lim = qd = 4):", governa(sezioni, q, k, amm))
+atteso("approccio 1 (sigma_lim = qd = 4)[2]", (governa(sezioni, q, k, amm))[2], 22.222222, 5.05e-07)
+atteso("approccio 1 (sigma_lim = qd = 4)[3]", (governa(sezioni, q, k, amm))[3], 13.888889, 5.05e-07)
+atteso("approccio 1 (sigma_lim = qd = 4)[4]", (governa(sezioni, q, k, amm))[4], 0.72, 1e-06)
 print("solo approccio 2 (sigma_lim = 2.3 qd = 9.2):", governa(sezioni, 2.3 * q, k, amm))
+atteso("o approccio 2 (sigma_lim = 2.3 qd = 9.2)[2]", (governa(sezioni, 2.3 * q, k, amm))[2], 11.442786, 5.05e-07)
+atteso("o approccio 2 (sigma_lim = 2.3 qd = 9.2)[3]", (governa(sezioni, 2.3 * q, k, amm))[3], 3.109453, 5.05e-07)
+atteso("o approccio 2 (sigma_lim = 2.3 qd = 9.2)[4]", (governa(sezioni, 2.3 * q, k, amm))[4], 3.21, 3.21e-06)
 print("pressione oltre il limite:", governa([(150, 4.0)], q, k, amm))
 
 # Crushing: the most loaded section governs.

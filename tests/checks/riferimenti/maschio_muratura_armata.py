@@ -55,6 +55,8 @@ def shear_case(N, V, d, fi, s, nb=2):
 if __name__ == '__main__':
     code, lay, res = sez.design(sez.PIER)
     print('Section code', code, 'layout', lay, 'area', sez.area(lay, sez.PIER))
+    atteso("layout fi1", (lay)['fi1'], 14, 1.4e-05)
+    atteso("layout fi2", (lay)['fi2'], 12, 1.2e-05)
     for r in res:
         print('   ratio %.12g  MRd %.12g daN cm (%.12g daN m)  x %.12g' % (r[0], r[1], r[1] / 100, r[2]))
         atteso("daN cm", r[1] / 100, [67968.7825844, 55412.3645329, 6579.34269308, 5656.48507941], 0.068)
@@ -67,5 +69,10 @@ if __name__ == '__main__':
     A = shear_case(-40000.0, 20000.0, d, fi, step)
     B = shear_case(-25000.0, 20000.0, d, fi, step)
     print('Case A', A)
+    atteso("Case A N", (A)['N'], -40000, 0.04)
     print('Case B', B)
+    atteso("Case B N", (B)['N'], -25000, 0.025)
+    atteso("Case B fvk", (B)['fvk'], 4.551279929159074, 4.55e-06)
+    atteso("Case B Vres", (B)['Vres'], 23567.170203528818, 0.0236)
+    atteso("Case B ratio", (B)['ratio'], 1.1783585101764409, 1.18e-06)
     print('Stored:', 'B' if B['ratio'] <= A['ratio'] else 'A')

@@ -65,6 +65,8 @@ for (N, Mx, My, Tx, Ty) in combs:
 
 print(f"lambda = {lam:.6f} cm, Nmax = {[round(r[0][1], 4) for r in rows]}")
 atteso("lambda", lam, 282.418879, 0.000282)
+atteso("Nmax[0]", ([round(r[0][1], 4) for r in rows])[0], 65625, 0.0656)
+atteso("Nmax[1]", ([round(r[0][1], 4) for r in rows])[1], 68125, 0.0681)
 names = ["N", "Mx", "My", "Tx", "Ty", "Ux", "Uy", "RotX", "RotY"]
 for k in (0, 1, 2, 4, 8, 12):
     print(f"section {k} z = {rows[0][k][0]:.0f}")

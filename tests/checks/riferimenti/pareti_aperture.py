@@ -302,6 +302,7 @@ def vertical(rho, L, t, c, fi, fimax):
 
 print("vertical 80x20 1%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.01, 80, 20, 3, 10, 20))
 print("vertical 250x20 0.5%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.005, 250, 20, 3, 10, 20))
+atteso("vertical 250x20 0.5%%: fi[2]", (vertical(0.005, 250, 20, 3, 10, 20))[2], 16.2, 1.62e-05)
 
 
 # Ties: 9 per m2 in a seismic zone; diameter 6, class A max(0.4 fiv, 6)

@@ -68,4 +68,8 @@ if __name__ == "__main__":
     atteso("piece ratios: q1_rare", q1_rare, 0.914634, 5.05e-07)
     atteso("q2_rare", q2_rare, 1.44, 1.44e-06)
     print("wall 1:", {k: round(v, 6) for k, v in wall1.items()})
+    atteso("wall 1 ratio_tens", ({k: round(v, 6) for k, v in wall1.items()})['ratio_tens'], 1.136364, 1.14e-06)
+    atteso("wall 1 ratio_fess", ({k: round(v, 6) for k, v in wall1.items()})['ratio_fess'], 1.764706, 1.76e-06)
     print("wall 2:", {k: round(v, 6) for k, v in wall2.items()})
+    atteso("wall 2 ratio_tens", ({k: round(v, 6) for k, v in wall2.items()})['ratio_tens'], 0.914634, 1e-06)
+    atteso("wall 2 sigma_s", ({k: round(v, 6) for k, v in wall2.items()})['sigma_s'], -250, 0.00025)

@@ -71,6 +71,7 @@ def armatura(sx, sy, tau):
 print("Annex F cases (sx, sy, tau) -> ftdx, ftdy, sc")
 for c in [(0, 0, 10), (-30, -5, 10), (5, -8, 6), (4, 2, 3), (-2, 6, -5)]:
     print(c, ["%.10g" % v for v in armatura(*c)])
+    atteso("c[0]", (c)[0], [None, -30, None, None, None], 3e-05)
     [atteso("v", v, [None, None, 20, None, -1.666666667, 33.33333333, 9.5, None, 12.5, None, None, None, None, 11, None], 3.33e-05) for v in armatura(*c)]
 
 tau_lim = 1.2 * 0.7 * 0.3 * (fck / 10) ** (2 / 3) * 10

@@ -194,6 +194,9 @@ def duttilita():
     for N in (20000.0, 80000.0):
         r = dc.capacity(N)
         print("  N", N, "capacity", r)
+        atteso("capacity[0]", (r)[0], [None, 1.64832], 5.05e-06)
+        atteso("capacity[2]", (r)[2], [None, 0.0001159099], 1e-06)
+        atteso("capacity[3]", (r)[3], [None, 0.0001910568], 1e-06)
     e2c, euc, fcc = dc.confined(10.0, 1.5, 250.0, 0.0035, 0.002)
     print("  N 80000 confined s2 = 10:", dc.capacity(80000.0, fcc, e2c, euc))
 

@@ -41,7 +41,11 @@ def trap(L, qe, qf):
 
 
 print("mensola X (lati Bx, punti 2 e 6): T=%.4f M=%.4f" % trap(150, Bx * pc, Bx * pc))
+atteso("punti 2 e 6): T[0]", (trap(150, Bx * pc, Bx * pc))[0], 34500, 0.0345)
+atteso("punti 2 e 6): T[1]", (trap(150, Bx * pc, Bx * pc))[1], 2587500, 2.59)
 print("mensola Y (lati By, punto 4): T=%.4f M=%.4f" % trap(100, By * (pc + dp), By * pc))
+atteso("punto 4): T[0]", (trap(100, By * (pc + dp), By * pc))[0], 36862.5, 0.0369)
+atteso("punto 4): T[1]", (trap(100, By * (pc + dp), By * pc))[1], 1882500, 1.88)
 ex = Mb / Nb
 Ae = (Bx - 2 * ex) * By
 Frd = math.tan(math.radians(20)) * Nb / 1.1

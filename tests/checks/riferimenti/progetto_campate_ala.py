@@ -127,6 +127,7 @@ for n in range(2, 9):
     print(f"  {n}: tee {mrd(tee_hog, n, 2):.1f} / {mrd(tee_hog, n, 3):.1f}  "
           f"web {mrd(web, n, 2):.1f}")
     atteso("tee", mrd(tee_hog, n, 2), [None, None, None, 1274344.3, 1515253.7, 1751251.5, None], 0.0505)
+    atteso("mrd(tee_hog, n, 3)", mrd(tee_hog, n, 3), [None, None, None, 1274344.3, None, None, None], 5.1e+03)
     atteso("web", mrd(web, n, 2), [None, None, None, 1274344.3, 1515253.7, 1751251.5, None], 0.0505)
 
 

@@ -49,9 +49,20 @@ def camicia(b, h, t, w=0.0, p=0.0, R=0.0, fy=0.0, cerchio=False):
 
 print("ParametriCamiciaAcciaioRotazione cases (alpha, rho, fy MPa):")
 print("  continuous 30x40 t=0.5 R=2 fy=2750:", camicia(30, 40, 0.5, R=2, fy=2750))
+atteso("continuous 30x40 t=0.5 R=2 fy=2750[0]", (camicia(30, 40, 0.5, R=2, fy=2750))[0], 0.4522222222, 1e-06)
+atteso("continuous 30x40 t=0.5 R=2 fy=2750[1]", (camicia(30, 40, 0.5, R=2, fy=2750))[1], 0.0333333333, 1e-06)
+atteso("continuous 30x40 t=0.5 R=2 fy=2750[2]", (camicia(30, 40, 0.5, R=2, fy=2750))[2], 275, 0.000275)
 print("  bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750:", camicia(30, 40, 0.5, 5, 25, 2, 2750))
+atteso("bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750[0]", (camicia(30, 40, 0.5, 5, 25, 2, 2750))[0], 0.2261111111, 1e-06)
+atteso("bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750[1]", (camicia(30, 40, 0.5, 5, 25, 2, 2750))[1], 0.0066666667, 1e-06)
+atteso("bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750[2]", (camicia(30, 40, 0.5, 5, 25, 2, 2750))[2], 275, 0.000275)
 print("  circle D=40 bands t=0.4 w=4 p=30 fy=3550:", camicia(40, 0, 0.4, 4, 30, 0, 3550, True))
+atteso("circle D=40 bands t=0.4 w=4 p=30 fy=3550[0]", (camicia(40, 0, 0.4, 4, 30, 0, 3550, True))[0], 0.455625, 1e-06)
+atteso("circle D=40 bands t=0.4 w=4 p=30 fy=3550[1]", (camicia(40, 0, 0.4, 4, 30, 0, 3550, True))[1], 0.0026666667, 1e-06)
+atteso("circle D=40 bands t=0.4 w=4 p=30 fy=3550[2]", (camicia(40, 0, 0.4, 4, 30, 0, 3550, True))[2], 355, 0.000355)
 print("  bands gap beyond 2b 30x40 w=5 p=100:", camicia(30, 40, 0.5, 5, 100, 2, 2750))
+atteso("bands gap beyond 2b 30x40 w=5 p=100[1]", (camicia(30, 40, 0.5, 5, 100, 2, 2750))[1], 0.0016666667, 1e-06)
+atteso("bands gap beyond 2b 30x40 w=5 p=100[2]", (camicia(30, 40, 0.5, 5, 100, 2, 2750))[2], 275, 0.000275)
 
 # The wrapped-end column of the FRP test (30 x 30, 4 phi 16, phi 8/15,
 # N = 30000, Lv = 150, delta = 0.6) with a steel jacket at its first end:

@@ -125,6 +125,7 @@ ty = py * Lv / 3 + 0.002 * (1 - 0.125 * Lv / h) + 0.13 * (100 * py) * (db / 1000
 for delta in (1.8, 3.0):
     print(f"yield: phi_y={py:.8e} theta_y={ty:.8e} delta={delta} ratio={ty / (delta / Lv):.8f}")
     atteso("yield: phi_y", py, [1.46015396e-05, 1.46015396e-05], 1e-06)
+    atteso("ratio", ty / (delta / Lv), [1.46480652, 0.87888391], 0.0003)
 
 pu = radice(lambda p: N_ult(sez, p, 0.0035, fy, fc), 0.0035 / d, 0.0135 / d, N)
 lim = 'calcestruzzo'

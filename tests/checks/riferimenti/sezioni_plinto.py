@@ -61,6 +61,7 @@ def scegli(Dmax, Dmin, A, n):
 
 
 print("barre 20 cm2, 4 voluti:", scegli(25, 13, 20.0, 4))
+atteso("4 voluti[2]", (scegli(25, 13, 20.0, 4))[2], 22.61946710584651, 2.26e-05)
 print("barre 0 cm2, 6 voluti:", scegli(24, 12, 0.0, 6))
 a1 = barra(8)
 for Ar in (4.0, 3.0):
@@ -117,6 +118,11 @@ def flessione_ta(n, sc, ss, c, H, B, Md):
 
 
 print("TA: As=%.6f As1=%.6f x=%.6f ss=%.4f sc=%.4f cs=%.6f" % flessione_ta(15, 85, 2550, 5, 50, 100, 3.0e6))
+atteso("TA: As[0]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[0], 29.448656, 5.05e-07)
+atteso("TA: As[1]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[1], 14.424328, 5.05e-07)
+atteso("TA: As[3]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[3], 2545.4703, 5.05e-05)
+atteso("TA: As[4]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[4], 84.2135, 5.05e-05)
+atteso("TA: As[5]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[5], 1.00178, 5.05e-07)
 
 
 # Allowable-stress check, symmetric steel As each face, s × t, cover c.

@@ -70,8 +70,18 @@ for n, m, s, kc, ka in casi:
 # k3 = 0.8: rare k1 fck, frequent and quasi-permanent k2 fck, bars k3 fyk.
 k1, k2, k3 = 0.6, 0.45, 0.8
 print("EC2 cls", [k1 * fck, k2 * fck, k2 * fck], "acc", [k3 * fyk] * 3)
+atteso("EC2 cls[0]", ([k1 * fck, k2 * fck, k2 * fck])[0], 150, 0.00015)
+atteso("EC2 cls[1]", ([k1 * fck, k2 * fck, k2 * fck])[1], 112.5, 0.000112)
+atteso("EC2 cls[2]", ([k1 * fck, k2 * fck, k2 * fck])[2], 112.5, 0.000112)
+atteso("acc[0]", ([k3 * fyk] * 3)[0], 3600, 0.0036)
+atteso("acc[1]", ([k3 * fyk] * 3)[1], 3600, 0.0036)
+atteso("acc[2]", ([k3 * fyk] * 3)[2], 3600, 0.0036)
 # National choices other than the recommended ones (e.g. k1 0.5, k2 0.4, k3 0.75)
 print("EC2 altri", [0.5 * fck, 0.4 * fck, 0.4 * fck], [0.75 * fyk] * 3)
+atteso("EC2 altri[0]", ([0.5 * fck, 0.4 * fck, 0.4 * fck])[0], 125, 0.000125)
+atteso("[0.75 * fyk] * 3[0]", ([0.75 * fyk] * 3)[0], 3375, 0.00337)
+atteso("[0.75 * fyk] * 3[1]", ([0.75 * fyk] * 3)[1], 3375, 0.00337)
+atteso("[0.75 * fyk] * 3[2]", ([0.75 * fyk] * 3)[2], 3375, 0.00337)
 
 # Rib shear at the support of the single 500 cm span of the example floor
 # (rib 10 cm, 24 cm, two 12 mm top bars there), NTC 2018 4.1.2.3.5.1

@@ -81,4 +81,5 @@ MEd = 1.97534e6  # daN cm: the largest hogging moment of the span's envelope, re
 for n, phi in ((2, 8), (6, 20)):
     m = mrd(n, phi)
     print(f"{n} D{phi} per face: MRd = {m:.0f} daN cm, MRd/MEd = {m / MEd:.4f}")
+    atteso("per face: MRd", m, [189207, 3023818], 1.51e+04)
     atteso("MRd/MEd", m / MEd, [0.0958, 1.5308], 5.05e-05)

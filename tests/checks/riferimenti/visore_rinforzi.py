@@ -66,3 +66,6 @@ if __name__ == "__main__":
         area, box = unione(tipo, b, h, R)
         print(f"kind {tipo}: {b}x{h} R={R}: area {area:g} cm2, box {box}, corners {angoli}")
         atteso("area", area, [2500, 2600, 2400, 1700, 2520], 0.0026)
+        atteso("box[1]", (box)[1], [None, None, None, None, -20], 2e-05)
+        atteso("box[2]", (box)[2], [40, 35, 35, 30, 80], 8e-05)
+        atteso("box[3]", (box)[3], [40, 60, 54, 55, 24], 6e-05)

@@ -43,6 +43,10 @@ casi = [((50.0, 0.0, -100.0), (20.0, -40.0, -300.0)),
 for a, b in casi:
     q = campata(a, b)
     print("a", a, "b", b, "->", ["%.2f" % v for v in q])
+    atteso("a[2]", (a)[2], [-100, -217.84], 0.00505)
+    atteso("b[0]", (b)[0], [20, -30], 3e-05)
+    atteso("b[1]", (b)[1], [-40, None], 4e-05)
+    atteso("b[2]", (b)[2], [-300, -150], 0.0003)
     [atteso("v", v, [50, -40, -300, -30, None, -217.84], 0.00505) for v in q]
 
 # 3. one girder, chords 5 mm, one added bar of 8 mm

@@ -106,7 +106,11 @@ for i in range(2):
 v = column_shears(Sslv)
 c = column_shears(Sslc)
 print("SLV column shear storey 1, 2 = %.9g %.9g" % v)
+atteso("2[0]", (v)[0], 92939.3258, 0.0929)
+atteso("2[1]", (v)[1], 59544.3525, 0.0595)
 print("SLC column shear storey 1, 2 = %.9g %.9g" % c)
+atteso("2[0]", (c)[0], 112397.624, 0.000505)
+atteso("2[1]", (c)[1], 71878.2107, 0.0719)
 print("SLC/SLV storey 1, 2 = %.9g %.9g" % (c[0] / v[0], c[1] / v[1]))
 
 # Equivalent static analysis (NTC 2018 7.3.3.2): forces sized on Sd,SLV(T1);

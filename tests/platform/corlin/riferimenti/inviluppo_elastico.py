@@ -72,6 +72,7 @@ def column_shears(Sa):
 
 print("T1, T2 =", T[1 - 1], T[1])
 print("Se/Sd per mode =", [Se(t) / Sd(t) for t in T])
+atteso("Se/Sd per mode[0]", ([Se(t) / Sd(t) for t in T])[0], 3.5, 3.5e-06)
 d1, d2 = column_shears(Sd)
 e1, e2 = column_shears(Se)
 print("design column shear storey 1, 2 = %.9g %.9g" % (d1, d2))
