@@ -20,8 +20,8 @@ RICHIEDE, external programs it runs (skipped, exit 77, when one is missing).
 A script that checks the program's own output files and needs their path
 declares SOLO_CON_ARGOMENTI = "<the C++ test that runs it>"; it is not run
 here (that test runs it), only the test is checked to still name it.
---elenco checks only that the pending list names existing scripts and says
-how many there are.
+--elenco checks only that the pending list names existing scripts that do
+not check their figures yet, and says how many there are.
 """
 import ast
 import math
@@ -244,6 +244,11 @@ def main(argv):
         mancanti = [s for s in sospesi if not os.path.exists(os.path.join(RADICE, s))]
         for s in mancanti:
             print(f"{relativo(IN_SOSPESO)}: {s} non esiste")
+        for s in sospesi:
+            p = os.path.join(RADICE, s)
+            if s not in mancanti and any(True for _ in chiamate_atteso(ast.parse(open(p, encoding="utf-8").read()))):
+                print(f"{relativo(IN_SOSPESO)}: {s} controlla già le sue cifre, va tolto dall'elenco")
+                mancanti.append(s)
         print(f"riferimenti in sospeso: {len(sospesi)}")
         for s, motivo in sorted(sospesi.items()):
             print(f"  {s}" + (f"  ({motivo})" if motivo else ""))
