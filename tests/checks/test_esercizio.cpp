@@ -139,7 +139,7 @@ TEST(Esercizio, AperturaFessureControCalcoloManuale)
 // Bars more than 5 (c + φ/2) = 240 apart (EC2 (7.14)): sr,max = 1.3 (h - x),
 // ρeff over the squares of half side 1.25·a' = 60 round the two bars, cut by
 // the bottom and the sides. 600 x 500, 2 φ20 504 apart, M = 80 kN·m
-// (ref/fessure.py, case B): w = 0.70377 mm. Bars 204 apart in the 300 wide
+// (riferimenti/fessure.py, case B): w = 0.70377 mm. Bars 204 apart in the 300 wide
 // beam are not widely spaced (the old three-cover rule said they were).
 TEST(Esercizio, FerriDistanziatiUsanoIQuadratiEPasso13hx)
 {
@@ -169,7 +169,7 @@ TEST(Esercizio, FerriDistanziatiUsanoIQuadratiEPasso13hx)
     EXPECT_NEAR(w, atteso, 0.005 * atteso);
 }
 
-// The worked beam of ref/fessure.py (case A): 300 x 500, cover 30 to the φ8
+// The worked beam of riferimenti/fessure.py (case A): 300 x 500, cover 30 to the φ8
 // stirrups, 3 φ16 104 apart, M = 60 kN·m, Ecm = 31000, fctm = 2.56:
 // x = 96.33, σs = 235.78, hc,ef = 115, sr,max = 284.77, w = 0.24291 mm by
 // EC2 and by the D.M. alike. The old rules gave 0.25173 (EC2) and 0.42795

@@ -470,7 +470,7 @@ TEST(PilastriEsercizio, IlRunMemorizzaLeVerificheRichieste)
 }
 
 // The SLD shears against the ties the ultimate state keeps (30 x 50 column
-// of ref/colonna_ca.py, D8 at 100 mm, N = 0: VRd along y 34 169.1
+// of riferimenti/colonna_ca.py, D8 at 100 mm, N = 0: VRd along y 34 169.1
 // daN, along x 23 012.8 daN): 20 t along y give 1.708 in every block, 40 t
 // fail it (code 52) and the column with it; the SLD shear is stored in the
 // blocks' SLD places in N.

@@ -47,7 +47,7 @@ struct TCaso {
     float N, Mx, My;
     double CoeffSic;
 };
-// ref/pilastro_deviata.py: a 4000-strip integration of the section, the domain
+// riferimenti/pilastro_deviata.py: a 4000-strip integration of the section, the domain
 // at NEd traced in 0.1 degree steps and cut by the ray of the acting moment.
 constexpr std::array<TCaso, 5> Casi = {{
     {50000, 800000, 300000, 1.97366},
@@ -143,7 +143,7 @@ TEST(PilastroDeviata, DomandaNullaDaIlValoreSentinellaMaNonNascondeLoSforzoNorma
         {0, 0, 0, SentinellaCoeffSic},
         {1, 50, -90, SentinellaCoeffSic},
         {100000, 50, 50, SentinellaCoeffSic}, // within the axial resistance
-        // Nmax = fcd Ac + fyd As (ref/pilastro_deviata.py: 300000 x 0.92469)
+        // Nmax = fcd Ac + fyd As (riferimenti/pilastro_deviata.py: 300000 x 0.92469)
         {300000, 50, 50, 0.92469},
         // Nmin = -fyd As = -64882 daN
         {-100000, 0, 0, 0.64882},
@@ -216,7 +216,7 @@ TEST(PilastroDeviata, EsitoScrittoNelBloccoDellaColonna)
 
 TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
 {
-    // ref/pilastro_deviata.py, resisting moments about one axis alone (daN·cm).
+    // riferimenti/pilastro_deviata.py, resisting moments about one axis alone (daN·cm).
     constexpr double MRx0 = 1391357.3, MRy0 = 768919.1;
     constexpr double MRx120 = 2219575.9, MRy120 = 1365511.0;
     TInputPilastroDeviata in;

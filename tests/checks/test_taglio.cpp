@@ -66,7 +66,7 @@ TEST(TaglioNtc, AxialCoefficientTable)
 }
 
 // Stirrups between the two: the resistance is largest where VRsd and VRcd
-// are equal, which a search in steps of 0.1 misses (ref/taglio.py): 2 φ8
+// are equal, which a search in steps of 0.1 misses (riferimenti/taglio.py): 2 φ8
 // at 96, VRsd = 165 955·c, cot θ = √(860 828/165 955 − 1) = 2.04623,
 // VRd = 339 585 N (the steps gave 334 148 N at 2.1).
 TEST(TaglioNtc, VariableStrutAtTheCrossing)
@@ -84,7 +84,7 @@ TEST(TaglioNtc, VariableStrutAtTheCrossing)
 }
 
 // EC2 6.2.3 at θ = 45°: d = 457, bw = 300, fck = 25 (ν = 0.6(1 - 25/250) =
-// 0.54, (6.6N)), fcd = 14.17, αcw = 1 (ref/taglio.py):
+// 0.54, (6.6N)), fcd = 14.17, αcw = 1 (riferimenti/taglio.py):
 //   VRd,max = 0.9·αcw·bw·d·ν·fcd/2 = 472 078 N
 //   VRd,s   = 0.9·d·Asw·fyd/s = 0.9·457·100.531·391.3/150 = 107 863 N
 TEST(TaglioEC2, FortyFiveDegreeTruss)
@@ -142,7 +142,7 @@ TEST(TaglioSenzaArmatura, NtcAndEc2)
 
 // The axial stress keeps its sign (compression positive) and is capped at
 // 0.2·fcd; ρl is capped at 0.02 (NTC 2018 (4.1.23), EC2 (6.2a,b)):
-// 300 x 500, d = 460, C25/30, fcd = 0.85·25/1.5 (ref/taglio.py). Taking
+// 300 x 500, d = 460, C25/30, fcd = 0.85·25/1.5 (riferimenti/taglio.py). Taking
 // |N| made a tension of 300 kN raise VRd to 112 147 N; without the caps,
 // 1500 kN gave 277 747 N and ρl = 0.03 gave 115 885 N.
 TEST(TaglioSenzaArmatura, SforzoAssialeConSegnoELimiti)

@@ -14,6 +14,15 @@ direction and the ray from the origin through (MxEd, MyEd) is cut on it:
 safety factor = |MR| / |MEd|. Outside the axial range, NRd / NEd.
 Units: cm, daN, daN*cm. N compression positive, Mx = -int(sigma y),
 My = -int(sigma x) about the concrete centroid."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pilastro_deviata.cpp",)
+
 import math
 
 fcd = 0.85 * 250 / 1.5
@@ -158,6 +167,9 @@ cases = [
 ]
 for NEd, Mx, My in cases:
     print(f"{{{NEd}, {Mx:.6g}, {My:.6g}, {safety(NEd, Mx, My):.5f}}},")
+    atteso("NEd", NEd, [50000, 120000, -10000, None, 300000], 0.3)
+    atteso("Mx", Mx, [800000, -500000, 200000, 1200000, 100000], 1.2)
+    atteso("My", My, [300000, 600000, -200000, None, 100000], 0.6)
 
 # Resisting moments about x and y alone (the section is symmetric: the
 # negative ones are their opposites), for the column's end moments.

@@ -5,6 +5,15 @@ integrated over the depth with a composite Simpson rule on 200,000 strips.
 Units: cm, daN, daN/cm2. Compression positive; M about the concrete centroid,
 positive when the bottom fibres are compressed (the engine's convention), so
 the points below (top compressed) give M <= 0 and are printed as |M|."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campi_deformazione.cpp",)
+
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
@@ -91,9 +100,15 @@ for name, (width, h, d, bars) in cases.items():
     N0, M0, x0 = pure_bending(width, h, d, bars)
     print(name)
     print(f"  compression N={Nc:.1f} M={Mc:.1f}")
+    atteso("compression N", Nc, [286259.1, 435009.8], 0.0505)
+    atteso("M", Mc, [1e-09, None], 1e-06)
     print(f"  balanced    x={xb:.4f} N={Nb:.1f} |M|={abs(Mb):.1f}")
+    atteso("N", Nb, [101514.6, 205247.3], 0.0505)
+    atteso("M|", abs(Mb), [2840868, 4811072], 0.0505)
     print(f"  bending     x={x0:.4f} N={N0:.3f} |M|={abs(M0):.1f}")
+    atteso("M|", abs(M0), [1581346.6, 2645136], 0.0505)
     print(f"  tension     N={-As * fyd:.1f}")
+    atteso("tension     N", -As * fyd, [-73759.1, -73759.1], 0.0505)
 
 
 def first_yield(width, h, d, bars):
@@ -113,6 +128,9 @@ def first_yield(width, h, d, bars):
 w, h, d, bars = cases["rect 30x50 3+3 fi20"]
 x, M, ec = first_yield(w, h, d, bars)
 print(f"rect first yield x={x:.4f} |M|={abs(M):.1f} epsc={ec * 1000:.4f}")
+atteso("rect first yield x", x, 14.6932, 5.05e-05)
+atteso("M|", abs(M), 1521769.5, 0.0505)
+atteso("epsc", ec * 1000, 0.9183, 5.05e-05)
 
 
 def frp_bending():
@@ -147,3 +165,5 @@ def frp_bending():
 
 x, M, ef = frp_bending()
 print(f"frp bending x={x:.4f} |M|={M:.1f} eps_f={ef * 1000:.4f}")
+atteso("frp bending x", x, 14.7294, 5.05e-05)
+atteso("M|", M, 2460481.6, 0.0505)
