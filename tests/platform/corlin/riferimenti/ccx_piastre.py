@@ -10,7 +10,7 @@ calculix-ccx): S4 shells, which ccx expands to C3D8I bricks.
    the edge's normal held), in-plane freedoms held: centre deflection.
 
 E = 300000 daN/cm^2, nu = 0.2. Writes ccx_piastre.txt beside this script
-(name value seconds). Run: python3 ccx_piastre.py
+(name value seconds) with --aggiorna. Run: python3 ccx_piastre.py [--aggiorna]
 """
 import os as _os
 import sys as _sys
@@ -117,10 +117,13 @@ def main():
         scrivi(os.path.join(d, "piastra.inp"), coord, el, t, vincoli, [], q)
         u, dt = esegui(d, "piastra")
         righe.append(f"piastra_w_centro {u[nodi[(n // 2, n // 2)]][2]:.9g} {dt:.3f}")
-    with open(os.path.join(QUI, "ccx_piastre.txt"), "w") as f:
-        f.write("# name value ccx_seconds (CalculiX %s)\n" % subprocess.run(
-            ["sh", "-c", "ccx -v 2>&1 | head -3 | tr -d '\\n'"], capture_output=True, text=True).stdout.strip())
-        f.write("\n".join(righe) + "\n")
+    # The stored figures are rewritten only on request, so that the suite's
+    # runs leave the source tree as it was.
+    if "--aggiorna" in _sys.argv[1:]:
+        with open(os.path.join(QUI, "ccx_piastre.txt"), "w") as f:
+            f.write("# name value ccx_seconds (CalculiX %s)\n" % subprocess.run(
+                ["sh", "-c", "ccx -v 2>&1 | head -3 | tr -d '\\n'"], capture_output=True, text=True).stdout.strip())
+            f.write("\n".join(righe) + "\n")
     print("\n".join(righe))
 
 
