@@ -32,7 +32,7 @@ file(GLOB_RECURSE _movra_rif_scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_D
 list(FILTER _movra_rif_scripts INCLUDE REGEX "/riferimenti/[^/]+\\.py$")
 # The few scripts that take minutes (strip integrations of whole domains) are
 # kept out of the quick label.
-set(_movra_rif_lenti checks/riferimenti/dominio_mn.py)
+set(_movra_rif_lenti)
 foreach(_s IN LISTS _movra_rif_scripts)
   file(RELATIVE_PATH _rel "${CMAKE_CURRENT_SOURCE_DIR}" "${_s}")
   string(REGEX REPLACE "\\.py$" "" _nome "${_rel}")
