@@ -48,7 +48,7 @@ quarnet::Ttervo_Class NodoGerAcc(const TCasoGerAcc& c)
     quarnet::Ttervo_Class t;
     t.Clear();
     quarnet::TTervo_DatiGenerali g;
-    g.Norma = c.norma;
+    g.Norma = static_cast<vantor::TNormativa>(c.norma);
     g.ClasseDuttilita = static_cast<uint8_t>(c.classe);
     g.GammaRd = c.gammaRd;
     g.Titolo = "Filo 5 Piano 1 e un titolo lungo";
