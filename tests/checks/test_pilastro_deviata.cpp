@@ -247,12 +247,12 @@ TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
     } classi[] = {{1, 1.3}, {2, 1.1}};
     for (const auto& c : classi) {
         TTaglioGerarchiaPilastro v;
-        ASSERT_TRUE(TaglioGerarchiaPilastro(m, 270, 6, c.classe, v));
+        ASSERT_TRUE(TaglioGerarchiaPilastro(m, 270, vantor::TNormativa::DM2018, c.classe, v));
         EXPECT_NEAR(v.VEdY, c.gamma * (std::max(MRx0, MRx120) + MRx0) / 270, tol * v.VEdY);
         EXPECT_NEAR(v.VEdX, c.gamma * (std::max(MRy0, MRy120) + MRy0) / 270, tol * v.VEdX);
     }
     TTaglioGerarchiaPilastro v;
-    EXPECT_FALSE(TaglioGerarchiaPilastro(m, 0, 6, 1, v));
+    EXPECT_FALSE(TaglioGerarchiaPilastro(m, 0, vantor::TNormativa::DM2018, 1, v));
     EXPECT_EQ(v.VEdY, 0.0);
 
     // Written into the bending block, foot then head.
