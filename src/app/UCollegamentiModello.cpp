@@ -179,7 +179,7 @@ movra::TStatoProgetto StatoProgettoModello(const nubrel::TInputMovra& m, bool ar
     s.statoCalcoloMeccanismi = d.Stati.StatoMeccanismiLocali;
     s.tipoCalcoloIndicatore = static_cast<uint8_t>(d.Codici.TipoIntervento);
     s.tipoAnalisi = d.Codici.TipoAnalisi;
-    s.normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    s.normativa = d.Codici.Normativa;
     s.archivioBloccoCassero = d.Codici.ArchivioDurisol;
     s.tipoInput = static_cast<int>(m.TipoInput);
     s.escludiCalcoloSismico = dg.escludiCalcoloSismico();

@@ -22,6 +22,9 @@ AncoraggioInFondazione and SeparaFerriRichiamoPareti are forced true; below
 20 Tbs1FondiMonconiInferiori false; below 21 EstendiIntradossoFondazione
 false; a read past the end keeps the fields read before it).
 """
+
+# Run with its arguments by the C++ test that reads what it writes.
+SOLO_CON_ARGOMENTI = "tests/drawings/test_livelli_preferenze.cpp"
 import os
 import struct
 import sys

@@ -17,6 +17,9 @@ and the drawing vocabulary's rules, not read back from the writer:
 
     vocabolario.py gr|vd   -> JSON on stdout
 """
+
+# Run with its arguments by the C++ test that reads what it writes.
+SOLO_CON_ARGOMENTI = "tests/drawings/test_scrittore_dxf.cpp"
 import json
 import math
 import sys
