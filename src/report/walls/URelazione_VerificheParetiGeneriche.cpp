@@ -17,6 +17,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/walls/URelazione_ParetiGenerichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/existing/URelazione_VerifichePGA.h"
 #include "report/walls/URelazione_VerifichePareti.h"
 
