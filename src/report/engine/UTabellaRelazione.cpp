@@ -186,4 +186,11 @@ void DidascaliaTabellaRel(int n, const std::string& suffisso)
     vantor::StampaCr3("Tabella " + std::to_string(n) + suffisso);
 }
 
+std::string NumeroRomano(int n)
+{
+    static const char* r[] = {"I",  "II",  "III",  "IV", "V",  "VI",  "VII",  "VIII",  "IX",  "X",
+                              "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
+    return n >= 1 && n <= 20 ? r[n - 1] : "";
+}
+
 } // namespace report

@@ -133,5 +133,7 @@ void LegendaRtfRel(std::initializer_list<std::string> righe);
 void LegendaEsitoRel();
 // The caption over a table: "Tabella <n>.I" (or the given suffix).
 void DidascaliaTabellaRel(int n, const std::string& suffisso = ".I");
+// The Roman numeral of a table's number within its chapter (1..20, else "").
+std::string NumeroRomano(int n);
 
 } // namespace report

@@ -18,7 +18,7 @@
 #include "report/input/URelazione_Input.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_VerificheNodi.h"
-#include "report/walls/URelazione_VerifichePareti.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace report {
 

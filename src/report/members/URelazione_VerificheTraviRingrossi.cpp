@@ -4,7 +4,7 @@
 // their bending and shear checks, from the block of the limit-state set in
 // the span records. The spans without strengthening have the plain tables of
 // the assessment; the FRP and CAM spans their own chapters.
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/results/URelazione_ValoriPGA.h"
 
 #include <cmath>
 #include <memory>

@@ -17,6 +17,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/walls/URelazione_VerificheMuratura.h"
@@ -189,13 +190,6 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
 }
 
 } // namespace
-
-std::string NumeroRomano(int n)
-{
-    static const char* r[] = {"I",  "II",  "III",  "IV", "V",  "VI",  "VII",  "VIII",  "IX",  "X",
-                              "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
-    return n >= 1 && n <= 20 ? r[n - 1] : "";
-}
 
 void StampaTitoloElementiBidimensionali()
 {

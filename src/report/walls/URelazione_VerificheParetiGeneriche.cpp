@@ -18,7 +18,7 @@
 #include "report/walls/URelazione_ParetiGenerichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/results/URelazione_ValoriPGA.h"
 #include "report/walls/URelazione_VerifichePareti.h"
 
 namespace report {
