@@ -135,22 +135,16 @@ void TTabellaRel::Apri()
     }
 }
 
-void TTabellaRel::RigaIntestazione(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione)
+void TTabellaRel::Riga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione)
 {
     Apri();
-    ScriviRiga(celle, unione, true, true);
+    ScriviRiga(celle, unione, intestazione, false);
 }
 
-void TTabellaRel::Riga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione)
+void TTabellaRel::RigaRtf(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione)
 {
     Apri();
-    ScriviRiga(celle, unione, false, false);
-}
-
-void TTabellaRel::RigaRtf(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione)
-{
-    Apri();
-    ScriviRiga(celle, unione, false, true);
+    ScriviRiga(celle, unione, intestazione, true);
 }
 
 void TTabellaRel::Chiudi()

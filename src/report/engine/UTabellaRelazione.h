@@ -99,14 +99,14 @@ public:
     // titles: each group spans its count of columns (merged cells).
     void Gruppi(std::vector<std::pair<std::string, int>> gruppi);
     // No row of column titles (a table whose header rows the writer gives
-    // with RigaIntestazione).
+    // as rows of its own).
     void SenzaTitoli() { titoli_ = false; }
-    // An extra header row (cells merged where `unione` joins a cell with the next).
-    void RigaIntestazione(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {});
-    // A row; missing trailing cells are empty. Opens the table first.
-    void Riga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {});
+    // A row; missing trailing cells are empty, `unione` joins a cell with
+    // the next; `intestazione`: a header row (repeated on every page).
+    // Opens the table first.
+    void Riga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {}, bool intestazione = false);
     // The same for cells holding RTF control words.
-    void RigaRtf(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {});
+    void RigaRtf(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {}, bool intestazione = false);
     // Opens the table (its size, its header rows) if not open yet.
     void Apri();
     void Chiudi();
