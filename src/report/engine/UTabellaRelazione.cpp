@@ -39,7 +39,8 @@ TCellaRel TCellaRel::Numero(double v, const char* formato)
 {
     TCellaRel c;
     c.tipo_ = Tipo::Numero;
-    c.valore_ = v;
+    // A zero never prints with a sign ("-0.00" beside the true zeros).
+    c.valore_ = v + 0.0;
     c.formato_ = formato;
     return c;
 }
