@@ -112,9 +112,8 @@ void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, 
     SvuotaCelle(0, colonne - 1);
 }
 
-// A safety factor passes at 1 or more; a value that is not a number is one
-// no check produced and never reads as passed.
-bool CoeffSoddisfatto(float s) { return !std::isnan(s) && s >= 1.0f; }
+// The checkers' rule, kept in one place by the table helper.
+bool CoeffSoddisfatto(float s) { return EsitoCoefficienteRel(s) == TEsitoRel::Superata; }
 
 // The combination index as printed: 1-based, "G" for the combinations
 // added for capacity design after the code's and the user's.
