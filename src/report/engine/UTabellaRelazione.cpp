@@ -110,12 +110,14 @@ void TTabellaRel::Apri()
 {
     if (aperta_)
         return;
-    if (stile_.CarattereTabelle)
+    if (stile_.Punti > 0)
+        vantor::StampaCharSize = stile_.Punti;
+    else if (stile_.CarattereTabelle)
         ImpostaCarattereTabelle();
     else
         vantor::StampaCharSize = 6;
     vantor::Rtf_ApriTabella(true, 1, static_cast<int>(colonne_.size()), larghezze_, allineamenti_, grassetto_,
-                            "Times New Roman");
+                            stile_.Font);
     aperta_ = true;
     chiusa_ = false;
     if (!gruppi_.empty()) {
@@ -132,7 +134,7 @@ void TTabellaRel::Apri()
         std::vector<TCellaRel> t;
         for (const auto& c : colonne_)
             t.emplace_back(c.Unita.empty() ? c.Titolo : c.Titolo + " [" + c.Unita + "]");
-        ScriviRiga(t, {}, true, true);
+        ScriviRiga(t, {}, true, stile_.TitoliConMarcatori);
     }
 }
 
@@ -152,11 +154,18 @@ void TTabellaRel::Chiudi()
 {
     if (chiusa_)
         return;
+    ChiudiSenzaTesto();
+    ImpostaCarattereTesto();
+}
+
+void TTabellaRel::ChiudiSenzaTesto()
+{
+    if (chiusa_ && !aperta_)
+        return;
     chiusa_ = true;
     if (aperta_)
         vantor::Rtf_ChiudiTabella();
     aperta_ = false;
-    ImpostaCarattereTesto();
 }
 
 void LegendaRel(std::initializer_list<std::string> righe)

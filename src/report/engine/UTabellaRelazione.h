@@ -83,6 +83,11 @@ struct TStileTabellaRel {
     bool CarattereTabelle = false;
     // First column bold.
     bool PrimaGrassetto = true;
+    // The column titles may hold RTF control words (subscripts).
+    bool TitoliConMarcatori = true;
+    // A size of its own (points), in place of the two above; 0 none.
+    int Punti = 0;
+    const char* Font = "Times New Roman";
 };
 
 // A table: opened at its first row (with its header), closed once by
@@ -110,6 +115,9 @@ public:
     // Opens the table (its size, its header rows) if not open yet.
     void Apri();
     void Chiudi();
+    // Closes it leaving the character size as the table set it (a writer
+    // that sets its own text size after the table).
+    void ChiudiSenzaTesto();
     bool Aperta() const { return aperta_; }
     int Colonne() const { return static_cast<int>(colonne_.size()); }
 
