@@ -39,19 +39,6 @@ void TitoloTR(int livello, const std::string& testo)
 void RigaPTR(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRTR(const std::string& t) { StampaRigaRtfTabulata(t); }
 
-void SvuotaCelleTR(int primo, int ultimo)
-{
-    for (int c = primo; c <= ultimo; ++c)
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-}
-
-void UnisciCelleTR(int primo, int ultimo, bool unisci)
-{
-    for (int c = primo; c < ultimo; ++c)
-        UnioneCelle[static_cast<std::size_t>(c)] = unisci;
-    UnioneCelle[static_cast<std::size_t>(ultimo)] = false;
-}
-
 // A safety factor passes at 1 or more; one that is not a number was never a
 // failure.
 bool SoddisfattoTR(float s) { return EsitoCoefficienteRel(s) == TEsitoRel::Superata; }
@@ -269,66 +256,39 @@ void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numer
     LegendaQuantitaArmatureTR();
     vantor::StampaCr3("");
     RigaPTR("Tabella " + std::to_string(n) + ".I");
-    ImpostaCarattereTabelle();
     const bool entrambe = intr && estr;
-    const int colonne = entrambe ? 10 : 8;
-    const int w[10] = {650, 500, 500, 600, 500, 500, entrambe ? 1400 : 1200, 1000, 1400, 1000};
-    for (int k = 0; k < colonne; ++k)
-        Colonna(k, w[k], 1, k == 0);
-    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelleTR(0, colonne - 1);
     const std::string amin = "A" + Rtf_P1 + "min" + Rtf_P0, adisp = "A" + Rtf_P1 + "disp" + Rtf_P0;
-    const std::string h[6] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]"};
-    for (int k = 0; k < 6; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = h[k];
-    int k = 6;
-    if (intr) {
-        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Intr. [cm²]";
-        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Intr. [cm²]";
-    }
-    if (estr) {
-        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Estr. [cm²]";
-        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Estr. [cm²]";
-    }
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelleTR(0, colonne - 1);
+    std::vector<TColonnaRel> colonne = {{"Camp", "", 650},     {"Asta", "", 500}, {"Imp.", "", 500},
+                                        {"Fili", "", 600},     {"Tipo Sez.", "", 500}, {"Cop", "cm", 500}};
+    const int w[4] = {entrambe ? 1400 : 1200, 1000, 1400, 1000};
+    if (intr)
+        colonne.insert(colonne.end(), {{amin + " Norm. Intr.", "cm²", w[0]}, {adisp + " Intr.", "cm²", w[1]}});
+    if (estr)
+        colonne.insert(colonne.end(), {{amin + " Norm. Estr.", "cm²", w[intr ? 2 : 0]},
+                                       {adisp + " Estr.", "cm²", w[intr ? 3 : 1]}});
+    TTabellaRel tab(std::move(colonne), {true});
+    tab.Apri();
     // A face without a code on this span was not checked for it: "-".
-    const auto area = [](bool codice, float a) { return codice ? FormatoRel("%.2f", a + 0.0) : std::string("-"); };
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
-                return;
-            const auto pf = c.Mat_CA.PreFle(blocco);
-            const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
-            if (!ci && !ce)
-                return;
-            std::string aste;
-            ElencoNumeriAste(c.Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-            TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
-            std::size_t j = 6;
-            if (intr) {
-                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr));
-                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaDispIntr));
-            }
-            if (estr) {
-                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr));
-                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaDispEstr));
-            }
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelleTR(0, colonne - 1);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    const auto area = [](bool codice, float a) {
+        return codice ? TCellaRel::Numero(a, "%.2f") : TCellaRel::NonApplicabile();
+    };
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
+            return;
+        const auto pf = c.Mat_CA.PreFle(blocco);
+        const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
+        if (!ci && !ce)
+            return;
+        std::vector<TCellaRel> r = CelleCampataTR(m, i, c);
+        if (intr)
+            r.insert(r.end(), {area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr)),
+                               area(ci, pf.Get<float>(PreFleTR::AreaDispIntr))});
+        if (estr)
+            r.insert(r.end(), {area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr)),
+                               area(ce, pf.Get<float>(PreFleTR::AreaDispEstr))});
+        tab.Riga(r);
+    });
+    tab.Chiudi();
     vantor::StampaCr3("");
 }
 
@@ -669,105 +629,74 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     vantor::StampaCharSize = 6;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
-    bool aperta = false;
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!listata(c))
+    auto p = [](const char* x, const char* y) { return std::string(x) + Rtf_P1 + y + Rtf_P0; };
+    TTabellaRel tab({{"Camp", "", 600},
+                     {"Asta", "", 600},
+                     {"Imp.", "", 600},
+                     {"Fili", "", 600},
+                     {"Tipo Sez.", "", 600},
+                     {"X", "cm", 600},
+                     {p("N", "sd"), "daN", 600},
+                     {p("M", "sdxz"), "daNm", 600},
+                     {p("M", "sdxy"), "daNm", 600},
+                     {p("N", "rd"), "daN", 600},
+                     {p("M", "rdxz"), "daNm", 600},
+                     {p("M", "rdxy"), "daNm", 600},
+                     {"S", "", 500},
+                     {"Esito", "", 500}});
+    tab.Gruppi({{"", 6}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!listata(c))
+            return;
+        tab.Apri();
+        if (!PianoStampato(c.Piano))
+            return;
+        const auto pf = c.Mat_CA.PreFle(0);
+        std::string aste;
+        ElencoNumeriAste(c.Aste, m, aste);
+        const std::string imp = fondazione || c.Piano == 0 ? std::string("F") : FormatoRel("%d", int(c.Piano));
+        auto messaggio = [&](const std::string& piano, const char* testo) {
+            if (!FiltroEsitoElemento(false))
                 return;
-            if (!aperta) {
-                for (int k = 0; k < 14; ++k)
-                    Colonna(k, k < 12 ? 600 : 500, 1, k == 0);
-                vantor::Rtf_ApriTabella(true, 1, 14, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                        "Times New Roman");
-                SvuotaCelleTR(0, 13);
-                TestiCelle[6] = "Azioni Sollecitanti";
-                TestiCelle[9] = "Azioni Resistenti";
-                UnisciCelleTR(0, 5, true);
-                UnisciCelleTR(6, 8, true);
-                UnisciCelleTR(9, 11, true);
-                UnisciCelleTR(12, 13, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                UnisciCelleTR(0, 13, false);
-                const std::string h[14] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
-                                           "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
-                                           "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
-                                           "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
-                                           "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
-                                           "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
-                                           "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-                for (int k = 0; k < 14; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = h[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelleTR(0, 13);
-                aperta = true;
-            }
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto pf = c.Mat_CA.PreFle(0);
-            std::string aste;
-            ElencoNumeriAste(c.Aste, m, aste);
-            const std::string imp = fondazione || c.Piano == 0 ? std::string("F") : FormatoRel("%d", int(c.Piano));
-            auto messaggio = [&](const std::string& piano, const char* testo) {
-                if (!FiltroEsitoElemento(false))
-                    return;
-                SvuotaCelleTR(0, 13);
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                TestiCelle[1] = aste;
-                TestiCelle[2] = piano;
-                TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-                TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-                TestiCelle[5] = testo;
-                UnisciCelleTR(0, 4, false);
-                UnisciCelleTR(5, 13, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                UnisciCelleTR(0, 13, false);
-                SvuotaCelleTR(0, 13);
-            };
-            if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
-                messaggio(m.DatiGenModello.getNomePiano(c.Piano),
-                          "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
-                          "normativa!");
-                return;
-            }
-            if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
-                messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
-                return;
-            }
-            bool prima = true;
-            for (std::size_t r = 0; r < 3; ++r) {
-                const std::size_t o = P::ValResSezTrave_SLD + 140 * r;
-                const float s = pf.Get<float>(o + 24);
-                if (!FiltroEsitoElemento(SoddisfattoTR(s)))
-                    continue;
-                if (prima) {
-                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                    TestiCelle[1] = aste;
-                    TestiCelle[2] = imp;
-                    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-                    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-                    prima = false;
-                }
-                TestiCelle[5] = FormatoRel("%1.0f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
-                TestiCelle[6] = FormatoRel("%1.0f", pf.Get<float>(o) + 0.0);
-                TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(o + 4) / 100.0);
-                TestiCelle[8] = m12 ? FormatoRel("%1.0f", pf.Get<float>(o + 8) / 100.0) : std::string("-");
-                TestiCelle[9] = FormatoRel("%1.0f", pf.Get<float>(o + 12) + 0.0);
-                TestiCelle[10] = FormatoRel("%1.0f", pf.Get<float>(o + 16) / 100.0);
-                TestiCelle[11] = m12 ? FormatoRel("%1.0f", pf.Get<float>(o + 20) / 100.0) : std::string("-");
-                TestiCelle[12] = FormatoRel("%1.2f", s + 0.0);
-                TestiCelle[13] = SoddisfattoTR(s) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelleTR(0, 4);
-            }
-            SvuotaCelleTR(0, 13);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+            std::vector<bool> unione(14, false);
+            for (std::size_t k = 5; k < 13; ++k)
+                unione[k] = true;
+            tab.Riga({TCellaRel::Intero(i + 1), aste, piano, FormatoRel("%d-%d", c.Ni, c.Nf),
+                      TCellaRel::Intero(c.Tipologia), testo},
+                     unione, true);
+        };
+        if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
+            messaggio(m.DatiGenModello.getNomePiano(c.Piano),
+                      "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
+                      "normativa!");
+            return;
+        }
+        if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
+            messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
+            return;
+        }
+        std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), aste, imp, FormatoRel("%d-%d", c.Ni, c.Nf),
+                                        TCellaRel::Intero(c.Tipologia)};
+        for (std::size_t r = 0; r < 3; ++r) {
+            const std::size_t o = P::ValResSezTrave_SLD + 140 * r;
+            const float s = pf.Get<float>(o + 24);
+            const TEsitoRel esito = EsitoCoefficienteRel(s);
+            if (!FiltroEsitoElemento(esito == TEsitoRel::Superata))
+                continue;
+            std::vector<TCellaRel> riga = testa;
+            riga.insert(riga.end(),
+                        {TCellaRel::Numero(pf.Get<float>(P::Xpos + 4 * r), "%1.0f"),
+                         TCellaRel::Numero(pf.Get<float>(o), "%1.0f"), TCellaRel::Numero(pf.Get<float>(o + 4) / 100.0, "%1.0f"),
+                         m12 ? TCellaRel::Numero(pf.Get<float>(o + 8) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
+                         TCellaRel::Numero(pf.Get<float>(o + 12), "%1.0f"),
+                         TCellaRel::Numero(pf.Get<float>(o + 16) / 100.0, "%1.0f"),
+                         m12 ? TCellaRel::Numero(pf.Get<float>(o + 20) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
+                         TCellaRel::Numero(s, "%1.2f"), TCellaRel::Esito(esito)});
+            tab.Riga(riga);
+            testa.assign(5, TCellaRel());
+        }
+    });
+    tab.Chiudi();
     RigaVuota(2);
 }
 
