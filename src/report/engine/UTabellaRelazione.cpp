@@ -12,6 +12,11 @@ TEsitoRel EsitoCoefficienteRel(float s)
     return !std::isnan(s) && s >= 1.0f ? TEsitoRel::Superata : TEsitoRel::NonSuperata;
 }
 
+TEsitoRel EsitoRapportoDomandaRel(double r)
+{
+    return !std::isnan(r) && r <= 1.0 ? TEsitoRel::Superata : TEsitoRel::NonSuperata;
+}
+
 TEsitoRel EsitoInsiemeRel(std::initializer_list<TEsitoRel> esiti)
 {
     bool alcuno = false;
@@ -112,6 +117,8 @@ void TTabellaRel::Apri()
         return;
     if (stile_.Punti > 0)
         vantor::StampaCharSize = stile_.Punti;
+    else if (stile_.Punti < 0)
+        ;
     else if (stile_.CarattereTabelle)
         ImpostaCarattereTabelle();
     else

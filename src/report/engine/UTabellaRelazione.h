@@ -28,6 +28,9 @@ enum class TEsitoRel : uint8_t { Superata, NonSuperata, NonApplicabile };
 // The record's outcome from its failure code (0 passed) or its passed flag.
 inline TEsitoRel EsitoCodiceRel(int codice) { return codice == 0 ? TEsitoRel::Superata : TEsitoRel::NonSuperata; }
 inline TEsitoRel EsitoFlagRel(bool superata) { return superata ? TEsitoRel::Superata : TEsitoRel::NonSuperata; }
+// The same for a ratio of demand to capacity (steel and timber members):
+// it holds up to 1.
+TEsitoRel EsitoRapportoDomandaRel(double r);
 // The record's outcome of a row that keeps only its safety ratio (capacity
 // over demand): the checkers fail a row whose ratio is below 1 (a demand
 // equal to the capacity holds), and a ratio that is not a number is one no
@@ -85,7 +88,8 @@ struct TStileTabellaRel {
     bool PrimaGrassetto = true;
     // The column titles may hold RTF control words (subscripts).
     bool TitoliConMarcatori = true;
-    // A size of its own (points), in place of the two above; 0 none.
+    // A size of its own (points), in place of the two above; 0 none, -1
+    // the size of the text around it.
     int Punti = 0;
     const char* Font = "Times New Roman";
 };
