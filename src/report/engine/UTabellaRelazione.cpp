@@ -88,7 +88,22 @@ TTabellaRel::~TTabellaRel()
     }
 }
 
-void TTabellaRel::Gruppi(std::vector<std::pair<std::string, int>> gruppi) { gruppi_ = std::move(gruppi); }
+void TTabellaRel::Gruppi(const std::vector<std::pair<std::string, int>>& gruppi)
+{
+    gruppi_.clear();
+    unioneGruppi_.clear();
+    for (const auto& [testo, quante] : gruppi)
+        for (int k = 0; k < quante; ++k) {
+            gruppi_.push_back(k == 0 ? testo : std::string());
+            unioneGruppi_.push_back(k + 1 < quante);
+        }
+}
+
+void TTabellaRel::Gruppi(std::vector<std::string> testi, std::vector<bool> unione)
+{
+    gruppi_ = std::move(testi);
+    unioneGruppi_ = std::move(unione);
+}
 
 void TTabellaRel::ScriviRiga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione,
                              bool markup)
@@ -128,14 +143,8 @@ void TTabellaRel::Apri()
     aperta_ = true;
     chiusa_ = false;
     if (!gruppi_.empty()) {
-        std::vector<TCellaRel> g;
-        std::vector<bool> u;
-        for (const auto& [testo, quante] : gruppi_)
-            for (int k = 0; k < quante; ++k) {
-                g.emplace_back(k == 0 ? testo : std::string());
-                u.push_back(k + 1 < quante);
-            }
-        ScriviRiga(g, u, true, false);
+        const std::vector<TCellaRel> g(gruppi_.begin(), gruppi_.end());
+        ScriviRiga(g, unioneGruppi_, true, false);
     }
     if (titoli_) {
         std::vector<TCellaRel> t;

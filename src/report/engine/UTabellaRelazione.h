@@ -106,7 +106,9 @@ public:
 
     // A row of group titles over the columns, written before the columns'
     // titles: each group spans its count of columns (merged cells).
-    void Gruppi(std::vector<std::pair<std::string, int>> gruppi);
+    void Gruppi(const std::vector<std::pair<std::string, int>>& gruppi);
+    // The same row given cell by cell: `unione` joins a cell with the next.
+    void Gruppi(std::vector<std::string> testi, std::vector<bool> unione);
     // No row of column titles (a table whose header rows the writer gives
     // as rows of its own).
     void SenzaTitoli() { titoli_ = false; }
@@ -130,7 +132,8 @@ private:
                     bool markup);
     std::vector<TColonnaRel> colonne_;
     TStileTabellaRel stile_;
-    std::vector<std::pair<std::string, int>> gruppi_;
+    std::vector<std::string> gruppi_;
+    std::vector<bool> unioneGruppi_;
     bool titoli_ = true, aperta_ = false, chiusa_ = false;
     // The writer reads these at each row: they live as long as the table.
     std::array<int32_t, MaxColonneTabella> larghezze_{}, allineamenti_{};

@@ -112,6 +112,23 @@ void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, 
     SvuotaCelle(0, colonne - 1);
 }
 
+void ImpostaTabellaGruppiVer(TTabellaRel& tab, int colonne, const int* unione, const std::string* gruppo)
+{
+    std::vector<std::string> g(gruppo, gruppo + colonne);
+    std::vector<bool> u;
+    for (int c = 0; c < colonne; ++c)
+        u.push_back(unione[c] != 0);
+    tab.Gruppi(std::move(g), std::move(u));
+}
+
+std::vector<TColonnaRel> ColonneGruppiVer(int colonne, const int* larghezze, const std::string* titoli)
+{
+    std::vector<TColonnaRel> c;
+    for (int k = 0; k < colonne; ++k)
+        c.push_back({titoli[k], "", larghezze[k]});
+    return c;
+}
+
 // The checkers' rule, kept in one place by the table helper.
 bool CoeffSoddisfatto(float s) { return EsitoCoefficienteRel(s) == TEsitoRel::Superata; }
 
