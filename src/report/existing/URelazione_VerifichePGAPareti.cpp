@@ -219,8 +219,7 @@ void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m
         RigaRVer("Capacità\t\t: 3/4 della capacità di rotazione rispetto alla corda in condizioni di collasso (" + q +
                  "u);");
     RigaPVer("S\t\t: coefficiente di sicurezza (Capacità / Domanda);");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + etichetta);
     constexpr int nc = 16;

@@ -307,8 +307,7 @@ void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
     RigaVuota();
     RigaPVer("C\t\t: campo di rottura");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
 }
 
@@ -517,8 +516,7 @@ void LegendaTaglioPilastri(bool ciclico)
              ";");
     RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
     RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
 }
 
@@ -671,8 +669,7 @@ void LegendaFlessioneTraviVer(int n)
     RigaVuota();
     RigaPVer("C\t\t: campo di rottura");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
 }
@@ -855,8 +852,7 @@ void CodaLegendaTaglioTraviVer(int n, bool ciclico, const char* pedice)
              ";");
     RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
     RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -941,12 +937,12 @@ std::vector<TColonnaRel> ColonneTaglioTraviVer(bool sld)
     const int wSld[20] = {500, 500, 800, 500, 500, 500, 500, 500, 500, 600,
                           600, 600, 600, 450, 500, 500, 500, 500, 500, 500};
     auto p = [](const char* a, const char* b) { return std::string(a) + Rtf_P1 + b + Rtf_P0; };
-    std::vector<TColonnaRel> c = {{sld ? "Camp" : "Camp."}, {"Asta"}, {"Imp."}, {"Fili"}, {"Tipo Sez."},
-                                  {sld ? "Cop" : "Cop.", "cm"}, {"Blocco"}, {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")"},
+    std::vector<TColonnaRel> c = {{sld ? "Camp" : "Camp.", ""}, {"Asta", ""}, {"Imp.", ""}, {"Fili", ""}, {"Tipo Sez.", ""},
+                                  {sld ? "Cop" : "Cop.", "cm"}, {"Blocco", ""}, {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", ""},
                                   {p("A", "Sag"), "cm²"}, {p("V", "SdXY"), "daN"}, {p("V", "SdXZ"), "daN"},
                                   {p("V", "rdxy"), "daN"}, {p("V", "rdxz"), "daN"}, {Rtf_Fs + "f" + Rtf_Ft, "mm"},
-                                  {p("N", "br")}, {p("D", "Staffe"), "cm"}, {p("L", "tr"), "cm"}, {p("S", "XY")},
-                                  {p("S", "XZ")}, {"Esito"}};
+                                  {p("N", "br"), ""}, {p("D", "Staffe"), "cm"}, {p("L", "tr"), "cm"}, {p("S", "XY"), ""},
+                                  {p("S", "XZ"), ""}, {"Esito", ""}};
     for (std::size_t k = 0; k < c.size(); ++k)
         c[k].Larghezza = (sld ? wSld : wSlu)[k];
     return c;

@@ -214,8 +214,7 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     RigaPNod("Ø\t\t: diametro delle staffe e, tra parentesi, numero dei loro bracci in X / in Y;");
     RigaPNod("S traz\t\t: coefficiente di sicurezza per integrità per fessurazione;");
     RigaPNod("S comp\t\t: coefficiente di sicurezza per compressione puntone diagonale;");
-    RigaPNod("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPNod("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const bool circolare = UsaCircolareNod();

@@ -335,8 +335,7 @@ void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovr
     RigaPTR("f/l\t\t: rapporto freccia/lunghezza;");
     RigaRTR("f" + Rtf_P1 + "lim" + vantor::Rtf_N + "\t\t: valore limite del rapporto freccia/lunghezza;");
     RigaPTR("S\t\t: valore del coefficiente di sicurezza della sezione;");
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     TTabellaRel tab(ColonneTR({{"Campata", 800}, {"Asta", 800}, {"Imp.", 800}, {"Fili", 800}, {"Tipo Sez.", 500},
@@ -410,8 +409,7 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
     RigaRTR("\t" + sigma + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
     RigaVuota();
     RigaPTR("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     TTabellaRel tab({{"Camp", "", 600},
@@ -495,8 +493,7 @@ void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra
     RigaRTR("Fessura max\t:  W" + Rtf_P1 + "k,max" + Rtf_P0 +
             "\t: valore della massima apertura ammissibile delle fessure;");
     RigaVuota();
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     TTabellaRel tab({{"Camp", "", 700},
@@ -622,8 +619,7 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     RigaRTR("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
     RigaPTR("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     vantor::StampaCharSize = 6;

@@ -19,6 +19,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 
@@ -237,8 +238,7 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
     RigaRVer("\t" + SubRg("M", "RdXY") + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaPVer("");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("");
     ImpostaCarattereTabelle();
 
@@ -347,8 +347,7 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
     RigaRVer(SubRg("L", "Tr") + "\t\t: lunghezza dei tratti per cui si ha " + SubRg("D", "Staffe") + ";");
     RigaRVer(SubRg("S", "XY") + "\t\t: coefficiente di sicurezza relativo a " + SubRg("V", "SdXY"));
     RigaRVer(SubRg("S", "XZ") + "\t\t: coefficiente di sicurezza relativo a " + SubRg("V", "SdXZ"));
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("");
     ImpostaCarattereTabelle();
 

@@ -191,8 +191,7 @@ void LegendaTaglioTorsioneTraviTT()
     RigaRVer("V" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: taglio sollecitante");
     RigaRVer("V" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Taglio resistente del calcestruzzo");
     RigaVuota();
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
 }
 
