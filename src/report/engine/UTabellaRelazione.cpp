@@ -166,6 +166,11 @@ void TTabellaRel::RigaRtf(const std::vector<TCellaRel>& celle, const std::vector
     ScriviRiga(celle, unione, intestazione, true);
 }
 
+void TTabellaRel::RigaTesti(const std::vector<std::string>& celle, bool intestazione)
+{
+    Riga(std::vector<TCellaRel>(celle.begin(), celle.end()), {}, intestazione);
+}
+
 void TTabellaRel::Chiudi()
 {
     if (chiusa_)

@@ -118,6 +118,8 @@ public:
     void Riga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {}, bool intestazione = false);
     // The same for cells holding RTF control words.
     void RigaRtf(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione = {}, bool intestazione = false);
+    // A row of ready texts (a writer that fills its own row of cells).
+    void RigaTesti(const std::vector<std::string>& celle, bool intestazione = false);
     // Opens the table (its size, its header rows) if not open yet.
     void Apri();
     void Chiudi();
