@@ -2,13 +2,13 @@
 #include "report/existing/URelazione_VerificheIncamiciature.h"
 #include "report/results/URelazione_RisultatiPGA.h"
 
-#include <optional>
-#include <span>
-#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
