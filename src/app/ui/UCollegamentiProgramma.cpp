@@ -163,6 +163,8 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
         } catch (...) {
         }
         menuInputGrafico_ = nullptr;
+        if (archivi_)
+            app::SalvaPreferenzeGraficizzazioneUtente(archivi_->CartellaImpostazioni());
         archivi_.reset();
     };
     return c;
@@ -180,6 +182,7 @@ void TProgrammaMovra::CreaGestioneArchivi(bool flagCreaFileBak, bool flagUsaCest
             if (inputGrafico_)
                 inputGrafico_->Aggiorna();
         });
+    app::CollegaPreferenzeGraficizzazione(a, archivi_->CartellaImpostazioni());
     a.SalvaBMP3D = [this](const std::string& file, int larghezza, int altezza) {
         const std::vector<uint8_t> bmp = ImmagineAnteprima(Modello(), larghezza, altezza);
         vantor::SalvaFileSicuro(file, bmp.data(), bmp.size());
