@@ -21,7 +21,7 @@
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
-#include "report/members/URelazione_Verifiche.h"
+#include "report/engine/UStatoRecordVerifiche.h"
 
 namespace fs = std::filesystem;
 
