@@ -65,7 +65,7 @@ std::vector<TStatoComando> GestionePulsanti(const TStatoProgetto& s)
         imposta("ActTabella_CAM", C && s.consolidamentoValido3 && P && !NL);
         imposta("ActStatistichePGA", C && P && !NL);
         imposta("ActClasseRischioSismico", s.classeRischioSismicoValido);
-        imposta("ActTipologieDAN", s.normativa == 3);
+        imposta("ActTipologieDAN", s.normativa == vantor::TNormativa::Eurocodici);
         imposta("ActImportaFerriProgettati", C && V && !P);
         imposta("ActInputElemSierc", C && (V || P || NL) && s.zonaSismicaPerCalcolo > 0, true);
         imposta("ActInputSitas", NL ? C : C && (V || P));

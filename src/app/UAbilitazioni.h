@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/vantor/Strutture.h"
 
 namespace movra {
 
@@ -20,7 +21,7 @@ struct TStatoProgetto {
     uint8_t statoCalcoloMeccanismi = 0;   // M when 2
     uint8_t tipoCalcoloIndicatore = 0;    // P when nonzero (PGA assessment kind)
     uint8_t tipoAnalisi = 0;              // NL when 2 (non-linear static)
-    uint8_t normativa = 0;                // design code; 3 = Eurocodes
+    vantor::TNormativa normativa = vantor::TNormativa::Norm0;                // design code; 3 = Eurocodes
     uint8_t archivioBloccoCassero = 0;    // B when nonzero
     int tipoInput = 0;                    // input kind of the model component
     bool escludiCalcoloSismico = false;

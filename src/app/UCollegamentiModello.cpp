@@ -1,11 +1,13 @@
 #include "app/UCollegamentiModello.h"
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/ModelloFile.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 
 namespace app {
@@ -100,6 +102,36 @@ void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&
     };
 }
 
+namespace {
+
+void SalvaPreferenzeDisegno(const std::filesystem::path& cartella, const std::string& base)
+{
+    try {
+        checkdata::SalvaPreferenzeGraficizzazione(checkdata::PreferenzeGraficizzazione(), cartella, base);
+    } catch (const vantor::EMovra& e) {
+        vantor::dialoghi().Messaggio(std::string("Impossibile salvare le preferenze di graficizzazione: ") + e.what(),
+                                     vantor::TTipoMessaggio::Avviso);
+    }
+}
+
+} // namespace
+
+void CollegaPreferenzeGraficizzazione(TAganciProgetto& a, const std::filesystem::path& cartellaUtente)
+{
+    checkdata::LeggiPreferenzeGraficizzazione(checkdata::PreferenzeGraficizzazione(), cartellaUtente, "");
+    a.LeggiPreferenzeGraficizzazione = [cartellaUtente](const std::string& nomeFileTmp) {
+        checkdata::LeggiPreferenzeGraficizzazione(checkdata::PreferenzeGraficizzazione(), cartellaUtente, nomeFileTmp);
+    };
+    a.SalvaPreferenzeGraficizzazione = [cartellaUtente](const std::string& nomeFileTmp) {
+        SalvaPreferenzeDisegno(cartellaUtente, nomeFileTmp);
+    };
+}
+
+void SalvaPreferenzeGraficizzazioneUtente(const std::filesystem::path& cartellaUtente)
+{
+    SalvaPreferenzeDisegno(cartellaUtente, "");
+}
+
 bool ElementiPresenti(const nubrel::TInputMovra& m)
 {
     for (const nubrel::TGestioneElementi* c :
@@ -147,7 +179,7 @@ movra::TStatoProgetto StatoProgettoModello(const nubrel::TInputMovra& m, bool ar
     s.statoCalcoloMeccanismi = d.Stati.StatoMeccanismiLocali;
     s.tipoCalcoloIndicatore = static_cast<uint8_t>(d.Codici.TipoIntervento);
     s.tipoAnalisi = d.Codici.TipoAnalisi;
-    s.normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    s.normativa = d.Codici.Normativa;
     s.archivioBloccoCassero = d.Codici.ArchivioDurisol;
     s.tipoInput = static_cast<int>(m.TipoInput);
     s.escludiCalcoloSismico = dg.escludiCalcoloSismico();

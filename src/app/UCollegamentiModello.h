@@ -3,6 +3,7 @@
 // the action enabling see them. Shared by the program and by the tools that
 // write archives without a window, so that an archive made by either holds
 // the same files.
+#include <filesystem>
 #include <functional>
 
 #include "app/UAbilitazioni.h"
@@ -22,6 +23,15 @@ namespace app {
 // emptied (the windows that show it refresh there).
 void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&()> modello,
                           std::function<void()> dopoCaricamento = {});
+
+// The drawing preferences of the user's settings folder `cartellaUtente`
+// (beside OpzProg.dat): read now (the program's start), again with each
+// archive opened and saved with each archive saved, with the two project
+// options in the working files. A file that cannot be written is said to
+// the user; the archive is saved all the same.
+void CollegaPreferenzeGraficizzazione(TAganciProgetto& a, const std::filesystem::path& cartellaUtente);
+// At the program's end: the user's file, without the project options.
+void SalvaPreferenzeGraficizzazioneUtente(const std::filesystem::path& cartellaUtente);
 
 // The state items of the open project that the action enabling reads, from
 // the model's general data and collections; `archivioInizializzato` and

@@ -14,6 +14,7 @@
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"
+#include "platform/vantor/Strutture.h"
 
 namespace movra {
 

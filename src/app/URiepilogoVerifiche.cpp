@@ -271,7 +271,7 @@ void CompilaMuratureRiep(report::TStatiLimite& r)
         const bool armata =
             p->TipoMuratura == checkdata::TMuratura_Arm || p->TipoMuratura == checkdata::TMuratura_Arm_Tel;
         ContaTotaleRiep(r, armata ? FR_PareteMur_Arm : FR_PareteMur, -1, p->EsitoVerifica);
-        if (p->TipoMuratura != checkdata::TMuratura_Norm || (p->Normativa != 5 && p->Normativa != 6))
+        if (p->TipoMuratura != checkdata::TMuratura_Norm || (p->Normativa != vantor::TNormativa::DM2008 && p->Normativa != vantor::TNormativa::DM2018))
             continue;
         if (p->EsitoVerifica == checkdata::EV_None) {
             ContaRiep(r, FR_PareteMur, -1, SR_SLV, ER_NonEseguito);

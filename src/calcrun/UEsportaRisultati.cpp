@@ -163,9 +163,9 @@ bool TipoVerEsportabile(int tipo)
     return tipo == 0 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5;
 }
 
-std::string NomeCombinazioneAztec(int normativa, int tipo, int famiglia, int approccio)
+std::string NomeCombinazioneAztec(vantor::TNormativa normativa, int tipo, int famiglia, int approccio)
 {
-    if (normativa == 3 || normativa == 4 || normativa > 5)
+    if (normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::Norm4 || normativa > vantor::TNormativa::DM2008)
         return "";
     if (tipo == 2)
         return "SLER";
@@ -174,14 +174,14 @@ std::string NomeCombinazioneAztec(int normativa, int tipo, int famiglia, int app
     if (tipo == 4)
         return "SLEQ";
     if (tipo == 5)
-        return normativa == 1 ? "TAMM" : "";
+        return normativa == vantor::TNormativa::Norm1 ? "TAMM" : "";
     if (tipo != 0)
         return "";
     switch (normativa) {
-    case 0: return "A1M1_AP1";
-    case 1: return "SLU96";
-    case 2: return famiglia == 1 ? "A1M1_AP1" : "A2M2_AP1";
-    case 5:
+    case vantor::TNormativa::Norm0: return "A1M1_AP1";
+    case vantor::TNormativa::Norm1: return "SLU96";
+    case vantor::TNormativa::Norm2: return famiglia == 1 ? "A1M1_AP1" : "A2M2_AP1";
+    case vantor::TNormativa::DM2008:
         if (approccio == 2)
             return "A1M1_AP2";
         return famiglia == 1 ? "A1M1_AP1" : "A2M2_AP1";
@@ -191,7 +191,7 @@ std::string NomeCombinazioneAztec(int normativa, int tipo, int famiglia, int app
 
 bool EsportaReazioniAztec(const std::string& sep, int decimali, const std::vector<int>& tipi,
                           corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, double zmax, double zmin,
-                          const std::string& file, int approccio, int normativa)
+                          const std::string& file, int approccio, vantor::TNormativa normativa)
 {
     const corlin::TSefInput& in = *calc.GetPSefInput();
     auto entro = [&](double z) {
@@ -223,7 +223,7 @@ bool EsportaReazioniAztec(const std::string& sep, int decimali, const std::vecto
         xmax = std::max(xmax, n.x);
         ymax = std::max(ymax, n.y);
     }
-    const bool dueFamiglie = normativa == 2 || (normativa == 5 && approccio == 1);
+    const bool dueFamiglie = normativa == vantor::TNormativa::Norm2 || (normativa == vantor::TNormativa::DM2008 && approccio == 1);
     int blocchi = 0;
     for (std::size_t t = 1; t < tipi.size(); ++t) {
         if (!TipoVerEsportabile(tipi[t]))
@@ -257,11 +257,11 @@ bool EsportaReazioniAztec(const std::string& sep, int decimali, const std::vecto
     };
     for (std::size_t t = 1; t < tipi.size(); ++t) {
         const int tipo = tipi[t];
-        if (!TipoVerEsportabile(tipo) || normativa > 5)
+        if (!TipoVerEsportabile(tipo) || normativa > vantor::TNormativa::DM2008)
             continue;
-        if (normativa == 3) {
+        if (normativa == vantor::TNormativa::Eurocodici) {
             out += "Normativa non supportata." + crlf;
-        } else if (normativa == 4) {
+        } else if (normativa == vantor::TNormativa::Norm4) {
             out += "Nessuna normativa associata." + crlf;
         } else if (dueFamiglie && tipo == 0) {
             blocchiDi(tipo, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Strutture.h"
 
 namespace corlin {
 class TDatiCalcoloSEF;
@@ -24,7 +25,7 @@ int CreaFileExcelIsolatori(const std::string& file, const corlin::TSefInput& sef
                            corlin::TTipoVerifica tipoVer, int C, int U, const std::function<int(int)>& filo);
 
 // Name of a combination block for the geotechnical program (empty: none).
-std::string NomeCombinazioneAztec(int normativa, int tipoVer, int famiglia, int approccio);
+std::string NomeCombinazioneAztec(vantor::TNormativa normativa, int tipoVer, int famiglia, int approccio);
 bool TipoVerEsportabile(int tipo);
 
 // Writes the exchange file of the restrained nodes between zmin and zmax
@@ -32,6 +33,6 @@ bool TipoVerEsportabile(int tipo);
 // states (entry 0 of `tipiVerValidi` unused). False, with nothing written, when no node lies in the range.
 bool EsportaReazioniAztec(const std::string& separatore, int decimali, const std::vector<int>& tipiVerValidi,
                           corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, double zmax, double zmin,
-                          const std::string& file, int approccio, int normativa);
+                          const std::string& file, int approccio, vantor::TNormativa normativa);
 
 } // namespace calcrun

@@ -103,7 +103,7 @@ bool ControllaSpostRig_Iso_FP(corlin::TDatiCalcoloSEF& calcolo, const corlin::TS
                               double tolleranza, const std::vector<double>& Dprec, std::vector<double>& Dnuovo)
 {
     corlin::TTipoVerifica sl = 0;
-    if (sef.Normativa == 5 || sef.Normativa == 6) {
+    if (sef.Normativa == vantor::TNormativa::DM2008 || sef.Normativa == vantor::TNormativa::DM2018) {
         switch (SLConvergenza) {
         case 0: sl = 0; break;
         case 1: sl = 1; break;

@@ -455,7 +455,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
     };
     s.Riepilogo = std::move(riepilogo);
     s.ApplicabilitaLineare = [pp, mp] {
-        const int selettore = static_cast<int>(mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+        const vantor::TNormativa selettore = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
         return checkdata::VerificaApplicabilitaMetodoLineare(selettore, *pp);
     };
     return s;

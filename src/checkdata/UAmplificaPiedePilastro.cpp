@@ -9,12 +9,12 @@
 
 namespace checkdata {
 
-double FattoreCodiceFondazionePilastro(int codiceNorma, char codiceDuttilita, double qX, double qY)
+double FattoreCodiceFondazionePilastro(vantor::TNormativa codiceNorma, char codiceDuttilita, double qX, double qY)
 {
     return FattoreGerarchiaColonna(codiceNorma, codiceDuttilita, qX, qY);
 }
 
-double FattorePiedePilastro(const TColonna& col, int filo, int piano, int codiceNorma, char codiceDuttilita,
+double FattorePiedePilastro(const TColonna& col, int filo, int piano, vantor::TNormativa codiceNorma, char codiceDuttilita,
                             double qX, double qY)
 {
     // A column record keeps its foot as its first end (its members from the
@@ -49,8 +49,8 @@ double AmplificaInviluppoPiedePilastro(int filo, int piano, const nubrel::TInput
                                        TSollAsta& mx)
 {
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(dg.Codici.Normativa);
-    if (norma == 1 || piano < 0 || piano >= dg.NumPiani || filo < 1 || filo > m.FiliFissi.numFili())
+    const vantor::TNormativa norma = dg.Codici.Normativa;
+    if (norma == vantor::TNormativa::Norm1 || piano < 0 || piano >= dg.NumPiani || filo < 1 || filo > m.FiliFissi.numFili())
         return 1.0;
     const int numero = RecordColonnaSopraFilo(m, filo, piano + 1);
     if (numero < 1)

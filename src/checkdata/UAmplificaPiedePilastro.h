@@ -4,6 +4,7 @@
 // above can actually pass on (NTC 2018 §7.2.5, EN 1998-1 4.4.2.6), bounded
 // by the overstrength factor of the design code and ductility class.
 #include "checkdata/USollecitazioniSezioni.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -17,12 +18,12 @@ struct TColonna;
 // Eurocodes (3) L 1, M 1.1, H 1.2; D.M. 2008 (5) A 1.3, B 1.1; NTC 2018 (6)
 // A and B 1.3; codes 0 and 2 class A the larger behaviour factor of the two
 // directions, class B 1; anything else 1.
-double FattoreCodiceFondazionePilastro(int codiceNorma, char codiceDuttilita, double qX, double qY);
+double FattoreCodiceFondazionePilastro(vantor::TNormativa codiceNorma, char codiceDuttilita, double qX, double qY);
 
 // min(R, γ): R the overstrength ratio (capacity over demand) that the
 // column's check stored for its end at (`filo`, `piano`) (its head when its
 // top node is there, else its foot), never below 1; γ the factor above.
-double FattorePiedePilastro(const TColonna& colonnaSopra, int filo, int piano, int codiceNorma,
+double FattorePiedePilastro(const TColonna& colonnaSopra, int filo, int piano, vantor::TNormativa codiceNorma,
                             char codiceDuttilita, double qX, double qY);
 
 // At the end of a foundation beam on fixed line `filo` of storey `piano`:

@@ -46,7 +46,7 @@ void CalcolaDatiMaterialeColonna(const nubrel::TInputMovra& modello, const TColo
     using E = TDatiInputPilastriElem;
     const auto& dg = modello.DatiGenModello;
     const auto& gen = dg.StrutturaDatiGenerali;
-    const auto norma = static_cast<uint8_t>(gen.Codici.Normativa);
+    const auto norma = gen.Codici.Normativa;
     auto& pc = pref.Sle.PilasCA;
     if (gen.Codici.Normativa == vantor::TNormativa::Eurocodici) {
         // The preference record is packed: its fields take the values by copy.

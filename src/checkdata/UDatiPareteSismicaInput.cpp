@@ -246,11 +246,11 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     auto& dg = out.DGen;
     dg.ClasDutt = g.getCodiceDuttilita();
-    dg.Normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    dg.Normativa = d.Codici.Normativa;
     TDatiRegime reg;
     reg.ComportamentoDissipativo = d.Codici.ComportamentoDissipativo;
     reg.ClasseDuttilita = d.Codici.ClasseDuttilita;
-    reg.CodiceNorma = static_cast<int>(d.Codici.Normativa);
+    reg.CodiceNorma = d.Codici.Normativa;
     reg.Valutazione = valutazione;
     dg.ZonaSismica = RegimeDissipativoPiano(reg, b, true) > 0;
     // A model without behaviour factors (not seismic, or not yet set) would

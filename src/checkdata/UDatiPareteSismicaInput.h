@@ -10,6 +10,7 @@
 #include "checkdata/UDatiPareteSismica.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UVerificheEsistenti.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -30,7 +31,7 @@ struct TPreferenzeVerifiche;
 
 struct TDGenPareteSismica {
     char ClasDutt = 0;
-    uint8_t Normativa = 0;
+    vantor::TNormativa Normativa = vantor::TNormativa::Norm0;
     bool ZonaSismica = false;
     float q_Factor = 1;
     float Se_Tc = 0, Se_T1 = 0; // left 0 without calculation results

@@ -22,12 +22,15 @@ T Valore(const uint8_t* p, std::size_t off)
     return v;
 }
 
-int CodiceNorma(const nubrel::TInputMovra& m)
+vantor::TNormativa CodiceNorma(const nubrel::TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
-bool NormaEuropea(int n) { return n == 3 || n == 5 || n == 6; }
+bool NormaEuropea(vantor::TNormativa n)
+{
+    return n == vantor::TNormativa::Eurocodici || n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018;
+}
 
 void ControllaMateriale(int n)
 {
@@ -86,7 +89,7 @@ void PreparaDatiCampataPerArmature(const nubrel::TInputMovra& m, const TPreferen
     out.Ni = c.Ni;
     out.Nf = c.Nf;
     out.QuotaIniziale = c.Pi.Z;
-    out.Normativa = static_cast<uint8_t>(CodiceNorma(m));
+    out.Normativa = CodiceNorma(m);
     out.OpzionePiano1 = blocco[0];
     out.OpzionePiano2 = blocco[1];
     out.Verifica = TDatiOutTraveAcc::Leggi(t.Sotto<68>(TCampata_Mat_CA_Nor_TraAcc::VerDatiOut).data());
@@ -111,7 +114,7 @@ uint8_t Converti_TDurataAzioneUtente_In_TIMB_DutataAz(int azione, const nubrel::
 void DescrizioneClasseCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& testo)
 {
     ControllaMateriale(n);
-    testo = m.EditorMateriali.Cls(n).TipoDaNorm(static_cast<uint8_t>(CodiceNorma(m)));
+    testo = m.EditorMateriali.Cls(n).TipoDaNorm(CodiceNorma(m));
 }
 
 void DescrizioneCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& testo)
@@ -119,7 +122,7 @@ void DescrizioneCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& t
     ControllaMateriale(n);
     const auto& c = m.EditorMateriali.Cls(n);
     // A catalogue grade carries its grade's name; any other is the user's.
-    if (!c.Nome.empty() && c.Nome != c.TipoDaNorm(3) && c.Nome != c.TipoDaNorm(0))
+    if (!c.Nome.empty() && c.Nome != c.TipoDaNorm(vantor::TNormativa::Eurocodici) && c.Nome != c.TipoDaNorm(vantor::TNormativa::Norm0))
         testo = "Rck Utente" + vantor::Format(" fck %6.0f [daN/cmq]", {static_cast<double>(c.fck)});
     else
         DescrizioneClasseCalcestruzzo(m, n, testo);
@@ -134,8 +137,8 @@ void DescrizioneTipoAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::st
         testo = a.Nome;
         return;
     }
-    const int codice = CodiceNorma(m);
-    if (codice == 2 || codice == 3 || codice == 5 || codice == 6)
+    const vantor::TNormativa codice = CodiceNorma(m);
+    if (codice == vantor::TNormativa::Norm2 || codice == vantor::TNormativa::Eurocodici || codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018)
         testo = vantor2::DescrTipoAcciaioArmatureNTC[static_cast<std::size_t>(vantor2::GradoAcciaioArmatureNTC(a))];
     else
         testo = vantor2::DescrTipoAcciaioArmature[static_cast<std::size_t>(vantor2::GradoAcciaioArmature(a))];
@@ -158,8 +161,8 @@ void DescrizioneTipoAcciaioCarpenteria(const nubrel::TInputMovra& m, int n, std:
         testo = g.Nome;
         return;
     }
-    const int codice = CodiceNorma(m);
-    if (codice == 3 || codice == 5 || codice == 6) {
+    const vantor::TNormativa codice = CodiceNorma(m);
+    if (codice == vantor::TNormativa::Eurocodici || codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
         const auto ec = vantor2::DescrTipoAcciaioCarpenterieEC(grado);
         testo = ec[0] + " " + ec[1];
     } else {

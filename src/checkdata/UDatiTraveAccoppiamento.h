@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -41,7 +42,7 @@ struct TDatiTraveAccoppiamento {
     vantor2::TMaterCls Calcestruzzo;
     int32_t Ni = 0, Nf = 0;
     float QuotaIniziale = 0;
-    uint8_t Normativa = 0;
+    vantor::TNormativa Normativa = vantor::TNormativa::Norm0;
     uint8_t OpzionePiano1 = 0, OpzionePiano2 = 0;
     TDatiOutTraveAcc Verifica;
     std::string NomePiano;

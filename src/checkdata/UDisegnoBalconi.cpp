@@ -15,15 +15,23 @@
 
 namespace checkdata {
 
-namespace L = livelli_balconi;
+// The names of the balcony drawing's layers, from the drawing-layer table.
+namespace L {
+const std::string Trv = NomeLivelloDisegno(livelli_balconi::Trv);
+const std::string Tabella = NomeLivelloDisegno(livelli_balconi::Tabella);
+const std::string Titoli = NomeLivelloDisegno(livelli_balconi::Titoli);
+const std::string Testi = NomeLivelloDisegno(livelli_balconi::Testi);
+const std::string BalF = NomeLivelloDisegno(livelli_balconi::BalF);
+const std::string Quote = NomeLivelloDisegno(livelli_balconi::Quote);
+const std::string Assi = NomeLivelloDisegno(livelli_balconi::Assi);
+const std::string FerriQ = NomeLivelloDisegno(livelli_balconi::FerriQ);
+} // namespace L
 
-std::string NomeLivelloDisegno(int livello)
+// A layer declared with the table's colour and weight.
+static void DichiaraLivello(vantor::TDXFReaderD& d, TGestDatLayer livello)
 {
-    static const std::array<const char*, 8> nomi = {L::Trv, L::Tabella, L::Titoli, L::Testi,
-                                                    L::BalF, L::Quote, L::Assi, L::FerriQ};
-    if (livello < GDL_liv_Trv || livello > GDL_LIV_FERRIQ)
-        vantor::LanciaRangeError(livello, GDL_liv_Trv, GDL_LIV_FERRIQ);
-    return nomi[static_cast<std::size_t>(livello - GDL_liv_Trv)];
+    const auto& l = DatiLivelloDisegno(livello);
+    d.AddLayer(NomeLivelloDisegno(livello), l.Colore, "", l.Spessore);
 }
 
 std::string NomeBloccoUnico(vantor::TDXFReaderD& d, const std::string& base)
@@ -173,8 +181,8 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
 {
     larghezza = 0;
     altezza = 0;
-    for (int l = GDL_liv_Trv; l <= GDL_LIV_FERRIQ; ++l)
-        d.AddLayer(NomeLivelloDisegno(l), -1, "", 0.25f);
+    for (TGestDatLayer l : livelli_balconi::Tutti)
+        DichiaraLivello(d, l);
     TInputFerriBalconi ferri = ferriDati ? *ferriDati : FerriDaSchema(s);
     const double k = o.k;
     const bool sf = o.SoloFerri;
@@ -355,7 +363,7 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
         if (moduloSolai == nullptr)
             return false;
         const std::string nome = NomeBloccoUnico(d, "Bal_Pdl_T" + std::to_string(b.NumApp) + "P" + std::to_string(b.Piano));
-        d.AddLayer(NomeLivelloDisegno(GDL_liv_Trv), -1, "", 0.25f);
+        DichiaraLivello(d, GDL_liv_Trv);
         d.CreaBlocco(nome, 0, 0, L::Trv);
         const int prima = d.Count();
         double W = 0, H = 0;
@@ -443,7 +451,7 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     if (o.Bal_Soloferri)
         xd = mezzo.X, yd = mezzo.Y;
     if (o.LineaBase) {
-        d.AddLayer(NomeLivelloDisegno(GDL_liv_Trv), -1, "", 0.25f);
+        DichiaraLivello(d, GDL_liv_Trv);
         d.AddLinea(F(pI.X), F(pI.Y), F(pF.X), F(pF.Y), L::Trv);
         d.AddTesto(F(mezzo.X), F(mezzo.Y), "Bal" + std::to_string(b.NumSchema), "CD", 15, 0, F(-beta), L::Trv);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "platform/vantor/Strutture.h"
 
 namespace vantor {
@@ -65,30 +66,17 @@ struct TOpzioniSchemaBalcone {
     bool FerriManuali = false; // no transverse-reinforcement label
 };
 
-// Layers of the drawings by their number in the drawing-layer table.
-enum TGestDatLayer : int {
-    GDL_liv_Trv = 1,
-    GDL_LIV_TABELLA,
-    GDL_LIV_TITOLI,
-    GDL_LIV_TESTI,
-    GDL_liv_bal_f,
-    GDL_LIV_QUOTE,
-    GDL_LIV_ASSI,
-    GDL_LIV_FERRIQ,
-};
-// The layer's name; a number outside the table is a range error.
-std::string NomeLivelloDisegno(int livello);
-
-// Layer names of the balcony drawing.
+// Layers of the balcony drawing, from the drawing-layer table.
 namespace livelli_balconi {
-inline const char* const Trv = "TRAVI";
-inline const char* const Tabella = "TABELLA";
-inline const char* const Titoli = "TITOLI";
-inline const char* const Testi = "TESTI";
-inline const char* const BalF = "BALCONI_FERRI";
-inline const char* const Quote = "QUOTE";
-inline const char* const Assi = "ASSI";
-inline const char* const FerriQ = "FERRI_QUOTATI";
+inline constexpr TGestDatLayer Trv = GDL_liv_Trv;
+inline constexpr TGestDatLayer Tabella = GDL_LIV_TABELLA;
+inline constexpr TGestDatLayer Titoli = GDL_LIV_TITOLI;
+inline constexpr TGestDatLayer Testi = GDL_LIV_TESTI;
+inline constexpr TGestDatLayer BalF = GDL_liv_bal_f;
+inline constexpr TGestDatLayer Quote = GDL_LIV_QUOTE;
+inline constexpr TGestDatLayer Assi = GDL_LIV_ASSI;
+inline constexpr TGestDatLayer FerriQ = GDL_LIV_FERRIQ;
+inline constexpr TGestDatLayer Tutti[] = {Trv, Tabella, Titoli, Testi, BalF, Quote, Assi, FerriQ};
 } // namespace livelli_balconi
 
 // The extended data of a balcony's block insert `indice` (application

@@ -16,15 +16,15 @@ struct TLimite {
 const char* const TestoDrp =
     "tamponamenti progettati in modo da non subire danni a seguito di spostamenti di interpiano drp";
 
-bool Limite(int norma, const TPreferenzeVerifiche& p, TLimite& l)
+bool Limite(vantor::TNormativa norma, const TPreferenzeVerifiche& p, TLimite& l)
 {
     const auto& s = p.Sld;
-    if (norma == 1) {
+    if (norma == vantor::TNormativa::Norm1) {
         l = s.ValoreLimiteTA == 1 ? TLimite{0.004f, "elementi non strutturali che non interferiscono con la deformazione"}
                                   : TLimite{0.002f, "elementi non strutturali in materiale fragile"};
         return true;
     }
-    if (norma == 5) {
+    if (norma == vantor::TNormativa::DM2008) {
         switch (s.ValoreLimiteSL) {
         case 1: l = {s.Drp, TestoDrp}; break;
         case 2: l = {0.003f, "struttura portante in muratura ordinaria"}; break;
@@ -33,7 +33,7 @@ bool Limite(int norma, const TPreferenzeVerifiche& p, TLimite& l)
         }
         return true;
     }
-    if (norma == 6) {
+    if (norma == vantor::TNormativa::DM2018) {
         switch (s.ValoreLimiteSL) {
         case 0: l = {0.005f, "tamponamenti collegati rigidamente (Tamponature fragili)"}; break;
         case 1: l = {0.0075f, "tamponamenti collegati rigidamente (Tamponature duttili)"}; break;
@@ -54,25 +54,25 @@ const C& Comb(const C& r, const C& f, const C& q, int comb)
 }
 } // namespace
 
-float LimiteSpostamentoInterpiano(int norma, const TPreferenzeVerifiche& p)
+float LimiteSpostamentoInterpiano(vantor::TNormativa norma, const TPreferenzeVerifiche& p)
 {
     TLimite l{};
     return Limite(norma, p, l) ? l.valore : 0.0f;
 }
 
-void DescrizioneLimiteSpostamentoInterpiano(int norma, const TPreferenzeVerifiche& p, std::string& testo)
+void DescrizioneLimiteSpostamentoInterpiano(vantor::TNormativa norma, const TPreferenzeVerifiche& p, std::string& testo)
 {
     TLimite l{};
     if (Limite(norma, p, l))
         testo = l.testo;
 }
 
-bool TipoSolaioVerificabile(int t, int norma)
+bool TipoSolaioVerificabile(int t, vantor::TNormativa norma)
 {
     if (t == 0 || t == 1 || t == 4 || t == 9)
         return true;
     if (t == 2 || (t >= 5 && t <= 8) || (t >= 10 && t <= 13))
-        return norma == 3 || norma == 5 || norma == 6;
+        return norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
     return false;
 }
 
@@ -117,14 +117,14 @@ bool VerificheSpostamentiRichieste(const TPreferenzeVerifiche& p, int zona)
            p.Sld.EseguiVerificaF || p.Sld.EseguiVerificaQ;
 }
 
-bool GerarchiaResistenzeAttiva(const TPreferenzeVerifiche& p, int norma, int tipoPGA, bool e1, bool e2, bool e3)
+bool GerarchiaResistenzeAttiva(const TPreferenzeVerifiche& p, vantor::TNormativa norma, int tipoPGA, bool e1, bool e2, bool e3)
 {
-    return (norma == 3 || norma == 5 || norma == 6) &&
+    return (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) &&
            (p.Varie.Gerarchia_Resistenze_Progetta || p.Varie.Gerarchia_Resistenze_Verifica) && !e1 && !e2 && !e3 &&
            tipoPGA == 0;
 }
 
-float FattoreNormativaPortanza(int norma) { return norma == 0 ? 2.0f : norma == 1 ? 3.0f : 1.0f; }
+float FattoreNormativaPortanza(vantor::TNormativa norma) { return norma == vantor::TNormativa::Norm0 ? 2.0f : norma == vantor::TNormativa::Norm1 ? 3.0f : 1.0f; }
 
 // ---------------------------------------------------------------------------
 namespace {
@@ -152,7 +152,7 @@ void AggiornaValoreMassimo(uint8_t codice, TCedimentoSL& c, float x, float y, fl
     c.Eseguito = 1;
 }
 
-bool VerificaPortanzaRichiesta(int appr, bool lungo, int norma, bool veto, bool solo2, bool bt, uint8_t byte1279)
+bool VerificaPortanzaRichiesta(int appr, bool lungo, vantor::TNormativa norma, bool veto, bool solo2, bool bt, uint8_t byte1279)
 {
     if (veto)
         return false;
@@ -161,22 +161,22 @@ bool VerificaPortanzaRichiesta(int appr, bool lungo, int norma, bool veto, bool 
         if (appr == 4)
             return true;
         switch (norma) {
-        case 2: return true;
-        case 5:
-        case 6: return !solo2;
-        case 3: return danOk;
+        case vantor::TNormativa::Norm2: return true;
+        case vantor::TNormativa::DM2008:
+        case vantor::TNormativa::DM2018: return !solo2;
+        case vantor::TNormativa::Eurocodici: return danOk;
         default: return false;
         }
     }
-    if (norma == 1)
+    if (norma == vantor::TNormativa::Norm1)
         return false;
     if (appr == 4)
         return bt;
     switch (norma) {
-    case 2: return bt;
-    case 5:
-    case 6: return bt && !solo2;
-    case 3: return danOk && bt;
+    case vantor::TNormativa::Norm2: return bt;
+    case vantor::TNormativa::DM2008:
+    case vantor::TNormativa::DM2018: return bt && !solo2;
+    case vantor::TNormativa::Eurocodici: return danOk && bt;
     default: return false;
     }
 }

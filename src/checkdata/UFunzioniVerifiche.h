@@ -9,22 +9,23 @@
 #include <vector>
 
 #include "checkdata/USollecitazioniSezioni.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
 struct TPreferenzeVerifiche;
 
 // ---------------------------------------------------------------------------
-float LimiteSpostamentoInterpiano(int codiceNorma, const TPreferenzeVerifiche& p);
-void DescrizioneLimiteSpostamentoInterpiano(int codiceNorma, const TPreferenzeVerifiche& p, std::string& testo);
-bool TipoSolaioVerificabile(int codiceTipoSolaio, int codiceNorma);
+float LimiteSpostamentoInterpiano(vantor::TNormativa codiceNorma, const TPreferenzeVerifiche& p);
+void DescrizioneLimiteSpostamentoInterpiano(vantor::TNormativa codiceNorma, const TPreferenzeVerifiche& p, std::string& testo);
+bool TipoSolaioVerificabile(int codiceTipoSolaio, vantor::TNormativa codiceNorma);
 // `plinti`: per combination the plinths' stress and cracking flags.
 bool VerificaAttivaDaPreferenze(const TPreferenzeVerifiche& p, int tipoElemento, int comb, int verifica,
                                 int tipoPGA, const std::array<std::array<bool, 2>, 3>& plinti = {});
 bool VerificheSpostamentiRichieste(const TPreferenzeVerifiche& p, int zonaSismicaPerCalcolo);
-bool GerarchiaResistenzeAttiva(const TPreferenzeVerifiche& p, int codiceNorma, int tipoPGA, bool escl1, bool escl2,
+bool GerarchiaResistenzeAttiva(const TPreferenzeVerifiche& p, vantor::TNormativa codiceNorma, int tipoPGA, bool escl1, bool escl2,
                                bool escl3);
-float FattoreNormativaPortanza(int codiceNorma);
+float FattoreNormativaPortanza(vantor::TNormativa codiceNorma);
 
 // ---------------------------------------------------------------------------
 // Differential settlement of a foundation element (66 bytes).
@@ -50,7 +51,7 @@ void AggiornaValoreMassimo(uint8_t codice, TCedimentoSL& c, float x, float y, fl
                            uint8_t limCedimentiMillesimi);
 // `byteDan1279`: the byte before the approach-2-only flag of the default
 // national-annex record (design code 3 only).
-bool VerificaPortanzaRichiesta(int codiceApproccio, bool lungoTermine, int codiceNorma, bool veto,
+bool VerificaPortanzaRichiesta(int codiceApproccio, bool lungoTermine, vantor::TNormativa codiceNorma, bool veto,
                                bool soloApproccio2, bool verificaBreveTermine, uint8_t byteDan1279);
 float LimitePressioneTerreno(const TPreferenzeVerifiche& p, int statoLimite, int codiceApproccio, bool lungoTermine);
 

@@ -23,7 +23,7 @@ double Dist(const TBarraSezione& a, const TBarraSezione& b) { return std::hypot(
 double DistanzaMaxBarreTrattenute(const TDatiLegature& d)
 {
     double s = 5000;
-    if (d.CodiceNorma == 5 || d.CodiceNorma == 6)
+    if (d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018)
         s = d.ClasseDuttilita == 1 ? 15 : 20;
     if (d.Forza || d.Duttilita)
         s = std::min<double>(s, d.PassoMaxLeg);
@@ -104,7 +104,7 @@ void CalcolaLegatureColonna(const TDatiLegature& d, const std::vector<TBarraSezi
                 conta = 0;
                 return true;
             };
-            if (d.CodiceNorma == 5) {
+            if (d.CodiceNorma == vantor::TNormativa::DM2008) {
                 for (const auto& [x, b] : lato) {
                     if (tenuta[b]) {
                         conta = 0;

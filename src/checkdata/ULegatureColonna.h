@@ -29,7 +29,7 @@ struct TBarraSezione {
 
 struct TDatiLegature {
     bool CalcestruzzoArmato = true; // not steel, timber or composite
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     uint8_t ClasseDuttilita = 2;    // 1 high
     bool Forza = false;             // the caller asks for the preference spacing
     bool Duttilita = false;         // either ductility flag of the column

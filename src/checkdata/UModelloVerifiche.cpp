@@ -48,7 +48,7 @@ TDatiModelloVerifiche DatiModelloVerifiche(const nubrel::TInputMovra& m)
 {
     const auto& d = Dati(m);
     TDatiModelloVerifiche r;
-    r.Normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    r.Normativa = d.Codici.Normativa;
     r.ClasseUso = d.Sito.ClasseUso;
     r.ZonaSismica = d.Sito.ZonaSismica != 0;
     r.ClasseDuttilita = d.Codici.ClasseDuttilita;

@@ -65,7 +65,7 @@ void PlintiPrefStrutAngolo(TPlintiVer& p)
 
 } // namespace
 
-void ImpostaPreferenzePlintiPredefinite(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni,
+void ImpostaPreferenzePlintiPredefinite(vantor::TNormativa normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni,
                                         TPlintiVer& p, float accelerazione)
 {
     p.SetVersione(8);
@@ -78,15 +78,15 @@ void ImpostaPreferenzePlintiPredefinite(uint8_t normativa, uint8_t classeUso, ui
         p.b[73] = 0;                             // ConsideraPlintoNonIsolato
         // The kinematic forces on piles under the 2018 code: important
         // buildings, soft soils (D, E, S1, S2) or strong shaking.
-        p.b[78] = normativa == 6 && (classeUso >= 3 || categoriaSuolo >= 4 || accelerazione > 0.25f);
+        p.b[78] = normativa == vantor::TNormativa::DM2018 && (classeUso >= 3 || categoriaSuolo >= 4 || accelerazione > 0.25f);
     }
     PlintiPrefStrutAngolo(p);
     // Required safety factor of the pile's axial capacity by design code.
-    if (normativa == 1)
+    if (normativa == vantor::TNormativa::Norm1)
         PlintiPrefScrivi<float>(p, 79, 2.5f);
-    else if (normativa == 0 || normativa == 2 || normativa == 5 || normativa == 6)
+    else if (normativa == vantor::TNormativa::Norm0 || normativa == vantor::TNormativa::Norm2 || normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018)
         PlintiPrefScrivi<float>(p, 79, 1.7f);
-    else if (normativa == 3)
+    else if (normativa == vantor::TNormativa::Eurocodici)
         PlintiPrefScrivi<float>(p, 79, 1.4f);
     PlintiPrefAncoraggio(p);
     // Service sets (rare, frequent, quasi-permanent): stress check, concrete
@@ -98,13 +98,13 @@ void ImpostaPreferenzePlintiPredefinite(uint8_t normativa, uint8_t classeUso, ui
         float w;
     };
     TSetSle sle[3];
-    if (normativa == 0 || normativa == 1)
+    if (normativa == vantor::TNormativa::Norm0 || normativa == vantor::TNormativa::Norm1)
         sle[0] = {true, 0.6f, 0.7f, true, 0.4f}, sle[1] = {false, 0.5f, 0.7f, false, 0.4f},
         sle[2] = {true, 0.45f, 0.7f, true, 0.2f};
-    else if (normativa == 3)
+    else if (normativa == vantor::TNormativa::Eurocodici)
         sle[0] = {true, 0.5f, 0.7f, true, 0.4f}, sle[1] = {false, 0.5f, 0.7f, false, 0.4f},
         sle[2] = {true, 0.5f, 0.7f, true, 0.4f};
-    else if (normativa == 5 || normativa == 6)
+    else if (normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018)
         sle[0] = {true, 0.6f, 0.8f, false, 0.5f}, sle[1] = {false, 0.6f, 0.8f, true, 0.5f},
         sle[2] = {true, 0.6f, 0.8f, true, 0.5f};
     else
@@ -172,7 +172,7 @@ bool PreferenzePlintiMaiImpostate(const TPlintiVer& p)
     return true;
 }
 
-void DefaultPlinti(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
+void DefaultPlinti(vantor::TNormativa normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
                    float accelerazione)
 {
     if (RoutinePlinti().Default) {
@@ -194,9 +194,9 @@ void AggiornaPlinti(TPlintiVer& p)
 // ---------------------------------------------------------------------------
 // Predicates.
 
-bool NormativaConTaglioTorsione(uint8_t n) { return n == 2 || n == 5 || n == 6; }
+bool NormativaConTaglioTorsione(vantor::TNormativa n) { return n == vantor::TNormativa::Norm2 || n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018; }
 
-bool NormativaConFlessioneRetta(uint8_t n)
+bool NormativaConFlessioneRetta(vantor::TNormativa n)
 {
     const auto s = static_cast<int8_t>(n);
     return !(s == 4 || s >= 7 || s < 0);
@@ -214,7 +214,7 @@ bool VerificaTorsioneTraveRichiesta(bool torsioneTrave, bool valutazionePGA)
 
 bool VerificaSLOSpostamentiAttiva(const TDatiModelloVerifiche& m)
 {
-    return PreferenzeVerifiche().Sld.EseguiVerifica && (m.Normativa == 5 || m.Normativa == 6) && m.ClasseUso >= 3 &&
+    return PreferenzeVerifiche().Sld.EseguiVerifica && (m.Normativa == vantor::TNormativa::DM2008 || m.Normativa == vantor::TNormativa::DM2018) && m.ClasseUso >= 3 &&
            !m.PresenzaIsolatori;
 }
 
@@ -225,7 +225,7 @@ bool VerificaTaglioC8728Attiva(char16_t forma)
 
 uint8_t AnniCedimentiDefault(const TDatiModelloVerifiche& m)
 {
-    if (m.Normativa == 2)
+    if (m.Normativa == vantor::TNormativa::Norm2)
         return static_cast<uint8_t>(50 * std::min<int>(m.CodiceAnniCedimenti, 5));
     return 50;
 }
@@ -234,7 +234,7 @@ void CercaPianoIsolatori(const TDatiModelloVerifiche& m, const std::vector<int>&
 {
     auto& p = PreferenzeVerifiche();
     p.Slu.IsolatoreSismico.PianoMaxIso = 0;
-    if (!m.PresenzaIsolatori || m.Normativa == 0 || pianiConIsolatori.empty())
+    if (!m.PresenzaIsolatori || m.Normativa == vantor::TNormativa::Norm0 || pianiConIsolatori.empty())
         return;
     // Scanning from the top down, the last storey found is the lowest.
     const int piano = *std::min_element(pianiConIsolatori.begin(), pianiConIsolatori.end());
@@ -275,11 +275,11 @@ bool VerificaAttivaDaPreferenze(int tipoElemento, int condizione, int gruppo, bo
     return false;
 }
 
-float LimiteAperturaFessureDefault(uint8_t normativa, int combinazione)
+float LimiteAperturaFessureDefault(vantor::TNormativa normativa, int combinazione)
 {
-    if (normativa == 5 || normativa == 6)
+    if (normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018)
         return combinazione == 1 ? 0.4f : 0.3f;
-    if (normativa == 2)
+    if (normativa == vantor::TNormativa::Norm2)
         return combinazione == 1 ? 0.3f : 0.2f;
     return 0.0f;
 }
@@ -309,7 +309,7 @@ struct TValPil {
     float amp;
 };
 
-void DefaultCondSleTrave(uint8_t normativa, int comb, const TValTrave& v, TPreferenzeVerificheSleTraveCond& c,
+void DefaultCondSleTrave(vantor::TNormativa normativa, int comb, const TValTrave& v, TPreferenzeVerificheSleTraveCond& c,
                          bool regoleCodice2 = true)
 {
     c.TensioniEse = v.t;
@@ -319,7 +319,7 @@ void DefaultCondSleTrave(uint8_t normativa, int comb, const TValTrave& v, TPrefe
     c.FrecciaMax = v.fr;
     c.Fessurazione = v.f;
     c.AmpiezzaMax = v.amp == CL ? LimiteAperturaFessureDefault(normativa, comb) : v.amp;
-    if (regoleCodice2 && normativa == 2 && comb == 2) {
+    if (regoleCodice2 && normativa == vantor::TNormativa::Norm2 && comb == 2) {
         c.CoefTensLimCLS = 1.25f;
         c.CoefTensLimACC = 2.7f;
     }
@@ -334,7 +334,7 @@ void DefaultCondSlePilastro(const TValPil& v, TPreferenzeVerificheSlePilasCond& 
     c.AmpiezzaMax = v.amp;
 }
 
-void TreCondTrave(uint8_t n, const TValTrave (&v)[3], TPreferenzeVerificheSleTrave& t)
+void TreCondTrave(vantor::TNormativa n, const TValTrave (&v)[3], TPreferenzeVerificheSleTrave& t)
 {
     DefaultCondSleTrave(n, 0, v[0], t.Rara);
     DefaultCondSleTrave(n, 1, v[1], t.Freq);
@@ -347,9 +347,9 @@ void TreCondPil(const TValPil (&v)[3], TPreferenzeVerificheSlePilas& t)
     DefaultCondSlePilastro(v[2], t.Perm);
 }
 
-void DefaultSle(uint8_t n, TPreferenzeVerifiche& p)
+void DefaultSle(vantor::TNormativa n, TPreferenzeVerifiche& p)
 {
-    const bool c3 = n == 3, c56 = n == 5 || n == 6;
+    const bool c3 = n == vantor::TNormativa::Eurocodici, c56 = n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018;
     for (bool stc : {false, true}) {
         auto& t = stc ? p.Sle.Stc : p.Sle.TraveCA;
         if (c3)
@@ -372,7 +372,7 @@ void DefaultSle(uint8_t n, TPreferenzeVerifiche& p)
     // Timber beams: deflection only, from design code 2 on.
     for (int k = 0; k < 3; ++k) {
         auto& c = k == 0 ? p.Sle.TraveLe.Rara : k == 1 ? p.Sle.TraveLe.Freq : p.Sle.TraveLe.Perm;
-        const bool attivo = n > 1;
+        const bool attivo = n > vantor::TNormativa::Norm1;
         DefaultCondSleTrave(n, k, {0, 0, 0, attivo, attivo ? .01f : 0.0f, attivo && c3 && k == 0, 0}, c, false);
     }
     if (c3) {
@@ -386,10 +386,10 @@ void DefaultSle(uint8_t n, TPreferenzeVerifiche& p)
     }
 }
 
-void DefaultStcPendrel(uint8_t n, TPreferenzeVerifiche_Sle_Stc_Pendrel& s)
+void DefaultStcPendrel(vantor::TNormativa n, TPreferenzeVerifiche_Sle_Stc_Pendrel& s)
 {
     s = TPreferenzeVerifiche_Sle_Stc_Pendrel{};
-    if (n != 3 && n != 5 && n != 6)
+    if (n != vantor::TNormativa::Eurocodici && n != vantor::TNormativa::DM2008 && n != vantor::TNormativa::DM2018)
         return;
     s.AmpMaxFessFreq = 0.3f;
     s.AmpMaxFessPerm = 0.2f;
@@ -444,25 +444,25 @@ void DefaultMartel(TOpzioniMartellamento& m)
 // Fields that follow from the design code and the general data.
 void DefaultDaNormativa(const TDatiModelloVerifiche& m, TPreferenzeVerifiche& p)
 {
-    const uint8_t n = m.Normativa;
-    const bool c56 = n == 5 || n == 6;
+    const vantor::TNormativa n = m.Normativa;
+    const bool c56 = n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018;
     p.Sld.EseguiResistenza = m.TipoComponente != 2 && c56 && m.ClasseUso > 2 && m.ZonaSismica;
-    p.Slu.TraveCA.LimitaTaglioSpEl = n == 6;
-    p.Slu.PilasCA.LimitaTaglioSpEl = n == 6;
+    p.Slu.TraveCA.LimitaTaglioSpEl = n == vantor::TNormativa::DM2018;
+    p.Slu.PilasCA.LimitaTaglioSpEl = n == vantor::TNormativa::DM2018;
     p.Slu.PareteMurDM08NL.EseguiVerificaFuoriPiano = m.ZonaSismica;
     p.Slu.PareteMurDM08NL.EseguiPreFle = false;
     p.Slu.PareteMurDM08NL.EseguiTaglio = false;
-    p.Slu.Stc.ControllaHMin = !(n == 2 || n == 3 || n == 5 || n == 6);
+    p.Slu.Stc.ControllaHMin = !(n == vantor::TNormativa::Norm2 || n == vantor::TNormativa::Eurocodici || n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018);
     DefaultSle(n, p);
     auto& v = p.Varie;
-    v.Metodo_verifica_capacita_portante = n == 3 ? 9 : 3;
+    v.Metodo_verifica_capacita_portante = n == vantor::TNormativa::Eurocodici ? 9 : 3;
     v.Fondazioni_miste_6_4_3_3 = false;
     v.ConsideraEffettoInerzialeFondazione = true;
     v.ConsideraEffettoCinematicoSottosuolo = true;
-    v.Esegui_Verifica_capacita_portante_Sld = n == 6;
+    v.Esegui_Verifica_capacita_portante_Sld = n == vantor::TNormativa::DM2018;
     v.Esegui_Solo_Approccio_2 = c56;
     v.Gerarchia_Resistenze_Progetta = false;
-    v.Gerarchia_Resistenze_Verifica = n != 1 && !m.ValutazionePGA;
+    v.Gerarchia_Resistenze_Verifica = n != vantor::TNormativa::Norm1 && !m.ValutazionePGA;
     v.Gerarchia_Resistenze_UltPiaAcc = false;
     v.Gerarchia_Resistenze_DirezSisma = false;
     v.ControlloRegolatita_Esegui = c56 && !m.ValutazionePGA;
@@ -475,17 +475,17 @@ void DefaultDaNormativa(const TDatiModelloVerifiche& m, TPreferenzeVerifiche& p)
     v.Cedimenti_Perm = m.MetodoVerifica == 0;
     v.PersAncor_Attiva = c56;
     v.PersAncor_TipoNormativa = 1;
-    v.TipoVerificaDuttilita = n == 6 ? 4 : 0;
-    v.VerTaglio_C8_7_2_8 = n == 6 && m.ZonaSismica && m.ClasseDuttilita != 4;
-    v.ValutazioneAzioneSismicaTamponamenti = n == 6 ? 1 : 0;
+    v.TipoVerificaDuttilita = n == vantor::TNormativa::DM2018 ? 4 : 0;
+    v.VerTaglio_C8_7_2_8 = n == vantor::TNormativa::DM2018 && m.ZonaSismica && m.ClasseDuttilita != 4;
+    v.ValutazioneAzioneSismicaTamponamenti = n == vantor::TNormativa::DM2018 ? 1 : 0;
     DefaultMartel(v.DatiMartel);
-    v.Cedimenti_SLD = n != 6;
+    v.Cedimenti_SLD = n != vantor::TNormativa::DM2018;
     v.CedimLimSLD = 50;
 }
 
 void DefaultCompleti(const TDatiModelloVerifiche& m, TPreferenzeVerifiche& p)
 {
-    const uint8_t n = m.Normativa;
+    const vantor::TNormativa n = m.Normativa;
     std::memset(static_cast<void*>(&p), 0, sizeof p);
     p.Versione = VersionePreferenzeCorrente;
     for (auto& pp : p.Piano)
@@ -494,7 +494,7 @@ void DefaultCompleti(const TDatiModelloVerifiche& m, TPreferenzeVerifiche& p)
     auto& sld = p.Sld;
     sld.Drp = 0.0075f;
     sld.TipoVerifica = 1;
-    sld.EseguiVerifica = !(n == 6 && m.ClasseUso > 2);
+    sld.EseguiVerifica = !(n == vantor::TNormativa::DM2018 && m.ClasseUso > 2);
     sld.Drp_ca_r = sld.Drp_ca_f = sld.Drp_ca_q = 0.002f;
     sld.Drp_acc_r = sld.Drp_acc_f = sld.Drp_acc_q = 0.003f;
     sld.Drp_acc_rT = sld.Drp_acc_fT = sld.Drp_acc_qT = 0.002f;
@@ -598,7 +598,7 @@ void DefaultCompleti(const TDatiModelloVerifiche& m, TPreferenzeVerifiche& p)
     v.Scorrimento_SpintaPass = 0.5f;
     v.Ribaltamento_GammaG1 = 0.9f;
     v.Ribaltamento_SpintaPass = 0.5f;
-    const bool att = n == 5 || n == 6;
+    const bool att = n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018;
     v.PersAncor_CalcDaMateriali = att;
     v.PersAncor_NumDiam = 40;
     v.PersAncor_FerSupInMezzeria = att;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -400,7 +401,7 @@ TPreferenzeVerifiche& PreferenzeVerifiche();
 // then the defaults only set the layout version and the upgrade sets the
 // version and a strata count of at least 1.
 struct TRoutinePlinti {
-    void (*Default)(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
+    void (*Default)(vantor::TNormativa normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
                     float accelerazione) = nullptr;
     void (*Aggiorna)(TPlintiVer& p) = nullptr;
     // Pile efficiency and pile bearing safety factor set to 1 for a PGA run.
@@ -410,7 +411,7 @@ void ImpostaRoutinePlinti(const TRoutinePlinti& r);
 // The documented defaults of the plinth block for a design code (0-6), use
 // class, subsoil category (1 = A) and ag/g; `mantieni` keeps the user's bar,
 // pile and soil choices and resets only what follows from the code.
-void ImpostaPreferenzePlintiPredefinite(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni,
+void ImpostaPreferenzePlintiPredefinite(vantor::TNormativa normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni,
                                         TPlintiVer& p, float accelerazione);
 // Upgrade of a block written by an older layout version (up to 8).
 void AggiornaVersionePreferenzePlinti(TPlintiVer& p);
@@ -486,8 +487,8 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& modello, vant
 void TPreferenzeVerifiche_Varie_Scrivi(vantor::TFlusso& s, int32_t versione, const TPreferenzeVerifiche_Varie& v);
 
 // Small predicates and helpers.
-bool NormativaConTaglioTorsione(uint8_t normativa);
-bool NormativaConFlessioneRetta(uint8_t normativa);
+bool NormativaConTaglioTorsione(vantor::TNormativa normativa);
+bool NormativaConFlessioneRetta(vantor::TNormativa normativa);
 bool VerificaTorsionePilastroRichiesta(bool torsioneColonna, bool valutazionePGA);
 bool VerificaTorsioneTraveRichiesta(bool torsioneTrave, bool valutazionePGA);
 bool VerificaSLOSpostamentiAttiva(const TDatiModelloVerifiche& modello);
@@ -502,6 +503,6 @@ std::vector<uint8_t> GetDurAzElemLegnoUtente(const TDatiModelloVerifiche& modell
 bool VerificaAttivaDaPreferenze(int tipoElemento, int condizione, int gruppo, bool valutazione);
 
 // Crack-width limit for a combination (1 frequent, 2 quasi-permanent).
-float LimiteAperturaFessureDefault(uint8_t normativa, int combinazione);
+float LimiteAperturaFessureDefault(vantor::TNormativa normativa, int combinazione);
 
 } // namespace checkdata

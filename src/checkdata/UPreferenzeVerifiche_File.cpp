@@ -13,7 +13,7 @@
 
 namespace checkdata {
 
-void DefaultPlinti(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
+void DefaultPlinti(vantor::TNormativa normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
                    float accelerazione);
 void AggiornaPlinti(TPlintiVer& p);
 
@@ -171,7 +171,7 @@ void RicostruisciStc2(int32_t v, TPreferenzeVerifiche_Slu_Stc& s, TPreferenzeVer
         pe.Perm.Perso_Fase1_Def_Freccia_Sbalzi = 0;
 }
 
-void RicostruisciSlePilasCA(int32_t v, uint8_t n, TPreferenzeVerificheSlePilas& p)
+void RicostruisciSlePilasCA(int32_t v, vantor::TNormativa n, TPreferenzeVerificheSlePilas& p)
 {
     auto set = [](TPreferenzeVerificheSlePilasCond& c, bool t, float cls, float acc, bool f, float amp) {
         c.TensioniEse = t;
@@ -181,25 +181,25 @@ void RicostruisciSlePilasCA(int32_t v, uint8_t n, TPreferenzeVerificheSlePilas& 
         c.AmpiezzaMax = amp;
     };
     if (v <= 23) {
-        if (n == 3) {
+        if (n == vantor::TNormativa::Eurocodici) {
             set(p.Rara, true, .5f, .7f, false, .5f);
             set(p.Freq, false, 2.5f, 1.25f, false, .5f);
             set(p.Perm, false, .5f, .7f, false, .5f);
-        } else if (n == 5 || n == 6) {
+        } else if (n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018) {
             set(p.Rara, true, .6f, .8f, false, .4f);
             set(p.Freq, false, .45f, .8f, false, .4f);
             set(p.Perm, false, .45f, .8f, false, .4f);
         }
         return;
     }
-    if (n == 3) {
+    if (n == vantor::TNormativa::Eurocodici) {
         for (auto* c : {&p.Rara, &p.Freq, &p.Perm}) {
             c->Fessurazione = false;
             c->AmpiezzaMax = .5f;
         }
         p.Freq.CoefTensLimACC = p.Rara.CoefTensLimACC;
         p.Perm.CoefTensLimACC = p.Freq.CoefTensLimACC;
-    } else if (n == 5 || n == 6) {
+    } else if (n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018) {
         for (auto* c : {&p.Rara, &p.Freq, &p.Perm}) {
             c->Fessurazione = false;
             c->AmpiezzaMax = .4f;
@@ -379,7 +379,7 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
     if (v >= 108)
         U(x.ValutazioneAzioneSismicaTamponamenti);
     else
-        x.ValutazioneAzioneSismicaTamponamenti = m.Normativa == 6 ? 1 : 0;
+        x.ValutazioneAzioneSismicaTamponamenti = m.Normativa == vantor::TNormativa::DM2018 ? 1 : 0;
     B(x.ControlloRegolatita_LsAvanzato);
     if (v <= 86)
         x.ControlloRegolatita_LsAvanzato = false;
@@ -539,7 +539,7 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
         ImpostaPreferenzeVerificheDefault(m, false, p);
     else
         p.Versione = v;
-    const uint8_t norma = m.Normativa;
+    const vantor::TNormativa norma = m.Normativa;
 
     for (int32_t k = 0; k <= n; ++k) {
         auto& pp = p.Piano[k];
@@ -777,7 +777,7 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
     if (v >= 68) {
         LeggiImg(s, e.PareteCA);
     } else {
-        const bool c3 = norma == 3;
+        const bool c3 = norma == vantor::TNormativa::Eurocodici;
         auto set = [](TPreferenzeVerificheSlePilasCond& c, float cls, float acc, float amp) {
             c.TensioniEse = false;
             c.Fessurazione = false;

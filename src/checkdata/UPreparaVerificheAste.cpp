@@ -127,15 +127,15 @@ TCombinazioneAsta TCombinazioneAsta::DaImmagine(const quarnet::TQORVA_CombSingol
     return c;
 }
 
-uint8_t TipoCombinazionePerVerifica(int t, int norma, bool valutazione)
+uint8_t TipoCombinazionePerVerifica(int t, vantor::TNormativa norma, bool valutazione)
 {
     switch (t) {
     case 0:
         if (valutazione)
             return 10;
-        return norma == 5 || norma == 6 ? 6 : 0;
+        return norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018 ? 6 : 0;
     case 1: return 1;
-    case 2: return norma == 3 || norma == 5 || norma == 6 ? 5 : 2;
+    case 2: return norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018 ? 5 : 2;
     case 3: return 3;
     case 4: return 4;
     case 5: return 11;
@@ -175,7 +175,7 @@ std::string NomeCombinazioneAsta(int k, uint8_t tipo, uint8_t durata)
 }
 
 void PreparaAzioniECombinazioniInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi, bool azioneSismica,
-                                         bool azioneSismicaTipo4, int codiceNorma, bool valutazione,
+                                         bool azioneSismicaTipo4, vantor::TNormativa codiceNorma, bool valutazione,
                                          std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb)
 {
     azioni.clear();
@@ -244,7 +244,7 @@ std::vector<TAzioneBase> AzioniBaseDaModello(const std::vector<TAzioneModello>& 
     return v;
 }
 
-void CombinazioniDaTabella(int tipo, int norma, bool valutazione, int numComb, const std::vector<int>& valide,
+void CombinazioniDaTabella(int tipo, vantor::TNormativa norma, bool valutazione, int numComb, const std::vector<int>& valide,
                            const std::function<float(int, int)>& coeff, const std::vector<TAzioneBase>& azioni,
                            std::vector<TCombinazioneAsta>& comb)
 {
@@ -370,15 +370,15 @@ bool AstaDissipativa(const TAstaInfo& a, double qX, double qY, bool valutazione)
     return std::max(qX, qY) > 1.5 && !valutazione;
 }
 
-int CodiceNormaAcciaio(int norma, bool metodoVerifica)
+int CodiceNormaAcciaio(vantor::TNormativa norma, bool metodoVerifica)
 {
     switch (norma) {
-    case 0: return 2;
-    case 1: return metodoVerifica ? 0 : 1;
-    case 2:
-    case 3: return 2;
-    case 5: return 3;
-    case 6: return 4;
+    case vantor::TNormativa::Norm0: return 2;
+    case vantor::TNormativa::Norm1: return metodoVerifica ? 0 : 1;
+    case vantor::TNormativa::Norm2:
+    case vantor::TNormativa::Eurocodici: return 2;
+    case vantor::TNormativa::DM2008: return 3;
+    case vantor::TNormativa::DM2018: return 4;
     default: return 0;
     }
 }
@@ -391,8 +391,8 @@ int TipoSezComposta(int c)
     default: return 0;
     }
 }
-int CodiceNormaLegno(int norma) { return norma == 3 ? 1 : norma == 5 ? 0 : 2; }
-int CodiceNormaColonnaMista(int norma) { return norma == 3 ? 2 : norma == 5 ? 3 : 4; }
+int CodiceNormaLegno(vantor::TNormativa norma) { return norma == vantor::TNormativa::Eurocodici ? 1 : norma == vantor::TNormativa::DM2008 ? 0 : 2; }
+int CodiceNormaColonnaMista(vantor::TNormativa norma) { return norma == vantor::TNormativa::Eurocodici ? 2 : norma == vantor::TNormativa::DM2008 ? 3 : 4; }
 std::string NomeColonnaMista(int filo, const std::string& nomePiano)
 {
     std::string s = std::to_string(filo) + " - " + nomePiano;
@@ -414,18 +414,18 @@ uint8_t RegimeDissipativoPiano(const TDatiRegime& d, int piano, bool testDuttili
         return r;
     if (d.ConsSovrastruZona4 && d.PianoMaxIso != 0 && piano >= d.PianoMaxIso)
         r = 0;
-    if (testDuttilita && (d.CodiceNorma == 5 || d.CodiceNorma == 6) && d.ClasseDuttilita == 4)
+    if (testDuttilita && (d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018) && d.ClasseDuttilita == 4)
         return 0;
     return r;
 }
 
-void ImpostaDatiPortanzaDefault(const TDatiDAN& predefinito, int codiceNorma, bool eseguiSoloApproccio2,
+void ImpostaDatiPortanzaDefault(const TDatiDAN& predefinito, vantor::TNormativa codiceNorma, bool eseguiSoloApproccio2,
                                 int codiceApproccio, TDatiDAN& out)
 {
     out = predefinito;
-    if (codiceNorma == 3)
+    if (codiceNorma == vantor::TNormativa::Eurocodici)
         return;
-    out.SoloApproccio2 = eseguiSoloApproccio2 && (codiceNorma == 5 || codiceNorma == 6);
+    out.SoloApproccio2 = eseguiSoloApproccio2 && (codiceNorma == vantor::TNormativa::DM2008 || codiceNorma == vantor::TNormativa::DM2018);
     out.Gruppi = {{{1.0f, 1.0f, 1.0f, 1.0f},
                    {1.25f, 1.25f, 1.4f, 1.0f},
                    {codiceApproccio == 4 ? 1.0f : 1.8f, 1.0f, 0, 0},

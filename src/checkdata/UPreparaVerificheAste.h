@@ -171,7 +171,7 @@ struct TCombinazioneAsta {
 
 // Combination-type code of a solver check type under a design code (5 D.M.
 // 2008, 6 NTC 2018, 3 Eurocode-style) and in assessment mode.
-uint8_t TipoCombinazionePerVerifica(int tipoVerifica, int codiceNorma, bool valutazione);
+uint8_t TipoCombinazionePerVerifica(int tipoVerifica, vantor::TNormativa codiceNorma, bool valutazione);
 // Short texts of the combination-type codes (0..11) and duration classes (0..4).
 std::string Def_SiglaINV(uint8_t tipo);
 std::string Def_SiglaDTime(uint8_t durata);
@@ -192,7 +192,7 @@ struct TTipoVerificaInviluppo {
     std::vector<uint8_t> DurataComb;
 };
 void PreparaAzioniECombinazioniInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi, bool azioneSismica,
-                                         bool azioneSismicaTipo4, int codiceNorma, bool valutazione,
+                                         bool azioneSismicaTipo4, vantor::TNormativa codiceNorma, bool valutazione,
                                          std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
 
 // Action mode: base action i is the model's action i.
@@ -225,7 +225,7 @@ std::vector<TAzioneBase> PreparaAzioniBaseVerificaAsta(const nubrel::TInputMovra
 // of the chosen group; `valide` lists the 1-based model actions valid for the
 // type, `coeff(j, k)` the table value of valid action j (from 0) in
 // combination k (from 0).
-void CombinazioniDaTabella(int tipoVerifica, int codiceNorma, bool valutazione, int numComb,
+void CombinazioniDaTabella(int tipoVerifica, vantor::TNormativa codiceNorma, bool valutazione, int numComb,
                            const std::vector<int>& valide, const std::function<float(int, int)>& coeff,
                            const std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
 
@@ -245,7 +245,7 @@ private:
 // and user combinations over the kind's valid actions. More than 300 is a
 // range error.
 void PreparaCombinazioniVerificaAsta(const nubrel::TDatiGen& g, int piano, int gruppo, TVetComb& cache,
-                                     const std::vector<int>& tipi, int codiceNorma, bool valutazione,
+                                     const std::vector<int>& tipi, vantor::TNormativa codiceNorma, bool valutazione,
                                      const std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
 
 // ---------------------------------------------------------------------------
@@ -277,12 +277,12 @@ int CodiceFunzioneAcciaio(const TAstaInfo& a);
 int CodiceFunzioneLegno(const TAstaInfo& a);
 bool AstaDissipativa(const TAstaInfo& a, double qX, double qY, bool valutazione);
 // Steel code of the steel check from the general data's design code.
-int CodiceNormaAcciaio(int codiceNorma, bool metodoVerifica);
+int CodiceNormaAcciaio(vantor::TNormativa codiceNorma, bool metodoVerifica);
 int TipoSezComposta(int tipoCollegamento);
 // Timber code: 1 for design code 3, 0 for 5, 2 otherwise.
-int CodiceNormaLegno(int codiceNorma);
+int CodiceNormaLegno(vantor::TNormativa codiceNorma);
 // Composite-column code and name ("Filo - storey", 30 characters).
-int CodiceNormaColonnaMista(int codiceNorma);
+int CodiceNormaColonnaMista(vantor::TNormativa codiceNorma);
 std::string NomeColonnaMista(int filo, const std::string& nomePiano);
 
 // ---------------------------------------------------------------------------
@@ -290,7 +290,7 @@ std::string NomeColonnaMista(int filo, const std::string& nomePiano);
 struct TDatiRegime {
     uint8_t ComportamentoDissipativo = 1;
     uint8_t ClasseDuttilita = 2;
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     bool Valutazione = false;
     bool ConsSovrastruZona4 = false;
     int PianoMaxIso = 0;
@@ -300,7 +300,7 @@ uint8_t RegimeDissipativoPiano(const TDatiRegime& d, int piano, bool testDuttili
 // National-annex factors of the foundation checks: nine groups in record
 // order (platform/vantor/Editortipologiedandialog.h says what each holds).
 using TDatiDAN = vantor::TDatiDAN;
-void ImpostaDatiPortanzaDefault(const TDatiDAN& predefinito, int codiceNorma, bool eseguiSoloApproccio2,
+void ImpostaDatiPortanzaDefault(const TDatiDAN& predefinito, vantor::TNormativa codiceNorma, bool eseguiSoloApproccio2,
                                 int codiceApproccio, TDatiDAN& out);
 // The same from the model: its default DAN type, its design code and the
 // check preferences' approach-2-only switch.
@@ -378,7 +378,7 @@ struct TDatiGeneraliAcciaioIn {
     bool Colonna = false;
     std::array<float, 3> Materiale{};
     bool Dissipativa = false;
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     char CodiceDuttilita = 'N';
     bool Valutazione = false;
     bool EsclusaAlNodo = false;             // a member at the element's node carries the second exclusion flag
@@ -541,7 +541,7 @@ void CompletaVerificaAstaAcciaio(const TDatiAstaModello& a, TDatiVerificaAsta& d
 void CompletaVerificaAstaLegno(const TDatiAstaModello& a, TDatiVerificaAsta& d, TDatiVerificaLegno& l);
 
 struct TDatiVerificaAcciaio {
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     bool MetodoVerifica = false;         // the general data's check-method byte
     TECSteel Acciaio;
     std::string NomeSezione;
@@ -558,7 +558,7 @@ void PreparaVerificaAstaAcciaio(const TDatiVerificaAsta& d, const TDatiVerificaA
                                 quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az);
 
 struct TDatiVerificaLegno {
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     TMaterialeLegnoVerifica Legno;
     float Dim1 = 0, Dim2 = 0;            // section type: width and depth (cm)
     uint8_t ClasseServizio = 1;

@@ -329,7 +329,7 @@ const nubrel::TTabellaCombinazioni& TVetComb::Tabella(const nubrel::TDatiGen& g,
 }
 
 void PreparaCombinazioniVerificaAsta(const nubrel::TDatiGen& g, int piano, int gruppo, TVetComb& cache,
-                                     const std::vector<int>& tipi, int codiceNorma, bool valutazione,
+                                     const std::vector<int>& tipi, vantor::TNormativa codiceNorma, bool valutazione,
                                      const std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb)
 {
     comb.clear();

@@ -164,7 +164,7 @@ void CompletaVerificaAstaLegno(const TDatiAstaModello& a, TDatiVerificaAsta& d, 
 void ImpostaDatiPortanzaDefault(const nubrel::TInputMovra& m, int codiceApproccio, TDatiDAN& out)
 {
     ImpostaDatiPortanzaDefault(m.EditorTipologieDAN.getTipoDefault(),
-                               static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa),
+                               m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
                                static_cast<bool>(PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2), codiceApproccio, out);
 }
 

@@ -190,7 +190,7 @@ TPontar_DtGen DatiGeneraliAcciaio(const TDatiGeneraliAcciaioIn& in, const TPrefe
     }
     g.Imperf_Ver_ResSta = g.Imperf_Ver_Res && g.Imperf_Ver_Sta;
     g.Ft = sle.Ft, g.Qt = sle.Qt, g.Rt = sle.Rt;
-    g.Gerarchia = (in.CodiceNorma == 5 || in.CodiceNorma == 6) && in.CodiceDuttilita != 'N' && !in.Valutazione &&
+    g.Gerarchia = (in.CodiceNorma == vantor::TNormativa::DM2008 || in.CodiceNorma == vantor::TNormativa::DM2018) && in.CodiceDuttilita != 'N' && !in.Valutazione &&
                   !in.EsclusaAlNodo;
     if (in.Colonna)
         g.GerarchiaTravi = ValoriGerarchiaTraviAcciaio(in.TraviNodo);

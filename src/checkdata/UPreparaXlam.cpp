@@ -47,10 +47,10 @@ TBordo ContornoPannello(const std::vector<TPuntoPiano>& piano, double& minX, dou
     return BordoDaPoligono(v);
 }
 
-std::vector<int> TipiVerificaXlam(int norma, bool sld, bool resR, bool defR, bool resF, bool defF, bool resP, bool defP)
+std::vector<int> TipiVerificaXlam(vantor::TNormativa norma, bool sld, bool resR, bool defR, bool resF, bool defF, bool resP, bool defP)
 {
     std::vector<int> t{0};
-    if ((norma == 5 || norma == 6) && sld)
+    if ((norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && sld)
         t.push_back(1);
     if (resR || defR)
         t.push_back(2);
@@ -306,7 +306,7 @@ int tipoAnalisiAzione(const nubrel::TDatiGen& g, int k)
     return 1;
 }
 
-std::string getDescrTipoVerifica(int tipoVerifica, int)
+std::string getDescrTipoVerifica(int tipoVerifica, vantor::TNormativa)
 {
     return corlin::DescrTipoVerifica(static_cast<corlin::TTipoVerifica>(tipoVerifica));
 }

@@ -41,7 +41,7 @@ TBordo BordoDaPoligono(const std::vector<TPuntoPiano>& p);
 TBordo ContornoPannello(const std::vector<TPuntoPiano>& piano, double& minX, double& minY);
 
 // Check kinds of the panel checks.
-std::vector<int> TipiVerificaXlam(int codiceNorma, bool sldResistenza, bool resR, bool defR, bool resF, bool defF,
+std::vector<int> TipiVerificaXlam(vantor::TNormativa codiceNorma, bool sldResistenza, bool resR, bool defR, bool resF, bool defF,
                                   bool resP, bool defP);
 
 enum TCompSG : int { CSG_Nx = 0, CSG_Ny, CSG_Nxy, CSG_Mx, CSG_My, CSG_Mxy, CSG_Tx, CSG_Ty };
@@ -135,7 +135,7 @@ private:
 // for a seismic direction analysed dynamically (modal spectral), else 1.
 int tipoAnalisiAzione(const nubrel::TDatiGen& g, int tipoAzione);
 // Description of a check kind that follows a dynamic action's name.
-std::string getDescrTipoVerifica(int tipoVerifica, int codiceNorma);
+std::string getDescrTipoVerifica(int tipoVerifica, vantor::TNormativa codiceNorma);
 
 struct TCondizioneXlam {
     std::string Nome;

@@ -58,7 +58,7 @@ void CombinazioniAzioniXlam(const nubrel::TInputMovra& m, int piano, const std::
     comb.clear();
     const auto& g = m.DatiGenModello;
     const auto& d = g.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa norma = d.Codici.Normativa;
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     int totale = 0;
     for (int n : conteggi)
@@ -102,7 +102,7 @@ void PreparaVerificaXlam(const nubrel::TInputMovra& m, const TPreferenzeVerifich
         vantor::LanciaRangeError(tipo.Tipo, 5, 5);
     const auto& g = m.DatiGenModello;
     const auto& d = g.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa norma = d.Codici.Normativa;
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
 
     // Timber of the first lamina; the model's timber records hold no kmod

@@ -373,14 +373,14 @@ void MomentiResistentiColonna(TSollEstremiElemento& r, const std::array<float, 8
     r.V[20] = R[6];
 }
 
-double FattoreSovraresistenza(int norma, int classe, bool trave)
+double FattoreSovraresistenza(vantor::TNormativa norma, int classe, bool trave)
 {
     switch (norma) {
-    case 5: return trave ? (classe == 2 ? 1.0 : 1.2) : (classe == 2 ? 1.1 : 1.3);
-    case 6: return classe == 2 ? 1.1 : (trave ? 1.2 : 1.3);
-    case 0:
-    case 2: return trave ? 1.0 : 1.2;
-    case 3:
+    case vantor::TNormativa::DM2008: return trave ? (classe == 2 ? 1.0 : 1.2) : (classe == 2 ? 1.1 : 1.3);
+    case vantor::TNormativa::DM2018: return classe == 2 ? 1.1 : (trave ? 1.2 : 1.3);
+    case vantor::TNormativa::Norm0:
+    case vantor::TNormativa::Norm2: return trave ? 1.0 : 1.2;
+    case vantor::TNormativa::Eurocodici:
         if (classe == 1)
             return trave ? 1.2 : 1.3;
         if (classe == 2)
@@ -390,7 +390,7 @@ double FattoreSovraresistenza(int norma, int classe, bool trave)
     }
 }
 
-bool CalcolaTaglioGerarchiaResistenze(std::array<float, 8>& cd, const TSollEstremiElemento& r, float L, int norma,
+bool CalcolaTaglioGerarchiaResistenze(std::array<float, 8>& cd, const TSollEstremiElemento& r, float L, vantor::TNormativa norma,
                                       int classe, bool trave)
 {
     if (!(L > 0))
@@ -404,7 +404,7 @@ bool CalcolaTaglioGerarchiaResistenze(std::array<float, 8>& cd, const TSollEstre
     std::array<double, 8> out{};
     for (int i = 1; i <= 2; ++i) {
         const std::size_t b = static_cast<std::size_t>(4 * (i - 1));
-        if (norma == 3) {
+        if (norma == vantor::TNormativa::Eurocodici) {
             const double G1 = val(i, 8) + val(i, 14) * val(i, 10);
             const double G2 = val(i, 9) + val(i, 14) * val(i, 11);
             out[b + 0] = MinAbsSgn(val(i, 2), G1 + h);
@@ -429,7 +429,7 @@ bool CalcolaTaglioGerarchiaResistenze(std::array<float, 8>& cd, const TSollEstre
     return true;
 }
 
-bool CalcolaTaglioGerarchiaElemento(bool trave, int norma, int classe, std::array<float, 8>& cd,
+bool CalcolaTaglioGerarchiaElemento(bool trave, vantor::TNormativa norma, int classe, std::array<float, 8>& cd,
                                     const TSollEstremiElemento& r, float luceNetta)
 {
     if (luceNetta < 1)
@@ -696,14 +696,14 @@ void OrdinaCarichiSezioni(TMatCarichiSezioni& A, TMatCarichiSezioni& B, TMatCari
                 AllungaCarichiSezione(n, (*m)[e][s]);
 }
 
-double FattoreGerarchiaColonna(int norma, char d, double qX, double qY)
+double FattoreGerarchiaColonna(vantor::TNormativa norma, char d, double qX, double qY)
 {
     switch (norma) {
-    case 3: return d == 'L' ? 1.0 : d == 'M' ? 1.1 : d == 'H' ? 1.2 : 1.0;
-    case 0:
-    case 2: return d == 'A' ? std::max(qX, qY) : 1.0;
-    case 5: return d == 'A' ? 1.3 : d == 'B' ? 1.1 : 1.0;
-    case 6: return d == 'A' || d == 'B' ? 1.3 : 1.0;
+    case vantor::TNormativa::Eurocodici: return d == 'L' ? 1.0 : d == 'M' ? 1.1 : d == 'H' ? 1.2 : 1.0;
+    case vantor::TNormativa::Norm0:
+    case vantor::TNormativa::Norm2: return d == 'A' ? std::max(qX, qY) : 1.0;
+    case vantor::TNormativa::DM2008: return d == 'A' ? 1.3 : d == 'B' ? 1.1 : 1.0;
+    case vantor::TNormativa::DM2018: return d == 'A' || d == 'B' ? 1.3 : 1.0;
     default: return 1.0;
     }
 }
@@ -720,10 +720,10 @@ void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>&
     }
 }
 
-void AmplificaSollecitazioniGerarchia(const TColonna& col, int filo, int piano, int codiceNorma, char duttilita,
+void AmplificaSollecitazioniGerarchia(const TColonna& col, int filo, int piano, vantor::TNormativa codiceNorma, char duttilita,
                                       double qX, double qY, TSollAsta& r1, TSollAsta& r2)
 {
-    if (codiceNorma == 1)
+    if (codiceNorma == vantor::TNormativa::Norm1)
         return;
     // The column's end at the node (its record keeps the foot first).
     const double f = FattorePiedePilastro(col, filo, piano, codiceNorma, duttilita, qX, qY);

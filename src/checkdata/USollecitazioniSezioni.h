@@ -12,6 +12,7 @@
 
 #include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -285,10 +286,10 @@ void MomentiResistentiColonna(TSollEstremiElemento& r, const std::array<float, 8
 
 // Capacity-design shear: 8 values (per end: minimum plane 1, minimum plane 2,
 // maximum plane 1, maximum plane 2). False when nothing was computed.
-double FattoreSovraresistenza(int codiceNorma, int classeDuttilita, bool trave);
+double FattoreSovraresistenza(vantor::TNormativa codiceNorma, int classeDuttilita, bool trave);
 bool CalcolaTaglioGerarchiaResistenze(std::array<float, 8>& cd, const TSollEstremiElemento& r, float L,
-                                      int codiceNorma, int classeDuttilita, bool trave);
-bool CalcolaTaglioGerarchiaElemento(bool trave, int codiceNorma, int classeDuttilita, std::array<float, 8>& cd,
+                                      vantor::TNormativa codiceNorma, int classeDuttilita, bool trave);
+bool CalcolaTaglioGerarchiaElemento(bool trave, vantor::TNormativa codiceNorma, int classeDuttilita, std::array<float, 8>& cd,
                                     const TSollEstremiElemento& r, float luceNetta);
 // Capacity shears into a section-force table (per element, per section, the
 // values; positions 3, 4, 6, 7 are shears in the table's units of 10).
@@ -300,7 +301,7 @@ void ApplicaTaglioGerarchiaCarichi(const std::array<float, 8>& cd, TMatCarichiSe
 // preferences.
 struct TDatiGerarchiaElemento {
     bool Attiva = false;          // capacity design applies to the element
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     int ClasseDuttilita = 2;      // 1 high, 2 low
     bool LunghezzaIntera = false; // the clear length is the members' full length
 };
@@ -381,7 +382,7 @@ void AllungaCarichiSezione(std::size_t n, TListaCarichiSezione& l);
 void OrdinaCarichiSezioni(TMatCarichiSezioni& A, TMatCarichiSezioni& B, TMatCarichiSezioni& C,
                           TMatCarichiSezioni& D, TMatCarichiSezioni& E, const std::array<bool, 9>& flag);
 // Overstrength of the column above for amplifying a column's forces.
-double FattoreGerarchiaColonna(int codiceNorma, char codiceDuttilita, double qX, double qY);
+double FattoreGerarchiaColonna(vantor::TNormativa codiceNorma, char codiceDuttilita, double qX, double qY);
 // Multiplies positions 4..8 of both records by min(R, gamma), R the largest of
 // 1 and the four resisting moments.
 void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>& momentiResistenti, TSollAsta& r1,
@@ -391,7 +392,7 @@ void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>&
 // bounds the factor of the design code and ductility class. Design code 1
 // leaves both records unchanged.
 struct TColonna;
-void AmplificaSollecitazioniGerarchia(const TColonna& colonnaSopra, int filo, int piano, int codiceNorma,
+void AmplificaSollecitazioniGerarchia(const TColonna& colonnaSopra, int filo, int piano, vantor::TNormativa codiceNorma,
                                       char codiceDuttilita, double qX, double qY, TSollAsta& r1, TSollAsta& r2);
 
 } // namespace checkdata

@@ -10,7 +10,7 @@ TDatiGerarchiaElemento DatiGerarchiaElemento(const nubrel::TInputMovra& modello,
 {
     const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
     TDatiGerarchiaElemento g;
-    g.CodiceNorma = static_cast<int>(d.Codici.Normativa);
+    g.CodiceNorma = d.Codici.Normativa;
     g.ClasseDuttilita = d.Codici.ClasseDuttilita;
     g.LunghezzaIntera = d.Opzioni.LunghezzaIntera != 0;
     g.Attiva = GerarchiaResistenzeAttiva(p, g.CodiceNorma, static_cast<int>(d.Codici.TipoIntervento), escl1, escl2,

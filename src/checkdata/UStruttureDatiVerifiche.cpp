@@ -109,9 +109,9 @@ bool AggiornaPGALamda(const TConversionePGA& pga, uint8_t tipoVerifica, uint8_t 
     return abbassato;
 }
 
-std::string DescrizioneStatoTensionale(uint8_t codice)
+std::string DescrizioneStatoTensionale(vantor::TNormativa codice)
 {
-    return codice == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale";
+    return codice == vantor::TNormativa::DM2018 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale";
 }
 
 bool RapportoSleSuperato(float rapporto)

@@ -84,7 +84,7 @@ struct TConversionePGA {
 };
 bool AggiornaPGALamda(const TConversionePGA& pga, uint8_t tipoVerifica, uint8_t maschera, double x, TPGALamda& lamda);
 
-std::string DescrizioneStatoTensionale(uint8_t codice);
+std::string DescrizioneStatoTensionale(vantor::TNormativa codice);
 
 // ---------------------------------------------------------------------------
 // A view on a block of N bytes inside a record image, with typed access at
@@ -687,7 +687,7 @@ bool EsitoVerificheLegno(const TCampata_MatLegno& m);
 // Model data the outcome rules and the preferences need from the building
 // model (filled by the caller from the model component).
 struct TDatiModelloVerifiche {
-    uint8_t Normativa = 6;              // design code
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;              // design code
     uint8_t ClasseUso = 2;              // use class
     bool ZonaSismica = true;            // seismic-zone flag of the general data
     uint8_t ClasseDuttilita = 0;        // ductility class
@@ -1129,7 +1129,8 @@ struct TParete {
     // Masonry.
     vantor::TImmagineByte<80> Luci;
     uint8_t TipoMuratura = TMuratura_Norm;
-    uint8_t Normativa = 0, Normativa_Tel = 0, Normativa_NL = 0;
+    vantor::TNormativa Normativa = vantor::TNormativa::Norm0, Normativa_Tel = vantor::TNormativa::Norm0,
+                       Normativa_NL = vantor::TNormativa::Norm0;
     vantor::TImmagineByte<3020> VerMurDM05;      // 20 x 151
     vantor::TImmagineByte<19500> VerMurDM08;     // 20 x 975 (three 325-byte parts)
     vantor::TImmagineByte<8220> VerMurTelDM08;

@@ -30,8 +30,8 @@ constexpr char MarcaGruppoRegolareNewVer[8] = {'M', 'V', 'R', 'P', 'A', 'R', 'G'
 constexpr std::size_t DimGruppoRegolareNewVer = 164;
 static_assert(sizeof(TDatiArm) == 12 && sizeof(TDatiArmLegature) == 16 &&
               3 + 3 * 40 + 1 + 2 * sizeof(TDatiArm) + sizeof(TDatiArmLegature) == DimGruppoRegolareNewVer);
-bool NormaDM05(uint8_t n) { return n == 2 || n == 3; }
-bool NormaDM08(uint8_t n) { return n == 5 || n == 6; }
+bool NormaDM05(vantor::TNormativa n) { return n == vantor::TNormativa::Norm2 || n == vantor::TNormativa::Eurocodici; }
+bool NormaDM08(vantor::TNormativa n) { return n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018; }
 void ControllaPezzo(int numBlk, int max)
 {
     if (numBlk < 1 || numBlk > max)
@@ -260,11 +260,11 @@ void TParete::ScriviTesta(TFlusso& s) const
         Luci.Scrivi(s);
         s.ScriviByte(TipoMuratura);
         if (TipoMuratura == TMuratura_Norm)
-            s.ScriviByte(Normativa);
+            s.ScriviByte(static_cast<uint8_t>(Normativa));
         else if (TipoMuratura == TMuratura_Tel)
-            s.ScriviByte(Normativa_Tel);
+            s.ScriviByte(static_cast<uint8_t>(Normativa_Tel));
         else if (TipoMuratura == TMuratura_NL)
-            s.ScriviByte(Normativa_NL);
+            s.ScriviByte(static_cast<uint8_t>(Normativa_NL));
         break;
     default:
         break;
@@ -332,11 +332,11 @@ void TParete::LeggiTesta(TFlusso& s)
         Luci.Leggi(s);
         TipoMuratura = s.LeggiByte();
         if (TipoMuratura == TMuratura_Norm)
-            Normativa = s.LeggiByte();
+            Normativa = static_cast<vantor::TNormativa>(s.LeggiByte());
         else if (TipoMuratura == TMuratura_Tel)
-            Normativa_Tel = s.LeggiByte();
+            Normativa_Tel = static_cast<vantor::TNormativa>(s.LeggiByte());
         else if (TipoMuratura == TMuratura_NL)
-            Normativa_NL = s.LeggiByte();
+            Normativa_NL = static_cast<vantor::TNormativa>(s.LeggiByte());
         break;
     default:
         break;

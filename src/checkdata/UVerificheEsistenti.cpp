@@ -26,24 +26,24 @@ int Confr2(double a, double b)
 }
 } // namespace
 
-void AggiungiRapportoDomandaCapacita(int sel, bool trovato, float rapporto, std::vector<float>& lista)
+void AggiungiRapportoDomandaCapacita(vantor::TNormativa sel, bool trovato, float rapporto, std::vector<float>& lista)
 {
     if (!trovato || !(rapporto > 0))
         return;
     const float x = 1.0f / rapporto;
-    if ((sel == 6 && Confr2(x, 1) >= 0) || (sel == 3 && Confr2(x, 1) > 0))
+    if ((sel == vantor::TNormativa::DM2018 && Confr2(x, 1) >= 0) || (sel == vantor::TNormativa::Eurocodici && Confr2(x, 1) > 0))
         lista.push_back(x);
 }
 
-TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int sel, bool attiva, const std::vector<float>& l)
+TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(vantor::TNormativa sel, bool attiva, const std::vector<float>& l)
 {
     TApplicabilitaLineare r;
-    if (!attiva || (sel != 6 && sel != 3))
+    if (!attiva || (sel != vantor::TNormativa::DM2018 && sel != vantor::TNormativa::Eurocodici))
         return r;
     r.Eseguita = true;
     const std::size_t n = l.size();
     if (n > 0) {
-        if (sel == 6) {
+        if (sel == vantor::TNormativa::DM2018) {
             double m = 0;
             for (float x : l)
                 m += x;
@@ -62,7 +62,7 @@ TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int sel, bool attiva, con
     char b[64];
     std::snprintf(b, sizeof b, "Coef. Var. Di/Ci = %1.2f", r.Statistica);
     r.Testo = std::string("Metodo lineare ") + (r.Applicabile ? "" : "non ") + "applicabile " +
-              (sel == 6 ? "(\xC2\xA7" "C8.7.2.2.1)" : "(\xC2\xA7" "4.4.2)") + " : " + b;
+              (sel == vantor::TNormativa::DM2018 ? "(\xC2\xA7" "C8.7.2.2.1)" : "(\xC2\xA7" "4.4.2)") + " : " + b;
     return r;
 }
 
@@ -111,7 +111,7 @@ void PerOgniRecord(const std::string& suffisso, void (*apri)(bool), void (*chiud
 }
 } // namespace
 
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga)
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(vantor::TNormativa selettore, const corlin::TDatiCalcoloPGA& pga)
 {
     return VerificaApplicabilitaMetodoLineare(selettore, pga.getPreferenze().VerificaApplicabilitaLineare != 0);
 }
@@ -126,12 +126,12 @@ bool AzioniElastichePGA(const corlin::TPGA_PreferenzeCalcolo& p, bool rinforzato
     return conArmature && (rinforzato ? p.TaglioRinforzatiQ15 : p.TaglioEsistentiQ15) != 0;
 }
 
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva)
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(vantor::TNormativa sel, bool attiva)
 {
-    if (!attiva || (sel != 6 && sel != 3))
+    if (!attiva || (sel != vantor::TNormativa::DM2018 && sel != vantor::TNormativa::Eurocodici))
         return {};
     std::vector<float> lista;
-    const auto prendi = [&](uint8_t tipoPGA) { return sel == 6 || tipoPGA == TEPGA_Duttile; };
+    const auto prendi = [&](uint8_t tipoPGA) { return sel == vantor::TNormativa::DM2018 || tipoPGA == TEPGA_Duttile; };
     constexpr float Max = std::numeric_limits<float>::max();
 
     auto col = std::make_unique<TColonna>();

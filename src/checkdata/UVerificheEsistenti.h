@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vantor/Strutture.h"
+
 namespace corlin {
 class TDatiCalcoloPGA;
 struct TPGA_PreferenzeCalcolo;
@@ -19,14 +21,14 @@ namespace checkdata {
 // ---------------------------------------------------------------------------
 // Linear analysis of existing buildings (norm selector 6 NTC 2018, 3 EC8-3).
 // Appends 1 / ratio when the norm's rule admits it.
-void AggiungiRapportoDomandaCapacita(int selettore, bool trovato, float rapportoMinimo, std::vector<float>& lista);
+void AggiungiRapportoDomandaCapacita(vantor::TNormativa selettore, bool trovato, float rapportoMinimo, std::vector<float>& lista);
 struct TApplicabilitaLineare {
     bool Eseguita = false;
     std::string Testo;
     bool Applicabile = true;
     float Statistica = 0;
 };
-TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int selettore, bool attiva, const std::vector<float>& lista);
+TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(vantor::TNormativa selettore, bool attiva, const std::vector<float>& lista);
 
 // Error-code record of a bending check of the section-check package (72
 // bytes): outcome at byte 4, the resisting-values flag at byte 56 (set when
@@ -54,10 +56,10 @@ constexpr std::size_t DimValResSez = 140, OffCoeffSicValRes = 24;
 // direction where its check was uniaxial about each axis), whatever the
 // preferences say now. A family whose file is missing has no elements. A
 // file that cannot be read raises its error.
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, bool attiva);
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(vantor::TNormativa selettore, bool attiva);
 // The same with the switch of the assessment preferences of `pga`; a damaged
 // preference file raises its error.
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga);
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(vantor::TNormativa selettore, const corlin::TDatiCalcoloPGA& pga);
 
 // A member under assessment counts as strengthened when it has a
 // strengthening (FRP or steel straps) and the preferences apply

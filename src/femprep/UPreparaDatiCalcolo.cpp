@@ -146,7 +146,7 @@ void Intestazione(TContesto& c)
     const auto& d = dg.StrutturaDatiGenerali;
     sef.TipoAnalisiH = TipoAnalisiSismica(1, c.primoPassoFP, false, c.m);
     sef.TipoAnalisiV = TipoAnalisiSismica(0, c.primoPassoFP, false, c.m);
-    sef.Normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    sef.Normativa = d.Codici.Normativa;
     sef.Riservato = 0;
     sef.NumPiani = d.NumPiani;
     sef.Gravita = nubrel::grav;
@@ -155,7 +155,7 @@ void Intestazione(TContesto& c)
     sef.RealeSismico = d.Sito.Pericolosita[3].ag;
     sef.CoeffProt = dg.getCoeffProt();
     sef.Impostazione3 = 1000;
-    sef.MassaModaleMinima = sef.Normativa == 3 ? 90.0 : 85.0;
+    sef.MassaModaleMinima = sef.Normativa == vantor::TNormativa::Eurocodici ? 90.0 : 85.0;
     sef.CodiceDM = 0;
     sef.RealeDM = 1.0;
     sef.Valutazione = false;
@@ -865,13 +865,13 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
 
     // First periods.
     sef.CoeffPeriodoX = sef.CoeffPeriodoY = sef.T1X = sef.T1Y = 0;
-    const int norm = sef.Normativa;
+    const vantor::TNormativa norm = sef.Normativa;
     bool isolatori = false;
     for (int g2 = 1; g2 <= m.GestioneAste.getNumElemsGlob() && !isolatori; ++g2) {
         const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g2).Sezione);
         isolatori = sez != nullptr && (sez->Forma == 'S' || sez->Forma == 'P');
     }
-    if (norm == 3 || norm == 5) {
+    if (norm == vantor::TNormativa::Eurocodici || norm == vantor::TNormativa::DM2008) {
         if (isolatori) {
             sef.T1X = sef.T1Y = d.Sito.PeriodoIsolato;
         } else {
@@ -879,14 +879,14 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
             sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
             sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
         }
-    } else if (norm == 6 && EdificioInMuraturaPortante(m) && !isolatori) {
+    } else if (norm == vantor::TNormativa::DM2018 && EdificioInMuraturaPortante(m) && !isolatori) {
         // The storey stiffness is that of the columns: it knows nothing of
         // load-bearing masonry walls. The period of a masonry building comes
         // from its height, T1 = C1 H^(3/4) with C1 = 0.050.
         const double C1 = m.calcolaCoefC1();
         sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
         sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
-    } else if (norm == 6) {
+    } else if (norm == vantor::TNormativa::DM2018) {
         if (!CalcT1_DM2018(piani.RigXPiano, piani.RigYPiano, piani.MassePiano, g, H, sef.T1X, sef.T1Y,
                            sef.CoeffPeriodoX, sef.CoeffPeriodoY))
             AggiungiErrore(TE_PrimoPeriodoAnaStat, c.errori);
@@ -925,7 +925,7 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
 
     // A behaviour factor so high that the ultimate design spectrum drops
     // below the damage one would make the damage state govern unseen.
-    if (c.sismico && norm == 6 && !c.nonLineare && (sef.TipoAnalisiV == 0 || sef.TipoAnalisiV == 1) && c.pga == 0)
+    if (c.sismico && norm == vantor::TNormativa::DM2018 && !c.nonLineare && (sef.TipoAnalisiV == 0 || sef.TipoAnalisiV == 1) && c.pga == 0)
         ControllaSpettroSLVSopraSLD(m, c.errori);
     return true;
 }

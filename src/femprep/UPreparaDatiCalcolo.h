@@ -603,7 +603,7 @@ double FattoreLambda(int numPianiReali, double T1, double TC);
 std::vector<double> ForzeStaticheEquivalenti(const std::vector<double>& W, const std::vector<double>& z, double Sd,
                                              double lambda, double g);
 // The first-period rule of a static analysis: true when T1 must be reported.
-bool PrimoPeriodoFuoriLimite(int normativa, double T1, double TC, double TD);
+bool PrimoPeriodoFuoriLimite(vantor::TNormativa normativa, double T1, double TC, double TD);
 
 
 // ===========================================================================

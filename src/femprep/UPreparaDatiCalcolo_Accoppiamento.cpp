@@ -153,9 +153,9 @@ bool VerificaTraveAccoppiamento(const nubrel::TInputMovra& m, const corlin::TSef
 {
     regola = 0;
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa norma = d.Codici.Normativa;
     if (m.TipoInput != nubrel::TTipoInputMovra::Generico || asta < 1 || asta > m.GestioneAste.getNumElemsGlob() ||
-        !(norma == 5 || (norma == 3 && d.Codici.ClasseDuttilita == 1)))
+        !(norma == vantor::TNormativa::DM2008 || (norma == vantor::TNormativa::Eurocodici && d.Codici.ClasseDuttilita == 1)))
         return false;
     const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(asta);
     const TIdentitaTrave t{a.Piano1, a.Filo1, a.Piano2, a.Filo2};

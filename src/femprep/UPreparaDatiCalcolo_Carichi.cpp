@@ -191,11 +191,11 @@ std::vector<double> ForzeStaticheEquivalenti(const std::vector<double>& W, const
     return F;
 }
 
-bool PrimoPeriodoFuoriLimite(int normativa, double T1, double TC, double TD)
+bool PrimoPeriodoFuoriLimite(vantor::TNormativa normativa, double T1, double TC, double TD)
 {
-    if (normativa == 3)
+    if (normativa == vantor::TNormativa::Eurocodici)
         return T1 > 2.5 * TC;
-    if (normativa == 5 || normativa == 6)
+    if (normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018)
         return T1 > 2.5 * TC || T1 > TD;
     return false;
 }

@@ -85,7 +85,7 @@ corlin::TSefInput InputVuoto(int masters, uint8_t secondoByte)
 {
     corlin::TSefInput s;
     corlin::initZeroSefInput(s, masters);
-    s.Normativa = 4;
+    s.Normativa = vantor::TNormativa::Norm4;
     s.Azioni.resize(NumCondizioni + 1);
     for (int c = 1; c <= NumCondizioni; ++c) {
         s.Azioni[static_cast<std::size_t>(c)].Tipo = 9;

@@ -141,8 +141,8 @@ void GeometriaTraviSismiche(TContestoValidazione& c)
 {
     const auto& m = c.m;
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norm = static_cast<int>(d.Codici.Normativa);
-    if (c.o.pga != 0 || !c.o.sismico || (norm != 5 && norm != 6) || d.Regole.RegoleTraviSismiche == 0)
+    const vantor::TNormativa norm = d.Codici.Normativa;
+    if (c.o.pga != 0 || !c.o.sismico || (norm != vantor::TNormativa::DM2008 && norm != vantor::TNormativa::DM2018) || d.Regole.RegoleTraviSismiche == 0)
         return;
     for (int s = 0; s <= c.NumPiani(); ++s)
         for (int t = 1; t <= m.Travi.numElementi(s); ++t) {

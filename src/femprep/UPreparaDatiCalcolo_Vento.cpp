@@ -172,7 +172,7 @@ void CarichiLatiPannelloUnitari(const vantor::TVetPoint3DS& contorno, const std:
 
     corlin::TSefInput s;
     corlin::initZeroSefInput(s, 0);
-    s.Normativa = 4;
+    s.Normativa = vantor::TNormativa::Norm4;
     s.Azioni.resize(2);
     s.Azioni[1].Tipo = 9;
     s.TipiVerifica = {0, 0};

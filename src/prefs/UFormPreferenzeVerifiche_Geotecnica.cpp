@@ -127,7 +127,7 @@ public:
         TControllo& metodo = C("ComboBox2");
         metodo.voci = {"Terzaghi", "Meyerhof", "Vesic", "Brinch Hansen", "NSPT", "Qc(Schmertmann)", "Qc(Terzaghi)",
                        "Roccia (Terzaghi)", "Roccia (Stagg-Zienkiewic)"};
-        if (Cod() == 3)
+        if (Cod() == vantor::TNormativa::Eurocodici)
             metodo.voci.push_back("Eurocodice 7(App. D)");
         else if (p.Varie.Metodo_verifica_capacita_portante == 9)
             p.Varie.Metodo_verifica_capacita_portante = 3; // Brinch Hansen
@@ -138,8 +138,8 @@ public:
         Click("CheckBox69");
 
         const bool m0 = m.MetodoVerifica == 0;
-        C("CheckBox1").caption = Cod() == 3 ? "Carat." : "Rara";
-        C("CheckBox1").visibile = !(Cod() == 2 || m.MetodoVerifica == 1);
+        C("CheckBox1").caption = Cod() == vantor::TNormativa::Eurocodici ? "Carat." : "Rara";
+        C("CheckBox1").visibile = !(Cod() == vantor::TNormativa::Norm2 || m.MetodoVerifica == 1);
         Mostra({"CheckBox2", "CheckBox3", "CheckBox_SLD"}, m0);
         C("CheckBox4").visibile = m.MetodoVerifica == 1;
         const bool port = C("CheckBox69").spunta;
@@ -185,7 +185,7 @@ private:
     void Aggiorna()
     {
         Abilita({"ComboBox2", "CheckBox11", "CheckBox15", "CheckBox16", "ComboBox5"}, false);
-        C("ComboBox5").indice = Cod() == 6 ? 1 : 0;
+        C("ComboBox5").indice = Cod() == vantor::TNormativa::DM2018 ? 1 : 0;
         Abilita({"CheckBox9", "EE_SLV_A1_LT", "EE_SLV_A2_LT", "EE_SLV_A1_BT", "EE_SLV_A2_BT", "CheckBox10",
                  "EE_SLD_A1_LT", "EE_SLD_A2_LT", "EE_SLD_A1_BT", "EE_SLD_A2_BT"},
                 false);

@@ -139,12 +139,12 @@ public:
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override
     {
-        F("TS_Pareti_MUR").visibile = Cod() == 0 || Cod() == 2;
-        F("TabSheet5").visibile = Cod() == 1;
+        F("TS_Pareti_MUR").visibile = Cod() == vantor::TNormativa::Norm0 || Cod() == vantor::TNormativa::Norm2;
+        F("TabSheet5").visibile = Cod() == vantor::TNormativa::Norm1;
         F("TabSheet2").visibile = false;
         Mostra({"SpeedButton1", "SpeedButton2"}, Cod56());
         Abilita({"CheckBox14", "CheckBox16", "CheckBox18", "CheckBox19"}, true);
-        Abilita({"CheckBox17", "CheckBox15"}, Cod() == 3);
+        Abilita({"CheckBox17", "CheckBox15"}, Cod() == vantor::TNormativa::Eurocodici);
         TPagina::VisualizzaDati(p);
         // The two wind-load edits show the same field.
         C("EditEx35").valore = C("EditEx38").valore = p.Slu.PareteMur.VerEC6_CarVento;
@@ -156,7 +156,7 @@ public:
         TPagina::LeggeDati(p);
         // The wind load of the sheet the design code shows.
         p.Slu.PareteMur.VerEC6_CarVento =
-            static_cast<float>((Cod() == 0 || Cod() == 2) ? C("EditEx35").valore : C("EditEx38").valore);
+            static_cast<float>((Cod() == vantor::TNormativa::Norm0 || Cod() == vantor::TNormativa::Norm2) ? C("EditEx35").valore : C("EditEx38").valore);
     }
 
     void AttivaEdit() override

@@ -142,7 +142,7 @@ public:
         const auto& m = c_.Modello;
         const TControllo& cb = C("CheckBox63");
         return cb.spunta && cb.abilitato &&
-               (((Cod() == 0 || Cod() == 2) && m.ClasseDuttilita == 2) || (Cod() == 1 && m.MetodoVerifica == 0));
+               (((Cod() == vantor::TNormativa::Norm0 || Cod() == vantor::TNormativa::Norm2) && m.ClasseDuttilita == 2) || (Cod() == vantor::TNormativa::Norm1 && m.MetodoVerifica == 0));
     }
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override
@@ -151,13 +151,13 @@ public:
         F("TS_Pilastri_CA_Sle").visibile = m.MetodoVerifica == 0;
         F("TS_Acciaio").visibile = m.MetodoVerifica == 0;
         F("TS_Pilastri_CA_Slu").caption = (Cod56() && m.MetodoVerifica == 0) ? "C.A. - SLV" : "C.A. - SLU";
-        Abilita({"CheckBox10", "CheckBox2"}, Cod() == 3 || Cod56());
-        Mostra({"EditEx14", "EditEx15", "EditEx18", "EditEx19", "EditEx22", "EditEx23"}, Cod() != 3);
+        Abilita({"CheckBox10", "CheckBox2"}, Cod() == vantor::TNormativa::Eurocodici || Cod56());
+        Mostra({"EditEx14", "EditEx15", "EditEx18", "EditEx19", "EditEx22", "EditEx23"}, Cod() != vantor::TNormativa::Eurocodici);
         Abilita({"CheckBox5", "CheckBox13"}, !Cod56());
         Mostra({"SpeedButton1", "SpeedButton2"}, Cod56());
         for (const char* g : {"SG_Pil_CA_Staffe"}) {
-            G(g).colonne[4].visibile = Cod() == 3 || Cod56();
-            G(g).colonne[6].visibile = Cod() == 3 || Cod56();
+            G(g).colonne[4].visibile = Cod() == vantor::TNormativa::Eurocodici || Cod56();
+            G(g).colonne[6].visibile = Cod() == vantor::TNormativa::Eurocodici || Cod56();
         }
         C("CheckBox65").abilitato = checkdata::NormativaConTaglioTorsione(Cod());
         C("CheckBox63").abilitato = checkdata::NormativaConFlessioneRetta(Cod());
@@ -167,15 +167,15 @@ public:
                                  std::to_string(c_.NumPiani) + " senza regole di duttilità \n" +
                                  "(si consiglia di abbinare ad \"Ignora gerarchia\")";
         Abilita({"EditEx1", "EditEx2"}, Cod56());
-        C("CheckBox61").abilitato = Cod() == 6 && m.ClasseDuttilita == 4;
-        C("ChBx_RES_UsaEC3_6_41").abilitato = Cod() == 3;
+        C("CheckBox61").abilitato = Cod() == vantor::TNormativa::DM2018 && m.ClasseDuttilita == 4;
+        C("ChBx_RES_UsaEC3_6_41").abilitato = Cod() == vantor::TNormativa::Eurocodici;
         C("CB_TrazMaxAuto").abilitato = !c_.IsolatoriFP;
         TPagina::VisualizzaDati(p);
         if (!C("CheckBox63").abilitato)
             C("CheckBox63").spunta = false;
         F("TS_Pilastri_CA_Slu").visibile = true;
         // The group "Verifica di duttilità" exists under code 6 only.
-        C("EditEx7").visibile = Cod() == 6;
+        C("EditEx7").visibile = Cod() == vantor::TNormativa::DM2018;
         if (!Cod56()) {
             C("EditEx1").valore = 1;
             C("EditEx2").valore = 1;

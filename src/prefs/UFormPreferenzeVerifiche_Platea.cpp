@@ -67,12 +67,12 @@ public:
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override
     {
-        Mostra({"EditEx45", "EditEx46", "EditEx50", "EditEx52", "EditEx56", "EditEx57"}, Cod() != 3);
+        Mostra({"EditEx45", "EditEx46", "EditEx50", "EditEx52", "EditEx56", "EditEx57"}, Cod() != vantor::TNormativa::Eurocodici);
         Mostra({"SpeedButton3", "SpeedButton4"}, Cod56());
         Mostra({"SpeedButton9", "SpeedButton10"}, false);
         // Nothing enables the deflection boxes of rafts: they keep what is stored.
         Abilita({"CheckBox46", "CheckBox50", "CheckBox54"}, false);
-        C("CheckBox33").abilitato = Cod() == 0;
+        C("CheckBox33").abilitato = Cod() == vantor::TNormativa::Norm0;
         TPagina::VisualizzaDati(p);
     }
 

@@ -152,14 +152,14 @@ public:
     {
         const auto& m = c_.Modello;
         std::string slu = "SLU";
-        if (Cod() == 1 && m.MetodoVerifica == 1)
+        if (Cod() == vantor::TNormativa::Norm1 && m.MetodoVerifica == 1)
             slu = "TA";
         else if (Cod56() && m.MetodoVerifica == 0)
             slu = "SLV";
         F("SLU").caption = slu;
         F("SLE").visibile = m.MetodoVerifica == 0;
         C("CheckBox1").visibile = m.MetodoVerifica == 0;
-        const bool c2 = Cod() == 2;
+        const bool c2 = Cod() == vantor::TNormativa::Norm2;
         for (const char* e : {"EditEx3", "EditEx4", "EditEx41", "EditEx6"}) {
             TControllo& c = C(e);
             const bool cls = std::string(e) == "EditEx3" || std::string(e) == "EditEx41";
@@ -169,9 +169,9 @@ public:
             c.max = c2 ? 10 : 1;
         }
         Mostra({"SpeedButton11", "SpeedButton1", "SpeedButton2", "SpeedButton3"}, c2);
-        if (Cod() == 3)
+        if (Cod() == vantor::TNormativa::Eurocodici)
             Mostra({"EditEx33", "EditEx34", "EditEx3", "EditEx4", "EditEx41", "EditEx6"}, false);
-        if (Cod() == 5) {
+        if (Cod() == vantor::TNormativa::DM2008) {
             Abilita({"CheckBox25", "EditEx36", "CheckBox26", "EditEx3", "EditEx4"}, false);
             Mostra({"SpeedButton2", "SpeedButton3"}, true);
         }
@@ -195,7 +195,7 @@ public:
     {
         const bool rete = C("RG_Rete").indice == 0;
         Abilita({"ComboBox4", "EditEx39", "EditEx38", "EditEx37"}, rete);
-        if (Cod() != 5) {
+        if (Cod() != vantor::TNormativa::DM2008) {
             Abilita({"EditEx33", "EditEx34", "EditEx3", "EditEx4", "EditEx41", "EditEx6", "EditEx36"}, true);
         }
     }

@@ -196,15 +196,15 @@ public:
     void VisualizzaDati(TPreferenzeVerifiche& p) override
     {
         const auto& m = c_.Modello;
-        Mostra({"EditEx16", "EditEx17", "EditEx24", "EditEx25", "EditEx28", "EditEx29"}, Cod() != 3);
+        Mostra({"EditEx16", "EditEx17", "EditEx24", "EditEx25", "EditEx28", "EditEx29"}, Cod() != vantor::TNormativa::Eurocodici);
         Abilita({"CheckBox15", "CheckBox17"}, !Cod56());
-        Mostra({"SpeedButton5", "SpeedButton6"}, Cod() == 2 || Cod56());
+        Mostra({"SpeedButton5", "SpeedButton6"}, Cod() == vantor::TNormativa::Norm2 || Cod56());
         Mostra({"SpeedButton11"}, false);
-        Mostra({"SpeedButton12"}, Cod() == 2);
+        Mostra({"SpeedButton12"}, Cod() == vantor::TNormativa::Norm2);
         for (const char* e : {"EditEx24", "EditEx28", "EditEx25", "EditEx29"}) {
             TControllo& c = C(e);
             const bool cls = std::string(e) == "EditEx24" || std::string(e) == "EditEx28";
-            if (Cod() == 2) {
+            if (Cod() == vantor::TNormativa::Norm2) {
                 c.caption = cls ? "Coefficente sicurezza cls" : "Coefficente sicurezza acciaio";
                 c.min = 1;
                 c.max = 10;
@@ -215,12 +215,12 @@ public:
             }
         }
         std::string slu = "SLU";
-        if (Cod() == 1 && m.MetodoVerifica == 1)
+        if (Cod() == vantor::TNormativa::Norm1 && m.MetodoVerifica == 1)
             slu = "TA";
         else if (Cod56() && m.MetodoVerifica == 0)
             slu = "SLV";
         F("TabSheet24").caption = "Latero cemento / PlastBau / CAP - " + slu;
-        C("CheckBox28").abilitato = !(Cod() == 2 || Cod() == 3 || Cod56());
+        C("CheckBox28").abilitato = !(Cod() == vantor::TNormativa::Norm2 || Cod() == vantor::TNormativa::Eurocodici || Cod56());
         // Floor generation is not offered: showing the page clears it.
         p.GeneraSTC = false;
         p.GeneraSTC_Rettilineo = false;

@@ -264,14 +264,14 @@ public:
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override
     {
-        Mostra({"EditEx2", "EditEx3", "EditEx6", "EditEx7", "EditEx10", "EditEx11"}, Cod() != 3);
+        Mostra({"EditEx2", "EditEx3", "EditEx6", "EditEx7", "EditEx10", "EditEx11"}, Cod() != vantor::TNormativa::Eurocodici);
         Abilita({"CheckBox4", "CheckBox3"}, !Cod56());
         Mostra({"SpeedButton1", "SpeedButton2"}, Cod56());
-        G("SG_Tra_CA_Staffe").colonne[4].visibile = Cod() == 3 || Cod56();
+        G("SG_Tra_CA_Staffe").colonne[4].visibile = Cod() == vantor::TNormativa::Eurocodici || Cod56();
         C("CheckBox64").abilitato = checkdata::NormativaConTaglioTorsione(Cod());
         C("EditEx1").abilitato = Cod56();
-        C("CheckBox61").abilitato = Cod() == 6 && c_.Modello.ClasseDuttilita == 4;
-        C("ChBx_RES_UsaEC3_6_41").abilitato = Cod() == 3;
+        C("CheckBox61").abilitato = Cod() == vantor::TNormativa::DM2018 && c_.Modello.ClasseDuttilita == 4;
+        C("ChBx_RES_UsaEC3_6_41").abilitato = Cod() == vantor::TNormativa::Eurocodici;
         TPagina::VisualizzaDati(p);
         if (!C("EditEx1").abilitato) {
             // Outside codes 5 and 6 the strut inclination is not offered: 1.

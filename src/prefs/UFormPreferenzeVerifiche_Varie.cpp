@@ -154,19 +154,19 @@ public:
     bool Zona() const { return c_.Modello.ZonaSismica; }
     bool GerResAttiva() const
     {
-        return !(Cod() == 1 || !Zona() || c_.Modello.ClasseDuttilita == 4 || c_.Esistente);
+        return !(Cod() == vantor::TNormativa::Norm1 || !Zona() || c_.Modello.ClasseDuttilita == 4 || c_.Esistente);
     }
-    int IndiceB() const { return Cod() == 6 ? 2 : 1; }
+    int IndiceB() const { return Cod() == vantor::TNormativa::DM2018 ? 2 : 1; }
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override
     {
         const auto& m = c_.Modello;
-        C("ComboBox1").voci = Cod() == 6 ? LimitiCodice6 : LimitiAltri;
+        C("ComboBox1").voci = Cod() == vantor::TNormativa::DM2018 ? LimitiCodice6 : LimitiAltri;
         C("CheckBox68").caption =
-            Cod() == 6 ? "Esegui la verifica di rigidezza RIG" : "Esegui la verifica degli spostamenti";
+            Cod() == vantor::TNormativa::DM2018 ? "Esegui la verifica di rigidezza RIG" : "Esegui la verifica degli spostamenti";
         C("CheckBox68").abilitato = Zona();
         C("CheckBox6").abilitato = Cod56() && Zona() && m.ClasseUso > 2;
-        C("CheckBox8").abilitato = Zona() && Cod() != 1 && !m.PresenzaIsolatori;
+        C("CheckBox8").abilitato = Zona() && Cod() != vantor::TNormativa::Norm1 && !m.PresenzaIsolatori;
         C("EditEx6").abilitato = C("CheckBox8").abilitato;
         C("CheckBox12").abilitato = Cod56() && !c_.Esistente && !c_.FlagIeT;
         Abilita({"CB_GerRes", "CheckBox11", "ComboBox2"}, GerResAttiva());
@@ -174,10 +174,10 @@ public:
             C(n).abilitato = Cod56() && !c_.Esistente;
         C("ComboBox5").voci = Numeri(1, c_.NumModiBuckling);
         C("ComboBox5").abilitato = c_.Buckling;
-        C("ComboBox7").abilitato = Cod() != 1 && Zona() && m.ClasseDuttilita != 4 && !c_.Esistente;
-        C("ComboBox8").abilitato = Cod() == 6;
-        C("CheckBox9").abilitato = Cod() == 6 && Zona() && m.ClasseDuttilita != 4;
-        C("CB_CoefTeta").hint = Cod() == 6 ? "Formula 7.3.3 § 7.3.1 - NTC" : "Formula 7.3.2 § 7.3.1 - NTC";
+        C("ComboBox7").abilitato = Cod() != vantor::TNormativa::Norm1 && Zona() && m.ClasseDuttilita != 4 && !c_.Esistente;
+        C("ComboBox8").abilitato = Cod() == vantor::TNormativa::DM2018;
+        C("CheckBox9").abilitato = Cod() == vantor::TNormativa::DM2018 && Zona() && m.ClasseDuttilita != 4;
+        C("CB_CoefTeta").hint = Cod() == vantor::TNormativa::DM2018 ? "Formula 7.3.3 § 7.3.1 - NTC" : "Formula 7.3.2 § 7.3.1 - NTC";
         TPagina::VisualizzaDati(p);
 
         const bool en = GerResAttiva();
@@ -185,7 +185,7 @@ public:
             (p.Varie.Gerarchia_Resistenze_Progetta && en ? 1 : 0) + (p.Varie.Gerarchia_Resistenze_Verifica && en ? 1 : 0);
         C("CheckBox11").spunta = p.Varie.Gerarchia_Resistenze_UltPiaAcc && en;
         C("ComboBox2").indice = p.Varie.Gerarchia_Resistenze_DirezSisma ? 1 : 0;
-        const int lim = Cod() == 1 ? p.Sld.ValoreLimiteTA : p.Sld.ValoreLimiteSL;
+        const int lim = Cod() == vantor::TNormativa::Norm1 ? p.Sld.ValoreLimiteTA : p.Sld.ValoreLimiteSL;
         C("ComboBox1").indice = lim < static_cast<int>(C("ComboBox1").voci.size()) ? lim : -1;
         C("EditEx37").valore = p.Sld.Drp;
         const int modo = p.Varie.NumModoBuckling - 1;
@@ -203,7 +203,7 @@ public:
         p.Varie.Gerarchia_Resistenze_UltPiaAcc = C("CheckBox11").spunta && en;
         p.Varie.Gerarchia_Resistenze_DirezSisma = C("ComboBox2").indice == 1 && en;
         const int lim = std::max(0, C("ComboBox1").indice);
-        if (Cod() == 1) {
+        if (Cod() == vantor::TNormativa::Norm1) {
             p.Sld.ValoreLimiteTA = static_cast<uint8_t>(lim);
         } else {
             p.Sld.ValoreLimiteSL = static_cast<uint8_t>(lim);
@@ -217,7 +217,7 @@ public:
         const auto on = [&](const char* n) { return C(n).spunta && C(n).abilitato; };
         const bool sld = on("CheckBox68");
         Abilita({"ComboBox3", "ComboBox4", "ComboBox1"}, sld);
-        C("EditEx37").abilitato = Cod() != 1 && sld && C("ComboBox1").indice == IndiceB();
+        C("EditEx37").abilitato = Cod() != vantor::TNormativa::Norm1 && sld && C("ComboBox1").indice == IndiceB();
         const bool reg = on("CheckBox12");
         Abilita({"CheckBox13", "CheckBox14", "CB_EffImperf", "CB_CoefTeta"}, reg);
         C("CheckBox4").abilitato = reg && C("CheckBox14").spunta;

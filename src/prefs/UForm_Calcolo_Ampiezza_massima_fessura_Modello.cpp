@@ -28,7 +28,7 @@ void CoefficientiCalcoloFessure(int combinazione, int ambiente, float& primo, fl
     secondo = 1.5f * f;
 }
 
-void TForm_Calcolo_Ampiezza_massima_fessura::Prepara(uint8_t norm, int tipoCalcolo, int combinazione)
+void TForm_Calcolo_Ampiezza_massima_fessura::Prepara(vantor::TNormativa norm, int tipoCalcolo, int combinazione)
 {
     Combinazione = combinazione;
     TipoCalcolo = tipoCalcolo;
@@ -38,7 +38,7 @@ void TForm_Calcolo_Ampiezza_massima_fessura::Prepara(uint8_t norm, int tipoCalco
         Caption = "Calcolo Ampiezza massima fessura";
     ArmatureVisibile = tipoCalcolo == 2;
     Ambiente = 0;
-    Armature = norm == 5 ? 1 : 0;
+    Armature = norm == vantor::TNormativa::DM2008 ? 1 : 0;
 }
 
 void TForm_Calcolo_Ampiezza_massima_fessura::Calcola()

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/vantor/Strutture.h"
+
 namespace prefs {
 
 // Crack-width limit in mm for a combination (1 frequent, 2 quasi-permanent),
@@ -28,7 +30,7 @@ public:
     bool ArmatureVisibile = true;
 
     // What ShowModal does before the window is shown.
-    void Prepara(uint8_t norm, int tipoCalcolo, int combinazione);
+    void Prepara(vantor::TNormativa norm, int tipoCalcolo, int combinazione);
     // "Calcola".
     void Calcola();
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/vantor/Strutture.h"
 
 namespace prefs {
 
@@ -49,7 +50,7 @@ struct TContestoModello {
     };
     std::map<int, std::vector<TElementoValidabile>> TraviValidabili, PilastriValidabili;
 
-    uint8_t Normativa() const { return Modello.Normativa; }
+    vantor::TNormativa Normativa() const { return Modello.Normativa; }
     std::string NomePiano(int i) const;
 };
 

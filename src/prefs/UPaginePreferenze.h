@@ -19,8 +19,8 @@ public:
     using TFramePrefVer::TFramePrefVer;
 
 protected:
-    uint8_t Cod() const { return c_.Normativa(); }
-    bool Cod56() const { return Cod() == 5 || Cod() == 6; }
+    vantor::TNormativa Cod() const { return c_.Normativa(); }
+    bool Cod56() const { return Cod() == vantor::TNormativa::DM2008 || Cod() == vantor::TNormativa::DM2018; }
 
     // One serviceability row: stress box with its two coefficients, optional
     // deflection box with its limit, crack box with its width.

@@ -14,6 +14,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
+#include "report/UScriviCapitoli.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatoPREM.h"
 #include "report/annexes/URelazione_Allegati.h"

@@ -82,7 +82,7 @@ TEST(Abilitazioni, ArchivioNuovoSenzaDatiGenerali)
     EXPECT_TRUE(e.vis.at("ActInputElemDorarCA"));
     EXPECT_TRUE(e.vis.at(kBottoneRegionali));
 
-    s.normativa = 3;
+    s.normativa = vantor::TNormativa::Eurocodici;
     s.flagModifiche = true;
     e = calcola(s);
     EXPECT_TRUE(e("ActTipologieDAN"));

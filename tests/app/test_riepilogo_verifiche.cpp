@@ -148,7 +148,7 @@ TEST(RiepilogoVerifiche, MaschiMuratura)
     for (int w = 0; w < 2; ++w) {
         auto p = std::make_unique<checkdata::TParete>();
         p->Mater = checkdata::MatMuratura;
-        p->Normativa = 6;
+        p->Normativa = vantor::TNormativa::DM2018;
         p->NumPezzi = 2;
         p->EsitoVerifica = w == 0 ? checkdata::EV_OK : checkdata::EV_None;
         for (std::size_t q = 0; q < 2; ++q) {

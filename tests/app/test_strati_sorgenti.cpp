@@ -226,18 +226,12 @@ std::string ElencoStrati(const std::vector<std::string>& v)
 
 } // namespace
 
-// The report's check chapters still reach each other through their shared
-// table helpers (report/members/URelazione_Verifiche*), the PGA values of
-// the existing-building chapters and the sub-drivers of the members' and
-// results' chapters: the uses that close those cycles, until the helpers
-// move into the engine and the sub-drivers to the top of the report.
-const TArchiAmmessi ArchiDaSciogliere = {
-    {"report/results", "report/members"},
-    {"report/results", "report/existing"},
-    {"report/members", "report/walls"},
-    {"report/members", "report/existing"},
-    {"report/walls", "report/existing"},
-};
+// Uses that close a cycle of folders, named here until they are undone
+// (an entry no longer needed fails the test). None: the report's record
+// state and table helpers live in its engine, the PGA values beside the
+// calculation objects in its results folder, and the sub-drivers of the
+// results and of the checks at its top.
+const TArchiAmmessi ArchiDaSciogliere = {};
 
 TEST(StratiSorgenti, OgniInclusioneRestaNelleDipendenzeDichiarate)
 {

@@ -155,10 +155,10 @@ TEST(Esportazioni, ReazioniPerIlProgrammaGeotecnico)
     const std::string file = (Cartella() / "reazioni.txt").string();
     fs::remove(file);
     // Nothing between 100 and 200 cm: no file.
-    EXPECT_FALSE(EsportaReazioniAztec(" ", 2, {0, 0}, m.inv, m.calc, 200, 100, file, 1, 6));
+    EXPECT_FALSE(EsportaReazioniAztec(" ", 2, {0, 0}, m.inv, m.calc, 200, 100, file, 1, vantor::TNormativa::DM2018));
     EXPECT_FALSE(fs::exists(file));
     // Design code 2: two families of the ultimate combinations.
-    ASSERT_TRUE(EsportaReazioniAztec(" ", 2, {0, 0}, m.inv, m.calc, 0, 0, file, 1, 2));
+    ASSERT_TRUE(EsportaReazioniAztec(" ", 2, {0, 0}, m.inv, m.calc, 0, 0, file, 1, vantor::TNormativa::Norm2));
     std::ifstream f(file, std::ios::binary);
     std::string t((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(t.substr(0, 49), "1\r\n4\r\ndaN\r\ncm\r\n0.00 0.00 0.00 0.00\r\n1 0.00 0.00\r\n");
@@ -166,7 +166,7 @@ TEST(Esportazioni, ReazioniPerIlProgrammaGeotecnico)
     // 750 x 320, the isolator's shear acting at its mid-height.
     EXPECT_NE(t.find("A1M1_AP1\r\n13000.00 -750.00 0.00 0.00 -240000.00 0.00\r\n"), std::string::npos) << t;
     EXPECT_NE(t.find("A2M2_AP1\r\n"), std::string::npos);
-    EXPECT_EQ(NomeCombinazioneAztec(5, 0, 1, 2), "A1M1_AP2");
-    EXPECT_EQ(NomeCombinazioneAztec(1, 5, 1, 1), "TAMM");
-    EXPECT_EQ(NomeCombinazioneAztec(3, 0, 1, 1), "");
+    EXPECT_EQ(NomeCombinazioneAztec(vantor::TNormativa::DM2008, 0, 1, 2), "A1M1_AP2");
+    EXPECT_EQ(NomeCombinazioneAztec(vantor::TNormativa::Norm1, 5, 1, 1), "TAMM");
+    EXPECT_EQ(NomeCombinazioneAztec(vantor::TNormativa::Eurocodici, 0, 1, 1), "");
 }

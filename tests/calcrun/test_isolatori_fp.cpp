@@ -28,7 +28,7 @@ TSefInput Blocco()
     for (int c = 1; c <= 6; ++c)
         s.Azioni[static_cast<std::size_t>(c)].Tipo = tipi[c - 1];
     s.TipiVerifica = {0};
-    s.Normativa = 6;
+    s.Normativa = vantor::TNormativa::DM2018;
     TSefSezione iso;
     iso.Isolatore = {100, 100, 1e6};
     s.Sezioni.push_back(iso);

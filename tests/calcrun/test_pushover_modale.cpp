@@ -1,6 +1,6 @@
 // Modal lateral patterns of the push on a 3-storey shear frame (equal floor
 // masses, equal storey stiffnesses), against the closed form of the chain
-// (tests/calcrun/ref/modale_tre_piani.py, values in modale_tre_piani.txt):
+// (tests/calcrun/riferimenti/modale_tre_piani.py, values in modale_tre_piani.txt):
 // - the first mode's pattern is the mode shape times the floor masses;
 // - the modal combination is the CQC of m·Γj·φj·Sa(Tj) over the modes;
 // - the X action of the symmetric frame has no Y force nor moments.

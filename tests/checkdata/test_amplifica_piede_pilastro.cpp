@@ -81,7 +81,7 @@ TEST(AmplificaPiedePilastro, FattoreDiNormaEClasse)
         {3, 'M', 1.1}, {3, 'L', 1.0}, {2, 'A', 3.9}, {0, 'A', 3.9}, {2, 'B', 1.0}, {4, 'A', 1.0},
     };
     for (const auto& c : casi)
-        EXPECT_DOUBLE_EQ(FattoreCodiceFondazionePilastro(c.norma, c.classe, 3.9, 2.5), c.atteso)
+        EXPECT_DOUBLE_EQ(FattoreCodiceFondazionePilastro(static_cast<vantor::TNormativa>(c.norma), c.classe, 3.9, 2.5), c.atteso)
             << c.norma << " " << c.classe;
 }
 
@@ -183,15 +183,15 @@ TEST(AmplificaPiedePilastro, EstremoDellaColonnaAlNodo)
     auto p = c->Mat_CA.PreFle(0);
     p.Set<float>(TColonnaPreFleSLU::ValResSezTrave + 24, 1.15f);
     p.Set<float>(TColonnaPreFleSLU::ValResSezTrave + 280 + 24, 1.25f);
-    EXPECT_NEAR(FattorePiedePilastro(*c, 4, 1, 6, 'A', 0, 0), 1.15, 1e-6);
-    EXPECT_NEAR(FattorePiedePilastro(*c, 4, 2, 6, 'A', 0, 0), 1.25, 1e-6);
+    EXPECT_NEAR(FattorePiedePilastro(*c, 4, 1, vantor::TNormativa::DM2018, 'A', 0, 0), 1.15, 1e-6);
+    EXPECT_NEAR(FattorePiedePilastro(*c, 4, 2, vantor::TNormativa::DM2018, 'A', 0, 0), 1.25, 1e-6);
     // The records of a column's forces raised by the same end.
     TSollAsta a = Record(-1), b = Record(1);
-    AmplificaSollecitazioniGerarchia(*c, 4, 1, 6, 'A', 0, 0, a, b);
+    AmplificaSollecitazioniGerarchia(*c, 4, 1, vantor::TNormativa::DM2018, 'A', 0, 0, a, b);
     EXPECT_NEAR(a[5], -4.0e5 * 1.15, 0.05);
     EXPECT_NEAR(b[8], 1500 * 1.15, 1e-3);
     EXPECT_DOUBLE_EQ(b[3], -12000.0);
     // A ratio that is not a number raises nothing.
     p.Set<float>(TColonnaPreFleSLU::ValResSezTrave + 24, std::numeric_limits<float>::quiet_NaN());
-    EXPECT_DOUBLE_EQ(FattorePiedePilastro(*c, 4, 1, 6, 'A', 0, 0), 1.0);
+    EXPECT_DOUBLE_EQ(FattorePiedePilastro(*c, 4, 1, vantor::TNormativa::DM2018, 'A', 0, 0), 1.0);
 }

@@ -48,7 +48,7 @@ TDatiCalcoloSolaio DueCampate(uint8_t normativa)
     d.dati.Interasse = 50;
     d.dati.LarghezzaTravetto = 10;
     d.MaterCls = ClsProvaSolaio();
-    d.Normativa = normativa;
+    d.Normativa = static_cast<vantor::TNormativa>(normativa);
     d.TipoVincolo = 1;
     auto& s = d.Solaio;
     s.NumAppoggi = 3;
@@ -75,7 +75,7 @@ TDatiCalcoloSolaio Balcone(bool sinistro)
     d.dati.Tipo = 9;
     d.dati.Spessore = 16;
     d.MaterCls = ClsProvaSolaio();
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.TipoVincolo = 1;
     d.SoloBalcone = true;
     auto& s = d.Solaio;

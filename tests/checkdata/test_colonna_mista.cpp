@@ -17,7 +17,7 @@ TEST(ColonnaMista, RecordDiIngresso)
 {
     TDatiColonnaMista d;
     d.Nome = "7 - Piano terra con un nome lungo oltre trenta";
-    d.Codice = CodiceNormaColonnaMista(6);
+    d.Codice = CodiceNormaColonnaMista(vantor::TNormativa::DM2018);
     d.SezioneComposta = true;
     d.Acciaio = Def_Steel(32, "S355", 210000, 7850, 510, 355);
     d.Barre = Def_BarraM(1.15f, 450, 540);

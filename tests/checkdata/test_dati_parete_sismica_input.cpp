@@ -81,7 +81,7 @@ TEST(PareteSismicaInput, DatiGeneraliMaterialiEPreferenzeDalModello)
     EXPECT_EQ(in.N_FiloFisso_Sx, 11);
     EXPECT_EQ(in.N_FiloFisso_Dx, 12);
     EXPECT_EQ(in.DGen.ClasDutt, c->m->DatiGenModello.getCodiceDuttilita());
-    EXPECT_EQ(in.DGen.Normativa, static_cast<uint8_t>(d.Codici.Normativa));
+    EXPECT_EQ(in.DGen.Normativa, d.Codici.Normativa);
     EXPECT_FLOAT_EQ(in.DGen.q_Factor, 3.0f); // a wall along x takes qX
     EXPECT_EQ(in.DGen.Se_Tc, 0.0f);               // no calculation results given
     EXPECT_TRUE(in.DGen.B_PareteSismica);

@@ -92,7 +92,7 @@ TEST(TraveAccoppiamento, DatiDallaCampata)
     EXPECT_EQ(d.Calcestruzzo.Nome, "C25/30");
     EXPECT_EQ(d.Ni, 11);
     EXPECT_EQ(d.QuotaIniziale, 320);
-    EXPECT_EQ(d.Normativa, 6);
+    EXPECT_EQ(d.Normativa, vantor::TNormativa::DM2018);
     EXPECT_EQ(d.OpzionePiano1, 7);
     EXPECT_EQ(d.OpzionePiano2, 8);
     EXPECT_EQ(d.Verifica.Valore40, 41);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "CartellaLavoro.h"
 #include "EsecuzioneEsterna.h"
 #include "checkdata/UDisegnoBalconi.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
 
 using namespace checkdata;
 
@@ -108,6 +110,36 @@ TEST_F(DisegnoBalconi, BlocchiConNomiUniciESoloFerri)
     EXPECT_EQ(o2.find("Schema Bal"), std::string::npos);
     EXPECT_EQ(o2.find("t T12"), std::string::npos);
     EXPECT_NE(o2.find("t 6Ø12"), std::string::npos);
+}
+
+// The scheme's layers are the drawing-layer table's, with its names,
+// colours and weights (typed from the table: TRAVETTI 7 0.35 mm, TABELLA 7,
+// TITOLI 7, TESTI 7, BALCONI_FERRI 13 0.4, Quote 7 0.05, ASSI 7, QUOTE_FERRI
+// 7 0.05; the file holds the weights in hundredths, 0 as the default -3).
+TEST_F(DisegnoBalconi, LivelliDellaTabellaDeiLivelli)
+{
+    vantor::TDXFReaderD d;
+    d.NewDrawing();
+    double w, h;
+    DisegnaSchemaBalcone(d, Schema(), {}, 0, 0, w, h);
+    const auto f = dir_ / "livelli.dxf";
+    ASSERT_TRUE(d.WriteDXF(f.string(), false, 4, 2000)) << d.UltimoErrore();
+    const auto atteso = dir_ / "livelli.json";
+    std::ofstream(atteso) << R"({"layers": {
+ "TRAVETTI": {"colore": 7, "peso": 35}, "TABELLA": {"colore": 7, "peso": -3}, "TITOLI": {"colore": 7, "peso": -3},
+ "TESTI": {"colore": 7, "peso": -3}, "BALCONI_FERRI": {"colore": 13, "peso": 40}, "Quote": {"colore": 7, "peso": 5},
+ "ASSI": {"colore": 7, "peso": -3}, "QUOTE_FERRI": {"colore": 7, "peso": 5}},
+ "conteggi": {"Quote": {"DIMENSION": 1}}, "header": {"$DIMSCALE": 1.0}})";
+    const auto esito = controllo_dxf::Controlla(f, atteso);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+    std::ifstream j(esito.json);
+    std::stringstream ss;
+    ss << j.rdbuf();
+    // No layer of the scheme's old names.
+    for (const char* vecchio : {"\"TRAVI\"", "\"QUOTE\"", "\"FERRI_QUOTATI\""})
+        EXPECT_EQ(ss.str().find(vecchio), std::string::npos) << vecchio;
 }
 
 } // namespace balconi_prova

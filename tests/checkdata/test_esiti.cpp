@@ -56,8 +56,8 @@ TEST(PGALamda, Aggiornamento)
     l.Azzera();
     EXPECT_TRUE(AggiornaPGALamda(conv, 0, 1, 0.4, l));
     EXPECT_EQ(l.VetPga[0], 0.2);
-    EXPECT_EQ(DescrizioneStatoTensionale(0), "Stato Tensionale");
-    EXPECT_EQ(DescrizioneStatoTensionale(6), "Stato limite di limitazione delle tensioni");
+    EXPECT_EQ(DescrizioneStatoTensionale(vantor::TNormativa::Norm0), "Stato Tensionale");
+    EXPECT_EQ(DescrizioneStatoTensionale(vantor::TNormativa::DM2018), "Stato limite di limitazione delle tensioni");
 }
 
 TEST(EsitiCampate, Calcestruzzo)
@@ -259,7 +259,7 @@ TEST(EsitiPareti, RegoleDeiPezzi)
         auto p = std::make_unique<TParete>();
         p->Mater = MatMuratura;
         p->TipoMuratura = c.tipo;
-        p->Normativa = c.norma;
+        p->Normativa = static_cast<vantor::TNormativa>(c.norma);
         p->NumPezzi = 2;
         p->VerMurDM05.Set<uint8_t>(c.offCodice, 1);
         p->VerMurArm.Set<uint8_t>(c.offCodice, 1);

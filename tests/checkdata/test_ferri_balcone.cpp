@@ -157,7 +157,7 @@ for e in msp.query("INSERT"):
     print("i", e.dxf.name)
     if e.has_xdata("MOVRA"): print("x", e.dxf.name, [v for c, v in e.get_xdata("MOVRA")], "%.4g" % e.dxf.xscale)
 for e in msp.query("LWPOLYLINE POLYLINE"):
-    if e.dxf.layer == "FERRI_QUOTATI": print("f", len(list(e.vertices() if e.dxftype() == "LWPOLYLINE" else e.points())))
+    if e.dxf.layer == "QUOTE_FERRI": print("f", len(list(e.vertices() if e.dxftype() == "LWPOLYLINE" else e.points())))
 for b in doc.blocks:
     if b.name.startswith("BalT"): print("b", b.name, len(b))
 )";
@@ -326,7 +326,7 @@ TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)
     EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("i BalT" + std::to_string(trave) + "P1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("i BalT" + std::to_string(trave) + "P1_1\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("t Bal4 TRAVI"), std::string::npos) << out;
+    EXPECT_NE(out.find("t Bal4 TRAVETTI"), std::string::npos) << out;
     // Both kinds of block carry the balcony's angle and number: the base
     // line runs along +x, so the angle is 360.
     EXPECT_NE(out.find("x BalT" + std::to_string(trave) + "P1 ['AngoloSolaio', 360.0, 'NumeroBalcone', 4] 1"),
@@ -350,9 +350,12 @@ TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)
 
 TEST(LivelliBalconi, NomiDellaTabella)
 {
-    EXPECT_EQ(NomeLivelloDisegno(GDL_liv_Trv), "TRAVI");
-    EXPECT_EQ(NomeLivelloDisegno(GDL_LIV_FERRIQ), "FERRI_QUOTATI");
-    EXPECT_THROW(NomeLivelloDisegno(0), vantor::ERangeError);
+    // The drawing-layer table's names: GDL_liv_Trv is "TRAVETTI" (65),
+    // GDL_LIV_FERRIQ "QUOTE_FERRI" (10); 0 is the layer "0", 98 is outside.
+    EXPECT_EQ(NomeLivelloDisegno(GDL_liv_Trv), "TRAVETTI");
+    EXPECT_EQ(NomeLivelloDisegno(GDL_LIV_FERRIQ), "QUOTE_FERRI");
+    EXPECT_EQ(NomeLivelloDisegno(0), "0");
+    EXPECT_THROW(NomeLivelloDisegno(98), vantor::ERangeError);
     EXPECT_TRUE(TFEditSolai_Dati::ModuloSolai(5));
     EXPECT_FALSE(TFEditSolai_Dati::ModuloSolai(0));
 }

@@ -181,7 +181,7 @@ TEST_F(FileRisultati, TroncamentoDellePareti)
     TParete p;
     p.Mater = MatMuratura;
     p.TipoMuratura = TMuratura_Norm;
-    p.Normativa = 4;
+    p.Normativa = vantor::TNormativa::Norm4;
     for (int i = 0; i < 3; ++i) {
         p.Piano = static_cast<uint8_t>(i);
         p.FileWrite(i);

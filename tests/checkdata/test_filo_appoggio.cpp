@@ -282,7 +282,7 @@ TEST_F(FiloMensola, TaglioGerarchiaElemento)
 {
     TDatiGerarchiaElemento g;
     g.Attiva = true;
-    g.CodiceNorma = 6;
+    g.CodiceNorma = vantor::TNormativa::DM2018;
     g.ClasseDuttilita = 2;
     TElementoGerarchia e;
     e.Trave = true;

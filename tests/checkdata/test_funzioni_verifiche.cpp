@@ -13,29 +13,29 @@ TEST(FunzioniVerifiche, LimitiDiSpostamento)
     TPreferenzeVerifiche p{};
     p.Sld.ValoreLimiteSL = 1;
     p.Sld.Drp = 0;
-    EXPECT_EQ(LimiteSpostamentoInterpiano(5, p), 0.0f); // the user value, also 0
+    EXPECT_EQ(LimiteSpostamentoInterpiano(vantor::TNormativa::DM2008, p), 0.0f); // the user value, also 0
     p.Sld.Drp = 0.006f;
-    EXPECT_EQ(LimiteSpostamentoInterpiano(5, p), 0.006f);
-    EXPECT_EQ(LimiteSpostamentoInterpiano(6, p), 0.0075f);
+    EXPECT_EQ(LimiteSpostamentoInterpiano(vantor::TNormativa::DM2008, p), 0.006f);
+    EXPECT_EQ(LimiteSpostamentoInterpiano(vantor::TNormativa::DM2018, p), 0.0075f);
     std::string t = "prima";
-    DescrizioneLimiteSpostamentoInterpiano(3, p, t);
+    DescrizioneLimiteSpostamentoInterpiano(vantor::TNormativa::Eurocodici, p, t);
     EXPECT_EQ(t, "prima");
-    EXPECT_EQ(LimiteSpostamentoInterpiano(2, p), 0.0f);
-    DescrizioneLimiteSpostamentoInterpiano(6, p, t);
+    EXPECT_EQ(LimiteSpostamentoInterpiano(vantor::TNormativa::Norm2, p), 0.0f);
+    DescrizioneLimiteSpostamentoInterpiano(vantor::TNormativa::DM2018, p, t);
     EXPECT_EQ(t, "tamponamenti collegati rigidamente (Tamponature duttili)");
     p.Sld.ValoreLimiteSL = 9;
-    EXPECT_EQ(LimiteSpostamentoInterpiano(6, p), 0.005f);
+    EXPECT_EQ(LimiteSpostamentoInterpiano(vantor::TNormativa::DM2018, p), 0.005f);
     p.Sld.ValoreLimiteTA = 1;
-    EXPECT_EQ(LimiteSpostamentoInterpiano(1, p), 0.004f);
+    EXPECT_EQ(LimiteSpostamentoInterpiano(vantor::TNormativa::Norm1, p), 0.004f);
 }
 
 TEST(FunzioniVerifiche, SolaiEInterruttori)
 {
-    EXPECT_FALSE(TipoSolaioVerificabile(3, 6));
-    EXPECT_TRUE(TipoSolaioVerificabile(9, 2));
-    EXPECT_TRUE(TipoSolaioVerificabile(5, 6));
-    EXPECT_FALSE(TipoSolaioVerificabile(5, 2));
-    EXPECT_FALSE(TipoSolaioVerificabile(14, 6));
+    EXPECT_FALSE(TipoSolaioVerificabile(3, vantor::TNormativa::DM2018));
+    EXPECT_TRUE(TipoSolaioVerificabile(9, vantor::TNormativa::Norm2));
+    EXPECT_TRUE(TipoSolaioVerificabile(5, vantor::TNormativa::DM2018));
+    EXPECT_FALSE(TipoSolaioVerificabile(5, vantor::TNormativa::Norm2));
+    EXPECT_FALSE(TipoSolaioVerificabile(14, vantor::TNormativa::DM2018));
 
     TPreferenzeVerifiche p{};
     p.Sle.TraveCA.Freq.Deformabilita = true;
@@ -57,10 +57,10 @@ TEST(FunzioniVerifiche, SolaiEInterruttori)
     EXPECT_TRUE(VerificheSpostamentiRichieste(p, 0));
 
     p.Varie.Gerarchia_Resistenze_Verifica = true;
-    EXPECT_TRUE(GerarchiaResistenzeAttiva(p, 6, 0, false, false, false));
-    EXPECT_FALSE(GerarchiaResistenzeAttiva(p, 6, 0, false, true, false));
-    EXPECT_FALSE(GerarchiaResistenzeAttiva(p, 2, 0, false, false, false));
-    EXPECT_EQ(FattoreNormativaPortanza(1), 3.0f);
+    EXPECT_TRUE(GerarchiaResistenzeAttiva(p, vantor::TNormativa::DM2018, 0, false, false, false));
+    EXPECT_FALSE(GerarchiaResistenzeAttiva(p, vantor::TNormativa::DM2018, 0, false, true, false));
+    EXPECT_FALSE(GerarchiaResistenzeAttiva(p, vantor::TNormativa::Norm2, 0, false, false, false));
+    EXPECT_EQ(FattoreNormativaPortanza(vantor::TNormativa::Norm1), 3.0f);
 }
 
 TEST(FunzioniVerifiche, FondazioniCedimentiEPortanza)
@@ -83,12 +83,12 @@ TEST(FunzioniVerifiche, FondazioniCedimentiEPortanza)
 
     for (int a : {4, 5})
         for (bool lt : {false, true})
-            EXPECT_FALSE(VerificaPortanzaRichiesta(a, lt, 6, true, false, true, 0));
-    EXPECT_FALSE(VerificaPortanzaRichiesta(5, true, 5, false, true, true, 0));
-    EXPECT_TRUE(VerificaPortanzaRichiesta(4, true, 5, false, true, true, 0));
-    EXPECT_FALSE(VerificaPortanzaRichiesta(4, false, 1, false, false, true, 0));
-    EXPECT_FALSE(VerificaPortanzaRichiesta(5, true, 3, false, false, true, 1));
-    EXPECT_TRUE(VerificaPortanzaRichiesta(5, true, 3, false, false, true, 2));
+            EXPECT_FALSE(VerificaPortanzaRichiesta(a, lt, vantor::TNormativa::DM2018, true, false, true, 0));
+    EXPECT_FALSE(VerificaPortanzaRichiesta(5, true, vantor::TNormativa::DM2008, false, true, true, 0));
+    EXPECT_TRUE(VerificaPortanzaRichiesta(4, true, vantor::TNormativa::DM2008, false, true, true, 0));
+    EXPECT_FALSE(VerificaPortanzaRichiesta(4, false, vantor::TNormativa::Norm1, false, false, true, 0));
+    EXPECT_FALSE(VerificaPortanzaRichiesta(5, true, vantor::TNormativa::Eurocodici, false, false, true, 1));
+    EXPECT_TRUE(VerificaPortanzaRichiesta(5, true, vantor::TNormativa::Eurocodici, false, false, true, 2));
 
     TPreferenzeVerifiche p{};
     p.Varie.qlimd_Slv_lt_A1 = 3;

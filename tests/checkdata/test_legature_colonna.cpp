@@ -25,7 +25,7 @@ const vantor::TMatPointS Staffa{{{4, 4}, {26, 4}, {26, 56}, {4, 56}}};
 TDatiLegature Dati(int codice)
 {
     TDatiLegature d;
-    d.CodiceNorma = codice;
+    d.CodiceNorma = static_cast<vantor::TNormativa>(codice);
     d.DiaStaffa = 8;
     d.Cop = 3;
     d.DiametroLong = 16;

@@ -85,7 +85,7 @@ TEST(ModelloVerifiche, DatiDellEdificioEsempio)
 {
     const auto m = Esempio();
     const auto d = DatiModelloVerifiche(*m);
-    EXPECT_EQ(d.Normativa, 6);
+    EXPECT_EQ(d.Normativa, vantor::TNormativa::DM2018);
     EXPECT_EQ(d.ClasseUso, 2);
     EXPECT_TRUE(d.ZonaSismica);
     EXPECT_EQ(d.ClasseDuttilita, 2);
@@ -119,7 +119,7 @@ TEST(ModelloVerifiche, DatiCheSeguonoIDatiGenerali)
     });
     m->setTipoInput(nubrel::TTipoInputMovra::Muratura);
     const auto d = DatiModelloVerifiche(*m);
-    EXPECT_EQ(d.Normativa, 3);
+    EXPECT_EQ(d.Normativa, vantor::TNormativa::Eurocodici);
     EXPECT_TRUE(d.ValutazionePGA);
     EXPECT_EQ(d.MetodoVerifica, 1);
     EXPECT_FALSE(d.ZonaSismica);

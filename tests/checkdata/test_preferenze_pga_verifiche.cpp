@@ -70,16 +70,16 @@ TEST(PreferenzePGAVerifiche, ApplicabilitaDallePreferenze)
     p.VerificaApplicabilitaLineare = 0;
     pga.aggiornaValoriPreferenze(p);
     // Switch off: not performed, whatever the norm.
-    const auto r = VerificaApplicabilitaMetodoLineare(6, pga);
+    const auto r = VerificaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, pga);
     EXPECT_FALSE(r.Eseguita);
     EXPECT_TRUE(r.Applicabile);
     // Switch on, a norm without the test: not performed either.
     p.VerificaApplicabilitaLineare = 1;
     pga.aggiornaValoriPreferenze(p);
-    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(4, pga).Eseguita);
+    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(vantor::TNormativa::Norm4, pga).Eseguita);
     // A damaged preference file is an error, not a silent default.
     std::ofstream(f, std::ios::binary | std::ios::trunc) << "MVPG";
-    EXPECT_THROW(VerificaApplicabilitaMetodoLineare(6, pga), vantor::EFileDanneggiato);
+    EXPECT_THROW(VerificaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, pga), vantor::EFileDanneggiato);
 }
 
 // The record's defaults are those the check preferences assumed without it,

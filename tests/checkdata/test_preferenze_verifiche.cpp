@@ -16,7 +16,7 @@ namespace {
 TDatiModelloVerifiche Modello(uint8_t normativa = 6, uint8_t classeUso = 2)
 {
     TDatiModelloVerifiche m;
-    m.Normativa = normativa;
+    m.Normativa = static_cast<vantor::TNormativa>(normativa);
     m.ClasseUso = classeUso;
     m.QuotaMassimaNodi = 1234.0f;
     m.TipiAzioniVariabili = {2, 3, 5, 1};
@@ -129,14 +129,14 @@ TEST(PreferenzeVerifiche, Predicati)
         bool retta, tt;
     } casi[] = {{5, true, true}, {7, false, false}, {4, false, false}, {2, true, true}, {0xFF, false, false}, {3, true, false}};
     for (const auto& c : casi) {
-        EXPECT_EQ(NormativaConFlessioneRetta(static_cast<uint8_t>(c.norma)), c.retta) << c.norma;
-        EXPECT_EQ(NormativaConTaglioTorsione(static_cast<uint8_t>(c.norma)), c.tt) << c.norma;
+        EXPECT_EQ(NormativaConFlessioneRetta(static_cast<vantor::TNormativa>(c.norma)), c.retta) << c.norma;
+        EXPECT_EQ(NormativaConTaglioTorsione(static_cast<vantor::TNormativa>(c.norma)), c.tt) << c.norma;
     }
     auto m = Modello(6);
     m.PresenzaIsolatori = true;
     CercaPianoIsolatori(m, {3, 1});
     EXPECT_EQ(PreferenzeVerifiche().Slu.IsolatoreSismico.PianoMaxIso, 1);
-    m.Normativa = 0;
+    m.Normativa = vantor::TNormativa::Norm0;
     CercaPianoIsolatori(m, {3, 1});
     EXPECT_EQ(PreferenzeVerifiche().Slu.IsolatoreSismico.PianoMaxIso, 0);
     m.DurataAzioniVariabili = {1, 2, 3, 9};

@@ -34,16 +34,16 @@ TEST(PreparaVerificheAste, CodiciLegno)
 
 TEST(PreparaVerificheAste, TipoCombinazione)
 {
-    EXPECT_EQ(TipoCombinazionePerVerifica(0, 6, false), 6);
-    EXPECT_EQ(TipoCombinazionePerVerifica(0, 3, false), 0);
-    EXPECT_EQ(TipoCombinazionePerVerifica(0, 6, true), 10);
-    EXPECT_EQ(TipoCombinazionePerVerifica(2, 3, false), 5);
-    EXPECT_EQ(TipoCombinazionePerVerifica(2, 1, false), 2);
-    EXPECT_EQ(TipoCombinazionePerVerifica(5, 6, false), 11);
-    EXPECT_EQ(TipoCombinazionePerVerifica(8, 6, false), 7);
-    EXPECT_EQ(TipoCombinazionePerVerifica(8, 6, true), 10);
-    EXPECT_EQ(TipoCombinazionePerVerifica(9, 6, false), 8);
-    EXPECT_EQ(TipoCombinazionePerVerifica(7, 6, false), 0);
+    EXPECT_EQ(TipoCombinazionePerVerifica(0, vantor::TNormativa::DM2018, false), 6);
+    EXPECT_EQ(TipoCombinazionePerVerifica(0, vantor::TNormativa::Eurocodici, false), 0);
+    EXPECT_EQ(TipoCombinazionePerVerifica(0, vantor::TNormativa::DM2018, true), 10);
+    EXPECT_EQ(TipoCombinazionePerVerifica(2, vantor::TNormativa::Eurocodici, false), 5);
+    EXPECT_EQ(TipoCombinazionePerVerifica(2, vantor::TNormativa::Norm1, false), 2);
+    EXPECT_EQ(TipoCombinazionePerVerifica(5, vantor::TNormativa::DM2018, false), 11);
+    EXPECT_EQ(TipoCombinazionePerVerifica(8, vantor::TNormativa::DM2018, false), 7);
+    EXPECT_EQ(TipoCombinazionePerVerifica(8, vantor::TNormativa::DM2018, true), 10);
+    EXPECT_EQ(TipoCombinazionePerVerifica(9, vantor::TNormativa::DM2018, false), 8);
+    EXPECT_EQ(TipoCombinazionePerVerifica(7, vantor::TNormativa::DM2018, false), 0);
 }
 
 TEST(PreparaVerificheAste, InviluppoSoloLePrimeCinquantaAzioni)
@@ -55,7 +55,7 @@ TEST(PreparaVerificheAste, InviluppoSoloLePrimeCinquantaAzioni)
     tipi[0].DurataComb[4] = 3;
     std::vector<TAzioneBase> az;
     std::vector<TCombinazioneAsta> comb;
-    PreparaAzioniECombinazioniInviluppo(tipi, true, false, 6, false, az, comb);
+    PreparaAzioniECombinazioniInviluppo(tipi, true, false, vantor::TNormativa::DM2018, false, az, comb);
     ASSERT_EQ(az.size(), 50u);
     ASSERT_EQ(comb.size(), 50u);
     EXPECT_EQ(az[4].Nome, "SLU Comb.5");
@@ -120,14 +120,14 @@ TEST(PreparaVerificheAste, FunzioniEDissipativita)
     EXPECT_TRUE(AstaDissipativa({}, 1.5, 3.9, false));
     EXPECT_FALSE(AstaDissipativa({}, 1.5, 3.9, true));
     EXPECT_FALSE(AstaDissipativa({0, 0, false, true}, 4, 4, false));
-    EXPECT_EQ(CodiceNormaAcciaio(1, true), 0);
-    EXPECT_EQ(CodiceNormaAcciaio(1, false), 1);
-    EXPECT_EQ(CodiceNormaAcciaio(6, false), 4);
-    EXPECT_EQ(CodiceNormaAcciaio(9, false), 0);
+    EXPECT_EQ(CodiceNormaAcciaio(vantor::TNormativa::Norm1, true), 0);
+    EXPECT_EQ(CodiceNormaAcciaio(vantor::TNormativa::Norm1, false), 1);
+    EXPECT_EQ(CodiceNormaAcciaio(vantor::TNormativa::DM2018, false), 4);
+    EXPECT_EQ(CodiceNormaAcciaio(static_cast<vantor::TNormativa>(9), false), 0);
     EXPECT_EQ(TipoSezComposta(1), 5);
     EXPECT_EQ(TipoSezComposta(3), 2);
-    EXPECT_EQ(CodiceNormaLegno(5), 0);
-    EXPECT_EQ(CodiceNormaColonnaMista(6), 4);
+    EXPECT_EQ(CodiceNormaLegno(vantor::TNormativa::DM2008), 0);
+    EXPECT_EQ(CodiceNormaColonnaMista(vantor::TNormativa::DM2018), 4);
     EXPECT_EQ(NomeColonnaMista(12, "Piano terra"), "12 - Piano terra");
     EXPECT_LE(NomeColonnaMista(12, "Piano con un nome lunghissimo più di trenta").size(), 30u);
 }
@@ -156,14 +156,14 @@ TEST(PreparaVerificheAste, PortanzaDefault)
     pred.SoloApproccio2 = true;
     pred.Gruppi[2][3] = 7;
     TDatiDAN out;
-    ImpostaDatiPortanzaDefault(pred, 3, false, 5, out);
+    ImpostaDatiPortanzaDefault(pred, vantor::TNormativa::Eurocodici, false, 5, out);
     EXPECT_EQ(out, pred);
-    ImpostaDatiPortanzaDefault(pred, 6, false, 5, out);
+    ImpostaDatiPortanzaDefault(pred, vantor::TNormativa::DM2018, false, 5, out);
     EXPECT_FALSE(out.SoloApproccio2);
     EXPECT_EQ(out.Gruppi[2][0], 1.8f);
     EXPECT_EQ(out.Gruppi[2][3], 7.0f);
     EXPECT_EQ(out.Gruppi[6][1], 1.45f);
-    ImpostaDatiPortanzaDefault(pred, 6, true, 4, out);
+    ImpostaDatiPortanzaDefault(pred, vantor::TNormativa::DM2018, true, 4, out);
     EXPECT_TRUE(out.SoloApproccio2);
     EXPECT_EQ(out.Gruppi[2][0], 1.0f);
 }
@@ -196,7 +196,7 @@ TEST(PreparaVerificheAste, AzioniECombinazioniDelModello)
     }
 
     std::vector<TCombinazioneAsta> c;
-    CombinazioniDaTabella(0, 6, false, 2, {1, 2}, [](int j, int k) { return j == 0 ? 1.3f : 1.5f * k; }, az, c);
+    CombinazioniDaTabella(0, vantor::TNormativa::DM2018, false, 2, {1, 2}, [](int j, int k) { return j == 0 ? 1.3f : 1.5f * k; }, az, c);
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[1].Coeff[0], 1.3f);
     EXPECT_EQ(c[1].Coeff[1], 1.5f);
@@ -204,7 +204,7 @@ TEST(PreparaVerificheAste, AzioniECombinazioniDelModello)
     EXPECT_EQ(c[1].Durata, 2); // the variable action's class
     EXPECT_EQ(c[1].Nome, "Comb 2 STR M");
     std::vector<TCombinazioneAsta> molte(299);
-    EXPECT_THROW(CombinazioniDaTabella(0, 6, false, 2, {1}, [](int, int) { return 1.0f; }, az, molte),
+    EXPECT_THROW(CombinazioniDaTabella(0, vantor::TNormativa::DM2018, false, 2, {1}, [](int, int) { return 1.0f; }, az, molte),
                  vantor::ERangeError);
 }
 
@@ -251,7 +251,7 @@ TEST(ImpostazioneVerificheAste, StabilitaEGerarchia)
 
     TDatiGeneraliAcciaioIn in;
     in.Colonna = true;
-    in.CodiceNorma = 6;
+    in.CodiceNorma = vantor::TNormativa::DM2018;
     in.CodiceDuttilita = 'B';
     in.TraviNodo = {{true, {5.0f, 1, 2}}, {false, {1.0f, 9, 9}}, {true, {3.0f, 7, 8}}};
     TPreferenzeVerifiche_Slu_TraveMe tm;
@@ -274,9 +274,9 @@ TEST(ImpostazioneVerificheAste, StabilitaEGerarchia)
     in.EsclusaAlNodo = true;
     EXPECT_FALSE(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia);
     in.EsclusaAlNodo = false;
-    in.CodiceNorma = 3;
+    in.CodiceNorma = vantor::TNormativa::Eurocodici;
     EXPECT_FALSE(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia);
-    in.CodiceNorma = 5;
+    in.CodiceNorma = vantor::TNormativa::DM2008;
     in.CodiceDuttilita = 'N';
     EXPECT_FALSE(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia);
     in.Colonna = false;

@@ -76,8 +76,8 @@ TEST(PreparaXlam, ContornoETipi)
     ASSERT_EQ(b.Nodi.size(), 4u); // near points merged, also the closing one
     EXPECT_EQ(b.Nodi[1], (TPuntoPiano{400, 0}));
     EXPECT_EQ(b.Lati[3].Connettivita, (std::array<int, 2>{3, 0}));
-    EXPECT_EQ(TipiVerificaXlam(6, true, false, true, false, false, true, false), (std::vector<int>{0, 1, 2, 4}));
-    EXPECT_EQ(TipiVerificaXlam(3, true, false, false, false, false, false, false), (std::vector<int>{0}));
+    EXPECT_EQ(TipiVerificaXlam(vantor::TNormativa::DM2018, true, false, true, false, false, true, false), (std::vector<int>{0, 1, 2, 4}));
+    EXPECT_EQ(TipiVerificaXlam(vantor::TNormativa::Eurocodici, true, false, false, false, false, false, false), (std::vector<int>{0}));
     std::vector<TPuntoPiano> troppi(1002);
     EXPECT_THROW(ContornoPannello(troppi, mx, my), vantor::ERangeError);
 }

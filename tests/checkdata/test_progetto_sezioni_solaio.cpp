@@ -39,7 +39,7 @@ double MRdCon(const TDatiSezioneSolaio& d, int nSupS, int nSupL, int nInfS, int 
     CostruisciContornoSezioneSolaio(s, simm, d.bf, d.bl, d.br, d.s, d.h);
     DisponiArmSezSOLAIO(d, std::min(d.Diam1, d.Diam2), std::max(d.Diam1, d.Diam2), nSupS, nSupL, nInfS, nInfL, s);
     TRisultatoSezioneSolaioSLU r;
-    ok = VerificaSezioneSolaioSLU(simm, s, N, M, 0, MaterialiProgettoSolaio(6, d.Mat, 0.0675, 1.15), r);
+    ok = VerificaSezioneSolaioSLU(simm, s, N, M, 0, MaterialiProgettoSolaio(vantor::TNormativa::DM2018, d.Mat, 0.0675, 1.15), r);
     return std::fabs(r.MRd);
 }
 
@@ -246,7 +246,7 @@ TEST(ProgettoSezioniSolaio, StrisciaDueCampateAppoggioCentrale)
     dc.MaterCls.fcd = 141.1f;
     dc.MaterCls.fctk005 = 18;
     dc.MaterCls.GammaMc = 1.5f;
-    dc.Normativa = 6;
+    dc.Normativa = vantor::TNormativa::DM2018;
     dc.Solaio.NumAppoggi = 3;
     for (int i = 1; i <= 3; ++i) {
         auto& a = dc.Solaio.Appoggi[i];
@@ -267,7 +267,7 @@ TEST(ProgettoSezioniSolaio, StrisciaDueCampateAppoggioCentrale)
     dv.MaterAccArm.Es = 2100000;
     dv.dati = dc.dati;
     dv.Solaio = dc.Solaio;
-    dv.Normativa = 6;
+    dv.Normativa = vantor::TNormativa::DM2018;
     TCalcSolaioTraveCont c;
     c.CalcoloSolaiTraveContinua(dc);
     TdatiParziali parz;
@@ -340,7 +340,7 @@ TEST(ProgettoSezioniSolaio, NervaturaTralicciataTipoP)
     CostruisciContornoSezioneSolaio(s, simm, 25, 5, 5, 4, 20);
     DisponiArmSezSOLAIO_P(d, 0, 1, s);
     TRisultatoSezioneSolaioSLU v;
-    EXPECT_FALSE(VerificaSezioneSolaioSLU(simm, s, 0, 150000, 0, MaterialiProgettoSolaio(6, d.Base.Mat, 0, 1), v));
+    EXPECT_FALSE(VerificaSezioneSolaioSLU(simm, s, 0, 150000, 0, MaterialiProgettoSolaio(vantor::TNormativa::DM2018, d.Base.Mat, 0, 1), v));
     EXPECT_NEAR(v.MRd, 133099.4, 0.001 * 133099.4);
     // No triple above 10 daN·cm: nothing governs.
     d.Base.Carichi = {};
@@ -373,7 +373,7 @@ TEST(ProgettoSezioniSolaio, StrisciaSolettaPiena)
     dc.MaterCls.fcd = 141.1f;
     dc.MaterCls.fctk005 = 18;
     dc.MaterCls.GammaMc = 1.5f;
-    dc.Normativa = 6;
+    dc.Normativa = vantor::TNormativa::DM2018;
     dc.Solaio.NumAppoggi = 3;
     for (int i = 1; i <= 3; ++i) {
         auto& a = dc.Solaio.Appoggi[i];
@@ -394,7 +394,7 @@ TEST(ProgettoSezioniSolaio, StrisciaSolettaPiena)
     dv.MaterAccArm.Es = 2100000;
     dv.dati = dc.dati;
     dv.Solaio = dc.Solaio;
-    dv.Normativa = 6;
+    dv.Normativa = vantor::TNormativa::DM2018;
     TCalcSolaioTraveCont c;
     c.CalcoloSolaiTraveContinua(dc);
     TdatiParziali parz;

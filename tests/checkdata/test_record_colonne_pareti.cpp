@@ -230,7 +230,7 @@ TEST_F(RecordPareti, ProceduraNuovaEMuratura)
     auto m = Parete(MatMuratura);
     m->EsitoVerifica = EV_OK;
     m->TipoMuratura = TMuratura_Norm;
-    m->Normativa = 4;
+    m->Normativa = vantor::TNormativa::Norm4;
     const int64_t prima = Dim(".Pareti_RisVer");
     m->FileWrite(1);
     EXPECT_EQ(Dim(".Pareti_RisVer"), prima);
@@ -245,7 +245,7 @@ TEST_F(RecordPareti, MuraturaNonLineareRiletta)
     auto m = Parete(MatMuratura);
     m->EsitoVerifica = EV_OK;
     m->TipoMuratura = TMuratura_NL;
-    m->Normativa_NL = 6;
+    m->Normativa_NL = vantor::TNormativa::DM2018;
     m->VerMurNLDM08.Set<uint8_t>(3, 7);
     m->VerMurNLDM08_NumFess = 4;
     m->VerMurNLDM08_fess.Set<uint8_t>(1559, 9);
@@ -350,7 +350,7 @@ TEST_F(RecordPareti, SenzaBloccoDiRisultatiInFondoAlFile)
     auto m = Parete(MatMuratura);
     m->EsitoVerifica = EV_OK;
     m->TipoMuratura = TMuratura_Norm;
-    m->Normativa = 4;
+    m->Normativa = vantor::TNormativa::Norm4;
     m->FileWrite(1);
     l->FileRead(1);
     EXPECT_EQ(l->Mater, MatMuratura);

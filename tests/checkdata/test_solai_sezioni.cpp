@@ -232,7 +232,7 @@ SolSezStriscia StrisciaEsistente(float L, float fck, bool barreSuperiori)
         c.MaterCls.Ec = 300000;
         c.MaterCls.fctm = 22;
     }
-    c.Normativa = 6;
+    c.Normativa = vantor::TNormativa::DM2018;
     c.Solaio.NumAppoggi = 2;
     for (int i = 1; i <= 2; ++i) {
         auto& a = c.Solaio.Appoggi[i];
@@ -251,7 +251,7 @@ SolSezStriscia StrisciaEsistente(float L, float fck, bool barreSuperiori)
     v.MaterAccArm.Es = 2100000;
     v.dati = c.dati;
     v.Solaio = c.Solaio;
-    v.Normativa = 6;
+    v.Normativa = vantor::TNormativa::DM2018;
     v.ControlloLuce = false;
     v.SolaioEsistente = true;
     v.FerriEsistenti.nB = 2;

@@ -66,7 +66,7 @@ StrisciaProva StrisciaSemplice(uint8_t tipo, float L, float fck, float larghezza
     c.dati.Interasse = tipo == 12 ? 50 : 50;
     c.dati.LarghezzaTravetto = tipo == 12 ? 12 : 10;
     c.MaterCls = ClsTravetti(fck);
-    c.Normativa = 6;
+    c.Normativa = vantor::TNormativa::DM2018;
     c.Solaio.NumAppoggi = 2;
     for (int i = 1; i <= 2; ++i) {
         auto& a = c.Solaio.Appoggi[i];
@@ -91,7 +91,7 @@ StrisciaProva StrisciaSemplice(uint8_t tipo, float L, float fck, float larghezza
     v.MaterAccArm.Es = 2100000;
     v.dati = c.dati;
     v.Solaio = c.Solaio;
-    v.Normativa = 6;
+    v.Normativa = vantor::TNormativa::DM2018;
     v.ControlloLuce = true;
     v.TravettiCAP = c.TravettiCAP;
     return s;

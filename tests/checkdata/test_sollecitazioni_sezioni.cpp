@@ -298,7 +298,7 @@ TEST(SollecitazioniSezioni, TaglioGerarchiaTraveNtc2018)
     r.V[9] = 4000, r.V[13] = 0, r.V[11] = 1000;                    // plane 2
     r.V[2] = -5000, r.V[6] = 6000, r.V[3] = -7000, r.V[7] = 7500;  // analysis shears
     std::array<float, 8> cd{};
-    ASSERT_TRUE(CalcolaTaglioGerarchiaElemento(true, 6, 2, cd, r, 500));
+    ASSERT_TRUE(CalcolaTaglioGerarchiaElemento(true, vantor::TNormativa::DM2018, 2, cd, r, 500));
     // V_Ed = gamma_Rd (M_Rd,1 + M_Rd,2) / l_cl + V(G + psi Q) = 1.1 x 2.3e6 / 500 + 4300.
     const double vEd = 1.1 * (1.5e6 + 0.8e6) / 500 + (4000 + 0.3 * 1000);
     EXPECT_NEAR(cd[3], vEd, 1e-3);
@@ -307,7 +307,7 @@ TEST(SollecitazioniSezioni, TaglioGerarchiaTraveNtc2018)
     EXPECT_NEAR(cd[0], 4100, 1e-3); // gravity of plane 1 with no moment term
     EXPECT_NEAR(cd[2], 6000, 1e-3);
     // Clear length below 1: nothing.
-    EXPECT_FALSE(CalcolaTaglioGerarchiaElemento(true, 6, 2, cd, r, 0.5f));
+    EXPECT_FALSE(CalcolaTaglioGerarchiaElemento(true, vantor::TNormativa::DM2018, 2, cd, r, 0.5f));
 }
 
 TEST(SollecitazioniSezioni, TaglioGerarchiaColonnaNtc2018)
@@ -318,19 +318,19 @@ TEST(SollecitazioniSezioni, TaglioGerarchiaColonnaNtc2018)
     MomentiResistentiColonna(r, {1.8e6f, 2.0e6f, 0, 0, 2.4e6f, 2.2e6f, 0, 0});
     r.V[7] = 5000;
     std::array<float, 8> cd{};
-    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(cd, r, 300, 6, 1, false));
+    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(cd, r, 300, vantor::TNormativa::DM2018, 1, false));
     const double vEd = 1.3 * (2.0e6 + 2.4e6) / 300;
     EXPECT_NEAR(cd[3], vEd, 1e-2);
     EXPECT_NEAR(cd[7], vEd, 1e-2);
     // The other sense: 1.3 (1.8e6 + 2.2e6) / 300, bounded below by the analysis shears (0).
     EXPECT_NEAR(cd[1], 0, 1e-6);
     // Overstrength table.
-    EXPECT_EQ(FattoreSovraresistenza(5, 2, true), 1.0);
-    EXPECT_EQ(FattoreSovraresistenza(5, 2, false), 1.1);
-    EXPECT_EQ(FattoreSovraresistenza(6, 1, true), 1.2);
-    EXPECT_EQ(FattoreSovraresistenza(3, 1, false), 1.3);
-    EXPECT_EQ(FattoreSovraresistenza(0, 1, false), 1.2);
-    EXPECT_EQ(FattoreSovraresistenza(9, 1, false), 1.0);
+    EXPECT_EQ(FattoreSovraresistenza(vantor::TNormativa::DM2008, 2, true), 1.0);
+    EXPECT_EQ(FattoreSovraresistenza(vantor::TNormativa::DM2008, 2, false), 1.1);
+    EXPECT_EQ(FattoreSovraresistenza(vantor::TNormativa::DM2018, 1, true), 1.2);
+    EXPECT_EQ(FattoreSovraresistenza(vantor::TNormativa::Eurocodici, 1, false), 1.3);
+    EXPECT_EQ(FattoreSovraresistenza(vantor::TNormativa::Norm0, 1, false), 1.2);
+    EXPECT_EQ(FattoreSovraresistenza(static_cast<vantor::TNormativa>(9), 1, false), 1.0);
 }
 
 TEST(SollecitazioniSezioni, TaglioGerarchiaNelleTabelle)
@@ -467,10 +467,10 @@ TEST(SollecitazioniSezioni, CarichiDaInviluppoCasiLimite)
     EXPECT_EQ(D[0][0].size(), 5u); // not enabled: untouched
 
     // Capacity-design amplification of a column.
-    EXPECT_EQ(FattoreGerarchiaColonna(6, 'B', 3, 3), 1.3);
-    EXPECT_EQ(FattoreGerarchiaColonna(5, 'B', 3, 3), 1.1);
-    EXPECT_EQ(FattoreGerarchiaColonna(2, 'A', 2.5, 3.9), 3.9);
-    EXPECT_EQ(FattoreGerarchiaColonna(3, 'M', 3, 3), 1.1);
+    EXPECT_EQ(FattoreGerarchiaColonna(vantor::TNormativa::DM2018, 'B', 3, 3), 1.3);
+    EXPECT_EQ(FattoreGerarchiaColonna(vantor::TNormativa::DM2008, 'B', 3, 3), 1.1);
+    EXPECT_EQ(FattoreGerarchiaColonna(vantor::TNormativa::Norm2, 'A', 2.5, 3.9), 3.9);
+    EXPECT_EQ(FattoreGerarchiaColonna(vantor::TNormativa::Eurocodici, 'M', 3, 3), 1.1);
     TSollAsta r1{}, r2{};
     r1.fill(10), r2.fill(10);
     AmplificaSollecitazioniGerarchia(1.3, {0.2, 0.5, 0.1, 0.9}, r1, r2);

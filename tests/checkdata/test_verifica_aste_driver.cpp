@@ -173,7 +173,7 @@ TEST(VerificaAsteDriver, CombinazioniDallaTabellaDelModello)
     TVetComb cache(2);
     std::vector<TAzioneBase> azioni(10);
     std::vector<TCombinazioneAsta> comb;
-    PreparaCombinazioniVerificaAsta(g, 1, 1, cache, {0, 2}, 6, false, azioni, comb);
+    PreparaCombinazioniVerificaAsta(g, 1, 1, cache, {0, 2}, vantor::TNormativa::DM2018, false, azioni, comb);
     const int n0 = g.GetNumCombinazioniFisse(0) + g.getNumCombinazioniUtente(0);
     const int n2 = g.GetNumCombinazioniFisse(2) + g.getNumCombinazioniUtente(2);
     ASSERT_GT(n0, 0);

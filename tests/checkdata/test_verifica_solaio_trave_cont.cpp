@@ -64,7 +64,7 @@ TDatiCalcoloSolaio DueCampateVerifica()
     TDatiCalcoloSolaio d;
     d.dati = Travetti20piu4();
     d.MaterCls = ClsVerificaSolaio();
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     auto& s = d.Solaio;
     s.NumAppoggi = 3;
     for (int i = 1; i <= 3; ++i) {
@@ -123,14 +123,14 @@ TEST(VerificaSolaioTraveCont, TaglioNervaturaNtc2018)
     c.CalcoloSolaiTraveContinua(DueCampateVerifica());
     float VRd = 0;
     const bool ok = ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 2, 0, 1000,
-                                              0, 0, 6, 0, 0, 21.4f, 0.12f, 0.477032f, 0.15f, VRd);
+                                              0, 0, vantor::TNormativa::DM2018, 0, 0, 21.4f, 0.12f, 0.477032f, 0.15f, VRd);
     EXPECT_TRUE(ok);
     EXPECT_NEAR(VRd, 1492.5793, 0.05);
     const float limite = VRd;
     EXPECT_FALSE(ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 2, 0, limite,
-                                           0, 0, 6, 0, 0, 21.4f, 0.12f, 0.477032f, 0.15f, VRd));
+                                           0, 0, vantor::TNormativa::DM2018, 0, 0, 21.4f, 0.12f, 0.477032f, 0.15f, VRd));
     // No tension steel: only the vmin term is left.
-    ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 0, 0, 1000, 0, 0, 6, 0, 0,
+    ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 0, 0, 1000, 0, 0, vantor::TNormativa::DM2018, 0, 0,
                               21.4f, 0.12f, 0.477032f, 0.15f, VRd);
     EXPECT_NEAR(VRd, 1020.848, 0.05);
 }
@@ -141,15 +141,15 @@ TEST(VerificaSolaioTraveCont, Punzonamento)
 {
     float tau, vrp, cs;
     bool esito;
-    VerificaPunzonamento(6, 0, 300, 4, 2, 250, 12, 0, tau, vrp, esito, cs);
+    VerificaPunzonamento(vantor::TNormativa::DM2018, 0, 300, 4, 2, 250, 12, 0, tau, vrp, esito, cs);
     EXPECT_NEAR(vrp, 719.7444, 0.01);
     EXPECT_NEAR(tau, 450.0, 1e-4);
     EXPECT_NEAR(cs, 1.599432, 1e-5);
     EXPECT_TRUE(esito);
-    VerificaPunzonamento(6, 0, 600, 4, 2, 250, 12, 0, tau, vrp, esito, cs);
+    VerificaPunzonamento(vantor::TNormativa::DM2018, 0, 600, 4, 2, 250, 12, 0, tau, vrp, esito, cs);
     EXPECT_FALSE(esito);
     for (uint8_t n : {0, 1, 2, 3, 4, 5, 6}) {
-        VerificaPunzonamento(n, 0, 0, 4, 2, 250, 12, 5, tau, vrp, esito, cs);
+        VerificaPunzonamento(static_cast<vantor::TNormativa>(n), 0, 0, 4, 2, 250, 12, 5, tau, vrp, esito, cs);
         EXPECT_EQ(cs, 100.0f);
         EXPECT_TRUE(esito);
     }

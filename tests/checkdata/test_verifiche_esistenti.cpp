@@ -12,24 +12,24 @@ using namespace checkdata;
 TEST(VerificheEsistenti, ApplicabilitaMetodoLineare)
 {
     std::vector<float> l;
-    AggiungiRapportoDomandaCapacita(6, true, 1.0f, l); // ratio exactly 1: collected under 6
-    AggiungiRapportoDomandaCapacita(3, true, 1.0f, l); // not under 3
-    AggiungiRapportoDomandaCapacita(6, false, 0.5f, l);
+    AggiungiRapportoDomandaCapacita(vantor::TNormativa::DM2018, true, 1.0f, l); // ratio exactly 1: collected under 6
+    AggiungiRapportoDomandaCapacita(vantor::TNormativa::Eurocodici, true, 1.0f, l); // not under 3
+    AggiungiRapportoDomandaCapacita(vantor::TNormativa::DM2018, false, 0.5f, l);
     EXPECT_EQ(l.size(), 1u);
-    auto r = ValutaApplicabilitaMetodoLineare(6, true, {});
+    auto r = ValutaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, true, {});
     EXPECT_TRUE(r.Applicabile);
     EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§C8.7.2.2.1) : Coef. Var. Di/Ci = 0.00");
     // Coefficient of variation of 1, 2, 3: sqrt(((0.5)^2 + 0 + (0.5)^2) / 3) = 0.408.
-    r = ValutaApplicabilitaMetodoLineare(6, true, {1, 2, 3});
+    r = ValutaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, true, {1, 2, 3});
     EXPECT_NEAR(r.Statistica, std::sqrt(0.5 / 3), 1e-6);
     EXPECT_TRUE(r.Applicabile);
-    r = ValutaApplicabilitaMetodoLineare(6, true, {1, 4});
+    r = ValutaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, true, {1, 4});
     EXPECT_FALSE(r.Applicabile); // 0.6
     EXPECT_EQ(r.Testo.substr(0, 19), "Metodo lineare non ");
-    EXPECT_TRUE(ValutaApplicabilitaMetodoLineare(3, true, {1.2f, 3.0f}).Applicabile);  // 2.50
-    EXPECT_FALSE(ValutaApplicabilitaMetodoLineare(3, true, {1.0f, 2.51f}).Applicabile);
-    EXPECT_NE(ValutaApplicabilitaMetodoLineare(3, true, {1.0f}).Testo.find("(§4.4.2)"), std::string::npos);
-    const auto spenta = ValutaApplicabilitaMetodoLineare(5, true, {1, 9});
+    EXPECT_TRUE(ValutaApplicabilitaMetodoLineare(vantor::TNormativa::Eurocodici, true, {1.2f, 3.0f}).Applicabile);  // 2.50
+    EXPECT_FALSE(ValutaApplicabilitaMetodoLineare(vantor::TNormativa::Eurocodici, true, {1.0f, 2.51f}).Applicabile);
+    EXPECT_NE(ValutaApplicabilitaMetodoLineare(vantor::TNormativa::Eurocodici, true, {1.0f}).Testo.find("(§4.4.2)"), std::string::npos);
+    const auto spenta = ValutaApplicabilitaMetodoLineare(vantor::TNormativa::DM2008, true, {1, 9});
     EXPECT_FALSE(spenta.Eseguita);
     EXPECT_TRUE(spenta.Testo.empty());
 }
@@ -155,17 +155,17 @@ TEST_F(CartellaLavoro, ApplicabilitaDaiRecord)
     }
     TParete::FileChiudi();
 
-    auto r = VerificaApplicabilitaMetodoLineare(6, true);
+    auto r = VerificaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, true);
     EXPECT_TRUE(r.Eseguita);
     EXPECT_NEAR(r.Statistica, 0.25335, 1e-4);
     EXPECT_TRUE(r.Applicabile);
     EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§C8.7.2.2.1) : Coef. Var. Di/Ci = 0.25");
-    r = VerificaApplicabilitaMetodoLineare(3, true);
+    r = VerificaApplicabilitaMetodoLineare(vantor::TNormativa::Eurocodici, true);
     EXPECT_NEAR(r.Statistica, 1.25, 1e-6);
     EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§4.4.2) : Coef. Var. Di/Ci = 1.25");
     // The switch off, or another norm: nothing.
-    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(6, false).Eseguita);
-    const auto z = VerificaApplicabilitaMetodoLineare(4, true);
+    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(vantor::TNormativa::DM2018, false).Eseguita);
+    const auto z = VerificaApplicabilitaMetodoLineare(vantor::TNormativa::Norm4, true);
     EXPECT_FALSE(z.Eseguita);
     EXPECT_TRUE(z.Testo.empty());
     EXPECT_TRUE(z.Applicabile);
@@ -217,7 +217,7 @@ TEST_F(CartellaLavoro, ApplicabilitaDalleSezioniScritte)
             c->FileWrite(i);
         }
         TColonna::FileChiudi();
-        const auto r = VerificaApplicabilitaMetodoLineare(3, true);
+        const auto r = VerificaApplicabilitaMetodoLineare(vantor::TNormativa::Eurocodici, true);
         EXPECT_TRUE(r.Eseguita);
         EXPECT_NEAR(r.Statistica, cs.statistica, 1e-5);
     }

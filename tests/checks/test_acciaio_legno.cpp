@@ -298,7 +298,7 @@ TEST(AcciaioLegno, TipiDiVerificaEMessaggi)
     };
     for (const auto& c : casi) {
         TOpzioniTipiVerificaAsta o;
-        o.Colonna = c.colonna, o.Acciaio = c.acciaio, o.Normativa = c.norma, o.ClasseUso = c.classeUso;
+        o.Colonna = c.colonna, o.Acciaio = c.acciaio, o.Normativa = static_cast<vantor::TNormativa>(c.norma), o.ClasseUso = c.classeUso;
         o.SldResistenza = c.sld, o.Valutazione = c.valutazione;
         checkdata::TCampataColonnaVerSle s;
         s.Rt = c.rt, s.Rd = c.rd, s.Ft = c.ft, s.Qd = c.qd;

@@ -132,25 +132,25 @@ TEST(ArmatureComuni, LimitiArmaturaPilastri)
     for (const auto& c : casi) {
         SCOPED_TRACE(::testing::Message() << int(c.norma) << c.classe << c.N);
         float mx, mn;
-        CalcolaArmaturaMinimaMassimaPilastro(c.senzaMin, c.sismica, c.norma, c.classe, 1600, 4500 / 1.15f, c.N, mx, mn);
+        CalcolaArmaturaMinimaMassimaPilastro(c.senzaMin, c.sismica, static_cast<vantor::TNormativa>(c.norma), c.classe, 1600, 4500 / 1.15f, c.N, mx, mn);
         EXPECT_NEAR(mn, c.AsMin, 1e-3);
         EXPECT_NEAR(mx, c.AsMax, 1e-3);
     }
     uint8_t cod = 9;
-    EXPECT_TRUE(VerificaDimensioniPilastro(3, 'M', false, false, false, Rettangolo(24, 60), cod));
+    EXPECT_TRUE(VerificaDimensioniPilastro(vantor::TNormativa::Eurocodici, 'M', false, false, false, Rettangolo(24, 60), cod));
     EXPECT_EQ(cod, 0);
-    EXPECT_FALSE(VerificaDimensioniPilastro(6, 'B', false, false, true, Rettangolo(24, 60), cod));
+    EXPECT_FALSE(VerificaDimensioniPilastro(vantor::TNormativa::DM2018, 'B', false, false, true, Rettangolo(24, 60), cod));
     EXPECT_EQ(cod, CodiceVerifica::DimensioniMinime);
-    EXPECT_TRUE(VerificaDimensioniPilastro(3, 'M', false, false, false, Rettangolo(25, 120), cod));
+    EXPECT_TRUE(VerificaDimensioniPilastro(vantor::TNormativa::Eurocodici, 'M', false, false, false, Rettangolo(25, 120), cod));
     EXPECT_EQ(cod, CodiceVerifica::RapportoLati); // a warning
     TFormaCLS c;
     c.Forma = 'C';
     c.Raggio = 14;
-    EXPECT_FALSE(VerificaDimensioniPilastro(1, 'B', false, true, false, c, cod));
-    EXPECT_TRUE(VerificaDimensioniPilastro(5, 'B', false, false, true, c, cod));
-    EXPECT_EQ(VerificaDimensioniTrave(6, 'B', true, Rettangolo(15, 60), cod), true);
+    EXPECT_FALSE(VerificaDimensioniPilastro(vantor::TNormativa::Norm1, 'B', false, true, false, c, cod));
+    EXPECT_TRUE(VerificaDimensioniPilastro(vantor::TNormativa::DM2008, 'B', false, false, true, c, cod));
+    EXPECT_EQ(VerificaDimensioniTrave(vantor::TNormativa::DM2018, 'B', true, Rettangolo(15, 60), cod), true);
     EXPECT_EQ(cod, 0);
-    EXPECT_FALSE(VerificaDimensioniTrave(5, 'B', true, Rettangolo(15, 60), cod));
+    EXPECT_FALSE(VerificaDimensioniTrave(vantor::TNormativa::DM2008, 'B', true, Rettangolo(15, 60), cod));
 }
 
 // riferimenti/armature_comuni.py (EN 1992-1-1 8.4.2, 8.4.3).
@@ -177,19 +177,19 @@ TEST(ArmatureComuni, SforzoNormaleNormalizzato)
     const float fcd = 0.85f * 250 / 1.5f;
     TDatiControllo_SfAxialNorm_Pil r;
     uint8_t cod, app;
-    VerificaSforzoNormaleNormalizzato(3, 'M', false, 1600, 100000, fcd, r, cod, app);
+    VerificaSforzoNormaleNormalizzato(vantor::TNormativa::Eurocodici, 'M', false, 1600, 100000, fcd, r, cod, app);
     EXPECT_EQ(app, 1);
     EXPECT_EQ(cod, 0);
     EXPECT_NEAR(r[1], 0.44118, 1e-4);
     EXPECT_NEAR(r[5], 1.47333, 1e-4);
-    VerificaSforzoNormaleNormalizzato(6, 'B', true, 1600, 160000, fcd, r, cod, app);
+    VerificaSforzoNormaleNormalizzato(vantor::TNormativa::DM2018, 'B', true, 1600, 160000, fcd, r, cod, app);
     EXPECT_EQ(cod, CodiceVerifica::Compressione65);
     EXPECT_NEAR(r[5], 0.92083, 1e-4);
     EXPECT_NEAR(r[0], -147333.3, 0.5);
-    VerificaSforzoNormaleNormalizzato(6, 'N', true, 1600, 160000, fcd, r, cod, app);
+    VerificaSforzoNormaleNormalizzato(vantor::TNormativa::DM2018, 'N', true, 1600, 160000, fcd, r, cod, app);
     EXPECT_EQ(app, 0);
     EXPECT_EQ(r[5], 1000.0f);
-    VerificaSforzoNormaleNormalizzato(5, 'A', true, 1600, -5000, fcd, r, cod, app);
+    VerificaSforzoNormaleNormalizzato(vantor::TNormativa::DM2008, 'A', true, 1600, -5000, fcd, r, cod, app);
     EXPECT_EQ(cod, 0);
     EXPECT_EQ(r[5], 1000.0f);
     EXPECT_EQ(DiametroMassimoBarrePilastro(3, true, 20), 30);

@@ -1,6 +1,6 @@
 // Member check of RC beam spans: required steel, bars per face, the check
 // with the bars, stirrups of three zones for shear and torsion, capacity
-// design, into the span's check record. Reference figures: ref/campata_ca.py.
+// design, into the span's check record. Reference figures: riferimenti/campata_ca.py.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -69,7 +69,7 @@ TEST(CampataCA, ArmaturaRichiestaBarrePerFacciaEVerifica)
     EXPECT_TRUE(out.Progetto);
     // NTC 2018 (4.1.45): 0.26·2.565/450·30·46 = 2.0451 cm².
     EXPECT_NEAR(out.AsMin, 2.0451, 1e-4);
-    // ref/campata_ca.py, the bisection on a 4000-strip section.
+    // riferimenti/campata_ca.py, the bisection on a 4000-strip section.
     const struct {
         std::size_t k;
         double inf, sup;
@@ -131,7 +131,7 @@ TEST(CampataCA, ArmaturaRichiestaBarrePerFacciaEVerifica)
 
     // Given bars strong enough for light loads but below the least steel of
     // 2.0451 cm² on a tensioned face (2 D10 = 1.5708 cm²) fail; 2 D12
-    // (2.2619 cm²) pass (ref/campata_ca.py).
+    // (2.2619 cm²) pass (riferimenti/campata_ca.py).
     auto leggera = in;
     for (auto& l : leggera.Carichi)
         for (auto& cs : l)
@@ -147,7 +147,7 @@ TEST(CampataCA, ArmaturaRichiestaBarrePerFacciaEVerifica)
 
 TEST(CampataCA, StaffeTaglioTorsioneEBielle)
 {
-    // One-zone figures (ref/campata_ca.py), V in daN and T in daN·cm.
+    // One-zone figures (riferimenti/campata_ca.py), V in daN and T in daN·cm.
     const struct {
         float V, T;
         float passo;   // 0: the strut crushes

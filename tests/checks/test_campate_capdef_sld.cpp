@@ -116,7 +116,7 @@ TEST(CampateCapDefSld, ThetaYDellaTraveNelRecordENelleRighe)
         // The block's own life-safety result is left as it was.
         EXPECT_TRUE(c->Mat_CA.PreFle(0).Bool(TCampataPreFleSLU::VerCapDefDs + 1));
 
-        const auto r = RisultatiCampataCA(*c, true, 6);
+        const auto r = RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018);
         const std::string g = std::string(k.Gruppo) + "/Capacità deformazione Sld";
         EXPECT_EQ(Riga(r, g).Esito, k.Passa ? 0 : 1);
         const auto& ini = Riga(r, g + "/Estremo iniziale");
@@ -143,17 +143,17 @@ TEST(CampateCapDefSld, RecordPrecedenteSenzaRotazioneDiSnervamento)
     // former provisional area reads as zeros, the check not run. The row
     // says so and is neither passed nor failed.
     auto c = CampataEsistente();
-    const auto r = RisultatiCampataCA(*c, true, 6);
+    const auto r = RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018);
     const auto& riga = Riga(r, "Sld/Capacità deformazione Sld");
     EXPECT_EQ(riga.Valore, "non registrata");
     EXPECT_EQ(riga.Esito, -1);
     EXPECT_NE(riga.Messaggio.find("versione precedente"), std::string::npos);
     // The older codes name it "Dl".
-    const auto r5 = RisultatiCampataCA(*c, false, 2);
+    const auto r5 = RisultatiCampataCA(*c, false, vantor::TNormativa::Norm2);
     EXPECT_EQ(Riga(r5, "Dl/Capacità deformazione DL").Valore, "non registrata");
     // A span outside the assessment has no such row.
     c->Mat_CA.PreFle(0).SetBool(TCampataPreFleSLU::VerCapDefDs, false);
-    EXPECT_LT(RisultatiCampataCA(*c, true, 6).Percorso("Sld/Capacità deformazione Sld"), 0);
+    EXPECT_LT(RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018).Percorso("Sld/Capacità deformazione Sld"), 0);
 }
 
 TEST(CampateCapDefSld, LaVerificaAFlessioneConservaLaRotazioneDiSnervamento)
@@ -239,7 +239,7 @@ TEST(CampateCapDefSld, DettagliDiDuttilitaDelleZoneCritiche)
         auto c = CampataEsistente();
         ScriviDuttilitaCampataCA(e, c->Mat_CA.Taglio(0).data() + TCampataTaglioSLU::VerDuttilita);
         EXPECT_EQ(c->Mat_CA.Taglio(0).EsitoVerifiche(), e.Esito);
-        const auto r = RisultatiCampataCA(*c, true, 6);
+        const auto r = RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018);
         const std::string g = "Slv/Duttilità (dettagli)";
         EXPECT_EQ(Riga(r, g).Esito, e.Esito ? 0 : 1);
         EXPECT_EQ(Riga(r, g + "/α").Valore, FormatoNumeroRisultato("%9.2f", e.Alfa));

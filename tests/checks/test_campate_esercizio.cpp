@@ -260,7 +260,7 @@ TEST(CampateEsercizio, TraveAccoppiamentoArmaturaDiagonale)
     in.Materiali.fyd = 4500 / 1.15;
     in.Materiali.fcd = 0.85 * 250 / 1.5;
     in.DiamMin = in.DiamMax = 16;
-    in.Norma = 6;
+    in.Norma = vantor::TNormativa::DM2018;
     for (int i = 0; i < 5; ++i) {
         in.Ascisse.push_back(30.0f * i);
         in.Carichi.push_back({{0, 0, 0, 0, i == 4 ? -40000.0f : 39000.0f, 0, 0, 0}});

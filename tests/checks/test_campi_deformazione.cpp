@@ -1,5 +1,5 @@
 // Ultimate bending with axial force by strain fields, against hand
-// strain-compatibility points (ref/dominio_mn.py) and an independent fibre
+// strain-compatibility points (riferimenti/dominio_mn.py) and an independent fibre
 // integration.
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ struct TCasoMN {
     uint8_t campo;
 };
 
-// Hand points (ref/dominio_mn.py). Top fibres compressed: MEd < 0.
+// Hand points (riferimenti/dominio_mn.py). Top fibres compressed: MEd < 0.
 const TCasoMN CasiMN[] = {
     {"rett compressione", false, 1.2 * 286259.1, 286259.1, true, 6},
     {"rett rottura bilanciata", false, 101514.6, 2840868.0, false, 3},
@@ -121,7 +121,7 @@ TEST(CampiDeformazione, DominioMNControManualeSuEntrambeLeStrade)
 }
 
 // C80/95 (fcd = 0.85·80/1.5, εc2 = 2.52‰, εcu = 2.60‰, n = 1.4):
-// ref/dominio_mn_alta_resistenza.py on the 30x50 rectangle. With the
+// riferimenti/dominio_mn_alta_resistenza.py on the 30x50 rectangle. With the
 // exponent fixed at 2 the moments came out 4.9% and 10.1% too high.
 TEST(CampiDeformazione, CalcestruzzoAltaResistenzaSuEntrambeLeStrade)
 {
@@ -359,7 +359,7 @@ TEST(CampiDeformazione, CapacitaAlPrimoSnervamento)
     ASSERT_EQ(CalcolaCapacitaSezioneDeformazioni(false, s, frp, 0, 0.0, -1000, ec2, ecu, 300000, Es, eud,
                                                  fcd, fyd, 1, 0, 0, campo, x, d, h, ec, es, ef, M),
               0);
-    // ref/dominio_mn.py: x = 14.6932, |M| = 1521769.5, eps_c = 0.9183 per mille.
+    // riferimenti/dominio_mn.py: x = 14.6932, |M| = 1521769.5, eps_c = 0.9183 per mille.
     EXPECT_EQ(campo, 2);
     EXPECT_NEAR(x, 14.6932, 0.005 * 14.6932);
     EXPECT_NEAR(std::fabs(M), 1521769.5, 0.005 * 1521769.5);
@@ -468,7 +468,7 @@ TEST(CampiDeformazione, FlessioneDeviataControIntegrazioneAFibre)
 
 TEST(CampiDeformazione, InforzoFrpControCalcoloManuale)
 {
-    // ref/dominio_mn.py, frp_bending: x = 14.7294, |M| = 2460481.6, eps_f = 8 per mille.
+    // riferimenti/dominio_mn.py, frp_bending: x = 14.7294, |M| = 2460481.6, eps_f = 8 per mille.
     TSezTrasvNew s;
     Rettangolo(s, 0, 0, 30, 50);
     Ferri(s, 3, 5, 25, 4, 20);

@@ -79,7 +79,7 @@ const checks::TRigaRisultato* RigaPiedeFin(const TRisultatiElemento& r, int da, 
 TEST(CapDefPiedeFinestra, RigheDelPiedeDalRecord)
 {
     const auto c = ColonnaPiedeFin(0, false);
-    const auto r = checks::RisultatiColonnaCA(*c, true, 6);
+    const auto r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
     const int slv = r.Cerca(-1, "Slv");
     ASSERT_GE(slv, 0);
     // The head-and-foot group first, then the foot's own.
@@ -125,7 +125,7 @@ TEST(CapDefPiedeFinestra, RigheDelPiedeDalRecord)
     EXPECT_LT(r.Cerca(slv, "Prescrizioni di normativa"), 0);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(slv)].Esito, 1);
     // Older codes: the rotations in radians.
-    const auto r5 = checks::RisultatiColonnaCA(*c, true, 5);
+    const auto r5 = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2008);
     const auto g5 = GruppiPiedeFin(r5, r5.Cerca(-1, "Slv"), "Capacità deformazione");
     ASSERT_EQ(g5.size(), 2u);
     ASSERT_NE(RigaPiedeFin(r5, g5[1], {"Piede", "Direzione X", "Domanda [rad]"}), nullptr);
@@ -137,7 +137,7 @@ TEST(CapDefPiedeFinestra, PiedeVerificatoERecordPrecedenti)
     // The foot passing: its group passed, no "Non verificato".
     {
         const auto c = ColonnaPiedeFin(0, true);
-        const auto r = checks::RisultatiColonnaCA(*c, true, 6);
+        const auto r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
         const auto g = GruppiPiedeFin(r, r.Cerca(-1, "Slv"), "Capacità deformazione");
         ASSERT_EQ(g.size(), 2u);
         EXPECT_EQ(r.Righe[static_cast<std::size_t>(g[1])].Esito, 0);
@@ -150,7 +150,7 @@ TEST(CapDefPiedeFinestra, PiedeVerificatoERecordPrecedenti)
     // The collapse state's block: its foot rows in "Slc", none in "Slv".
     {
         const auto c = ColonnaPiedeFin(1, false);
-        const auto r = checks::RisultatiColonnaCA(*c, true, 6);
+        const auto r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
         EXPECT_EQ(GruppiPiedeFin(r, r.Cerca(-1, "Slv"), "Capacità deformazione").size(), 0u);
         const int slc = r.Cerca(-1, "Slc");
         ASSERT_GE(slc, 0);
@@ -165,7 +165,7 @@ TEST(CapDefPiedeFinestra, PiedeVerificatoERecordPrecedenti)
         auto c = ColonnaPiedeFin(0, false);
         const auto pf = c->Mat_CA.PreFle(0);
         pf.SetBool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 68, false);
-        const auto r = checks::RisultatiColonnaCA(*c, true, 6);
+        const auto r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
         const int slv = r.Cerca(-1, "Slv");
         EXPECT_EQ(GruppiPiedeFin(r, slv, "Capacità deformazione").size(), 1u);
         EXPECT_GE(r.Cerca(slv, "Prescrizioni di normativa"), 0);
@@ -189,7 +189,7 @@ TEST(RinforzoSezioniColonnaFinestra, CalcestruzzoConfinatoEArmatureAggiunte)
     const std::size_t piede = P::ValResSezTrave;               // entry 0: the foot
     pf.Set<float>(piede + 64, 1), pf.Set<float>(piede + 68, 4.5f), pf.Set<float>(piede + 72, 1);
     pf.Set<float>(piede + 76, 21.5f), pf.Set<float>(piede + 80, 0.0082f);
-    auto r = checks::RisultatiColonnaCA(*c, true, 6);
+    auto r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
     const std::string sez = "Slv/Flessione Composta Deviata/";
     // Captions with a slash in their unit: found under their section row.
     auto cella = [&](const std::string& p) {
@@ -206,7 +206,7 @@ TEST(RinforzoSezioniColonnaFinestra, CalcestruzzoConfinatoEArmatureAggiunte)
     EXPECT_EQ(cella("Testa/Af rinforzi [cm²]"), "<manca>");
     // The strips' design stress and strain when the check gives them.
     pf.Set<float>(piede + 84, 250.0f), pf.Set<float>(piede + 88, 0.0045f);
-    r = checks::RisultatiColonnaCA(*c, true, 6);
+    r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
     EXPECT_EQ(cella("Piede/ffdd [MPa]"), "250.00");
     EXPECT_EQ(cella("Piede/epsfdd"), "0.0045");
 }

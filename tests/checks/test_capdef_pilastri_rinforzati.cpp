@@ -329,7 +329,7 @@ TEST(CapDefPilastriRinforzati, PortanzaTraveWinklerPerStatoLimite)
     d.Colonne = {{}, col, col};
     d.ConColonna = {false, true, true};
     d.Metodo = 4;
-    d.CodiceNorma = 6;
+    d.CodiceNorma = vantor::TNormativa::DM2018;
     d.SoloApproccio2 = true;
     d.VerificaBreveTermine = false;
     d.Dan = vantor::DatiDANPredefiniti();

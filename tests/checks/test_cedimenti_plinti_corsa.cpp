@@ -57,7 +57,7 @@ int32_t InteroCed(const uint8_t* b, std::size_t o)
 
 TEST(CedimentiPlinti, QuattroPlintiAMano)
 {
-    const auto a = AnalisiCedimentiPlinti(QuattroPlintiCed(), 6, false, true, true, true, 2.0f);
+    const auto a = AnalisiCedimentiPlinti(QuattroPlintiCed(), vantor::TNormativa::DM2018, false, true, true, true, 2.0f);
     EXPECT_EQ(a.Partecipanti, 3); // the third plinth's block did not run
     const double cs[3] = {0.666667, 2.5, 3.333333}, diff[3] = {1.5, 0.4, 0.3};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -113,7 +113,7 @@ TEST(CedimentiPlinti, CodiciDellaPrimaCombinazione)
         {6, false, false, 0, ""},
     };
     for (const auto& c : casi) {
-        const auto a = AnalisiCedimentiPlinti(QuattroPlintiCed(), c.normativa, c.ta, c.rara, true, true, 2.0f);
+        const auto a = AnalisiCedimentiPlinti(QuattroPlintiCed(), static_cast<vantor::TNormativa>(c.normativa), c.ta, c.rara, true, true, 2.0f);
         EXPECT_EQ(a.Ris.codici[0], c.codice) << c.normativa << c.ta << c.rara;
         EXPECT_EQ(a.Verificata(), c.codice == 0);
         if (c.codice != 0)
@@ -125,7 +125,7 @@ TEST(CedimentiPlinti, CodiciDellaPrimaCombinazione)
     p[0].Ced.Cedtot[0] = std::numeric_limits<float>::quiet_NaN();
     for (auto& x : p)
         x.Calcolato = x.Calcolato && &x != &p[1];
-    const auto a = AnalisiCedimentiPlinti(p, 6, false, true, true, true, 2.0f);
+    const auto a = AnalisiCedimentiPlinti(p, vantor::TNormativa::DM2018, false, true, true, true, 2.0f);
     EXPECT_EQ(a.Partecipanti, 1);
     EXPECT_TRUE(a.Verificata());
     for (const auto& c : a.Ris.comb)

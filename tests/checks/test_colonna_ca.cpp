@@ -1,6 +1,6 @@
 // Member check of RC columns: biaxial bending over sections and combinations,
 // end resisting moments, capacity-design shear and tie blocks, into the
-// column's check record. Reference figures: ref/colonna_ca.py.
+// column's check record. Reference figures: riferimenti/colonna_ca.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +47,7 @@ TDatiColonnaCA ColonnaDiProva()
     return in;
 }
 
-// ref/colonna_ca.py
+// riferimenti/colonna_ca.py
 constexpr double RapportoPiede = 1.15946, RapportoMezzo = 3.17083;
 constexpr double MRx0 = 1391357.3, MRy0 = 768919.1, MRx80 = 2267281.1, MRy80 = 1449718.1;
 constexpr double VEdY = 16098.01, VEdX = 9762.00;

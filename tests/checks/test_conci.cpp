@@ -15,7 +15,7 @@ TTaglioConciIn TraveTreConci(TVettS taglio, TVettS passi)
 {
     TTaglioConciIn in;
     in.n = 1;
-    in.Norma = 6;
+    in.Norma = vantor::TNormativa::DM2018;
     in.TipoElemento = 1;
     in.FiW = 8;
     in.FiL = 16;
@@ -283,7 +283,7 @@ TEST(AccorpaZone, CasesOfTheMerge)
     };
     // Case A: 150, 150.05, 150.1 are equal within 0.1.
     TZoneRisultati z = base({150, 150.05f, 150.1f});
-    AccorpaZoneUguali(6, 0, 0, 0, z);
+    AccorpaZoneUguali(vantor::TNormativa::DM2018, 0, 0, 0, z);
     EXPECT_EQ(z.Passi, (TVettS{150}));
     EXPECT_EQ(z.Lunghezze, (TVettS{5000}));
     EXPECT_TRUE(z.Ascisse.empty());
@@ -291,14 +291,14 @@ TEST(AccorpaZone, CasesOfTheMerge)
     EXPECT_EQ(z.TaglioZone1, (TVettS{120}));
     // Case B: 150, 150, 200.
     z = base({150, 150, 200});
-    AccorpaZoneUguali(6, 0, 0, 0, z);
+    AccorpaZoneUguali(vantor::TNormativa::DM2018, 0, 0, 0, z);
     EXPECT_EQ(z.Passi, (TVettS{150, 200}));
     EXPECT_EQ(z.Lunghezze, (TVettS{4000, 1000}));
     EXPECT_EQ(z.Ascisse, (TVettS{4000}));
     EXPECT_EQ(z.CoeffZone1, (TVettS{1.2f, 2}));
     // Case C: 200, 150, 150 keeps b0.
     z = base({200, 150, 150});
-    AccorpaZoneUguali(6, 0, 0, 0, z);
+    AccorpaZoneUguali(vantor::TNormativa::DM2018, 0, 0, 0, z);
     EXPECT_EQ(z.Passi, (TVettS{200, 150}));
     EXPECT_EQ(z.Ascisse, (TVettS{1000}));
     EXPECT_EQ(z.Lunghezze, (TVettS{1000, 4000}));
@@ -306,16 +306,16 @@ TEST(AccorpaZone, CasesOfTheMerge)
     // is not equal, whatever the spacing.
     z = base({150, 150, 200});
     z.ResistenzaZone1 = {110, 150, 150};
-    AccorpaZoneUguali(6, 0, 0, 1, z);
+    AccorpaZoneUguali(vantor::TNormativa::DM2018, 0, 0, 1, z);
     EXPECT_EQ(z.Passi.size(), 3u);
     // Case D and one zone.
     z = base({150, 150});
-    AccorpaZoneUguali(6, 0, 0, 0, z);
+    AccorpaZoneUguali(vantor::TNormativa::DM2018, 0, 0, 0, z);
     EXPECT_EQ(z.Passi, (TVettS{150}));
     EXPECT_EQ(z.Lunghezze, (TVettS{5000}));
     TZoneRisultati uno;
     uno.Passi = {150};
     uno.Lunghezze = {5000};
-    AccorpaZoneUguali(6, 0, 0, 0, uno);
+    AccorpaZoneUguali(vantor::TNormativa::DM2018, 0, 0, 0, uno);
     EXPECT_EQ(uno.Passi, (TVettS{150}));
 }

@@ -107,22 +107,22 @@ TEST(RegolaritaAltezza, MassStiffnessResistanceSetbacks)
     // under 2018, the top storey of three is left out.
     r.ResEff = {0, 100, 130, 200};
     r.ResRichX = r.ResRichY = {0, 100, 100, 100};
-    EXPECT_FALSE(ControllaVariazioneRapportoResistenze(6, true, r));
+    EXPECT_FALSE(ControllaVariazioneRapportoResistenze(vantor::TNormativa::DM2018, true, r));
     EXPECT_NEAR(r.RappConf[1], 30.0, 1e-4);
     r.ResEff = {0, 100, 129, 400};
-    EXPECT_TRUE(ControllaVariazioneRapportoResistenze(6, true, r));
-    EXPECT_FALSE(ControllaVariazioneRapportoResistenze(5, true, r)); // 20% under 2008
+    EXPECT_TRUE(ControllaVariazioneRapportoResistenze(vantor::TNormativa::DM2018, true, r));
+    EXPECT_FALSE(ControllaVariazioneRapportoResistenze(vantor::TNormativa::DM2008, true, r)); // 20% under 2008
     r.ResEff = {0, 100};
     r.ResRichX = r.ResRichY = {0, 100};
-    EXPECT_TRUE(ControllaVariazioneRapportoResistenze(6, true, r));
+    EXPECT_TRUE(ControllaVariazioneRapportoResistenze(vantor::TNormativa::DM2018, true, r));
 
     // Setbacks: 10 m -> 8 m in X on one side.
     const std::vector<TRettangolo> b = {{0, 0, 1000, 1000}, {0, 0, 1000, 1000}, {0, 0, 800, 1000}};
-    EXPECT_TRUE(ControllaRestringimenti(5, b, r));
+    EXPECT_TRUE(ControllaRestringimenti(vantor::TNormativa::DM2008, b, r));
     EXPECT_FLOAT_EQ(r.Rientri[2][1], -200.0f);
-    EXPECT_FALSE(ControllaRestringimenti(6, b, r));
+    EXPECT_FALSE(ControllaRestringimenti(vantor::TNormativa::DM2018, b, r));
     // A projection counts as no setback.
-    EXPECT_TRUE(ControllaRestringimenti(6, {{0, 0, 1000, 1000}, {0, 0, 1200, 1000}}, r));
+    EXPECT_TRUE(ControllaRestringimenti(vantor::TNormativa::DM2018, {{0, 0, 1000, 1000}, {0, 0, 1200, 1000}}, r));
 }
 
 TEST(RegolaritaAltezza, AlphaCTable)
@@ -138,7 +138,7 @@ TEST(RegolaritaAltezza, AlphaCTable)
 TEST(TipologiaStruttura, SharesOfColumnsAndWalls)
 {
     TDatiLivelliStruttura d;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     // Three equal storeys: no inverted pendulum (only the roof is above two
     // thirds of the height).
     d.Quota = {0, 320, 640, 960};
@@ -392,13 +392,13 @@ TEST(ControlliStrutturaEsempio, GroundStoreyHeightAndRegularityInHeight)
 TEST(TipologiaStruttura, OneStoreyPendulumAndSteelColumns)
 {
     TDatiLivelliStruttura d;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Quota = {0, 500};
     d.QuotaCentroMasse = {0, 500};
     d.Massa = {0, 80};
     d.Ingombro = {{0, 0, 1200, 800}, {0, 0, 1200, 800}};
     const auto classe = [&](int norma, int acciaio) {
-        d.Normativa = norma;
+        d.Normativa = static_cast<vantor::TNormativa>(norma);
         d.PilastriAcciaioNuContenuto = acciaio;
         TdatiTipoStruCA s;
         s.ResO_pil = {0, 70};

@@ -114,7 +114,7 @@ TEST(Esercizio, AperturaFessureControCalcoloManuale)
         double w;
         float cs;
         uint8_t ver;
-        ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, c.norma, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE,
+        ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, static_cast<vantor::TNormativa>(c.norma), 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE,
                                               0.5, 0, M, 0, 0.3, Calcestruzzo(), 4, p, a, w, cs, ver),
                   0);
         EXPECT_NEAR(w, c.atteso, 0.005 * c.atteso);
@@ -125,12 +125,12 @@ TEST(Esercizio, AperturaFessureControCalcoloManuale)
     double w;
     float cs;
     uint8_t ver;
-    VerificaFessurazioneSezione({300, 500, 30}, d, 4, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M, 0, 0.3,
+    VerificaFessurazioneSezione({300, 500, 30}, d, vantor::TNormativa::Norm4, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M, 0, 0.3,
                                 Calcestruzzo(), 4, p, a, w, cs, ver);
     EXPECT_EQ(w, 0.0);
     EXPECT_EQ(cs, 100000.0f);
     // Below the cracking stress there is no crack.
-    VerificaFessurazioneSezione({300, 500, 30}, d, 3, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 1e6, 0,
+    VerificaFessurazioneSezione({300, 500, 30}, d, vantor::TNormativa::Eurocodici, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 1e6, 0,
                                 0.3, Calcestruzzo(), 4, p, a, w, cs, ver);
     EXPECT_EQ(w, 0.0);
     EXPECT_EQ(ver, 1);
@@ -139,7 +139,7 @@ TEST(Esercizio, AperturaFessureControCalcoloManuale)
 // Bars more than 5 (c + φ/2) = 240 apart (EC2 (7.14)): sr,max = 1.3 (h - x),
 // ρeff over the squares of half side 1.25·a' = 60 round the two bars, cut by
 // the bottom and the sides. 600 x 500, 2 φ20 504 apart, M = 80 kN·m
-// (ref/fessure.py, case B): w = 0.70377 mm. Bars 204 apart in the 300 wide
+// (riferimenti/fessure.py, case B): w = 0.70377 mm. Bars 204 apart in the 300 wide
 // beam are not widely spaced (the old three-cover rule said they were).
 TEST(Esercizio, FerriDistanziatiUsanoIQuadratiEPasso13hx)
 {
@@ -148,7 +148,7 @@ TEST(Esercizio, FerriDistanziatiUsanoIQuadratiEPasso13hx)
     double w;
     float cs;
     uint8_t ver;
-    ASSERT_EQ(VerificaFessurazioneSezione({600, 500, 30}, d, 6, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 0.8e8,
+    ASSERT_EQ(VerificaFessurazioneSezione({600, 500, 30}, d, vantor::TNormativa::DM2018, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 0.8e8,
                                           0, 0.3, Calcestruzzo(), 2, p, a, w, cs, ver),
               0);
     EXPECT_NEAR(w, 0.70377, 0.005 * 0.70377);
@@ -163,13 +163,13 @@ TEST(Esercizio, FerriDistanziatiUsanoIQuadratiEPasso13hx)
     const double rho = As / (BE * std::min(2.5 * 48, (HE - x) / 3));
     const double eps = std::max((ss - 0.4 * fctmE * (1 + EsE / EcE * rho) / rho) / EsE, 0.6 * ss / EsE);
     const double atteso = eps * (3.4 * (copE + staffaE) + 0.17 * fiE / rho);
-    ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d2, 6, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M,
+    ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d2, vantor::TNormativa::DM2018, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M,
                                           0, 0.3, Calcestruzzo(), 2, p2, a2, w, cs, ver),
               0);
     EXPECT_NEAR(w, atteso, 0.005 * atteso);
 }
 
-// The worked beam of ref/fessure.py (case A): 300 x 500, cover 30 to the φ8
+// The worked beam of riferimenti/fessure.py (case A): 300 x 500, cover 30 to the φ8
 // stirrups, 3 φ16 104 apart, M = 60 kN·m, Ecm = 31000, fctm = 2.56:
 // x = 96.33, σs = 235.78, hc,ef = 115, sr,max = 284.77, w = 0.24291 mm by
 // EC2 and by the D.M. alike. The old rules gave 0.25173 (EC2) and 0.42795
@@ -186,7 +186,7 @@ TEST(Esercizio, AperturaFessureEsempioCalcolato)
         double w;
         float cs;
         uint8_t ver;
-        ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, norma, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5,
+        ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, static_cast<vantor::TNormativa>(norma), 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5,
                                               0, 6e7, 0, 0.3, Calcestruzzo(), 3, p, a, w, cs, ver),
                   0);
         EXPECT_NEAR(w, 0.24291, 0.003 * 0.24291);
@@ -199,7 +199,7 @@ TEST(Esercizio, AperturaFessureEsempioCalcolato)
     double w;
     float cs;
     uint8_t ver;
-    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({1000, 200, 20}, dq, 6, 0, 3.4, 0.425, 0, EsE, 0, 3e7, 0, 0.3,
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({1000, 200, 20}, dq, vantor::TNormativa::DM2018, 0, 3.4, 0.425, 0, EsE, 0, 3e7, 0, 0.3,
                                                       Calcestruzzo(), 8, q, aq, true, w, cs, ver),
               0);
     EXPECT_NEAR(w, 0.13112, 0.003 * 0.13112);
@@ -215,14 +215,14 @@ TEST(Esercizio, SezioneFEUnaTGirata)
     double wT, wF;
     float cs;
     uint8_t ver;
-    ASSERT_EQ(VerificaFessurazioneSezione(dim, d, 6, 0, 0, 'T', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 2e8, 0, 0.3,
+    ASSERT_EQ(VerificaFessurazioneSezione(dim, d, vantor::TNormativa::DM2018, 0, 0, 'T', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 2e8, 0, 0.3,
                                           Calcestruzzo(), 4, p, a, wT, cs, ver),
               0);
     // The same bars seen in the frame of the "F" (turned about the web's middle).
     vantor::TVetPointD pF;
     for (const auto& q : p)
         pF.push_back({300 - q.X, 600 - q.Y});
-    ASSERT_EQ(VerificaFessurazioneSezione(dim, d, 6, 0, 0, 'F', 180, 3.4, 0.425, staffaE, EsE, 0.5, 0, -2e8, 0,
+    ASSERT_EQ(VerificaFessurazioneSezione(dim, d, vantor::TNormativa::DM2018, 0, 0, 'F', 180, 3.4, 0.425, staffaE, EsE, 0.5, 0, -2e8, 0,
                                           0.3, Calcestruzzo(), 4, pF, a, wF, cs, ver),
               0);
     EXPECT_GT(wT, 0.0);
@@ -300,7 +300,7 @@ TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
     dati.n = n;
     dati.ft = fctmE;
     dati.kt = 1.0;
-    dati.Normativa = 6;
+    dati.Normativa = vantor::TNormativa::DM2018;
     const double Mcr = fctmE * I1 / yG;
     for (double q : {5.0, 40.0}) { // N/mm: uncracked, then cracked over most of the span
         SCOPED_TRACE(q);
@@ -393,18 +393,18 @@ TEST(Esercizio, RettangoloRisoltoPerPoligoniEConCorrezioneAssiale)
     double w;
     float cs;
     uint8_t ver;
-    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, vantor::TNormativa::DM2018, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
                                                       0.3, Calcestruzzo(), 4, p, a, true, w, cs, ver),
               0);
     EXPECT_NEAR(w, w0, 0.005 * w0);
     const double sN = 2e5 / As;
     const double epsN = std::max(0.0, (sN - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
     const double dw = epsN * (3.4 * 38 + 0.8 * 0.425 * fiE / rho);
-    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, vantor::TNormativa::DM2018, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
                                                       0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
               0);
     EXPECT_NEAR(w, std::max(0.0, w0 - dw), 0.005 * w0);
-    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, -2e5, M, 0,
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, vantor::TNormativa::DM2018, 0, 3.4, 0.425, staffaE, EsE, -2e5, M, 0,
                                                       0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
               0);
     EXPECT_NEAR(w, w0 + dw, 0.005 * w0);

@@ -68,7 +68,7 @@ TEST(FondazioniSld, CedimentiDifferenziali)
         d.CedTot_i[i].Cedtot = {static_cast<float>(c[i - 1]), static_cast<float>(c[i - 1]), 0.0f};
     }
     TRisCedimentiDifferenziali r;
-    VerificaCedimentiDifferenzialiPlinti(3, 6, false, r, true, false, true, d);
+    VerificaCedimentiDifferenzialiPlinti(3, vantor::TNormativa::DM2018, false, r, true, false, true, d);
     EXPECT_NEAR(r.comb[0].cs, 0.266667, 1e-6);
     EXPECT_EQ(r.comb[0].iMin, 1);
     EXPECT_EQ(r.comb[0].iMax, 2);

@@ -105,7 +105,7 @@ TEST(FondazioniTA, StratiConAttritoPareteEFileVecchi)
         CostruisciColonnaParete(k.col, c);
         ASSERT_EQ(c.strati.size(), 1u);
         double b = 0, F = 0, pp = 0, pt = 0;
-        CalcolaSpintaTerrenoParete(6, c, TSpettroParete{}, b, F, pp, pt, 1, Parete300());
+        CalcolaSpintaTerrenoParete(vantor::TNormativa::DM2018, c, TSpettroParete{}, b, F, pp, pt, 1, Parete300());
         EXPECT_NEAR(pp, k.pPiede, 1e-6);
         EXPECT_NEAR(pt, 0, 1e-12);
         EXPECT_NEAR(F, k.forza, 1e-3);
@@ -127,7 +127,7 @@ namespace {
 TDatiCalcoloPlinto PlintoTA(double N, double Tat)
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 1;
+    d.normativa = vantor::TNormativa::Norm1;
     d.metodo = 1;
     d.geometria.tipo = 11;
     d.geometria.Bx = d.geometria.By = 200;
@@ -182,7 +182,7 @@ TEST(FondazioniTA, PlintoDirettoTensioniAmmissibili)
         EXPECT_NEAR(f.cs, std::min(85 / f.sigmaC, 2550 / f.sigmaS), 1e-12);
         // The limit-state design would have given another section.
         uint8_t codice = 0;
-        EXPECT_NE(f.As, ProgettoFlessioneSezioneRettangolareSLU(1, 110, 3800, 5, 60, 200, 1, M, codice).As);
+        EXPECT_NE(f.As, ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::Norm1, 110, 3800, 5, 60, 200, 1, M, codice).As);
     }
     // Without the allowable stresses the body is not designed, and not passed.
     auto d = PlintoTA(60000, 2.0);
@@ -225,7 +225,7 @@ TEST(FondazioniTA, PortanzaFattoreGlobale)
         fam.base[1].N = k.N;
         fam.base[1].ex = 10;
         fam.base[1].ey = 20;
-        const TPortanzaPlintoTA r = VerificaPortanzaPlintoTA(fl, col, base, fam, k.normativa);
+        const TPortanzaPlintoTA r = VerificaPortanzaPlintoTA(fl, col, base, fam, static_cast<vantor::TNormativa>(k.normativa));
         ASSERT_TRUE(r.eseguita);
         EXPECT_DOUBLE_EQ(r.gammaR, k.gammaR);
         EXPECT_NEAR(r.caricoLimite, 334380.04, 334380.04 * 2e-5);
@@ -237,7 +237,7 @@ TEST(FondazioniTA, PortanzaFattoreGlobale)
     TRisFamigliaPlinto vuota;
     vuota.eseguita = true;
     vuota.base.resize(2);
-    EXPECT_FALSE(VerificaPortanzaPlintoTA(fl, col, base, vuota, 1).eseguita);
+    EXPECT_FALSE(VerificaPortanzaPlintoTA(fl, col, base, vuota, vantor::TNormativa::Norm1).eseguita);
 }
 
 // A cap on one pile under allowable stresses: the 100 × 100 section with
@@ -272,7 +272,7 @@ namespace {
 TDatiCalcoloPlinto MicropaliTA(double N, double tMax)
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 1;
+    d.normativa = vantor::TNormativa::Norm1;
     d.metodo = 1;
     d.geometria.tipo = 5;
     d.geometria.Ra = 100 * std::sqrt(2.0);

@@ -219,7 +219,7 @@ TEST(FondazioniVerifica, PortanzaDiProgettoComeAMano)
     d.Colonne = {{}, col, col};
     d.ConColonna = {false, true, true};
     d.Metodo = 4;
-    d.CodiceNorma = 6;
+    d.CodiceNorma = vantor::TNormativa::DM2018;
     d.Dan = vantor::DatiDANPredefiniti();
     d.Dan.Gruppi[2][0] = 1.0f;
     struct Caso {
@@ -267,7 +267,7 @@ TEST(FondazioniVerifica, PortanzaTraveEurocodiceERoccia)
     col.Rqd = 0.8f;
     d.Colonne = {{}, col, col};
     d.ConColonna = {false, true, true};
-    d.CodiceNorma = 3;
+    d.CodiceNorma = vantor::TNormativa::Eurocodici;
     d.Dan = vantor::DatiDANPredefiniti();
     struct Caso {
         int metodo, approccio;

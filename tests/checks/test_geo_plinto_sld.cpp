@@ -20,7 +20,7 @@ namespace {
 TDatiCalcoloPlinto PlintoSldGeo()
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.geometria.tipo = 12;
     d.geometria.Bx = d.geometria.By = 200;
     d.geometria.Hc = d.geometria.H = 60;

@@ -25,7 +25,7 @@ TDatiPortanzaCampata DatiTraveSldGeo(bool solo2)
     d.Lunghezze = {0, 600};
     d.Colonne.assign(3, TarrayColStra{});
     d.ConColonna = {false, false, false};
-    d.CodiceNorma = 6;
+    d.CodiceNorma = vantor::TNormativa::DM2018;
     // The design pressure of the preferences in place of the strata.
     d.DaStratigrafia = false;
     d.qUtente = 4.0;

@@ -728,24 +728,24 @@ TEST(PaliTrasversale, BromsPaloCorto)
     hx1[1] = 20000;
     hy1[2] = -5000;
     TRisCaricoTrasversale r;
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::DM2018, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
     EXPECT_NEAR(r.Hult, 252553.846, 0.01);
     EXPECT_NEAR(r.CoeffSicHult, 12.627692, 1e-6);
     EXPECT_NEAR(r.TagliomaxH, 20000, 1e-9);
     EXPECT_NEAR(r.SisQTRPalo, 100 * 328320.0 / (std::numbers::pi / 2 * 60 * 800), 1e-6 * 435.4);
 
     // The older codes: no resistance factor, the resultant of the largest components.
-    CalcolaCaricoLimiteTrasversalePalo(1, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::Norm1, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
     EXPECT_NEAR(r.Hult, 328320.0, 0.01);
     EXPECT_NEAR(r.TagliomaxH, std::hypot(20000.0, 5000.0), 1e-6);
 
     // Clay: cu = 0.5 daN/cm².
     t[1][4] = 0;
     t[1][9] = 0.5f;
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::DM2018, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
     EXPECT_NEAR(r.Hult, 147461.538, 0.01);
     // A pile not longer than 1.5·D in clay has no lateral capacity.
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 90, 300000, Forte, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::DM2018, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 90, 300000, Forte, 1, t, r);
     EXPECT_EQ(r.Hult, 0);
     EXPECT_EQ(r.CoeffSicHult, 0);
 }
@@ -784,7 +784,7 @@ TEST(PaliTrasversale, BromsPaloIntermedioELungo)
         else
             t[1][4] = 30;
         TRisCaricoTrasversale r;
-        CalcolaCaricoLimiteTrasversalePalo(1, 0, 1, 0, hx1, hy1, hx2, hy2, 100, 0.3, c.bloccata, 1, 0, 60, c.L, 300000,
+        CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::Norm1, 0, 1, 0, hx1, hy1, hx2, hy2, 100, 0.3, c.bloccata, 1, 0, 60, c.L, 300000,
                                            c.My, 1, t, r);
         EXPECT_NEAR(r.Hult, c.Hult, 0.01) << c.argilla << " L " << c.L << " My " << c.My << " " << c.bloccata;
         EXPECT_NEAR(r.CoeffSicHult, c.Hult / 10000, 1e-6);

@@ -22,6 +22,7 @@
 #include "platform/quarnet/Tervo_class.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ quarnet::Ttervo_Class NodoGerAcc(const TCasoGerAcc& c)
     quarnet::Ttervo_Class t;
     t.Clear();
     quarnet::TTervo_DatiGenerali g;
-    g.Norma = c.norma;
+    g.Norma = static_cast<vantor::TNormativa>(c.norma);
     g.ClasseDuttilita = static_cast<uint8_t>(c.classe);
     g.GammaRd = c.gammaRd;
     g.Titolo = "Filo 5 Piano 1 e un titolo lungo";
@@ -214,6 +215,30 @@ TEST(GerarchiaAcciaio, BloccoRiletto_ETroncato)
     for (std::size_t i = 0; i < 4; ++i)
         v[static_cast<std::size_t>(p1) + 16 + 4 + 1 + 8 + i] = 0x7f; // the title's length
     EXPECT_NE(errore(v, p1).find("danneggiato"), std::string::npos);
+}
+
+// The block keeps the design code in four bytes; a value that no code byte
+// holds is a damaged block, not a code to be told apart later.
+TEST(GerarchiaAcciaio, CodiceNormativaFuoriDalByte)
+{
+    vantor::TFlussoMemoria f;
+    NodoGerAcc(CasiGerAcc[0]).Salva_Stream(f);
+    auto d = f.Dati();
+    const std::size_t norma = 16; // after the signature, the version and the body length
+    for (const int32_t codice : {300, -1}) {
+        for (std::size_t i = 0; i < 4; ++i)
+            d[norma + i] = static_cast<uint8_t>(static_cast<uint32_t>(codice) >> (8 * i));
+        vantor::TFlussoMemoria g(d);
+        quarnet::Ttervo_Class r;
+        try {
+            r.Apri_Stream(g);
+            ADD_FAILURE() << codice << " read as a design code";
+        } catch (const vantor::EFileDanneggiato& e) {
+            EXPECT_NE(std::string(e.what()).find("danneggiato"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(vantor::NormativaDaIntero(256), vantor::EFileDanneggiato);
+    EXPECT_EQ(vantor::NormativaDaIntero(6), vantor::TNormativa::DM2018);
 }
 
 namespace {

@@ -18,7 +18,7 @@ namespace {
 TInputInstabilita PilastroSnello(bool controventato)
 {
     TInputInstabilita in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Pilastro.Tratti = {600};
     in.Pilastro.Forma.Forma = 'R';
     in.Pilastro.Forma.B = in.Pilastro.Forma.H = 30;
@@ -170,8 +170,8 @@ TEST(InstabilitaPilastri, TabelleEFormule)
     EXPECT_EQ(SnellezzaLimiteDM96(0, 5, 900), 1000.0f);
     EXPECT_NEAR(CoefficienteKNodo(600, 3e5f, 67500, 0, 0.01f), 0.1, 1e-7);
     EXPECT_NEAR(EccentricitaImperfezione(300, 300), 0.0057735 * 150, 1e-4);
-    EXPECT_NEAR(SnellezzaLimiteNTC(NormaArm::Ntc18, 100, 100, 2500), 50, 1e-4);
-    EXPECT_NEAR(SnellezzaLimiteNTC(NormaArm::Ntc08, 100, 100, 2500), 21.56, 1e-4);
+    EXPECT_NEAR(SnellezzaLimiteNTC(vantor::TNormativa::DM2018, 100, 100, 2500), 50, 1e-4);
+    EXPECT_NEAR(SnellezzaLimiteNTC(vantor::TNormativa::DM2008, 100, 100, 2500), 21.56, 1e-4);
     EXPECT_EQ(CoefficienteBetaVincoli(1, 2, true), 0.7f);
     EXPECT_EQ(CoefficienteBetaVincoli(1, 1, false), 1.0f);
     EXPECT_EQ(CoefficienteBetaVincoli(0, 1, true), 2.0f);
@@ -186,7 +186,7 @@ TEST(InstabilitaPilastri, TabelleEFormule)
 TEST(InstabilitaPilastri, MetodiPerNormaERecordIntatto)
 {
     auto in = PilastroSnello(true);
-    in.Norma = NormaArm::Dm96;
+    in.Norma = vantor::TNormativa::Norm1;
     in.Pilastro.Tratti = {300};
     TEsitoDirezioneInstabilita e;
     VerificaInstabilitaDirezioneDM96(in, 1, in.Sezione, e);
@@ -194,7 +194,7 @@ TEST(InstabilitaPilastri, MetodiPerNormaERecordIntatto)
     EXPECT_NEAR(e.Snellezza, 17.3205, 1e-3);
     EXPECT_EQ(e.Esito, 1);
 
-    in.Norma = 4;
+    in.Norma = vantor::TNormativa::Norm4;
     TOutDatiVerInst out;
     out.Dir1.Snellezza = 123;
     uint8_t es1 = 0, es2 = 0;
@@ -237,7 +237,7 @@ TEST(InstabilitaPilastri, LimiteDiSnellezzaEurocodice)
 {
     for (bool controventato : {true, false}) {
         auto in = PilastroSnello(controventato);
-        in.Norma = NormaArm::Eurocodici;
+        in.Norma = vantor::TNormativa::Eurocodici;
         TEsitoDirezioneInstabilita e;
         VerificaInstabilitaDirezioneNTC(in, 1, in.Sezione, e);
         EXPECT_NEAR(e.SnellezzaLimite, 19.2461, 1e-3);

@@ -89,7 +89,7 @@ TEST(NodiMinimiPilastri, MinimiEMassimiSullIntervalloDelloSforzoNormale)
     // The capacity shear from the largest: NTC 2018 (7.4.5), gammaRd 1.1 in
     // class B, lp = 300 cm.
     TTaglioGerarchiaPilastro v;
-    ASSERT_TRUE(TaglioGerarchiaPilastro(mx, 300, 6, 2, v));
+    ASSERT_TRUE(TaglioGerarchiaPilastro(mx, 300, vantor::TNormativa::DM2018, 2, v));
     EXPECT_NEAR(v.VEdY, 1.1 * 2 * MRdNmax / 300, 0.005 * v.VEdY);
 
     // One axial force only: least and largest are one.

@@ -392,7 +392,7 @@ TEST(NodiVerifica, TabellaNodiAMano)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         TNodoNuovoIn in;
-        in.Norma = 6, in.Classe = 2;
+        in.Norma = vantor::TNormativa::DM2018, in.Classe = 2;
         in.Lx = in.Ly = 40, in.CopPil = 4;
         in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
         in.NMaxCompr = 60000, in.NMinCompr = 40000;
@@ -423,7 +423,7 @@ TEST(NodiVerifica, TabellaNodiAMano)
     // limits and the steel they give against the steel asked.
     {
         TNodoNuovoIn in;
-        in.Norma = 6, in.Classe = 2, in.Confinato = true;
+        in.Norma = vantor::TNormativa::DM2018, in.Classe = 2, in.Confinato = true;
         in.Lx = in.Ly = 40, in.CopPil = 4;
         in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
         in.NMaxCompr = 60000, in.NMinCompr = 0;
@@ -445,7 +445,7 @@ TEST(NodiVerifica, TabellaNodiAMano)
     // nst Ast/(i bj) ≥ 0.05 fck/fyk: 8/90 (R1 0.002793 against 0.002778); a
     // confined joint keeps the column's stirrups.
     TNodoNuovoIn dm;
-    dm.Norma = 5, dm.Classe = 2, dm.Lx = dm.Ly = 40, dm.CopPil = 4;
+    dm.Norma = vantor::TNormativa::DM2008, dm.Classe = 2, dm.Lx = dm.Ly = 40, dm.CopPil = 4;
     dm.fck = 250, dm.fcd = 0.85 * 250 / 1.5, dm.fywd = 4500 / 1.15;
     dm.DiamIniziale = 8, dm.DiamMax = 12, dm.PassoIniziale = 100, dm.PassoMin = 50, dm.PassoStep = 10;
     dm.X = {T, T}, dm.Y = {T, T};
@@ -508,9 +508,9 @@ TEST(NodiVerifica, GerarchiaAMano)
     } g[] = {{6, 1, 1.3, 1.2, 1.3}, {6, 2, 1.3, 1.1, 1.1}, {5, 1, 1.3, 1.2, 1.3}, {5, 2, 1.1, 1.2, 1.1},
              {3, 1, 1.3, 1.2, 1.3}, {3, 2, 1.3, 1.2, 1.3}, {6, 4, 1.3, 1.0, 1.1}};
     for (const auto& c : g) {
-        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodo(c.norma, c.classe), c.ger) << c.norma << " " << c.classe;
-        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodoAcciaio(c.norma, c.classe), c.acciaio) << c.norma << " " << c.classe;
-        EXPECT_DOUBLE_EQ(GammaRdNodo(c.norma, c.classe), c.nodo) << c.norma << " " << c.classe;
+        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodo(static_cast<vantor::TNormativa>(c.norma), c.classe), c.ger) << c.norma << " " << c.classe;
+        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodoAcciaio(static_cast<vantor::TNormativa>(c.norma), c.classe), c.acciaio) << c.norma << " " << c.classe;
+        EXPECT_DOUBLE_EQ(GammaRdNodo(static_cast<vantor::TNormativa>(c.norma), c.classe), c.nodo) << c.norma << " " << c.classe;
     }
 }
 

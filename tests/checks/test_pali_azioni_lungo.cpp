@@ -25,7 +25,7 @@ using namespace checks;
 TCalcoloPlintoRun CapoPaliAzioniPAL()
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;
     d.geometria.tipo = 5;
     d.geometria.Ra = 100 * std::sqrt(2.0);

@@ -49,7 +49,7 @@ TEST(PaliTrasversale, BromsConCaricoSopraIlTerreno)
         if (c.bloccata)
             m.altezza = 100;     // the restraint above the ground
         TRisCaricoTrasversale r;
-        CalcolaCaricoLimiteTrasversalePalo(1, 0, 1, 0, hx1, hy1, hx2, hy2, 100, 0.3, c.bloccata, 1, 0, 60, c.L, 300000,
+        CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::Norm1, 0, 1, 0, hx1, hy1, hx2, hy2, 100, 0.3, c.bloccata, 1, 0, 60, c.L, 300000,
                                            c.My, 1, t, r, &m);
         EXPECT_NEAR(r.Hult, c.Hult, 0.01) << c.argilla << " L " << c.L << " My " << c.My << " " << c.bloccata;
         EXPECT_NEAR(r.CoeffSicHult, c.Hult / 10000, 1e-6);
@@ -66,7 +66,7 @@ TEST(PaliTrasversale, BromsConCaricoSopraIlTerreno)
     TMomentiTestaPalo m;
     m.My2[1] = 8000 * 100;
     TRisCaricoTrasversale r;
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 1, 1, hx1, hy1, hx2, hy2, 100, 0.3, false, 1, 0, 60, 800, 300000, 5e6, 1,
+    CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa::DM2018, 0, 1, 1, hx1, hy1, hx2, hy2, 100, 0.3, false, 1, 0, 60, 800, 300000, 5e6, 1,
                                        t, r, &m);
     EXPECT_NEAR(r.Hult, 21718.422 / 1.3, 0.01);
     EXPECT_NEAR(r.TagliomaxH, 8000, 1e-9);

@@ -29,7 +29,7 @@ TMaterialiPalo MaterialiC25B450()
 TDatiProgettoPalo PaloDueSezioni(double N, double M, double Vtesta, double V300)
 {
     TDatiProgettoPalo d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.D = 60;
     d.cop = 5;
     d.fiMin = 16;
@@ -53,7 +53,7 @@ TDatiProgettoPalo PaloDueSezioni(double N, double M, double Vtesta, double V300)
 TDatiCalcoloPlinto CapoQuattroPaliTirante(double Nsle)
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;
     d.geometria.tipo = 5;
     d.geometria.Ra = 100 * std::sqrt(2.0);

@@ -153,11 +153,11 @@ TEST(PaliVerticale, FattoriNtcCompressioneTrazioneEApproccio1)
     f.Approccio = 2;
     TRisCaricoVerticale r;
     // NTC 2018, approach 2 (R3): set 1 compression, set 2 tension.
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({120000}), 1, Carichi({-40000}), PaloTreStrati(0), false, 0,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({120000}), 1, Carichi({-40000}), PaloTreStrati(0), false, 0,
                                      nullptr, f, true, 1, r);
     Confronta(r.lungo, 0, 38613.75, 49216.63, 1.230416);  // tension governs
     EXPECT_EQ(r.lungo.NmaxCalcolo, -40000);
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({120000}), 0, Carichi({}), PaloTreStrati(0), false, 0, nullptr,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({120000}), 0, Carichi({}), PaloTreStrati(0), false, 0, nullptr,
                                      f, true, 1, r);
     Confronta(r.lungo, 153188.40, 41971.47, 184557.00, 1.537975);
     EXPECT_TRUE(r.lungo.Eseguita);
@@ -172,7 +172,7 @@ TEST(PaliVerticale, FattoriNtcCompressioneTrazioneEApproccio1)
     TDatiPaloVerticale d = PaloTreStrati(0);
     d.eta = 0.9;
     d.moltiplicatore = 2;
-    CalcolaCaricoLimiteVerticalePalo(5, 1, Carichi({120000}), 1, Carichi({100000}), d, false, 0, nullptr, f, false,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2008, 1, Carichi({120000}), 1, Carichi({100000}), d, false, 0, nullptr, f, false,
                                      1, r);
     Confronta(r.lungo, 121649.62, 29958.95, 282011.38, 2.820114);
 }
@@ -187,11 +187,11 @@ TEST(PaliVerticale, CorrelazioneSpt)
     TFattoriParzialiGeo f = FattoriNtc();
     f.Approccio = 2;
     TRisCaricoVerticale v;
-    CalcolaCaricoLimiteVerticalePalo(2, 1, Carichi({120000}), 0, Carichi({}), d, false, 0, nullptr, f, false, 1, v);
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::Norm2, 1, Carichi({120000}), 0, Carichi({}), d, false, 0, nullptr, f, false, 1, v);
     Confronta(v.lungo, 199583.53, 66527.84, 259874.39, 2.165620);
-    CalcolaCaricoLimiteVerticalePalo(0, 1, Carichi({120000}), 0, Carichi({}), d, false, 0, nullptr, f, false, 1, v);
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::Norm0, 1, Carichi({120000}), 0, Carichi({}), d, false, 0, nullptr, f, false, 1, v);
     EXPECT_NEAR(v.lungo.CoeffSicCaricoLimite, 3.681554, 1e-5);
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({120000}), 0, Carichi({}), d, false, 0, nullptr, f, true, 1, v);
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({120000}), 0, Carichi({}), d, false, 0, nullptr, f, true, 1, v);
     EXPECT_NEAR(v.lungo.CaricoLimitePalo, 195087.08, 0.05);
     EXPECT_NEAR(v.lungo.CoeffSicCaricoLimite, 1.625726, 1e-5);
 }
@@ -203,7 +203,7 @@ TEST(PaliVerticale, BreveTermineConIFattori)
     TFattoriParzialiGeo f = FattoriNtc();
     f.Approccio = 2;
     TRisCaricoVerticale r;
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({120000}), 0, Carichi({}), PaloTreStrati(0), true, 0, nullptr, f,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({120000}), 0, Carichi({}), PaloTreStrati(0), true, 0, nullptr, f,
                                      true, 1, r);
     EXPECT_TRUE(r.breve.Eseguita);
     Confronta(r.breve, 130210.14, 28906.91, 148514.18, 1.237618);
@@ -230,7 +230,7 @@ TEST(PaliVerticale, PaloResina)
     TDatiPaloVerticale d;
     d.metodo = 7;
     TRisCaricoVerticale r;
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({20000}), 1, Carichi({15000}), d, false, 2.5, &p,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({20000}), 1, Carichi({15000}), d, false, 2.5, &p,
                                      FattoriNtc(), true, 1, r);
     EXPECT_NEAR(p.Output.Si[3], 0.1421053, 1e-6);
     Confronta(r.lungo, 8550.44, 48558.04, 57108.48, 2.855424);
@@ -239,7 +239,7 @@ TEST(PaliVerticale, PaloResina)
     p.Input.CaricoLimiteDaProvaInSito = false;
     p.Input.CaricoLimiteUtente = 40000;
     d.moltiplicatore = 2;
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({20000}), 0, Carichi({}), d, false, 2.5, &p, FattoriNtc(), true,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({20000}), 0, Carichi({}), d, false, 2.5, &p, FattoriNtc(), true,
                                      1, r);
     EXPECT_EQ(r.lungo.CapacitaPortanteBase, 0);
     EXPECT_EQ(r.lungo.CapacitaPortanteLaterale, 40000);
@@ -282,7 +282,7 @@ TEST(PaliVerticale, StratigrafiaNonValida)
     EXPECT_NE(msg.find("sopra la punta"), std::string::npos);
     // The driver refuses it: no capacity, code 47 and the reason.
     TRisCaricoVerticale r;
-    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({120000}), 0, Carichi({}), d, true, 0, nullptr,
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({120000}), 0, Carichi({}), d, true, 0, nullptr,
                                      TFattoriParzialiGeo{}, true, 1, r);
     EXPECT_EQ(r.lungo.CodError, 47);
     EXPECT_FALSE(r.lungo.Eseguita);

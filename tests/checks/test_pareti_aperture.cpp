@@ -52,7 +52,7 @@ TDatiTraveAperture TraveApT(char classe)
     d.fyd = 4500 / 1.15;
     d.fyk = 4500;
     d.Classe = classe;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     return d;
 }
 

@@ -49,8 +49,8 @@ TEST(PareteApertureInviluppi, QuandoSiApplicano)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(1, c.classe) + std::to_string(c.norma));
-        EXPECT_EQ(InviluppoMomentiRichiestoAperture(c.norma, c.classe, c.zona, c.sismica, c.snella), c.momenti);
-        EXPECT_EQ(InviluppoTaglioRichiestoAperture(c.norma, c.classe, c.zona, c.sismica, c.doppi, c.snella), c.taglio);
+        EXPECT_EQ(InviluppoMomentiRichiestoAperture(static_cast<vantor::TNormativa>(c.norma), c.classe, c.zona, c.sismica, c.snella), c.momenti);
+        EXPECT_EQ(InviluppoTaglioRichiestoAperture(static_cast<vantor::TNormativa>(c.norma), c.classe, c.zona, c.sismica, c.doppi, c.snella), c.taglio);
     }
 }
 

@@ -36,7 +36,7 @@ TDatiTaglioMaschioAperture MaschioProgApT()
     p.fyd = 4500 / 1.15;
     p.Es = 2.1e6;
     p.Classe = 'B';
-    p.Normativa = 6;
+    p.Normativa = vantor::TNormativa::DM2018;
     p.q = 3;
     p.QuotaCritica = 300;
     p.FiVerticali = 12;
@@ -108,7 +108,7 @@ TEST(PareteApertureProgetto, FattoreAmplificazione)
     };
     for (const auto& c : casi) {
         TDatiAmplificazioneAperture d;
-        d.Normativa = c.norma;
+        d.Normativa = static_cast<vantor::TNormativa>(c.norma);
         d.Classe = c.classe;
         d.Snella = c.snella;
         d.q = 3;
@@ -211,16 +211,16 @@ TEST(PareteApertureProgetto, TaglioDatiErrati)
 // ties and edge bars of a confined zone.
 TEST(PareteApertureProgetto, VerticaliELegature)
 {
-    const auto r6 = RapportiVerticaliAperture(6, 'B', true);
+    const auto r6 = RapportiVerticaliAperture(vantor::TNormativa::DM2018, 'B', true);
     EXPECT_DOUBLE_EQ(r6.MinConfinato, 0.01);
     EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.002);
     for (uint8_t norma : {3, 5, 6}) {
-        const auto piena = PercentualiArmaturaVerticaleParete(false, norma, true, false, 'B');
-        EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(norma, 'B', true).MinEsterno, piena.MinNonConf) << int(norma);
+        const auto piena = PercentualiArmaturaVerticaleParete(false, static_cast<vantor::TNormativa>(norma), true, false, 'B');
+        EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(static_cast<vantor::TNormativa>(norma), 'B', true).MinEsterno, piena.MinNonConf) << int(norma);
     }
     EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
-    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(6, 'N', true).MinEsterno, 0.002);
-    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(5, 'B', true).MinEsterno, 0.002);
+    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(vantor::TNormativa::DM2018, 'N', true).MinEsterno, 0.002);
+    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(vantor::TNormativa::DM2008, 'B', true).MinEsterno, 0.002);
     EXPECT_EQ(DiametroMassimoVerticaliAperture(true, 25), 24);
     EXPECT_EQ(DiametroMassimoVerticaliAperture(false, 25), 30);
     {
@@ -245,20 +245,20 @@ TEST(PareteApertureProgetto, VerticaliELegature)
         EXPECT_TRUE(std::isfinite(passo));
     }
     const double fyd = 4500 / 1.15;
-    const auto b = LegatureMaschioAperture(6, 'B', true, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd);
+    const auto b = LegatureMaschioAperture(vantor::TNormativa::DM2018, 'B', true, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd);
     EXPECT_EQ(b.NumeroAlMq, 9);
     EXPECT_EQ(b.Diametro, 6);
     EXPECT_NEAR(b.PassoZonaConfinata, 9.6, 1e-9);
     EXPECT_EQ(b.BarreNonLegate, 3);
     EXPECT_NEAR(b.LunghezzaConfinata, 30, 1e-9);
     EXPECT_EQ(b.CodNumero, 0);
-    const auto a = LegatureMaschioAperture(6, 'A', true, true, 80, 20, 3, 20, 10.4, 8, 25, fyd, fyd);
+    const auto a = LegatureMaschioAperture(vantor::TNormativa::DM2018, 'A', true, true, 80, 20, 3, 20, 10.4, 8, 25, fyd, fyd);
     EXPECT_EQ(a.Diametro, 8);
     EXPECT_NEAR(a.PassoZonaConfinata, 20.0 / 3, 1e-9);
     // Outside a seismic zone: 6 ties, enough under the current rules, short
     // of the 2008 rules' 9 (code 80, a warning).
-    EXPECT_EQ(LegatureMaschioAperture(6, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd).CodNumero, 0);
-    const auto v = LegatureMaschioAperture(5, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd);
+    EXPECT_EQ(LegatureMaschioAperture(vantor::TNormativa::DM2018, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd).CodNumero, 0);
+    const auto v = LegatureMaschioAperture(vantor::TNormativa::DM2008, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd);
     EXPECT_EQ(v.CodNumero, CodLegatureNumero);
     EXPECT_DOUBLE_EQ(v.LunghezzaConfinata, 0);
     EXPECT_EQ(TestoCodicePareteAperture(CodLegatureNumero),

@@ -312,7 +312,7 @@ TEST(PareteApertureTravi, PareteConPortaElementi)
     // its damage state beside the ultimate one.
     {
         TNormaRisultati n;
-        n.Normativa = 6;
+        n.Normativa = vantor::TNormativa::DM2018;
         const auto r = RisultatiPareteRegolareCA(*p, n, 2);
         const int wk = r.Percorso("Sle - Estremo sinistro/Fessurazione/Frequente/Wk [mm]");
         ASSERT_GE(wk, 0);

@@ -46,7 +46,7 @@ TDatiPareteCA PareteAMano()
     d.fyd = 4500 / 1.15;
     d.Es = 2.1e6;
     d.EpsUd = 0.9 * 0.075;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;

@@ -83,7 +83,7 @@ TDatiMaschioCassero MaschioCaT(double Lw = 270)
     d.fyd = 4500 / 1.15;
     d.Es = 2.0e6;
     d.EpsUd = 0.0675;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.q = 3;
     return d;
@@ -286,7 +286,7 @@ TEST(PareteCassero, TaglioAltreRegole)
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
         auto d = MaschioCaT();
-        d.Normativa = k.normativa;
+        d.Normativa = static_cast<vantor::TNormativa>(k.normativa);
         d.Classe = k.classe;
         const auto r = VerificaMaschioCassero(d, {SollCaT(150000, 3.0e6, 15000), SollCaT(150000, 3.0e6, 15000)});
         ASSERT_EQ(r.CodDati, 0);

@@ -78,9 +78,9 @@ TEST(RotazioniCordaNomi, CurvaturaUltimaDelMotoreDiSezione)
     const auto sez = SezioneProvaNomi();
     for (uint8_t norma : {uint8_t(5), uint8_t(6)}) {
         SCOPED_TRACE(int(norma));
-        const auto r = VerSez_FlexCompRetta_D(norma, 20000, -1e6, 0.002, 0.0035, 2.1e6, 200, 4400, 1, sez);
+        const auto r = VerSez_FlexCompRetta_D(static_cast<vantor::TNormativa>(norma), 20000, -1e6, 0.002, 0.0035, 2.1e6, 200, 4400, 1, sez);
         ASSERT_EQ(r.Esito, quarnet::EsitoSezioneOk);
-        const double phi = CurvaturaUltimaPacchetto(norma, sez, 20000, -1e6, 0.002, 0.0035, 2.1e6, 200, 4400, 1);
+        const double phi = CurvaturaUltimaPacchetto(static_cast<vantor::TNormativa>(norma), sez, 20000, -1e6, 0.002, 0.0035, 2.1e6, 200, 4400, 1);
         EXPECT_GT(phi, 0);
         EXPECT_DOUBLE_EQ(phi, CurvaturaDaDeformazioni(r.Campo, r.x, r.d, r.EpsC, r.EpsS));
         // The strain plane: the curvature is the strain difference of the
@@ -89,7 +89,7 @@ TEST(RotazioniCordaNomi, CurvaturaUltimaDelMotoreDiSezione)
     }
     // A section without concrete: no plane, no curvature, never NaN.
     quarnet::TSezioneNew vuota;
-    const double phi = CurvaturaUltimaPacchetto(6, vuota, 20000, -1e6, 0.002, 0.0035, 2.1e6, 200, 4400, 1);
+    const double phi = CurvaturaUltimaPacchetto(vantor::TNormativa::DM2018, vuota, 20000, -1e6, 0.002, 0.0035, 2.1e6, 200, 4400, 1);
     EXPECT_EQ(phi, 0);
 }
 

@@ -36,7 +36,7 @@ TDAtiInputLastra_Ec2 LastraAMano()
 {
     TDAtiInputLastra_Ec2 in;
     in.BVerSLimite = true;
-    in.BTipo_Norm = 6;
+    in.BTipo_Norm = vantor::TNormativa::DM2018;
     in.BEffVer_Taglio = true;
     auto& m = in.Dati_Materiali;
     m.copriferro = 3;
@@ -104,10 +104,10 @@ TEST(PareteGenerica, ReteOrtogonale)
     }
     // Concrete shear-stress limit under D.M. 2008 and NTC 2018 alike:
     // 1.2 fctk = 21.545697 daN/cm² at fck 25 MPa.
-    EXPECT_NEAR(TauLimiteLastra(6, true, 250, 141.667, 0), 21.545697, 1e-5);
-    EXPECT_NEAR(TauLimiteLastra(5, true, 250, 141.667, 0), 21.545697, 1e-5);
+    EXPECT_NEAR(TauLimiteLastra(vantor::TNormativa::DM2018, true, 250, 141.667, 0), 21.545697, 1e-5);
+    EXPECT_NEAR(TauLimiteLastra(vantor::TNormativa::DM2008, true, 250, 141.667, 0), 21.545697, 1e-5);
     // Allowable stresses: tau_c1 of Rck 4 (sigma - 60) + 150 = 250: 16.857.
-    EXPECT_NEAR(TauLimiteLastra(2, false, 0, 0, 85), 14 + 100.0 / 35, 1e-9);
+    EXPECT_NEAR(TauLimiteLastra(vantor::TNormativa::Norm2, false, 0, 0, 85), 14 + 100.0 / 35, 1e-9);
 }
 
 // The wall of the script: two states, the design and its figures.
@@ -280,28 +280,28 @@ TEST(PareteGenerica, DatiDegeneri)
 // The layout rules' edge cases.
 TEST(PareteGenerica, RegoleArmatura)
 {
-    const auto p6 = PercentualiLimiteArmaturaLastra(6, false, false, 300, 300, 20);
+    const auto p6 = PercentualiLimiteArmaturaLastra(vantor::TNormativa::DM2018, false, false, 300, 300, 20);
     EXPECT_DOUBLE_EQ(p6.RoVMin, 0.002);
     EXPECT_DOUBLE_EQ(p6.RoVMax, 0.04);
     EXPECT_DOUBLE_EQ(p6.RoHMin, 0.002);
-    const auto p0 = PercentualiLimiteArmaturaLastra(0, false, false, 1300, 300, 20);
+    const auto p0 = PercentualiLimiteArmaturaLastra(vantor::TNormativa::Norm0, false, false, 1300, 300, 20);
     EXPECT_DOUBLE_EQ(p0.RoVMin, 0.01);
-    EXPECT_DOUBLE_EQ(PercentualiLimiteArmaturaLastra(3, false, false, 300, 300, 20).RoHMin, 0.001);
-    EXPECT_DOUBLE_EQ(PercentualiLimiteArmaturaLastra(6, false, true, 300, 300, 20).RoVMax, 0.2);
+    EXPECT_DOUBLE_EQ(PercentualiLimiteArmaturaLastra(vantor::TNormativa::Eurocodici, false, false, 300, 300, 20).RoHMin, 0.001);
+    EXPECT_DOUBLE_EQ(PercentualiLimiteArmaturaLastra(vantor::TNormativa::DM2018, false, true, 300, 300, 20).RoVMax, 0.2);
     // A 20 cm wall: a 24 mm maximum becomes 20; with the extension flag
     // still 20.
-    auto d = LimitiDiametroArmaturaVerticale(10, 24, false, true, false, 5, 20);
+    auto d = LimitiDiametroArmaturaVerticale(10, 24, false, true, false, vantor::TNormativa::DM2008, 20);
     EXPECT_EQ(d.Max, 20);
     EXPECT_EQ(d.Sup, 20);
-    d = LimitiDiametroArmaturaVerticale(10, 24, true, true, false, 5, 20);
+    d = LimitiDiametroArmaturaVerticale(10, 24, true, true, false, vantor::TNormativa::DM2008, 20);
     EXPECT_EQ(d.Sup, 20);
-    d = LimitiDiametroArmaturaVerticale(10, 16, true, true, false, 6, 30);
+    d = LimitiDiametroArmaturaVerticale(10, 16, true, true, false, vantor::TNormativa::DM2018, 30);
     EXPECT_EQ(d.Sup, 24);
     // A 35 cm wall counts 30 cm.
     EXPECT_DOUBLE_EQ(PercentualeArmaturaPerFaccia(12, 20, 35, 100), PercentualeArmaturaPerFaccia(12, 20, 30, 100));
     EXPECT_DOUBLE_EQ(PercentualeArmaturaPerFaccia(12, 0, 30, 100), 0);
     double smax = 50, smin = 45;
-    LimitiInterasseArmaturaLastra(3, false, true, true, 12, smax, smin);
+    LimitiInterasseArmaturaLastra(vantor::TNormativa::Eurocodici, false, true, true, 12, smax, smin);
     EXPECT_DOUBLE_EQ(smax, 36);
     // Ø12 down to its least spacing (3.2 cm: 31 bars, 1.753 % a face) falls
     // short of 2 % a face.
@@ -721,7 +721,7 @@ TEST(PareteGenericaEsempio, NucleoForzeAllaBase)
 TEST(PareteGenerica, OrdinanzaEAmplificazione)
 {
     auto in = LastraAMano();
-    in.BTipo_Norm = 0;
+    in.BTipo_Norm = vantor::TNormativa::Norm0;
     in.ArrayCarichi_Las = {Stato(0, 0, 200, 0, 0)};
     TDatiOutProgParete_Ec2 o;
     VerificaLastraParetePiastre(in, o);

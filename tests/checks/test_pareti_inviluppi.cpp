@@ -89,7 +89,7 @@ TEST(PareteInviluppiPila, MensolaTrePianiAMano)
     EXPECT_DOUBLE_EQ(s[0].MMin, -42e6);
     EXPECT_DOUBLE_EQ(s[0].MMax, 42e6);
     TDatiInviluppiPila d;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.lw = 200;
     const std::vector<double> h(3, AltezzaPianoInv);
@@ -127,7 +127,7 @@ TEST(PareteInviluppiPila, MensolaTrePianiAMano)
     } casi[] = {{6, 'N', 200, 300}, {6, 'B', 500, 300}, {6, 'B', 200, std::nan("")}, {6, 'B', 0, 300}};
     for (const auto& c : casi) {
         TDatiInviluppiPila e = d;
-        e.Normativa = c.norma;
+        e.Normativa = static_cast<vantor::TNormativa>(c.norma);
         e.Classe = c.classe;
         e.lw = c.lw;
         const auto q = InviluppiPilaParete(e, std::vector<double>(3, c.h), s);

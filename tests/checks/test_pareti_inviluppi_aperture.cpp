@@ -126,7 +126,7 @@ struct TParetiInvApT {
         d.fck = 249;
         d.fcd = 141.1;
         d.fyd = 3913;
-        d.Normativa = static_cast<uint8_t>(norma);
+        d.Normativa = static_cast<vantor::TNormativa>(static_cast<uint8_t>(norma));
         d.Classe = 'B';
         d.q = 3;
         d.RapportoSe = 1;
@@ -192,7 +192,7 @@ TEST(PareteInviluppiAperture, QuoteERipartizioneAMano)
             pila.push_back(s);
         }
     TDatiInviluppiPila d;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.lw = 400;
     const std::vector<double> h(3, PianoInvApT);
@@ -333,7 +333,7 @@ TEST(PareteInviluppiAperture, SistemaDualeTaglioAMano)
     for (const auto& k : casi) {
         SCOPED_TRACE(k.doppi);
         TParetiInvApT f(vantor::TNormativa::DM2008);
-        f.d.Normativa = 5;
+        f.d.Normativa = vantor::TNormativa::DM2008;
         f.c.DatiSismici.SistemiDoppi = k.doppi;
         auto p = f.Parete(3);
         TRisultatoPareteAperture ris;

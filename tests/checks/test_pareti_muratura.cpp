@@ -118,7 +118,7 @@ struct TBancoPM {
         Parete->Spess = 30;
         Parete->H = 300;
         Parete->Mater = checkdata::MatMuratura;
-        Parete->Normativa = 6;
+        Parete->Normativa = vantor::TNormativa::DM2018;
         C.Modello = &Modello;
         C.Preferenze = Pref.get();
         C.Sollecitazioni = &Soll;
@@ -425,7 +425,7 @@ TEST(PareteMuratura, RegoleDM05ConESenzaVerificaLaterale)
         TBancoPM b;
         b.Modello.ModificaDatiGenerali(
             [](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::Norm2; });
-        b.Parete->Normativa = 2;
+        b.Parete->Normativa = vantor::TNormativa::Norm2;
         b.Pref->Slu.PareteMur.VerEC6 = ec6;
         ForzeMaschioPM(b, MaschiPM[1]);
         // Permanent (position 1) and variable (2) loads at the two ends
@@ -478,7 +478,7 @@ TEST(PareteMuratura, MaschiDegeneri)
                 e.Generico(vantor2::TTipoMateriale::Muratura, 1).fk = c.fk;
             });
             b.Parete->Spess = c.t;
-            b.Parete->Normativa = static_cast<uint8_t>(regola < 0 ? 6 : regola);
+            b.Parete->Normativa = static_cast<vantor::TNormativa>(static_cast<uint8_t>(regola < 0 ? 6 : regola));
             ForzeMaschioPM(b, MaschiPM[1]);
             std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0xAB);
             bool ok = true;
@@ -616,7 +616,7 @@ TEST(PareteMuratura, IngressoParete)
         SCOPED_TRACE(int(c.norma));
         b.Soll.chiamate = 0;
         b.Parete->TipoMuratura = c.tipo;
-        b.Parete->Normativa = c.norma;
+        b.Parete->Normativa = static_cast<vantor::TNormativa>(c.norma);
         b.Parete->EsitoVerifica = checkdata::EV_None;
         b.Parete->VerMurDM08.Azzera();
         const bool ok = VerificaPareteMuratura(b.C, *b.Parete, corlin::TV_SLV, &b.Messaggi);
@@ -634,7 +634,7 @@ TEST(PareteMuratura, IngressoParete)
     // Not in the solver model.
     b.Modello.Muri.setIndiceSef(n, 1, 0);
     b.Parete->TipoMuratura = checkdata::TMuratura_Norm;
-    b.Parete->Normativa = 6;
+    b.Parete->Normativa = vantor::TNormativa::DM2018;
     EXPECT_FALSE(VerificaPareteMuratura(b.C, *b.Parete, corlin::TV_SLV, &b.Messaggi));
     EXPECT_EQ(b.Parete->EsitoVerifica, checkdata::EV_KO);
     ASSERT_FALSE(b.Messaggi.empty());

@@ -146,7 +146,7 @@ TEST(PareteMuraturaEsempio, OttoPareti)
         SCOPED_TRACE(k);
         p->FileRead(k);
         ASSERT_EQ(p->Mater, checkdata::MatMuratura);
-        EXPECT_EQ(p->Normativa, 6);
+        EXPECT_EQ(p->Normativa, vantor::TNormativa::DM2018);
         std::vector<std::string> messaggi;
         const bool ok = VerificaPareteMuratura(c, *p, corlin::TV_SLV, &messaggi);
         // A failed wall's messages name its failed checks; a passing one has none.

@@ -26,7 +26,7 @@ TDatiPareteCA PareteProgettoAMano()
     d.fyd = 4500 / 1.15;
     d.Es = 2.0e6;
     d.EpsUd = 0.0675;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
@@ -94,7 +94,7 @@ TEST(ProgettoPareti, RegoleDisposizione)
         {false, 3, true, false, 'H', {0.002, 0.04, 0.002, 0.04}},
     };
     for (const auto& c : casi) {
-        const auto r = PercentualiArmaturaVerticaleParete(c.ignora, c.norma, c.sismica, c.esente, c.classe);
+        const auto r = PercentualiArmaturaVerticaleParete(c.ignora, static_cast<vantor::TNormativa>(c.norma), c.sismica, c.esente, c.classe);
         EXPECT_DOUBLE_EQ(r.MinConf, c.atteso.MinConf) << int(c.norma) << c.classe;
         EXPECT_DOUBLE_EQ(r.MaxConf, c.atteso.MaxConf) << int(c.norma) << c.classe;
         EXPECT_DOUBLE_EQ(r.MinNonConf, c.atteso.MinNonConf) << int(c.norma) << c.classe;
@@ -116,26 +116,26 @@ TEST(ProgettoPareti, RegoleDisposizione)
     EXPECT_EQ(NumeroFerriPerPassoMassimo(12, 20, 3, 3, 100), 6);
     EXPECT_EQ(NumeroBarreNonLegate(9, 20, 20), 1);
     EXPECT_EQ(NumeroBarreNonLegate(9, 30, 30), 0);
-    EXPECT_EQ(DiametroMaxVerticaleParete(6, true, 25), 24);
-    EXPECT_EQ(DiametroMaxVerticaleParete(6, true, 21), 20);
-    EXPECT_EQ(DiametroMaxVerticaleParete(6, false, 21), 30);
-    EXPECT_EQ(DiametroMaxVerticaleParete(3, true, 21), 30);
-    EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(6, true, false, 40, 30), 30);
-    EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(3, true, false, 40, 10), 30);
+    EXPECT_EQ(DiametroMaxVerticaleParete(vantor::TNormativa::DM2018, true, 25), 24);
+    EXPECT_EQ(DiametroMaxVerticaleParete(vantor::TNormativa::DM2018, true, 21), 20);
+    EXPECT_EQ(DiametroMaxVerticaleParete(vantor::TNormativa::DM2018, false, 21), 30);
+    EXPECT_EQ(DiametroMaxVerticaleParete(vantor::TNormativa::Eurocodici, true, 21), 30);
+    EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(vantor::TNormativa::DM2018, true, false, 40, 30), 30);
+    EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(vantor::TNormativa::Eurocodici, true, false, 40, 10), 30);
     EXPECT_DOUBLE_EQ(InterasseMinimoBarreParete(12), 3.2);
     EXPECT_DOUBLE_EQ(InterasseMinimoBarreParete(26), 5.2);
     // Edge-thickening bars (D.M. 2008 only): l 100, s 30: g = max(45, 20)
     // passes 0.5 l - 10 = 40, so max(30, 20); l 400: max(45, 80) = 80.
-    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(5, 30, 100), 30);
-    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(5, 30, 400), 80);
-    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(6, 30, 400), 60);
-    EXPECT_TRUE(RichiedeInfittimentoBordi(5, false, 0, 250));
-    EXPECT_FALSE(RichiedeInfittimentoBordi(5, true, 0, 250));
-    EXPECT_FALSE(RichiedeInfittimentoBordi(5, false, 300, 250));
-    EXPECT_FALSE(RichiedeInfittimentoBordi(6, false, 0, 250));
-    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(5, 100, 250), 150);
-    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(5, 300, 250), 0);
-    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(6, 100, 250), 0);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2008, 30, 100), 30);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2008, 30, 400), 80);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2018, 30, 400), 60);
+    EXPECT_TRUE(RichiedeInfittimentoBordi(vantor::TNormativa::DM2008, false, 0, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(vantor::TNormativa::DM2008, true, 0, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(vantor::TNormativa::DM2008, false, 300, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(vantor::TNormativa::DM2018, false, 0, 250));
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(vantor::TNormativa::DM2008, 100, 250), 150);
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(vantor::TNormativa::DM2008, 300, 250), 0);
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(vantor::TNormativa::DM2018, 100, 250), 0);
 }
 
 // The wall by hand. Script: lc 60, minima 18 and 10.8 cm²; 14 mm bars, 6

@@ -133,7 +133,7 @@ TDatiImputLastra_M2 LastraRegolareAMano()
     d.fyd = 4500 / 1.15;
     d.Es = 2.0e6;
     d.EpsUd = 0.0675;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;

@@ -215,7 +215,7 @@ TEST(PiastrePunzonamento, RegolaDM96)
     for (const auto& c : norme) {
         TDatiPiastra x;
         x.Mat.GammaC = 1.6;
-        RegolaPunzonamentoPiastra(x, c.norma, c.fctk, c.fctm);
+        RegolaPunzonamentoPiastra(x, static_cast<vantor::TNormativa>(c.norma), c.fctk, c.fctm);
         EXPECT_EQ(x.PunzonamentoTensioni, c.tensioni) << int(c.norma);
         EXPECT_NEAR(x.TauPunzonamento, c.tau, 1e-4) << int(c.norma);
     }

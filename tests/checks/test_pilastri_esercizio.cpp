@@ -48,7 +48,7 @@ TMaterialiPilastro MaterialiEsercizio()
 TInputProgettoPilastro Pilastro30x50()
 {
     TInputProgettoPilastro in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Forma.Forma = 'R';
     in.Forma.B = 30;
@@ -109,7 +109,7 @@ TEST(PilastriEsercizio, SezioneDelloScript)
 TEST(PilastriEsercizio, SforzoNormaleNormalizzato)
 {
     struct TCaso {
-        uint8_t norma;
+        vantor::TNormativa norma;
         char classe;
         bool dettagli;
         float N;
@@ -118,17 +118,17 @@ TEST(PilastriEsercizio, SforzoNormaleNormalizzato)
     };
     const float fcd = 0.85f * 250 / 1.5f;
     const TCaso casi[] = {
-        {NormaArm::Ntc18, 'A', true, 80000, 0, 1, -116875, -80000, 1.4609375f},
-        {NormaArm::Ntc18, 'A', true, 130000, 162, 1, -116875, -130000, 116875.0f / 130000},
-        {NormaArm::Ntc18, 'B', true, 130000, 0, 1, -138125, -130000, 138125.0f / 130000},
-        {NormaArm::Ntc08, 'B', true, 140000, 163, 1, -138125, -140000, 138125.0f / 140000},
-        {NormaArm::Eurocodici, 'H', true, 80000, 0, 1, 0.55f, 0.3764706f, 1.4609375f},
-        {NormaArm::Eurocodici, 'H', true, 110000, 0, 1, 0.55f, 0.5176471f, 1.0625f},
-        {NormaArm::Eurocodici, 'H', true, 120000, 151, 1, 0.55f, 0.5647059f, 0.973958f},
+        {vantor::TNormativa::DM2018, 'A', true, 80000, 0, 1, -116875, -80000, 1.4609375f},
+        {vantor::TNormativa::DM2018, 'A', true, 130000, 162, 1, -116875, -130000, 116875.0f / 130000},
+        {vantor::TNormativa::DM2018, 'B', true, 130000, 0, 1, -138125, -130000, 138125.0f / 130000},
+        {vantor::TNormativa::DM2008, 'B', true, 140000, 163, 1, -138125, -140000, 138125.0f / 140000},
+        {vantor::TNormativa::Eurocodici, 'H', true, 80000, 0, 1, 0.55f, 0.3764706f, 1.4609375f},
+        {vantor::TNormativa::Eurocodici, 'H', true, 110000, 0, 1, 0.55f, 0.5176471f, 1.0625f},
+        {vantor::TNormativa::Eurocodici, 'H', true, 120000, 151, 1, 0.55f, 0.5647059f, 0.973958f},
         // Not dissipative, or in tension: nothing applies or the ratio is 1000.
-        {NormaArm::Ntc18, 'N', true, 200000, 0, 0, 100, 0, 1000},
-        {NormaArm::Ntc18, 'A', false, 200000, 0, 0, 100, 0, 1000},
-        {NormaArm::Ntc18, 'A', true, -5000, 0, 1, -116875, 5000, 1000},
+        {vantor::TNormativa::DM2018, 'N', true, 200000, 0, 0, 100, 0, 1000},
+        {vantor::TNormativa::DM2018, 'A', false, 200000, 0, 0, 100, 0, 1000},
+        {vantor::TNormativa::DM2018, 'A', true, -5000, 0, 1, -116875, 5000, 1000},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(1, c.classe) + " " + std::to_string(c.N));
@@ -210,8 +210,8 @@ TEST(PilastriEsercizio, AperturaFessure)
 // first-order moment.
 TEST(PilastriEsercizio, SnellezzaLimiteEInstabilita)
 {
-    EXPECT_NEAR(SnellezzaLimiteNTC(NormaArm::Ntc18, 0.85f * 250 / 1.5f, 1500, 100000), 36.4434, 1e-3);
-    EXPECT_NEAR(SnellezzaLimiteNTC(NormaArm::Ntc08, 0.85f * 250 / 1.5f, 1500, 100000), 15.7144, 1e-3);
+    EXPECT_NEAR(SnellezzaLimiteNTC(vantor::TNormativa::DM2018, 0.85f * 250 / 1.5f, 1500, 100000), 36.4434, 1e-3);
+    EXPECT_NEAR(SnellezzaLimiteNTC(vantor::TNormativa::DM2008, 0.85f * 250 / 1.5f, 1500, 100000), 15.7144, 1e-3);
 
     auto in = Pilastro30x50();
     in.Slu.assign(3, {{100000, 0, 0, 0, 0, 0, 0, 1}});
@@ -470,7 +470,7 @@ TEST(PilastriEsercizio, IlRunMemorizzaLeVerificheRichieste)
 }
 
 // The SLD shears against the ties the ultimate state keeps (30 x 50 column
-// of ref/colonna_ca.py, D8 at 100 mm, N = 0: VRd along y 34 169.1
+// of riferimenti/colonna_ca.py, D8 at 100 mm, N = 0: VRd along y 34 169.1
 // daN, along x 23 012.8 daN): 20 t along y give 1.708 in every block, 40 t
 // fail it (code 52) and the column with it; the SLD shear is stored in the
 // blocks' SLD places in N.

@@ -86,7 +86,7 @@ checkdata::TCARICHIELEMENTO CarichiForme(int n, float Mx0, float My0)
 TInputProgettoPilastro PilastroForma(const TFormaCLS& f)
 {
     TInputProgettoPilastro in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'N';
     in.Forma = f;
     in.Tratti = {300};
@@ -365,14 +365,14 @@ TEST(PilastriForme, TorsioneDelleParti)
         double Asl, cot;
     };
     for (const auto& c : {Caso{1.0e5f, 5.949242, 2.5}, Caso{8.0e5f, 31.635347, 1.098359}}) {
-        const auto t = ProgettaStaffeTorsioneTraliccioVariabile(NormaArm::Ntc18, FormaTee(), 'B', 4.6f, c.T, fcd, fyd,
+        const auto t = ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa::DM2018, FormaTee(), 'B', 4.6f, c.T, fcd, fyd,
                                                                 1.0f, 2.5f);
         EXPECT_NEAR(t.AreaLongitudinale, c.Asl, 0.002 * c.Asl) << c.T;
         EXPECT_NEAR(t.CotTeta, c.cot, 0.002 * c.cot) << c.T;
         EXPECT_TRUE(t.Bielle);
     }
     // Beyond the struts of the web no bar helps.
-    EXPECT_FALSE(ProgettaStaffeTorsioneTraliccioVariabile(NormaArm::Ntc18, FormaTee(), 'B', 4.6f, 1.5e6f, fcd, fyd,
+    EXPECT_FALSE(ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa::DM2018, FormaTee(), 'B', 4.6f, 1.5e6f, fcd, fyd,
                                                           1.0f, 2.5f)
                      .Bielle);
 }

@@ -47,7 +47,7 @@ struct TCaso {
     float N, Mx, My;
     double CoeffSic;
 };
-// ref/pilastro_deviata.py: a 4000-strip integration of the section, the domain
+// riferimenti/pilastro_deviata.py: a 4000-strip integration of the section, the domain
 // at NEd traced in 0.1 degree steps and cut by the ray of the acting moment.
 constexpr std::array<TCaso, 5> Casi = {{
     {50000, 800000, 300000, 1.97366},
@@ -143,7 +143,7 @@ TEST(PilastroDeviata, DomandaNullaDaIlValoreSentinellaMaNonNascondeLoSforzoNorma
         {0, 0, 0, SentinellaCoeffSic},
         {1, 50, -90, SentinellaCoeffSic},
         {100000, 50, 50, SentinellaCoeffSic}, // within the axial resistance
-        // Nmax = fcd Ac + fyd As (ref/pilastro_deviata.py: 300000 x 0.92469)
+        // Nmax = fcd Ac + fyd As (riferimenti/pilastro_deviata.py: 300000 x 0.92469)
         {300000, 50, 50, 0.92469},
         // Nmin = -fyd As = -64882 daN
         {-100000, 0, 0, 0.64882},
@@ -216,7 +216,7 @@ TEST(PilastroDeviata, EsitoScrittoNelBloccoDellaColonna)
 
 TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
 {
-    // ref/pilastro_deviata.py, resisting moments about one axis alone (daN·cm).
+    // riferimenti/pilastro_deviata.py, resisting moments about one axis alone (daN·cm).
     constexpr double MRx0 = 1391357.3, MRy0 = 768919.1;
     constexpr double MRx120 = 2219575.9, MRy120 = 1365511.0;
     TInputPilastroDeviata in;
@@ -247,12 +247,12 @@ TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
     } classi[] = {{1, 1.3}, {2, 1.1}};
     for (const auto& c : classi) {
         TTaglioGerarchiaPilastro v;
-        ASSERT_TRUE(TaglioGerarchiaPilastro(m, 270, 6, c.classe, v));
+        ASSERT_TRUE(TaglioGerarchiaPilastro(m, 270, vantor::TNormativa::DM2018, c.classe, v));
         EXPECT_NEAR(v.VEdY, c.gamma * (std::max(MRx0, MRx120) + MRx0) / 270, tol * v.VEdY);
         EXPECT_NEAR(v.VEdX, c.gamma * (std::max(MRy0, MRy120) + MRy0) / 270, tol * v.VEdX);
     }
     TTaglioGerarchiaPilastro v;
-    EXPECT_FALSE(TaglioGerarchiaPilastro(m, 0, 6, 1, v));
+    EXPECT_FALSE(TaglioGerarchiaPilastro(m, 0, vantor::TNormativa::DM2018, 1, v));
     EXPECT_EQ(v.VEdY, 0.0);
 
     // Written into the bending block, foot then head.

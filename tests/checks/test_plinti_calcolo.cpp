@@ -22,7 +22,7 @@ TDatiCalcoloPlinto PlintoMassiccio()
     d.geometria.H = 60;
     d.pilastroX = d.pilastroY = 40;
     d.famiglie[FamSluA1] = {TAzioneColonna{60000, 0, 150, 5000, 0}};
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;  // limit states; the service families hold no combination
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
@@ -60,7 +60,7 @@ TEST(PlintiCalcolo, PlintoDirettoDallaColonnaAlloSlittamento)
     // The sections are designed for these actions.
     uint8_t c = 0;
     const TProgettoFlessione fx =
-        ProgettoFlessioneSezioneRettangolareSLU(6, d.fcd, d.fyd, 5, 60, 200, 1, r.mensolaX.momento, c);
+        ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, d.fcd, d.fyd, 5, 60, 200, 1, r.mensolaX.momento, c);
     EXPECT_DOUBLE_EQ(r.flessioneX.As, fx.As);
     EXPECT_GT(r.flessioneX.cs, 1);
     EXPECT_GT(r.taglioX.cs, 1);

@@ -177,7 +177,7 @@ TEST(PlintiDiretti, EquilibrioMancanteSostituisceCodicePrecedente)
     d.geometria.Hc = d.geometria.H = 60;
     d.geometria.pesoProprio = false;
     d.pilastroX = d.pilastroY = 40;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;
     d.Tat = 0.5;  // the rare family's pressure exceeds it: code 3
     d.famiglie[FamSleR] = {TAzioneColonna{60000, 0, 0, 0, 0}};
@@ -296,7 +296,7 @@ TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
         return v;
     };
     TPlintiVer p;
-    checkdata::ImpostaPreferenzePlintiPredefinite(6, 2, 2, false, p, 0.2f);
+    checkdata::ImpostaPreferenzePlintiPredefinite(vantor::TNormativa::DM2018, 2, 2, false, p, 0.2f);
     EXPECT_EQ(p.Versione(), 8);
     const uint8_t varie[17] = {20, 20, 8, 12, 14, 20, 10, 24, 10, 16, 20, 0, 10, 40, 16, 20, 1};
     for (std::size_t i = 0; i < 17; ++i)
@@ -317,7 +317,7 @@ TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
     EXPECT_FLOAT_EQ(f(p, pp::Sle_Perm + pp::CoefTensLimTon), 0.8f);
     EXPECT_FLOAT_EQ(f(p, pp::Sle_Perm + pp::AmpiezzaMax), 0.5f);
     // Soft soil (D) under the 2018 code: kinematic forces on the piles.
-    checkdata::ImpostaPreferenzePlintiPredefinite(6, 2, 4, false, p, 0.1f);
+    checkdata::ImpostaPreferenzePlintiPredefinite(vantor::TNormativa::DM2018, 2, 4, false, p, 0.1f);
     EXPECT_EQ(p.b[pp::Slu_ComputaForzeCinematiche], 1);
 
     struct Caso {
@@ -327,7 +327,7 @@ TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
     for (const Caso& k : {Caso{1, 2.5f, 0.5f, 0.4f}, Caso{3, 1.4f, 0.5f, 0.4f}, Caso{2, 1.7f, 1.5f, 0.3f}}) {
         SCOPED_TRACE(+k.norma);
         TPlintiVer q;
-        checkdata::ImpostaPreferenzePlintiPredefinite(k.norma, 2, 2, false, q, 0.1f);
+        checkdata::ImpostaPreferenzePlintiPredefinite(static_cast<vantor::TNormativa>(k.norma), 2, 2, false, q, 0.1f);
         EXPECT_FLOAT_EQ(f(q, pp::Slu_CoeffSic_QlimV_Pali), k.cs);
         EXPECT_FLOAT_EQ(f(q, pp::Sle_Freq + pp::CoefTensLimCls), k.freqCls);
         EXPECT_FLOAT_EQ(f(q, pp::Sle_Freq + pp::AmpiezzaMax), k.freqW);
@@ -336,7 +336,7 @@ TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
     // keeps the bar limits.
     TPlintiVer q = p;
     q.b[pp::DiamMinArm] = 14;
-    checkdata::ImpostaPreferenzePlintiPredefinite(4, 2, 2, true, q, 0.1f);
+    checkdata::ImpostaPreferenzePlintiPredefinite(vantor::TNormativa::Norm4, 2, 2, true, q, 0.1f);
     EXPECT_FLOAT_EQ(f(q, pp::Slu_CoeffSic_QlimV_Pali), 1.7f);
     EXPECT_EQ(q.b[pp::DiamMinArm], 14);
 
@@ -359,7 +359,7 @@ TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
 TEST(PlintiDiretti, PreferenzeLetteSenzaBloccoPlinti)
 {
     checkdata::TDatiModelloVerifiche m;
-    m.Normativa = 6;
+    m.Normativa = vantor::TNormativa::DM2018;
     auto p = std::make_unique<checkdata::TPreferenzeVerifiche>();
     checkdata::ImpostaPreferenzeVerificheDefault(m, false, *p);
     EXPECT_EQ(p->Plinti.b[prefs::plinti::DiamMinArm], 10);
@@ -429,7 +429,7 @@ TEST(PlintiDiretti, PunzonamentoComeAMano)
 TEST(PlintiDiretti, ArmaturaEsercizioComeAMano)
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.geometria.tipo = 12;
     d.geometria.Bx = d.geometria.By = 200;
     d.geometria.Hc = d.geometria.H = 60;

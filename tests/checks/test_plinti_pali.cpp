@@ -32,7 +32,7 @@ namespace {
 TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, double Ty, float spessoreSecondo = 1000)
 {
     TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;
     d.geometria.tipo = 5;
     d.geometria.Ra = 100 * std::sqrt(2.0);

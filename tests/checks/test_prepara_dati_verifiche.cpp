@@ -146,7 +146,7 @@ TEST(ReazioniNodo, NodoDiFondazioneDelloEsempio)
     ASSERT_GT(nodo, 0);
     TInputReazioniNodo in;
     in.TipoBase = 0;
-    in.Normativa = 6;
+    in.Normativa = vantor::TNormativa::DM2018;
     in.Duttilita = 'B';
     in.R1 = 1.5;
     in.Nodo = nodo;
@@ -213,7 +213,7 @@ TEST(ReazioniNodo, FattoreDiSovraresistenzaDellaFondazione)
     } casi[] = {{'B', 2, 1.5, 1.1}, {'A', 1, 1.2, 1.2}, {'A', 4, 1.2, 1.0}, {'A', 1, 0.8, 1.0}};
     for (const auto& c : casi) {
         TInputReazioniNodo in;
-        in.Normativa = 6;
+        in.Normativa = vantor::TNormativa::DM2018;
         in.Duttilita = c.dutt;
         in.CampoDuttilita = c.campo;
         in.R1 = c.R1;
@@ -230,15 +230,15 @@ TEST(ReazioniNodo, FattoreDiSovraresistenzaDellaFondazione)
 // γRd 1.2 for beams of CD"A", 1.1 of CD"B"; columns 1.3 and 1.1.
 TEST(TaglioGerarchia, FattoriDiSovraresistenza)
 {
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(6, 1, true), 1.2);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(6, 2, true), 1.1);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(6, 1, false), 1.3);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(6, 2, false), 1.1);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(5, 2, true), 1.0);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(5, 2, false), 1.1);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(3, 1, false), 1.3);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(3, 3, true), 1.0);
-    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(9, 1, false), 1.0);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::DM2018, 1, true), 1.2);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::DM2018, 2, true), 1.1);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::DM2018, 1, false), 1.3);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::DM2018, 2, false), 1.1);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::DM2008, 2, true), 1.0);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::DM2008, 2, false), 1.1);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::Eurocodici, 1, false), 1.3);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(vantor::TNormativa::Eurocodici, 3, true), 1.0);
+    EXPECT_DOUBLE_EQ(FattoreSovraresistenzaTaglio(static_cast<vantor::TNormativa>(9), 1, false), 1.0);
 }
 
 TEST(TaglioGerarchia, TraveNtc2018CalcolataAMano)
@@ -251,7 +251,7 @@ TEST(TaglioGerarchia, TraveNtc2018CalcolataAMano)
     // Second end.
     v[15 + 4] = 2.0e6f; v[15 + 5] = 1.5e6f; v[15 + 0] = 1.0e6f; v[15 + 1] = 0.5e6f;
     TDatiTaglioCd r;
-    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(r, v, 500, 6, 1, true));
+    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(r, v, 500, vantor::TNormativa::DM2018, 1, true));
     ASSERT_EQ(r.size(), 1u);
     const auto& o = r[0].V;
     // γRd = 1.2: (3.0 + 2.0) 1e6 / 500 -> 12000; (2.5 + 1.5) -> 9600;
@@ -272,7 +272,7 @@ TEST(TaglioGerarchia, PilastroSenzaCapacitaRestaAlTaglioDiAnalisi)
     std::array<float, 30> v{};
     v[2] = -4000; v[6] = 3000; v[8] = 9999; // gravity ignored for columns
     TDatiTaglioCd r;
-    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(r, v, 300, 5, 2, false));
+    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(r, v, 300, vantor::TNormativa::DM2008, 2, false));
     EXPECT_FLOAT_EQ(r[0].V[0], 0);    // min(3000, 4000, 0)
     EXPECT_FLOAT_EQ(r[0].V[2], 4000); // max(3000, 4000, 0)
 }
@@ -284,7 +284,7 @@ TEST(TaglioGerarchia, EurocodiceTieneIlSegno)
     v[0] = 1.0e5f; v[15 + 4] = 1.0e5f; // e = 1.3 * 2e5 / 200 = 1300 for a column of class 1
     v[5] = 1.0e5f; v[15 + 1] = 1.0e5f; // h = -1300
     TDatiTaglioCd r;
-    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(r, v, 200, 3, 1, false));
+    ASSERT_TRUE(CalcolaTaglioGerarchiaResistenze(r, v, 200, vantor::TNormativa::Eurocodici, 1, false));
     EXPECT_FLOAT_EQ(r[0].V[0], -300);  // smaller magnitude of -300 and 0 - 1300
     EXPECT_FLOAT_EQ(r[0].V[2], 500);   // larger of 500 and 0 + 0
     EXPECT_FLOAT_EQ(r[0].V[3], 1300);  // larger of 0 and 0 + 1300

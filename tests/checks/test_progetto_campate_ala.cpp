@@ -53,7 +53,7 @@ TDatiCampataCA PcaCampata(TPcaAla ala, TPcaVincolo vincolo, double M)
     in.Luce = float(PcaLuce);
     in.DiamMin = 14, in.DiamMax = 14;
     in.Staffe.DiamMin = in.Staffe.DiamMax = 8;
-    in.Norma = 6;
+    in.Norma = vantor::TNormativa::DM2018;
     in.ClasseDuttilita = 0;
     in.Gerarchia = false;
     in.Copriferro = 3 + 0.8f + 14 / 20.0f;
@@ -75,12 +75,12 @@ TDatiCampataCA PcaCampata(TPcaAla ala, TPcaVincolo vincolo, double M)
     return in;
 }
 
-TProgettoCampataCA PcaProgetto(uint8_t norma)
+TProgettoCampataCA PcaProgetto(vantor::TNormativa norma)
 {
     TProgettoCampataCA p;
     p.SezioniPerElemento = {9, 9};
     p.Norma = norma;
-    p.Classe = norma == NormaArm::Eurocodici ? 'N' : 'B';
+    p.Classe = norma == vantor::TNormativa::Eurocodici ? 'N' : 'B';
     p.Dissipativa = false;
     p.CopriferroStaffe = 3;
     return p;
@@ -92,7 +92,7 @@ struct TPcaEsito {
     TEsitoProgettoCampataCA Progetto;
     TEsitoCampataCA Verifica;
 };
-TPcaEsito PcaProgettaVerifica(const TDatiCampataCA& dati, uint8_t norma = NormaArm::Ntc18)
+TPcaEsito PcaProgettaVerifica(const TDatiCampataCA& dati, vantor::TNormativa norma = vantor::TNormativa::DM2018)
 {
     TPcaEsito r;
     r.In = dati;
@@ -177,14 +177,14 @@ TEST(ProgettoCampateAla, CampataIncastrataArmaturaSuperioreConAla)
         double Mq;
         int NSupEstremo;
         bool Minimo; // the least steel governs the ends
-        uint8_t Norma = NormaArm::Ntc18;
+        vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     };
     const TCaso casi[] = {{"tee, bending", {true, false}, 1.1e6, 5, false},
                           {"tee, least steel", {true, false}, 3.0e5, 3, true},
                           {"L, least steel", {true, true}, 3.0e5, 3, true},
                           {"web alone, least steel", {false, false}, 3.0e5, 2, true},
-                          {"tee, least steel, Eurocode", {true, false}, 3.0e5, 3, true, NormaArm::Eurocodici},
-                          {"tee, bending, Eurocode", {true, false}, 1.1e6, 5, false, NormaArm::Eurocodici}};
+                          {"tee, least steel, Eurocode", {true, false}, 3.0e5, 3, true, vantor::TNormativa::Eurocodici},
+                          {"tee, bending, Eurocode", {true, false}, 1.1e6, 5, false, vantor::TNormativa::Eurocodici}};
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.Nome);
         const auto r = PcaProgettaVerifica(PcaCampata(caso.Ala, TPcaVincolo::Incastrata, caso.Mq), caso.Norma);
@@ -302,7 +302,7 @@ TEST(ProgettoCampateAla, TraveConAlaMinimiEFerriDati)
 {
     const auto campata = PcaCampata({true, false}, TPcaVincolo::Appoggiata, 1.56e6);
     TDatiProgettoTraveCA in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Dissipativa = false;
     in.Geo.Forma.Forma = 'R';

@@ -48,7 +48,7 @@ checkdata::TCARICHIELEMENTO CarichiProgetto(int n, float Mx0, float My0)
 TInputProgettoPilastro Pilastro40x40()
 {
     TInputProgettoPilastro in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Forma.Forma = 'R';
     in.Forma.B = in.Forma.H = 40;
@@ -225,7 +225,7 @@ TEST(ProgettoPilastri, MinimiDiNormaEResaConCodici)
 TEST(ProgettoPilastri, PilastroCircolareProgettatoERiverificato)
 {
     TInputProgettoPilastro in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Forma.Forma = 'C';
     in.Forma.Raggio = 25;
@@ -309,7 +309,7 @@ TEST(ProgettoPilastri, MomentiResistentiDellaSezione)
 TEST(ProgettoPilastri, RicalcoloCircolarePerZoneESogliaNulla)
 {
     TInputProgettoPilastro in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Forma.Forma = 'C';
     in.Forma.Raggio = 25;
@@ -382,7 +382,7 @@ TEST(ProgettoPilastri, RicalcoloRettangoloCodiciDiDettaglio)
     EXPECT_EQ(d, 14);
 
     auto in = Pilastro40x40();
-    in.Norma = NormaArm::Eurocodici;
+    in.Norma = vantor::TNormativa::Eurocodici;
     in.Classe = 'M';
     TRisultatoProgettoPilastro r;
     for (auto& b : r.Armature)
@@ -396,11 +396,11 @@ TEST(ProgettoPilastri, RicalcoloRettangoloCodiciDiDettaglio)
     // Diameters of 10 mm: below the 12 mm of D.M. 2008, not of D.M. 2018 class 'N'.
     for (auto& b : r.Armature)
         b.DiamLato1 = 10;
-    in.Norma = NormaArm::Ntc08;
+    in.Norma = vantor::TNormativa::DM2008;
     in.Classe = 'B';
     RicalcolaVerifichePilastroCA(in, r);
     EXPECT_EQ(r.Codici[SlotPilastro::AreaMinima], CodiceVerifica::AreaInferioreMinimi);
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'N';
     RicalcolaVerifichePilastroCA(in, r);
     EXPECT_EQ(r.Codici[SlotPilastro::AreaMinima], 0);
@@ -429,20 +429,20 @@ TEST(ProgettoPilastri, TorsioneTraliccioVariabileControCalcoloAMano)
     o.Raggio = 25;
     struct TCaso {
         const TFormaCLS* f;
-        uint8_t norma;
+        vantor::TNormativa norma;
         char classe;
         float a, T;
         double cot, Asl, A, um, t;
         bool bielle;
     };
     const TCaso casi[] = {
-        {&q, NormaArm::Ntc18, 'B', 4.5f, 2.0e5f, 2.5, 8.518518518518517, 900, 120, 10, true},
-        {&q, NormaArm::Ntc18, 'B', 4.5f, 5.5e5f, 1.7451725890103464, 16.352913519245096, 900, 120, 10, true},
-        {&q, NormaArm::Ntc18, 'A', 4.5f, 2.0e5f, 1.0, 3.407407407407407, 900, 120, 10, true},
-        {&o, NormaArm::Ntc18, 'B', 4.6f, 1.5e5f, 2.5, 5.11111111111111, 1104.4661672776617, 117.80972450961724, 12.5,
+        {&q, vantor::TNormativa::DM2018, 'B', 4.5f, 2.0e5f, 2.5, 8.518518518518517, 900, 120, 10, true},
+        {&q, vantor::TNormativa::DM2018, 'B', 4.5f, 5.5e5f, 1.7451725890103464, 16.352913519245096, 900, 120, 10, true},
+        {&q, vantor::TNormativa::DM2018, 'A', 4.5f, 2.0e5f, 1.0, 3.407407407407407, 900, 120, 10, true},
+        {&o, vantor::TNormativa::DM2018, 'B', 4.6f, 1.5e5f, 2.5, 5.11111111111111, 1104.4661672776617, 117.80972450961724, 12.5,
          true},
         // Beyond T0/2 = 637 500 daN·cm the strut crushes at any inclination.
-        {&q, NormaArm::Ntc18, 'B', 4.5f, 6.5e5f, 1.0, 6.5e5 * 120 / (2 * 900 * fyd), 900, 120, 10, false},
+        {&q, vantor::TNormativa::DM2018, 'B', 4.5f, 6.5e5f, 1.0, 6.5e5 * 120 / (2 * 900 * fyd), 900, 120, 10, false},
     };
     for (const auto& k : casi) {
         const auto t = ProgettaStaffeTorsioneTraliccioVariabile(k.norma, *k.f, k.classe, k.a, k.T, fcd, fyd, 1.0f, 2.5f);
@@ -454,10 +454,10 @@ TEST(ProgettoPilastri, TorsioneTraliccioVariabileControCalcoloAMano)
         EXPECT_EQ(t.Bielle, k.bielle) << k.T;
     }
     // No torsion asks nothing; a torsion that is not a number is refused.
-    const auto zero = ProgettaStaffeTorsioneTraliccioVariabile(NormaArm::Ntc18, q, 'B', 4.5f, 0.5f, fcd, fyd, 1, 2.5f);
+    const auto zero = ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa::DM2018, q, 'B', 4.5f, 0.5f, fcd, fyd, 1, 2.5f);
     EXPECT_EQ(zero.AreaLongitudinale, 0.0f);
     EXPECT_EQ(zero.CotTeta, -1.0f);
-    EXPECT_THROW(ProgettaStaffeTorsioneTraliccioVariabile(NormaArm::Ntc18, q, 'B', 4.5f, std::nanf(""), fcd, fyd, 1,
+    EXPECT_THROW(ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa::DM2018, q, 'B', 4.5f, std::nanf(""), fcd, fyd, 1,
                                                           2.5f),
                  vantor::EMovra);
 }

@@ -16,7 +16,7 @@ namespace {
 TProgettoStaffeIn TraveAppoggiata(double q, uint8_t norma = 6)
 {
     TProgettoStaffeIn in;
-    in.Norma = norma;
+    in.Norma = static_cast<vantor::TNormativa>(norma);
     in.TipoElemento = 1;
     in.NumAste = 2;
     in.NumElemIn = in.NumElemFi = 1;

@@ -24,7 +24,7 @@ namespace {
 TDatiProgettoTraveCA Trave30x50(float ME)
 {
     TDatiProgettoTraveCA in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Dissipativa = true;
     in.Geo.Forma.Forma = 'R';
@@ -288,7 +288,7 @@ TEST(ProgettoTravi, ContiRapportiEZoneCritiche)
 
     // Ratio rules (NTC 2008 without the dissipative flag: minima only).
     TRegoleRapportiTrave rr;
-    rr.Norma = NormaArm::Ntc08;
+    rr.Norma = vantor::TNormativa::DM2008;
     rr.Dissipativa = false;
     rr.fcd = 141.67f;
     rr.fyd = 3913;
@@ -309,10 +309,10 @@ TEST(ProgettoTravi, ContiRapportiEZoneCritiche)
     EXPECT_EQ(SezioneInZonaCriticaNTC('B', false, 75, 500, 50), 0);
     EXPECT_EQ(SezioneInZonaCriticaNTC('A', false, 75, 500, 50), 1);
     EXPECT_EQ(SezioneInZonaCriticaNTC('B', true, 100, 500, 50), 1);
-    EXPECT_EQ(SezioneInZonaCriticaTrave(NormaArm::Eurocodici, 'L', true, 500, 0, 50, 0, 0, 1, false, false), 0);
-    EXPECT_EQ(SezioneInZonaCriticaTrave(NormaArm::Eurocodici, 'H', false, 500, 425, 50, 0, 0, 1, false, false), 1);
-    EXPECT_EQ(SezioneInZonaCriticaTrave(NormaArm::Ntc18, 'N', true, 500, 0, 50, 0, 0, 1, false, false), 0);
-    EXPECT_EQ(SezioneInZonaCriticaTrave(NormaArm::Ntc18, 'B', true, 500, 450, 50, 0, 0, 1, false, true), 1);
+    EXPECT_EQ(SezioneInZonaCriticaTrave(vantor::TNormativa::Eurocodici, 'L', true, 500, 0, 50, 0, 0, 1, false, false), 0);
+    EXPECT_EQ(SezioneInZonaCriticaTrave(vantor::TNormativa::Eurocodici, 'H', false, 500, 425, 50, 0, 0, 1, false, false), 1);
+    EXPECT_EQ(SezioneInZonaCriticaTrave(vantor::TNormativa::DM2018, 'N', true, 500, 0, 50, 0, 0, 1, false, false), 0);
+    EXPECT_EQ(SezioneInZonaCriticaTrave(vantor::TNormativa::DM2018, 'B', true, 500, 450, 50, 0, 0, 1, false, true), 1);
     EXPECT_TRUE(SezioneFuoriZonaCritica(4, 9, 400, 200));
     EXPECT_FALSE(SezioneFuoriZonaCritica(5, 9, 400, 200));
     EXPECT_TRUE(SezioneFuoriZonaCritica(5, 9, 400, 150));
@@ -334,7 +334,7 @@ TEST(ProgettoTravi, ContiRapportiEZoneCritiche)
 TEST(ProgettoTravi, RegoleDiDettaglio)
 {
     TDatiRegoleDettaglioTrave d;
-    d.Norma = NormaArm::Ntc18;
+    d.Norma = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     d.Dissipativa = true;
     d.fykMPa = 450;

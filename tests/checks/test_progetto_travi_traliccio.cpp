@@ -25,7 +25,7 @@ constexpr double PrmMinTrazione = 1.8229;
 TDatiProgettoTraveCA PrmTrave()
 {
     TDatiProgettoTraveCA in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Dissipativa = false;
     in.Geo.Forma.Forma = 'R';

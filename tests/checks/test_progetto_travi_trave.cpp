@@ -34,7 +34,7 @@ constexpr double TtrMB = -1272277.228, TtrMC = -1018316.832;
 TDatiProgettoTraveCA TtrCampata(int k)
 {
     TDatiProgettoTraveCA in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Dissipativa = true;
     in.Geo.Forma.Forma = 'R';
@@ -453,7 +453,7 @@ TEST(ProgettoTraveIntera, CampateDellaVerificaComeTraveIntera)
         in.Luce = float(L);
         in.DiamMin = 14, in.DiamMax = 24;
         in.Staffe.DiamMin = in.Staffe.DiamMax = 8;
-        in.Norma = 6;
+        in.Norma = vantor::TNormativa::DM2018;
         in.ClasseDuttilita = 2;
         in.Gerarchia = false;
         in.Copriferro = 3 + 0.8f + 24 / 20.0f;
@@ -467,7 +467,7 @@ TEST(ProgettoTraveIntera, CampateDellaVerificaComeTraveIntera)
             }
         TProgettoCampataCA p;
         p.SezioniPerElemento = {9, 9};
-        p.Norma = NormaArm::Ntc18;
+        p.Norma = vantor::TNormativa::DM2018;
         p.Classe = 'B';
         p.Dissipativa = true;
         p.CopriferroStaffe = 3;
@@ -581,7 +581,7 @@ TEST(ProgettoTraveIntera, DimensioniPerFormaEMomentoPositivo)
 TEST(ProgettoTraveIntera, BarreContinueDellaRicostruzione)
 {
     auto in = TtrCampata(1);
-    in.Norma = NormaArm::Ntc08;
+    in.Norma = vantor::TNormativa::DM2008;
     TRisultatoTraveCA r;
     ProgettaVerificaTraveCA(in, r);
     ASSERT_FALSE(r.Sezioni.empty());

@@ -164,7 +164,7 @@ TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
     checkdata::TNodoStru::FileChiudi();
     ASSERT_GT(n, 0);
     const TNormaRisultati norma = NormaRisultatiModello(t.E->Modello);
-    ASSERT_EQ(norma.Normativa, 6);
+    ASSERT_EQ(norma.Normativa, vantor::TNormativa::DM2018);
     int verificati = 0;
     for (int64_t k = 0; k < n; ++k) {
         const auto nodo = LeggiNodoStruRisultati(t.E->Base, k);
@@ -214,7 +214,7 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     b.Cls.CodeSnc_X = ErroreNodoCompressione;
     b.Cls.scx = 0.8f, b.Cls.scy = 1.6f, b.Cls.Rx = 12000, b.Cls.Ry = 8000;
     TNormaRisultati ntc18;
-    ntc18.Normativa = 6;
+    ntc18.Normativa = vantor::TNormativa::DM2018;
     r = RisultatiNodoStrutturale(n, ntc18);
     EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo/X/Esito").Valore, "NV");
     EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo/X/Esito").Esito, 1);
@@ -227,7 +227,7 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
 
     // D.M. 2008 in class B: the least stirrups with their two ratios.
     TNormaRisultati dm08;
-    dm08.Normativa = 5;
+    dm08.Normativa = vantor::TNormativa::DM2008;
     r = RisultatiNodoStrutturale(n, dm08);
     const std::string g = "SLV/Armatura Nodo (7.4.6.2.3)";
     EXPECT_EQ(FogliaAltri(r, g, "R1 (Nst,min*Ast/i*Bj)").Valore, "0.002100");
@@ -240,7 +240,7 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     }());
     // Eurocodes: no ratios; an assessed building's group is "SD".
     TNormaRisultati ec;
-    ec.Normativa = 3;
+    ec.Normativa = vantor::TNormativa::Eurocodici;
     r = RisultatiNodoStrutturale(n, ec);
     EXPECT_LT(r.Percorso("SLU/Armatura Nodo (7.4.6.2.3)/Bj [cm]"), 0);
     ec.Esistente = true;

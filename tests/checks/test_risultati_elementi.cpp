@@ -455,7 +455,7 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
     checkdata::ImpostaNomeFileTmp(e->Base);
     TRisorseVerifica ris(e->Modello, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerPareti);
     auto ec = std::make_unique<checkdata::TParete>(*pareti[0]);
-    ec->Normativa = 3;
+    ec->Normativa = vantor::TNormativa::Eurocodici;
     VerificatoreParetiMuratura(*ec, ris);
     ASSERT_NE(ec->EsitoVerifica, checkdata::EV_None);
     const auto rec = RisultatiPareteMuratura(*ec);

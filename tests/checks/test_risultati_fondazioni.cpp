@@ -252,17 +252,17 @@ TEST(RisultatiFondazioni, BicchiereDaiCampiDelRecord)
     EXPECT_EQ(RigaFond(r, "Segnalazioni").Esito, 1);
     EXPECT_LT(r.Percorso("Bicchiere/Slc"), 0);
     // Only the frequent set: its forces and stresses.
-    const std::string sle = "Bicchiere/Sle/" + checkdata::DescrizioneStatoTensionale(uint8_t(n.Normativa)) +
+    const std::string sle = "Bicchiere/Sle/" + checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(uint8_t(n.Normativa))) +
                             "/Frequente/";
     EXPECT_DOUBLE_EQ(ValoreFond(r, sle + "Fo [daN]"), 3400);
     EXPECT_DOUBLE_EQ(ValoreFond(r, sle + "σ S [daN/cm²]"), 1420);
     EXPECT_DOUBLE_EQ(ValoreFond(r, sle + "S"), 1.85);
-    EXPECT_LT(r.Percorso("Bicchiere/Sle/" + checkdata::DescrizioneStatoTensionale(uint8_t(n.Normativa)) + "/Rara"),
+    EXPECT_LT(r.Percorso("Bicchiere/Sle/" + checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(uint8_t(n.Normativa))) + "/Rara"),
               0);
     EXPECT_EQ(RigaFond(r, "Armatura/Bicchiere/Orizzontale").Valore, "");
     // Allowable stresses: the bar stress and its limit replace the resisting force.
     n.Metodo = 1;
-    n.Normativa = 4;
+    n.Normativa = vantor::TNormativa::Norm4;
     r = RisultatiPlinto(p, n, o);
     const std::string bt = "Bicchiere/Ta/Trazione/";
     EXPECT_LT(r.Percorso(bt + "Ford [daN]"), 0);
@@ -475,7 +475,7 @@ TEST(RisultatiFondazioni, PaliDaiCampiDelRecord)
     EXPECT_LT(r.Percorso("Pali"), 0);
     EXPECT_LT(r.Percorso("Armatura"), 0);
     EXPECT_LT(r.Percorso("Plinto"), 0);
-    const std::string ds = n.Normativa == 5 || n.Normativa == 6 ? "Slv" : "Ds";
+    const std::string ds = n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018 ? "Slv" : "Ds";
     EXPECT_DOUBLE_EQ(ValoreFond(r, ds + "/Carico/Limite/Sq"), 1.83);
 }
 

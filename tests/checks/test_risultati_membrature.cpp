@@ -271,7 +271,7 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         EXPECT_LT(r.Percorso("Dati/Cop [cm]"), 0);
         TNormaRisultati ta = n;
         ta.Metodo = 1;
-        ta.Normativa = 3;
+        ta.Normativa = vantor::TNormativa::Eurocodici;
         const auto rt = RisultatiBalcone(b, ta);
         EXPECT_GE(rt.Percorso("Dati/Cop [cm]"), 0);
         EXPECT_GE(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/*"), 0);
@@ -344,7 +344,7 @@ TEST(RisultatiMembrature, IsolatoreDalRecord)
     EXPECT_EQ(RigaMb(r, "Dati/Tipologia").Valore, "Isolatore F.P.");
     EXPECT_LT(r.Percorso("Fattori di forma"), 0);
     EXPECT_LT(r.Percorso("Slc/Instabilità"), 0);
-    n.Normativa = 4;
+    n.Normativa = vantor::TNormativa::Norm4;
     r = RisultatiIsolatore(*c, n, false, 0, false);
     EXPECT_GE(r.Percorso("Slu/Carico verticale"), 0);
     EXPECT_LT(r.Percorso("Slu/Tensione inserti acciaio"), 0);

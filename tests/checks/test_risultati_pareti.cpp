@@ -110,7 +110,7 @@ std::unique_ptr<checkdata::TParete> PareteConPortaRisPar(bool nuova)
 TNormaRisultati NormaRisPar()
 {
     TNormaRisultati n;
-    n.Normativa = 6;
+    n.Normativa = vantor::TNormativa::DM2018;
     return n;
 }
 
@@ -447,7 +447,7 @@ TEST(RisultatiPareti, ValutazioneEPgaDelRecord)
     EXPECT_EQ(r.Percorso("Dati/PGA Slc"), -1);
     EXPECT_EQ(r.Percorso("Dati/PGA Sld res"), -1);
     EXPECT_GE(r.Percorso("Slv"), 0);
-    n.Normativa = 4;
+    n.Normativa = vantor::TNormativa::Norm4;
     r = RisultatiPareteRegolareCA(*p, n, 0);
     EXPECT_GE(r.Percorso("Ds/Sezione inferiore"), 0);
     EXPECT_GE(r.Percorso("Dati/PGA ds"), 0);

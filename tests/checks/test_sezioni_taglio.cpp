@@ -14,17 +14,17 @@ TEST(SezioniTaglio, ResistingDepthsByCode)
     // 300 x 500, c = 30, φL = 10, φw = 8: a' = 30 + 8 + 5 = 43.
     const TVettS r{300, 500, 30};
     float d = -1, dq = 0, dr = 0;
-    DimensioniResistentiTaglioSezione(3, r, 'R', 10, 8, d, dq, dr);
+    DimensioniResistentiTaglioSezione(vantor::TNormativa::Eurocodici, r, 'R', 10, 8, d, dq, dr);
     EXPECT_FLOAT_EQ(dr, 457);
     EXPECT_FLOAT_EQ(dq, 257);
     EXPECT_EQ(d, 0);
-    DimensioniResistentiTaglioSezione(6, r, 'R', 10, 8, d, dq, dr);
+    DimensioniResistentiTaglioSezione(vantor::TNormativa::DM2018, r, 'R', 10, 8, d, dq, dr);
     EXPECT_FLOAT_EQ(dr, 500);
     EXPECT_FLOAT_EQ(dq, 300);
-    DimensioniResistentiTaglioSezione(5, TVettS{400, 30}, 'C', 10, 8, d, dq, dr);
+    DimensioniResistentiTaglioSezione(vantor::TNormativa::DM2008, TVettS{400, 30}, 'C', 10, 8, d, dq, dr);
     EXPECT_FLOAT_EQ(d, 400);
     EXPECT_NEAR(dr, 400 * std::sqrt(2.0) / 2, 1e-3);
-    DimensioniResistentiTaglioSezione(3, TVettS{}, 'R', 10, 8, d, dq, dr);
+    DimensioniResistentiTaglioSezione(vantor::TNormativa::Eurocodici, TVettS{}, 'R', 10, 8, d, dq, dr);
     EXPECT_EQ(dr, 0);
     EXPECT_EQ(dq, 0);
 }

@@ -26,7 +26,7 @@ TFattoriParzialiGeo FattoriSlittamento2018()
 TDatiSlittamentoPlinto Plinto200x300(double V)
 {
     TDatiSlittamentoPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.V = V;
     d.N = 60000;
     d.fi = 30;

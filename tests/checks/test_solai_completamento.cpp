@@ -66,7 +66,7 @@ TDatiCalcoloSolaio DueCampateCompletamento(uint8_t norma)
     TDatiCalcoloSolaio d;
     d.dati = TravettiCompletamento(4);
     d.MaterCls = ClsCompletamento();
-    d.Normativa = norma;
+    d.Normativa = static_cast<vantor::TNormativa>(norma);
     auto& s = d.Solaio;
     s.NumAppoggi = 3;
     for (int i = 1; i <= 3; ++i) {
@@ -138,8 +138,8 @@ TEST(SolaiCompletamento, TensioniLimitePerNorma)
     for (const auto& [norma, metodo, s, kc, ka, limC, limA] : casi) {
         SCOPED_TRACE(::testing::Message() << "norma " << norma << " metodo " << metodo << " s " << s << " k " << kc);
         const auto dati = TravettiCompletamento(s);
-        EXPECT_NEAR(CalcolaResistenzaClsSolaio(norma, metodo, dati, kc, cls), limC, 1e-3);
-        EXPECT_NEAR(CalcolaResistenzaAcciaioSolaio(norma, metodo, dati, ka, acc), limA, 1e-2);
+        EXPECT_NEAR(CalcolaResistenzaClsSolaio(static_cast<vantor::TNormativa>(norma), metodo, dati, kc, cls), limC, 1e-3);
+        EXPECT_NEAR(CalcolaResistenzaAcciaioSolaio(static_cast<vantor::TNormativa>(norma), metodo, dati, ka, acc), limA, 1e-2);
     }
     std::array<float, 3> c{}, a{};
     TensioniLimiteEurocodiceSolaio(TCoeffTensioniEsercizioEC2{}, cls, acc, c, a);

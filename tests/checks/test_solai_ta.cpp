@@ -44,7 +44,7 @@ TDatiCalcoloSolaio DueCampateTA(float q)
     d.MaterCls.fcd = 97.5f;
     d.MaterCls.fctk005 = 18;
     d.MaterCls.GammaMc = 1.6f;
-    d.Normativa = 1;
+    d.Normativa = vantor::TNormativa::Norm1;
     d.MetodoVerifica = 1;
     auto& s = d.Solaio;
     s.NumAppoggi = 3;
@@ -73,7 +73,7 @@ TDatiVerificaSolaio VerificaTA(const TDatiCalcoloSolaio& c, int ffiMax)
     v.MaterAccArm.Es = 2100000;
     v.dati = c.dati;
     v.Solaio = c.Solaio;
-    v.Normativa = 1;
+    v.Normativa = vantor::TNormativa::Norm1;
     v.MetodoVerifica = 1;
     TensioniAmmissibiliSolaio(300, 4300, v.SigmaAmmCls, v.SigmaAmmAcc, v.TauC0);
     return v;
@@ -199,7 +199,7 @@ TEST(SolaiTA, StrisciaTensioniAmmissibili)
 TEST(SolaiTA, MomentoMinimoConNeve)
 {
     TDatiCalcoloSolaio dc = DueCampateTA(200);
-    dc.Normativa = 6;
+    dc.Normativa = vantor::TNormativa::DM2018;
     dc.MetodoVerifica = 0;
     dc.MaterCls.fcd = 141.1f;
     dc.MaterCls.GammaMc = 1.5f;
@@ -210,7 +210,7 @@ TEST(SolaiTA, MomentoMinimoConNeve)
     }
     dc.AzioniUtente = {TTipoAzioneSolBal::Tneve};
     auto dv = VerificaTA(dc, 20);
-    dv.Normativa = 6;
+    dv.Normativa = vantor::TNormativa::DM2018;
     dv.MetodoVerifica = 0;
     dv.MaterAccArm.fyk = 4500;
     dv.DenomCarichi = 10;

@@ -245,7 +245,7 @@ TStrisciaTF1 StrisciaTralicciata(uint8_t fiDiag)
     d.MaterCls.fctk005 = 18;
     d.MaterCls.GammaMc = 1.5f;
     d.MaterCls.Poisson = 0.2f;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Traliccio = TralF1();
     d.Traliccio.FiDiag = fiDiag;
     d.Solaio.NumAppoggi = 3;

@@ -52,7 +52,7 @@ TEST(SpintePareti, StaticaESismica)
         s.ag = c.ag * 9.81;
         s.SS = 1.2;
         double b = 0, F = 0, pp = 0, pt = 0;
-        CalcolaSpintaTerrenoParete(6, Sabbia(), s, b, F, pp, pt, c.lato, Parete());
+        CalcolaSpintaTerrenoParete(vantor::TNormativa::DM2018, Sabbia(), s, b, F, pp, pt, c.lato, Parete());
         EXPECT_NEAR(pp, c.pPiede, 1e-6);
         EXPECT_NEAR(pt, 0, 1e-12);
         EXPECT_NEAR(F, c.forza, 1e-3);
@@ -66,7 +66,7 @@ TEST(SpintePareti, TestaFuoriTerraERiposo)
     TDatiParete p = Parete();
     p.quotaPC = 200;
     double b = 0, F = 0, pp = 0, pt = 0;
-    CalcolaSpintaTerrenoParete(6, Sabbia(), TSpettroParete{}, b, F, pp, pt, 1, p);
+    CalcolaSpintaTerrenoParete(vantor::TNormativa::DM2018, Sabbia(), TSpettroParete{}, b, F, pp, pt, 1, p);
     EXPECT_NEAR(pp, 0.12, 1e-9);
     EXPECT_NEAR(F, 6000, 1e-6);
     EXPECT_NEAR(b, 200.0 / 3, 1e-9);
@@ -75,14 +75,14 @@ TEST(SpintePareti, TestaFuoriTerraERiposo)
     p.riposo = true;
     TSpettroParete s;
     s.ag = 0.3 * 9.81;
-    CalcolaSpintaTerrenoParete(6, Sabbia(), s, b, F, pp, pt, 1, p);
+    CalcolaSpintaTerrenoParete(vantor::TNormativa::DM2018, Sabbia(), s, b, F, pp, pt, 1, p);
     EXPECT_NEAR(pp, 0.5 * 0.54, 1e-9);
-    CalcolaSpintaTerrenoParete(6, Sabbia(), s, b, F, pp, pt, 0, p);
+    CalcolaSpintaTerrenoParete(vantor::TNormativa::DM2018, Sabbia(), s, b, F, pp, pt, 0, p);
     EXPECT_NEAR(pp, 0.5 * 0.54, 1e-9);
     // A foot not below the ground carries no thrust.
     p = Parete();
     p.quotaPC = -10;
-    CalcolaSpintaTerrenoParete(6, Sabbia(), TSpettroParete{}, b, F, pp, pt, 1, p);
+    CalcolaSpintaTerrenoParete(vantor::TNormativa::DM2018, Sabbia(), TSpettroParete{}, b, F, pp, pt, 1, p);
     EXPECT_EQ(F, 0);
     // Rankine from the coefficient routines.
     double K = 0;

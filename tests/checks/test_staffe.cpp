@@ -16,7 +16,7 @@ constexpr double PiStaffe = std::numbers::pi;
 TPassoStaffeIn Sezione(uint8_t norma, int tipo, char classe, TVettS dim = {300, 500, 30})
 {
     TPassoStaffeIn in;
-    in.Norma = norma;
+    in.Norma = static_cast<vantor::TNormativa>(norma);
     in.Tipo = tipo;
     in.Forma = 'R';
     in.Dim = std::move(dim);
@@ -155,7 +155,7 @@ TEST(PassoStaffe, CriticalLengthTable)
     };
     for (const auto& c : casi) {
         float l2 = -1, l1 = -1;
-        LunghezzeZoneCriticheSezione(c.norma, c.tipo, c.classe, 'R', c.dim, c.rapporto, c.raddoppio, c.dissipativo,
+        LunghezzeZoneCriticheSezione(static_cast<vantor::TNormativa>(c.norma), c.tipo, c.classe, 'R', c.dim, c.rapporto, c.raddoppio, c.dissipativo,
                                      c.L, 16, 8, l2, l1);
         EXPECT_FLOAT_EQ(l2, c.lcr2) << int(c.norma) << c.classe << c.L;
         EXPECT_FLOAT_EQ(l1, c.lcr1) << int(c.norma) << c.classe << c.L;
@@ -166,16 +166,16 @@ TEST(PassoStaffe, LegCount)
 {
     TVettS d{600, 500, 30};
     // Side 540: 2 legs (540), 3 (270), 4 (180 ≤ 200).
-    EXPECT_EQ(CalcolaPassoMassimoStaffe(6, d, 0, 'R', 200), 4);
+    EXPECT_EQ(CalcolaPassoMassimoStaffe(vantor::TNormativa::DM2018, d, 0, 'R', 200), 4);
     EXPECT_EQ(d, (TVettS{600, 500, 30}));
     // EC2: the leg spacing is min(600, 0.75 d'), d' = 500 - 43 - 30 = 427 ->
     // 320.25; side 540 needs 3 legs.
-    EXPECT_EQ(CalcolaPassoMassimoStaffe(3, d, 0, 'R', 1000), 3);
+    EXPECT_EQ(CalcolaPassoMassimoStaffe(vantor::TNormativa::Eurocodici, d, 0, 'R', 1000), 3);
     // A zero leg spacing is bounded: 101 legs at most.
-    EXPECT_EQ(CalcolaPassoMassimoStaffe(6, d, 0, 'R', 0), 101);
+    EXPECT_EQ(CalcolaPassoMassimoStaffe(vantor::TNormativa::DM2018, d, 0, 'R', 0), 101);
     // A circle has no side.
     TVettS cerchio{400, 30};
-    EXPECT_EQ(CalcolaPassoMassimoStaffe(6, cerchio, 0, 'C', 10), 2);
+    EXPECT_EQ(CalcolaPassoMassimoStaffe(vantor::TNormativa::DM2018, cerchio, 0, 'C', 10), 2);
 }
 
 TEST(ZoneStaffe, LayoutByLength)
@@ -209,7 +209,7 @@ TEST(ZoneStaffe, LayoutByLength)
     EXPECT_EQ(l, (TVettS{500, 801}));
     EXPECT_EQ(s, (TVettS{110, 220}));
     // An older code lays out nothing.
-    z.Passo.Norma = 1;
+    z.Passo.Norma = vantor::TNormativa::Norm1;
     CalcolaZoneStaffe(z, l, s, a, conf);
     EXPECT_TRUE(l.empty());
 }

@@ -66,7 +66,7 @@ TEST(TaglioNtc, AxialCoefficientTable)
 }
 
 // Stirrups between the two: the resistance is largest where VRsd and VRcd
-// are equal, which a search in steps of 0.1 misses (ref/taglio.py): 2 φ8
+// are equal, which a search in steps of 0.1 misses (riferimenti/taglio.py): 2 φ8
 // at 96, VRsd = 165 955·c, cot θ = √(860 828/165 955 − 1) = 2.04623,
 // VRd = 339 585 N (the steps gave 334 148 N at 2.1).
 TEST(TaglioNtc, VariableStrutAtTheCrossing)
@@ -84,7 +84,7 @@ TEST(TaglioNtc, VariableStrutAtTheCrossing)
 }
 
 // EC2 6.2.3 at θ = 45°: d = 457, bw = 300, fck = 25 (ν = 0.6(1 - 25/250) =
-// 0.54, (6.6N)), fcd = 14.17, αcw = 1 (ref/taglio.py):
+// 0.54, (6.6N)), fcd = 14.17, αcw = 1 (riferimenti/taglio.py):
 //   VRd,max = 0.9·αcw·bw·d·ν·fcd/2 = 472 078 N
 //   VRd,s   = 0.9·d·Asw·fyd/s = 0.9·457·100.531·391.3/150 = 107 863 N
 TEST(TaglioEC2, FortyFiveDegreeTruss)
@@ -110,10 +110,10 @@ TEST(TaglioSenzaArmatura, NtcAndEc2)
     const TVettS r{300, 500, 30};
     uint8_t ver = 0, nec = 0;
     float vmin = 0;
-    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 60000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::DM2018, 1, 'R', r, 0, 60000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(ver, 1);
     EXPECT_EQ(nec, 0);
-    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 61000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::DM2018, 1, 'R', r, 0, 61000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(nec, 1);
     float VRd = 0;
     TaglioResistenteSenzaArmatura(VRd, 1.5f, 25, fcd25, 0, 603, 0, 150000, 454, 300);
@@ -123,7 +123,7 @@ TEST(TaglioSenzaArmatura, NtcAndEc2)
     EXPECT_NEAR(vmin, 0.37556, 1e-4);
     EXPECT_NEAR(VRd, 51151, 51151 * 2e-4);
     // Code 3 through the section: a' is subtracted as well.
-    VerificaNecessitaArmaturaTaglio(3, 2, 'R', r, 0, 51000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::Eurocodici, 2, 'R', r, 0, 51000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(nec, 0);
     // A given vmin is not recomputed.
     vmin = 0.4f;
@@ -132,17 +132,17 @@ TEST(TaglioSenzaArmatura, NtcAndEc2)
     EXPECT_NEAR(VRd, 0.4 * 300 * 450, 1);
     // Columns always need stirrups; older codes leave the flags alone.
     ver = nec = 0;
-    VerificaNecessitaArmaturaTaglio(6, 0, 'R', r, 0, 0, 0, 25, fcd25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::DM2018, 0, 'R', r, 0, 0, 0, 25, fcd25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(ver + nec, 2);
     ver = nec = 7;
-    VerificaNecessitaArmaturaTaglio(1, 1, 'R', r, 0, 1e9f, 0, 25, fcd25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::Norm1, 1, 'R', r, 0, 1e9f, 0, 25, fcd25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(ver, 7);
     EXPECT_EQ(nec, 7);
 }
 
 // The axial stress keeps its sign (compression positive) and is capped at
 // 0.2·fcd; ρl is capped at 0.02 (NTC 2018 (4.1.23), EC2 (6.2a,b)):
-// 300 x 500, d = 460, C25/30, fcd = 0.85·25/1.5 (ref/taglio.py). Taking
+// 300 x 500, d = 460, C25/30, fcd = 0.85·25/1.5 (riferimenti/taglio.py). Taking
 // |N| made a tension of 300 kN raise VRd to 112 147 N; without the caps,
 // 1500 kN gave 277 747 N and ρl = 0.03 gave 115 885 N.
 TEST(TaglioSenzaArmatura, SforzoAssialeConSegnoELimiti)
@@ -181,10 +181,10 @@ TEST(TaglioSenzaArmatura, SforzoAssialeConSegnoELimiti)
     const TVettS r{300, 500, 30};
     uint8_t ver = 0, nec = 0;
     float vmin = 0;
-    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 40000, 0, 25, fcd25, 1.5f, 942, 0, 20, 8, 0.15f, ver, nec,
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::DM2018, 1, 'R', r, 0, 40000, 0, 25, fcd25, 1.5f, 942, 0, 20, 8, 0.15f, ver, nec,
                                     vmin);
     EXPECT_EQ(nec, 0);
-    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 40000, -300000, 25, fcd25, 1.5f, 942, 0, 20, 8, 0.15f, ver,
+    VerificaNecessitaArmaturaTaglio(vantor::TNormativa::DM2018, 1, 'R', r, 0, 40000, -300000, 25, fcd25, 1.5f, 942, 0, 20, 8, 0.15f, ver,
                                     nec, vmin);
     EXPECT_EQ(nec, 1);
 }
@@ -222,7 +222,7 @@ TEST(TaglioCiclico, Ec8Part3Formula)
 TEST(TaglioPGA, SegmentsRatiosAndGoverningInclination)
 {
     TTaglioPGAIn in;
-    in.Norma = 6;
+    in.Norma = vantor::TNormativa::DM2018;
     in.n = 1;
     in.Bracci = 2;
     in.Direzione = 1;
@@ -257,7 +257,7 @@ TEST(TaglioPGA, SegmentsRatiosAndGoverningInclination)
     EXPECT_NEAR(out.CtgTeta, 2.5f, 1e-5);
     // Cyclic demand 0: capped; under code 3 the cyclic ratio is 100000.
     EXPECT_EQ(out.RapportoCiclico[0][0], RapportoNonVerificato);
-    in.Norma = 3;
+    in.Norma = vantor::TNormativa::Eurocodici;
     PGA_CalcoloTaglioResistente(in, nu, out);
     EXPECT_EQ(out.RapportoCiclico[0][1], RapportoNonVerificato);
     EXPECT_EQ(out.FallitiCiclici[0][1], 0);
@@ -268,15 +268,15 @@ TEST(TaglioPGA, StrutCheckAt45)
     // D.M.: ν = 0.5; 0.5·t1·dr·ν·fcd = 0.5·300·500·0.5·14.17 = 531 375 N.
     int32_t codice = 0;
     float nu = 0.9f;
-    VerificaBielleCompresse45(6, 'R', 0, 531000, 0, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
+    VerificaBielleCompresse45(vantor::TNormativa::DM2018, 'R', 0, 531000, 0, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
     EXPECT_EQ(codice, 0);
     EXPECT_FLOAT_EQ(nu, 0.5f);
-    VerificaBielleCompresse45(6, 'R', 0, 532000, 0, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
+    VerificaBielleCompresse45(vantor::TNormativa::DM2018, 'R', 0, 532000, 0, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
     EXPECT_EQ(codice, 38);
     // EC2 with a given ν keeps it.
     codice = 0;
     nu = 0.3f;
-    VerificaBielleCompresse45(3, 'R', 1, 1000, 1000, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
+    VerificaBielleCompresse45(vantor::TNormativa::Eurocodici, 'R', 1, 1000, 1000, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
     EXPECT_FLOAT_EQ(nu, 0.3f);
     EXPECT_EQ(codice, 0);
 }
@@ -328,7 +328,7 @@ TEST(LimiteTaglio, TenTauBwD)
 TEST(LimiteTaglio, ZoneMaximaOfSegments)
 {
     TVettS a, b, c;
-    MassimiZoneConci(6, 0, 1, {1000, 4000}, {1000}, {5}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {10, 20, 30, 40, 50}, a,
+    MassimiZoneConci(vantor::TNormativa::DM2018, 0, 1, {1000, 4000}, {1000}, {5}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {10, 20, 30, 40, 50}, a,
                      b, c);
     // zone 0: segments 1 and 2; zone 1: segments 2 and 4, each keeping the
     // smaller of itself and the next; zone 2: segments 4 and 5.
@@ -336,11 +336,11 @@ TEST(LimiteTaglio, ZoneMaximaOfSegments)
     EXPECT_EQ(c, (TVettS{20, 40, 50}));
     EXPECT_EQ(b, (TVettS{5, 3, 2}));
     // One bound: zone 0 the segments ending at or before it, zone 1 the last.
-    MassimiZoneConci(6, 0, 1, {2500}, {1000}, {5}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {10, 20, 30, 40, 50}, a, b, c);
+    MassimiZoneConci(vantor::TNormativa::DM2018, 0, 1, {2500}, {1000}, {5}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {10, 20, 30, 40, 50}, a, b, c);
     EXPECT_EQ(a, (TVettS{2, 5}));
     EXPECT_EQ(c, (TVettS{20, 50}));
     // No bound: the maxima over all; equal values keep the first companion.
-    MassimiZoneConci(6, 0, 1, {}, {1000}, {5}, {1, 5, 5, 4, 5}, {0, 0, 0, 0, 0}, {10, 20, 30, 40, 50}, a, b, c);
+    MassimiZoneConci(vantor::TNormativa::DM2018, 0, 1, {}, {1000}, {5}, {1, 5, 5, 4, 5}, {0, 0, 0, 0, 0}, {10, 20, 30, 40, 50}, a, b, c);
     EXPECT_EQ(a, (TVettS{5}));
     EXPECT_EQ(c, (TVettS{20}));
 }
@@ -350,12 +350,12 @@ TEST(LimiteTaglio, ZoneMaximaOfSegments)
 TEST(LimiteTaglio, StirrupResistanceOfASection)
 {
     float nu = 0, VR1 = 0, VR2 = 0, a = 1, b = 1, c = 1, d = 1;
-    ResistenzeTaglioStaffeSezione(6, 2, 4, 'R', {300, 500, 30}, 0, nu, 1, 1, 0, 'B', 1, 100, 8, 16, 391.3f, 14.17f,
+    ResistenzeTaglioStaffeSezione(vantor::TNormativa::DM2018, 2, 4, 'R', {300, 500, 30}, 0, nu, 1, 1, 0, 'B', 1, 100, 8, 16, 391.3f, 14.17f,
                                   25, VR1, VR2, a, b, c, d);
     EXPECT_NEAR(VR1, 2 * PiTaglio * 16 * 391.3 * 0.9 * 500 / 100, 1);
     EXPECT_NEAR(VR2, 4 * PiTaglio * 16 * 391.3 * 0.9 * 300 / 100, 1);
     EXPECT_EQ(a + b + c + d, 0);
-    ResistenzeTaglioStaffeSezione(6, 2, 4, 'R', {300, 500, 30}, 0, nu, 0, 1, 0, 'B', 1, 100, 8, 16, 391.3f, 14.17f,
+    ResistenzeTaglioStaffeSezione(vantor::TNormativa::DM2018, 2, 4, 'R', {300, 500, 30}, 0, nu, 0, 1, 0, 'B', 1, 100, 8, 16, 391.3f, 14.17f,
                                   25, VR1, VR2, a, b, c, d);
     EXPECT_EQ(VR2, 0);
 }

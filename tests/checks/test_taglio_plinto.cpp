@@ -13,7 +13,7 @@ namespace {
 TDatiTaglioPlinto SezioneTaglio(int normativa, double Vd)
 {
     TDatiTaglioPlinto d;
-    d.normativa = normativa;
+    d.normativa = static_cast<vantor::TNormativa>(normativa);
     d.fck = 250;
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;

@@ -38,7 +38,7 @@ TTipologiaTamponamento TipologiaProvaTamp()
 TDatiSismiciTamponamento SitoProvaTamp()
 {
     TDatiSismiciTamponamento d;
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.Alfa = 0.25;
     d.F0 = 2.5;
     d.CatSuolo = 3;
@@ -151,7 +151,7 @@ TEST(TamponamentiVerifica, PannelloAMano)
 
     // The D.M. 2008 rule on the same panel.
     auto d08 = SitoProvaTamp();
-    d08.Normativa = 5;
+    d08.Normativa = vantor::TNormativa::DM2008;
     auto pan08 = PannelloProvaTamp(0);
     VerificaPannelloTamponamento(d08, ris, pan08, tipi, 0);
     EXPECT_NEAR(ris.at(0).Fa, 618.5557, 2e-3);

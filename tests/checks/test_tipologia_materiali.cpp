@@ -184,7 +184,7 @@ TEST(TipologiaMateriali, DeformabilitaTorsionaleAiLimiti)
                           Caso{5, 123018750.0, false}}) {
         for (int masse = 0; masse <= 2; ++masse) {
             TDatiLivelliStruttura d;
-            d.Normativa = c.norma;
+            d.Normativa = static_cast<vantor::TNormativa>(c.norma);
             d.Massa = {0, 100};
             // 1: Ip = M Ls²; 2: no polar moment, the plan's radius instead.
             d.MomentoPolareMassa = {0, masse == 1 ? 100 * 187500.0 : 0.0};

@@ -49,7 +49,7 @@ TEST(Torsione, NtcCheckBySegments)
     const TMatS passi{{150, 150}}, T{{1e7f, -1e7f}};
     float c0 = 1, c1 = 2.5f, ctg = 0;
     TTorsioneConciOut out;
-    VerificaTorsioneConciElemento(6, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 4.52f, 'R', passi, T,
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 4.52f, 'R', passi, T,
                                   {300, 500, 40}, {2}, c0, c1, ctg, out);
     EXPECT_NEAR(ctg, 2.2, 1e-5);
     EXPECT_FLOAT_EQ(c0, ctg);
@@ -59,7 +59,7 @@ TEST(Torsione, NtcCheckBySegments)
     EXPECT_NEAR(out.AswT[0][0], 11.587120, 1e-4);
     // Too little longitudinal steel: the ratio falls below 1.
     c0 = 1, c1 = 2.5f;
-    VerificaTorsioneConciElemento(6, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 1.0f, 'R', passi, T,
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 1.0f, 'R', passi, T,
                                   {300, 500, 40}, {2}, c0, c1, ctg, out);
     EXPECT_LT(out.Rapporto[0][0], 1.0f);
 }
@@ -93,7 +93,7 @@ TEST(Torsione, TuboDelTraliccio)
         SCOPED_TRACE(testing::Message() << int(c.norma) << " c " << c.copriferro);
         float c0 = c.cot, c1 = c.cot, ctg = 0;
         TTorsioneConciOut out;
-        VerificaTorsioneConciElemento(c.norma, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, c.fiL, c.sumAl, 'R', {{150}},
+        VerificaTorsioneConciElemento(static_cast<vantor::TNormativa>(c.norma), 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, c.fiL, c.sumAl, 'R', {{150}},
                                       {{c.T}}, {300, 500, c.copriferro}, {1}, c0, c1, ctg, out);
         if (c.norma != 3)
             EXPECT_NEAR(out.TRcd[0][0], c.TRcd, 1e-5 * c.TRcd);
@@ -113,7 +113,7 @@ TEST(Torsione, TuboComuneAProgettoTraviEVerificaStaffe)
     EXPECT_NEAR(t.um, 122.5, 1e-4);
     float c0 = 1, c1 = 1, ctg = 0;
     TTorsioneConciOut out;
-    VerificaTorsioneConciElemento(6, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 16, 8.04f, 'R', {{150}}, {{3.0e7f}},
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 16, 8.04f, 'R', {{150}}, {{3.0e7f}},
                                   {300, 500, 25}, {1}, c0, c1, ctg, out);
     // TRcd = 2 A t 0.5 fcd cot/(1 + cot²) at cot 1, in N·mm from cm.
     EXPECT_NEAR(out.TRcd[0][0], 2 * t.A * 100 * t.t * 10 * 0.5 * 14.17 / 2, 1e-5 * out.TRcd[0][0]);
@@ -125,22 +125,22 @@ TEST(Torsione, CheckBySegmentsEdgeCases)
     float c0 = 1, c1 = 2.5f, ctg = 7;
     TTorsioneConciOut out;
     // Check flag 0 or no longitudinal steel: 100000, range unchanged.
-    VerificaTorsioneConciElemento(6, 1, 0, 25, 14.17f, 391.3f, 391.3f, 8, 12, 4.52f, 'R', passi, {{1e7f}},
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 0, 25, 14.17f, 391.3f, 391.3f, 8, 12, 4.52f, 'R', passi, {{1e7f}},
                                   {300, 500, 40}, {1}, c0, c1, ctg, out);
     EXPECT_EQ(out.Rapporto[0][0], RapportoNonVerificato);
-    VerificaTorsioneConciElemento(6, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 0, 'R', passi, {{1e7f}}, {300, 500, 40},
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 0, 'R', passi, {{1e7f}}, {300, 500, 40},
                                   {1}, c0, c1, ctg, out);
     EXPECT_EQ(out.Rapporto[0][0], RapportoNonVerificato);
     EXPECT_EQ(c0, 1);
     EXPECT_EQ(c1, 2.5f);
     // No moment: ratio 1, inclination -1, range unchanged.
-    VerificaTorsioneConciElemento(6, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 4.52f, 'R', passi, piccola,
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 4.52f, 'R', passi, piccola,
                                   {300, 500, 40}, {1}, c0, c1, ctg, out);
     EXPECT_EQ(out.Rapporto[0][0], 1.0f);
     EXPECT_EQ(ctg, -1.0f);
     EXPECT_EQ(c1, 2.5f);
     // A moment that needs more than one leg: the area is capped and fails.
-    VerificaTorsioneConciElemento(6, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 40, 'R', passi, {{6e7f}}, {300, 500, 40},
+    VerificaTorsioneConciElemento(vantor::TNormativa::DM2018, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 12, 40, 'R', passi, {{6e7f}}, {300, 500, 40},
                                   {1}, c0, c1, ctg, out);
     EXPECT_FLOAT_EQ(out.AswT[0][0], static_cast<float>(PiTorsione * 16));
     EXPECT_LT(out.Rapporto[0][0], 1.0f);
@@ -154,7 +154,7 @@ TEST(Torsione, Ec2CheckBySegments)
 {
     float c0 = 1, c1 = 2.5f, ctg = 1.7f;
     TTorsioneConciOut out;
-    VerificaTorsioneConciElemento(3, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 16, 4.52f, 'R', {{150}}, {{1.5e7f}},
+    VerificaTorsioneConciElemento(vantor::TNormativa::Eurocodici, 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, 16, 4.52f, 'R', {{150}}, {{1.5e7f}},
                                   {300, 500, 30}, {1}, c0, c1, ctg, out);
     EXPECT_NEAR(out.AswT[0][0], 1.001 * 1.5e7 * 150 / (2 * 83789.0625 * 391.3), 1e-3);
     EXPECT_NEAR(out.Rapporto[0][0], 1.001, 1e-4);

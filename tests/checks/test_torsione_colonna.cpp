@@ -270,7 +270,7 @@ TEST(TorsioneColonnaCA, RigheDellaFinestraDelPilastro)
     auto col = std::make_unique<TColonna>();
     TEsitoColonnaCA out;
     ASSERT_TRUE(VerificaColonnaCA(in, *col, out));
-    const auto r = RisultatiColonnaCA(*col, true, 6);
+    const auto r = RisultatiColonnaCA(*col, true, vantor::TNormativa::DM2018);
     auto valore = [&](const std::string& p) {
         const int k = r.Percorso(p);
         return k < 0 ? std::string("assente") : r.Righe[static_cast<std::size_t>(k)].Valore;
@@ -286,7 +286,7 @@ TEST(TorsioneColonnaCA, RigheDellaFinestraDelPilastro)
 
     in.Torsione = false;
     ASSERT_TRUE(VerificaColonnaCA(in, *col, out));
-    const auto r0 = RisultatiColonnaCA(*col, true, 6);
+    const auto r0 = RisultatiColonnaCA(*col, true, vantor::TNormativa::DM2018);
     EXPECT_LT(r0.Percorso("Slv/Torsione"), 0);
     EXPECT_LT(r0.Percorso("Slv/TaglioTorsione"), 0);
 }

@@ -29,7 +29,7 @@ TInpTaglioTraveAcc TraveAcc(float B, float H, float L, float VEd, uint8_t norma,
     in.fck = 250;
     in.fctd = 11.97f;
     in.VEd = VEd;
-    in.Norma = norma;
+    in.Norma = static_cast<vantor::TNormativa>(norma);
     in.DiamMinDiag = dmin;
     in.DiamMaxDiag = dmax;
     return in;

@@ -50,7 +50,7 @@ TDatiCampataCA TpaMateriali()
     in.Materiali.eps_ud = 0.0675;
     in.fck = 250, in.fyk = 4500;
     in.Staffe.DiamMin = in.Staffe.DiamMax = 8;
-    in.Norma = 6;
+    in.Norma = vantor::TNormativa::DM2018;
     return in;
 }
 
@@ -82,7 +82,7 @@ TProgettoCampataCA TpaProgetto(bool traliccio)
 {
     TProgettoCampataCA p;
     p.SezioniPerElemento = {9, 9};
-    p.Norma = NormaArm::Ntc18;
+    p.Norma = vantor::TNormativa::DM2018;
     p.Classe = 'B';
     p.Dissipativa = false;
     p.CopriferroStaffe = 3;

@@ -104,8 +104,8 @@ TEST(VerificaSLD, RatioTestAndPoundingRelations)
     EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 320), 1.0);    // at a floor
     EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 320.004), 1.0000125); // the floor above it by two decimals
     EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 900), 2.0);      // no extrapolation
-    EXPECT_NEAR(SpostamentoEdificioAdiacente(960, 0, 0.261, 1.35, 6), 3.38256, 1e-9);
-    EXPECT_NEAR(SpostamentoEdificioAdiacente(960, 0, 0.261, 1.35, 5), 6.76512, 1e-9);
+    EXPECT_NEAR(SpostamentoEdificioAdiacente(960, 0, 0.261, 1.35, vantor::TNormativa::DM2018), 3.38256, 1e-9);
+    EXPECT_NEAR(SpostamentoEdificioAdiacente(960, 0, 0.261, 1.35, vantor::TNormativa::DM2008), 6.76512, 1e-9);
 }
 
 // The example, element mode at SLD: every column against its own height,

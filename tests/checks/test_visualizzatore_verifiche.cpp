@@ -491,7 +491,7 @@ TEST(VisualizzatoreVerifiche, IdentificativiDiSelezione)
 TEST(VisualizzatoreVerifiche, SceltaDelRisultato)
 {
     TStatoVisVerifiche s;
-    s.Normativa = 6;
+    s.Normativa = vantor::TNormativa::DM2018;
     s.SpostamentiRichiesti = true;
     auto testi = [](const std::vector<TGruppoVisVer>& g) {
         std::vector<std::string> t;
@@ -514,7 +514,7 @@ TEST(VisualizzatoreVerifiche, SceltaDelRisultato)
     // Assessed, code 5, collapse and operational switches: PGA texts padded.
     TStatoVisVerifiche a;
     a.Intervento = 1;
-    a.Normativa = 5;
+    a.Normativa = vantor::TNormativa::DM2008;
     a.SpostamentiRichiesti = true;
     a.SwitchSLC = a.SwitchSLO = true;
     a.TestiPGA = {" 0.1500", " 0.0600", " 0.2000", " 0.0400", ""};

@@ -104,9 +104,9 @@ TEST(Sismica, FattoreLambdaEForze)
 TEST(Sismica, RegolaDelPrimoPeriodo)
 {
     // Code 3 tests only 2.5 TC; codes 5 and 6 also TD.
-    EXPECT_FALSE(PrimoPeriodoFuoriLimite(3, 1.2, 0.5, 1.0));
-    EXPECT_TRUE(PrimoPeriodoFuoriLimite(3, 1.3, 0.5, 1.0));
-    EXPECT_TRUE(PrimoPeriodoFuoriLimite(6, 1.2, 0.5, 1.0));
-    EXPECT_FALSE(PrimoPeriodoFuoriLimite(5, 0.9, 0.5, 1.0));
-    EXPECT_FALSE(PrimoPeriodoFuoriLimite(2, 9.0, 0.5, 1.0));
+    EXPECT_FALSE(PrimoPeriodoFuoriLimite(vantor::TNormativa::Eurocodici, 1.2, 0.5, 1.0));
+    EXPECT_TRUE(PrimoPeriodoFuoriLimite(vantor::TNormativa::Eurocodici, 1.3, 0.5, 1.0));
+    EXPECT_TRUE(PrimoPeriodoFuoriLimite(vantor::TNormativa::DM2018, 1.2, 0.5, 1.0));
+    EXPECT_FALSE(PrimoPeriodoFuoriLimite(vantor::TNormativa::DM2008, 0.9, 0.5, 1.0));
+    EXPECT_FALSE(PrimoPeriodoFuoriLimite(vantor::TNormativa::Norm2, 9.0, 0.5, 1.0));
 }

@@ -13,7 +13,7 @@ namespace {
 TContestoModello Ctx(uint8_t cod, uint8_t duttilita = 2, int piani = 3)
 {
     TContestoModello c;
-    c.Modello.Normativa = cod;
+    c.Modello.Normativa = static_cast<vantor::TNormativa>(cod);
     c.Modello.ClasseDuttilita = duttilita;
     c.Modello.ClasseUso = 3;
     c.Modello.ZonaSismica = true;

@@ -22,7 +22,7 @@ namespace {
 TContestoModello Contesto(uint8_t normativa = 6, int piani = 3)
 {
     TContestoModello c;
-    c.Modello.Normativa = normativa;
+    c.Modello.Normativa = static_cast<vantor::TNormativa>(normativa);
     c.Modello.ClasseUso = 3;
     c.Modello.ZonaSismica = true;
     c.NumPiani = piani;
@@ -101,25 +101,25 @@ TEST(Fessure, LimitiDellaTabellaDelCodice)
 TEST(Fessure, DialogoCoefficientiEAmpiezza)
 {
     TForm_Calcolo_Ampiezza_massima_fessura f;
-    f.Prepara(6, 1, 1);
+    f.Prepara(vantor::TNormativa::DM2018, 1, 1);
     EXPECT_EQ(f.Caption, "Calcolo coefficenti di esercizio");
     EXPECT_FALSE(f.ArmatureVisibile);
     f.Ambiente = 2;
     f.Calcola();
     EXPECT_FLOAT_EQ(f.Valore, 1.5f);
     EXPECT_FLOAT_EQ(f.Valore2, 1.25f);
-    f.Prepara(6, 1, 2);
+    f.Prepara(vantor::TNormativa::DM2018, 1, 2);
     f.Ambiente = 2;
     f.Calcola();
     EXPECT_FLOAT_EQ(f.Valore, 3.0f);
 
     TForm_Calcolo_Ampiezza_massima_fessura g;
-    g.Prepara(5, 2, 1);
+    g.Prepara(vantor::TNormativa::DM2008, 2, 1);
     EXPECT_EQ(g.Armature, 1); // "Poco sensibili" under D.M. 2008
     g.Calcola();
     EXPECT_FLOAT_EQ(g.Valore, 0.4f);
     TForm_Calcolo_Ampiezza_massima_fessura h;
-    h.Prepara(6, 2, 2);
+    h.Prepara(vantor::TNormativa::DM2018, 2, 2);
     EXPECT_EQ(h.Armature, 0);
     h.Ambiente = 1;
     h.Calcola();
@@ -376,7 +376,7 @@ TEST_F(Dialogo, ContestoDaUnModelloNuovo)
     const auto c = ContestoDaModello(m);
     EXPECT_EQ(c.NumPiani, 2);
     EXPECT_EQ(c.NomiPiani.size(), 3u);
-    EXPECT_EQ(c.Modello.Normativa, static_cast<uint8_t>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+    EXPECT_EQ(c.Modello.Normativa, m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
     checkdata::ImpostaPreferenzeVerificheDefault(c.Modello, false, R());
     TDialogoPreferenzeVerifiche d(c);
     d.Apri(true);

@@ -475,7 +475,7 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     const std::size_t i = PrimoDiTipoAFR(v, true);
     ASSERT_LT(i, v.record.size());
     checks::TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;
     d.geometria.tipo = 5;
     d.geometria.Ra = 100 * std::sqrt(2.0);

@@ -26,7 +26,7 @@ checks::TCalcoloPlintoRun CapoQuattroPaliAPA(const std::vector<checks::TAzioneCo
                                              const std::vector<checks::TAzioneColonna>& rare)
 {
     checks::TDatiCalcoloPlinto d;
-    d.normativa = 6;
+    d.normativa = vantor::TNormativa::DM2018;
     d.metodo = 0;
     d.geometria.tipo = 5;
     d.geometria.Ra = 100 * std::sqrt(2.0);

@@ -308,7 +308,7 @@ TEST(AllegatiRelazione, SchedaSinteticaNTC)
     sito.ClasseUso = 3;
     t = RelazioneAll(*e, "scheda_ntc_III.rtf", 1079, esito);
     sito.ClasseUso = classeUso;
-    const float drp = checkdata::LimiteSpostamentoInterpiano(6, p);
+    const float drp = checkdata::LimiteSpostamentoInterpiano(vantor::TNormativa::DM2018, p);
     EXPECT_NE(t.find("VERIFICHE SLO\t\t\t\t: ESEGUITE"), std::string::npos);
     EXPECT_NE(t.find("\tValore limite drp\t\t\t\t: " + Fmt("%1.4f", 0.66 * drp)), std::string::npos) << t;
 }

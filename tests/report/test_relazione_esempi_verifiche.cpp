@@ -129,32 +129,7 @@ void CalcolaRelazioneEsempio(const std::string& nome, const fs::path& dir)
 {
     const fs::path rtf = dir / (fs::path(nome).stem().string() + ".rtf");
     app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / nome, dir, [&](app::TProgettoVerificato& p) {
-        nubrel::TInputMovra& m = p.Modello;
-        // The check action's summary file and the model's check state as
-        // after a completed run (the report offers the check chapters only
-        // then); every example has failed elements.
-        report::TStatiLimite riepilogo;
-        riepilogo.InizializzaDati();
-        riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
-        app::EseguiValidazioneCalcolo(m, p.Calcolo, checkdata::PreferenzeVerifiche(), riepilogo);
-        app::CompilaRiepilogoVerifiche(m, p.Base, riepilogo);
-        riepilogo.ScriviFile(p.Base + ".Ovrum");
-        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
-
-        report::ImpostaContestoRelazione(m, p.Calcolo.GetPSefInput(), p.Base, p.NomeArchivio);
-        report::ImpostazioniRelazione = {};
-        report::ImpostazioniDefault(report::ImpostazioniRelazione);
-        report::RipristinaAlberoParagrafi();
-        report::StopRelazione = false;
-        report::CombinazioniStampate.clear();
-        report::StatoImmaginiParagrafi.fill(0);
-        for (const auto& v : report::AlberoParagrafi.Voci())
-            report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)],
-                                                       true);
-        const auto esito = report::CreaRelazioneSuFile(rtf);
-        report::ChiudiCalcoliRelazione();
-        report::InputMovraRel = nullptr;
-        report::SefInputRel.reset();
+        const auto esito = app::ScriviRelazioneProgetto(p, rtf);
         // The columns' check records (and the run's stamps) kept: the
         // working folder goes with the archive manager.
         const fs::path record = dir / "record";

@@ -85,7 +85,7 @@ TEsempioRinforzi& EsempioRinforzi()
             u.Byte.Set<float>(z + 14, 0.165f);
         }
         // A 20 cm strip of one 0.165 mm layer along the bottom face over
-        // the middle 80% of the span (riferimenti/travi_frp_modello.py).
+        // the middle 80% of the span (tests/checks/riferimenti/travi_frp_modello.py).
         u.Byte.Set<float>(694, 20);
         u.Byte.Set<uint8_t>(808, 1);
         u.Byte.Set<float>(809, 80);
@@ -550,7 +550,7 @@ TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
             if (LeggiRinf(e, 64) > 0) {
                 frp.push_back(i);
                 // The middle section: the strip alone, its intermediate
-                // debonding (riferimenti/travi_frp_modello.py).
+                // debonding (tests/checks/riferimenti/travi_frp_modello.py).
                 EXPECT_FLOAT_EQ(LeggiRinf(e, 72), 0.33f) << i;
                 EXPECT_FLOAT_EQ(LeggiRinf(e, 68), 0.0f) << i;
                 EXPECT_NEAR(LeggiRinf(e, 84), 1334.61, 0.5) << i;

@@ -610,7 +610,7 @@ quarnet::Ttervo_Class NodoAcciaioRel(const std::string& titolo, bool forte)
     quarnet::Ttervo_Class t;
     t.Clear();
     quarnet::TTervo_DatiGenerali g;
-    g.Norma = 5;
+    g.Norma = vantor::TNormativa::DM2008;
     g.GammaRd = 1.1;
     g.Titolo = titolo;
     t.SetDatiGenerali(g);

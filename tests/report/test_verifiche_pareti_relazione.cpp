@@ -18,6 +18,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/walls/URelazione_VerifichePareti.h"

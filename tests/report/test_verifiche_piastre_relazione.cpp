@@ -580,7 +580,7 @@ TEST(VerifichePiastreRelazione, CapacitaSezioneDalRecord)
 // (no links on the raft) by EN 1992-1-1 §6.4.4, from the zone's bars:
 // d the mean of the two layers' depths, ρl the geometric mean of their
 // ratios (at most 0.02), k = 1 + √(200/d) ≤ 2, vRd,c = max(0.18/γc·k·
-// (100·ρl·fck)^⅓, 0.035·k^1.5·fck^½). riferimenti/piastre_punzonamento.py
+// (100·ρl·fck)^⅓, 0.035·k^1.5·fck^½). riferimenti/piastre_punzonamento_platea.py
 // gives the first zone's figures.
 TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
 {

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -816,5 +817,37 @@ TEST(VerifichePilastriRelazione, TorsioneETaglioTorsioneDalRecord)
         EXPECT_NEAR(std::stod(rr[8]), interMano[b - 1], 0.005);
         EXPECT_EQ(rr[9], FmtPil("%f", campo(b, 170)));
         EXPECT_EQ(rr[10], "V");
+    }
+
+    // The outcome of a block is the check's (riferimenti/esito_taglio_torsione.py:
+    // TEd/TRcd + VEd/VRcd <= 1 holds, NTC 2018 (4.1.40)): a stored ratio of
+    // exactly 1 holds, one with no number never does; the torsion ratio alike.
+    struct TCaso {
+        float S;
+        const char* esito;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const TCaso& caso : {TCaso{1.0f, "V"}, TCaso{0.99f, "NV"}, TCaso{nan, "NV"}, TCaso{1.01f, "V"}}) {
+        SCOPED_TRACE(caso.S);
+        auto d = std::make_unique<checkdata::TColonna>(*c);
+        const auto td = d->Mat_CA.Taglio(0);
+        td.Set<float>(T::StaffeSez + 170, caso.S);
+        td.Set<float>(T::StaffeSez + 61, caso.S);
+        checkdata::TColonna::FileApri(false);
+        d->FileWrite(i);
+        checkdata::TColonna::FileChiudi();
+        const std::string tc = TestoPilastriRel(*r.e, {106, 107, 108, 111, 257}, "torsione_esito.rtf", nullptr);
+        checkdata::TColonna::FileApri(false);
+        originale->FileWrite(i);
+        checkdata::TColonna::FileChiudi();
+        for (const char* capitolo : {" - Taglio-Torsione.", " - Torsione."}) {
+            SCOPED_TRACE(capitolo);
+            const auto righe = TabellaDopoPil(tc, capitolo);
+            std::size_t q = 0;
+            while (q < righe.size() && righe[q][0] != id)
+                ++q;
+            ASSERT_LT(q, righe.size()) << tc;
+            EXPECT_EQ(righe[q].back(), caso.esito);
+        }
     }
 }

@@ -1,7 +1,7 @@
 // The member-check chapters of the report on the calculated example: the
 // check records are written by the column and span checkers themselves,
 // and the report must print what the records hold. The reference ratios
-// are those of the checkers' own hand references (tests/checks/ref/
+// are those of the checkers' own hand references (tests/checks/riferimenti/
 // colonna_ca.py and campata_ca.py: strip integration of the sections to
 // NTC 2018 4.1.2.3.4 and the variable-strut shear of 4.1.2.3.5.2), so the
 // figures printed here are tied to an independent calculation as well as to

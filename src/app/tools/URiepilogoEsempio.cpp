@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/UGestioneArchivi.h"
+#include "app/URiepilogoVerifiche.h"
+#include "app/UValidazioneCalcolo.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
@@ -26,6 +28,9 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 
@@ -89,7 +94,7 @@ std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovr
     case TFamigliaVerifica::Campate: {
         const auto c = checks::LeggiCampataRisultati(base, indice, &m);
         if (c->Mater == checkdata::MatCA)
-            return checks::RisultatiCampataCA(*c, nuovaNorma, static_cast<int>(cod.Normativa));
+            return checks::RisultatiCampataCA(*c, nuovaNorma, cod.Normativa);
         if (c->Mater == checkdata::MatAcciaio)
             return checks::RisultatiCampataAcciaio(*c, n);
         if (c->Mater == checkdata::MatLegno)
@@ -101,7 +106,7 @@ std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovr
         if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp)
             return checks::RisultatiColonnaComposta(*c, n);
         if (c->Mater == checkdata::MatCA)
-            return checks::RisultatiColonnaCA(*c, nuovaNorma, static_cast<int>(cod.Normativa));
+            return checks::RisultatiColonnaCA(*c, nuovaNorma, cod.Normativa);
         if (c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore)
             return checks::RisultatiColonnaAcciaio(*c, n);
         if (c->Mater == checkdata::MatLegno)
@@ -329,6 +334,37 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
         poi(p);
     }
     return s.str();
+}
+
+report::TEsitoRelazione ScriviRelazioneProgetto(TProgettoVerificato& p, const fs::path& rtf)
+{
+    nubrel::TInputMovra& m = p.Modello;
+    report::TStatiLimite riepilogo;
+    riepilogo.InizializzaDati();
+    riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    EseguiValidazioneCalcolo(m, p.Calcolo, checkdata::PreferenzeVerifiche(), riepilogo);
+    CompilaRiepilogoVerifiche(m, p.Base, riepilogo);
+    riepilogo.ScriviFile(p.Base + ".Ovrum");
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+
+    report::ImpostaContestoRelazione(m, p.Calcolo.GetPSefInput(), p.Base, p.NomeArchivio);
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    report::StatoImmaginiParagrafi.fill(0);
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], true);
+    struct TRilascio {
+        ~TRilascio()
+        {
+            report::ChiudiCalcoliRelazione();
+            report::InputMovraRel = nullptr;
+            report::SefInputRel.reset();
+        }
+    } rilascio;
+    return report::CreaRelazioneSuFile(rtf);
 }
 
 } // namespace app

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "report/UScriviRelazione.h"
+
 namespace corlin {
 class TDatiCalcoloSEF;
 }
@@ -66,5 +68,12 @@ std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::f
 
 // The number as the summary prints it (%.4g, never "-0").
 std::string NumeroRiepilogo(double v);
+
+// The whole report of a checked project into `rtf`: the check action's
+// summary file and the model's check state as after a completed run (the
+// report offers the check chapters only then), then every paragraph of the
+// tree ticked at the default settings. The report's shared state is
+// released before returning.
+report::TEsitoRelazione ScriviRelazioneProgetto(TProgettoVerificato& p, const std::filesystem::path& rtf);
 
 } // namespace app

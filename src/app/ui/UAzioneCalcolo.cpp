@@ -131,7 +131,7 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         preferenze.setNomeFilePreferenze(base + ".prefCalPGA");
         try {
             if (preferenze.visualizzaFormPreferenze(static_cast<int>(d.Codici.TipoIntervento),
-                                                    static_cast<int>(d.Codici.Normativa), d.Sito.ZonaSismica,
+                                                    d.Codici.Normativa, d.Sito.ZonaSismica,
                                                     pushover) != 1)
                 return;
             checkdata::CopiaOpzioniCalcoloInPreferenze(

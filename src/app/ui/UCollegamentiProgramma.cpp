@@ -29,6 +29,7 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
+#include "drawings/ui/UGraficizzazione.h"
 #include "app/UControlloGerarchia.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
@@ -163,6 +164,8 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
         } catch (...) {
         }
         menuInputGrafico_ = nullptr;
+        if (archivi_)
+            app::SalvaPreferenzeGraficizzazioneUtente(archivi_->CartellaImpostazioni());
         archivi_.reset();
     };
     return c;
@@ -180,6 +183,7 @@ void TProgrammaMovra::CreaGestioneArchivi(bool flagCreaFileBak, bool flagUsaCest
             if (inputGrafico_)
                 inputGrafico_->Aggiorna();
         });
+    app::CollegaPreferenzeGraficizzazione(a, archivi_->CartellaImpostazioni());
     a.SalvaBMP3D = [this](const std::string& file, int larghezza, int altezza) {
         const std::vector<uint8_t> bmp = ImmagineAnteprima(Modello(), larghezza, altezza);
         vantor::SalvaFileSicuro(file, bmp.data(), bmp.size());
@@ -394,6 +398,26 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             Modello().visualizzaEditorTipologieDAN();
     });
     w.ImpostaGestore(QStringLiteral("actFormOpzioniExecute"), [this](QAction* sender) { actFormOpzioniExecute(sender); });
+    w.ImpostaGestore(QStringLiteral("actGraficizzazioneExecute"), [this](QAction*) { MostraGraficizzazione(false); });
+    w.ImpostaGestore(QStringLiteral("ActDistintaArmatureExecute"), [this](QAction*) { MostraGraficizzazione(true); });
+}
+
+void TProgrammaMovra::MostraGraficizzazione(bool distinte)
+{
+    if (!principale_ || !archivi_ || !inputGrafico_)
+        return;
+    corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+    if (!lin)
+        return;
+    if (!graficizzazione_)
+        graficizzazione_ = new drawings::TFormGraficizzazione(principale_);
+    const bool esistente = Modello().DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                           nubrel::TTipoCalcoloIndicatore::Progetto;
+    const int modo = distinte ? drawings::VisDistinte : esistente ? drawings::VisEsistente : drawings::VisDisegni;
+    graficizzazione_->ShowModal(Modello(), modo, lin, archivi_->NomeFileTmp());
+    // Bars changed in the drawing window: the hierarchy of strengths judged again.
+    if (!distinte && graficizzazione_->FlagModificheInterattive)
+        ControllaGerarchiaResistenze(true);
 }
 
 // The "Struttura" data forms: the data the graphic-input window edits open

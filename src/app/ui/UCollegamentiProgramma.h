@@ -13,6 +13,7 @@
 // The main window frees the objects (LiberaOggetti) when it is destroyed;
 // the program object must outlive it.
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "app/UAbilitazioni.h"
@@ -28,6 +29,9 @@ class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
 } // namespace corlin
 class TFormInputGrafico;
+namespace drawings {
+class TFormGraficizzazione;
+}
 
 namespace nubrel {
 class TInputMovra;
@@ -68,6 +72,11 @@ public:
     // false before a viewer opens, with true after the user changed bars
     // interactively. A failure of its own is told, never thrown further.
     void ControllaGerarchiaResistenze(bool flagEseguiVerifica);
+
+    // The drawing window on the working files: the drawings (or, for a
+    // building under assessment, the assessment's drawings) or, with
+    // `distinte`, the rebar schedules.
+    void MostraGraficizzazione(bool distinte);
 
     // The state of the open project for the action enabling.
     movra::TStatoProgetto StatoProgetto() const;
@@ -110,4 +119,6 @@ private:
     QMenuBar* menuInputGrafico_ = nullptr;
     QLabel* etichettaArchivio_ = nullptr;
     bool inputCorrente_ = false;
+    // Created at its first showing, kept for the run (a child of the main window).
+    QPointer<drawings::TFormGraficizzazione> graficizzazione_;
 };

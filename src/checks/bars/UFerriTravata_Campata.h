@@ -14,6 +14,7 @@
 #include "checkdata/UDistintaFerri.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UVettoriAsta.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -565,7 +566,7 @@ bool ConfrontaInclinazioni(uint8_t Strato, float A, float B);
 struct TDatiFondiAppoggi {
     int32_t nCampate = 0;
     int32_t NumDiametri = 40;     // anchorage in diameters (never below the bond rule's)
-    uint8_t Normativa = 0;        // design code, for the sections' effective depth
+    vantor::TNormativa Normativa = vantor::TNormativa::Norm0;        // design code, for the sections' effective depth
     std::vector<int32_t> PezziCampata; // pieces each span is checked in
     TDatiFusioneFerri DatiFusione;
     TSezioniTravata Sezioni;

@@ -13,9 +13,9 @@ namespace checks {
 
 namespace {
 
-int pdvNormativa(const nubrel::TInputMovra& m)
+vantor::TNormativa pdvNormativa(const nubrel::TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
 bool pdvValutazione(const nubrel::TInputMovra& m)
@@ -38,8 +38,8 @@ void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInvilup
         throw vantor::EMovra("Chiamata non valida a alla routine \"getDatiInviluppoCV\"");
     const auto& dg = modello.DatiGenModello;
     corlin::TDatiInviluppo d;
-    const int norma = pdvNormativa(modello);
-    if (norma == 5 || norma == 6)
+    const vantor::TNormativa norma = pdvNormativa(modello);
+    if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
         d.PosAzioni = {-1, dg.getPosAzione(1), dg.getPosAzione(14), dg.getPosAzione(2)};
     else
         d.PosAzioni = {-1, dg.getPosAzione(1), dg.getPosAzione(2)};
@@ -229,9 +229,9 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
                                      TMatSollLoc& reaz1, TMatSollLoc& reaz2, TTabellaCarichiPlinto& tabella)
 {
     pdvRifiutaPGA(modello, "Reazioni dei nodi");
-    const int norma = in.Normativa;
+    const vantor::TNormativa norma = in.Normativa;
     int F = 0;
-    if (norma == 3) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         const uint8_t b = (in.CodiceElemento == 11 || in.CodiceElemento == 12) ? in.TipoFondazione[0] : in.TipoFondazione[1];
         F = b <= 2 ? b + 1 : 0;
     }
@@ -248,9 +248,9 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
         const corlin::TTipoVerifica situazioni[6] = {0, in.TipoBase, 2, 3, 4, 1};
         for (int k = 1; k <= 5; ++k) {
             const corlin::TTipoVerifica J = situazioni[k];
-            if (norma == 0 || norma == 1) {
+            if (norma == vantor::TNormativa::Norm0 || norma == vantor::TNormativa::Norm1) {
                 pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
-            } else if (norma == 3 && F == 2) {
+            } else if (norma == vantor::TNormativa::Eurocodici && F == 2) {
                 pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
                 if (J == in.TipoBase)
                     reaz2[static_cast<std::size_t>(k)].assign(3, TSollLoc{});
@@ -259,14 +259,14 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
                 pdvReazioniInviluppo(in, inviluppo, J, 5, reaz2[static_cast<std::size_t>(k)]);
             } else if (J != 1) {
                 pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
-            } else if (in.SwitchD || norma == 6) {
+            } else if (in.SwitchD || norma == vantor::TNormativa::DM2018) {
                 pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
                 pdvReazioniInviluppo(in, inviluppo, J, 5, reaz2[static_cast<std::size_t>(k)]);
             }
             const bool saltaCv = J == 1 && !in.SwitchD;
             if (!saltaCv)
                 pdvCaratteristiche(in, cv, calcolo, tipoCv, 4, reaz1[static_cast<std::size_t>(k)]);
-            if ((norma == 2 || norma == 3 || norma == 5 || norma == 6) && (J == in.TipoBase || J == 1) && !saltaCv)
+            if ((norma == vantor::TNormativa::Norm2 || norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && (J == in.TipoBase || J == 1) && !saltaCv)
                 pdvCaratteristiche(in, cv, calcolo, tipoCv, in.Switch2 ? 4 : 5, reaz2[static_cast<std::size_t>(k)]);
         }
     }
@@ -279,7 +279,7 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
         };
         for (std::size_t e = 1; e < reaz1[1].size() && e <= 2; ++e)
             limita(reaz1[1][e]);
-        if (norma == 2 || norma == 3 || norma == 5 || norma == 6)
+        if (norma == vantor::TNormativa::Norm2 || norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
             for (std::size_t e = 1; e < reaz2[1].size() && e <= 2; ++e) {
                 reaz2[1][e].Mx = in.R1;
                 reaz2[1][e].My = in.R2;
@@ -287,7 +287,7 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
             }
     }
     // Foundation overstrength.
-    if (norma == 5 || norma == 6) {
+    if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         double g = std::max(1.0, std::min(in.R1, in.Duttilita == 'B' ? 1.1 : 1.3));
         if (in.CampoDuttilita == 4 || !in.Switch1)
             g = 1.0;
@@ -310,14 +310,14 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
 }
 
 // ---------------------------------------------------------------------------
-double FattoreSovraresistenzaTaglio(int normativa, int classeDuttilita, bool trave)
+double FattoreSovraresistenzaTaglio(vantor::TNormativa normativa, int classeDuttilita, bool trave)
 {
     return checkdata::FattoreSovraresistenza(normativa, classeDuttilita, trave);
 }
 
 // The same formula serves the check sections of the members: one routine.
 bool CalcolaTaglioGerarchiaResistenze(TDatiTaglioCd& ris, const std::array<float, 30>& estremi, float L,
-                                      int normativa, int classeDuttilita, bool trave)
+                                      vantor::TNormativa normativa, int classeDuttilita, bool trave)
 {
     ris.assign(1, TDatiTaglioCdVoce{});
     checkdata::TSollEstremiElemento r;

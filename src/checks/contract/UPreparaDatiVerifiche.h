@@ -10,6 +10,7 @@
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -74,7 +75,7 @@ struct TInputReazioniNodo {
     corlin::TTipoVerifica TipoBase = 0;  // the caller's base check kind
     bool Switch1 = true, Switch2 = false, SwitchD = false;
     bool InviluppoBase = false;
-    int Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     char Duttilita = 'B';
     uint8_t CampoDuttilita = 2;          // the general data's ductility field (4 non-dissipative)
     double R1 = 0, R2 = 0, R3 = 0, R4 = 0; // from the column standing on the node
@@ -100,10 +101,10 @@ struct TDatiTaglioCdVoce {
 using TDatiTaglioCd = std::vector<TDatiTaglioCdVoce>;
 
 // Overstrength factor of the design code and ductility class (1 high, 2 low).
-double FattoreSovraresistenzaTaglio(int normativa, int classeDuttilita, bool trave);
+double FattoreSovraresistenzaTaglio(vantor::TNormativa normativa, int classeDuttilita, bool trave);
 // `estremi`: 30 values, 15 per end (see the check records of the members).
 bool CalcolaTaglioGerarchiaResistenze(TDatiTaglioCd& ris, const std::array<float, 30>& estremi, float L,
-                                      int normativa, int classeDuttilita, bool trave);
+                                      vantor::TNormativa normativa, int classeDuttilita, bool trave);
 
 // ---------------------------------------------------------------------------
 // Bracing test. Per column: its storey, EI in the two planes (with the

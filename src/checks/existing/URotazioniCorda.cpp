@@ -384,17 +384,17 @@ TStatiSezioneCorda StatiSezioneUltimoCalcestruzzo(const TSezioneCorda& s, double
                              [&](double p) { return StatoSezioneUltimoCalcestruzzo(s, p, epsCu, fy, fc); });
 }
 
-quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(uint8_t normativa, double N, double M, double epsC2,
+quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(vantor::TNormativa normativa, double N, double M, double epsC2,
                                                     double epsCu, double Es, double fc, double fy, double k,
                                                     const quarnet::TSezioneNew& sez)
 {
     quarnet::TRisultatoFlessione r;
-    const double epsSu = normativa == 6 ? 0.075 : 0.04;
+    const double epsSu = normativa == vantor::TNormativa::DM2018 ? 0.075 : 0.04;
     quarnet::VerSez_FlexCompRetta_B(N, M, epsC2, epsCu, Es, epsSu, fc, fy, k, sez, 1.0, false, r);
     return r;
 }
 
-double CurvaturaUltimaPacchetto(uint8_t normativa, const quarnet::TSezioneNew& sez, double N, double M,
+double CurvaturaUltimaPacchetto(vantor::TNormativa normativa, const quarnet::TSezioneNew& sez, double N, double M,
                                 double epsC2, double epsCu, double Es, double fc, double fy, double k)
 {
     const quarnet::TRisultatoFlessione r = VerSez_FlexCompRetta_D(normativa, N, M, epsC2, epsCu, Es, fc, fy, k, sez);

@@ -18,6 +18,7 @@
 #include "checks/existing/UArmatureSezioniPGA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -136,12 +137,12 @@ TStatiSezioneCorda StatiSezioneUltimoCalcestruzzo(const TSezioneCorda& s, double
 // (`normativa` 6), the 0.04 of the older codes otherwise; concrete εc2,
 // εcu and fc, steel fy, Es and hardening k. The result's field, neutral
 // axis, depth and strains (‰).
-quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(uint8_t normativa, double N, double M, double epsC2,
+quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(vantor::TNormativa normativa, double N, double M, double epsC2,
                                                     double epsCu, double Es, double fc, double fy, double k,
                                                     const quarnet::TSezioneNew& sez);
 // The collapse curvature of that plane (CurvaturaDaDeformazioni of its
 // field, x, d and strains); 0 when the engine found no plane.
-double CurvaturaUltimaPacchetto(uint8_t normativa, const quarnet::TSezioneNew& sez, double N, double M,
+double CurvaturaUltimaPacchetto(vantor::TNormativa normativa, const quarnet::TSezioneNew& sez, double N, double M,
                                 double epsC2, double epsCu, double Es, double fc, double fy, double k);
 
 // The yield curvature of the package section carrying N (any outline and
@@ -393,7 +394,7 @@ TVerCapCordaParete VerificaRotazioneUltimaParete(const TMembroCordaParete& m);
 // A.3.2.2(2)). A section on which no yield or collapse plane carries N is
 // not checked and so not passed (ratio 0, Convergenza false).
 struct TPacchettoCorda {
-    uint8_t Normativa = 6;                          // 6: NTC 2018, εsu 0.075 of the collapse plane
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;                          // 6: NTC 2018, εsu 0.075 of the collapse plane
     double EpsC2 = 0.002, EpsCu = 0.0035;           // concrete
     double EpsSu = 0.075, k = 1.0;                  // steel of the yield analysis
     bool R2 = true, R5 = true;                      // clear: × 0.85, × 0.75

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double CalcSolMaxDouble = std::numeric_limits<double>::max();
 
-bool CalcSolNorma56(uint8_t n) { return n == 5 || n == 6; }
+bool CalcSolNorma56(vantor::TNormativa n) { return n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018; }
 
 double CalcSolDistanzaPiana(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
@@ -385,7 +385,7 @@ void ProprietaSezioneNervatura(float bo, float bi, float s, float h, double& A, 
     Io = iyy / 12 - a * xg * xg;
 }
 
-float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t /*Normativa*/, float Spessore, float Resistenza)
+float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, vantor::TNormativa /*Normativa*/, float Spessore, float Resistenza)
 {
     float f = 1.0f;
     if (Spessore < 5) {
@@ -397,7 +397,7 @@ float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t /*Normativ
     return f * Resistenza;
 }
 
-float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+float CalcolaResistenzaClsSolaio(vantor::TNormativa Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
                                  const vantor2::TMaterCls& cls)
 {
     if (!(k > 0))
@@ -412,7 +412,7 @@ float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, cons
     return cls.fck * k;
 }
 
-float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t /*MetodoVerifica*/, const nubrel::TSolaio& /*dati*/,
+float CalcolaResistenzaAcciaioSolaio(vantor::TNormativa Normativa, uint8_t /*MetodoVerifica*/, const nubrel::TSolaio& /*dati*/,
                                      float k, const vantor2::TMaterAcciaioArmature& acc)
 {
     if (!(k > 0))
@@ -928,7 +928,7 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
             const double P = sx ? PSx : PDx;
             nd.Forze[1].Z = -P;
             double F = 0;
-            if (d.Normativa == 1) {
+            if (d.Normativa == vantor::TNormativa::Norm1) {
                 F = d.ZonaSismica != 0 ? 0.4 * P : 0.0;
             } else if (d.ZonaSismica != 0) {
                 const auto& ap = sol.Appoggi[sx ? 1 : N];
@@ -1048,7 +1048,7 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
             double F = 0;
             if (sbSx || sbDx) {
                 const auto& ap = sol.Appoggi[sbSx ? 1 : N];
-                if (d.Normativa == 1) {
+                if (d.Normativa == vantor::TNormativa::Norm1) {
                     F = d.ZonaSismica != 0 ? 0.4 * (d.Coeff_s * (sbSx ? ap.QSx : ap.QDx) + (sbSx ? ap.G1Sx : ap.G1Dx))
                                            : 0.0;
                 } else {
@@ -1063,7 +1063,7 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
                 }
             } else if (vantor::Matematica::confrS(nj.Z, ni.Z, 1) != 0) {
                 const double q1 = a.CarichiGlobali[1].Zi, q2 = a.CarichiGlobali[2].Zi;
-                if (d.Normativa == 1) {
+                if (d.Normativa == vantor::TNormativa::Norm1) {
                     F = d.ZonaSismica != 0 ? 0.2 * (d.Coeff_s * q2 + q1) : 0.0;
                 } else {
                     // The span's user loads from both its supports' sides.
@@ -1166,12 +1166,12 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
         const double gG2 = cod56 ? (tv == TSlu ? 1.5 : 1.0) : 1.0;
         const bool alternative = Cv + Cn > 0;
         double sigma = (tv == TSlu || tv == TTensAmm) ? d.Coeff_GammaI : 0.0;
-        if (d.Normativa == 1)
+        if (d.Normativa == vantor::TNormativa::Norm1)
             sigma = d.MetodoVerifica == 0 ? 1.5 * d.Coeff_I_ProtSism : d.Coeff_I_ProtSism;
         if (alternative)
             CostruisciMatriceCoefficienti(t, Cv, Cn, psi0, std::max(psi1Sx, psi1Dx), std::max(psi2Sx, psi2Dx), C,
                                           Ctot, tab);
-        const double g = d.Normativa == 1 ? gG1 : 1.0;
+        const double g = d.Normativa == vantor::TNormativa::Norm1 ? gG1 : 1.0;
         auto& inv = Inviluppo[static_cast<std::size_t>(t)];
         inv.assign(static_cast<std::size_t>(na + 1), TInvAstaSolaio{});
         for (int m = 1; m <= na; ++m) {
@@ -1286,7 +1286,7 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
                 Mmin(na, 9) += Mend / ((tv == TSlu || tv == TTensAmm) ? 14.0 : 18.0);
         }
         // National factor of the ultimate actions (Eurocodes).
-        if (d.Normativa == 3 && tv == TSlu && d.FattoreAzioniDan > 1)
+        if (d.Normativa == vantor::TNormativa::Eurocodici && tv == TSlu && d.FattoreAzioniDan > 1)
             for (int m = 1; m <= na; ++m)
                 for (int k = 1; k <= 9; ++k)
                     for (auto* r : {&inv[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)].Min,

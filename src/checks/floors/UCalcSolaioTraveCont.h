@@ -28,6 +28,7 @@
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -248,7 +249,7 @@ struct TDatiCalcoloSolaio {
     vantor2::TMaterCls MaterCls;  // concrete (Ec, Poisson)
     uint8_t TipoVincolo = 1;      // 0: supports restrain rotation; else hinges (balconies always clamp)
     TSolaiATrCont Solaio;
-    uint8_t Normativa = 6;        // 1, 3, 5 (D.M. 2008), 6 (D.M. 2018) treated specially
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;        // 1, 3, 5 (D.M. 2008), 6 (D.M. 2018) treated specially
     uint8_t MetodoVerifica = 0;   // 1 allowable stresses
     float Coeff_s = 0;            // code 1: seismic share of the service loads
     float Coeff_I_ProtSism = 1;   // code 1: protection coefficient
@@ -285,7 +286,7 @@ void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, float& bo, float& bi,
 // the vertical axis (Io) of the rib module (T shape).
 void ProprietaSezioneNervatura(float bo, float bi, float s, float h, double& A, double& Iv, double& Io);
 
-float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t Normativa, float Spessore, float Resistenza);
+float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, vantor::TNormativa Normativa, float Spessore, float Resistenza);
 
 // Service-stress limits of the floor checks (daN/cm²) from the check
 // preferences' coefficient k of one combination. Codes 0, 1, 3, 5, 6:
@@ -298,9 +299,9 @@ float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t Normativa,
 // limit, so that a stress check the user enabled still checks. k not
 // positive gives 0, which the checks read as "no limit" (never a division
 // by zero).
-float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+float CalcolaResistenzaClsSolaio(vantor::TNormativa Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
                                  const vantor2::TMaterCls& cls);
-float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+float CalcolaResistenzaAcciaioSolaio(vantor::TNormativa Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
                                      const vantor2::TMaterAcciaioArmature& acc);
 // Eurocode (code 3): the limits come from the national choices of
 // EN 1992-1-1 7.2, not from the check preferences: k1 fck under the

@@ -108,11 +108,11 @@ bool VerificaSezioneSolaioSLU(bool simmetrica, const TSezioneNew& sez, double N,
     return ok;
 }
 
-quarnet::TMaterialiSLU MaterialiProgettoSolaio(uint8_t norma, const quarnet::TMaterialiSLU& base, double epsUd,
+quarnet::TMaterialiSLU MaterialiProgettoSolaio(vantor::TNormativa norma, const quarnet::TMaterialiSLU& base, double epsUd,
                                                double k)
 {
     quarnet::TMaterialiSLU m = base;
-    const bool dati = norma == 2 || norma == 3 || norma == 5;
+    const bool dati = norma == vantor::TNormativa::Norm2 || norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008;
     m.eps_ud = dati ? epsUd : 0.01;
     m.k = dati ? k : 1.0;
     return m;

@@ -56,7 +56,7 @@ bool VerificaSezioneSolaioSLU(bool simmetrica, const quarnet::TSezioneNew& sez, 
 // The steel's limit strain and hardening ratio of the floor checks: 1 % and
 // a perfectly plastic branch, or the given values under the D.M. 2005, the
 // Eurocodes and D.M. 2008 (selectors 2, 3, 5).
-quarnet::TMaterialiSLU MaterialiProgettoSolaio(uint8_t norma, const quarnet::TMaterialiSLU& base, double epsUd,
+quarnet::TMaterialiSLU MaterialiProgettoSolaio(vantor::TNormativa norma, const quarnet::TMaterialiSLU& base, double epsUd,
                                                double k);
 
 // One load triple of a section: N, M (engine signs) and the tension force
@@ -76,7 +76,7 @@ struct TDatiSezioneSolaio {
     bool ModoTrazione = false;      // support section: the bottom bars carry the largest T
     bool ScriviRisultati = true;    // fill the four result entries
     bool Piena = false;             // solid slab: one diameter, bars spread over the width
-    uint8_t Norma = 6;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     std::array<TCaricoSezioneSolaio, 4> Carichi{};
     float bf = 0, bl = 0, br = 0, s = 0, h = 0;
     float Copriferro = 0;           // cover to the bar surface

@@ -85,7 +85,7 @@ int MaterialeSolaio(int n, const char* cosa)
 // (daN/cm²): the preferences' coefficients on the strengths by the design
 // code; under the Eurocode the national coefficients of EN 1992-1-1 7.2,
 // as the checks apply them, so that the record keeps the limits used.
-void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, uint8_t norma, uint8_t metodo,
+void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, vantor::TNormativa norma, uint8_t metodo,
                          const nubrel::TSolaio& dati, const vantor2::TMaterCls& cls,
                          const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& tc, std::array<float, 3>& ts)
 {
@@ -390,7 +390,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
         a.Psi2Sx = a.Psi2Dx = du.Psi2;
     }
     c.Solaio.Appoggi[1].Psi0 = du.Psi0;
-    c.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    c.Normativa = dg.Codici.Normativa;
     c.MetodoVerifica = dg.Codici.MetodoVerifica;
     c.TipoVincolo = balcone ? 0 : pref.Slu.Stc.TipoVincolo;
     c.Coeff_GammaI = static_cast<float>(m.DatiGenModello.getCoeffProt());
@@ -402,7 +402,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     checkdata::TDatiRegime reg;
     reg.ComportamentoDissipativo = dg.Codici.ComportamentoDissipativo;
     reg.ClasseDuttilita = dg.Codici.ClasseDuttilita;
-    reg.CodiceNorma = static_cast<int>(dg.Codici.Normativa);
+    reg.CodiceNorma = dg.Codici.Normativa;
     c.ZonaSismica = checkdata::RegimeDissipativoPiano(reg, piano, false);
     if (c.ZonaSismica != 0)
         c.SpettroSLU = SpettroVerticaleSolai(m);
@@ -476,7 +476,7 @@ TEsitoSolaioRun CalcolaSolaioRun(const nubrel::TInputMovra& m, const nubrel::TSo
                                  bool balcone, std::array<float, 3>& tc, std::array<float, 3>& ts)
 {
     const auto& tipo = TipoSolaioModello(m, numTipo);
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     if (!TipoCalcolabileSolai(tipo.Solaio.Tipo) || !checkdata::TipoSolaioVerificabile(tipo.Solaio.Tipo, norma))
         throw ENonVerificabile("solaio di tipo " + std::to_string(tipo.Solaio.Tipo) +
                                " (" + tipo.Solaio.Nome + "): calcolo non disponibile per questo tipo di solaio");

@@ -301,7 +301,7 @@ void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSol
 bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, float fcdv, float fctd, float fck,
                                float gammac, float bw, float Ac, float Hg, uint8_t d1, uint8_t d2, uint8_t nf1_in,
                                uint8_t nf2_in, uint8_t nf1_es, uint8_t nf2_es, float VEd, float AsSup, float AsInf,
-                               uint8_t Normativa, uint8_t MetodoVerifica, float tauc0, float d, float CRdc,
+                               vantor::TNormativa Normativa, uint8_t MetodoVerifica, float tauc0, float d, float CRdc,
                                float vmin, float k1, float& VRd)
 {
     const auto& e = calc.Inviluppo[TSlu].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(s));
@@ -311,13 +311,13 @@ bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, f
     else
         As = AsInf > 0 ? AsInf : (d1 * d1 * nf1_in + d2 * d2 * nf2_in) * M_PI / 400.0;
     bool ok = false;
-    if (Normativa == 1 && MetodoVerifica == 1) {
+    if (Normativa == vantor::TNormativa::Norm1 && MetodoVerifica == 1) {
         const double tau = VEd / (0.9 * Hg * bw);
         VRd = static_cast<float>(tau);
         return tau < tauc0;
     }
     const double r = std::max(1.6 - Hg / 100.0, 1.0);
-    if (Normativa == 1) {
+    if (Normativa == vantor::TNormativa::Norm1) {
         const double rho = std::min(0.02, As / (bw * Hg));
         VRd = static_cast<float>(Hg * bw * (1 + 50 * rho) * 0.25 * fctd * r);
         return VEd < VRd;
@@ -328,15 +328,15 @@ bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, f
         VRd = static_cast<float>(Hg * bw * ((1.2 + 40 * rho) * 0.25 * fctd * r + 0.15 * scp));
         ok = VEd < VRd;
     }
-    if (Normativa == 3 || Normativa == 5 || Normativa == 6) {
+    if (Normativa == vantor::TNormativa::Eurocodici || Normativa == vantor::TNormativa::DM2008 || Normativa == vantor::TNormativa::DM2018) {
         // The clause's ρl is the tension steel over bw d.
         const double fckM = VerSolMpa * fck;
         const double k = std::min(1 + std::sqrt(200.0 / (10 * d)), 2.0);
         const double rho = std::min(As / (bw * d), 0.02);
         const double scp = std::min(-10 * e.Min.N / (100 * Ac), 0.2 * VerSolMpa * fcdv);
         const double b = 10.0 * bw, dd = 10.0 * d;
-        const double cr = Normativa == 3 ? CRdc * k : 0.18 * k / gammac;
-        const double kk = Normativa == 3 ? k1 : 0.15;
+        const double cr = Normativa == vantor::TNormativa::Eurocodici ? CRdc * k : 0.18 * k / gammac;
+        const double kk = Normativa == vantor::TNormativa::Eurocodici ? k1 : 0.15;
         VRd = static_cast<float>(
             std::max(b * dd * (kk * scp + cr * std::cbrt(100 * rho * fckM)), b * dd * (vmin + kk * scp)) / 10.0);
         ok = VEd < VRd;
@@ -344,7 +344,7 @@ bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, f
     return ok;
 }
 
-void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, float Hs, float c, float fck,
+void VerificaPunzonamento(vantor::TNormativa Normativa, uint8_t MetodoVerifica, float P, float Hs, float c, float fck,
                           float fctd, float tauc0, float& tao_Punz, float& Vrp, bool& EsitoPunz, float& CsPunz)
 {
     tao_Punz = 0;
@@ -353,7 +353,7 @@ void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, fl
     CsPunz = 100;
     const double u4 = 4 * Hs + 20, u2 = 2 * Hs + 20;
     double Pd = 0;
-    if (Normativa == 1 && MetodoVerifica == 1) {
+    if (Normativa == vantor::TNormativa::Norm1 && MetodoVerifica == 1) {
         Vrp = P;
         tao_Punz = static_cast<float>(P / (Hs * u4));
         if (P != 0) {
@@ -364,11 +364,11 @@ void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, fl
             EsitoPunz = false;
         return;
     }
-    if (Normativa == 1 || Normativa == 2)
+    if (Normativa == vantor::TNormativa::Norm1 || Normativa == vantor::TNormativa::Norm2)
         Vrp = static_cast<float>(0.5 * fctd * Hs * u2);
-    else if (Normativa == 0)
+    else if (Normativa == vantor::TNormativa::Norm0)
         Vrp = static_cast<float>(1.2 * 0.25 * fctd * Hs * u2);
-    else if (Normativa == 3 || Normativa == 5 || Normativa == 6) {
+    else if (Normativa == vantor::TNormativa::Eurocodici || Normativa == vantor::TNormativa::DM2008 || Normativa == vantor::TNormativa::DM2018) {
         const double k = std::min(1 + std::sqrt(200.0 / (10 * (Hs - c))), 2.0);
         const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(VerSolMpa * fck);
         Vrp = static_cast<float>(Hs * u4 * vmin * 10.197);
@@ -528,7 +528,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     const auto& sol = d.Solaio;
     const int na = calc.NumAste();
     const int Ls = calc.SbalzoSinistro(), Ld = calc.SbalzoDestro();
-    const bool tensAmm = d.Normativa == 1 && d.MetodoVerifica == 1;
+    const bool tensAmm = d.Normativa == vantor::TNormativa::Norm1 && d.MetodoVerifica == 1;
     const TTipoVerSolai tInv = tensAmm ? TTensAmm : TSlu;
 
     // Geometry.
@@ -579,13 +579,13 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     const auto& cls = d.MaterCls;
     const double fcd0 = cls.fcd;
     double phi = 1;
-    if (tensAmm || d.Normativa >= 2)
+    if (tensAmm || d.Normativa >= vantor::TNormativa::Norm2)
         phi = fcd0 > 0 ? RiduciResistenzaSpessoreSottile(d.MetodoVerifica, d.Normativa, Hs, static_cast<float>(fcd0)) / fcd0 : 1.0;
     const double fcd = fcd0 * phi;
     const double fyd = d.MaterAccArm.fyd();
     const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
     const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
-    const double fcdv = fcd * ((d.Normativa == 0 || d.Normativa == 1) ? 0.85 : 1.0);
+    const double fcdv = fcd * ((d.Normativa == vantor::TNormativa::Norm0 || d.Normativa == vantor::TNormativa::Norm1) ? 0.85 : 1.0);
     const double gammac = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
     double fctd = cls.fctk005 / gammac;
     const double fctdPunz = fctd;
@@ -602,7 +602,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         return inv.at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
     };
     const double f1 = tensAmm ? 1.0 : 1.4, f2 = tensAmm ? 1.0 : 1.5;
-    const bool cod56 = d.Normativa == 5 || d.Normativa == 6;
+    const bool cod56 = d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018;
     const bool solida = d.dati.Tipo == 9 || d.dati.Tipo == 2;
     int diamA = d.ffiMin, diamB = d.ffiMin;
 
@@ -1009,9 +1009,9 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                     if (d.dati.Tipo == 12 && H < LC / 30)
                         w.CodeError = 10;
                 }
-                if ((d.Normativa == 0 || d.Normativa == 1) && H < 12)
+                if ((d.Normativa == vantor::TNormativa::Norm0 || d.Normativa == vantor::TNormativa::Norm1) && H < 12)
                     w.CodeError = 5;
-                if (d.Normativa == 2 && H < 15)
+                if (d.Normativa == vantor::TNormativa::Norm2 && H < 15)
                     w.CodeError = 8;
                 w.Tmax = static_cast<float>(V);
                 if (soletta) {
@@ -1341,7 +1341,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             const auto& w0 = ps[0];
             for (std::size_t k = 0; k < 3; ++k)
                 E.dati_Sle_defo[k] = {w0.FrecciaRel1[k], w0.FrecciaRel2[k], w0.CsFreccia[k]};
-            const bool rara = (d.MetodoVerifica == 0 && d.Normativa == 0) || d.Normativa == 1 || cod56;
+            const bool rara = (d.MetodoVerifica == 0 && d.Normativa == vantor::TNormativa::Norm0) || d.Normativa == vantor::TNormativa::Norm1 || cod56;
             E.CodeErrorSleR_defo = rara ? w0.CodDef[0] : 0;
             E.CodeErrorSleF_defo = w0.CodDef[1];
             E.CodeErrorSleQp_defo = w0.CodDef[2];

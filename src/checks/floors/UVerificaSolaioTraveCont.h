@@ -15,6 +15,7 @@
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checks/floors/USolaiSezioni.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -31,7 +32,7 @@ struct TDatiVerificaSolaio {
     TSolaiATrCont Solaio;
     bool Drittisuperiori = false;  // a straight top bar along every long span
     bool SoloFerriDritti = false;  // bottom bars straight only (no bent bars)
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     uint8_t MetodoVerifica = 0;
     bool ControlloLuce = true;     // total height against the clear span
     // Shear of members without shear reinforcement: CRd,c = C / γc, the
@@ -227,10 +228,10 @@ struct TSleAbilitateSolaio {
 bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, float fcdv, float fctd, float fck,
                                float gammac, float bw, float Ac, float Hg, uint8_t d1, uint8_t d2, uint8_t nf1_in,
                                uint8_t nf2_in, uint8_t nf1_es, uint8_t nf2_es, float VEd, float AsSup, float AsInf,
-                               uint8_t Normativa, uint8_t MetodoVerifica, float tauc0, float d, float CRdc,
+                               vantor::TNormativa Normativa, uint8_t MetodoVerifica, float tauc0, float d, float CRdc,
                                float vmin, float k1, float& VRd);
 // Punching of the slab or topping (thickness Hs) under the point load P.
-void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, float Hs, float c, float fck,
+void VerificaPunzonamento(vantor::TNormativa Normativa, uint8_t MetodoVerifica, float P, float Hs, float c, float fck,
                           float fctd, float tauc0, float& tao_Punz, float& Vrp, bool& EsitoPunz, float& CsPunz);
 // Bending resistance of the rib module (module width B, rib bo, topping s,
 // total height H) with tension steel As (cm²) at effective depth d, by the

@@ -160,7 +160,7 @@ int StratiDallaTestaPalo(int numStrati, const TMatStratigrafia& t, double testa,
     return m;
 }
 
-void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
+void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
@@ -242,7 +242,7 @@ void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int
     const Tvett& My1 = momenti ? momenti->My1 : vuoto;
     const Tvett& Mx2 = momenti ? momenti->Mx2 : vuoto;
     const Tvett& My2 = momenti ? momenti->My2 : vuoto;
-    if (normativa == 0 || normativa == 1) {
+    if (normativa == vantor::TNormativa::Norm0 || normativa == vantor::TNormativa::Norm1) {
         // The largest components of set 1 together, shear and moment.
         double hx = 0, hy = 0, mx = 0, my = 0;
         for (int k = 1; k <= n1 + 1; ++k) {
@@ -258,7 +258,7 @@ void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int
         return;
     }
     const double Ah = std::numbers::pi / 2 * D * L;
-    const double gammaT = tipoPalo == 0 ? ((normativa == 3 || normativa == 5) ? 1.7 : 1.3) : 1.35;
+    const double gammaT = tipoPalo == 0 ? ((normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008) ? 1.7 : 1.3) : 1.35;
     // SisQTRPalo: before the factor for bored piles, after it for the others.
     auto esporta = [&](double hu) { return 100 * (tipoPalo == 0 ? hu : hu / gammaT) / Ah; };
     const double Hult0 = broms(altezza);

@@ -9,6 +9,7 @@
 
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/generation/Plinti_StruttureDati.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -65,7 +66,7 @@ struct TMomentiTestaPalo {
 // the ground by e = M/H (and the free length); none, or a restrained head,
 // leave the load at the ground or at the restraint. Hult is that of the
 // governing shear.
-void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
+void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
@@ -146,7 +147,7 @@ struct TRisCaricoVerticale {
 // `normativa` 0..6, loads of set 1 (A1) and set 2 (A2), `breveTermine` also
 // the undrained variant, `approccio2` design approach 2 chosen under the
 // 2008 code, `profili` the number of soil profiles.
-void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carichi1, int n2, const Tvett& carichi2,
+void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, const Tvett& carichi1, int n2, const Tvett& carichi2,
                                       const TDatiPaloVerticale& d, bool breveTermine, double sfResina,
                                       TPaloResinaArmato* resina, const TFattoriParzialiGeo& fattori,
                                       bool approccio2, int profili, TRisCaricoVerticale& ris);

@@ -459,7 +459,7 @@ void PaliVertDividi(TRisPaloVerticale& r, double f, bool anchePortanze)
 
 // The resistance factors of the design code on one action set (`insieme`
 // 1 or 2). A set with no load keeps its start values.
-void PaliVertFattoriResistenza(int normativa, const TFattoriParzialiGeo& f, bool approccio2, int insieme,
+void PaliVertFattoriResistenza(vantor::TNormativa normativa, const TFattoriParzialiGeo& f, bool approccio2, int insieme,
                                const TDatiPaloVerticale& d, TRisPaloVerticale& r)
 {
     if (r.N == 0)
@@ -487,7 +487,7 @@ void PaliVertFattoriResistenza(int normativa, const TFattoriParzialiGeo& f, bool
         r.SF = r.Qlim / std::fabs(r.N);
     };
     switch (normativa) {
-    case 3:
+    case vantor::TNormativa::Eurocodici:
         if (f.Approccio == 1) {
             const TFattoriResistenzaPalo& g = insieme == 1 ? f.GammaR1 : f.GammaR4;
             if (battuto || compressione)
@@ -508,8 +508,8 @@ void PaliVertFattoriResistenza(int normativa, const TFattoriParzialiGeo& f, bool
                 trazione(f.GammaR3.Trazione);
         }
         break;
-    case 5:
-    case 6:
+    case vantor::TNormativa::DM2008:
+    case vantor::TNormativa::DM2018:
         if (f.Approccio == 1) {
             if (battuto) {
                 if (insieme == 2)
@@ -521,7 +521,7 @@ void PaliVertFattoriResistenza(int normativa, const TFattoriParzialiGeo& f, bool
             perParti(f.GammaR3);
         }
         break;
-    case 2:
+    case vantor::TNormativa::Norm2:
         if (battuto)
             PaliVertDividi(r, 1.35, false);
         else if (compressione)
@@ -561,7 +561,7 @@ TDatiPaloVerticale PaliVertFattorizza(const TDatiPaloVerticale& d, const TFattor
 
 } // namespace
 
-void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carichi1, int n2, const Tvett& carichi2,
+void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, const Tvett& carichi1, int n2, const Tvett& carichi2,
                                       const TDatiPaloVerticale& d, bool breveTermine, double sfResina,
                                       TPaloResinaArmato* resina, const TFattoriParzialiGeo& fattori,
                                       bool approccio2, int profili, TRisCaricoVerticale& ris)
@@ -593,14 +593,14 @@ void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carich
         // computed from soil parameters or in-situ tests is the calculated one
         // divided by the correlation factor of the number of profiles; the
         // 2005 code asks it of the in-situ correlations only.
-        const bool ntc = normativa == 5 || normativa == 6;
-        const double xi = (normativa == 2 || ntc) ? std::max(xi3, xi4) : 1.0;
-        const bool fatt1 = normativa == 3 && fattori.Approccio == 3;
-        const bool fatt2 = (normativa == 3 && fattori.Approccio == 3) || normativa == 2 ||
-                           (normativa == 5 && !approccio2);
+        const bool ntc = normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018;
+        const double xi = (normativa == vantor::TNormativa::Norm2 || ntc) ? std::max(xi3, xi4) : 1.0;
+        const bool fatt1 = normativa == vantor::TNormativa::Eurocodici && fattori.Approccio == 3;
+        const bool fatt2 = (normativa == vantor::TNormativa::Eurocodici && fattori.Approccio == 3) || normativa == vantor::TNormativa::Norm2 ||
+                           (normativa == vantor::TNormativa::DM2008 && !approccio2);
         const TDatiPaloVerticale d1 = fatt1 ? PaliVertFattorizza(d, fattori.M2) : d;
         const TDatiPaloVerticale d2 = fatt2 ? PaliVertFattorizza(d, fattori.M2) : d;
-        const bool fattoriCodice = normativa == 2 || normativa == 3 || ntc;
+        const bool fattoriCodice = normativa == vantor::TNormativa::Norm2 || normativa == vantor::TNormativa::Eurocodici || ntc;
         TRisPaloVerticale r1, r2;
         if (d.metodo == 4 || d.metodo == 5) {
             r1 = CaricoLimitePaloDaProveInSito(n1, carichi1, d1);
@@ -647,7 +647,7 @@ void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carich
         PaliVertInQlim(g, ris.lungo);
         ris.esp = g.esp;
     }
-    ris.esp.SisTPPalo = (normativa != 5 && d.tipoPalo == 1) ? 1 : 2;
+    ris.esp.SisTPPalo = (normativa != vantor::TNormativa::DM2008 && d.tipoPalo == 1) ? 1 : 2;
     ris.esp.SisTSPalo = 2;
     ris.esp.SisNSPalo = profili;
     ris.esp.SisCSI_MIDPalo = static_cast<float>(xi3);

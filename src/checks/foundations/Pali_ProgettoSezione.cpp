@@ -279,7 +279,7 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
     const double passoMaxCorrente = std::min({d.distMaxStaffe, std::trunc(12.0 * fiL / 10), 25.0});
     double passoMaxCritico = passoMaxCorrente;
     if (d.sismica)
-        passoMaxCritico = std::min(passoMaxCorrente, std::trunc((d.normativa == 6 ? 6.0 : 8.0) * fiL / 10));
+        passoMaxCritico = std::min(passoMaxCorrente, std::trunc((d.normativa == vantor::TNormativa::DM2018 ? 6.0 : 8.0) * fiL / 10));
     double pCritico = passoMaxCritico, pCorrente = passoMaxCorrente;
     const auto nSez = r.sezioni.size();
     std::vector<double> VdSez(nSez, 0), cotSez(nSez, cotMax), passoRichiesto(nSez, 1e9);

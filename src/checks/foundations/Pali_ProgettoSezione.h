@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/foundations/Pali_ProcedureComuni.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -50,7 +51,7 @@ struct TCaricoSezionePalo {
 
 // The design data of one pile (the pile-design input record).
 struct TDatiInput_PaloFondazione {
-    int normativa = 6;
+    vantor::TNormativa normativa = vantor::TNormativa::DM2018;
     double D = 0, cop = 5;                // cover to the spiral, cm
     int fiMin = 16, fiMax = 26, nMin = 6; // bars: smallest and largest diameter, least count
     bool limite26 = false;                // never above 26 mm

@@ -17,6 +17,7 @@
 #include "checks/foundations/Plinti_Punzonamento.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -174,7 +175,7 @@ void TensioniSezioneRettangolareFessurata(double b, double d, double As, double 
 
 // Limit-state bending design of a B × H section (cover c, k unit factor);
 // `CodeErrorSlu` gets 12 when the steel reaches 6 % of the section.
-TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(int normativa, double fcd, double fyd, double c,
+TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
                                                            double H, double B, double k, double Md,
                                                            uint8_t& CodeErrorSlu);
 // Allowable-stress design; `CodeErrorSlu` 12 or 51.
@@ -215,7 +216,8 @@ TFessuraPlinto AperturaFessurePlinto(double b, double h, double a, double As, in
                                      double Ecm, double fctEff, double kt);
 
 struct TDatiTaglioPlinto {
-    int normativa = 6, metodo = 0;
+    vantor::TNormativa normativa = vantor::TNormativa::DM2018;
+    int metodo = 0;
     char duttilita = 'B';
     double tauC0 = 0, tauC1 = 0;
     double fcd = 0, fck = 0, fctd = 0, fyd = 0;
@@ -241,7 +243,8 @@ struct TRisSlittPlintoDir {
     uint8_t CodError = 0;
 };
 struct TDatiSlittamentoPlinto {
-    int normativa = 6, metodo = 0;
+    vantor::TNormativa normativa = vantor::TNormativa::DM2018;
+    int metodo = 0;
     bool drenata = true;
     double V = 0, VA2 = 0, N = 0, NA2 = 0;  // sliding force and vertical load, main and A2 actions
     double fi = 0, c = 0, cu = 0;          // soil at the base (degrees, daN/cm²)
@@ -483,7 +486,8 @@ struct TDatiCalcoloPlinto {
     double eccX = 0, eccY = 0;               // column eccentricity, cm
     bool collX = false, collY = false;       // tie beams in X, Y
     std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
-    int normativa = 6, metodo = 0;
+    vantor::TNormativa normativa = vantor::TNormativa::DM2018;
+    int metodo = 0;
     bool eseguiSld = false;
     // The damage-limit families for the bearing capacity of a direct
     // footing alone (the run's check, after the calculator).

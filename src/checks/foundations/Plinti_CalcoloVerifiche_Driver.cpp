@@ -214,10 +214,10 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
     GeometriaImprontaPlinto(d.geometria, r.geometria);
     for (int f = 0; f < NumFamiglie; ++f) {
         const bool esegui = (f <= FamSleQp && d.metodo == 0) ||
-                            (f == FamSluA2 && (d.normativa == 2 || d.normativa == 3 || d.normativa == 5 ||
-                                               d.normativa == 6)) ||
+                            (f == FamSluA2 && (d.normativa == vantor::TNormativa::Norm2 || d.normativa == vantor::TNormativa::Eurocodici || d.normativa == vantor::TNormativa::DM2008 ||
+                                               d.normativa == vantor::TNormativa::DM2018)) ||
                             ((f == FamSldA1 || f == FamSldA2) && (d.eseguiSld || d.eseguiQlimSld) &&
-                             (d.normativa == 5 || d.normativa == 6)) ||
+                             (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018)) ||
                             f == FamSluA1;
         if (esegui && !PlintoFamiglia(d, f, r))
             return r;

@@ -323,10 +323,10 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     // Ratio limits of the bars: 1 % to 4 % of the section (0.6 % under the
     // 2005 code), and EN 1992-1-1 9.8.5 under the Eurocode.
     const double Ac = std::numbers::pi * D * D / 4;
-    if (d.normativa == 3) {
+    if (d.normativa == vantor::TNormativa::Eurocodici) {
         const double m2 = Ac / 10000;
         dd.rhoMin = m2 <= 0.5 ? 0.005 : m2 <= 1 ? 25 / Ac : 0.0025;
-    } else if (d.normativa == 2) {
+    } else if (d.normativa == vantor::TNormativa::Norm2) {
         dd.rhoMin = 0.006;
     } else {
         dd.rhoMin = 0.01;
@@ -492,7 +492,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                 p.messaggio = IdentificaErrorePlinto(140);
         }
     }
-    if (d.normativa == 6 && fcd > 0) {
+    if (d.normativa == vantor::TNormativa::DM2018 && fcd > 0) {
         auto& v = s.VerNsd;
         v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
         v.Nrd = std::trunc(v.AreaCls * 0.45 * fcd);
@@ -849,7 +849,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
     // wall of the ultimate checks too, which run again on it.
     const int sle[3] = {FamSleR, FamSleF, FamSleQp};
     const double limC[3] = {0.60 * tubo.fck, 0, 0.45 * tubo.fck}, limS[3] = {0.8 * tubo.fyk, 0, 0};
-    const uint8_t codici[3] = {static_cast<uint8_t>(d.normativa <= 1 ? 162 : 163), 164, 165};
+    const uint8_t codici[3] = {static_cast<uint8_t>(d.normativa <= vantor::TNormativa::Norm1 ? 162 : 163), 164, 165};
     TTuboMicropalo tuboSle = tubo;
     tuboSle.t = m.slu.t;
     for (const std::size_t k : {std::size_t{0}, std::size_t{2}, std::size_t{1}}) {
@@ -1243,7 +1243,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // Compression of the pile's section (NTC 2018 §7.2.5): the largest pile
     // load of each combination of the two sets against 0.45·fcd·Ac.
-    if (d.normativa == 6 && d.fcd > 0) {
+    if (d.normativa == vantor::TNormativa::DM2018 && d.fcd > 0) {
         auto& v = p.VerNsd;
         v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
         v.Nrd = std::trunc(v.AreaCls * 0.45 * d.fcd);

@@ -93,7 +93,7 @@ void TensioniSezioneRettangolareFessurata(double b, double d, double As, double 
     sigmaS = n * std::fabs(M) * (d - x) / J;
 }
 
-TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(int normativa, double fcd, double fyd, double c,
+TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
                                                            double H, double B, double k, double Md,
                                                            uint8_t& CodeErrorSlu)
 {
@@ -105,7 +105,7 @@ TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(int normativa, double
     if (r.As + r.As1 >= 6 * (H * B) / 100)
         CodeErrorSlu = 12;
     r.As = std::max(2.0, r.As);
-    if (normativa == 6) {
+    if (normativa == vantor::TNormativa::DM2018) {
         r.As = std::max(r.As, 0.001 * H * B);
         r.As1 = std::max(r.As1, 0.001 * H * B);
     }
@@ -296,7 +296,7 @@ TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d)
     const double rho = std::min(0.02, d.As / (d.b * d.d));
     const bool ta = d.metodo != 0;
     switch (d.normativa) {
-    case 1:
+    case vantor::TNormativa::Norm1:
         if (ta) {
             const double tau = d.Vd / (0.9 * d.b * d.d);
             r.VRd = tau;
@@ -312,9 +312,9 @@ TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d)
             staffe(d.a);
         }
         break;
-    case 0:
-    case 2:
-    case 4: {
+    case vantor::TNormativa::Norm0:
+    case vantor::TNormativa::Norm2:
+    case vantor::TNormativa::Norm4: {
         const double nu = std::max(0.5, 0.7 - d.fck / 2000);
         r.VRdMax = 0.9 * 0.85 * d.fck * nu * 0.5 * d.b * d.d;
         r.VRd = d.duttilita == 'A' ? 1e-9 : 0.25 * d.fctd * rr * (1.2 + 40 * rho) * d.b * d.d;
@@ -326,13 +326,13 @@ TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d)
         }
         break;
     }
-    case 3:
-    case 5:
-    case 6: {
+    case vantor::TNormativa::Eurocodici:
+    case vantor::TNormativa::DM2008:
+    case vantor::TNormativa::DM2018: {
         const double fckN = 0.0980665 * d.fck;
         const double k = std::min(1 + std::sqrt(200 / (10 * d.d)), 2.0);
         const double bw = 10 * d.b, dw = 10 * d.d;
-        const bool ntc = d.normativa != 3;
+        const bool ntc = d.normativa != vantor::TNormativa::Eurocodici;
         const double cRd = ntc ? 0.18 / 1.6 : d.P1;
         const double k1 = ntc ? 0.15 : d.P3;
         const double scp = 0;

@@ -26,9 +26,9 @@ void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriPa
             // take the characteristic resistance.
             double gR = 1;
             const int app = f.Approccio;
-            if (d.normativa == 3 && app >= 1 && app <= 3)
+            if (d.normativa == vantor::TNormativa::Eurocodici && app >= 1 && app <= 3)
                 gR = f.GammaRScorrimento[app - 1];
-            else if (d.normativa == 5 || d.normativa == 6) {
+            else if (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018) {
                 if (app == 1)
                     gR = f.GammaRScorrimento[passo == 1 ? 0 : 1];
                 else if (app == 2)
@@ -37,18 +37,18 @@ void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriPa
             if (!(gR > 0))
                 gR = 1;
             double gFi = 1, gC = 1, gCu = 1;
-            if (d.normativa == 2) {
+            if (d.normativa == vantor::TNormativa::Norm2) {
                 gFi = 1.25;
                 gC = 1.25;
                 gCu = 1.4;
-            } else if ((d.normativa == 3 || d.normativa == 5) && (app == 1 || app == 3)) {
+            } else if ((d.normativa == vantor::TNormativa::Eurocodici || d.normativa == vantor::TNormativa::DM2008) && (app == 1 || app == 3)) {
                 const TFattoriTerreno& m = passo == 1 ? f.M1 : f.M2;
                 gFi = m.GammaTanFi;
                 gC = m.GammaCoesione;
                 gCu = m.GammaCu;
             }
             double fid = fi;
-            if (d.metodo == 0 && passo == 2 && (d.normativa == 2 || d.normativa == 5 || d.normativa == 6) &&
+            if (d.metodo == 0 && passo == 2 && (d.normativa == vantor::TNormativa::Norm2 || d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018) &&
                 gFi > 0 && gC > 0 && gCu > 0) {
                 cu /= gCu;
                 fid = std::atan(std::tan(fi * std::numbers::pi / 180) / gFi) * 180 / std::numbers::pi;

@@ -124,14 +124,14 @@ void VerificaCapoUnPaloTA(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
 }
 
-double FattoreGlobalePortanzaTA(int normativa)
+double FattoreGlobalePortanzaTA(vantor::TNormativa normativa)
 {
-    return normativa == 0 ? 2.0 : 3.0;
+    return normativa == vantor::TNormativa::Norm0 ? 2.0 : 3.0;
 }
 
 TPortanzaPlintoTA VerificaPortanzaPlintoTA(const TFlagPortanza& flag, const TarrayColStra& colonna,
                                            const TDatiPortanzaPlinto& base, const TRisFamigliaPlinto& famiglia,
-                                           int normativa)
+                                           vantor::TNormativa normativa)
 {
     TPortanzaPlintoTA r;
     r.gammaR = FattoreGlobalePortanzaTA(normativa);
@@ -179,9 +179,9 @@ TPortanzaPlintoTA VerificaPortanzaPlintoTA(const TFlagPortanza& flag, const Tarr
         return r;
     // A capacity that could not be formed is not a passed check.
     const bool fallita = r.dettaglio.risultato != 0 && r.dettaglio.risultato != Codice(TEsitoGeotecnico::PortanzaInsufficiente);
-    if (normativa == 1 && (fallita || !(r.cs >= 1)))
+    if (normativa == vantor::TNormativa::Norm1 && (fallita || !(r.cs >= 1)))
         r.codice = 138;
-    else if (normativa == 0 && (fallita || !(r.cs >= 2)))
+    else if (normativa == vantor::TNormativa::Norm0 && (fallita || !(r.cs >= 2)))
         r.codice = 134;
     return r;
 }

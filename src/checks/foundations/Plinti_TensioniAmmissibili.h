@@ -10,6 +10,7 @@
 
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -31,7 +32,7 @@ void VerificaCapoUnPaloTA(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 // The global safety factor of the bearing capacity under the older codes:
 // 3 under code 1 (D.M. 11/03/1988 §C.4.2), 2 under code 0, whose judgement
 // asks a factor of 2 on top of it.
-double FattoreGlobalePortanzaTA(int normativa);
+double FattoreGlobalePortanzaTA(vantor::TNormativa normativa);
 
 // The bearing capacity of a direct footing under allowable stresses: per
 // combination the limit load of the effective footprint on the unfactored
@@ -48,6 +49,6 @@ struct TPortanzaPlintoTA {
 };
 TPortanzaPlintoTA VerificaPortanzaPlintoTA(const TFlagPortanza& flag, const TarrayColStra& colonna,
                                            const TDatiPortanzaPlinto& base, const TRisFamigliaPlinto& famiglia,
-                                           int normativa);
+                                           vantor::TNormativa normativa);
 
 } // namespace checks

@@ -63,14 +63,14 @@ const vantor::TDatiDAN& DanDelCaso(const TDatiPortanzaCampata& d, int approccio,
     tmp = d.Dan;
     // The approach-5 record reads its γR (R2) in the first resistance group,
     // as the defaults give it.
-    if (approccio == 5 && d.CodiceNorma != 3)
+    if (approccio == 5 && d.CodiceNorma != vantor::TNormativa::Eurocodici)
         tmp.Gruppi[2][0] = d.Dan.Gruppi[3][0];
     return tmp;
 }
 
 } // namespace
 
-double CoeffSicPortanzaNormativa(int norma) { return norma == 0 ? 2.0 : norma == 1 ? 3.0 : 1.0; }
+double CoeffSicPortanzaNormativa(vantor::TNormativa norma) { return norma == vantor::TNormativa::Norm0 ? 2.0 : norma == vantor::TNormativa::Norm1 ? 3.0 : 1.0; }
 
 int BloccoPortanzaStatoLimite(uint8_t statoLimite)
 {
@@ -106,9 +106,9 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     fattoriR[54] = dan.Gruppi[4][0];
     TFlagPortanza f;
     f.fondazioniMiste = d.FondazioniMiste;
-    f.ntc2018 = d.CodiceNorma == 6;
-    f.rocciaOEurocodice = d.CodiceNorma == 3;
-    f.soloApproccio2 = d.SoloApproccio2 && (d.CodiceNorma == 5 || d.CodiceNorma == 6);
+    f.ntc2018 = d.CodiceNorma == vantor::TNormativa::DM2018;
+    f.rocciaOEurocodice = d.CodiceNorma == vantor::TNormativa::Eurocodici;
+    f.soloApproccio2 = d.SoloApproccio2 && (d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018);
     TDatiPortanzaTrave t;
     t.lunghezze = d.Lunghezze;
     t.conColonna = d.ConColonna;
@@ -168,7 +168,7 @@ TEsitoSpostamentoSldTrave VerificaSpostamentoSldCampata(const TDatiPortanzaCampa
     TEsitoSpostamentoSldTrave e;
     e.Eseguito = true;
     e.Ammesso = ammesso;
-    const bool soloA2 = d.SoloApproccio2 && (d.CodiceNorma == 5 || d.CodiceNorma == 6);
+    const bool soloA2 = d.SoloApproccio2 && (d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018);
     bool primo = true;
     for (const auto& s : sld) {
         const double p = s.p > 0 ? s.p : 0.0;
@@ -379,7 +379,7 @@ TDatiPortanzaCampata DatiPortanzaDaModello(const checkdata::TCampata& c, const n
     const auto& v = pref.Varie;
     TDatiPortanzaCampata d;
     d.Geo = geo;
-    d.CodiceNorma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    d.CodiceNorma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     d.Metodo = v.Metodo_verifica_capacita_portante + 1;
     d.DaStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
     d.SoloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);

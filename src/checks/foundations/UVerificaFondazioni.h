@@ -25,6 +25,7 @@
 #include "checks/frames/UCollegamentiFondazione.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor/Editortipologiedandialog.h"
+#include "platform/vantor/Strutture.h"
 
 namespace vantor2 {
 struct TSezione;
@@ -63,7 +64,7 @@ struct TDatiPortanzaCampata {
     std::vector<TarrayColStra> Colonne;   // strata of nodes 1..n + 1, characteristic values
     std::vector<bool> ConColonna;         // nodes 1..n + 1
     int Metodo = 4;                       // formula set of the geotechnical routines (1..4 for beams)
-    int CodiceNorma = 6;
+    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
     bool DaStratigrafia = true;
     double qUtente = 0;                   // design pressure of the preferences when not from the strata
     bool SoloApproccio2 = false;          // A1+M1+R3 only
@@ -184,7 +185,7 @@ double ModuloWinklerAsta(const corlin::TSefInput& sef, int asta);
 
 // The design code's divisor of the limit pressure (the allowable
 // stresses of the old codes): 2 for selector 0, 3 for 1, else 1.
-double CoeffSicPortanzaNormativa(int norma);
+double CoeffSicPortanzaNormativa(vantor::TNormativa norma);
 
 // The span's bearing block of a limit state code (0 SLV/SLU, 8 SLC, 1
 // SLD): 0, 1, 2. Any other code is a range error.

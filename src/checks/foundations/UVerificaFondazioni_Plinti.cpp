@@ -198,7 +198,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     f.GammaR4 = R(8);
     f.M2 = TFattoriTerreno{dan.Gruppi[1][0], dan.Gruppi[1][1], dan.Gruppi[1][2], 1, dan.Gruppi[1][3]};
     const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
-    f.Approccio = d.normativa == 3 ? 1 : solo2 ? 2 : 1;
+    f.Approccio = d.normativa == vantor::TNormativa::Eurocodici ? 1 : solo2 ? 2 : 1;
     dp.approccio2 = solo2;
     dp.profili = 1;
 }
@@ -402,7 +402,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     TCalcoloPlintoRun out;
     TDatiCalcoloPlinto& d = out.Dati;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    d.normativa = static_cast<int>(dg.Codici.Normativa);
+    d.normativa = dg.Codici.Normativa;
     d.metodo = ta ? 1 : 0;
     d.geometria.tipo = 11;
     d.geometria.Bx = tipo.B;
@@ -552,7 +552,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // Damage-limit checks of the body and of the piles, when the preferences
     // ask for them (their combinations exist under the 2008 and 2018 codes).
     d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
-                  (d.normativa == 5 || d.normativa == 6);
+                  (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
     if (tipo.Bicchiere) {
         DatiBicchierePlintoModello(tipo, cls, acc, d);
         d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
@@ -583,7 +583,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // The bearing capacity under the damage-limit combinations, which the
     // 2018 code asks of the foundations (§7.11.5.3.1) and the preferences
     // keep.
-    d.eseguiQlimSld = d.normativa == 6 &&
+    d.eseguiQlimSld = d.normativa == vantor::TNormativa::DM2018 &&
                       static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_capacita_portante_Sld);
     TarrayColStra colonna;
     CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
@@ -657,14 +657,14 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             TTabellaFattoriR fattoriR(81, 1.0f);
             // As for the beams: R2 for A2+M2 under the Italian codes, R1 under
             // the Eurocodes (design approach 1, combination 2).
-            fattoriR[0] = approccio == 5 && d.normativa != 3 ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
+            fattoriR[0] = approccio == 5 && d.normativa != vantor::TNormativa::Eurocodici ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
             fattoriR[27] = dan.Gruppi[3][0];
             fattoriR[54] = dan.Gruppi[4][0];
             TFlagPortanza fl;
             fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
-            fl.ntc2018 = d.normativa == 6;
-            fl.rocciaOEurocodice = d.normativa == 3;
-            fl.soloApproccio2 = solo2 && (d.normativa == 5 || d.normativa == 6);
+            fl.ntc2018 = d.normativa == vantor::TNormativa::DM2018;
+            fl.rocciaOEurocodice = d.normativa == vantor::TNormativa::Eurocodici;
+            fl.soloApproccio2 = solo2 && (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
             for (std::size_t i = 1; i < fam.base.size(); ++i) {
                 const auto& b = fam.base[i];
                 if (!(b.N > 0))

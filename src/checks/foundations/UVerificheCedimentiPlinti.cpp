@@ -41,7 +41,7 @@ TPlintoCedimenti CedimentiRecordPlinto(const uint8_t* record, std::size_t dimens
     return p;
 }
 
-TAnalisiCedimentiPlinti AnalisiCedimentiPlinti(const std::vector<TPlintoCedimenti>& plinti, int normativa,
+TAnalisiCedimentiPlinti AnalisiCedimentiPlinti(const std::vector<TPlintoCedimenti>& plinti, vantor::TNormativa normativa,
                                                bool tensioniAmmissibili, bool rara, bool frequente,
                                                bool quasiPermanente, float millesimi)
 {

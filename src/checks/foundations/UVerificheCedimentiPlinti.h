@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checks/geotech/ModComuni_GEO_02.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -43,7 +44,7 @@ struct TAnalisiCedimentiPlinti {
 // preferences check; `normativa` the code selector and
 // `tensioniAmmissibili` the allowable-stress method (they choose the
 // message of the first combination); `millesimi` the allowed distortion.
-TAnalisiCedimentiPlinti AnalisiCedimentiPlinti(const std::vector<TPlintoCedimenti>& plinti, int normativa,
+TAnalisiCedimentiPlinti AnalisiCedimentiPlinti(const std::vector<TPlintoCedimenti>& plinti, vantor::TNormativa normativa,
                                                bool tensioniAmmissibili, bool rara, bool frequente,
                                                bool quasiPermanente, float millesimi);
 

@@ -34,7 +34,7 @@ double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica&
         return std::fabs(e.Max[2]) >= std::fabs(e.Min[2]) ? e.Max[2] : e.Min[2];
     };
     const double N1 = reazione(c.PNi, c.Ni), N2 = reazione(c.PNf, c.Nf);
-    const int sl = static_cast<int>(dg.Codici.Normativa) == 6 ? 4 : 3;
+    const int sl = dg.Codici.Normativa == vantor::TNormativa::DM2018 ? 4 : 3;
     const auto& p = dg.Sito.Pericolosita[sl];
     const double ag = p.ag * r.MoltiplicatoreSismico;
     double Ss = 1, Cc = 1;

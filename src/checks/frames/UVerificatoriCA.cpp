@@ -508,7 +508,7 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     const auto& pref = checkdata::PreferenzeVerifiche();
     const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
     TRichiesteCampataCA rq;
-    rq.Sld = pref.Sld.EseguiResistenza || (dm.Normativa == 6 && dm.ClasseUso >= 3) || dm.ValutazionePGA ||
+    rq.Sld = pref.Sld.EseguiResistenza || (dm.Normativa == vantor::TNormativa::DM2018 && dm.ClasseUso >= 3) || dm.ValutazionePGA ||
              c.Esistente;
     const auto& t = pref.Sle.TraveCA;
     auto& v = c.VerSle;
@@ -1185,8 +1185,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     ip.Slu = car.Carichi;
     const auto& dg = r.Modello.DatiGenModello;
     const auto& gen = dg.StrutturaDatiGenerali;
-    const uint8_t norma = static_cast<uint8_t>(gen.Codici.Normativa);
-    if (norma <= NormaArm::Eurocodici || norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18)
+    const vantor::TNormativa norma = gen.Codici.Normativa;
+    if (norma <= vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
         ip.Norma = norma;
     // Damage limitation and service, each as asked (see CarichiColonnaCA).
     ip.VerSld = !car.Sld.empty();
@@ -1238,8 +1238,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // clear length: l0 = L braced (both ends at most pinned), 2 L sway. It
     // checks the bars the design found; it does not design them.
     ip.Controventato = gen.Opzioni.Controventata != 0;
-    const bool instabilita = ip.Norma == NormaArm::Ntc08 || ip.Norma == NormaArm::Ntc18 ||
-                             ip.Norma == NormaArm::Eurocodici;
+    const bool instabilita = ip.Norma == vantor::TNormativa::DM2008 || ip.Norma == vantor::TNormativa::DM2018 ||
+                             ip.Norma == vantor::TNormativa::Eurocodici;
     ip.RichiestaInstabilita = false;
     ip.Estremi.Ec = static_cast<float>(mat.Ec);
     ip.Estremi.L0Dir1 = ip.Estremi.L0Dir2 = (ip.Controventato ? 1.0f : 2.0f) * ip.Tratti.front();
@@ -1622,7 +1622,7 @@ bool SalvaDuttilitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
     d.fyk = in.fyk;
     d.Es = static_cast<float>(in.Materiali.Es);
     d.ClasseDuttilita = in.ClasseDuttilita;
-    d.Eurocodice = in.Norma == NormaArm::Eurocodici;
+    d.Eurocodice = in.Norma == vantor::TNormativa::Eurocodici;
     d.Bracci = std::max(in.Bracci, 2);
     const float dInf = out.DiamInf, dSup = out.DiamSup;
     d.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
@@ -1750,7 +1750,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.TaglioTorsione =
         pt.EseguiVerificaTaglioTorsione &&
         checkdata::NormativaConTaglioTorsione(
-            static_cast<uint8_t>(r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+            r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
     // Ties the user gave (edited in the result window) are checked zone by
     // zone for shear and torsion as they are, not designed.
     const auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
@@ -1813,7 +1813,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         TProgettoCampataCA p;
         p.SezioniPerElemento = car.SezioniPerElemento;
         p.CarichiSld = car.Sld;
-        p.Norma = static_cast<uint8_t>(in.Norma);
+        p.Norma = in.Norma;
         // The model's ductility letter: a non-dissipative structure ('N')
         // keeps its beams within first yield; the seismic detailing rules
         // are those of the spans whose shear follows capacity design.

@@ -183,7 +183,7 @@ struct TGeneraNodi {
             checkdata::TDatiRegime reg;
             reg.ComportamentoDissipativo = cod.ComportamentoDissipativo;
             reg.ClasseDuttilita = cod.ClasseDuttilita;
-            reg.CodiceNorma = static_cast<int>(cod.Normativa);
+            reg.CodiceNorma = cod.Normativa;
             reg.Valutazione = c.Valutazione;
             const char fInf = sInf ? static_cast<char>(sInf->Forma) : 0;
             if (checkdata::RegimeDissipativoPiano(reg, piano, true) == 0)

@@ -273,7 +273,7 @@ struct TGeneraPareti {
                 par.TipoMuratura = c.Modello.Muri.getTipologiaPiastra(j, s) == 5 ? checkdata::TMuratura_Arm
                                                                                 : checkdata::TMuratura_Norm;
             if (par.TipoMuratura == checkdata::TMuratura_Norm)
-                par.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+                par.Normativa = dg.Codici.Normativa;
         }
 
         // The run: the seed, grown through the nodes where the wall simply

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checks/geotech/ModComuni_GEO_01.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -108,7 +109,7 @@ struct TRisCedimentiDifferenziali {
 // Every pair of plinths is compared: the angular distortion that governs is
 // the largest difference of settlement over the distance of the two
 // plinths, which need not be the two extremes of the whole foundation.
-void VerificaCedimentiDifferenzialiPlinti(int n, int normativa, bool tensioniAmmissibili,
+void VerificaCedimentiDifferenzialiPlinti(int n, vantor::TNormativa normativa, bool tensioniAmmissibili,
                                           TRisCedimentiDifferenziali& ris, bool quasiPermanente, bool frequente,
                                           bool rara, const TDaticed_In& dati);
 
@@ -159,7 +160,7 @@ TPressioniParete CalcolaPressioniTerrenoParete(const TColonnaParete& c, const TD
 // Side 0 passive, otherwise active. The force acts on the part of the wall in
 // contact with the soil, from the foot up to the ground level or the head;
 // `braccio` is its height above the foot.
-void CalcolaSpintaTerrenoParete(int normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
+void CalcolaSpintaTerrenoParete(vantor::TNormativa normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
                                 double& forza, double& pPiede, double& pTesta, int lato, const TDatiParete& p);
 // The wall's column from a strata column of the model: per layer its
 // thickness, unit weights, φ', c', cu, the water flag, the soil-wall

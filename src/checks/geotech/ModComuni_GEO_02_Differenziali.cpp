@@ -80,7 +80,7 @@ bool CalcolaSforzoCollegamentiFondazione(int categoriaSuolo, int categoriaTopogr
     return true;
 }
 
-void VerificaCedimentiDifferenzialiPlinti(int n, int normativa, bool ta, TRisCedimentiDifferenziali& ris,
+void VerificaCedimentiDifferenzialiPlinti(int n, vantor::TNormativa normativa, bool ta, TRisCedimentiDifferenziali& ris,
                                           bool quasiPermanente, bool frequente, bool rara, const TDaticed_In& dati)
 {
     ris = TRisCedimentiDifferenziali{};
@@ -133,9 +133,9 @@ void VerificaCedimentiDifferenzialiPlinti(int n, int normativa, bool ta, TRisCed
             c.verificata = false;
     }
     if (!ris.comb[0].verificata) {
-        if (normativa == 0 || normativa == 1)
+        if (normativa == vantor::TNormativa::Norm0 || normativa == vantor::TNormativa::Norm1)
             ris.codici[0] = ta ? 150 : 151;
-        else if (normativa == 2 || normativa == 3 || normativa == 5 || normativa == 6)
+        else if (normativa == vantor::TNormativa::Norm2 || normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018)
             ris.codici[0] = 152;
     }
     if (!ris.comb[1].verificata)

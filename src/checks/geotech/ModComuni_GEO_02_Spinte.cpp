@@ -146,13 +146,13 @@ TPressioniParete CalcolaPressioniTerrenoParete(const TColonnaParete& c, const TD
     return r;
 }
 
-void CalcolaSpintaTerrenoParete(int normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
+void CalcolaSpintaTerrenoParete(vantor::TNormativa normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
                                 double& forza, double& pPiede, double& pTesta, int lato, const TDatiParete& p)
 {
     double m = 1;
-    if (normativa == 5)
+    if (normativa == vantor::TNormativa::DM2008)
         m = p.betaM;
-    else if (normativa == 6)
+    else if (normativa == vantor::TNormativa::DM2018)
         m = std::min(1.0, 1.5 * p.betaM);
     else
         m = p.betaM != 0 ? 1 / p.betaM : 0;

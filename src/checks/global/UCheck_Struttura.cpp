@@ -306,7 +306,7 @@ bool ControllaVariazioniMasseRigidezze(const std::vector<double>& m, const std::
     return ok;
 }
 
-bool ControllaVariazioneRapportoResistenze(int normativa, bool telaio, TdatiRegAltezza& r)
+bool ControllaVariazioneRapportoResistenze(vantor::TNormativa normativa, bool telaio, TdatiRegAltezza& r)
 {
     const std::size_t n = r.ResEff.size();
     r.RappConf.assign(n, 0);
@@ -337,7 +337,7 @@ bool ControllaVariazioneRapportoResistenze(int normativa, bool telaio, TdatiRegA
             v = std::max(std::fabs(R[s] - R[s - 1]), std::fabs(R[s] - R[s + 1]));
         r.RappConf[static_cast<std::size_t>(s)] = static_cast<float>(v * 100.0 / R[s]);
     }
-    const double lim = normativa == 6 ? 30 : 20;
+    const double lim = normativa == vantor::TNormativa::DM2018 ? 30 : 20;
     const int ultimo = T >= 3 ? T - 1 : T;
     for (int s = 1; s <= ultimo; ++s)
         if (confrS(r.RappConf[static_cast<std::size_t>(s)], lim, 2) >= 0)
@@ -355,7 +355,7 @@ std::array<float, 4> RientriTraLivelli(const TRettangolo& a, const TRettangolo& 
     return r;
 }
 
-bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r)
+bool ControllaRestringimenti(vantor::TNormativa normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r)
 {
     const std::size_t n = ingombri.size();
     r.LrifX.assign(n, 0);
@@ -369,7 +369,7 @@ bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingo
         const auto v = RientriTraLivelli(ingombri[i], ingombri[i - 1], true);
         r.Rientri[i].assign(v.begin(), v.end());
     }
-    const double f = normativa == 6 ? 0.1 : 0.2;
+    const double f = normativa == vantor::TNormativa::DM2018 ? 0.1 : 0.2;
     for (std::size_t i = 1; i < n; ++i) {
         const auto& q = r.Rientri[i];
         const double lim[4] = {f * r.LrifY[i - 1], f * r.LrifX[i - 1], f * r.LrifY[i - 1], f * r.LrifX[i - 1]};
@@ -483,7 +483,7 @@ bool VerificaPendoloInverso(const TDatiLivelliStruttura& d, TdatiTipoStruCA& s)
     bool pendolo = nl > 1 && confrS(s.rapp_pend, 0.5, 2) >= 0;
     // A one-storey steel frame whose columns are little compressed is not
     // one (NTC 2018 §7.5.2.1).
-    if (pendolo && d.Normativa == 6 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
+    if (pendolo && d.Normativa == vantor::TNormativa::DM2018 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
         pendolo = false;
     return pendolo;
 }
@@ -515,7 +515,7 @@ bool VerificaDeformabilitaTorsionale(const TDatiLivelliStruttura& d, bool usaMas
         s.Ls[i] = static_cast<float>(ls);
         if (!(ls > 0) || !(s.r[i] > 0))
             continue; // no stiffness or no plan: not judged
-        if (d.Normativa == 5) {
+        if (d.Normativa == vantor::TNormativa::DM2008) {
             s.Rapp[i] = static_cast<float>(s.r[i] / ls);
             s.Esito_Tors[i] = confrS(s.Rapp[i], 0.8, 2) <= 0;
         } else {

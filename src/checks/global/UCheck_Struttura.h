@@ -43,7 +43,7 @@ struct TRettangolo {
 };
 
 struct TDatiLivelliStruttura {
-    int Normativa = 6;                       // design code (5 = 2008, 6 = 2018)
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;                       // design code (5 = 2008, 6 = 2018)
     std::vector<double> Quota;               // mean height of the level's nodes (cm)
     std::vector<TRettangolo> Ingombro;       // plan box of the level's nodes
     std::vector<vantor::TPointD> CentroGeometrico, CentroRigidezze, CentroMasse;
@@ -99,9 +99,9 @@ bool ControllaVariazioniMasseRigidezze(const std::vector<double>& masse, const s
                                        const std::vector<double>& ky, TdatiRegAltezza& r);
 // Variation of the ratio of resistance to demand between storeys, from
 // ResEff, ResRichX, ResRichY already filled (storeys 1..T).
-bool ControllaVariazioneRapportoResistenze(int normativa, bool telaio, TdatiRegAltezza& r);
+bool ControllaVariazioneRapportoResistenze(vantor::TNormativa normativa, bool telaio, TdatiRegAltezza& r);
 std::array<float, 4> RientriTraLivelli(const TRettangolo& a, const TRettangolo& b, bool azzeraSporgenze);
-bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r);
+bool ControllaRestringimenti(vantor::TNormativa normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r);
 
 // ---------------------------------------------------------------------------
 // Storey resistances of the structural type: the horizontal (shear)

@@ -73,7 +73,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
 {
     TDatiLivelliStruttura d;
     const auto& dg = m.DatiGenModello;
-    d.Normativa = static_cast<int>(dg.StrutturaDatiGenerali.Codici.Normativa);
+    d.Normativa = dg.StrutturaDatiGenerali.Codici.Normativa;
     const corlin::TSefInput* in = calc.GetPSefInput();
     if (in == nullptr)
         return d;
@@ -569,11 +569,11 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
     r.Versione = VersioneCtrlStru;
     avanza(0);
     TDatiLivelliStruttura d = RaccogliDatiLivelli(m, calc);
-    if (StimaTipologia && d.Normativa == 6 && d.Massa.size() == 2)
+    if (StimaTipologia && d.Normativa == vantor::TNormativa::DM2018 && d.Massa.size() == 2)
         d.PilastriAcciaioNuContenuto = CsPilastriAcciaioNu(m, calc, inviluppo);
     const corlin::TSefInput* in = calc.GetPSefInput();
     const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
-    const int norma = d.Normativa;
+    const vantor::TNormativa norma = d.Normativa;
 
     // Storey outlines, storeys 0..n.
     std::vector<vantor::TVetPointS> contorni;
@@ -582,7 +582,7 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
 
     // Plan.
     auto& p = r.RegPia;
-    if (norma == 6) {
+    if (norma == vantor::TNormativa::DM2018) {
         const bool rientranze = ControllaRientranze(contorni, p);
         p.Esito[0] = rientranze && ControllaCentriMasseRigidezze(d, p);
     } else {
@@ -591,7 +591,7 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
     avanza(valore + 7);
     p.Esito[1] = RapportoLatiRettangolo(d.Ingombro, p);
     avanza(valore + 7);
-    if (norma == 6) {
+    if (norma == vantor::TNormativa::DM2018) {
         p.Esito[2] = true;
         p.Sporg_Rientri.clear();
         p.LrifX = p.LrifY = 0;

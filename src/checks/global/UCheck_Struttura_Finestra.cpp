@@ -43,8 +43,8 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
 {
     TContenutoRegolarita c;
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(d.Codici.Normativa);
-    c.Normativa2018 = norma == 6;
+    const vantor::TNormativa norma = d.Codici.Normativa;
+    c.Normativa2018 = norma == vantor::TNormativa::DM2018;
     static const char* const lettere2008[8] = {"a)", "b)", "c)", "d)", "e)", "f)", "g)", "h)"};
     static const char* const lettere2018[8] = {"a)", "b)", "", "c)", "d)", "e)", "f)", "g)"};
     for (int i = 0; i < 8; ++i) {
@@ -100,7 +100,7 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
                 pos = static_cast<int>(i);
             }
         if (pos > 0) {
-            if (norma == 5)
+            if (norma == vantor::TNormativa::DM2008)
                 c.TestoTipologia += "\nr/Ls min = " + vantor::FormatFloat("0.00", min);
             else
                 c.TestoTipologia += "\nr²/Ls² min = " + vantor::FormatFloat("0.00", min) + " - Impalcato " +
@@ -191,7 +191,7 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
             riga(S);
             riga("");
         }
-        if (norma == 5)
+        if (norma == vantor::TNormativa::DM2008)
             riga("Risultati rapporto r/Ls", true, true);
         else
             riga("Risultati rapporto r²/Ls²", true);

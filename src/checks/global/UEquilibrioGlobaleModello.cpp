@@ -209,7 +209,7 @@ std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef)
 std::vector<TSpintaParete> SpinteParetiTerreno(const nubrel::TInputMovra& m)
 {
     std::vector<TSpintaParete> spinte;
-    const int normativa = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     bool spettroLetto = false;
     TSpettroParete sp;
     const int np = m.numPianiUsati();

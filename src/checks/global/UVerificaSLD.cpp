@@ -65,9 +65,9 @@ double InterpolaSpostamentoQuota(const std::vector<double>& v, const std::vector
     return v[n - 1];
 }
 
-double SpostamentoEdificioAdiacente(double quota, double deltaZFond, double ag, double SsSt, int normativa)
+double SpostamentoEdificioAdiacente(double quota, double deltaZFond, double ag, double SsSt, vantor::TNormativa normativa)
 {
-    const double F = normativa == 6 ? ag * SsSt : ag * SsSt / 0.5;
+    const double F = normativa == vantor::TNormativa::DM2018 ? ag * SsSt : ag * SsSt / 0.5;
     return (quota - deltaZFond) * F / 100.0;
 }
 
@@ -179,7 +179,7 @@ struct TContestoSLD {
     corlin::TPreparaDatiInviluppo& inv;
     const checkdata::TPreferenzeVerifiche& p;
     const corlin::TSefInput* in = nullptr;
-    int norma = 6;
+    vantor::TNormativa norma = vantor::TNormativa::DM2018;
     bool isolatori = false;
     std::map<int, std::vector<corlin::TInviluppoNodo>> cin; // per check kind
     std::vector<double> quotaLivello;                        // per solver level
@@ -585,7 +585,7 @@ void TVerificaSLD::VerificheSLD(const nubrel::TInputMovra& m, corlin::TDatiCalco
     NumErrori = 0;
     TContestoSLD c{m, calc, inviluppo, p};
     c.in = calc.GetPSefInput();
-    c.norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    c.norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     if (c.in == nullptr)
         throw vantor::EMovra("Calcolo non eseguito");
     // Heights of the levels from the nodes of the model's fixed lines.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -85,7 +86,7 @@ double InterpolaSpostamentoQuota(const std::vector<double>& valori, const std::v
 
 // Displacement of an adjacent building at height z above its own
 // foundation: (z - dZ) F / 100 with F = ag Ss St (2018) or ag Ss St / 0.5.
-double SpostamentoEdificioAdiacente(double quota, double deltaZFond, double ag, double SsSt, int normativa);
+double SpostamentoEdificioAdiacente(double quota, double deltaZFond, double ag, double SsSt, vantor::TNormativa normativa);
 
 class TVerificaSLD {
 public:

@@ -10,15 +10,15 @@
 
 namespace checks {
 
-std::vector<TSchedaSLD> SchedeVerificaSLD(const checkdata::TPreferenzeVerifiche& p, int normativa, bool showSLO)
+std::vector<TSchedaSLD> SchedeVerificaSLD(const checkdata::TPreferenzeVerifiche& p, vantor::TNormativa normativa, bool showSLO)
 {
     std::vector<TSchedaSLD> s;
-    if (normativa == 1) {
+    if (normativa == vantor::TNormativa::Norm1) {
         s.push_back({1, "Deformabilità punti C.6.3 e B.9", 0});
         return s;
     }
     if (p.Sld.EseguiVerifica) {
-        s.push_back({2, normativa == 6 ? "SLD(RIG)" : "SLD", 0});
+        s.push_back({2, normativa == vantor::TNormativa::DM2018 ? "SLD(RIG)" : "SLD", 0});
         if (showSLO)
             s.push_back({3, "SLO", 1});
     }

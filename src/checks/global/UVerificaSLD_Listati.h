@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checks/global/UVerificaSLD.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -15,7 +16,7 @@ struct TSchedaSLD {
     int Slot = 0;
 };
 // The tabs the preferences ask for, in tag order.
-std::vector<TSchedaSLD> SchedeVerificaSLD(const checkdata::TPreferenzeVerifiche& p, int normativa, bool showSLO);
+std::vector<TSchedaSLD> SchedeVerificaSLD(const checkdata::TPreferenzeVerifiche& p, vantor::TNormativa normativa, bool showSLO);
 
 enum class TColoreCellaSLD { Nessuno, Verde, Rosso, Giallo };
 

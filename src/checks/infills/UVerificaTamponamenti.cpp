@@ -453,7 +453,7 @@ void DatiPezzoTamponamento(const TDatiSismiciTamponamento& d, const TPoligonoTam
     r.Ta = static_cast<float>(PeriodoPannelloTamponamento(p, tip, r.Parapetto, r.T1));
     if (!(d.Alfa > 0))
         r.Fa = 0;  // no seismic action on the site
-    else if (d.Normativa != 6)
+    else if (d.Normativa != vantor::TNormativa::DM2018)
         r.Fa = static_cast<float>(ForzaSismicaTamponamentoDM08(d.CatSuolo, d.CatTopografica, r.T1, r.Ta,
                                                                d.AltezzaEdificio, r.Y, qa, r.W, d.F0, d.Alfa));
     else if (d.Modale && !d.AccPianoModi.empty() && !d.PeriodiModi.empty())
@@ -665,7 +665,7 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
                     (t.Piano == sdg.NumPiani || !SostegnoSuperioreTamponamento(m, t.Filo1, t.Filo2, t.Piano));
 
     TDatiSismiciTamponamento d;
-    d.Normativa = static_cast<int>(sdg.Codici.Normativa);
+    d.Normativa = sdg.Codici.Normativa;
     // A step of the PGA assessment raises the site's action by its multiplier.
     d.Alfa = sdg.Sito.Pericolosita[3].ag * r.MoltiplicatoreSismico;
     d.F0 = sdg.Sito.Pericolosita[3].F0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checks/generation/URecordTamponamento.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -60,7 +61,7 @@ bool TestoEsitoVerificaTamponamento(uint8_t cod, std::string& testo);
 
 // Site and building data of the seismic demand.
 struct TDatiSismiciTamponamento {
-    int Normativa = 6;        // 6 NTC 2018, other: D.M. 14/01/2008 rule
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;        // 6 NTC 2018, other: D.M. 14/01/2008 rule
     double Alfa = 0;          // ag/g at the life-safety limit state
     double F0 = 0;
     int CatSuolo = 0;         // 1..5 = A..E

@@ -69,11 +69,11 @@ double LarghezzaEfficaceNodoNuovo(double bc, double hc, double bw)
     return bc > bw ? std::min(bc, bw + hc / 2) : std::min(bw, bc + hc / 2);
 }
 
-double GammaRdNodo(int norma, int classe)
+double GammaRdNodo(vantor::TNormativa norma, int classe)
 {
-    if (norma == 3 || norma == 5)
+    if (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008)
         return 1.2;
-    if (norma == 6) {
+    if (norma == vantor::TNormativa::DM2018) {
         if (classe == 1)
             return 1.2;
         if (classe == 2)
@@ -115,8 +115,8 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
     o.Diametro = in.DiamIniziale;
     o.Passo = in.PassoIniziale;
 
-    const bool completa = in.Norma == 6 || in.Classe == 1;
-    const bool minimaDM2008 = !completa && in.Norma == 5 && !in.Confinato;
+    const bool completa = in.Norma == vantor::TNormativa::DM2018 || in.Classe == 1;
+    const bool minimaDM2008 = !completa && in.Norma == vantor::TNormativa::DM2008 && !in.Confinato;
     struct TDirLavoro {
         const TDirezioneNodoNuovo* d;
         TNodoNuovoDirezioneOut* o;
@@ -304,16 +304,16 @@ std::string MotivoStaffeNodo(const checkdata::TStaffeNodoProgettate& s, int diam
 // The overstrength factor of ΣMc,Rd ≥ γRd ΣMb,Rd: NTC 2018 §7.4.4.2.1 and
 // Tab. 7.2.I take 1.30 in both classes, EN 1998-1 (4.29) 1.3; D.M. 2008
 // §7.4.4.2.1 kept 1.30 for CD"A" and 1.10 for CD"B".
-double GammaRdGerarchiaNodo(int norma, int classe)
+double GammaRdGerarchiaNodo(vantor::TNormativa norma, int classe)
 {
-    if (norma == 3 || norma == 6)
+    if (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2018)
         return 1.3;
     return classe == 1 ? 1.3 : 1.1;
 }
 
-double GammaRdGerarchiaNodoAcciaio(int norma, int classe)
+double GammaRdGerarchiaNodoAcciaio(vantor::TNormativa norma, int classe)
 {
-    if (norma == 3)
+    if (norma == vantor::TNormativa::Eurocodici)
         return 1.3;
     return classe == 1 ? 1.3 : 1.1;
 }

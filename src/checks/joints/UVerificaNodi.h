@@ -20,6 +20,7 @@
 #include "checkdata/USollecitazioniColonna.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TNodoStru;
@@ -75,10 +76,11 @@ double LarghezzaEfficaceNodoNuovo(double bc, double hc, double bw);
 
 // γRd of the joint: 1.2 for the Eurocodes and D.M. 2008; under NTC 2018 1.2
 // in class A, 1.1 in class B; 1.0 otherwise.
-double GammaRdNodo(int norma, int classe);
+double GammaRdNodo(vantor::TNormativa norma, int classe);
 
 struct TNodoNuovoIn {
-    int Norma = 6, Classe = 2;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
+    int Classe = 2;
     double Lx = 0, Ly = 0;       // column sides along X and Y
     double CopPil = 0;           // column cover to the bars' axis
     bool Confinato = false;
@@ -179,10 +181,10 @@ struct TGerarchiaNodoOut {
 // γRd of the hierarchy: 1.3 under the Eurocodes (EN 1998-1 (4.29)) and NTC
 // 2018 (§7.4.4.2.1, both classes); under D.M. 2008 1.3 in class A and 1.1
 // in class B.
-double GammaRdGerarchiaNodo(int norma, int classe);
+double GammaRdGerarchiaNodo(vantor::TNormativa norma, int classe);
 // γRd of the hierarchy of a steel frame's node (ΣMc,pl,Rd ≥ γRd ΣMb,pl,Rd):
 // 1.3 under the Eurocodes, 1.3 in class A and 1.1 in class B otherwise.
-double GammaRdGerarchiaNodoAcciaio(int norma, int classe);
+double GammaRdGerarchiaNodoAcciaio(vantor::TNormativa norma, int classe);
 TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y);
 
 // The resisting moments a composite steel-concrete column brings to the

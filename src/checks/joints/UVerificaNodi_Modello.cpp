@@ -373,7 +373,7 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
     TDatiNodoModello d;
     auto& in = d.In;
-    in.Norma = static_cast<int>(cod.Normativa);
+    in.Norma = cod.Normativa;
     in.Classe = cod.ClasseDuttilita;
     in.Lx = n.xy_width;
     in.Ly = n.xy_height;
@@ -873,14 +873,14 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     const auto a = ArchivioNodi();
     auto d = DatiNodoModello(n, r, *a);
     auto& b = n.Confinamento_Slu;
-    const int norma = d.In.Norma;
-    if (norma != 3 && norma != 5 && norma != 6)
+    const vantor::TNormativa norma = d.In.Norma;
+    if (norma != vantor::TNormativa::Eurocodici && norma != vantor::TNormativa::DM2008 && norma != vantor::TNormativa::DM2018)
         throw vantor::EMovra("Verifica dei nodi non disponibile per la normativa del modello");
     // A joint whose columns have no stirrups cannot be checked: it must not
     // read as satisfied.
     if (!d.StaffeTrovate)
         throw vantor::EMovra("Staffe dei pilastri al nodo non disponibili: verifica del nodo non eseguita");
-    if (norma == 6 || !n.Confinato) {
+    if (norma == vantor::TNormativa::DM2018 || !n.Confinato) {
         TaglioColonnaNodoNuovo(n, r, d.In.VcX, d.In.VcY);
         const auto o = VerificaNodoNuovo(d.In);
         b = checkdata::TNodoConfinato{};
@@ -1039,7 +1039,7 @@ bool VerificaGerarchiaAcciaioModello(checkdata::TNodoStru& n, TRisorseVerifica& 
     quarnet::Ttervo_Class t;
     t.Clear();
     quarnet::TTervo_DatiGenerali dg;
-    dg.Norma = static_cast<int32_t>(cod.Normativa);
+    dg.Norma = cod.Normativa;
     dg.ClasseDuttilita = static_cast<uint8_t>(classe);
     dg.GammaRd = GammaRdGerarchiaNodoAcciaio(dg.Norma, classe);
     dg.Titolo = "Filo " + std::to_string(n.Nodo) + " Piano " + std::to_string(n.Piano);
@@ -1180,7 +1180,7 @@ bool ProgettaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     const auto& cod = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
     const auto a = ArchivioNodi();
     const auto o = SommeTraviGerarchiaNodo(n, *a, r.Modello,
-                                           GammaRdGerarchiaNodo(static_cast<int>(cod.Normativa), cod.ClasseDuttilita));
+                                           GammaRdGerarchiaNodo(cod.Normativa, cod.ClasseDuttilita));
     const auto mp = MomentiGerarchiaProgetto(o);
     // The columns' elements at the node: the one below ends there, the one
     // above starts there.
@@ -1314,7 +1314,7 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     x.Travi.B = TraveDelNodo(n, n.TraQuad3, *a, r.Modello, nullptr);
     y.Travi.A = TraveDelNodo(n, n.TraQuad2, *a, r.Modello, nullptr);
     y.Travi.B = TraveDelNodo(n, n.TraQuad4, *a, r.Modello, nullptr);
-    const auto o = VerificaGerarchiaNodo(GammaRdGerarchiaNodo(static_cast<int>(cod.Normativa), classe), x, y);
+    const auto o = VerificaGerarchiaNodo(GammaRdGerarchiaNodo(cod.Normativa, classe), x, y);
     g.VerEseguita = true;
     g.ResMiny = static_cast<float>(o.X.Rapporto1);
     g.ResMaxy = static_cast<float>(o.X.Rapporto2);

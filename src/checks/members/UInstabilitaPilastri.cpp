@@ -203,10 +203,10 @@ float SnellezzaLimiteModelloColonna(float fcd, float area, float N)
     return std::max(15.0f / std::sqrt(N / (area * fcd)), 25.0f);
 }
 
-float SnellezzaLimiteNTC(uint8_t norma, float fcd, float area, float N)
+float SnellezzaLimiteNTC(vantor::TNormativa norma, float fcd, float area, float N)
 {
     const float nu = N / (area * fcd);
-    return norma == NormaArm::Ntc18 ? 25.0f / std::sqrt(nu) : 15.4f * 0.7f / std::sqrt(nu);
+    return norma == vantor::TNormativa::DM2018 ? 25.0f / std::sqrt(nu) : 15.4f * 0.7f / std::sqrt(nu);
 }
 
 float SnellezzaLimiteDM96(float N, float As, float Ac)
@@ -645,11 +645,11 @@ bool VerificaInstabilitaPilastro(const TInputInstabilita& in, uint8_t& esito2, u
     enum class Metodo { A, B, C, D } metodo;
     if (!in.StatiLimite)
         metodo = Metodo::D;
-    else if (in.Norma == NormaArm::Opcm || in.Norma == NormaArm::Dm05 || in.Norma == NormaArm::Eurocodici)
+    else if (in.Norma == vantor::TNormativa::Norm0 || in.Norma == vantor::TNormativa::Norm2 || in.Norma == vantor::TNormativa::Eurocodici)
         metodo = Metodo::A;
-    else if (in.Norma == NormaArm::Dm96)
+    else if (in.Norma == vantor::TNormativa::Norm1)
         metodo = Metodo::B;
-    else if (in.Norma == NormaArm::Ntc08 || in.Norma == NormaArm::Ntc18)
+    else if (in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018)
         metodo = Metodo::C;
     else {
         esito1 = esito2 = 1;

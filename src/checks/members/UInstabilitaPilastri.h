@@ -19,6 +19,7 @@
 
 #include "checks/sections/UArmatureComuni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -32,7 +33,7 @@ float InterpolaLineare(float y2, float y1, float x2, float x1, float x);
 float CoefficienteBetaDaPsi(float psi);
 float CalcolaLunghezzaLibera(float beta, float lunghezza);
 float SnellezzaLimiteModelloColonna(float fcd, float area, float N);
-float SnellezzaLimiteNTC(uint8_t norma, float fcd, float area, float N);
+float SnellezzaLimiteNTC(vantor::TNormativa norma, float fcd, float area, float N);
 float SnellezzaLimiteDM96(float N, float As, float Ac);
 float EccentricitaEquivalentePrimoOrdine(float Ma, float Mb, float N);
 float EccentricitaImperfezione(float l0, float l);
@@ -92,7 +93,7 @@ struct TInviluppoEstremiInst {
 };
 
 struct TInputInstabilita {
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     bool StatiLimite = true;
     TPilastroTratti Pilastro;  // segments and concrete shape (its letter decides)
     TDatiEstremiPilastro Estremi;

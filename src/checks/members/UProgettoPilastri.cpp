@@ -145,15 +145,15 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
     c.n = static_cast<int>(in.Slu.size());
     if (c.n < 1 || c.n > 255)
         throw vantor::ERangeError("sezioni di verifica del pilastro");
-    const uint8_t norma = in.Norma;
-    const bool ntc = norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18;
-    c.elastico = !(norma == NormaArm::Eurocodici || (ntc && in.Classe != 'N'));
+    const vantor::TNormativa norma = in.Norma;
+    const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
+    c.elastico = !(norma == vantor::TNormativa::Eurocodici || (ntc && in.Classe != 'N'));
     c.elasticoCirc = ntc && in.Classe == 'N';
     c.dueDirezioni = in.DueDirezioni && in.Forma.Forma == 'R';
     c.fattore = (100.0f - in.PercRiduzione) / 100.0f;
-    if (norma == NormaArm::Eurocodici && (in.Classe == 'M' || in.Classe == 'H'))
+    if (norma == vantor::TNormativa::Eurocodici && (in.Classe == 'M' || in.Classe == 'H'))
         c.fattore = std::min(c.fattore, 0.7f);
-    else if ((norma == NormaArm::Ntc08 && in.DettagliSismici) || norma == NormaArm::Ntc18)
+    else if ((norma == vantor::TNormativa::DM2008 && in.DettagliSismici) || norma == vantor::TNormativa::DM2018)
         c.fattore = 0.7f;
     c.quadrato = in.Forma.Forma == 'R' && in.Forma.B - in.Forma.H < 0.1f;
     c.mSlu = in.Mat.Slu;
@@ -167,11 +167,11 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
     c.dmin = in.DiamMin;
     c.dmax = in.DiamMax;
     if (!in.SenzaMinimi) {
-        if (norma == NormaArm::Dm05)
+        if (norma == vantor::TNormativa::Norm2)
             c.passoMax = std::min(c.passoMax, 30.0f);
-        if ((norma == NormaArm::Dm96 && in.OpzioneNorma) || ntc || in.Classe != 'N')
+        if ((norma == vantor::TNormativa::Norm1 && in.OpzioneNorma) || ntc || in.Classe != 'N')
             c.passoMax = std::min(c.passoMax, 25.0f);
-        if (norma == NormaArm::Eurocodici)
+        if (norma == vantor::TNormativa::Eurocodici)
             c.dmin = std::max(c.dmin, 8);
         if (ntc)
             c.dmin = std::max(c.dmin, 12);
@@ -216,12 +216,12 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
                 c.NmaxTesta = std::max(c.NmaxTesta, q.N);
             }
         }
-    if (in.StatiLimite && norma != NormaArm::Eurocodici && in.TensRare)
+    if (in.StatiLimite && norma != vantor::TNormativa::Eurocodici && in.TensRare)
         for (const auto& l : in.Rare)
             for (const auto& q : l)
                 c.Nmax = std::max(c.Nmax, q.N);
-    ScegliMomentiEstremi(norma != 0, c.Ma1, c.Mb1, mxPmax, mxPmin, mxTmax, mxTmin);
-    ScegliMomentiEstremi(norma != 0, c.Ma2, c.Mb2, myPmax, myPmin, myTmax, myTmin);
+    ScegliMomentiEstremi(norma != vantor::TNormativa::Norm0, c.Ma1, c.Mb1, mxPmax, mxPmin, mxTmax, mxTmin);
+    ScegliMomentiEstremi(norma != vantor::TNormativa::Norm0, c.Ma2, c.Mb2, myPmax, myPmin, myTmax, myTmin);
     // The nominal curvature's ends are the foot and the head sections alone
     // (the moment of a column without loads along it runs straight between).
     c.EstremiMx = {mxPmax, mxPmin, primaTesta.M1, primaTesta.M1};
@@ -796,7 +796,7 @@ void ProgettaRettangolarePil(const TInputProgettoPilastro& in, TContestoPil& c, 
     NumeroBarrePerLatoDaPasso(f, 0, 0, 0, n3, c.min2, c.min1, c.passoMax, c.z);
     c.min1 = std::max<int>(c.min1, c.legs1);
     c.min2 = std::max<int>(c.min2, c.legs2);
-    if (in.Norma == NormaArm::Eurocodici && (in.Classe == 'M' || in.Classe == 'H')) {
+    if (in.Norma == vantor::TNormativa::Eurocodici && (in.Classe == 'M' || in.Classe == 'H')) {
         // EN 1998-1 5.4.3.2.2(11): at least one intermediate bar on each side.
         if (c.legs1 == 0)
             c.min1 = std::max(c.min1, 1);
@@ -844,7 +844,7 @@ void MinimiPoligonoPil(const TInputProgettoPilastro& in, TContestoPil& c)
     quarnet::LatiMassimiAssiBarrePil(assi, l1, l2);
     c.min1 = MinimoLatoPoligonoPil(l1, c.passoMax);
     c.min2 = MinimoLatoPoligonoPil(l2, c.passoMax);
-    if (in.Norma == NormaArm::Eurocodici && (in.Classe == 'M' || in.Classe == 'H')) {
+    if (in.Norma == vantor::TNormativa::Eurocodici && (in.Classe == 'M' || in.Classe == 'H')) {
         // EN 1998-1 5.4.3.2.2(11): at least one intermediate bar on each side.
         c.min1 = std::max(c.min1, 1);
         c.min2 = std::max(c.min2, 1);
@@ -929,7 +929,7 @@ void ProgettaPoligonalePil(const TInputProgettoPilastro& in, TContestoPil& c, TR
 void ProgettaCircolarePil(const TInputProgettoPilastro& in, TContestoPil& c, TRisultatoProgettoPilastro& r)
 {
     const float raggio = in.Forma.Raggio;
-    const uint8_t iniziale = in.Norma == NormaArm::Eurocodici ? 4 : 6;
+    const uint8_t iniziale = in.Norma == vantor::TNormativa::Eurocodici ? 4 : 6;
     uint8_t diam = static_cast<uint8_t>(c.dmin);
     uint8_t numero = iniziale;
     c.copri = CopriferroPil(in, diam);
@@ -1117,7 +1117,7 @@ void VerificaArmaturaPilastroCA(const TInputProgettoPilastro& in, const std::arr
     VerificaArmaturaPilastroSoglia(in, sezioni, b, d, e, 1.0f, 10000.0f, r);
 }
 
-TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const TFormaCLS& f, char classe, float a,
+TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa norma, const TFormaCLS& f, char classe, float a,
                                                            float T, float fcd, float fyd, float cotMin,
                                                            float cotMax)
 {
@@ -1128,10 +1128,10 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const 
         return r;
     if (!(fcd > 0) || !(fyd > 0))
         throw vantor::EMovra("Resistenze non valide per la torsione del pilastro");
-    const bool ntc = norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18;
+    const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
     if (ntc && classe == 'A')
         cotMin = cotMax = 1.0f;
-    if (norma == NormaArm::Ntc18)
+    if (norma == vantor::TNormativa::DM2018)
         cotMin = std::max(cotMin, 1.0f);
     cotMax = std::max(cotMax, cotMin);
     const auto copia = [&r](const TTorsioneTraveCA& t) {
@@ -1295,16 +1295,16 @@ void RicalcolaVerificheSezioniPilastro(const TInputProgettoPilastro& in, int e, 
     // positions the check sections use (foot, middle when there are more
     // than two sections, head).
     const int n = static_cast<int>(in.Slu.size());
-    const bool sismicaEc = in.Norma == NormaArm::Eurocodici && (in.Classe == 'M' || in.Classe == 'H');
+    const bool sismicaEc = in.Norma == vantor::TNormativa::Eurocodici && (in.Classe == 'M' || in.Classe == 'H');
     for (int i = 0; i < 3; ++i) {
         if (i == 1 && n <= 2)
             continue;
         const auto& a = r.Armature[i];
         uint8_t dmin = 0;
         DiametroMinimoBarrePilastro('R', a, dmin);
-        const bool piccolo = (in.Norma == NormaArm::Eurocodici && dmin < 8) ||
-                             (in.Norma == NormaArm::Ntc08 && dmin < 12) ||
-                             (in.Norma == NormaArm::Ntc18 && in.Classe != 'N' && dmin < 12);
+        const bool piccolo = (in.Norma == vantor::TNormativa::Eurocodici && dmin < 8) ||
+                             (in.Norma == vantor::TNormativa::DM2008 && dmin < 12) ||
+                             (in.Norma == vantor::TNormativa::DM2018 && in.Classe != 'N' && dmin < 12);
         if (piccolo)
             r.Codici[SlotPilastro::AreaMinima] = CodiceVerifica::AreaInferioreMinimi;
         // EN 1998-1 5.4.3.2.2(11): at least one intermediate bar along each
@@ -1352,8 +1352,8 @@ void RicalcolaVerifichePilastroCircolareCA(const TInputProgettoPilastro& in, int
     VerificaArmaturaPilastroSoglia(in, sezioni, b, d, e, 90.0f, 90.0f, r);
     if (in.SenzaMinimi)
         return;
-    const bool ntc = in.Norma == NormaArm::Ntc08 || in.Norma == NormaArm::Ntc18;
-    const int iniziale = in.Norma == NormaArm::Eurocodici ? 4 : 6;
+    const bool ntc = in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018;
+    const int iniziale = in.Norma == vantor::TNormativa::Eurocodici ? 4 : 6;
     const int n = static_cast<int>(in.Slu.size());
     for (int i = 0; i < 3; ++i) {
         if (i == 1 && n <= 2)
@@ -1371,7 +1371,7 @@ void RicalcolaVerifichePilastroCircolareCA(const TInputProgettoPilastro& in, int
         if (r.AsMax < As)
             r.Codici[SlotPilastro::AreaMassima] = CodiceVerifica::AreaSuperioreMassimi;
     }
-    if (diam < (in.Norma == NormaArm::Eurocodici ? 8 : (ntc ? 12 : 0)))
+    if (diam < (in.Norma == vantor::TNormativa::Eurocodici ? 8 : (ntc ? 12 : 0)))
         r.Codici[SlotPilastro::AreaMinima] = CodiceVerifica::AreaInferioreMinimi;
 }
 

@@ -29,6 +29,7 @@
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -52,7 +53,7 @@ struct TMaterialiPilastro {
 
 // The input of one column. Tables that a check does not ask for may be empty.
 struct TInputProgettoPilastro {
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     bool StatiLimite = true;
     char Classe = 'B';             // ductility class letter
     bool DueDirezioni = false;     // rectangles: each direction uniaxially, reduced
@@ -151,7 +152,7 @@ struct TTorsionePilastro {
     float CotTeta = -1, AreaLongitudinale = 0, A = 0, um = 0, t = 0;
     bool Bielle = true;            // false: the strut crushes even at cot θ = 1
 };
-TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const TFormaCLS& f, char classe, float a,
+TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa norma, const TFormaCLS& f, char classe, float a,
                                                            float T, float fcd, float fyd, float cotMin,
                                                            float cotMax);
 

@@ -44,12 +44,12 @@ void ControllaContoStratoTrave(int n)
         throw vantor::ERangeError("numero di barre dello strato oltre 255");
 }
 
-bool NormaNtcProgettoTrave(uint8_t norma) { return norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18; }
+bool NormaNtcProgettoTrave(vantor::TNormativa norma) { return norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018; }
 
 // Dissipative detailing of D.M. 2008 and NTC 2018 (7.4.6.2.1).
-bool DettagliNtcProgettoTrave(uint8_t norma, bool dissipativa, char classe)
+bool DettagliNtcProgettoTrave(vantor::TNormativa norma, bool dissipativa, char classe)
 {
-    return (norma == NormaArm::Ntc08 && dissipativa) || (norma == NormaArm::Ntc18 && dissipativa && classe != 'N');
+    return (norma == vantor::TNormativa::DM2008 && dissipativa) || (norma == vantor::TNormativa::DM2018 && dissipativa && classe != 'N');
 }
 
 float TaglioMaxProgettoTrave(const TListaCarichiSezione& l)
@@ -249,7 +249,7 @@ bool VerificaPercentualiArmaturaTrave(const TRegoleRapportiTrave& r, float rhoSu
     if (corta(areaInf, minInf) || corta(areaSup, minSup))
         return false;
     const float rMax = std::max(rhoSup, rhoInf), rMin = std::min(rhoSup, rhoInf);
-    if (r.Norma == NormaArm::Eurocodici && r.ZonaCritica) {
+    if (r.Norma == vantor::TNormativa::Eurocodici && r.ZonaCritica) {
         // EN 1998-1 5.4.3.1.2(4), (5.11).
         if (!(r.Classe == 'M' || r.Classe == 'H'))
             return false;
@@ -259,7 +259,7 @@ bool VerificaPercentualiArmaturaTrave(const TRegoleRapportiTrave& r, float rhoSu
     }
     // NTC 2018 7.4.6.2.1 (7.4.25)-(7.4.26): ρ < ρcomp + 3.5/fyk; ρcomp >= ρ/4,
     // >= ρ/2 in critical zones.
-    const bool ntcAttiva = (r.Norma == NormaArm::Ntc08) || (r.Norma == NormaArm::Ntc18 && r.Classe != 'N');
+    const bool ntcAttiva = (r.Norma == vantor::TNormativa::DM2008) || (r.Norma == vantor::TNormativa::DM2018 && r.Classe != 'N');
     if (ntcAttiva && r.Dissipativa) {
         if (!(rMax < rMin + 3.5f / r.fykMPa))
             return false;
@@ -275,7 +275,7 @@ bool VerificaPercentualiArmaturaTrave(const TRegoleRapportiTrave& r, float rhoSu
 // ---------------------------------------------------------------------------
 // Ultimate resistance.
 
-uint8_t VerificaPressoflessioneSezione(uint8_t norma, char classe, bool uniassiale, const TSezioneNew& sez,
+uint8_t VerificaPressoflessioneSezione(vantor::TNormativa norma, char classe, bool uniassiale, const TSezioneNew& sez,
                                        bool flangiata, char forma, const TMaterialiSLU& m, double M2, double M1,
                                        double N, TEsitoPressoflessioneTrave& r)
 {
@@ -300,7 +300,7 @@ uint8_t VerificaPressoflessioneSezione(uint8_t norma, char classe, bool uniassia
     return r.Verificata;
 }
 
-void MomentiResistentiSezione(uint8_t norma, char classe, bool uniassiale, const TSezioneNew& sez, char forma,
+void MomentiResistentiSezione(vantor::TNormativa norma, char classe, bool uniassiale, const TSezioneNew& sez, char forma,
                               const TMaterialiSLU& m, double N, float& positivo, float& negativo)
 {
     TEsitoPressoflessioneTrave rp, rn;
@@ -310,7 +310,7 @@ void MomentiResistentiSezione(uint8_t norma, char classe, bool uniassiale, const
     negativo = static_cast<float>(rn.MRd);
 }
 
-void MomentiResistentiEstremiTrave(uint8_t norma, char classe, const TSezioneNew& primo, const TSezioneNew& ultimo,
+void MomentiResistentiEstremiTrave(vantor::TNormativa norma, char classe, const TSezioneNew& primo, const TSezioneNew& ultimo,
                                    const TMaterialiSLU& m, bool sovraresistenza, TMomentiResistentiTrave& r)
 {
     const float k = sovraresistenza ? 1.3f : 1.0f;
@@ -935,13 +935,13 @@ uint8_t SezioneInZonaCriticaNTC(char classe, bool zonaDoppia, float x, float L, 
     return x <= lz || x >= L - lz ? 1 : 0;
 }
 
-uint8_t SezioneInZonaCriticaTrave(uint8_t norma, char classe, bool dissipativa, float L, float x, float h,
+uint8_t SezioneInZonaCriticaTrave(vantor::TNormativa norma, char classe, bool dissipativa, float L, float x, float h,
                                   int elemento, int sezione, int numElementi, bool doppiaInizio, bool doppiaFine)
 {
     (void)elemento;
     (void)sezione;
     (void)numElementi;
-    if (norma == NormaArm::Eurocodici) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         // EN 1998-1 5.4.3.1.2(1) DCM, 5.5.3.1.3(1) DCH.
         if (classe == 'M')
             return x <= h || x >= L - h ? 1 : 0;
@@ -949,7 +949,7 @@ uint8_t SezioneInZonaCriticaTrave(uint8_t norma, char classe, bool dissipativa, 
             return x <= 1.5f * h || x >= L - 1.5f * h ? 1 : 0;
         return 0;
     }
-    if (dissipativa && (norma == NormaArm::Ntc08 || (norma == NormaArm::Ntc18 && classe != 'N'))) {
+    if (dissipativa && (norma == vantor::TNormativa::DM2008 || (norma == vantor::TNormativa::DM2018 && classe != 'N'))) {
         // The doubled zone of an end (a beam carrying a column) belongs to
         // the half of the span at that end.
         const bool doppia = x <= L / 2 ? doppiaInizio : doppiaFine;
@@ -974,7 +974,7 @@ void VerificaRegoleDettaglioTraveCA(const TListaCarichiSezione& carichi, const T
     const bool dettNtc = DettagliNtcProgettoTrave(d.Norma, d.Dissipativa, d.Classe);
     // NTC 2018 7.4.6.2.1: at least two bars of 14 mm top and bottom along
     // the whole beam; EN 1998-1 5.5.3.1.3(5) likewise for DCH.
-    const int diamMin = (d.Norma == NormaArm::Eurocodici && d.Classe == 'H') || dettNtc ? 14 : 8;
+    const int diamMin = (d.Norma == vantor::TNormativa::Eurocodici && d.Classe == 'H') || dettNtc ? 14 : 8;
     if (d.DiamSup < diamMin)
         codiceSup = CodiceVerifica::DiametroEstradosso;
     if (d.DiamInf < diamMin)
@@ -997,7 +997,7 @@ void VerificaRegoleDettaglioTraveCA(const TListaCarichiSezione& carichi, const T
         return;
     const float rb = d.AreaInf / d.AreaCls, rt = d.AreaSup / d.AreaCls;
     const float rMin = std::min(rb, rt), rMax = std::max(rb, rt);
-    if (d.Norma == NormaArm::Eurocodici && (d.Classe == 'M' || d.Classe == 'H') && d.ZonaCritica) {
+    if (d.Norma == vantor::TNormativa::Eurocodici && (d.Classe == 'M' || d.Classe == 'H') && d.ZonaCritica) {
         const float G = 0.0018f / (d.MuPhi * d.epsSyd) * d.fcd / d.fyd;
         if (!(rMin + G >= rMax)) {
             if (rb > rt + G)

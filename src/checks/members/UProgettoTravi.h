@@ -29,6 +29,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -85,7 +86,7 @@ bool IncrementaFerriTraveFacce(bool secondoRegistro, bool inf, bool sup, TContiF
 
 // The code rules on the longitudinal ratios (ratios over the gross area).
 struct TRegoleRapportiTrave {
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     char Classe = 'B';
     bool ZonaCritica = false;
     float fykMPa = 450;
@@ -118,19 +119,19 @@ struct TEsitoPressoflessioneTrave {
 // first-yield state for non-dissipative beams under D.M. 2008 / NTC 2018
 // (letter 'N') and for 'F' sections without the flanged switch; uniaxial
 // when asked and |M2| < 1. Returns 1 when the section resists.
-uint8_t VerificaPressoflessioneSezione(uint8_t norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez,
+uint8_t VerificaPressoflessioneSezione(vantor::TNormativa norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez,
                                        bool flangiata, char forma, const quarnet::TMaterialiSLU& m, double M2,
                                        double M1, double N, TEsitoPressoflessioneTrave& r);
 // Resisting moments of a section at axial force N (positive: top in
 // tension; negative: bottom in tension, a negative number).
-void MomentiResistentiSezione(uint8_t norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez, char forma,
+void MomentiResistentiSezione(vantor::TNormativa norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez, char forma,
                               const quarnet::TMaterialiSLU& m, double N, float& positivo, float& negativo);
 // Resisting moments of the two end sections of a span at zero axial force,
 // times 1.3 with the overstrength switch; an end without bars gives 10, 10.
 struct TMomentiResistentiTrave {
     float PosInizio = 0, NegInizio = 0, PosFine = 0, NegFine = 0;
 };
-void MomentiResistentiEstremiTrave(uint8_t norma, char classe, const quarnet::TSezioneNew& primo,
+void MomentiResistentiEstremiTrave(vantor::TNormativa norma, char classe, const quarnet::TSezioneNew& primo,
                                    const quarnet::TSezioneNew& ultimo, const quarnet::TMaterialiSLU& m,
                                    bool sovraresistenza, TMomentiResistentiTrave& r);
 // The bottom bars at a support must carry a tension equal to the shear
@@ -222,7 +223,7 @@ struct TMaterialiTrave {
     float fck = 250, fyk = 4500, fctm = 25.6f; // daN/cm²
 };
 struct TDatiSezioneTrave {
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     char Classe = 'B';
     bool Dissipativa = true;
     bool DieciCm = false;
@@ -324,7 +325,7 @@ float CalcolaDuttilitaCurvatura(bool per15, float q0, float T1, float TC);
 uint8_t SezioneInZonaCriticaNTC(char classe, bool zonaDoppia, float x, float L, float h);
 // Critical zone of a check section of a span: EN 1998-1 5.4.3.1.2 (h for
 // DCM, 1.5 h for DCH) or the NTC rule for dissipative beams.
-uint8_t SezioneInZonaCriticaTrave(uint8_t norma, char classe, bool dissipativa, float L, float x, float h,
+uint8_t SezioneInZonaCriticaTrave(vantor::TNormativa norma, char classe, bool dissipativa, float L, float x, float h,
                                   int elemento, int sezione, int numElementi, bool doppiaInizio, bool doppiaFine);
 // True when check section i of n (evenly over L) lies at least d from the
 // nearer end.
@@ -332,7 +333,7 @@ bool SezioneFuoriZonaCritica(int i, int n, float L, float d);
 // The detailing rules of a checked section (codes 197 to 200, a later
 // failure overwriting an earlier one of the same face).
 struct TDatiRegoleDettaglioTrave {
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     bool Dissipativa = true;
     bool ZonaCritica = false;
     char Classe = 'B';
@@ -349,7 +350,7 @@ void VerificaRegoleDettaglioTraveCA(const checkdata::TListaCarichiSezione& caric
 // Design of one span.
 
 struct TDatiProgettoTraveCA {
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     char Classe = 'B';
     bool Dissipativa = true;
     bool StatiLimite = true;

@@ -42,9 +42,9 @@ void ControllaDatiTraveCA(const TDatiProgettoTraveCA& in)
 }
 
 // The seismic minimum steel of dissipative beams (NTC 7.4.6.2.1).
-bool MinimoSismicoTraveCA(uint8_t norma, bool dissipativa, char classe)
+bool MinimoSismicoTraveCA(vantor::TNormativa norma, bool dissipativa, char classe)
 {
-    return (norma == NormaArm::Ntc08 && dissipativa) || (norma == NormaArm::Ntc18 && dissipativa && classe != 'N');
+    return (norma == vantor::TNormativa::DM2008 && dissipativa) || (norma == vantor::TNormativa::DM2018 && dissipativa && classe != 'N');
 }
 
 bool EstremoSezioneTrave(const TDatiProgettoTraveCA& in, size_t e, size_t s)
@@ -142,12 +142,12 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
 
 bool BarreContinueRichiesteTrave(const TDatiProgettoTraveCA& in)
 {
-    const uint8_t norma = in.Norma;
+    const vantor::TNormativa norma = in.Norma;
     // A lattice beam's bars are end bars over the lattice: none runs along it.
-    return !in.Accoppiamento && !in.Geo.TraliccioPrem && ((norma == NormaArm::Opcm && in.StatiLimite && !in.SenzaDettagli) ||
-                                 (norma == NormaArm::Dm96 && !in.SenzaDettagli && in.Dissipativa) ||
-                                 (norma == NormaArm::Eurocodici && in.Classe == 'H') ||
-                                 (norma == NormaArm::Ntc08 && in.Dissipativa));
+    return !in.Accoppiamento && !in.Geo.TraliccioPrem && ((norma == vantor::TNormativa::Norm0 && in.StatiLimite && !in.SenzaDettagli) ||
+                                 (norma == vantor::TNormativa::Norm1 && !in.SenzaDettagli && in.Dissipativa) ||
+                                 (norma == vantor::TNormativa::Eurocodici && in.Classe == 'H') ||
+                                 (norma == vantor::TNormativa::DM2008 && in.Dissipativa));
 }
 
 bool EsisteMomentoPositivo(const TListaCarichiSezione& carichi)
@@ -259,7 +259,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     r = {};
     ControllaDatiTraveCA(in);
     const auto& f = in.Geo.Forma;
-    const uint8_t norma = in.Norma;
+    const vantor::TNormativa norma = in.Norma;
     const size_t ne = in.Carichi.size(), ns = in.Carichi.front().size();
 
     // Set-up.
@@ -277,7 +277,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
         geo.Bracci = CalcolaNumeroBracciStaffe(f.B, geo.Copriferro + geo.DiamStaffe / 10.0f + in.DiamMin / 20.0f,
                                                in.PassoGambe);
     r.Bracci = geo.Bracci;
-    r.MuPhi = norma == NormaArm::Eurocodici ? CalcolaDuttilitaCurvatura(true, in.q0, in.T1, in.TC)
+    r.MuPhi = norma == vantor::TNormativa::Eurocodici ? CalcolaDuttilitaCurvatura(true, in.q0, in.T1, in.TC)
                                             : CalcolaDuttilitaCurvatura(true, 1, 1, 1);
     // A lattice beam's width is the precast element's, not the rules'.
     if (!prem)
@@ -291,9 +291,9 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     int minimoNorma = 0;
     if (in.Accoppiamento)
         minimoNorma = 16;
-    else if (!in.SenzaDettagli && ((norma == NormaArm::Eurocodici && in.Classe == 'H') ||
-                                   (norma == NormaArm::Ntc08 && in.Dissipativa) ||
-                                   (norma == NormaArm::Ntc18 && in.Classe != 'N')))
+    else if (!in.SenzaDettagli && ((norma == vantor::TNormativa::Eurocodici && in.Classe == 'H') ||
+                                   (norma == vantor::TNormativa::DM2008 && in.Dissipativa) ||
+                                   (norma == vantor::TNormativa::DM2018 && in.Classe != 'N')))
         minimoNorma = 14;
     if (minimoNorma > dmin) {
         const int vecchio = dmin;
@@ -318,7 +318,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     const float btSup = LarghezzaZonaTesaTrave(geo, true), btInf = LarghezzaZonaTesaTrave(geo, false);
     CalcolaArmaturaMinimaTrave(norma, in.Classe, false, in.Accoppiamento, false, minimoSismico, f.Forma, f.B, f.H,
                                dUtile, btSup, btInf, in.Mat.fctm, in.Mat.fyk, Ac, mt);
-    if (ala && norma == NormaArm::Eurocodici && !in.Accoppiamento) {
+    if (ala && norma == vantor::TNormativa::Eurocodici && !in.Accoppiamento) {
         // The Eurocode's (9.1N) minima are the faces' unconditional ones,
         // and the section design lays the smaller on both faces: with a
         // flange the wider tension zone's minimum binds its face when a

@@ -21,7 +21,7 @@ float InterferroDiagonaliAcc(int phi) { return std::max(phi / 10.0f + 2.0f, 2.0f
 // 125 mm and 6 φ. Other codes: 10 mm every 10 cm.
 void StaffeGabbiaAcc(const TInpTaglioTraveAcc& in, int phi, float s, float hc, uint8_t& diam, float& passo)
 {
-    if (in.Norma != NormaArm::Eurocodici || !(in.fydStaffe > 0)) {
+    if (in.Norma != vantor::TNormativa::Eurocodici || !(in.fydStaffe > 0)) {
         diam = 10;
         passo = 10;
         return;

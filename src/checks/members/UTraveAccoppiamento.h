@@ -8,6 +8,7 @@
 // input and writes only its output.
 #include <cstddef>
 #include <cstdint>
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -21,7 +22,7 @@ struct TInpTaglioTraveAcc {
     float fydStaffe = 0;            // hoop steel (daN/cm²)
     float fck = 0, fctd = 0;        // concrete (daN/cm²)
     float VEd = 0;                  // daN
-    uint8_t Norma = 0;              // 3: Eurocodes (hoop rules of EN 1998-1 5.5.3.5(3))
+    vantor::TNormativa Norma = vantor::TNormativa::Norm0;              // 3: Eurocodes (hoop rules of EN 1998-1 5.5.3.5(3))
     uint8_t DiamMinDiag = 0, DiamMaxDiag = 0; // mm
 };
 

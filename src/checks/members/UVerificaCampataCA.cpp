@@ -1135,7 +1135,7 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
         inp.fck = in.fck;
         inp.fctd = acc.fctd;
         inp.VEd = VEd;
-        inp.Norma = static_cast<uint8_t>(in.Norma);
+        inp.Norma = in.Norma;
         inp.DiamMinDiag = static_cast<uint8_t>(std::clamp(std::lround(in.DiamMin), 0L, 255L));
         inp.DiamMaxDiag = static_cast<uint8_t>(std::clamp(std::lround(in.DiamMax), 0L, 255L));
         TDatiOutTraveAcc r;

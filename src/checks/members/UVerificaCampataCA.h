@@ -26,6 +26,7 @@
 #include "checks/members/UProgettoTravi.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -68,7 +69,7 @@ struct TDatiCampataCA {
     std::array<float, 3> PassiStaffe{};
     // Capacity design (ultimate state, dissipative storey): the gravity load
     // of the seismic combination along the span (daN/cm).
-    int Norma = 6;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     int ClasseDuttilita = 0;           // 0 not dissipative, 1 high (A), 2 low (B)
     bool Gerarchia = false;
     float CaricoGravita = 0;
@@ -254,7 +255,7 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
 struct TProgettoCampataCA {
     std::vector<int> SezioniPerElemento;   // check sections of each element (empty: one element)
     checkdata::TCARICHIELEMENTO CarichiSld; // damage-limitation lists of the same sections, or empty
-    uint8_t Norma = NormaArm::Ntc18;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     char Classe = 'N';                     // 'A'/'B' (NTC), 'H'/'M' (Eurocode), 'N' not dissipative
     bool Dissipativa = false;
     float CopriferroStaffe = 3;            // clear cover of the stirrups, cm

@@ -26,6 +26,7 @@
 #include "checks/existing/UTaglioCiclicoCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -75,7 +76,7 @@ struct TDatiColonnaCA {
     // their shears are checked against the ties the ultimate state needs.
     checkdata::TCARICHIELEMENTO CarichiSld;
     float Luce = 0;                      // clear length (cm)
-    int Norma = 6;                       // design code (FattoreSovraresistenza)
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;                       // design code (FattoreSovraresistenza)
     int ClasseDuttilita = 0;             // 0 not dissipative, 1 high (A), 2 low (B)
     bool Gerarchia = false;              // capacity-design shear at the ultimate state
     // The elastic analysis' shears (q = 1) V1 and V2 at the head and the

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TPLatea;
@@ -393,7 +394,7 @@ void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerific
 // without links 0.5·fctd·u·h (§4.2.2.3.2), fctd = fctk/γc of the concrete
 // (fctk = 0.7·fctm when the material gives none; γc the plate's); under
 // the others EN 1992-1-1 6.4.
-void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm);
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, double fctk, double fctm);
 
 // Every result the design of raft or plate panel `num` of storey `piano`
 // reads in the combinations of check kind `tipoVerifica` (a

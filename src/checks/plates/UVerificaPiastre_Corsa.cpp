@@ -536,9 +536,9 @@ std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corli
     return r;
 }
 
-void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm)
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, double fctk, double fctm)
 {
-    d.PunzonamentoTensioni = normativa == static_cast<uint8_t>(vantor::TNormativa::Norm2);
+    d.PunzonamentoTensioni = normativa == vantor::TNormativa::Norm2;
     d.TauPunzonamento = 0;
     if (!d.PunzonamentoTensioni)
         return;
@@ -604,7 +604,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
-    RegolaPunzonamentoPiastra(d, static_cast<uint8_t>(dg.Codici.Normativa), cls.fctk005, cls.fctm);
+    RegolaPunzonamentoPiastra(d, dg.Codici.Normativa, cls.fctk005, cls.fctm);
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
     if (!(d.h > 0))
         d.h = sol.Spessore;

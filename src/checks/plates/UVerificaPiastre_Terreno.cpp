@@ -148,7 +148,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
                        in->Terreni[static_cast<std::size_t>(pg.Terreno)].K[2] > 0;
     if (!(sol.SuTerreno != 0 || sol.PlateaFondazione != 0) || !molle || !v.Esegui_Verifica_capacita_portante)
         return true;
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     // The strata under the vertices, characteristic values; the plan points.
     const auto poligono = m.SolaiPlatee.getPoligono3D(num, piano);
     const int nv = std::min<int>(sol.NumVertici, static_cast<int>(poligono.size()));
@@ -200,7 +200,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         // M1 (set 1) or M2 (set 2) on the strata; γR of R1 or R3 (A1), R2
         // (A2), the approach-5 record reading its γR in the first group.
         vantor::TDatiDAN d = dan;
-        if (caso.Approccio == 5 && norma != 3)
+        if (caso.Approccio == 5 && norma != vantor::TNormativa::Eurocodici)
             d.Gruppi[2][0] = dan.Gruppi[3][0];
         TTabellaFattoriUtente fattoriM(58, 1.0f);
         for (std::size_t i = 0; i < 4; ++i) {
@@ -217,16 +217,16 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         fattoriR[54] = d.Gruppi[4][0];
         TFlagPortanza f;
         f.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
-        f.ntc2018 = norma == 6;
-        f.rocciaOEurocodice = norma == 3;
-        f.soloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && (norma == 5 || norma == 6);
+        f.ntc2018 = norma == vantor::TNormativa::DM2018;
+        f.rocciaOEurocodice = norma == vantor::TNormativa::Eurocodici;
+        f.soloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018);
         TDatiPortanzaPlatea dp;
         dp.contorno = contorno;
         dp.conColonna = conColonna;
         dp.metodo = v.Metodo_verifica_capacita_portante + 1;
         dp.drenata = caso.LungoTermine;
         dp.sigma = sigma;
-        dp.FS = norma == 0 ? 2.0 : norma == 1 ? 3.0 : 1.0;
+        dp.FS = norma == vantor::TNormativa::Norm0 ? 2.0 : norma == vantor::TNormativa::Norm1 ? 3.0 : 1.0;
         // The seismic reductions of the capacity are not applied, as for
         // the foundation beams.
         TEff_Inerziale_Cinem_In sismici;

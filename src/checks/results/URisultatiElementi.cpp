@@ -201,7 +201,7 @@ void RisElemTorsione(TRisultatiElemento& r, int padre, const uint8_t* taglio, ui
 
 // A column's torsion and shear-torsion, block by block (N·mm and mm² in the
 // record; daN·m and cm² shown), when its blocks hold a torque.
-void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int normativa)
+void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, vantor::TNormativa normativa)
 {
     using T = checkdata::TColonnaTaglioSLU;
     using P = checkdata::TColonnaPreFleSLU;
@@ -230,7 +230,7 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
     // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
     // Italian codes ask it.
-    if (normativa != 5 && normativa != 6)
+    if (normativa != vantor::TNormativa::DM2008 && normativa != vantor::TNormativa::DM2018)
         return;
     const uint8_t esitoTT = tg.B(T::EsitoVerificaTagTors);
     const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
@@ -508,7 +508,7 @@ void AggiungiDeformabilita(TRisultatiElemento& r, int padre, const checkdata::TC
     }
 }
 
-void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int normativa,
+void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, vantor::TNormativa normativa,
                          TNomiCombSle& comb)
 {
     using R = checkdata::TCampataSLErfq;
@@ -516,7 +516,7 @@ void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TCam
     const auto sle = c.Mat_CA.SleB();
     const auto pf = c.Mat_CA.PreFle(0);
     const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
-    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(normativa));
     for (int k = 0; k < 3; ++k) {
         const auto b = sle.Comb(k);
         if (!b.Bool(R::Tens_Eseguita))
@@ -567,7 +567,7 @@ void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::
 }
 
 // The span's group "Sle" when some service check ran; -1 otherwise.
-int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa)
+int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
     using R = checkdata::TCampataSLErfq;
     const auto sle = c.Mat_CA.SleB();
@@ -581,7 +581,7 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int n
     defo = defo && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
     if (c.ePremoTbs() || !(defo || tens || fess))
         return -1;
-    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const char* const comb[3] = {normativa == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
     const int g = r.Aggiungi(-1, "Sle");
     if (defo)
         AggiungiDeformabilita(r, g, c, comb);
@@ -659,7 +659,7 @@ void RisElemSchiacciamentoCampata(TRisultatiElemento& r, int padre, const checkd
 
 // The bearing capacity of a foundation beam's soil at limit state `ls`
 // (cases A1 and A2, long and short term, as the run checked them).
-void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int ls, int normativa)
+void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int ls, vantor::TNormativa normativa)
 {
     using A = checkdata::TCampataPortFondAx;
     const auto b = c.Mat_CA.PortFond(ls);
@@ -681,7 +681,7 @@ void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::T
             const std::size_t o = A::Off(entry);
             const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
             std::string testo;
-            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(normativa == 2 ? approccio : 0),
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(normativa == vantor::TNormativa::Norm2 ? approccio : 0),
                                        testo);
             const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
             r.Aggiungi(rc, "Lp [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
@@ -701,7 +701,7 @@ void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::T
 
 // The damage-limitation settlement of a foundation beam: pressure, the
 // displacement it induces and the permanent one against the limit.
-void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int normativa)
+void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
     using C = checkdata::TCedimentoSLD;
     const auto b = c.Mat_CA.CedSLD();
@@ -759,7 +759,7 @@ void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata
 
 } // namespace
 
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, int normativa)
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa)
 {
     using P = checkdata::TCampataPreFleSLU;
     TRisultatiElemento r;
@@ -906,11 +906,11 @@ void RisElemGruppoSleColonna(TRisultatiElemento& r, int gg, const checkdata::TCo
     }
 }
 
-void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int normativa,
+void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, vantor::TNormativa normativa,
                          TNomiCombSle& comb)
 {
     using S = checkdata::TColonnaSLE;
-    const int gg = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+    const int gg = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(normativa));
     RisElemGruppoSleColonna(r, gg, c, S::Tensioni, S::DimTens, 40, "%7.2f", 32, comb, 28,
                             [&](int rs, const uint8_t* e) {
                                 r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
@@ -938,7 +938,7 @@ void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::
 }
 
 // The column's group "Sle" when some service check ran.
-void RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa)
+void RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, vantor::TNormativa normativa)
 {
     using S = checkdata::TColonnaSLE;
     bool tens = false, fess = false;
@@ -948,7 +948,7 @@ void RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int 
     }
     if (!tens && !fess)
         return;
-    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const char* const comb[3] = {normativa == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
     const int g = r.Aggiungi(-1, "Sle");
     if (tens)
         AggiungiTensioniSle(r, g, c, normativa, comb);
@@ -989,7 +989,7 @@ void AggiungiDuttilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& 
 }
 }
 
-void AggiungiSforzoAssiale(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa)
+void AggiungiSforzoAssiale(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, vantor::TNormativa normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     const auto pf = c.Mat_CA.PreFle(0);
@@ -1003,7 +1003,7 @@ void AggiungiSforzoAssiale(TRisultatiElemento& r, int slu, const checkdata::TCol
         for (std::size_t i = 0; i < 6; ++i)
             v[i] = V.Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * i);
         const uint8_t cod = pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormale);
-        const bool ntc = normativa == 5 || normativa == 6;
+        const bool ntc = normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018;
         const int g = r.Aggiungi(slu, ntc ? "Resistenza a compressione" : "Sforzo Assiale Normalizzato");
         if (ntc) {
             r.Aggiungi(g, "ACls [cm²]", RisElemFmt("%5.2f", v[2]));
@@ -1111,7 +1111,7 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
 
 } // namespace
 
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, int normativa)
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, vantor::TNormativa normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     TRisultatiElemento r;
@@ -1555,8 +1555,8 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
         return r;
     }
     const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
-    const bool dm05 = !armata && (p.Normativa == 2 || p.Normativa == 3);
-    const bool ntc = !armata && (p.Normativa == 5 || p.Normativa == 6);
+    const bool dm05 = !armata && (p.Normativa == vantor::TNormativa::Norm2 || p.Normativa == vantor::TNormativa::Eurocodici);
+    const bool ntc = !armata && (p.Normativa == vantor::TNormativa::DM2008 || p.Normativa == vantor::TNormativa::DM2018);
     if ((p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel && !armata) ||
         (!armata && !dm05 && !ntc)) {
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",

@@ -18,6 +18,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -83,9 +84,9 @@ std::string FormatoNumeroRisultato(const char* formato, double v);
 // A span's service checks (group "Sle": deflection, stresses, crack widths
 // of the combinations the run checked) take their captions from the design
 // code `normativa` (3 Eurocodes: "Caratteristica"; 6 NTC 2018).
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, int normativa = 6);
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018);
 // A column's service stresses and crack widths ("Sle") likewise.
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, int normativa = 6);
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018);
 // Rows of a concrete wall (its bottom and top sections) and of a plain
 // masonry wall checked to the current rules (one group per pier; the tabs
 // are the piers). `esistente`: the building is under assessment (diagonal
@@ -177,7 +178,7 @@ void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, che
 // states, 1 allowable stresses), an existing building under assessment,
 // the ductility class (1 high).
 struct TNormaRisultati {
-    int Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     int Metodo = 0;
     bool Esistente = false;
     int ClasseDuttilita = 2;

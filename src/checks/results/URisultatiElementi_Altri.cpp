@@ -62,7 +62,7 @@ TNormaRisultati NormaRisultatiModello(const nubrel::TInputMovra& m)
 {
     const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
     TNormaRisultati n;
-    n.Normativa = static_cast<int>(c.Normativa);
+    n.Normativa = c.Normativa;
     n.Metodo = c.MetodoVerifica;
     n.Esistente = c.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     n.ClasseDuttilita = c.ClasseDuttilita;
@@ -71,7 +71,7 @@ TNormaRisultati NormaRisultatiModello(const nubrel::TInputMovra& m)
 
 std::string DidascaliaStatoLimite(const TNormaRisultati& n)
 {
-    const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+    const bool nuova = n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018;
     if (n.Esistente && !nuova)
         return "Ds";
     if (nuova)
@@ -175,17 +175,17 @@ void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const ui
     EsitoGruppoDaiFigli(r, g);
 }
 
-const char* RisPiaCombinazione(int k, int norma)
+const char* RisPiaCombinazione(int k, vantor::TNormativa norma)
 {
-    return k == 0 ? (norma == 3 ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
+    return k == 0 ? (norma == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
 }
 
-void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, int norma)
+void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, vantor::TNormativa norma)
 {
     using C = checkdata::TRecordCodiciErrorPia;
     const C::Codice cx[3] = {C::ByteVerSLE_TensEs_RR_X, C::ByteVerSLE_TensEs_FF_X, C::ByteVerSLE_TensEs_QP_X};
     const C::Codice cy[3] = {C::ByteVerSLE_TensEs_RR_Y, C::ByteVerSLE_TensEs_FF_Y, C::ByteVerSLE_TensEs_QP_Y};
-    const int g = r.Aggiungi(padre, norma == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
+    const int g = r.Aggiungi(padre, norma == vantor::TNormativa::DM2018 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
     for (int k = 0; k < 3; ++k) {
         // A combination with no limit set was not checked.
         const uint8_t* px = sle + 192 + 28 * static_cast<std::size_t>(k);
@@ -214,7 +214,7 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
     EsitoGruppoDaiFigli(r, g);
 }
 
-void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, int norma)
+void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, vantor::TNormativa norma)
 {
     using C = checkdata::TRecordCodiciErrorPia;
     const C::Codice cx[3] = {C::ByteVerSLE_Fess_RR_X, C::ByteVerSLE_Fess_FF_X, C::ByteVerSLE_Fess_QP_X};
@@ -294,7 +294,7 @@ void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TP
             const std::size_t o = A::Off(entry);
             const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
             std::string testo;
-            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(n.Normativa == 2 ? approccio : 0),
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(n.Normativa == vantor::TNormativa::Norm2 ? approccio : 0),
                                        testo);
             const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
             r.Aggiungi(rc, "Prof. [cm]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 1)));
@@ -687,7 +687,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         EsitoGruppoDaiFigli(r, g);
         return;
     }
-    if (n.ClasseDuttilita == 1 || n.Normativa == 6) {
+    if (n.ClasseDuttilita == 1 || n.Normativa == vantor::TNormativa::DM2018) {
         const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc ? 1 : 0);
         const int ga = r.Aggiungi(g, "Armatura", {}, ct ? 1 : 0);
         r.Aggiungi(ga, "DStaffe [cm]", std::to_string(std::lround(b.Arm.Inter / 10.0)));
@@ -722,7 +722,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
     const int g = r.Aggiungi(padre, "Armatura Nodo (7.4.6.2.3)", {}, ct ? 1 : 0);
     r.Aggiungi(g, "DStaffe [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.Inter / 10.0));
     r.Aggiungi(g, "Ø [mm]", std::to_string(b.Arm.fi));
-    if (n.Normativa == 5) {
+    if (n.Normativa == vantor::TNormativa::DM2008) {
         r.Aggiungi(g, "Bj [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.bj));
         r.Aggiungi(g, "R1 (Nst,min*Ast/i*Bj)", FormatoNumeroRisultato("%5.6f", b.Arm.Rap1));
         r.Aggiungi(g, "R2 (0.05*fck/fyk)", FormatoNumeroRisultato("%5.6f", b.Arm.Rap2));
@@ -766,7 +766,7 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
     }
-    const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+    const bool nuova = n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018;
     const int sl = r.Aggiungi(-1, n.Esistente && !nuova ? "SD" : nuova ? "SLV" : "SLU");
     RisAltriEspandi(r, sl);
     const auto& g = nodo.GerRes;

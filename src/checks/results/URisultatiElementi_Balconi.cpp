@@ -49,9 +49,9 @@ void RisBalRigaS(TRisultatiElemento& r, int padre, const char* didascalia, doubl
 
 
 
-const char* RisBalCombinazione(int k, int norma)
+const char* RisBalCombinazione(int k, vantor::TNormativa norma)
 {
-    return k == 0 ? (norma == 3 ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
+    return k == 0 ? (norma == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
 }
 
 } // namespace
@@ -119,7 +119,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     const auto testa = checkdata::TDatiVerBalcone::Leggi(voce);
     const uint8_t* v = voce.data();
     auto msg = [](uint8_t c) { return c ? checkdata::TCalcSolaioTraveCont::IdentificaErrore(c) : std::string(); };
-    if (n.Normativa == 3)
+    if (n.Normativa == vantor::TNormativa::Eurocodici)
         r.Aggiungi(dati, "Cop [cm]", FormatoNumeroRisultato("%5.1f", e.Cop_Da_Dan));
     // Bars.
     const std::string fi = "Ø" + std::to_string(e.f1);
@@ -314,7 +314,7 @@ TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const 
     if (tipoIntervento != 0) {
         checkdata::TPGALamda pga;
         std::memcpy(pga.VetPga, rec.data() + 1638, sizeof pga.VetPga);
-        r.Aggiungi(dati, n.Normativa == 5 || n.Normativa == 6 ? "PGA slv" : "PGA ds", pga.AsString());
+        r.Aggiungi(dati, n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018 ? "PGA slv" : "PGA ds", pga.AsString());
     }
     for (std::size_t k = 0; k < t.Risultati.size(); ++k)
         CompilaRisultatiTamponamento(r, static_cast<int>(k + 1), t.Risultati[k], tipoIntervento != 1);

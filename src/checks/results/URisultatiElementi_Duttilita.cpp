@@ -87,7 +87,7 @@ int DuttGruppo(TRisultatiElemento& r, const std::string& nome)
     return g >= 0 ? g : r.Aggiungi(-1, nome);
 }
 
-bool NormaNuovaDutt(int normativa) { return normativa == 5 || normativa == 6; }
+bool NormaNuovaDutt(vantor::TNormativa normativa) { return normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018; }
 
 // The rows of one end and plane: numbers of the section and of the
 // combination (when shown), N, M, the demand and the capacity of the chord
@@ -112,7 +112,7 @@ void RigheVoceCorda(TRisultatiElemento& r, int riga, const TVoceCordaRis& v, boo
 // the damage-limit record (the chord rotation at yield θy) of a bending
 // block.
 template <class PF>
-void CapacitaCampata(TRisultatiElemento& r, int padre, const PF& pf, bool ultimo, int normativa, uint8_t codiceFlessione)
+void CapacitaCampata(TRisultatiElemento& r, int padre, const PF& pf, bool ultimo, vantor::TNormativa normativa, uint8_t codiceFlessione)
 {
     using P = checkdata::TCampataPreFleSLU;
     const std::size_t base = ultimo ? P::VerCapDefDs : P::VerCapDefDl;
@@ -139,14 +139,14 @@ void CapacitaCampata(TRisultatiElemento& r, int padre, const PF& pf, bool ultimo
 // A column's chord rotation at its head and foot, both directions, from
 // the record at `base` (the life-safety or the yield one).
 template <class PF>
-void CapacitaColonna(TRisultatiElemento& r, int padre, const PF& pf, std::size_t base, int normativa)
+void CapacitaColonna(TRisultatiElemento& r, int padre, const PF& pf, std::size_t base, vantor::TNormativa normativa)
 {
     if (!pf.Bool(base))
         return;
     const bool esito = pf.Bool(base + 1);
     const int g = r.Aggiungi(padre, "Capacità deformazione", {}, esito ? 0 : 1,
                              esito ? std::string() : "Verifica della capacità di deformazione non superata.");
-    const char* unita = normativa == 6 ? "" : " [rad]";
+    const char* unita = normativa == vantor::TNormativa::DM2018 ? "" : " [rad]";
     const std::string msg = esito ? std::string() : "Non verificato";
     // The head's planes follow the foot's in the record; the head is shown
     // first, as the window's tabs read from the head down.
@@ -174,7 +174,7 @@ constexpr int SlotCapDefPiedeEseguita = 68, SlotCapDefPiedeCodice = 67;
 // its two directions, as kept beside the block, with the block's flag and
 // code of the foot; no section or combination numbers. Nothing when the
 // run did not check it (a record of an earlier run).
-void CapacitaPiedeColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls, int normativa)
+void CapacitaPiedeColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls, vantor::TNormativa normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     const auto pf = c.Mat_CA.PreFle(ls);
@@ -185,7 +185,7 @@ void CapacitaPiedeColonna(TRisultatiElemento& r, int padre, const checkdata::TCo
                              codice == 0 ? std::string() : DuttMessaggio(codice));
     const auto piede = c.Mat_CA.CapDefPiede(ls);
     const TVoceCordaRis vx = LeggiVoceCordaIn(piede, 0), vy = LeggiVoceCordaIn(piede, DimVoceCordaRis);
-    const char* unita = normativa == 6 ? "" : " [rad]";
+    const char* unita = normativa == vantor::TNormativa::DM2018 ? "" : " [rad]";
     const std::string msg = codice == 0 ? std::string() : "Non verificato";
     const int rs = r.Aggiungi(g, "Piede", {}, DuttPassa(vx.S) && DuttPassa(vy.S) && codice == 0 ? 0 : 1);
     r.Righe[static_cast<std::size_t>(rs)].Sezione = 1;
@@ -245,7 +245,7 @@ int RigheDuttDettagli(TRisultatiElemento& r, int padre, const TDuttDettagli& d)
 
 } // namespace
 
-void AggiungiCapacitaDeformazioneCampata(TRisultatiElemento& r, int slu, const checkdata::TCampata& c, int normativa)
+void AggiungiCapacitaDeformazioneCampata(TRisultatiElemento& r, int slu, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
     if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione))
         return;
@@ -253,7 +253,7 @@ void AggiungiCapacitaDeformazioneCampata(TRisultatiElemento& r, int slu, const c
     CapacitaCampata(r, slu, pf, true, normativa, pf.CodiceSlu(1));
 }
 
-void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa)
+void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
     using P = checkdata::TCampataPreFleSLU;
     if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione))
@@ -294,14 +294,14 @@ void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const check
     }
 }
 
-void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa)
+void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, vantor::TNormativa normativa)
 {
     CapacitaColonna(r, slu, c.Mat_CA.PreFle(0), checkdata::TColonnaPreFleSLU::VerCapDefDs, normativa);
     AggiungiCapacitaDeformazionePiede(r, slu, c, 0, normativa);
 }
 
 void AggiungiCapacitaDeformazionePiede(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls,
-                                       int normativa)
+                                       vantor::TNormativa normativa)
 {
     if (ls < 0 || ls > 2 || c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
         return;
@@ -315,7 +315,7 @@ bool CapacitaDeformazionePiedeEseguita(const checkdata::TColonna& c, int ls)
     return c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotCapDefPiedeEseguita);
 }
 
-void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa)
+void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const checkdata::TColonna& c, vantor::TNormativa normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     const auto slc = c.Mat_CA.PreFle(1), sld = c.Mat_CA.PreFle(2), slu = c.Mat_CA.PreFle(0);

@@ -5,6 +5,7 @@
 // check of the critical zones ("Duttilità (dettagli)", EN 1998-1
 // 5.4.3.2.2(8)).
 #include "checks/results/URisultatiElementi.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TCampata;
@@ -23,13 +24,13 @@ namespace checks {
 // passed nor failed. Shown only when the record says the check ran;
 // `normativa` the design code (5 and 6 name the groups "Slv"/"Sld", the
 // others "DS"/"DL").
-void AggiungiCapacitaDeformazioneCampata(TRisultatiElemento& r, int slu, const checkdata::TCampata& c, int normativa);
-void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa);
+void AggiungiCapacitaDeformazioneCampata(TRisultatiElemento& r, int slu, const checkdata::TCampata& c, vantor::TNormativa normativa);
+void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const checkdata::TCampata& c, vantor::TNormativa normativa);
 // The same of a column: head and foot, each in both directions; the
 // chord rotation at yield of the damage-limitation ("Sld") and operational
 // ("Slo") states too.
-void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa);
-void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa);
+void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, vantor::TNormativa normativa);
+void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const checkdata::TColonna& c, vantor::TNormativa normativa);
 // The foot's own deformation capacity of bending block `ls` (0 SLU, 1 SLC,
 // 2 SLD), kept beside the block with its own flag and code: a group
 // "Capacità deformazione" under `padre` with the foot's two directions,
@@ -37,7 +38,7 @@ void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const check
 // code is not 0. The two routines above call it after each ultimate
 // capacity group; nothing when the run did not check it.
 void AggiungiCapacitaDeformazionePiede(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls,
-                                       int normativa);
+                                       vantor::TNormativa normativa);
 // True when block `ls` holds the foot's own capacity check.
 bool CapacitaDeformazionePiedeEseguita(const checkdata::TColonna& c, int ls);
 

@@ -96,7 +96,7 @@ struct TRisPlContesto {
     const uint8_t* Ris(int blocco) const { return Rec.data() + checkdata::plinto::Blocchi[blocco] + RisPlOff::Inizio; }
     bool Eseguito(int blocco) const { return Rec[checkdata::plinto::Blocchi[blocco]] != 0; }
     bool Diretto() const { return Tipo == 11 || Tipo == 12; }
-    bool NuovaNorma() const { return N.Normativa == 5 || N.Normativa == 6; }
+    bool NuovaNorma() const { return N.Normativa == vantor::TNormativa::DM2008 || N.Normativa == vantor::TNormativa::DM2018; }
     std::string Base() const { return NuovaNorma() ? "Slv" : N.Metodo == 1 ? "Ta" : "Slu"; }
 };
 
@@ -245,8 +245,8 @@ void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
 
 void RisPlSlittamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
-    const int nn = c.N.Normativa;
-    if (!c.Diretto() || !(nn == 0 || nn == 2 || nn == 5 || nn == 6))
+    const vantor::TNormativa nn = c.N.Normativa;
+    if (!c.Diretto() || !(nn == vantor::TNormativa::Norm0 || nn == vantor::TNormativa::Norm2 || nn == vantor::TNormativa::DM2008 || nn == vantor::TNormativa::DM2018))
         return;
     const uint8_t* bt = R + RisPlOff::SlittBt;
     const uint8_t* lt = R + RisPlOff::SlittLt;
@@ -434,9 +434,9 @@ void RisPlTrazioneBicchiere(TRisultatiElemento& r, int padre, const TRisPlContes
     RisPlMinimoFigli(r, g);
 }
 
-const char* RisPlNomeSet(int k, int norma)
+const char* RisPlNomeSet(int k, vantor::TNormativa norma)
 {
-    return k == 0 ? (norma == 3 ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
+    return k == 0 ? (norma == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
 }
 
 void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
@@ -448,7 +448,7 @@ void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlConte
     int somma = 0;
     for (int k = 0; k < 3; ++k)
         somma += c.O.TensioniEse[k] ? codT(k) : 0;
-    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
+    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(c.N.Normativa), {},
                               somma ? 1 : 0);
     for (int k = 0; k < 3; ++k) {
         if (!c.O.TensioniEse[k])
@@ -696,7 +696,7 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
         if (EsercizioPaloNelRecord(c, R, k) && R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
             ++falliti;
     const bool ko = falliti != 0;
-    const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
+    const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(c.N.Normativa), {},
                              ko ? 1 : 0);
     const uint8_t* P = c.Ris(0);
     for (int k = 0; k < 3; ++k) {
@@ -783,7 +783,7 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
     if (c.NuovaNorma()) {
         int g = -1;
         if (tp != 2 && c.O.SldResistenza) {
-            g = r.Aggiungi(pali, c.N.Normativa == 6 ? "Sld Res" : "Sld");
+            g = r.Aggiungi(pali, c.N.Normativa == vantor::TNormativa::DM2018 ? "Sld Res" : "Sld");
             RisPaCaricoLimite(r, g, c, R, true);
             // The damage-state section checks only where the record holds them.
             if (ca && sezione && RisPlCampo<float>(R, RisPaOff::CoeffSic_Sld) != 0) {

@@ -43,7 +43,7 @@ void RisMbPga(TRisultatiElemento& r, int dati, uint8_t tipoPga, const checkdata:
     r.Aggiungi(dati, "Elemento", tipoPga == checkdata::TEPGA_Fragile   ? "Fragile"
                                  : tipoPga == checkdata::TEPGA_Duttile ? "Duttile"
                                                                        : "Non elaborato");
-    if (n.Normativa == 5 || n.Normativa == 6) {
+    if (n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018) {
         r.Aggiungi(dati, "PGA slv", slv.AsString());
         if (slcEseguita)
             r.Aggiungi(dati, "PGA slc", slc.AsString());
@@ -341,7 +341,7 @@ TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNorma
         r.Aggiungi(g, "S2x", RisIsoNum(in.S2x));
         r.Aggiungi(g, "S2y", RisIsoNum(in.S2y));
     }
-    const bool slc = n.Normativa == 3 || n.Normativa == 5 || n.Normativa == 6;
+    const bool slc = n.Normativa == vantor::TNormativa::Eurocodici || n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018;
     const int su = r.Aggiungi(-1, slc ? "Slc" : "Slu");
     int g = RisIsoGruppo(r, su, "Carico verticale", o.CodeCarVSLU);
     r.Aggiungi(g, "Nd max [daN]", RisIsoNum(in.NdmaxSLU));

@@ -168,7 +168,7 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
 // The service checks of a designed storey, kept with its first section:
 // stresses and crack widths of the characteristic, frequent and
 // quasi-permanent combinations, each where it ran.
-void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa, const std::string& titolo = "Sle")
+void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, vantor::TNormativa normativa, const std::string& titolo = "Sle")
 {
     namespace E = ElemPareteCA;
     const uint8_t* eff = e + E::Effettuate;
@@ -181,7 +181,7 @@ void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa, con
         return;
     const int g = r.Aggiungi(-1, titolo);
     if (tens) {
-        const int gt = r.Aggiungi(g, normativa == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
+        const int gt = r.Aggiungi(g, normativa == vantor::TNormativa::DM2018 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
         for (int c = 0; c < 3; ++c) {
             if (!eff[E::EffTens + c])
                 continue;
@@ -379,7 +379,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                          : p.TipoElementoPGA == checkdata::TEPGA_Duttile ? "Duttile"
                                                                           : "Non elaborato";
         r.Aggiungi(dati, "Elemento", el);
-        const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+        const bool nuova = n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018;
         if (!nuova) {
             r.Aggiungi(dati, "PGA dl", p.PGALamda_SldRig.AsString());
             r.Aggiungi(dati, "PGA ds", p.PGALamda_Slv.AsString());

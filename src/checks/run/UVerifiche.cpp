@@ -1057,7 +1057,7 @@ void TMotoreVerifiche::AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file)
         plinti.push_back(CedimentiRecordPlinto(rec.data(), rec.size()));
     }
     const auto& cod = modello_.DatiGenModello.StrutturaDatiGenerali.Codici;
-    const auto a = AnalisiCedimentiPlinti(plinti, static_cast<int>(cod.Normativa), cod.MetodoVerifica == 1, rara,
+    const auto a = AnalisiCedimentiPlinti(plinti, cod.Normativa, cod.MetodoVerifica == 1, rara,
                                           frequente, quasiPermanente, static_cast<float>(v.LimCedimentiMillesimi));
     SalvaAnalisiCedimentiPlinti(a, base_);
     if (a.Verificata())

@@ -414,31 +414,31 @@ int NumeroBarreIntermedieTrave(int numIniziale, uint8_t diam, uint8_t& numero, u
 
 // ---------------------------------------------------------------------------
 
-void CalcolaArmaturaMinimaMassimaPilastro(bool senzaMinimo, bool sismica, uint8_t norma, char classe, float Ac,
+void CalcolaArmaturaMinimaMassimaPilastro(bool senzaMinimo, bool sismica, vantor::TNormativa norma, char classe, float Ac,
                                           float fyd, float NEd, float& AsMax, float& AsMin)
 {
     if (senzaMinimo) {
         AsMin = 0;
-        AsMax = (norma == NormaArm::Dm05 ? 0.1f : 0.06f) * Ac;
+        AsMax = (norma == vantor::TNormativa::Norm2 ? 0.1f : 0.06f) * Ac;
         return;
     }
     const float daN = NEd > 0 && fyd > 0 ? 0.1f * NEd / fyd : 0.0f;
     AsMax = 0.04f * Ac;
-    if (norma == NormaArm::Eurocodici) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         AsMin = std::max(0.002f * Ac, daN);
         if (classe == 'M' || classe == 'H')
             AsMin = std::max(AsMin, 0.01f * Ac);
     } else {
         AsMin = std::max(0.003f * Ac, daN);
-        if (sismica && (norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18))
+        if (sismica && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018))
             AsMin = std::max(AsMin, 0.01f * Ac);
     }
 }
 
-float RapportoMinimoArmaturaCompressaTrave(uint8_t norma, char classe, float luce, float altezza, float ascissa,
+float RapportoMinimoArmaturaCompressaTrave(vantor::TNormativa norma, char classe, float luce, float altezza, float ascissa,
                                            bool zonaCritica, bool dissipativa)
 {
-    if (norma == NormaArm::Eurocodici) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         float lz;
         if (classe == 'M')
             lz = altezza;
@@ -448,12 +448,12 @@ float RapportoMinimoArmaturaCompressaTrave(uint8_t norma, char classe, float luc
             return 0;
         return ascissa < lz || ascissa > luce - lz ? 0.5f : 0.0f;
     }
-    if (dissipativa && (norma == NormaArm::Ntc08 || (norma == NormaArm::Ntc18 && classe != 'N')))
+    if (dissipativa && (norma == vantor::TNormativa::DM2008 || (norma == vantor::TNormativa::DM2018 && classe != 'N')))
         return zonaCritica ? 0.5f : 0.25f;
     return 0;
 }
 
-void CalcolaArmaturaMinimaTrave(uint8_t norma, char classe, bool salta, bool minimoFisso, bool esenzioneF,
+void CalcolaArmaturaMinimaTrave(vantor::TNormativa norma, char classe, bool salta, bool minimoFisso, bool esenzioneF,
                                 bool minimoSismico, char forma, float a, float b, float d, float e, float f,
                                 float fctm, float fyk, float l, TMinimiTrave& r)
 {
@@ -471,7 +471,7 @@ void CalcolaArmaturaMinimaTrave(uint8_t norma, char classe, bool salta, bool min
     auto minimoTrazione = [&](float larghezza) {
         return std::max(0.26f * fctm / fyk * larghezza * d, 0.0013f * larghezza * d);
     };
-    if (norma == NormaArm::Eurocodici) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         r.A4 = minimoTrazione(f);
         r.A3 = minimoTrazione(e);
         r.A5 = std::min(r.A3, r.A4);
@@ -494,7 +494,7 @@ void CalcolaArmaturaMinimaTrave(uint8_t norma, char classe, bool salta, bool min
     r.A5 = due12;
     if (!minimoSismico)
         return;
-    if (norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18) {
+    if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         r.A4 = r.A3 = r.A5 = due14;
         if (forma == 'F') {
             r.A5 = std::max(r.A5, 0.002f * l);
@@ -502,7 +502,7 @@ void CalcolaArmaturaMinimaTrave(uint8_t norma, char classe, bool salta, bool min
             r.A3 = std::max(r.A3, 0.002f * l);
         }
         // NTC 7.4.6.2.1: ρ ≥ 1.4 / fyk (fyk in N/mm²).
-        const bool minimo14 = norma == NormaArm::Ntc08 ? !(forma == 'F' && esenzioneF) : forma != 'F';
+        const bool minimo14 = norma == vantor::TNormativa::DM2008 ? !(forma == 'F' && esenzioneF) : forma != 'F';
         if (minimo14) {
             const float m14 = 1.4f / (fyk / 10.0f) * a * b;
             r.A2 = std::max(r.A2, m14);
@@ -511,13 +511,13 @@ void CalcolaArmaturaMinimaTrave(uint8_t norma, char classe, bool salta, bool min
     }
 }
 
-bool VerificaDimensioniPilastro(uint8_t norma, char classe, bool esenzioneNorma0, bool flagNorma1,
+bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esenzioneNorma0, bool flagNorma1,
                                 bool flagNorma56, const TFormaCLS& f, uint8_t& codice)
 {
     codice = 0;
-    const bool attiva = (norma == NormaArm::Opcm && !esenzioneNorma0) || (norma == NormaArm::Dm96 && flagNorma1) ||
-                        norma == NormaArm::Eurocodici ||
-                        ((norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18) && flagNorma56);
+    const bool attiva = (norma == vantor::TNormativa::Norm0 && !esenzioneNorma0) || (norma == vantor::TNormativa::Norm1 && flagNorma1) ||
+                        norma == vantor::TNormativa::Eurocodici ||
+                        ((norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && flagNorma56);
     if (!attiva)
         return true;
     constexpr float LatoMin = 25.0f;
@@ -528,7 +528,7 @@ bool VerificaDimensioniPilastro(uint8_t norma, char classe, bool esenzioneNorma0
     };
     switch (f.Forma) {
     case 'R':
-        if (norma == NormaArm::Eurocodici) {
+        if (norma == vantor::TNormativa::Eurocodici) {
             if (rapportoBasso(f.B, f.H))
                 codice = 42;
             if (classe == 'H' && std::min(f.B, f.H) < LatoMin) {
@@ -544,7 +544,7 @@ bool VerificaDimensioniPilastro(uint8_t norma, char classe, bool esenzioneNorma0
     case 'I':
     case '+': {
         const float h = f.AltezzaTotale(), w = f.LarghezzaTotale();
-        if (norma == NormaArm::Eurocodici) {
+        if (norma == vantor::TNormativa::Eurocodici) {
             if (rapportoBasso(h, w))
                 codice = 42;
             if (classe == 'H' && (w < LatoMin || h < LatoMin)) {
@@ -560,9 +560,9 @@ bool VerificaDimensioniPilastro(uint8_t norma, char classe, bool esenzioneNorma0
     case 'C': {
         float rmin = 12.5f;
         bool applica = true;
-        if (norma <= NormaArm::Dm05)
+        if (norma <= vantor::TNormativa::Norm2)
             rmin = 15.0f;
-        else if (norma == NormaArm::Eurocodici)
+        else if (norma == vantor::TNormativa::Eurocodici)
             applica = classe == 'H';
         if (applica && f.Raggio < rmin) {
             codice = 41;
@@ -576,12 +576,12 @@ bool VerificaDimensioniPilastro(uint8_t norma, char classe, bool esenzioneNorma0
     return ok;
 }
 
-bool VerificaDimensioniTrave(uint8_t norma, char classe, bool sismica, const TFormaCLS& f, uint8_t& codice)
+bool VerificaDimensioniTrave(vantor::TNormativa norma, char classe, bool sismica, const TFormaCLS& f, uint8_t& codice)
 {
     codice = 0;
     const char c = f.Forma;
     const bool forme = c == 'R' || c == 'T' || c == 'I' || c == '+' || c == 'F';
-    if (norma == NormaArm::Ntc08 && sismica && forme) {
+    if (norma == vantor::TNormativa::DM2008 && sismica && forme) {
         const float larghezza = (c == 'R' || c == 'T') ? f.B : f.LarghezzaTotale();
         const float altezza = c == 'R' ? f.H : f.AltezzaTotale();
         bool ok = true;
@@ -595,7 +595,7 @@ bool VerificaDimensioniTrave(uint8_t norma, char classe, bool sismica, const TFo
         }
         return ok;
     }
-    if (norma == NormaArm::Eurocodici && classe == 'H' && forme) {
+    if (norma == vantor::TNormativa::Eurocodici && classe == 'H' && forme) {
         float h = f.AltezzaTotale(), w;
         switch (c) {
         case 'R':
@@ -729,14 +729,14 @@ int ContaCombinazioniNulleFinali(const checkdata::TCARICHIELEMENTO& carichi)
 
 // ---------------------------------------------------------------------------
 
-void VerificaSforzoNormaleNormalizzato(uint8_t norma, char classe, bool dettagliSismici, float Ac, float N,
+void VerificaSforzoNormaleNormalizzato(vantor::TNormativa norma, char classe, bool dettagliSismici, float Ac, float N,
                                        float fcd, TDatiControllo_SfAxialNorm_Pil& r, uint8_t& codice,
                                        uint8_t& applicato)
 {
     r = {100.0f, 0, 0, 0, 0, 1000.0f};
     applicato = 0;
     codice = 0;
-    if (norma == NormaArm::Eurocodici && (classe == 'M' || classe == 'H')) {
+    if (norma == vantor::TNormativa::Eurocodici && (classe == 'M' || classe == 'H')) {
         applicato = 1;
         const float nuLim = classe == 'M' ? 0.65f : 0.55f;
         const float nu = N > 0 && Ac * fcd > 0 ? N / (Ac * fcd) : 0.0f;
@@ -746,7 +746,7 @@ void VerificaSforzoNormaleNormalizzato(uint8_t norma, char classe, bool dettagli
         r = {nuLim, nu, Ac, -N, 0, rapporto};
         return;
     }
-    if ((norma == NormaArm::Ntc08 || (norma == NormaArm::Ntc18 && classe != 'N')) && dettagliSismici) {
+    if ((norma == vantor::TNormativa::DM2008 || (norma == vantor::TNormativa::DM2018 && classe != 'N')) && dettagliSismici) {
         applicato = 1;
         const float fattore = classe == 'A' ? 0.55f : 0.65f;
         const float Nlim = fattore * Ac * fcd;

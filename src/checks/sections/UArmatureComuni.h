@@ -22,15 +22,12 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
 using TVettSArm = std::vector<float>;
 
-// Design codes as the design routines test them.
-namespace NormaArm {
-constexpr uint8_t Opcm = 0, Dm96 = 1, Dm05 = 2, Eurocodici = 3, Ntc08 = 5, Ntc18 = 6;
-}
 
 // ---------------------------------------------------------------------------
 // Concrete shape by letter.
@@ -132,9 +129,9 @@ int NumeroBarreIntermedieTrave(int numIniziale, uint8_t diam, uint8_t& numero, u
 // Least and greatest longitudinal steel of a column (cm²): NTC 2018
 // 4.1.6.1.2 (0.1 NEd/fyd, 0.003 Ac, 4 %) and 7.4.6.2.2 (1 % with seismic
 // detailing), EN 1992-1-1 9.5.2 (0.002 Ac) and EN 1998-1 5.4.3.2.2 (1 %).
-void CalcolaArmaturaMinimaMassimaPilastro(bool senzaMinimo, bool sismica, uint8_t norma, char classe, float Ac,
+void CalcolaArmaturaMinimaMassimaPilastro(bool senzaMinimo, bool sismica, vantor::TNormativa norma, char classe, float Ac,
                                           float fyd, float NEd, float& AsMax, float& AsMin);
-float RapportoMinimoArmaturaCompressaTrave(uint8_t norma, char classe, float luce, float altezza, float ascissa,
+float RapportoMinimoArmaturaCompressaTrave(vantor::TNormativa norma, char classe, float luce, float altezza, float ascissa,
                                            bool zonaCritica, bool dissipativa);
 struct TMinimiTrave {
     float A1 = 0, A2 = 0, A3 = 0, A4 = 0, A5 = 0;
@@ -142,14 +139,14 @@ struct TMinimiTrave {
 };
 // a, b: width and effective depth of the 1.4/fyk rule; d effective depth;
 // e, f: the two widths; l the area of the area-proportional rules.
-void CalcolaArmaturaMinimaTrave(uint8_t norma, char classe, bool salta, bool minimoFisso, bool esenzioneF,
+void CalcolaArmaturaMinimaTrave(vantor::TNormativa norma, char classe, bool salta, bool minimoFisso, bool esenzioneF,
                                 bool minimoSismico, char forma, float a, float b, float d, float e, float f,
                                 float fctm, float fyk, float l, TMinimiTrave& r);
 // Geometric limits of a column section: 41 (too small), 42 (side ratio,
 // a warning). The last code written wins.
-bool VerificaDimensioniPilastro(uint8_t norma, char classe, bool esenzioneNorma0, bool flagNorma1,
+bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esenzioneNorma0, bool flagNorma1,
                                 bool flagNorma56, const TFormaCLS& f, uint8_t& codice);
-bool VerificaDimensioniTrave(uint8_t norma, char classe, bool sismica, const TFormaCLS& f, uint8_t& codice);
+bool VerificaDimensioniTrave(vantor::TNormativa norma, char classe, bool sismica, const TFormaCLS& f, uint8_t& codice);
 // Bond strength fbd (N/mm²) of EN 1992-1-1 8.4.2 (good bond, η1 = 1).
 float CalcolaTensioneAderenza(bool riduzione1, bool riduzione2, float fck, int diam);
 // Anchorage length (mm) of a bar at stress sigma (N/mm²), EN 1992-1-1 8.4.3.
@@ -176,7 +173,7 @@ int ContaCombinazioniNulleFinali(const checkdata::TCARICHIELEMENTO& carichi);
 using TDatiControllo_SfAxialNorm_Pil = std::array<float, 6>;
 // EN 1998-1 5.4.3.2.1 (νd ≤ 0.65 DCM, 0.55 DCH), NTC 2008/2018 7.4.4.2.2
 // (0.65 class B, 0.55 class A). Codes 151, 162, 163.
-void VerificaSforzoNormaleNormalizzato(uint8_t norma, char classe, bool dettagliSismici, float Ac, float N,
+void VerificaSforzoNormaleNormalizzato(vantor::TNormativa norma, char classe, bool dettagliSismici, float Ac, float N,
                                        float fcd, TDatiControllo_SfAxialNorm_Pil& r, uint8_t& codice,
                                        uint8_t& applicato);
 int DiametroMassimoBarrePilastro(uint8_t tipoForma, bool estensione, int diamUtente);

@@ -33,7 +33,7 @@ struct TConcioRis {
 // Resistances of one segment at a stirrup spacing; with a start above the
 // floor, a search toward smaller spacings until the demand is met.
 struct TConcioDati {
-    uint8_t Norma;
+    vantor::TNormativa Norma;
     int Bracci;
     uint8_t FlagSingola, FlagCiclico, FlagNu;
     float d, bw, Ac, Diametro, AsseFerri;
@@ -70,7 +70,7 @@ void VerificaTaglioResistenteConcio(const TConcioDati& c, float& nu, TConcioRis&
         traliccio(c.FlagCiclico);
         return;
     }
-    if (c.Norma == 3) {
+    if (c.Norma == vantor::TNormativa::Eurocodici) {
         r.VR = TaglioResistenteEC(c.d, c.bw, Asw, s, c.fck, c.fcd, c.fyd, c.AlfaCw, c.FlagNu, nu);
         while (c.V > c.Contributo1 + r.VR + c.Contributo2) {
             if (!riduci())
@@ -96,7 +96,7 @@ struct TMisureSezione {
     float AsseFerri = 0, Diametro = 0, dq = 0, dr = 0, t1 = 0, t2 = 0, Ac = 0;
 };
 
-TMisureSezione MisureTaglio(uint8_t norma, const TVettS& dim, char forma, float fiL, float fiW)
+TMisureSezione MisureTaglio(vantor::TNormativa norma, const TVettS& dim, char forma, float fiL, float fiW)
 {
     TMisureSezione m;
     m.AsseFerri = DistanzaAsseFerriSezione(dim, fiL, fiW);
@@ -112,7 +112,7 @@ TConcioRis CalcolaTaglioResistenteConcio(const TTaglioPGAIn& in, const TMisureSe
     TConcioRis r;
     // Under the D.M. the resisting depths are gross and lose a' here; under
     // the other codes they already exclude it.
-    const bool dm = in.Norma == 5 || in.Norma == 6;
+    const bool dm = in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018;
     const float d1 = dm ? m.dr - m.AsseFerri : m.dr;
     const float d2 = dm ? m.dq - m.AsseFerri : m.dq;
     float c1 = 0.0f, c2 = 0.0f;
@@ -150,7 +150,7 @@ TConcioRis CalcolaTaglioResistenteConcio(const TTaglioPGAIn& in, const TMisureSe
     c.PassoStep = in.PassoStep;
     // No resistance is defined for the older codes; they get the D.M. truss
     // at the given spacing, the nearest rule of the same family.
-    if (in.Norma != 3 && !dm)
+    if (in.Norma != vantor::TNormativa::Eurocodici && !dm)
         c.FlagSingola = 1;
     int32_t codice = 0;
     VerificaTaglioResistenteConcio(c, nu, r, codice);
@@ -298,15 +298,15 @@ void CalcolaTaglioResistenteCiclico(int bracci, float& VR, float gammaEl, float 
     VR = static_cast<float>(v * 1e6);
 }
 
-void ContributoAggiuntivoTaglioA(uint8_t norma, uint8_t flag, char classe, float& valore)
+void ContributoAggiuntivoTaglioA(vantor::TNormativa norma, uint8_t flag, char classe, float& valore)
 {
-    if (norma == 3 || norma == 5 || norma == 6 || (classe == 'A' && flag == 1))
+    if (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018 || (classe == 'A' && flag == 1))
         valore = 0.0f;
 }
 
-void ContributoAggiuntivoTaglioB(uint8_t norma, float& valore)
+void ContributoAggiuntivoTaglioB(vantor::TNormativa norma, float& valore)
 {
-    if (norma == 3 || norma == 5 || norma == 6)
+    if (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
         valore = 0.0f;
 }
 
@@ -347,15 +347,15 @@ void PGA_CalcoloTaglioResistente(const TTaglioPGAIn& in, float& nu, TTaglioPGAOu
                                                                Cella(in.ArmTot, ii, jj), V, VC, nu);
             out.VRTot[ii][jj] = r.VRTot;
             out.VR[ii][jj] = r.VR;
-            if (in.Norma != 3 || in.FlagSingola == 1)
+            if (in.Norma != vantor::TNormativa::Eurocodici || in.FlagSingola == 1)
                 out.VRcd[ii][jj] = r.VRcd;
-            if (in.Norma == 5 || in.Norma == 6 || in.FlagSingola == 1)
+            if (in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018 || in.FlagSingola == 1)
                 out.VRCiclico[ii][jj] = r.VRCiclico;
             CalcolaRapportoSicurezza(1, out.Rapporto[ii][jj], rapportoMin, V, r.VRTot, r.CtgTeta, out.CtgTeta,
                                      out.Falliti[ii][jj]);
             CalcolaRapportoSicurezza(0, out.RapportoCiclico[ii][jj], scarto, VC, out.VRCiclico[ii][jj], 0.0f,
                                      scarto, out.FallitiCiclici[ii][jj]);
-            if (in.Norma == 3) {
+            if (in.Norma == vantor::TNormativa::Eurocodici) {
                 out.RapportoCiclico[ii][jj] = RapportoNonVerificato;
                 out.FallitiCiclici[ii][jj] = 0;
             }
@@ -383,13 +383,13 @@ void ScegliInclinazioneBielleGovernante(TTaglioPGAIn in1, TTaglioPGAIn in2, floa
     ctgMax = c;
 }
 
-void VerificaBielleCompresse45(uint8_t norma, char forma, uint8_t flagNu, float V1, float V2, float fcd, float fck,
+void VerificaBielleCompresse45(vantor::TNormativa norma, char forma, uint8_t flagNu, float V1, float V2, float fcd, float fck,
                                float fiW, float fiL, const TVettS& dim, int32_t& codice, float& nu)
 {
-    if (norma == 3) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         if (flagNu != 1)
             nu = 0.6f * (1.0f - fck / 250.0f);
-    } else if (norma == 5 || norma == 6) {
+    } else if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         nu = 0.5f;
     } else {
         return;

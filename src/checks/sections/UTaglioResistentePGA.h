@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "checks/contract/UTipiVerificheSlu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
 // Inputs of the resisting shear of one direction of all segments.
 struct TTaglioPGAIn {
-    uint8_t Norma = 6;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     int n = 1;               // members
     int Bracci = 2;          // stirrup legs working in this direction
     int Direzione = 1;       // 1: depth dr and width t1; 2: dq and t2
@@ -72,8 +73,8 @@ void CalcolaTaglioResistenteCiclico(int bracci, float& VR, float gammaEl, float 
                                     float fc, float fyw, float Lv, float muDeltaPl, float As, float fi, float cPrimo,
                                     float s);
 // Additional resisting contributions: zero under the codes 3, 5 and 6.
-void ContributoAggiuntivoTaglioA(uint8_t norma, uint8_t flag, char classe, float& valore);
-void ContributoAggiuntivoTaglioB(uint8_t norma, float& valore);
+void ContributoAggiuntivoTaglioA(vantor::TNormativa norma, uint8_t flag, char classe, float& valore);
+void ContributoAggiuntivoTaglioB(vantor::TNormativa norma, float& valore);
 
 // Runs both directions and writes the cot θ of the weaker one into both
 // bounds of the range.
@@ -81,7 +82,7 @@ void ScegliInclinazioneBielleGovernante(TTaglioPGAIn in1, TTaglioPGAIn in2, floa
                                         float& ctgMax);
 
 // Strut crushing at 45 degrees in both directions: code 38 on failure.
-void VerificaBielleCompresse45(uint8_t norma, char forma, uint8_t flagNu, float V1, float V2, float fcd, float fck,
+void VerificaBielleCompresse45(vantor::TNormativa norma, char forma, uint8_t flagNu, float V1, float V2, float fcd, float fck,
                                float fiW, float fiL, const TVettS& dim, int32_t& codice, float& nu);
 
 } // namespace checks

@@ -428,16 +428,16 @@ bool AperturaPerNorma(const TDatiFessurazione& dati, double SigmaS, double Sigma
         w = eps * sr_max;
     };
     switch (dati.Normativa) {
-    case 3:
+    case vantor::TNormativa::Eurocodici:
         codice(dati.K3, 0.4 * dati.K12);
         return true;
-    case 5:
-    case 6:
+    case vantor::TNormativa::DM2008:
+    case vantor::TNormativa::DM2018:
         codice(3.4, 0.17);
         return true;
-    case 0:
-    case 1:
-    case 2: {
+    case vantor::TNormativa::Norm0:
+    case vantor::TNormativa::Norm1:
+    case vantor::TNormativa::Norm2: {
         double b1, k2;
         if (dati.TipoFessura <= 1)
             b1 = 0.5, k2 = 1.6;
@@ -652,7 +652,7 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
     return 0;
 }
 
-int VerificaFessurazioneSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, uint8_t Normativa,
+int VerificaFessurazioneSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, vantor::TNormativa Normativa,
                                 uint8_t Aux, uint8_t TipoFessura, char Forma, int Angolo, double K3,
                                 double K12, double DiamStaffa, double Es, double Valore, double NEd,
                                 double M1, double M2, double wLim, const vantor2::TMaterCls& Mat,
@@ -742,7 +742,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
     if (!AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, hMenoX,
                           s2.FerriDistanziati, ww))
         return 0;
-    if ((dati.Normativa == 5 || dati.Normativa == 6) && !SoloMomento && NEd != 0.0) {
+    if ((dati.Normativa == vantor::TNormativa::DM2008 || dati.Normativa == vantor::TNormativa::DM2018) && !SoloMomento && NEd != 0.0) {
         // Correction for the axial force: its own strain over the spacing,
         // on the same terms as the width (clear cover, αe = Es/Ecm, no 1.7).
         const double Es = dati.Es;
@@ -759,7 +759,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
 }
 
 int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVettS& DiamFerri,
-                                            uint8_t Normativa, uint8_t TipoFessura, double K3,
+                                            vantor::TNormativa Normativa, uint8_t TipoFessura, double K3,
                                             double K12, double DiamStaffa, double Es, double NEd,
                                             double M1, double M2, double wLim,
                                             const vantor2::TMaterCls& Mat, int NumFerri,
@@ -817,7 +817,7 @@ int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
     if (!(dati.Ec > 0) || !(dati.n > 0) || !(dati.kt != 0))
         return EsitoSezioneMaterialeNonValido;
     double beta;
-    if (dati.Normativa == 5 || dati.Normativa == 6)
+    if (dati.Normativa == vantor::TNormativa::DM2008 || dati.Normativa == vantor::TNormativa::DM2018)
         beta = 0.5;
     else
         beta = 0.5 * (dati.TipoFessura <= 1 ? 0.5 : (dati.TipoFessura <= 3 ? 1.0 : 0.0));

@@ -97,7 +97,7 @@ double DiametroEquivalente(const TVettS& Diametri);
 // Crack width of a section of any shape letter ("F" taken as a "T" turned
 // half a turn: the bars are given in the "F" frame). w in mm.
 struct TDatiFessurazione {
-    uint8_t Normativa = 6;       // 0-2 older Italian rules, 3 EC2, 5 and 6 D.M. 2008/2018
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;       // 0-2 older Italian rules, 3 EC2, 5 and 6 D.M. 2008/2018
     uint8_t TipoFessura = 0;     // older rules: bond and duration
     double K3 = 3.4, K12 = 0.425;
     double DiamStaffa = 0.0;     // mm
@@ -108,7 +108,7 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
                            const TDatiFessurazione& dati, double NEd, double M1, double M2,
                            const vantor2::TMaterCls& Mat, const vantor::TVetPointD& PuntiFerri,
                            const TVettS& AreeFerri, double& w);
-int VerificaFessurazioneSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, uint8_t Normativa,
+int VerificaFessurazioneSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, vantor::TNormativa Normativa,
                                 uint8_t Aux, uint8_t TipoFessura, char Forma, int Angolo, double K3,
                                 double K12, double DiamStaffa, double Es, double Valore, double NEd,
                                 double M1, double M2, double wLim, const vantor2::TMaterCls& Mat,
@@ -121,7 +121,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
                                        const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri,
                                        bool SoloMomento, double& w);
 int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVettS& DiamFerri,
-                                            uint8_t Normativa, uint8_t TipoFessura, double K3,
+                                            vantor::TNormativa Normativa, uint8_t TipoFessura, double K3,
                                             double K12, double DiamStaffa, double Es, double NEd,
                                             double M1, double M2, double wLim,
                                             const vantor2::TMaterCls& Mat, int NumFerri,
@@ -168,7 +168,7 @@ struct TDatiFreccia {
     double n = 15.0;
     double ft = 2.5;              // tensile strength of the cracking moment
     double kt = 1.0;              // its divisor
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     uint8_t TipoFessura = 0;
 };
 // Largest and smallest deflection of the member, simply supported at its ends.

@@ -206,7 +206,7 @@ void SalvaVerificaPilastroDeviata(const TOutPilastroDeviata& out, const std::vec
         checkdata::SalvaValResSezColonna(nSez, luci, out.Slu, nullptr, o, blocco);
 }
 
-bool TaglioGerarchiaPilastro(const TMomRes_EstremiPil& m, double lp, int norma, int classe,
+bool TaglioGerarchiaPilastro(const TMomRes_EstremiPil& m, double lp, vantor::TNormativa norma, int classe,
                              TTaglioGerarchiaPilastro& v)
 {
     v = {};

@@ -15,6 +15,7 @@
 #include "checkdata/URisultatiSezioni.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -109,7 +110,7 @@ void SalvaVerificaPilastroDeviata(const TOutPilastroDeviata& out, const std::vec
 struct TTaglioGerarchiaPilastro {
     double VEdY = 0, VEdX = 0, GammaRd = 0;
 };
-bool TaglioGerarchiaPilastro(const TMomRes_EstremiPil& m, double lp, int norma, int classe,
+bool TaglioGerarchiaPilastro(const TMomRes_EstremiPil& m, double lp, vantor::TNormativa norma, int classe,
                              TTaglioGerarchiaPilastro& v);
 
 } // namespace checks

@@ -20,6 +20,7 @@
 
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/contract/UTipiVerificheSlu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -34,7 +35,7 @@ float DistanzaAsseFerriSezione(const TVettS& dim, float fiL, float fiW);
 // Resisting depths: dr along the height (direction 1), dq along the width
 // (direction 2); diametro receives D for a circle, 0 otherwise. Under codes 5
 // and 6 the gross values, under the others less a'.
-void DimensioniResistentiTaglioSezione(uint8_t norma, const TVettS& dim, char forma, float fiL, float fiW,
+void DimensioniResistentiTaglioSezione(vantor::TNormativa norma, const TVettS& dim, char forma, float fiL, float fiW,
                                        float& diametro, float& dq, float& dr);
 void DimensioniIngombroSezione(const TVettS& dim, char forma, float& h, float& b);
 void AreaSezionePerForma(const TVettS& dim, char forma, float& area);
@@ -96,7 +97,7 @@ struct TTorsioneConciOut {
     TMatS Rapporto;   // TRd / T
     TMatS TRd, TRcd;
 };
-void VerificaTorsioneConciElemento(uint8_t norma, int n, uint8_t verifica, float fck, float fcd, float fydStaffe,
+void VerificaTorsioneConciElemento(vantor::TNormativa norma, int n, uint8_t verifica, float fck, float fcd, float fydStaffe,
                                    float fydFerri, float fiW, float fiL, float sumAl, char forma, const TMatS& passi,
                                    const TMatS& torsione, const TVettS& dim, const TVettI& nTratti,
                                    float& ctgIniz, float& ctgMax, float& ctgTeta, TTorsioneConciOut& out);
@@ -105,7 +106,7 @@ void VerificaTorsioneConciElemento(uint8_t norma, int n, uint8_t verifica, float
 // Stirrup spacing, critical regions and leg count per design code.
 
 struct TPassoStaffeIn {
-    uint8_t Norma = 6;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     int Tipo = 1;              // 0 column, 1 or 2 beam
     char Forma = 'R';
     TVettS Dim;
@@ -136,24 +137,24 @@ void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out);
 void PassoStaffeEurocodice(int tipo, int bracci, char forma, const TVettS& dim, char classe, float s0, float fyk,
                            float fck, float fiW, float fiL, float g, float d, float bw, float& critico,
                            float& ordinario);
-void PassoStaffeTraveNtc(int bracci, uint8_t norma, uint8_t zonaCritica, uint8_t flagUtente, uint8_t deroga,
+void PassoStaffeTraveNtc(int bracci, vantor::TNormativa norma, uint8_t zonaCritica, uint8_t flagUtente, uint8_t deroga,
                          float passoUtente, float smin, float s0, float fiL, float fiW, float d, float bw,
                          char classe, float& critico, float& ordinario, int32_t& codice, uint8_t& ok);
 void PassoStaffeConfinamentoNtc2008(int regione, char classe, float bst, float fyd, float fcd, float Asw,
                                     float smin, float& passo, int32_t& esito);
-void VerificaStaffeConfinamentoPilastroNtc2008(uint8_t norma, int tipo, int nb1, int nb2, float& critico1,
+void VerificaStaffeConfinamentoPilastroNtc2008(vantor::TNormativa norma, int tipo, int nb1, int nb2, float& critico1,
                                                float& ordinario1, float& critico2, float& ordinario2, char classe,
                                                float smin, float fyd, float fcd, float asseFerri, float t1,
                                                float t2, float fiW, int32_t& esito);
 float PassoStaffeConfinamentoNtc2018(char forma, const TVettS& dim, float fyd, float fcd, float fiW);
-float PassoStaffeTorsioneEurocodice(uint8_t norma, char forma, const TVettS& dim, float s0);
+float PassoStaffeTorsioneEurocodice(vantor::TNormativa norma, char forma, const TVettS& dim, float s0);
 // Critical-region lengths: lcr2 from the width-direction depth, lcr1 from
 // the height-direction depth (equal except for D.M. beams).
-void LunghezzeZoneCriticheSezione(uint8_t norma, int tipo, char classe, char forma, const TVettS& dim,
+void LunghezzeZoneCriticheSezione(vantor::TNormativa norma, int tipo, char classe, char forma, const TVettS& dim,
                                   uint8_t flagRapporto, uint8_t raddoppio, uint8_t dissipativo, float L, float fiL,
                                   float fiW, float& lcr2, float& lcr1);
 // Number of stirrup legs across the side met at the angle (at least 2).
-int CalcolaPassoMassimoStaffe(uint8_t norma, TVettS& dim, int angolo, char forma, float passoMaxGambe);
+int CalcolaPassoMassimoStaffe(vantor::TNormativa norma, TVettS& dim, int angolo, char forma, float passoMaxGambe);
 
 // Stirrup zones of a member of clear length L: end zones of the critical
 // length at critical ends, an ordinary zone between, halves or one zone for
@@ -174,7 +175,7 @@ void AscisseLimiteZone(const TVettS& lunghezze, TVettS& ascisse, float L);
 
 // Resisting shears of the stirrups in the two directions (0 for a direction
 // whose flag is not set).
-void ResistenzeTaglioStaffeSezione(uint8_t norma, int nb1, int nb2, char forma, const TVettS& dim, uint8_t flagNu,
+void ResistenzeTaglioStaffeSezione(vantor::TNormativa norma, int nb1, int nb2, char forma, const TVettS& dim, uint8_t flagNu,
                                    float& nu, uint8_t flagDir2, uint8_t flagDir1, uint8_t dissipativo, char classe,
                                    float alfaCw, float s, float fiW, float fiL, float fyd, float fcd, float fck,
                                    float& VR1, float& VR2, float& c1a, float& c1b, float& c2a, float& c2b);
@@ -184,7 +185,7 @@ void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, fl
                                  int32_t& codice1, int32_t& codice2, uint8_t& direzione);
 // Zone maxima of the per-segment values A and B and the value of C at the
 // maximum of A; 3, 2 or 1 zones by the number of bounds.
-void MassimiZoneConci(uint8_t norma, uint8_t modo, int n, const TVettS& confini, const TVettS& lunghezzeConcio,
+void MassimiZoneConci(vantor::TNormativa norma, uint8_t modo, int n, const TVettS& confini, const TVettS& lunghezzeConcio,
                       const TVettI& numConci, const TVettS& A, const TVettS& B, const TVettS& C, TVettS& maxA,
                       TVettS& maxB, TVettS& valC);
 
@@ -207,11 +208,11 @@ void CalcolaPressioneConfinamento(char forma, int bracciA, int bracciB, float fy
 // Columns always need stirrups (both flags 1); beams follow the code rule.
 // N compression positive (a tension lowers the resistance); fcd bounds the
 // axial stress that counts.
-void VerificaNecessitaArmaturaTaglio(uint8_t norma, int tipo, char forma, const TVettS& dim, uint8_t vminDato,
+void VerificaNecessitaArmaturaTaglio(vantor::TNormativa norma, int tipo, char forma, const TVettS& dim, uint8_t vminDato,
                                      float V, float N, float fck, float fcd, float gammaC, float As1, float As2,
                                      float fiL, float fiW, float k1, uint8_t& verificato, uint8_t& necessaria,
                                      float& vmin);
-void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma, uint8_t& necessaria,
+void NecessitaArmaturaTaglioSezione(vantor::TNormativa norma, const TVettS& dim, char forma, uint8_t& necessaria,
                                     uint8_t& verificato, float& vmin, uint8_t vminDato, float k1, float gammaC,
                                     float fiL, float fiW, float As1, float As2, float V, float N, float fck,
                                     float fcd);
@@ -231,7 +232,7 @@ void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float fc
 // list of the check (1..55).
 struct TTaglioConciIn {
     int n = 1;                      // members
-    uint8_t Norma = 6;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     uint8_t MetodoVerifica = 0;
     int TipoElemento = 1;           // 1: 0 column, 1 or 2 beam
     int16_t Angolo = 0;             // 2
@@ -364,7 +365,7 @@ struct TZoneRisultati {
     TVettS Passi, Ascisse, Lunghezze;            // layout
     TVettS Extra1, Extra2;                       // follow the reference group of each case
 };
-void AccorpaZoneUguali(uint8_t norma, uint8_t interazione1, uint8_t interazione2, uint8_t flagResistenze,
+void AccorpaZoneUguali(vantor::TNormativa norma, uint8_t interazione1, uint8_t interazione2, uint8_t flagResistenze,
                        TZoneRisultati& z);
 
 // ---------------------------------------------------------------------------
@@ -432,7 +433,7 @@ struct TFamigliaZone {
 struct TProgettoStaffeIn {
     TCallBack_Elem TipoElem = TCallBack_Elem_Trave;
     TCallBack_Soll TipoSoll = TCallBack_Soll_Base;
-    uint8_t Norma = 6;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     TCallBackTaglioTorsione* CallBack = nullptr;
     uint8_t MetodoVerifica = 0;
     int TipoElemento = 1;            // 0 column rules, 1 or 2 beam rules

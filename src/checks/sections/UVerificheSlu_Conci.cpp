@@ -32,7 +32,7 @@ TCodiciZone VerificaPassiZoneStaffe(const TTaglioConciIn& in, const TVettS& dim,
                                     float primo, float mezzo, float ultimo, const TVettS& zone)
 {
     TCodiciZone c;
-    if (in.Norma != 3 && in.Norma != 5 && in.Norma != 6)
+    if (in.Norma != vantor::TNormativa::Eurocodici && in.Norma != vantor::TNormativa::DM2008 && in.Norma != vantor::TNormativa::DM2018)
         return c;
     TPassoStaffeIn p;
     p.Norma = in.Norma;
@@ -219,11 +219,11 @@ void VerificaTaglioConciElemento(TTaglioConciIn& in, float& ctgTorsione, TTaglio
     float ctgIniz = in.CtgTetaIniz, ctgMax = in.CtgTetaMax;
     if (in.FlagTorsione == 1 && ctgTorsione > 0.1f)
         ctgIniz = ctgMax = ctgTorsione;
-    if ((in.Norma == 5 || in.Norma == 6) && in.Classe == 'A')
+    if ((in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018) && in.Classe == 'A')
         ctgIniz = ctgMax = 1.0f;
     const uint8_t raddoppio = (in.Raddoppio1 == 1 || in.Raddoppio2 == 1) ? 1 : 0;
     (void)raddoppio;
-    const bool segno = in.Norma == 1 && in.MetodoVerifica == 1;
+    const bool segno = in.Norma == vantor::TNormativa::Norm1 && in.MetodoVerifica == 1;
     ValoriAssolutiSollecitazioni(1, 1, 1, segno ? 0 : 1, segno ? 0 : 1, 1, 1, 1, in.AzioniA);
     Dimensiona(out.CodiciDettagli, in.nTratti, n, 0);
 

@@ -216,7 +216,7 @@ struct THub {
 
     void AumentaPassoStaffeConci(float ctg)
     {
-        const bool conInterazione = (in.Check.Norma == 5 || in.Check.Norma == 6) && in.InterazioneRichiesta == 1 &&
+        const bool conInterazione = (in.Check.Norma == vantor::TNormativa::DM2008 || in.Check.Norma == vantor::TNormativa::DM2018) && in.InterazioneRichiesta == 1 &&
                                     in.Check.FlagTorsione == 1;
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
             if (!(CinquePassano(ris, i, Oltre) && Oltre(Rapporto(interazione, i))))
@@ -427,7 +427,7 @@ void VerificaProgettoStaffeConci(const THubIn& in, TVettS& lunghezze, TVettS& pa
     // The loops work at the governing inclination of the latest check.
     auto ctgCorrente = [&] { return h.ris.CtgTeta1 > 0.0f ? h.ris.CtgTeta1 : ctg; };
     h.RiduciPassoStaffeConci(ctgCorrente());
-    if ((in.Check.Norma == 5 || in.Check.Norma == 6) && in.InterazioneRichiesta == 1 && in.Check.FlagTorsione == 1)
+    if ((in.Check.Norma == vantor::TNormativa::DM2008 || in.Check.Norma == vantor::TNormativa::DM2018) && in.InterazioneRichiesta == 1 && in.Check.FlagTorsione == 1)
         h.ProgettaInterazioneTaglioTorsione(ctgCorrente());
     else
         h.InterazioneNeutra();
@@ -450,7 +450,7 @@ void VerificaProgettoStaffeConci(const THubIn& in, TVettS& lunghezze, TVettS& pa
     ris.VRTot2 = riga(o.VRTot2);
     ris.VRcd1 = riga(o.VRcd1);
     ris.VRcd2 = riga(o.VRcd2);
-    ris.TRd = (in.Check.Norma == 1 && in.Check.MetodoVerifica == 1) ? TVettS(static_cast<std::size_t>(n), 0.0f)
+    ris.TRd = (in.Check.Norma == vantor::TNormativa::Norm1 && in.Check.MetodoVerifica == 1) ? TVettS(static_cast<std::size_t>(n), 0.0f)
                                                                      : riga(o.TRd);
     ris.TRcd = riga(o.TRcd);
     ris.V1B = riga(o.V1B);

@@ -63,7 +63,7 @@ void PassoStaffeEurocodice(int tipo, int bracci, char forma, const TVettS& dim, 
     }
 }
 
-void PassoStaffeTraveNtc(int bracci, uint8_t norma, uint8_t zonaCritica, uint8_t flagUtente, uint8_t deroga,
+void PassoStaffeTraveNtc(int bracci, vantor::TNormativa norma, uint8_t zonaCritica, uint8_t flagUtente, uint8_t deroga,
                          float passoUtente, float smin, float s0, float fiL, float fiW, float d, float bw,
                          char classe, float& critico, float& ordinario, int32_t& codice, uint8_t& ok)
 {
@@ -76,11 +76,11 @@ void PassoStaffeTraveNtc(int bracci, uint8_t norma, uint8_t zonaCritica, uint8_t
             break;
         }
     float so = std::min({s1, 0.8f * d, 333.0f});
-    if (norma == 6)
+    if (norma == vantor::TNormativa::DM2018)
         so = std::min(so, 15.0f * fiL);
     float sc = so;
     if (zonaCritica == 1) {
-        if (norma != 6) {
+        if (norma != vantor::TNormativa::DM2018) {
             const float F = classe == 'A' ? 175.0f : 225.0f;
             const float H = classe == 'A' ? 6.0f * fiL : 8.0f * fiL;
             sc = std::min({sc, F, H, 24.0f * fiW, d / 4.0f});
@@ -120,13 +120,13 @@ void PassoStaffeConfinamentoNtc2008(int regione, char classe, float bst, float f
     }
 }
 
-void VerificaStaffeConfinamentoPilastroNtc2008(uint8_t norma, int tipo, int nb1, int nb2, float& critico1,
+void VerificaStaffeConfinamentoPilastroNtc2008(vantor::TNormativa norma, int tipo, int nb1, int nb2, float& critico1,
                                                float& ordinario1, float& critico2, float& ordinario2, char classe,
                                                float smin, float fyd, float fcd, float asseFerri, float t1,
                                                float t2, float fiW, int32_t& esito)
 {
     esito = 0;
-    if (norma != 5 || tipo != 0)
+    if (norma != vantor::TNormativa::DM2008 || tipo != 0)
         return;
     const float b1 = t1 - 2.0f * asseFerri, b2 = t2 - 2.0f * asseFerri;
     PassoStaffeConfinamentoNtc2008(0, classe, b1, fyd, fcd, AreaBracci(nb1, fiW), smin, ordinario1, esito);
@@ -145,10 +145,10 @@ float PassoStaffeConfinamentoNtc2018(char forma, const TVettS& dim, float fyd, f
     return static_cast<float>(fyd * uk * (PiP * fiW * fiW / 4.0) / den);
 }
 
-float PassoStaffeTorsioneEurocodice(uint8_t norma, char forma, const TVettS& dim, float s0)
+float PassoStaffeTorsioneEurocodice(vantor::TNormativa norma, char forma, const TVettS& dim, float s0)
 {
     float v = s0;
-    if (norma == 3) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         float p = 0, Ak = 0, uk = 0, A = 0, u = 0;
         GeometriaTorsioneSezione(forma, dim, p, Ak, uk, A, u);
         v = std::min(s0, uk / 8.0f);
@@ -167,21 +167,21 @@ void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out)
             float diam = 0, dq = 0, dr = 0;
             DimensioniResistentiTaglioSezione(in.Norma, in.Dim, in.Forma, in.FiL, in.FiW, diam, dq, dr);
             out.CriticoDir1 = out.OrdinarioDir1 = out.CriticoDir2 = out.OrdinarioDir2 = 0;
-            if (in.Norma == 3) {
+            if (in.Norma == vantor::TNormativa::Eurocodici) {
                 PassoStaffeEurocodice(0, in.nb1, in.Forma, in.Dim, in.Classe, in.PassoIniz, in.fyk, in.fck, in.FiW,
                                       in.FiL, 0.0f, dr, t1, out.CriticoDir1, out.OrdinarioDir1);
                 out.CriticoDir2 = out.CriticoDir1;
                 out.OrdinarioDir2 = out.OrdinarioDir1;
-            } else if (in.Norma == 5 || in.Norma == 6) {
+            } else if (in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018) {
                 const float so = std::min({in.PassoIniz, 250.0f, 12.0f * in.FiL});
                 float sc = so;
                 if (in.ZonaCritica == 1) {
                     const float b0 = std::min(dr, t1);
                     if (in.Classe == 'A')
                         sc = std::min({sc, b0 / 3.0f, 125.0f, 6.0f * in.FiL});
-                    else if (in.Classe == 'B' || in.Norma == 5)
+                    else if (in.Classe == 'B' || in.Norma == vantor::TNormativa::DM2008)
                         sc = std::min({sc, b0 / 2.0f, 175.0f, 8.0f * in.FiL});
-                    if (in.Norma == 6)
+                    if (in.Norma == vantor::TNormativa::DM2018)
                         sc = std::min(sc, PassoStaffeConfinamentoNtc2018(in.Forma, in.Dim, in.fyd, in.fcd, in.FiW));
                 } else if (in.FlagPassoUtente == 1) {
                     sc = std::min(sc, in.PassoUtente);
@@ -197,11 +197,11 @@ void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out)
         } else if (in.Tipo == 1 || in.Tipo == 2) {
             // The beam rules work on depths less a' under every code.
             float diam = 0, dq = 0, dr = 0, h = 0, b = 0;
-            DimensioniResistentiTaglioSezione(3, in.Dim, in.Forma, in.FiL, in.FiW, diam, dq, dr);
+            DimensioniResistentiTaglioSezione(vantor::TNormativa::Eurocodici, in.Dim, in.Forma, in.FiL, in.FiW, diam, dq, dr);
             DimensioniIngombroSezione(in.Dim, in.Forma, h, b);
             out.CriticoDir1 = out.OrdinarioDir1 = out.CriticoDir2 = out.OrdinarioDir2 = 0;
             const bool dir2 = in.FlagDir2 == 1 && in.SoppressioneDir2 != 1;
-            if (in.Norma == 3) {
+            if (in.Norma == vantor::TNormativa::Eurocodici) {
                 PassoStaffeEurocodice(in.Tipo, in.nb1, in.Forma, in.Dim, in.Classe, in.PassoIniz, in.fyk, in.fck,
                                       in.FiW, in.FiL, h, dr, t1, out.CriticoDir1, out.OrdinarioDir1);
                 if (dir2) {
@@ -211,7 +211,7 @@ void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out)
                     out.CriticoDir2 = out.CriticoDir1;
                     out.OrdinarioDir2 = out.OrdinarioDir1;
                 }
-            } else if (in.Norma == 5 || in.Norma == 6) {
+            } else if (in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018) {
                 if (in.FlagDir1 == 1)
                     PassoStaffeTraveNtc(in.nb1, in.Norma, in.ZonaCritica, in.FlagPassoUtente, in.Deroga,
                                         in.PassoUtente, in.PassoMin, in.PassoIniz, in.FiL, in.FiW, dr, t1, in.Classe,
@@ -243,25 +243,25 @@ void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out)
                                                   out.Confinamento);
 }
 
-void LunghezzeZoneCriticheSezione(uint8_t norma, int tipo, char classe, char forma, const TVettS& dim,
+void LunghezzeZoneCriticheSezione(vantor::TNormativa norma, int tipo, char classe, char forma, const TVettS& dim,
                                   uint8_t flagRapporto, uint8_t raddoppio, uint8_t dissipativo, float L, float fiL,
                                   float fiW, float& lcr2, float& lcr1)
 {
     lcr1 = lcr2 = 0.0f;
-    if (norma != 3 && norma != 5 && norma != 6)
+    if (norma != vantor::TNormativa::Eurocodici && norma != vantor::TNormativa::DM2008 && norma != vantor::TNormativa::DM2018)
         return;
     float h = 0, b = 0;
     DimensioniIngombroSezione(dim, forma, h, b);
     if (tipo == 0) {
         const float g = std::max(h, b);
         float l = std::max({450.0f, g, L / 6.0f});
-        const float limite = (norma != 3 && flagRapporto == 1) ? 2.2f : 3.0f;
+        const float limite = (norma != vantor::TNormativa::Eurocodici && flagRapporto == 1) ? 2.2f : 3.0f;
         if (g > 0.0f && L / g < limite)
             l = L;
         lcr1 = lcr2 = l;
         return;
     }
-    if (norma == 3) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         float l = 0.0f;
         if (dissipativo == 1) {
             if (classe == 'L')
@@ -285,11 +285,11 @@ void LunghezzeZoneCriticheSezione(uint8_t norma, int tipo, char classe, char for
     lcr1 = f * dr;
 }
 
-int CalcolaPassoMassimoStaffe(uint8_t norma, TVettS& dim, int angolo, char forma, float passoMaxGambe)
+int CalcolaPassoMassimoStaffe(vantor::TNormativa norma, TVettS& dim, int angolo, char forma, float passoMaxGambe)
 {
     int conta = 2;
     const TVettS salvate = dim;
-    if (norma == 3) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         float diam = 0, dq = 0, dr = 0;
         DimensioniResistentiTaglioSezione(norma, dim, forma, 10.0f, 8.0f, diam, dq, dr);
         const float c = Copriferro(dim);
@@ -309,7 +309,7 @@ int CalcolaPassoMassimoStaffe(uint8_t norma, TVettS& dim, int angolo, char forma
             forma = 'T';
         }
     }
-    if (norma == 3 || norma == 5 || norma == 6) {
+    if (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         const float c2 = 2.0f * Copriferro(dim);
         float lato = 0.0f;
         bool ha = false;
@@ -352,7 +352,7 @@ void CalcolaZoneStaffe(const TZoneStaffeIn& in, TVettS& lunghezze, TVettS& passi
     TPassoStaffeOut o;
     o.CriticoDir1 = o.OrdinarioDir1 = o.CriticoDir2 = o.OrdinarioDir2 = 0;
     float lcr = 0.0f;
-    if (p.Norma == 3 || p.Norma == 5 || p.Norma == 6) {
+    if (p.Norma == vantor::TNormativa::Eurocodici || p.Norma == vantor::TNormativa::DM2008 || p.Norma == vantor::TNormativa::DM2018) {
         PassoStaffeSezione(p, o);
         confinamento = o.Confinamento;
         float lcr2 = 0, lcr1 = 0;

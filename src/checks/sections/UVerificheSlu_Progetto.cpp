@@ -181,8 +181,8 @@ struct TProgetto {
         listaV2.assign(nn, 0.0f);
         listaN.assign(nn, 0.0f);
         const bool colonna = in.TipoElemento == 0;
-        const bool variantA = !colonna && in.CodiceDuttilita == 'A' && in.Norma != 2 && in.Norma != 5 &&
-                              in.Norma != 6 && in.FlagDissipativo == 1;
+        const bool variantA = !colonna && in.CodiceDuttilita == 'A' && in.Norma != vantor::TNormativa::Norm2 && in.Norma != vantor::TNormativa::DM2008 &&
+                              in.Norma != vantor::TNormativa::DM2018 && in.FlagDissipativo == 1;
         centrale = in.PassoMax;
         for (std::size_t j = 0; j < nn; ++j) {
             const TAzione& a = out.AzioniConci.at(j);
@@ -235,8 +235,8 @@ struct TProgetto {
                 out.CoeffTorsione = 0.0f;
             }
             out.MatPassiConci1[0][j] = Infinito;
-            const bool regole = in.Norma == 3 || in.Norma == 5 || in.Norma == 6;
-            if (colonna ? in.Norma == 3 : (!variantA && regole)) {
+            const bool regole = in.Norma == vantor::TNormativa::Eurocodici || in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018;
+            if (colonna ? in.Norma == vantor::TNormativa::Eurocodici : (!variantA && regole)) {
                 if (!colonna) {
                     TVettS d = dim;
                     out.GambeAngolo0 = CalcolaPassoMassimoStaffe(in.Norma, d, 0, forma, in.PassoMaxGambe);
@@ -402,12 +402,12 @@ struct TProgetto {
             Necessita(static_cast<float>(std::fabs(a[4])), static_cast<float>(a[0]), out.DiametroProgetto);
         }
         out.DiametroProgetto = in.DiametroStaffe;
-        if (in.Norma == 6 && in.TipoElemento == 0)
+        if (in.Norma == vantor::TNormativa::DM2018 && in.TipoElemento == 0)
             DiametroMinimoStaffe(in.CodiceDuttilita, out.DiametroProgetto, in.DiametroLongMax, in.fyd, in.fywd);
         TVettS copiaPassi;
         TMatI codici;
         float ctgCrea = in.CtgTetaCrea ? *in.CtgTetaCrea : 0.0f;
-        const bool regole = in.Norma == 3 || in.Norma == 5 || in.Norma == 6;
+        const bool regole = in.Norma == vantor::TNormativa::Eurocodici || in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018;
         for (int giro = 0; giro <= 11 && out.DiametroProgetto <= in.DiametroStaffe + 20.0f; ++giro) {
             out.GambeAngolo0 = out.GambeAngolo90 = 2;
             if (regole) {
@@ -510,7 +510,7 @@ struct TProgetto {
     }
 
 public:
-    static void Accorpa(TProgettoStaffeOut& o, uint8_t norma, uint8_t inter1, uint8_t inter2, uint8_t resistenze)
+    static void Accorpa(TProgettoStaffeOut& o, vantor::TNormativa norma, uint8_t inter1, uint8_t inter2, uint8_t resistenze)
     {
         TZoneRisultati z;
         TFamigliaZone& f = o.Zone;
@@ -654,9 +654,9 @@ void ProgettaStaffeTaglioTorsione(const TProgettoStaffeIn& in, TProgettoStaffeOu
     pr.angolo = angoli.front();
     pr.nu = in.ParametriNazionali.Nu;
     bool dalPasso = true;
-    if (in.Norma == 3 || in.Norma == 5 || in.Norma == 6) {
+    if (in.Norma == vantor::TNormativa::Eurocodici || in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018) {
         out.ProgettoCompleto = 0;
-        if (in.Norma == 6 && in.TipoElemento == 0)
+        if (in.Norma == vantor::TNormativa::DM2018 && in.TipoElemento == 0)
             DiametroMinimoStaffe(in.CodiceDuttilita, out.DiametroProgetto, in.DiametroLongMax, in.fyd, in.fywd);
         // Every rule that would ask for another pass ends this one early,
         // so one pass is all there is; the bound only guards that.
@@ -687,7 +687,7 @@ void VerificaTaglioTorsioneConci(const TTaglioTorsioneConciIn& in, TTaglioTorsio
     primo.FlagConfinamento2 = p.PartenzaPassoMax == 1 ? 0 : 1;
     ProgettaStaffeTaglioTorsione(primo, out.Base);
     TFamigliaZone& sld = out.Sld;
-    const bool dm = p.Norma == 5 || p.Norma == 6;
+    const bool dm = p.Norma == vantor::TNormativa::DM2008 || p.Norma == vantor::TNormativa::DM2018;
     bool secondo = false;
     if (dm && in.SldResistenza == 1 && !out.Base.PassiZone.empty()) {
         secondo = true;

@@ -32,7 +32,7 @@ float DistanzaAsseFerriSezione(const TVettS& dim, float fiL, float fiW)
     return Copriferro(dim) + fiW + fiL / 2.0f;
 }
 
-void DimensioniResistentiTaglioSezione(uint8_t norma, const TVettS& dim, char forma, float fiL, float fiW,
+void DimensioniResistentiTaglioSezione(vantor::TNormativa norma, const TVettS& dim, char forma, float fiL, float fiW,
                                        float& diametro, float& dq, float& dr)
 {
     diametro = 0.0f;
@@ -41,7 +41,7 @@ void DimensioniResistentiTaglioSezione(uint8_t norma, const TVettS& dim, char fo
         dr = 0.0f;
         return;
     }
-    const float a = (norma == 5 || norma == 6) ? 0.0f : DistanzaAsseFerriSezione(dim, fiL, fiW);
+    const float a = (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) ? 0.0f : DistanzaAsseFerriSezione(dim, fiL, fiW);
     switch (forma) {
     case 'R':
         dr = Dim(dim, 1) - a;

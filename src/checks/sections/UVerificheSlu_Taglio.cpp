@@ -50,12 +50,12 @@ void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float fc
     VRd = static_cast<float>(std::max({Vc, Vmin, 0.0}));
 }
 
-void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma, uint8_t& necessaria,
+void NecessitaArmaturaTaglioSezione(vantor::TNormativa norma, const TVettS& dim, char forma, uint8_t& necessaria,
                                     uint8_t& verificato, float& vmin, uint8_t vminDato, float k1, float gammaC,
                                     float fiL, float fiW, float As1, float As2, float V, float N, float fck,
                                     float fcd)
 {
-    if (norma != 3 && norma != 5 && norma != 6)
+    if (norma != vantor::TNormativa::Eurocodici && norma != vantor::TNormativa::DM2008 && norma != vantor::TNormativa::DM2018)
         return;
     verificato = 1;
     necessaria = 0;
@@ -66,11 +66,11 @@ void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma
     // The concrete resists over the web with the effective depth: the D.M.
     // depths are gross and lose a' here, as in the stirrup resistance.
     float d = dr;
-    if (norma == 5 || norma == 6)
+    if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
         d = dr - DistanzaAsseFerriSezione(dim, fiL, fiW);
     const float bw = t1;
     float VRd = 0.0f;
-    if (norma == 3)
+    if (norma == vantor::TNormativa::Eurocodici)
         TaglioResistenteMinimoSenzaArmatura(vminDato, vmin, VRd, fck, fcd, N, k1, Ac, d, bw);
     else
         TaglioResistenteSenzaArmatura(VRd, gammaC, fck, fcd, N, As1, As2, Ac, d, bw);
@@ -78,7 +78,7 @@ void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma
         necessaria = 1;
 }
 
-void VerificaNecessitaArmaturaTaglio(uint8_t norma, int tipo, char forma, const TVettS& dim, uint8_t vminDato,
+void VerificaNecessitaArmaturaTaglio(vantor::TNormativa norma, int tipo, char forma, const TVettS& dim, uint8_t vminDato,
                                      float V, float N, float fck, float fcd, float gammaC, float As1, float As2,
                                      float fiL, float fiW, float k1, uint8_t& verificato, uint8_t& necessaria,
                                      float& vmin)
@@ -92,7 +92,7 @@ void VerificaNecessitaArmaturaTaglio(uint8_t norma, int tipo, char forma, const 
     }
 }
 
-void ResistenzeTaglioStaffeSezione(uint8_t norma, int nb1, int nb2, char forma, const TVettS& dim, uint8_t flagNu,
+void ResistenzeTaglioStaffeSezione(vantor::TNormativa norma, int nb1, int nb2, char forma, const TVettS& dim, uint8_t flagNu,
                                    float& nu, uint8_t flagDir2, uint8_t flagDir1, uint8_t dissipativo, char classe,
                                    float alfaCw, float s, float fiW, float fiL, float fyd, float fcd, float fck,
                                    float& VR1, float& VR2, float& c1a, float& c1b, float& c2a, float& c2b)
@@ -105,7 +105,7 @@ void ResistenzeTaglioStaffeSezione(uint8_t norma, int nb1, int nb2, char forma, 
         ContributoAggiuntivoTaglioA(norma, dissipativo, classe, ca);
         ContributoAggiuntivoTaglioB(norma, cb);
         const float Asw = static_cast<float>(nb * std::numbers::pi * fiW * fiW / 4.0);
-        if (norma == 3)
+        if (norma == vantor::TNormativa::Eurocodici)
             VR = TaglioResistenteEC(d, bw, Asw, s, fck, fcd, fyd, alfaCw, flagNu, nu);
         else
             VR = s > 0.0f ? Asw * fyd * 0.9f * d / s : 0.0f;
@@ -181,7 +181,7 @@ void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, fl
     }
 }
 
-void MassimiZoneConci(uint8_t norma, uint8_t modo, int n, const TVettS& confini, const TVettS& lunghezzeConcio,
+void MassimiZoneConci(vantor::TNormativa norma, uint8_t modo, int n, const TVettS& confini, const TVettS& lunghezzeConcio,
                       const TVettI& numConci, const TVettS& A, const TVettS& B, const TVettS& C, TVettS& maxA,
                       TVettS& maxB, TVettS& valC)
 {
@@ -194,9 +194,9 @@ void MassimiZoneConci(uint8_t norma, uint8_t modo, int n, const TVettS& confini,
             maxB[z] = b;
     };
     if (confini.size() == 2) {
-        const bool variantA = norma == 1 && modo == 1;
-        const bool variantB = norma == 0 || norma == 2 || norma == 3 || norma == 5 || norma == 6 ||
-                              (norma == 1 && modo == 0);
+        const bool variantA = norma == vantor::TNormativa::Norm1 && modo == 1;
+        const bool variantB = norma == vantor::TNormativa::Norm0 || norma == vantor::TNormativa::Norm2 || norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018 ||
+                              (norma == vantor::TNormativa::Norm1 && modo == 0);
         if (!variantA && !variantB)
             return;
         maxA.assign(3, 0.0f);

@@ -177,7 +177,7 @@ void LunghezzaStaffeSezione(char forma, const TVettS& dim, int bracciA, int brac
     lunghezza = static_cast<float>(l);
 }
 
-void VerificaTorsioneConciElemento(uint8_t norma, int n, uint8_t verifica, float fck, float fcd, float fydStaffe,
+void VerificaTorsioneConciElemento(vantor::TNormativa norma, int n, uint8_t verifica, float fck, float fcd, float fydStaffe,
                                    float fydFerri, float fiW, float fiL, float sumAl, char forma, const TMatS& passi,
                                    const TMatS& torsione, const TVettS& dim, const TVettI& nTratti,
                                    float& ctgIniz, float& ctgMax, float& ctgTeta, TTorsioneConciOut& out)
@@ -208,7 +208,7 @@ void VerificaTorsioneConciElemento(uint8_t norma, int n, uint8_t verifica, float
     auto rapporto = [](double TRd, double T) {
         return T <= 0.1 ? 1.0f : static_cast<float>(std::min(std::fabs(TRd / T), 1e30));
     };
-    if (norma == 5 || norma == 6) {
+    if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         bool tuttiNulli = true;
         perOgni([&](std::size_t, std::size_t, double T, double) {
             if (T > 0.1)
@@ -277,7 +277,7 @@ void VerificaTorsioneConciElemento(uint8_t norma, int n, uint8_t verifica, float
             out.TRd[i][j] = static_cast<float>(TRd);
             out.Rapporto[i][j] = rapporto(TRd, T);
         });
-    } else if (norma == 3) {
+    } else if (norma == vantor::TNormativa::Eurocodici) {
         const double nu = NuTorsioneEC(fck);
         const double cot = 1.0, tan = 1.0;
         double sumAk = 0, TRdMax = 0;

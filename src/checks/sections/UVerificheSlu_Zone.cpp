@@ -308,11 +308,11 @@ struct TAccorpa {
 
 } // namespace
 
-void AccorpaZoneUguali(uint8_t norma, uint8_t interazione1, uint8_t interazione2, uint8_t flagResistenze,
+void AccorpaZoneUguali(vantor::TNormativa norma, uint8_t interazione1, uint8_t interazione2, uint8_t flagResistenze,
                        TZoneRisultati& z)
 {
     TAccorpa a{z, flagResistenze};
-    const bool passoInterazione = (norma == 5 || norma == 6) && interazione1 == 1 && interazione2 == 1;
+    const bool passoInterazione = (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && interazione1 == 1 && interazione2 == 1;
     auto nz = [&] { return z.Passi.size(); };
     auto ok3 = [&] { return nz() == 3 && z.Lunghezze.size() >= 3 && z.Ascisse.size() >= 2; };
     if (ok3() && a.ZoneUguali(0, 1) && a.ZoneUguali(0, 2)) {

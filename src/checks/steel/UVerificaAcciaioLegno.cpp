@@ -31,7 +31,7 @@ std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const check
     std::vector<int> t{o.StatoLimite};
     if (o.Valutazione)
         return t;
-    const bool codiceNtc = o.Normativa == 5 || o.Normativa == 6;
+    const bool codiceNtc = o.Normativa == vantor::TNormativa::DM2008 || o.Normativa == vantor::TNormativa::DM2018;
     const bool classeAlta = o.ClasseUso >= 3;
     if (codiceNtc && o.SldResistenza && (!(o.Colonna && o.Acciaio) || classeAlta))
         t.push_back(1);

@@ -20,6 +20,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "platform/vantor/Strutture.h"
 
 namespace corlin {
 class TDatiCalcoloSEF;
@@ -38,7 +39,7 @@ struct TOpzioniTipiVerificaAsta {
     bool Colonna = false;
     bool Acciaio = false;
     uint8_t StatoLimite = 0;
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     uint8_t ClasseUso = 2;
     bool SldResistenza = false;
     bool Valutazione = false;   // PGA assessment: no further kinds

@@ -392,10 +392,10 @@ bool VerificaColonnaIsolatoreModello(checkdata::TColonna& c, TRisorseVerifica& r
     const checkdata::TDatiIso tipo = DatiTipoIsolatore(c, r.Modello, pendolo);
     const auto dem = DomandaIsolatore(c, r, tipo.Tipo == 3);
     const auto& pref = checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico;
-    const int norma = static_cast<int>(r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     TOpzioniVerificaIsolatori opz;
     bool avanzate = false;
-    if (norma == 3 || norma == 5 || norma == 6) {
+    if (norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         opz.TrazioneAutomatica = pref.TrazMaxAuto;
         opz.TrazioneUtente = pref.ValUtenteTraz;
         // A factor below 1 would let a device carry more than its

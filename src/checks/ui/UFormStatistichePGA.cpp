@@ -123,7 +123,7 @@ TFormStatistichePGA::TFormStatistichePGA(QWidget* parent, corlin::TDatiCalcoloPG
 
 void TFormStatistichePGA::RiempiStatiLimite()
 {
-    const int norma = static_cast<int>(modello_.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = modello_.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     const bool sldRigidezza = checkdata::PreferenzeVerifiche().Sld.TipoVerifica == 1;
     corlin::TPGA_PreferenzeCalcolo pref;
     if (pga_)
@@ -136,12 +136,12 @@ void TFormStatistichePGA::RiempiStatiLimite()
     };
     for (int i = 0; i < 5; ++i)
         voce(i, QString(), false);
-    if (norma == 5 || norma == 6) {
+    if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         voce(0, QStringLiteral("Slv"), true);
-        voce(1, norma == 6 ? QStringLiteral("Sld Rig") : QStringLiteral("Sld"), sldRigidezza);
+        voce(1, norma == vantor::TNormativa::DM2018 ? QStringLiteral("Sld Rig") : QStringLiteral("Sld"), sldRigidezza);
         voce(2, QStringLiteral("Slc"), pga_ && pref.VerificaSLCPGA != 0);
         voce(3, QStringLiteral("Slo"), pga_ && pref.VerificaSLOPGA != 0 && sldRigidezza);
-        if (norma == 6)
+        if (norma == vantor::TNormativa::DM2018)
             voce(4, QStringLiteral("Sld Res"), pga_ && pref.VerificaSLDResPGA != 0);
     } else {
         voce(0, QStringLiteral("Ds"), true);

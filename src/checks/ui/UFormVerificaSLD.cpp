@@ -227,7 +227,7 @@ int TFormVerificaSLD::ShowModal(const nubrel::TInputMovra& m, corlin::TDatiCalco
     p_ = &p;
     base_ = base;
     ContaSecondi = 0;
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     Schede = SchedeVerificaSLD(p, norma, Verifica.ShowSLO);
     while (TabSet1->count() > 0)
         TabSet1->removeTab(0);

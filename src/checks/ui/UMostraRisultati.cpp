@@ -282,7 +282,7 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
                              });
     };
     w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello),
-                                        static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
+                                        modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
     if (staffe)
         w.ImpostaStaffe(*staffe, false, true);
     w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1) +
@@ -360,7 +360,7 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
                              });
     };
     w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello),
-                                        static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
+                                        modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
     if (ferri)
         w.ImpostaFerri(*ferri);
     if (staffe)

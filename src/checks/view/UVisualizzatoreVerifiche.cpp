@@ -352,7 +352,7 @@ std::vector<TGruppoVisVer> CreaElencoTipiVerifica(const TStatoVisVerifiche& s, i
     std::vector<TGruppoVisVer> l;
     AggiungiTipoVerificaVisVer(l, 0, "Varie", "");
     const bool val = s.Valutazione();
-    const bool dm = s.Normativa == 5 || s.Normativa == 6;
+    const bool dm = s.Normativa == vantor::TNormativa::DM2008 || s.Normativa == vantor::TNormativa::DM2018;
     const auto& pga = s.TestiPGA;
     std::array<std::string, 5> t;
     if (s.Intervento == 1 || s.Intervento == 2) {
@@ -360,11 +360,11 @@ std::vector<TGruppoVisVer> CreaElencoTipiVerifica(const TStatoVisVerifiche& s, i
         t[1] = pga[1];
         if (dm && s.SwitchSLC)
             t[3] = pga[3], t[2] = pga[2];
-        if (s.Normativa == 6 && s.SwitchSLDRes)
+        if (s.Normativa == vantor::TNormativa::DM2018 && s.SwitchSLDRes)
             t[4] = pga[4];
     }
     if (s.SpostamentiRichiesti) {
-        AggiungiTipoVerificaVisVer(l, 1, val && !dm ? "DL" : s.Normativa == 6 ? "SLD Rig" : "SLD", t[1]);
+        AggiungiTipoVerificaVisVer(l, 1, val && !dm ? "DL" : s.Normativa == vantor::TNormativa::DM2018 ? "SLD Rig" : "SLD", t[1]);
         if (val && dm && s.SwitchSLO)
             AggiungiTipoVerificaVisVer(l, 5, "SLO", t[3]);
     }
@@ -372,7 +372,7 @@ std::vector<TGruppoVisVer> CreaElencoTipiVerifica(const TStatoVisVerifiche& s, i
         AggiungiTipoVerificaVisVer(l, 2, val && !dm ? "DS" : !dm ? "SLU" : "SLV", t[0]);
         if (val && dm && s.SwitchSLC)
             AggiungiTipoVerificaVisVer(l, 4, "SLC", t[2]);
-        if (val && s.Normativa == 6 && s.SwitchSLDRes)
+        if (val && s.Normativa == vantor::TNormativa::DM2018 && s.SwitchSLDRes)
             AggiungiTipoVerificaVisVer(l, 6, "SLD Res", t[4]);
         // Masonry walls have no serviceability checks.
         if (!val && materiale != MaterialeMuraturaVisVer)
@@ -394,7 +394,7 @@ std::vector<TVisVerifiche> CreaElencoVerifiche(const TStatoVisVerifiche& s, uint
             agg(v);
     };
     const bool val = s.Valutazione();
-    const bool dm = s.Normativa == 5 || s.Normativa == 6;
+    const bool dm = s.Normativa == vantor::TNormativa::DM2008 || s.Normativa == vantor::TNormativa::DM2018;
     switch (gruppo) {
     case 0:
         agg(0);
@@ -447,10 +447,10 @@ std::vector<TVisVerifiche> CreaElencoVerifiche(const TStatoVisVerifiche& s, uint
                 intervallo(38, 41);
         }
         agg(42);
-        if (s.Normativa == 2 || dm)
+        if (s.Normativa == vantor::TNormativa::Norm2 || dm)
             agg(43);
         agg(44);
-        if (s.Normativa == 2 || dm)
+        if (s.Normativa == vantor::TNormativa::Norm2 || dm)
             agg(45);
         if (s.MetodoVerifica == 1)
             intervallo(46, 48);

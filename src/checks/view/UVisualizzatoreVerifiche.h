@@ -205,7 +205,7 @@ using TDatiVer = std::array<TDatiVerFamiglia, NumFamiglieVisVer>;
 // preferences.
 struct TStatoVisVerifiche {
     int Intervento = 0;          // non-zero: existing building under PGA assessment
-    int Normativa = 6;           // 5 D.M. 2008, 6 D.M. 2018
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;           // 5 D.M. 2008, 6 D.M. 2018
     int MetodoVerifica = 0;
     int ClasseUso = 2;
     bool SpostamentiRichiesti = false;

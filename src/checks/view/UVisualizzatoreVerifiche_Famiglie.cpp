@@ -886,7 +886,7 @@ bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEl
 bool MuraturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
 {
     if (p.Mater != checkdata::MatMuratura || p.TipoMuratura != checkdata::TMuratura_Norm ||
-        (p.Normativa != 5 && p.Normativa != 6))
+        (p.Normativa != vantor::TNormativa::DM2008 && p.Normativa != vantor::TNormativa::DM2018))
         return false;
     std::size_t blocco = 0;
     int tipo = -1;   // 0 compression-bending, 1 shear ratio, 2 shear

@@ -38,12 +38,12 @@ double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d)
     };
     auto tozza = [&] { return std::min(q, 1.2 * r); };
     double e = 1.0;
-    if (d.Normativa == 5 || d.Normativa == 6) {
-        if (d.Normativa == 6 && d.Classe == 'N')
+    if (d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018) {
+        if (d.Normativa == vantor::TNormativa::DM2018 && d.Classe == 'N')
             e = 1.0;
         else if (d.BloccoCassero)
             e = (q + 1) / 2;
-        else if (d.Normativa == 5 && d.Classe == 'B')
+        else if (d.Normativa == vantor::TNormativa::DM2008 && d.Classe == 'B')
             e = d.Duttile ? 1.5 : (q + 1) / 2;
         else
             e = d.Snella ? snella() : tozza();
@@ -57,13 +57,13 @@ double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d)
     return std::isfinite(e) ? std::max(1.0, e) : q;
 }
 
-bool InviluppoMomentiRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+bool InviluppoMomentiRichiestoAperture(vantor::TNormativa normativa, char classe, bool zonaSismica, bool pareteSismica,
                                        bool snella)
 {
     if (!(zonaSismica && pareteSismica))
         return false;
-    return normativa == 5 || (normativa == 3 && (classe == 'M' || classe == 'H')) ||
-           (normativa == 6 && classe != 'N' && snella);
+    return normativa == vantor::TNormativa::DM2008 || (normativa == vantor::TNormativa::Eurocodici && (classe == 'M' || classe == 'H')) ||
+           (normativa == vantor::TNormativa::DM2018 && classe != 'N' && snella);
 }
 
 void InviluppoMomentiZonaCriticaAperture(std::vector<TSezioneInviluppoParete>& sezioni, double hcr, double H)
@@ -89,13 +89,13 @@ void InviluppoMomentiZonaCriticaAperture(std::vector<TSezioneInviluppoParete>& s
     }
 }
 
-bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+bool InviluppoTaglioRichiestoAperture(vantor::TNormativa normativa, char classe, bool zonaSismica, bool pareteSismica,
                                       bool sistemiDoppi, bool snella)
 {
     if (!(zonaSismica && pareteSismica))
         return false;
-    return (normativa == 3 && (classe == 'M' || classe == 'H') && sistemiDoppi) ||
-           (normativa == 5 && classe == 'B' && sistemiDoppi) || (normativa == 6 && classe != 'N' && snella);
+    return (normativa == vantor::TNormativa::Eurocodici && (classe == 'M' || classe == 'H') && sistemiDoppi) ||
+           (normativa == vantor::TNormativa::DM2008 && classe == 'B' && sistemiDoppi) || (normativa == vantor::TNormativa::DM2018 && classe != 'N' && snella);
 }
 
 namespace {
@@ -377,7 +377,7 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
         r.Codici = {c, c};
         return r;
     }
-    const bool ec = p.Normativa == 3;
+    const bool ec = p.Normativa == vantor::TNormativa::Eurocodici;
     const uint8_t fiV = p.FiVerticali > 0 ? p.FiVerticali : 10;
     r.FiOrizzontali = std::max(d.FiOrizzMin, p.FiOrizzontali);
     r.PassoOrizzontali = p.PassoOrizzontali > 0 ? std::min(p.PassoOrizzontali, d.PassoOrizzMax) : d.PassoOrizzMax;
@@ -466,13 +466,13 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
     return r;
 }
 
-TRapportiVerticaliAperture RapportiVerticaliAperture(uint8_t normativa, char classe, bool sismica, bool trascura)
+TRapportiVerticaliAperture RapportiVerticaliAperture(vantor::TNormativa normativa, char classe, bool sismica, bool trascura)
 {
     TRapportiVerticaliAperture r;
     const double minimo = trascura ? 0.0 : 0.002;
-    if (normativa == 3) {
+    if (normativa == vantor::TNormativa::Eurocodici) {
         r = {minimo, 0.04, minimo, 0.04};
-    } else if (normativa == 5) {
+    } else if (normativa == vantor::TNormativa::DM2008) {
         if (trascura || !sismica)
             r = {minimo, 0.5, minimo, 0.5};
         else
@@ -526,22 +526,22 @@ bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferr
     return false;
 }
 
-TLegatureAperture LegatureMaschioAperture(uint8_t normativa, char classe, bool sismica, bool critica, double L,
+TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char classe, bool sismica, bool critica, double L,
                                           double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
                                           double passoH, double fydV, double fydH)
 {
     TLegatureAperture g;
     g.NumeroAlMq = sismica ? 9 : 6;
-    g.NumeroMinimoAlMq = normativa == 5 ? 9 : 6;
+    g.NumeroMinimoAlMq = normativa == vantor::TNormativa::DM2008 ? 9 : 6;
     int fi = 6;
     if (classe == 'A' && sismica && fydH > 0 && fydV > 0)
         fi = std::max(PariSuperioreProgAp(static_cast<int>(std::floor(0.4 * fiV * std::sqrt(fydV / fydH)))), 6);
     g.Diametro = static_cast<uint8_t>(std::min(fi, 255));
     g.PassoZonaNonConfinata = passoH;
     g.PassoZonaConfinata = passoH;
-    if (sismica && critica && normativa != 3) {
+    if (sismica && critica && normativa != vantor::TNormativa::Eurocodici) {
         double s = std::min(30.0, passoH > 0 ? passoH : 30.0);
-        if (normativa == 5)
+        if (normativa == vantor::TNormativa::DM2008)
             s = std::min({s, 8 * fiV / 10.0, 10.0});
         else if (classe == 'A')
             s = std::min({s, t / 3, 12.5, 6 * fiV / 10.0});

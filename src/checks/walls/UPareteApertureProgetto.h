@@ -14,6 +14,7 @@
 
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -30,7 +31,7 @@ bool PareteSnellaAperture(double H, double L);
 
 // What the capacity-design factor of the shear depends on.
 struct TDatiAmplificazioneAperture {
-    uint8_t Normativa = 6;        // 3 Eurocodes, 5 D.M. 2008, 6 D.M. 2018
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;        // 3 Eurocodes, 5 D.M. 2008, 6 D.M. 2018
     char Classe = 'B';
     bool ZonaSismica = true, PareteSismica = true, BloccoCassero = false, Duttile = false, Snella = false;
     double q = 1;
@@ -63,7 +64,7 @@ struct TSezioneInviluppoParete {
 // Whether the critical zone's moment envelope applies: a seismic wall in a
 // seismic zone under the 2008 rules, under Eurocode 8 in class M or H, or
 // under the current rules in a class other than N when it is slender.
-bool InviluppoMomentiRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+bool InviluppoMomentiRichiestoAperture(vantor::TNormativa normativa, char classe, bool zonaSismica, bool pareteSismica,
                                        bool snella);
 // The moment envelope of a slender dissipative wall (NTC 2018 §7.4.4.5.1,
 // EN 1998-1 5.5.2.4.1(5) and figure 5.3): over the critical height hcr the
@@ -78,7 +79,7 @@ void InviluppoMomentiZonaCriticaAperture(std::vector<TSezioneInviluppoParete>& s
 // wall in a seismic zone of a dual system under Eurocode 8 in class M or
 // H or under the 2008 rules in class B, or a slender wall under the
 // current rules in a class other than N.
-bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+bool InviluppoTaglioRichiestoAperture(vantor::TNormativa normativa, char classe, bool zonaSismica, bool pareteSismica,
                                       bool sistemiDoppi, bool snella);
 // The shear envelope (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1(7) and
 // figure 5.4), Vb the base section's design shear: at H/3 the larger of
@@ -107,7 +108,7 @@ bool SezioneInviluppoRighe(const std::vector<std::vector<double>>& righe, double
 // `PareteSismica` it is a seismic-resistant wall), a dual system, and the
 // wall's length lw.
 struct TDatiInviluppiPila {
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     char Classe = 'B';
     bool ZonaSismica = true, PareteSismica = true, SistemiDoppi = false;
     double lw = 0;
@@ -233,7 +234,7 @@ uint8_t CodiceTaglioAperture(const TRisultatoTaglioParete& r);
 struct TRapportiVerticaliAperture {
     double MinEsterno = 0.002, MaxEsterno = 0.04, MinConfinato = 0.002, MaxConfinato = 0.04;
 };
-TRapportiVerticaliAperture RapportiVerticaliAperture(uint8_t normativa, char classe, bool sismica,
+TRapportiVerticaliAperture RapportiVerticaliAperture(vantor::TNormativa normativa, char classe, bool sismica,
                                                      bool trascura = false);
 // The norm's largest vertical diameter: in a seismic zone the thickness in
 // cm made even (at least 6 mm), else 30 mm (26 for a thickness below 6 cm).
@@ -265,7 +266,7 @@ struct TLegatureAperture {
 // confined zone the edge bars every min(b0/2, 17.5 cm, 8 φv) (class A:
 // min(b0/3, 12.5 cm, 6 φv)), at most 30 cm, b0 the thickness (2008
 // rules: min(8 φv, 10 cm)).
-TLegatureAperture LegatureMaschioAperture(uint8_t normativa, char classe, bool sismica, bool critica, double L,
+TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char classe, bool sismica, bool critica, double L,
                                           double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
                                           double passoH, double fydV, double fydH);
 

@@ -322,7 +322,7 @@ void TaglioMaschioCassero(const TDatiMaschioCassero& d, double lw, double bw, ui
     // user's range.
     const double Ash = d.Blocco.Barre * AreaBarraCass(fiH), sh = d.Blocco.Corso;
     const double z = 0.8 * lw;
-    const double nu = d.Normativa == 3 ? 0.6 * (1 - d.fck / 10.0 / 250.0) : 0.5;
+    const double nu = d.Normativa == vantor::TNormativa::Eurocodici ? 0.6 * (1 - d.fck / 10.0 / 250.0) : 0.5;
     const double scp = bw > 0 && lw > 0 ? std::max(N, 0.0) / (bw * lw) : 0.0;
     double alfa = 1;
     if (scp <= 0)
@@ -497,9 +497,9 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
     r.FiOrizzontali = static_cast<uint8_t>(fiHMin);
     if (!progettaVerticali(g.FiVertMin))
         return r;
-    if ((d.Normativa == 5 || d.Normativa == 6) && d.Dissipativa())
+    if ((d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018) && d.Dissipativa())
         r.Eps = (q + 1) / 2;
-    else if (d.Normativa == 3 && d.Dissipativa())
+    else if (d.Normativa == vantor::TNormativa::Eurocodici && d.Dissipativa())
         r.Eps = AmplificazioneTaglioParete(d.Classe, q, r.Sezioni[0].MRd, std::fabs(soll[0].M), d.RapportoSe);
     progettaTaglio();
     // Larger horizontal bars move the vertical ones into the core: the

@@ -37,6 +37,7 @@
 
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace vantor2 {
 struct TBloccoCassero;
@@ -127,7 +128,7 @@ struct TDatiMaschioCassero {
     double Da = 0, A = 0;     // the pier along the wall
     double fck = 0, fcd = 0, fyd = 0, Es = 2.0e6;
     double EpsC2 = 0.002, EpsCu = 0.0035, EpsUd = 0.0675;
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     char Classe = 'B';        // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1, RapportoSe = 1;
     double CotMin = 1, CotMax = 2.5;

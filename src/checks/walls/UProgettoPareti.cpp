@@ -19,7 +19,7 @@ void SingleProgettoParete(uint8_t* b, std::size_t off, double v)
     std::memcpy(b + off, &f, 4);
 }
 
-bool NazionaleProgettoParete(uint8_t norma) { return norma != 3; }
+bool NazionaleProgettoParete(vantor::TNormativa norma) { return norma != vantor::TNormativa::Eurocodici; }
 
 // Resistance over demand; the fixed large value without demand.
 double RapportoProgettoParete(double limite, double valore)
@@ -33,17 +33,17 @@ double RapportoProgettoParete(double limite, double valore)
 
 // --- Layout rules --------------------------------------------------------
 
-TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, uint8_t norma, bool sismica,
+TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, vantor::TNormativa norma, bool sismica,
                                                                bool esente, char classe)
 {
     TPercentualiVerticaliParete r;
     const double minimo = ignora ? 0.0 : 0.002;
-    if (norma == 3) {
+    if (norma == vantor::TNormativa::Eurocodici) {
         r = {minimo, 0.04, minimo, 0.04};
         return r;
     }
     const bool dissipativa = classe == 'A' || classe == 'B';
-    if (ignora || !sismica || esente || (norma != 5 && !dissipativa)) {
+    if (ignora || !sismica || esente || (norma != vantor::TNormativa::DM2008 && !dissipativa)) {
         r = {minimo, 0.5, minimo, 0.5};
         return r;
     }
@@ -64,11 +64,11 @@ void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& 
     lm = L - 2 * lc;
 }
 
-double InterasseMaxArmVerticale(uint8_t norma, bool sismica, bool ignora, double maxUtente, double s)
+double InterasseMaxArmVerticale(vantor::TNormativa norma, bool sismica, bool ignora, double maxUtente, double s)
 {
     if (ignora)
         return maxUtente;
-    if (norma == 3)
+    if (norma == vantor::TNormativa::Eurocodici)
         return std::min(3 * s, 40.0);
     return sismica ? 30.0 : 50.0;
 }
@@ -81,11 +81,11 @@ int NumeroBarreNonLegate(int n, double sv, double sh)
     return n > 0 && k > n ? k / n - 1 : 0;
 }
 
-int NumeroLegatureParete(uint8_t norma) { return norma == 5 ? 9 : 6; }
+int NumeroLegatureParete(vantor::TNormativa norma) { return norma == vantor::TNormativa::DM2008 ? 9 : 6; }
 
-int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s)
+int DiametroMaxVerticaleParete(vantor::TNormativa norma, bool sismica, double s)
 {
-    if (norma == 3 || !sismica)
+    if (norma == vantor::TNormativa::Eurocodici || !sismica)
         return 30;
     int x = static_cast<int>(std::floor(s));
     if (x % 2 != 0)
@@ -93,19 +93,19 @@ int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s)
     return std::max(x, 6);
 }
 
-bool RichiedeInfittimentoBordi(uint8_t norma, bool grandeDebolmenteArmata, double quotaBase, double hcr)
+bool RichiedeInfittimentoBordi(vantor::TNormativa norma, bool grandeDebolmenteArmata, double quotaBase, double hcr)
 {
-    return norma == 5 && !grandeDebolmenteArmata && quotaBase < hcr;
+    return norma == vantor::TNormativa::DM2008 && !grandeDebolmenteArmata && quotaBase < hcr;
 }
 
-double AltezzaResiduaZonaCritica(uint8_t norma, double quotaBase, double hcr)
+double AltezzaResiduaZonaCritica(vantor::TNormativa norma, double quotaBase, double hcr)
 {
-    return norma == 5 && quotaBase < hcr ? hcr - quotaBase : 0.0;
+    return norma == vantor::TNormativa::DM2008 && quotaBase < hcr ? hcr - quotaBase : 0.0;
 }
 
-double SviluppoMinInfittimento(uint8_t norma, double s, double l)
+double SviluppoMinInfittimento(vantor::TNormativa norma, double s, double l)
 {
-    const double f = norma == 5 ? 0.2 : 0.15;
+    const double f = norma == vantor::TNormativa::DM2008 ? 0.2 : 0.15;
     const double g = std::max(1.5 * s, f * l);
     return g > 0.5 * l - 10 ? std::max(s, f * l) : g;
 }
@@ -393,7 +393,7 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             r.Slu.push_back(VerificaSezionePezzoPareteCA(d, TSollSezionePareteCA{}));
         return r;
     }
-    const uint8_t norma = d.Normativa;
+    const vantor::TNormativa norma = d.Normativa;
     r.ZonaCritica = p.ZonaCritica && p.Sismica && !p.GrandeDebolmenteArmata;
     auto& a = r.Vert;
     a.Uniforme = !r.ZonaCritica || p.Uniforme;
@@ -551,7 +551,7 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             c[ByteProgParete::FiOrizNorma] = 113;
         else if (r.FiOrizz > fiNormaMax)
             c[ByteProgParete::FiOrizNorma] = 114;
-        const double shMax = nazionale && p.Sismica ? 30.0 : (norma == 3 ? 40.0 : 50.0);
+        const double shMax = nazionale && p.Sismica ? 30.0 : (norma == vantor::TNormativa::Eurocodici ? 40.0 : 50.0);
         if (r.PassoOrizz < InterasseMinimoBarreParete(r.FiOrizz) - 1e-9)
             c[ByteProgParete::PassoOrizNorma] = 117;
         else if (r.PassoOrizz > shMax + 1e-9)

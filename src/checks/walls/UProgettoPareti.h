@@ -20,6 +20,7 @@
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Pga_preferenze.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -31,7 +32,7 @@ namespace checks {
 struct TPercentualiVerticaliParete {
     double MinConf = 0, MaxConf = 0, MinNonConf = 0, MaxNonConf = 0;
 };
-TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, uint8_t norma, bool sismica,
+TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, vantor::TNormativa norma, bool sismica,
                                                                bool esente, char classe);
 
 // End-band length lc = max(0.2 L, 1.5 s) and web length L - 2 lc; a
@@ -41,7 +42,7 @@ void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& 
 // Largest spacing of the vertical bars: 30 cm in a seismic zone, 50 cm
 // elsewhere (Eurocode: min(3 s, 40)); the user's value when the
 // prescriptions are set aside.
-double InterasseMaxArmVerticale(uint8_t norma, bool sismica, bool ignora, double maxUtente, double s);
+double InterasseMaxArmVerticale(vantor::TNormativa norma, bool sismica, bool ignora, double maxUtente, double s);
 
 // Bar crossings left without a tie: k = floor(100/sh) floor(100/sv)
 // crossings per m² and n ties per m² leave floor(k/n) - 1 (0 when k <= n).
@@ -49,22 +50,22 @@ int NumeroBarreNonLegate(int n, double sv, double sh);
 
 // Ties per m²: 9 (D.M. 2008) or 6 (the other norms' least; NTC 2018
 // §7.4.6.2.4 asks 9 in a seismic zone, which the design lays).
-int NumeroLegatureParete(uint8_t norma);
+int NumeroLegatureParete(vantor::TNormativa norma);
 
 // Largest vertical diameter of the norm: the thickness in cm taken as mm
 // (made even, at least 6) for the national norms in a seismic zone, else 30.
-int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s);
+int DiametroMaxVerticaleParete(vantor::TNormativa norma, bool sismica, double s);
 
 // Edge-thickening bars of D.M. 2008 walls: extra horizontal bars at the
 // wall's two ends within the critical height, for a wall that is not large
 // and lightly reinforced, on a storey starting below h_cr.
-bool RichiedeInfittimentoBordi(uint8_t norma, bool grandeDebolmenteArmata, double quotaBase, double hcr);
+bool RichiedeInfittimentoBordi(vantor::TNormativa norma, bool grandeDebolmenteArmata, double quotaBase, double hcr);
 // Height of the critical zone above the storey's base (0 when none).
-double AltezzaResiduaZonaCritica(uint8_t norma, double quotaBase, double hcr);
+double AltezzaResiduaZonaCritica(vantor::TNormativa norma, double quotaBase, double hcr);
 // Least horizontal length of the edge bars for thickness s and length l:
 // g = max(1.5 s, 0.2 l) (D.M. 2008; 0.15 l for the other norms); when g
 // passes 0.5 l - 10 the ends would meet: max(s, 0.2 l) (or 0.15 l).
-double SviluppoMinInfittimento(uint8_t norma, double s, double l);
+double SviluppoMinInfittimento(vantor::TNormativa norma, double s, double l);
 
 // --- Storey design ---------------------------------------------------------
 

@@ -900,7 +900,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
     bool esito = true;
     // The damage state: the pier sections with their bars under the
     // elastic members' rules (NTC 2018 §7.3.6.1).
-    const char classeSld = d.Normativa == 3 ? 'L' : 'N';
+    const char classeSld = d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
     if (lim.Sld) {
         std::vector<TSollSezionePareteCA> sld;
         std::vector<bool> pres;
@@ -1239,7 +1239,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // The periods the curvature-ductility demand reads: TC of the elastic
     // spectrum and the building's first period (none: no ductility check).
     double periodoTC = 0;
-    if (sismica && d.Normativa == 6 && c.DatiSismici.T1 > 0) {
+    if (sismica && d.Normativa == vantor::TNormativa::DM2018 && c.DatiSismici.T1 > 0) {
         std::array<nubrel::TSpettroSito, 4> sp;
         nubrel::TSpettroDM dm;
         c.Modello->DatiGenModello.getValoriSpettro(false, true, 980.6, sp, dm);
@@ -1409,7 +1409,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             // Ductility of the confined edge zones at the pier's base.
             // A pier whose bending design found no bars has its message
             // already; its ductility is not checked.
-            if (critica && d.Normativa == 6 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
+            if (critica && d.Normativa == vantor::TNormativa::DM2018 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
                 rs[0].FiVerticali > 0 && rs[0].PassoVerticali > 0) {
                 TDatiDuttilitaAperture dd;
                 dd.L = dp.L;

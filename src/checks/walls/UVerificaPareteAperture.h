@@ -40,6 +40,7 @@
 #include "checks/walls/UVerificaPareteApertureEsercizio.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TParete;
@@ -104,7 +105,7 @@ struct TDatiTraveAperture {
     double b = 0, h = 0, Luce = 0, Copriferro = 3;
     double fck = 0, fcd = 0, fctd = 0, fyd = 0, fyk = 4500;
     char Classe = 'B';
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     uint8_t FiStaffe = 8;   // two-legged stirrups
     bool UltimoPiano = false;
     // The moment the bars are designed for when larger than the end's own

@@ -448,7 +448,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
         return r;
     }
     TDatiTaglioParete td;
-    const bool ec = d.Normativa == 3;
+    const bool ec = d.Normativa == vantor::TNormativa::Eurocodici;
     td.Classe = ec ? (d.Classe == 'H' || d.Classe == 'M' ? d.Classe : 'L') : (d.Classe == 'A' ? 'A' : 'B');
     td.ZonaSismica = dissipativa;
     td.Duttile = d.Classe == 'H';
@@ -643,10 +643,10 @@ namespace {
 
 // The class the check of a wall takes: the building's, but a wall the
 // generation left non-dissipative takes none.
-char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, uint8_t normativa)
+char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, vantor::TNormativa normativa)
 {
     if (parete.NewVer && !parete.Sismica)
-        return normativa == 3 ? 'L' : 'N';
+        return normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
     return m.DatiGenModello.getCodiceDuttilita();
 }
 
@@ -732,7 +732,7 @@ bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& 
         pila.Altezze.push_back(h);
         z += h;
     }
-    const auto normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    const auto normativa = dg.Codici.Normativa;
     const char classe = ClassePareteCA(m, parete, normativa);
     auto& di = pila.Dati;
     di.Normativa = normativa;
@@ -845,7 +845,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     d.Es = acc.Es;
     if (acc.epsUk > 0)
         d.EpsUd = 0.9 * acc.epsUk / 1000.0;
-    d.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    d.Normativa = dg.Codici.Normativa;
     // A wall of the structural-wall check is dissipative as the generation
     // marked it from the building's data: a non-dissipative one takes no
     // dissipative rule (axial-force limit, least thickness, amplified shear).
@@ -1124,7 +1124,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             // dissipative wall (NTC 2018 §7.4.6.2.4): the edge ties by the
             // detailing rule, then the curvature ductility with the
             // concrete those ties confine.
-            if (parete.Sismica && d.Normativa == 6 && d.QuotaCritica > 0 && periodoTC > 0 &&
+            if (parete.Sismica && d.Normativa == vantor::TNormativa::DM2018 && d.QuotaCritica > 0 && periodoTC > 0 &&
                 c.DatiSismici.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
                 !progetto->Vert.Posizioni.empty()) {
                 const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, c.DatiSismici.T1);

@@ -22,6 +22,7 @@
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/corlin/Pga_strutturedati.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TParete;
@@ -46,7 +47,7 @@ struct TDatiPareteCA {
     double fck = 0, fcd = 0;      // concrete
     double EpsC2 = 0.002, EpsCu = 0.0035;
     double fyd = 0, Es = 2.0e6, EpsUd = 0.0675; // vertical and horizontal steel
-    uint8_t Normativa = 6;        // 3 Eurocodes, 5 and 6 NTC 2008 and 2018
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;        // 3 Eurocodes, 5 and 6 NTC 2008 and 2018
     char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1;                 // behaviour factor along the wall
     double RapportoSe = 1;        // Se(Tc) / Se(T1) of the elastic spectrum

@@ -353,7 +353,7 @@ void VerificaParetiStrutturaliCA(const TDatiImputLastra_M2& in, TDatiOut_Progett
         if (in.BEffettuaVer_TensEser_SLD && !pga)
             for (const auto& s : SezioniLastraRegolare(car.ArrayCarSoll_Lastra_SLD)) {
                 TDatiPareteCA xs = d;
-                xs.Classe = d.Normativa == 3 ? 'L' : 'N';
+                xs.Classe = d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
                 sld.push_back(VerificaSezionePezzoPareteCA(xs, s));
             }
         TProgettoPianoPareteCA r;

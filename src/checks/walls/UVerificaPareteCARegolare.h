@@ -108,7 +108,7 @@ struct TDatiImputLastra_M2 {
     uint8_t TipoParete = 1;
     int NumBlocchiImpalcato = 0; // pieces
     bool BTypoVerSlu = true;
-    uint8_t B_Tipo_Norm = 6;
+    vantor::TNormativa B_Tipo_Norm = vantor::TNormativa::DM2018;
     double q_FactorStructur = 1;
     TDatiGeometriciLastra_M2 DatiGeometrici_Input;
     std::vector<TCarichiLastra> CarSoll; // one per piece

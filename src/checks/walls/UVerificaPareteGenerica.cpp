@@ -118,21 +118,21 @@ std::string TestoCodiceLastraParete(uint8_t codice)
 // ---------------------------------------------------------------------------
 // Layout rules.
 
-TLimitiPercentualiLastra PercentualiLimiteArmaturaLastra(uint8_t sel, bool circ, bool ignora, double H, double L,
+TLimitiPercentualiLastra PercentualiLimiteArmaturaLastra(vantor::TNormativa sel, bool circ, bool ignora, double H, double L,
                                                          double t)
 {
     if (ignora)
         return {0, 0.2, 0, 0.2};
-    if (sel == 0 || (sel == 1 && circ))
+    if (sel == vantor::TNormativa::Norm0 || (sel == vantor::TNormativa::Norm1 && circ))
         return {H > 4 * std::max(L, t) ? 0.01 : 0.0025, 0.04, 0, 0.1};
     switch (sel) {
-    case 1: return {0.003, 0.06, 0.003, 0.06};
-    case 2: return {0.003, 0.25, 0.003, 0.25};
-    case 3: return {0.002, 0.04, 0.001, 0.04};
+    case vantor::TNormativa::Norm1: return {0.003, 0.06, 0.003, 0.06};
+    case vantor::TNormativa::Norm2: return {0.003, 0.25, 0.003, 0.25};
+    case vantor::TNormativa::Eurocodici: return {0.002, 0.04, 0.001, 0.04};
     // D.M. 2008 and 2018 alike: 0.2 % of the section each way, at most 4 %
     // (NTC 2018 §4.1.6.1.4, §7.4.6.2.4).
-    case 5:
-    case 6: return {0.002, 0.04, 0.002, 0.04};
+    case vantor::TNormativa::DM2008:
+    case vantor::TNormativa::DM2018: return {0.002, 0.04, 0.002, 0.04};
     default: return {0.005, 0.04, 0.002, 0.04};
     }
 }
@@ -141,9 +141,9 @@ namespace {
 
 // A diameter above a tenth of the thickness (mm against cm: d/10 > t/10)
 // becomes 10 floor(t/10) mm.
-TLimitiDiametro LimitiDiametro(uint8_t fiMin, uint8_t fiMax, bool estendi, bool ignora, uint8_t sel, double t)
+TLimitiDiametro LimitiDiametro(uint8_t fiMin, uint8_t fiMax, bool estendi, bool ignora, vantor::TNormativa sel, double t)
 {
-    if (ignora || sel == 3)
+    if (ignora || sel == vantor::TNormativa::Eurocodici)
         return {fiMin, fiMax, fiMax};
     const double lim = 10 * std::floor(t / 10);
     const uint8_t l = static_cast<uint8_t>(std::clamp(lim, 0.0, 255.0));
@@ -159,25 +159,25 @@ TLimitiDiametro LimitiDiametro(uint8_t fiMin, uint8_t fiMax, bool estendi, bool 
 } // namespace
 
 TLimitiDiametro LimitiDiametroArmaturaVerticale(uint8_t fiMin, uint8_t fiMax, bool estendi, bool limita, bool ignora,
-                                               uint8_t sel, double t)
+                                               vantor::TNormativa sel, double t)
 {
-    if (!ignora && sel != 3 && !limita)
+    if (!ignora && sel != vantor::TNormativa::Eurocodici && !limita)
         return {fiMin, fiMax, std::max<uint8_t>(24, fiMax)};
     return LimitiDiametro(fiMin, fiMax, estendi, ignora, sel, t);
 }
 
 TLimitiDiametro LimitiDiametroArmaturaOrizzontale(uint8_t fiMin, uint8_t fiMax, bool estendi, bool ignora,
-                                                 uint8_t sel, double t)
+                                                 vantor::TNormativa sel, double t)
 {
     return LimitiDiametro(fiMin, fiMax, estendi, ignora, sel, t);
 }
 
-void LimitiInterasseArmaturaLastra(uint8_t sel, bool ignora, bool cap30, bool cap3t, double t, double& interMax,
+void LimitiInterasseArmaturaLastra(vantor::TNormativa sel, bool ignora, bool cap30, bool cap3t, double t, double& interMax,
                                    double& interMin)
 {
     if (ignora)
         return;
-    if (sel == 3) {
+    if (sel == vantor::TNormativa::Eurocodici) {
         // EN 1992-1-1 9.6.2(3): at most 3 t and 400 mm.
         interMax = std::min(interMax, 40.0);
         interMin = std::min(interMin, 40.0);
@@ -321,12 +321,12 @@ void TauC0TauC1(double Rck, double& tauC0, double& tauC1)
     tauC1 = 14 + (Rck - 150) / 35;
 }
 
-double TauLimiteLastra(uint8_t sel, bool statiLimite, double fck, double fcd, double sigmaAmm)
+double TauLimiteLastra(vantor::TNormativa sel, bool statiLimite, double fck, double fcd, double sigmaAmm)
 {
     const double f = fck / 10; // N/mm²
-    if (statiLimite && (sel == 5 || sel == 6))
+    if (statiLimite && (sel == vantor::TNormativa::DM2008 || sel == vantor::TNormativa::DM2018))
         return 1.2 * 0.7 * 0.3 * std::pow(std::max(f, 0.0), 2.0 / 3.0) * 10;
-    if (statiLimite && (sel == 0 || sel == 1 || sel == 3)) {
+    if (statiLimite && (sel == vantor::TNormativa::Norm0 || sel == vantor::TNormativa::Norm1 || sel == vantor::TNormativa::Eurocodici)) {
         const double nu = std::max(0.5, 0.7 - f / 200);
         return std::min(f > 0 ? fcd / std::sqrt(f) : 0.0, nu * fcd / 2);
     }
@@ -365,7 +365,7 @@ void ControlloCapacitaPortanteLastra(const TTensLas_Prover& q, double fck, doubl
 void VerificaTensioniLastra(const TDAtiInputLastra_Ec2& in, const std::vector<TTensLas>& tens, double fck,
                             double fcd, TDatiOutProgParete_Ec2& out, double& ftdxMax, double& ftdyMax)
 {
-    const uint8_t sel = in.BTipo_Norm;
+    const vantor::TNormativa sel = in.BTipo_Norm;
     const double tauLim =
         TauLimiteLastra(sel, in.BVerSLimite, fck, fcd, in.Dati_Materiali.Dati_RES_Cls.SigmaAmm);
     ftdxMax = ftdyMax = 0;
@@ -381,7 +381,7 @@ void VerificaTensioniLastra(const TDAtiInputLastra_Ec2& in, const std::vector<TT
     dv.DatiTensioni = {};
     dh.DatiTensioni = {};
     dv.ftd_Prog = dh.ftd_Prog = 0;
-    const bool capacita = sel == 0 && in.B_Ver_Capac_Sopp_CombTens;
+    const bool capacita = sel == vantor::TNormativa::Norm0 && in.B_Ver_Capac_Sopp_CombTens;
     bool visti[6] = {};
     for (std::size_t i = 0; i < tens.size(); ++i) {
         const auto& s = tens[i];
@@ -539,7 +539,7 @@ void VerificaLastraParetePiastre(const TDAtiInputLastra_Ec2& in, TDatiOutProgPar
     const auto d = LeggiDatiLastraEc2(in);
     if (!DatiValidiLastra(d))
         return RifiutaLastra(out, CodLastraGeometria);
-    const uint8_t sel = in.BTipo_Norm;
+    const vantor::TNormativa sel = in.BTipo_Norm;
     const bool ign = in.B_TrascuraPrescr_Armatura;
     auto& dv = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaVerticale;
     auto& dh = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaOrizzontale;
@@ -555,7 +555,7 @@ void VerificaLastraParetePiastre(const TDAtiInputLastra_Ec2& in, TDatiOutProgPar
     const double reqV = std::max(lim.RoVMin, roV);
     double reqH = std::max(lim.RoHMin, roH);
     // EN 1992-1-1 9.6.3(1): the horizontal bars at least a quarter of the vertical.
-    if (sel == 3)
+    if (sel == vantor::TNormativa::Eurocodici)
         reqH = std::max(reqH, 0.25 * reqV);
     CodiceLastra(out, CodGen::byte_PercArmVert_Sup_PrescrNorm) = reqV > lim.RoVMax ? CodLastraPercVert : 0;
     CodiceLastra(out, CodGen::byte_PercArmOrizz_Sup_PrescrNorm) = reqH > lim.RoHMax ? CodLastraPercOrizz : 0;

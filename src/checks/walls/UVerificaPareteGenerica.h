@@ -78,7 +78,7 @@ struct TDatiGeometrici_Input {
 
 struct TDAtiInputLastra_Ec2 {
     bool BVerSLimite = true;
-    uint8_t BTipo_Norm = 6;
+    vantor::TNormativa BTipo_Norm = vantor::TNormativa::DM2018;
     bool BAll_Circ10Apr97 = false;
     bool B_Ver_Capac_Sopp_CombTens = true;
     bool BEffVer_Taglio = true;
@@ -176,17 +176,17 @@ std::string TestoCodiceLastraParete(uint8_t codice);
 struct TLimitiPercentualiLastra {
     double RoVMin = 0, RoVMax = 0, RoHMin = 0, RoHMax = 0;
 };
-TLimitiPercentualiLastra PercentualiLimiteArmaturaLastra(uint8_t selettore, bool circ10Apr97, bool ignora, double H,
+TLimitiPercentualiLastra PercentualiLimiteArmaturaLastra(vantor::TNormativa selettore, bool circ10Apr97, bool ignora, double H,
                                                          double L, double t);
 struct TLimitiDiametro {
     uint8_t Min = 0, Max = 0, Sup = 0;
 };
 TLimitiDiametro LimitiDiametroArmaturaVerticale(uint8_t fiMin, uint8_t fiMax, bool estendi, bool limita, bool ignora,
-                                               uint8_t selettore, double t);
+                                               vantor::TNormativa selettore, double t);
 TLimitiDiametro LimitiDiametroArmaturaOrizzontale(uint8_t fiMin, uint8_t fiMax, bool estendi, bool ignora,
-                                                 uint8_t selettore, double t);
+                                                 vantor::TNormativa selettore, double t);
 // Limited largest and least spacing.
-void LimitiInterasseArmaturaLastra(uint8_t selettore, bool ignora, bool cap30, bool cap3t, double t,
+void LimitiInterasseArmaturaLastra(vantor::TNormativa selettore, bool ignora, bool cap30, bool cap3t, double t,
                                    double& interMax, double& interMin);
 // Bars of diameter d every s over a length l, on one face, as a ratio of
 // that face's share of the wall: floor(l/s) pi (d/20)² / (l min(30, t));
@@ -227,7 +227,7 @@ void ArmaturaMembranaDaTensioni(double sx, double sy, double tau, double& ftdx, 
 double RckDaTensioneAmmissibile(double sigmaAmm);
 void TauC0TauC1(double Rck, double& tauC0, double& tauC1);
 // Shear-stress limit of the concrete of the selector's rule.
-double TauLimiteLastra(uint8_t selettore, bool statiLimite, double fck, double fcd, double sigmaAmm);
+double TauLimiteLastra(vantor::TNormativa selettore, bool statiLimite, double fck, double fcd, double sigmaAmm);
 
 // The loop over every stress state: fills the stress records and the
 // governing states of both layers, sets codes 78, 79 and 71; returns the

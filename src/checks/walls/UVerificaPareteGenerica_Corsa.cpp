@@ -237,7 +237,7 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
 
     TDAtiInputLastra_Ec2 in;
     in.BVerSLimite = dg.Codici.MetodoVerifica == 0;
-    in.BTipo_Norm = static_cast<uint8_t>(dg.Codici.Normativa);
+    in.BTipo_Norm = dg.Codici.Normativa;
     in.BAll_Circ10Apr97 = false;
     in.B_Ver_Capac_Sopp_CombTens = true;
     in.BEffVer_Taglio = c.Preferenze ? static_cast<bool>(c.Preferenze->Slu.PareteCA.EseguiVerTag) : true;

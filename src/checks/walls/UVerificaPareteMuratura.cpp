@@ -465,7 +465,7 @@ TDatiMaschio DatiMaschio(const TContestoPareti& c, const checkdata::TParete& par
     d.ModoValutazione = static_cast<int>(dg.Codici.TipoIntervento);
     d.ClasseUso = dg.Sito.ClasseUso;
     d.Metodo = dg.Codici.MetodoVerifica;
-    d.Normativa = static_cast<int>(dg.Codici.Normativa);
+    d.Normativa = dg.Codici.Normativa;
     return d;
 }
 
@@ -589,10 +589,10 @@ bool VerificaPareteMuratura(const TContestoPareti& c, checkdata::TParete& parete
         if (parete.TipoMuratura == checkdata::TMuratura_Arm)
             ok = VerificaMaschioMuraturaArmata(c, parete, wi, InviluppoBase, maschio,
                                                parete.VerMurArm.data() + MurArm::Pezzo * std::size_t(i - 1), L);
-        else if (parete.Normativa == 2 || parete.Normativa == 3)
+        else if (parete.Normativa == vantor::TNormativa::Norm2 || parete.Normativa == vantor::TNormativa::Eurocodici)
             ok = VerificaMaschioMuraturaDM05(c, parete, wi, InviluppoBase, maschio,
                                              parete.VerMurDM05.data() + MurDM05::Pezzo * std::size_t(i - 1), L);
-        else if (parete.Normativa == 5 || parete.Normativa == 6)
+        else if (parete.Normativa == vantor::TNormativa::DM2008 || parete.Normativa == vantor::TNormativa::DM2018)
             ok = VerificaMaschioMuraturaDM08(c, parete, wi, InviluppoBase, maschio,
                                              parete.VerMurDM08.data() + MurNtc::Pezzo * std::size_t(i - 1), L);
         esito = esito && ok;

@@ -98,7 +98,7 @@ bool VerificaMaschioMuraturaArmata(const TContestoPareti& c, const checkdata::TP
     const double fyd = acc.fyk / 1.15;
     const double fd = d.Mat.fk / d.Mat.GammaM;
     double epsUd = 0.01, kIncr = 1.0;
-    if (d.Normativa == 2 || d.Normativa == 3 || d.Normativa == 5 || d.Normativa == 6) {
+    if (d.Normativa == vantor::TNormativa::Norm2 || d.Normativa == vantor::TNormativa::Eurocodici || d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018) {
         epsUd = acc.epsUk / 1000.0;
         kIncr = acc.fyk > 0 && acc.ftk > 0 ? acc.ftk / acc.fyk : 1.0;
     }
@@ -139,7 +139,7 @@ bool VerificaMaschioMuraturaArmata(const TContestoPareti& c, const checkdata::TP
     in.L = static_cast<float>(d.L);
     in.t = static_cast<float>(d.t);
     in.StatiLimite = true;
-    in.Normativa = static_cast<uint8_t>(d.Normativa);
+    in.Normativa = d.Normativa;
     VerificaSezionePareteCA(in, b);
 
     uint8_t cod = 0;

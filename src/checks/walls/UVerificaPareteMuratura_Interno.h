@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checks/walls/UVerificaPareteMuratura.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks::murint {
 
@@ -52,7 +53,7 @@ struct TDatiMaschio {
     int ModoValutazione = 0;
     int ClasseUso = 2;
     int Metodo = 0;             // 0 limit states
-    int Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
 };
 TDatiMaschio DatiMaschio(const TContestoPareti& c, const checkdata::TParete& parete, const TDatiMuroMaschi& w,
                          float L);

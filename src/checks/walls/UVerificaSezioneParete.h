@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checks {
 
@@ -29,7 +30,7 @@ struct TInputSezioneParete {
     float fd = 0, fyd = 0, EpsYd = 0, Eps0 = 0, EpsC2 = 0.002f, EpsCu = 0.0035f, Es = 0, EpsUd = 0.01f, kIncr = 1;
     float L = 0, t = 0;
     bool StatiLimite = true;
-    uint8_t Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
 };
 
 // Offsets of the results in the pier block (the first 124 bytes): four

@@ -201,7 +201,7 @@ TFormPreferenzePGA& FormPreferenzePGAInstallata()
 
 void TDatiCalcoloPGA::ImpostaFormPreferenze(TFormPreferenzePGA form) { FormPreferenzePGAInstallata() = std::move(form); }
 
-int TDatiCalcoloPGA::visualizzaFormPreferenze(int tipo, int normativa, int zona, bool nonLineare)
+int TDatiCalcoloPGA::visualizzaFormPreferenze(int tipo, vantor::TNormativa normativa, int zona, bool nonLineare)
 {
     const auto& form = FormPreferenzePGAInstallata();
     if (!form)

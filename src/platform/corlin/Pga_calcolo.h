@@ -16,6 +16,7 @@
 #include "platform/corlin/Pga_strutturedati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Strutture.h"
 
 namespace corlin {
 
@@ -43,7 +44,7 @@ struct TPGA_Risultati {
 // the seismic zone and the non-linear analysis, and returns 1 when the user
 // confirms (then `p` holds the values shown).
 using TFormPreferenzePGA =
-    std::function<int(TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona, bool nonLineare)>;
+    std::function<int(TPGA_PreferenzeCalcolo& p, int tipo, vantor::TNormativa normativa, int zona, bool nonLineare)>;
 
 class TDatiCalcoloPGA {
 public:
@@ -86,7 +87,7 @@ public:
     // Shows the preferences in the window; when confirmed (1) they are
     // stored. A damaged file is reported and the window starts from the
     // defaults; values the store refuses raise its error.
-    int visualizzaFormPreferenze(int tipo, int normativa, int zona, bool nonLineare);
+    int visualizzaFormPreferenze(int tipo, vantor::TNormativa normativa, int zona, bool nonLineare);
 
 private:
     std::string nome_, nomePref_;

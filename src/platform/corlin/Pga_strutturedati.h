@@ -4,6 +4,7 @@
 #include <vector>
 #include <cstddef>
 #include <cstdint>
+#include "platform/vantor/Strutture.h"
 
 namespace corlin {
 
@@ -20,7 +21,7 @@ struct TPGA_DatiInput {
     float CoeffSmorz2 = 0;
     float ValoreIsolati = 0;
     std::array<uint8_t, 1535> BloccoSpettro{}; // copy of the site-spectrum block
-    uint8_t Normativa = 0;
+    vantor::TNormativa Normativa = vantor::TNormativa::Norm0;
     uint8_t ZonaSismica = 0;
     uint8_t ClasseVitaNominale = 0;
     int16_t VitaNominale = 0;          // VN, years

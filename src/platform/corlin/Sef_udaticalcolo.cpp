@@ -82,7 +82,7 @@ struct R {
 
 void ScriviInput(W& w, const TSefInput& s)
 {
-    w.b(s.TipoAnalisiH); w.b(s.TipoAnalisiV); w.b(s.TipoAnalisi3); w.b(s.Riservato); w.b(s.Normativa);
+    w.b(s.TipoAnalisiH); w.b(s.TipoAnalisiV); w.b(s.TipoAnalisi3); w.b(s.Riservato); w.b(static_cast<uint8_t>(s.Normativa));
     w.i(s.NumNodi); w.i(s.NumSezioni); w.i(s.NumTerreni); w.i(s.NumAste); w.i(s.NumPiastre); w.i(s.NumMaster);
     w.i(s.NumTipParamRigFes); w.i(s.NumPianiReali); w.i(s.NumPiani);
     w.v(s.Azioni, [&](const TSefAzione& a) { w.s.ScriviBytes(&a, sizeof a); });
@@ -146,7 +146,7 @@ void ScriviInput(W& w, const TSefInput& s)
 
 void LeggiInput(R& r, TSefInput& s)
 {
-    s.TipoAnalisiH = r.b(); s.TipoAnalisiV = r.b(); s.TipoAnalisi3 = r.b(); s.Riservato = r.b(); s.Normativa = r.b();
+    s.TipoAnalisiH = r.b(); s.TipoAnalisiV = r.b(); s.TipoAnalisi3 = r.b(); s.Riservato = r.b(); s.Normativa = static_cast<vantor::TNormativa>(r.b());
     s.NumNodi = r.i(); s.NumSezioni = r.i(); s.NumTerreni = r.i(); s.NumAste = r.i(); s.NumPiastre = r.i();
     s.NumMaster = r.i(); s.NumTipParamRigFes = r.i(); s.NumPianiReali = r.i(); s.NumPiani = r.i();
     r.v(s.Azioni, 5, [&](TSefAzione& a) { r.s.LeggiBytes(&a, sizeof a); });

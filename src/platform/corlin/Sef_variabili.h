@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "platform/vantor/Strutture.h"
 
 namespace corlin {
 
@@ -276,7 +277,7 @@ struct TSefInput {
     uint8_t TipoAnalisiV = 1;
     uint8_t TipoAnalisi3 = 0;
     uint8_t Riservato = 0;
-    uint8_t Normativa = 0;     // design code (4 in auxiliary models)
+    vantor::TNormativa Normativa = vantor::TNormativa::Norm0;     // design code (4 in auxiliary models)
     int32_t NumNodi = 0, NumSezioni = 0, NumTerreni = 0, NumAste = 0, NumPiastre = 0, NumMaster = 0;
     int32_t NumTipParamRigFes = 0;
     int32_t NumPianiReali = 0;

@@ -61,7 +61,7 @@ TTervo_Contributo LeggiContributoTervo(vantor::TFlusso& s)
 void ScriviCorpoTervo(vantor::TFlusso& s, const Ttervo_Export& e)
 {
     const auto& g = e.DatiGen;
-    s.ScriviInteger(g.Norma);
+    s.ScriviInteger(static_cast<int32_t>(g.Norma));
     s.ScriviByte(g.ClasseDuttilita);
     s.ScriviDouble(g.GammaRd);
     s.ScriviAnsiString(g.Titolo);
@@ -129,7 +129,7 @@ void ScriviCorpoTervo(vantor::TFlusso& s, const Ttervo_Export& e)
 void LeggiCorpoTervo(vantor::TFlusso& s, Ttervo_Export& e)
 {
     auto& g = e.DatiGen;
-    g.Norma = s.LeggiInteger();
+    g.Norma = vantor::NormativaDaIntero(s.LeggiInteger());
     g.ClasseDuttilita = s.LeggiByte();
     g.GammaRd = s.LeggiDouble();
     g.Titolo = s.LeggiAnsiString();

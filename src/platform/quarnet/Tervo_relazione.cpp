@@ -61,9 +61,9 @@ struct TTabellaTervo {
     }
 };
 
-std::string NormaTervo(int norma)
+std::string NormaTervo(vantor::TNormativa norma)
 {
-    return norma == 3 ? "Eurocodici (EN 1998-1 § 4.4.2.3(4) e § 6.6.3, EN 1993-1-1 § 6.2.9.1)"
+    return norma == vantor::TNormativa::Eurocodici ? "Eurocodici (EN 1998-1 § 4.4.2.3(4) e § 6.6.3, EN 1993-1-1 § 6.2.9.1)"
                       : "Norme Tecniche per le Costruzioni (§ 7.5.4.2), EN 1993-1-1 § 6.2.9.1";
 }
 

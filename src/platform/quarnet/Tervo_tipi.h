@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "platform/quarnet/Ombrik_variabili.h"
+#include "platform/vantor/Strutture.h"
 
 namespace quarnet {
 
 struct TTervo_DatiGenerali {
-    int32_t Norma = 0;          // design code of the general data (3 Eurocodes)
+    vantor::TNormativa Norma = vantor::TNormativa::Norm0; // design code of the general data
     uint8_t ClasseDuttilita = 2; // 1 high (A), 2 low (B)
     double GammaRd = 1.3;
     std::string Titolo;          // at most 20 characters

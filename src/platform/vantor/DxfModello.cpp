@@ -17,6 +17,7 @@ void DxfDisegno::Svuota()
     layer.clear();
     tipiLinea.clear();
     stiliTesto.clear();
+    stiliQuota.clear();
     entita.clear();
     blocchi.clear();
     AggiungiLayer("0", 7);
@@ -77,6 +78,14 @@ void DxfDisegno::AggiungiStileTesto(const std::string& nome)
     for (auto& x : stiliTesto)
         if (Maiuscolo(x) == Maiuscolo(nome)) return;
     stiliTesto.push_back(nome);
+}
+
+void DxfDisegno::AggiungiStileQuota(const DxfStileQuota& s)
+{
+    for (auto& x : stiliQuota)
+        if (Maiuscolo(x.nome) == Maiuscolo(s.nome)) return;
+    AggiungiStileTesto(s.stileTesto.empty() ? "STANDARD" : s.stileTesto);
+    stiliQuota.push_back(s);
 }
 
 void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p)

@@ -68,6 +68,14 @@ struct DxfEntita {
     std::vector<std::pair<int, std::string>> gruppi;
 };
 
+// A named dimension style: text height, arrow size, text style.
+struct DxfStileQuota {
+    std::string nome;
+    double altezzaTesto = 2.5;
+    double freccia = 2.5;
+    std::string stileTesto = "STANDARD";
+};
+
 struct DxfBlocco {
     std::string nome;
     TPointD base{0, 0};
@@ -79,6 +87,7 @@ struct DxfDisegno {
     std::vector<DxfLayer> layer;
     std::vector<DxfTipoLinea> tipiLinea;
     std::vector<std::string> stiliTesto;
+    std::vector<DxfStileQuota> stiliQuota; // besides "Standard" and one per dimension size
     std::vector<DxfEntita> entita;
     std::vector<DxfBlocco> blocchi;
     TPointD limiteMin{0, 0}, limiteMax{420, 297};
@@ -96,6 +105,8 @@ struct DxfDisegno {
     const DxfBlocco* TrovaBlocco(const std::string& nome) const;
     void AggiungiTipoLinea(const DxfTipoLinea& t);
     void AggiungiStileTesto(const std::string& nome);
+    // Declaring a dimension style twice keeps the first declaration.
+    void AggiungiStileQuota(const DxfStileQuota& s);
     // Applications named by the entities' extended data, besides "ACAD".
     std::vector<std::string> AppDatiEstesi() const;
     // Extents of model space (false when it is empty).

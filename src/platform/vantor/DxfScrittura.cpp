@@ -44,6 +44,61 @@ std::string TestoDxf(std::string_view s)
     return r;
 }
 
+// The dimension styles a file declares: the drawing's named ones, then one
+// per distinct (text height, arrow size) of its dimensions, which each
+// dimension references. Readers that ignore the per-dimension overrides
+// (LibreCAD) size the texts and arrows from the style.
+struct StiliQuotaFile {
+    std::vector<DxfStileQuota> stili;
+    std::vector<std::size_t> perQuota; // index into stili, in dimension order
+    // The header's text height and arrow size: those of the most frequent
+    // dimension (the first of equals), the drawing's own when it has none.
+    // Readers that size every dimension from the header (LibreCAD) draw the
+    // drawing's dimensions at their size.
+    double altezzaTesto = 2.5, freccia = 2.5;
+};
+
+std::string NomeDimensione(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    std::string s;
+    for (char ch : std::string(buf)) s += ch == '.' ? 'p' : ch == '-' ? 'm' : ch == '+' ? 'P' : ch;
+    return s;
+}
+
+StiliQuotaFile PreparaStiliQuota(const DxfDisegno& d)
+{
+    StiliQuotaFile r;
+    r.stili = d.stiliQuota;
+    const std::size_t nominati = r.stili.size();
+    for (const auto& e : d.entita) {
+        if (e.tipo != DxfTipo::Quota) continue;
+        const double h = e.altezza > 0 ? e.altezza : d.dimTxt;
+        const double a = e.freccia > 0 ? e.freccia : d.dimAsz;
+        std::size_t k = nominati;
+        for (; k < r.stili.size(); ++k)
+            if (std::abs(r.stili[k].altezzaTesto - h) <= 1e-9 * std::max(1.0, h) &&
+                std::abs(r.stili[k].freccia - a) <= 1e-9 * std::max(1.0, a))
+                break;
+        if (k == r.stili.size())
+            r.stili.push_back({"QUOTA_H" + NomeDimensione(h) + "_F" + NomeDimensione(a), h, a, "STANDARD"});
+        r.perQuota.push_back(k);
+    }
+    r.altezzaTesto = d.dimTxt;
+    r.freccia = d.dimAsz;
+    std::vector<std::size_t> conta(r.stili.size(), 0);
+    for (std::size_t k : r.perQuota) ++conta[k];
+    std::size_t migliore = 0, piu = 0;
+    for (std::size_t k = 0; k < conta.size(); ++k)
+        if (conta[k] > piu) piu = conta[k], migliore = k;
+    if (piu > 0) {
+        r.altezzaTesto = r.stili[migliore].altezzaTesto;
+        r.freccia = r.stili[migliore].freccia;
+    }
+    return r;
+}
+
 class Scrittore {
 public:
     Scrittore(const DxfDisegno& d, const std::function<void(int, int)>& av) : d_(d), av_(av) {}
@@ -79,6 +134,7 @@ private:
     std::vector<unsigned> hRecord_, hRecordQuote_;
     unsigned hRecordFreccia_ = 0, hLayoutModel_ = 0, hLayoutCarta_ = 0;
     std::vector<std::vector<DxfEntita>> quote_; // geometry per dimension, in entity order
+    StiliQuotaFile stiliQuota_;
     std::string out_;
 
     // Fixed handles.
@@ -127,6 +183,7 @@ private:
     {
         for (const auto& e : d_.entita)
             if (e.tipo == DxfTipo::Quota) quote_.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+        stiliQuota_ = PreparaStiliQuota(d_);
     }
 
     void Intestazione(std::string& r)
@@ -146,8 +203,10 @@ private:
         var("$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
         var("$LIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
         var("$LTSCALE"); G(r, 40, 1.0);
-        var("$DIMASZ"); G(r, 40, d_.dimAsz);
-        var("$DIMTXT"); G(r, 40, d_.dimTxt);
+        var("$DIMASZ"); G(r, 40, stiliQuota_.freccia);
+        var("$DIMTXT"); G(r, 40, stiliQuota_.altezzaTesto);
+        var("$DIMSCALE"); G(r, 40, 1.0);
+        var("$DIMTAD"); I(r, 70, 1);
         var("$DIMSE1"); I(r, 70, d_.dimSe1 ? 1 : 0);
         var("$DIMSE2"); I(r, 70, d_.dimSe2 ? 1 : 0);
         var("$CLAYER"); G(r, 8, "0");
@@ -256,16 +315,22 @@ private:
         }
         G(r, 0, "ENDTAB");
 
-        ApriTabella(r, "DIMSTYLE", hDimstyle, 1);
+        ApriTabella(r, "DIMSTYLE", hDimstyle, 1 + stiliQuota_.stili.size());
         G(r, 100, "AcDbDimStyleTable");
-        G(r, 0, "DIMSTYLE");
-        G(r, 105, H(hDimstyleRec));
-        G(r, 330, H(hDimstyle));
-        G(r, 100, "AcDbSymbolTableRecord");
-        G(r, 100, "AcDbDimStyleTableRecord");
-        G(r, 2, "Standard"); I(r, 70, 0);
-        G(r, 41, d_.dimAsz); G(r, 140, d_.dimTxt);
-        I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0);
+        auto stile = [&](unsigned h, const std::string& nome, double asz, double txt) {
+            G(r, 0, "DIMSTYLE");
+            G(r, 105, H(h));
+            G(r, 330, H(hDimstyle));
+            G(r, 100, "AcDbSymbolTableRecord");
+            G(r, 100, "AcDbDimStyleTableRecord");
+            G(r, 2, TestoDxf(nome)); I(r, 70, 0);
+            G(r, 40, 1.0); G(r, 41, asz); G(r, 140, txt);
+            I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0); I(r, 77, 1);
+        };
+        // The standard style carries the header's size, so that a file read
+        // back and written again is the same file.
+        stile(hDimstyleRec, "Standard", stiliQuota_.freccia, stiliQuota_.altezzaTesto);
+        for (const auto& s : stiliQuota_.stili) stile(Nuovo(), s.nome, s.freccia, s.altezzaTesto);
         G(r, 0, "ENDTAB");
 
         auto utente = blocchiUtente();
@@ -437,7 +502,8 @@ private:
             Punto(r, 11, P(e, 1));
             I(r, 70, (e.tipoQuota == 1 ? 1 : 0) | 32);
             G(r, 1, TestoDxf(e.testo));
-            G(r, 3, "Standard");
+            G(r, 3, indiceQuota >= 0 ? TestoDxf(stiliQuota_.stili[stiliQuota_.perQuota[static_cast<std::size_t>(indiceQuota)]].nome)
+                                     : std::string("Standard"));
             G(r, 42, e.misura);
             G(r, 100, "AcDbAlignedDimension");
             Punto(r, 13, P(e, 2));
@@ -581,6 +647,7 @@ public:
     std::string Scrivi()
     {
         std::string r;
+        stiliQuota_ = PreparaStiliQuota(d_);
         G(r, 0, "SECTION");
         G(r, 2, "HEADER");
         G(r, 9, "$ACADVER"); G(r, 1, "AC1009");
@@ -590,8 +657,10 @@ public:
         G(r, 9, "$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
         G(r, 9, "$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
         G(r, 9, "$LIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
-        G(r, 9, "$DIMASZ"); G(r, 40, d_.dimAsz);
-        G(r, 9, "$DIMTXT"); G(r, 40, d_.dimTxt);
+        G(r, 9, "$DIMASZ"); G(r, 40, stiliQuota_.freccia);
+        G(r, 9, "$DIMTXT"); G(r, 40, stiliQuota_.altezzaTesto);
+        G(r, 9, "$DIMSCALE"); G(r, 40, 1.0);
+        G(r, 9, "$DIMTAD"); I(r, 70, 1);
         G(r, 9, "$DIMSE1"); I(r, 70, d_.dimSe1 ? 1 : 0);
         G(r, 9, "$DIMSE2"); I(r, 70, d_.dimSe2 ? 1 : 0);
         G(r, 0, "ENDSEC");
@@ -620,6 +689,15 @@ public:
             G(r, 0, "STYLE"); G(r, 2, TestoDxf(st)); I(r, 70, 0); G(r, 40, 0.0); G(r, 41, 1.0); G(r, 50, 0.0);
             I(r, 71, 0); G(r, 42, 2.5); G(r, 3, "txt"); G(r, 4, "");
         }
+        G(r, 0, "ENDTAB");
+        G(r, 0, "TABLE"); G(r, 2, "DIMSTYLE"); I(r, 70, static_cast<long long>(1 + stiliQuota_.stili.size()));
+        auto stile = [&](const std::string& nome, double asz, double txt) {
+            G(r, 0, "DIMSTYLE"); G(r, 2, TestoDxf(nome)); I(r, 70, 0);
+            G(r, 40, 1.0); G(r, 41, asz); G(r, 140, txt);
+            I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0); I(r, 77, 1);
+        };
+        stile("STANDARD", stiliQuota_.freccia, stiliQuota_.altezzaTesto);
+        for (const auto& s : stiliQuota_.stili) stile(s.nome, s.freccia, s.altezzaTesto);
         G(r, 0, "ENDTAB");
         const auto app = d_.AppDatiEstesi();
         G(r, 0, "TABLE"); G(r, 2, "APPID"); I(r, 70, static_cast<long long>(1 + app.size()));
@@ -664,6 +742,7 @@ public:
 private:
     const DxfDisegno& d_;
     const std::function<void(int, int)>& av_;
+    StiliQuotaFile stiliQuota_;
 
     static void DatiEstesi(std::string& r, const DxfEntita& e)
     {
@@ -777,6 +856,8 @@ private:
             Punto(r, 11, P(e, 1));
             I(r, 70, e.tipoQuota == 1 ? 1 : 0);
             G(r, 1, TestoDxf(e.testo));
+            if (indiceQuota >= 0)
+                G(r, 3, TestoDxf(stiliQuota_.stili[stiliQuota_.perQuota[static_cast<std::size_t>(indiceQuota)]].nome));
             Punto(r, 13, P(e, 2));
             Punto(r, 14, P(e, 3));
             if (e.tipoQuota != 1) G(r, 50, e.rotazione);

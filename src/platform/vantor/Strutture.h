@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 
 namespace vantor {
 
@@ -78,6 +79,15 @@ enum class TNormativa : uint8_t {
     DM2008 = 5, // D.M. 14/01/2008
     DM2018 = 6, // D.M. 17/01/2018
 };
+
+// The design code of a field stored wider than its byte: a value that no byte
+// holds can only come from a damaged file.
+inline TNormativa NormativaDaIntero(int32_t codice)
+{
+    if (codice < 0 || codice > 255)
+        throw EFileDanneggiato("Codice della normativa non valido: " + std::to_string(codice));
+    return static_cast<TNormativa>(codice);
+}
 
 // TColor: 0x00BBGGRR.
 using TColor = int32_t;

@@ -7,11 +7,11 @@
 
 namespace vantor2 {
 
-std::string TMaterCls::TipoDaNorm(uint8_t normativa) const
+std::string TMaterCls::TipoDaNorm(vantor::TNormativa normativa) const
 {
     // Codes from 2008 on name a concrete by its cylinder and cube strengths
     // (MPa); the older ones by Rck in daN/cm².
-    if (normativa >= 3) {
+    if (normativa >= vantor::TNormativa::Eurocodici) {
         const int fckMPa = static_cast<int>(std::lround(fck / 10.0));
         const int rckMPa = static_cast<int>(std::lround(Rck / 10.0));
         return "C" + std::to_string(fckMPa) + "/" + std::to_string(rckMPa);
@@ -19,9 +19,9 @@ std::string TMaterCls::TipoDaNorm(uint8_t normativa) const
     return "Rck " + std::to_string(Rck);
 }
 
-std::string TMaterAcciaioArmature::TipoDaNorm(uint8_t normativa) const
+std::string TMaterAcciaioArmature::TipoDaNorm(vantor::TNormativa normativa) const
 {
-    if (normativa >= 5)
+    if (normativa >= vantor::TNormativa::DM2008)
         return Nome.empty() ? "B450C" : Nome;
     return Nome.empty() ? "FeB44k" : Nome;
 }

@@ -8,6 +8,7 @@
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor/Strutture.h"
 
 namespace vantor2 {
 
@@ -49,7 +50,7 @@ struct TMaterCls {
     float GetPesoSP() const { return PesoSpecifico; }
     // Grade name of this concrete under a design code ("C25/30" for the codes
     // that name concretes by cylinder/cube strength, "Rck 300" before them).
-    std::string TipoDaNorm(uint8_t normativa) const;
+    std::string TipoDaNorm(vantor::TNormativa normativa) const;
     bool operator==(const TMaterCls&) const = default;
 };
 
@@ -59,7 +60,7 @@ struct TMaterAcciaioArmature {
     float fyk = 0, ftk = 0, Es = 0, GammaS = 0, epsUk = 0, PesoSpecifico = 0;
     bool Usato = false;
     float fyd() const { return GammaS > 0 ? fyk / GammaS : 0.0f; }
-    std::string TipoDaNorm(uint8_t normativa) const;
+    std::string TipoDaNorm(vantor::TNormativa normativa) const;
     template <class A>
     void Visita(A& a) { a(Nome); a(fyk); a(ftk); a(Es); a(GammaS); a(epsUk); a(PesoSpecifico); a(Usato); }
     bool operator==(const TMaterAcciaioArmature&) const = default;

@@ -47,7 +47,7 @@ TForm_Calcolo_Ampiezza_massima_fessura::TForm_Calcolo_Ampiezza_massima_fessura(Q
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm_Calcolo_Ampiezza_massima_fessura::Prepara(uint8_t norm, int tipoCalcolo, int combinazione)
+void TForm_Calcolo_Ampiezza_massima_fessura::Prepara(vantor::TNormativa norm, int tipoCalcolo, int combinazione)
 {
     m_.Prepara(norm, tipoCalcolo, combinazione);
     setWindowTitle(QString::fromUtf8(m_.Caption.c_str()));
@@ -56,7 +56,7 @@ void TForm_Calcolo_Ampiezza_massima_fessura::Prepara(uint8_t norm, int tipoCalco
     RadioGroup2->button(m_.Armature)->setChecked(true);
 }
 
-int TForm_Calcolo_Ampiezza_massima_fessura::ShowModal(uint8_t norm, int tipoCalcolo, int combinazione)
+int TForm_Calcolo_Ampiezza_massima_fessura::ShowModal(vantor::TNormativa norm, int tipoCalcolo, int combinazione)
 {
     Prepara(norm, tipoCalcolo, combinazione);
     return exec();

@@ -12,9 +12,9 @@ class TForm_Calcolo_Ampiezza_massima_fessura : public QDialog {
 public:
     explicit TForm_Calcolo_Ampiezza_massima_fessura(QWidget* parent = nullptr);
     // Shows the dialog for the design code, kind and combination.
-    int ShowModal(uint8_t norm, int tipoCalcolo, int combinazione);
+    int ShowModal(vantor::TNormativa norm, int tipoCalcolo, int combinazione);
     // Prepares without showing (for a caller that runs exec itself).
-    void Prepara(uint8_t norm, int tipoCalcolo, int combinazione);
+    void Prepara(vantor::TNormativa norm, int tipoCalcolo, int combinazione);
     float Valore() const { return m_.Valore; }
     float Valore2() const { return m_.Valore2; }
 

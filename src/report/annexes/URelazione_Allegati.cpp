@@ -811,7 +811,7 @@ void StampaTabellaMaterialiScheda(const nubrel::TInputMovra& m, const vantor2::T
     };
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
         if (UsatoScheda(CalcestruzziUsati, n))
-            riga({ed.Cls(n).Nome, "Calcestruzzo", ed.Cls(n).TipoDaNorm(static_cast<uint8_t>(norma)), "-"});
+            riga({ed.Cls(n).Nome, "Calcestruzzo", ed.Cls(n).TipoDaNorm(static_cast<vantor::TNormativa>(norma)), "-"});
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
         if (UsatoScheda(AcciaiArmatureUsati, n)) {
             const auto& a = ed.AcciaioArm(n);
@@ -1017,7 +1017,7 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
     }
 
     // Damage and operational limit states.
-    const float drp = checkdata::LimiteSpostamentoInterpiano(norma, pref);
+    const float drp = checkdata::LimiteSpostamentoInterpiano(static_cast<vantor::TNormativa>(norma), pref);
     const std::string tab4 = "\t\t\t\t";
     if (!nuova) {
         Grassetto("VERIFICHE SLD" + tab4 + ": ESEGUITA");

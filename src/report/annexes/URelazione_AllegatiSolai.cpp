@@ -349,7 +349,7 @@ TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSo
         const int K = ts.Solaio.Tipo;
         if (!TipoStrisciaDescrittoAS(K) || StrisciaConsolidataAS(m, r))
             continue;
-        if (!checkdata::TipoSolaioVerificabile(K, norma))
+        if (!checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
             continue;
         const std::string nomePiano = NomePianoAS(m, r.Piano);
         if (PianoStampato(r.Piano))
@@ -1101,7 +1101,7 @@ std::vector<TBalconeAS> BalconiAS(const nubrel::TInputMovra& m, const std::vecto
         const auto& r = rec[i];
         const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
         const int K = ts.Solaio.Tipo;
-        if (!TipoBalconeDescrittoAS(K) || !checkdata::TipoSolaioVerificabile(K, norma))
+        if (!TipoBalconeDescrittoAS(K) || !checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
             continue;
         NomePianoAS(m, r.Piano);
         TBalconeAS b;
@@ -1196,7 +1196,7 @@ bool CarichiUtenteStrisceSolai(const nubrel::TInputMovra& m)
     const int norma = NormaAS(m);
     for (const auto& r : rec) {
         const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
-        if (TipoStrisciaDescrittoAS(K) && checkdata::TipoSolaioVerificabile(K, norma) && !StrisciaConsolidataAS(m, r) &&
+        if (TipoStrisciaDescrittoAS(K) && checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)) && !StrisciaConsolidataAS(m, r) &&
             !CarichiUtenteStrisciaAS(m, r).empty())
             return true;
     }
@@ -1285,7 +1285,7 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
             const auto& r = rec[i];
             const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
             if (TipoStrisciaDescrittoAS(K) && !StrisciaConsolidataAS(m, r) &&
-                checkdata::TipoSolaioVerificabile(K, norma) && r.Esistente == esistenti && PianoStampato(r.Piano))
+                checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)) && r.Esistente == esistenti && PianoStampato(r.Piano))
                 posizioni.push_back(static_cast<int64_t>(i));
         }
     }
@@ -1670,7 +1670,7 @@ void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m)
             const auto& r = rec[i];
             const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
             if (r.Piano == p && r.Esistente && TipoStrisciaDescrittoAS(K) && StrisciaConsolidataAS(m, r) &&
-                checkdata::TipoSolaioVerificabile(K, norma))
+                checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
                 strisce.push_back(i);
         }
         if (strisce.empty())

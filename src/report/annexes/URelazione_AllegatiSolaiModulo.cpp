@@ -174,7 +174,7 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
                                  " non definito nel modello: il file delle verifiche dei solai non corrisponde al modello.");
         const auto& ts = dg.TipiSolaio[static_cast<std::size_t>(nt - 1)];
         const int k = ts.Solaio.Tipo;
-        if (!TipoNelCapitoloMM(k, c) || !PianoStampato(r.Piano) || !checkdata::TipoSolaioVerificabile(k, norma))
+        if (!TipoNelCapitoloMM(k, c) || !PianoStampato(r.Piano) || !checkdata::TipoSolaioVerificabile(k, static_cast<vantor::TNormativa>(norma)))
             continue;
         // A strengthened strip belongs to the strengthened floors' chapter.
         if constexpr (std::is_same_v<R, checkdata::TSolaiTraveContinua>) {

@@ -584,7 +584,7 @@ void PassoSolai(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (f.Leggi<uint8_t>(r, 16963) == checkdata::EV_None)
             continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 16904));
-        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
+        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
             continue;
         const int cons = f.Leggi<uint8_t>(r, 16982);
         // An existing floor checked with its floor type's strengthening.
@@ -625,7 +625,7 @@ void PassoBalconi(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (f.Leggi<uint8_t>(r, 671) == checkdata::EV_None)
             continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 634));
-        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
+        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
             continue;
         switch (K) {
         case 0: case 1: case 4: p.PresBalconiLateroCemento = p.PresBalconiPiuSollecitati = true; break;

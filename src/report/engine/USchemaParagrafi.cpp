@@ -428,7 +428,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     const bool tens = s.Rara.TensioniEse || s.Freq.TensioniEse || s.Perm.TensioniEse;
                     const bool fess = s.Rara.Fessurazione || s.Freq.Fessurazione || s.Perm.Fessurazione;
                     if (b.V(322, 108, "SLE", tens || fess)) {
-                        b.V(113, 322, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(codice)), tens);
+                        b.V(113, 322, checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(codice)), tens);
                         b.V(1701, 322, "Fessurazione", fess);
                     }
                 }
@@ -459,7 +459,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     if (b.V(324, 121, "SLE")) {
                         b.V(125, 324, "Deformabilità",
                             s.Rara.Deformabilita || s.Freq.Deformabilita || s.Perm.Deformabilita);
-                        b.V(126, 324, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(codice)),
+                        b.V(126, 324, checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(codice)),
                             s.Rara.TensioniEse || s.Freq.TensioniEse || s.Perm.TensioniEse);
                         b.V(127, 324, "Fessurazione", s.Rara.Fessurazione || s.Freq.Fessurazione || s.Perm.Fessurazione);
                     }
@@ -493,7 +493,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 }
                 const auto& s = pr.Sle.TraveCA;
                 if (b.V(2090, 136, "SLE")) {
-                    b.V(140, 2090, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(codice)),
+                    b.V(140, 2090, checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(codice)),
                         s.Rara.TensioniEse || s.Freq.TensioniEse || s.Perm.TensioniEse);
                     b.V(141, 2090, "Fessurazione", s.Rara.Fessurazione || s.Freq.Fessurazione || s.Perm.Fessurazione);
                 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -78,27 +79,16 @@ bool RecordIncUtilizzabili(const nubrel::TInputMovra& m, int id, int ls, bool ta
         });
 }
 
-// A table of the chapter, closed once and the body size restored, also
-// when a record cannot be read.
-struct TTabellaInc {
-    bool aperta = false, chiusa = false;
-    void Apri(int n, const int* w, const int* u, const std::string* gruppo, const std::string* titoli)
-    {
-        vantor::StampaCharSize = 6;
-        ApriTabellaGruppiVer(n, w, u, gruppo, titoli);
-        aperta = true;
-    }
-    void Chiudi()
-    {
-        if (chiusa)
-            return;
-        chiusa = true;
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-    }
-    ~TTabellaInc() { Chiudi(); }
-};
+// A table of the chapter: its group row and titles, at 6 points; closed
+// once and the body size restored, also when a record cannot be read.
+void ApriTabellaInc(std::optional<TTabellaRel>& tab, int n, const int* w, const int* u, const std::string* gruppo,
+                    const std::string* titoli)
+{
+    vantor::StampaCharSize = 6;
+    tab.emplace(ColonneGruppiVer(n, w, titoli), StileGruppiVer);
+    ImpostaTabellaGruppiVer(*tab, n, u, gruppo);
+    tab->Apri();
+}
 
 void LegendaFlessioneInc()
 {
@@ -144,13 +134,13 @@ void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaInc tabella;
+    std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !ColonnaFlessioneInc(*c, ls))
             continue;
         const std::string nome = NomeCamiciaInc(m, CamiciaColonnaInc(*c), i);
-        if (!tabella.aperta) {
+        if (!tabella) {
             vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
             const int w[21] = {700, 500, 500, 500, 500, 500, 900, 500, 500, 500, 500,
                                450, 650, 650, 650, 650, 650, 650, 400, 650, 500};
@@ -179,38 +169,28 @@ void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
                                        "C",
                                        "S",
                                        "Esito"};
-            tabella.Apri(21, w, u, g, t);
+            ApriTabellaInc(tabella, 21, w, u, g, t);
         }
         const auto pf = c->Mat_CA.PreFle(ls);
         const uint8_t* d = pf.data();
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = FormatoRel("%d", c->Filo);
-        TestiCelle[2] = aste;
-        TestiCelle[3] = NomePianoVer(m, c->Piano);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-        auto riga = [&](std::size_t o) {
+        std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), TCellaRel::Intero(c->Filo), aste,
+                                        NomePianoVer(m, c->Piano), TCellaRel::Intero(c->Tipologia)};
+        auto riga = [&](const TCellaRel& posizione, std::size_t o) {
             auto f = [&](std::size_t k) { return FloatRecordVer(d, o + k) + 0.0; };
             const float so = FloatRecordVer(d, o + 24);
-            TestiCelle[6] = nome;
-            TestiCelle[7] = FormatoRel("%f", f(36));
-            TestiCelle[8] = FormatoRel("%f", f(68));
-            TestiCelle[9] = FormatoRel("%f", f(76));
-            TestiCelle[10] = FormatoRel("%1.4f", f(80));
-            TestiCelle[11] = FormatoRel("%d", InteroRecordVer(d, o + 56) + 1);
-            TestiCelle[12] = InteroVer(f(0));
-            TestiCelle[13] = InteroVer(f(4) / 100.0);
-            TestiCelle[14] = InteroVer(f(8) / 100.0);
-            TestiCelle[15] = InteroVer(f(12));
-            TestiCelle[16] = InteroVer(f(16) / 100.0);
-            TestiCelle[17] = InteroVer(f(20) / 100.0);
-            TestiCelle[18] = FormatoRel("%d", static_cast<int>(std::lround(std::isfinite(f(28)) ? f(28) : 0.0)));
-            TestiCelle[19] = CoeffTabellaVer(so);
+            std::vector<TCellaRel> r = testa;
             // A factor that is not a number is no passed check.
-            TestiCelle[20] = CoeffSoddisfatto(so) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 20);
+            r.insert(r.end(), {posizione, nome, TCellaRel::Numero(f(36)), TCellaRel::Numero(f(68)),
+                               TCellaRel::Numero(f(76)), TCellaRel::Numero(f(80), "%1.4f"),
+                               TCellaRel::Intero(InteroRecordVer(d, o + 56) + 1), InteroVer(f(0)),
+                               InteroVer(f(4) / 100.0), InteroVer(f(8) / 100.0), InteroVer(f(12)),
+                               InteroVer(f(16) / 100.0), InteroVer(f(20) / 100.0),
+                               TCellaRel::Intero(std::lround(std::isfinite(f(28)) ? f(28) : 0.0)),
+                               TCellaRel::Coefficiente(so), TCellaRel::Esito(EsitoCoefficienteRel(so))});
+            tabella->Riga(r);
+            testa.assign(5, TCellaRel());
         };
         // Record entries: 0 the foot, 1 the governing intermediate section,
         // 2 the head; printed from the head down. The sections and
@@ -222,14 +202,15 @@ void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
             if (k == 1 && !pf.SezioneScritta(PFI::ValResSezTrave, 1))
                 continue;
             const std::size_t e = static_cast<std::size_t>(ordine[k]);
-            TestiCelle[5] = posizioni[k];
-            riga(PFI::ValResSezTrave + 140 * e);
+            riga(posizioni[k], PFI::ValResSezTrave + 140 * e);
             if (c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFI::ValResSezTraveY, ordine[k]))
-                riga(PFI::ValResSezTraveY + 140 * e);
+                riga(TCellaRel(), PFI::ValResSezTraveY + 140 * e);
         }
-        SvuotaCelle(0, 20);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
+    else
+        ImpostaCarattereTesto();
 }
 
 void LegendaTaglioInc()
@@ -276,13 +257,13 @@ void TabellaTaglioInc(int s, int numero, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaInc tabella;
+    std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !ColonnaTaglioInc(*c, ls))
             continue;
         const std::string nome = NomeCamiciaInc(m, CamiciaColonnaInc(*c), i);
-        if (!tabella.aperta) {
+        if (!tabella) {
             vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
             const int w[21] = {700, 500, 700, 500, 500, 700, 600, 800, 700, 700, 600,
                                600, 600, 600, 500, 500, 500, 500, 500, 500, 500};
@@ -297,7 +278,7 @@ void TabellaTaglioInc(int s, int numero, const nubrel::TInputMovra& m)
                                        "Vrdxy [daN]", "Vrdxz [daN]",   "Nbr_X",         "Nbr_Y",
                                        "DStaffe [cm]", "Ltr [cm]",     "Sxy",           "Sxz",
                                        "Esito"};
-            tabella.Apri(21, w, u, g, t);
+            ApriTabellaInc(tabella, 21, w, u, g, t);
         }
         const auto tg = c->Mat_CA.Taglio(ls);
         const auto st = checkdata::TStaffature::Leggi(tg.data() + TGI::Staffe);
@@ -306,36 +287,30 @@ void TabellaTaglioInc(int s, int numero, const nubrel::TInputMovra& m)
         const bool passato = tg.B(TGI::EsitoVerificaTaglio) == 0;
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
+        std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), aste, NomePianoVer(m, c->Piano),
+                                        TCellaRel::Intero(c->Filo), TCellaRel::Intero(c->Tipologia), nome};
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
-            if (k == 1) {
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                TestiCelle[1] = aste;
-                TestiCelle[2] = NomePianoVer(m, c->Piano);
-                TestiCelle[3] = FormatoRel("%d", c->Filo);
-                TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-                TestiCelle[5] = nome;
-            }
-            TestiCelle[6] = FormatoRel("%d", k);
-            TestiCelle[7] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[8] = FormatoRel("%f", FloatRecordVer(b, CotTeta) + 0.0);
-            TestiCelle[9] = TestiCelle[8];
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, VsdX) / 10.0);
-            TestiCelle[11] = InteroVer(FloatRecordVer(b, VsdZ) / 10.0);
-            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, VrdX) / 10.0) : "-";
-            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, VrdZ) / 10.0) : "-";
-            TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
-            TestiCelle[16] = FormatoRel("%1.1f", FloatRecordVer(b, DStaffe) / 10.0);
-            TestiCelle[17] = InteroVer(FloatRecordVer(b, LTratto) / 10.0);
-            TestiCelle[18] = CoeffTabellaVer(FloatRecordVer(b, CoefSicX));
-            TestiCelle[19] = CoeffTabellaVer(FloatRecordVer(b, CoefSicZ));
-            TestiCelle[20] = passato ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 20);
+            const TCellaRel cot = TCellaRel::Numero(FloatRecordVer(b, CotTeta));
+            std::vector<TCellaRel> r = testa;
+            r.insert(r.end(), {TCellaRel::Intero(k), TCellaRel::Numero(st.AreaStaffa / 100.0), cot, cot,
+                               InteroVer(FloatRecordVer(b, VsdX) / 10.0), InteroVer(FloatRecordVer(b, VsdZ) / 10.0),
+                               st.CalcoloX ? InteroVer(FloatRecordVer(b, VrdX) / 10.0) : "-",
+                               st.CalcoloZ ? InteroVer(FloatRecordVer(b, VrdZ) / 10.0) : "-",
+                               TCellaRel::Intero(st.NumBracci), TCellaRel::Intero(st.NumBracciY),
+                               TCellaRel::Numero(FloatRecordVer(b, DStaffe) / 10.0, "%1.1f"),
+                               InteroVer(FloatRecordVer(b, LTratto) / 10.0),
+                               TCellaRel::Coefficiente(FloatRecordVer(b, CoefSicX)),
+                               TCellaRel::Coefficiente(FloatRecordVer(b, CoefSicZ)),
+                               TCellaRel::Esito(EsitoFlagRel(passato))});
+            tabella->Riga(r);
+            testa.assign(6, TCellaRel());
         }
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
+    else
+        ImpostaCarattereTesto();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -16,6 +19,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_VerificheAcciaioLegno.h"
@@ -62,7 +66,8 @@ void LegendaCordaPilastriPGA()
 
 // The identity cells 0 to 4 of a column's first row: record, members,
 // storey, grid line, section type.
-void CelleIdentitaPilastroPGA(const checkdata::TColonna& c, int64_t i, const nubrel::TInputMovra& m)
+void CelleIdentitaPilastroPGA(std::span<std::string> TestiCelle, const checkdata::TColonna& c, int64_t i,
+                              const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
@@ -75,7 +80,8 @@ void CelleIdentitaPilastroPGA(const checkdata::TColonna& c, int64_t i, const nub
 
 // The identity cells 0 to 4 of a span's first row: record, members,
 // storey, grid lines, section type.
-void CelleIdentitaCampataPGA(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
+void CelleIdentitaCampataPGA(std::span<std::string> TestiCelle, const checkdata::TCampata& c, int64_t i,
+                              const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
@@ -180,74 +186,7 @@ std::string ValorePGA(const nubrel::TInputMovra& m, int k)
     return FormatoRel("%1.4f", PGACapacitaRelazione(m, k));
 }
 
-// "PGA SLV = 0.1234 g." from the PGA run; without a run (no steps) the
-// capacity is unknown, and a 0 would read as a building with none.
-std::string TestoPGA(const nubrel::TInputMovra& m, const std::string& stato, int k)
-{
-    bool corsa = false;
-    if (DatiCalcoloPGARel)
-        corsa = !DatiCalcoloPGARel->Leggi().Lambda.empty();
-    if (!corsa)
-        return "PGA " + stato + " non calcolata (nessun calcolo PGA).";
-    return "PGA " + stato + " = " + ValorePGA(m, k) + " g.";
-}
-
 } // namespace
-
-int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
-
-std::string TestoCapacitaPGARelazione(const nubrel::TInputMovra& m, const std::string& stato, int k)
-{
-    return TestoPGA(m, stato, k);
-}
-
-double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k)
-{
-    if (k < 0 || k > 4)
-        return 0.0;
-    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
-    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
-    static const int righe[5] = {3, 2, 4, 1, 2};
-    const auto& p = sito.Pericolosita[righe[k]];
-    double Ss = 1, Cc = 1;
-    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
-    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
-    return p.ag * Ss * St;
-}
-
-double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
-{
-    if (!DatiCalcoloPGARel || k < 0 || k > 4)
-        return 0.0;
-    const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
-    if (r.Lambda.empty())
-        return 0.0;
-    // A limit state that held to the last step is given that step's
-    // multiplier: the run shows no more than that.
-    const double lambda = std::min(r.Capacita.L[static_cast<std::size_t>(k)], r.Lambda.back());
-    return lambda * PGARiferimentoRelazione(m, k);
-}
-
-std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)
-{
-    const int interv = TipoInterventoPGA(m);
-    const int norma = CodiceNormaVer(m);
-    const bool ntc = norma == 5 || norma == 6;
-    if (interv == 0)
-        return "";
-    if (interv == 1 && ntc) {
-        if (s == 0)
-            return " - " + TestoPGA(m, "SLV", 0);
-        if (s == 8)
-            return " - " + TestoPGA(m, "SLC", 2);
-        if (s == 1)
-            return " - " + TestoPGA(m, "SLD Res", 4);
-        return "";
-    }
-    if (interv == 1 || (!ntc && taglio))
-        return " - " + TestoPGA(m, "DS", 0);
-    return s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : "";
-}
 
 void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
 {
@@ -272,7 +211,13 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaVer tabella;
+    // The table's own row of cells, emptied as the record's rows are written.
+    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    auto SvuotaCelle = [&](int primo, int ultimo) {
+        for (int k = primo; k <= ultimo; ++k)
+            TestiCelle[static_cast<std::size_t>(k)].clear();
+    };
+    std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
@@ -287,7 +232,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
         if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
             continue;
-        if (!tabella.aperta) {
+        if (!tabella) {
             ImpostaCarattereTabelle();
             const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
             const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
@@ -297,8 +242,9 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
             const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
                                        "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
                                        "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
-            ApriTabellaGruppiVer(15, w, u, g, t);
-            tabella.aperta = true;
+            tabella.emplace(ColonneGruppiVer(15, w, t), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tabella, 15, u, g);
+            tabella->Apri();
         }
         // Record entries: 0 the foot, 1 the governing intermediate
         // section, 2 the head; printed from the head down. The sections
@@ -337,8 +283,8 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
                 TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
                 const float so = pf.Get<float>(o + 24);
                 TestiCelle[13] = CoeffPGA(so);
-                TestiCelle[14] = CoeffSoddisfatto(so) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
+                TestiCelle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
                 SvuotaCelle(0, 5);
             };
             for (int k = 0; k < 3; ++k) {
@@ -353,7 +299,10 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         }
         SvuotaCelle(0, 14);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
+    else
+        ImpostaCarattereTesto();
 }
 
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
@@ -389,7 +338,13 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaVer tabella;
+    // The table's own row of cells, emptied as the record's rows are written.
+    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    auto SvuotaCelle = [&](int primo, int ultimo) {
+        for (int k = primo; k <= ultimo; ++k)
+            TestiCelle[static_cast<std::size_t>(k)].clear();
+    };
+    std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
@@ -407,7 +362,7 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
                              !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
             continue;
-        if (!tabella.aperta) {
+        if (!tabella) {
             vantor::StampaCharSize = 6;
             const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
                                750, 850, 850, 500, 500, 500, 500, 500, 500};
@@ -421,11 +376,12 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
                                         "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
                                         "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
                                         "Sxy",         "Sxz",         "Esito"};
-            ApriTabellaGruppiVer(19, w, u, g, tt);
-            tabella.aperta = true;
+            tabella.emplace(ColonneGruppiVer(19, w, tt), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tabella, 19, u, g);
+            tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaPilastroPGA(*c, i, m);
+        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         for (int k = 1; k <= st.NumBlocchi; ++k) {
@@ -444,13 +400,16 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
             TestiCelle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
             TestiCelle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
             TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            TestiCelle[18] = passato ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
+            TestiCelle[18] = TestoEsitoRel(EsitoFlagRel(passato));
+            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 18);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
+    else
+        ImpostaCarattereTesto();
     RigaVuota(2);
 }
 
@@ -528,14 +487,19 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaVer tabella;
+    // The table's own row of cells, emptied as the record's rows are written.
+    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    auto SvuotaCelle = [&](int primo, int ultimo) {
+        for (int k = primo; k <= ultimo; ++k)
+            TestiCelle[static_cast<std::size_t>(k)].clear();
+    };
+    std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
@@ -553,7 +517,7 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
         }
         if (rinforzata || !FiltroEsitoElemento(passato))
             continue;
-        if (!tabella.aperta) {
+        if (!tabella) {
             vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
             vantor::StampaCharSize = 6;
             const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
@@ -571,10 +535,11 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
                                        "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
                                        "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
                                        "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-            ApriTabellaGruppiVer(18, w, u, g, t);
-            tabella.aperta = true;
+            tabella.emplace(ColonneGruppiVer(18, w, t), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tabella, 18, u, g);
+            tabella->Apri();
         }
-        CelleIdentitaCampataPGA(*c, i, m);
+        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = P::ValResSezTrave + 140 * r;
             TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
@@ -592,19 +557,22 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
                 TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
                 TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
                 TestiCelle[16] = CoeffPGA(so);
-                TestiCelle[17] = CoeffSoddisfatto(so) ? "V" : "NV";
+                TestiCelle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
             } else {
                 // No action on the section: nothing to check.
                 for (int k = 12; k <= 16; ++k)
                     TestiCelle[static_cast<std::size_t>(k)] = "-";
                 TestiCelle[17] = "V";
             }
-            vantor::Rtf_RigaTabella(TestiCelle, false);
+            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 17);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
+    else
+        ImpostaCarattereTesto();
     RigaVuota(2);
 }
 
@@ -645,14 +613,19 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
              ";");
     RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
     RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaVer tabella;
+    // The table's own row of cells, emptied as the record's rows are written.
+    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    auto SvuotaCelle = [&](int primo, int ultimo) {
+        for (int k = primo; k <= ultimo; ++k)
+            TestiCelle[static_cast<std::size_t>(k)].clear();
+    };
+    std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
@@ -667,7 +640,7 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
                              !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
             continue;
-        if (!tabella.aperta) {
+        if (!tabella) {
             vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
             vantor::StampaCharSize = 6;
             const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
@@ -688,11 +661,12 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
                                         "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
                                         "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
                                         "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-            ApriTabellaGruppiVer(20, w, u, g, tt);
-            tabella.aperta = true;
+            tabella.emplace(ColonneGruppiVer(20, w, tt), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tabella, 20, u, g);
+            tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaCampataPGA(*c, i, m);
+        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         const char* nomi[3] = {"Ini", "Med", "fin"};
@@ -713,13 +687,16 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
             TestiCelle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
             TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
             TestiCelle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            TestiCelle[19] = passato ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
+            TestiCelle[19] = TestoEsitoRel(EsitoFlagRel(passato));
+            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 19);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
+    else
+        ImpostaCarattereTesto();
     RigaVuota(2);
 }
 
@@ -807,13 +784,13 @@ std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
     const bool ds = CodiceNormaVer(m) == 3;
     if (TipoInterventoPGA(m) == 1) {
         if (ds)
-            return " Capacità Deformazione - " + TestoPGA(m, "DS", 0);
+            return " Capacità Deformazione - " + TestoCapacitaPGARelazione(m, "DS", 0);
         if (s == 0)
-            return " Capacità Deformazione - " + TestoPGA(m, "SLV", 0);
+            return " Capacità Deformazione - " + TestoCapacitaPGARelazione(m, "SLV", 0);
         if (s == 8)
-            return " Capacità Deformazione - " + TestoPGA(m, "SLC", 2);
+            return " Capacità Deformazione - " + TestoCapacitaPGARelazione(m, "SLC", 2);
         if (s == 1)
-            return " Capacità Deformazione - " + TestoPGA(m, "SLD Res", 4);
+            return " Capacità Deformazione - " + TestoCapacitaPGARelazione(m, "SLD Res", 4);
         return "";
     }
     if (ds)
@@ -886,8 +863,7 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     RigaPVer("Domanda\t: domanda di rotazione;");
     RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     vantor::StampaCharSize = 6;
@@ -939,7 +915,7 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
             passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
         if (!FiltroEsitoElemento(passato))
             continue;
-        CelleIdentitaPilastroPGA(*c, i, m);
+        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
         if (rinforzati)
             TestiCelle[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
@@ -1021,8 +997,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     RigaPVer("Domanda\t: domanda di rotazione;");
     RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     ImpostaCarattereTabelle();
@@ -1053,7 +1028,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
         // would read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
             continue;
-        CelleIdentitaPilastroPGA(*c, i, m);
+        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
         // Head first: the entries 2 and 3 hold the head's planes.
         const int ordine[4] = {2, 3, 0, 1};
         for (int r = 0; r < 4; ++r) {
@@ -1109,8 +1084,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     RigaPVer("Domanda\t: domanda di rotazione;");
     RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
     RigaPVer("S\t\t: coefficiente di sicurezza");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota(2);
     const int ls = BloccoVerifichePGA(s);
     TTabellaVer tabella;
@@ -1167,7 +1141,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             SvuotaCelle(0, nc - 1);
             tabella.aperta = true;
         }
-        CelleIdentitaCampataPGA(*c, i, m);
+        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
         if (rinforzate)
             TestiCelle[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
@@ -1259,8 +1233,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     RigaPVer("Domanda\t: domanda di rotazione;");
     RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
     RigaPVer("S\t\t: coefficiente di sicurezza");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     TTabellaVer tabella;
     CartellaRecordRelazione();
@@ -1298,7 +1271,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         // read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
             continue;
-        CelleIdentitaCampataPGA(*c, i, m);
+        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
         // Entries 0 and 2: the span's start and end in its bending plane.
         for (int e : {0, 2}) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, e);

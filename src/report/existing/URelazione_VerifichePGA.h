@@ -14,6 +14,7 @@
 // The model, column and span types come declared with the strengthening
 // the chord rotations took into account.
 #include "report/engine/URelazioneRinforziPGA.h"
+#include "report/results/URelazione_ValoriPGA.h"
 
 namespace report {
 
@@ -23,28 +24,6 @@ namespace report {
 void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m);
 // The ticked result chapters of the SLC (8) or SLD Res (1) block.
 void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m);
-
-// The record block of a set in the concrete check records: 0 SLV, 1 SLC,
-// 2 SLD.
-int BloccoVerifichePGA(int s);
-
-// The PGA at the ground surface of the site's action for selector k (0 SLV
-// or DS, 1 SLD drift, 2 SLC, 3 SLO drift, 4 SLD Res): ag·S·ST, in g.
-double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k);
-// The capacity PGA of the assessment for selector k (as above), in g: the
-// last multiplier of the seismic action at which every check of that limit
-// state held, times the PGA at the ground surface of the limit state.
-// Without a finished PGA run: 0.
-double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k);
-// "PGA SLD = 0.1234 g." for the limit state named `stato` (selector k), or,
-// without a finished PGA run, "PGA SLD non calcolata (nessun calcolo PGA).":
-// a 0 would read as a building with no capacity.
-std::string TestoCapacitaPGARelazione(const nubrel::TInputMovra& m, const std::string& stato, int k);
-// The suffix of a check heading: " - PGA SLV = 0.1234 g." for an assessment
-// by capacity PGA, " - SLV" for one at the limit states, the DS form under
-// the Eurocode. `taglio`: the shear rule, which takes the DS form for every
-// code other than 5 and 6 under an assessment at the limit states.
-std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio);
 
 // The beam spans with a reinforced-concrete enlargement of the section or
 // resin injected under it: their list (the foundation beams' is written

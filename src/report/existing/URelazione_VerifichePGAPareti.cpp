@@ -16,6 +16,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/walls/URelazione_ParetiGenerichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -218,33 +219,22 @@ void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m
         RigaRVer("Capacità\t\t: 3/4 della capacità di rotazione rispetto alla corda in condizioni di collasso (" + q +
                  "u);");
     RigaPVer("S\t\t: coefficiente di sicurezza (Capacità / Domanda);");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + etichetta);
-    vantor::StampaCharSize = 6;
     constexpr int nc = 16;
     const int w[nc] = {600, 700, 600, 550, 550, 800, 900, 650, 650, 950, 950, 900, 900, 900, 750, 550};
-    for (int c = 0; c < nc; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
     const std::string t[nc] = {"Parete",      "Imp.",         "Fili",          "Pos.",          "Num. CC",
                                "Nsd [daN]",   "Msd [daNm]",   "Lv [cm]",       "L_pl [cm]",     F + "y [rad/cm]",
                                F + "u [rad/cm]", q + "y [rad]", "Domanda [rad]", "Capacità [rad]", "S",
                                "Esito"};
+    std::vector<TColonnaRel> colonne;
     for (int c = 0; c < nc; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, nc - 1);
+        colonne.push_back({t[c], "", w[c]});
     int controllate = 0, nonVerificate = 0;
     {
-        struct TChiudiTabellaPareti {
-            ~TChiudiTabellaPareti()
-            {
-                vantor::Rtf_ChiudiTabella();
-                ImpostaCarattereTesto();
-            }
-        } chiudi;
+        TTabellaRel tab(std::move(colonne));
+        tab.Apri();
         CartellaRecordRelazione();
         checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
         const int64_t nr = checkdata::TParete::FileSize();
@@ -259,34 +249,28 @@ void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m
             nonVerificate += passata ? 0 : 1;
             if (!FiltroEsitoElemento(passata))
                 continue;
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = NomePianoVer(m, p->Piano);
-            TestiCelle[2] = FormatoRel("%d, %d", p->Ni, p->Nf);
+            std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), NomePianoVer(m, p->Piano),
+                                            FormatoRel("%d, %d", p->Ni, p->Nf)};
             // The top first, as the columns' tables.
             for (int r = 0; r < 2; ++r) {
                 const TRotazioneParetePGARel v = EstremoParetePGARel(e, r == 0 ? W::Rotazione1 : W::Rotazione0);
-                TestiCelle[3] = r == 0 ? "Testa" : "Piede";
-                TestiCelle[4] = v.comb >= 1 && std::isfinite(v.comb)
-                                    ? FormatoRel("%d", static_cast<int>(std::lround(v.comb)))
-                                    : "-";
-                TestiCelle[5] = IntParetePGA(v.N);
-                TestiCelle[6] = IntParetePGA(v.M / 100.0);
-                TestiCelle[7] = IntParetePGA(v.Lv);
                 // No ultimate curvature: the capacity came without the
                 // hinge quantities.
                 const bool curvature = v.phiU > 1e-20f;
-                TestiCelle[8] = curvature ? IntParetePGA(v.Lpl) : "-";
-                TestiCelle[9] = curvature ? NumeroParetePGA("%1.3e", v.phiY) : "-";
-                TestiCelle[10] = curvature ? NumeroParetePGA("%1.3e", v.phiU) : "-";
-                TestiCelle[11] = NumeroParetePGA("%1.5f", v.thetaY);
-                TestiCelle[12] = NumeroParetePGA("%1.5f", v.domanda);
-                TestiCelle[13] = NumeroParetePGA("%1.5f", v.capacita);
-                TestiCelle[14] = CoeffParetePGA(v.coef);
-                TestiCelle[15] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 2);
+                std::vector<TCellaRel> riga = testa;
+                riga.insert(riga.end(),
+                            {r == 0 ? "Testa" : "Piede",
+                             v.comb >= 1 && std::isfinite(v.comb) ? TCellaRel::Intero(std::lround(v.comb))
+                                                                  : TCellaRel::NonApplicabile(),
+                             IntParetePGA(v.N), IntParetePGA(v.M / 100.0), IntParetePGA(v.Lv),
+                             curvature ? IntParetePGA(v.Lpl) : "-",
+                             curvature ? NumeroParetePGA("%1.3e", v.phiY) : "-",
+                             curvature ? NumeroParetePGA("%1.3e", v.phiU) : "-", NumeroParetePGA("%1.5f", v.thetaY),
+                             NumeroParetePGA("%1.5f", v.domanda), NumeroParetePGA("%1.5f", v.capacita),
+                             CoeffParetePGA(v.coef), TCellaRel::Esito(EsitoCoefficienteRel(v.coef))});
+                tab.Riga(riga);
+                testa.assign(3, TCellaRel());
             }
-            SvuotaCelle(0, nc - 1);
         }
     }
     RigaVuota();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -18,6 +19,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/existing/URelazione_VerifichePGA.h"
@@ -146,46 +148,42 @@ TEsitiRegRel EsitiTaglioRegRel(const uint8_t* e, int s)
     return r;
 }
 
-// The table of a writer: closed once, also when a record cannot be read,
-// and the body size back.
-struct TTabellaRegRel {
-    bool aperta = false;
-    void Chiudi()
-    {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        aperta = false;
-        ImpostaCarattereTesto();
-    }
-    ~TTabellaRegRel() { Chiudi(); }
-};
-
-void ApriTabellaRegRel(int nc, const int* w, const int* u, const std::string* g, const std::string* t)
+// The table of a writer at the tables' size, with its group row when `g`
+// is given: closed once, also when a record cannot be read, and the body
+// size back.
+void ApriTabellaRegRel(std::optional<TTabellaRel>& tab, int nc, const int* w, const int* u, const std::string* g,
+                       const std::string* t)
 {
-    ImpostaCarattereTabelle();
+    std::vector<TColonnaRel> colonne;
     for (int c = 0; c < nc; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+        colonne.push_back({t[c], "", w[c]});
+    tab.emplace(std::move(colonne), TStileTabellaRel{true});
     if (g != nullptr) {
-        for (int c = 0; c < nc; ++c) {
-            TestiCelle[static_cast<std::size_t>(c)] = g[c];
-            UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
-        }
-        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+        std::vector<bool> unione;
         for (int c = 0; c < nc; ++c)
-            UnioneCelle[static_cast<std::size_t>(c)] = false;
+            unione.push_back(u[c] != 0);
+        tab->Gruppi(std::vector<std::string>(g, g + nc), std::move(unione));
     }
-    for (int c = 0; c < nc; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, nc - 1);
+    tab->Apri();
 }
 
-void CelleIdRegRel(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i)
+// The writers' own row of cells, and its identity cells.
+struct TRigaRegRel {
+    std::vector<std::string> Celle;
+    explicit TRigaRegRel(int nc) : Celle(static_cast<std::size_t>(nc)) {}
+    std::string& operator[](std::size_t k) { return Celle[k]; }
+    void Svuota()
+    {
+        for (auto& c : Celle)
+            c.clear();
+    }
+};
+
+void CelleIdRegRel(TRigaRegRel& r, const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i)
 {
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = NomePianoVer(m, p.Piano);
-    TestiCelle[2] = FormatoRel("%d, %d", p.Ni, p.Nf);
+    r[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    r[1] = NomePianoVer(m, p.Piano);
+    r[2] = FormatoRel("%d, %d", p.Ni, p.Nf);
 }
 
 void LegendaIdRegRel()
@@ -264,14 +262,14 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
     const std::string t[nc] = {"Parete",      "Imp.",      "Fili",        "Sez.",       "Dir.",
                                Rtf_Fs + "f" + Rtf_Ft + " [mm]", "Dbarre [cm]", "Nsd [daN]", "Msd [daNm]",
                                "Nrd [daN]",   "Mrd [daNm]", "S",          "Esito"};
-    TTabellaRegRel tab;
-    ApriTabellaRegRel(nc, w, u, g, t);
-    tab.aperta = true;
+    std::optional<TTabellaRel> tab;
+    ApriTabellaRegRel(tab, nc, w, u, g, t);
+    TRigaRegRel TestiCelle(nc);
     PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
         const TEsitiRegRel esiti = EsitiFlessioneRegRel(e, s);
         if (!FiltroEsitoElemento(esiti.Tutti()))
             return;
-        CelleIdRegRel(m, p, i);
+        CelleIdRegRel(TestiCelle, m, p, i);
         const bool rifiutata = e[Z::CodDati] != 0;
         for (int k = 0; k < 2; ++k) {
             const std::size_t o = SezioneRegRel(s, k);
@@ -290,9 +288,9 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
                 TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
                 TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffFless));
             }
-            TestiCelle[12] = esiti.x[k] ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, nc - 1);
+            TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+            tab->RigaTesti(TestiCelle.Celle);
+            TestiCelle.Svuota();
             // Across the wall the record keeps the resisting moment and
             // the factor of the bars at the faces.
             TestiCelle[4] = "Y";
@@ -300,12 +298,12 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
                 TestiCelle[c] = c <= 6 ? "" : "-";
             TestiCelle[10] = rifiutata ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
             TestiCelle[11] = rifiutata ? "-" : CoeffRegRel(SingleRegRel(e, o + Z::CoeffFuoriPiano));
-            TestiCelle[12] = esiti.y[k] ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, nc - 1);
+            TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
+            tab->RigaTesti(TestiCelle.Celle);
+            TestiCelle.Svuota();
         }
     });
-    tab.Chiudi();
+    tab->Chiudi();
 }
 
 void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, const nubrel::TInputMovra& m)
@@ -345,14 +343,14 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
                                "Esito"};
     int senzaTaglio = 0;
     {
-        TTabellaRegRel tab;
-        ApriTabellaRegRel(nc, w, u, g, t);
-        tab.aperta = true;
+        std::optional<TTabellaRel> tab;
+        ApriTabellaRegRel(tab, nc, w, u, g, t);
+        TRigaRegRel TestiCelle(nc);
         PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
             const TEsitiRegRel esiti = EsitiTaglioRegRel(e, s);
             if (!FiltroEsitoElemento(esiti.x[0] && esiti.x[1]))
                 return;
-            CelleIdRegRel(m, p, i);
+            CelleIdRegRel(TestiCelle, m, p, i);
             // The piece keeps its horizontal bars once, those of the
             // section with the larger demand.
             checkdata::TDatiArm ao{};
@@ -379,13 +377,13 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
                     TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::VRdMax));
                     TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::VRd));
                     TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffTaglio));
-                    TestiCelle[12] = esiti.x[k] ? "V" : "NV";
+                    TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
                 }
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, nc - 1);
+                tab->RigaTesti(TestiCelle.Celle);
+                TestiCelle.Svuota();
             }
         });
-        tab.Chiudi();
+        tab->Chiudi();
     }
     if (senzaTaglio > 0) {
         RigaVuota();
@@ -461,9 +459,9 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
     t.insert(t.end(), {"S", "Esito"});
     w.insert(w.end(), {600, 500});
     std::string senza;
-    TTabellaRegRel tab;
-    ApriTabellaRegRel(nc, w.data(), nullptr, nullptr, t.data());
-    tab.aperta = true;
+    std::optional<TTabellaRel> tab;
+    ApriTabellaRegRel(tab, nc, w.data(), nullptr, nullptr, t.data());
+    TRigaRegRel TestiCelle(nc);
     PerOgniParetRegRel(0, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
         bool prima = true, manca = false;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -477,7 +475,7 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
             if (!FiltroEsitoElemento(ok))
                 continue;
             if (prima) {
-                CelleIdRegRel(m, p, i);
+                CelleIdRegRel(TestiCelle, m, p, i);
                 TestiCelle[3] = "1";
                 TestiCelle[4] = NumeroRegRel("%1.1f", p.Cop);
                 prima = false;
@@ -499,14 +497,14 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
                 TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
             }
             TestiCelle[c++] = CoeffRegRel(SingleRegRel(b, fessure ? 20 : 28));
-            TestiCelle[c++] = ok ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, nc - 1);
+            TestiCelle[c++] = TestoEsitoRel(EsitoFlagRel(ok));
+            tab->RigaTesti(TestiCelle.Celle);
+            TestiCelle.Svuota();
         }
         if (manca)
             senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
     });
-    tab.Chiudi();
+    tab->Chiudi();
     return senza;
 }
 

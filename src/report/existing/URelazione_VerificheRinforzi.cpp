@@ -20,6 +20,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 
@@ -100,8 +101,7 @@ void LegendaRinforzoRel(TTipoRinforzoRel tipo)
     RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("");
 }
 
@@ -543,8 +543,7 @@ void LegendaTaglioFrpRel(bool fasce, bool camicia = false)
     RigaPVer("Num. Fasce\t: numero delle fasce a taglio;");
     RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
     RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("");
 }
 
@@ -718,8 +717,7 @@ void LegendaTaglioTraviFrpRel(bool fasce)
     RigaRVer("Num. Fasce\t: numero delle fasce a taglio;");
     RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
     RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     vantor::StampaCr3("");
 }
 
@@ -1011,8 +1009,7 @@ void LegendaTaglioTraviCamRel(bool fondazione = false)
     RigaRVer("Num. nastri\t: numero delle fasce a taglio;");
     RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
     RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     vantor::StampaCr3("");
 }
 
@@ -1305,8 +1302,7 @@ void LegendaFlessioneTraviRinforzoRel(bool cam)
     RigaRVer("\tM" + P1 + "RdXY" + P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     vantor::StampaCr3("");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     vantor::StampaCr3("");
 }
 

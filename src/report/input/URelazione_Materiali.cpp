@@ -342,9 +342,9 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
                    kNuovo, Format("%f", {gc}), Format("%f", {gc}), Format("%1.1f", {c.Ec}), Format("%f", {c.EctSuEc}),
                    Format("%1.1f", {c.fck}), "-", Format("%1.1f", {c.fcd}), Format("%1.1f", {fctd}),
                    Format("%1.1f", {c.fctk005}), Format("%f", {c.epsC2}), Format("%f", {c.epsCu}),
-                   c.TipoDaNorm(static_cast<uint8_t>(codice)), Format("%1.1f", {c.fctm})});
+                   c.TipoDaNorm(static_cast<vantor::TNormativa>(codice)), Format("%1.1f", {c.fctm})});
         else
-            Celle({c.Nome, c.TipoDaNorm(static_cast<uint8_t>(codice)), rck, Format("%f", {c.Poisson}),
+            Celle({c.Nome, c.TipoDaNorm(static_cast<vantor::TNormativa>(codice)), rck, Format("%f", {c.Poisson}),
                    Format("%1.0f", {c.GetPesoSP()}), Format("%1.0e", {c.AlfaT}), Format("%1.1f", {c.Ec}), kNuovo,
                    Format("%f", {gc}), Format("%f", {c.EctSuEc}), Format("%1.1f", {c.fck}), "-", Format("%1.1f", {c.fcd}),
                    Format("%1.1f", {fctd}), Format("%1.1f", {c.fcd}), Format("%1.1f", {fctd}),

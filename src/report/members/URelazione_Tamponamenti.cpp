@@ -13,6 +13,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/members/URelazione_Verifiche.h"
 
@@ -80,23 +81,24 @@ std::string PedTamp(const std::string& base, const std::string& pedice, const st
 // A table of the sub-report: row 0 the header.
 void TabellaTamp(const std::vector<std::vector<std::string>>& righe, const std::vector<int>& larghezze)
 {
-    const int n = static_cast<int>(larghezze.size());
-    for (int c = 0; c < n; ++c) {
-        LarghezzeColonne[static_cast<std::size_t>(c)] = larghezze[static_cast<std::size_t>(c)];
-        AllineamentiColonne[static_cast<std::size_t>(c)] = 1;
-        FlagColonne[static_cast<std::size_t>(c)] = false;
-    }
-    vantor::StampaCharSize = DimCorpoTamp();
-    vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Arial");
+    std::vector<TColonnaRel> colonne;
+    for (int w : larghezze)
+        colonne.push_back({"", "", w});
+    TStileTabellaRel stile;
+    stile.PrimaGrassetto = false;
+    stile.Punti = DimCorpoTamp();
+    stile.Font = "Arial";
+    TTabellaRel tab(std::move(colonne), stile);
+    tab.SenzaTitoli();
+    tab.Apri();
     for (std::size_t r = 0; r < righe.size(); ++r) {
-        for (int c = 0; c < n; ++c)
-            TestiCelle[static_cast<std::size_t>(c)] =
-                static_cast<std::size_t>(c) < righe[r].size() ? vantor::Rtf_Ft + righe[r][static_cast<std::size_t>(c)]
-                                                              : std::string();
-        vantor::Rtf_RigaTabellaGen(std::span<const std::string>(TestiCelle.data(), static_cast<std::size_t>(n)),
-                                   r == 0);
+        std::vector<TCellaRel> celle;
+        for (std::size_t c = 0; c < larghezze.size(); ++c)
+            celle.emplace_back(c < righe[r].size() ? vantor::Rtf_Ft + righe[r][c] : std::string());
+        tab.RigaRtf(celle, {}, r == 0);
     }
-    vantor::Rtf_ChiudiTabella();
+    // The sub-report keeps its own text size after the table.
+    tab.ChiudiSenzaTesto();
 }
 
 // ---------------------------------------------------------------------------

@@ -24,16 +24,11 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_VerificheAcciaioLegno.h"
 #include "report/members/URelazione_VerificheTravi.h"
-#include "report/walls/URelazione_VerifichePareteCA.h"
-#include "report/walls/URelazione_VerifichePareti.h"
-#include "report/walls/URelazione_VerificheMuraturaArmata.h"
-#include "report/walls/URelazione_VerificheXlam.h"
-#include "report/walls/URelazione_VerifichePiastre.h"
 #include "report/members/URelazione_VerificheNodi.h"
 #include "report/members/URelazione_VerifichePilastri.h"
-#include "report/existing/URelazione_VerifichePGA.h"
 
 namespace fs = std::filesystem;
 
@@ -117,9 +112,25 @@ void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, 
     SvuotaCelle(0, colonne - 1);
 }
 
-// A safety factor passes at 1 or more; a value that is not a number is one
-// no check produced and never reads as passed.
-bool CoeffSoddisfatto(float s) { return !std::isnan(s) && s >= 1.0f; }
+void ImpostaTabellaGruppiVer(TTabellaRel& tab, int colonne, const int* unione, const std::string* gruppo)
+{
+    std::vector<std::string> g(gruppo, gruppo + colonne);
+    std::vector<bool> u;
+    for (int c = 0; c < colonne; ++c)
+        u.push_back(unione[c] != 0);
+    tab.Gruppi(std::move(g), std::move(u));
+}
+
+std::vector<TColonnaRel> ColonneGruppiVer(int colonne, const int* larghezze, const std::string* titoli)
+{
+    std::vector<TColonnaRel> c;
+    for (int k = 0; k < colonne; ++k)
+        c.push_back({titoli[k], "", larghezze[k]});
+    return c;
+}
+
+// The checkers' rule, kept in one place by the table helper.
+bool CoeffSoddisfatto(float s) { return EsitoCoefficienteRel(s) == TEsitoRel::Superata; }
 
 // The combination index as printed: 1-based, "G" for the combinations
 // added for capacity design after the code's and the user's.
@@ -296,72 +307,48 @@ void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
     RigaVuota();
     RigaPVer("C\t\t: campo di rottura");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
 }
 
 
 namespace {
 
-void IntestazioneFlessionePilastriVer()
+// The bending table of the concrete columns.
+std::vector<TColonnaRel> ColonneFlessionePilastriVer()
 {
-    vantor::StampaCharSize = 6;
-    const int w[22] = {550, 550, 500, 400, 380, 350, 350, 450, 400, 470, 400,
-                       520, 540, 540, 350, 350, 520, 540, 540, 250, 350, 420};
-    for (int c = 0; c < 22; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 22, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelle(0, 21);
-    TestiCelle[11] = "Azioni Sollecitanti";
-    TestiCelle[16] = "Azioni Resistenti";
-    SegnaCelleUnite(0, 10, true);
-    SegnaCelleUnite(11, 13, true);
-    SegnaCelleUnite(14, 15, true);
-    SegnaCelleUnite(16, 18, true);
-    SegnaCelleUnite(19, 21, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
     const std::string e = Rtf_Fs + "e" + Rtf_Ft;
-    const char* t[22] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "", "", "Pos.", "Cop [cm]", "Asn [cm²]", "CdC",
-                         "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", "", "", "Nrd [daN]", "Mrdxz [daNm]",
-                         "Mrdxy [daNm]", "C", "S", "Esito"};
-    for (int c = 0; c < 22; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    TestiCelle[5] = e + "c2 [‰]";
-    TestiCelle[6] = e + "cu2 [‰]";
-    TestiCelle[14] = e + "cls [‰]";
-    TestiCelle[15] = e + "acc [‰]";
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 21);
+    return {{"Pilastro", "", 550},   {"Asta", "", 550},        {"Imp.", "", 500},       {"Filo", "", 400},
+            {"Tipo Sez.", "", 380},  {e + "c2", "‰", 350},     {e + "cu2", "‰", 350},   {"Pos.", "", 450},
+            {"Cop", "cm", 400},      {"Asn", "cm²", 470},      {"CdC", "", 400},        {"Nsd", "daN", 520},
+            {"Msdxz", "daNm", 540},  {"Msdxy", "daNm", 540},   {e + "cls", "‰", 350},   {e + "acc", "‰", 350},
+            {"Nrd", "daN", 520},     {"Mrdxz", "daNm", 540},   {"Mrdxy", "daNm", 540},  {"C", "", 250},
+            {"S", "", 350},          {"Esito", "", 420}};
 }
 
-void IntestazioneTaglioPilastriVer()
+// The shear tables of the concrete columns.
+std::vector<TColonnaRel> ColonneTaglioPilastriVer()
 {
-    vantor::StampaCharSize = 6;
-    const int w[20] = {650, 480, 600, 500, 500, 600, 500, 500, 750, 750,
-                       850, 850, 650, 500, 500, 500, 500, 500, 500, 500};
-    for (int c = 0; c < 20; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelle(0, 19);
-    TestiCelle[8] = "Tagli Sollecitanti";
-    TestiCelle[10] = "Tagli Resistenti";
-    SegnaCelleUnite(0, 7, true);
-    SegnaCelleUnite(8, 9, true);
-    SegnaCelleUnite(10, 11, true);
-    SegnaCelleUnite(12, 19, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    const char* t[20] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]", "", "Vsdxy [daN]",
-                         "Vsdxz [daN]", "Vrdxy [daN]", "Vrdxz [daN]", "", "Nbr_X", "Nbr_Y", "DStaffe [cm]", "Ltr [cm]",
-                         "", "", "Esito"};
-    for (int c = 0; c < 20; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    TestiCelle[7] = "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")";
-    TestiCelle[12] = Rtf_Fs + "f" + Rtf_Ft + " [mm]";
-    TestiCelle[17] = "S" + Rtf_P1 + "XY" + Rtf_P0;
-    TestiCelle[18] = "S" + Rtf_P1 + "XZ" + Rtf_P0;
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 19);
+    return {{"Pilastro", "", 650},
+            {"Asta", "", 480},
+            {"Imp.", "", 600},
+            {"Filo", "", 500},
+            {"Tipo Sez.", "", 500},
+            {"Blocco", "", 600},
+            {"Cop", "cm", 500},
+            {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 500},
+            {"Vsdxy", "daN", 750},
+            {"Vsdxz", "daN", 750},
+            {"Vrdxy", "daN", 850},
+            {"Vrdxz", "daN", 850},
+            {Rtf_Fs + "f" + Rtf_Ft, "mm", 650},
+            {"Nbr_X", "", 500},
+            {"Nbr_Y", "", 500},
+            {"DStaffe", "cm", 500},
+            {"Ltr", "cm", 500},
+            {"S" + Rtf_P1 + "XY" + Rtf_P0, "", 500},
+            {"S" + Rtf_P1 + "XZ" + Rtf_P0, "", 500},
+            {"Esito", "", 500}};
 }
 
 // The acting value, with the analysis value in brackets when the stored one
@@ -380,8 +367,8 @@ std::string ValoreAgenteVer(float v, bool incrementato, const char* formatoParen
 // which sections the check computed: an intermediate section it checked
 // may govern and is shown, one it left out (and the second direction of a
 // biaxial check) holds no result and is not printed as a failed section.
-void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TColonna& c, bool& incrementati,
-                               int& righe)
+void RigheFlessionePilastroVer(TTabellaRel& tab, std::vector<TCellaRel> testa, const nubrel::TInputMovra& m,
+                               const checkdata::TColonna& c, bool& incrementati, int& righe)
 {
     using P = checkdata::TColonnaPreFleSLU;
     const auto pf = c.Mat_CA.PreFle(0);
@@ -390,8 +377,8 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
     if (!pf.Bool(P::Eseguita))
         return;
     const auto d = DeformazioniClsVer(m, c.Tipologia);
-    TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
-    TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
+    testa.push_back(TCellaRel::Numero(d.ec2, "%1.2f"));
+    testa.push_back(TCellaRel::Numero(d.ecu2, "%1.2f"));
     const bool rettangolare = c.Forma == u'R';
     const int ordine[3] = {2, 1, 0};
     const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
@@ -401,35 +388,29 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
             continue;
         const std::size_t ox = P::ValResSezTrave + 140 * e, oy = P::ValResSezTraveY + 140 * e;
         const float s = pf.Get<float>(ox + 24);
-        if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
+        if (!FiltroEsitoElemento(EsitoCoefficienteRel(s) == TEsitoRel::Superata))
             continue;
         const bool piede = e == 0 && c.AmplSollSovrElev;
-        auto riga = [&](std::size_t o, std::size_t offComb) {
-            TestiCelle[8] = FormatoRel("%1.1f", c.Cop);
-            TestiCelle[9] = FormatoRel("%1.1f", pf.Get<float>(o + 36));
-            TestiCelle[10] = CombinazioneVer(m, pf.Get<int32_t>(o + offComb));
-            TestiCelle[11] = ValoreAgenteVer(pf.Get<float>(o + 0), piede, "%1.0f (%1.0f)*", incrementati);
-            TestiCelle[12] = ValoreAgenteVer(pf.Get<float>(o + 4) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
-            TestiCelle[13] = ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
-            TestiCelle[14] = FormatoRel("%f", pf.Get<float>(o + 48));
-            TestiCelle[15] = FormatoRel("%f", pf.Get<float>(o + 52));
-            TestiCelle[16] = InteroVer(pf.Get<float>(o + 12));
-            TestiCelle[17] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
-            TestiCelle[18] = InteroVer(pf.Get<float>(o + 20) / 100.0f);
-            TestiCelle[19] = FormatoRel("%d", pf.Get<int32_t>(o + 28));
+        auto riga = [&](std::vector<TCellaRel> r, std::size_t o, std::size_t offComb) {
             const float so = pf.Get<float>(o + 24);
-            TestiCelle[20] = FormatoRel("%f", so);
-            TestiCelle[21] = CoeffSoddisfatto(so) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
+            r.insert(r.end(), {TCellaRel::Numero(c.Cop, "%1.1f"), TCellaRel::Numero(pf.Get<float>(o + 36), "%1.1f"),
+                               CombinazioneVer(m, pf.Get<int32_t>(o + offComb)),
+                               ValoreAgenteVer(pf.Get<float>(o + 0), piede, "%1.0f (%1.0f)*", incrementati),
+                               ValoreAgenteVer(pf.Get<float>(o + 4) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati),
+                               ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati),
+                               TCellaRel::Numero(pf.Get<float>(o + 48)), TCellaRel::Numero(pf.Get<float>(o + 52)),
+                               InteroVer(pf.Get<float>(o + 12)), InteroVer(pf.Get<float>(o + 16) / 100.0f),
+                               InteroVer(pf.Get<float>(o + 20) / 100.0f), TCellaRel::Intero(pf.Get<int32_t>(o + 28)),
+                               TCellaRel::Numero(so), TCellaRel::Esito(EsitoCoefficienteRel(so))});
+            tab.Riga(r);
             ++righe;
         };
-        TestiCelle[7] = posizioni[k];
-        riga(ox, 56);
-        SvuotaCelle(0, 7);
-        if (rettangolare && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, ordine[k])) {
-            riga(oy, 60);
-            SvuotaCelle(0, 7);
-        }
+        std::vector<TCellaRel> r = testa;
+        r.emplace_back(posizioni[k]);
+        riga(r, ox, 56);
+        testa.assign(7, TCellaRel());
+        if (rettangolare && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, ordine[k]))
+            riga(std::vector<TCellaRel>(8), oy, 60);
     }
 }
 
@@ -445,7 +426,8 @@ constexpr TCampiTaglioVer CampiTaglioCiclicoVer{82, 78, 90, 86, 98, 94};
 constexpr TCampiTaglioVer CampiTaglioSldVer{106, 102, 122, 118, 126, 130};
 constexpr TCampiTaglioVer CampiTaglioCiclicoSldVer{150, 146, 158, 154, 166, 162};
 
-void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, int& righe, bool ciclico = false)
+void RigheTaglioPilastroVer(TTabellaRel& tab, std::vector<TCellaRel> testa, const checkdata::TColonna& c,
+                            bool& incrementati, int& righe, bool ciclico = false)
 {
     using T = checkdata::TColonnaTaglioSLU;
     const auto t = c.Mat_CA.Taglio(0);
@@ -457,12 +439,11 @@ void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, in
     if (st.NumBlocchi == 0) {
         if (!FiltroEsitoElemento(false))
             return;
-        TestiCelle[5] = "Verifica a taglio non necessaria!";
-        SvuotaCelle(6, 19);
-        SegnaCelleUnite(0, 4, false);
-        SegnaCelleUnite(5, 19, true);
-        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-        SvuotaCelle(0, 19);
+        testa.emplace_back("Verifica a taglio non necessaria!");
+        std::vector<bool> unione(20, false);
+        for (std::size_t k = 5; k < 19; ++k)
+            unione[k] = true;
+        tab.Riga(testa, unione, true);
         ++righe;
         return;
     }
@@ -475,24 +456,20 @@ void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, in
             std::memcpy(&v, b.data() + off, sizeof v);
             return v;
         };
-        TestiCelle[5] = FormatoRel("%d", k);
-        TestiCelle[6] = FormatoRel("%1.1f", c.Cop);
-        TestiCelle[7] = FormatoRel("%1.1f", f(178));
-        TestiCelle[8] = ValoreAgenteVer(f(o.VsdXY) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
-        TestiCelle[9] = ValoreAgenteVer(f(o.VsdXZ) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
-        TestiCelle[10] = st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-";
-        TestiCelle[11] = st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-";
-        TestiCelle[12] = FormatoRel("%d", st.Dia);
-        TestiCelle[13] = FormatoRel("%d", st.NumBracci);
-        TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
-        TestiCelle[15] = InteroVer(f(0) / 10.0f);
-        TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
         const float sxy = f(o.SXY), sxz = f(o.SXZ);
-        TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%f", sxy) : "-";
-        TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%f", sxz) : "-";
-        TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
-        vantor::Rtf_RigaTabella(TestiCelle, false);
-        SvuotaCelle(0, 4);
+        std::vector<TCellaRel> r = testa;
+        r.insert(r.end(),
+                 {TCellaRel::Intero(k), TCellaRel::Numero(c.Cop, "%1.1f"), TCellaRel::Numero(f(178), "%1.1f"),
+                  ValoreAgenteVer(f(o.VsdXY) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati),
+                  ValoreAgenteVer(f(o.VsdXZ) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati),
+                  st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-", st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-",
+                  TCellaRel::Intero(st.Dia), TCellaRel::Intero(st.NumBracci), TCellaRel::Intero(st.NumBracciY),
+                  InteroVer(f(0) / 10.0f), InteroVer(st.LunghezzaTratto(k) / 10.0f),
+                  sxy < 100000.0f ? TCellaRel::Numero(sxy) : TCellaRel::NonApplicabile(),
+                  sxz < 100000.0f ? TCellaRel::Numero(sxz) : TCellaRel::NonApplicabile(),
+                  TCellaRel::Esito(EsitoInsiemeRel({EsitoCoefficienteRel(sxy), EsitoCoefficienteRel(sxz)}))});
+        tab.Riga(r);
+        testa.assign(5, TCellaRel());
         ++righe;
     }
 }
@@ -539,116 +516,11 @@ void LegendaTaglioPilastri(bool ciclico)
              ";");
     RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
     RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
 }
 
 // ---------------------------------------------------------------------------
-
-namespace {
-// The families checked in the report run in hand (none outside a run).
-std::optional<std::map<checkdata::TFamigliaRecord, TStatoRecordVerifiche>>& MemoTimbroRel()
-{
-    static std::optional<std::map<checkdata::TFamigliaRecord, TStatoRecordVerifiche>> m;
-    return m;
-}
-} // namespace
-
-TMemoTimbroRelazione::TMemoTimbroRelazione() { MemoTimbroRel().emplace(); }
-TMemoTimbroRelazione::~TMemoTimbroRelazione() { MemoTimbroRel().reset(); }
-
-TStatoRecordVerifiche StatoTimbroRecordVerifiche(const nubrel::TInputMovra& m, checkdata::TFamigliaRecord f)
-{
-    auto& memo = MemoTimbroRel();
-    if (memo) {
-        if (const auto it = memo->find(f); it != memo->end())
-            return it->second;
-    }
-    TStatoRecordVerifiche s = TStatoRecordVerifiche::NonValidi;
-    switch (checkdata::ControllaFamigliaRecord(NomeFileTmpRel, f, &m).Stato) {
-    case checkdata::TStatoFamigliaRecord::Validi: s = TStatoRecordVerifiche::Validi; break;
-    case checkdata::TStatoFamigliaRecord::Mancanti: s = TStatoRecordVerifiche::Mancanti; break;
-    case checkdata::TStatoFamigliaRecord::Obsoleti: s = TStatoRecordVerifiche::Obsoleti; break;
-    case checkdata::TStatoFamigliaRecord::NonValidi: break;
-    }
-    if (memo)
-        (*memo)[f] = s;
-    return s;
-}
-
-TStatoRecordVerifiche StatoFileRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso,
-                                               std::size_t dimRecord)
-{
-    const fs::path file = NomeFileTmpRel + suffisso;
-    std::error_code ec;
-    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
-        return TStatoRecordVerifiche::Mancanti;
-    // Any change of the model resets its calculation, and a new calculation
-    // leaves every check behind it.
-    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2)
-        return TStatoRecordVerifiche::Obsoleti;
-    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
-    if (!fs::exists(calcolo, ec))
-        return TStatoRecordVerifiche::Obsoleti;
-    // Which calculation and which model the records were made on, and
-    // whether they are whole, the check run's stamp says: never the files'
-    // times, which an archive's unpacking sets in its own order.
-    if (const auto f = checkdata::FamigliaConFile(suffisso)) {
-        if (const auto s = StatoTimbroRecordVerifiche(m, *f); s != TStatoRecordVerifiche::Validi)
-            return s;
-    }
-    if (dimRecord > 0) {
-        const auto dim = fs::file_size(file, ec);
-        if (ec || dim % dimRecord != 0)
-            return TStatoRecordVerifiche::Danneggiati;
-    }
-    return TStatoRecordVerifiche::Validi;
-}
-
-TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso)
-{
-    const fs::path file = NomeFileTmpRel + suffisso;
-    std::error_code ec;
-    if (const auto s = StatoFileRecordVerifiche(m, suffisso, 0); s != TStatoRecordVerifiche::Validi)
-        return s;
-    try {
-        CartellaRecordRelazione();
-        if (suffisso == ".Platee") {
-            // A typed file of whole raft records; a part record is damage.
-            const auto dim = fs::file_size(file, ec);
-            if (ec || dim % sizeof(checkdata::TPLatea) != 0)
-                return TStatoRecordVerifiche::Danneggiati;
-            return dim == 0 ? TStatoRecordVerifiche::Mancanti : TStatoRecordVerifiche::Validi;
-        }
-        const int64_t n = suffisso == ".Colonne"    ? checkdata::TColonna::FileSize()
-                          : suffisso == ".Pareti"   ? checkdata::TParete::FileSize()
-                          : suffisso == ".NodiStru" ? checkdata::TNodoStru::FileSize()
-                                                    : checkdata::TCampata::FileSize();
-        if (n <= 0)
-            return TStatoRecordVerifiche::Mancanti;
-    } catch (const std::exception&) {
-        return TStatoRecordVerifiche::Danneggiati;
-    }
-    return TStatoRecordVerifiche::Validi;
-}
-
-std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::string& elementi)
-{
-    switch (stato) {
-    case TStatoRecordVerifiche::Mancanti:
-        return "Verifiche " + elementi + " non eseguite: eseguire le verifiche prima di creare la relazione.";
-    case TStatoRecordVerifiche::Obsoleti:
-        return "Le verifiche " + elementi +
-               " sono precedenti alle ultime modifiche del modello o del calcolo: eseguire di nuovo le verifiche.";
-    case TStatoRecordVerifiche::Danneggiati:
-        return "Il file delle verifiche " + elementi + " è danneggiato o incompleto: eseguire di nuovo le verifiche.";
-    case TStatoRecordVerifiche::NonValidi:
-        return "Risultati delle verifiche " + elementi + " non validi per questo modello: eseguire di nuovo le verifiche.";
-    case TStatoRecordVerifiche::Validi: break;
-    }
-    return {};
-}
 
 void StampaTitoloVerificaAste() { StampaTitoloParagrafoNumerato(2, " Verifica Aste."); }
 
@@ -689,47 +561,33 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    bool intestazione = true;
     int righe = 0;
-    try {
-        for (int64_t i = 0; i < n; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
-                continue;
-            // A column whose check of this kind was not run has no results.
-            if (tipo == 0   ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
-                : tipo == 2 ? !TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
-                            : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
-                continue;
-            if (intestazione) {
-                if (tipo == 0)
-                    IntestazioneFlessionePilastriVer();
-                else
-                    IntestazioneTaglioPilastriVer();
-                intestazione = false;
-            }
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d", c->Filo);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            vantor::StampaCharSize = 6;
-            if (tipo == 0)
-                RigheFlessionePilastroVer(m, *c, incrementati, righe);
-            else
-                RigheTaglioPilastroVer(*c, incrementati, righe, tipo == 2);
-            SvuotaCelle(0, 24);
-        }
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+    TTabellaRel tab(tipo == 0 ? ColonneFlessionePilastriVer() : ColonneTaglioPilastriVer());
+    if (tipo == 0)
+        tab.Gruppi({{"", 11}, {"Azioni Sollecitanti", 3}, {"", 2}, {"Azioni Resistenti", 3}, {"", 3}});
+    else
+        tab.Gruppi({{"", 8}, {"Tagli Sollecitanti", 2}, {"Tagli Resistenti", 2}, {"", 8}});
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+            continue;
+        // A column whose check of this kind was not run has no results.
+        if (tipo == 0   ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+            : tipo == 2 ? !TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+                        : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+            continue;
+        tab.Apri();
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), aste, NomePianoVer(m, c->Piano),
+                                        TCellaRel::Intero(c->Filo), TCellaRel::Intero(c->Tipologia)};
+        vantor::StampaCharSize = 6;
+        if (tipo == 0)
+            RigheFlessionePilastroVer(tab, testa, m, *c, incrementati, righe);
+        else
+            RigheTaglioPilastroVer(tab, testa, *c, incrementati, righe, tipo == 2);
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tab.Chiudi();
     return incrementati;
 }
 
@@ -811,40 +669,24 @@ void LegendaFlessioneTraviVer(int n)
     RigaVuota();
     RigaPVer("C\t\t: campo di rottura");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
 }
 
-void IntestazioneFlessioneTraviVer()
+// The combined-bending table of the concrete spans.
+std::vector<TColonnaRel> ColonneFlessioneTraviVer()
 {
-    const int w[23] = {460, 400, 580, 370, 400, 370, 370, 370, 360, 410, 410, 410,
-                       450, 550, 550, 410, 410, 450, 550, 550, 200, 430, 400};
-    for (int c = 0; c < 23; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelle(0, 22);
-    TestiCelle[12] = "Azioni Sollecitanti";
-    TestiCelle[17] = "Azioni Resistenti";
-    SegnaCelleUnite(0, 11, true);
-    SegnaCelleUnite(12, 14, true);
-    SegnaCelleUnite(15, 16, true);
-    SegnaCelleUnite(17, 19, true);
-    SegnaCelleUnite(20, 22, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
     const std::string e = Rtf_Fs + "e" + Rtf_Ft;
-    const std::string t[23] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", e + "c2 [‰]", e + "cu2 [‰]", "X [cm]",
-                               "Cop [cm]", "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
-                               "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]",
-                               "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
-                               "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]", e + "cls [‰]", e + "acc [‰]",
-                               "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
-                               "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "C", "S", "Esito"};
-    for (int c = 0; c < 23; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 22);
+    auto p = [](const char* a, const char* b) { return std::string(a) + Rtf_P1 + b + Rtf_P0; };
+    return {{"Camp", "", 460},          {"Asta", "", 400},           {"Imp.", "", 580},
+            {"Fili", "", 370},          {"Tipo Sez.", "", 400},      {e + "c2", "‰", 370},
+            {e + "cu2", "‰", 370},      {"X", "cm", 370},            {"Cop", "cm", 360},
+            {p("A", "sup"), "cm²", 410}, {p("A", "inf"), "cm²", 410}, {p("A", "fl"), "cm²", 410},
+            {p("N", "sd"), "daN", 450},  {p("M", "sdxz"), "daNm", 550}, {p("M", "sdxy"), "daNm", 550},
+            {e + "cls", "‰", 410},      {e + "acc", "‰", 410},       {p("N", "rd"), "daN", 450},
+            {p("M", "rdxz"), "daNm", 550}, {p("M", "rdxy"), "daNm", 550}, {"C", "", 200},
+            {"S", "", 430},             {"Esito", "", 400}};
 }
 
 } // namespace
@@ -886,26 +728,27 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
     using P = checkdata::TCampataPreFleSLU;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
-    bool incrementati = false, intestazione = true;
+    bool incrementati = false;
     vantor::StampaCharSize = 6;
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    try {
+    {
+        TTabellaRel tab(ColonneFlessioneTraviVer());
+        tab.Gruppi({{"", 12}, {"Azioni Sollecitanti", 3}, {"", 2}, {"Azioni Resistenti", 3}, {"", 3}});
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
             if (!SpanFlessioneElencataVer(*c, fondazione, prefabbricata))
                 continue;
             const auto pf = c->Mat_CA.PreFle(0);
-            if (intestazione) {
-                IntestazioneFlessioneTraviVer();
-                intestazione = false;
-            }
+            tab.Apri();
             if (!PianoStampato(c->Piano))
                 continue;
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
+            std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), aste, NomePianoVer(m, c->Piano),
+                                            FormatoRel("%d-%d", c->Ni, c->Nf), TCellaRel::Intero(c->Tipologia)};
             // A section the check refused, with the shortened report asked
             // for: one line in place of its figures.
             const char* rifiuto =
@@ -916,62 +759,46 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                                        : nullptr;
             if (rifiuto) {
                 if (FiltroEsitoElemento(false)) {
-                    SvuotaCelle(0, 22);
-                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                    TestiCelle[1] = aste;
-                    TestiCelle[2] = NomePianoVer(m, c->Piano);
-                    TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-                    TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-                    TestiCelle[5] = rifiuto;
-                    SegnaCelleUnite(0, 4, false);
-                    SegnaCelleUnite(5, 22, true);
-                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                    SegnaCelleUnite(0, 22, false);
+                    testa.emplace_back(rifiuto);
+                    std::vector<bool> unione(23, false);
+                    for (std::size_t k = 5; k < 22; ++k)
+                        unione[k] = true;
+                    tab.Riga(testa, unione, true);
                 }
-                SvuotaCelle(0, 24);
                 continue;
             }
             const auto d = DeformazioniClsVer(m, c->Tipologia);
-            bool prima = true;
+            testa.push_back(TCellaRel::Numero(d.ec2, "%1.2f"));
+            testa.push_back(TCellaRel::Numero(d.ecu2, "%1.2f"));
             for (std::size_t r = 0; r < 3; ++r) {
                 // A lattice beam is checked at its two ends only.
                 if (prefabbricata && r == 1)
                     continue;
                 const std::size_t o = P::ValResSezTrave + 140 * r;
                 const float s = pf.Get<float>(o + 24);
-                if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
+                if (!FiltroEsitoElemento(EsitoCoefficienteRel(s) == TEsitoRel::Superata))
                     continue;
-                if (prima) {
-                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                    TestiCelle[1] = aste;
-                    TestiCelle[2] = NomePianoVer(m, c->Piano);
-                    TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-                    TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-                    TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
-                    TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
-                    prima = false;
-                }
                 const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
-                TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
-                TestiCelle[8] = FormatoRel("%1.1f", c->Cop);
+                std::vector<TCellaRel> riga = testa;
+                riga.push_back(InteroVer(pf.Get<float>(P::Xpos + 4 * r)));
+                riga.push_back(TCellaRel::Numero(c->Cop, "%1.1f"));
                 // A check that keeps only the section's total steel leaves
                 // the two faces at zero: "-", not a section without bars.
                 const bool facce = pf.Get<float>(o + 44) != 0.0f || pf.Get<float>(o + 40) != 0.0f ||
                                    !(pf.Get<float>(o + 36) > 0.0f);
-                TestiCelle[9] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 44)) : "-";
-                TestiCelle[10] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 40)) : "-";
-                TestiCelle[11] = FormatoRel("%1.2f", pf.Get<float>(o + 36));
+                riga.push_back(facce ? TCellaRel::Numero(pf.Get<float>(o + 44), "%1.2f") : TCellaRel::NonApplicabile());
+                riga.push_back(facce ? TCellaRel::Numero(pf.Get<float>(o + 40), "%1.2f") : TCellaRel::NonApplicabile());
+                riga.push_back(TCellaRel::Numero(pf.Get<float>(o + 36), "%1.2f"));
                 const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
-                TestiCelle[12] = ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati);
-                TestiCelle[13] = ValoreAgenteVer(msd, segn, "%1.0f (%1.0f)*", incrementati);
-                TestiCelle[14] = m12 ? ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, segn, "%1.0f (%1.0f)*", incrementati)
-                                     : "-";
+                riga.push_back(ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati));
+                riga.push_back(ValoreAgenteVer(msd, segn, "%1.0f (%1.0f)*", incrementati));
+                const std::string m12Sd =
+                    m12 ? ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, segn, "%1.0f (%1.0f)*", incrementati) : "-";
                 if (nsd == 0.0f && msd == 0.0f) {
-                    // No action on the section: nothing to check.
-                    SvuotaCelle(14, 21);
+                    // No action on the section: nothing to check, nothing fails.
                     for (int k = 14; k <= 21; ++k)
-                        TestiCelle[static_cast<std::size_t>(k)] = "-";
-                    TestiCelle[22] = "V";
+                        riga.push_back(TCellaRel::NonApplicabile());
+                    riga.push_back(TCellaRel::Esito(TEsitoRel::Superata));
                 } else {
                     // At the resisting moment the concrete or the steel is at
                     // its limit: strains both 0 and field 0 are what a check
@@ -980,28 +807,21 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                     const float epsC = pf.Get<float>(o + 48), epsS = pf.Get<float>(o + 52);
                     const bool deformazioni = epsC != 0.0f || epsS != 0.0f;
                     const int32_t campo = pf.Get<int32_t>(o + 28);
-                    TestiCelle[15] = deformazioni ? FormatoRel("%1.2f", epsC) : "-";
-                    TestiCelle[16] = deformazioni ? FormatoRel("%1.2f", epsS) : "-";
-                    TestiCelle[17] = InteroVer(pf.Get<float>(o + 12));
-                    TestiCelle[18] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
-                    TestiCelle[19] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-";
-                    TestiCelle[20] = campo != 0 ? FormatoRel("%d", campo) : "-";
-                    TestiCelle[21] = FormatoRel("%1.2f", s);
-                    TestiCelle[22] = CoeffSoddisfatto(s) ? "V" : "NV";
+                    riga.push_back(m12Sd);
+                    riga.push_back(deformazioni ? TCellaRel::Numero(epsC, "%1.2f") : TCellaRel::NonApplicabile());
+                    riga.push_back(deformazioni ? TCellaRel::Numero(epsS, "%1.2f") : TCellaRel::NonApplicabile());
+                    riga.push_back(InteroVer(pf.Get<float>(o + 12)));
+                    riga.push_back(InteroVer(pf.Get<float>(o + 16) / 100.0f));
+                    riga.push_back(m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-");
+                    riga.push_back(campo != 0 ? TCellaRel::Intero(campo) : TCellaRel::NonApplicabile());
+                    riga.push_back(TCellaRel::Numero(s, "%1.2f"));
+                    riga.push_back(TCellaRel::Esito(EsitoCoefficienteRel(s)));
                 }
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 6);
+                tab.Riga(riga);
+                testa.assign(7, TCellaRel());
             }
-            SvuotaCelle(0, 24);
         }
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
     if (incrementati)
         NotaIncrementoVer(m);
     RigaVuota(2);
@@ -1032,8 +852,7 @@ void CodaLegendaTaglioTraviVer(int n, bool ciclico, const char* pedice)
              ";");
     RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
     RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -1110,36 +929,23 @@ void LegendaTaglioTraviSldVer(int n, bool ciclico)
     CodaLegendaTaglioTraviVer(n, ciclico, "Staffe");
 }
 
-void IntestazioneTaglioTraviVer(bool sld = false)
+// The shear tables of the concrete spans (`sld`: the damage limit state's).
+std::vector<TColonnaRel> ColonneTaglioTraviVer(bool sld)
 {
     const int wSlu[20] = {500, 400, 600, 600, 500, 500, 500, 450, 500, 500,
                           500, 500, 500, 400, 350, 500, 500, 500, 500, 500};
     const int wSld[20] = {500, 500, 800, 500, 500, 500, 500, 500, 500, 600,
                           600, 600, 600, 450, 500, 500, 500, 500, 500, 500};
-    const int* w = sld ? wSld : wSlu;
-    for (int c = 0; c < 20; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelle(0, 19);
-    TestiCelle[9] = "Tagli Sollecitanti";
-    TestiCelle[11] = "Tagli Resistenti";
-    SegnaCelleUnite(0, 8, true);
-    SegnaCelleUnite(9, 10, true);
-    SegnaCelleUnite(11, 12, true);
-    SegnaCelleUnite(13, 19, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    const std::string t[20] = {sld ? "Camp" : "Camp.", "Asta", "Imp.", "Fili", "Tipo Sez.",
-                               sld ? "Cop [cm]" : "Cop. [cm]", "Blocco",
-                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]",
-                               "V" + Rtf_P1 + "SdXY" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
-                               "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]",
-                               Rtf_Fs + "f" + Rtf_Ft + " [mm]", "N" + Rtf_P1 + "br" + Rtf_P0,
-                               "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]", "L" + Rtf_P1 + "tr" + Rtf_P0 + " [cm]",
-                               "S" + Rtf_P1 + "XY" + Rtf_P0, "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-    for (int c = 0; c < 20; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 19);
+    auto p = [](const char* a, const char* b) { return std::string(a) + Rtf_P1 + b + Rtf_P0; };
+    std::vector<TColonnaRel> c = {{sld ? "Camp" : "Camp.", ""}, {"Asta", ""}, {"Imp.", ""}, {"Fili", ""}, {"Tipo Sez.", ""},
+                                  {sld ? "Cop" : "Cop.", "cm"}, {"Blocco", ""}, {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", ""},
+                                  {p("A", "Sag"), "cm²"}, {p("V", "SdXY"), "daN"}, {p("V", "SdXZ"), "daN"},
+                                  {p("V", "rdxy"), "daN"}, {p("V", "rdxz"), "daN"}, {Rtf_Fs + "f" + Rtf_Ft, "mm"},
+                                  {p("N", "br"), ""}, {p("D", "Staffe"), "cm"}, {p("L", "tr"), "cm"}, {p("S", "XY"), ""},
+                                  {p("S", "XZ"), ""}, {"Esito", ""}};
+    for (std::size_t k = 0; k < c.size(); ++k)
+        c[k].Larghezza = (sld ? wSld : wSlu)[k];
+    return c;
 }
 
 } // namespace
@@ -1183,13 +989,15 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
     const auto& o = sld ? (ciclico ? CampiTaglioCiclicoSldVer : CampiTaglioSldVer)
                         : (ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer);
     using T = checkdata::TCampataTaglioSLU;
-    bool incrementati = false, intestazione = true;
+    bool incrementati = false;
     vantor::StampaCharSize = 6;
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    try {
+    {
+        TTabellaRel tab(ColonneTaglioTraviVer(sld));
+        tab.Gruppi({{"", 9}, {"Tagli Sollecitanti", 2}, {"Tagli Resistenti", 2}, {"", 7}});
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
             if (c->Mater != checkdata::MatCA || c->ePremoTbs() || (c->Forma == u'F') != fondazione)
@@ -1203,10 +1011,7 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
             if (sld ? !TaglioSldEseguitoVer(*c, ciclico)
                     : !t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
                 continue;
-            if (intestazione) {
-                IntestazioneTaglioTraviVer(sld);
-                intestazione = false;
-            }
+            tab.Apri();
             if (!PianoStampato(c->Piano))
                 continue;
             const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
@@ -1214,28 +1019,22 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                                            : (ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio));
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
+            std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1),          aste,
+                                            NomePianoVer(m, c->Piano),         FormatoRel("%d-%d", c->Ni, c->Nf),
+                                            TCellaRel::Intero(c->Tipologia),   TCellaRel::Numero(c->Cop, "%1.1f")};
             if (st.NumBlocchi <= 0) {
                 if (FiltroEsitoElemento(false)) {
-                    TestiCelle[2] = c->Piano == 0 ? std::string("F") : FormatoRel("%d", c->Piano);
-                    TestiCelle[5] = codice != 0 ? "Verifica a taglio fallita!" : "Verifica a taglio non eseguita!";
-                    SvuotaCelle(6, 19);
-                    SegnaCelleUnite(0, 4, false);
-                    SegnaCelleUnite(5, 19, true);
-                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                    testa[2] = c->Piano == 0 ? std::string("F") : FormatoRel("%d", c->Piano);
+                    testa[5] = codice != 0 ? "Verifica a taglio fallita!" : "Verifica a taglio non eseguita!";
+                    std::vector<bool> unione(20, false);
+                    for (std::size_t k = 5; k < 19; ++k)
+                        unione[k] = true;
+                    tab.Riga(testa, unione, true);
                 }
-                SvuotaCelle(0, 24);
                 continue;
             }
-            if (!FiltroEsitoElemento(codice == 0)) {
-                SvuotaCelle(0, 24);
+            if (!FiltroEsitoElemento(codice == 0))
                 continue;
-            }
             const char* blocchi[3] = {"Ini", "Med", "fin"};
             for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
                 const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
@@ -1245,42 +1044,36 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                     return x;
                 };
                 const bool segn = !sld && ((k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf));
-                TestiCelle[6] = blocchi[k - 1];
-                TestiCelle[7] = sld ? FormatoRel("%.2f", f(182)) : FormatoRel("%1.1f", f(178));
-                // The records keep no bent bars.
-                TestiCelle[8] = "-";
                 auto agente = [&](float x) {
                     if (!segn)
                         return InteroVer(x);
                     incrementati = true;
                     return "*" + FormatoRel("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
                 };
-                TestiCelle[9] = agente(f(o.VsdXY) / 10.0f);
-                TestiCelle[10] = agente(f(o.VsdXZ) / 10.0f);
-                TestiCelle[11] = st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-";
-                TestiCelle[12] = st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-";
-                TestiCelle[13] = FormatoRel("%d", st.Dia);
-                TestiCelle[14] = FormatoRel("%d", st.NumBracci);
-                TestiCelle[15] = InteroVer(f(0) / 10.0f);
-                TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
                 const float sxy = f(o.SXY), sxz = f(o.SXZ);
-                TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%.2f", sxy) : "-";
-                TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%.2f", sxz) : "-";
-                const float mn = std::min(sxy, sxz);
-                TestiCelle[19] = std::isnan(sxy) || std::isnan(sxz) || mn < 1.0f ? "NV" : (codice == 149 ? "NV_min" : "V");
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 6);
+                // The block's ratios as the check judged them; a block that
+                // holds in a span whose record names too few stirrups (code
+                // 149) says so.
+                const TEsitoRel esito = EsitoInsiemeRel({EsitoCoefficienteRel(sxy), EsitoCoefficienteRel(sxz)});
+                std::vector<TCellaRel> riga = testa;
+                riga.insert(riga.end(),
+                            {blocchi[k - 1],
+                             sld ? TCellaRel::Numero(f(182), "%.2f") : TCellaRel::Numero(f(178), "%1.1f"),
+                             // The records keep no bent bars.
+                             TCellaRel::NonApplicabile(), agente(f(o.VsdXY) / 10.0f), agente(f(o.VsdXZ) / 10.0f),
+                             st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-",
+                             st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-", TCellaRel::Intero(st.Dia),
+                             TCellaRel::Intero(st.NumBracci), InteroVer(f(0) / 10.0f),
+                             InteroVer(st.LunghezzaTratto(k) / 10.0f),
+                             sxy < 100000.0f ? TCellaRel::Numero(sxy, "%.2f") : TCellaRel::NonApplicabile(),
+                             sxz < 100000.0f ? TCellaRel::Numero(sxz, "%.2f") : TCellaRel::NonApplicabile(),
+                             esito == TEsitoRel::Superata && codice == 149 ? TCellaRel("NV_min")
+                                                                           : TCellaRel::Esito(esito)});
+                tab.Riga(riga);
+                testa.assign(6, TCellaRel());
             }
-            SvuotaCelle(0, 24);
         }
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
     if (incrementati)
         NotaIncrementoVer(m);
     RigaVuota(2);
@@ -1334,230 +1127,12 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
 
 // --- driver ----------------------------------------------------------------
 
-namespace {
-
-struct TRigaVerifiche {
-    int id;
-    const char* stato;
-    void (*scrittore)(const nubrel::TInputMovra&);
-};
-
-const std::vector<TRigaVerifiche>& RigheVerifiche()
-{
-    static const std::vector<TRigaVerifiche> r = {
-        {555, "Verifica Nodi...", [](const nubrel::TInputMovra&) { StampaTitoloVerificheNodi(); }},
-        {1030, "Pilastri C.A. - Gerarchia delle resistenze...", StampaGerarchiaResistenzePilastri},
-        {1001, "Pilastri C.A. - Verifica Nodo...", StampaParagrafoNodiPilastri},
-        {301, "Pilastri C.A. - Verifica Confinamento Nodi Travi-Pilastro...", StampaConfinamentoNodiTraviPilastri},
-        {106, "Verifica Aste...", [](const nubrel::TInputMovra&) { StampaTitoloVerificaAste(); }},
-        {107, "Verifica Pilastri...", StampaTitoloPilastri},
-        {108, "Verifica Pilastri in C.A....", StampaIntroVerifichePilastriCA},
-        {109, "", StampaVerificheFlessionePilastri},
-        {266, "Pilastri C.A. - Capacità Deformazione DS....", StampaVerificheSLUCapacitaDeformazionePilastri},
-        {110, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastri},
-        {2075, "Pilastri C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoPilastri},
-        {2004, "Pilastri C.A. - Dettagli costruttivi per la duttilità....", StampaDettagliDuttilitaPilastri},
-        {2069, "Pilastri C.A. - Duttilità....", StampaVerificheDuttilitaPilastri},
-        {111, "Pilastri C.A. - Verifica a Torsione....", StampaVerificheTorsionePilastri},
-        {257, "Pilastri C.A. - Verifica a Taglio-Torsione....", StampaVerificheTaglioTorsioneNodiPilastri},
-        {112, "Pilastri C.A. - Verifica a Stabilità Elastica....", StampaVerificheStabilitaPilastri},
-        {300, "Pilastri C.A. - Verifica Sforzo Assiale normalizzato...", StampaSforzoAssialeNormalizzatoPilastri},
-        {450, "", StampaVerificheSLDFlessionePilastri},
-        {455, "Pilastri C.A. - Taglio...", StampaVerificheSLDTaglioPilastri},
-        {113, "Pilastri C.A. - Verifica a Stato Tensionale...", StampaTensioniEsercizioPilastri},
-        {1701, "Pilastri C.A. - Verifica a Fessurazione...", StampaFessurazionePilastri},
-        {159, "Colonne composte acciaio - calcestruzzo...", [](const nubrel::TInputMovra&) { StampaTitoloColonneComposte(); }},
-        {160, "Verifiche colonne composte acciaio - calcestruzzo...", StampaVerificheColonneComposte},
-        {161, "Gerarchia delle resistenze...", StampaGerarchiaResistenzeColonneComposte},
-        {162, "Gerarchia delle resistenze...", StampaControlloArmaturaNodiColonneComposte},
-        {120, "Verifica Travi Elevazione...", StampaTitoloTraviElevazione},
-        {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
-        {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
-        {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
-        {2074, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviElevazione},
-        {536, "Verifica a Taglio per travi di accoppiamento...",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
-        {124, "Travi C.A. - Verifica a Torsione....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 1); }},
-        {258, "Travi C.A. - Verifica a Taglio - Torsione....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 1); }},
-        {451, "Travi C.A. - Verifica a Flessione Composta....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
-        {456, "Travi C.A. - Verifica a Taglio....", StampaVerificheSLDTaglioTraviElevazione},
-        {2070, "Travi C.A. - Verifica a Torsione....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 2); }},
-        {2071, "Travi C.A. - Verifica a Taglio - Torsione....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 2); }},
-        {125, "Travi C.A. - Verifica a Deformabilità....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
-        {126, "Travi C.A. - Verifica a Stato Tensionale....",
-         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
-        {127, "Travi C.A. - Verifica a Fessurazione....",
-         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
-        {1785, "Travi PREM...", StampaTitoloTraviPrefabbricateMiste},
-        {1786, "Travi PREM - Verifica a Fessurazione....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPrefabbricateMiste(m, true); }},
-        {136, "Verifica Travi Fondazione C.A....", StampaIntroVerificheTraviFondazione},
-        {137, "Travi Fondazione C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviFondazione},
-        {138, "Travi Fondazione C.A. - Verifica a Taglio....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 1); }},
-        {139, "Travi Fondazione C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviFondazione},
-        {259, "Travi Fondazione C.A. - Verifica a Taglio - Torsione....", StampaVerificheTaglioTorsioneTraviFondazione},
-        {452, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(1, m, true); }},
-        {457, "Travi Fondazione C.A. - Verifica a Taglio....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 2); }},
-        {140, "Travi Fondazione C.A. - Verifica a Stato Tensionale....",
-         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviFondazione(m, true); }},
-        {141, "Travi Fondazione C.A. - Verifica a Fessurazione....",
-         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviFondazione(m, true); }},
-        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
-        {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
-        // Steel chapters sit under the steel heading.
-        {1100, "Verifica aste in acciaio...",
-         [](const nubrel::TInputMovra& m) {
-             if (ParagrafoSelezionato(135, false))
-                 StampaVerificheGenerichePilastriAcciaio(0, m, true);
-         }},
-        {1101, "Gerarchia delle resistenze aste in acciaio...",
-         [](const nubrel::TInputMovra& m) {
-             if (ParagrafoSelezionato(135, false))
-                 StampaGerarchiaResistenzeAste(m);
-         }},
-        {1600, "Verifica degli spostamenti laterali...",
-         [](const nubrel::TInputMovra& m) {
-             if (ParagrafoSelezionato(135, false))
-                 StampaVerificaSpostamentiLaterali(m, true);
-         }},
-        {251, "Isolatori sismici....", [](const nubrel::TInputMovra& m) { StampaVerificheIsolatoriSismici(m, true); }},
-        {143, "Verifica Elementi Bidimensionali....",
-         [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
-        {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
-        {1788, "Verifica Pareti Dissipative....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, true, true); }},
-        {1789, "Verifica Pareti Non Dissipative....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
-        {170, "Verifica Pareti Generiche....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiGeneriche(m, true); }},
-        {171, "Verifica Pareti Regolari....", StampaVerificheParetiRegolari},
-        {199, "Verifica Pareti in Muratura....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
-        {200, "Verifica Pareti in Muratura Armata....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuraturaArmata(m, true); }},
-        {800, "Verifica Pareti Xlam....", [](const nubrel::TInputMovra& m) { StampaVerificaParetiXlam(m, true); }},
-        {145, "Verifica Piastre....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
-        {802, "Verifica Piastre in C.A....", [](const nubrel::TInputMovra&) { StampaTitoloPiastreCA(); }},
-        {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, true); }},
-        {165, "Verifica Piastre - Flessione",
-         [](const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(5, 0, m, true); }},
-        {166, "Verifica Piastre - Taglio",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
-        {337, "Verifica Punzonamento blocco secondario",
-         [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
-        {169, "Verifica Piastre - Capacità della sezione",
-         [](const nubrel::TInputMovra& m) { StampaVerificheCapacitaSezionePiastre(m, true); }},
-        {167, "Verifica Piastre - Fessurazione",
-         [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
-        {168, "Verifica Piastre - Tensioni di Esercizio",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, true); }},
-        {453, "Verifica Piastre - Resistenza a Flessione SLD",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessionePiastre(m, true); }},
-        {454, "Verifica Piastre - Resistenza a Taglio SLD",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioPiastre(m, true); }},
-        {801, "Verifica Piastre - Xlam", [](const nubrel::TInputMovra& m) { StampaVerifichePiastreXlam(m, true); }},
-    };
-    return r;
-}
-
-} // namespace
-
-const std::vector<int>& ParagrafiVerifiche()
-{
-    static const std::vector<int> v = [] {
-        std::vector<int> ids;
-        for (const auto& r : RigheVerifiche())
-            ids.push_back(r.id);
-        for (int id : ParagrafiVerifichePGA())
-            if (std::find(ids.begin(), ids.end(), id) == ids.end())
-                ids.push_back(id);
-        return ids;
-    }();
-    return v;
-}
-
-bool ParagrafoVerificheConScrittore(int id, const nubrel::TInputMovra* m)
-{
-    // A non-linear static analysis gives these ids chapters of its own, not
-    // written yet; an assessment writes its limit-state blocks.
-    if (m && m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
-        return false;
-    if (m && !ProgettoNuovoVer(*m))
-        return ParagrafoVerifichePGAConScrittore(id);
-    bool presente = false;
-    for (const auto& r : RigheVerifiche())
-        presente = presente || r.id == id;
-    return presente || (!m && ParagrafoVerifichePGAConScrittore(id));
-}
-
-void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
-{
-    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
-        return;
-    if (!ProgettoNuovoVer(m)) {
-        ScriviCapitoliVerifichePGA(m);
-        return;
-    }
-    for (const auto& r : RigheVerifiche()) {
-        if (RelazioneInterrotta() || !ParagrafoSelezionato(r.id, true))
-            continue;
-        std::string stato = r.stato;
-        if (r.id == 1001) {
-            const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
-            if (c.ClasseDuttilita != 1 && static_cast<int>(c.Normativa) != 6)
-                stato = "Pilastri C.A. - Controllo armatura nodo...";
-        }
-        if (r.id == 109 || r.id == 450)
-            stato = FlessioneRettaPilastriVer() ? "Pilastri C.A. - Flessioni Composte Rette...."
-                                                : "Pilastri C.A. - Flessione Composta Deviata....";
-        if (MostraStatoRelazione)
-            MostraStatoRelazione(stato);
-        r.scrittore(m);
-        StampaImmaginiParagrafo(r.id);
-    }
-}
-
 bool FlessioneRettaPilastriVer()
 {
     return FlessioneRettaPilastriVer([](const checkdata::TColonna& c) {
         return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
                c.Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita);
     });
-}
-
-void ParagrafoNonVerificato(int id, const std::string& msg)
-{
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
-}
-
-bool RecordCapitoloUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
-                                const std::string& elementi, const std::string& mancante,
-                                const std::function<bool()>& presente)
-{
-    auto stato = StatoRecordVerifiche(m, suffisso);
-    if (stato == TStatoRecordVerifiche::Validi) {
-        try {
-            if (presente())
-                return true;
-            ParagrafoNonVerificato(id, mancante);
-            return false;
-        } catch (const std::exception&) {
-            stato = TStatoRecordVerifiche::Danneggiati;
-        }
-    }
-    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, elementi));
-    return false;
 }
 
 } // namespace report

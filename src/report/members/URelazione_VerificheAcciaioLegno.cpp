@@ -21,6 +21,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
@@ -117,42 +118,22 @@ bool RecordAsteUtilizzabiliAL(const nubrel::TInputMovra& m, uint8_t materiale, i
 // --- member blocks ---------------------------------------------------------
 
 std::string RapportoAL(double r) { return std::isnan(r) ? std::string("-") : FormatoRel("%1.3f", r); }
-// A ratio of demand to capacity passes up to 1; one that is not a number
-// was never computed and does not pass.
-std::string EsitoRapportoAL(double r) { return !std::isnan(r) && r <= 1.0 ? "V" : "NV"; }
 std::string CombAL(int16_t c) { return c > 0 ? FormatoRel("%d", c) : std::string("-"); }
 
-void ApriTabellaMembroAL()
+// The table of a member's checks, at the tables' size.
+std::vector<TColonnaRel> ColonneMembroAL()
 {
-    ImpostaCarattereTabelle();
-    const int w[6] = {1900, 500, 500, 4600, 800, 600};
-    for (int c = 0; c < 6; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 6, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    const char* t[6] = {"Verifica", "CdC", "Sez.", "Valori", "Rapporto", "Esito"};
-    for (int c = 0; c < 6; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabella(TestiCelle, true);
+    return {{"Verifica", "", 1900}, {"CdC", "", 500},      {"Sez.", "", 500},
+            {"Valori", "", 4600},   {"Rapporto", "", 800}, {"Esito", "", 600}};
 }
+constexpr TStileTabellaRel StileMembroAL{true, true, false};
 
-void RigaMembroAL(const std::string& verifica, const std::string& comb, const std::string& sez,
+// A row: a ratio of demand to capacity, which passes up to 1; one that is
+// not a number was never computed and does not pass.
+void RigaMembroAL(TTabellaRel& tab, const std::string& verifica, const std::string& comb, const std::string& sez,
                   const std::string& valori, double rapporto)
 {
-    TestiCelle[0] = verifica;
-    TestiCelle[1] = comb;
-    TestiCelle[2] = sez;
-    TestiCelle[3] = valori;
-    TestiCelle[4] = RapportoAL(rapporto);
-    TestiCelle[5] = EsitoRapportoAL(rapporto);
-    vantor::Rtf_RigaTabella(TestiCelle, false);
-}
-
-void ChiudiTabellaMembroAL()
-{
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
-    for (int c = 0; c < 6; ++c)
-        TestiCelle[static_cast<std::size_t>(c)].clear();
+    tab.Riga({verifica, comb, sez, valori, RapportoAL(rapporto), TCellaRel::Esito(EsitoRapportoDomandaRel(rapporto))});
 }
 
 void EsitoMembroAL(double rapporto, bool superata, const std::string& causa)
@@ -226,21 +207,22 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
         RigaVuota();
         return;
     }
-    ApriTabellaMembroAL();
+    TTabellaRel tab(ColonneMembroAL(), StileMembroAL);
+    tab.Apri();
     // Forces of the check in N and N·mm; the report's units are daN and daN·m.
     const std::string resistenza =
         completa ? FormatoRel("Npl,Rd = %1.0f daN; Mpl,y,Rd = %1.0f daNm; Mpl,z,Rd = %1.0f daNm",
                               o.Get<float>(O::NplRd) / 10.0, o.Get<float>(O::MplyRd) / 10000.0,
                               o.Get<float>(O::MplzRd) / 10000.0)
                  : std::string();
-    RigaMembroAL(FormatoRel("Resistenza (classe %d)", o.ClasseSezione()), CombAL(o.Get<int16_t>(O::CombResistenza)),
+    RigaMembroAL(tab, FormatoRel("Resistenza (classe %d)", o.ClasseSezione()), CombAL(o.Get<int16_t>(O::CombResistenza)),
                  CombAL(o.Get<int16_t>(O::SezResistenza)), resistenza, o.RapportoResistenza());
     // The check keeps the greatest shear ratio, not its combination.
-    RigaMembroAL("Taglio", "-", "-",
+    RigaMembroAL(tab, "Taglio", "-", "-",
                  completa ? FormatoRel("V pl,z,Rd = %1.0f daN", o.Get<float>(O::VplzRd) / 10.0) : std::string(),
                  o.Get<float>(O::RapportoTaglio));
     if (o.StabilitaEseguita())
-        RigaMembroAL("Stabilità", CombAL(o.Get<int16_t>(O::CombStabilita)), "-",
+        RigaMembroAL(tab, "Stabilità", CombAL(o.Get<int16_t>(O::CombStabilita)), "-",
                      completa ? FormatoRel("χy = %1.3f; χz = %1.3f; χLT = %1.3f; λy = %1.1f; λz = %1.1f; "
                                            "Nb,Rd = %1.0f daN; Mb,Rd = %1.0f daNm",
                                            o.Get<float>(O::Chi_y) + 0.0, o.Get<float>(O::Chi_z) + 0.0,
@@ -250,10 +232,10 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
                               : std::string(),
                      o.RapportoStabilita());
     if (o.DeformabilitaEseguita())
-        RigaMembroAL("Deformabilità", CombAL(o.Get<int16_t>(O::CombDeformabilita)), "-",
+        RigaMembroAL(tab, "Deformabilità", CombAL(o.Get<int16_t>(O::CombDeformabilita)), "-",
                      completa ? FormatoRel("f = %1.2f mm", o.Get<float>(O::FrecciaMax) + 0.0) : std::string(),
                      o.RapportoDeformabilita());
-    ChiudiTabellaMembroAL();
+    tab.Chiudi();
     EsitoMembroAL(RapportoMassimoAcciaio(o), o.Superata(), quarnet::Pontar_StringaErr(codice));
     RigaVuota();
 }
@@ -268,28 +250,29 @@ void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQO
         RigaVuota();
         return;
     }
-    ApriTabellaMembroAL();
+    TTabellaRel tab(ColonneMembroAL(), StileMembroAL);
+    tab.Apri();
     // Stresses of the check in N/mm²; the report's unit is daN/cm².
     if (o.FlessioneEseguita())
-        RigaMembroAL("Flessione e sforzo normale", CombAL(o.Get<int16_t>(O::CombFlessione)),
+        RigaMembroAL(tab, "Flessione e sforzo normale", CombAL(o.Get<int16_t>(O::CombFlessione)),
                      CombAL(o.Get<int16_t>(O::SezFlessione)),
                      FormatoRel("kmod = %1.2f; kh = %1.2f; σm,d = %1.1f daN/cm²; fm,d = %1.1f daN/cm²",
                                 o.Get<float>(O::Kmod) + 0.0, o.Get<float>(O::Kh) + 0.0,
                                 o.Get<float>(O::SigmaM) * 10.0, o.Get<float>(O::FmD) * 10.0),
                      o.Get<float>(O::RapportoFlessione));
     if (o.TaglioEseguito())
-        RigaMembroAL("Taglio", CombAL(o.Get<int16_t>(O::CombTaglio)), "-", "", o.Get<float>(O::RapportoTaglio));
+        RigaMembroAL(tab, "Taglio", CombAL(o.Get<int16_t>(O::CombTaglio)), "-", "", o.Get<float>(O::RapportoTaglio));
     if (o.GetBoolean(O::StabilitaEseguita))
-        RigaMembroAL("Stabilità", CombAL(o.Get<int16_t>(O::CombStabilita)), "-",
+        RigaMembroAL(tab, "Stabilità", CombAL(o.Get<int16_t>(O::CombStabilita)), "-",
                      FormatoRel("kc,y = %1.3f; kc,z = %1.3f; kcrit = %1.3f", o.Get<float>(O::Kc_y) + 0.0,
                                 o.Get<float>(O::Kc_z) + 0.0, o.Get<float>(O::Kcrit) + 0.0),
                      o.Get<float>(O::RapportoStabilita));
     if (o.GetBoolean(O::DeformabilitaEseguita))
-        RigaMembroAL("Deformabilità", "-", "-",
+        RigaMembroAL(tab, "Deformabilità", "-", "-",
                      FormatoRel("u ist = %1.2f mm; u fin = %1.2f mm", o.Get<float>(O::FrecciaIst) + 0.0,
                                 o.Get<float>(O::FrecciaFin) + 0.0),
                      o.Get<float>(O::RapportoDeformabilita));
-    ChiudiTabellaMembroAL();
+    tab.Chiudi();
     EsitoMembroAL(RapportoMassimoLegno(o), o.Superata(), CausaLegnoAL(o.Esito()));
     RigaVuota();
 }
@@ -567,7 +550,10 @@ void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL
         return;
     std::ifstream in(file, std::ios::binary);
     const std::string d = Rtf_Fs + (f.pilastrata ? "D" : "d") + Rtf_Ft;
-    bool aperta = false;
+    TStileTabellaRel stile;
+    stile.CarattereTabelle = true;
+    TTabellaRel tab(std::vector<TColonnaRel>(10, TColonnaRel{"", "", 1000}), stile);
+    tab.SenzaTitoli();
     int righe = 0, r = 0;
     TRecordSpostamentoAL rec;
     while (in.read(reinterpret_cast<char*>(&rec), sizeof rec)) {
@@ -592,43 +578,23 @@ void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL
             continue;
         if (f.pilastrata && p.NumAsta == 0)
             continue;
-        if (!aperta) {
-            for (int c = 0; c < 10; ++c)
-                Colonna(c, 1000, 1, c == 0);
-            vantor::Rtf_ApriTabella(true, 1, 10, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            for (int c = 0; c < 10; ++c) {
-                TestiCelle[static_cast<std::size_t>(c)].clear();
-                UnioneCelle[static_cast<std::size_t>(c)] = c < 9;
-            }
-            TestiCelle[0] = f.titolo;
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-            for (int c = 0; c < 10; ++c)
-                UnioneCelle[static_cast<std::size_t>(c)] = false;
-            const std::string t[10] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", d + "X [cm]", d + "Y [cm]",
-                                       "H [cm]", d + "lim [cm]", "Esito"};
-            for (int c = 0; c < 10; ++c)
-                TestiCelle[static_cast<std::size_t>(c)] = t[c];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            aperta = true;
+        if (!tab.Aperta()) {
+            tab.Apri();
+            std::vector<bool> unione(10, true);
+            unione[9] = false;
+            tab.Riga({f.titolo}, unione, true);
+            tab.RigaRtf({"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", d + "X [cm]", d + "Y [cm]", "H [cm]",
+                         d + "lim [cm]", "Esito"},
+                        {}, true);
         }
         ++righe;
-        TestiCelle[0] = FormatoRel("%d", f.pilastrata ? righe : r);
-        TestiCelle[1] = FormatoRel("%d", p.NumAsta);
-        TestiCelle[2] = m.DatiGenModello.getNomePiano(piano);
-        TestiCelle[3] = FormatoRel("%d", filo);
-        TestiCelle[4] = FormatoRel("%d", p.Sezione);
-        TestiCelle[5] = FormatoRel("%1.4f", rec.Dx + 0.0);
-        TestiCelle[6] = FormatoRel("%1.4f", rec.Dy + 0.0);
-        TestiCelle[7] = FormatoRel("%1.4f", rec.H + 0.0);
-        TestiCelle[8] = FormatoRel("%1.4f", rec.Lim + 0.0);
-        TestiCelle[9] = rec.Esito != 0 ? "V" : "NV";
-        vantor::Rtf_RigaTabella(TestiCelle, false);
+        tab.Riga({TCellaRel::Intero(f.pilastrata ? righe : r), TCellaRel::Intero(p.NumAsta),
+                  m.DatiGenModello.getNomePiano(piano), TCellaRel::Intero(filo), TCellaRel::Intero(p.Sezione),
+                  TCellaRel::Numero(rec.Dx, "%1.4f"), TCellaRel::Numero(rec.Dy, "%1.4f"),
+                  TCellaRel::Numero(rec.H, "%1.4f"), TCellaRel::Numero(rec.Lim, "%1.4f"),
+                  TCellaRel::Esito(EsitoFlagRel(rec.Esito != 0))});
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    for (int c = 0; c < 10; ++c)
-        TestiCelle[static_cast<std::size_t>(c)].clear();
+    tab.ChiudiSenzaTesto();
     vantor::StampaCr3("");
 }
 

@@ -21,6 +21,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_VerificheNodi.h"
 
@@ -58,36 +59,37 @@ std::string NomeColonnaCmp(const quarnet::TGRUFO& g)
     return vantor::AnsiToUtf8(s);
 }
 
-void ApriTabellaCmp(std::initializer_list<int> larghezze, std::initializer_list<std::string> intestazione)
+// The columns of a table of the chapter, at the tables' size.
+std::vector<TColonnaRel> ColonneCmp(std::initializer_list<int> larghezze, std::initializer_list<std::string> titoli)
 {
-    Colonne(larghezze);
-    Celle(intestazione);
-    ApriTabellaBuffer(static_cast<int>(larghezze.size()));
-    RigaTabellaBuffer(true);
+    std::vector<TColonnaRel> c;
+    auto t = titoli.begin();
+    for (int w : larghezze)
+        c.push_back({t != titoli.end() ? *t++ : std::string(), "", w});
+    return c;
 }
 
-void RigaTabCmp(std::initializer_list<std::string> celle)
-{
-    Celle(celle);
-    RigaTabellaBuffer(false);
-}
+constexpr TStileTabellaRel StileCmp{true, true, false};
 
 // The actions' demands and resisting moments, one row per stored action
 // (the governing one first, marked).
 void TabellaAzioniCmp(const quarnet::TGRUFO_verifCOL& r)
 {
     using T = checks::TOffRisComposta;
-    ApriTabellaCmp({500, 1000, 900, 900, 1000, 1000, 700, 700, 1000, 1000},
-                   {"Az.", "NEd [daN]", "VEd,x [daN]", "VEd,y [daN]", "MEd,x [daNm]", "MEd,y [daNm]", "μx", "μy",
-                    "MRd,x [daNm]", "MRd,y [daNm]"});
-    for (std::size_t i = 0; i < r.Sez.size(); ++i) {
-        const auto& z = r.Sez[i];
-        const auto f = [&](const char* formato, int k) { return FormatoRel(formato, ValoreCmp(z, k) + 0.0); };
-        RigaTabCmp({FormatoRel("%d", z.Get<int32_t>(T::Voce)) + (i == 0 ? "*" : ""), f("%.0f", VcN), f("%.0f", VcVx),
-                    f("%.0f", VcVy), f("%.0f", VcMEdX), f("%.0f", VcMEdY), f("%.3f", VcMuX), f("%.3f", VcMuY),
-                    f("%.0f", VcMRdX), f("%.0f", VcMRdY)});
+    {
+        TTabellaRel tab(ColonneCmp({500, 1000, 900, 900, 1000, 1000, 700, 700, 1000, 1000},
+                       {"Az.", "NEd [daN]", "VEd,x [daN]", "VEd,y [daN]", "MEd,x [daNm]", "MEd,y [daNm]", "μx", "μy",
+                        "MRd,x [daNm]", "MRd,y [daNm]"}), StileCmp);
+        tab.Apri();
+        for (std::size_t i = 0; i < r.Sez.size(); ++i) {
+            const auto& z = r.Sez[i];
+            const auto f = [&](const char* formato, int k) { return FormatoRel(formato, ValoreCmp(z, k) + 0.0); };
+            tab.Riga({FormatoRel("%d", z.Get<int32_t>(T::Voce)) + (i == 0 ? "*" : ""), f("%.0f", VcN), f("%.0f", VcVx),
+                        f("%.0f", VcVy), f("%.0f", VcMEdX), f("%.0f", VcMEdY), f("%.3f", VcMuX), f("%.3f", VcMuY),
+                        f("%.0f", VcMRdX), f("%.0f", VcMRdY)});
+        }
+        tab.Chiudi();
     }
-    ChiudiTabellaBuffer();
 }
 
 // The actions' safety factors and outcome; with `tutte` false the
@@ -95,17 +97,20 @@ void TabellaAzioniCmp(const quarnet::TGRUFO_verifCOL& r)
 void TabellaFattoriCmp(const quarnet::TGRUFO_verifCOL& r, bool tutte)
 {
     using T = checks::TOffRisComposta;
-    ApriTabellaCmp({500, 800, 800, 800, 800, 800, 800, 800, 600, 600},
-                   {"Az.", "SN", "Sx", "Sy", "Sxy", "SVx", "SVy", "S", "Cod.", "Esito"});
-    for (std::size_t i = 0; i < r.Sez.size() && (tutte || i == 0); ++i) {
-        const auto& z = r.Sez[i];
-        const int codice = z.Get<int32_t>(T::Codice);
-        const auto f = [&](int k) { return FattoreCmp(ValoreCmp(z, k)); };
-        RigaTabCmp({FormatoRel("%d", z.Get<int32_t>(T::Voce)) + (i == 0 ? "*" : ""), f(VcFsN), f(VcFsX), f(VcFsY),
-                    f(VcFsXY), f(VcFsVX), f(VcFsVY), f(VcFs), FormatoRel("%d", codice),
-                    codice == checks::CC_Verificata ? "V" : "NV"});
+    {
+        TTabellaRel tab(ColonneCmp({500, 800, 800, 800, 800, 800, 800, 800, 600, 600},
+                       {"Az.", "SN", "Sx", "Sy", "Sxy", "SVx", "SVy", "S", "Cod.", "Esito"}), StileCmp);
+        tab.Apri();
+        for (std::size_t i = 0; i < r.Sez.size() && (tutte || i == 0); ++i) {
+            const auto& z = r.Sez[i];
+            const int codice = z.Get<int32_t>(T::Codice);
+            const auto f = [&](int k) { return FattoreCmp(ValoreCmp(z, k)); };
+            tab.Riga({FormatoRel("%d", z.Get<int32_t>(T::Voce)) + (i == 0 ? "*" : ""), f(VcFsN), f(VcFsX), f(VcFsY),
+                        f(VcFsXY), f(VcFsVX), f(VcFsVY), f(VcFs), FormatoRel("%d", codice),
+                        TCellaRel::Esito(EsitoFlagRel(codice == checks::CC_Verificata))});
+        }
+        tab.Chiudi();
     }
-    ChiudiTabellaBuffer();
 }
 
 void EsitoCmp(const quarnet::TGRUFO_verifCOL& r)
@@ -167,18 +172,21 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     using O = checkdata::TGrufoOffset;
     const auto p = checks::ProgettoColonnaComposta(s);
     StampaRigaFormattata("Materiali", true, 3);
-    ApriTabellaCmp({2200, 1800, 1300, 1800, 1800},
-                   {"Materiale", "Resistenza caratteristica", "Coeff. parziale", "Resistenza di progetto",
-                    "Modulo elastico"});
-    RigaTabCmp({"Profilo in acciaio", FormatoRel("fyk = %.0f daN/cm²", s.fy * 10), FormatoRel("γa = %.2f", s.GammaA),
-             FormatoRel("fyd = %.1f daN/cm²", p.fyd * 10), FormatoRel("Ea = %.0f daN/cm²", s.Ea * 10)});
-    if (!s.Barre.empty())
-        RigaTabCmp({"Barre di armatura", FormatoRel("fsk = %.0f daN/cm²", s.fsk * 10),
-                 FormatoRel("γs = %.2f", s.GammaS), FormatoRel("fsd = %.1f daN/cm²", p.fsd * 10),
-                 FormatoRel("Es = %.0f daN/cm²", s.Es * 10)});
-    RigaTabCmp({"Calcestruzzo", FormatoRel("fck = %.0f daN/cm²", s.fck * 10), FormatoRel("γc = %.2f", s.GammaC),
-             FormatoRel("fcd = 0.85 fck/γc = %.1f daN/cm²", p.fcd * 10), FormatoRel("Ecm = %.0f daN/cm²", s.Ecm * 10)});
-    ChiudiTabellaBuffer();
+    {
+        TTabellaRel tab(ColonneCmp({2200, 1800, 1300, 1800, 1800},
+                       {"Materiale", "Resistenza caratteristica", "Coeff. parziale", "Resistenza di progetto",
+                        "Modulo elastico"}), StileCmp);
+        tab.Apri();
+        tab.Riga({"Profilo in acciaio", FormatoRel("fyk = %.0f daN/cm²", s.fy * 10), FormatoRel("γa = %.2f", s.GammaA),
+                 FormatoRel("fyd = %.1f daN/cm²", p.fyd * 10), FormatoRel("Ea = %.0f daN/cm²", s.Ea * 10)});
+        if (!s.Barre.empty())
+            tab.Riga({"Barre di armatura", FormatoRel("fsk = %.0f daN/cm²", s.fsk * 10),
+                     FormatoRel("γs = %.2f", s.GammaS), FormatoRel("fsd = %.1f daN/cm²", p.fsd * 10),
+                     FormatoRel("Es = %.0f daN/cm²", s.Es * 10)});
+        tab.Riga({"Calcestruzzo", FormatoRel("fck = %.0f daN/cm²", s.fck * 10), FormatoRel("γc = %.2f", s.GammaC),
+                 FormatoRel("fcd = 0.85 fck/γc = %.1f daN/cm²", p.fcd * 10), FormatoRel("Ecm = %.0f daN/cm²", s.Ecm * 10)});
+        tab.Chiudi();
+    }
     RigaVuota();
 
     StampaRigaFormattata("Sezione", true, 3);
@@ -207,25 +215,31 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaCmp("(EI)eff = Ea Ia + Es Is + 0.6 Ecm Ic; Ncr = π² (EI)eff / L0²; λ = (Npl,Rk / Ncr)^0.5;");
     RigaCmp(FormatoRel("curva di instabilità con α = %.2f; Nb,Rd = χ Npl,Rd.", TestaCmp(r, 16) + 0.0));
     RigaVuota();
-    ApriTabellaCmp({800, 1800, 1500, 900, 900, 1500},
-                   {"Asse", "(EI)eff [daNcm²]", "Ncr [daN]", "λ", "χ", "Nb,Rd [daN]"});
-    for (int a = 0; a < 2; ++a)
-        RigaTabCmp({a == 0 ? "x" : "y", FormatoRel("%.4e", TestaCmp(r, 2 + a) + 0.0),
-                 FormatoRel("%.0f", TestaCmp(r, 4 + a) + 0.0), FormatoRel("%.4f", TestaCmp(r, 6 + a) + 0.0),
-                 FormatoRel("%.4f", TestaCmp(r, 8 + a) + 0.0), FormatoRel("%.0f", TestaCmp(r, 8 + a) * NplRd)});
-    ChiudiTabellaBuffer();
+    {
+        TTabellaRel tab(ColonneCmp({800, 1800, 1500, 900, 900, 1500},
+                       {"Asse", "(EI)eff [daNcm²]", "Ncr [daN]", "λ", "χ", "Nb,Rd [daN]"}), StileCmp);
+        tab.Apri();
+        for (int a = 0; a < 2; ++a)
+            tab.Riga({a == 0 ? "x" : "y", FormatoRel("%.4e", TestaCmp(r, 2 + a) + 0.0),
+                     FormatoRel("%.0f", TestaCmp(r, 4 + a) + 0.0), FormatoRel("%.4f", TestaCmp(r, 6 + a) + 0.0),
+                     FormatoRel("%.4f", TestaCmp(r, 8 + a) + 0.0), FormatoRel("%.0f", TestaCmp(r, 8 + a) * NplRd)});
+        tab.Chiudi();
+    }
     RigaVuota();
 
     StampaRigaFormattata("Dominio di interazione N-M", true, 3);
     RigaCmp("Poligono per i punti A (Npl,Rd; 0), C (Npm,Rd; Mpl,Rd), D (Npm,Rd/2; Mmax,Rd), B (0; Mpl,Rd).");
     RigaVuota();
-    ApriTabellaCmp({800, 1500, 1500, 1500, 1500, 1500},
-                   {"Asse", "NA [daN]", "NC [daN]", "ND [daN]", "Mpl,Rd [daNm]", "Mmax,Rd [daNm]"});
-    for (int a = 0; a < 2; ++a)
-        RigaTabCmp({a == 0 ? "x" : "y", FormatoRel("%.0f", NplRd), FormatoRel("%.0f", TestaCmp(r, 11) + 0.0),
-                 FormatoRel("%.0f", TestaCmp(r, 11) / 2.0), FormatoRel("%.0f", TestaCmp(r, 12 + a) + 0.0),
-                 FormatoRel("%.0f", TestaCmp(r, 14 + a) + 0.0)});
-    ChiudiTabellaBuffer();
+    {
+        TTabellaRel tab(ColonneCmp({800, 1500, 1500, 1500, 1500, 1500},
+                       {"Asse", "NA [daN]", "NC [daN]", "ND [daN]", "Mpl,Rd [daNm]", "Mmax,Rd [daNm]"}), StileCmp);
+        tab.Apri();
+        for (int a = 0; a < 2; ++a)
+            tab.Riga({a == 0 ? "x" : "y", FormatoRel("%.0f", NplRd), FormatoRel("%.0f", TestaCmp(r, 11) + 0.0),
+                     FormatoRel("%.0f", TestaCmp(r, 11) / 2.0), FormatoRel("%.0f", TestaCmp(r, 12 + a) + 0.0),
+                     FormatoRel("%.0f", TestaCmp(r, 14 + a) + 0.0)});
+        tab.Chiudi();
+    }
     RigaVuota();
 
     StampaRigaFormattata("Verifiche per azione", true, 3);

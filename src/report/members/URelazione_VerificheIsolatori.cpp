@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 #include "report/input/URelazione_Input.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_VerificheNodi.h"
-#include "report/walls/URelazione_VerifichePareti.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace report {
 
@@ -250,6 +251,7 @@ void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m, bool conTabel
         const auto& t = tabelle[k];
         const std::string etichetta = std::to_string(n) + "." + NumeroRomano(static_cast<int>(k) + 1);
         bool aperta = false;
+        std::optional<TTabellaRel> tab;
         for (int64_t i : verificati) {
             c->Clear();
             c->FileRead(i);
@@ -274,36 +276,27 @@ void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m, bool conTabel
                 LegendaTabellaIso(t);
                 RigaVuota();
                 vantor::StampaCr3("Tabella " + etichetta);
-                const char* const testa[] = {"Pilastro", "Asta", "Imp.", t.Fili ? "Fili" : "Filo", "Tipo Sez."};
-                const int larghezze[] = {500, 500, 500, 500, 1000};
-                int col = 0;
-                for (int j = 0; j < 5; ++j) {
-                    Colonna(col, larghezze[j], 1, col == 0);
-                    TestiCelle[static_cast<std::size_t>(col++)] = testa[j];
-                }
-                for (const auto& [testo, w] : t.Colonne) {
-                    Colonna(col, w, 1, false);
-                    TestiCelle[static_cast<std::size_t>(col++)] = testo;
-                }
-                ApriTabellaBuffer(col);
-                RigaTabellaBuffer(true, false, k > 0);
+                std::vector<TColonnaRel> colonne = {{"Pilastro", "", 500}, {"Asta", "", 500}, {"Imp.", "", 500},
+                                                    {t.Fili ? "Fili" : "Filo", "", 500}, {"Tipo Sez.", "", 1000}};
+                for (const auto& [testo, w] : t.Colonne)
+                    colonne.push_back({testo, "", w});
+                // The first table's titles are plain text, the others'
+                // hold subscripts.
+                tab.emplace(std::move(colonne), TStileTabellaRel{true, true, k > 0});
+                tab->Apri();
             }
             if (!PianoStampato(c->Piano) || (t.Esito && !FiltroEsitoElemento(t.Esito(o))))
                 continue;
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = m.DatiGenModello.getNomePiano(c->Piano);
-            TestiCelle[3] = FormatoRel("%d", c->Filo);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
             t.Valori(in, o, val);
-            for (std::size_t j = 0; j < val.size(); ++j)
-                TestiCelle[5 + j] = val[j];
-            RigaTabellaBuffer(false);
+            std::vector<TCellaRel> r = {TCellaRel::Intero(i + 1), aste, m.DatiGenModello.getNomePiano(c->Piano),
+                                        TCellaRel::Intero(c->Filo), TCellaRel::Intero(c->Tipologia)};
+            r.insert(r.end(), val.begin(), val.end());
+            tab->Riga(r);
         }
-        if (aperta && conTabelle)
-            ChiudiTabellaBuffer();
+        if (tab)
+            tab->Chiudi();
     }
     RigaVuota(2);
     if (!senza.empty()) {

@@ -15,6 +15,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
 
@@ -32,28 +33,13 @@ using vantor::Rtf_P1;
 void RigaPNod(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRNod(const std::string& t) { StampaRigaRtfTabulata(t); }
 
-void SvuotaCelleNod(int primo, int ultimo)
+// Columns of the given titles and widths.
+std::vector<TColonnaRel> ColonneNod(std::initializer_list<std::pair<std::string, int>> c)
 {
-    for (int c = primo; c <= ultimo; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-        UnioneCelle[static_cast<std::size_t>(c)] = false;
-    }
-}
-
-// `carattere`: a character size of the table's own (points), 0 for the
-// tables' size.
-void ApriTabellaNod(std::initializer_list<int> larghezze, int carattere = 0)
-{
-    int c = 0;
-    for (int w : larghezze) {
-        Colonna(c, w, 1, c == 0);
-        ++c;
-    }
-    ImpostaCarattereTabelle();
-    if (carattere > 0)
-        vantor::StampaCharSize = carattere;
-    vantor::Rtf_ApriTabella(true, 1, c, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelleNod(0, MaxColonneTabella - 1);
+    std::vector<TColonnaRel> r;
+    for (const auto& [titolo, larghezza] : c)
+        r.push_back({titolo, "", larghezza});
+    return r;
 }
 
 // Every node record in file order, `riga` called with its index.
@@ -138,11 +124,10 @@ void LegendaGerarchiaNod()
 }
 
 // One direction's three hierarchy cells from `c`.
-void CelleGerarchiaNod(int c, const checkdata::TNodoAmpl& g, float pilastri, float travi, float coeff)
+std::vector<TCellaRel> CelleGerarchiaNod(const checkdata::TNodoAmpl& g, float pilastri, float travi, float coeff)
 {
-    TestiCelle[static_cast<std::size_t>(c)] = FormattaValoreGerarchia(true, g, pilastri, 0.0f);
-    TestiCelle[static_cast<std::size_t>(c + 1)] = FormattaValoreGerarchia(true, g, travi, 0.0f);
-    TestiCelle[static_cast<std::size_t>(c + 2)] = FormattaValoreGerarchia(false, g, coeff, travi);
+    return {FormattaValoreGerarchia(true, g, pilastri, 0.0f), FormattaValoreGerarchia(true, g, travi, 0.0f),
+            FormattaValoreGerarchia(false, g, coeff, travi)};
 }
 
 bool UsaCircolareNod() { return checkdata::PreferenzeVerifiche().VerNodoUsaCirc_7_2019; }
@@ -173,49 +158,44 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
     LegendaGerarchiaNod();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    TTabellaVer tab;
+    std::vector<TColonnaRel> colonne(11, TColonnaRel{"", "", 1000});
+    colonne[3].Larghezza = 500;
+    TTabellaRel tab(std::move(colonne), {true});
+    tab.SenzaTitoli();
+    tab.Gruppi({{"", 4}, {"Dati Gerarchia", 6}, {"", 1}});
     PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
         const auto& g = r.GerRes;
         if (!GerarchiaEseguitaNod(g) || !PianoStampato(r.Piano))
             return;
-        if (!tab.aperta) {
-            ApriTabellaNod({1000, 1000, 1000, 500, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
-            tab.aperta = true;
-            TestiCelle[4] = "Dati Gerarchia";
-            for (int c : {0, 1, 2, 4, 5, 6, 7, 8})
-                UnioneCelle[static_cast<std::size_t>(c)] = true;
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-            SvuotaCelleNod(0, 10);
-            TestiCelle[4] = "Dir. X";
-            TestiCelle[7] = "Dir. Y";
-            for (int c : {0, 1, 2, 4, 5, 7, 8})
-                UnioneCelle[static_cast<std::size_t>(c)] = true;
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-            SvuotaCelleNod(0, 10);
-            const std::string t[11] = {"Nodo", "Imp.", "Filo", "", SommaPilastriNod(), SommaTraviNod(),
-                                       CoefficienteNod(), SommaPilastriNod(), SommaTraviNod(), CoefficienteNod(),
-                                       "Esito"};
-            for (int c = 0; c < 11; ++c)
-                TestiCelle[static_cast<std::size_t>(c)] = t[c];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelleNod(0, 10);
+        if (!tab.Aperta()) {
+            tab.Apri();
+            std::vector<bool> unione(11, false);
+            for (std::size_t c : {0, 1, 2, 4, 5, 7, 8})
+                unione[c] = true;
+            std::vector<TCellaRel> dir(11);
+            dir[4] = "Dir. X";
+            dir[7] = "Dir. Y";
+            tab.Riga(dir, unione, true);
+            tab.RigaRtf({"Nodo", "Imp.", "Filo", "", SommaPilastriNod(), SommaTraviNod(), CoefficienteNod(),
+                         SommaPilastriNod(), SommaTraviNod(), CoefficienteNod(), "Esito"},
+                        {}, true);
         }
-        const std::string esito = g.esito ? "V" : "NV";
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
-        TestiCelle[2] = FormatoRel("%d", r.Nodo);
-        TestiCelle[3] = "V-";
-        CelleGerarchiaNod(4, g, g.SomSollPMinYloc, g.SomMrtMinYloc, g.ResMiny);
-        CelleGerarchiaNod(7, g, g.SomSollPMinZloc, g.SomMrtMinZloc, g.ResMinz);
-        TestiCelle[10] = esito;
-        vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-        SvuotaCelleNod(0, 10);
-        TestiCelle[3] = "V+";
-        CelleGerarchiaNod(4, g, g.SomSollPMaxYloc, g.SomMrtMaxYloc, g.ResMaxy);
-        CelleGerarchiaNod(7, g, g.SomSollPMaxZloc, g.SomMrtMaxZloc, g.ResMaxz);
-        TestiCelle[10] = esito;
-        vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-        SvuotaCelleNod(0, 10);
+        const TCellaRel esito = TCellaRel::Esito(EsitoFlagRel(g.esito));
+        for (int segno = 0; segno < 2; ++segno) {
+            std::vector<TCellaRel> riga;
+            if (segno == 0)
+                riga = {TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(r.Piano), TCellaRel::Intero(r.Nodo), "V-"};
+            else
+                riga = {"", "", "", "V+"};
+            const auto x = segno == 0 ? CelleGerarchiaNod(g, g.SomSollPMinYloc, g.SomMrtMinYloc, g.ResMiny)
+                                      : CelleGerarchiaNod(g, g.SomSollPMaxYloc, g.SomMrtMaxYloc, g.ResMaxy);
+            const auto y = segno == 0 ? CelleGerarchiaNod(g, g.SomSollPMinZloc, g.SomMrtMinZloc, g.ResMinz)
+                                      : CelleGerarchiaNod(g, g.SomSollPMaxZloc, g.SomMrtMaxZloc, g.ResMaxz);
+            riga.insert(riga.end(), x.begin(), x.end());
+            riga.insert(riga.end(), y.begin(), y.end());
+            riga.push_back(esito);
+            tab.RigaRtf(riga);
+        }
     });
     tab.Chiudi();
     RigaVuota(2);
@@ -234,58 +214,49 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     RigaPNod("Ø\t\t: diametro delle staffe e, tra parentesi, numero dei loro bracci in X / in Y;");
     RigaPNod("S traz\t\t: coefficiente di sicurezza per integrità per fessurazione;");
     RigaPNod("S comp\t\t: coefficiente di sicurezza per compressione puntone diagonale;");
-    RigaPNod("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPNod("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const bool circolare = UsaCircolareNod();
     bool nota = false;
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonneNod({{"Nodo", 700}, {"Imp.", 1000}, {"Filo", 700}, {"D staffe [cm]", 1000}, {"Ø [mm]", 700},
+                                    {Rtf_Fs + "h" + Rtf_Ft, 800}, {Rtf_Fs + "n" + Rtf_Ft + "d", 800},
+                                    {"VjbdX [daN]", 1000}, {"S comp X", 1000}, {"VjbdY [daN]", 1000},
+                                    {"S comp Y", 1000}, {"Esito comp", 900}, {"S traz", 1000}, {"Esito traz", 900}}),
+                        {true});
         PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             if (!b.Eseguita || !PianoStampato(r.Piano))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaNod({700, 1000, 700, 1000, 700, 800, 800, 1000, 1000, 1000, 1000, 900, 1000, 900});
-                tab.aperta = true;
-                const std::string t[14] = {"Nodo", "Imp.", "Filo", "D staffe [cm]", "Ø [mm]",
-                                           Rtf_Fs + "h" + Rtf_Ft, Rtf_Fs + "n" + Rtf_Ft + "d", "VjbdX [daN]",
-                                           "S comp X", "VjbdY [daN]", "S comp Y", "Esito comp", "S traz",
-                                           "Esito traz"};
-                for (int c = 0; c < 14; ++c)
-                    TestiCelle[static_cast<std::size_t>(c)] = t[c];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelleNod(0, 13);
-            }
-            TestiCelle[0] = FormatoRel("%d", r.IndSef);
-            TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
-            TestiCelle[2] = FiloNodoNod(m, r, true, nota);
-            TestiCelle[3] = FormatoRel("%d", static_cast<int>(std::lround(b.Arm.Inter / 10.0)));
-            TestiCelle[4] = FormatoRel("%d", b.Arm.fi);
+            tab.Apri();
+            std::string staffe = FormatoRel("%d", b.Arm.fi);
             // The legs the check designed, which may be more than the
             // column's: an engineer lays what the check verified.
             if (const auto sp = checkdata::StaffeNodoProgettate(r))
-                TestiCelle[4] += " (" + std::to_string(sp->BracciX) + "/" + std::to_string(sp->BracciY) + ")";
+                staffe += " (" + std::to_string(sp->BracciX) + "/" + std::to_string(sp->BracciY) + ")";
+            std::vector<TCellaRel> riga = {TCellaRel::Intero(r.IndSef), m.DatiGenModello.getNomePiano(r.Piano),
+                                           FiloNodoNod(m, r, true, nota),
+                                           TCellaRel::Intero(std::lround(b.Arm.Inter / 10.0)), staffe};
+            std::vector<bool> unione;
             if (circolare && r.Confinato) {
-                TestiCelle[5] = "Confinato con applicazione della Circolare 7/2019";
-                for (int c = 5; c <= 12; ++c)
-                    UnioneCelle[static_cast<std::size_t>(c)] = true;
+                riga.emplace_back("Confinato con applicazione della Circolare 7/2019");
+                unione.assign(14, false);
+                for (std::size_t c = 5; c <= 12; ++c)
+                    unione[c] = true;
             } else {
-                TestiCelle[5] = FormatoRel("%1.2f", b.Cls.eta);
-                TestiCelle[6] = FormatoRel("%1.2f", b.Cls.nid);
-                TestiCelle[7] = FormatoRel("%1.2f", b.Cls.Rx);
-                TestiCelle[8] = CoeffNodoNod(b.Cls.scx);
-                TestiCelle[9] = FormatoRel("%1.2f", b.Cls.Ry);
-                TestiCelle[10] = CoeffNodoNod(b.Cls.scy);
                 // The strut fails also on a code the ratios do not show
                 // (the axial force beyond the joint's limit).
-                TestiCelle[11] = b.Cls.scx >= 1.0f && b.Cls.scy >= 1.0f && b.Cls.CodeSnc_X == 0 ? "V" : "NV";
-                TestiCelle[12] = CoeffNodoNod(b.Arm.SigNt_X);
-                TestiCelle[13] = b.Arm.CodeSnt_X != 0 ? "NV" : "V";
+                const TEsitoRel puntone = EsitoInsiemeRel({EsitoCoefficienteRel(b.Cls.scx),
+                                                           EsitoCoefficienteRel(b.Cls.scy),
+                                                           EsitoCodiceRel(b.Cls.CodeSnc_X)});
+                riga.insert(riga.end(), {TCellaRel::Numero(b.Cls.eta, "%1.2f"), TCellaRel::Numero(b.Cls.nid, "%1.2f"),
+                                         TCellaRel::Numero(b.Cls.Rx, "%1.2f"), CoeffNodoNod(b.Cls.scx),
+                                         TCellaRel::Numero(b.Cls.Ry, "%1.2f"), CoeffNodoNod(b.Cls.scy),
+                                         TCellaRel::Esito(puntone), CoeffNodoNod(b.Arm.SigNt_X),
+                                         TCellaRel::Esito(EsitoCodiceRel(b.Arm.CodeSnt_X))});
             }
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
-            SvuotaCelleNod(0, 13);
+            tab.Riga(riga, unione);
         });
     }
     NotaFiloNod(nota);
@@ -318,33 +289,20 @@ bool TabellaArmaturaNodiNod(const nubrel::TInputMovra& m, bool stella)
 {
     bool nota = false;
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonneNod({{"Nodo", 1000}, {"Imp.", 1000}, {"Filo", 1000}, {"i [cm]", 1000}, {"Ø [mm]", 1000},
+                                    {"Bj [cm]", 1000}, {"R1", 1000}, {"R2", 1000}, {"Esito", 1000}}),
+                        {true});
         PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             if (!b.Eseguita || !PianoStampato(r.Piano))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaNod({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
-                tab.aperta = true;
-                const char* t[9] = {"Nodo", "Imp.", "Filo", "i [cm]", "Ø [mm]", "Bj [cm]", "R1", "R2", "Esito"};
-                for (int c = 0; c < 9; ++c)
-                    TestiCelle[static_cast<std::size_t>(c)] = t[c];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelleNod(0, 8);
-            }
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
-            TestiCelle[2] = FiloNodoNod(m, r, stella, nota);
-            TestiCelle[3] = FormatoRel("%1.1f", b.Arm.Inter / 10.0);
-            TestiCelle[4] = FormatoRel("%d", b.Arm.fi);
-            TestiCelle[5] = FormatoRel("%1.1f", b.Arm.bj / 10.0);
-            TestiCelle[6] = FormatoRel("%1.6f", b.Arm.Rap1 + 0.0);
-            TestiCelle[7] = FormatoRel("%1.6f", b.Arm.Rap2 + 0.0);
             // The stirrup shortfall is kept in the tension code: any failed
             // code of the joint fails the row.
-            TestiCelle[8] = b.Cls.CodeSnc_X != 0 || !b.EsitoVerifiche() ? "NV" : "V";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCelleNod(0, 8);
+            const TEsitoRel esito = EsitoFlagRel(b.Cls.CodeSnc_X == 0 && b.EsitoVerifiche());
+            tab.RigaRtf({TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(r.Piano), FiloNodoNod(m, r, stella, nota),
+                         TCellaRel::Numero(b.Arm.Inter / 10.0, "%1.1f"), TCellaRel::Intero(b.Arm.fi),
+                         TCellaRel::Numero(b.Arm.bj / 10.0, "%1.1f"), TCellaRel::Numero(b.Arm.Rap1, "%1.6f"),
+                         TCellaRel::Numero(b.Arm.Rap2, "%1.6f"), TCellaRel::Esito(esito)});
         });
     }
     return nota;
@@ -397,48 +355,35 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
                              elencato))
         return;
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonneNod({{"Nodo", 1000}, {"Imp.", 1000}, {"Filo", 1000}, {"Conf.", 1000}, {"H [cm]", 1000},
+                                    {"Diam. [mm]", 1000}, {"Dist. Lim. [cm]", 1000}, {"Dist. Prog. [cm]", 1000},
+                                    {"Esito", 1000}}),
+                        {true});
         PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             // A node whose joint was neither checked nor confined has no
             // outcome to show.
             if (!elencato(r) || !PianoStampato(r.Piano))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaNod({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
-                tab.aperta = true;
-                const char* t[9] = {"Nodo",         "Imp.",           "Filo", "Conf.", "H [cm]", "Diam. [mm]",
-                                    "Dist. Lim. [cm]", "Dist. Prog. [cm]", "Esito"};
-                for (int c = 0; c < 9; ++c)
-                    TestiCelle[static_cast<std::size_t>(c)] = t[c];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelleNod(0, 8);
-            }
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
-            TestiCelle[2] = FormatoRel("%d", r.Nodo);
             const bool confinato = b.Eseguita ? bool(b.Confinato) : bool(r.Confinato);
             // A joint whose check failed never reads as satisfied, whatever
             // code the confinement kept.
-            const bool fallito = b.CodErr != 0 || !b.EsitoVerifiche();
+            const TEsitoRel esito = EsitoFlagRel(b.CodErr == 0 && b.EsitoVerifiche());
+            std::vector<TCellaRel> riga = {TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(r.Piano),
+                                           TCellaRel::Intero(r.Nodo)};
             if (!confinato || b.Arm.UsaStaffePil) {
-                TestiCelle[3] = "NC";
                 // A check that kept no height of its own: the joint's, the
-                // deepest beam's.
-                TestiCelle[4] = FormatoRel("%1.0f", (b.H > 0 ? b.H : r.Altezza()) + 0.0);
-                TestiCelle[5] = FormatoRel("%d", b.Arm.fi);
-                // The check keeps one spacing, the one it settled on.
-                TestiCelle[6] = FormatoRel("%1.1f", b.Arm.Inter / 10.0);
-                TestiCelle[7] = FormatoRel("%1.1f", b.Arm.Inter / 10.0);
-                TestiCelle[8] = fallito ? "NV" : "V";
+                // deepest beam's; the check keeps one spacing, the one it
+                // settled on.
+                riga.insert(riga.end(), {"NC", TCellaRel::Numero(b.H > 0 ? b.H : r.Altezza(), "%1.0f"),
+                                         TCellaRel::Intero(b.Arm.fi), TCellaRel::Numero(b.Arm.Inter / 10.0, "%1.1f"),
+                                         TCellaRel::Numero(b.Arm.Inter / 10.0, "%1.1f")});
             } else {
-                TestiCelle[3] = "C";
-                for (int c = 4; c <= 7; ++c)
-                    TestiCelle[static_cast<std::size_t>(c)] = "-";
-                TestiCelle[8] = fallito ? "NV" : "V";
+                riga.insert(riga.end(), {"C", TCellaRel::NonApplicabile(), TCellaRel::NonApplicabile(),
+                                         TCellaRel::NonApplicabile(), TCellaRel::NonApplicabile()});
             }
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCelleNod(0, 8);
+            riga.push_back(TCellaRel::Esito(esito));
+            tab.RigaRtf(riga);
         });
     }
     RigaVuota(2);
@@ -523,58 +468,42 @@ void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m)
         return;
     LegendaGerarchiaNod();
     RigaVuota();
-    TTabellaVer tab;
+    std::vector<TColonnaRel> colonne = ColonneNod({{"Nodo", 1000}, {"Imp.", 1000}, {"Filo", 1000}});
+    for (int k = 0; k < 4; ++k)
+        for (const std::string& t : {SommaPilastriNod(), SommaTraviNod(), CoefficienteNod()})
+            colonne.push_back({t, "", 1000});
+    colonne.push_back({"Esito", "", 1000});
+    TStileTabellaRel stile;
+    stile.Punti = 6;
+    TTabellaRel tab(std::move(colonne), stile);
+    tab.Gruppi({{"", 3}, {"Dati Gerarchia", 12}, {"", 1}});
     PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
         if (!PianoStampato(r.Piano))
             return;
-        if (!tab.aperta) {
-            ApriTabellaNod({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
-                            1000},
-                           6);
-            tab.aperta = true;
-            UnioneCelle[0] = UnioneCelle[1] = true;
-            TestiCelle[3] = "Dati Gerarchia";
-            for (int c = 3; c <= 13; ++c)
-                UnioneCelle[static_cast<std::size_t>(c)] = true;
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-            SvuotaCelleNod(0, 15);
-            TestiCelle[0] = "Nodo";
-            TestiCelle[1] = "Imp.";
-            TestiCelle[2] = "Filo";
-            for (int c = 3; c <= 12; c += 3) {
-                TestiCelle[static_cast<std::size_t>(c)] = SommaPilastriNod();
-                TestiCelle[static_cast<std::size_t>(c + 1)] = SommaTraviNod();
-                TestiCelle[static_cast<std::size_t>(c + 2)] = CoefficienteNod();
-            }
-            TestiCelle[15] = "Esito";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelleNod(0, 15);
-        }
+        tab.Apri();
         // A node without a hierarchy of concrete frames (not asked for, or
         // a steel frame's, printed in its own chapter) shows "---" in every
         // value and outcome cell.
         checkdata::TNodoAmpl g = r.GerRes;
         g.VerEseguita = GerarchiaEseguitaNod(r.GerRes);
-        const std::string esito = !g.VerEseguita ? "---" : g.esito ? "V" : "NV";
+        const TCellaRel esito = !g.VerEseguita ? TCellaRel("---") : TCellaRel::Esito(EsitoFlagRel(g.esito));
         // The record keeps one figure per direction and sense: the second
         // group of each direction repeats the first.
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
-        TestiCelle[2] = FormatoRel("%d", r.Nodo);
-        for (int c : {3, 6})
-            CelleGerarchiaNod(c, g, g.SomSollPMinYloc, g.SomMrtMinYloc, g.ResMiny);
-        for (int c : {9, 12})
-            CelleGerarchiaNod(c, g, g.SomSollPMinZloc, g.SomMrtMinZloc, g.ResMinz);
-        TestiCelle[15] = esito;
-        vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-        SvuotaCelleNod(0, 15);
-        for (int c : {3, 6})
-            CelleGerarchiaNod(c, g, g.SomSollPMaxYloc, g.SomMrtMaxYloc, g.ResMaxy);
-        for (int c : {9, 12})
-            CelleGerarchiaNod(c, g, g.SomSollPMaxZloc, g.SomMrtMaxZloc, g.ResMaxz);
-        TestiCelle[15] = esito;
-        vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-        SvuotaCelleNod(0, 15);
+        for (int segno = 0; segno < 2; ++segno) {
+            std::vector<TCellaRel> riga;
+            if (segno == 0)
+                riga = {TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(r.Piano), TCellaRel::Intero(r.Nodo)};
+            else
+                riga = {"", "", ""};
+            const auto y = segno == 0 ? CelleGerarchiaNod(g, g.SomSollPMinYloc, g.SomMrtMinYloc, g.ResMiny)
+                                      : CelleGerarchiaNod(g, g.SomSollPMaxYloc, g.SomMrtMaxYloc, g.ResMaxy);
+            const auto z = segno == 0 ? CelleGerarchiaNod(g, g.SomSollPMinZloc, g.SomMrtMinZloc, g.ResMinz)
+                                      : CelleGerarchiaNod(g, g.SomSollPMaxZloc, g.SomMrtMaxZloc, g.ResMaxz);
+            for (const auto* v : {&y, &y, &z, &z})
+                riga.insert(riga.end(), v->begin(), v->end());
+            riga.push_back(esito);
+            tab.RigaRtf(riga);
+        }
     });
     tab.Chiudi();
     RigaVuota(2);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -16,6 +17,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
 
@@ -43,13 +45,6 @@ std::string SiglaPil(const nubrel::TInputMovra& m) { return CodiceNormaPil(m) ==
 void RigaPPil(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRPil(const std::string& t) { StampaRigaRtfTabulata(t); }
 
-void SvuotaCellePil(int primo, int ultimo)
-{
-    for (int c = primo; c <= ultimo; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-        UnioneCelle[static_cast<std::size_t>(c)] = false;
-    }
-}
 
 // The reinforced-concrete columns of the chapters: composite sections have
 // their own.
@@ -88,34 +83,30 @@ bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::str
                                       });
 }
 
-// `primoCentrato`..`ultimoCentrato`: the cells aligned with code 2.
-// `dimensioneTabelle`: the table size of the report settings instead of
-// the 6 points of the wide tables.
-void ApriTabellaPil(std::initializer_list<int> larghezze, int primoCentrato = -1, int ultimoCentrato = -2,
-                    bool dimensioneTabelle = false)
-{
-    int c = 0;
-    for (int w : larghezze) {
-        Colonna(c, w, c >= primoCentrato && c <= ultimoCentrato ? 2 : 1, c == 0);
-        ++c;
-    }
-    if (dimensioneTabelle)
-        ImpostaCarattereTabelle();
-    else
-        vantor::StampaCharSize = 6;
-    vantor::Rtf_ApriTabella(true, 1, c, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCellePil(0, MaxColonneTabella - 1);
-}
-
-void CelleComuniPil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c)
+// The five cells that name a column: its number, members, storey, fixed
+// line and section type.
+std::vector<TCellaRel> CelleComuniPil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
-    TestiCelle[3] = FormatoRel("%d", c.Filo);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    return {TCellaRel::Intero(i + 1), aste, m.DatiGenModello.getNomePiano(c.Piano), TCellaRel::Intero(c.Filo),
+            TCellaRel::Intero(c.Tipologia)};
+}
+
+// The same cells followed by `altre`.
+std::vector<TCellaRel> ConComuniPil(std::vector<TCellaRel> comuni, std::initializer_list<TCellaRel> altre)
+{
+    comuni.insert(comuni.end(), altre);
+    return comuni;
+}
+
+// Columns of the given widths, titles and alignment 1.
+std::vector<TColonnaRel> ColonnePil(std::initializer_list<std::pair<std::string, int>> c)
+{
+    std::vector<TColonnaRel> r;
+    for (const auto& [titolo, larghezza] : c)
+        r.push_back({titolo, "", larghezza});
+    return r;
 }
 
 void LegendaIdentPil()
@@ -134,13 +125,7 @@ void LegendaCopPil()
     RigaPPil("\t\t  stessa del calcestruzzo;");
 }
 
-void LegendaEsitoPil()
-{
-    RigaPPil("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPPil("\t\t\t\t     : NV = NON VERIFICATA;");
-}
-
-bool SoddisfattoPil(float s) { return std::isnan(s) || s >= 1.0f; }
+void LegendaEsitoPil() { LegendaEsitoRel(); }
 
 // Bytes of the bending block's outcome codes: the check codes (0 passed)
 // of stability and of the serviceability stresses and cracks
@@ -183,59 +168,36 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
     LegendaEsitoPil();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    const int ultima = ntc ? 9 : 10;
     {
-        TTabellaVer tab;
-        ImpostaCarattereTabelle();
+        std::vector<TColonnaRel> col = {{"Pilastro", "", 700}, {"Asta", "", 500},       {"Imp.", "", 800},
+                                        {"Filo", "", 500},     {"Tipo Sez.", "", 500},  {"Cop", "cm", 500},
+                                        {"Area Sezione", "cm²", 1000}};
+        if (ntc)
+            col.insert(col.end(), {{"NEd", "daN", 1000}, {"NRd", "daN", 1000}, {"Esito", "", 1000}});
+        else
+            col.insert(col.end(), {{"NSd", "daN", 1000}, {Rtf_Fs + "n" + Rtf_Ft + "d ", "", 1000},
+                                   {Rtf_Fs + "n" + Rtf_Ft, "", 1000}, {"Esito", "", 1000}});
+        TTabellaRel tab(std::move(col), {true});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             const auto pf = c.Mat_CA.PreFle(0);
             if (!pf.Bool(PFPil::EsitoVerificaSlu + 61))
                 return;
-            if (!tab.aperta) {
-                if (ntc)
-                    ApriTabellaPil({700, 500, 800, 500, 500, 500, 1000, 1000, 1000, 1000});
-                else
-                    ApriTabellaPil({700, 500, 800, 500, 500, 500, 1000, 1000, 1000, 1000, 1000});
-                ImpostaCarattereTabelle();
-                tab.aperta = true;
-                const std::string comuni[7] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Cop [cm]",
-                                               "Area Sezione [cm²]"};
-                for (int k = 0; k < 7; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = comuni[k];
-                if (ntc) {
-                    TestiCelle[7] = "NEd [daN]";
-                    TestiCelle[8] = "NRd [daN]";
-                    TestiCelle[9] = "Esito";
-                } else {
-                    TestiCelle[7] = "NSd [daN]";
-                    TestiCelle[8] = Rtf_Fs + "n" + Rtf_Ft + "d ";
-                    TestiCelle[9] = Rtf_Fs + "n" + Rtf_Ft;
-                    TestiCelle[10] = "Esito";
-                }
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, ultima);
-            }
-            const bool passato = pf.B(PFPil::EsitoVerificaSlu + 4) == 0;
-            if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(passato))
+            tab.Apri();
+            const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + 4);
+            if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codice == 0))
                 return;
             const auto v = c.Mat_CA.V();
             auto valore = [&](int k) {
                 return v.Get<float>(MCAPil::Contr_Sf_Assiale_Norm + 4 * static_cast<std::size_t>(k)) + 0.0;
             };
-            CelleComuniPil(m, i, c);
-            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
-            TestiCelle[6] = InteroVer(valore(2));
-            if (ntc) {
-                TestiCelle[7] = InteroVer(valore(1));
-                TestiCelle[8] = InteroVer(valore(0));
-            } else {
-                TestiCelle[7] = FormatoRel("%.2f", valore(3));
-                TestiCelle[8] = FormatoRel("%.2f", valore(1));
-                TestiCelle[9] = FormatoRel("%.2f", valore(0));
-            }
-            TestiCelle[static_cast<std::size_t>(ultima)] = passato ? "V" : "NV";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCellePil(0, ultima);
+            auto riga = ConComuniPil(CelleComuniPil(m, i, c), {TCellaRel::Numero(c.Cop, "%1.1f"), InteroVer(valore(2))});
+            if (ntc)
+                riga.insert(riga.end(), {InteroVer(valore(1)), InteroVer(valore(0))});
+            else
+                riga.insert(riga.end(), {TCellaRel::Numero(valore(3), "%.2f"), TCellaRel::Numero(valore(1), "%.2f"),
+                                         TCellaRel::Numero(valore(0), "%.2f")});
+            riga.push_back(TCellaRel::Esito(EsitoCodiceRel(codice)));
+            tab.RigaRtf(riga);
         });
     }
     RigaVuota(2);
@@ -280,27 +242,15 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                    {"Pos.", 500}, {"Nsd [daN]", 700}, {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700},
+                                    {"Nrd [daN]", 700}, {"Mrdxz [daNm]", 700}, {"Mrdxy [daNm]", 700}, {"S", 550},
+                                    {"Esito", 500}}));
+        tab.Gruppi({{"", 6}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (c.Esistente || !SldEseguitaPil(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 500, 700, 500, 500, 500, 700, 700, 700, 700, 700, 700, 550, 500});
-                tab.aperta = true;
-                TestiCelle[6] = "Azioni Sollecitanti";
-                TestiCelle[9] = "Azioni Resistenti";
-                for (int k : {0, 1, 2, 3, 4, 6, 7, 9, 10, 12})
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 13);
-                const char* t[14] = {"Pilastro",  "Asta",         "Imp.",         "Filo",      "Tipo Sez.",
-                                     "Pos.",      "Nsd [daN]",    "Msdxz [daNm]", "Msdxy [daNm]", "Nrd [daN]",
-                                     "Mrdxz [daNm]", "Mrdxy [daNm]", "S",          "Esito"};
-                for (int k = 0; k < 14; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 13);
-            }
+            tab.Apri();
             if (!PianoStampato(c.Piano))
                 return;
             const auto pf = c.Mat_CA.PreFle(0);
@@ -316,25 +266,22 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
                 const std::size_t ox = PFPil::ValResSezTrave_SLD + 140 * e, oy = PFPil::ValResSezTraveY_SLD + 140 * e;
-                if (!FiltroEsitoElemento(SoddisfattoPil(pf.Get<float>(ox + 24))))
+                const TEsitoRel esito = EsitoCoefficienteRel(pf.Get<float>(ox + 24));
+                if (!FiltroEsitoElemento(esito == TEsitoRel::Superata))
                     continue;
-                auto riga = [&](std::size_t o) {
-                    TestiCelle[6] = InteroVer(pf.Get<float>(o));
-                    TestiCelle[7] = InteroVer(pf.Get<float>(o + 4) / 100.0);
-                    TestiCelle[8] = InteroVer(pf.Get<float>(o + 8) / 100.0);
-                    TestiCelle[9] = InteroVer(pf.Get<float>(o + 12));
-                    TestiCelle[10] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                    TestiCelle[11] = InteroVer(pf.Get<float>(o + 20) / 100.0);
-                    const float s = pf.Get<float>(o + 24);
-                    TestiCelle[12] = FormatoRel("%.2f", s + 0.0);
-                    TestiCelle[13] = SoddisfattoPil(s) ? "V" : "NV";
-                    vantor::Rtf_RigaTabella(TestiCelle, false);
-                    SvuotaCellePil(0, 13);
-                };
-                if (prima)
-                    CelleComuniPil(m, i, c);
+                std::vector<TCellaRel> testa = prima ? CelleComuniPil(m, i, c) : std::vector<TCellaRel>(5);
                 prima = false;
-                TestiCelle[5] = posizioni[k];
+                testa.emplace_back(posizioni[k]);
+                auto riga = [&](std::size_t o) {
+                    const float s = pf.Get<float>(o + 24);
+                    tab.Riga(ConComuniPil(testa, {InteroVer(pf.Get<float>(o)), InteroVer(pf.Get<float>(o + 4) / 100.0),
+                                                  InteroVer(pf.Get<float>(o + 8) / 100.0), InteroVer(pf.Get<float>(o + 12)),
+                                                  InteroVer(pf.Get<float>(o + 16) / 100.0),
+                                                  InteroVer(pf.Get<float>(o + 20) / 100.0),
+                                                  TCellaRel::Numero(s, "%.2f"),
+                                                  TCellaRel::Esito(EsitoCoefficienteRel(s))}));
+                    testa = std::vector<TCellaRel>(6);
+                };
                 riga(ox);
                 if (rettangolare && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFPil::ValResSezTraveY_SLD, ordine[k]))
                     riga(oy);
@@ -353,30 +300,20 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
     LegendaTaglioPilastri();
     RigaVuota(2);
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                    {"Blocco", 600}, {"Cop [cm]", 500}, {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 1000},
+                                    {"Vsdxy [daN]", 650}, {"Vsdxz [daN]", 650}, {"Vrdxy [daN]", 650},
+                                    {"Vrdxz [daN]", 650}, {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 650}, {"Nbr_X", 500},
+                                    {"Nbr_Y", 500}, {"DStaffe [cm]", 500}, {"Ltr [cm]", 500},
+                                    {"S" + Rtf_P1 + "XY" + Rtf_P0, 500}, {"S" + Rtf_P1 + "XZ" + Rtf_P0, 500},
+                                    {"Esito", 500}}));
+        tab.Gruppi({{"", 8}, {"Tagli Sollecitanti", 2}, {"Tagli Resistenti", 2}, {"", 8}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (c.Esistente || !SldEseguitaPil(c))
                 return;
-            if (!tab.aperta) {
+            if (!tab.Aperta()) {
                 vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-                ApriTabellaPil({700, 500, 700, 500, 500, 600, 500, 1000, 650, 650, 650, 650, 650, 500, 500, 500, 500,
-                                500, 500, 500});
-                tab.aperta = true;
-                TestiCelle[8] = "Tagli Sollecitanti";
-                TestiCelle[10] = "Tagli Resistenti";
-                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17, 18})
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 19);
-                const std::string t[20] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]",
-                                           "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Vsdxy [daN]", "Vsdxz [daN]",
-                                           "Vrdxy [daN]", "Vrdxz [daN]", Rtf_Fs + "f" + Rtf_Ft + " [mm]", "Nbr_X",
-                                           "Nbr_Y", "DStaffe [cm]", "Ltr [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
-                                           "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-                for (int k = 0; k < 20; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 19);
+                tab.Apri();
             }
             if (!PianoStampato(c.Piano) || !c.Mat_CA.V().Bool(MCAPil::Verifica_Taglio_Necessaria))
                 return;
@@ -387,17 +324,15 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
             if (st.NumBlocchi == 0) {
                 if (!FiltroEsitoElemento(false))
                     return;
-                CelleComuniPil(m, i, c);
-                TestiCelle[5] = "Verifica a taglio non necessaria!";
+                std::vector<bool> unione(19, false);
                 for (int k = 5; k < 19; ++k)
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 19);
+                    unione[static_cast<std::size_t>(k)] = true;
+                tab.Riga(ConComuniPil(CelleComuniPil(m, i, c), {"Verifica a taglio non necessaria!"}), unione, true);
                 return;
             }
             if (!FiltroEsitoElemento(passato))
                 return;
-            CelleComuniPil(m, i, c);
+            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
             // A damaged count never reads past the three stored blocks.
             for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
                 const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
@@ -406,24 +341,17 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
                     std::memcpy(&x, b.data() + off, sizeof x);
                     return x;
                 };
-                TestiCelle[5] = FormatoRel("%d", k);
-                TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[7] = FormatoRel("%1.1f", f(182) + 0.0);
-                TestiCelle[8] = InteroVer(f(106) / 10.0);
-                TestiCelle[9] = InteroVer(f(102) / 10.0);
-                TestiCelle[10] = st.CalcoloX ? InteroVer(f(122) / 10.0) : "-";
-                TestiCelle[11] = st.CalcoloZ ? InteroVer(f(118) / 10.0) : "-";
-                TestiCelle[12] = FormatoRel("%d", st.Dia);
-                TestiCelle[13] = FormatoRel("%d", st.NumBracci);
-                TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
-                TestiCelle[15] = InteroVer(f(0) / 10.0);
-                TestiCelle[16] = InteroVer(f(20) / 10.0);
                 const float sxy = f(126), sxz = f(130);
-                TestiCelle[17] = !(sxy >= 100000.0f) ? FormatoRel("%.2f", sxy + 0.0) : "-";
-                TestiCelle[18] = !(sxz >= 100000.0f) ? FormatoRel("%.2f", sxz + 0.0) : "-";
-                TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCellePil(0, 19);
+                tab.Riga(ConComuniPil(
+                    testa, {TCellaRel::Intero(k), TCellaRel::Numero(c.Cop, "%1.1f"), TCellaRel::Numero(f(182), "%1.1f"),
+                            InteroVer(f(106) / 10.0), InteroVer(f(102) / 10.0),
+                            st.CalcoloX ? InteroVer(f(122) / 10.0) : "-", st.CalcoloZ ? InteroVer(f(118) / 10.0) : "-",
+                            TCellaRel::Intero(st.Dia), TCellaRel::Intero(st.NumBracci), TCellaRel::Intero(st.NumBracciY),
+                            InteroVer(f(0) / 10.0), InteroVer(f(20) / 10.0),
+                            !(sxy >= 100000.0f) ? TCellaRel::Numero(sxy, "%.2f") : TCellaRel::NonApplicabile(),
+                            !(sxz >= 100000.0f) ? TCellaRel::Numero(sxz, "%.2f") : TCellaRel::NonApplicabile(),
+                            TCellaRel::Esito(EsitoInsiemeRel({EsitoCoefficienteRel(sxy), EsitoCoefficienteRel(sxz)}))}));
+                testa = std::vector<TCellaRel>(5);
             }
         });
     }
@@ -498,56 +426,49 @@ void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        TTabellaRel tab({{"Pilastro", "", 700},
+                         {"Asta", "", 500},
+                         {"Imp.", "", 700},
+                         {"Filo", "", 600},
+                         {"Tipo Sez.", "", 500},
+                         {"Blocco", "", 500},
+                         {"Cop", "cm", 500},
+                         {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 550},
+                         {"A" + Rtf_P1 + "Staffe" + Rtf_P0, "cm²", 500},
+                         {"A" + Rtf_P1 + "Long" + Rtf_P0, "cm²", 500},
+                         {"Mt" + Rtf_P1 + "S" + Rtf_P0, "daNm", 850},
+                         {"Mt" + Rtf_P1 + "R" + Rtf_P0, "daNm", 850},
+                         {"S", "", 850},
+                         {"Esito", "", 850}});
+        tab.Gruppi({{"", 8}, {"Aree ferro", 2}, {"Momenti Torcenti", 2}, {"", 2}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!TorsioneEseguitaPil(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 500, 700, 600, 500, 500, 500, 550, 500, 500, 850, 850, 850, 850});
-                tab.aperta = true;
-                TestiCelle[8] = "Aree ferro";
-                TestiCelle[10] = "Momenti Torcenti";
-                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 10, 12})
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 13);
-                const std::string t[14] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]",
-                                           "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")",
-                                           "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
-                                           "A" + Rtf_P1 + "Long" + Rtf_P0 + " [cm²]",
-                                           "Mt" + Rtf_P1 + "S" + Rtf_P0 + " [daNm]",
-                                           "Mt" + Rtf_P1 + "R" + Rtf_P0 + " [daNm]", "S", "Esito"};
-                for (int k = 0; k < 14; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 13);
-            }
+            tab.Apri();
             if (!PianoStampato(c.Piano))
                 return;
             const auto t = c.Mat_CA.Taglio(0);
             const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
             if (!FiltroEsitoElemento(t.B(TGPil::EsitoVerificaTorsione) == 0))
                 return;
-            CelleComuniPil(m, i, c);
+            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
             const float aLong = c.Mat_CA.PreFle(0).Get<float>(PFPil::EsitoVerificaSlu + 52);
             // A damaged count never reads past the three stored blocks.
             for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
                 auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
-                TestiCelle[5] = FormatoRel("%d", k);
-                TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[7] = FormatoRel("%1.1f", f(BloccoTorsPil::CotTeta) + 0.0);
-                TestiCelle[8] = FormatoRel("%f", f(BloccoTorsPil::AreaStaffeTors) / 100.0);
-                TestiCelle[9] = FormatoRel("%f", aLong + 0.0);
-                TestiCelle[10] = FormatoRel("%f", f(BloccoTorsPil::MtSd) / 10000.0);
-                // No resisting torque computed (no torque acts): nothing to show.
-                TestiCelle[11] = f(BloccoTorsPil::MtRd) != 0.0f ? FormatoRel("%f", f(BloccoTorsPil::MtRd) / 10000.0) : "-";
                 const float sT = f(BloccoTorsPil::CoefSicTors);
-                TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT + 0.0) : "-";
-                TestiCelle[13] = SoddisfattoPil(sT) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCellePil(0, 4);
+                // No resisting torque computed (no torque acts): nothing to show.
+                tab.Riga(ConComuniPil(
+                    testa, {TCellaRel::Intero(k), TCellaRel::Numero(c.Cop, "%1.1f"),
+                            TCellaRel::Numero(f(BloccoTorsPil::CotTeta), "%1.1f"),
+                            TCellaRel::Numero(f(BloccoTorsPil::AreaStaffeTors) / 100.0), TCellaRel::Numero(aLong),
+                            TCellaRel::Numero(f(BloccoTorsPil::MtSd) / 10000.0),
+                            f(BloccoTorsPil::MtRd) != 0.0f ? TCellaRel::Numero(f(BloccoTorsPil::MtRd) / 10000.0)
+                                                           : TCellaRel::NonApplicabile(),
+                            sT < 100000.0f ? TCellaRel::Numero(sT) : TCellaRel::NonApplicabile(),
+                            TCellaRel::Esito(EsitoCoefficienteRel(sT))}));
+                testa = std::vector<TCellaRel>(5);
             }
-            SvuotaCellePil(0, 13);
         });
     }
     RigaVuota(2);
@@ -576,39 +497,38 @@ void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        TTabellaRel tab({{"Pilastro", "", 700},
+                         {"Asta", "", 700},
+                         {"Imp.", "", 700},
+                         {"Filo", "", 500},
+                         {"Tipo Sez.", "", 500},
+                         {"Cop", "cm", 500},
+                         {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 500},
+                         {"Blocco", "", 500},
+                         {"Tag_Tor", "", 800},
+                         {"S", "", 700},
+                         {"Esito", "", 500}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!TorsioneEseguitaPil(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 700, 700, 500, 500, 500, 500, 500, 800, 700, 500});
-                tab.aperta = true;
-                const std::string t[11] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Cop [cm]",
-                                           "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Blocco", "Tag_Tor", "S", "Esito"};
-                for (int k = 0; k < 11; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 10);
-            }
+            tab.Apri();
             if (!PianoStampato(c.Piano))
                 return;
             const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TGPil::Staffe);
-            CelleComuniPil(m, i, c);
-            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
+            std::vector<TCellaRel> testa = ConComuniPil(CelleComuniPil(m, i, c), {TCellaRel::Numero(c.Cop, "%1.1f")});
             for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
                 auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
+                // The reciprocal of the strut's TEd/TRcd + VEd/VRcd, as the
+                // check stored it.
                 const float s = f(BloccoTorsPil::CoefSicTagTors);
-                TestiCelle[6] = FormatoRel("%1.1f", f(BloccoTorsPil::CotTeta) + 0.0);
-                TestiCelle[7] = FormatoRel("%d", k);
                 // No torque in the block: no interaction to show.
                 const bool domanda = s < 100000.0f;
-                TestiCelle[8] = domanda && s > 0 ? FormatoRel("%f", 1.0 / s) : "-";
-                TestiCelle[9] = domanda ? FormatoRel("%f", s + 0.0) : "-";
-                TestiCelle[10] = std::isnan(s) || s > 1.0f ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCellePil(0, 6);
+                tab.Riga(ConComuniPil(testa, {TCellaRel::Numero(f(BloccoTorsPil::CotTeta), "%1.1f"), TCellaRel::Intero(k),
+                                              domanda && s > 0 ? TCellaRel::Numero(1.0 / s) : TCellaRel::NonApplicabile(),
+                                              domanda ? TCellaRel::Numero(s) : TCellaRel::NonApplicabile(),
+                                              TCellaRel::Esito(EsitoCoefficienteRel(s))}));
+                testa = std::vector<TCellaRel>(6);
             }
-            SvuotaCellePil(0, 10);
         });
     }
     RigaVuota(2);
@@ -655,72 +575,60 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        const std::string l = Rtf_Fs + "l" + Rtf_Ft;
+        TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                    {"Dir.", 700}, {"Cop [cm]", 500}, {l, 500}, {l + "*", 550}, {"Nsd [daN]", 700},
+                                    {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700}, {"Nrd [daN]", 700},
+                                    {"Mrdxz [daNm]", 700}, {"Mrdxy [daNm]", 700}, {"S", 500}, {"Esito", 500}}));
+        tab.Gruppi({{"", 9}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!eseguita(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 500, 700, 500, 500, 700, 500, 500, 550, 700, 700, 700, 700, 700, 700, 500, 500});
-                tab.aperta = true;
-                TestiCelle[9] = "Azioni Sollecitanti";
-                TestiCelle[12] = "Azioni Resistenti";
-                for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15})
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 16);
-                const std::string l = Rtf_Fs + "l" + Rtf_Ft;
-                const std::string t[17] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Dir.", "Cop [cm]", l,
-                                           l + "*", "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", "Nrd [daN]",
-                                           "Mrdxz [daNm]", "Mrdxy [daNm]", "S", "Esito"};
-                for (int k = 0; k < 17; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 16);
-            }
+            tab.Apri();
             const auto pf = c.Mat_CA.PreFle(0);
             const uint8_t codiceInst = pf.CodiceSlu(CodErrInstab);
             if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codiceInst == 0 || codiceInst == 40))
                 return;
-            CelleComuniPil(m, i, c);
+            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
             for (std::size_t dir = 0; dir < 2; ++dir) {
                 const std::size_t o = PFPil::VerInstabl + 40 * dir;
                 auto v = [&](std::size_t k) { return pf.Get<float>(o + k) + 0.0; };
-                TestiCelle[5] = dir == 0 ? "Dir X" : "Dir Y";
-                TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
+                std::vector<TCellaRel> r = ConComuniPil(testa, {dir == 0 ? "Dir X" : "Dir Y", TCellaRel::Numero(c.Cop, "%1.1f")});
+                r.resize(17);
                 const double lambda = v(24), limite = v(28), N = v(0);
                 auto trattini = [&] {
-                    for (int k = 10; k <= 15; ++k)
-                        TestiCelle[static_cast<std::size_t>(k)] = "-";
+                    for (std::size_t k = 10; k <= 15; ++k)
+                        r[k] = TCellaRel::NonApplicabile();
                 };
                 if (limite > lambda) {
-                    // Not slender: no second-order check.
-                    TestiCelle[7] = FormatoRel("%1.1f", lambda);
-                    TestiCelle[8] = FormatoRel("%1.1f", limite);
-                    TestiCelle[9] = InteroVer(N);
+                    // Not slender: no second-order check in this direction.
+                    r[7] = TCellaRel::Numero(lambda, "%1.1f");
+                    r[8] = TCellaRel::Numero(limite, "%1.1f");
+                    r[9] = InteroVer(N);
                     trattini();
-                    TestiCelle[16] = "V";
+                    r[16] = TCellaRel::Esito(TEsitoRel::Superata);
                 } else if (codiceInst == 40) {
-                    TestiCelle[16] = "NE";
+                    r[16] = "NE";
                 } else {
-                    TestiCelle[7] = FormatoRel("%1.1f", lambda);
-                    TestiCelle[8] = FormatoRel("%1.1f", limite);
-                    TestiCelle[9] = InteroVer(N);
+                    r[7] = TCellaRel::Numero(lambda, "%1.1f");
+                    r[8] = TCellaRel::Numero(limite, "%1.1f");
+                    r[9] = InteroVer(N);
                     // A column in tension (N stored as minus the compression)
                     // has no second-order moments.
                     if (!(N < 0)) {
                         trattini();
                     } else {
-                        TestiCelle[10] = InteroVer(v(4) / 100.0);
-                        TestiCelle[11] = InteroVer(v(8) / 100.0);
-                        TestiCelle[12] = InteroVer(v(12));
-                        TestiCelle[13] = InteroVer(v(16) / 100.0);
-                        TestiCelle[14] = InteroVer(v(20) / 100.0);
-                        TestiCelle[15] = FormatoRel("%.2f", v(36));
+                        r[10] = InteroVer(v(4) / 100.0);
+                        r[11] = InteroVer(v(8) / 100.0);
+                        r[12] = InteroVer(v(12));
+                        r[13] = InteroVer(v(16) / 100.0);
+                        r[14] = InteroVer(v(20) / 100.0);
+                        r[15] = TCellaRel::Numero(v(36), "%.2f");
                     }
-                    TestiCelle[16] = codiceInst == 0 ? "V" : "NV";
+                    r[16] = TCellaRel::Esito(EsitoCodiceRel(codiceInst));
                 }
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCellePil(0, 16);
+                tab.Riga(r);
+                testa = std::vector<TCellaRel>(5);
             }
         });
     }
@@ -779,16 +687,17 @@ void LegendaEsitoSlePil()
 
 // The rows of one column in a serviceability table: per asked combination
 // kind, the three sections (the middle one where the check wrote it).
-// `cella` fills the cells from 7 on from the section entry.
+// `celle` gives the cells from 7 on (the outcome's before) from the
+// section entry.
 template <class F>
-void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c, bool fessure, int ultima,
-                 F cella)
+void RigheSlePil(TTabellaRel& tab, const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c, bool fessure,
+                 F celle)
 {
     const auto comb = CombinazioniSlePil(fessure);
     const auto sle = c.Mat_CA.SleB();
     const auto pf = c.Mat_CA.PreFle(0);
     const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
-    CelleComuniPil(m, i, c);
+    std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
     for (std::size_t k = 0; k < 3; ++k) {
         if (!comb[k].attiva)
             continue;
@@ -802,14 +711,14 @@ void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColo
             // The middle section where the check wrote one.
             if (sz == 1 && !sle.SezioneScritta(fessure, k, 1))
                 continue;
-            TestiCelle[5] = prima ? comb[k].nome : "";
+            std::vector<TCellaRel> r = ConComuniPil(testa, {prima ? comb[k].nome : "", posizioni[sz]});
             prima = false;
-            TestiCelle[6] = posizioni[sz];
-            cella(sle, base + 1 + (fessure ? 28 : 40) * sz);
+            const auto altre = celle(sle, base + 1 + (fessure ? 28 : 40) * sz);
+            r.insert(r.end(), altre.begin(), altre.end());
             // Any code but 0 is a failed check: it never reads as passed.
-            TestiCelle[static_cast<std::size_t>(ultima)] = codice == 0 ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCellePil(0, ultima);
+            r.push_back(TCellaRel::Esito(EsitoCodiceRel(codice)));
+            tab.Riga(r);
+            testa = std::vector<TCellaRel>(5);
         }
     }
 }
@@ -843,30 +752,17 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const auto comb = CombinazioniSlePil(false);
     {
-        TTabellaVer tab;
+        const std::string sig = Rtf_Fs + "s" + Rtf_Ft;
+        TTabellaRel tab(ColonnePil({{"Pil", 500}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                    {"Comb", 700}, {"Pos.", 500}, {"Cop [cm]", 500}, {"Nsd [daN]", 600},
+                                    {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700}, {sig + "c [daN/cm²]", 830},
+                                    {sig + "s [daN/cm²]", 830}, {sig + "c,lim [daN/cm²]", 830},
+                                    {sig + "s,lim [daN/cm²]", 830}, {"S", 600}, {"Esito", 500}}));
+        tab.Gruppi({{"", 8}, {"Azioni Sollecitanti", 3}, {"Tensioni", 2}, {"Tensioni Limite", 2}, {"", 2}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!FlagSluPil(c, TensEseEseguite))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 600, 700, 700, 830, 830, 830, 830, 600, 500});
-                tab.aperta = true;
-                TestiCelle[8] = "Azioni Sollecitanti";
-                TestiCelle[11] = "Tensioni";
-                TestiCelle[13] = "Tensioni Limite";
-                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 13, 15})
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 16);
-                const std::string sig = Rtf_Fs + "s" + Rtf_Ft;
-                const std::string t[17] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", "Comb", "Pos.", "Cop [cm]",
-                                           "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", sig + "c [daN/cm²]",
-                                           sig + "s [daN/cm²]", sig + "c,lim [daN/cm²]", sig + "s,lim [daN/cm²]", "S",
-                                           "Esito"};
-                for (int k = 0; k < 17; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 16);
-            }
+            tab.Apri();
             if (!PianoStampato(c.Piano))
                 return;
             const auto pf = c.Mat_CA.PreFle(0);
@@ -876,16 +772,17 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
                             (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + CodErrTensRara + k) == 0));
             if (!accettata)
                 return;
-            RigheSlePil(m, i, c, false, 16, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
-                TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[8] = InteroVer(sle.Get<float>(o));
-                TestiCelle[9] = InteroVer(sle.Get<float>(o + 4) / 100.0);
-                TestiCelle[10] = InteroVer(sle.Get<float>(o + 8) / 100.0);
-                TestiCelle[11] = FormatoRel("%1.1f", sle.Get<float>(o + 24) + 0.0);
-                TestiCelle[12] = FormatoRel("%1.1f", sle.Get<float>(o + 20) + 0.0);
-                TestiCelle[13] = FormatoRel("%1.1f", sle.Get<float>(o + 16) + 0.0);
-                TestiCelle[14] = FormatoRel("%1.1f", sle.Get<float>(o + 12) + 0.0);
-                TestiCelle[15] = CoeffSlePil(sle.Get<float>(o + 28));
+            RigheSlePil(tab, m, i, c, false, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                return std::vector<TCellaRel>{
+                    TCellaRel::Numero(c.Cop, "%1.1f"),
+                    InteroVer(sle.Get<float>(o)),
+                    InteroVer(sle.Get<float>(o + 4) / 100.0),
+                    InteroVer(sle.Get<float>(o + 8) / 100.0),
+                    TCellaRel::Numero(sle.Get<float>(o + 24), "%1.1f"),
+                    TCellaRel::Numero(sle.Get<float>(o + 20), "%1.1f"),
+                    TCellaRel::Numero(sle.Get<float>(o + 16), "%1.1f"),
+                    TCellaRel::Numero(sle.Get<float>(o + 12), "%1.1f"),
+                    CoeffSlePil(sle.Get<float>(o + 28))};
             });
         });
     }
@@ -909,32 +806,25 @@ void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonnePil({{"Pil", 500}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                    {"Comb", 700}, {"Pos.", 500}, {"Cop [cm]", 500}, {"Nsd [daN]", 800},
+                                    {"Msdxz [daNm]", 800}, {"Msdxy [daNm]", 800},
+                                    {"W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t [mm]", 800},
+                                    {"W" + Rtf_P1 + "k" + Rtf_P0 + "\t [mm]", 800}, {"S", 600}, {"Esito", 500}}));
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!FessureEseguitePil(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 800, 800, 800, 800, 800, 600, 500});
-                tab.aperta = true;
-                const std::string t[15] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", "Comb", "Pos.", "Cop [cm]",
-                                           "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
-                                           "W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t [mm]", "W" + Rtf_P1 + "k" + Rtf_P0 + "\t [mm]",
-                                           "S", "Esito"};
-                for (int k = 0; k < 15; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 14);
-            }
+            tab.Apri();
             if (!PianoStampato(c.Piano))
                 return;
-            RigheSlePil(m, i, c, true, 14, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
-                TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[8] = InteroVer(-sle.Get<float>(o));
-                TestiCelle[9] = InteroVer(sle.Get<float>(o + 4) / 100.0);
-                TestiCelle[10] = InteroVer(sle.Get<float>(o + 8) / 100.0);
-                TestiCelle[11] = FormatoRel("%.2f", sle.Get<float>(o + 12) + 0.0);
-                TestiCelle[12] = FormatoRel("%.2f", sle.Get<float>(o + 16) + 0.0);
-                TestiCelle[13] = CoeffSlePil(sle.Get<float>(o + 20));
+            RigheSlePil(tab, m, i, c, true, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                return std::vector<TCellaRel>{TCellaRel::Numero(c.Cop, "%1.1f"),
+                                              InteroVer(-sle.Get<float>(o)),
+                                              InteroVer(sle.Get<float>(o + 4) / 100.0),
+                                              InteroVer(sle.Get<float>(o + 8) / 100.0),
+                                              TCellaRel::Numero(sle.Get<float>(o + 12), "%.2f"),
+                                              TCellaRel::Numero(sle.Get<float>(o + 16), "%.2f"),
+                                              CoeffSlePil(sle.Get<float>(o + 20))};
             });
         });
     }
@@ -959,41 +849,38 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
     RigaPPil("");
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        TTabellaRel tab({{"Pilastro", "", 700},
+                         {"Asta", "", 500},
+                         {"Imp.", "", 1000},
+                         {"Filo", "", 500},
+                         {"Tipo Sez.", "", 500},
+                         {"Dir.", "", 500},
+                         {"Nsd", "daN", 750},
+                         {"Msd", "daNm", 750},
+                         {"Domanda", "rad", 1000},
+                         {Rtf_Fs + "q" + Rtf_Ft + "u", "rad", 1000},
+                         {"S", "", 700},
+                         {"Esito", "", 550}},
+                        {true});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!PianoStampato(c.Piano))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 500, 1000, 500, 500, 500, 750, 750, 1000, 1000, 700, 550}, -1, -2, true);
-                tab.aperta = true;
-                const std::string t[12] = {"Pilastro",      "Asta",      "Imp.",      "Filo",
-                                           "Tipo Sez.",     "Dir.",      "Nsd [daN]", "Msd [daNm]",
-                                           "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]", "S", "Esito"};
-                for (int k = 0; k < 12; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 11);
-            }
+            tab.Apri();
             if (!eseguita(c))
                 return;
-            CelleComuniPil(m, i, c);
+            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
             // This table names the storey of the column's head node.
-            TestiCelle[2] = m.DatiGenModello.getNomePiano(c.PNt);
+            testa[2] = m.DatiGenModello.getNomePiano(c.PNt);
             // The foot's entries: direction X, then Y (52 bytes each).
             const auto piede = c.Mat_CA.CapDefPiede(0);
             for (std::size_t dir = 0; dir < 2; ++dir) {
                 auto v = [&](std::size_t k) { return piede.Get<float>(52 * dir + k) + 0.0; };
-                const double s = v(24);
-                TestiCelle[5] = dir == 0 ? "X" : "Y";
-                TestiCelle[6] = InteroVer(-v(8));
-                TestiCelle[7] = InteroVer(v(12) / 100.0);
-                TestiCelle[8] = FormatoRel("%1.5f", v(16));
-                TestiCelle[9] = FormatoRel("%1.5f", v(20));
+                const float s = piede.Get<float>(52 * dir + 24);
                 // A ratio without demand is stored as a very large value.
-                TestiCelle[10] = std::isnan(s) || s > 10000.0 ? std::string("-") : FormatoRel("%f", s);
-                TestiCelle[11] = std::isnan(s) || s >= 1.0 ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCellePil(0, 11);
+                tab.Riga(ConComuniPil(testa, {dir == 0 ? "X" : "Y", InteroVer(-v(8)), InteroVer(v(12) / 100.0),
+                                              TCellaRel::Numero(v(16), "%1.5f"), TCellaRel::Numero(v(20), "%1.5f"),
+                                              TCellaRel::Coefficiente(s), TCellaRel::Esito(EsitoCoefficienteRel(s))}));
+                testa = std::vector<TCellaRel>(5);
             }
         });
     }
@@ -1021,39 +908,26 @@ void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 700}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 700},
+                                    {Rtf_Fs + "a" + Rtf_Ft, 800}, {Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0, 800},
+                                    {Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, 800},
+                                    {Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0, 800},
+                                    {Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, 800},
+                                    {"b" + Rtf_P1 + "c" + Rtf_P0, 800}, {"b" + Rtf_P1 + "0" + Rtf_P0, 800},
+                                    {"Esito", 500}}));
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!eseguita(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 500});
-                tab.aperta = true;
-                const std::string t[13] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", Rtf_Fs + "a" + Rtf_Ft,
-                                           Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
-                                           Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
-                                           Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0,
-                                           Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, "b" + Rtf_P1 + "c" + Rtf_P0,
-                                           "b" + Rtf_P1 + "0" + Rtf_P0, "Esito"};
-                for (int k = 0; k < 13; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 12);
-            }
+            tab.Apri();
             if (!PianoStampato(c.Piano))
                 return;
             const auto t = c.Mat_CA.Taglio(0);
             auto v = [&](std::size_t o) { return t.Get<float>(TGPil::VerDuttilita + o) + 0.0; };
-            CelleComuniPil(m, i, c);
-            TestiCelle[5] = FormatoRel("%1.2f", v(4));
-            TestiCelle[6] = FormatoRel("%1.2f", v(8));
-            TestiCelle[7] = FormatoRel("%1.2f", v(12));
-            TestiCelle[8] = FormatoRel("%1.3f", v(16));
-            TestiCelle[9] = FormatoRel("%1.4f", v(24));
-            TestiCelle[10] = FormatoRel("%1.1f", v(28));
-            TestiCelle[11] = FormatoRel("%1.1f", v(32));
-            TestiCelle[12] = t.Bool(TGPil::VerDuttilita + 48) ? "V" : "NV";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCellePil(0, 12);
+            tab.RigaRtf(ConComuniPil(
+                CelleComuniPil(m, i, c),
+                {TCellaRel::Numero(v(4), "%1.2f"), TCellaRel::Numero(v(8), "%1.2f"), TCellaRel::Numero(v(12), "%1.2f"),
+                 TCellaRel::Numero(v(16), "%1.3f"), TCellaRel::Numero(v(24), "%1.4f"), TCellaRel::Numero(v(28), "%1.1f"),
+                 TCellaRel::Numero(v(32), "%1.1f"), TCellaRel::Esito(EsitoFlagRel(t.Bool(TGPil::VerDuttilita + 48)))}));
         });
     }
     RigaVuota(2);
@@ -1076,50 +950,50 @@ void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaVer tab;
+        const std::string d[6] = {"Nsd [daN]", Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0,
+                                  Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0, Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft,
+                                  Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, "S"};
+        std::vector<TColonnaRel> col = ColonnePil({{"Pilastro", 700}, {"Asta", 700}, {"Imp.", 700}, {"Filo", 500},
+                                                   {"Tipo Sez.", 700}});
+        for (int dir = 0; dir < 2; ++dir)
+            for (int k = 0; k < 6; ++k)
+                col.push_back({d[k], "", 800, 2});
+        col.push_back({"Esito", "", 500});
+        col[16].Larghezza = 500;
+        TTabellaRel tab(std::move(col));
+        tab.SenzaTitoli();
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!eseguita(c))
                 return;
-            if (!tab.aperta) {
-                ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 500, 500},
-                               5, 16);
-                tab.aperta = true;
-                TestiCelle[5] = "Direzione X";
-                TestiCelle[11] = "Direzione Y";
+            if (!tab.Aperta()) {
+                std::vector<TCellaRel> gruppi(18), titoli(18);
+                gruppi[5] = "Direzione X";
+                gruppi[11] = "Direzione Y";
+                std::vector<bool> unione(18, false);
                 for (int k : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
-                vantor::Rtf_RigaTabellaGen(TestiCelle, UnioneCelle, true);
-                SvuotaCellePil(0, 17);
-                const std::string d[6] = {"Nsd [daN]", Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0,
-                                          Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0,
-                                          Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft,
-                                          Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, "S"};
+                    unione[static_cast<std::size_t>(k)] = true;
+                tab.RigaRtf(gruppi, unione, true);
                 const char* t[5] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez."};
                 for (int k = 0; k < 5; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                    titoli[static_cast<std::size_t>(k)] = t[k];
                 for (int k = 0; k < 6; ++k)
-                    TestiCelle[static_cast<std::size_t>(5 + k)] = TestiCelle[static_cast<std::size_t>(11 + k)] = d[k];
-                TestiCelle[17] = "Esito";
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCellePil(0, 17);
+                    titoli[static_cast<std::size_t>(5 + k)] = titoli[static_cast<std::size_t>(11 + k)] = d[k];
+                titoli[17] = "Esito";
+                tab.RigaRtf(titoli, {}, true);
             }
             if (!PianoStampato(c.Piano))
                 return;
             const auto pf = c.Mat_CA.PreFle(0);
             auto v = [&](std::size_t o) { return pf.Get<float>(PFPil::VerDuttilita + o) + 0.0; };
-            CelleComuniPil(m, i, c);
+            std::vector<TCellaRel> r = CelleComuniPil(m, i, c);
             for (std::size_t dir = 0; dir < 2; ++dir) {
-                const std::size_t b = 24 * dir, cel = 5 + 6 * dir;
-                TestiCelle[cel] = InteroVer(-v(b));
-                TestiCelle[cel + 1] = FormatoRel("%1.2e", v(b + 4));
-                TestiCelle[cel + 2] = FormatoRel("%1.2e", v(b + 8));
-                TestiCelle[cel + 3] = FormatoRel("%1.2f", v(b + 12));
-                TestiCelle[cel + 4] = FormatoRel("%1.2f", v(b + 16));
-                TestiCelle[cel + 5] = FormatoRel("%1.2f", v(b + 20));
+                const std::size_t b = 24 * dir;
+                r.insert(r.end(), {InteroVer(-v(b)), TCellaRel::Numero(v(b + 4), "%1.2e"),
+                                   TCellaRel::Numero(v(b + 8), "%1.2e"), TCellaRel::Numero(v(b + 12), "%1.2f"),
+                                   TCellaRel::Numero(v(b + 16), "%1.2f"), TCellaRel::Numero(v(b + 20), "%1.2f")});
             }
-            TestiCelle[17] = pf.Bool(PFPil::VerDuttilita + 56) ? "V" : "NV";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCellePil(0, 17);
+            r.push_back(TCellaRel::Esito(EsitoFlagRel(pf.Bool(PFPil::VerDuttilita + 56))));
+            tab.RigaRtf(r);
         });
     }
     RigaVuota(2);

@@ -14,6 +14,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
@@ -38,22 +39,9 @@ void TitoloTR(int livello, const std::string& testo)
 void RigaPTR(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRTR(const std::string& t) { StampaRigaRtfTabulata(t); }
 
-void SvuotaCelleTR(int primo, int ultimo)
-{
-    for (int c = primo; c <= ultimo; ++c)
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-}
-
-void UnisciCelleTR(int primo, int ultimo, bool unisci)
-{
-    for (int c = primo; c < ultimo; ++c)
-        UnioneCelle[static_cast<std::size_t>(c)] = unisci;
-    UnioneCelle[static_cast<std::size_t>(ultimo)] = false;
-}
-
 // A safety factor passes at 1 or more; one that is not a number was never a
 // failure.
-bool SoddisfattoTR(float s) { return std::isnan(s) || s >= 1.0f; }
+bool SoddisfattoTR(float s) { return EsitoCoefficienteRel(s) == TEsitoRel::Superata; }
 
 float FloatTR(const uint8_t* p, std::size_t off)
 {
@@ -160,16 +148,23 @@ void RiepilogoSleTR(bool fondazione, bool (*attiva)(const TTipoSleTR&), int n)
     vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
 }
 
-void TestaCampataTR(const nubrel::TInputMovra& m, int64_t i, const checkdata::TCampata& c)
+// The six cells that name a span: number, members, storey, fixed lines,
+// section type, cover.
+std::vector<TCellaRel> CelleCampataTR(const nubrel::TInputMovra& m, int64_t i, const checkdata::TCampata& c)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
-    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-    TestiCelle[5] = FormatoRel("%1.1f", c.Cop);
+    return {TCellaRel::Intero(i + 1), aste, m.DatiGenModello.getNomePiano(c.Piano), FormatoRel("%d-%d", c.Ni, c.Nf),
+            TCellaRel::Intero(c.Tipologia), TCellaRel::Numero(c.Cop, "%1.1f")};
+}
+
+// Columns of the given titles and widths.
+std::vector<TColonnaRel> ColonneTR(std::initializer_list<std::pair<std::string, int>> c)
+{
+    std::vector<TColonnaRel> r;
+    for (const auto& [titolo, larghezza] : c)
+        r.push_back({titolo, "", larghezza});
+    return r;
 }
 
 void LegendaTestaTR(const char* prima)
@@ -261,66 +256,39 @@ void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numer
     LegendaQuantitaArmatureTR();
     vantor::StampaCr3("");
     RigaPTR("Tabella " + std::to_string(n) + ".I");
-    ImpostaCarattereTabelle();
     const bool entrambe = intr && estr;
-    const int colonne = entrambe ? 10 : 8;
-    const int w[10] = {650, 500, 500, 600, 500, 500, entrambe ? 1400 : 1200, 1000, 1400, 1000};
-    for (int k = 0; k < colonne; ++k)
-        Colonna(k, w[k], 1, k == 0);
-    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelleTR(0, colonne - 1);
     const std::string amin = "A" + Rtf_P1 + "min" + Rtf_P0, adisp = "A" + Rtf_P1 + "disp" + Rtf_P0;
-    const std::string h[6] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]"};
-    for (int k = 0; k < 6; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = h[k];
-    int k = 6;
-    if (intr) {
-        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Intr. [cm²]";
-        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Intr. [cm²]";
-    }
-    if (estr) {
-        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Estr. [cm²]";
-        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Estr. [cm²]";
-    }
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelleTR(0, colonne - 1);
+    std::vector<TColonnaRel> colonne = {{"Camp", "", 650},     {"Asta", "", 500}, {"Imp.", "", 500},
+                                        {"Fili", "", 600},     {"Tipo Sez.", "", 500}, {"Cop", "cm", 500}};
+    const int w[4] = {entrambe ? 1400 : 1200, 1000, 1400, 1000};
+    if (intr)
+        colonne.insert(colonne.end(), {{amin + " Norm. Intr.", "cm²", w[0]}, {adisp + " Intr.", "cm²", w[1]}});
+    if (estr)
+        colonne.insert(colonne.end(), {{amin + " Norm. Estr.", "cm²", w[intr ? 2 : 0]},
+                                       {adisp + " Estr.", "cm²", w[intr ? 3 : 1]}});
+    TTabellaRel tab(std::move(colonne), {true});
+    tab.Apri();
     // A face without a code on this span was not checked for it: "-".
-    const auto area = [](bool codice, float a) { return codice ? FormatoRel("%.2f", a + 0.0) : std::string("-"); };
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
-                return;
-            const auto pf = c.Mat_CA.PreFle(blocco);
-            const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
-            if (!ci && !ce)
-                return;
-            std::string aste;
-            ElencoNumeriAste(c.Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-            TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
-            std::size_t j = 6;
-            if (intr) {
-                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr));
-                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaDispIntr));
-            }
-            if (estr) {
-                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr));
-                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaDispEstr));
-            }
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelleTR(0, colonne - 1);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    const auto area = [](bool codice, float a) {
+        return codice ? TCellaRel::Numero(a, "%.2f") : TCellaRel::NonApplicabile();
+    };
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
+            return;
+        const auto pf = c.Mat_CA.PreFle(blocco);
+        const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
+        if (!ci && !ce)
+            return;
+        std::vector<TCellaRel> r = CelleCampataTR(m, i, c);
+        if (intr)
+            r.insert(r.end(), {area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr)),
+                               area(ci, pf.Get<float>(PreFleTR::AreaDispIntr))});
+        if (estr)
+            r.insert(r.end(), {area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr)),
+                               area(ce, pf.Get<float>(PreFleTR::AreaDispEstr))});
+        tab.Riga(r);
+    });
+    tab.Chiudi();
     vantor::StampaCr3("");
 }
 
@@ -367,62 +335,47 @@ void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovr
     RigaPTR("f/l\t\t: rapporto freccia/lunghezza;");
     RigaRTR("f" + Rtf_P1 + "lim" + vantor::Rtf_N + "\t\t: valore limite del rapporto freccia/lunghezza;");
     RigaPTR("S\t\t: valore del coefficiente di sicurezza della sezione;");
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    ImpostaCarattereTabelle();
-    const int w[12] = {800, 800, 800, 800, 500, 500, 800, 700, 800, 800, 800, 500};
-    for (int c = 0; c < 12; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 12, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    const std::string h[12] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", "Comb.",
-                               "L" + Rtf_P1 + "c" + Rtf_P0 + " [cm]", "f/l", "f" + Rtf_P1 + "lim" + Rtf_P0, "S", "Esito"};
-    for (int c = 0; c < 12; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = h[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelleTR(0, 11);
+    TTabellaRel tab(ColonneTR({{"Campata", 800}, {"Asta", 800}, {"Imp.", 800}, {"Fili", 800}, {"Tipo Sez.", 500},
+                               {"Cop [cm]", 500}, {"Comb.", 800}, {"L" + Rtf_P1 + "c" + Rtf_P0 + " [cm]", 700},
+                               {"f/l", 800}, {"f" + Rtf_P1 + "lim" + Rtf_P0, 800}, {"S", 800}, {"Esito", 500}}),
+                    {true});
+    tab.Apri();
     const auto tipi = TipiSleTR();
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!DeformListataTR(c, fondazione) || !PianoStampato(c.Piano))
-                return;
-            const auto sle = c.Mat_CA.SleB();
-            bool alcuno = false, soddisfatta = true;
-            for (const auto& k : tipi) {
-                const auto b = sle.Comb(k.indice);
-                if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
-                    continue;
-                alcuno = true;
-                soddisfatta = soddisfatta && SoddisfattoTR(b.Get<float>(SleRfqTR::Defo + 9));
-            }
-            if (!alcuno || !FiltroEsitoElemento(soddisfatta))
-                return;
-            TestaCampataTR(m, i, c);
-            for (const auto& k : tipi) {
-                const auto b = sle.Comb(k.indice);
-                if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
-                    continue;
-                const float neg = b.Get<float>(SleRfqTR::Defo + 1), pos = b.Get<float>(SleRfqTR::Defo + 5);
-                const float s = b.Get<float>(SleRfqTR::Defo + 9);
-                TestiCelle[6] = k.etichettaDef;
-                TestiCelle[7] = FormatoRel("%1.0f", c.Luce + 0.0);
-                TestiCelle[8] = FormatoRel("%1.5f", (std::fabs(neg) >= std::fabs(pos) ? neg : pos) + 0.0);
-                TestiCelle[9] = FormatoRel("%1.5f", k.pref->FrecciaMax + 0.0);
-                TestiCelle[10] = s < 100000.0f ? FormatoRel("%.2f", s + 0.0) : std::string("-");
-                TestiCelle[11] = SoddisfattoTR(s) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelleTR(0, 5);
-            }
-            SvuotaCelleTR(0, 11);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!DeformListataTR(c, fondazione) || !PianoStampato(c.Piano))
+            return;
+        const auto sle = c.Mat_CA.SleB();
+        bool alcuno = false, soddisfatta = true;
+        for (const auto& k : tipi) {
+            const auto b = sle.Comb(k.indice);
+            if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
+                continue;
+            alcuno = true;
+            soddisfatta = soddisfatta && SoddisfattoTR(b.Get<float>(SleRfqTR::Defo + 9));
+        }
+        if (!alcuno || !FiltroEsitoElemento(soddisfatta))
+            return;
+        std::vector<TCellaRel> testa = CelleCampataTR(m, i, c);
+        for (const auto& k : tipi) {
+            const auto b = sle.Comb(k.indice);
+            if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
+                continue;
+            const float neg = b.Get<float>(SleRfqTR::Defo + 1), pos = b.Get<float>(SleRfqTR::Defo + 5);
+            const float s = b.Get<float>(SleRfqTR::Defo + 9);
+            std::vector<TCellaRel> r = testa;
+            r.insert(r.end(), {k.etichettaDef, TCellaRel::Numero(c.Luce, "%1.0f"),
+                               TCellaRel::Numero(std::fabs(neg) >= std::fabs(pos) ? neg : pos, "%1.5f"),
+                               TCellaRel::Numero(k.pref->FrecciaMax, "%1.5f"),
+                               s < 100000.0f ? TCellaRel::Numero(s, "%.2f") : TCellaRel::NonApplicabile(),
+                               TCellaRel::Esito(EsitoCoefficienteRel(s))});
+            tab.Riga(r);
+            testa.assign(6, TCellaRel());
+        }
+    });
+    tab.Chiudi();
     RigaVuota(2);
 }
 
@@ -456,84 +409,66 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
     RigaRTR("\t" + sigma + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
     RigaVuota();
     RigaPTR("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    vantor::StampaCharSize = 6;
-    const int w[17] = {600, 500, 800, 700, 500, 500, 700, 500, 800, 800, 800, 800, 800, 800, 800, 500, 500};
-    for (int c = 0; c < 17; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 17, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelleTR(0, 16);
-    TestiCelle[8] = "Azioni Sollecitanti";
-    TestiCelle[11] = "Tensioni";
-    TestiCelle[13] = "Tensioni Limite";
-    UnisciCelleTR(0, 7, true);
-    UnisciCelleTR(8, 10, true);
-    UnisciCelleTR(11, 12, true);
-    UnisciCelleTR(13, 14, true);
-    UnisciCelleTR(15, 16, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    UnisciCelleTR(0, 16, false);
-    const std::string h[17] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", "Comb", "X [cm]",
-                               "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
-                               "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]", sigma + Rtf_P1 + "c" + Rtf_P0 + " [daN/cm²]",
-                               sigma + Rtf_P1 + "s" + Rtf_P0 + " [daN/cm²]",
-                               sigma + Rtf_P1 + "c,lim" + Rtf_P0 + " [daN/cm²]",
-                               sigma + Rtf_P1 + "s,lim" + Rtf_P0 + " [daN/cm²]", "S", "Esito"};
-    for (int c = 0; c < 17; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = h[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelleTR(0, 16);
+    TTabellaRel tab({{"Camp", "", 600},
+                     {"Asta", "", 500},
+                     {"Imp.", "", 800},
+                     {"Fili", "", 700},
+                     {"Tipo Sez.", "", 500},
+                     {"Cop", "cm", 500},
+                     {"Comb", "", 700},
+                     {"X", "cm", 500},
+                     {"N" + Rtf_P1 + "sd" + Rtf_P0, "daN", 800},
+                     {"M" + Rtf_P1 + "sdxz" + Rtf_P0, "daNm", 800},
+                     {"M" + Rtf_P1 + "sdxy" + Rtf_P0, "daNm", 800},
+                     {sigma + Rtf_P1 + "c" + Rtf_P0, "daN/cm²", 800},
+                     {sigma + Rtf_P1 + "s" + Rtf_P0, "daN/cm²", 800},
+                     {sigma + Rtf_P1 + "c,lim" + Rtf_P0, "daN/cm²", 800},
+                     {sigma + Rtf_P1 + "s,lim" + Rtf_P0, "daN/cm²", 800},
+                     {"S", "", 500},
+                     {"Esito", "", 500}});
+    tab.Gruppi({{"", 8}, {"Azioni Sollecitanti", 3}, {"Tensioni", 2}, {"Tensioni Limite", 2}, {"", 2}});
+    tab.Apri();
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const auto tipi = TipiSleTR();
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!TensListataTR(c, fondazione) || !PianoStampato(c.Piano))
-                return;
-            const auto sle = c.Mat_CA.SleB();
-            const auto pf = c.Mat_CA.PreFle(0);
-            bool prima = true;
-            for (const auto& k : tipi) {
-                const auto b = sle.Comb(k.indice);
-                if (!TensAttivaTR(k) || !b.Bool(SleRfqTR::Tens_Eseguita))
-                    continue;
-                bool ok = true;
-                for (std::size_t j = 0; j < 3; ++j)
-                    ok = ok && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Tensioni + 40 * j + 28));
-                if (!FiltroEsitoElemento(ok))
-                    continue;
-                if (prima)
-                    TestaCampataTR(m, i, c);
-                prima = false;
-                TestiCelle[6] = k.etichetta;
-                for (std::size_t j = 0; j < 3; ++j) {
-                    const uint8_t* t = b.data() + SleRfqTR::Tensioni + 40 * j;
-                    const float s = FloatTR(t, 28);
-                    TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j) + 0.0);
-                    TestiCelle[8] = FormatoRel("%1.0f", FloatTR(t, 0) + 0.0);
-                    TestiCelle[9] = FormatoRel("%1.0f", FloatTR(t, 4) / 100.0);
-                    TestiCelle[10] = m12 ? FormatoRel("%1.0f", FloatTR(t, 8) / 100.0) : std::string("-");
-                    TestiCelle[11] = FormatoRel("%.2f", FloatTR(t, 24) + 0.0);
-                    TestiCelle[12] = FormatoRel("%.2f", FloatTR(t, 20) + 0.0);
-                    TestiCelle[13] = FormatoRel("%.2f", FloatTR(t, 16) + 0.0);
-                    TestiCelle[14] = FormatoRel("%.2f", FloatTR(t, 12) + 0.0);
-                    TestiCelle[15] = std::fabs(s - 100000.0f) < 1.0f ? std::string("-") : FormatoRel("%.2f", s + 0.0);
-                    TestiCelle[16] = SoddisfattoTR(s) ? "V" : "NV";
-                    vantor::Rtf_RigaTabella(TestiCelle, false);
-                    SvuotaCelleTR(0, 6);
-                }
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!TensListataTR(c, fondazione) || !PianoStampato(c.Piano))
+            return;
+        const auto sle = c.Mat_CA.SleB();
+        const auto pf = c.Mat_CA.PreFle(0);
+        bool prima = true;
+        for (const auto& k : tipi) {
+            const auto b = sle.Comb(k.indice);
+            if (!TensAttivaTR(k) || !b.Bool(SleRfqTR::Tens_Eseguita))
+                continue;
+            bool ok = true;
+            for (std::size_t j = 0; j < 3; ++j)
+                ok = ok && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Tensioni + 40 * j + 28));
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            std::vector<TCellaRel> testa = prima ? CelleCampataTR(m, i, c) : std::vector<TCellaRel>(6);
+            prima = false;
+            testa.emplace_back(k.etichetta);
+            for (std::size_t j = 0; j < 3; ++j) {
+                const uint8_t* t = b.data() + SleRfqTR::Tensioni + 40 * j;
+                const float s = FloatTR(t, 28);
+                std::vector<TCellaRel> r = testa;
+                r.insert(r.end(),
+                         {TCellaRel::Numero(pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j), "%1.0f"),
+                          TCellaRel::Numero(FloatTR(t, 0), "%1.0f"), TCellaRel::Numero(FloatTR(t, 4) / 100.0, "%1.0f"),
+                          m12 ? TCellaRel::Numero(FloatTR(t, 8) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
+                          TCellaRel::Numero(FloatTR(t, 24), "%.2f"), TCellaRel::Numero(FloatTR(t, 20), "%.2f"),
+                          TCellaRel::Numero(FloatTR(t, 16), "%.2f"), TCellaRel::Numero(FloatTR(t, 12), "%.2f"),
+                          std::fabs(s - 100000.0f) < 1.0f ? TCellaRel::NonApplicabile() : TCellaRel::Numero(s, "%.2f"),
+                          TCellaRel::Esito(EsitoCoefficienteRel(s))});
+                tab.Riga(r);
+                testa.assign(7, TCellaRel());
             }
-            SvuotaCelleTR(0, 16);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+        }
+    });
+    tab.Chiudi();
     RigaVuota(2);
 }
 
@@ -558,79 +493,65 @@ void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra
     RigaRTR("Fessura max\t:  W" + Rtf_P1 + "k,max" + Rtf_P0 +
             "\t: valore della massima apertura ammissibile delle fessure;");
     RigaVuota();
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    ImpostaCarattereTabelle();
-    const int w[13] = {700, 800, 800, 700, 500, 500, 700, 700, 1000, 750, 750, 500, 500};
-    for (int c = 0; c < 13; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    SvuotaCelleTR(0, 12);
-    TestiCelle[8] = "Soll.";
-    TestiCelle[9] = "Fess. di calc.";
-    TestiCelle[10] = "Fessura max";
-    UnisciCelleTR(0, 7, true);
-    UnisciCelleTR(8, 8, false);
-    UnisciCelleTR(9, 9, false);
-    UnisciCelleTR(10, 10, false);
-    UnisciCelleTR(11, 12, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    UnisciCelleTR(0, 12, false);
-    const std::string h[13] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", "Comb", "X [cm]",
-                               "M" + Rtf_P1 + "XZ" + Rtf_P0 + "  [daNm]", "W" + Rtf_P1 + "k" + Rtf_P0 + " [mm]",
-                               "W" + Rtf_P1 + "k,max" + Rtf_P0 + " [mm]", "S", "Esito"};
-    for (int c = 0; c < 13; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = h[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelleTR(0, 12);
+    TTabellaRel tab({{"Camp", "", 700},
+                     {"Asta", "", 800},
+                     {"Imp.", "", 800},
+                     {"Fili", "", 700},
+                     {"Tipo Sez.", "", 500},
+                     {"Cop", "cm", 500},
+                     {"Comb", "", 700},
+                     {"X", "cm", 700},
+                     {"M" + Rtf_P1 + "XZ" + Rtf_P0 + " ", "daNm", 1000},
+                     {"W" + Rtf_P1 + "k" + Rtf_P0, "mm", 750},
+                     {"W" + Rtf_P1 + "k,max" + Rtf_P0, "mm", 750},
+                     {"S", "", 500},
+                     {"Esito", "", 500}},
+                    {true});
+    tab.Gruppi({{"", 8}, {"Soll.", 1}, {"Fess. di calc.", 1}, {"Fessura max", 1}, {"", 2}});
+    tab.Apri();
     const auto tipi = TipiSleTR();
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!FiltroSleTR(c, fondazione) || !PianoStampato(c.Piano))
-                return;
-            const auto sle = c.Mat_CA.SleB();
-            const auto pf = c.Mat_CA.PreFle(0);
-            bool alcuno = false, soddisfatta = true;
-            for (const auto& k : tipi) {
-                const auto b = sle.Comb(k.indice);
-                if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
-                    continue;
-                alcuno = true;
-                for (std::size_t j = 0; j < 3; ++j)
-                    soddisfatta = soddisfatta && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Fessurazione + 28 * j + 20));
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!FiltroSleTR(c, fondazione) || !PianoStampato(c.Piano))
+            return;
+        const auto sle = c.Mat_CA.SleB();
+        const auto pf = c.Mat_CA.PreFle(0);
+        bool alcuno = false, soddisfatta = true;
+        for (const auto& k : tipi) {
+            const auto b = sle.Comb(k.indice);
+            if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
+                continue;
+            alcuno = true;
+            for (std::size_t j = 0; j < 3; ++j)
+                soddisfatta = soddisfatta && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Fessurazione + 28 * j + 20));
+        }
+        if (!alcuno || !FiltroEsitoElemento(soddisfatta))
+            return;
+        std::vector<TCellaRel> testa = CelleCampataTR(m, i, c);
+        for (const auto& k : tipi) {
+            const auto b = sle.Comb(k.indice);
+            if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
+                continue;
+            testa.emplace_back(k.etichetta);
+            for (std::size_t j = 0; j < 3; ++j) {
+                const uint8_t* f = b.data() + SleRfqTR::Fessurazione + 28 * j;
+                const float s = FloatTR(f, 20);
+                std::vector<TCellaRel> r = testa;
+                r.insert(r.end(),
+                         {TCellaRel::Numero(pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j), "%1.0f"),
+                          TCellaRel::Numero(FloatTR(f, 4) / 100.0, "%1.0f"), TCellaRel::Numero(FloatTR(f, 16), "%.2f"),
+                          TCellaRel::Numero(FloatTR(f, 12), "%.2f"),
+                          s == 100000.0f ? TCellaRel::NonApplicabile() : TCellaRel::Numero(s, "%.2f"),
+                          TCellaRel::Esito(EsitoCoefficienteRel(s))});
+                tab.Riga(r);
+                testa.assign(7, TCellaRel());
             }
-            if (!alcuno || !FiltroEsitoElemento(soddisfatta))
-                return;
-            TestaCampataTR(m, i, c);
-            for (const auto& k : tipi) {
-                const auto b = sle.Comb(k.indice);
-                if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
-                    continue;
-                TestiCelle[6] = k.etichetta;
-                for (std::size_t j = 0; j < 3; ++j) {
-                    const uint8_t* f = b.data() + SleRfqTR::Fessurazione + 28 * j;
-                    const float s = FloatTR(f, 20);
-                    TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j) + 0.0);
-                    TestiCelle[8] = FormatoRel("%1.0f", FloatTR(f, 4) / 100.0);
-                    TestiCelle[9] = FormatoRel("%.2f", FloatTR(f, 16) + 0.0);
-                    TestiCelle[10] = FormatoRel("%.2f", FloatTR(f, 12) + 0.0);
-                    TestiCelle[11] = s == 100000.0f ? std::string("-") : FormatoRel("%.2f", s + 0.0);
-                    TestiCelle[12] = SoddisfattoTR(s) ? "V" : "NV";
-                    vantor::Rtf_RigaTabella(TestiCelle, false);
-                    SvuotaCelleTR(0, 6);
-                }
-            }
-            SvuotaCelleTR(0, 12);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+            testa.resize(6);
+        }
+    });
+    tab.Chiudi();
     RigaVuota(2);
 }
 
@@ -698,112 +619,80 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     RigaRTR("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
     RigaPTR("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPTR("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPTR("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     vantor::StampaCharSize = 6;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
-    bool aperta = false;
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!listata(c))
+    auto p = [](const char* x, const char* y) { return std::string(x) + Rtf_P1 + y + Rtf_P0; };
+    TTabellaRel tab({{"Camp", "", 600},
+                     {"Asta", "", 600},
+                     {"Imp.", "", 600},
+                     {"Fili", "", 600},
+                     {"Tipo Sez.", "", 600},
+                     {"X", "cm", 600},
+                     {p("N", "sd"), "daN", 600},
+                     {p("M", "sdxz"), "daNm", 600},
+                     {p("M", "sdxy"), "daNm", 600},
+                     {p("N", "rd"), "daN", 600},
+                     {p("M", "rdxz"), "daNm", 600},
+                     {p("M", "rdxy"), "daNm", 600},
+                     {"S", "", 500},
+                     {"Esito", "", 500}});
+    tab.Gruppi({{"", 6}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!listata(c))
+            return;
+        tab.Apri();
+        if (!PianoStampato(c.Piano))
+            return;
+        const auto pf = c.Mat_CA.PreFle(0);
+        std::string aste;
+        ElencoNumeriAste(c.Aste, m, aste);
+        const std::string imp = fondazione || c.Piano == 0 ? std::string("F") : FormatoRel("%d", int(c.Piano));
+        auto messaggio = [&](const std::string& piano, const char* testo) {
+            if (!FiltroEsitoElemento(false))
                 return;
-            if (!aperta) {
-                for (int k = 0; k < 14; ++k)
-                    Colonna(k, k < 12 ? 600 : 500, 1, k == 0);
-                vantor::Rtf_ApriTabella(true, 1, 14, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                        "Times New Roman");
-                SvuotaCelleTR(0, 13);
-                TestiCelle[6] = "Azioni Sollecitanti";
-                TestiCelle[9] = "Azioni Resistenti";
-                UnisciCelleTR(0, 5, true);
-                UnisciCelleTR(6, 8, true);
-                UnisciCelleTR(9, 11, true);
-                UnisciCelleTR(12, 13, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                UnisciCelleTR(0, 13, false);
-                const std::string h[14] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
-                                           "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
-                                           "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
-                                           "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
-                                           "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
-                                           "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
-                                           "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-                for (int k = 0; k < 14; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = h[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelleTR(0, 13);
-                aperta = true;
-            }
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto pf = c.Mat_CA.PreFle(0);
-            std::string aste;
-            ElencoNumeriAste(c.Aste, m, aste);
-            const std::string imp = fondazione || c.Piano == 0 ? std::string("F") : FormatoRel("%d", int(c.Piano));
-            auto messaggio = [&](const std::string& piano, const char* testo) {
-                if (!FiltroEsitoElemento(false))
-                    return;
-                SvuotaCelleTR(0, 13);
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                TestiCelle[1] = aste;
-                TestiCelle[2] = piano;
-                TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-                TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-                TestiCelle[5] = testo;
-                UnisciCelleTR(0, 4, false);
-                UnisciCelleTR(5, 13, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                UnisciCelleTR(0, 13, false);
-                SvuotaCelleTR(0, 13);
-            };
-            if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
-                messaggio(m.DatiGenModello.getNomePiano(c.Piano),
-                          "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
-                          "normativa!");
-                return;
-            }
-            if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
-                messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
-                return;
-            }
-            bool prima = true;
-            for (std::size_t r = 0; r < 3; ++r) {
-                const std::size_t o = P::ValResSezTrave_SLD + 140 * r;
-                const float s = pf.Get<float>(o + 24);
-                if (!FiltroEsitoElemento(SoddisfattoTR(s)))
-                    continue;
-                if (prima) {
-                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                    TestiCelle[1] = aste;
-                    TestiCelle[2] = imp;
-                    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-                    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
-                    prima = false;
-                }
-                TestiCelle[5] = FormatoRel("%1.0f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
-                TestiCelle[6] = FormatoRel("%1.0f", pf.Get<float>(o) + 0.0);
-                TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(o + 4) / 100.0);
-                TestiCelle[8] = m12 ? FormatoRel("%1.0f", pf.Get<float>(o + 8) / 100.0) : std::string("-");
-                TestiCelle[9] = FormatoRel("%1.0f", pf.Get<float>(o + 12) + 0.0);
-                TestiCelle[10] = FormatoRel("%1.0f", pf.Get<float>(o + 16) / 100.0);
-                TestiCelle[11] = m12 ? FormatoRel("%1.0f", pf.Get<float>(o + 20) / 100.0) : std::string("-");
-                TestiCelle[12] = FormatoRel("%1.2f", s + 0.0);
-                TestiCelle[13] = SoddisfattoTR(s) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelleTR(0, 4);
-            }
-            SvuotaCelleTR(0, 13);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+            std::vector<bool> unione(14, false);
+            for (std::size_t k = 5; k < 13; ++k)
+                unione[k] = true;
+            tab.Riga({TCellaRel::Intero(i + 1), aste, piano, FormatoRel("%d-%d", c.Ni, c.Nf),
+                      TCellaRel::Intero(c.Tipologia), testo},
+                     unione, true);
+        };
+        if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
+            messaggio(m.DatiGenModello.getNomePiano(c.Piano),
+                      "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
+                      "normativa!");
+            return;
+        }
+        if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
+            messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
+            return;
+        }
+        std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), aste, imp, FormatoRel("%d-%d", c.Ni, c.Nf),
+                                        TCellaRel::Intero(c.Tipologia)};
+        for (std::size_t r = 0; r < 3; ++r) {
+            const std::size_t o = P::ValResSezTrave_SLD + 140 * r;
+            const float s = pf.Get<float>(o + 24);
+            const TEsitoRel esito = EsitoCoefficienteRel(s);
+            if (!FiltroEsitoElemento(esito == TEsitoRel::Superata))
+                continue;
+            std::vector<TCellaRel> riga = testa;
+            riga.insert(riga.end(),
+                        {TCellaRel::Numero(pf.Get<float>(P::Xpos + 4 * r), "%1.0f"),
+                         TCellaRel::Numero(pf.Get<float>(o), "%1.0f"), TCellaRel::Numero(pf.Get<float>(o + 4) / 100.0, "%1.0f"),
+                         m12 ? TCellaRel::Numero(pf.Get<float>(o + 8) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
+                         TCellaRel::Numero(pf.Get<float>(o + 12), "%1.0f"),
+                         TCellaRel::Numero(pf.Get<float>(o + 16) / 100.0, "%1.0f"),
+                         m12 ? TCellaRel::Numero(pf.Get<float>(o + 20) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
+                         TCellaRel::Numero(s, "%1.2f"), TCellaRel::Esito(esito)});
+            tab.Riga(riga);
+            testa.assign(5, TCellaRel());
+        }
+    });
+    tab.Chiudi();
     RigaVuota(2);
 }
 
@@ -855,67 +744,45 @@ void StampaVerificheTaglioTraviAccoppiamento(const nubrel::TInputMovra& m, bool 
     vantor::StampaCr3("Esito\t\t: Esito della verifica : V = VERIFICATA;");
     vantor::StampaCr3("\t\t\t\t   : NV = NON VERIFICATA;");
     vantor::StampaCr3("");
-    ImpostaCarattereTabelle();
-    bool aperta = false;
-    try {
-        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
-            if (!listata(c))
-                return;
-            if (!aperta) {
-                for (int k = 0; k < 16; ++k)
-                    Colonna(k, k == 12 || k == 13 ? 1000 : 500, 1, k == 0);
-                vantor::Rtf_ApriTabella(true, 1, 16, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                        "Times New Roman");
-                SvuotaCelleTR(0, 15);
-                TestiCelle[12] = "Taglio Sollecitante";
-                TestiCelle[13] = "Taglio Resistente";
-                UnisciCelleTR(0, 11, true);
-                UnisciCelleTR(12, 12, false);
-                UnisciCelleTR(13, 13, false);
-                UnisciCelleTR(14, 15, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                UnisciCelleTR(0, 15, false);
-                const std::string h[16] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]", alfa + " [°]",
-                                           "A" + Rtf_P1 + "S" + Rtf_P0 + " [cm²]", fi + Rtf_P1 + "d" + Rtf_P0,
-                                           "D" + Rtf_P1 + "Staffe_d" + Rtf_P0 + " [cm]", fi + Rtf_P1 + "p" + Rtf_P0,
-                                           "D" + Rtf_P1 + "Staffe_p" + Rtf_P0 + " [cm]",
-                                           "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
-                                           "V" + Rtf_P1 + "RdXZ" + Rtf_P0 + " [daN]", "S", "Esito"};
-                for (int k = 0; k < 16; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = h[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelleTR(0, 15);
-                aperta = true;
-            }
-            const auto acc = c.Mat_CA.TraAccB();
-            if (!PianoStampato(c.Piano) || !acc.Bool(A::VerEseguita))
-                return;
-            const auto t = c.Mat_CA.Taglio(0);
-            if (!FiltroEsitoElemento(t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0))
-                return;
-            const uint8_t* o = acc.data() + A::VerDatiOut;
-            TestaCampataTR(m, i, c);
-            TestiCelle[6] = FormatoRel("%.2f", FloatTR(o, 36) + 0.0);
-            TestiCelle[7] = FormatoRel("%.2f", FloatTR(o, 56) + 0.0);
-            TestiCelle[8] = FormatoRel("%d", int(o[64]));
-            TestiCelle[9] = FormatoRel("%.2f", FloatTR(o, 60) + 0.0);
-            TestiCelle[10] = FormatoRel("%d", int(o[44]));
-            TestiCelle[11] = FormatoRel("%.2f", FloatTR(o, 48) + 0.0);
-            TestiCelle[12] = FormatoRel("%.2f", FloatTR(o, 0) + 0.0);
-            TestiCelle[13] = FormatoRel("%.2f", FloatTR(o, 4) + 0.0);
-            const float s = FloatTR(o, 8);
-            TestiCelle[14] = FormatoRel("%.2f", s + 0.0);
-            TestiCelle[15] = s < 1.0f ? "NV" : "V";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelleTR(0, 15);
-        });
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    TTabellaRel tab({{"Camp", "", 500},
+                     {"Asta", "", 500},
+                     {"Imp.", "", 500},
+                     {"Fili", "", 500},
+                     {"Tipo Sez.", "", 500},
+                     {"Cop", "cm", 500},
+                     {alfa, "°", 500},
+                     {"A" + Rtf_P1 + "S" + Rtf_P0, "cm²", 500},
+                     {fi + Rtf_P1 + "d" + Rtf_P0, "", 500},
+                     {"D" + Rtf_P1 + "Staffe_d" + Rtf_P0, "cm", 500},
+                     {fi + Rtf_P1 + "p" + Rtf_P0, "", 500},
+                     {"D" + Rtf_P1 + "Staffe_p" + Rtf_P0, "cm", 500},
+                     {"V" + Rtf_P1 + "SdXZ" + Rtf_P0, "daN", 1000},
+                     {"V" + Rtf_P1 + "RdXZ" + Rtf_P0, "daN", 1000},
+                     {"S", "", 500},
+                     {"Esito", "", 500}},
+                    {true});
+    tab.Gruppi({{"", 12}, {"Taglio Sollecitante", 1}, {"Taglio Resistente", 1}, {"", 2}});
+    PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+        if (!listata(c))
+            return;
+        tab.Apri();
+        const auto acc = c.Mat_CA.TraAccB();
+        if (!PianoStampato(c.Piano) || !acc.Bool(A::VerEseguita))
+            return;
+        const auto t = c.Mat_CA.Taglio(0);
+        if (!FiltroEsitoElemento(t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0))
+            return;
+        const uint8_t* o = acc.data() + A::VerDatiOut;
+        const float s = FloatTR(o, 8);
+        std::vector<TCellaRel> r = CelleCampataTR(m, i, c);
+        r.insert(r.end(), {TCellaRel::Numero(FloatTR(o, 36), "%.2f"), TCellaRel::Numero(FloatTR(o, 56), "%.2f"),
+                           TCellaRel::Intero(o[64]), TCellaRel::Numero(FloatTR(o, 60), "%.2f"), TCellaRel::Intero(o[44]),
+                           TCellaRel::Numero(FloatTR(o, 48), "%.2f"), TCellaRel::Numero(FloatTR(o, 0), "%.2f"),
+                           TCellaRel::Numero(FloatTR(o, 4), "%.2f"), TCellaRel::Numero(s, "%.2f"),
+                           TCellaRel::Esito(EsitoCoefficienteRel(s))});
+        tab.Riga(r);
+    });
+    tab.Chiudi();
     RigaVuota(2);
 }
 

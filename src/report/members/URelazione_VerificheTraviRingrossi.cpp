@@ -4,10 +4,11 @@
 // their bending and shear checks, from the block of the limit-state set in
 // the span records. The spans without strengthening have the plain tables of
 // the assessment; the FRP and CAM spans their own chapters.
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/results/URelazione_ValoriPGA.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -18,6 +19,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 
@@ -43,19 +45,6 @@ std::string SubRg(const char* a, const char* b, const char* c = "")
 {
     return std::string(a) + Rtf_P1 + b + Rtf_P0 + c;
 }
-
-struct TTabellaRg {
-    bool aperta = false, chiusa = false;
-    void Chiudi()
-    {
-        if (chiusa)
-            return;
-        chiusa = true;
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-    }
-    ~TTabellaRg() { Chiudi(); }
-};
 
 int IdAllRg(const checkdata::TCampata& c) { return c.Mat_CA.V().Get<int32_t>(MCRg::Id_All); }
 int IdResRg(const checkdata::TCampata& c) { return c.Mat_CA.V().Get<int32_t>(MCRg::Id_Res); }
@@ -100,15 +89,12 @@ bool SenzaFrpTaglioRg(const checkdata::TCampata& c, int ls)
     return !t.Bool(TGRg::Frp_Ei) && !t.Bool(TGRg::Frp_Ef);
 }
 
-void IdentitaRg(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
+std::vector<TCellaRel> IdentitaRg(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = NomePianoVer(m, c.Piano);
-    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    return {TCellaRel::Intero(i + 1), aste, NomePianoVer(m, c.Piano), FormatoRel("%d-%d", c.Ni, c.Nf),
+            TCellaRel::Intero(c.Tipologia)};
 }
 
 // The records hold a span of the chapter checked at the set.
@@ -170,7 +156,14 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaRg tabella;
+    TTabellaRel tabella({{"Camp", "", 650},
+                         {"Asta", "", 500},
+                         {"Imp.", "", 500},
+                         {"Fili", "", 600},
+                         {"Tipo Sez.", "", 500},
+                         {"Tipologia consolidamento", "", 3000},
+                         {"Nome tipologia", "", 3000}},
+                        {true});
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs())
@@ -178,7 +171,7 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
         const bool f = m.EditorTipologie.Tipologia(c->Tipologia).Forma == 'F';
         if (f != (fondazione == 1) || !SenzaFrpTaglioRg(*c, 0) || (IdAllRg(*c) <= 0 && IdResRg(*c) <= 0))
             continue;
-        if (!tabella.aperta) {
+        if (!tabella.Aperta()) {
             vantor::IncrementaParagrafo(5);
             const std::string num = vantor::GeneraIndiceParagrafo();
             if (grassetto) {
@@ -197,20 +190,9 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
             RigaPVer("Nome tipologia\t\t: nome tipologia della tipologia di consolidamento applicata;");
             RigaPVer("");
             RigaPVer("Tabella " + std::to_string(nt) + ".I");
-            ImpostaCarattereTabelle();
-            const int w[7] = {650, 500, 500, 600, 500, 3000, 3000};
-            for (int k = 0; k < 7; ++k)
-                Colonna(k, w[k], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, 7, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-            tabella.aperta = true;
-            const char* t[7] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Tipologia consolidamento",
-                                "Nome tipologia"};
-            for (int k = 0; k < 7; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = t[k];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, 6);
+            tabella.Apri();
         }
-        IdentitaRg(*c, i, m);
+        std::vector<TCellaRel> testa = IdentitaRg(*c, i, m);
         // One row a strengthening of the kinds the list names: the
         // enlargement of the section and the resin under it.
         const struct {
@@ -225,14 +207,13 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
             const auto& tc = TipoConsolidamentoRg(m, r.id);
             if (tc.Tipo != r.tipo)
                 continue;
-            TestiCelle[5] = r.testo;
-            TestiCelle[6] = tc.get_Testo1();
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCelle(0, 6);
+            std::vector<TCellaRel> riga = testa;
+            riga.insert(riga.end(), {r.testo, tc.get_Testo1()});
+            tabella.RigaRtf(riga);
+            testa.assign(5, TCellaRel());
         }
-        SvuotaCelle(0, 6);
     }
-    tabella.Chiudi();
+    tabella.ChiudiSenzaTesto();
     RigaVuota(2);
 }
 
@@ -257,8 +238,7 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
     RigaRVer("\t" + SubRg("M", "RdXY") + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaPVer("");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("");
     ImpostaCarattereTabelle();
 
@@ -267,7 +247,7 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaRg tabella;
+    std::optional<TTabellaRel> tabella;
     constexpr int nc = 19;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
@@ -281,7 +261,7 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
             passato = passato && CoeffSoddisfatto(pf.Get<float>(PFRg::ValResSezTrave + 140 * r + 24));
         if (!FiltroEsitoElemento(passato))
             continue;
-        if (!tabella.aperta) {
+        if (!tabella) {
             RigaPVer("Tabella " + std::to_string(nt) + ".I");
             vantor::StampaCharSize = 6;
             const int w[nc] = {650, 500, 700, 600, 500, 700, 700, 500, 500, 600, 400, 650, 650, 650, 650, 650, 650, 600, 500};
@@ -308,43 +288,37 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
                                        SubRg("M", "rdxy", " [daNm]"),
                                        "S",
                                        "Esito"};
-            ApriTabellaGruppiVer(nc, w, u, g, t);
-            tabella.aperta = true;
+            tabella.emplace(ColonneGruppiVer(nc, w, t), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tabella, nc, u, g);
+            tabella->Apri();
         }
         const std::string cons = NomeConsolidamentoRg(*c, m);
-        IdentitaRg(*c, i, m);
+        std::vector<TCellaRel> testa = IdentitaRg(*c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = PFRg::ValResSezTrave + 140 * r;
             auto f = [&](std::size_t k) { return pf.Get<float>(o + k); };
-            TestiCelle[5] = cons;
-            TestiCelle[6] = FormatoRel("%f", pf.Get<float>(PFRg::Xpos + 4 * r) + 0.0);
-            TestiCelle[7] = FormatoRel("%f", f(44) + 0.0);
-            TestiCelle[8] = FormatoRel("%f", f(40) + 0.0);
-            TestiCelle[9] = FormatoRel("%f", f(36) + 0.0);
-            TestiCelle[10] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
             const float nsd = f(0), msd = f(4) / 100.0f;
-            TestiCelle[11] = InteroVer(nsd);
-            TestiCelle[12] = InteroVer(msd);
+            std::vector<TCellaRel> riga = testa;
+            riga.insert(riga.end(), {cons, TCellaRel::Numero(pf.Get<float>(PFRg::Xpos + 4 * r)), TCellaRel::Numero(f(44)),
+                                     TCellaRel::Numero(f(40)), TCellaRel::Numero(f(36)),
+                                     TCellaRel::Intero(pf.Get<int32_t>(o + 56)), InteroVer(nsd), InteroVer(msd)});
             if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
                 const float so = f(24);
-                TestiCelle[13] = m12 ? InteroVer(f(8) / 100.0) : "-";
-                TestiCelle[14] = InteroVer(f(12));
-                TestiCelle[15] = InteroVer(f(16) / 100.0);
-                TestiCelle[16] = m12 ? InteroVer(f(20) / 100.0) : "-";
-                TestiCelle[17] = CoeffTabellaVer(so);
-                TestiCelle[18] = CoeffSoddisfatto(so) ? "V" : "NV";
+                riga.insert(riga.end(), {m12 ? InteroVer(f(8) / 100.0) : "-", InteroVer(f(12)), InteroVer(f(16) / 100.0),
+                                         m12 ? InteroVer(f(20) / 100.0) : "-", TCellaRel::Coefficiente(so),
+                                         TCellaRel::Esito(EsitoCoefficienteRel(so))});
             } else {
-                // No action on the section: nothing to check.
+                // No action on the section: nothing to check, nothing fails.
                 for (int q = 13; q <= 17; ++q)
-                    TestiCelle[static_cast<std::size_t>(q)] = "-";
-                TestiCelle[18] = "V";
+                    riga.push_back(TCellaRel::NonApplicabile());
+                riga.push_back(TCellaRel::Esito(TEsitoRel::Superata));
             }
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            tabella->Riga(riga);
+            testa.assign(5, TCellaRel());
         }
-        SvuotaCelle(0, nc - 1);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
 }
@@ -373,8 +347,7 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
     RigaRVer(SubRg("L", "Tr") + "\t\t: lunghezza dei tratti per cui si ha " + SubRg("D", "Staffe") + ";");
     RigaRVer(SubRg("S", "XY") + "\t\t: coefficiente di sicurezza relativo a " + SubRg("V", "SdXY"));
     RigaRVer(SubRg("S", "XZ") + "\t\t: coefficiente di sicurezza relativo a " + SubRg("V", "SdXZ"));
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaPVer("");
     ImpostaCarattereTabelle();
 
@@ -382,7 +355,7 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaRg tabella;
+    std::optional<TTabellaRel> tabella;
     constexpr int nc = 21;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
@@ -394,7 +367,7 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
         const bool passato = t.B(TGRg::EsitoVerificaTaglio) == 0;
         if (!FiltroEsitoElemento(passato))
             continue;
-        if (!tabella.aperta) {
+        if (!tabella) {
             RigaPVer("Tabella " + std::to_string(nt) + ".I");
             const int w[nc] = {600, 500, 700, 550, 450, 700, 650, 500, 500, 700, 700,
                                650, 650, 650, 650, 450, 500, 600, 500, 500, 500};
@@ -425,39 +398,37 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
                                         SubRg("S", "XY"),
                                         SubRg("S", "XZ"),
                                         "Esito"};
-            ApriTabellaGruppiVer(nc, w, u, g, tt);
-            tabella.aperta = true;
+            tabella.emplace(ColonneGruppiVer(nc, w, tt), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tabella, nc, u, g);
+            tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + TGRg::Staffe);
         if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
         const std::string cons = NomeConsolidamentoRg(*c, m);
-        IdentitaRg(*c, i, m);
+        std::vector<TCellaRel> testa = IdentitaRg(*c, i, m);
         const char* nomi[3] = {"Cons", "Med", "Fin"};
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
-            TestiCelle[5] = cons;
-            TestiCelle[6] = nomi[k - 1];
-            TestiCelle[7] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[8] = FormatoRel("%f", FloatRecordVer(b, ASagRg) / 100.0);
-            TestiCelle[9] = FormatoRel("%f", FloatRecordVer(b, CotTetaRg) + 0.0);
-            TestiCelle[10] = TestiCelle[9];
-            TestiCelle[11] = InteroVer(FloatRecordVer(b, VsdXRg) / 10.0);
-            TestiCelle[12] = InteroVer(FloatRecordVer(b, VsdZRg) / 10.0);
-            TestiCelle[13] = st.CalcoloX ? InteroVer(FloatRecordVer(b, VrdXRg) / 10.0) : "-";
-            TestiCelle[14] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, VrdZRg) / 10.0) : "-";
-            TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[16] = FormatoRel("%f", FloatRecordVer(b, DStaffeRg) / 10.0);
-            TestiCelle[17] = InteroVer(FloatRecordVer(b, LTrattoRg) / 10.0);
-            TestiCelle[18] = CoeffTabellaVer(FloatRecordVer(b, CoefSicXRg));
-            TestiCelle[19] = CoeffTabellaVer(FloatRecordVer(b, CoefSicZRg));
-            TestiCelle[20] = passato ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            const TCellaRel cot = TCellaRel::Numero(FloatRecordVer(b, CotTetaRg));
+            std::vector<TCellaRel> riga = testa;
+            riga.insert(riga.end(),
+                        {cons, nomi[k - 1], TCellaRel::Numero(st.AreaStaffa / 100.0),
+                         TCellaRel::Numero(FloatRecordVer(b, ASagRg) / 100.0), cot, cot,
+                         InteroVer(FloatRecordVer(b, VsdXRg) / 10.0), InteroVer(FloatRecordVer(b, VsdZRg) / 10.0),
+                         st.CalcoloX ? InteroVer(FloatRecordVer(b, VrdXRg) / 10.0) : "-",
+                         st.CalcoloZ ? InteroVer(FloatRecordVer(b, VrdZRg) / 10.0) : "-",
+                         TCellaRel::Intero(st.NumBracci), TCellaRel::Numero(FloatRecordVer(b, DStaffeRg) / 10.0),
+                         InteroVer(FloatRecordVer(b, LTrattoRg) / 10.0),
+                         TCellaRel::Coefficiente(FloatRecordVer(b, CoefSicXRg)),
+                         TCellaRel::Coefficiente(FloatRecordVer(b, CoefSicZRg)),
+                         TCellaRel::Esito(EsitoFlagRel(passato))});
+            tabella->Riga(riga);
+            testa.assign(5, TCellaRel());
         }
-        SvuotaCelle(0, nc - 1);
     }
-    tabella.Chiudi();
+    if (tabella)
+        tabella->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
 }

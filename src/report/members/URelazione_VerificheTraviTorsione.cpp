@@ -18,6 +18,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace report {
 
@@ -154,29 +155,23 @@ void LegendaTorsioneTraviTT()
     RigaVuota();
 }
 
-void IntestazioneTorsioneTraviTT()
+// The torsion tables of the spans.
+std::vector<TColonnaRel> ColonneTorsioneTraviTT()
 {
-    const int w[14] = {800, 600, 900, 700, 500, 600, 600, 600, 700, 700, 850, 850, 850, 500};
-    for (int c = 0; c < 14; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    ApriTabellaBuffer(14);
-    SvuotaCelle(0, 13);
-    TestiCelle[8] = "Aree ferro";
-    TestiCelle[10] = "Momenti Torcenti";
-    SegnaCelleUnite(0, 7, true);
-    SegnaCelleUnite(8, 9, true);
-    SegnaCelleUnite(10, 11, true);
-    SegnaCelleUnite(12, 13, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    const std::string t[14] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]",
-                               "cot(" + TetaTT() + ")", "Blocco",
-                               "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "Long" + Rtf_P0 + " [cm²]",
-                               "Mt" + Rtf_P1 + "S" + Rtf_P0 + " [daNm]", "Mt" + Rtf_P1 + "R" + Rtf_P0 + " [daNm]", "S",
-                               "Esito"};
-    for (int c = 0; c < 14; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 13);
+    return {{"Campata", "", 800},
+            {"Asta", "", 600},
+            {"Imp.", "", 900},
+            {"Fili", "", 700},
+            {"Tipo Sez.", "", 500},
+            {"Cop", "cm", 600},
+            {"cot(" + TetaTT() + ")", "", 600},
+            {"Blocco", "", 600},
+            {"A" + Rtf_P1 + "Staffe" + Rtf_P0, "cm²", 700},
+            {"A" + Rtf_P1 + "Long" + Rtf_P0, "cm²", 700},
+            {"Mt" + Rtf_P1 + "S" + Rtf_P0, "daNm", 850},
+            {"Mt" + Rtf_P1 + "R" + Rtf_P0, "daNm", 850},
+            {"S", "", 850},
+            {"Esito", "", 500}};
 }
 
 void LegendaTaglioTorsioneTraviTT()
@@ -196,34 +191,25 @@ void LegendaTaglioTorsioneTraviTT()
     RigaRVer("V" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: taglio sollecitante");
     RigaRVer("V" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Taglio resistente del calcestruzzo");
     RigaVuota();
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    LegendaEsitoRel();
     RigaVuota();
 }
 
-void IntestazioneTaglioTorsioneTraviTT()
+// The shear-torsion tables of the spans.
+std::vector<TColonnaRel> ColonneTaglioTorsioneTraviTT()
 {
-    const int w[11] = {800, 700, 900, 800, 500, 900, 600, 800, 1000, 1000, 500};
-    for (int c = 0; c < 11; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    ApriTabellaBuffer(11);
-    const std::string t[11] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]",
-                               "cot(" + TetaTT() + ")", "Blocco", "Tag_Tor", "S", "Esito"};
-    for (int c = 0; c < 11; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 10);
+    return {{"Campata", "", 800},   {"Asta", "", 700},   {"Imp.", "", 900},
+            {"Fili", "", 800},      {"Tipo Sez.", "", 500}, {"Cop", "cm", 900},
+            {"cot(" + TetaTT() + ")", "", 600}, {"Blocco", "", 800}, {"Tag_Tor", "", 1000},
+            {"S", "", 1000},        {"Esito", "", 500}};
 }
 
 // The span's identification in the first four cells.
-void CelleCampataTT(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
+std::vector<TCellaRel> CelleCampataTT(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = NomePianoVer(m, c.Piano);
-    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    return {TCellaRel::Intero(i + 1), aste, NomePianoVer(m, c.Piano), FormatoRel("%d-%d", c.Ni, c.Nf)};
 }
 
 const char* const BlocchiTT[3] = {"Ini", "Med", "fin"};
@@ -233,7 +219,8 @@ void TabellaTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovra& m)
     LegendaTorsioneTraviTT();
     vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
     const auto& f = CampiTT(sld);
-    TTabellaVer tab;
+    TTabellaRel tab(ColonneTorsioneTraviTT(), {true});
+    tab.Gruppi({{"", 8}, {"Aree ferro", 2}, {"Momenti Torcenti", 2}, {"", 2}});
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
@@ -242,10 +229,7 @@ void TabellaTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovra& m)
         c->FileRead(i);
         if (!CampataElencataTT(*c, fondazione, sld, false))
             continue;
-        if (!tab.aperta) {
-            IntestazioneTorsioneTraviTT();
-            tab.aperta = true;
-        }
+        tab.Apri();
         if (!PianoStampato(c->Piano))
             continue;
         const auto t = c->Mat_CA.Taglio(0);
@@ -255,36 +239,34 @@ void TabellaTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovra& m)
         const uint8_t esito = t.B(sld ? TTaglioTT::EsitoVerificaTorsione_sld : TTaglioTT::EsitoVerificaTorsione);
         if (!FiltroEsitoElemento(st.NumBlocchi > 0 && esito == 0))
             continue;
-        CelleCampataTT(*c, i, m);
+        std::vector<TCellaRel> testa = CelleCampataTT(*c, i, m);
         if (st.NumBlocchi <= 0) {
-            TestiCelle[4] = "Verifica a torsione fallita!";
-            SvuotaCelle(5, 13);
-            SegnaCelleUnite(0, 4, false);
-            SegnaCelleUnite(5, 13, true);
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-            SvuotaCelle(0, 24);
+            testa.emplace_back("Verifica a torsione fallita!");
+            std::vector<bool> unione(14, false);
+            for (std::size_t k = 5; k < 13; ++k)
+                unione[k] = true;
+            tab.Riga(testa, unione, true);
             continue;
         }
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-        TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
+        testa.push_back(TCellaRel::Intero(c->Tipologia));
+        testa.push_back(TCellaRel::Numero(c->Cop, "%1.1f"));
         // The longitudinal steel for torsion, when the check stored it.
         const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
         for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
             const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
-            TestiCelle[6] = FormatoRel("%1.1f", FloatBloccoTT(b, f.CotTeta));
-            TestiCelle[7] = BlocchiTT[k - 1];
-            TestiCelle[8] = FormatoRel("%f", FloatBloccoTT(b, f.AreaStaffeTors) / 100.0f);
-            TestiCelle[9] = aLong > 0 ? FormatoRel("%f", aLong) : "-";
-            TestiCelle[10] = InteroVer(FloatBloccoTT(b, f.MtSd) / 10000.0f);
             const float mtRd = FloatBloccoTT(b, f.MtRd);
-            TestiCelle[11] = mtRd != 0.0f ? InteroVer(mtRd / 10000.0f) : "-";
             const float sT = FloatBloccoTT(b, f.CoefSicTors);
-            TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT) : "-";
-            TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 6);
+            std::vector<TCellaRel> r = testa;
+            r.insert(r.end(), {TCellaRel::Numero(FloatBloccoTT(b, f.CotTeta), "%1.1f"), BlocchiTT[k - 1],
+                               TCellaRel::Numero(FloatBloccoTT(b, f.AreaStaffeTors) / 100.0f),
+                               aLong > 0 ? TCellaRel::Numero(aLong) : TCellaRel::NonApplicabile(),
+                               InteroVer(FloatBloccoTT(b, f.MtSd) / 10000.0f),
+                               mtRd != 0.0f ? InteroVer(mtRd / 10000.0f) : "-",
+                               sT < 100000.0f ? TCellaRel::Numero(sT) : TCellaRel::NonApplicabile(),
+                               TCellaRel::Esito(EsitoCoefficienteRel(sT))});
+            tab.Riga(r);
+            testa.assign(6, TCellaRel());
         }
-        SvuotaCelle(0, 24);
     }
     tab.Chiudi();
     RigaVuota(2);
@@ -295,7 +277,7 @@ void TabellaTaglioTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovr
     LegendaTaglioTorsioneTraviTT();
     vantor::StampaCr3("Vedi tabella " + std::to_string(NumeroTabella) + ".I");
     const auto& f = CampiTT(sld);
-    TTabellaVer tab;
+    TTabellaRel tab(ColonneTaglioTorsioneTraviTT(), {true});
     // Spans whose bars were edited by hand after the check: their stored
     // interaction is not that of the bars they hold, so they are left out
     // and named below the table instead of ending the listing.
@@ -312,10 +294,7 @@ void TabellaTaglioTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovr
             manipolate.push_back(i + 1);
             continue;
         }
-        if (!tab.aperta) {
-            IntestazioneTaglioTorsioneTraviTT();
-            tab.aperta = true;
-        }
+        tab.Apri();
         if (!PianoStampato(c->Piano))
             continue;
         const auto t = c->Mat_CA.Taglio(0);
@@ -323,22 +302,20 @@ void TabellaTaglioTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovr
         if (!FiltroEsitoElemento(esito == 0))
             continue;
         const auto st = checkdata::TStaffature::Leggi(t.data() + TTaglioTT::Staffe);
-        CelleCampataTT(*c, i, m);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-        TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
+        std::vector<TCellaRel> testa = CelleCampataTT(*c, i, m);
+        testa.push_back(TCellaRel::Intero(c->Tipologia));
+        testa.push_back(TCellaRel::Numero(c->Cop, "%1.1f"));
         for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
             const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
-            TestiCelle[6] = FormatoRel("%1.1f", FloatBloccoTT(b, f.CotTeta));
-            TestiCelle[7] = BlocchiTT[k - 1];
             // 100000 is a block without torque: no interaction to show.
             const float s = FloatBloccoTT(b, f.CoefSicTagTors);
-            TestiCelle[8] = s > 0.0f && s < 100000.0f ? FormatoRel("%f", 1.0f / s) : "-";
-            TestiCelle[9] = FormatoRel("%f", s);
-            TestiCelle[10] = CoeffSoddisfatto(s) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 6);
+            std::vector<TCellaRel> r = testa;
+            r.insert(r.end(), {TCellaRel::Numero(FloatBloccoTT(b, f.CotTeta), "%1.1f"), BlocchiTT[k - 1],
+                               s > 0.0f && s < 100000.0f ? TCellaRel::Numero(1.0f / s) : TCellaRel::NonApplicabile(),
+                               TCellaRel::Numero(s), TCellaRel::Esito(EsitoCoefficienteRel(s))});
+            tab.Riga(r);
+            testa.assign(6, TCellaRel());
         }
-        SvuotaCelle(0, 24);
     }
     tab.Chiudi();
     if (!manipolate.empty()) {

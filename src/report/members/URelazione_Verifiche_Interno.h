@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -37,6 +38,12 @@ std::string CoeffTabellaVer(float s);
 // merged where `unione` is set) and a row of column titles.
 void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
                           const std::string* titoli);
+// The same table on the table helper: columns of the widths and titles
+// (alignment 1, the first bold, at the size of the text around it), the
+// group row of `gruppo` joined where `unione` is set.
+void ImpostaTabellaGruppiVer(TTabellaRel& tab, int colonne, const int* unione, const std::string* gruppo);
+std::vector<TColonnaRel> ColonneGruppiVer(int colonne, const int* larghezze, const std::string* titoli);
+inline constexpr TStileTabellaRel StileGruppiVer{false, true, true, -1};
 // A safety factor passes at 1 or more; not a number is a value no check
 // produced and never reads as passed.
 bool CoeffSoddisfatto(float s);

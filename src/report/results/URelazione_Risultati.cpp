@@ -33,7 +33,7 @@
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati_Interno.h"
 #include "report/results/URelazione_RisultatiPGA.h"
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/results/URelazione_ValoriPGA.h"
 
 namespace fs = std::filesystem;
 
@@ -1696,6 +1696,8 @@ void StampaInviluppiCinematismiVerificaRis(int tipo, bool tabelle)
     RigaVuota();
 }
 
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Driver of the results part
 
@@ -1754,6 +1756,8 @@ bool ApriParagrafoRis(int id, const std::string& motivo, const std::string& stat
 }
 
 void ChiudiParagrafoRis(int id) { StampaImmaginiParagrafo(id); }
+
+namespace {
 
 // The pushover chapters' ids on a non-linear static analysis.
 bool IdNonLineareRis(int id)
@@ -1906,7 +1910,7 @@ bool ParagrafoRisultatiConScrittore(int id, const nubrel::TInputMovra* m)
     return true;
 }
 
-void ScriviCapitoliRisultati(const TInputMovra& m)
+bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
 {
     const std::string motivo = MotivoRisultati();
     if (!motivo.empty()) {
@@ -1924,7 +1928,7 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
         }
         if (primo != 0)
             SaltatoRis(primo, motivo);
-        return;
+        return false;
     }
     if (ApriParagrafoRis(36, motivo, "Risultati di Calcolo...")) {
         StampaCapitoloRisultatiCalcoloRis(true);
@@ -1932,7 +1936,7 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
     }
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2) {
         ScriviRisultatiNonLineariRis(m);
-        return;
+        return false;
     }
     if (ValutazioneLineareRis(m)) {
         // The classification of the members, then the SLV block of the
@@ -1942,16 +1946,10 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
             StampaClassificazioneElementiEsistenti(m, true);
             ChiudiParagrafoRis(1777);
         }
-        if (ApriParagrafoRis(78, motivo, "")) {
-            StampaTitoloStatiLimitePGA(0, m);
-            RigaVuota(2);
-            ChiudiParagrafoRis(78);
-        }
-        ScriviRisultatiBloccoPGA(0, m);
-        return;
+        return true;
     }
     if (!ProgettoLineareRis(m))
-        return;
+        return false;
     const bool T = true;
     if (ApriParagrafoRis(37, motivo, "Risultati Condizioni...")) {
         StampaLegendaRisultatiCondizioniRis(T);
@@ -1961,7 +1959,7 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
     // walls, plates.
     for (const auto& c : CondizioniRis(&m, false)) {
         if (RelazioneInterrotta())
-            return;
+            return false;
         const int ids[6] = {c.idTitolo, c.idCin, c.idSoll, c.idReaz, c.idPareti, c.idPiastre};
         int p = 0;
         std::string motivoC = motivo;
@@ -2090,7 +2088,7 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
             continue;
         for (const auto& ins : insiemi) {
             if (RelazioneInterrotta())
-                return;
+                return false;
             StampaCombinazioniSollecitazioneRis(m, ins, k, T);
         }
         ChiudiParagrafoRis(id);
@@ -2098,7 +2096,7 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
     if (ApriParagrafoRis(2001, motivo, "Reazioni Vincolari")) {
         for (const auto& ins : insiemi) {
             if (RelazioneInterrotta())
-                return;
+                return false;
             StampaReazioniVincolariCombinazioniRis(m, ins, T);
         }
         ChiudiParagrafoRis(2001);
@@ -2108,103 +2106,11 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
         StampaRisultatiBuckling();
         ChiudiParagrafoRis(535);
     }
+    return false;
 }
 
-namespace {
-
-// The risk indicator of a damage-side limit state of an assessment (k 1
-// SLD, 3 SLO): the capacity PGA over the site's PGA of the state.
-void StampaIndicatoreRischioRis(const TInputMovra& m, int k)
+void ScriviVerificheSpostamentiProgetto(const TInputMovra& m)
 {
-    const double pga = PGACapacitaRelazione(m, k), rif = PGARiferimentoRelazione(m, k);
-    const double alfa = rif > 0 ? pga / rif : 0.0;
-    const std::string sl = k == 1 ? "SLD" : "SLO";
-    ImpostaCarattereTesto();
-    RigaVuota();
-    StampaRigaFormattata("L’indicatore di rischio è dato dalla PGA (" + sl +
-                             ") della struttura diviso per la PGA di riferimento.",
-                         false, 3);
-    StampaRigaRtfTabulata("PGA" + v::Rtf_P1 + sl + v::Rtf_P0 + " = " + Format("%1.4f", {pga}));
-    StampaRigaRtfTabulata("PGA" + v::Rtf_P1 + "Rif," + sl + v::Rtf_P0 + " = " + Format("%1.4f", {rif}));
-    StampaRigaFormattata("Indicatore di rischio = " + Format("%1.4f", {alfa}), false, 3);
-    StampaRigaFormattata(alfa >= 1.0 ? "La verifica all’" + sl + " risulta soddisfatta."
-                                     : "La verifica all’" + sl + " risulta non soddisfatta.",
-                         false, 3);
-}
-
-// The damage (142) and operational (1063) chapters of an assessment: the
-// heading with the capacity PGA of the state, the nodal displacements of
-// each combination and the drift check with the risk indicator.
-void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
-{
-    const bool eurocodice = CodiceNormaRis(m) == 3;
-    const bool perPiani = checkdata::PreferenzeVerifiche().Sld.TipoVerifica == 0;
-    struct TBlocco {
-        int radice, cin, cin2, verifica, k, s, aste, pilastri, traviFond, traviElev;
-    };
-    for (const TBlocco& b : {TBlocco{142, 2005, 268, 2006, 1, 1, 267, 265, 263, 294},
-                             TBlocco{1063, 2007, 1064, 2008, 3, 9, 1073, 1074, 1075, 1076}}) {
-        if (RelazioneInterrotta() || !ParagrafoSelezionato(b.radice, true))
-            continue;
-        const std::string sl = b.k == 3 ? "SLO" : eurocodice ? "DL" : "SLD";
-        StatoRis("Stato Limite " + sl + "....");
-        StampaIntestazione(2, " Verifica Stati Limite " + sl + " - " + TestoCapacitaPGARelazione(m, sl, b.k));
-        for (int id : {b.cin, b.cin2})
-            if (ApriParagrafoRis(id, "", "Cinematismi Nodali " + sl + "....")) {
-                StampaCinematismiNodaliPGA(b.s, m, true);
-                ChiudiParagrafoRis(id);
-                break;
-            }
-        if (ApriParagrafoRis(b.verifica, "", "")) {
-            StampaVerificaSpostamenti(m, b.k == 3, true);
-            // The risk indicator of the SLO belongs to a vulnerability
-            // assessment only.
-            const bool rischio =
-                b.k == 1 || m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
-                                nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
-            if (perPiani && rischio)
-                StampaIndicatoreRischioRis(m, b.k);
-            RigaVuota(2);
-            ChiudiParagrafoRis(b.verifica);
-        }
-        // The members' checks of the state: the columns' and the spans'
-        // chord rotations against their rotation at yield.
-        if (ParagrafoSelezionato(b.aste, true)) {
-            if (ApriParagrafoRis(b.pilastri, "", "Pilastri C.A. - Capacità Deformazione " + sl + "....")) {
-                StampaCapacitaDeformazionePilastriDL(b.s, m);
-                ChiudiParagrafoRis(b.pilastri);
-            }
-            // The spans' chord rotations against theirs at yield.
-            for (const auto& [id, fondazione] : {std::pair{b.traviFond, 1}, std::pair{b.traviElev, 0}})
-                if (ApriParagrafoRis(id, "", std::string("Travi di ") + (fondazione ? "Fondazione" : "Elevazione") +
-                                                 " C.A. - Capacità Deformazione " + sl + "....")) {
-                    StampaCapacitaDeformazioneTraviDL(b.s, fondazione, m);
-                    ChiudiParagrafoRis(id);
-                }
-            ChiudiParagrafoRis(b.aste);
-        }
-        ChiudiParagrafoRis(b.radice);
-    }
-}
-
-} // namespace
-
-void ScriviVerificheSpostamenti(const TInputMovra& m)
-{
-    if (ValutazioneLineareRis(m) && m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
-                                         nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {
-        const std::string motivo = MotivoRisultati();
-        if (motivo.empty()) {
-            ScriviVerificheSpostamentiValutazioneRis(m);
-            return;
-        }
-        for (int id : {142, 1063})
-            if (ParagrafoSelezionato(id, true)) {
-                SaltatoRis(id, motivo);
-                break;
-            }
-        return;
-    }
     if (!ProgettoLineareRis(m))
         return;
     const std::string motivo = MotivoRisultati();

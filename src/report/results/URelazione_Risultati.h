@@ -29,11 +29,13 @@ bool ParagrafoRisultatiConScrittore(int id, const nubrel::TInputMovra* m);
 
 // The results part from paragraph 36 to the combination tables, each
 // paragraph when ticked; without a readable calculation the ticked
-// paragraphs are listed among the skipped ones, with the reason.
-void ScriviCapitoliRisultati(const nubrel::TInputMovra& m);
+// paragraphs are listed among the skipped ones, with the reason. On a
+// linear assessment the results chapter and the members' classification
+// (1777) only: true, the SLV block of the assessment follows (the driver's).
+bool ScriviCapitoliRisultatiCalcolo(const nubrel::TInputMovra& m);
 // The damage (142, with 2005) and operational (458, with 2007) headings
-// with their nodal envelopes.
-void ScriviVerificheSpostamenti(const nubrel::TInputMovra& m);
+// with their nodal envelopes, on a linear design.
+void ScriviVerificheSpostamentiProgetto(const nubrel::TInputMovra& m);
 // The annexes' chapter heading " ALLEGATI.".
 void StampaTitoloAllegati();
 // Annex 1778: the site's base seismic hazard.

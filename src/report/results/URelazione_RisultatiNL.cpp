@@ -16,6 +16,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace v = vantor;
@@ -483,7 +484,7 @@ std::string StampaVerificheGlobaliPushover(int codice, const fsnl::path& nomeCal
                     CelleNL[7] = v::Format("%1.5f", {b.DMax});
                     CelleNL[8] = v::Format("%f", {b.Rapporto});
                     CelleNL[9] = v::Format("%f", {b.RapportoPGA});
-                    CelleNL[10] = b.Rapporto < 1 ? "NV" : "V";
+                    CelleNL[10] = TestoEsitoRel(EsitoCoefficienteRel(b.Rapporto));
                 } else {
                     // A limit state the analysis did not check has no outcome.
                     for (std::size_t k = 6; k <= 10; ++k)

@@ -11,7 +11,7 @@
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/URelazioneProcedureComuni.h"
-#include "report/members/URelazione_Verifiche.h"
+#include "report/engine/UStatoRecordVerifiche.h"
 
 namespace report {
 

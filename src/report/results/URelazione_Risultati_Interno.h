@@ -18,6 +18,16 @@ int CodiceNormaRis(const nubrel::TInputMovra& m);
 void StatoRis(const std::string& t);
 // Lists a paragraph among the skipped ones with its reason (once).
 void SaltatoRis(int id, const std::string& motivo);
+// Why the results cannot be written now ("" when they can).
+std::string MotivoRisultati();
+// An existing building assessed by a linear analysis: its results are the
+// blocks of the limit states, by combination.
+bool ValutazioneLineareRis(const nubrel::TInputMovra& m);
+// A ticked paragraph that can be written now: its status text `stato` is
+// shown; one that cannot (`motivo` not empty) is listed with the reason.
+bool ApriParagrafoRis(int id, const std::string& motivo, const std::string& stato);
+// After a paragraph: its pictures.
+void ChiudiParagrafoRis(int id);
 // The solver input of the calculation's result file.
 const corlin::TSefInput& SefRis();
 std::string NomePianoRis(const nubrel::TInputMovra& m, int piano);

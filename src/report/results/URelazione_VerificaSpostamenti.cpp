@@ -21,7 +21,7 @@
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
-#include "report/members/URelazione_Verifiche.h"
+#include "report/engine/UStatoRecordVerifiche.h"
 
 namespace fs = std::filesystem;
 
@@ -136,9 +136,9 @@ void StampaVerificaSpostamenti(const nubrel::TInputMovra& m, bool slo, bool conT
     const bool valutazione =
         m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const int n = NumeroTabella;
-    const float limite = checkdata::LimiteSpostamentoInterpiano(norma, pref);
+    const float limite = checkdata::LimiteSpostamentoInterpiano(static_cast<vantor::TNormativa>(norma), pref);
     std::string descr;
-    checkdata::DescrizioneLimiteSpostamentoInterpiano(norma, pref, descr);
+    checkdata::DescrizioneLimiteSpostamentoInterpiano(static_cast<vantor::TNormativa>(norma), pref, descr);
     const bool rapportoUtente = pref.Sld.ValoreLimiteSL == (norma == 6 ? 2 : 1);
 
     if (pref.Sld.TipoVerifica == 0) {

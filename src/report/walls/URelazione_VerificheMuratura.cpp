@@ -98,9 +98,9 @@ TLayoutMuratura LayoutRisultatiMuratura(const checkdata::TParete& p)
     // nonlinear, simplified) keep their results in blocks of their own.
     if (p.Mater != checkdata::MatMuratura || p.TipoMuratura != checkdata::TMuratura_Norm)
         return TLayoutMuratura::Nessuno;
-    if (p.Normativa == 2 || p.Normativa == 3)
+    if (p.Normativa == vantor::TNormativa::Norm2 || p.Normativa == vantor::TNormativa::Eurocodici)
         return TLayoutMuratura::DM05;
-    if (p.Normativa == 5 || p.Normativa == 6)
+    if (p.Normativa == vantor::TNormativa::DM2008 || p.Normativa == vantor::TNormativa::DM2018)
         return TLayoutMuratura::DM08;
     return TLayoutMuratura::Nessuno;
 }

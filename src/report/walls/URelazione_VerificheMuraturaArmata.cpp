@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/walls/URelazione_VerificheMuratura.h"
@@ -118,11 +120,13 @@ bool ParetePassaFiltroMurArm(const checkdata::TParete& p, bool (*pezzoOk)(const 
     return pezzi > 0 && (soloVerificati ? filtrati == 0 : filtrati < pezzi);
 }
 
-void IdentificazioneMurArm(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, bool prima)
+// The wall's first three cells on its first row, empty on the others.
+std::vector<TCellaRel> IdentificazioneMurArm(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i,
+                                             bool prima)
 {
-    TestiCelle[0] = prima ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
-    TestiCelle[1] = prima ? m.DatiGenModello.getNomePiano(p.Piano) : "";
-    TestiCelle[2] = prima ? FormatoRel("%d, %d", p.Ni, p.Nf) : "";
+    if (!prima)
+        return std::vector<TCellaRel>(3);
+    return {TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(p.Piano), FormatoRel("%d, %d", p.Ni, p.Nf)};
 }
 
 struct TCapitoloMurArm {
@@ -155,26 +159,25 @@ struct TCapitoloMurArm {
             RigaVuota();
             return;
         }
-        bool aperta = false;
+        TTabellaRel tab({{"Parete", "", 700},
+                         {"Imp.", "", 500},
+                         {"Fili", "", 1000},
+                         {"L", "cm", 1000},
+                         {"H", "cm", 1000},
+                         {"Sp", "cm", 1000}},
+                        {true});
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
-            if (!aperta) {
+            if (!tab.Aperta()) {
                 vantor::StampaCr3("Tabella " + e);
-                Colonne({700, 500, 1000, 1000, 1000, 1000});
-                Celle({"Parete", "Imp.", "Fili", "L [cm]", "H [cm]", "Sp [cm]"});
-                ApriTabellaBuffer(6);
-                RigaTabellaBuffer(true, false, true);
-                aperta = true;
+                tab.Apri();
             }
             if (!PianoStampato(p.Piano))
                 return;
-            Celle({FormatoRel("%d", static_cast<int>(i + 1)), M.DatiGenModello.getNomePiano(p.Piano),
-                   FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%1.0f", p.Luce), FormatoRel("%1.0f", p.H),
-                   FormatoRel("%1.0f", p.Spess)});
-            RigaTabellaBuffer(false, false, true);
+            tab.RigaRtf({TCellaRel::Intero(i + 1), M.DatiGenModello.getNomePiano(p.Piano),
+                         FormatoRel("%d, %d", p.Ni, p.Nf), TCellaRel::Numero(p.Luce, "%1.0f"),
+                         TCellaRel::Numero(p.H, "%1.0f"), TCellaRel::Numero(p.Spess, "%1.0f")});
         });
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
+        tab.Chiudi();
         RigaVuota(2);
     }
 
@@ -206,12 +209,12 @@ struct TCapitoloMurArm {
         return true;
     }
 
-    void ChiudiSezione(bool aperta)
+    void ChiudiSezione(bool aperta, std::optional<TTabellaRel>& tab)
     {
         if (!aperta)
             return;
-        if (ConTabelle)
-            vantor::Rtf_ChiudiTabella();
+        if (tab)
+            tab->ChiudiSenzaTesto();
         ImpostaCarattereTesto();
         RigaVuota(ConTabelle ? 2 : 1);
     }
@@ -244,30 +247,26 @@ struct TCapitoloMurArm {
             RigaMurArm("MRd\t\t: momento resistente di calcolo;");
             LegendaEsito();
         };
-        auto intestazione = [] {
+        std::optional<TTabellaRel> tab;
+        auto intestazione = [&] {
             const int w[17] = {700, 500, 500, 500, 750, 700, 700, 700, 700, 700, 700, 700, 700, 550, 550, 500, 500};
-            for (int c = 0; c < 17; ++c) {
-                Colonna(c, w[c], 1, c == 0);
-                TestiCelle[static_cast<std::size_t>(c)].clear();
-                UnioneCelle[static_cast<std::size_t>(c)] = false;
-            }
-            ApriTabellaBuffer(17);
+            std::vector<TColonnaRel> colonne;
+            for (int c = 0; c < 17; ++c)
+                colonne.push_back({"", "", w[c]});
+            tab.emplace(std::move(colonne), TStileTabellaRel{true});
+            tab->SenzaTitoli();
             const char* gruppi[] = {"Nsd [daN]", "Msd [daNm]", "Nrd [daN]", "Mrd [daNm]", "S", "Esito"};
-            TestiCelle[0] = "Parete";
-            TestiCelle[1] = "Imp.";
-            TestiCelle[2] = "Fili";
-            TestiCelle[3] = "Dir.";
-            TestiCelle[4] = "Maschio";
-            for (int g = 0; g < 6; ++g) {
-                TestiCelle[static_cast<std::size_t>(5 + 2 * g)] = gruppi[g];
-                UnioneCelle[static_cast<std::size_t>(5 + 2 * g)] = true;
+            std::vector<TCellaRel> g = {"Parete", "Imp.", "Fili", "Dir.", "Maschio"}, c(5);
+            std::vector<bool> u(17, false);
+            for (int k = 0; k < 6; ++k) {
+                g.emplace_back(gruppi[k]);
+                g.emplace_back();
+                u[static_cast<std::size_t>(5 + 2 * k)] = true;
+                c.emplace_back("C. 1");
+                c.emplace_back("C. 2");
             }
-            RigaTabellaBuffer(true, true, true);
-            for (int c = 0; c < 17; ++c) {
-                UnioneCelle[static_cast<std::size_t>(c)] = false;
-                TestiCelle[static_cast<std::size_t>(c)] = c < 5 ? "" : (c - 5) % 2 == 0 ? "C. 1" : "C. 2";
-            }
-            RigaTabellaBuffer(true);
+            tab->RigaRtf(g, u, true);
+            tab->Riga(c, {}, true);
         };
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
             if (!ApriSezione("Verifica a Pressoflessione", VR_PrexFlex, aperta, legenda, intestazione))
@@ -279,25 +278,26 @@ struct TCapitoloMurArm {
             for (int dir = 0; dir < 2; ++dir)
                 for (int k = 1; k <= pezzi; ++k) {
                     const auto b = PezzoMurArm(p, k);
-                    IdentificazioneMurArm(M, p, i, prima);
-                    TestiCelle[3] = k == 1 ? (dir == 0 ? "X" : "Y") : "";
-                    TestiCelle[4] = FormatoRel("%d", k);
+                    std::vector<TCellaRel> r = IdentificazioneMurArm(M, p, i, prima);
+                    r.emplace_back(k == 1 ? (dir == 0 ? "X" : "Y") : "");
+                    r.push_back(TCellaRel::Intero(k));
                     prima = false;
                     const bool eseguito = !PezzoNonEseguitoMurArm(b);
+                    r.resize(17);
                     for (int c = 0; c < 2; ++c) {
                         const auto x = CasoMurArm(b, 2 * dir + c);
                         const std::size_t o = static_cast<std::size_t>(5 + c);
-                        TestiCelle[o] = eseguito ? FormatoRel("%1.0f", x.Nsd) : "-";
-                        TestiCelle[o + 2] = eseguito ? FormatoRel("%1.0f", x.Msd) : "-";
-                        TestiCelle[o + 4] = eseguito ? FormatoRel("%1.0f", x.Nrd) : "-";
-                        TestiCelle[o + 6] = eseguito ? FormatoRel("%1.0f", x.Mrd) : "-";
-                        TestiCelle[o + 8] = eseguito ? CoeffMurArm(x.S) : "n.e.";
-                        TestiCelle[o + 10] = CasoVerificatoMurArm(b, 2 * dir + c) ? "V" : "NV";
+                        r[o] = eseguito ? TCellaRel::Numero(x.Nsd, "%1.0f") : TCellaRel::NonApplicabile();
+                        r[o + 2] = eseguito ? TCellaRel::Numero(x.Msd, "%1.0f") : TCellaRel::NonApplicabile();
+                        r[o + 4] = eseguito ? TCellaRel::Numero(x.Nrd, "%1.0f") : TCellaRel::NonApplicabile();
+                        r[o + 6] = eseguito ? TCellaRel::Numero(x.Mrd, "%1.0f") : TCellaRel::NonApplicabile();
+                        r[o + 8] = eseguito ? TCellaRel(CoeffMurArm(x.S)) : TCellaRel("n.e.");
+                        r[o + 10] = TCellaRel::Esito(EsitoFlagRel(CasoVerificatoMurArm(b, 2 * dir + c)));
                     }
-                    RigaTabellaBuffer(false);
+                    tab->Riga(r);
                 }
         });
-        ChiudiSezione(aperta);
+        ChiudiSezione(aperta, tab);
     }
 
     void Taglio()
@@ -313,12 +313,20 @@ struct TCapitoloMurArm {
             RigaMurArm("Trd\t\t: Taglio resistente di calcolo;");
             LegendaEsito();
         };
-        auto intestazione = [] {
-            Colonne({700, 500, 500, 750, 1000, 1000, 1000, 1000, 1000, 500});
-            Celle({"Parete", "Imp.", "Fili", "Maschio", "Nsd [daN]", "Tsd [daN]", "fvd [daN/cm²]", "Trd [daN]", "S",
-                   "Esito"});
-            ApriTabellaBuffer(10);
-            RigaTabellaBuffer(true, false, true);
+        std::optional<TTabellaRel> tab;
+        auto intestazione = [&] {
+            tab.emplace(std::vector<TColonnaRel>{{"Parete", "", 700},
+                                                 {"Imp.", "", 500},
+                                                 {"Fili", "", 500},
+                                                 {"Maschio", "", 750},
+                                                 {"Nsd", "daN", 1000},
+                                                 {"Tsd", "daN", 1000},
+                                                 {"fvd", "daN/cm²", 1000},
+                                                 {"Trd", "daN", 1000},
+                                                 {"S", "", 1000},
+                                                 {"Esito", "", 500}},
+                        TStileTabellaRel{true});
+            tab->Apri();
         };
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
             if (!ApriSezione("Verifica a Taglio", VR_Taglio, aperta, legenda, intestazione))
@@ -328,28 +336,25 @@ struct TCapitoloMurArm {
             const int pezzi = std::min<int>(p.NumPezzi, 20);
             for (int k = 1; k <= pezzi; ++k) {
                 const auto b = PezzoMurArm(p, k);
-                IdentificazioneMurArm(M, p, i, k == 1);
-                TestiCelle[3] = FormatoRel("%d", k);
+                std::vector<TCellaRel> r = IdentificazioneMurArm(M, p, i, k == 1);
+                r.push_back(TCellaRel::Intero(k));
                 if (TaglioEseguitoMurArm(b)) {
                     // The shear check keeps the analysis sign (compression
                     // negative): printed, like the bending table, with
                     // compression positive.
                     const float nTaglio = -b.NsdTaglio;
-                    TestiCelle[4] = FormatoRel("%1.0f", nTaglio == 0 ? 0.0f : nTaglio);
-                    TestiCelle[5] = FormatoRel("%1.0f", b.TsdTaglio);
-                    TestiCelle[6] = FormatoRel("%.2f", b.fvk);
-                    TestiCelle[7] = FormatoRel("%1.0f", b.TrdTaglio);
-                    TestiCelle[8] = CoeffMurArm(b.STaglio);
+                    r.insert(r.end(), {TCellaRel::Numero(nTaglio == 0 ? 0.0f : nTaglio, "%1.0f"),
+                                       TCellaRel::Numero(b.TsdTaglio, "%1.0f"), TCellaRel::Numero(b.fvk, "%.2f"),
+                                       TCellaRel::Numero(b.TrdTaglio, "%1.0f"), CoeffMurArm(b.STaglio)});
                 } else {
-                    for (std::size_t c = 4; c <= 7; ++c)
-                        TestiCelle[c] = "-";
-                    TestiCelle[8] = "n.e.";
+                    r.insert(r.end(), {TCellaRel::NonApplicabile(), TCellaRel::NonApplicabile(),
+                                       TCellaRel::NonApplicabile(), TCellaRel::NonApplicabile(), "n.e."});
                 }
-                TestiCelle[9] = TaglioVerificatoMurArm(b) ? "V" : "NV";
-                RigaTabellaBuffer(false);
+                r.push_back(TCellaRel::Esito(EsitoFlagRel(TaglioVerificatoMurArm(b))));
+                tab->Riga(r);
             }
         });
-        ChiudiSezione(aperta);
+        ChiudiSezione(aperta, tab);
     }
 
     void Armature()
@@ -361,7 +366,6 @@ struct TCapitoloMurArm {
         // between them, or uniform rows whose first and last stand at the
         // ends.
         const bool dueGruppi = checkdata::PreferenzeVerifiche().Slu.PareteMurArm.TipoDispArm == 2;
-        bool aperta = false;
         const std::string e = [&] {
             bool c = false;
             PerOgniParete([&](const checkdata::TParete&, int64_t) { c = true; });
@@ -374,51 +378,52 @@ struct TCapitoloMurArm {
             RigaVuota();
             return;
         }
+        TTabellaRel tab({{"", "", 700},
+                         {"", "", 500},
+                         {"", "", 500},
+                         {"", "", 750},
+                         {"", "", 2000},
+                         {"", "", 1000},
+                         {"", "", 1500}},
+                        {true});
+        tab.SenzaTitoli();
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
-            if (!aperta) {
+            if (!tab.Aperta()) {
                 vantor::StampaCr3("Tabella " + e);
-                const int w[7] = {700, 500, 500, 750, 2000, 1000, 1500};
-                for (int c = 0; c < 7; ++c) {
-                    Colonna(c, w[c], 1, c == 0);
-                    UnioneCelle[static_cast<std::size_t>(c)] = false;
-                }
-                ApriTabellaBuffer(7);
-                Celle({"Parete", "Imp.", "Fili", "Maschio", "Armatura orizzontale", "Armatura verticale", ""});
-                UnioneCelle[5] = true;
-                RigaTabellaBuffer(true, true);
-                UnioneCelle[5] = false;
-                Celle({"", "", "", "", "", "Bordi", "Distribuiti"});
-                RigaTabellaBuffer(true);
-                aperta = true;
+                std::vector<bool> u(7, false);
+                u[5] = true;
+                tab.Riga({"Parete", "Imp.", "Fili", "Maschio", "Armatura orizzontale", "Armatura verticale", ""}, u,
+                         true);
+                tab.Riga({"", "", "", "", "", "Bordi", "Distribuiti"}, {}, true);
             }
             if (!PianoStampato(p.Piano))
                 return;
             const int pezzi = std::min<int>(p.NumPezzi, 20);
             for (int k = 1; k <= pezzi; ++k) {
                 const auto b = PezzoMurArm(p, k);
-                IdentificazioneMurArm(M, p, i, k == 1);
-                TestiCelle[3] = FormatoRel("%d", k);
-                TestiCelle[4] = b.DiamFerriOrizz == 0 ? "-"
-                                                      : FormatoRel("%dØ%d/%1.0f cm", b.NumFerriOrizz, b.DiamFerriOrizz,
-                                                                   b.PassoFerriOrizz);
+                std::vector<TCellaRel> r = IdentificazioneMurArm(M, p, i, k == 1);
+                r.push_back(TCellaRel::Intero(k));
+                r.push_back(b.DiamFerriOrizz == 0 ? TCellaRel::NonApplicabile()
+                                                  : TCellaRel(FormatoRel("%dØ%d/%1.0f cm", b.NumFerriOrizz,
+                                                                         b.DiamFerriOrizz, b.PassoFerriOrizz)));
                 const bool vert = !PezzoNonEseguitoMurArm(b) && b.DiamFerriBordo != 0 && b.NumFerriBordo != 0;
-                TestiCelle[5] = vert ? FormatoRel("%dØ%d", b.NumFerriBordo, b.DiamFerriBordo) : "-";
+                r.push_back(vert ? TCellaRel(FormatoRel("%dØ%d", b.NumFerriBordo, b.DiamFerriBordo))
+                                 : TCellaRel::NonApplicabile());
                 if (!vert)
-                    TestiCelle[6] = "-";
+                    r.push_back(TCellaRel::NonApplicabile());
                 else if (dueGruppi)
-                    TestiCelle[6] = b.RigheDistr > 0 && b.NumFerriDistr > 0 && b.DiamFerriDistr > 0
-                                        ? FormatoRel("%dØ%d/%1.0f cm", b.NumFerriDistr, b.DiamFerriDistr,
-                                                     b.PassoFerriDistr)
-                                        : "-";
+                    r.push_back(b.RigheDistr > 0 && b.NumFerriDistr > 0 && b.DiamFerriDistr > 0
+                                    ? TCellaRel(FormatoRel("%dØ%d/%1.0f cm", b.NumFerriDistr, b.DiamFerriDistr,
+                                                           b.PassoFerriDistr))
+                                    : TCellaRel::NonApplicabile());
                 else
-                    TestiCelle[6] = b.RigheBordo > 2 ? FormatoRel("%dØ%d/%1.0f cm", b.NumFerriBordo,
-                                                                  b.DiamFerriBordo, b.PassoFerriBordo)
-                                                     : "-";
-                RigaTabellaBuffer(false);
+                    r.push_back(b.RigheBordo > 2 ? TCellaRel(FormatoRel("%dØ%d/%1.0f cm", b.NumFerriBordo,
+                                                                        b.DiamFerriBordo, b.PassoFerriBordo))
+                                                 : TCellaRel::NonApplicabile());
+                tab.Riga(r);
             }
         });
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
+        tab.ChiudiSenzaTesto();
     }
 };
 

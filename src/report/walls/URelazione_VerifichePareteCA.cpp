@@ -20,6 +20,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/input/URelazione_Teoria.h"
 #include "report/members/URelazione_Verifiche.h"

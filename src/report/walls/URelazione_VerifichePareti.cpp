@@ -17,6 +17,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/walls/URelazione_VerificheMuratura.h"
@@ -116,8 +117,11 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
     }
     s.Legenda();
     RigaVuota(2);
-    bool aperta = false;
     const int nc = static_cast<int>(s.Colonne.size());
+    std::vector<TColonnaRel> colonne;
+    for (const auto& [titolo, larghezza] : s.Colonne)
+        colonne.push_back({titolo, "", larghezza});
+    TTabellaRel tab(std::move(colonne), {true});
     auto p = std::make_unique<checkdata::TParete>();
     std::vector<std::string> val;
     for (int64_t i = 0; i < nRec; ++i) {
@@ -128,16 +132,9 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
         if (!ParetePerCapitoloPar(*p) || p->EsitoVerifica == checkdata::EV_None ||
             LayoutRisultatiMuratura(*p) != layout)
             continue;
-        if (!aperta) {
+        if (!tab.Aperta()) {
             vantor::StampaCr3("Tabella " + etichetta);
-            ImpostaCarattereTabelle();
-            for (int c = 0; c < nc; ++c) {
-                Colonna(c, s.Colonne[static_cast<std::size_t>(c)].second, 1, c == 0);
-                TestiCelle[static_cast<std::size_t>(c)] = s.Colonne[static_cast<std::size_t>(c)].first;
-            }
-            ApriTabellaBuffer(nc);
-            RigaTabellaBuffer(true, false, true);
-            aperta = true;
+            tab.Apri();
         }
         const int pezzi = std::min<int>(p->NumPezzi, 20);
         // The wall is printed when the outcome filter keeps its piers: with
@@ -165,37 +162,30 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
                 if (sup && s.UnaRigaPerMaschio)
                     break;
                 const bool primo = k == 1 && !sup;
-                TestiCelle[0] = primo ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
-                TestiCelle[1] = primo ? m.DatiGenModello.getNomePiano(p->Piano) : "";
-                TestiCelle[2] = primo ? FormatoRel("%d, %d", p->Ni, p->Nf) : "";
-                TestiCelle[3] = sup ? "" : FormatoRel("%d", k);
+                std::vector<TCellaRel> riga = {primo ? TCellaRel::Intero(i + 1) : TCellaRel(),
+                                               primo ? m.DatiGenModello.getNomePiano(p->Piano) : "",
+                                               primo ? FormatoRel("%d, %d", p->Ni, p->Nf) : "",
+                                               sup ? TCellaRel() : TCellaRel::Intero(k)};
                 if (!s.UnaRigaPerMaschio)
-                    TestiCelle[4] = sup ? "Sup." : "Inf.";
+                    riga.emplace_back(sup ? "Sup." : "Inf.");
                 val.clear();
                 const bool eseguito = !s.Eseguito || s.Eseguito(*p, k);
                 const bool ok = s.Valori(*p, k, sup, val);
                 if (!eseguito)
                     val.assign(static_cast<std::size_t>(nc - 1 - primaValore), "-");
-                for (std::size_t c = 0; c < val.size() && primaValore + c < TestiCelle.size(); ++c)
-                    TestiCelle[static_cast<std::size_t>(primaValore) + c] = val[c];
-                TestiCelle[static_cast<std::size_t>(nc - 1)] = !eseguito ? "n.e." : ok ? "V" : "NV";
-                RigaTabellaBuffer(false);
+                riga.insert(riga.end(), val.begin(), val.end());
+                riga.resize(static_cast<std::size_t>(nc - 1));
+                // The pier's outcome as the record gives it; a pier the run
+                // did not check has none.
+                riga.push_back(!eseguito ? TCellaRel("n.e.") : TCellaRel::Esito(EsitoFlagRel(ok)));
+                tab.Riga(riga);
             }
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tab.Chiudi();
     RigaVuota(s.RigheVuoteDopo);
 }
 
 } // namespace
-
-std::string NumeroRomano(int n)
-{
-    static const char* r[] = {"I",  "II",  "III",  "IV", "V",  "VI",  "VII",  "VIII",  "IX",  "X",
-                              "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
-    return n >= 1 && n <= 20 ? r[n - 1] : "";
-}
 
 void StampaTitoloElementiBidimensionali()
 {
@@ -256,7 +246,13 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
     // The layout of the chapter's figures: the Eurocode and older rules
     // store the short pier record, the current rules three limit-state blocks.
     const TLayoutMuratura layout = norma == 2 || norma == 3 ? TLayoutMuratura::DM05 : TLayoutMuratura::DM08;
-    bool aperta = false;
+    TTabellaRel tab({{"Parete", "", 1000},
+                     {"Imp.", "", 1000},
+                     {"Fili", "", 1000},
+                     {"L", "cm", 1000},
+                     {"H", "cm", 1000},
+                     {"Sp", "cm", 1000}},
+                    {true});
     for (int64_t i = 0; i < nRec; ++i) {
         p->FileRead(i);
         if (!ParetePerCapitoloPar(*p))
@@ -267,26 +263,19 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
             altroTipo.push_back(static_cast<int>(i + 1));
         if (!conTabelle)
             continue;
-        if (!aperta) {
+        if (!tab.Aperta()) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            ImpostaCarattereTabelle();
-            Colonne({1000, 1000, 1000, 1000, 1000, 1000});
-            Celle({"Parete", "Imp.", "Fili", "L [cm]", "H [cm]", "Sp [cm]"});
-            ApriTabellaBuffer(6);
-            RigaTabellaBuffer(true, false, true);
-            aperta = true;
+            tab.Apri();
         }
-        Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
-               FormatoRel("%d, %d", p->Ni, p->Nf), FormatoRel("%.2f", p->Luce), FormatoRel("%.2f", p->H),
-               FormatoRel("%.2f", p->Spess)});
-        RigaTabellaBuffer(false, false, true);
+        tab.RigaRtf({TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(p->Piano), FormatoRel("%d, %d", p->Ni, p->Nf),
+                     TCellaRel::Numero(p->Luce, "%.2f"), TCellaRel::Numero(p->H, "%.2f"),
+                     TCellaRel::Numero(p->Spess, "%.2f")});
     }
     if (conTabelle) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
+        tab.Chiudi();
         RigaVuota(2);
     } else {
+        tab.ChiudiSenzaTesto();
         RigaPar("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota();
     }

@@ -12,9 +12,6 @@ class TInputMovra;
 
 namespace report {
 
-// "I" .. "XX" for 1..20, "" for any other number.
-std::string NumeroRomano(int n);
-
 void StampaTitoloElementiBidimensionali();
 void StampaTitoloVerificaPareti();
 // The masonry wall chapter for the limit state `statoLimite` (0 SLV, 8 SLC,

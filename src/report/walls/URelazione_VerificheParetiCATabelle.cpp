@@ -21,6 +21,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/walls/URelazione_VerifichePareteCA.h"
@@ -111,21 +112,11 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
     const int w[nc] = {700, 650, 750, 850, 500, 500, 1000, 1000, 750, 750, 500};
     const std::string t[nc] = {"Parete",    "Imp.",         "Fili",         "Sez.", "Sp. [cm]", "Cop [cm]",
                                "Area Sezione [cm²]", "NEd [daN]", "žnžd", "žnžlim", "Esito"};
-    ImpostaCarattereTabelle();
+    std::vector<TColonnaRel> colonne;
     for (int c = 0; c < nc; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    for (int c = 0; c < nc; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, nc - 1);
-    struct TChiusura {
-        ~TChiusura()
-        {
-            vantor::Rtf_ChiudiTabella();
-            ImpostaCarattereTesto();
-        }
-    } chiusura;
+        colonne.push_back({t[c], "", w[c]});
+    TTabellaRel tab(std::move(colonne), {true});
+    tab.Apri();
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nr = checkdata::TParete::FileSize();
@@ -162,28 +153,26 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
         if (!FiltroEsitoElemento(ok[0] && ok[1]))
             continue;
         for (int k = 0; k < 2; ++k) {
-            if (k == 0) {
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                TestiCelle[1] = NomePianoVer(m, p->Piano);
-                TestiCelle[2] = FormatoRel("%d, %d", p->Ni, p->Nf);
-            }
-            TestiCelle[3] = k == 0 ? "Base" : "Sommità";
-            TestiCelle[4] = FormatoRel("%1.1f", p->Spess);
-            TestiCelle[5] = FormatoRel("%1.1f", p->Cop);
+            std::vector<TCellaRel> riga;
+            if (k == 0)
+                riga = {TCellaRel::Intero(i + 1), NomePianoVer(m, p->Piano), FormatoRel("%d, %d", p->Ni, p->Nf)};
+            else
+                riga.resize(3);
             const double area = aree[k];
-            TestiCelle[6] = area > 0 ? FormatoRel("%1.0f", area) : "-";
+            riga.insert(riga.end(), {k == 0 ? "Base" : "Sommità", TCellaRel::Numero(p->Spess, "%1.1f"),
+                                     TCellaRel::Numero(p->Cop, "%1.1f"),
+                                     area > 0 ? TCellaRel::Numero(area, "%1.0f") : TCellaRel::NonApplicabile()});
             if (rifiutata || !std::isfinite(nu[k])) {
-                TestiCelle[7] = TestiCelle[8] = "-";
+                riga.insert(riga.end(), {TCellaRel::NonApplicabile(), TCellaRel::NonApplicabile()});
             } else {
                 // NEd of the section's largest compression, from the ratio
                 // the check stored (νd Ac fcd).
-                TestiCelle[7] = area > 0 && fcd > 0 ? InteroVer(nu[k] * area * fcd) : "-";
-                TestiCelle[8] = FormatoRel("%1.2f", std::fabs(nu[k]) < 0.005f ? 0.0f : nu[k]);
+                riga.push_back(area > 0 && fcd > 0 ? InteroVer(nu[k] * area * fcd) : "-");
+                riga.push_back(TCellaRel::Numero(std::fabs(nu[k]) < 0.005f ? 0.0f : nu[k], "%1.2f"));
             }
-            TestiCelle[9] = conLimite ? FormatoRel("%1.2f", limiteParete) : "-";
-            TestiCelle[10] = ok[k] ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, nc - 1);
+            riga.push_back(conLimite ? TCellaRel::Numero(limiteParete, "%1.2f") : TCellaRel::NonApplicabile());
+            riga.push_back(TCellaRel::Esito(EsitoFlagRel(ok[k])));
+            tab.Riga(riga);
         }
     }
 }
@@ -300,31 +289,20 @@ bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n)
         }
         RigaVuota();
         vantor::StampaCr3("Tabella " + std::to_string(n) + "." + NumeroRomano(++ordinale));
-        ImpostaCarattereTabelle();
-        for (int k = 0; k < nc; ++k) {
-            Colonna(k, 1000, 1, k == 0);
-            UnioneCelle[static_cast<std::size_t>(k)] = k < nc - 1;
-            TestiCelle[static_cast<std::size_t>(k)].clear();
-        }
-        vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-        TestiCelle[0] = c.gruppo;
-        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-        for (auto& u : UnioneCelle)
-            u = false;
         const std::string d = Rtf_Fs + "d" + Rtf_Ft;
-        const std::string t[nc] = {"Parete", "Imp.", "Fili", d + "X [cm]", d + "Y [cm]", "H [cm]", d + "lim [cm]",
-                                   "Esito"};
-        for (int k = 0; k < nc; ++k)
-            TestiCelle[static_cast<std::size_t>(k)] = t[k];
-        vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-        for (const auto& r : righe) {
-            for (int k = 0; k < nc; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-        }
-        SvuotaCelle(0, nc - 1);
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
+        TTabellaRel tab({{"Parete", "", 1000},
+                         {"Imp.", "", 1000},
+                         {"Fili", "", 1000},
+                         {d + "X", "cm", 1000},
+                         {d + "Y", "cm", 1000},
+                         {"H", "cm", 1000},
+                         {d + "lim", "cm", 1000},
+                         {"Esito", "", 1000}},
+                        {true});
+        tab.Gruppi({{c.gruppo, nc}});
+        for (const auto& r : righe)
+            tab.Riga(std::vector<TCellaRel>(r.begin(), r.end()));
+        tab.Chiudi();
         RigaVuota();
     }
     return true;

@@ -6,6 +6,7 @@
 // The assessment's RC wall chapter of each limit state writes the same two
 // tables from the wall's block of that state.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/walls/URelazione_ParetiGenerichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
-#include "report/existing/URelazione_VerifichePGA.h"
+#include "report/members/URelazione_Verifiche_Interno.h"
+#include "report/results/URelazione_ValoriPGA.h"
 #include "report/walls/URelazione_VerifichePareti.h"
 
 namespace report {
@@ -132,13 +135,13 @@ void LegendaArmatureRelGen(bool conTitolo = true)
 }
 
 // Cells of one layer (vertical at ParGen::Vert, horizontal at Orizz) from
-// column `c`; the marks of an impossible layout and of a ratio over the
+// the row; the marks of an impossible layout and of a ratio over the
 // code's largest counted in `segni`.
-void StratoRelGen(const G& g, std::size_t o, int c, const std::string& segnoDisp, const std::string& segnoMax,
-                  bool impossibile, bool oltre, int& nDisp, int& nMax)
+void StratoRelGen(const G& g, std::size_t o, std::vector<TCellaRel>& riga, const std::string& segnoDisp,
+                  const std::string& segnoMax, bool impossibile, bool oltre, int& nDisp, int& nMax)
 {
     using namespace checkdata::ParGen;
-    auto cella = [&](int k, std::string s) { TestiCelle[static_cast<std::size_t>(c + k)] = std::move(s); };
+    auto cella = [&](int, std::string s) { riga.emplace_back(std::move(s)); };
     cella(0, DecRelGen(g.Get<float>(o + Ftd)));
     cella(1, PercRelGen(g.Get<float>(o + RoFtd)));
     cella(2, PercRelGen(g.Get<float>(o + RoMin)));
@@ -157,68 +160,71 @@ struct TSegniRelGen {
     int DispV = 0, MaxV = 0, DispO = 0, MaxO = 0;
 };
 
-void ApriTabellaTensioniRelGen()
+// The stresses table, at the tables' size.
+void ImpostaTabellaTensioniRelGen(std::optional<TTabellaRel>& tab)
 {
     const std::string sc = SimboloRelGen("s") + PediceRelGen("c"), t = SimboloRelGen("t");
     // Wide enough for a storey name and a stress of four figures with two
     // decimals on one line.
-    Colonne({650, 800, 800, 500, 850, 850, 600, 850, 850, 600});
-    Celle({"Parete", "Imp.", "Fili", "Sp.", sc + " [daN/cm²]", "f" + PediceRelGen("cd") + " [daN/cm²]", "Esito " + sc,
-           t + PediceRelGen("xy,calc") + " [daN/cm²]", t + PediceRelGen("xy,lim") + " [daN/cm²]",
-           "Esito " + t + PediceRelGen("xy")});
-    ApriTabellaBuffer(10);
-    RigaTabellaBuffer(true, false, true);
+    tab.emplace(std::vector<TColonnaRel>{{"Parete", "", 650},
+                                         {"Imp.", "", 800},
+                                         {"Fili", "", 800},
+                                         {"Sp.", "", 500},
+                                         {sc, "daN/cm²", 850},
+                                         {"f" + PediceRelGen("cd"), "daN/cm²", 850},
+                                         {"Esito " + sc, "", 600},
+                                         {t + PediceRelGen("xy,calc"), "daN/cm²", 850},
+                                         {t + PediceRelGen("xy,lim"), "daN/cm²", 850},
+                                         {"Esito " + t + PediceRelGen("xy"), "", 600}},
+                TStileTabellaRel{true});
+    tab->Apri();
 }
 
-void RigaTensioniRelGen(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, const G& g)
+void RigaTensioniRelGen(TTabellaRel& tab, const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i,
+                        const G& g)
 {
     using namespace checkdata::ParGen;
     // No state gave a shear stress (the shear check not asked): the record
     // keeps its blank 1000 / 1000, no figure of a check.
     const bool taglio = !(g.Get<float>(Tau) == 1000.0f && g.Get<float>(TauLim) == 1000.0f);
     const bool tauKo = g.Cod(G::byte_ControlloTensioneTau_yx) != 0;
-    Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p.Piano),
-           FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%1.1f", static_cast<double>(p.Spess)),
-           DecRelGen(g.Get<float>(SigmaC)), FcdRelGen(g), g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V",
-           taglio ? DecRelGen(g.Get<float>(Tau)) : "-", taglio ? DecRelGen(g.Get<float>(TauLim)) : "-",
-           tauKo ? "NV" : taglio ? "V" : "-"});
-    RigaTabellaBuffer(false);
+    tab.Riga({TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(p.Piano), FormatoRel("%d, %d", p.Ni, p.Nf),
+              TCellaRel::Numero(p.Spess, "%1.1f"), DecRelGen(g.Get<float>(SigmaC)), FcdRelGen(g),
+              TCellaRel::Esito(EsitoCodiceRel(g.Cod(G::byte_ControlloTensioneCls))),
+              taglio ? DecRelGen(g.Get<float>(Tau)) : "-", taglio ? DecRelGen(g.Get<float>(TauLim)) : "-",
+              tauKo ? TCellaRel::Esito(TEsitoRel::NonSuperata) : TCellaRel::Esito(taglio ? TEsitoRel::Superata
+                                                                                        : TEsitoRel::NonApplicabile)});
 }
 
-void ApriTabellaArmatureRelGen()
+// The bars table: a wide table, 6 points whatever the settings' table size.
+void ImpostaTabellaArmatureRelGen(std::optional<TTabellaRel>& tab)
 {
-    // A wide table: 6 points whatever the settings' table size.
-    vantor::StampaCharSize = 6;
-    for (int c = 0; c < 19; ++c)
-        Colonna(c, 500, 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 19, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    for (int c = 0; c < 19; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)] = c == 3 ? "Armatura verticale" : c == 11 ? "Armatura orizzontale" : "";
-        UnioneCelle[static_cast<std::size_t>(c)] = c != 2 && c != 10 && c != 18;
-    }
-    RigaTabellaBuffer(true, true, true);
-    for (auto& u : UnioneCelle)
-        u = false;
     // The bar diameters are kept in millimetres.
     const std::string fv = "f" + PediceRelGen("d,V"), fo = "f" + PediceRelGen("d,O");
-    Celle({"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
-           fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
-           fo + "eff. [daN/cm²]", "Max prescr."});
-    RigaTabellaBuffer(true, false, true);
+    const std::string t[19] = {"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]",
+                               "Int. [cm]", "Disp.", fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]",
+                               "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.", fo + "eff. [daN/cm²]",
+                               "Max prescr."};
+    std::vector<TColonnaRel> colonne;
+    for (const auto& x : t)
+        colonne.push_back({x, "", 500});
+    tab.emplace(std::move(colonne));
+    tab->Gruppi({{"", 3}, {"Armatura verticale", 8}, {"Armatura orizzontale", 8}});
+    tab->Apri();
 }
 
-void RigaArmatureRelGen(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, const G& g,
-                        TSegniRelGen& n)
+void RigaArmatureRelGen(TTabellaRel& tab, const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i,
+                        const G& g, TSegniRelGen& n)
 {
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = m.DatiGenModello.getNomePiano(p.Piano);
-    TestiCelle[2] = FormatoRel("%d,%d", p.Ni, p.Nf);
-    StratoRelGen(g, checkdata::ParGen::Vert, 3, "*", "**", g.Cod(G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm) != 0,
+    std::vector<TCellaRel> riga = {TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(p.Piano),
+                                   FormatoRel("%d,%d", p.Ni, p.Nf)};
+    StratoRelGen(g, checkdata::ParGen::Vert, riga, "*", "**",
+                 g.Cod(G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm) != 0,
                  g.Cod(G::byte_PercArmVert_Sup_PrescrNorm) != 0, n.DispV, n.MaxV);
-    StratoRelGen(g, checkdata::ParGen::Orizz, 11, "***", "****",
+    StratoRelGen(g, checkdata::ParGen::Orizz, riga, "***", "****",
                  g.Cod(G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm) != 0,
                  g.Cod(G::byte_PercArmOrizz_Sup_PrescrNorm) != 0, n.DispO, n.MaxO);
-    RigaTabellaBuffer(false);
+    tab.Riga(riga);
 }
 
 // The note of each mark written at least once.
@@ -248,22 +254,17 @@ void ElencoNonVerificateRelGen(const std::vector<int>& nonVerificate)
     StampaRigaFormattata("Pareti di forma generica non verificate: " + elenco + ".", true, 3);
 }
 
-// Closes a table left open by an error before the error goes on.
+// A table written by `f` (which opens it at its first row): closed after
+// it, or on the way out of an error.
 template <class F>
-void ConTabellaRelGen(bool& aperta, F&& f)
+void ConTabellaRelGen(F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
+    std::optional<TTabellaRel> tab;
+    f(tab);
+    if (tab)
+        tab->Chiudi();
+    else
         ImpostaCarattereTesto();
-        throw;
-    }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    aperta = false;
-    ImpostaCarattereTesto();
     RigaVuota();
 }
 
@@ -310,9 +311,8 @@ void TabelleValutazioneRelGen(int s, int slot, const nubrel::TInputMovra& m, boo
         return;
     }
     std::vector<int> nonVerificate;
-    bool aperta = false;
     TitoloTensioniRelGen();
-    ConTabellaRelGen(aperta, [&] {
+    ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = prima; i < nRec; ++i) {
             if (!delCapitolo(i))
                 continue;
@@ -322,29 +322,27 @@ void TabelleValutazioneRelGen(int s, int slot, const nubrel::TInputMovra& m, boo
                 nonVerificate.push_back(static_cast<int>(i + 1));
                 continue;
             }
-            if (!aperta) {
+            if (!tab) {
                 LegendaTensioniRelGen(false);
                 vantor::StampaCr3("Tabella " + n + ".I");
-                ApriTabellaTensioniRelGen();
-                aperta = true;
+                ImpostaTabellaTensioniRelGen(tab);
             }
-            RigaTensioniRelGen(m, *p, i, BloccoRelGen(*p, slot));
+            RigaTensioniRelGen(*tab, m, *p, i, BloccoRelGen(*p, slot));
         }
     });
     TSegniRelGen segni;
     TitoloArmatureRelGen();
-    ConTabellaRelGen(aperta, [&] {
+    ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = prima; i < nRec; ++i) {
             if (!delCapitolo(i) || !PareteGenericaVerificataRelGen(*p, slot))
                 continue;
-            if (!aperta) {
+            if (!tab) {
                 LegendaArmatureRelGen(false);
                 RigaVuota();
                 vantor::StampaCr3("Tabella " + n + ".II");
-                ApriTabellaArmatureRelGen();
-                aperta = true;
+                ImpostaTabellaArmatureRelGen(tab);
             }
-            RigaArmatureRelGen(m, *p, i, BloccoRelGen(*p, slot), segni);
+            RigaArmatureRelGen(*tab, m, *p, i, BloccoRelGen(*p, slot), segni);
         }
     });
     NoteArmatureRelGen(segni);
@@ -385,16 +383,14 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
     std::vector<int> nonVerificate;
 
     // Stresses.
-    bool aperta = false;
-    ConTabellaRelGen(aperta, [&] {
+    ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = 0; i < nRec; ++i) {
             p->FileRead(i);
             if (!PareteGenericaRelGen(*p))
                 continue;
-            if (!aperta) {
+            if (!tab) {
                 LegendaTensioniRelGen();
-                ApriTabellaTensioniRelGen();
-                aperta = true;
+                ImpostaTabellaTensioniRelGen(tab);
             }
             // A wall the run did not check has no figures: named below.
             if (!PareteGenericaVerificataRelGen(*p)) {
@@ -404,25 +400,24 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
             }
             if (!PianoStampato(p->Piano))
                 continue;
-            RigaTensioniRelGen(m, *p, i, p->Ge_slu);
+            RigaTensioniRelGen(*tab, m, *p, i, p->Ge_slu);
         }
     });
 
     // Bars.
     TSegniRelGen segni;
-    ConTabellaRelGen(aperta, [&] {
+    ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = 0; i < nRec; ++i) {
             p->FileRead(i);
             if (!PareteGenericaRelGen(*p))
                 continue;
-            if (!aperta) {
+            if (!tab) {
                 LegendaArmatureRelGen();
-                ApriTabellaArmatureRelGen();
-                aperta = true;
+                ImpostaTabellaArmatureRelGen(tab);
             }
             if (!PianoStampato(p->Piano) || !PareteGenericaVerificataRelGen(*p))
                 continue;
-            RigaArmatureRelGen(m, *p, i, p->Ge_slu, segni);
+            RigaArmatureRelGen(*tab, m, *p, i, p->Ge_slu, segni);
         }
     });
     NoteArmatureRelGen(segni);

@@ -19,6 +19,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
@@ -171,7 +172,7 @@ bool NormaNtcPia(const nubrel::TInputMovra& m)
 
 // A safety factor that holds: at least 1. A factor that is not a number
 // says the check went wrong, never that it passed.
-bool SicurezzaPia(float s) { return !std::isnan(s) && s >= 1.0f; }
+bool SicurezzaPia(float s) { return EsitoCoefficienteRel(s) == TEsitoRel::Superata; }
 
 std::size_t BloccoPia(uint8_t statoLimite)
 {

@@ -15,6 +15,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
 
 namespace report {
@@ -163,28 +164,21 @@ void BloccoPannelloXlam(const nubrel::TInputMovra& m, const std::string& etichet
                          true, 2);
     vantor::StampaBold = false;
     RigaVuota();
-    Colonne({2600, 900, 900, 1200, 800});
-    Celle({"Verifica", "Nodo", "Comb.", "Sfruttamento", "Esito"});
-    ApriTabellaBuffer(5);
-    RigaTabellaBuffer(true);
+    TTabellaRel tab({{"Verifica", "", 2600}, {"Nodo", "", 900}, {"Comb.", "", 900}, {"Sfruttamento", "", 1200},
+                     {"Esito", "", 800}},
+                    {true, true, false});
+    tab.Apri();
     for (const auto& v : voci) {
         const auto& r = *v.R;
         const std::string nome = TestoCortoXlam(r.nome);
-        TestiCelle[0] = nome.empty() ? v.Nome : nome;
-        if (!r.effettuata) {
-            TestiCelle[1] = "-";
-            TestiCelle[2] = "-";
-            TestiCelle[3] = "non eseguita";
-            TestiCelle[4] = "-";
-        } else {
-            TestiCelle[1] = FormatoRel("%d", r.id_nodo);
-            TestiCelle[2] = FormatoRel("%d", r.id_comb);
-            TestiCelle[3] = FormatoRel("%.2f", r.coefficiente_globale);
-            TestiCelle[4] = checkdata::TXlam::TestVerifica(true, r.coefficiente_globale) ? "V" : "NV";
-        }
-        RigaTabellaBuffer(false);
+        if (!r.effettuata)
+            tab.Riga({nome.empty() ? v.Nome : nome, "-", "-", "non eseguita", TCellaRel::NonApplicabile()});
+        else
+            tab.Riga({nome.empty() ? v.Nome : nome, TCellaRel::Intero(r.id_nodo), TCellaRel::Intero(r.id_comb),
+                      TCellaRel::Numero(r.coefficiente_globale, "%.2f"),
+                      TCellaRel::Esito(EsitoFlagRel(checkdata::TXlam::TestVerifica(true, r.coefficiente_globale)))});
     }
-    ChiudiTabellaBuffer();
+    tab.Chiudi();
     RigaVuota();
     RiepilogoModuloXlam(x, voci);
 }

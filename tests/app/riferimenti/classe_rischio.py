@@ -23,6 +23,15 @@ Linee guida per la classificazione del rischio sismico delle costruzioni
   guidelines take the worse when the PAM and IS-V classes disagree. The
   class is the worse of the two; both compared at 5 decimals.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/app/test_classe_rischio.cpp", "tests/app/test_classe_rischio_calcolo.cpp", "tests/app/ui/test_form_sisma_bonus.cpp")
+
 import math
 
 
@@ -104,13 +113,24 @@ if __name__ == '__main__':
     slv, sld, slc, slo, pts, pam, isv, cl, det = classe(ESEMPIO)
     print(f"esempio dalla corsa PGA: TrC SLV {slv:.9f} SLD {sld:.9f} SLC {slc:.9f}; PAM {pam:.9f} "
           f"IS-V {isv:.6f} class {cl} by {det}")
+    atteso("esempio dalla corsa PGA: TrC SLV", slv, 167.471557528, 0.000167)
+    atteso("SLD", sld, 3.812071091, 3.81e-06)
+    atteso("SLC", slc, 2230.357763086, 0.00223)
+    atteso("PAM", pam, 10.668592066, 1.07e-05)
     for nome, d in CASI.items():
         c = dict(BASE)
         c.update(d)
         slv, sld, slc, slo, pts, pam, isv, cl, det = classe(c)
         print(f"{nome}: TrC SLV {slv:.9f} SLD {sld:.9f} SLC {slc:.9f} SLO {slo:.9f}")
+        atteso("TrC SLV", slv, [167.471557528, 275.901327365, 475, 168, 167.471557528, None], 0.505)
+        atteso("SLD", sld, [7.134772486, 23.927890245, 50, 7.134772486, 50, None], 5e-05)
+        atteso("SLC", slc, [None, 520.566517664, None, None, None, None], 0.000521)
+        atteso("SLO", slo, [None, 12.057557426, None, None, None, None], 1.21e-05)
         print("   points " + ", ".join(f"({l:.9f}, {r})" for l, r in pts))
+        [atteso("l", l, [None, 0.002896611, 0.00292587, 0.005971163, 0.140158639, 0.234064927, 0.234064927, None, 0.001901774, 0.001920984, 0.003624484, 0.041792234, 0.082935537, 0.1, None, 0.001021263, 0.001031579, 0.002105263, 0.02, 0.0334, 0.1, None, None, None, None, 0.140158639, 0.234064927, 0.234064927, None, 0.002896611, 0.00292587, 0.005971163, 0.02, 0.0334, 0.1, None, None, None, None, None, None, 0.1], 1e-06) for (l, r) in pts]
         print(f"   PAM {pam:.9f} IS-V {isv:.6f} class {cl} by {det}")
+        atteso("PAM", pam, [5.884300596, 2.05538765, 1.134923158, 5.88, None, None], 0.00505)
+        atteso("IS-V", isv, [0.6, 0.766284, None, None, 0.6, 0.3], 1e-06)
     # The IS-V classes at and beside their limits (PAM 0.1, class A+, so
     # IS-V decides).
     for isv in (1.00001, 1.0, 0.8, 0.799996, 0.79999, 0.6, 0.45, 0.3, 0.29999, 0.15, 0.15001):

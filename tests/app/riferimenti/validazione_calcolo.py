@@ -12,6 +12,15 @@ Example: bays 500 (x) by 450 (y) cm, storeys 320 cm, three storeys;
 beams 30x50, columns 50x50, concrete 2500 daN/m3; floor along x: joists
 300, finishes 200, live 200 daN/m2; perimeter beams carry 800 daN/m.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/app/test_validazione_calcolo.cpp",)
+
 g1f, g2f, qf = 1.3, 1.5, 1.5
 peso_trave = 0.30 * 0.50 * 2500.0
 lpan = 450.0 / 200.0  # m each side
@@ -26,7 +35,16 @@ def trave(L, lati, tamp):
 
 
 print("beam 4-5 (two floor sides)  G1 G2 Q MInc TInc:", trave(5.0, 2, 0.0))
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[0]", (trave(5.0, 2, 0.0))[0], 1725, 0.00172)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[1]", (trave(5.0, 2, 0.0))[1], 900, 0.0009)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[2]", (trave(5.0, 2, 0.0))[2], 900, 0.0009)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[3]", (trave(5.0, 2, 0.0))[3], 10296.875, 0.0103)
+atteso("4-5 (two floor sides)  G1 G2 Q MInc TInc[4]", (trave(5.0, 2, 0.0))[4], 12356.25, 0.0124)
 print("beam 1-2 (one side, infill) G1 G2 Q MInc TInc:", trave(5.0, 1, 800.0))
+atteso("infill) G1 G2 Q MInc TInc[0]", (trave(5.0, 1, 800.0))[0], 1050, 0.00105)
+atteso("infill) G1 G2 Q MInc TInc[1]", (trave(5.0, 1, 800.0))[1], 1250, 0.00125)
+atteso("infill) G1 G2 Q MInc TInc[3]", (trave(5.0, 1, 800.0))[3], 8156.25, 0.00816)
+atteso("infill) G1 G2 Q MInc TInc[4]", (trave(5.0, 1, 800.0))[4], 9787.5, 0.00979)
 
 # Column on line 5 (interior), storeys 1..3: beams 4-5, 5-6 (floors both
 # sides) and 2-5, 5-8 (no floor), half of each.
@@ -37,6 +55,13 @@ Qs = 2 * Qx * 2.5
 peso_pil = 0.50 * 0.50 * 2500.0 * 3.2
 N = 3 * (g1f * G1s + g2f * G2s + qf * Qs) + 3 * g1f * peso_pil
 print("column storey loads G1 G2 Q:", G1s, G2s, Qs, " column weight:", peso_pil)
+atteso("column storey loads G1 G2 Q", G1s, 10312.5, 0.0103)
+atteso("G2s", G2s, 4500, 0.0045)
+atteso("Qs", Qs, 4500, 0.0045)
+atteso("column weight", peso_pil, 2000, 0.002)
 print("column NPiede:", N)
+atteso("column NPiede", N, 88518.75, 0.0885)
 W = 3 * (G1s + G2s + 0.3 * Qs)
 print("seismic weight W (psi2 0.3):", W, " T1:", 0.075 * 9.6 ** 0.75)
+atteso("seismic weight W (psi2 0.3)", W, 48487.5, 0.0485)
+atteso("T1", 0.075 * 9.6 ** 0.75, 0.409039, 5.05e-07)

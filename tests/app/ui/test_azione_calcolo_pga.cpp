@@ -59,7 +59,7 @@ TEST(AzioneCalcoloPGA, EsistenteLineareConVerificheARiepilogo)
         // The linear assessment of the example; its preferences confirmed.
         programma->Modello().ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
         corlin::TDatiCalcoloPGA::ImpostaFormPreferenze(
-            [](corlin::TPGA_PreferenzeCalcolo&, int, int, int, bool) { return 1; });
+            [](corlin::TPGA_PreferenzeCalcolo&, int, vantor::TNormativa, int, bool) { return 1; });
         const std::string base = programma->FormGestioneArchivi()->NomeFileTmp();
         // A summary left by earlier checks is not the assessment's.
         { std::ofstream(base + ".Ovrum") << "vecchio"; }

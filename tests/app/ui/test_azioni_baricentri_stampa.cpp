@@ -111,3 +111,17 @@ TEST_F(AzioniBaricentriStampa, WithoutResultsAndFrameSchemes)
     EXPECT_EQ(telai, 6);
     EXPECT_TRUE(fs::exists(radice / "exe" / "StampaSchemiTelai.dat"));
 }
+
+// The drawing and rebar-schedule actions open the drawing window, which
+// needs the calculation's results: without them they say so (and never
+// that the command is not there yet).
+TEST_F(AzioniBaricentriStampa, GraficizzazioneEDistintaSenzaRisultati)
+{
+    for (const char* azione : {"actGraficizzazione", "ActDistintaArmature"}) {
+        dialoghi->mostrati.clear();
+        Esegui(azione);
+        EXPECT_TRUE(dialoghi->HaMostrato("Calcolo non eseguito")) << azione;
+        for (const auto& d : dialoghi->mostrati)
+            EXPECT_EQ(d.testo.find("non è ancora disponibile"), std::string::npos) << d.testo;
+    }
+}

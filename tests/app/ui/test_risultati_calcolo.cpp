@@ -51,7 +51,7 @@ protected:
             fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / e, radice / "prog" / e);
         archivio = radice / "prog" / "esempio_pareti.mvq";
         // The calculation's preferences confirmed as they are.
-        corlin::TDatiCalcoloPGA::ImpostaFormPreferenze([](corlin::TPGA_PreferenzeCalcolo&, int, int, int, bool) { return 1; });
+        corlin::TDatiCalcoloPGA::ImpostaFormPreferenze([](corlin::TPGA_PreferenzeCalcolo&, int, vantor::TNormativa, int, bool) { return 1; });
         auto d = std::make_unique<vantor::TDialoghiScriptati>();
         dialoghi = d.get();
         vecchi = vantor::InstallaDialoghi(std::move(d));

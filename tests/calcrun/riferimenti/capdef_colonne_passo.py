@@ -29,6 +29,15 @@ concrete edge up to 0.0035. The concrete is integrated over 4000 strips
 Units daN, cm; N compression positive; bar y from the centre, the
 compressed edge at +h/2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_capdef_colonne_passo.cpp",)
+
 import math
 
 import numpy as np
@@ -144,3 +153,7 @@ if __name__ == "__main__":
         cap = ty if stato == "SLD" else 0.75 * tu
         print(f"{stato} {nome} {piano}: N={N:.3f} Lv={Lv:.5f} phi_y={py:.8e} phi_u={pu:.8e} "
               f"theta_y={ty:.8e} Lpl={L:.6f} theta_u={tu:.8e} capacity={cap:.8e}")
+        atteso("N", N, [-1762.607, -1041.402, -1762.607, -1041.402, 2095.587, 2576.418, 2095.587, 2576.418], 0.00258)
+        atteso("phi_y", py, [5.92605028e-05, 8.26230589e-05, 5.92605028e-05, 8.26230589e-05, 6.20290534e-05, 8.61761611e-05, 6.20290534e-05, 8.61761611e-05], 1e-06)
+        atteso("theta_y", ty, [0.00592379121, 0.00721911354, 0.00545162772, 0.00795666708, 0.00610504205, 0.00751991458, 0.00556213378, 0.00866348452], 1e-06)
+        atteso("capacity", cap, [0.0233969506, 0.00905515764, 0.0214253571, 0.00985436922, 0.00610504205, 0.00751991458, 0.00556213378, 0.00866348452], 1e-06)

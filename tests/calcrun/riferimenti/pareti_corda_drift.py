@@ -15,6 +15,15 @@ The shear span of an end section is Lv = |M/V| of the wall's forces
 through that row (the height of the wall when V = 0), and the demand the
 chord-rotation routines read as delta/Lv is delta = theta Lv.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pareti_corda_pga.cpp",)
+
 
 # Case 1: a wall running 3-4-5 in plan (e = (0.6, 0.8)), two nodes a row.
 e = (0.6, 0.8)
@@ -32,6 +41,7 @@ z0, u0 = media(sotto)
 z1, u1 = media(sopra)
 drift, h = u1 - u0, z1 - z0
 print(f"case 1: drift={drift:.10f} h={h:.4f} theta={drift / h:.10e}")
+atteso("theta", drift / h, 0.0013333333333, 1e-06)
 
 # Case 2: a wall along y (e = (0, 1)) whose top moves back: negative drift;
 # rows of three and two nodes at 12 and 312 cm.
@@ -42,6 +52,8 @@ z0, u0 = media(sotto)
 z1, u1 = media(sopra)
 drift, h = u1 - u0, z1 - z0
 print(f"case 2: drift={drift:.10f} h={h:.4f} theta={drift / h:.10e}")
+atteso("case 2: drift", drift, -0.43, 1e-06)
+atteso("theta", drift / h, -0.0014333333333, 1e-06)
 
 # Shear span and delta: M = 3.6e6 daN cm, V = -12000 daN at the base.
 M, V, theta = 3.6e6, -12000.0, 0.4 / 300

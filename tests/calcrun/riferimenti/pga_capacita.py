@@ -24,6 +24,15 @@ spectrum), held through the scan as the program holds it.
 
 Units: g = 981 cm/s2, displacements in cm, ag in units of g.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pushover_bilineare.cpp",)
+
 import math
 
 G = 981.0
@@ -85,6 +94,7 @@ for nome, T, q, alfa, dcap, a, b, p in casi:
     ag, trovata = capacita_pga(T, q, alfa, dcap, a, b, p)
     print(f"{nome}: ag,C = {ag:.9f} g, trovata {trovata}, "
           f"domanda {domanda(ag, T, q, alfa):.6f} cm")
+    atteso("ag,C", ag, [0.264734957, 0.088719214, 0.042699187, None], 1e-06)
 
 # The whole reduction of the hand case: demand ag 0.2 g, TR(ag) = 1000 ag,
 # TR,D = 975 years, S = 1.2.
@@ -93,3 +103,8 @@ tr = math.floor(1000 * ag)
 print(f"mano: PGA,C S = {1.2 * ag:.9f}, TR,C = {tr}, zeta_E = {ag / 0.2:.9f}, "
       f"zeta_TR = {(tr / 975) ** (1 / 2.43):.9f}, "
       f"dcap/dmax = {6.2 / domanda(0.2, T_mano, 3.14445, 1.0):.9f}")
+atteso("mano: PGA,C S", 1.2 * ag, 0.317681948, 1e-06)
+atteso("TR,C", tr, 264, 0.000264)
+atteso("zeta_E", ag / 0.2, 1.323674784, 1.32e-06)
+atteso("zeta_TR", (tr / 975) ** (1 / 2.43), 0.584119593, 1e-06)
+atteso("dcap/dmax", 6.2 / domanda(0.2, T_mano, 3.14445, 1.0), 1.323674784, 1.32e-06)

@@ -16,6 +16,15 @@ parts are lost, and |a + b| <= |a| + |b| bounds the sum:
 Values 1..6 of a row: F1 shear along the line, F2 across, F3 axial, M1, M2
 (in the plane), M3.  Units daN, daN*cm, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pga_pareti_generiche.cpp",)
+
 
 # The line 1-2-3 (two walls of 450), window 200..350: the pier 350..900,
 # centroid 625; part in the first wall 350..450 (middle 400), in the second
@@ -51,8 +60,15 @@ def somma(modale):
 
 
 print("D =", D)
+atteso("D[0]", (D)[0], -225, 0.000225)
 for modale in (False, True):
     r = somma(modale)
     print("modale" if modale else "statico")
     for e in range(2):
         print("  estremo", e, [round(x, 6) for x in r[e][1:]])
+        atteso("[round(x, 6) for x in r[e][1:]][0]", ([round(x, 6) for x in r[e][1:]])[0], [6600, -6100, 6600, 6100], 0.0066)
+        atteso("[round(x, 6) for x in r[e][1:]][1]", ([round(x, 6) for x in r[e][1:]])[1], [20, 13, 40, 13], 4e-05)
+        atteso("[round(x, 6) for x in r[e][1:]][2]", ([round(x, 6) for x in r[e][1:]])[2], [-105000, 97000, 105000, 97000], 0.105)
+        atteso("[round(x, 6) for x in r[e][1:]][3]", ([round(x, 6) for x in r[e][1:]])[3], [300, 50, 500, 50], 0.0005)
+        atteso("[round(x, 6) for x in r[e][1:]][4]", ([round(x, 6) for x in r[e][1:]])[4], [-875000, 555000, 10675000, 8955000], 10.7)
+        atteso("[round(x, 6) for x in r[e][1:]][5]", ([round(x, 6) for x in r[e][1:]])[5], [-5750, -625, 9750, 1625], 0.00975)

@@ -16,6 +16,15 @@ theta_y* = 0.9 theta_y, theta_u* = theta_u. Fibre laws
 Each state by strain compatibility, the neutral axis by bisection, the
 concrete in 2000 strips.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pushover_sezioni_nl.cpp",)
+
 import math
 
 Fcd, Fyd, Es = 0.85 * 250 / 1.5, 4500 / 1.15, 2.0e6
@@ -89,7 +98,11 @@ um, Mum = top(0.0035, Fcd, 0.002, Fyd)
 ub, Mub = top(k * 0.0035, k * Fcd, k * 0.002, k * Fyd)
 ua, Mua = top(0.0035, k * Fcd, k * 0.002, k * Fyd)
 print(f"collapse: monolithic phi_u={um:.6e} Mu={Mum:.1f}")
+atteso("collapse: monolithic phi_u", um, 0.0003706684, 3.71e-06)
 print(f"  before (strains x k): phi_u={ub:.6e} ({ub / um:.4f}) Mu={Mub:.1f} ({Mub / Mum:.4f})")
+atteso("Mu", Mub, 2447992.8, 2.45e+04)
 print(f"  after (eps_cu kept):  phi_u={ua:.6e} ({ua / um:.4f}) Mu={Mua:.1f} ({Mua / Mum:.4f})")
+atteso("after (eps_cu kept):  phi_u", ua, 0.0003706684, 1e-06)
+atteso("Mu", Mua, 2447992.8, 0.0505)
 # Plastic-hinge collapse rotation phi-part (phi_u - phi_y) Lpl, ratio to the monolithic one.
 print(f"(phi_u - phi_y) ratio to monolithic: before {(ub - pj) / (um - pm):.4f} after {(ua - pj) / (um - pm):.4f}")

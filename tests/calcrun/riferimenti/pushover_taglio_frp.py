@@ -6,6 +6,15 @@
 gamma_f,d 1.2, gamma_Rd 1.2; concrete fck = 25 MPa, fctm = 0.30 fck^(2/3)
 (EN 1992-1-1 table 3.1), gamma_c 1.5. Struts cot(theta) = 1 and 2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pushover_consolidamenti.cpp",)
+
 import math
 
 fck = 25.0                               # MPa
@@ -31,3 +40,4 @@ for cot in (1.0, 2.0):
     # (4.22) VRd,f = 1/gRd 0.9 d ffed 2 tf (cot t + cot b) bf/pf, beta 90 deg
     V = 1 / grd * z * ffed * 2 * tf * cot * bf / pf / 10   # N -> daN
     print(f"cot {cot}: GFd {Gfd:.6f} led {led:.3f} ffdd {ffdd:.6f} ffed {ffed:.6f} VRdf {V:.6f} daN")
+    atteso("VRdf", V, [3268.422749, 6536.845498], 0.00654)

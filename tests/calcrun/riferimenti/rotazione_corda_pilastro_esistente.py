@@ -27,6 +27,17 @@ empirical formula with Lv = L (Lv/h below the bound 9 of the fibre model).
 Run: python3 rotazione_corda_pilastro_esistente.py [N_kN]
      python3 rotazione_corda_pilastro_esistente.py mensola [L_cm N_kN]
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the figures checked here with atteso, and the
+# cantilever it runs.
+TEST_CPP = ("tests/calcrun/test_pushover_corda.cpp",)
+ARGOMENTI = ((), ("mensola", "300", "200"))
+
 import sys
 import numpy as np
 
@@ -161,6 +172,11 @@ if __name__ == "__main__":
         N_kN = float(sys.argv[3]) if len(sys.argv) > 3 else 200.0
         print("mensola L =", L_cm, "cm, N =", N_kN, "kN:",
               {k: round(v, 5) for k, v in mensola(L_cm, N_kN).items()})
+        if (L_cm, N_kN) == (300.0, 200.0):
+            r = mensola(L_cm, N_kN)
+            atteso("mensola thetau", r["thetau"], 0.030891432703465536, 1e-9)
+            atteso("mensola d_slv", r["d_slv"], 6.950572358279746, 1e-9)
+            atteso("mensola d_slc", r["d_slc"], 9.26742981103966, 1e-9)
         sys.exit(0)
     N = (float(sys.argv[1]) if len(sys.argv) > 1 else 200.0) / 1000  # MN
     for nome, b, h in (("flessione nel lato 40", b_, h_), ("flessione nel lato 30", h_, b_)):

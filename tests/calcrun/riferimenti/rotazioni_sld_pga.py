@@ -20,6 +20,15 @@ of the member over its length (a wall or pier: its top row over its bottom
 row over their height, NTC 2018 7.3.6.1 / C8.7.2.3.2); it holds when
 theta_y / demand >= 1.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_rotazioni_sld_pga.cpp",)
+
 import math
 
 
@@ -51,8 +60,10 @@ for nome, phi, Lv, h, db, fc, fy, camicia in casi:
     if camicia:
         t *= 0.9
     print(f"{nome}: theta_y = {t:.10e}")
+    atteso("theta_y", t, [0.0083707425318, 0.0057041843811, 0.0031696287096], 1e-06)
 
 # The outcome of one end: the drift of a pier's rows, 0.21 cm over 120 cm.
 domanda = 0.21 / 120.0
 t = theta_y(False, 9.0e-6, 420.0, 500.0, 12.0, 150.0, 3300.0)
 print(f"demand {domanda:.10e}, ratio {t / domanda:.6f}, holds {t / domanda >= 1}")
+atteso("ratio", t / domanda, 1.811216, 5.05e-07)

@@ -10,6 +10,15 @@ R is the capacity/demand ratio the column check stored for its foot.
 Torsion, both moments and both shears are multiplied by f; the axial force
 is not.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_amplifica_piede_pilastro.cpp", "tests/checks/test_fondazione_sotto_pilastro.cpp")
+
 
 
 def gamma(codice, classe, qx=0.0, qy=0.0):
@@ -53,3 +62,7 @@ for nome, c, k, r in casi:
 mn = [0, 0, 0, -12000, -150, -4.0e5, -3000, -2.0e5, -1500]
 f = fattore(6, "A", 1.12)
 print("min amplified:", [v * f if 4 <= i <= 8 else v for i, v in enumerate(mn)])
+atteso("min amplified[3]", ([v * f if 4 <= i <= 8 else v for i, v in enumerate(mn)])[3], -12000, 0.012)
+atteso("min amplified[4]", ([v * f if 4 <= i <= 8 else v for i, v in enumerate(mn)])[4], -168, 0.000168)
+atteso("min amplified[5]", ([v * f if 4 <= i <= 8 else v for i, v in enumerate(mn)])[5], -448000, 0.448)
+atteso("min amplified[6]", ([v * f if 4 <= i <= 8 else v for i, v in enumerate(mn)])[6], -3360, 0.00336)

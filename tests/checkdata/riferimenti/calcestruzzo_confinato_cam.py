@@ -15,6 +15,15 @@ Bands: n over a zone of length L * perc / 100; pitch p = (zone - w) / (n - 1),
 clear gap s1 = p - w. Fewer than two bands: no pitch, not confined.
 Units: mm, daN/cm2 (fc, fy), strains per mille.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_sezioni_rinforzate.cpp",)
+
 
 def confinato(continuo, n, b_cm, h_cm, w_mm, t_mm, L_cm, perc, fc, fy, R_mm=0.0, t_ang=0.0):
     b, h = 10 * b_cm, 10 * h_cm
@@ -40,7 +49,11 @@ def confinato(continuo, n, b_cm, h_cm, w_mm, t_mm, L_cm, perc, fc, fy, R_mm=0.0,
 
 if __name__ == "__main__":
     print("continuous 30x30 t=2:", confinato(True, 0, 30, 30, 40, 2, 300, 50, 200, 2750))
+    atteso("continuous 30x30 t=2[0]", (confinato(True, 0, 30, 30, 40, 2, 300, 50, 200, 2750))[0], 266.8798, 5.05e-05)
+    atteso("continuous 30x30 t=2[1]", (confinato(True, 0, 30, 30, 40, 2, 300, 50, 200, 2750))[1], 34.5556, 5.05e-05)
     print("5 bands 30x30 over 1500 mm:", confinato(False, 5, 30, 30, 40, 2, 300, 50, 200, 2750))
+    atteso("5 bands 30x30 over 1500 mm[0]", (confinato(False, 5, 30, 30, 40, 2, 300, 50, 200, 2750))[0], 202.6105, 5.05e-05)
+    atteso("5 bands 30x30 over 1500 mm[1]", (confinato(False, 5, 30, 30, 40, 2, 300, 50, 200, 2750))[1], 4.703429, 5.05e-07)
     print("3 bands 30x30 over 1500 mm (gap 690 > 600):", confinato(False, 3, 30, 30, 40, 2, 300, 50, 200, 2750))
     print("3 bands 30x60 over 1500 mm (one side beyond):", confinato(False, 3, 30, 60, 40, 2, 300, 50, 200, 2750))
     print("1 band:", confinato(False, 1, 30, 30, 40, 2, 300, 50, 200, 2750))

@@ -16,6 +16,15 @@ seismic condition from the elastic curve Se divided by q = 1.5, the others
 as the analysis gives them.  With Se flat 600 cm/s^2 every mode scales by
 Se/Sd = 3, so the seismic part becomes 3 / 1.5 = 2 times the design one.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_combinazioni_pga.cpp",)
+
 import numpy as np
 
 E = 300000.0           # daN/cm^2
@@ -62,8 +71,11 @@ Ee = column_shear_ground(600.0)
 q = 1.5
 print("T =", T)
 print("static column shear G = %.9g" % G)
+atteso("static column shear G", G, 2500, 0.0025)
 print("design seismic column shear E = %.9g" % Ed)
+atteso("design seismic column shear E", Ed, 4745.7496, 0.00475)
 print("elastic seismic shear / q = %.9g (ratio %.9g)" % (Ee / q, Ee / q / Ed))
+atteso("elastic seismic shear / q", Ee / q, 9491.4992, 0.00949)
 # the seismic part enters with the combination's coefficient 1.0 and the
 # sign of the static part (the CQC magnitude added to it)
 print("combination 1, design  |V| = %.9g" % (G + Ed))

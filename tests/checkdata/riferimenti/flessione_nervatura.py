@@ -12,6 +12,15 @@ Hogging (rib bottom in compression, width bo):
     x = As fyd / (0.8 fcd bo), MRd = As fyd (d - 0.4 x)
 Steel yields when eps_s = 3.5e-3 (d - x) / x >= fyd / Es.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_verifica_solaio_trave_cont.cpp",)
+
 import math
 
 B, bo, s, H = 50.0, 10.0, 4.0, 24.0
@@ -27,6 +36,10 @@ for name, width in (("sagging", B), ("hogging", bo)):
     M = As * fyd * (d - 0.4 * x)
     print(f"{name}: fcd {fcd:.4f} fyd {fyd:.4f} d {d:.2f} As {As:.6f} x {x:.6f} "
           f"(steel strain {eps*1000:.3f} per mille, yields: {eps >= fyd / Es}) MRd {M:.4f} daN cm")
+    atteso("fcd", fcd, [141.1, 141.1], 0.000141)
+    atteso("d", d, [21.4, 21.4], 2.14e-05)
+    atteso("x", x, [1.568231, 7.841155], 5.05e-07)
+    atteso("MRd", M, [183861.2255, 161652.3247], 0.184)
 # Over-reinforced hogging: 6 bars of 20 mm in the 10 cm rib, steel below yield:
 # 0.8 fcd bo x = As Es 3.5e-3 (d - x) / x  ->  quadratic in x.
 As2 = 6 * math.pi * 20**2 / 400
@@ -36,3 +49,5 @@ x = (-bq + math.sqrt(bq * bq - 4 * a * c)) / (2 * a)
 sig = Es * 3.5e-3 * (d2 - x) / x
 M = 0.8 * fcd * bo * x * (d2 - 0.4 * x)
 print(f"over-reinforced hogging: x {x:.6f} steel stress {sig:.4f} MRd {M:.4f} daN cm")
+atteso("over-reinforced hogging: x", x, 18.278011, 5.05e-07)
+atteso("MRd", M, 282430.2247, 0.282)

@@ -16,6 +16,15 @@ The design repeats the face steps by growing area: equal diameters 0, 1, 2
 bars; different ones (0,0) (1,0) (0,1) (2,0) (1,1) (0,2); a solid band one
 bar at a time.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_progetto_sezioni_solaio.cpp", "tests/checkdata/test_verifica_solaio_trave_cont.cpp")
+
 import math
 
 fcd = 0.85 * 250 / 1.5        # daN/cm², C25/30 taken as 250 daN/cm²
@@ -89,21 +98,27 @@ print("rib 50/10, 4+20, bars Ø12: MRd at N = 0")
 for n in (1, 2):
     bars = barre_faccia(n, 12, h, s, False) + barre_faccia(0, 12, h, s, True)
     print(f"  sagging {n}Ø12 bottom: {resistenza(bf, bl, h, s, bars, 0, True):.1f}")
+    atteso("Ø12 bottom", resistenza(bf, bl, h, s, bars, 0, True), [92101, 181662.4], 0.0505)
 for n in (1, 2):
     bars = barre_faccia(1, 12, h, s, False) + barre_faccia(n, 12, h, s, True)
     print(f"  hogging 1Ø12 bottom, {n}Ø12 top: {resistenza(bf, bl, h, s, bars, 0, False):.1f}")
+    atteso("Ø12 top", resistenza(bf, bl, h, s, bars, 0, False), [87426.9, 169552.1], 0.0505)
 print("sagging with N = +3000 daN (compression), 2Ø12 bottom:",
       f"{resistenza(bf, bl, h, s, barre_faccia(2, 12, h, s, False), 3000, True):.1f}",
       " 1Ø12:", f"{resistenza(bf, bl, h, s, barre_faccia(1, 12, h, s, False), 3000, True):.1f}")
+atteso("resistenza(bf, bl, h, s, barre_faccia(2,", resistenza(bf, bl, h, s, barre_faccia(2, 12, h, s, False), 3000, True), 200973.4, 0.0505)
+atteso("resistenza(bf, bl, h, s, barre_faccia(1,", resistenza(bf, bl, h, s, barre_faccia(1, 12, h, s, False), 3000, True), 112846.3, 0.0505)
 print("two diameters 10/14, sagging, the steps:")
 for nS, nL in ((1, 0), (0, 1), (2, 0), (1, 1), (0, 2)):
     bars = barre_faccia(nS, 10, h, s, False) + barre_faccia(nL, 14, h, s, False)
     print(f"  ({nS},{nL}): {resistenza(bf, bl, h, s, bars, 0, True):.1f}")
+    atteso("resistenza(bf, bl, h, s, bars, 0, True)", resistenza(bf, bl, h, s, bars, 0, True), [None, 124098, None, 186265.9, 243848.2], 0.0505)
 print("support tension: fyd·1Ø12 =", f"{fyd * math.pi * 0.36:.2f}", " fyd·2Ø12 =", f"{2 * fyd * math.pi * 0.36:.2f}")
 print("solid band 100 x 20, Ø12 bottom, sagging:")
 for n in (6, 7, 8):
     bars = barre_faccia(n, 12, 0.0, 20.0, False)
     print(f"  {n}Ø12: {resistenza(50, 50, 0.0, 20.0, bars, 0, True):.1f}")
+    atteso("Ø12", resistenza(50, 50, 0.0, 20.0, bars, 0, True), [433807.7, 501958.5, None], 0.0505)
 
 # The two-span strip of test_verifica_solaio_trave_cont.cpp (5 + 5 m, 20+4,
 # fcd 141.1, Es 2 100 000, Ø10 to Ø20): the middle support carries
@@ -115,6 +130,7 @@ fcd, Es = 0.8 * 141.1, 2.1e6
 for phi in (10, 12):
     bars = barre_faccia(1, phi, h, s, False) + barre_faccia(2, phi, h, s, True)
     print(f"strip support, 1Ø{phi} bottom + 2Ø{phi} top, hogging: {resistenza(bf, bl, h, s, bars, 0, False):.1f}")
+    atteso("hogging", resistenza(bf, bl, h, s, bars, 0, False), [119329.7, 168333.2], 0.0505)
 
 # Lattice-girder rib (kind P): the girder's own bars stay - two bottom chords
 # Ø8 at 3 cm and a top chord Ø10 at 18 cm from the bottom face - and added
@@ -125,6 +141,8 @@ fissi = [(3.0, 8), (3.0, 8), (18.0, 10)]
 for nInf in (0, 1, 2):
     bars = fissi + [(2.6, 12)] * nInf
     print(f"girder + {nInf}Ø12 bottom, sagging: {resistenza(bf, bl, h, s, bars, 0, True):.1f}")
+    atteso("sagging", resistenza(bf, bl, h, s, bars, 0, True), [None, 182467.2, 267266], 0.0505)
 for nSup in (0, 1, 2):
     bars = fissi + [(21.4, 12)] * nSup
     print(f"girder + {nSup}Ø12 top, hogging: {resistenza(bf, bl, h, s, bars, 0, False):.1f}")
+    atteso("hogging", resistenza(bf, bl, h, s, bars, 0, False), [None, 133099.4, 209772.5], 0.0505)

@@ -10,6 +10,15 @@ mid-span M(L/2) = w L^2 / 16; w on span 1 only: M(L/2) = 3 w L^2 / 32 in
 the loaded span, support -w L^2 / 16.
 Units daN, cm (loads daN/cm on the module).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_verifica_solaio_trave_cont.cpp",)
+
 L = 500.0
 b = 0.5                      # module width, m
 g = (300 + 200) * b / 100    # daN/cm
@@ -19,3 +28,5 @@ for nome, psi in (("caratteristica", 1.0), ("frequente", 0.5), ("quasi permanent
     m_appoggio = -(g + qq) * L ** 2 / 8
     m_campata = g * L ** 2 / 16 + qq * 3 * L ** 2 / 32
     print(f"{nome:18s} M appoggio {m_appoggio:.2f} daN*cm, M campata (L/2) {m_campata:.2f} daN*cm")
+    atteso("M appoggio", m_appoggio, [-109375, -93750, -87500], 0.109)
+    atteso("M campata (L/2)", m_campata, [62500, 50781.25, 46093.75], 0.0625)

@@ -29,6 +29,15 @@ load Sa W / g, W = psi2 phi Q + G.
 Mid-span deflection of span 1 of the two-span beam: 5 w L^4 / (384 E I)
 plus Mb L^2 / (16 E I) of the support moment.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_calc_solaio_trave_cont.cpp", "tests/checkdata/test_verifica_solaio_trave_cont.cpp")
+
 import math
 
 # --- two-span strip: rib module 10 + 40 cm, topping 4 cm, rib 20 cm.
@@ -79,6 +88,10 @@ for name, gG1, gG2, psi in (("slu", 1.3, 1.5, 1.5), ("rare", 1.0, 1.0, 1.0), ("q
     for k in (1, 3, 5, 9):
         print(f"  {name} section {k}: Mmin {env[k][0]:.4f} Mmax {env[k][1]:.4f} "
               f"Vmin {env[k][2]:.4f} Vmax {env[k][3]:.4f}")
+        atteso("Mmin", env[k][0], [-84821.4286, None, None, -154687.5, -48611.1111, None, None, -109375, -38888.8889, None, None, -87500], 0.155)
+        atteso("Mmax", env[k][1], [None, 83203.125, 89062.5, None, None, 58593.75, 62500, None, None, 44921.875, 46093.75, None], 0.0891)
+        atteso("Vmin", env[k][2], [None, None, -309.375, -1546.875, None, None, -218.75, -1093.75, None, None, -175, -875], 0.00155)
+        atteso("Vmax", env[k][3], [975, 356.25, None, None, 687.5, 250, None, None, 534.375, 184.375, None, None], 0.000975)
 
 # mid-span deflection of span 1, rare combination (imposed load on span 1 only governs)
 w1 = g1 + g2 + q
@@ -87,6 +100,9 @@ Mb = -(w1 + w2) * L**2 / 16
 d_mid = 5 * w1 * L**4 / (384 * EI) + Mb * L**2 / (16 * EI)
 print(f"  rare mid-span deflection of span 1: {d_mid:.6f} cm, ratio {d_mid / L:.8f}, "
       f"safety on L/250: {(1 / 250) / (d_mid / L):.6f}")
+atteso("rare mid-span deflection of span 1", d_mid, 0.216166, 5.05e-07)
+atteso("ratio", d_mid / L, 0.00043233, 5.05e-09)
+atteso("safety on L/250", 1 / 250 / (d_mid / L), 9.252141, 5.05e-07)
 
 # --- balcony: solid slab 16 cm, 1 m strip, cantilever 150 cm.
 Bb, Hb, Lb = 100.0, 16.0, 150.0
@@ -104,9 +120,15 @@ for name, gG1, gG2, psi in (("slu", 1.3, 1.5, 1.5), ("rare", 1.0, 1.0, 1.0)):
     Mp = Pp * Bb / 100 * gG1 * ep
     print(f"balcony {name}: beam root moment {Mroot:.4f}, railing {Y:.4f}, parapet {Mp:.4f}, "
           f"root Mmin {Mroot - Y - Mp:.4f}, tip section Mmin {-Y:.4f}, root V {-(w * Lb + gG1 * P):.4f}")
+    atteso("railing", Y, [15000, None], 0.015)
+    atteso("parapet", Mp, [None, 1000], 0.001)
+    atteso("root Mmin", Mroot - Y - Mp, [-187112.5, -132875], 0.187)
+    atteso("tip section Mmin", -Y, [-15000, None], 0.015)
+    atteso("root V", -(w * Lb + gG1 * P), [-2147.5, None], 0.00215)
 w = G1b + G2b + Qb
 tip = -(w * Lb**4 / (8 * E * Ib) + P * Lb**3 / (3 * E * Ib))
 print(f"balcony rare tip deflection {tip:.6f} cm, ratio {abs(tip) / Lb:.8f}")
+atteso("balcony rare tip deflection", tip, -0.069695, 5.05e-07)
 
 # --- vertical seismic action on the same balcony, flat spectrum.
 Sa, g = 300.0, 981.0
@@ -117,8 +139,11 @@ T = 2 * math.pi * math.sqrt(Lb**3 * (m1 + 33 / 140 * m2) / (3 * E * Ib))
 Ftip = Sa * P / g
 Fline = Sa * W / g
 print(f"seismic: T {T:.6f} s, tip force {Ftip:.6f} daN, line load {Fline:.8f} daN/cm")
+atteso("tip force", Ftip, 30.58104, 5.05e-07)
+atteso("line load", Fline, 2.41590214, 2.42e-06)
 Mseis = -(Fline * Lb**2 / 2 + Ftip * Lb)
 w = 1.3 * G1b + 1.5 * G2b + 1.5 * Qb
 Mroot = -w * Lb**2 / 2 - 1.3 * P * Lb
 print(f"  root moment of the downward seismic action {Mseis:.4f}; ultimate root Mmin with it "
       f"(importance 1): {Mroot + Mseis - Bb / 100 * Hr * 1.5 * er - Pp * Bb / 100 * 1.3 * ep:.4f}")
+atteso("ltimate root Mmin with it (importance 1)", Mroot + Mseis - Bb / 100 * Hr * 1.5 * er - Pp * Bb / 100 * 1.3 * ep, -218878.555, 0.219)

@@ -11,6 +11,15 @@ Punching of the topping under a point load (the strip rule): perimeter
 4 Hs + 20 cm, resistance Hs (4 Hs + 20) v_min with k on Hs - c, design load
 1.5 P.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_verifica_solaio_trave_cont.cpp",)
+
 import math
 
 MPA = 0.0980665
@@ -26,6 +35,10 @@ vmin = 0.035 * k**1.5 * math.sqrt(fckM)
 V1 = 0.18 * k * (100 * rho * fckM) ** (1 / 3) / gc * bm * dm
 V2 = vmin * bm * dm
 print(f"k {k:.6f} rho {rho:.6f} vmin {vmin:.6f} MPa: VRd = max({V1/10:.4f}, {V2/10:.4f}) = {max(V1, V2)/10:.4f} daN")
+atteso("vmin", vmin, 0.477032, 5.05e-07)
+atteso("MPa: VRd = max", V1 / 10, 1492.5793, 5.05e-05)
+atteso("V2 / 10", V2 / 10, 1020.848, 0.000505)
+atteso("max(V1, V2) / 10", max(V1, V2) / 10, 1492.5793, 5.05e-05)
 rho_gross = min(As / (bw * 24.0), 0.02)
 V1g = 0.18 * k * (100 * rho_gross * fckM) ** (1 / 3) / gc * bm * dm
 print(f"  with rho on the gross height instead: {max(V1g, V2)/10:.4f} daN")
@@ -35,3 +48,6 @@ kp = min(1 + math.sqrt(200 / (10 * (Hs - c))), 2)
 vminp = 0.035 * kp**1.5 * math.sqrt(MPA * fckp)
 Vrp = Hs * (4 * Hs + 20) * vminp * 10.197
 print(f"punching: k {kp:.4f} vmin {vminp:.6f} Vrp {Vrp:.4f} daN, Pd {1.5*P:.1f}, safety {Vrp/(1.5*P):.6f}")
+atteso("Vrp", Vrp, 719.7444, 5.05e-05)
+atteso("Pd", 1.5 * P, 450, 0.00045)
+atteso("safety", Vrp / (1.5 * P), 1.599432, 5.05e-07)

@@ -30,6 +30,15 @@ Split of M: floor M I_floor / Ieff, layer M n I_layer / Ieff, the couple
 Headed studs, concrete side, EN 1994-1-1 (6.19): PRd,c = 0.29 alpha d²
 sqrt(fck Ecm) / gamma_V, gamma_V = 1.25, alpha = 1 for h / d > 4.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_solai_travetti_soletta.cpp",)
+
 import math
 
 MPA = 0.0980665
@@ -43,16 +52,21 @@ p_m, tau_b = 30.0, 2.0           # cm, daN/cm²
 Ms_rib = Ms_m * 100 * i_rib / 100
 Vs_rib = Vs_m * i_rib / 100
 print(f"rib spacing {i_rib}  Ms,rib = {Ms_rib:.1f} daN*cm  Vs,rib = {Vs_rib:.1f} daN")
+atteso("Ms,rib", Ms_rib, 150000, 0.15)
+atteso("daN*cm  Vs,rib", Vs_rib, 1500, 0.0015)
 q_slu = (1.3 * 300 + 1.5 * 200 + 1.5 * 200) * 1e-4 * i_rib
 for L in (480.0, 500.0):
     M = q_slu * L ** 2 / 8
     print(f"L {L}: M5 = {M:.2f}  r = {Ms_rib / M:.5f}")
+    atteso("M5", M, [None, 154687.5], 0.155)
+    atteso("r", Ms_rib / M, [1.05219, 0.9697], 5.05e-06)
 # Penetration of the routine's edge cases.
 def penetration(V, M, d):
     Lv = V / (2 * h_trav * tau_b)
     Lm = M / (0.9 * d * p_m * tau_b)
     return max(5, math.ceil(max(Lv, Lm) - 5))
 print("penetration V 1188, M 0:", penetration(1188.0, 0.0, 22.0))
+atteso("M 0", penetration(1188.0, 0.0, 22.0), 70, 7e-05)
 print("penetration V 400, M 30000:", penetration(400.0, 30000.0, 22.0))
 
 # --- connected topping over the existing 20+4 rib (bo 10, bi 40).
@@ -76,19 +90,36 @@ Ieff = J0 + g * (Jinf - J0)
 Aeff = A_f + n * A_l
 cs = (Jinf - J0) * g / (a * Ieff)
 print(f"topping: A_f {A_f} yS {yS:.5f} I_f {I_f:.3f} a {a:.5f} n {n:.6f}")
+atteso("I_f", I_f, 21333.333, 0.000505)
+atteso("a", a, 10.5, 1.05e-05)
 print(f"  J0 {J0:.3f} Jinf {Jinf:.3f} gamma {g:.6f} Ieff {Ieff:.3f} Aeff {Aeff:.3f} CoeffScorr {cs:.7f}")
+atteso("J0", J0, 21878.472, 0.000505)
+atteso("Jinf", Jinf, 39318.523, 0.000505)
+atteso("gamma", g, 0.145887, 5.05e-07)
+atteso("Ieff", Ieff, 24422.742, 0.000505)
+atteso("Aeff", Aeff, 661.667, 0.000505)
+atteso("CoeffScorr", cs, 0.0099215, 5.05e-08)
 q = (1.3 * 300 + 1.5 * 200 + 1.5 * 200) * 1e-4 * B
 M = q * L ** 2 / 8
 print(f"  mid-span M {M:.2f}: floor {M * I_f / Ieff:.3f}  layer {M * n * I_l / Ieff:.3f}"
       f"  couple {(1 - J0 / Ieff) * M / a:.3f}")
+atteso("mid-span M", M, 154687.5, 0.155)
+atteso("floor", M * I_f / Ieff, 135119.964, 0.000505)
+atteso("layer", M * n * I_l / Ieff, 3452.773, 0.000505)
+atteso("couple", (1 - J0 / Ieff) * M / a, 1534.739, 0.000505)
 V = q * L / 2
 print(f"  support V {V:.3f}: floor {A_f * V / Aeff:.4f} layer {A_l * n * V / Aeff:.4f}"
       f" connector force {cs * sc * V:.3f}")
+atteso("support V", V, 1237.5, 0.00124)
+atteso("floor", A_f * V / Aeff, 748.1108, 5.05e-05)
+atteso("layer", A_l * n * V / Aeff, 489.3892, 5.05e-05)
+atteso("connector force", cs * sc * V, 306.948, 0.000505)
 # Studs d 12 mm, h 60 mm on C25/30 (fck 250, Ecm 314000 daN/cm²).
 dd, hh = 12.0, 60.0
 alfa = 1.0 if hh / dd > 4 else 0.2 * (hh / dd + 1)
 P = 0.29 * alfa * dd ** 2 * math.sqrt(250 * MPA * 314000 * MPA) / 1.25 / 10
 print(f"stud d {dd} h {hh}: PRd,c = {P:.3f} daN")
+atteso("PRd,c", P, 2902.726, 0.000505)
 
 # --- Cracked section under an axial force and a moment (the stress check of
 # the strip's (N, M) pairs, NTC 2018 §4.1.2.2.5): concrete without tension,
@@ -140,3 +171,7 @@ for (N, M) in ((-2000.0, 60000.0), (1000.0, 60000.0)):
     x = 0.5 * (lo + hi)
     k = Nc / first_moment(x)
     print(f"N {N} M {M}: x = {x:.4f}  sigc = {k * x:.3f}  sigs = {nn * k * (21.5 - x):.3f} daN/cm2")
+    atteso("N", N, [-2000, 1000], 0.002)
+    atteso("x", x, [5.5326, 3.4228], 5.05e-05)
+    atteso("sigc", k * x, [29.29, 28.017], 0.000505)
+    atteso("sigs", nn * k * (21.5 - x), [1267.983, 2219.517], 0.000505)

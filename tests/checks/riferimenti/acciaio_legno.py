@@ -47,6 +47,15 @@ Masonry column (NTC 2018 4.5.6.2): NRd = Phi fd A, fd = fk / gM,
 lambda = h0 / t, e1 = |es| + ea, ea = h0/200, e2 = e1/2 + |ev|, m = 6 e / t,
 Phi from Tab. 4.5.III by linear interpolation (no extrapolation).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_acciaio_legno.cpp",)
+
 import math
 
 pi = math.pi
@@ -95,7 +104,11 @@ cy, cz = chi(ly, 0.34), chi(lz, 0.49)
 NbRd = min(cy, cz) * A * fy / gM1
 clt, llt = chi_lt(Wpl, fy, Iz, Iw, It, L, 0.34)
 print(f"lambda_y={ly:.4f} chi_y={cy:.4f} lambda_z={lz:.4f} chi_z={cz:.4f} NbRd={NbRd / 1e3:.2f} kN")
+atteso("chi_y", cy, 0.8663, 5.05e-05)
+atteso("chi_z", cz, 0.5939, 5.05e-05)
+atteso("NbRd", NbRd / 1000.0, 1214.46, 0.00505)
 print(f"lambda_LT={llt:.4f} chi_LT={clt:.4f}")
+atteso("chi_LT", clt, 0.8975, 5.05e-05)
 Npl = A * fy / gM0
 Mpl = Wpl * fy / gM0
 a = min((A - 2 * b * tf) / A, 0.5)
@@ -117,6 +130,9 @@ for NEd, MEd in ((600e3, 50e6), (300e3, 80e6), (900e3, 20e6)):
     print(f"NEd={NEd / 1e3:.0f} kN MEd={MEd / 1e6:.0f} kNm: left side of 4.2.38 = {ratio:.4f}, "
           f"utilisation 1/k = {1 / kst:.4f}, "
           f"resistance ratio = {1 / k:.4f}")
+    atteso("NEd", NEd / 1000.0, [600, 300, 900], 0.0009)
+    atteso("utilisation 1/k", 1 / kst, [0.8597, 0.8049, 0.8944], 5.05e-05)
+    atteso("resistance ratio", 1 / k, [0.5561, 0.567, 0.5452], 5.05e-05)
 
 print("== IPE 300 S275 span, L = 6 m, M linear from Mmax to 0, constant V ==")
 A, Iz, Wpl, It, Iw, Avz = 5381.0, 603.8e4, 628.4e3, 19.92e4, 126332e6, 2568.0
@@ -126,6 +142,7 @@ Mpl = Wpl * fy / gM0
 Vpl = Avz * fy / (math.sqrt(3) * gM0)
 clt, llt = chi_lt(Wpl, fy, Iz, Iw, It, L, 0.34)
 print(f"MplRd={Mpl / 1e6:.3f} kNm VplRd={Vpl / 1e3:.2f} kN lambda_LT={llt:.4f} chi_LT={clt:.4f}")
+atteso("chi_LT", clt, 0.4806, 5.05e-05)
 hw = h - 2 * tf
 Aw = hw * tw
 for MEd, VEd in ((60e6, 40e3), (100e6, 250e3)):
@@ -136,6 +153,11 @@ for MEd, VEd in ((60e6, 40e3), (100e6, 250e3)):
     rlt = MEd / (clt * Wpl * fy / gM1)
     print(f"MEd={MEd / 1e6:.0f} kNm VEd={VEd / 1e3:.0f} kN: shear ratio={rv:.4f} rho={rho:.5f} "
           f"resistance ratio={rres:.4f} LTB ratio (4.2.49)={rlt:.4f}")
+    atteso("MEd", MEd / 1000000.0, [60, 100], 0.0001)
+    atteso("kNm VEd", VEd / 1000.0, [40, 250], 0.00025)
+    atteso("kN: shear ratio", rv, [0.103, 0.6438], 5.05e-05)
+    atteso("resistance ratio", rres, [0.3646, 0.6438], 5.05e-05)
+    atteso("LTB ratio (4.2.49)", rlt, [0.7586, 1.2644], 5.05e-05)
 
 print("== GL24h column 160 x 160, l0 = 3 m, medium term, service class 1 ==")
 fmk, fc0k, E005 = 24.0, 24.0, 9600.0
@@ -159,6 +181,9 @@ for L, NEd, MEd in ((3000.0, 200e3, 0.0), (3000.0, 100e3, 5e6), (4500.0, 150e3, 
     rres = 1 / kr
     print(f"L={L:.0f} NEd={NEd / 1e3:.0f} kN MEd={MEd / 1e6:.0f} kNm: lambda_rel={lrel:.4f} kc={kc:.4f} "
           f"fc0d={fc0d:.4f} kh={kh:.4f} fmd={fmd:.4f} stability ratio={rst:.4f} resistance ratio={rres:.4f}")
+    atteso("kc", kc, [0.7402, 0.7402, 0.3835], 5.05e-05)
+    atteso("stability ratio", rst, [0.7971, 0.9014, 1.1537], 5.05e-05)
+    atteso("resistance ratio", rres, [0.59, 0.639, 0.4425], 5.05e-05)
 
 print("== C24 beam 80 x 280, L = 4 m, M linear from Mmax to 0, constant V ==")
 fmk, fvk, E0mean, E005, Gmean = 24.0, 4.0, 11000.0, 7400.0, 690.0
@@ -175,12 +200,16 @@ kcrit = 1.0 if lrm <= 0.75 else (1.56 - 0.75 * lrm if lrm <= 1.4 else 1 / lrm **
 fmd = kmod * fmk / gM
 fvd = kmod * fvk / gM
 print(f"sigma_crit={scrit:.4f} lambda_rel,m={lrm:.4f} kcrit={kcrit:.4f} fmd={fmd:.4f} fvd={fvd:.4f}")
+atteso("kcrit", kcrit, 0.8906, 5.05e-05)
 print(f"(EC5 6.32 softwood shortcut 0.78 b^2 E0,05 / (h lef) = {0.78 * bb ** 2 * E005 / (hh * L):.3f})")
 for MEd, VEd in ((10e6, 5e3), (12e6, 20e3)):
     sm = MEd / Wy
     tau = 1.5 * VEd / (0.67 * bb * hh)
     print(f"MEd={MEd / 1e6:.0f} kNm VEd={VEd / 1e3:.0f} kN: bending ratio={sm / fmd:.4f} "
           f"shear ratio={tau / fvd:.4f} LTB ratio={sm / (kcrit * fmd):.4f}")
+    atteso("kN: bending ratio", sm / fmd, [0.7474, 0.8968], 5.05e-05)
+    atteso("shear ratio", tau / fvd, [0.2343, 0.937], 5.05e-05)
+    atteso("LTB ratio", sm / (kcrit * fmd), [0.8391, 1.007], 5.05e-05)
 
 print("== Masonry column: Phi of NTC 2018 Tab. 4.5.III ==")
 T = [[1.00, 0.74, 0.59, 0.44, 0.33],
@@ -210,6 +239,7 @@ def phi(lam, m):
 for lam, m in ((0, 0), (10, 1.0), (7.5, 0.25), (12, 0.8), (20, 1.0), (17.5, 0.75), (16, 1.6)):
     p = phi(lam, m)
     print(f"lambda={lam} m={m}: Phi={'outside the table' if p is None else f'{p:.4f}'}")
+    (None if p is None else atteso("p", p, [None, 0.45, 0.7875, 0.462, 0.23, 0.3475], 1e-06))
 B, t, h0, fk, gm, NEd, es = 50.0, 38.0, 300.0, 50.0, 3.0, 20000.0, 2.0
 lam = h0 / t
 ea = h0 / 200
@@ -221,6 +251,12 @@ fd = fk / gm
 NRd = min(p1, p2) * fd * B * t
 print(f"column 50 x 38, h0 300 cm, fk 50 daN/cm2, gM 3, NEd 20000 daN, es 2 cm: lambda={lam:.4f} e1={e1:.3f} "
       f"m1={m1:.4f} Phi1={p1:.4f} e2={e2:.3f} m2={m2:.4f} Phi2={p2:.4f} NRd={NRd:.1f} daN ratio={NEd / NRd:.4f}")
+atteso("es 2 cm: lambda", lam, 7.8947, 5.05e-05)
+atteso("e1", e1, 3.5, 3.5e-06)
+atteso("Phi1", p1, 0.6353, 5.05e-05)
+atteso("Phi2", p2, 0.7658, 5.05e-05)
+atteso("NRd", NRd, 20116.7, 0.0505)
+atteso("daN ratio", NEd / NRd, 0.9942, 5.05e-05)
 
 print("== Span deflection from the chord of its ends ==")
 # Simply supported beam, point load at mid-span: delta = P L^3 / (48 E I).
@@ -228,3 +264,4 @@ E_t, I_t = 300000.0, 30 * 50 ** 3 / 12  # daN/cm2, cm4 (the solver test section)
 for P in (1000.0, 500.0):
     d = P * 600 ** 3 / (48 * E_t * I_t)
     print(f"P={P:.0f} daN, L=600 cm: delta={d:.5f} cm = {100 * d:.3f} (cm x 100)")
+    atteso("L=600 cm: delta", d, [0.048, None], 1e-06)

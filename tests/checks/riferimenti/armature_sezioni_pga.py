@@ -7,6 +7,15 @@ of the two extreme bar layers of each rebar section, worked by hand.
 Extreme layers: a bar is in the low layer when y <= y_min + D and in the
 high one when y >= y_max - D, D the largest bar diameter (cm); areas
 pi d^2 / 4 (mm^2), stored in cm^2 (/100)."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_armature_sezioni_pga.cpp",)
+
 from math import pi
 
 # Three rebar sections: (abscissa along the line, bars (x, y cm, d mm)).
@@ -32,6 +41,7 @@ L = sum(luci)
 print("areas per rebar section (low, high, total cm2):")
 for k, (_, b) in enumerate(sezioni):
     print(k + 1, ["%.9f" % v for v in strati(b)])
+    [atteso("v", v, [4.021238597, 3.078760801, 7.099999397, 9.424777961, 3.078760801, 12.503538761, 2.261946711, 9.424777961, 12.472122835], 1.25e-05) for v in strati(b)]
 
 print("rebar section of each check section [span][section]:")
 s = 0.0
@@ -70,3 +80,5 @@ print("first section at 0.1:", tab)
 # Members end to end (lengths 300 and 500): member 1 with sections at 0
 # and 0.5, member 2 with one section at 0 -> line abscissae.
 print("line abscissae:", [0 / 800, (0.5 * 300) / 800, 300 / 800])
+atteso("line abscissae[1]", ([0 / 800, 0.5 * 300 / 800, 300 / 800])[1], 0.1875, 1e-06)
+atteso("line abscissae[2]", ([0 / 800, 0.5 * 300 / 800, 300 / 800])[2], 0.375, 1e-06)

@@ -17,6 +17,15 @@ Torsional radii (EN 1998-1 4.2.3.2(6)): rx = sqrt(KT / KY), ry = sqrt(KT / KX).
 Centre of mass: the masses lumped at the column tops.
 Isolation pre-design: M = W / g, K = (2 pi / T)^2 M, S = (T / 2 pi)^2 Sa(T).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_baricentri.cpp",)
+
 import math
 
 E, G, h = 300000.0, 125000.0, 300.0
@@ -37,13 +46,28 @@ xM = sum(c[5] * c[0] for c in colonne) / M
 yM = sum(c[5] * c[1] for c in colonne) / M
 dx, dy = xR - xM, yR - yM
 print(f"KX = {KX:.6f} daN/cm, KY = {KY:.6f} daN/cm, KT = {KT:.6f} daN cm")
+atteso("KX", KX, 67250, 0.0672)
+atteso("KY", KY, 47250, 0.0473)
+atteso("KT", KT, 6958425742.019236, 6.96e+03)
 print(f"centre of stiffness: xR = {xR:.6f}, yR = {yR:.6f} cm")
+atteso("centre of stiffness: xR", xR, 95.238095, 5.05e-07)
+atteso("yR", yR, 345.105328, 5.05e-07)
 print(f"centre of mass:      xM = {xM:.6f}, yM = {yM:.6f} cm")
+atteso("yM", yM, 350, 0.00035)
 print(f"offset: dx = {dx:.6f}, dy = {dy:.6f}, distance = {math.hypot(dx, dy):.6f} cm")
+atteso("offset: dx", dx, -204.761905, 5.05e-07)
+atteso("dy", dy, -4.894672, 5.05e-07)
+atteso("distance", math.hypot(dx, dy), 204.820398, 0.000205)
 print(f"torsional radii: rx = {math.sqrt(KT / KY):.6f}, ry = {math.sqrt(KT / KX):.6f} cm")
+atteso("torsional radii: rx", math.sqrt(KT / KY), 383.755482, 0.000384)
+atteso("ry", math.sqrt(KT / KX), 321.669108, 5.05e-07)
 
 W, g, T, Sa = 92000.0, 981.0, 2.0, 150.0
 Mi = W / g
 w = 2 * math.pi / T
 print(f"isolation: M = {Mi:.6f} daN s^2/cm, K = {w * w * Mi:.6f} daN/cm (= pi^2 M = {math.pi**2 * Mi:.6f}),"
       f" S = {Sa / w**2:.6f} cm")
+atteso("isolation: M", Mi, 93.781855, 5.05e-07)
+atteso("K", w * w * Mi, 925.589811, 0.000926)
+atteso("daN/cm (= pi^2 M", math.pi ** 2 * Mi, 925.589811, 0.000926)
+atteso("S", Sa / w ** 2, 15.198178, 5.05e-07)

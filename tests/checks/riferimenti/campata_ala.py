@@ -15,6 +15,15 @@ flange and the web's below it; bars elastic-perfectly plastic (fyd =
 effective width of the flange by EN 1992-1-1 5.3.2.1 (5.7):
 beff = bw + sum min(0.2 b1 + 0.1 l0, 0.2 l0, b1). Units daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campata_ca.cpp",)
+
 import math
 
 fcd = 0.85 * 250 / 1.5
@@ -81,6 +90,9 @@ def caso(nome, bw, H, bf, hf, inf, sup, c=4.0):
     xh, mh = mrd(H, lambda z: bw if z < H - hf else bf, meno)
     print(f"{nome}: sagging x = {x:.3f} cm (flange {hf}) MRd = {m:.1f}; web alone MRd = {mr:.1f};"
           f" hogging x = {xh:.3f} MRd = {mh:.1f} daN cm")
+    atteso("MRd", m, [2682291.8, 7114325.3], 0.0505)
+    atteso("web alone MRd", mr, [2538843.6, 6360054], 0.0505)
+    atteso("MRd", mh, [658450.5, 669031.3], 0.0505)
 
 
 caso("A 30x60, flange 120x12, 4 phi 20 / 2 phi 14", 30, 60, 120, 12, (4, 20), (2, 14))
@@ -92,5 +104,8 @@ def beff(bw, b1, lati, l0):
 
 
 print(f"beff tee bw 30, b1 60, l0 0.7 x 600: {beff(30, 60, 2, 420):.4f}")
+atteso("l0 0.7 x 600", beff(30, 60, 2, 420), 138, 0.000138)
 print(f"beff L bw 30, b1 100, l0 0.7 x 600: {beff(30, 100, 1, 420):.4f}")
+atteso("l0 0.7 x 600", beff(30, 100, 1, 420), 92, 9.2e-05)
 print(f"beff tee bw 30, b1 10, l0 420 (the overhang governs): {beff(30, 10, 2, 420):.4f}")
+atteso("l0 420 (the overhang governs)", beff(30, 10, 2, 420), 50, 5e-05)

@@ -18,6 +18,15 @@ debonding, (4.35), as riferimenti/trave_frp_flessione.py), ffdd 1668.26 MPa
 Combination 0: M = +9.0e5 daN cm (bottom in tension);
 combination 1: M = -5.4e5 daN cm (top in tension).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campata_frp.cpp",)
+
 import math
 
 b, h, c = 30.0, 50.0, 4.0
@@ -76,6 +85,16 @@ piuF = mrd(Ainf, Asup, Af)
 r0 = [piu0 / M[0], meno0 / -M[1]]
 rF = [piuF / M[0], meno0 / -M[1]]
 print(f"plain: MRd+ {piu0:.1f}  MRd- {meno0:.1f}  ratios {r0[0]:.5f} {r0[1]:.5f} -> governs {r0.index(min(r0))}")
+atteso("plain: MRd+", piu0, 1024286.5, 0.0505)
+atteso("MRd-", meno0, 693336.4, 0.0505)
+atteso("ratios", r0[0], 1.1381, 5.05e-06)
+atteso("r0[1]", r0[1], 1.28396, 5.05e-06)
 print(f"FRP:   MRd+ {piuF:.1f}  ratios {rF[0]:.5f} {rF[1]:.5f} -> governs {rF.index(min(rF))}")
+atteso("ratios", rF[0], 1.40138, 5.05e-06)
+atteso("rF[1]", rF[1], 1.28396, 5.05e-06)
 print(f"ffdd {efd * 230000:.2f} MPa")
+atteso("ffdd", efd * 230000, 1668.26, 0.00505)
 print(f"bars: Ainf {Ainf:.4f} (3 phi 16)  Asup {Asup:.4f} (2 phi 16)  Atot {Ainf + Asup:.4f} cm2")
+atteso("bars: Ainf", Ainf, 6.0319, 5.05e-05)
+atteso("(3 phi 16)  Asup", Asup, 4.0212, 5.05e-05)
+atteso("(2 phi 16)  Atot", Ainf + Asup, 10.0531, 5.05e-05)

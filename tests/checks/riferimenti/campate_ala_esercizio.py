@@ -14,6 +14,15 @@ k3 3.4, k4 0.425; Ac,eff = the concrete within hc,ef = min(2.5(h - d),
 (h - x)/3, h/2) of the tensioned face, a flange there included (Fig. 7.1).
 Units: cm, daN, daN/cm2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campate_ala_esercizio.cpp",)
+
 import math
 
 STRIPS = 20000
@@ -97,13 +106,25 @@ if __name__ == "__main__":
     for M, N in ((2.0e6, 0.0), (-1.5e6, 0.0), (2.0e6, 50000.0)):
         x, sc, ss = fessurata(T, M, N)
         print(f"T top flange M={M:.3g} N={N:.0f}: x={x:.5f} sigma_c={sc:.4f} sigma_s={ss:.3f}")
+        atteso("T top flange M", M, [2000000, -1500000, 2000000], 2)
+        atteso("x", x, [12.50225, 9.02584, 21.34391], 5.05e-06)
+        atteso("sigma_c", sc, [58.8177, 118.7435, 76.2785], 5.05e-05)
+        atteso("sigma_s", ss, [3069.573, 9269.851, 1857.8], 0.000505)
     Tb = Sez(30, 60, 100, 12, True, AsI, AsS)
     x, sc, ss = fessurata(Tb, -2.0e6, 0.0)
     print(f"T bottom flange M=-2e6: x={x:.5f} sigma_c={sc:.4f} sigma_s={ss:.3f}")
+    atteso("T bottom flange M=-2e6: x", x, 6.15677, 5.05e-06)
+    atteso("sigma_c", sc, 99.7963, 5.05e-05)
+    atteso("sigma_s", ss, 12118.781, 0.000505)
     A, yG, I = intera(T)
     fctm = 25.6
     print(f"whole T: A={A:.3f} yG={yG:.5f} I={I:.1f}  Mcr(bottom)={fctm * I / (60 - yG):.1f}"
           f" Mcr(top)={fctm * I / yG:.1f}")
+    atteso("whole T: A", A, 2874.677, 0.000505)
+    atteso("yG", yG, 24.2742, 5.05e-06)
+    atteso("I", I, 1098315.9, 0.0505)
+    atteso("Mcr(bottom)", fctm * I / (60 - yG), 787019, 0.0505)
+    atteso("Mcr(top)", fctm * I / yG, 1158303.4, 0.0505)
     # Crack width of the top-flange T under M = -1.5e6 (top in tension, the
     # flange within hc,ef), Es 2.0e6, Ecm 3.0e5 (alpha_e 6.667), fctm 25.6.
     alfa = 2.0e6 / 3.0e5
@@ -120,3 +141,7 @@ if __name__ == "__main__":
         sr = 1.3 * (60 - x)
     print(f"crack top-flange M=-1.5e6: x={x:.5f} sigma_s={ss:.3f} heff={heff:.4f} rho={rho:.6f}"
           f" sr={sr:.4f} wk={sr * de * 10:.6f} mm")
+    atteso("sigma_s", ss, 9153.622, 0.000505)
+    atteso("rho", rho, 0.003079, 5.05e-07)
+    atteso("sr", sr, 68.82, 5.05e-05)
+    atteso("wk", sr * de * 10, 1.889856, 5.05e-07)

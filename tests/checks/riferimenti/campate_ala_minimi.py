@@ -9,6 +9,15 @@ centroid of the whole concrete, over that depth.
 fctm = 0.30 fck^(2/3) (MPa, NTC 2018 (11.2.3a)).
 Units: cm, daN/cm2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campate_ala_minimi.cpp",)
+
 
 
 def bt(bw, H, bf, hf, inferiore, superiore):
@@ -31,4 +40,7 @@ for nome, args in (("T top flange, top in tension", (30, 60, 120, 12, False, Tru
                    ("inverted T, bottom in tension", (30, 60, 120, 12, True, False))):
     b, yG = bt(*args)
     print(f"{nome}: yG={yG:.6f} bt={b:.6f} As,min={asmin(b, 56):.6f} cm2")
+    atteso("bt", b, [81.428571, 30, 81.428571], 3e-05)
+    atteso("As,min", asmin(b, 56), [6.757825, 2.489725, 6.757825], 5.05e-07)
 print(f"rectangle 30: As,min={asmin(30, 56):.6f} cm2")
+atteso("rectangle 30: As,min", asmin(30, 56), 2.489725, 5.05e-07)

@@ -23,6 +23,15 @@
      (1 - s/(2 h0)), omega_wd = hoop volume / core volume * fywd / fcd,
      nu_d = N / (Ac fcd), eps_syd = fyd / Es.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campate_capdef_sld.cpp",)
+
 import math
 
 # ---------------------------------------------------------------- 1. theta_y
@@ -41,9 +50,13 @@ Lv = 300.0                           # cm
 phi, L, H, dbm = phi_y * 100, Lv / 100, h / 100, db / 1000
 theta_y = phi * L / 3 + 0.0013 * (1 + 1.5 * H / L) + 0.13 * phi * dbm * (fy / 10) / math.sqrt(fc / 10)
 print(f"x = {x:.6f} cm, phi_y = {phi_y:.10e} 1/cm, theta_y = {theta_y:.10e}")
+atteso("phi_y", phi_y, 5.7212605037e-05, 1e-06)
+atteso("theta_y", theta_y, 0.0085170875236, 1e-06)
 for delta in (1.5, 3.0):
     dom = delta / Lv
     print(f"delta {delta} cm: demand {dom:.10e}, ratio {theta_y / dom:.6f}, holds {theta_y / dom >= 1}")
+    atteso("cm: demand", dom, [None, 0.01], 1e-06)
+    atteso("ratio", theta_y / dom, [1.703418, 0.851709], 5.05e-07)
 
 # ---------------------------------------------------- 2. ductility details
 def dettagli(B, Hs, cop, fcd, fyd, fyk, Es, N, As_inf, As_sup, phiL, phiw, legs, s_mm, q0, T1, TC):
@@ -82,9 +95,11 @@ base = dict(B=30.0, Hs=50.0, cop=4.6, fcd=141.67, fyd=3913.0, fyk=4500.0, Es=2.0
 for nome, s_mm in (("stirrups at 100 mm", 100.0), ("stirrups at 150 mm (too wide)", 150.0)):
     r = dettagli(s_mm=s_mm, **base)
     print(nome + ": " + ", ".join(f"{k} {v:.8g}" if not isinstance(v, bool) else f"{k} {v}" for k, v in r.items()))
+    [(atteso("v", v, [0.11745455, 0.20155289, 8.9333333, 0.0094115433, 0.0019565, 30, 20.8, 100, 113.5, 0.0059049025, 0.010730229, 0.091965644, 0.13436859, 8.9333333, 0.0094115433, 0.0019565, 30, 20.8, 150, 113.5, 0.0059049025, 0.010730229], 0.00015) if not isinstance(v, bool) else None) for (k, v) in r.items()]
 # Too much tension steel: 8 phi 20 top over 2 phi 16 bottom.
 r = dettagli(s_mm=100.0, **dict(base, As_sup=8 * math.pi * 2.0 ** 2 / 4))
 print("8 phi 20 on top: " + ", ".join(f"{k} {v:.8g}" if not isinstance(v, bool) else f"{k} {v}" for k, v in r.items()))
+[(atteso("v", v, [0.11745455, 0.20155289, 8.9333333, 0.0094115433, 0.0019565, 30, 20.8, 100, 113.5, 0.01845282, 0.010730229], 0.000113) if not isinstance(v, bool) else None) for (k, v) in r.items()]
 
 # ------------------------------------------ 3. strengthened section domain
 # A 30 x 50 beam (3 phi 14 each face, bar axes 4 cm from the faces)

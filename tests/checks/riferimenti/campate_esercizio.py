@@ -13,6 +13,15 @@ axis (not by the quadratic's root), the deflection by numerical integration
 (Simpson, 2400 strips) of the exact moment parabola, and the coupling-beam
 inclination by bisection on its geometric condition.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campate_esercizio.cpp",)
+
 import math
 
 B, H, a = 30.0, 50.0, 4.0
@@ -61,14 +70,22 @@ print("== stresses, n = 15 (NTC 2018 4.1.2.2.5)")
 for M in (1.2e6, -0.8e6):
     x, I, sc, ss = cracked(M, n)
     print(f"M {M:.0f}: x {x:.4f} Icr {I:.1f} sigma_c {sc:.3f} sigma_s {ss:.2f}")
+    atteso("M", M, [1200000, -800000], 1.2)
+    atteso("x", x, [14.5211, 9.8908], 5.05e-05)
+    atteso("Icr", I, [156838.3, 92510.1], 0.0505)
+    atteso("sigma_c", sc, [111.103, 85.532], 0.000505)
+    atteso("sigma_s", ss, [3612.77, 4683.93], 0.00505)
     print(f"   limits rare 0.60 fck {0.6*fck:.1f}, 0.80 fyk {0.8*fyk:.1f}; ratio "
           f"{min(0.6*fck/sc, 0.8*fyk/ss):.4f}; quasi-perm. 0.45 fck ratio {min(0.45*fck/sc, 0.8*fyk/ss):.4f}")
+    atteso("limits rare 0.60 fck", 0.6 * fck, [150, 150], 0.00015)
+    atteso("0.80 fyk", 0.8 * fyk, [3600, 3600], 0.0036)
 
 print("== crack width (EN 1992-1-1 7.3.4, Circolare C4.1.2.2.4)")
 ae = Es / Ecm
 A0, yG0, I0 = uncracked(ae)
 Mcr_inf = fctm * I0 / (H - yG0)
 print(f"alpha_e {ae:.5f} yG {yG0:.4f} I {I0:.1f} Mcr(bottom) {Mcr_inf:.1f}")
+atteso("Mcr(bottom)", Mcr_inf, 359319.9, 0.0505)
 for M, kt in ((1.0e6, 0.4), (1.0e6, 0.6)):
     x, I, sc, ss = cracked(M, ae)
     d = H - a
@@ -82,7 +99,12 @@ for M, kt in ((1.0e6, 0.4), (1.0e6, 0.6)):
     wk = sr * de * 10
     print(f"M {M:.0f} kt {kt}: x {x:.4f} sigma_s {ss:.2f} hceff {hef:.4f} rho {rho:.6f} "
           f"de {de:.6e} sr {sr:.4f} cm wk {wk:.5f} mm")
+    atteso("sigma_s", ss, [2928.48, 2928.48], 0.00505)
+    atteso("rho", rho, [0.026808, 0.026808], 5.05e-07)
+    atteso("sr", sr, [21.0261, 21.0261], 5.05e-05)
+    atteso("cm wk", wk, [0.26088, 0.23738], 5.05e-06)
 print(f"M 0.9 Mcr = {0.9*Mcr_inf:.0f}: no crack, wk 0")
+atteso("M 0.9 Mcr", 0.9 * Mcr_inf, 323388, 0.505)
 
 print("== deflection (EN 1992-1-1 7.4.3), L = 600 cm, sections every 25 cm")
 L = 600.0
@@ -125,8 +147,14 @@ for q, label in ((5.0, "uncracked"), (25.0, "cracked")):
     print(f"q {q} daN/cm ({label}): M0 {M0:.0f}; simply supported w {w_ss:.5f} cm "
           f"(5qL^4/384EI {-5*q*L**4/(384*Ecm*I1):.5f}); fixed ends w {w_cc:.5f} cm "
           f"(qL^4/384EI {-q*L**4/(384*Ecm*I1):.5f})")
+    atteso("M0", M0, [None, 1125000], 1.12)
+    atteso("simply supported w", w_ss, [-0.07745, -1.52938], 5.05e-06)
+    atteso("cm (5qL^4/384EI", -5 * q * L ** 4 / (384 * Ecm * I1), [-0.07745, None], 5.05e-06)
+    atteso("fixed ends w", w_cc, [-0.01549, -0.06017], 5.05e-06)
+    atteso("cm (qL^4/384EI", -q * L ** 4 / (384 * Ecm * I1), [-0.01549, -0.07745], 5.05e-06)
 w_lt = deflection(lambda x: 25.0 * x * (L - x) / 2, Ecm / 3.0, 0.5)
 print(f"q 25.0 quasi-permanent, Ec,eff = Ecm/(1 + 2), beta 0.5: w {w_lt:.5f} cm  f/l {w_lt/L:.6e}")
+atteso("beta 0.5: w", w_lt, -1.97915, 5.05e-06)
 
 print("== coupling beam (NTC 2018 7.4.4.6, EN 1998-1 (5.54)), 30 x 80, L 120, cover 3")
 Bc, Hc, Lc, cov = 30.0, 80.0, 120.0, 3.0
@@ -144,6 +172,9 @@ for phi in (16, 20):
         As = VEd / (2 * fyd * sa)
         print(f"phi {phi}: s {s:.3f} hc {hc:.3f} o {o:.3f} alpha {math.degrees(alpha):.4f} deg sin {sa:.6f}; "
               f"VEd {VEd:.0f}: As = VEd/(2 fyd sin a) = {As:.4f} cm2")
+        atteso("alpha", math.degrees(alpha), [23.8691, None], 5.05e-05)
+        atteso("deg sin", sa, [0.404648, None], 5.05e-07)
+        atteso("As = VEd/(2 fyd sin a)", As, [12.631, None], 5.05e-05)
 
 print("== stresses with an axial force (compression positive), n = 15, fibre integration")
 
@@ -182,3 +213,7 @@ def cracked_N(M, N, nn, fibres=4000):
 for M, N in ((1.2e6, 50000.0), (0.6e6, -30000.0)):
     x, sc, ss = cracked_N(M, N, n)
     print(f"M {M:.0f} N {N:.0f}: x {x:.4f} sigma_c {sc:.3f} sigma_s {ss:.2f}")
+    atteso("N", N, [50000, -30000], 0.05)
+    atteso("x", x, [27.7181, 1.3377], 5.05e-05)
+    atteso("sigma_c", sc, [128.926, 7.268], 0.000505)
+    atteso("sigma_s", ss, [1275.52, 3639.85], 0.00505)

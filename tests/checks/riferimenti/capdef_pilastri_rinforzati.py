@@ -28,6 +28,15 @@
    the governing section the most loaded, CS = qd / sigma.
 Units: cm, daN, daN/cm2 (MPa in the exponent).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_capdef_pilastri_rinforzati.cpp",)
+
 import contextlib
 import importlib
 import io
@@ -48,6 +57,7 @@ def area(dmm):
 # 1. -------------------------------------------------------------- modulus
 for fcm in (250.0, 330.0, 160.0):
     print(f"Ecm(fcm={fcm:.0f} daN/cm2) = {10 * 22000 * (fcm / 100) ** 0.3:.4f} daN/cm2")
+    atteso("daN/cm2)", 10 * 22000 * (fcm / 100) ** 0.3, [289604.085, 314758.0621, 253313.6984], 0.315)
 
 
 # 2. -------------------------------------------------------------- empirical
@@ -84,8 +94,12 @@ af, rf, ffe = frp(b, h, 0.0165 * 2, 2.0, 230000.0, 15.0)
 tu = theta_u(nu, w, w, fc, Lv, h, staffe + af * rf * ffe / (fc / 10))
 print(f"FRP 30x30 (2 plies 0.165 mm, R 2): alpha_f={af:.8f} rho_f={rf:.8e} ffe={ffe:.4f}")
 print(f"  SLV theta_u = {tu:.8e} ratio = {tu / (delta / Lv):.6f}")
+atteso("SLV theta_u", tu, 0.0233156481, 1e-06)
+atteso("ratio", tu / (delta / Lv), 5.828912, 5.05e-07)
 tuc = tu / 0.75
 print(f"  SLC theta_u = {tuc:.8e} ratio = {tuc / (delta / Lv):.6f}")
+atteso("SLC theta_u", tuc, 0.0310875308, 1e-06)
+atteso("ratio", tuc / (delta / Lv), 7.771883, 5.05e-07)
 
 # Steel jacket, continuous plates 0.5 cm, corners R 3, steel 2750/1.05.
 t, R = 0.5, 3.0
@@ -95,6 +109,8 @@ fj = 2750 / 1.05 / 10
 tus = theta_u(nu, w, w, fc, Lv, h, staffe + an * rj * fj / (fc / 10))
 print(f"steel jacket 30x30: alpha_j={an:.8f} rho_j={rj:.8e} fy={fj:.6f} SLV theta_u={tus:.8e}"
       f" ratio={tus / (delta / Lv):.6f}")
+atteso("SLV theta_u", tus, 0.0443477253, 1e-06)
+atteso("ratio", tus / (delta / Lv), 11.086931, 5.05e-07)
 
 # Circle D = 40, 8 phi 16 on radius 15, phi 8 / 15 hoops, cover 3 (D0 = 34),
 # FRP 2 plies; N = 30000.
@@ -108,6 +124,8 @@ afc, rfc, ffec = frp(D, D, 0.0165 * 2, 0.0, 230000.0, 15.0, cerchio=True)
 tuC = theta_u(nuc, 1, 1, fc, Lv, D, alfac * rsxc * fyw / fc + afc * rfc * ffec / (fc / 10))
 print(f"circle D=40 FRP: nu={nuc:.8f} alpha={alfac:.8f} rho_sx={rsxc:.8e} rho_f={rfc:.8e}")
 print(f"  SLV theta_u = {tuC:.8e} ratio = {tuC / (delta / Lv):.6f}")
+atteso("SLV theta_u", tuC, 0.0251851626, 1e-06)
+atteso("ratio", tuC / (delta / Lv), 6.296291, 5.05e-07)
 # The same circle taken as its 40 x 40 square (the former area b h).
 tuQ = theta_u(N / (D * D * fc), 1, 1, fc, Lv, D, alfac * rsxc * fyw / fc + afc * rfc * ffec / (fc / 10))
 print(f"  (with Ac = D^2: theta_u = {tuQ:.8e})")
@@ -125,6 +143,7 @@ for nome, A, alfaE in (("cerchio", Ac, (1 - s / (2 * D)) ** 2),
     t = 1 / 1.5 * 0.016 * 0.3 ** nuE * (max(0.01, wE) / max(0.01, wE) * fc / 10) ** 0.225 * (Lv / D) ** 0.35 \
         * 25 ** e * 0.85
     print(f"empirical {nome}: nu={nuE:.8f} theta_u={t:.8e}")
+    atteso("theta_u", t, [0.0220430228, 0.0228412683], 1e-06)
 
 # 3. -------------------------------------------------------------- RC jacket
 # 30 x 30 jacketed 7.5 cm each side to 45 x 45: the old 4 phi 16 at +-11,
@@ -143,6 +162,8 @@ L = rc.lpl(db, hj, Lv, fy, fc)
 tuj = rc.theta_u_cerniera(ty, py, pu, Lv, L, 1.5, False)
 print(f"RC jacket 45x45: phi_y={py:.8e} theta_y={ty:.8e} phi_u={pu:.8e} ({limite}) Lpl={L:.6f}")
 print(f"  theta_u = {tuj:.8e} (kept), theta_y x 0.9 = {0.9 * ty:.8e}, ratio = {tuj / (delta / Lv):.6f}")
+atteso("theta_u", tuj, 0.0109480594, 1e-06)
+atteso("theta_y x 0.9", 0.9 * ty, 0.00731475442, 1e-06)
 
 # 4. -------------------------------------------------------------- beam
 B = 100.0
@@ -155,7 +176,10 @@ xs = [0.0, 75.0, 150.0, 300.0]
 pQ = [P * beta / (2 * B) * math.exp(-beta * x) * (math.cos(beta * x) + math.sin(beta * x)) for x in xs]
 qd = fv.qlim / 2.3
 print(f"beam: beta = {beta:.8e} 1/cm, qd = {qd:.6f} daN/cm2")
+atteso("qd", qd, 2.104965, 5.05e-07)
 for nome, gG, gQ in (("SLU", 1.3, 1.5), ("SLD", 1.0, 1.0)):
     ps = [gG * G + gQ * p for p in pQ]
     print(f"  {nome}: pressures " + ", ".join(f"{p:.6f}" for p in ps) +
           f"; sigma = {max(ps):.6f}, CS = {qd / max(ps):.6f}")
+    atteso("sigma", max(ps), [2.333714, 1.622476], 5.05e-07)
+    [atteso("p", p, [2.333714, 2.269048, 2.110389, 1.674417, 1.622476, 1.579366, 1.473593, 1.182945], 5.05e-07) for p in ps]

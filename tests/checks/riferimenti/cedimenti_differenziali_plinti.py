@@ -10,6 +10,15 @@ actual; the governing pair is the one of least ratio over every pair of
 plinths that were computed (a plinth whose block did not run takes no
 part).  Combinations: rare, frequent, quasi-permanent.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_cedimenti_plinti_corsa.cpp",)
+
 import itertools
 import math
 
@@ -36,3 +45,5 @@ for k, nome in enumerate(("rara", "frequente", "quasi permanente")):
     cs, lo, hi, diff, L, amm = best
     print("%-16s cs %.6f  plinti %d (min) %d (max)  diff %.4f  L %.4f  ammesso %.4f  %s"
           % (nome, cs, lo, hi, diff, L, amm, "NON verificata" if cs < 1 else "verificata"))
+    atteso("cs", cs, [0.666667, 2.5, 3.333333], 2.5e-06)
+    atteso("(max)  diff", diff, [1.5, 0.4, 0.3], 1.5e-06)

@@ -20,6 +20,15 @@ u = (s/k)/(1 - s/s_lim), residual u - s/k, mm, ratio allowed/residual
 truncated to two decimals.
 Values copied into tests/checks/test_cedimenti_servizio.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_cedimenti_servizio.cpp", "tests/checks/test_fondazioni_verifica.cpp", "tests/checks/test_platea_cedimenti.cpp")
+
 from math import pi, sqrt, log10, atan, floor, hypot
 
 # Column: sand 150 cm (E 200), then a clay 1000 cm (Eedo 80, cohesive).
@@ -79,6 +88,8 @@ print("f = %.6f" % (1 + 0.2 * log10(t / 0.1)))
 for (L, B, q) in [(100.0, 100.0, 1.2), (50.0, 100.0, 0.8), (100.0, 100.0, 0.5)]:
     print("L %.0f B %.0f p %.2f: immediate %.6f consolidation %.6f cm (exact rectangle %.6f)"
           % (L, B, q, q / k, consolidation(L, B, q), consolidation(L, B, q, True)))
+    atteso("immediate", q / k, [0.48, 0.32, 0.2], 1e-06)
+    atteso("consolidation", consolidation(L, B, q), [0.753853, 0.524801, 0.314105], 5.05e-07)
 
 # Three raft points, 1 m squares: A (0, 0) p 1.2, B (300, 400) p 0.5, C (100, 0) p 0.8.
 pts = [((0.0, 0.0), 1.2), ((300.0, 400.0), 0.5), ((100.0, 0.0), 0.8)]
@@ -90,6 +101,11 @@ for mill in (4, 1):
     allowed = d * mill / 1000
     print("millesimi %d: largest %.6f smallest %.6f distance %.3f allowed %.6f difference %.6f ratio %.6f"
           % (mill, wmax[0], wmin[0], d, allowed, wmax[0] - wmin[0], allowed / (wmax[0] - wmin[0])))
+    atteso("largest", wmax[0], [1.233853, 1.233853], 5.05e-07)
+    atteso("smallest", wmin[0], [0.514105, 0.514105], 5.05e-07)
+    atteso("distance", d, [500, 500], 0.0005)
+    atteso("difference", wmax[0] - wmin[0], [0.719747, 0.719747], 5.05e-07)
+    atteso("ratio", allowed / (wmax[0] - wmin[0]), [2.778753, 0.694688], 5.05e-07)
 
 # Damage limit: sigma 1.0, qd 3.0 (2.3 qd = 6.9 with approach 2 only), k 2, allowed 10 mm.
 for sig, slim in ((1.0, 3.0), (1.0, 6.9), (2.0, 3.0)):
@@ -98,6 +114,9 @@ for sig, slim in ((1.0, 3.0), (1.0, 6.9), (2.0, 3.0)):
     ur = u - sig / kk * 10
     cs = floor(amm / ur * 100) / 100
     print("SLD s %.2f s_lim %.2f: u %.6f mm residual %.6f mm ratio %.2f" % (sig, slim, u, ur, cs))
+    atteso("u", u, [7.5, 5.847458, 30], 3e-05)
+    atteso("mm residual", ur, [2.5, 0.847458, 20], 2e-05)
+    atteso("mm ratio", cs, [None, 11.8, 0.5], 1.18e-05)
 
 # A raft's whole plan, 1000 x 900 cm (the equivalent rectangle of the walls
 # example's raft), on the same column: the influence depth 6 B reaches past
@@ -106,3 +125,5 @@ for sig, slim in ((1.0, 3.0), (1.0, 6.9), (2.0, 3.0)):
 for q in (0.686, 1.0):
     print("raft plan L 1000 B 900 p %.3f: immediate %.6f consolidation %.6f cm (exact rectangle %.6f)"
           % (q, q / k, consolidation(1000.0, 900.0, q), consolidation(1000.0, 900.0, q, True)))
+    atteso("immediate", q / k, [0.2744, 0.4], 1e-06)
+    atteso("consolidation", consolidation(1000.0, 900.0, q), [7.631664, 11.124874], 5.05e-07)

@@ -11,6 +11,15 @@ For comparison the exact uniform-rectangle stress (Holl 1940 / Newmark 1935,
 corner formula times 4) is printed as well.
 Values copied into tests/checks/test_geotecnica.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geotecnica.cpp",)
+
 from math import pi, sqrt, log10, atan
 
 B = L = 200.0; q = 1.5; s = 100.0; t = 10.0
@@ -47,5 +56,10 @@ for sp, E, coh in layers:
             we += f * h * dsz_exact(z - s) / E
     top += sp
 print("f %.6f influence depth %.1f" % (f, zi))
+atteso("f", f, 1.4, 1.4e-06)
+atteso("influence depth", zi, 260, 0.00026)
 print("settlement (point loads) %.6f cm, exact rectangle %.6f cm" % (w, we))
+atteso("settlement (point loads)", w, 4.776496, 5.05e-07)
+atteso("exact rectangle", we, 4.986493, 5.05e-07)
 print("Winkler term q/k with k = 5 daN/cm3: %.6f cm" % (q / 5))
+atteso("Winkler term q/k with k = 5 daN/cm3", q / 5, 0.3, 1e-06)

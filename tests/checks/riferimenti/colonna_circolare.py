@@ -18,6 +18,15 @@ cot/(1 + cot^2), nu' = 0.5, alpha_c from sigma_cp = N/Ac (NTC 2018 eq.
 4.1.28), cot theta in [1, 2.5] at the crossing of the two.
 Units: daN, cm (moments daN cm, stresses daN/cm2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_colonna_circolare.cpp",)
+
 import math
 
 fck = 250.0
@@ -89,6 +98,7 @@ M = math.hypot(Mx, My)
 for turn in (0.0, math.pi / 8):
     mr = MRd(N, turn)
     print(f"turn {math.degrees(turn):5.1f}: MRd(N={N:.0f}) = {mr:.1f} daN cm, ratio {mr / M:.5f}")
+    atteso("mr", mr, [2474956.8, None], 0.0505)
 # A failing case: the same section under 3.0e6 daN cm.
 print(f"failing: ratio {MRd(N, 0.0) / 3.0e6:.5f}")
 
@@ -117,4 +127,8 @@ c = min(2.5, max(1.0, math.sqrt(c2) if c2 > 0 else 1.0))
 VRsd = z * Asw / s * fywd * c
 VRcd = z * bw * ac * nu * fcd * c / (1 + c * c)
 print(f"d {d:.4f} bw {bw:.2f} z {z:.4f} alpha_c {ac:.5f} cot {c:.4f}")
+atteso("d", d, 38.369, 5.05e-05)
+atteso("bw", bw, 45, 4.5e-05)
 print(f"VRsd {VRsd:.1f} VRcd {VRcd:.1f} VRd {min(VRsd, VRcd):.1f} daN")
+atteso("VRsd", VRsd, 17781.8, 0.0505)
+atteso("VRd", min(VRsd, VRcd), 17781.8, 0.0505)

@@ -5,6 +5,15 @@ Annex C (plastic neutral axis of an encased I-section), units N, mm.
 
 Prints the values that tests/checks/test_colonne_composte.cpp asserts.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_colonne_composte.cpp", "tests/checks/test_risultati_composte.cpp")
+
 from math import pi, sqrt
 
 # HEB 200 (catalogue): h, b, tw, tf, A, Iy, Iz, Wpl,y, Wpl,z
@@ -95,15 +104,38 @@ def mu_pol(x, Mpl, Mmax):
 
 print("A-D points (kN, kNm):")
 print(f"  A: N = {NplRd/1e3:.2f}, M = 0")
+atteso("A: N", NplRd / 1000.0, 4504.32, 0.00505)
 print(f"  C: N = {Npm/1e3:.2f}, Mx = {Mpl_y/1e6:.3f}, My = {Mpl_z/1e6:.3f}")
+atteso("C: N", Npm / 1000.0, 2144.66, 0.00505)
+atteso("Mx", Mpl_y / 1000000.0, 272.203, 0.000505)
+atteso("My", Mpl_z / 1000000.0, 228.71, 0.000505)
 print(f"  D: N = {Npm/2e3:.2f}, Mx = {Mmax_y/1e6:.3f}, My = {Mmax_z/1e6:.3f}")
+atteso("D: N", Npm / 2000.0, 1072.33, 0.00505)
+atteso("Mx", Mmax_y / 1000000.0, 326.498, 0.000505)
+atteso("My", Mmax_z / 1000000.0, 240.699, 0.000505)
 print(f"  B: N = 0, Mx = {Mpl_y/1e6:.3f}, My = {Mpl_z/1e6:.3f}")
+atteso("Mx", Mpl_y / 1000000.0, 272.203, 0.000505)
+atteso("My", Mpl_z / 1000000.0, 228.71, 0.000505)
 print(f"hn x = {hn_y:.3f} mm ({case_y}), hn y = {hn_z:.3f} mm")
+atteso("hn x", hn_y, 86.866, 0.000505)
+atteso("hn y", hn_z, 32.566, 0.000505)
 print(f"NplRd = {NplRd/1e3:.2f} kN, NplRk = {NplRk/1e3:.2f} kN, Npm = {Npm/1e3:.2f} kN, delta = {delta:.4f}")
+atteso("NplRd", NplRd / 1000.0, 4504.32, 0.00505)
+atteso("NplRk", NplRk / 1000.0, 5726.1, 0.00505)
+atteso("Npm", Npm / 1000.0, 2144.66, 0.00505)
+atteso("delta", delta, 0.454, 5.05e-05)
 print(f"Ecm = {Ecm:.1f} N/mm2")
 print(f"EIx = {EIy/1e9:.4f} kNm2, EIy = {EIz/1e9:.4f} kNm2")
+atteso("EIx", EIy / 1000000000.0, 55109.7222, 0.0551)
+atteso("EIy", EIz / 1000000000.0, 48051.8631, 0.0481)
 print(f"Ncr x = {Ncry/1e3:.2f} kN, Ncr y = {Ncrz/1e3:.2f} kN")
+atteso("Ncr x", Ncry / 1000.0, 33994.45, 0.00505)
+atteso("Ncr y", Ncrz / 1000.0, 29640.8, 0.00505)
 print(f"lambda x = {lam_y:.4f}, lambda y = {lam_z:.4f}, chi x = {chi_y:.4f}, chi y = {chi_z:.4f}")
+atteso("lambda x", lam_y, 0.4104, 5.05e-05)
+atteso("lambda y", lam_z, 0.4395, 5.05e-05)
+atteso("chi x", chi_y, 0.8918, 5.05e-05)
+atteso("chi y", chi_z, 0.8762, 5.05e-05)
 
 # An action: N = 1800 kN, Mx = 120 kNm, My = 30 kNm, Vx = 150 kN, Vy = 20 kN
 def check(N, Mx, My, Vx, Vy):
@@ -132,8 +164,20 @@ def check(N, Mx, My, Vx, Vy):
     fsvx, fsvy = Vplx / abs(Vx), Vply / abs(Vy)
     print(f"N={N/1e3:.0f} kN: k = {k:.5f}, mu x = {mux:.5f}, mu y = {muy:.5f}, MRdx = {MRdx/1e6:.3f} kNm, "
           f"MRdy = {MRdy/1e6:.3f} kNm, Vpl x = {Vplx/1e3:.2f} kN, Vpl y = {Vply/1e3:.2f} kN")
+    atteso("mu x", mux, [0.95634, None], 5.05e-06)
+    atteso("mu y", muy, [0.90908, None], 5.05e-06)
+    atteso("MRdx", MRdx / 1000000.0, [234.246, None], 0.000505)
+    atteso("MRdy", MRdy / 1000000.0, [187.123, None], 0.000505)
+    atteso("Vpl x", Vplx / 1000.0, [293.8, 293.8], 0.00505)
+    atteso("Vpl y", Vply / 1000.0, [908.47, 908.47], 0.00505)
     print(f"   fsN = {fsN:.4f}, fsx = {fsx:.4f}, fsy = {fsy:.4f}, fsxy = {fsxy:.4f}, fsVx = {fsvx:.4f}, "
           f"fsVy = {fsvy:.4f}, fs = {min(fsN, fsx, fsy, fsxy, fsvx, fsvy):.4f}")
+    atteso("fsN", fsN, [2.1926, 0.9397], 5.05e-05)
+    atteso("fsx", fsx, [1.9521, None], 5.05e-05)
+    atteso("fsy", fsy, [6.2374, None], 5.05e-05)
+    atteso("fsxy", fsxy, [1.652, None], 5.05e-05)
+    atteso("fsVx", fsvx, [1.9587, None], 5.05e-05)
+    atteso("fs", min(fsN, fsx, fsy, fsxy, fsvx, fsvy), [1.652, None], 5.05e-05)
 
 check(1800e3, 120e6, 30e6, 150e3, 20e3)
 # failing case: N over the buckling resistance

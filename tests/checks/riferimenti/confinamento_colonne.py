@@ -10,6 +10,15 @@ NTC 2018 eq. 7.4.3: mu_phi = 1.2 (2 q0 - 1) (T1 >= Tc), 1.2 (1 + 2 (q0 - 1) Tc/T
 EN 1998-1 eq. 5.16a: alpha_n = 1 - sum(bi^2)/(6 b0 h0); 5.16b: alpha_s = (1 - s/2b0)(1 - s/2h0)
 Critical length: NTC 2018 7.4.6.1.2 / EN 1998-1 5.4.3.2.2(4)-(5), 5.5.3.2.2(4).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_confinamento_colonne.cpp",)
+
 import math
 
 # 40 x 40, 8 D16 (corners + mid sides), bar axes 4 cm from the faces,
@@ -53,6 +62,7 @@ for titolo, args in [("N=800 kN, 2+2 legs", (800, 2)), ("N=800 kN, 3+3 legs", (8
                      ("N=800 kN, 3+3 legs, D6/100", (800, 3, 2, T1, 6.0, 100.0))]:
     r = caso(*args)
     print(titolo, " ".join(f"{k}={v:.6f}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+    [(atteso("v", v, [0.423112, 0.730429, None, 0.161443, 8.16, 0.352941, 0.0019565, 0.049894, 0.161562, 0.308824, 0.711556, 0.730429, 0.519741, 0.242164, 8.16, 0.352941, 0.0019565, 0.125863, 0.161562, 0.779034, 0.711556, 0.730429, 0.519741, 0.242164, 8.16, 0.132353, 0.0019565, 0.125863, 0.038711, 3.027051, 0.711556, 0.730429, 0.519741, 0.242164, 15.12, 0.132353, 0.0019565, 0.125863, 0.101582, 1.239026, None, None, None, None, 8.16, 0.352941, 0.0019565, 0.070732, 0.162712, 0.434709], 1.51e-05) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 
 def lcr(h, lc, classe):
@@ -65,3 +75,6 @@ def lcr(h, lc, classe):
 
 for h, lc in [(40, 300), (40, 330), (60, 240), (30, 240), (40, 110), (40, 400), (70, 420)]:
     print(f"lcr h={h} lc={lc}: B {lcr(h, lc, 2):.3f}  A {lcr(h, lc, 1):.3f}  before {max(h, lc/6, 45):.3f}")
+    atteso("B", lcr(h, lc, 2), [50, 55, 60, 45, 110, 66.6667, 70], 0.00011)
+    atteso("A", lcr(h, lc, 1), [60, 60, 90, 60, 110, 66.6667, 105], 0.00011)
+    atteso("before", max(h, lc / 6, 45), [50, 55, 60, 45, 45, 66.6667, 70], 7e-05)

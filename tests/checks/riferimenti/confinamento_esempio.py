@@ -41,6 +41,15 @@ fundamental combination, gamma_G1 = 1.3).
 
 Units: cm, daN, daN/cm2; tie diameters and spacings in mm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_confinamento_colonne.cpp",)
+
 import math
 
 FCD = 0.85 * 250 / 1.5
@@ -97,10 +106,13 @@ def stampa(nome, n_nodo, gamma_g, barre_faccia):
     prima = verifica(n_ed, 2, 2, 8, 90)
     print('  prima (2+2 bracci, 8/90): ' + ' '.join(f'{k} {v:.7f}' if isinstance(v, float) else f'{k} {v}'
                                                  for k, v in prima.items()))
+    [(atteso("v", v, [None, None, 12.3864008, 0.1263923, None, 43.2, None, 0.0662905, None, None, None, 12.3864008, 0.257078, None, 43.2, None, 0.1710217, None], 4.32e-05) if isinstance(v, float) else None) for (k, v) in prima.items()]
     vol, k, fi, s = progetto(n_ed, barre_faccia)
     dopo = verifica(n_ed, k, k, fi, s)
     print(f'  progetto: {k}+{k} bracci, {fi}/{s}: ' +
           ' '.join(f'{x} {v:.7f}' if isinstance(v, float) else f'{x} {v}' for x, v in dopo.items()))
+    atteso("s", s, [60, 90], 9e-05)
+    [(atteso("v", v, [0.3408599, 0.2142604, 12.3864008, 0.1263923, None, 43.2, 0.0730328, 0.0662905, 1.1017078, 0.6403106, 0.2856805, 12.3864008, 0.257078, None, 43.2, 0.1829243, 0.1710217, 1.0695966], 4.32e-05) if isinstance(v, float) else None) for (x, v) in dopo.items()]
 
 
 if __name__ == '__main__':
@@ -116,6 +128,7 @@ if __name__ == '__main__':
     r = verifica(n5, 4, 4, 6, 90, span6)
     print('  4+4 bracci 6/90: ' + ' '.join(f'{k} {v:.7f}' if isinstance(v, float) else f'{k} {v}'
                                           for k, v in r.items()))
+    [(atteso("v", v, [None, None, 12.3864008, 0.257078, None, None, 0.1022672, 0.1700723, None], 5.05e-08) if isinstance(v, float) else None) for (k, v) in r.items()]
     n1 = 44920.2 - PESO * B * H * 25
     vol, k, fi, s = progetto(n1, 6, (6,), 90, span6)
     print(f'limiti 6 mm, passo >= 90: angolo {k}+{k} bracci {fi}/{s} S {verifica(n1, k, k, fi, s, span6)["S"]:.6f}')

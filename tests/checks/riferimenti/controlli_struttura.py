@@ -5,6 +5,15 @@ pounding checks, computed here without the program's code.
 NTC 2018 §7.2.1 (regularity), §7.3.1 (theta), §4.2.3.5 (imperfections),
 §7.3.3.3 eq. 7.3.8 (mu_d), §7.3.6.1 (drift limits), §7.2.1 (pounding);
 NTC 2008 §7.2.2 for the 2008 forms."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_controlli_struttura.cpp", "tests/checks/test_verifica_sld.cpp")
+
 
 from fractions import Fraction as F
 
@@ -26,8 +35,10 @@ hull = [(0, 0), (1000, 0), (1000, 600), (600, 1000), (0, 1000)]
 pocket = (area(hull) - area(L)) / 1e4  # the triangle between notch and hull
 perc = round(100 * pocket / A, 1)
 print("L storey area m2", A)            # 84
+atteso("L storey area m2", A, 84, 8.4e-05)
 print("pocket m2", pocket)              # 8
 print("pocket %", perc, "limit 5 -> fails", perc > 5)   # 9.5
+atteso("pocket %", perc, 9.5, 9.5e-06)
 # 2008 c): the deepest re-entrant seen by scan lines is the notch, 400 cm,
 # against 25% of 1000 cm.
 print("re-entrant cm", 400, "limit", 0.25 * 1000)
@@ -41,6 +52,7 @@ for k2 in (110.0, 110.01, 70.0, 69.99):
     v = var(100.0, k2)
     ok = abs(v) <= 10 if v < 0 else abs(v) <= 30
     print("stiffness", k2, "variation %.2f" % v, "ok", ok)
+    atteso("variation", v, [None, -10, 30, 30], 0.0505)
 
 # --- Mass variation of three levels above the base (masses 0, 100, 100, 69):
 m = [0, 100.0, 100.0, 69.0]
@@ -48,6 +60,8 @@ vm1 = abs(m[1] - m[2]) / m[1] * 100
 vm2 = max(abs(m[2] - m[3]), abs(m[2] - m[1])) / m[2] * 100
 vm3 = abs(m[3] - m[2]) / m[3] * 100
 print("mass variations", vm1, vm2, round(vm3, 4), "limit 25")   # 0, 31, 44.93
+atteso("vm2", vm2, 31, 3.1e-05)
+atteso("round(vm3, 4)", round(vm3, 4), 44.9275, 4.49e-05)
 
 # --- Setback of a level 20% narrower on one side than the level below
 # (10 m -> 8 m in X): 2008 limit 20% passes, 2018 limit 10% fails.
@@ -73,6 +87,7 @@ for N in (0.0, -0.2 * fcd * 900, -0.4 * fcd * 900, -0.8 * fcd * 900):
 for T1 in (0.6, 0.4, 0.1):
     mu = 3 if T1 >= 0.5 else min(1 + (3 - 1) * 0.5 / T1, 5 * 3 - 4)
     print("mu_d T1=%.1f -> %.4f" % (T1, mu))
+    atteso("mu", mu, [None, 3.5, 11], 1.1e-05)
 
 # --- theta = P dr / (V h) classes.
 for t in (0.1, 0.1001, 0.2, 0.3, 0.3001):
@@ -80,6 +95,7 @@ for t in (0.1, 0.1001, 0.2, 0.3, 0.3001):
     print("theta", t, "class", c)
 # A storey P = 300000 daN, dr = 1.2 cm, V = 60000 daN, h = 320 cm:
 print("theta example", 300000 * 1.2 / (60000 * 320))   # 0.01875
+atteso("theta example", 300000 * 1.2 / (60000 * 320), 0.01875, 1e-06)
 
 # --- Structural type from storey-1 resistances (columns vs walls).
 for Op, Ow in ((70, 30), (60, 40), (40, 60)):
@@ -91,19 +107,25 @@ for Op, Ow in ((70, 30), (60, 40), (40, 60)):
 # --- Drift limits: 0.005 h at SLD, 2/3 of it at SLO, h = 320 cm.
 h = 320
 print("SLD limit", 0.005 * h, "SLO limit", 0.005 * h / 3 * 2)   # 1.6, 1.0667
+atteso("SLD limit", 0.005 * h, 1.6, 1.6e-06)
 # By the kind of infill or structure (§7.3.6.1, CU I and II; SLO 2/3):
 # fragile infill 0.005 h, ductile 0.0075 h, ordinary masonry 0.002 h,
 # reinforced masonry 0.003 h.
 for nome, r in (("fragile", 0.005), ("ductile", 0.0075), ("masonry", 0.002), ("reinforced masonry", 0.003)):
     print("%s: SLD %.6f SLO %.6f cm" % (nome, r * h, r * h * 2 / 3))
+    atteso("SLD", r * h, [1.6, 2.4, 0.64, 0.96], 2.4e-06)
+    atteso("SLO", r * h * 2 / 3, [None, 1.6, None, 0.64], 1.6e-06)
 # 1.6 / 1.066667, 2.4 / 1.6, 0.64 / 0.426667, 0.96 / 0.64
 print("user drp 0.0015: SLD %.6f cm" % (0.0015 * h))   # 0.48
+atteso("user drp 0.0015: SLD", 0.0015 * h, 0.48, 1e-06)
 
 # --- Pounding: adjacent building 960 cm high, foundations at the same
 # level, ag = 0.261 g, Ss St = 1.35 (2018: F = ag Ss St).
 ag, SsSt = 0.261, 1.35
 print("adjacent displacement cm", 960 * ag * SsSt / 100)          # 3.3826
+atteso("adjacent displacement cm", 960 * ag * SsSt / 100, 3.38256, 3.38e-06)
 print("adjacent displacement 2008 cm", 960 * ag * SsSt / 0.5 / 100)
+atteso("adjacent displacement 2008 cm", 960 * ag * SsSt / 0.5 / 100, 6.76512, 6.77e-06)
 # Displacement of the structure at 480 cm between floors at 320 (1.0 cm)
 # and 640 (2.0 cm): 1.5 cm.
 print("interpolated", 1.0 + (2.0 - 1.0) * (480 - 320) / (640 - 320))

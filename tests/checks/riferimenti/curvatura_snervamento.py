@@ -11,6 +11,15 @@ Concrete: parabola sigma = fc [1 - (1 - e/eps_c2)^2] up to eps_c2, fc beyond
 to eps_cu (EN 1992-1-1 3.1.7), no tension. Steel elastic-perfectly plastic.
 Units: daN, cm, daN/cm2; N compression positive.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_curvatura_snervamento.cpp",)
+
 import numpy as np
 
 ES = 2.1e6
@@ -140,6 +149,10 @@ def rectangle():
         phi, My, reg = yield_plane(s, N, fc, fy)
         cf = closed_form_rectangle(30, 60, 56, 4, As, As, N, fc, fy, Ec)
         print(f"  N {N:9.0f}: phi_y {phi:.6e} 1/cm, My {My:.6e} daNcm ({reg}); closed form {cf:.6e} ({cf/phi-1:+.3%})")
+        atteso("N", N, [-20000, 30000, 150000], 0.15)
+        atteso("phi_y", phi, [4.56113e-05, 5.51869e-05, 6.666705e-05], 1e-06)
+        atteso("My", My, [-1645593, -2806671, -4596406], 0.505)
+        atteso("closed form", cf, [4.533676e-05, 5.364246e-05, None], 1e-06)
 
 
 def lwall():
@@ -160,6 +173,9 @@ def lwall():
         phiu = ultimate_plane(ss, 50000.0, fc, fy, 0.075)
         res[sign] = (phi, phiu)
         print(f"  {sign}: phi_y {phi:.6e}, My {My:.6e} ({reg}); phi_u {phiu:.6e}")
+        atteso("phi_y", phi, [1.372654e-05, 1.091981e-05], 1e-06)
+        atteso("My", My, [-17139830, 9976209], 5.05)
+        atteso("phi_u", phiu, [8.972522e-05, None], 1e-06)
     # Chord rotations of the wall, M < 0, Lv 300, h 200, db 12 (C8.7.2.7a wall
     # formula, C8.7.2.6 plastic hinge, C8.7.2.5: /1.5 (gamma_el), /1.6 wall,
     # x0.85 members without seismic detailing).
@@ -171,6 +187,11 @@ def lwall():
     Lpl = 0.1 * Lv + 0.17 * h + 0.24 * db / 10 * f_y / np.sqrt(f_c)
     thu = (thy + (phiu - phi) * Lpl * (1 - 0.5 * min(Lpl / Lv, 2))) / 1.5 / 1.6 * 0.85
     print(f"  theta_y {thy:.6e}, Lpl {Lpl:.6f}, theta_u {thu:.6e}; demand 0.6/300 ratio y {thy/0.002:.6f} u {thu/0.002:.6f}")
+    atteso("theta_y", thy, 0.003179605, 1e-06)
+    atteso("Lpl", Lpl, 88.471528, 8.85e-05)
+    atteso("theta_u", thu, 0.003156296, 1e-06)
+    atteso("demand 0.6/300 ratio y", thy / 0.002, 1.589803, 5.05e-07)
+    atteso("u", thu / 0.002, 1.578148, 5.05e-07)
 
 
 if __name__ == "__main__":

@@ -23,6 +23,15 @@ The envelope of the SLU kind is, station by station, the largest and least
 of SLU 1, SLU 2 (+E) and SLU 2 (-E).
 Stations: the member's 8 divisions (9 stations).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_diagrammi_combinazioni.cpp",)
+
 q, P, H = 5.0, 1000.0, 800.0
 L, h = 200.0, 300.0
 
@@ -50,3 +59,14 @@ for name, f in (("column", column), ("beam", beam)):
         env = (max(c[0], c[1], c[2]), min(c[0], c[1], c[2]))
         print(f"{name} station {k}: G {g:.1f} Q {qq:.1f} E {e:.1f} | SLU1 {c[0]:.1f} SLU2+ {c[1]:.1f} "
               f"SLU2- {c[2]:.1f} | rara {c[3]:.1f} freq {c[4]:.1f} perm {c[5]:.1f} | inv max {env[0]:.1f} min {env[1]:.1f}")
+        atteso("G", g, [100000, 100000, 100000, 100000, 25000, None], 0.1)
+        atteso("Q", qq, [200000, 200000, 200000, 200000, 100000, None], 0.2)
+        atteso("E", e, [240000, 120000, None, None, None, None], 0.24)
+        atteso("SLU1", c[0], [430000, 430000, 430000, 430000, 182500, None], 0.43)
+        atteso("SLU2+", c[1], [400000, 280000, 160000, 160000, 55000, None], 0.4)
+        atteso("SLU2-", c[2], [-80000, 40000, 160000, 160000, 55000, None], 0.16)
+        atteso("rara", c[3], [300000, 300000, 300000, 300000, 125000, None], 0.3)
+        atteso("freq", c[4], [200000, 200000, 200000, 200000, 75000, None], 0.2)
+        atteso("perm", c[5], [160000, 160000, 160000, 160000, 55000, None], 0.16)
+        atteso("inv max", env[0], [430000, 430000, 430000, 430000, 182500, None], 0.43)
+        atteso("min", env[1], [-80000, 40000, 160000, 160000, 55000, None], 0.16)

@@ -7,6 +7,15 @@ rectangle is the chord between the two points where it meets the border
 bands between the least and the largest value of the field:
 L_k = fmin + (fmax - fmin) * k / n, k = 1 .. n-1.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_diagrammi_isolinee.cpp",)
+
 import math
 
 
@@ -41,8 +50,10 @@ def casi():
         fmin, fmax = min(vals), max(vals)
         livelli = [fmin + (fmax - fmin) * k / n for k in range(1, n)]
         print(f"a={a} b={b} c={c} n={n}")
+        atteso("c", c, [None, -40, None], 4e-05)
         for L in livelli:
             print(f"  L={L:.10g} length={corda(a, b, c, L, W, H):.10g}")
+            atteso("L", L, [97.5, 185, 272.5, -490, -340, -190, -40, 100], 0.00049)
 
 
 if __name__ == "__main__":

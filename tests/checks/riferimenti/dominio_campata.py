@@ -13,6 +13,15 @@ displaces concrete inside the block.
 Section: b = 300 mm, h = 500 mm, bar axes 40 mm from the faces;
 bottom 3 phi 16, top 2 phi 16; C25/30, B450C.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_ferri_travata_crea.cpp",)
+
 import math
 
 b, h, c = 300.0, 500.0, 40.0
@@ -54,3 +63,4 @@ for nome, At, Ac in (("sagging (bottom 3phi16 in tension)", 3 * A16, 2 * A16),
                      ("hogging (top 2phi16 in tension)", 2 * A16, 3 * A16)):
     x, M = mrd(At, Ac)
     print(f"{nome}: x = {x:.3f} mm, MRd = {M / 1e6:.4f} kN m = {M / 1e4:.2f} daN m")
+    atteso("kN m", M / 10000.0, [10252.69, 6939.17], 0.00505)

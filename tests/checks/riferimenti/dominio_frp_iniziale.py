@@ -20,6 +20,15 @@ eps_fd = 8 per mille, ffd = 18400 daN/cm^2; Ec = 314760 daN/cm^2.
    sections; the strip's stress Ef * eps_f. N = 0: x from equilibrium, the
    resisting moment about the centroid (depth h/2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_dominio_frp_iniziale.cpp",)
+
 import math
 
 b, h, d = 30.0, 50.0, 46.0
@@ -88,6 +97,7 @@ for e0 in (eps0, 0.0):
     N, M, campo, ec, ef = risultanti(x, e0)
     print(f"eps0 = {e0 * 1000:.5f}: x = {x:.4f} cm, MRd = {M:.1f} daN*cm = {M / 100:.2f} daNm, "
           f"governs {campo}, eps_c top = {ec * 1000:.4f}, eps_f = {ef * 1000:.4f} per mille")
+    atteso("daN*cm", M / 100, [23354.53, 24643.34], 0.00505)
 
 # 3. The Mx-My slice at N = 0 along a skew neutral axis: the compressed side
 #    towards u = (cos a, sin a), a = 135 degrees (the top-left corner most
@@ -159,3 +169,5 @@ for e0 in (eps0, 0.0):
     N, Mx, My = piano((lo + hi) / 2, e0)
     print(f"slice N = 0, a = 135 deg, eps0 = {e0 * 1000:.5f}: Mx = {Mx / 100:.2f} daNm, My = {My / 100:.2f} daNm, "
           f"|M| = {math.hypot(Mx, My) / 100:.2f} daNm, direction {math.degrees(math.atan2(My, Mx)):.3f} deg")
+    atteso("math.hypot(Mx, My) / 100", math.hypot(Mx, My) / 100, [16130.76, 17903.31], 0.00505)
+    atteso("direction", math.degrees(math.atan2(My, Mx)), [170.281, 170.9], 0.000505)

@@ -20,6 +20,15 @@ Units daN, cm; N positive in compression; M about the centre, positive when
 it compresses the fibres of negative y (the section engine's sign), printed
 in daN m.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_dominio_frp.cpp",)
+
 import math
 
 b, h = 30.0, 50.0
@@ -69,6 +78,8 @@ def forze(e_top, e_bot, frp=True):
 Nb, Mb = forze(ecu, -efd)
 xb = h * ecu / (ecu + efd)
 print(f"balanced: x = {xb:.4f} cm, N = {Nb:.1f} daN, M = {Mb / 100:.2f} daN m")
+atteso("N", Nb, 43629.6, 0.0505)
+atteso("M", Mb / 100, -22219.02, 0.00505)
 
 
 def bisezione(f, lo, hi):
@@ -94,6 +105,8 @@ else:
     N0, M0 = forze(ecu, eb)
     regione = 2
 print(f"pure bending, strip in tension: region {regione}, N = {N0:.3f}, M = {M0 / 100:.2f} daN m")
+atteso("N", N0, -1e-09, 1e-06)
+atteso("M", M0 / 100, -15400.86, 0.00505)
 
 
 # Pure bending the other way (bottom compressed, top bars in tension, the
@@ -128,10 +141,12 @@ else:
     g = (ecu - e21) / 46.0
     Np, Mp = forze(e21 - g * 4.0, ecu, frp=False)
 print(f"pure bending, strip compressed: N = {Np:.3f}, M = {Mp / 100:.2f} daN m")
+atteso("M", Mp / 100, 6933.36, 0.00505)
 
 # Tensile end: every bar yielded and the strip at eps_fd.
 Nt = -(fyd * sum(A for _, A in barre) + Ef * efd * Af)
 print(f"tensile resistance with the strip: N = {Nt:.1f} daN")
+atteso("tensile resistance with the strip: N", Nt, -51218.2, 0.0505)
 
 
 # Second section (test CampataConStrisceDelModello): the existing building's
@@ -152,6 +167,7 @@ else:
     eb = bisezione(lambda e: forze(ecu, e)[0], -efd, 0.0)
     N2, M2 = forze(ecu, eb)
 print(f"span middle section, strip stretched: N = {N2:.3f}, |M| = {abs(M2) / 100:.2f} daN m")
+atteso("abs(M2) / 100", abs(M2) / 100, 9254.13, 0.00505)
 # The bare section (symmetric: either face), bars at eps_ud or concrete at eps_cu.
 if n_pos(1.0) > 0:
     t = bisezione(n_pos, 1e-9, 1.0)
@@ -164,3 +180,5 @@ else:
     g = (ecu - e21) / 46.0
     Nb2, Mb2 = forze(e21 - g * 4.0, ecu, frp=False)
 print(f"span section bare: N = {Nb2:.3f}, |M| = {abs(Mb2) / 100:.2f} daN m")
+atteso("span section bare: N", Nb2, -1e-09, 1e-06)
+atteso("abs(Mb2) / 100", abs(Mb2) / 100, 7491.74, 0.00505)

@@ -6,6 +6,15 @@ and the largest tension that a null moment allows.
 concrete centroid); C25/30 (fcd = 0.85 fck / 1.5, NTC 2018 §4.1.2.1.1.1),
 B450C (fyd = fyk / 1.15, §4.1.2.1.1.3). Forces in daN, moments in daNm,
 compression positive, M = -sum(F * y) (the section engine's sign)."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_dominio_nm_asimmetrico.cpp",)
+
 import math
 
 fcd = 0.85 * 250.0 / 1.5
@@ -24,7 +33,11 @@ mt = -sum(-fyd * a * y for a, (y, _) in zip(A, bars)) / 100.0
 nc = fcd * Ac + fyd * As
 mc = -sum(fyd * a * y for a, (y, _) in zip(A, bars)) / 100.0
 print(f"nt {nt:.1f} daN  mt {mt:.2f} daNm")
+atteso("nt", nt, -45730.7, 0.0505)
+atteso("daN  mt", mt, -5605.69, 0.00505)
 print(f"nc {nc:.1f} daN  mc {mc:.2f} daNm")
+atteso("nc", nc, 258230.7, 0.0505)
+atteso("daN  mc", mc, 5605.69, 0.00505)
 
 # A null moment in tension needs the two layers' forces equal (concrete
 # only adds compression): the top layer yields first.

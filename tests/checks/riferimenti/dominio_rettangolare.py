@@ -17,6 +17,15 @@ the program samples with 8 intervals (cosine spacing between the tensile
 and the compressive limit), and the resisting moments about x and y at
 N = 0 and N = 100000 daN.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_risultati_elementi.cpp",)
+
 import math
 
 B, H = 30.0, 50.0
@@ -95,11 +104,17 @@ As = sum(a for (_, _, a) in bars)
 nt = -As * fyd
 nc = fcd * B * H + As * fyd
 print("Nt = %.1f daN  Nc = %.1f daN" % (nt, nc))
+atteso("Nt", nt, -73759.1, 0.0505)
+atteso("daN  Nc", nc, 286259.1, 0.0505)
 n_int = 8
 for i in range(1, n_int):
     t = 0.5 - 0.5 * math.cos(math.pi * i / n_int)
     N = nt + (nc - nt) * t
     print("i=%d N=%.1f daN  MRd,x=%.2f daNm" % (i, N, mrd(N, B, H, lay_x) / 100))
+    atteso("N", N, [-60056.8, -21035.7, 37363.5, 106250, 175136.5, 233535.7, 272556.8], 0.106)
+    atteso("daN  MRd,x", mrd(N, B, H, lay_x) / 100, [3151.05, 11044.61, 22375.49, 26980.4, 19400.1, 9949.45, 2647.5], 0.00505)
 for N in (0.0, 100000.0):
     print("N=%.0f: MRd,x=%.2f daNm  MRd,y=%.2f daNm"
           % (N, mrd(N, B, H, lay_x) / 100, mrd(N, H, B, lay_y) / 100))
+    atteso("MRd,x", mrd(N, B, H, lay_x) / 100, [15266.15, 27588.11], 0.00505)
+    atteso("daNm  MRd,y", mrd(N, H, B, lay_y) / 100, [8227.35, 12437.28], 0.00505)

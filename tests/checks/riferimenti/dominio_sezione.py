@@ -21,6 +21,15 @@ plastic, fyd = 450 / 1.15 MPa, Es = 200 GPa, eps_ud = 67.5 per mille
 (0.9 * 75). Units daN, cm; moments about the section's centroid, printed
 in daN m.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_risultati_pareti.cpp",)
+
 import math
 
 T, L = 20.0, 100.0
@@ -97,3 +106,4 @@ if __name__ == "__main__":
     for NEd in (0.0, 0.3 * Ac * fcd):
         N, M = mrd(NEd)
         print(f"N = {NEd:10.1f} daN: equilibrium N = {N:10.1f}, MRd = {M / 100:10.2f} daN m")
+        atteso("MRd", M / 100, [20140.95, 42102.91], 0.00505)

@@ -23,6 +23,15 @@ Demand (NTC 2018 7.4.3, EN 1998-1 5.2.3.4 (5.4)): mu = 2 q0 - 1 for
 T1 >= TC, else 1 + 2 (q0 - 1) TC / T1; the program asks 1.2 mu.
 Confined concrete (EN 1992-1-1 3.1.9 (3.24)-(3.27)).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_duttilita_sezioni.cpp", "tests/checks/test_pilastri_esercizio.cpp", "tests/checks/test_sezioni_pressoflessione.cpp")
+
 import math
 
 B = H = 40.0
@@ -122,10 +131,23 @@ if __name__ == "__main__":
     for N in (20000.0, 80000.0, 160000.0):
         mu, ky, kys, ku, My, Mu = capacity(N)
         print(f"N={N:.0f} mu_phi={mu:.5f} phi_y={ky:.6e} phi_y*={kys:.6e} phi_u={ku:.6e} My={My:.1f} Mu={Mu:.1f}")
+        atteso("mu_phi", mu, [3.05916, 1.64832, 1.60229], 5.05e-06)
+        atteso("phi_y", ky, [9.439388e-05, 9.750342e-05, 6.202207e-05], 1e-06)
+        atteso("phi_y*", kys, [None, 0.0001159099, None], 1e-06)
+        atteso("phi_u", ku, [0.0003532254, 0.0001910568, 0.0001251124], 1e-06)
+        atteso("My", My, [1513666.4, 1836855, 1525045.9], 0.0505)
+        atteso("Mu", Mu, [1851551.5, 2183613.1, 1919974.9], 0.0505)
     e2c, eu2c, fcc = confined(10.0, 1.5, fck, ecu, ec2)
     print(f"confined s2=10: ec2c={e2c:.6e} ecu2c={eu2c:.6e} fcdc={fcc:.4f}")
+    atteso("confined s2=10: ec2c", e2c, 0.00288, 1e-06)
+    atteso("ecu2c", eu2c, 0.0115, 1e-06)
+    atteso("fcdc", fcc, 170, 0.00017)
     mu, ky, kys, ku, My, Mu = capacity(80000.0, fcc, e2c, eu2c)
     print(f"N=80000 confined mu_phi={mu:.5f} phi_u={ku:.6e} Mu={Mu:.1f}")
+    atteso("N=80000 confined mu_phi", mu, 5.31855, 5.05e-06)
+    atteso("phi_u", ku, 0.0006852901, 1e-06)
+    atteso("Mu", Mu, 2427370.4, 0.0505)
     for q0, TC, T1 in ((3.9, 0.5, 0.4), (3.9, 0.5, 0.8), (1.0, 0.5, 0.3)):
         mu = 2 * q0 - 1 if T1 >= TC else 1 + 2 * (q0 - 1) * TC / T1
         print(f"demand q0={q0} TC={TC} T1={T1}: {1.2 * mu:.5f}")
+        atteso("1.2 * mu", 1.2 * mu, [9.9, 8.16, 1.2], 9.9e-06)

@@ -9,6 +9,15 @@ m = l/L, the smaller end governing, reduced by 0.8 and kept within the
 bounds [q_min, q_max] of the assessment.
 Bar centroid: xG = sum(A x)/sum(A), Ixy = sum(A (x - xG)(y - yG)), A = pi d^2/4.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_elementi_duttili.cpp",)
+
 import math
 
 
@@ -36,3 +45,6 @@ xg = sum(a * x for a, (x, _, _) in zip(A, bars)) / sum(A)
 yg = sum(a * y for a, (_, y, _) in zip(A, bars)) / sum(A)
 ixy = sum(a * (x - xg) * (y - yg) for a, (x, y, _) in zip(A, bars))
 print(f"centroid: xG={xg:.6f} yG={yg:.6f} Ixy={ixy:.4f}")
+atteso("centroid: xG", xg, -2.909091, 5.05e-07)
+atteso("yG", yg, -6.181818, 5.05e-07)
+atteso("Ixy", ixy, -43868.0574, 0.0439)

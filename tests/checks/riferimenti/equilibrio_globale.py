@@ -15,6 +15,15 @@ Units: daN, cm, s. Only the example's data enter here:
 - centre of mass at x = 500 cm, height 600.738 cm; the X+ pivot at
   (1000, 0), on the plan's edge at the foundation level.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_equilibrio_globale_corsa.cpp",)
+
 import math
 
 g = 981.0
@@ -60,6 +69,7 @@ Sr = Mstab / Mrib
 for k, v in [("A", A), ("Sa", Sa), ("V", V), ("N", N), ("Rd", Rd), ("S", Sl), ("Rd_bt", Rd_bt),
              ("S_bt", Sl_bt), ("Nr", Nr), ("Mstab", Mstab), ("Mrib", Mrib), ("S_rib", Sr)]:
     print(f"{k} = {v:.6f}")
+    atteso("v", v, [450000, 268.005374, 120616.077932, 393902.5, 197876.692215, 1.64055, 90000, 0.746169, 363696.25, 181848125, 72458661.42452, 2.509681], 182)
 print("sliding X+", "verified" if round(Sl, 2) > CS else "NOT verified")
 print("short-term sliding X+", "verified" if round(Sl_bt, 2) > CS else "NOT verified")
 print("overturning X+", "verified" if round(Sr, 2) > 1.0 else "NOT verified")
@@ -75,3 +85,6 @@ G2_raft = 150 * raft_m2 + 2 * 200 * floor_m2
 Q_raft = 200 * raft_m2 + 2 * 200 * floor_m2
 G1_min = 0.5 * raft_m2 * 2500 + 2 * 300 * floor_m2   # raft and floors only
 print(f"raft: A = {A_raft:.1f} G2 = {G2_raft:.1f} Q = {Q_raft:.1f} G1 > {G1_min:.1f}")
+atteso("G2", G2_raft, 40500, 0.0405)
+atteso("Q", Q_raft, 45000, 0.045)
+atteso("G1 >", G1_min, 153000, 0.153)

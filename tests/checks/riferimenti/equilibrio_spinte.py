@@ -20,6 +20,15 @@ soil value pushes towards −Y (the backfill lies north). The active thrust
 drives Y−; the passive one resists Y+ (the building moving into the soil),
 times the passive factor 0.5 of the test's preferences.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_equilibrio_globale_corsa.cpp",)
+
 import math
 
 ag, SS, ST = 0.188158676, 1.2, 1.0
@@ -54,10 +63,15 @@ def caso(nome, betam, riposo, ground):
     Fa, Fp = L * h * pa / 2, L * h * pp / 2
     print(f"{nome}: kh={kh:.9f} theta={th:.9f} Ka={ka:.9f} Kp={kp:.9f}")
     print(f"   attiva F={Fa:.6f} z={h / 3:.6f}   passiva F={Fp:.6f} z={h / 3:.6f}")
+    atteso("attiva F", Fa, [17082.49408, 20250, 5351.64943], 0.0203)
+    atteso("z", h / 3, [100, 100, None], 0.0001)
+    atteso("passiva F", Fp, [104244.506817, 20250, 54000], 0.104)
+    atteso("z", h / 3, [100, 100, None], 0.0001)
     return Fa, Fp
 
 
 Fa, Fp = caso("sismica, betaM 0.38, terreno in testa", 0.38, False, 300)
 print(f"   Y-: spinta motrice {Fa:.6f};  Y+: resistenza passiva 0.5*Fp = {0.5 * Fp:.6f}")
+atteso("Y-: spinta motrice", Fa, 17082.49408, 0.0171)
 caso("a riposo", 0.38, True, 300)
 caso("statica (betaM 0), piano campagna a 200", 0.0, False, 200)

@@ -4,6 +4,15 @@ and inclined backfill, a plinth and a micropile under allowable stresses.
 
 Units: cm, daN, daN/cm², angles in degrees unless said.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_fondazioni_ta.cpp",)
+
 from math import radians, sin, cos, tan, atan, sqrt, pi, ceil, floor
 
 
@@ -28,13 +37,18 @@ def mononobe_okabe_ka(phi, delta, beta, theta, psi=90.0):
 
 print("-- earth thrust")
 print("Ka(30, 20, 10) Coulomb    = %.6f" % coulomb_ka(30, 20, 10))
+atteso("10) Coulomb", coulomb_ka(30, 20, 10), 0.340022, 5.05e-07)
 print("Ka(30, 20, 0)  Coulomb    = %.6f" % coulomb_ka(30, 20, 0))
+atteso("0)  Coulomb", coulomb_ka(30, 20, 0), 0.297314, 5.05e-07)
 print("Ka(30, 0, 0)   Rankine    = %.6f" % (tan(radians(45 - 15)) ** 2))
 print("Ka(34, 22.667, 15) Coulomb = %.6f" % coulomb_ka(34, 34 * 2 / 3, 15))
+atteso("15) Coulomb", coulomb_ka(34, 34 * 2 / 3, 15), 0.309056, 5.05e-07)
 kh, kv = 0.10, 0.05
 theta = atan(kh / (1 - kv)) * 180 / pi
 print("theta kh 0.10 kv 0.05 = %.6f deg" % theta)
+atteso("theta kh 0.10 kv 0.05", theta, 6.009006, 5.05e-07)
 print("K MO(30, 20, 10, theta) = %.6f" % mononobe_okabe_ka(30, 20, 10, theta))
+atteso("theta)", mononobe_okabe_ka(30, 20, 10, theta), 0.439646, 5.05e-07)
 # Wall 300 cm high, ground at its head, one sand layer gamma 1800 daN/m3,
 # phi 30, delta 20, beta 10, static: the head pressure is 0 (depth 0, no
 # surcharge); the foot coefficient takes a level ground.
@@ -43,7 +57,12 @@ ka_foot = coulomb_ka(30, 20, 0)
 p_foot = sv * ka_foot
 F = 500 * 300 * p_foot / 2
 print("foot: sv %.6f  Ka %.6f  p %.6f  F %.4f  lever %.4f" % (sv, ka_foot, p_foot, F, 300 / 3))
+atteso("Ka", ka_foot, 0.297314, 5.05e-07)
+atteso("p", p_foot, 0.160549, 5.05e-07)
+atteso("F", F, 12041.2112, 5.05e-05)
 print("old layer (delta = beta = 0): p %.6f  F %.4f" % (sv / 3, 500 * 300 * sv / 3 / 2))
+atteso("old layer (delta = beta = 0): p", sv / 3, 0.18, 1e-06)
+atteso("F", 500 * 300 * sv / 3 / 2, 13500, 0.0135)
 
 print("-- plinth, allowable stresses")
 # Direct footing 200 x 200 x 60, centred N 60000 daN (own weight not
@@ -65,6 +84,9 @@ As = 2 * pi * 1.6 ** 2 / 4
 b = 100.0
 sc = 100000 / (b * b + 15 * 2 * As)
 print("one-pile cap: As a face %.6f  sigma_c %.6f  sigma_s %.6f" % (As, sc, 15 * sc))
+atteso("one-pile cap: As a face", As, 4.021239, 5.05e-07)
+atteso("sigma_c", sc, 9.880801, 5.05e-07)
+atteso("sigma_s", 15 * sc, 148.212012, 5.05e-07)
 
 print("-- micropile, allowable stresses")
 # Borehole 20 cm, IRS, head 100 cm down, layers 0-500 medium sand (alpha 1.4,
@@ -73,6 +95,7 @@ Qs = pi * 20 * (1.4 * 400 * 1.5 + 1.5 * 800 * 2.0)
 Qb = 0.15 * Qs
 Qlim = Qs + Qb
 print("Qs %.4f  Qb %.4f  Qlim %.4f" % (Qs, Qb, Qlim))
+atteso("Qlim", Qlim, 234111.4845, 0.234)
 # Tube 88.9 x 8 filled with grout, n 15: centred N a pile.
 De, t = 8.89, 0.8
 Di = De - 2 * t
@@ -87,3 +110,5 @@ for Np in (25000.0, 100000.0):
     sigc = (Np + W) / (15 * Aa + Ac)
     print("N %.0f: sigma_c %.6f  sigma_s %.6f  cs grout(85) %.6f  cs steel(2400) %.6f  SF soil %.6f"
           % (Np, sigc, 15 * sigc, 85 / sigc, 2400 / (15 * sigc), Qlim / Np))
+    atteso("sigma_c", sigc, [74.82146, 291.131158], 5.05e-07)
+    atteso("SF soil", Qlim / Np, [9.364459, 2.341115], 5.05e-07)

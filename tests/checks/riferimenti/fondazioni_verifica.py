@@ -27,6 +27,15 @@
    (The triangle case of the contact routine is covered by the
    geotechnical tests; the plinth of the run stays in the kern.)
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_fondazioni_verifica.cpp",)
+
 import math
 
 # ---------------------------------------------------------------- beam
@@ -55,7 +64,9 @@ def hetenyi_centre(P, L):
 w0 = hetenyi_centre(P, L)
 print(f"B = {B:.1f} cm, A = {A:.1f} cm2, I = {I:.1f} cm4, beta = {beta:.6e} 1/cm, beta L = {beta * L:.4f}")
 print(f"uniform (self weight) pressure q/B = {q_sw / B:.6f} daN/cm2")
+atteso("uniform (self weight) pressure q/B", q_sw / B, 0.125, 1e-06)
 print(f"point load: w(0) = {w0:.6f} cm, p(0) = {k * w0:.6f} daN/cm2 (infinite beam {k * P * beta / (2 * kb):.6f})")
+atteso("p(0)", k * w0, 0.305881, 5.05e-07)
 print(f"resultant check: integral p B dx = P = {P:.1f} daN")
 
 # ---------------------------------------------------------------- bearing
@@ -87,18 +98,22 @@ def brinch_hansen(phi, c, gamma, B, L, D):
 qlim, Nq, Nc, Ng = brinch_hansen(phi, 0.0, gamma_s, B, Lf, D)
 print(f"Nq = {Nq:.4f}, Nc = {Nc:.4f}, Ng = {Ng:.4f}")
 print(f"qlim = {qlim:.4f} daN/cm2, qd (R3, gamma_R 2.3) = {qlim / 2.3:.4f} daN/cm2")
+atteso("gamma_R 2.3)", qlim / 2.3, 2.105, 5.05e-05)
 # M2 (gamma_phi 1.25 on tan phi) with R2 (gamma_R 1.8)
 phi2 = math.degrees(math.atan(math.tan(math.radians(phi)) / 1.25))
 qlim2, *_ = brinch_hansen(phi2, 0.0, gamma_s, B, Lf, D)
 print(f"A2+M2: phi_d = {phi2:.4f}, qlim = {qlim2:.4f}, qd (R2, 1.8) = {qlim2 / 1.8:.4f} daN/cm2")
+atteso("1.8)", qlim2 / 1.8, 1.4276, 5.05e-05)
 
 # The spans of the run are 50 cm long: each is a 50 x 100 footing (the
 # shorter side is B in the formula).
 qlim50, *_ = brinch_hansen(phi, 0.0, gamma_s, 50.0, 100.0, D)
 print(f"span 50 cm: qlim = {qlim50:.4f}, qd (R3) = {qlim50 / 2.3:.4f} daN/cm2")
+atteso("qd (R3)", qlim50 / 2.3, 2.1543, 5.05e-05)
 # Soil pressure of the run at the load: the ultimate combination A1 of
 # NTC 2018 Tab. 2.6.I takes both permanent loads with gamma_G1 = 1.3.
 print(f"run, largest pressure 1.3 (q/B + p(0)) = {1.3 * (q_sw / B + k * w0):.6f} daN/cm2")
+atteso("largest pressure 1.3 (q/B + p(0))", 1.3 * (q_sw / B + k * w0), 0.560145, 5.05e-07)
 
 # ---------------------------------------------------------------- plinth
 # Column 30 x 30 x 300 cm on a direct plinth 200 x 180 x 60 cm (C25/30,
@@ -118,7 +133,10 @@ else:
     pmax = 2 * N / (3 * Lp * (Bp / 2 - e))
     pmin = 0.0
 print(f"plinth: W = {W:.1f}, column = {col:.1f}, N = {N:.1f} daN, e = {e:.4f} cm (kern B/6 = {Bp / 6:.2f})")
+atteso("N", N, 85897.5, 0.0859)
+atteso("e", e, 18.365494, 5.05e-07)
 print(f"plinth: pmax = {pmax:.6f}, pmin = {pmin:.6f} daN/cm2")
+atteso("plinth: pmax", pmax, 3.700667, 5.05e-07)
 
 # ---------------------------------------------------------------- Eurocode 7
 # The same footing (B 100, L 600, D 80 cm, sand phi 30, c' 0, gamma 1800
@@ -142,13 +160,18 @@ def ec7(phi, gamma, B, L, D):
 
 
 print(f"EC7 A1+M1: qlim = qd = {ec7(phi, gamma_s, B, Lf, D):.4f} daN/cm2")
+atteso("EC7 A1+M1: qlim = qd", ec7(phi, gamma_s, B, Lf, D), 4.5885, 5.05e-05)
 print(f"EC7 A2+M2: phi_d = {phi2:.4f}, qd = {ec7(phi2, gamma_s, B, Lf, D):.4f} daN/cm2")
+atteso("qd", ec7(phi2, gamma_s, B, Lf, D), 2.3519, 5.05e-05)
 # Rock, Stagg and Zienkiewicz: Nq = tan^6(45 + phi/2), Ngamma = Nq + 1,
 # rectangle sq = 1, sgamma = 1 - 0.4 B/L, qlim times RQD^2 (RQD 0.8).
 Nq_sz = math.tan(math.radians(45 + phi / 2)) ** 6
 q_sz = (gamma_s * D / 1e6) * Nq_sz + 0.5 * gamma_s / 1e6 * B * (Nq_sz + 1) * (1 - 0.4 * B / Lf)
 print(f"rock (Stagg-Zienkiewicz) RQD 0.8: qlim = {q_sz * 0.64:.4f} daN/cm2 (RQD 1: {q_sz:.4f})")
+atteso("rock (Stagg-Zienkiewicz) RQD 0.8: qlim", q_sz * 0.64, 3.9936, 3.99e-06)
 # A plinth 200 x 180 cm on the same sand, base 80 cm deep, Eurocode 7
 # annex D: B' = 180, L' = 200 (centred), R1 = 1; design load A' qd.
 q_pl = ec7(phi, gamma_s, 180.0, 200.0, D)
 print(f"EC7 plinth 200 x 180: qlim = qd = {q_pl:.4f} daN/cm2, A' qd = {200 * 180 * q_pl:.2f} daN")
+atteso("EC7 plinth 200 x 180: qlim = qd", q_pl, 6.2184, 5.05e-05)
+atteso("A' qd", 200 * 180 * q_pl, 223861.05, 0.00505)

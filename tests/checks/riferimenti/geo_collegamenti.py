@@ -10,6 +10,15 @@ Ss of the soil category (NTC 2018 tab. 3.2.IV): C  Ss = 1.70 - 0.60 F0 ag/g,
 within 1.00 .. 1.50. St of the topographic category (tab. 3.2.V): T1 1.0,
 T2 and T3 1.2, T4 1.4.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geo_collegamenti.cpp",)
+
 
 def forza(cat, top, N1, N2, ag, F0):
     k = {1: 0.2, 2: 0.3, 3: 0.4, 4: 0.6, 5: 0.6}[cat]
@@ -24,4 +33,6 @@ def forza(cat, top, N1, N2, ag, F0):
 
 
 print("C, T2, N 100000 / -60000, ag 0.25 g, F0 2.5:", forza(3, 2, 100000, -60000, 0.25, 2.5))
+atteso("F0 2.5[0]", (forza(3, 2, 100000, -60000, 0.25, 2.5))[0], 1.325, 1.32e-06)
+atteso("F0 2.5[1]", (forza(3, 2, 100000, -60000, 0.25, 2.5))[1], 12720, 0.0127)
 # The four cases appended to a list with moments 5, -9, 7: (+-F, -9), (+-F, 7).

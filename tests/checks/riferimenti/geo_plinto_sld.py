@@ -20,6 +20,15 @@ pressure p = N / (200 200). The cantilever runs from the centre to the edge
       VRd = 0.4 VRd,c;  Aw = VEd a / (0.70711 0.9 d fyd 2) + 0.5;
       VRd = 0.70711 0.9 d fyd 2 Aw / a.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geo_plinto_sld.cpp",)
+
 import math
 
 B, H, a = 200.0, 60.0, 5.0
@@ -55,3 +64,4 @@ def sld(N, As):
 As = 8 * math.pi * 2.0 ** 2 / 4
 for k, v in sld(150000.0, As).items():
     print(f"{k} = {v:.6f}")
+    atteso("v", v, [3750000, 75000, None, None, 5238323.49, 1.396886, None, 27.879431, 76369.64, 1.018262], 5.24)

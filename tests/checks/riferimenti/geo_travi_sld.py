@@ -17,6 +17,15 @@ approach 2 is run (NTC 2018 tab. 6.4.I, gamma_R = 2.3) it is taken back to
 Crushing of the beam's concrete under the soil pressure: Rcd / Ed with
 Rcd = alpha_cc * fck / gamma_c (NTC 2018 par. 4.1.2.1.1.1).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geo_travi_sld.cpp",)
+
 import math
 
 
@@ -45,10 +54,17 @@ def governa(sezioni, sigma_lim, k, amm):
 sezioni = [(0, 1.0), (300, 2.5), (600, -0.3)]
 k, amm, q = 3.0, 10.0, 4.0
 print("approccio 1 (sigma_lim = qd = 4):", governa(sezioni, q, k, amm))
+atteso("approccio 1 (sigma_lim = qd = 4)[2]", (governa(sezioni, q, k, amm))[2], 22.222222, 5.05e-07)
+atteso("approccio 1 (sigma_lim = qd = 4)[3]", (governa(sezioni, q, k, amm))[3], 13.888889, 5.05e-07)
+atteso("approccio 1 (sigma_lim = qd = 4)[4]", (governa(sezioni, q, k, amm))[4], 0.72, 1e-06)
 print("solo approccio 2 (sigma_lim = 2.3 qd = 9.2):", governa(sezioni, 2.3 * q, k, amm))
+atteso("o approccio 2 (sigma_lim = 2.3 qd = 9.2)[2]", (governa(sezioni, 2.3 * q, k, amm))[2], 11.442786, 5.05e-07)
+atteso("o approccio 2 (sigma_lim = 2.3 qd = 9.2)[3]", (governa(sezioni, 2.3 * q, k, amm))[3], 3.109453, 5.05e-07)
+atteso("o approccio 2 (sigma_lim = 2.3 qd = 9.2)[4]", (governa(sezioni, 2.3 * q, k, amm))[4], 3.21, 3.21e-06)
 print("pressione oltre il limite:", governa([(150, 4.0)], q, k, amm))
 
 # Crushing: the most loaded section governs.
 for Rcd in (141.6667, 2.0):
     p = max(s[1] for s in sezioni)
     print("schiacciamento Rcd =", Rcd, "Ed =", p, "cs =", Rcd / p)
+    atteso("cs", Rcd / p, [56.66668, 0.8], 5.67e-05)

@@ -9,6 +9,15 @@
 #   z-z: no reduction while N <= hw tw fy/gM0 (6.34) or n <= a,
 #        else MN = Mpl [1 - ((n - a)/(1 - a))^2]                   (6.38)
 # gammaRd = 1.1 in ductility class B, 1.3 in class A and under the Eurocodes.
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_gerarchia_acciaio.cpp", "tests/report/test_verifiche_nodi_relazione.cpp")
+
 import csv, os
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -58,3 +67,7 @@ for nome, pc, fyc, pb, fyb, asse, ninf, nsup, grd in casi:
     r = smc / (grd * smb)
     print(f"{nome}: MN inf {m1/1e6:.3f} kNm, MN sup {m2/1e6:.3f} kNm, Mpl,b {mb/1e6:.3f} kNm, "
           f"sum Mc {smc/1e6:.3f}, sum Mb {smb/1e6:.3f}, ratio {r:.4f}, {'V' if r >= 1 else 'NV'}")
+    atteso("MN inf", m1 / 1000000.0, [189.862, 99.593, 153.106], 0.000505)
+    atteso("MN sup", m2 / 1000000.0, [217.26, 103.39, 168.3], 0.000505)
+    atteso("Mpl,b", mb / 1000000.0, [123.946, 123.946, 164.581], 0.000505)
+    atteso("ratio", r, [1.493, 0.7444, 0.7511], 5.05e-05)

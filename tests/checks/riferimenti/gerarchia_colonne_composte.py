@@ -17,6 +17,15 @@ sum Mc,Rd / (gamma_Rd sum Mb,Rd).
 
 Prints the values that tests/checks/test_nodi_colonne_composte.cpp keeps.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_colonne_composte.cpp", "tests/report/test_nodi_colonne_composte_relazione.cpp")
+
 from math import pi
 
 h, b, tw, tf = 200.0, 200.0, 9.0, 15.0
@@ -71,13 +80,18 @@ def m_rd(forces):
 
 
 print(f"NplRd = {NplRd/10:.1f} daN, Npm = {Npm/10:.1f} daN, Nt = {Nt/10:.1f} daN")
+atteso("NplRd", NplRd / 10, 450431.8, 0.0505)
 print(f"Mpl x = {Mpl_x/100:.1f}, Mmax x = {Mmax_x/100:.1f}, Mpl y = {Mpl_y/100:.1f}, Mmax y = {Mmax_y/100:.1f} daN cm")
+atteso("Mpl x", Mpl_x / 100, 2722027.3, 0.0505)
+atteso("Mpl y", Mpl_y / 100, 2287095.1, 0.0505)
 # Cases of the table test: the end's axial forces in daN (compression positive).
 cases = [("B", [0.0]), ("D-B", [60000.0]), ("C-D", [150000.0]), ("both", [60000.0, 150000.0]),
          ("A-C", [300000.0]), ("A", [NplRd / 10]), ("tension", [-20000.0]), ("mixed", [-20000.0, 150000.0])]
 for name, ns in cases:
     mx, my = m_rd([n * 10 for n in ns])
     print(f"{name:8s} N = {ns}: MRd x = {mx:.1f}, MRd y = {my:.1f} daN cm")
+    atteso("MRd x", mx, [2722027.3, 3025822.6, 3048435, 3025822.6, 1735333.8, None, 2491313.6, 2491313.6], 0.0505)
+    atteso("MRd y", my, [2287095.1, 2354180.6, 2359174, 2354180.6, 1458057.9, None, 2093245.4, 2093245.4], 0.0505)
 
 # The node: interior joint of storey 1 (fixed line 5) of the framed example,
 # the column below made composite, its head at 600 and 1500 kN.
@@ -95,8 +109,13 @@ g = 1.3
 smc_x = my + sup_y
 smc_y = mx + sup_x
 print(f"node: column below MRd x = {mx:.1f}, MRd y = {my:.1f} daN cm")
+atteso("node: column below MRd x", mx, 3025822.6, 0.0505)
+atteso("MRd y", my, 2354180.6, 0.0505)
 print(f"node: sum Mc X = {smc_x:.1f}, ratio X = {smc_x / (g * sum_mb_x):.4f}; "
       f"sum Mc Y = {smc_y:.1f}, ratio Y = {smc_y / (g * sum_mb_y):.4f}")
+atteso("node: sum Mc X", smc_x, 4981903, 0.0505)
+atteso("ratio X", smc_x / (g * sum_mb_x), 1.16, 0.00505)
+atteso("ratio Y", smc_y / (g * sum_mb_y), 1.32, 0.00505)
 print(f"before (composite counted 0): ratio X = {sup_y / (g * sum_mb_x):.4f}, Y = {sup_x / (g * sum_mb_y):.4f}")
 
 # Both columns composite: the one above meets the node with its foot, at
@@ -105,3 +124,7 @@ mx2, my2 = m_rd([620e3, 1520e3])
 print(f"node, column above composite too: its MRd x = {mx2:.1f}, MRd y = {my2:.1f}; "
       f"sum Mc X = {my + my2:.1f}, ratio X = {(my + my2) / (g * sum_mb_x):.4f}; "
       f"sum Mc Y = {mx + mx2:.1f}, ratio Y = {(mx + mx2) / (g * sum_mb_y):.4f}")
+atteso("sum Mc X", my + my2, 4710597.5, 0.0505)
+atteso("ratio X", (my + my2) / (g * sum_mb_x), 1.1, 0.00505)
+atteso("sum Mc Y", mx + mx2, 6061771.6, 0.0505)
+atteso("ratio Y", (mx + mx2) / (g * sum_mb_y), 1.42, 0.00505)

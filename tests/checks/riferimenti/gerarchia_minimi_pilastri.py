@@ -14,6 +14,15 @@ domain of a section is convex, so over the range the least moment is at one
 end of it (EN 1998-1 4.4.2.3(4)).
 Units daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_colonne_composte.cpp", "tests/checks/test_nodi_minimi_pilastri.cpp")
+
 import math
 
 b = h = 40.0
@@ -109,8 +118,12 @@ if __name__ == "__main__":
     Nmin, Nmax = 20000.0, 150000.0
     m1, m2 = mrd(Nmin), mrd(Nmax)
     print(f"MRd(N = {Nmin:.0f} daN) = {m1:.1f} daN cm  (stress block {mrd(Nmin, True):.1f})")
+    atteso("daN)", m1, 1349041.3, 0.0505)
     print(f"MRd(N = {Nmax:.0f} daN) = {m2:.1f} daN cm  (stress block {mrd(Nmax, True):.1f})")
+    atteso("daN)", m2, 1630879.8, 0.0505)
     print(f"least {min(m1, m2):.1f}  largest {max(m1, m2):.1f}")
+    atteso("least", min(m1, m2), 1349041.3, 0.0505)
+    atteso("largest", max(m1, m2), 1630879.8, 0.0505)
     # The interior joint of storey 1 (fixed line 5) of the framed example
     # between two such columns, NTC 2018 (7.4.4): sum Mc,Rd >= gamma_Rd sum
     # Mb,Rd, gamma_Rd = 1.1 in class B; the beams' end moments from the

@@ -21,6 +21,15 @@ columns, 30 x 50 beams). Along X two beams (quadrants 1 and 3), along Y one
 (quadrant 2); their end resisting moments as the span records hold them
 (bottom and top bars in tension alike: 1029696.2 each).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_gerarchia_progetto.cpp", "tests/checks/test_nodi_verifica.cpp")
+
 
 # gRd of the hierarchy by (norm, class): 6 NTC 2018, 5 D.M. 2008, 3 EN 1998-1;
 # class 1 CD"A", 2 CD"B".
@@ -46,7 +55,11 @@ if __name__ == '__main__':
     mdx = G_RD * max(x) / 2
     mdy = G_RD * max(y) / 2
     print(f'somme travi X {x[0]:.1f} {x[1]:.1f}  Y {y[0]:.1f} {y[1]:.1f}')
+    atteso("somme travi X", x[0], 2059392.4, 2.06)
+    atteso("x[1]", x[1], 2059392.4, 2.06)
     print(f'momento di progetto di ciascun estremo: X {mdx:.1f}  Y {mdy:.1f}')
+    atteso("omento di progetto di ciascun estremo: X", mdx, 1338605.1, 0.0505)
+    atteso("Y", mdy, 669302.5, 0.0505)
     # The columns' least resisting moments at the node after their design
     # (the column check's, below: head, above: foot): about y for X, about
     # x for Y.
@@ -55,8 +68,14 @@ if __name__ == '__main__':
     for nome, mc, md in (('X', mc_x, mdx), ('Y', mc_y, mdy)):
         print(f'{nome}: estremi/progetto {mc[0] / md:.4f} {mc[1] / md:.4f} '
               f'(arrotondati {arrotonda(mc[0] / md)} {arrotonda(mc[1] / md)})')
+        atteso("estremi/progetto", mc[0] / md, [1.08, None], 0.00505)
+        atteso("(arrotondati", arrotonda(mc[0] / md), [1.08, None], 1.08e-06)
     print('gerarchia X', arrotonda(sum(mc_x) / (G_RD * x[0])), arrotonda(sum(mc_x) / (G_RD * x[1])))
+    atteso("gerarchia X", arrotonda(sum(mc_x) / (G_RD * x[0])), 1.05, 1.05e-06)
+    atteso("arrotonda(sum(mc_x) / (G_RD * x[1]))", arrotonda(sum(mc_x) / (G_RD * x[1])), 1.05, 1.05e-06)
     print('gerarchia Y', arrotonda(sum(mc_y) / (G_RD * y[0])), arrotonda(sum(mc_y) / (G_RD * y[1])))
+    atteso("gerarchia Y", arrotonda(sum(mc_y) / (G_RD * y[0])), 2.64, 2.64e-06)
+    atteso("arrotonda(sum(mc_y) / (G_RD * y[1]))", arrotonda(sum(mc_y) / (G_RD * y[1])), 2.64, 2.64e-06)
     # Before the design the columns (10 bars of 12 mm) gave 1319916 along X
     # in all: 1319916 / (1.3 * 2059392.4) = 0.49.
     print('prima del progetto X', arrotonda(1319916 / (G_RD * x[0])))
@@ -64,5 +83,6 @@ if __name__ == '__main__':
     # columns' design: the hierarchy along X falls to
     x2 = somme((2 * mr[0], 2 * mr[1]), mr)
     print('travi rinforzate X', arrotonda(sum(mc_x) / (G_RD * max(x2))))
+    atteso("travi rinforzate X", arrotonda(sum(mc_x) / (G_RD * max(x2))), 0.7, 1e-06)
     for (norma, classe), g in sorted(G_RD_NORMA.items()):
         print(f'gRd norma {norma} classe {classe}: {g}')

@@ -28,6 +28,15 @@ VR > Vd, N/(Ac fc) <= 0.4 (columns). Exclusion codes: 4 shear, 5 axial.
 Units daN, cm. Strengths of the existing building: means / FC (1.20),
 partial factors 1: fc = 200/1.2, fy = fyw = 4400/1.2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_identifica_elementi_pga.cpp",)
+
 import math
 
 ES = 2.1e6
@@ -118,6 +127,10 @@ def caso(nome, B, H, barre_sez, diam_st, passo, L, N, colonna, fc, fy):
         codice = 5
     print(f"{nome}: My+ = {pos:.1f}  My- = {neg:.1f}  Vd = {Vd:.2f}  VR = {VR:.2f}  cot = {cot:.4f}"
           f"  {'duttile' if codice == 0 else 'fragile'} (codice {codice})")
+    atteso("My+", pos, [583846.9, 660939.6, 1144201.6, 887663.1, None, None, None, None, None, None], 0.0505)
+    atteso("My-", neg, [583846.9, 660939.6, 1144201.6, 887663.1, None, None, None, None, None, None], 0.0505)
+    atteso("Vd", Vd, [2780.22, 5287.52, 38140.05, 7101.31, None, None, None, None, None, None], 0.00505)
+    atteso("VR", VR, [10963.37, 6298.11, 5038.49, 22393.27, None, 6298.11, None, 6298.11, None, 6298.11], 0.00505)
 
 
 def angoli(B, H, c, dmm, mezzeria=False):
@@ -169,3 +182,8 @@ if __name__ == "__main__":
     q = min(max(0.8 * math.sqrt(2 * mu - 1), 1.5), 3.0)
     print(f"q trave 30x50: phi_y = {py:.8e}  phi_u = {pu:.8e} ({modo})  Lpl = {lp:.4f}  mu = {mu:.6f}"
           f"  q = {0.8 * math.sqrt(2 * mu - 1):.6f} -> {q:.6f}")
+    atteso("q trave 30x50: phi_y", py, 4.84185057e-05, 1e-06)
+    atteso("phi_u", pu, 0.000245024755, 1e-06)
+    atteso("Lpl", lp, 59.6777, 5.05e-05)
+    atteso("q", 0.8 * math.sqrt(2 * mu - 1), 2.10748, 5.05e-07)
+    atteso("q", q, 2.10748, 5.05e-07)

@@ -9,6 +9,15 @@ y = -21 (x -11, 0, 11), 2 phi 14 at y = 21 (x -11, 11), 1 phi 12 at y = 0
 Strengthening bars (x, y, area cm2) in their own steel, turned into bars of
 the beam's steel by the strength ratio r = 1.2: diameter sqrt(4 r A/pi) (cm).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_incrementi_rinforzo_trave.cpp",)
+
 import math
 
 ESISTENTI = [(-11, -21, 16), (0, -21, 16), (11, -21, 16), (-11, 21, 14), (11, 21, 14), (-11, 0, 12)]
@@ -49,6 +58,12 @@ def caso(nome, b, h, contorno, barre, prende):
         diam.append(math.sqrt(4 * R * a / math.pi) * 10)
     print(f"{nome}: b {b} h {h} outline x {xa}..{xb} y {ya}..{yb}; bars {n}, lower {inf:.6f} upper {sup:.6f} "
           f"total {inf + sup:.6f} cm2; added diameters " + ", ".join(f"{d:.6f}" for d in diam) + " mm")
+    atteso("outline x", xa, [-15, -20, None, -15], 2e-05)
+    atteso("y", ya, [-35, -35, -33, -45], 4.5e-05)
+    atteso("lower", inf, [12.182831, 11.182831, 6.030619, 12.182831], 5.05e-07)
+    atteso("upper", sup, [3.078761, 5.578761, None, 3.078761], 5.05e-07)
+    atteso("total", inf + sup, [None, None, 6.030619, None], 5.05e-07)
+    [atteso("d", d, [17.524422, 17.524422, 12.360774, 17.524422, 17.524422, 12.360774, 15.138795, 17.524422, 17.524422, 17.524422, 17.524422, 12.360774], 5.05e-07) for d in diam]
 
 
 BARRE = [(-10, -31, 2.01), (10, -31, 2.01), (0, 0, 1.0), (0, 5, 1.5)]

@@ -44,6 +44,15 @@ MRd: the ultimate strain plane carrying NEd (parabola-rectangle,
 The former reading (the faulty one): MEd = M0 + N L/300 + N e2 with M0 the
 larger end moment and Kr = Kphi = 1; printed as "before".
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_instabilita_pilastri.cpp",)
+
 import math
 
 b = h = 30.0
@@ -160,7 +169,13 @@ print(f"k1={k1:.6f} k2={k2:.6f} i={i:.5f}")
 for N in (40000.0, 80000.0):
     nu = N / (A * fcd)
     print(f"N={N}: nu={nu:.6f} lambda_lim={25 / math.sqrt(nu):.4f} MRd={MRd(N):.1f}")
+    atteso("lambda_lim", 25 / math.sqrt(nu), [44.6339, None], 5.05e-05)
+    atteso("MRd", MRd(N), [752730.2, 706106.6], 0.0505)
 print(f"l0 braced={l0_braced:.4f} lambda={l0_braced / i:.4f}; sway={l0_sway:.4f} lambda={l0_sway / i:.4f}")
+atteso("l0 braced", l0_braced, 481.773, 5.05e-05)
+atteso("lambda", l0_braced / i, 55.6304, 5.05e-05)
+atteso("sway", l0_sway, 1248.9996, 0.00125)
+atteso("lambda", l0_sway / i, 144.2221, 5.05e-05)
 
 cases = [
     ("braced, double curvature 300000/-150000", 40000.0, l0_braced, (3e5, 3e5, -1.5e5, -1.5e5), None),
@@ -181,12 +196,22 @@ for name, N, l0, ends, qp in cases:
     print(f"  ei={r['ei']:.6f} Kr={r['Kr']:.6f} Kphi={r['Kphi']:.6f} phi_ef={r['phief']:.6f} "
           f"M0e={r['M0e']:.1f} M2={r['M2']:.1f} MEd={r['MEd']:.1f} ratio={mrd / abs(r['MEd']):.5f} "
           f"passes={mrd >= abs(r['MEd'])}")
+    atteso("ei", r['ei'], [0.983415, 0.983415, 2.54951, 0.983415, 0.983415, 0.983415, 0.983415], 5.05e-07)
+    atteso("Kr", r['Kr'], [None, None, None, None, None, 0.731408, None], 5.05e-07)
+    atteso("Kphi", r['Kphi'], [1.208262, 1.208262, None, 1.127371, None, 1.208262, 1.208262], 5.05e-07)
+    atteso("phi_ef", r['phief'], [None, None, None, 1.223184, None, None, None], 5.05e-07)
+    atteso("M0e", r['M0e'], [159336.6, 279336.6, 221980.4, 279336.6, 1239336.6, 318673.2, 267336.6], 0.0505)
+    atteso("M2", r['M2'], [187587.9, 187587.9, 1043478.3, 175029.3, 155254.4, 274406.7, 187587.9], 0.0505)
+    atteso("MEd", r['MEd'], [346924.5, 466924.5, 1265458.7, 454365.9, -1394591, 593079.9, 454924.5], 0.0505)
+    atteso("ratio", mrd / abs(r['MEd']), [2.16972, None, 0.59483, None, None, None, None], 5.05e-06)
     if ends[0] == ends[1] and ends[2] == ends[3]:
         print(f"  before: MEd={before(N, l0, ends[0], ends[2]):.1f}")
 
 # Direction 2 with a preset l0 = 350 cm and no end moments: not slender.
 print(f"dir2 preset: lambda={350 / i:.4f}")
+atteso("dir2 preset: lambda", 350 / i, 40.4145, 5.05e-05)
 # Eurocode (EN 1992-1-1 5.8.3.1 (5.13N)): lambda_lim = 20 A B C / sqrt(n)
 # with the recommended A = 0.7, B = 1.1, C = 0.7: 10.78 / sqrt(n), n = nu.
 nu = 40000.0 / (A * fcd)
 print(f"EN 1992-1-1 lambda_lim = {20 * 0.7 * 1.1 * 0.7 / math.sqrt(nu):.4f}")
+atteso("EN 1992-1-1 lambda_lim", 20 * 0.7 * 1.1 * 0.7 / math.sqrt(nu), 19.2461, 5.05e-05)

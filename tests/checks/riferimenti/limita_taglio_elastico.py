@@ -16,6 +16,15 @@ Column (test_colonna_ca.cpp): capacity shears VEdY = 16098.01 and
 VEdX = 9762.00 daN (1.1 (MR foot + MR head)/250), envelope V1 = 2000,
 V2 = 6000 daN; blocks head, middle, foot.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campata_ca.cpp", "tests/checks/test_colonna_ca.cpp", "tests/checks/test_limita_taglio_elastico.cpp")
+
 
 L, Mi, Mf, M0 = 600.0, -18e5, -22e5, 34e5
 vg0, q = 5132.12, 100.0
@@ -44,7 +53,12 @@ def beam(el_ends):
 
 
 print("beam envelope per zone:", [max(abs(V(x)) for x in xs if a - 0.6 <= x <= b + 0.6) for a, b in zones])
+atteso("beam envelope per zone[0]", ([max((abs(V(x)) for x in xs if a - 0.6 <= x <= b + 0.6)) for a, b in zones])[0], 22000, 0.022)
+atteso("beam envelope per zone[2]", ([max((abs(V(x)) for x in xs if a - 0.6 <= x <= b + 0.6)) for a, b in zones])[2], 23333.33, 0.00505)
 print("beam capacity per zone:", [vg0 + q * max(abs(L / 2 - a), abs(L / 2 - b)) for a, b in zones])
+atteso("beam capacity per zone[0]", ([vg0 + q * max(abs(L / 2 - a), abs(L / 2 - b)) for a, b in zones])[0], 35132.12, 0.0351)
+atteso("beam capacity per zone[1]", ([vg0 + q * max(abs(L / 2 - a), abs(L / 2 - b)) for a, b in zones])[1], 20132.12, 0.0201)
+atteso("beam capacity per zone[2]", ([vg0 + q * max(abs(L / 2 - a), abs(L / 2 - b)) for a, b in zones])[2], 35132.12, 0.0351)
 for el in ([28000.0, 30000.0], [40000.0, 40000.0], [15000.0, 15000.0]):
     print("beam elastic ends", el, "->", ["%.2f" % v for v in beam(el)])
 

@@ -18,6 +18,15 @@ In-plane checks of one pier (as maschi_muratura.py):
   Vt = l t (ftd / b) sqrt(1 + s0 / ftd), ftd = 1.5 tau0 / gammaM, b = h0 / l
   within [1, 1.5], h0 the pier's own height (not the storey's).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_muratura.cpp", "tests/checks/test_pareti_muratura_esempio.cpp")
+
 import math
 
 # ---- the masonry example: 800 x 300 cm walls 1-2 and 3-4, 30 cm thick,
@@ -50,6 +59,7 @@ print("lengths:", [a - d for d, a, _, _ in P], "heights h0:", [zt - zb for _, _,
 l_mid, h0 = 120.0, 120.0
 own = GAMMA * T * l_mid * h0
 print("middle pier own weight (foot - head):", own)  # 777.6
+atteso("middle pier own weight (foot - head)", own, 777.6, 0.000778)
 # Its foot by tributary width (the pier and half of each window beside it,
 # 220 cm): two floors of 300 daN/m2 spanning 600 cm onto the two long walls
 # (900 daN/m each), the upper storey's wall and the ground storey's wall
@@ -60,6 +70,7 @@ floors = 2 * 300.0 * 3.0 / 100.0 * trib
 upper = GAMMA * T * (trib * HS - 100.0 * 120.0)
 lower = GAMMA * T * (trib * (HS - 90.0) - 100.0 * 120.0)
 print("middle pier foot N_G by tributary width:", floors + upper + lower)  # 8722.8
+atteso("middle pier foot N_G by tributary width", floors + upper + lower, 8722.8, 0.00872)
 # The pier and the whole wall are symmetric about the wall's middle: no
 # in-plane moment under G.
 print("middle pier M_G: 0 by symmetry")
@@ -73,13 +84,20 @@ fd = fk / gM
 s0 = N / (l * T)
 Mu = l * l * T * s0 / 2 * (1 - s0 / (0.85 * fd))
 print("Mu:", Mu, "ratio:", Mu / M)
+atteso("ratio", Mu / M, 1.5294117647058822, 1.53e-06)
 e = M / N
 lc = l if e <= l / 6 else max(0.0, 3 * (l / 2 - e))
 sn = N / (lc * T)
 Vs = lc * T * (fvk0 + 0.4 * sn) / gM
 print("sliding l'/l:", lc / l, "Vt:", Vs, "ratio:", Vs / V)
+atteso("sliding l'/l", lc / l, 0.75, 1e-06)
+atteso("Vt", Vs, 4650, 0.00465)
+atteso("ratio", Vs / V, 0.93, 1e-06)
 ftd = 1.5 * fvk0 / gM
 for h in (h0p, 300.0):
     b = min(max(h / l, 1.0), 1.5)
     Vd = l * T * ftd / b * math.sqrt(1 + s0 / ftd)
     print("diagonal h = %g: b = %g Vt = %.12g ratio = %.12g" % (h, b, Vd, Vd / V))
+    atteso("b", b, [1.4, None], 1.4e-06)
+    atteso("Vt", Vd, [6154.88854986, 5744.56264654], 0.00615)
+    atteso("ratio", Vd / V, [1.23097770997, None], 1.23e-06)

@@ -28,6 +28,15 @@ clauses, units daN, cm, daN/cm2 (moments daN*cm unless said).
   confidence factor FC, so no FC is applied here), b = h / l with 1 <= b <= 1.5,
   s0 = N / (l t) on the whole section.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_muratura.cpp",)
+
 import math
 
 # NTC 2018 Tab. 4.5.III: rows m, columns lambda; None where the table is empty.
@@ -202,31 +211,63 @@ def diagonal_before(V, N, L, t=T):
 if __name__ == '__main__':
     print('Reduction factor at lambda 10, m 2 (Tab. 4.5.III):', phi(10, 2.0))
     print('Reduction factor at lambda 7.5, m 1.75:', phi(7.5, 1.75))
+    atteso("m 1.75", phi(7.5, 1.75), 0.27250000089406967, 1e-06)
     for L in (100, 250, 400):
         r = pier(L)
         print('Pier', L, 'passed' if r['passed'] else 'failed')
         for k in ('s0', 's1'):
             print(' ', k, 'PF', r[k]['PF'])
+            atteso("PF N", (r[k]['PF'])['N'], [-5000, -4500, -22000, -21000, -12000, -11500], 0.022)
+            atteso("PF Mrd", (r[k]['PF'])['Mrd'], [2254.9019607843134, 2051.470588235294, 22754.901960784307, 21926.470588235297, 22588.235294117647, 21703.43137254902], 0.0228)
+            atteso("PF ratio", (r[k]['PF'])['ratio'], [0.5637254901960783, 0.8205882352941177, 1.896241830065359, 3.132352941176471, 1.1294117647058823, 1.4468954248366015], 3.13e-06)
             print(' ', k, 'TS', r[k]['TS'])
+            atteso("TS N", (r[k]['TS'])['N'], [-8000, -4500, -22000, -21000, -12000, -11500], 0.022)
+            atteso("TS frac", (r[k]['TS'])['frac'], [None, None, 0.8454545454545455, None, 0.25000000000000006, 0.5217391304347826], 1e-06)
+            atteso("TS Vrd", (r[k]['TS'])['Vrd'], [None, None, 10740.909090909092, 11700, 5400, 8560.869565217392], 0.0117)
+            atteso("TS ratio", (r[k]['TS'])['ratio'], [None, None, 1.7901515151515153, 2.0172413793103448, 0.36, 0.5904047976011995], 2.02e-06)
         print('  FP', r['fp'])
+        atteso("FP N", (r['fp'])['N'], [-8000, -30000, -20000], 0.03)
+        atteso("FP Ta", (r['fp'])['Ta'], [0.0450007357781041, 0.045092954235175474, 0.0449319420307329], 1e-06)
+        atteso("FP Fa", (r['fp'])['Fa'], [162, 405, 648], 0.000648)
+        atteso("FP Mrd", (r['fp'])['Mrd'], [1011.7647058823529, 3441.176470588235, 2705.8823529411766], 0.00344)
+        atteso("FP M", (r['fp'])['M'], [60.75, 151.875, 243], 0.000243)
+        atteso("FP ratio", (r['fp'])['ratio'], [16.654563059791816, 22.657952069716774, 11.135318324860808], 2.27e-05)
         print('  CV0', r['cv0'])
+        atteso("CV0 N", (r['cv0'])['N'], [-7500, -27000, -18000], 0.027)
+        atteso("CV0 M", (r['cv0'])['M'], [150, 400, 500], 0.0005)
+        atteso("CV0 phi1", (r['cv0'])['phi1'], [0.8600000143051147, 0.8600000143051147, 0.8600000143051147], 1e-06)
+        atteso("CV0 phi2", (r['cv0'])['phi2'], [0.6600000143051148, 0.7118518661569666, 0.5922222336133321], 1e-06)
+        atteso("CV0 ratio", (r['cv0'])['ratio'], [5.280000114440919, 3.954732589760926, 7.896296448177761], 7.9e-06)
         print('  CV1', r['cv1'])
+        atteso("CV1 N", (r['cv1'])['N'], [-7000, -25000, -17000], 0.025)
+        atteso("CV1 M", (r['cv1'])['M'], [-200, -600, -400], 0.0006)
+        atteso("CV1 phi1", (r['cv1'])['phi1'], [0.8600000143051147, 0.8600000143051147, 0.8600000143051147], 1e-06)
+        atteso("CV1 phi2", (r['cv1'])['phi2'], [0.5871428677013942, 0.6200000143051148, 0.624705896658056], 1e-06)
+        atteso("CV1 ratio", (r['cv1'])['ratio'], [5.032653151726236, 3.7200000858306885, 8.81937736458432], 8.82e-06)
     # Slenderness switch: t = 12, h = 300.
     print('Slender pier lambda', 300 / 12.0)
+    atteso("Slender pier lambda", 300 / 12.0, 25, 2.5e-05)
     # Vertical loads by the material factor: fk 40, t 30, l 100, N -30000,
     # e 2.5 (m 0.5), lambda 12; NRd = Phi t l fk / gammaM (NTC 2018 §4.5.6.2).
     p = phi(12, 6 * 2.5 / 30)
     for gm in (2.0, 2.5, 3.0):
         fd = 40 / gm
         print('Vertical loads gammaM', gm, 'Phi', p, 'fd', fd, 'ratio', p * 30 * 100 * fd / 30000)
+        atteso("Phi", p, [0.5580000042915345, 0.5580000042915345, 0.5580000042915345], 1e-06)
+        atteso("ratio", p * 30 * 100 * fd / 30000, [1.116000008583069, 0.8928000068664553, 0.7440000057220462], 1.12e-06)
     # Assessment of the 250 cm pier, rows of the two combinations as sections s0 / s1.
     for V, N in ((6000, -30000), (5000, -22000), (5800, -28000), (4800, -21000)):
         print('Diagonal cracking V', V, 'N', N, diagonal(V, N, 250), 'before', diagonal_before(V, N, 250))
+        atteso("N", N, [-30000, -22000, -28000, -21000], 0.03)
+        atteso("diagonal(V, N, 250)[0]", (diagonal(V, N, 250))[0], [17951.75827043134, None, 17511.157157652375, None], 0.018)
+        atteso("diagonal(V, N, 250)[1]", (diagonal(V, N, 250))[1], [2.9919597117385566, None, 3.019165027181444, None], 3.02e-06)
     # Diagonal cracking by pier length (b = h/l: 3 -> 1.5, 1.2, 0.75 -> 1) and
     # partial factor, one combination V = 6000, N = -30000.
     for L in (100, 250, 400):
         for gM in (2.0, 3.0):
             print('Diagonal cracking L', L, 'gammaM', gM, diagonal(6000, -30000, L, gM=gM))
+            atteso("diagonal(6000, -30000, L, gM=gM)[0]", (diagonal(6000, -30000, L, gM=gM))[0], [8306.623862918075, 6633.2495807108, 17951.75827043134, 13975.424859373687, 29393.876913398137, 22449.944320643648], 0.0294)
+            atteso("diagonal(6000, -30000, L, gM=gM)[1]", (diagonal(6000, -30000, L, gM=gM))[1], [1.3844373104863459, 1.1055415967851332, 2.9919597117385566, 2.329237476562281, 4.898979485566356, 3.7416573867739413], 4.9e-06)
     # Damage state of the 250 cm pier (use class III): fd = fk, gamma = 1.
     print('SLD s0', section(PIERS[250]['s0'], 250, sld=True))
 
@@ -245,8 +286,19 @@ def lateral(G, Q, L, lam=10.0, t=T):
 
 if __name__ == '__main__':
     print('Lateral s0', lateral((-15000, 60000), (-4000, 20000), 250))
+    atteso("Lateral s0 N", (lateral((-15000, 60000), (-4000, 20000), 250))['N'], -27000, 0.027)
+    atteso("Lateral s0 M", (lateral((-15000, 60000), (-4000, 20000), 250))['M'], 1140, 0.00114)
+    atteso("Lateral s0 phi", (lateral((-15000, 60000), (-4000, 20000), 250))['phi'], 0.4997777740160624, 1e-06)
+    atteso("Lateral s0 NRd", (lateral((-15000, 60000), (-4000, 20000), 250))['NRd'], 74966.66610240935, 0.075)
+    atteso("Lateral s0 ratio", (lateral((-15000, 60000), (-4000, 20000), 250))['ratio'], 2.776543188978124, 2.78e-06)
     print('Lateral s1', lateral((-13000, -45000), (-3500, -15000), 250))
+    atteso("Lateral s1 M", (lateral((-13000, -45000), (-3500, -15000), 250))['M'], -855, 0.000855)
+    atteso("Lateral s1 phi", (lateral((-13000, -45000), (-3500, -15000), 250))['phi'], 0.536652454308101, 1e-06)
+    atteso("Lateral s1 NRd", (lateral((-13000, -45000), (-3500, -15000), 250))['NRd'], 80497.86814621516, 0.0805)
     # Assessment, section 0 of the 250 cm pier: the combination with the smaller ratio.
     for M, N in ((1200000, -30000), (-1000000, -22000)):
         Mu, r, c = bending(M, N, 250, MAT['fk'] / MAT['gM'])
         print('Assessment bending M', M, 'N', N, 'Mu', Mu, 'ratio', r)
+        atteso("Assessment bending M", M, [1200000, -1000000], 1.2)
+        atteso("N", N, [-30000, -22000], 0.03)
+        atteso("ratio", r, [None, 2.275490196078431], 2.28e-06)

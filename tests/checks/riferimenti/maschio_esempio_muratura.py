@@ -28,6 +28,15 @@ Checks (new building, NTC 2018 §7.8.2.2):
   [1, 1.5], tau0d = fvk0 / gammaM taken as the shear strength; the program's
   check of a new building does not use it.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_muratura_esempio.cpp",)
+
 import math
 
 l, t, h0 = 240.0, 30.0, 120.0
@@ -69,7 +78,12 @@ def diagonal(N, V):
 if __name__ == '__main__':
     Mu, r = bending(N_PF, M_PF)
     print("bending at the head: s0 %.9g  Mu %.9g daN m  ratio %.9g" % (N_PF / (l * t), Mu, r))
+    atteso("Mu", Mu, 4699.67964, 0.0047)
+    atteso("daN m  ratio", r, 1.42019895, 5.05e-09)
     e, f, Vt, r = sliding(N_TS, M_TS, V_TS)
     print("sliding at the head: e %.9g cm  l'/l %.9g  Vt %.9g daN  ratio %.9g" % (e, f, Vt, r))
+    atteso("cm  l'/l", f, 0.466841952, 1e-06)
+    atteso("Vt", Vt, 5842.63453, 0.00584)
+    atteso("daN  ratio", r, 1.11059547, 1.11e-06)
     b, Vd, r = diagonal(N_TS, V_TS)
     print("diagonal cracking (comparison): b %.9g  Vt %.9g daN  ratio %.9g" % (b, Vd, r))

@@ -13,6 +13,15 @@ bars B450C (fyd = 450 / 1.15 MPa, eps_ud = 7.5 %, k = 1.2). Blocks 30 x 19 cm.
   Vt,S = 0.6 d Asw fyd / s; d = L less the neutral-axis depth of the
   in-plane bending checks.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_muratura.cpp",)
+
 import math
 import sezione_parete_ca as sez
 
@@ -46,14 +55,24 @@ def shear_case(N, V, d, fi, s, nb=2):
 if __name__ == '__main__':
     code, lay, res = sez.design(sez.PIER)
     print('Section code', code, 'layout', lay, 'area', sez.area(lay, sez.PIER))
+    atteso("layout fi1", (lay)['fi1'], 14, 1.4e-05)
+    atteso("layout fi2", (lay)['fi2'], 12, 1.2e-05)
     for r in res:
         print('   ratio %.12g  MRd %.12g daN cm (%.12g daN m)  x %.12g' % (r[0], r[1], r[1] / 100, r[2]))
+        atteso("daN cm", r[1] / 100, [67968.7825844, 55412.3645329, 6579.34269308, 5656.48507941], 0.068)
+        atteso("daN m)  x", r[2], [55.3008997488, 35.1236729956, 9.43545383214, 7.87803483746], 5.53e-05)
     fi, step, layers, amin, amax = least_horizontal(6, 8)
     print('Horizontal bars: phi', fi, 'spacing', step, 'layers', layers, 'Amin', amin, 'Amax', amax)
+    atteso("spacing", step, 57, 5.7e-05)
     d = L - min(res[0][2], res[1][2])
     print('Effective length', d)
     A = shear_case(-40000.0, 20000.0, d, fi, step)
     B = shear_case(-25000.0, 20000.0, d, fi, step)
     print('Case A', A)
+    atteso("Case A N", (A)['N'], -40000, 0.04)
     print('Case B', B)
+    atteso("Case B N", (B)['N'], -25000, 0.025)
+    atteso("Case B fvk", (B)['fvk'], 4.551279929159074, 4.55e-06)
+    atteso("Case B Vres", (B)['Vres'], 23567.170203528818, 0.0236)
+    atteso("Case B ratio", (B)['ratio'], 1.1783585101764409, 1.18e-06)
     print('Stored:', 'B' if B['ratio'] <= A['ratio'] else 'A')

@@ -10,6 +10,15 @@ length f = L − qf/((qf − qe)/L) acts: R = qe·f/2 at f/3 from the edge.
 Footing 200 × 300 (Bx × By); the governing combination of a side is the one
 with the largest pressure at its middle.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_mensole_plinto.cpp",)
+
 import math
 
 
@@ -51,3 +60,7 @@ for ex, ey, l in ((0, 0, 0), (10, 20, 0), (0, 0, 30)):
     R1, M1 = coppia(2, 6, Bx, l, ex, ey)
     R2, M2 = coppia(4, 8, By, l, ex, ey)
     print(f"ex={ex} ey={ey} l={l}: prima T={R1:.4f} M={M1:.4f}  seconda T={R2:.4f} M={M2:.4f}")
+    atteso("prima T", R1, [33000, 30652.8955, 26880], 0.033)
+    atteso("M", M1, [2550000, 2513333.3333, 1651200], 2.55)
+    atteso("seconda T", R2, [26086.9565, 24050.9855, 25095], 0.0261)
+    atteso("M", M2, [1852551.9849, 1574669.1871, 1075550], 1.85)

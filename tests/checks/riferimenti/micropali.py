@@ -25,6 +25,15 @@
    compression only), by numerical integration over thin strips, and the
    wall grown in 0.5 mm steps until 0.7 MRd(N) >= M.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_micropali.cpp", "tests/checks/test_plinti_pali.cpp")
+
 import math
 
 # ---------------------------------------------------------------- 1. Bustamante-Doix
@@ -47,9 +56,16 @@ def bustamante(Dd, strati, testa, L):
 # (alpha 1.4, qs 1.5) and 800 cm of gravelly sand (alpha 1.5, qs 2.0).
 Qs, Qb, Rcd, Rtd = bustamante(20, [(500, 1.4, 1.5), (1500, 1.5, 2.0)], 100, 1200)
 print(f"sand IRS: Qs={Qs:.4f} Qb={Qb:.4f} Qlim={Qs + Qb:.4f} Rcd={Rcd:.4f} Rtd={Rtd:.4f}")
+atteso("sand IRS: Qs", Qs, 203575.204, 0.204)
+atteso("Qb", Qb, 30536.2806, 0.0305)
+atteso("Rtd", Rtd, 95800.096, 0.0958)
 # Clay: Dd 18 cm, IGU (alpha 1.2), head at the top, L 1000, qs 0.8.
 Qs, Qb, Rcd, Rtd = bustamante(18, [(2000, 1.2, 0.8)], 0, 1000)
 print(f"clay IGU: Qs={Qs:.4f} Qb={Qb:.4f} Qlim={Qs + Qb:.4f} Rcd={Rcd:.4f} Rtd={Rtd:.4f}")
+atteso("clay IGU: Qs", Qs, 54286.7211, 0.0543)
+atteso("Qb", Qb, 8143.0082, 5.05e-05)
+atteso("Rcd", Rcd, 31316.2955, 5.05e-05)
+atteso("Rtd", Rtd, 25546.6923, 5.05e-05)
 
 # ---------------------------------------------------------------- 2. the tube
 De, t, p = 88.9, 8.0, 2.0
@@ -62,6 +78,13 @@ NgT = min(NcRd, 0.9 * Anet * ftk / 1.25)
 NgC = Anet * fyk / 1.05
 VRd = A / 2 * fyk / 1.05 / math.sqrt(3)
 print(f"tube: A={A:.6f} Anet={Anet:.6f} I={I:.6f} NcRd={NcRd:.4f} joint C={NgC:.4f} T={NgT:.4f} VRd={VRd:.4f}")
+atteso("tube: A", A, 20.332388, 5.05e-07)
+atteso("Anet", Anet, 14.8723, 5.05e-07)
+atteso("I", I, 167.966109, 5.05e-07)
+atteso("NcRd", NcRd, 68742.8344, 0.0687)
+atteso("joint C", NgC, 50282.5368, 0.0503)
+atteso("T", NgT, 54611.0842, 0.0546)
+atteso("VRd", VRd, 19844.347, 0.0198)
 
 
 def buckling(Lb, kh, Dd, De=De, t=t):
@@ -78,7 +101,12 @@ def buckling(Lb, kh, Dd, De=De, t=t):
 for Lb, kh in [(300, 0.2), (300, 0.0), (1500, 0.2)]:
     Ncr, m, lam, chi, Nb = buckling(Lb, kh, 20)
     print(f"buckling Lb={Lb} kh={kh}: Ncr={Ncr:.4f} m={m} lambda={lam:.6f} chi={chi:.6f} NbRd={Nb:.4f}")
+    atteso("Ncr", Ncr, [75156.6705, 38681.0444, 75156.6705], 0.0752)
+    atteso("lambda", lam, [0.979997, None, 0.979997], 5.05e-07)
+    atteso("chi", chi, [0.55163, None, 0.55163], 5.05e-07)
+    atteso("NbRd", Nb, [37920.5896, 24891.4762, 37920.5896], 0.0379)
 print(f"  long layer limit 2 sqrt(k EI) = {2 * math.sqrt(0.2 * 20 * Es * I):.4f}")
+atteso("long layer limit 2 sqrt(k EI)", 2 * math.sqrt(0.2 * 20 * Es * I), 75124.3053, 0.0751)
 
 
 # ---------------------------------------------------------------- 3. N-M
@@ -112,6 +140,9 @@ def nm(De, t, N, fyd=fyk / 1.05, fck=250.0, strisce=20000):
 for N in (0.0, 30000.0, -30000.0):
     NRd, MRd = nm(De, t, N)
     print(f"N-M 88.9x8: N={N:.0f} NRd={NRd:.2f} MRd={MRd:.2f}")
+    atteso("N-M 88.9x8: N", N, [None, 30000, -30000], 0.03)
+    atteso("NRd", NRd, [74655.93, 74655.93, -68742.87], 0.00505)
+    atteso("MRd", MRd, [181803.73, 151997.32, 137628.2], 0.00505)
 
 # Wall growth of a 88.9 tube from 5 mm under N 40000, M 120000 daN cm.
 tt = 5.0
@@ -122,6 +153,9 @@ while True:
     tt += 0.5
 NRd, MRd = nm(De, tt, 40000.0)
 print(f"grown wall: t={tt} 0.7 MRd={0.7 * MRd:.2f} SF={0.7 * MRd / 120000:.6f}")
+atteso("grown wall: t", tt, 10.5, 1.05e-05)
+atteso("0.7 MRd", 0.7 * MRd, 124836.63, 0.00505)
+atteso("SF", 0.7 * MRd / 120000, 1.040305, 5.05e-07)
 # The last 0.5 mm step below it fails.
 NRd, MRd = nm(De, tt - 0.5, 40000.0)
 print(f"  one step thinner: t={tt - 0.5} SF={0.7 * MRd / 120000:.6f}")
@@ -134,4 +168,6 @@ print(f"  one step thinner: t={tt - 0.5} SF={0.7 * MRd / 120000:.6f}")
 EI = Es * I
 lam = (2 * 20 / (4 * EI)) ** 0.25
 print(f"cap on micropiles: lambda={lam:.8f} M0(500)={500 / (2 * lam):.3f} M0(1500)={1500 / (2 * lam):.3f}")
+atteso("M0(1500)", 1500 / (2 * lam), 57799.157, 0.000505)
 print(f"  capacity SF against 67375 daN: {117436.1080 / 67375:.6f}")
+atteso("capacity SF against 67375 daN", 117436.108 / 67375, 1.743022, 5.05e-07)

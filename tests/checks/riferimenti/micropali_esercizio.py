@@ -10,6 +10,15 @@ independently of the closed forms of the segment integrals that the program
 uses. Stress limits: grout 0.60 fck (rare) and 0.45 fck (quasi-permanent),
 tube 0.8 fyk (rare). Units: cm, daN, daN/cm²; tube sizes in mm on input.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_micropali.cpp", "tests/checks/test_plinti_pali.cpp")
+
 import numpy as np
 
 NR, NT = 200, 720
@@ -100,5 +109,12 @@ if __name__ == "__main__":
     for nome, De, t, N, M in casi:
         sc, smax, smin = tensioni(De, t, N, M)
         print(f"{nome:24s} N={N:9.1f} M={M:9.1f}  sc={sc:10.4f} ssmax={smax:11.4f} ssmin={smin:11.4f}")
+        atteso("N", N, [60000, 60000, 20000, None, -30000, -30000], 0.06)
+        atteso("sc", sc, [173.0478, 200.4731, 263.8909, 137.1365, None, None], 5.05e-05)
+        atteso("ssmax", smax, [2595.7164, 3097.3855, 4645.701, 2521.1555, 112.3422, -1475.4785], 5.05e-05)
+        atteso("ssmin", smin, [2595.7164, 2094.0473, -2992.3337, -2636.2393, -3063.2992, -1475.4785], 5.05e-05)
     print("limits rare: grout 0.60*250 =", 0.60 * 250, " tube 0.8*3550 =", 0.8 * 3550,
           " quasi-permanent grout 0.45*250 =", 0.45 * 250)
+    atteso("limits rare: grout 0.60*250", 0.6 * 250, 150, 0.00015)
+    atteso("tube 0.8*3550", 0.8 * 3550, 2840, 0.00284)
+    atteso("quasi-permanent grout 0.45*250", 0.45 * 250, 112.5, 0.000112)

@@ -22,6 +22,15 @@ an open joint; the column term added; the sheets at min(4 permille Ef,
 ffd) and the diagonal strips by their cos(angle) component; the bond
 length le = sqrt(Ef t/(2 fctm)) (mm) against the available one.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_esistenti.cpp",)
+
 import math
 
 Ag, fc = 1600.0, 200.0
@@ -50,7 +59,12 @@ def caso(nome, beams, Vcx):
     V = abs(X) - abs(Vcx)
     st, sc, rt, rc = tensioni(V)
     print(f"{nome}: F={[round(f, 4) for f in F]} X={X:.4f} V={V:.4f}")
+    atteso("V", V, [55752, 33478.2609], 0.0558)
     print(f"  sigma_t={st:.6f} sigma_c={sc:.6f} ratio_t={rt} ratio_c={rc}")
+    atteso("sigma_t", st, [17.885592, 7.600769], 5.05e-07)
+    atteso("sigma_c", sc, [67.885592, 57.600769], 5.76e-05)
+    atteso("ratio_t", rt, [0.75, 1.77], 1.77e-06)
+    atteso("ratio_c", rc, [1.47, 1.74], 1.74e-06)
     # Capacity: the first T at which either ratio falls below 1.
     T = 0
     while True:
@@ -59,11 +73,13 @@ def caso(nome, beams, Vcx):
             break
         T += 100
     print(f"  capacity T={T}")
+    atteso("capacity T", T, [None, 90300], 0.0903)
     # Stirrups phi 8 / 10 in a joint between 50 cm beams, two legs, fyw 3200.
     nu = min(N / (Ag * fc), 1)
     Ash = (math.floor(50 / 10) + 1) * math.pi * 0.4 ** 2
     u = (1 - 0.8 * nu) * abs(V) / (2 * Ash)
     print(f"  stirrups: Ash={Ash:.6f} u={u:.6f} ratio={round(3200 / u, 2)}")
+    atteso("ratio", round(3200 / u, 2), [0.43, 0.72], 1e-06)
 
 
 # Beams at 0 and 180 degrees, d 46: (angle, M, d, AsNeg, AsPos, fy).
@@ -95,6 +111,12 @@ for nome, strati, diag in [
     R = resistenza(strati, diag)
     le = math.sqrt(230 * 1000 * 0.165 * strati[0][0] / (2 * 2.2))
     print(f"{nome}: X={X:.4f} Y={Y:.4f} R={R:.4f} ratio_x={round(R / X, 2)} ratio_y={round(R / Y, 2)} le={le:.4f} anchorage(200)={200 / le:.6f}")
+    atteso("X", X, [20470.72, 20470.72], 0.0205)
+    atteso("Y", Y, [16980.48, 16980.48], 0.017)
+    atteso("R", R, [11441.4524, 31990.9048], 5.05e-05)
+    atteso("ratio_x", round(R / X, 2), [0.56, 1.56], 1.56e-06)
+    atteso("ratio_y", round(R / Y, 2), [0.67, 1.88], 1.88e-06)
+    atteso("anchorage(200)", 200 / le, [1.522774, 0.879174], 5.05e-07)
 
 # The strong wrap with 300 mm of anchorage passes; its capacity: the column
 # term of x (given negative) and of y (0, taken positive) raised by 100 daN
@@ -105,6 +127,7 @@ for nome, base, segno in (("x", Tx, -1), ("y", Ty, 1)):
     while round(abs(R / (base + segno * T)), 2) >= 1:
         T += 100
     print(f"frp forte, anchorage 300: capacity {nome} T={T}")
+    atteso("T", T, [57700, 15200], 0.0577)
 
 
 # ---------------------------------------------------------------------------
@@ -145,3 +168,6 @@ for k, (ms, mt, ns, nt, vs, vt) in COMB.items():
         else:
             rap = round(0.5 * fc / abs(a + r), 2)
         print(f"  comb {k}: V = {V:.4f} daN, N = {nn:.1f}, {nome} ratio {rap:.2f}")
+        atteso("V", V, [46382.716, 46382.716, 61000, 61000], 0.061)
+        atteso("N", nn, [55000, 65000, None, None], 0.065)
+        atteso("ratio", rap, [0.81, 1.8, 0.5, 1.47], 1.8e-06)

@@ -14,6 +14,15 @@ Inputs: the span records' end resisting moments (daN cm) and the joint
 record's column axial force, as the test prints them; 50 x 50 column,
 beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm, C25/30.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_verifica.cpp",)
+
 import math
 
 # The span records' end resisting moments (daN cm): bottom, top in tension,
@@ -92,3 +101,5 @@ for lam, (msa, msb, mta, mtb, ca, cb, n_min, vs, vt) in CASI_ANALISI.items():
     st = abs(a - r)
     print(f"lambda {lam}: V = {V:.4f} daN (senses {v1:.4f} / {v2:.4f}), sigma_t = {st:.4f} daN/cm2, "
           f"tension ratio {round(lim_t / st, 2):.2f}")
+    atteso("V", V, [61193.39, 17611.71], 0.00505)
+    atteso("tension ratio", round(lim_t / st, 2), [0.67, 4.24], 4.24e-06)

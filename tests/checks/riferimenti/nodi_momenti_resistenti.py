@@ -10,6 +10,15 @@ the ultimate strain planes pivot on the steel at eps_ud or the concrete at
 eps_cu). N = 0. The neutral axis by bisection on the equilibrium, the
 concrete integrated over 20000 strips.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_momenti_resistenti.cpp",)
+
 b, h, c, As, fcd, fs, Es = 30.0, 50.0, 4.0, 6.03, 0.85 * 250, 3913.0, 2.1e6
 ec2, ecu, eud = 0.002, 0.0035, 0.01
 d = h - c
@@ -63,3 +72,4 @@ for _ in range(80):
 x = 0.5 * (lo + hi)
 N, M = forze(x)
 print(f"x={x:.6f} N={N:.4f} MRd={M:.2f} daN cm, strains {piano(x)}")
+atteso("MRd", M, 1028702.5, 0.0505)

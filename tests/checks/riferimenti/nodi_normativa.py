@@ -11,6 +11,15 @@ Reference for the Eurocode joint of test_nodi_esistenti.cpp. Units daN, cm.
 Hoops: two legs, H/s + 1 hoops over the beam depth H; spacing from 100 mm
 down by 10 mm to 50 mm, then the next diameter (+2 mm).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_esistenti.cpp",)
+
 import math
 
 bc = hc = 40.0
@@ -28,6 +37,11 @@ Vjhd = 1.2 * (As1 + As2) * fyd - Vc
 Ash = 1.2 * (As1 + As2) * fyd / fywd * (1 - 0.8 * nud)
 Asv = 2 / 3 * Ash * hjc / hjw
 print(f"interior: nu_d={nud:.6f} eta={eta} bj={bj} VRd={VRd:.4f} Vjhd={Vjhd:.4f} Ash={Ash:.6f} Asv={Asv:.6f}")
+atteso("interior: nu_d", nud, 0.264706, 5.05e-07)
+atteso("VRd", VRd, 69915.4232, 0.0699)
+atteso("Vjhd", Vjhd, 65506.087, 0.0655)
+atteso("Ash", Ash, 15.209788, 5.05e-07)
+atteso("Asv", Asv, 7.725607, 5.05e-07)
 fi, s = 8, 100.0
 while math.pi * fi * fi / 4 * 2 * (500 / s + 1) < Ash * 100:
     s -= 10
@@ -36,6 +50,9 @@ while math.pi * fi * fi / 4 * 2 * (500 / s + 1) < Ash * 100:
 print(f"  hoops phi {fi} / {s:.0f} mm")
 # Exterior: one beam, 80 % of VRd, Vjhd from the top bars, Ash from the bottom ones.
 print(f"exterior: VRd={0.8 * VRd:.4f} Vjhd={1.2 * As1 * fyd - Vc:.4f} Ash={1.2 * As2 * fyd / fywd * (1 - 0.8 * nud):.6f}")
+atteso("exterior: VRd", 0.8 * VRd, 55932.3386, 0.0559)
+atteso("Vjhd", 1.2 * As1 * fyd - Vc, 37191.3043, 5.05e-05)
+atteso("Ash", 1.2 * As2 * fyd / fywd * (1 - 0.8 * nud), 5.703671, 5.05e-07)
 
 # Largest beam-bar diameter through the joint, EN 1998-1 (5.50) interior,
 # class B (gRd 1, kD 2/3): hc 400 mm, N = -60000 daN on 40 x 40, fctm 2.56
@@ -46,3 +63,4 @@ base = (1 + 0.8 * nud) * 7.5 * 25.6 / (1.0 * fyd)
 interno = 400 * base / (1 + 0.75 * 2 / 3 * 0.6)
 esterno = 400 * base
 print(f"bar limit: nu_d={nud:.6f} interior {interno:.4f} mm exterior {esterno:.4f} mm")
+atteso("bar limit: nu_d", nud, 0.264706, 5.05e-07)

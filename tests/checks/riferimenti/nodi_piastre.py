@@ -30,6 +30,15 @@ Type 1: sw = F G 2 J n/(bj emax) 0.5/10, a = N/(2 Aj),
   sc = sqrt(...) + (a + sw/2) against 0.5 fc.
 Ratios rounded to two decimals.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_piastre.cpp",)
+
 import math
 
 a1, a2, c, N, Vcx, Vcy = 40.0, 50.0, 4.0, 60000.0, 8000.0, 3000.0
@@ -48,6 +57,9 @@ for al, M, d, an, ap in travi:
 X = sum(f * math.cos(math.radians(t[0])) for f, t in zip(F, travi))
 Y = sum(f * math.sin(math.radians(t[0])) for f, t in zip(F, travi))
 print("bar forces", ["%.4f" % f for f in F], "X=%.4f Y=%.4f" % (X, Y))
+atteso("X", X, 44220, 0.0442)
+atteso("Y", Y, 12077.2947, 5.05e-05)
+[atteso("f", f, [None, None, 12077.2947], 5.05e-05) for f in F]
 
 # Effective widths: the beam along the direction gives
 # min(max(bw, bc), bw + hc/2, bc + hc/2); a beam across it gives bc.
@@ -97,6 +109,15 @@ def stampa(nome, r):
     for k, (V, Vp, rt, rf, cod, A, B, ra, rb, rapp) in enumerate(r):
         print(f"{nome} dir {'xy'[k]}: V={V:.4f} Vp={Vp:.6f} plate shear={rt:.2f} "
               f"bending={rf:.2f} code={cod} A={A:.6f} B={B:.6f} ratios {ra:.2f} {rb:.2f} -> {rapp:.2f}")
+        atteso("V", V, [36220, 9077.2947, 36220, 9077.2947, 36220, 9077.2947, 36220, 9077.2947], 0.0362)
+        atteso("Vp", Vp, [4145.066722, 1038.818115, 2198.322913, 550.933873, None, None, 5216.870727, 1307.428849], 0.00522)
+        atteso("plate shear", rt, [8.76, 34.93, 16.51, 65.87, 100000, 100000, 0.29, 1.16], 0.1)
+        atteso("bending", rf, [0.24, 0.97, 0.46, 1.83, 100000, 100000, None, 0.01], 0.1)
+        atteso("A", A, [2.31, 8.79, 0.867898, 6.046469, 2.05, 7.78, 2.39, 9.09], 9.09e-06)
+        atteso("B", B, [1.03, 3.73, 39.37442, 30.758749, 0.91, 3.32, 1.07, 3.85], 3.85e-06)
+        atteso("ratios", ra, [2.31, 8.79, 11.46, 1.65, 2.05, 7.78, 2.39, 9.09], 1.15e-05)
+        atteso("rb", rb, [1.03, 3.73, 1.4, 1.79, 0.91, 3.32, 1.07, 3.85], 3.85e-06)
+        atteso("rapp", rapp, [1.03, 3.73, 1.4, 1.65, 0.91, 3.32, 0.29, 3.85], 3.85e-06)
 
 
 stampa("type 2, plates 6 x 40", caso(2, 6.0, 40.0, Vcx, Vcy))
@@ -115,3 +136,4 @@ while True:
         break
     T += 100
 print("capacity x (type 1):", T)
+atteso("capacity x (type 1)", T, 102200, 0.102)

@@ -20,6 +20,15 @@ daN/cm2: kc = Gc Ag/hmax, kp = Gs 0.1 t hp/(1.2 hmax), Vp = V kp/(kc + kp),
 the concrete takes V - Vp. Plate shear hp 0.1 t fp/sqrt(3)/1.05 over Vp;
 bending fp hp (0.1 t)^2/6/1.05 over Mp = Vp hmax/8.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_piastre_analisi.cpp",)
+
 import math
 
 Ag, fc, d, hmax, M, N = 2000.0, 110.0, 46.0, 50.0, 1.2e6, 60000.0
@@ -37,6 +46,11 @@ def principali(Vc):
 
 st, sc, rt, rc = principali(V)
 print(f"bare: F={F:.4f} V={V:.4f} sigma_t={st:.6f} sigma_c={sc:.6f} ratios {rt:.2f} {rc:.2f}")
+atteso("bare: F", F, 28985.5072, 5.05e-05)
+atteso("V", V, 28985.5072, 5.05e-05)
+atteso("sigma_t", st, 5.85761, 5.05e-07)
+atteso("ratios", rt, 1.7, 1.7e-06)
+atteso("rc", rc, 1.53, 1.53e-06)
 
 Ec, tp, hp, fp = 300000.0, 6.0, 40.0, 2750.0
 Gc = Ec / 2.4
@@ -49,3 +63,9 @@ rfp = r2(fp * hp * (0.1 * tp) ** 2 / 6 / 1.05 / Mp)
 st, sc, rt, rc = principali(V - Vp)
 print(f"plates: Gc={Gc:.1f} Vp={Vp:.6f} plate shear={rtp:.2f} bending={rfp:.2f} "
       f"sigma_t={st:.6f} sigma_c={sc:.6f} ratios {rt:.2f} {rc:.2f}")
+atteso("plate shear", rtp, 20.63, 2.06e-05)
+atteso("bending", rfp, 0.57, 1e-06)
+atteso("sigma_t", st, 5.256295, 5.05e-07)
+atteso("sigma_c", sc, 35.256295, 5.05e-07)
+atteso("ratios", rt, 1.89, 1.89e-06)
+atteso("rc", rc, 1.56, 1.56e-06)

@@ -41,6 +41,15 @@ NTC 2018:
 
 Units: daN, cm, daN/cm2, daN cm; diameters and spacings mm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_nodi_verifica.cpp", "tests/checks/test_verifiche_famiglie.cpp", "tests/report/test_verifiche_nodi_relazione.cpp")
+
 import math
 
 PI = math.pi
@@ -206,13 +215,24 @@ def nodo(c):
 def stampa(nome, c):
     o = nodo(c)
     print(f"{nome}: gRd {o['g']} nuC {o['nuc']:.6f} nuT {o['nut']:.6f} eta {o['eta']:.6f} hjw {o['hjw']}")
+    atteso("eta", o['eta'], [0.54, 0.54, 0.54, 0.54, 0.54, 0.432, 0.54, 0.54, 0.54, 0.54, 0.432, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54], 1e-06)
     for k in ('X', 'Y'):
         d = o[k]
         print(f"   {k}: eta {d['eta']:.6f} Vjbd {d['V']:.3f} bj {d['bj']:.3f} VRd {d['VRd']:.3f} rC {d['rc']} "
               f"Ash req {d['ash']:.5f} prov {d['af']:.5f} rT {d['rt']}")
+        atteso("eta", d['eta'], [0.54, 0.54, 0.432, 0.54, 0.54, 0.432, 0.54, None, 0.54, 0.54, 0.432, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.432, 0.432, 0.432, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54], 1e-06)
+        atteso("Vjbd", d['V'], [42512.077, 42512.077, 26570.048, 42512.077, 42512.077, 26570.048, 42512.077, None, 46376.812, 46376.812, 26570.048, 42512.077, 106280.193, 106280.193, 60092.593, 60092.593, None, None, 34512.077, 37512.077, 26570.048, 26570.048, 26570.048, 42512.077, None, None, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 106280.193, 42512.077, 86126.619, 86107.326, 86126.619, 86107.326], 0.0861)
+        atteso("rC", d['rc'], [1.64, 1.64, 1.83, 1.64, 2.3, 2.95, 1.64, 10000, 1.51, 1.51, None, 0.63, 0.66, 0.66, 1.16, 1.16, 10000, 10000, 2.03, 1.86, 1.83, 1.83, 1.83, 1.64, 10000, 10000, 1.16, 1.16, 1.16, 1.16, 1.16, 1.16, 0.66, 1.64, 1.64, 1.64, 1.64, 1.64], 0.01)
+        atteso("Ash req", d['ash'], [9.33043, 9.33043, 3.49891, 9.33043, 10.8642, 4.07407, 9.33043, None, 10.17865, 10.17865, 3.49891, 9.33043, 23.32607, 23.32607, 15.357, 15.357, None, None, 9.33043, 9.33043, 3.49891, 3.49891, 3.49891, 9.33043, None, None, 15.357, 15.357, 15.357, 15.357, 15.357, 15.357, 23.32607, 9.33043, 21.01057, 21.01049, 21.01057, 21.01049], 5.05e-06)
+        atteso("rT", d['rt'], [1.01, 1.01, None, 1.01, 1.01, None, 1.01, 10000, 1.08, 1.08, None, 1.01, 0.78, 0.78, 0.88, 0.88, 10000, 10000, 1.01, 1.01, 1.15, 1.15, None, 1.01, 10000, 10000, 1.02, 1.02, 0.92, 0.92, 1.02, 1.02, 1.01, 1.01, 1.12, 1.12, 0.96, 0.96], 0.01)
     extra = f" R1 {o['r1']:.6f} R2 {o['r2']:.6f}" if 'r1' in o else ''
+    (atteso("R1", o['r1'], 0.002793, 5.05e-07) if 'r1' in o else None)
+    (atteso("R2", o['r2'], 0.002778, 5.05e-07) if 'r1' in o else None)
     print(f"   staffe fi {o['fi']} s {o['s']} bracci {o.get('bracci')} strati {o.get('strati')} SigNt {o.get('sigt')} "
           f"SigNc {o.get('sigc')} codes {o['cT']} {o['cC']}{extra}")
+    atteso("s", o['s'], [70, 70, 60, 70, 60, 70, 50, 50, 90, 70, 100, 70, 100, 60, 50, 30, 70, 60, 50], 0.0001)
+    atteso("SigNt", o.get('sigt'), [1.01, 1.01, 1.01, 1.01, 1.08, 1.01, 0.78, 0.88, None, 1.01, 1.15, 1.01, None, 1.02, 0.92, 1.02, 1.01, 1.12, 0.96], 1.15e-06)
+    atteso("SigNc", o.get('sigc'), [1.64, 1.64, 2.3, 1.64, 1.51, None, 0.66, 1.16, None, 1.86, 1.83, 1.64, None, 1.16, 1.16, 1.16, 0.66, 1.64, 1.64], 2.3e-06)
 
 
 # Table of joints: 40 x 40 column, cover 4; beams 30 x 50, cover to bars 4,
@@ -268,8 +288,11 @@ if __name__ == '__main__':
     g = 1.1
     mc_x = 2.0e6 + 1.8e6
     print('gerarchia X', arrotonda(mc_x / (g * (2.0e6 + 1.2e6))), arrotonda(mc_x / (g * (1.0e6 + 1.6e6))))
+    atteso("gerarchia X", arrotonda(mc_x / (g * (2000000.0 + 1200000.0))), 1.08, 1.08e-06)
+    atteso("arrotonda(mc_x / (g * (1000000.0 + 16000", arrotonda(mc_x / (g * (1000000.0 + 1600000.0))), 1.33, 1.33e-06)
     mc_y = 1.0e6 + 0.9e6
     print('gerarchia Y', arrotonda(mc_y / (g * 2.5e6)), arrotonda(mc_y / (g * 1.5e6)))
+    atteso("gerarchia Y", arrotonda(mc_y / (g * 2500000.0)), 0.69, 1e-06)
 
     # The framed example, storey 1, fixed line 5: interior joint of a 50 x 50
     # column, four beams 30 x 50 (span cover 3 cm, stirrups 8 mm, designed
@@ -313,8 +336,12 @@ if __name__ == '__main__':
     print('esempio gerarchia X', mc, arrotonda(mc / (g * (mr_x[1] + mr_x[0]))),
           'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))),
           'massimi', arrotonda(6194768.0 / (g * (mr_x[1] + mr_x[0]))))
+    atteso("arrotonda(mc / (g * (mr_x[1] + mr_x[0]))", arrotonda(mc / (g * (mr_x[1] + mr_x[0]))), 1.28, 1.28e-06)
+    atteso("Y", arrotonda(mc / (g * (mr_y[0] + mr_y[1]))), 1.28, 1.28e-06)
     print('esempio progetto di ciascun estremo X', g * (mr_x[1] + mr_x[0]) / 2,
           'Y', g * (mr_y[0] + mr_y[1]) / 2)
+    atteso("esempio progetto di ciascun estremo X", g * (mr_x[1] + mr_x[0]) / 2, 2140354.1, 0.0505)
+    atteso("Y", g * (mr_y[0] + mr_y[1]) / 2, 2140346.1, 0.0505)
     # Its largest beam bar along X with 22 mm bars given to the beam of
     # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35740.27 daN,
     # rho'/rho = MRbottom/MRtop of the beams along X.
@@ -325,6 +352,7 @@ if __name__ == '__main__':
     li = math.floor(lim)
     li -= li % 2
     print(f'esempio diametro X: {lim:.4f} mm -> limite {min(max(li, 14), 32)}')
+    atteso("mm -> limite", min(max(li, 14), 32), 18, 1.8e-05)
 
     # The laid bars at the joint's end sections (the beams designed as whole
     # beams, each face's bars counted in its largest diameter): along X 4
@@ -375,3 +403,5 @@ if __name__ == '__main__':
         inf = [(-(25 - c), ar(ni, di)), (25 - c, ar(ns, ds))]
         print(f'esempio barre posate {nome}: MR intradosso teso {mr_strisce(inf):.1f}, '
               f'estradosso teso {mr_strisce([(-y, a_) for y, a_ in inf]):.1f}')
+        atteso("MR intradosso teso", mr_strisce(inf), [1327736.5, 1523529.5], 0.0505)
+        atteso("estradosso teso", mr_strisce([(-y, a_) for y, a_ in inf]), [1964447.1, 1768987.5], 0.0505)

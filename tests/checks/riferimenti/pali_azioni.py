@@ -13,6 +13,15 @@ the cap's rigid distribution gives the load of the most loaded pile:
 N = V/4 + (|Mx| + |My|) * 100 / (4 * 100^2), V = N + W, base moments T * H.
 Units daN, cm; moments daN*cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geotecnica.cpp", "tests/checks/test_pali_azioni_lungo.cpp")
+
 import math
 
 D, L, Kh, Ec, ns = 60.0, 1200.0, 2.0, 300000.0, 12
@@ -55,9 +64,13 @@ for (N, Mx, My, Tx, Ty) in combs:
     rows.append(sec)
 
 print(f"lambda = {lam:.6f} cm, Nmax = {[round(r[0][1], 4) for r in rows]}")
+atteso("lambda", lam, 282.418879, 0.000282)
+atteso("Nmax[0]", ([round(r[0][1], 4) for r in rows])[0], 65625, 0.0656)
+atteso("Nmax[1]", ([round(r[0][1], 4) for r in rows])[1], 68125, 0.0681)
 names = ["N", "Mx", "My", "Tx", "Ty", "Ux", "Uy", "RotX", "RotY"]
 for k in (0, 1, 2, 4, 8, 12):
     print(f"section {k} z = {rows[0][k][0]:.0f}")
+    atteso("z", rows[0][k][0], [None, 100, 200, 400, 800, 1200], 0.0012)
     for q, nme in enumerate(names):
         vals = [r[k][q + 1] for r in rows]
         mx = max(vals)
@@ -65,6 +78,8 @@ for k in (0, 1, 2, 4, 8, 12):
         cmx = vals.index(mx) + 1
         cmn = vals.index(mn) + 1
         print(f"  {nme:5s} max {mx: .6g} ({cmx})  min {mn: .6g} ({cmn})")
+        atteso("max", mx, [68125, None, -706047, 10000, None, 0.29506998, 0.221302, None, None, 68831.9, None, -292965, 6582.79, None, None, None, -0.000254242, None, None, None, None, None, None, None, None, None, None, None, 214345, 285793, None, None, None, None, None, None, None, None, None, -280.347, None, -0.00563222, None, None, None, None, None, None, None, None, None, None, 2.66897e-05, None], 0.505)
+        atteso("min", mn, [65625, -1059070, -1412094.396, 5000, None, 0.147535, None, None, None, 66331.9, None, -585930, 3291.39, None, None, None, -0.000508484, None, None, -56917, None, None, None, None, None, None, None, None, None, 142897, None, None, None, None, None, None, None, None, None, -560.693, None, -0.0112644, None, None, None, None, None, None, None, -47.8657, None, None, 1.33448e-05, None], 5.05)
 
 # A head moment alone on a free head (M0 = 50000 daN*cm, same pile): the
 # closed form M = M0*A, T = dM/dz = -2*M0/lam*B, y = 2*M0/(Kh*D*lam^2)*
@@ -75,3 +90,4 @@ y0 = 2 * M0 / (Kh * D * lam ** 2)
 b1 = 100 / lam
 print(f"free head, M0 only: y(0) = {y0:.7f} cm, rot(0) = {-4 * M0 / (Kh * D * lam ** 3):.9e}, "
       f"T(100) = {-2 * M0 / lam * math.exp(-b1) * math.sin(b1):.4f} daN")
+atteso("M0 only: y(0)", y0, 0.010448, 5.05e-08)

@@ -11,6 +11,15 @@ the factors 1.35 on the shaft and 1.15 on the base (NTC 2018 §6.4.3.1.1,
 resistance factors of tab. 6.4.II for bored piles, R3, shaft in compression
 and base). Units: cm, daN, MPa for s (1 MPa = 10.197 daN/cm²).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_pali.cpp",)
+
 import math
 
 MPA = 10.197  # daN/cm² per MPa
@@ -76,12 +85,21 @@ if __name__ == "__main__":
                (1600, 50, 1.3, 0)]
     S, Qs, Qb, Qlim = capacita(letture, 20, 100, 1200)
     print(f"S = {S:.4f}  Qs = {Qs:.4f}  Qb = {Qb:.4f}  Qlim = {Qlim:.4f}")
+    atteso("Qs", Qs, 135890.3963, 0.136)
+    atteso("Qb", Qb, 23928.5263, 0.0239)
+    atteso("Qlim", Qlim, 159818.9226, 0.16)
     Nu = carichi_capo(200000, 15000, 30000, 2000, 0, 22500, 100)
     print(f"SLU: Nmax = {Nu:.3f}  SF = {Qlim / Nu:.6f}")
+    atteso("SLU: Nmax", Nu, 67375, 0.0674)
+    atteso("SF", Qlim / Nu, 2.37208, 5.05e-07)
     Nd = carichi_capo(300000, 0, 0, 0, 0, 22500, 100)
     print(f"SLD: Nmax = {Nd:.3f}  SF = {Qlim / Nd:.6f}")
+    atteso("SF", Qlim / Nd, 1.98225, 5.05e-07)
     print(f"given 50 000 daN: SF = {50000 / Nu:.6f}")
+    atteso("given 50 000 daN: SF", 50000 / Nu, 0.742115, 5.05e-07)
     # The run's plinth: head at 100 cm (cap 100 cm thick on the ground),
     # piles D 20, L 1400.
     S, Qs, Qb, Qlim = capacita(letture, 20, 100, 1400)
     print(f"corsa: S = {S:.4f}  Qs = {Qs:.4f}  Qb = {Qb:.4f}  Qlim = {Qlim:.4f}")
+    atteso("Qs", Qs, 172908.4109, 0.173)
+    atteso("Qlim", Qlim, 203355.3267, 0.203)

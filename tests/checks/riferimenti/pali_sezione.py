@@ -29,6 +29,15 @@ Values copied into tests/checks/test_pali_sezione.cpp.
    times 4), summed over 10 cm sub-layers, s = sum(h dsz / E), from the base to
    6 B below it (a rectangle), immediate (no creep factor).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pali_sezione.cpp",)
+
 from math import pi, sqrt, exp, sin, cos, atan, log10
 
 print("== 1. Hetenyi, long elastic pile")
@@ -37,13 +46,18 @@ J = pi * D ** 4 / 64
 beta = (Kh * D / (4 * E * J)) ** 0.25
 lam = 1 / beta
 print("lambda %.6f cm" % lam)
+atteso("lambda", lam, 282.418879, 0.000282)
 print("Mmax free head = %.6f H/beta = %.4f daN cm at z = %.4f cm" %
       (exp(-pi / 4) * sin(pi / 4), exp(-pi / 4) * sin(pi / 4) * H * lam, pi / 4 * lam))
+atteso("H/beta", exp(-pi / 4) * sin(pi / 4) * H * lam, 455254.9149, 0.455)
 for z in (0.0, 150.0, 300.0, 600.0, 1200.0):
     b = beta * z
     print("z %6.1f free M %.4f  fixed M %.4f  free V %.4f" %
           (z, H * lam * exp(-b) * sin(b), H * lam / 2 * exp(-b) * (sin(b) - cos(b)),
            H * exp(-b) * (cos(b) - sin(b))))
+    atteso("free M", H * lam * exp(-b) * sin(b), [None, 420515.4645, 426357.2993, 143522.1699, -18036.237], 0.426)
+    atteso("fixed M", H * lam / 2 * exp(-b) * (sin(b) - cos(b)), [-706047.1978, -147670.0991, 94342.3754, 116125.0831, None], 0.706)
+    atteso("free V", H * exp(-b) * (cos(b) - sin(b)), [5000, 1045.7523, -668.1025, -822.3606, 31.953], 0.005)
 
 print("== 2. Circular section MRd(N)")
 fck = 250.0; fcd = 0.85 * fck / 1.5; fyd = 4500 / 1.15; Es = 2.0e6
@@ -123,10 +137,13 @@ def mrd(N):
 print("area 24-gon %.4f cm2, bars %d x %.4f cm2 at r = %.2f cm" % (0.5 * 24 * R * R * sin(2 * pi / 24), nb, Ab, R - e))
 for N in (-50000.0, 0.0, 100000.0, 250000.0):
     print("N %9.1f daN  MRd %.2f daN cm" % (N, mrd(N)))
+    atteso("N", N, [-50000, None, 100000, 250000], 0.25)
+    atteso("daN  MRd", mrd(N), [1653540.77, 2588550.3, 3746123.54, 3632893.47], 3.75)
 
 print("== 3. Spiral")
 dU = 0.8 * D; bw = dU; fis = 8; Asw = 2 * pi * fis ** 2 / 400
 print("d %.2f cm Asw %.6f cm2" % (dU, Asw))
+atteso("cm Asw", Asw, 1.01, 0.00505)
 for V, N, s in ((20000.0, 50000.0, 10.0),):
     scp = N / (bw * dU)
     ac = 1 + scp / fcd if scp < 0.25 * fcd else 1.25
@@ -145,6 +162,7 @@ rho = max(0.26 * fctm / fyk, 0.0013)
 Asmin = rho * B * dC
 As = max(As_des, Asmin)
 print("rho min %.6f As min %.6f cm2 -> As %.6f" % (rho, Asmin, As))
+atteso("As min", Asmin, 14.051556, 5.05e-07)
 nvol = max(2, round(2 * 30 / 15) + 1)
 for d_ in range(12, 28, 2):
     a1 = pi * (d_ / 20) ** 2
@@ -152,6 +170,8 @@ for d_ in range(12, 28, 2):
     if k <= nvol:
         break
 print("wanted %d bars -> %d bars of %d mm, %.6f cm2" % (nvol, max(k, nvol), d_, max(k, nvol) * pi * (d_ / 20) ** 2))
+atteso("bars of", d_, 26, 2.6e-05)
+atteso("max(k, nvol) * pi * (d_ / 20) ** 2", max(k, nvol) * pi * (d_ / 20) ** 2, 31.85575, 5.05e-07)
 AsEff = max(k, nvol) * pi * (d_ / 20) ** 2
 n = 15.0
 Ra = 100 * sqrt(2.0)
@@ -163,11 +183,16 @@ for Npalo in (40000.0,):
     print("pile %.0f: M %.4f x %.6f sigma_c %.6f sigma_s %.6f; S rare %.6f" %
           (Npalo, M, x, M * x / Jc, n * M * (dC - x) / Jc,
            min(0.6 * fck / (M * x / Jc), 0.8 * fyk / (n * M * (dC - x) / Jc))))
+    atteso("M", M, 5656854.2495, 5.66)
+    atteso("sigma_c", M * x / Jc, 50.879613, 5.05e-07)
+    atteso("sigma_s", n * M * (dC - x) / Jc, 2054.731551, 0.00205)
+    atteso("S rare", min(0.6 * fck / (M * x / Jc), 0.8 * fyk / (n * M * (dC - x) / Jc)), 1.752054, 5.05e-07)
 Aw = 20.637985
 k = 2
 while k * pi * (d_ / 20) ** 2 < Aw:
     k += 1
 print("bent-up bars for Aw %.6f: %d of %d mm" % (Aw, k, d_))
+atteso("of", d_, 26, 2.6e-05)
 
 print("== 5. Footing 200 x 300 on two layers, base 100 cm, q 1.5 daN/cm2")
 Bf, Lf, q, s0 = 200.0, 300.0, 1.5, 100.0
@@ -190,11 +215,15 @@ for sp, Em in layers:
             w += hh * dsz(z - s0) / Em
     top += sp
 print("immediate settlement, exact rectangle %.6f cm; with 10 years of creep x %.6f" % (w, 1 + 0.2 * log10(10 / 0.1)))
+atteso("exact rectangle", w, 6.207741, 5.05e-07)
+atteso("with 10 years of creep x", 1 + 0.2 * log10(10 / 0.1), 1.4, 1.4e-06)
 print("spring term q/k, k = 4 daN/cm3: %.6f cm" % (q / 4))
+atteso("k = 4 daN/cm3", q / 4, 0.375, 1e-06)
 
 print("== 6. Design of the bars, D 60, bars of 16 mm on the spiral (8 mm) with 5 cm cover")
 Ac = pi * 30 ** 2
 print("1 %% of the section %.6f cm2 -> %d bars of 16 mm" % (0.01 * Ac, -(-0.01 * Ac // (pi * 0.8 ** 2))))
+atteso("1 %", 0.01 * Ac, 28.274334, 5.05e-07)
 nb, fi = 15, 16
 for n_ in range(15, 21):
     nb = n_
@@ -203,6 +232,8 @@ for n_ in range(15, 21):
     bars = [((R - e) * cos(pi / 2 + 2 * pi * i / nb), (R - e) * sin(pi / 2 + 2 * pi * i / nb)) for i in range(nb)]
     ybar = min(b[1] for b in bars)
     print("%d bars of 16: MRd(N = 100000) %.2f daN cm" % (n_, mrd(100000.0)))
+    atteso("n_", n_, [15, 16, 17, None, 19, 20], 2e-05)
+    atteso("bars of 16: MRd(N = 100000)", mrd(100000.0), [None, None, 3892882.61, None, None, None], 3.89)
 
 print("== 7. Spiral pitches, D 60, bars of 16 mm, sections at 0 (V 20000) and 300 cm (V 5000), N 50000")
 fiL = 16
@@ -213,13 +244,18 @@ K = 0.9 * dU * bw * ac * 0.5 * fcd
 vrcd = K * 2.5 / (1 + 2.5 ** 2)
 vrsd = 2.5 * fyd * 0.9 * Asw * dU / 9
 print("head: VRcd %.4f VRsd(s = 9) %.4f VRd %.4f S %.6f" % (vrcd, vrsd, min(vrcd, vrsd), min(vrcd, vrsd) / 20000))
+atteso("VRsd(s = 9)", vrsd, 47205.8444, 0.0472)
+atteso("VRd", min(vrcd, vrsd), 47205.8444, 0.0472)
+atteso("S", min(vrcd, vrsd) / 20000, 2.360292, 5.05e-07)
 vrsd2 = 2.5 * fyd * 0.9 * Asw * dU / 19
 print("300 cm: VRsd(s = 19) %.4f S %.6f" % (vrsd2, min(vrcd, vrsd2) / 5000))
+atteso("S", min(vrcd, vrsd2) / 5000, 4.472133, 5.05e-07)
 V = 100000.0
 sreq = int(0.9 * dU * Asw * fyd * 1.0 / V)
 vrsd5 = 1.0 * fyd * 0.9 * Asw * dU / 5
 print("V %.0f: VRcd(cot 1) = K/2 = %.4f < V: cot 1, pitch needed %d cm below the least 5 cm;"
       " VRd = min(VRcd, VRsd(s = 5) %.4f), S %.6f" % (V, K / 2, sreq, vrsd5, min(K / 2, vrsd5) / V))
+atteso("S", min(K / 2, vrsd5) / V, 0.339882, 5.05e-07)
 
 print("== 8. Service stresses of the pile, 15 bars of 16 mm, n = 15, no tension in the concrete")
 nO = 15.0
@@ -262,11 +298,17 @@ for N, M in ((100000.0, 1.5e6), (100000.0, 2.0e6)):
     sc_, ss_, yn = tensioni(N, M)
     print("N %.0f M %.0f: neutral axis at y = %.4f, sigma_c %.4f, sigma_s (tension) %.4f; S rare %.6f, S qp %.6f" %
           (N, M, yn, sc_, ss_, min(0.6 * fck / sc_, 0.8 * 4500 / ss_ if ss_ > 0 else 1e9), 0.45 * fck / sc_))
+    atteso("sigma_c", sc_, [99.7303, 134.8566], 5.05e-05)
+    atteso("sigma_s (tension)", ss_, [449.8526, None], 5.05e-05)
+    atteso("S rare", min(0.6 * fck / sc_, 0.8 * 4500 / ss_ if ss_ > 0 else 1000000000.0), [1.504057, None], 5.05e-07)
+    atteso("S qp", 0.45 * fck / sc_, [None, 0.83422], 5.05e-07)
 
 print("== 9. Settlement of the most loaded pile (D 60, L 1200, Ecls 300000): 40000 daN a pile, Qs 30000 daN")
 A = pi * 30 ** 2
 peso = A * 1200 * 0.0025
 Np = 40000 + peso
 print("pile weight %.6f, load %.6f; shortening 0.75 N L / (E A) = %.6f cm" % (peso, Np, 0.75 * Np * 1200 / (300000 * A)))
+atteso("shortening 0.75 N L / (E A)", 0.75 * Np * 1200 / (300000 * A), 0.051441, 5.05e-07)
 q = (Np - 30000 / 3) / A
 print("equivalent footing pressure %.6f daN/cm2, spring term with k = 4: %.6f cm" % (q, q / 4))
+atteso("spring term with k = 4", q / 4, 3.402582, 5.05e-07)

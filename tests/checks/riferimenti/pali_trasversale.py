@@ -7,18 +7,34 @@ displacement H / (Kh D lambda), head moment H lambda / 2,
 lambda = (4 E J / (Kh D))^(1/4).
 Values copied into tests/checks/test_geotecnica.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geotecnica.cpp", "tests/checks/test_pali_broms.cpp", "tests/checks/test_plinti_pali.cpp")
+
 from math import pi, sin, radians
 
 D, L, g = 60.0, 800.0, 0.0019
 Kp = (1 + sin(radians(30))) / (1 - sin(radians(30)))
 Hs = 1.5 * g * D * L ** 2 * Kp
 print("cohesionless Kp %.6f Hult %.3f, /1.3 %.3f, SF at 20000 daN %.6f" % (Kp, Hs, Hs / 1.3, Hs / 1.3 / 20000))
+atteso("Hult", Hs, 328320, 0.328)
+atteso("1.3", Hs / 1.3, 252553.846, 0.253)
+atteso("SF at 20000 daN", Hs / 1.3 / 20000, 12.627692, 5.05e-07)
 Hc = 9 * 0.5 * D * (L - 1.5 * D)
 print("cohesive Hult %.3f, /1.3 %.3f" % (Hc, Hc / 1.3))
+atteso("1.3", Hc / 1.3, 147461.538, 0.000505)
 E, Kh, H = 300000.0, 2.0, 10000.0
 J = pi * D ** 4 / 64
 lam = (4 * E * J / (Kh * D)) ** 0.25
 print("Winkler lambda %.6f y0 %.8f M0 %.3f" % (lam, H / (Kh * D * lam), H * lam / 2))
+atteso("Winkler lambda", lam, 282.418879, 0.000282)
+atteso("y0", H / (Kh * D * lam), 0.29506998, 5.05e-09)
+atteso("M0", H * lam / 2, 1412094.396, 1.41)
 
 # Broms' three mechanisms, head at ground level (e = 0), the smaller governs
 # (Broms 1964a cohesive, 1964b cohesionless; Viggiani, Fondazioni, piles under
@@ -57,6 +73,10 @@ def stampa(nome, r):
     v = [x for x in r if x is not None]
     print("%s: corto %.3f intermedio %s lungo %.3f -> Hu %.3f" % (
         nome, r[0], "-" if r[1] is None else "%.3f" % r[1], r[2], min(v)))
+    atteso("corto", r[0], [46170, 46170, 328320, 15390, None, 56700, 56700, None, 14295.067, None, 46170, 46170, 328320, None, None, 56700, 56700, None, None, None], 0.328)
+    atteso("lungo", r[2], [None, None, 48689.273, None, 30672.32, None, None, 53098.256, None, 33062.793, None, None, 36115.701, 10287.65, 21222.679, None, None, 38319.696, 9623.641, 21718.422], 0.000505)
+    atteso("Hu", min(v), [35390, 46170, 48689.273, 15390, 30672.32, 38863.033, 56700, 53098.256, 14295.067, 33062.793, 26542.5, 36542.5, 36115.701, 10287.65, 21222.679, 27973.543, 56700, 38319.696, 9623.641, 21718.422], 0.0567)
+    (None if r[1] is None else atteso("r[1]", r[1], [35390, 48527, None, 38863.033, None, None, 26542.5, 36542.5, None, 27973.543, None, None], 243))
 
 p = 3 * 3.0 * g * D   # static Rankine Kp = 3
 for L_, My, b in ((300, 6e6, True), (300, 1e7, True), (800, 5e6, True), (300, 2e6, False), (800, 5e6, False)):
@@ -141,3 +161,5 @@ r0 = min(x for x in argilla_e(0.5, 60.0, 1200.0, 2.0e6, False, 0.0) if x is not 
 r1 = min(x for x in argilla_e(0.5, 60.0, 1200.0, 2.0e6, False, 100.0) if x is not None)
 print("plinth on one pile: Hult/1.3 e = 0: %.3f, e = 100: %.3f (%.1f %% lower); SF at 2000 daN %.6f"
       % (r0 / 1.3, r1 / 1.3, 100 * (1 - r1 / r0), r1 / 1.3 / 2000))
+atteso("e = 100", r1 / 1.3, 7402.801, 0.000505)
+atteso("r1 / 1.3 / 2000", r1 / 1.3 / 2000, 3.7014, 5.05e-07)

@@ -36,6 +36,15 @@ The design-code factors:
 Units: cm, daN, daN/cm2, unit weights daN/cm3 (1 daN/cm2 = 100 kPa). Depths
 from the top of the layer table; the pile head is v below it and the tip v + L.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pali_verticale.cpp",)
+
 import math
 
 PI = math.pi
@@ -234,6 +243,8 @@ def fonti():
     sq, dq = 1 + t34, 1 + 2 * t34 * (1 - math.sin(34 * RAD)) ** 2 * math.atan(1500 / 60)
     print(f"fonti: sigma'v mid {sv1:.4f} {sv2:.4f} {sv3:.4f}, tip {svp:.4f} (u {up:.2f}); "
           f"alpha bored 50 kPa {al:.5f}; Qs = {Qs:.2f}")
+    atteso("(u", up, 1.3, 1.3e-06)
+    atteso("Qs", Qs, 82054.23, 0.00505)
     print(f"  Bowles: Nq {Nq:.4f} sq {sq:.4f} dq {dq:.4f}: Qb = {A * svp * Nq * sq * dq:.2f} "
           f"(with sigma_v in place of sigma'v: {A * (svp + up) * Nq * sq * dq:.2f})")
     # Terzaghi (1943) Nq in closed form, against the program's curve.
@@ -244,8 +255,10 @@ def fonti():
     NqK = 0.8717 * math.exp(0.1087 * 34)
     print(f"  Caquot-Kerisel bored Nq(34) {NqK:.3f}: Qb = {A * svp * NqK:.2f} "
           f"(with dq {dq:.4f} and sigma_v, before: {A * (svp + up) * NqK * dq:.2f})")
+    atteso("Qb", A * svp * NqK, 178688.86, 0.00505)
     NqL = 1.8572 * math.exp(0.0947 * 34)
     print(f"  Lancellotta Nq(34) {NqL:.3f}: Qb = {A * svp * NqL:.2f} (sigma_v, before: {A * (svp + up) * NqL:.2f})")
+    atteso("Qb", A * svp * NqL, 236518.4, 0.00505)
 
 
 def alfa_argilla():
@@ -254,10 +267,15 @@ def alfa_argilla():
     for K in (0, 1):
         a = alfa_agi(0.5, K)
         print(f"argilla K {K}: alpha {a:.6f} Qs = {a * 0.5 * PI * 60 * 1000:.4f}")
+        atteso("Qs", a * 0.5 * PI * 60 * 1000, [47647.4886, 68067.8408], 0.0681)
 
 
 def stampa(nome, r):
     print(f"{nome}: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} Qlim={r['Qlim']:.2f} SF={r['SF']:.6f}")
+    atteso("Qb", r['Qb'], [351567.39, None, 178688.86, None, 243833.97, None, 236518.4, None, None, 153188.4, None, None, 121649.62, 178688.86, None, 130210.14], 0.00505)
+    atteso("Qs", r['Qs'], [82054.23, None, 212176.57, 212176.57, 82054.23, None, 82054.23, None, 51694.16, 41971.47, 38613.75, None, 29958.95, 212176.57, None, 28906.91], 0.00505)
+    atteso("Qlim", r['Qlim'], [423018.74, None, 380262.56, None, 315285.32, None, 307969.75, None, 62297.04, 184557, 49216.63, None, 282011.38, 380262.56, None, 148514.18], 0.315)
+    atteso("SF", r['SF'], [3.525156, None, 3.168855, None, 2.627378, None, 2.566415, None, 2.076568, 1.537975, 1.230416, None, 2.820114, 3.168855, None, 1.237618], 5.05e-07)
 
 
 if __name__ == '__main__':
@@ -295,10 +313,20 @@ if __name__ == '__main__':
     W = PI * D * D / 4 * L * 0.0025
     Ql = Qb + Qs - W
     print(f"spt: Qb={Qb:.2f} Qs={Qs:.2f} W={W:.2f} Qlim={Ql:.2f} SF={Ql / 120000:.6f}")
+    atteso("spt: Qb", Qb, 339292.01, 0.00505)
+    atteso("Qs", Qs, 113097.34, 0.00505)
+    atteso("Qlim", Ql, 441786.47, 0.00505)
+    atteso("SF", Ql / 120000, 3.681554, 5.05e-07)
     print(f"spt xi 1.7: Qb={Qb / 1.7:.2f} Qs={Qs / 1.7:.2f} Qlim={Ql / 1.7:.2f} SF={Ql / 1.7 / 120000:.6f}")
+    atteso("spt xi 1.7: Qb", Qb / 1.7, 199583.53, 0.00505)
+    atteso("Qs", Qs / 1.7, 66527.84, 0.00505)
+    atteso("Qlim", Ql / 1.7, 259874.39, 0.00505)
+    atteso("SF", Ql / 1.7 / 120000, 2.16562, 5.05e-07)
     # NTC 2018 R3 with xi: Rd = Qb/1.7/1.35 + Qs/1.7/1.15 - W
     Qd = Qb / 1.7 / 1.35 + Qs / 1.7 / 1.15 - W
     print(f"spt ntc2018: Qlim={Qd:.2f} SF={Qd / 120000:.6f}")
+    atteso("spt ntc2018: Qlim", Qd, 195087.08, 0.00505)
+    atteso("SF", Qd / 120000, 1.625726, 5.05e-07)
 
     # 7. Short term under NTC 2018: undrained, water table at the top.
     bt = statica(STRATI, 0, 0, True, 0.0, 1, 1.0, V, D, L, [120000.0], undrained=True)
@@ -312,6 +340,11 @@ if __name__ == '__main__':
     S = 6 * 100 * (PI * 20 / 100) * 1.2 * Si * 1019.7
     print(f"resina: Si={Si:.7f} Qs={S / 1.35:.2f} Qb={0.15 * S / 1.15:.2f} "
           f"Qlim={S / 1.35 + 0.15 * S / 1.15:.2f} SF={(S / 1.35 + 0.15 * S / 1.15) / 20000:.6f}")
+    atteso("resina: Si", Si, 0.1421053, 5.05e-08)
+    atteso("Qs", S / 1.35, 48558.04, 0.00505)
+    atteso("Qb", 0.15 * S / 1.15, 8550.44, 0.00505)
+    atteso("Qlim", S / 1.35 + 0.15 * S / 1.15, 57108.48, 0.00505)
+    atteso("SF", (S / 1.35 + 0.15 * S / 1.15) / 20000, 2.855424, 5.05e-07)
     S7 = 7 * 100 * (PI * 20 / 100) * 1.2 * Si * 1019.7
     print(f"resina con l'intervallo sotto la punta (prima): Qs={S7 / 1.35:.2f}")
 
@@ -321,9 +354,16 @@ if __name__ == '__main__':
     f = 3550 / 1.05
     VRd = A / 2 * f / math.sqrt(3)
     print(f"camicia: A={A:.4f} VRd={VRd:.2f} cs={VRd / 5000:.6f}")
+    atteso("camicia: A", A, 20.3324, 5.05e-05)
+    atteso("VRd", VRd, 19844.35, 0.00505)
+    atteso("cs", VRd / 5000, 3.968869, 5.05e-07)
     tau = 5000 / (A / 2)
     print(f"camicia TA: tau={tau:.4f} cs={(1600 / math.sqrt(3)) / tau:.6f}")
+    atteso("camicia TA: tau", tau, 491.8262, 5.05e-05)
+    atteso("cs", 1600 / math.sqrt(3) / tau, 1.878226, 5.05e-07)
     # HEA 100: b 100, h 96, tw 5, tf 8 mm: flanges 2·b·tf, web h·tw (cm²)
     Af, Aw = 2 * 100 * 8 / 100, 96 * 5 / 100
     Rf, Rw = f * Af / math.sqrt(3), f * Aw / math.sqrt(3)
     print(f"profilato: Rf={Rf:.2f} csf={Rf / 20000:.6f} Rw={Rw:.2f} csw={Rw / 8000:.6f}")
+    atteso("Rw", Rw, 9369.57, 0.00505)
+    atteso("csw", Rw / 8000, 1.171196, 5.05e-07)

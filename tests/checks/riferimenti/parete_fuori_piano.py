@@ -16,6 +16,15 @@ from each face (the design places them there; NTC 2018 §4.1.6.1.3 cover to
 the outermost bars). The old section put them at cover + phi_v / 2 = 3.6 cm:
 the lever arm 1 cm too large, MRd too high by 2.6 %.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_ca.cpp",)
+
 import math
 
 import sezione_parete_ca as s
@@ -27,3 +36,5 @@ N, MEd = 60000.0, 3.0e5
 for nome, a in (('inside the horizontal bars (now)', 3 + 1.0 + 0.6), ('at cover + phi/2 (before)', 3 + 0.6)):
     M, x = s.mrd(N, 25, 300, [(a, A), (25 - a, A)], fd, fyd, 2.1e6, 0.9 * 0.075, 1.0)
     print('%-34s a = %.2f cm  MRd = %.1f daN cm  x = %.3f cm  factor %.5f' % (nome, a, M, x, M / MEd))
+    atteso("cm  MRd", M, [2004462.3, None], 0.0505)
+    atteso("cm  factor", M / MEd, [6.68154, None], 5.05e-06)

@@ -38,6 +38,15 @@ Lintel of the example's door under its own weight: the lintel's free body
 its weight together (the test takes the weight and centre of the lintel's
 mesh elements, within a few per cent of the strip's).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_aperture.cpp", "tests/checks/test_pareti_aperture_progetto.cpp")
+
 import contextlib
 import io
 import math
@@ -113,6 +122,7 @@ for name, cls, M, V in [("N M4e5 V15000", 'N', 4e5, 15000), ("B M4e5 V15000", 'B
                         ("N M8e6 V15000", 'N', 8e6, 15000), ("N M4e5 V2e5", 'N', 4e5, 2e5)]:
     r = lintel(20, 90, 90, 3, cls, M, V)
     print(name + ": " + ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1022832.63, 20492.4, None, 15153.1, 54570, 15153.1, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1022832.63, 20492.4, None, 54570, 54570], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 # Pier 80 x 20, 12 mm vertical bars at most 20 cm apart on both faces from
 # cover 3 + half bar, 8 mm horizontal bars every 20 cm on both faces;
@@ -127,6 +137,9 @@ AsV = sum(a for _, a in bars)
 N, V, M = 20000.0, 5000.0, 1.5e6
 MRd, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"pier rows {rows} spacing {passo:.4f} AsV {AsV:.4f} MRd {MRd:.1f} x {x:.3f} factor {MRd / M:.5f}")
+atteso("spacing", passo, 18.2, 1.82e-05)
+atteso("AsV", AsV, 11.3097, 5.05e-05)
+atteso("MRd", MRd, 2082197.1, 0.0505)
 w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A(8), sh=20.0, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
 r = ntc('B', V, 1.5, M, N, True, True, w)
@@ -134,7 +147,12 @@ r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"pier VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"VRd {r['VRd']:.1f} coeff {r['VRd'] / r['VEd']:.5f}")
+atteso("pier VEd", r['VEd'], 7500, 0.0075)
+atteso("VRdmax", r['VRdmax'], 36553.4, 0.0505)
+atteso("VRds", r['VRds'], 35404.4, 0.0505)
+atteso("VRd", r['VRd'], 24700.3, 0.0505)
 print(f"pier nu {N / (L * t * fcd):.6f} lc {max(0.2 * L, 1.5 * t):.2f}")
+atteso("pier nu", N / (L * t * fcd), 0.0882352941, 1e-06)
 
 gamma = 2500e-6
 W = gamma * 20 * 90 * 90
@@ -179,6 +197,7 @@ for name, args in [("6B slender", (6, 'B', True, 3.0, 2.0e6, 1.0e6, 2.0)),
                    ("3M", (3, 'M', True, 3.0, 2.0e6, 1.0e6, 2.0)),
                    ("3H slender low", (3, 'H', True, 3.0, 0.8e6, 1.0e6, 0.5))]:
     print(f"eps {name}: {eps(*args):.9g}")
+    atteso("eps(*args)", eps(*args), [None, 2.4, None, None, None, None, None, None, 1.5], 2.4e-06)
 
 
 # Inclined bars (two crossing bundles over the pier's free rectangle): x =
@@ -249,11 +268,14 @@ def design(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, Hp, smin=10, smax=30, fihm
 
 def show(name, r):
     print(name + ": " + ", ".join(f"{k}={v:.9g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+    [(atteso("v", v, [18000, 2.5, 33410.5603, 28323.5066, 7743.27197, 10549.7775, 9145.65217, 27438.7017, 72.6637174, 30000, 2.5, 35883.6207, 30786.4203, None, None, 22950, 30786.4203, None, None, None, 51753.75, None, None, None, 22950, 51753.75, None, 8.1, 0.373602781, 0.252240112, 3.6, 0.0882352941, 0.312391618, 0.0942376074, 0.0913495646, 9.6, 0.332256013, 0.212827594, 3.6, 0.0882352941, 0.312391618, 0.070713248, 0.0913495646, 5.1, None, None, 19.2, None, 0.312391618, 0.747460947, 1.13656427], 0.0518) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 
 # Pier 80 x 20 beside a door 210 cm high, cover 3, vertical bars 12 mm.
 xg, ag = incl(20, 3, 8, 12, 12, 80, 210)
 print(f"inclined geometry fi12: x {xg:.9g} angle {ag:.9g}")
+atteso("inclined geometry fi12: x", xg, 9.2187884, 9.22e-06)
+atteso("angle", ag, 72.6637174, 7.27e-05)
 # Sliding short: low vertical steel, the inclined bars grow to 12 mm.
 show("pier sliding", design(80, 20, 3, 8, 25, 12, 8.0, 20.0, 3000.0, 4.0e5, 12000.0, 1.5, 210))
 # Horizontal bars short: their spacing falls from 30 cm.
@@ -280,6 +302,7 @@ def vertical(rho, L, t, c, fi, fimax):
 
 print("vertical 80x20 1%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.01, 80, 20, 3, 10, 20))
 print("vertical 250x20 0.5%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.005, 250, 20, 3, 10, 20))
+atteso("vertical 250x20 0.5%%: fi[2]", (vertical(0.005, 250, 20, 3, 10, 20))[2], 16.2, 1.62e-05)
 
 
 # Ties: 9 per m2 in a seismic zone; diameter 6, class A max(0.4 fiv, 6)
@@ -308,6 +331,10 @@ for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap
     r = lintel(20, 90, 90, 3, cls, max(M, Mother), max(V, Vcap))
     print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
           ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+    atteso("MRd", r['MRd'], [1022832.63, 1022832.63], 0.00505)
+    atteso("Vcap", Vcap, [25002.5755, 27275.5369], 0.0273)
+    atteso("coeffM", r['MRd'] / M, [2.55708158, 2.55708158], 5.05e-09)
+    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349], 0.0505) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 
 # Ductility of a pier's confined edge zone by the detailing rule, NTC 2018

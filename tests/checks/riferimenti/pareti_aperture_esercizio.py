@@ -19,6 +19,15 @@ Crack widths, NTC 2018 par. 4.1.2.2.4 with EN 1992-1-1 7.3.4:
   wk = sr,max (esm - ecm)                                  (7.8)
 Units: daN, cm, daN/cm^2; wk in mm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_aperture_esercizio.cpp",)
+
 import math
 
 FCK = 250.0  # C25/30
@@ -96,18 +105,27 @@ def righe(cop, fi, passo, n):
 def caso(nome, L, t, rows, fi, barre, c, N, M, wlim=None, scl=None, ssl=None):
     x, sc, ss = fessurata(L, t, rows, fi, barre, N, M)
     out = f"{nome}: x {x:.4f} cm  sc {sc:.4f}  ss {ss:.4f} daN/cm2"
+    atteso("x", x, [35.178, 35.178, 20.3006, 44.1073, 29.2812, 23.5561, None, 32.5, 32.5, None, 32.5, 54.179], 0.0505)
+    atteso("cm  sc", sc, [60.878, 60.878, 130.2648, 43.7761, 69.139, 56.0949, None, 67.2865, 67.2865, 46.8989, 67.2865, 68.0531], 5.05e-05)
+    atteso("ss", ss, [1070.0628, 1070.0628, 5399.686, 480.7535, 1668.8627, 1658.9794, None, 1369.349, 1369.349, None, 1369.349, 439.396], 0.000505)
     if scl:
         out += f"  S_c {scl / sc:.5f}"
+        atteso("S_c", scl / sc, [2.46394, 2.5699, None, None, None, 2.22927, 2.39878, 1.65312], 5.05e-06)
     if ssl:
         out += f"  S_s {ssl / ss:.5f}" if ss > 0 else ""
+        (atteso("S_s", ssl / ss, [None, 2.15716, 2.17001, None, None], 5.05e-06) if ss > 0 else None)
     if wlim:
         sr, rho, wk = fessura(L, t, rows, fi, barre, c, x, ss)
         out += f"  sr {sr:.4f} cm rho {rho:.6f} wk {wk:.5f} mm S_w {wlim / wk:.5f}"
+        atteso("wk", wk, [0.08486, 0.59715, 0.03812, 0.1486, 0.11971, 0.05034, 0.11971, 0.10231], 5.05e-06)
+        atteso("mm S_w", wlim / wk, [4.71379, 0.33493, None, None, 3.34151, None, 0.08354, None], 5.05e-06)
     print(out)
 
 
 if __name__ == "__main__":
     print(f"Ecm {ECM:.2f} fctm {FCTM:.4f} daN/cm2")
+    atteso("Ecm", ECM, 314758.06, 0.00505)
+    atteso("fctm", FCTM, 25.6496, 5.05e-05)
     # Hand pier: 80 x 20, cover 3, 5 rows of 2 phi 12 spaced 18.2 cm.
     r = righe(3, 12, 18.2, 5)
     caso("rare", 80, 20, r, 12, 2, 3, 20000, 8.0e5, scl=0.60 * FCK, ssl=0.80 * FYK)

@@ -13,6 +13,15 @@ Shear of walls in dual systems (EN 1998-1 5.5.2.4.1(7), figure 5.4):
 The test wall: five storeys of 300 cm (H 1500), hcr 300, sections every
 150 cm. Units: daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_aperture_inviluppi.cpp",)
+
 
 H, HCR = 1500.0, 300.0
 Z = [150.0 * i for i in range(11)]
@@ -57,7 +66,11 @@ def tagli():
 if __name__ == "__main__":
     for z, m, mn, mx in momenti():
         print(f"z {z:6.0f}: M {m:.1f}  Mmin {mn:.1f}  Mmax {mx:.1f}")
+        atteso("M", m, [12000000, 12000000, 12000000, 10512500, 9025000, 7537500, 6050000, 4562500, 3075000, 3000000, 100000], 12)
+        atteso("Mmin", mn, [-10800000, -10800000, -10800000, -9461250, -8122500, -6783750, -5445000, -4106250, -2767500, -2700000, -90000], 10.8)
+        atteso("Mmax", mx, [12000000, 12000000, 12000000, 10512500, 9025000, 7537500, 6050000, 4562500, 3075000, 3000000, 100000], 12)
     v3, out = tagli()
     print(f"V(H/3) {v3:.4f}")
     for z, v in out:
         print(f"z {z:6.0f}: V {v:.4f}")
+        atteso("V", v, [40000, 38000, 35000, 30000, 27500, 26250, 25000, 23750, 22500, 21250, 20000], 0.04)

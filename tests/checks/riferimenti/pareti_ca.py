@@ -21,6 +21,15 @@ vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
 - nu_d = NEd / (Ac fcd) <= 0.4 (NTC 2018 §7.4.4.5.2.1); bw >= max(15 cm,
   hs / 20) (NTC 2018 §7.4.6.1.4).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_ca.cpp",)
+
 import math
 import os
 import sys
@@ -46,7 +55,11 @@ N, V, M = P, F, F * h
 
 MRd, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"rows {len(bars)} spacing {passo:.4f} AsV {AsV:.4f}")
+atteso("spacing", passo, 19.52, 1.95e-05)
+atteso("AsV", AsV, 36.1911, 5.05e-05)
 print(f"MRd {MRd:.1f} x {x:.3f} factor {MRd / M:.5f}")
+atteso("MRd", MRd, 25706053.8, 25.7)
+atteso("factor", MRd / M, 4.28434, 5.05e-06)
 
 w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A10, sh=20.0, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
@@ -57,7 +70,12 @@ r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 r['coeff'] = r['VRd'] / r['VEd']
 print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} coeff {r['coeff']:.5f} codes {r['codes']}")
+atteso("VEd", r['VEd'], 15000, 0.015)
+atteso("VRdmax", r['VRdmax'], 172090.9, 0.0505)
+atteso("VRds", r['VRds'], 207447.6, 0.0505)
+atteso("VRd", r['VRd'], 71143.3, 0.0505)
 print(f"nu {N / (L * t * fcd):.6f}")
+atteso("nu", N / (L * t * fcd), 0.056471, 5.05e-07)
 
 # Across the wall: depth t, width L, the 16 rows' bars at the faces
 # (cover + half bar), the same N, a moment of 300000 daN cm.
@@ -70,3 +88,4 @@ for q, MRd_, MEd, rse in [(3.0, 5.0e6, 4.0e6, 1.0), (3.0, 1.0e6, 4.0e6, 1.0), (4
                           (3.0, 2.0e6, 4.0e6, 2.0)]:
     e = q * math.sqrt((1.2 * MRd_ / (q * MEd)) ** 2 + 0.1 * rse ** 2)
     print(f"eps q={q} MRd={MRd_} MEd={MEd} Se={rse}: {max(1.5, min(e, q)):.6f}")
+    atteso("max(1.5, min(e, q))", max(1.5, min(e, q)), [1.774824, 1.5, None, 1.989975], 1.5e-06)

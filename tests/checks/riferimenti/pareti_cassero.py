@@ -29,6 +29,15 @@ elastic-plastic steel with no hardening (NTC 2018 4.1.2.1.2.2).
    bound); links: the cores' 2 phi 12 every 22.5 cm, z = 0.9 H, cot theta
    2.5 while the strut resists, VRd,max = 0.5 fcd bw (0.9 d) cot/(1 + cot^2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_cassero.cpp",)
+
 import math
 
 import numpy as np
@@ -104,8 +113,11 @@ by = np.array([c for c in centri for _ in range(2)])
 ba = np.full_like(by, area(12))
 Ac = 180 * 15.0
 print("Ac", Ac, "bars area", ba.sum())
+atteso("Ac", Ac, 2700, 0.0027)
+atteso("bars area", ba.sum(), 27.1433605, 2.71e-05)
 for N in (50000.0, 150000.0):
     print("pier N %.0f MRd %.1f" % (N, mrd(ys, ws, by, ba, N, 135.0)))
+    atteso("MRd", mrd(ys, ws, by, ba, N, 135.0), [15125608.1, 18612762.3], 15.1)
 
 # ---- 2. shear
 lw, bw, q = 270.0, Ac / 270.0, 3.0
@@ -118,10 +130,16 @@ for V, fih in ((15000.0, 8), (20000.0, 10)):
     VRcd = z * bw * alfa * 0.5 * fcd * 1 / 2
     VRsd = z * 2 * area(fih) / 25.0 * fyd * 1
     print("shear V %.0f VEd %.1f alfa %.4f VRcd %.2f VRsd(fi%d) %.2f" % (V, VEd, alfa, VRcd, fih, VRsd))
+    atteso("VEd", VEd, [30000, 40000], 0.04)
+    atteso("VRcd", VRcd, [95625, 95625], 0.0956)
+    atteso("VRsd", VRsd, [33988.21, 53106.57], 0.00505)
 print("VRsd fi8 at VEd 40000:", 0.8 * lw * 2 * area(8) / 25.0 * fyd)
+atteso("VRsd fi8 at VEd 40000", 0.8 * lw * 2 * area(8) / 25.0 * fyd, 33988.21, 0.00505)
 
 # ---- 3. axial limits
 print("Nlim 0.40 %.2f 0.25 %.2f" % (0.4 * fcd * Ac, 0.25 * fcd * Ac))
+atteso("Nlim 0.40", 0.4 * fcd * Ac, 153000, 0.153)
+atteso("0.25", 0.25 * fcd * Ac, 95625, 0.0956)
 
 # ---- 4. the lintel
 H, b = 60.0, 2 * 6.0 * 8.0 / 25.0
@@ -133,6 +151,9 @@ ba = np.full_like(by, area(8))
 As = ba.sum()
 dd = H - 5.0
 print("lintel b %.4f As %.5f d %.1f MRd %.1f" % (b, As, dd, mrd(ys, ws, by, ba, 0.0, H / 2)))
+atteso("lintel b", b, 3.84, 3.84e-06)
+atteso("As", As, 3.01593, 5.05e-06)
+atteso("MRd", mrd(ys, ws, by, ba, 0.0, H / 2), 298837.1, 0.0505)
 k = min(2.0, 1 + math.sqrt(200 / (10 * dd)))
 rho = min(0.02, As / (b * dd))
 VRdc = 0.18 * k * (100 * rho * fck / 10) ** (1 / 3) / 1.5 * (10 * b) * (10 * dd) / 10
@@ -142,6 +163,10 @@ for cot in (2.5, 1.0):
     VRds = 0.9 * H * 2 * area(12) / 22.5 * fyd * cot
     print("lintel cot %.1f VRdc %.2f VRdmax %.2f VRds %.2f VRd %.2f" % (cot, VRdc, VRdmax, VRds,
                                                                       max(VRdc, min(VRds, VRdmax))))
+    atteso("VRdc", VRdc, [1337.74, 1337.74], 0.00505)
+    atteso("VRdmax", VRdmax, [4642.76, 6732], 0.00673)
+    atteso("VRds", VRds, [53106.57, None], 0.00505)
+    atteso("VRd", max(VRdc, min(VRds, VRdmax)), [4642.76, 6732], 0.00673)
 
 # ---- 5. across the wall: the 270 cm pier bent out of its plane at
 # N = 50 000 daN: the cores' band from 10 to 25 cm, 180 cm wide; the two
@@ -151,6 +176,7 @@ ws = np.full_like(ys, 180.0 * dy)
 by = np.array([12.9] * 12 + [22.1] * 12)
 ba = np.full_like(by, area(12))
 print("across N 50000 MRd %.1f" % mrd(ys, ws, by, ba, 50000.0, 17.5))
+atteso("across N 50000 MRd", mrd(ys, ws, by, ba, 50000.0, 17.5), 821750.6, 0.0505)
 
 # ---- 6. a 900 cm pier: 20 blocks, 40 cores (more than the engine's 22
 # polygons: joined in combs), 2 phi 12 a core, N = 100 000 daN.
@@ -162,6 +188,7 @@ ws = np.full_like(ys, 15.0 * dy)
 by = np.array([0.5 * (a + b) for a, b in cores for _ in range(2)])
 ba = np.full_like(by, area(12))
 print("long pier N 100000 MRd %.1f" % mrd(ys, ws, by, ba, 100000.0, 450.0))
+atteso("long pier N 100000 MRd", mrd(ys, ws, by, ba, 100000.0, 450.0), 154169311.4, 154)
 
 # ---- 7. the pier's shear in other rule sets (N = 150 000 daN, V = 15 000,
 # phi 8 every 25 cm): a non-dissipative wall (class N) takes VEd = V and the
@@ -174,8 +201,13 @@ cot = math.sqrt(alfa * 0.5 * fcd * bw * sh / (Ash * fyd) - 1)
 cot = min(2.5, max(1.0, cot))
 print("class N cot %.6f VRsd %.2f VRcd %.2f" % (cot, z * Ash / sh * fyd * cot,
                                                 z * bw * alfa * 0.5 * fcd * cot / (1 + cot * cot)))
+atteso("class N cot", cot, 2.151035, 2.15e-06)
+atteso("VRsd", z * Ash / sh * fyd * cot, 73109.82, 0.00505)
+atteso("VRcd", z * bw * alfa * 0.5 * fcd * cot / (1 + cot * cot), 73109.82, 0.00505)
 nu1 = 0.6 * (1 - 25 / 250)
 print("EC8 M VEd %.1f VRcd %.2f VRsd %.2f" % (1.5 * 15000, z * bw * alfa * nu1 * fcd / 2, z * Ash / sh * fyd))
+atteso("VRcd", z * bw * alfa * nu1 * fcd / 2, 103275, 0.103)
+atteso("VRsd", z * Ash / sh * fyd, 33988.21, 0.00505)
 
 # ---- 8. the lintel's course bars raised to phi 10 for M = 400 000 daN cm.
 H, b = 60.0, 2 * 6.0 * 8.0 / 25.0
@@ -183,3 +215,4 @@ ys = np.arange(dy / 2, H, dy)
 ws = np.full_like(ys, b * dy)
 by = np.array([r for r in (5.0, 30.0, 55.0) for _ in range(2)])
 print("lintel phi10 MRd %.1f" % mrd(ys, ws, by, np.full_like(by, area(10)), 0.0, H / 2))
+atteso("lintel phi10 MRd", mrd(ys, ws, by, np.full_like(by, area(10)), 0.0, H / 2), 456041.5, 0.0505)

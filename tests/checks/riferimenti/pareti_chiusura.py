@@ -15,6 +15,15 @@ largest concrete stress (compression positive), the steel stress of largest
 magnitude with its sign, the largest crack width; the outcome fails when any
 piece fails any service check.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_chiusura.cpp",)
+
 fck, fyk = 25.0, 450.0
 sc_rare, sc_qp, ss_rare = 0.60 * fck, 0.45 * fck, 0.80 * fyk
 w_freq, w_qp = 0.4, 0.3
@@ -45,8 +54,22 @@ wall2 = dict(ratio_tens=min(q1_rare, q2_rare), sigma_c=max(16.4, 7.0),
 
 if __name__ == "__main__":
     print("limits: sc_rare %.2f sc_qp %.4f ss_rare %.1f" % (sc_rare, sc_qp, ss_rare))
+    atteso("limits: sc_rare", sc_rare, 15, 1.5e-05)
+    atteso("sc_qp", sc_qp, 11.25, 1.12e-05)
+    atteso("ss_rare", ss_rare, 360, 0.00036)
     print("piece ratios: p1_rare %.6f p1_qp %.6f p1_wf %.6f p1_wqp %.6f p2_rare %.6f" %
           (p1_rare, p1_qp, p1_wf, p1_wqp, p2_rare))
+    atteso("piece ratios: p1_rare", p1_rare, 1.698113, 5.05e-07)
+    atteso("p1_qp", p1_qp, 1.844262, 5.05e-07)
+    atteso("p1_wf", p1_wf, 1.904762, 5.05e-07)
+    atteso("p1_wqp", p1_wqp, 1.764706, 5.05e-07)
+    atteso("p2_rare", p2_rare, 1.136364, 5.05e-07)
     print("piece ratios: q1_rare %.6f q2_rare %.6f" % (q1_rare, q2_rare))
+    atteso("piece ratios: q1_rare", q1_rare, 0.914634, 5.05e-07)
+    atteso("q2_rare", q2_rare, 1.44, 1.44e-06)
     print("wall 1:", {k: round(v, 6) for k, v in wall1.items()})
+    atteso("wall 1 ratio_tens", ({k: round(v, 6) for k, v in wall1.items()})['ratio_tens'], 1.136364, 1.14e-06)
+    atteso("wall 1 ratio_fess", ({k: round(v, 6) for k, v in wall1.items()})['ratio_fess'], 1.764706, 1.76e-06)
     print("wall 2:", {k: round(v, 6) for k, v in wall2.items()})
+    atteso("wall 2 ratio_tens", ({k: round(v, 6) for k, v in wall2.items()})['ratio_tens'], 0.914634, 1e-06)
+    atteso("wall 2 sigma_s", ({k: round(v, 6) for k, v in wall2.items()})['sigma_s'], -250, 0.00025)

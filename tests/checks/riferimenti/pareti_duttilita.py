@@ -32,6 +32,15 @@ daN/cm2; curvatures 1/cm.
    gamma_el 1.5 (A.4), divided by 1.6 for walls (EN 1998-3 A.3.2.2(2)); capacity 3/4 theta_u at SLV, theta_y at SLD.
    Lv = M/V.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_duttilita.cpp",)
+
 import math
 
 L, t, c, fi = 200.0, 20.0, 3.0, 12
@@ -154,12 +163,16 @@ def demand(q0, MEd, MRd, TC, T1):
 
 
 print("demand q0 3 MEd/MRd 0.6 T1<TC:", demand(3, 1.5e6, 2.5e6, 0.5, 0.4))
+atteso("demand q0 3 MEd/MRd 0.6 T1<TC", demand(3, 1500000.0, 2500000.0, 0.5, 0.4), 3.6, 3.6e-06)
 print("demand q0 3 MEd/MRd 0.6 T1>TC:", demand(3, 1.5e6, 2.5e6, 0.5, 0.8))
+atteso("demand q0 3 MEd/MRd 0.6 T1>TC", demand(3, 1500000.0, 2500000.0, 0.5, 0.8), 3.12, 3.12e-06)
 print("demand q0 3 MEd/MRd 0.2 (q0' = 1):", demand(3, 0.5e6, 2.5e6, 0.5, 0.4))
 print("demand q0 4 MEd/MRd 1 T1<<TC:", demand(4, 2.5e6, 2.5e6, 0.5, 0.2))
+atteso("demand q0 4 MEd/MRd 1 T1<<TC", demand(4, 2500000.0, 2500000.0, 0.5, 0.2), 19.2, 1.92e-05)
 for N, ao in [(60000, 0.1), (200000, 0.0)]:
     r = capacity(N, ao)
     print(f"capacity N {N} alpha omega {ao}:", ", ".join(f"{k}={v:.9g}" for k, v in r.items()))
+    [atteso("v", v, [1.52991508e-05, None, 0.000321031277, None, 2.09920014e-05, 15.2930286, 0.0135, 1.92487088e-05, None, 3.85300627e-05, None, None, 1.75889737, None], 1.53e-05) for (k, v) in r.items()]
 
 
 # --- 3. chord rotation -------------------------------------------------------
@@ -226,6 +239,7 @@ for name, args in [("SLV pass", (60000, 6e6, 20000, 0.002, 0)), ("SLV fail", (60
                    ("SLC fail", (60000, 6e6, 20000, 0.004, 8))]:
     r = chord(*args)
     print(f"chord {name}:", ", ".join(f"{k}={v:.9g}" for k, v in r.items()))
+    [atteso("v", v, [300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None], 0.0003) for (k, v) in r.items()]
 
 
 # --- 3b. chord rotation on the section engine's planes -----------------------
@@ -251,3 +265,4 @@ def chord_engine(N, M, V, dem, stato):
 
 print("chord on the engine's planes:",
       ", ".join(f"{k}={v:.9g}" for k, v in chord_engine(60000, 6e6, 20000, 0.004, 8).items()))
+[atteso("v", v, [300, 1.40387076e-05, 9.49141191e-05, 0.00322475375, 89.7595031, 0.00391587489, 0.00391587489, None], 0.0003) for (k, v) in chord_engine(60000, 6000000.0, 20000, 0.004, 8).items()]

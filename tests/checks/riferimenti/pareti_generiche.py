@@ -22,6 +22,15 @@ Formulas:
 - steel stress sigma_s = rho_req / rho_prov * fyd;
 - NumeroFerriPerPassoMassimo, NumeroBarreNonLegate as the wall layout rules.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_generiche.cpp",)
+
 import math
 
 fck = 250.0
@@ -62,9 +71,12 @@ def armatura(sx, sy, tau):
 print("Annex F cases (sx, sy, tau) -> ftdx, ftdy, sc")
 for c in [(0, 0, 10), (-30, -5, 10), (5, -8, 6), (4, 2, 3), (-2, 6, -5)]:
     print(c, ["%.10g" % v for v in armatura(*c)])
+    atteso("c[0]", (c)[0], [None, -30, None, None, None], 3e-05)
+    [atteso("v", v, [None, None, 20, None, -1.666666667, 33.33333333, 9.5, None, 12.5, None, None, None, None, 11, None], 3.33e-05) for v in armatura(*c)]
 
 tau_lim = 1.2 * 0.7 * 0.3 * (fck / 10) ** (2 / 3) * 10
 print("tau_lim %.6f" % tau_lim)
+atteso("tau_lim", tau_lim, 21.545697, 5.05e-07)
 
 
 def facce(fxx, fyy, fxy, mxx, myy):
@@ -86,6 +98,8 @@ for s in stati:
         fxm, fym, scm = max(fxm, fx), max(fym, fy), max(scm, sc)
         taum = max(taum, abs(tau))
 print("ftdx %.10g ftdy %.10g sigma_c %.10g tau %.10g" % (fxm, fym, scm, taum))
+atteso("ftdx", fxm, 39, 3.9e-05)
+atteso("sigma_c", scm, 55.29090909, 5.53e-05)
 rov = min(30, t) * fxm / (fyd * t)
 roh = min(30, t) * fym / (fyd * t)
 reqv, reqh = max(0.002, rov), max(0.002, roh)
@@ -121,16 +135,25 @@ def scegli(dmin, dsup, smax, smin, dmax_utente, meta):
 dv, sv, pv = scegli(10, 20, 25, 10, 24, reqv / 2)
 dh, sh, ph = scegli(10, 20, 25, 10, 24, reqh / 2)
 print("vertical %d mm / %.4g cm, ratio per face %.10g, provided %% %.10g" % (dv, sv, pv, 200 * pv))
+atteso("vertical", dv, 12, 1.2e-05)
+atteso("mm /", sv, 11, 1.1e-05)
+atteso("provided %%", 200 * pv, 1.01787602, 1.02e-06)
 print("horizontal %d mm / %.4g cm, ratio per face %.10g, provided %% %.10g" % (dh, sh, ph, 200 * ph))
+atteso("mm /", sh, 14, 1.4e-05)
+atteso("provided %%", 200 * ph, 0.5497787144, 1e-06)
 ssv = rov / (2 * pv) * fyd
 ssh = roh / (2 * ph) * fyd
 print("steel vertical %.10g factor %.10g; horizontal %.10g factor %.10g" % (ssv, fyd / ssv, ssh, fyd / ssh))
+atteso("steel vertical", ssv, 3831.507889, 0.00383)
+atteso("factor", fyd / ssv, 1.021280287, 1.02e-06)
+atteso("horizontal", ssh, 3637.827271, 0.00364)
 c = 3.0
 u = L - 2 * (c + dh / 10) - dv / 10 - max(dv / 10 + 2, 2 * dv / 10)
 n = 2
 while u / (n - 1) > sv:
     n += 1
 print("bars along the wall %d" % n)
+atteso("bars along the wall", n, 28, 2.8e-05)
 k = math.floor(100 / sh) * math.floor(100 / sv)
 print("bars not tied %d" % (k // 9 - 1 if k > 9 else 0))
 
@@ -139,6 +162,9 @@ print("bars not tied %d" % (k // 9 - 1 if k > 9 else 0))
 gv = per_faccia(10, 20, L)
 gh = per_faccia(10, 20, H)
 print("given: per face %.10g; vertical steel %.10g factor %.10g" % (gv, rov / (2 * gv) * fyd, fyd / (rov / (2 * gv) * fyd)))
+atteso("given: per face", gv, 0.001963495408, 1e-06)
+atteso("vertical steel", rov / (2 * gv) * fyd, 9931.268449, 0.00993)
+atteso("factor", fyd / (rov / (2 * gv) * fyd), 0.3940124566, 1e-06)
 
 # Before the mend: the Part's per-face ratio over half the thickness,
 # compared with half the requirement, lays half the bars.
@@ -152,3 +178,6 @@ while per_faccia_parte(d, s) < reqv / 2 and s > 10:
     s -= 1
 print("Part's rule, vertical: %d mm / %d cm gives %.5g %% against %.5g %% needed" %
       (d, s, 200 * per_faccia(d, s), 100 * reqv))
+atteso("mm /", s, 14, 1.4e-05)
+atteso("cm gives", 200 * per_faccia(d, s), 0.5497787144, 1e-06)
+atteso("100 * reqv", 100 * reqv, 0.9966666667, 1e-06)

@@ -28,6 +28,15 @@ every storey), Vb the base shear:
 In low ductility class (CD "B") the design shear is 1.5 V (NTC 2018
 par. 7.4.4.5.1). Units: daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_inviluppi.cpp",)
+
 
 LW, HS, N = 200.0, 300.0, 3
 F = [(300.0, 10000.0), (600.0, 20000.0), (900.0, 30000.0)]
@@ -85,3 +94,7 @@ if __name__ == "__main__":
     print("V(H/3)", v3)
     for (z, m, v), (_, me, ve) in zip(sezioni(), out):
         print(f"z {z:5.0f}  M {m:12.1f} -> {me:12.1f}   V {v:8.1f} -> {ve:8.1f}  VEd(1.5) {1.5 * ve:8.1f}")
+        atteso("M", m, [42000000, 24000000, 24000000, 9000000, 9000000, None], 42)
+        atteso("me", me, [42000000, 36000000, 36000000, 18000000, 18000000, None], 42)
+        atteso("V", v, [60000, 60000, 50000, 50000, 30000, 30000], 0.06)
+        atteso("ve", ve, [60000, 60000, 50000, 50000, 42500, 30000], 0.06)

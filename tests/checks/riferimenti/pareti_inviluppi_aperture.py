@@ -22,6 +22,15 @@ analysis shear. The pier's shear is then multiplied by its capacity-design
 factor: D.M. 2008 class B, a wall that is not ductile: eps = (q + 1)/2
 (D.M. 2008 §7.4.4.5.1), q = 3.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_inviluppi_aperture.cpp",)
+
 
 H_PIANO = 300.0
 LW = 400.0
@@ -92,3 +101,8 @@ for p in range(3):
             Vp = QV[i] * Va + QV[i] * dV
             print(f"{p + 1:5d} {i + 1:4d} {zl:5.0f} {QM[i] * Ma:11.1f} {Mp:11.1f} "
                   f"{QV[i] * Va:10.1f} {Vp:10.2f} {(Q + 1) / 2 * Vp:10.2f}")
+            atteso("QM[i] * Ma", QM[i] * Ma, [4200000, None, 25200000, None, None, None, 14400000, None, 900000, 270000, 5400000, 1620000], 25.2)
+            atteso("Mp", Mp, [4200000, 4340000, 25200000, 28840000, 4400000, 2883333.3, 30400000, 20366666.7, 2233333.3, 670000, 16066666.7, 4820000], 30.4)
+            atteso("QV[i] * Va", QV[i] * Va, [15000, 15000, 45000, 45000, 12500, 12500, 37500, 37500, 7500, 7500, 22500, 22500], 0.045)
+            atteso("Vp", Vp, [15000, 15000, 45000, 45000, 12500, 12500, 37500, 37500, 10625, 8437.5, 31875, 25312.5], 0.045)
+            atteso("(Q + 1) / 2 * Vp", (Q + 1) / 2 * Vp, [None, None, None, None, None, None, None, None, 21250, 16875, 63750, 50625], 0.0638)

@@ -37,6 +37,15 @@ Checks:
   ((fck+8)/10)^0.3 MPa, fctm = 0.30 fck^(2/3) MPa; limits 0.4 mm (frequent),
   0.3 mm (quasi-permanent) (NTC 2018 §4.1.2.2.4).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_progetto.cpp",)
+
 import math
 import os
 import sys
@@ -64,6 +73,9 @@ lm = L - 2 * lc
 Amin_c = 0.01 * t * lc
 Amin_m = 0.002 * t * lm
 print(f"lc {lc} lm {lm} Amin_c {Amin_c:.4f} Amin_m {Amin_m:.4f} Amax_c {0.04 * t * lc:.4f}")
+atteso("lm", lm, 180, 0.00018)
+atteso("Amin_c", Amin_c, 18, 1.8e-05)
+atteso("Amin_m", Amin_m, 10.8, 1.08e-05)
 
 
 def even(a, b, s):
@@ -98,7 +110,11 @@ while not minima(fi, sE, sC):
         sC -= 1
 rows, ne, nw = layout(fi, sE, sC)
 print(f"design fi {fi} sE {sE} sC {sC} end bars {ne} web bars {nw} rows {len(rows)}")
+atteso("design fi", fi, 14, 1.4e-05)
+atteso("sE", sE, 13, 1.3e-05)
+atteso("rows", len(rows), 18, 1.8e-05)
 print(f"rho_end {2 * ne * A1(fi) / (t * lc):.6f} rho_web {2 * nw * A1(fi) / (t * lm):.6f}")
+atteso("rho_end", 2 * ne * A1(fi) / (t * lc), 0.010263, 5.05e-07)
 AsV = 2 * len(rows) * A1(fi)
 print(f"AsV {AsV:.4f}")
 # horizontal: 8 mm; in the confined zone min(8 phi_v/10, 10) cm
@@ -113,6 +129,7 @@ bars = [(y, 2 * A1(fi)) for y in rows]
 for N in (60000.0, 150000.0):
     M, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
     print(f"MRd N {N:.0f}: {M:.1f} x {x:.4f}")
+    atteso("M", M, [35300223.4, 44203557.9], 44.2)
 
 # the base section: N 150000 / 60000, M 2.0e7, V 20000
 Nb1, Nb2, Mb, Vb = 150000.0, 60000.0, 2.0e7, 20000.0
@@ -122,6 +139,8 @@ for N in (Nb1, Nb2):
     gov.append((M / Mb, M, x, N))
 f, MRd, x, N = min(gov)
 print(f"base: factor {f:.6f} MRd {MRd:.1f} x {x:.4f}")
+atteso("base: factor", f, 1.765011, 5.05e-07)
+atteso("MRd", MRd, 35300223.4, 35.3)
 d = L - (cover + fi / 20)
 w = dict(lw=L, bw=t, d=d, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A1(8), sh=sh, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
@@ -130,11 +149,18 @@ r['Vdd'], r['Vfd'] = sliding(Nb2, Mb, 0.6, 0.8 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"shear: VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} factor {r['VRd'] / r['VEd']:.6f}")
+atteso("shear: VEd", r['VEd'], 30000, 0.03)
+atteso("VRdmax", r['VRdmax'], 204600.3, 0.0505)
+atteso("VRds", r['VRds'], 265532.9, 0.0505)
+atteso("VRd", r['VRd'], 110117.8, 0.0505)
+atteso("factor", r['VRd'] / r['VEd'], 3.670594, 5.05e-07)
 
 # the damage state at the base: N 120000, M 1.2e7, V 8000 (no amplification)
 Nd, Md = 120000.0, 1.2e7
 M, x = mrd(Nd, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"SLD: MRd {M:.1f} factor {M / Md:.6f}")
+atteso("SLD: MRd", M, 41387256.9, 0.0505)
+atteso("factor", M / Md, 3.448938, 5.05e-07)
 
 
 # --- service ----------------------------------------------------------------
@@ -190,4 +216,9 @@ for name, N, M in (("rare", 100000.0, 1.5e7), ("freq", 90000.0, 1.0e7), ("qp", 8
     wk = sr * de * 10
     print(f"{name}: x {x:.4f} sigma_c {sc:.4f} sigma_s {ss:.4f} hc {hc:.4f} rho {rho:.6f} "
           f"sr {sr:.4f} wk {wk:.6f}")
+    atteso("x", x, [129.9342, None, None], 5.05e-05)
+    atteso("sigma_c", sc, [54.9257, None, 18.1814], 5.05e-05)
+    atteso("sigma_s", ss, [1049.8182, 404.4663, None], 5.05e-05)
+    atteso("wk", wk, [None, 0.047335, 0.003002], 5.05e-07)
 print(f"limits: sc rare {0.6 * fck} sc qp {0.45 * fck} ss rare {0.8 * fyk}")
+atteso("limits: sc rare", 0.6 * fck, 150, 0.00015)

@@ -29,6 +29,15 @@
    - one row fewer in each end band (the innermost): bending fails.
 Units daN, cm, daN/cm2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_regolari.cpp", "tests/checks/test_pareti_regolari_esercizio.cpp")
+
 import math
 import os
 import sys
@@ -62,10 +71,12 @@ def somma(walls):
 
 
 print("group", ["%.1f" % v for v in somma([A, B])])
+[atteso("v", v, [2000, 130, -50000, 8000, 3500000, 900], 3.5) for v in somma([A, B])]
 # uniform stress 100 daN/cm over both rows
 A2 = dict(p=(0.0, 300.0), v=[0, 0, -30000.0, 0, 0, 0])
 B2 = dict(p=(500.0, 300.0), v=[0, 0, -20000.0, 0, 0, 0])
 print("uniform", ["%.1f" % v for v in somma([A2, B2])])
+[atteso("v", v, [None, None, -50000, None, None, None], 0.05) for v in somma([A2, B2])]
 
 # --- 2. design of a regular wall ---------------------------------------------
 L, t, cover = 400.0, 30.0, 3.0
@@ -140,16 +151,25 @@ while not ok(fi, sE, sC):
 end, web = layout(fi, sE, sC)
 rows = rows_of(end, web)
 print(f"lc {lc} lm {lm} Amin_c {Amin_c:.3f} Amin_m {Amin_m:.3f}")
+atteso("Amin_c", Amin_c, 24, 2.4e-05)
 print(f"design fi {fi} sE {sE} sC {sC} end rows {len(end)} web rows {len(web)}")
+atteso("design fi", fi, 14, 1.4e-05)
+atteso("sC", sC, 17, 1.7e-05)
+atteso("web rows", len(web), 14, 1.4e-05)
 print(f"rho_end {2 * len(end) * A1(fi) / (t * lc):.6f} rho_web {2 * len(web) * A1(fi) / (t * lm):.6f}")
+atteso("rho_end", 2 * len(end) * A1(fi) / (t * lc), 0.011545, 5.05e-07)
+atteso("rho_web", 2 * len(web) * A1(fi) / (t * lm), 0.005986, 5.05e-07)
 bars = [(y, 2 * A1(fi)) for y in rows]
 for N1, N2, M in sezioni:
     for N in (N1, N2):
         MR, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
         print(f"  N {N:.0f}: MRd {MR:.1f} factor {MR / M:.5f}")
+        atteso("MRd", MR, [None, 81281071.9, None, None], 81.3)
+        atteso("factor", MR / M, [None, 1.01601, None, None], 5.05e-06)
 # one row fewer in each end band
 red = rows_of(end[:-1], web)
 bars = [(y, 2 * A1(fi)) for y in red]
 N1, N2, M = sezioni[0]
 MR, x = mrd(N2, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"one fewer: rho_end {2 * (len(end) - 1) * A1(fi) / (t * lc):.6f} MRd(N {N2:.0f}) {MR:.1f} factor {MR / M:.5f}")
+atteso("MR", MR, 78356273.3, 78.4)

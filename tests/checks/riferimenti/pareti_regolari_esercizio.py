@@ -24,6 +24,15 @@ Each end section is checked with both its axial forces and the largest
 moment; the governing case is the one of the least ratio limit / value.
 Units daN, cm; wk in mm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_regolari_esercizio.cpp",)
+
 import math
 
 L, t = 400.0, 30.0
@@ -99,9 +108,15 @@ for N, M in [(110000, 4e7), (90000, 4e7), (100000, 1e7), (80000, 1e7)]:
     x, sc, ss = stresses(N, M)
     f = min(0.60 * fck / sc, 0.80 * fyk / ss if ss > 0 else 1e5)
     print(f"  N {N} M {M:.3g}: x {x:.4f} sc {sc:.4f} ss {ss:.3f} factor {f:.5f}")
+    atteso("sc", sc, [None, 81.7075, None, None], 5.05e-05)
+    atteso("ss", ss, [None, 2549.93, None, None], 0.000505)
+    atteso("factor", f, [None, 1.4118, None, None], 5.05e-06)
     if best is None or f < best[0]:
         best = (f, N, M, x, sc, ss)
 print(f"  governing N {best[1]} M {best[2]:.3g}: sc {best[4]:.4f} ss {best[5]:.3f} factor {best[0]:.5f}")
+atteso("sc", best[4], 81.7075, 5.05e-05)
+atteso("ss", best[5], 2549.93, 0.000505)
+atteso("factor", best[0], 1.4118, 5.05e-06)
 
 # Frequent combination: base (N 100000 and 85000, M 3.5e7), top (N 90000
 # and 70000, M 1e7); limit 0.4 mm.
@@ -111,6 +126,13 @@ for N, M in [(100000, 3.5e7), (85000, 3.5e7), (90000, 1e7), (70000, 1e7)]:
     x, sc, ss = stresses(N, M)
     hc, rho, sr, de, wk = crack(x, ss) if ss > 0 else (0, 0, 0, 0, 0)
     print(f"  N {N} M {M:.3g}: x {x:.4f} ss {ss:.3f} hc {hc:.4f} rho {rho:.6f} sr {sr:.4f} wk {wk:.5f}")
+    atteso("rho", rho, [0.009122, 0.009122, 0.009122, 0.009122], 5.05e-07)
+    atteso("sr", sr, [39.01, 39.01, 39.01, 39.01], 5.05e-05)
+    atteso("wk", wk, [None, 0.25264, None, None], 5.05e-06)
     if wk > 0 and (best is None or wk > best[0]):
         best = (wk, N, M, ss, sr, rho)
 print(f"  governing N {best[1]} M {best[2]:.3g}: ss {best[3]:.3f} sr {best[4]:.4f} rho {best[5]:.6f} wk {best[0]:.5f} factor {0.4 / best[0]:.5f}")
+atteso("sr", best[4], 39.01, 5.05e-05)
+atteso("rho", best[5], 0.009122, 5.05e-07)
+atteso("wk", best[0], 0.25264, 5.05e-06)
+atteso("factor", 0.4 / best[0], 1.58329, 5.05e-06)

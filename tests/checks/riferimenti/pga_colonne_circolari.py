@@ -36,6 +36,15 @@ Sorting (capacity criterion, C8.7.2.2): ductile when VR > Vd = (My+ + My-)/L
 The D x D square with the same bars, as a circle was worked before, is
 printed beside (b = D, d to the farthest bar, two legs, Ac = D^2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pga_colonne_circolari.cpp",)
+
 import math
 
 import numpy as np
@@ -160,8 +169,17 @@ if __name__ == "__main__":
         Vd = 2 * My / L
         print(f"{nome}: My = {My:.1f} daNcm  phi_y = {py:.6e}  phi_u = {pu if pu is None else f'{pu:.6e}'} 1/cm  Vd = {Vd:.1f}"
               f"  VR = {VR:.1f}  {'duttile' if VR > Vd else 'fragile'}")
+        atteso("My", My, [1535763.5, 1756430.5], 0.0505)
+        atteso("daNcm  phi_y", py, [6.592704e-05, None], 1e-06)
+        atteso("1/cm  Vd", Vd, [17064, 19515.9], 0.0505)
+        atteso("VR", VR, [16385.8, 24881.4], 0.0505)
+        (None if pu is None else atteso("pu", pu, 0.0002610676, 1e-06))
         print(f"   Lv = {LV}: theta_y = {theta_y(py):.6e}   Lpl(Lv = L/2) = {lp:.4f}")
+        atteso("theta_y", theta_y(py), [0.006287254, None], 1e-06)
+        atteso("Lpl(Lv = L/2)", lp, [46.6484, 46.6484], 5.05e-05)
         if pu is not None:
             l = lpl()
             tu = 0.85 / 1.5 * (theta_y(py) + (pu - py) * l * (1 - 0.5 * l / LV))
             print(f"   Lv = {LV}: Lpl = {l:.4f}  theta_u = {tu:.6e}")
+            atteso("Lpl", l, 52.6484, 5.05e-05)
+            atteso("theta_u", tu, 0.008362915, 1e-06)

@@ -7,6 +7,15 @@ the code formulas are in N and mm and converted where they need it.
 Materials: C25/30 (fck = 25 MPa, fcd = 0.85*25/1.5), B450C (fyk = 450 MPa,
 fyd = 450/1.15) for bars and links, gamma_c = 1.5.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_piastre_punzonamento.cpp",)
+
 import math
 
 fck = 25.0                    # MPa
@@ -35,6 +44,9 @@ fywdef = min(fyd, (250 + 0.25 * 10 * d) * 10)
 # 9.4.3 (1): radial spacing sr <= 0.75 d (whole cm)
 sr = math.floor(0.75 * d)
 print("d %.4f k %.6f rho %.6f vRd,c %.5f vRd,max %.4f fywd,ef %.3f sr %d" % (d, k, rho, vrdc, vrdmax, fywdef, sr))
+atteso("d", d, 44.6, 4.46e-05)
+atteso("fywd,ef", fywdef, 3615, 0.00361)
+atteso("sr", sr, 33, 3.3e-05)
 
 
 def perimetro(case, r):
@@ -87,6 +99,16 @@ for case, VEd in (("interno", 100000.0), ("bordo", 60000.0), ("angolo", 60000.0)
     print("%-8s u1 %.4f u0 %.4f vEd %.5f vEd0 %.5f Asw,req %.5f fi %d legs %d st %.5f Asw %.5f "
           "vRd,cs %.5f uout %.4f rout %.4f perimeters %d S %.5f" %
           (case, u1, u0, ved, ved0, asw_req, fi, n, st, asw, vrdcs, uout, rout, nper, cs))
+    atteso("u1", u1, [700.4601, 380.2301, 210.115], 5.05e-05)
+    atteso("vEd", ved, [4.80146, 5.30715, 9.60396], 5.05e-06)
+    atteso("Asw,req", asw_req, [6.39356, 4.64077, 8.05886], 5.05e-06)
+    atteso("legs", n, [13, None, 17], 1.7e-05)
+    atteso("st", st, [21.54731, 17.00575, 6.17816], 5.05e-06)
+    atteso("Asw", asw, [6.53451, 5.02655, 8.54513], 5.05e-06)
+    atteso("vRd,cs", vrdcs, [4.83452, 5.47386, 9.98424], 5.05e-06)
+    atteso("uout", uout, [763.996, 458.3976, 458.3976], 5.05e-05)
+    atteso("rout", rout, [99.312, 114.0815, 247.2616], 5.05e-05)
+    atteso("S", cs, [1.00689, 1.03141, 1.0396], 5.05e-06)
 
 # ---------------------------------------------------------------- shear links of a strip
 # NTC 2018 4.1.2.3.5.2, vertical legs: VRsd = 0.9 d Asw/s fyd cot(theta),
@@ -115,6 +137,15 @@ for VEd in (30000.0, 50000.0, 70000.0):
     vrd = min(vrsd, vrcd)
     print("strip VEd %.0f cot %.6f VRcd %.3f Asw,req %.5f fi %d st %d sl %d Asw %.5f VRsd %.3f VRd %.3f S %.5f" %
           (VEd, cot, vrcd, a_req, fi, st, sl, asw, vrsd, vrd, vrd / VEd))
+    atteso("cot", cot, [2.5, 2.065965, None], 2.5e-06)
+    atteso("VRcd", vrcd, [43965.517, 50000, 63750], 0.0638)
+    atteso("Asw,req", a_req, [17.03704, 34.36054, 99.38272], 5.05e-06)
+    atteso("st", st, [19, None, None], 1.9e-05)
+    atteso("sl", sl, [15, 15, 15], 1.5e-05)
+    atteso("Asw", asw, [17.63701, 37.23369, 111.70107], 5.05e-06)
+    atteso("VRsd", vrsd, [31056.477, 54180.891, 78676.407], 0.000505)
+    atteso("VRd", vrd, [31056.477, 50000, 63750], 0.0638)
+    atteso("S", vrd / VEd, [1.03522, None, 0.91071], 5.05e-06)
 
 # ---------------------------------------------------------------- raft on sand
 # The raft of the walls example, 10 x 9 m, 50 cm thick (base 0.5 m down), on one
@@ -141,3 +172,4 @@ fiM2 = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
 for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("A1+M1+R1", 30.0, 1.0), ("A2+M2+R2", fiM2, 1.8)):
     ql = hansen(f, 18.0, 0.5, 9.0, 10.0)
     print("raft %s phi %.4f qlim %.3f kPa qd %.4f daN/cm2" % (nome, f, ql, ql / 100 / gr))
+    atteso("kPa qd", ql / 100 / gr, [4.5083, 10.3692, 2.6329], 5.05e-05)

@@ -12,6 +12,15 @@ fctd = fctk / gamma_c, fctk = 0.7 fctm, fctm = 0.27 Rck^(2/3) (N/mm2,
 
 Units: daN, cm; stresses daN/cm2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_piastre_punzonamento.cpp",)
+
 import math
 
 Rck = 30.0                                    # N/mm2
@@ -28,12 +37,19 @@ per = {
 }
 VEd = {'interno': 30000.0, 'bordo': 20000.0, 'angolo': 12000.0}
 print('fctd = %.6f daN/cm2, tau on the perimeter limit 0.5 fctd = %.6f' % (fctd, 0.5 * fctd))
+atteso("fctd", fctd, 11.404843, 5.05e-07)
 for k, u in per.items():
     R = 0.5 * fctd * u * h
     print('%-8s u = %.5f cm  R = %.3f daN  VEd = %.0f  S = %.5f  %s' % (k, u, R, VEd[k], R / VEd[k],
                                                                        'holds' if VEd[k] <= R else 'fails'))
+    atteso("u", u, [218.53982, 139.26991, 89.63495], 5.05e-06)
+    atteso("cm  R", R, [31155.155, 19854.394, 12778.408], 0.000505)
+    atteso("S", R / VEd[k], [1.03851, 0.99272, 1.06487], 5.05e-06)
 
 # The punching stress the run hands to the rule: fctd = fctk / gamma_c,
 # fctk = 0.7 fctm when the material row gives none (gamma_c = 1.6).
 print('fctm = %.4f daN/cm2 -> fctd = %.5f; fctk 18.2464 -> fctd = %.5f' % (fctm * 10, 0.7 * fctm * 10 / 1.6,
                                                                           18.2464 / 1.6))
+atteso("fctm", fctm * 10, 26.0682, 5.05e-05)
+atteso("daN/cm2 -> fctd", 0.7 * fctm * 10 / 1.6, 11.404843, 5.05e-07)
+atteso("fctk 18.2464 -> fctd", 18.2464 / 1.6, 11.404, 1.14e-05)

@@ -9,6 +9,15 @@ unless said.
 
 Run: python3 pilastri_esercizio.py
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pilastri_esercizio.cpp",)
+
 import math
 import os
 import sys
@@ -47,8 +56,12 @@ def nu_d():
     Ac = B * H
     print("nu_d: Ac", Ac, "fcd", fcd)
     print("  class A Nlim", 0.55 * Ac * fcd, " class B Nlim", 0.65 * Ac * fcd)
+    atteso("class A Nlim", 0.55 * Ac * fcd, 116875, 0.117)
+    atteso("class B Nlim", 0.65 * Ac * fcd, 138125, 0.138)
     for N in (50000.0, 80000.0, 110000.0):
         print("  N", N, "ratio A", 0.55 * Ac * fcd / N, "ratio B", 0.65 * Ac * fcd / N, "nu", N / (Ac * fcd))
+        atteso("ratio A", 0.55 * Ac * fcd / N, [None, 1.4609375, 1.0625], 1.46e-06)
+        atteso("nu", N / (Ac * fcd), [None, 0.3764706, 0.5176471], 5.05e-08)
 
 
 def cracked(N, M, n):
@@ -77,10 +90,15 @@ def tensioni():
     # NTC 2018 4.1.2.2.5: sigma_c <= 0.60 fck (characteristic), 0.45 fck
     # (quasi-permanent), sigma_s <= 0.80 fyk; n = 15.
     print("service stresses (n = 15): limits", 0.6 * fck, 0.45 * fck, 0.8 * fyk)
+    atteso("0.45 * fck", 0.45 * fck, 112.5, 0.000112)
+    atteso("0.8 * fyk", 0.8 * fyk, 3600, 0.0036)
     for N, M in ((30000.0, 1.5e6), (30000.0, 3.0e6)):
         x, sc, ss = cracked(N, M, 15.0)
         print("  N", N, "M", M, "x", x, "sigma_c", sc, "sigma_s", ss,
               "ratio", min(0.6 * fck / sc, 0.8 * fyk / ss))
+        atteso("sigma_c", sc, [132.962, 255.557], 0.000505)
+        atteso("sigma_s", ss, [2538.48, 6428.22], 0.00505)
+        atteso("ratio", min(0.6 * fck / sc, 0.8 * fyk / ss), [1.12814, None], 5.05e-06)
 
 
 def fessure():
@@ -91,6 +109,9 @@ def fessure():
     n = Es / Ecm
     print("crack width: Ecm", Ecm, "fctm", fctm, "fctk", fctk, "n", n,
           "Mcr", fctk * B * H * H / 6)
+    atteso("crack width: Ecm", Ecm, 314758.06, 0.00505)
+    atteso("fctm", fctm, 25.6496, 5.05e-05)
+    atteso("fctk", fctk, 17.9547, 5.05e-05)
     for M in (1.0e6, 1.5e6):
         x, sc, ss = cracked(0.0, M, n)
         hc = min(2.5 * (H - d), (H - x) / 3, H / 2)
@@ -100,6 +121,7 @@ def fessure():
         sr = 3.4 * c + 0.8 * 0.5 * 0.425 * 2.0 / rho
         print("  M", M, "x", x, "sigma_s", ss, "hc", hc, "rho", rho, "eps", eps,
               "sr (mm)", sr * 10, "wk (mm)", eps * sr * 10)
+        atteso("wk (mm)", eps * sr * 10, [0.27257, 0.43846], 5.05e-06)
 
 
 def snellezza():
@@ -109,8 +131,12 @@ def snellezza():
     N = 100000.0
     nu = N / (B * H * fcd)
     print("instability: nu", nu, "lim NTC18", 25 / math.sqrt(nu), "lim NTC08", 15.4 * 0.7 / math.sqrt(nu))
+    atteso("lim NTC18", 25 / math.sqrt(nu), 36.4434, 5.05e-05)
+    atteso("lim NTC08", 15.4 * 0.7 / math.sqrt(nu), 15.7144, 5.05e-05)
     for l0 in (200.0, 600.0, 1500.0):
         print("  l0", l0, "lambda dir1 (H)", l0 / (H / math.sqrt(12)), "lambda dir2 (B)", l0 / (B / math.sqrt(12)))
+        atteso("lambda dir1 (H)", l0 / (H / math.sqrt(12)), [13.8564, 41.5692, None], 5.05e-05)
+        atteso("lambda dir2 (B)", l0 / (B / math.sqrt(12)), [23.094, 69.282, None], 5.05e-05)
     # Nominal curvature (EN 1992-1-1 5.8.8, NTC 2018 §4.1.2.3.9.2, Circolare
     # C4.1.2.3.9.2): 1/r = Kr Kphi eyd/(0.45 d), e2 = (1/r) l0^2/10;
     # Kr = (nu - n)/(nu - 0.4) <= 1 (n = N/(Ac fcd), nu = 1 + As fyd/(Ac fcd),
@@ -134,6 +160,7 @@ def snellezza():
     Kphi = max(1.0, 1 + (0.35 + fck / 10 / 200 - lam / 150) * 2.0)
     M2 = N * Kr * Kphi * eyd / (0.45 * dd) * l0 ** 2 / 10
     print("  l0 1500 dir2 M0 0: ei", ei, "Kr", Kr, "Kphi", Kphi, "M2", M2, "MEd", N * ei + M2)
+    atteso("MEd", N * ei + M2, 3967660, 0.505)
     print("  (before: N l/300 + N 0.222 eyd l0^2/d =", N * 300.0 / 300 + N * 0.222 * eyd * l0 ** 2 / dd, ")")
     # Direction 1, l0 = 6 m, the ultimate moments Mx 2e6 at the foot, 1.75e6
     # at mid-height and 1.5e6 at the head (single curvature), the
@@ -150,6 +177,7 @@ def snellezza():
     M2 = N * Kr * Kphi * eyd / (0.45 * d) * l0 ** 2 / 10
     print("  l0 600 dir1 Mx 2e6/1.5e6, quasi-permanent 1.2e6 at 70 t: ei", ei, "M0e", M0e, "phi_ef", phief,
           "Kphi", Kphi, "M2", M2, "MEd", max(M0e + M2, M02))
+    atteso("MEd", max(M0e + M2, M02), 2347459.1, 0.0505)
     print("  (before: M0 + N l/300 + N 0.222 eyd l0^2/d =",
           2.0e6 + N * 300.0 / 300 + N * 0.222 * eyd * l0 ** 2 / d, ")")
 
@@ -162,9 +190,13 @@ def duttilita():
     import duttilita_curvatura as dc
     print("ductility demand q0 3.9 TC 0.5: T1 0.8", 1.2 * (2 * 3.9 - 1), " T1 0.4",
           1.2 * (1 + 2 * 2.9 * 0.5 / 0.4))
+    atteso("ductility demand q0 3.9 TC 0.5: T1 0.8", 1.2 * (2 * 3.9 - 1), 8.16, 8.16e-06)
     for N in (20000.0, 80000.0):
         r = dc.capacity(N)
         print("  N", N, "capacity", r)
+        atteso("capacity[0]", (r)[0], [None, 1.64832], 5.05e-06)
+        atteso("capacity[2]", (r)[2], [None, 0.0001159099], 1e-06)
+        atteso("capacity[3]", (r)[3], [None, 0.0001910568], 1e-06)
     e2c, euc, fcc = dc.confined(10.0, 1.5, 250.0, 0.0035, 0.002)
     print("  N 80000 confined s2 = 10:", dc.capacity(80000.0, fcc, e2c, euc))
 

@@ -43,6 +43,15 @@ J = p q^3 (1/3 - 0.21 q/p (1 - (q/p)^4 / 12)); the flattest cot theta in
 [1, 2.5] that keeps the strut, TRcd = 2 A t 0.5 fcd cot/(1 + cot^2); the
 longitudinal steel sum of Ti um cot/(2 A fyd).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pilastri_forme.cpp",)
+
 import math
 
 fcd = 0.85 * 250.0 / 1.5
@@ -197,16 +206,25 @@ if __name__ == "__main__":
     for T in (1.0e5, 8.0e5):
         asl, c = torsion_tee(T)
         print(f"tee torsion T = {T:.0f} daN cm: longitudinal steel {asl:.4f} cm2, cot theta {c:.4f}")
+        atteso("daN cm: longitudinal steel", asl, [5.949242, 31.635347], 5.05e-07)
+        atteso("cot theta", c, [2.5, 1.098359], 2.5e-06)
     for name, bw, h in (("web, V1", 30.0, 60.0), ("flange, V2", 20.0, 80.0)):
         v, c = shear_arm(bw, h, 80000.0, 2800.0)
         print(f"tee shear {name}: VRd = {v:.1f} daN, cot theta {c:.4f}")
+        atteso("VRd", v, [32690, 41703.8], 0.0505)
     for name, rects, bars in (("tee", TEE, TEE_BARS), ("cross", CROSS, CROSS_BARS)):
         A, yg, top, bot = geometry(rects)
         print(f"{name}: Ac = {A:.1f} cm2, centroid y = {yg:.4f} cm, {len(bars)} bars")
+        atteso("len(bars)", len(bars), [14, 24], 2.4e-05)
         for b in bars:
             print(f"   bar ({b[0]:8.3f}, {b[1]:8.3f})")
+            atteso("bar", b[0], [-10.4, 10.4, 10.4, 10.4, 22.9, 35.4, 35.4, 11.8, -11.8, -35.4, -35.4, -22.9, -10.4, -10.4, -10.4, None, 10.4, 10.4, 10.4, 20.4, 30.4, 30.4, 30.4, 20.4, 10.4, 10.4, 10.4, None, -10.4, -10.4, -10.4, -20.4, -30.4, -30.4, -30.4, -20.4, -10.4, -10.4], 3.54e-05)
+            atteso("b[1]", b[1], [-25.4, -25.4, -5.4, 14.6, 14.6, 14.6, 25.4, 25.4, 25.4, 25.4, 14.6, 14.6, 14.6, -5.4, -30.4, -30.4, -30.4, -20.4, -10.4, -10.4, -10.4, None, 10.4, 10.4, 10.4, 20.4, 30.4, 30.4, 30.4, 20.4, 10.4, 10.4, 10.4, None, -10.4, -10.4, -10.4, -20.4], 3.04e-05)
         for NEd in (0.0, 0.2 * A * fcd, 0.5 * A * fcd):
             for top_c in (False, True):
                 N, M = mrd(rects, bars, top_c, NEd)
                 side = "flange/top compressed (Mx < 0)" if top_c else "bottom compressed (Mx > 0)"
                 print(f"   N = {NEd:10.1f} daN, {side}: MRd = {M / 100:10.2f} daN m (N found {N:10.1f})")
+                atteso("N", NEd, [None, None, 79333.3, 79333.3, 198333.3, 198333.3, None, None, 93500, 93500, 233750, 233750], 0.234)
+                atteso("MRd", M / 100, [33515.76, -19055.3, 40645.66, -30026.24, 36058.16, -40659.02, 43421.4, -43421.4, 52810.28, -52810.28, 55027.34, -55027.34], 0.00505)
+                atteso("daN m (N found", N, [None, None, 79333.3, None, 198333.3, 198333.3, None, None, None, None, None, None], 0.0505)

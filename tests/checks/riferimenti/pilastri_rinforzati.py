@@ -37,6 +37,15 @@ strengthening, independent of the program.
    rho_f = 2 tf/bw (EN 1998-3 A.4.4.3(2): the wrap parallel to the loading
    direction over the width across it), ff,e = Ef min(eta_a eps_fk/gamma_f, 0.004).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pilastri_rinforzati.cpp",)
+
 import math
 
 STRIPS = 4000
@@ -111,9 +120,11 @@ barre_j = [(11.0, area(16)), (11.0, area(16)), (-11.0, area(16)), (-11.0, area(1
 barre_j += [(20.2, area(20))] * 2 + [(-20.2, area(20))] * 2
 barre_j += [(20.4, area(16)), (-20.4, area(16)), (0.0, area(16)), (0.0, area(16))]
 print(f"jacket: fcd weighted = {fcd_w:.4f}")
+atteso("jacket: fcd weighted", fcd_w, 149.6, 0.00015)
 for N in (0.0, 200000.0):
     m = mrd(N, 50, 50, barre_j, fcd_w, 0.0035)
     print(f"  N = {N:9.0f}: MRd = {m:.1f}  MRd* = 0.9 MRd = {0.9 * m:.1f} daN cm")
+    atteso("MRd* = 0.9 MRd", 0.9 * m, [2095973.5, 3373638.2], 0.0505)
 
 # 2. FRP confinement.
 fcd = 0.85 * 250 / 1.5
@@ -129,10 +140,14 @@ r = fle / (fcd / 10)
 fccd = fcd * (1 + 2.6 * r ** (2 / 3))
 eccu = 0.0035 + 0.015 * math.sqrt(r)
 print(f"FRP: rho_f={rho:.6e} fl={fl:.6f} kH={kH:.6f} fl,eff/fcd={r:.6f} fccd={fccd:.4f} eccu={eccu * 1000:.6f} permille")
+atteso("fccd", fccd, 224.68, 5.05e-05)
+atteso("eccu", eccu * 1000, 8.406495, 5.05e-07)
 barre_f = [(11.0, area(16))] * 2 + [(-11.0, area(16))] * 2
 for N in (60000.0, 150000.0):
     print(f"  N = {N:9.0f}: MRd unconfined = {mrd(N, 30, 30, barre_f, fcd, 0.0035):.1f}"
           f"  confined = {mrd(N, 30, 30, barre_f, fccd, eccu):.1f} daN cm")
+    atteso("MRd unconfined", mrd(N, 30, 30, barre_f, fcd, 0.0035), [797903.4, 97477.6], 0.0505)
+    atteso("confined", mrd(N, 30, 30, barre_f, fccd, eccu), [978139.1, 891471.5], 0.0505)
 
 # 3. Wrapped end, theta_u.
 b = h = 30.0
@@ -154,3 +169,5 @@ tu = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0
 tu *= 0.85 * 0.75
 print(f"wrapped end: nu={nu:.6f} omega={w:.6f} alpha={alfa:.6f} rho_sx={rsx:.6e} alpha_f={af:.6f} rho_f={rf:.6e}"
       f" ffe={ffe:.2f} theta_u={tu:.8e} ratio={tu / (delta / Lv):.6f}")
+atteso("theta_u", tu, 0.0233156481, 1e-06)
+atteso("ratio", tu / (delta / Lv), 5.828912, 5.05e-07)

@@ -35,6 +35,15 @@ Values: per daN of the column's force, daN cm / cm, at the middle of a face
 (c / 2, c / 2) Mx, My, Mxy. Material: the program's C25/30 (E 314 760
 daN/cm^2 as it holds it, nu 0.2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_piastre_impronta.cpp",)
+
 import cmath
 import math
 
@@ -158,6 +167,11 @@ def main():
             punto = nucleo(D, a1, a2, c / 2, 0)
             print(f"raft {t} cm, k {k}, column {c}: l {l:.1f} cm; face Mx {faccia[0]:.6f} My {faccia[1]:.6f}; "
                   f"corner Mx {spigolo[0]:.6f} My {spigolo[1]:.6f} Mxy {spigolo[2]:.6f}")
+            atteso("face Mx", faccia[0], [0.196512, 0.144194, 0.206978, 0.154468], 5.05e-07)
+            atteso("My", faccia[1], [0.220118, 0.167432, 0.230615, 0.177802], 5.05e-07)
+            atteso("corner Mx", spigolo[0], [0.181857, 0.129897, 0.192293, 0.140078], 5.05e-07)
+            atteso("My", spigolo[1], [0.181857, 0.129897, 0.192293, 0.140078], 5.05e-07)
+            atteso("Mxy", spigolo[2], [-0.021879, -0.021516, -0.02191, -0.02161], 5.05e-07)
             print(f"   point force at the face Mx {punto[0]:.6f} ({100 * (punto[0] / faccia[0] - 1):+.2f} %); "
                   f"spread - point {faccia[0] - punto[0]:.6f}, thin plate closed form {sottile_chiusa(c, c / 2, 0):.6f}")
 

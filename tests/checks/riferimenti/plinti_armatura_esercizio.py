@@ -29,6 +29,15 @@ M = p B L^2 / 2.
   limit 0.3 mm for the quasi-permanent set (NTC 2018 tab. 4.1.IV, ordinary
   exposure, little sensitive bars).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_diretti.cpp",)
+
 import math
 
 B = H = None
@@ -86,7 +95,12 @@ As_slu = max(Mslu / (0.89 * fyd * d), 2.0, 0.001 * H * B)
 As_min = max(0.26 * fctm / fyk, 0.0013) * B * d
 n_voluto = max(round(B / 30) + 1, math.ceil(B / 30) + 1)
 print(f"M slu {Mslu:.1f} rara {Mrara:.1f} qp {Mqp:.1f} daN cm")
+atteso("M slu", Mslu, 3000000, 3)
+atteso("rara", Mrara, 2250000, 2.25)
+atteso("qp", Mqp, 2125000, 2.12)
 print(f"As slu {As_slu:.6f}  As min {As_min:.6f}  n {n_voluto}")
+atteso("As slu", As_slu, 15.66224, 5.05e-07)
+atteso("As min", As_min, 16.270222, 5.05e-07)
 Areq = max(As_slu, As_min)
 passi = 0
 while True:
@@ -97,15 +111,28 @@ while True:
     w = apertura(As, fi, Mqp, 0.4)
     ok = sc_r <= 0.6 * fck and ss_r <= 0.8 * fyk and sc_q <= 0.45 * fck and w[-1] <= 0.3
     print(f"  passo {passi}: Areq {Areq:.4f} -> {n} fi {fi} As {As:.6f}  wk qp {w[-1]:.6f}")
+    atteso("Areq", Areq, [16.270222, None, None, None, None, None, None, None, None, None], 5.05e-07)
+    atteso("fi", fi, [18, 18, 18, 18, 18, 18, 18, 18, 18, 20], 2e-05)
+    atteso("As", As, [None, None, None, None, None, None, None, None, None, 25.132741], 5.05e-07)
+    atteso("wk qp", w[-1], [0.31535, 0.31535, 0.31535, 0.31535, 0.31535, 0.31535, 0.31535, 0.31535, 0.31535, 0.236836], 5.05e-07)
     if ok:
         break
     Areq += 0.5
     passi += 1
 print(f"barre {n} fi {fi}  As {As:.6f}")
+atteso("As", As, 25.132741, 5.05e-07)
 print(f"rara: sigma_c {sc_r:.6f}  sigma_s {ss_r:.6f}")
+atteso("rara: sigma_c", sc_r, 35.056484, 5.05e-07)
+atteso("sigma_s", ss_r, 1762.728699, 0.00176)
 print(f"qp: sigma_c {sc_q:.6f}  sigma_s {ss_q:.6f}")
+atteso("qp: sigma_c", sc_q, 33.108902, 5.05e-07)
+atteso("sigma_s", ss_q, 1664.799327, 0.00166)
 x, sc, ss, hc, rho, eps, sr, wk = w
 print(f"qp fessure: x {x:.6f} hc,ef {hc:.6f} rho {rho:.8f} eps {eps:.8e} sr,max {sr:.6f} wk {wk:.6f} mm")
+atteso("hc,ef", hc, 12.5, 1.25e-05)
+atteso("wk", wk, 0.236836, 5.05e-07)
 # The bars one step before: the crack width that made the loop go on.
 fi0, n0 = sceglie(n_voluto, Areq - 0.5)
 print(f"prima: {n0} fi {fi0}  wk {apertura(n0 * area_barra(fi0), fi0, Mqp, 0.4)[-1]:.6f}")
+atteso("fi", fi0, 18, 1.8e-05)
+atteso("wk", apertura(n0 * area_barra(fi0), fi0, Mqp, 0.4)[-1], 0.31535, 5.05e-07)

@@ -56,6 +56,15 @@ Limit load = A' qlim (cm2 x daN/cm2), safety factor = A' qd / N.
       Av,x = max(HV_x/(0.9 fyd) + 0.5, Hb HO 0.5/(0.9 Bx fyd)),
       Ah = HO/(0.9 fyd 2) + 0.5 (count 2, made even, then halved per face).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_fondazioni_ta.cpp", "tests/checks/test_plinti_diretti.cpp")
+
 import math
 
 
@@ -108,12 +117,16 @@ Bp, Lp = (200 - 2 * 10) / 100, (300 - 2 * 20) / 100
 D = 1.0
 V_kN, H_kN = N / 100, H / 100
 print(f"theta = {math.degrees(math.atan(H / N)):.6f} deg, A' = {Bp * Lp * 1e4:.0f} cm2")
+atteso("theta", math.degrees(math.atan(H / N)), 5.710593, 5.05e-07)
 
 
 def report(name, q_kpa, Nact=N):
     q = q_kpa / 100  # daN/cm2
     Rlim = Bp * Lp * 1e4 * q
     print(f"{name}: qlim = {q:.6f} daN/cm2, limit load = {Rlim:.2f} daN, S = {Rlim / Nact:.4f}")
+    atteso("qlim", q, [5.390713, 7.144873, 3.374363, 2.75997, 7.037758], 5.05e-07)
+    atteso("limit load", Rlim, [252285.37, 334380.04, 157920.2, 129166.59, 329367.08], 0.00505)
+    atteso("S", Rlim / Nact, [2.52, 3.34, 1.58, 1.29, 3.29], 0.00505)
 
 
 report("1 BH drained inclined", bh_drained(30, 18.0, D, Bp, Lp, V_kN, H_kN))
@@ -167,6 +180,10 @@ S_b = min(Nrd_o / (HO / 2), Nrd_v / HV)
 print(f"4a socket: e = {e:.4f}, HO = {HO:.4f} daN, Ah = {Ah:.5f} cm2, k = {k:.6f}, HV = {HV:.4f} daN, "
       f"Av = {Av:.5f} cm2, vertical {nv} phi {fv}, horizontal {no} phi {fo}, NrdOr = {Nrd_o:.3f}, "
       f"NrdVer = {Nrd_v:.3f}, S = {S_b:.5f}")
+atteso("HV", HV, 2400, 0.0024)
+atteso("NrdOr", Nrd_o, 4936.957, 0.000505)
+atteso("NrdVer", Nrd_v, 3933.82, 0.000505)
+atteso("S", S_b, 1.63909, 5.05e-06)
 
 # b. large eccentricity
 Nb, Mb, Tb = 40000.0, 4000000.0, 10000.0
@@ -186,6 +203,8 @@ S_b = min(Nrd_o / (HO / 2), Nrd_v / HVx)
 print(f"4b socket: e = {e:.4f}, HO = {HO:.4f} daN, HVx = {HVx:.4f} daN, Avx = {Avx:.5f} cm2, "
       f"vertical {nvx} phi {fvx}, horizontal {no} phi {fo} ({no // 2} per face), S = {S_b:.5f}, "
       f"fits 0.25 Hb = {0.25 * Hb} cm against {fo / 10 * no:.1f} cm")
+atteso("HVx", HVx, 32000, 0.032)
+atteso("S", S_b, 1.22932, 5.05e-06)
 
 
 # ---------------------------------------------------------------- punching
@@ -230,3 +249,7 @@ for name, dd, N, Mx in (("5a passes", 40, 150000.0, 0.0), ("5b thin footing fail
     cs, (s, a, u, V, vEd, vRd), v0, vmax = punching(50, 50, 250, 250, dd, N, 0.002, 25, Mx=Mx)
     print(f"{name}: S = {cs:.5f} at a = {a:.3f} cm, u = {u:.4f} cm, VEd,red = {V:.3f} daN, "
           f"vEd = {vEd:.6f}, vRd = {vRd:.6f} N/mm2, face vEd0 = {v0:.6f} vs vRd,max = {vmax:.6f}")
+    atteso("S", cs, [1.24804, 0.77057, 0.94884], 5.05e-06)
+    atteso("at a", a, [42, 42, 36], 4.2e-05)
+    atteso("VEd,red", V, [110539.753, 110539.753, 116948.39], 0.000505)
+    atteso("face vEd0", v0, [None, 2.5, None], 2.5e-06)

@@ -40,6 +40,15 @@ no water table. The cap's underside is the micropiles' head: 100 cm down.
    fyd = 4500/1.15 daN/cm2 (B450C, NTC 2018 par. 4.1.2.1.1.3). The
    embedment Hb >= 1.2 b = 36 cm for e/b <= 0.1 (code 4 below it).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_pali.cpp",)
+
 import math
 
 g1 = 1.3
@@ -51,6 +60,7 @@ x = 130.0
 P_max = N / 4 + Ncol * 20.0 * x / (4 * x * x)
 P_min = N / 4 - Ncol * 20.0 * x / (4 * x * x)
 print(f"micropali: N {N:.4f}  P max {P_max:.4f}  P min {P_min:.4f}")
+atteso("P max", P_max, 15065.625, 0.0151)
 
 strati = [(500.0, 28.0, 1800.0), (1000.0, 34.0, 1900.0)]
 qs = []
@@ -64,6 +74,7 @@ for sp, fi, g in strati:
     sig += g / 1e6 * sp
     z += sp
     print(f"  strato sp {sp:.0f} phi {fi:.0f}: sigma'v media {s_mid:.6f}  qs {q:.6f} daN/cm2")
+    atteso("qs", q, [0.080654, 0.340571], 5.05e-07)
 
 Dd, L, testa = 20.0, 1400.0, 100.0
 alfa = 1.4
@@ -80,6 +91,10 @@ xi = 1.70
 Rcd = Qb / (xi * 1.35) + Qs / (xi * 1.15)
 Rtd = Qs / (xi * 1.25)
 print(f"  Qs {Qs:.4f}  Qb {Qb:.4f}  Rcd {Rcd:.4f}  Rtd {Rtd:.4f}  S {Rcd / P_max:.6f}")
+atteso("Qs", Qs, 32796.0379, 0.0328)
+atteso("Rcd", Rcd, 18918.9988, 5.05e-05)
+atteso("Rtd", Rtd, 15433.4296, 0.0154)
+atteso("S", Rcd / P_max, 1.255773, 5.05e-07)
 
 # ------------------------------------------------------------ 2. socket
 F, h = 1500.0, 300.0
@@ -99,5 +114,14 @@ HV = HO / 2 * k
 Av = max(HV / (0.8 * fyd), Hb * HO * 0.5 / (0.9 * a * fyd))
 HOr = 6 * (F * h) / (5 * Hb) + 6 * F / 5
 print(f"bicchiere: N {N:.4f} T {T:.4f} M {M:.4f}  b {b:.1f}  e/b {r:.6f}")
+atteso("bicchiere: N", N, 260877.5, 0.261)
+atteso("T", T, 1950, 0.00195)
+atteso("M", M, 585000, 0.585)
 print(f"  HO {HO:.6f}  NsdOrB {HO / 2:.6f}  Ah {Ah:.6f}  k {k:.6f}  HV {HV:.6f}  Av {Av:.6f}")
+atteso("NsdOrB", HO / 2, 6184.285714, 0.00618)
+atteso("Ah", Ah, 2.256032, 5.05e-07)
+atteso("HV", HV, 6219.827586, 0.00622)
+atteso("Av", Av, 1.986889, 5.05e-07)
 print(f"  rare: HO {HOr:.6f}  HV {HOr / 2 * k:.6f}  embedment 1.2 b = {1.2 * b:.1f}")
+atteso("rare: HO", HOr, 9514.285714, 0.00951)
+atteso("embedment 1.2 b", 1.2 * b, 36, 3.6e-05)

@@ -23,6 +23,15 @@
    divided by gamma_T = 1.3 (NTC 2018 Tab. 6.4.VI); the shear of each pile
    is the cap's shear over 4.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_pali.cpp",)
+
 import math
 import os
 import sys
@@ -46,6 +55,8 @@ def carichi(N, Mx, My, Tx, Ty):
 
 Nb, P = carichi(200000, 15000, 30000, 2000, 0)
 print(f"W = {W:.1f}, N_b = {Nb:.1f}; loads: " + ", ".join(f"{p:.2f}" for p in P))
+atteso("W", W, 22500, 0.0225)
+[atteso("p", p, [43875, 59875, 67375, 51375], 0.0674) for p in P]
 
 # A pulled pile: N 50000, Mx = My = 48000 daN m, no shear.
 Nb2, P2 = carichi(50000, 48000, 48000, 0, 0)
@@ -71,6 +82,7 @@ def solve3(A, b):
 
 
 print("pile 1 out: P2, P3, P4 = " + ", ".join(f"{p:.2f}" for p in solve3(A, b)))
+[atteso("p", p, [12250, 48000, 12250], 0.048) for p in solve3(A, b)]
 
 # ---------------------------------------------------------------- capacity
 STRATI2 = [
@@ -83,9 +95,14 @@ r = statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [Pmax])
 print(f"calculated: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} W={r['W']:.2f}")
 d = per_parti(r, 1.35, 1.15, 1.25, 1, 1.7)
 print(f"NTC 2018 R3: Qb={d['Qb']:.2f} Qs={d['Qs']:.2f} Qlim={d['Qlim']:.2f} SF={d['SF']:.6f} (N = {Pmax:.2f})")
+atteso("NTC 2018 R3: Qb", d['Qb'], 205568.82, 0.00505)
+atteso("Qs", d['Qs'], 27304.22, 0.00505)
+atteso("Qlim", d['Qlim'], 224390.73, 0.00505)
+atteso("SF", d['SF'], 3.330475, 5.05e-07)
 big = (1.5e6 + W) / 4
 rb = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [big]), 1.35, 1.15, 1.25, 1, 1.7)
 print(f"N 1500000 centred, pile load {big:.2f}: SF={rb['SF']:.6f} (fails, code 130)")
+atteso("SF", rb['SF'], 0.589532, 5.05e-07)
 
 # ---------------------------------------------------------------- lateral
 used = [(400.0, 28.0), (800.0, 34.0)]          # layers from the head down to the tip
@@ -101,6 +118,8 @@ lungo = (3 * My * math.sqrt(p / 2)) ** (2 / 3)
 Hu = min(corto, inter, lungo)
 print(f"lateral: phi_m={fm:.4f} Kp={Kp:.6f} p={p:.6f} short={corto:.1f} intermediate={inter:.1f} "
       f"long={lungo:.2f}; Hult/1.3={Hu / 1.3:.3f}; SF at {2000 / 4:.0f} daN={Hu / 1.3 / 500:.6f}")
+atteso("Hult/1.3", Hu / 1.3, 20769.495, 0.000505)
+atteso("daN", Hu / 1.3 / 500, 41.538989, 5.05e-07)
 
 # ---------------------------------------------------------------- the run
 # A column 30 x 30 x 300 cm on the same cap (four piles of the model at one
@@ -116,8 +135,12 @@ Mrun = Ncol * -20.0
 xs = [-90.0, 90.0, 90.0, -90.0]
 Prun = [Nrun / 4 + Mrun * x / (4 * 90.0 ** 2) for x in xs]
 print(f"run: N = {Nrun:.2f}, My = {Mrun:.2f} daN cm; loads " + ", ".join(f"{p:.3f}" for p in Prun))
+atteso("run: N", Nrun, 290127.5, 0.29)
+[atteso("p", p, [87025.069, 58038.681, 58038.681, 87025.069], 0.000505) for p in Prun]
 rr = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [max(Prun)]), 1.35, 1.15, 1.25, 1, 1.7)
 print(f"run: most loaded pile {max(Prun):.3f}, SF={rr['SF']:.6f}")
+atteso("run: most loaded pile", max(Prun), 87025.069, 0.000505)
+atteso("SF", rr['SF'], 2.578461, 5.05e-07)
 
 # ---------------------------------------------------------------- the cap
 # The cap on piles as a cantilever carrying the most loaded pile (beam model
@@ -137,6 +160,8 @@ Md = Ra * Nmax
 dd = 95.0
 As = max(Md / (0.89 * fyd * dd), 2.0, 0.001 * 100 * 100)
 print(f"cap: Md = {Md:.2f} daN cm, As = {As:.4f} cm2")
+atteso("cap: Md", Md, 9528263.88, 9.53)
+atteso("As", As, 28.7995, 5.05e-05)
 fckN = 0.0980665 * fck
 kk = min(1 + math.sqrt(200 / (10 * dd)), 2.0)
 rho = min(0.02, As / (150 * dd))
@@ -148,6 +173,8 @@ br = 0.70711 * 0.9 * dd * fyd * 2
 Aw = Nmax / br * a + 0.5
 print(f"cap shear: VRd,c = {VRdc:.2f} < Vd = {Nmax:.0f}; a = {a:.4f}, Aw = {Aw:.6f} cm2, "
       f"VRd = {br * Aw / a:.2f}, cs = {br * Aw / a / Nmax:.6f}")
+atteso("Aw", Aw, 20.637985, 2.06e-05)
+atteso("cs", br * Aw / a / Nmax, 1.024829, 5.05e-07)
 Pp = (4.0e6 + W) / 4
 Asp = Ra * Pp / (0.89 * fyd * dd)
 print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")
@@ -189,6 +216,7 @@ for r in range(3, 8):
             sol.append((sub, [v[k] if k in sub else 0.0 for k in range(7)]))
 for sub, v in sol:
     print("no tension, pressed piles", [k + 1 for k in sub], ": " + ", ".join(f"{p:.4f}" for p in v))
+    [atteso("p", p, [9081.1966, 6068.3761, 34871.7949, 37884.6154, 12094.0171, None, None], 0.0379) for p in v]
 
 # ---------------------------------------------------------------- section
 # Compression of the pile's concrete section (NTC 2018 par. 7.2.5): N up to
@@ -196,6 +224,7 @@ for sub, v in sol:
 Ac = math.pi * 60 ** 2 / 4
 Nrd = math.floor(Ac * 0.45 * fcd)
 print(f"section: Nrd = {Nrd}, SF at {max(P):.0f} = {Nrd / max(P):.6f}, at {big:.0f} = {Nrd / big:.6f}")
+atteso("section: Nrd", Nrd, 180248, 0.18)
 
 # ---------------------------------------------------------------- two piles
 # Two piles on the y axis 120 cm from the centre (cap 100 x 340 x 100 cm,
@@ -209,6 +238,11 @@ rt = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P1]), 1.35, 
 rc2 = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P2]), 1.35, 1.15, 1.25, 1, 1.7)
 print(f"two piles: P1 = {P1:.1f}, P2 = {P2:.1f}; tension Qs={rt['Qs']:.2f} Qlim={rt['Qlim']:.2f} SF={rt['SF']:.6f}; "
       f"compression SF={rc2['SF']:.6f}")
+atteso("two piles: P1", P1, -10750, 0.0107)
+atteso("P2", P2, 39250, 0.0393)
+atteso("tension Qs", rt['Qs'], 25119.88, 0.00505)
+atteso("Qlim", rt['Qlim'], 33602.18, 0.00505)
+atteso("SF", rt['SF'], 3.125784, 5.05e-07)
 
 # ---------------------------------------------------------------- head below ground
 # The same pile with its head 500 cm down, at the bottom of a clay layer
@@ -221,6 +255,7 @@ Kp34 = (1 + s34) / (1 - s34)
 p34 = 3 * Kp34 * (0.0019 * 1200) / L * D
 Hu34 = min(p34 * L * L / 2, p34 * L * L / 6 + My / L, (3 * My * math.sqrt(p34 / 2)) ** (2 / 3))
 print(f"head 500 cm down in sand: Kp={Kp34:.6f} p={p34:.6f} Hult/1.3={Hu34 / 1.3:.3f}")
+atteso("Hult/1.3", Hu34 / 1.3, 21480.28, 0.000505)
 
 # ---------------------------------------------------------------- damage-limit set of the cap
 # The tie laid by the ultimate design, 6 bars of 26 mm over the band
@@ -235,3 +270,6 @@ MRd_ = As6 * fyd_ * (95 - 0.4 * x_)
 Ra_ = 100 * math.sqrt(2)
 for Ng in (67375.0, 380625.0):
     print(f"cap, damage-limit set: As={As6:.4f} x={x_:.4f} MRd={MRd_:.2f} Md={Ra_ * Ng:.2f} SF={MRd_ / (Ra_ * Ng):.6f}")
+    atteso("MRd", MRd_, [11293616.14, 11293616.14], 11.3)
+    atteso("Md", Ra_ * Ng, [9528263.88, None], 9.53)
+    atteso("SF", MRd_ / (Ra_ * Ng), [1.185275, 0.209807], 5.05e-07)

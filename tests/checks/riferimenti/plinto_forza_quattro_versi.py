@@ -6,6 +6,15 @@
 # structure above brings to it, taken to the base of the footing: the
 # cantilever's foot moment F L plus the shear's moment F H, whatever the
 # force's direction: M = F (L + H), e = M / N along the force.
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_fondazioni_verifica.cpp",)
+
 P, colonna, plinto = 60000.0, 0.3 * 0.3 * 3.0 * 2500, 2.0 * 2.0 * 0.6 * 2500
 N = P + colonna + plinto
 B = 200.0
@@ -16,3 +25,5 @@ assert e < B / 6  # inside the kern: the whole base is pressed
 # no-tension linear pressure (rigid footing): 1.3 N / B^2 (1 + 6 e / B)
 pmax = 1.3 * N / (B * B) * (1 + 6 * e / B)
 print("N %.1f  M %.1f daNcm  e %.6f cm  pmax %.6f daN/cm2" % (N, M, e, pmax))
+atteso("daNcm  e", e, 5.399325, 5.05e-07)
+atteso("cm  pmax", pmax, 2.517937, 5.05e-07)

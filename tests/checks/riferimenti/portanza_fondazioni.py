@@ -9,6 +9,15 @@ Foundation Analysis and Design, 5th ed., Tab. 4-1 to 4-5); Meyerhof (1963);
 Terzaghi (1943) with Kpγ interpolated in 5° steps.
 The printed values are copied into tests/checks/test_geotecnica.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geotecnica.cpp",)
+
 from math import tan, sin, cos, exp, pi, atan, sqrt, radians, degrees
 
 def Kp(f): return tan(radians(45 + f / 2)) ** 2
@@ -120,17 +129,30 @@ def terzaghi(c, f, g1, g2, D, q, B):  # strip
 print("factors phi=30: Nq %.4f Nc %.4f NgM %.4f NgV %.4f NgBH %.4f NgEC7 %.4f" % (
     Nq(30), Nc(30), (Nq(30) - 1) * tan(radians(42)), 2 * (Nq(30) + 1) * tan(radians(30)),
     1.5 * (Nq(30) - 1) * tan(radians(30)), 2 * (Nq(30) - 1) * tan(radians(30))))
+atteso("factors phi=30: Nq", Nq(30), 18.4011, 5.05e-05)
+atteso("Nc", Nc(30), 30.1396, 5.05e-05)
+atteso("NgM", (Nq(30) - 1) * tan(radians(42)), 15.668, 5.05e-05)
+atteso("NgV", 2 * (Nq(30) + 1) * tan(radians(30)), 22.4025, 5.05e-05)
+atteso("NgBH", 1.5 * (Nq(30) - 1) * tan(radians(30)), 15.0698, 5.05e-05)
+atteso("NgEC7", 2 * (Nq(30) - 1) * tan(radians(30)), 20.0931, 5.05e-05)
 
 # Case A: strip B = 2 m, D = 1 m, gamma 18, phi 30, c 0, vertical load.
 A = (0, 30, 18, 18, 1.0, 0, 2.0, 0, 0, 0, 0, 0)
 print("A strip drained: Terzaghi %.4f Meyerhof %.4f Vesic %.4f Hansen %.4f EC7 %.4f" % (
     terzaghi(0, 30, 18, 18, 1.0, 0, 2.0), meyerhof(*A, strip=True), vesic(*A, strip=True),
     hansen(*A, strip=True), ec7(*A, strip=True)))
+atteso("A strip drained: Terzaghi", terzaghi(0, 30, 18, 18, 1.0, 0, 2.0), 759.2738, 5.05e-05)
+atteso("Meyerhof", meyerhof(*A, strip=True), 686.3441, 5.05e-05)
+atteso("Vesic", vesic(*A, strip=True), 788.0259, 5.05e-05)
+atteso("Hansen", hansen(*A, strip=True), 661.3173, 5.05e-05)
 # Case B: rectangle 2 x 3 m, eB 0.2, eL 0.1, D 1.5, phi 28, c' 10 kPa, gamma 19,
 # Rt 1500 kN inclined 10 degrees.
 Bc = (10, 28, 19, 19, 1.5, 0, 2.0, 3.0, 0.2, 0.1, 1500, 10)
 print("B rect drained inclined eccentric: Meyerhof %.4f Vesic %.4f Hansen %.4f EC7 %.4f" % (
     meyerhof(*Bc), vesic(*Bc), hansen(*Bc), ec7(*Bc)))
+atteso("ect drained inclined eccentric: Meyerhof", meyerhof(*Bc), 731.9432, 5.05e-05)
+atteso("Vesic", vesic(*Bc), 962.6356, 5.05e-05)
+atteso("Hansen", hansen(*Bc), 814.4082, 5.05e-05)
 # Case C: the same footing undrained, cu 60 kPa, inclined 8 degrees.
 C = (60, 0, 19, 19, 1.5, 0, 2.0, 3.0, 0.2, 0.1, 1500, 8)
 print("   EC7 before the mend (exponents 3, 3 and 1): %.4f" % ec7_prima(*Bc))
@@ -146,10 +168,17 @@ for nome, args, kw in (("strip", (10, 30, 18, 18, 1.0, 0, 2.0, 0, 0, 0, 500, deg
     mB = (2 + b / l) / (1 + b / l)
     print("EC7 %s H/V 0.2: B' %.4f L' %.4f mB %.6f iq %.6f ig %.6f qlim %.4f (before %.4f)" % (
         nome, b, l, mB, base ** mB, base ** (mB + 1), ec7(*args, **kw), ec7_prima(*args, **kw)))
+    atteso("H/V 0.2: B'", b, [None, 2.5, 1.6], 2.5e-06)
+    atteso("L'", l, [20, 2.5, 2.8], 2e-05)
+    atteso("iq", base ** mB, [0.847748, 0.732694, 0.709547], 5.05e-07)
+    atteso("ig", base ** (mB + 1), [0.777485, 0.595486, 0.575326], 5.05e-07)
 print("C rect undrained inclined eccentric: Vesic %.4f Hansen %.4f EC7 %.4f" % (vesic(*C), hansen(*C), ec7(*C)))
+atteso("rect undrained inclined eccentric: Vesic", vesic(*C), 382.9114, 5.05e-05)
+atteso("Hansen", hansen(*C), 406.4729, 5.05e-05)
 # Case D: square 2.5 x 2.5, phi 32, c 0, D 1, gamma 19 above, 20 below with
 # submerged 10, water 0.5 m below the base, vertical.
 print("D square water Hansen %.4f" % hansen(0, 32, 19, 20, 1.0, 0, 2.5, 2.5, 0, 0, 0, 0, g2f=10, dw=0.5))
+atteso("D square water Hansen", hansen(0, 32, 19, 20, 1.0, 0, 2.5, 2.5, 0, 0, 0, 0, g2f=10, dw=0.5), 981.6433, 5.05e-05)
 
 # Layered column under a plinth 200 x 300 cm, ex = 10 cm, N = 60000 daN,
 # base 100 cm deep: layer 1 150 cm, 1800 daN/m3, phi 25, c' 0.05 daN/cm2;
@@ -161,9 +190,14 @@ phi = degrees(atan((tan(radians(25)) * h1 + tan(radians(32)) * h2) / K))
 gs = 1800.0; gi = (1800 * h1 + 1900 * h2) / K; c = 0.05 * h1 / K
 q = hansen(c * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0)
 print("layered: z %.4f phi %.6f gSotto %.4f c %.6f -> Hansen qlim %.6f daN/cm2" % (z, phi, gi, c, q / 100))
+atteso("phi", phi, 29.871417, 5.05e-07)
+atteso("Hansen qlim", q / 100, 7.773891, 5.05e-07)
 A1 = (200 - 20) * 300
 print("layered plinth: limit load %.2f daN, with gammaR 2.3 design %.2f, cs %.2f" % (
     A1 * q / 100, A1 * q / 100 / 2.3, A1 * q / 100 / 2.3 / 60000))
+atteso("layered plinth: limit load", A1 * q / 100, 419790.1, 0.00505)
+atteso("with gammaR 2.3 design", A1 * q / 100 / 2.3, 182517.44, 0.00505)
+atteso("cs", A1 * q / 100 / 2.3 / 60000, 3.04, 0.00505)
 
 # The same plinth, drained, with cu given as well (layer 1 cu 0.8, layer 2 cu
 # 0.6 daN/cm2; submerged weights 900 and 1000) and the water table at 150 cm,
@@ -175,3 +209,4 @@ cu = (0.8 * h1 + 0.6 * h2) / K
 qcu = hansen(cu * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0, g2f=giF / 100, dw=0.5)
 print("layered drained, water in zone: gSottoF %.4f -> Hansen qlim %.6f daN/cm2 (with weighted cu %.6f: %.6f)" % (
     giF, qw / 100, cu, qcu / 100))
+atteso("Hansen qlim", qw / 100, 7.117548, 5.05e-07)

@@ -19,6 +19,15 @@ Effective sides B' = B - 2 ey, L' = B (NTC 2018 §6.4.2.1, EN 1997-1 D.1).
 Design value NTC 2018 §6.4.2.1 Tab. 6.4.I, approach 2 (A1+M1+R3): the
 resistance factor gamma_R = 2.3 on qlim; Rd = A' qlim / gamma_R.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_diretti.cpp",)
+
 import math
 
 r = math.radians
@@ -41,3 +50,6 @@ Rd = B * L * qd
 print("ey", ey, "B'", B)
 print("Nq", Nq, "Ng", Ng, "sq", sq, "sg", sg, "dq", dq, "iq", iq, "ig", ig)
 print("qlim kPa", qlim, "qd daN/cm2", qd, "Rd daN", Rd, "S", Rd / N)
+atteso("qd daN/cm2", qd, 5.86095208017855, 5.86e-06)
+atteso("Rd daN", Rd, 439652.84218885575, 0.44)
+atteso("S", Rd / N, 4.7538907496561595, 4.75e-06)

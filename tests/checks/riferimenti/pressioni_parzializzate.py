@@ -11,6 +11,15 @@ stress plane sigma = C0 + Du x + Dv y is solved over the compressed cells
 only and the compressed set is updated until it no longer changes.
 The printed values are copied into tests/checks/test_geotecnica.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_geotecnica.cpp",)
+
 def solve3(M, b):
     # Cramer's rule for the 3 x 3 normal equations.
     def det(m):
@@ -33,6 +42,9 @@ for e in (0.0, 20.0, 50.0):
         c = 3 * (B / 2 - e)
         pmax, pmin, area = 2 * N / (3 * L * (B / 2 - e)), 0.0, c * L
     print("rect e=%5.1f pmax %.6f pmin %.6f area %.3f" % (e, pmax, pmin, area))
+    atteso("pmax", pmax, [None, 1.6, 2.666667], 1.6e-06)
+    atteso("pmin", pmin, [None, 0.4, None], 1e-06)
+    atteso("area", area, [60000, 60000, 45000], 0.06)
 
 # L shape: the 300 x 300 square less its 200 x 200 upper-right quarter, cells of 1 cm.
 h = 1.0
@@ -44,6 +56,9 @@ xg = sum(p[0] for p in pts) / len(pts)
 yg = sum(p[1] for p in pts) / len(pts)
 uv = [(x - xg, y - yg) for x, y in pts]
 print("L centroid %.6f %.6f area %.1f" % (xg, yg, A))
+atteso("L centroid", xg, 110, 0.00011)
+atteso("yg", yg, 110, 0.00011)
+atteso("area", A, 50000, 0.05)
 # Load: N = 80000 daN at (ex, ey) = (60, -20) cm from the centroid.
 Nn, ex, ey = -80000.0, 60.0, -20.0
 Mu, Mv = Nn * ex, Nn * ey
@@ -63,7 +78,10 @@ corners = [(0, 0), (300, 0), (300, 100), (100, 100), (100, 300), (0, 300)]
 p = [max(-(C0 + Du * (cx - xg) + Dv * (cy - yg)), 0) for cx, cy in corners]
 print("L iterations %d C0 %.6f Du %.8f Dv %.8f" % (it, C0, Du, Dv))
 print("L corner pressures " + " ".join("%.5f" % q for q in p))
+[atteso("q", q, [None, 4.08173, 4.38027, 1.41852, 2.0156, 0.53472], 5.05e-06) for q in p]
 print("L pmax %.5f contact area %.1f" % (max(p), sum(comp) * dA))
+atteso("L pmax", max(p), 4.38027, 5.05e-06)
+atteso("contact area", sum(comp) * dA, 48527, 0.0485)
 
 # Pile cap: four piles at (+-100, +-100), each a regular 12-gon of radius
 # 20 cm; N = 100000 daN at ex = 30 cm. With every pile compressed the plane
@@ -79,5 +97,8 @@ for k in range(12):
     Iy += (x0 * x0 + x0 * x1 + x1 * x1) * cr / 12
 Ar, Iy = abs(Ar), abs(Iy)
 print("12-gon area %.6f own Iy %.6f" % (Ar, Iy))
+atteso("12-gon area", Ar, 1200, 0.0012)
 for xp in (100, -100):
     print("pile x=%4d load %.3f" % (xp, 100000 / 4 + 100000 * 30 * Ar * xp / (4 * (Ar * 100 ** 2 + Iy))))
+    atteso("pile x", xp, [100, -100], 0.0001)
+    atteso("load", 100000 / 4 + 100000 * 30 * Ar * xp / (4 * (Ar * 100 ** 2 + Iy)), [32429.027, 17570.973], 0.000505)

@@ -29,6 +29,15 @@ Spans of L = 600 cm, loads M (positive sagging) at x = L/16 s:
  C as B with a small Mq: the flange's least steel governs the top face.
 Units daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_progetto_campate_ala.cpp",)
+
 import math
 
 fck, fyk = 250.0, 4500.0
@@ -98,17 +107,28 @@ yG = (bw * H * H / 2 + (beff - bw) * hf * hf / 2) / A  # from the top
 bt_sup = bw + (beff - bw) * hf / yG
 bt_inf = bw
 print(f"beff = {beff:.3f} cm, centroid {yG:.4f} cm from the top")
+atteso("beff", beff, 100, 0.0001)
 print(f"bt top = {bt_sup:.4f} cm: As,min top = {rho * bt_sup * d:.4f} cm2; "
       f"bottom = {bt_inf:.1f} cm: {rho * bt_inf * d:.4f} cm2; web alone top {rho * bw * d:.4f}")
+atteso("bt top", bt_sup, 67.561, 5.05e-05)
+atteso("cm: As,min top", rho * bt_sup * d, 4.5556, 5.05e-05)
+atteso("cm", rho * bt_inf * d, 2.0229, 5.05e-05)
+atteso("web alone top", rho * bw * d, 2.0229, 5.05e-05)
 print(f"As,max 0.04 Ac (EN 1992-1-1 9.2.1.1 (3)) = {0.04 * A:.3f} cm2")
+atteso("As,max 0.04 Ac (EN 1992-1-1 9.2.1.1 (3))", 0.04 * A, 88, 8.8e-05)
 
 print("MRd sagging (bottom phi 14 in tension, 2 phi 14 top):")
 for n in range(2, 9):
     print(f"  {n}: tee {mrd(tee_sag, n, 2):.1f}  web alone {mrd(web, n, 2):.1f}")
+    atteso("tee", mrd(tee_sag, n, 2), [None, None, None, None, 1606004, None, None], 0.0505)
+    atteso("web alone", mrd(web, n, 2), [None, None, None, 1274344.3, 1515253.7, 1751251.5, None], 0.0505)
 print("MRd hogging (top phi 14 in tension, 2 and 3 phi 14 bottom):")
 for n in range(2, 9):
     print(f"  {n}: tee {mrd(tee_hog, n, 2):.1f} / {mrd(tee_hog, n, 3):.1f}  "
           f"web {mrd(web, n, 2):.1f}")
+    atteso("tee", mrd(tee_hog, n, 2), [None, None, None, 1274344.3, 1515253.7, 1751251.5, None], 0.0505)
+    atteso("mrd(tee_hog, n, 3)", mrd(tee_hog, n, 3), [None, None, None, 1274344.3, None, None, None], 5.1e+03)
+    atteso("web", mrd(web, n, 2), [None, None, None, 1274344.3, 1515253.7, 1751251.5, None], 0.0505)
 
 
 def fewest(m, f, other):
@@ -127,3 +147,4 @@ print(f"B: Mq = {MqB:.0f}: support top needs {fewest(MqB, tee_hog, 2)} phi 14 (2
       f"{math.ceil(6 * MqB / L / fyd / A14)} phi 14")
 print(f"C: Mq = {MqC:.0f}: bending alone top {fewest(MqC, tee_hog, 2)} phi 14; least steel "
       f"{math.ceil(rho * bt_sup * d / A14)} phi 14 ({rho * bt_sup * d:.4f} cm2)")
+atteso("phi 14", rho * bt_sup * d, 4.5556, 5.05e-05)

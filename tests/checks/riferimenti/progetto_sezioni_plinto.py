@@ -12,6 +12,15 @@ pivots on the steel (eud at the farthest tensioned bar) or on the concrete
 concrete by 20000 strips; moments about mid-height; N compression positive.
 Safety factor MRd(N) / MEd.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_pali.cpp", "tests/checks/test_progetto_sezioni_plinto.cpp")
+
 import math
 
 fcd = 0.85 * 300 / 1.5        # daN/cm², C30/37 taken as 300 daN/cm²
@@ -70,6 +79,9 @@ b = barre(B, H, e, dsp, d, n)
 for N, M in ((0, 3.0e6), (100000, 3.0e6), (-20000, 2.0e6)):
     m = mrd(B, H, b, N)
     print(f"N {N:9.1f} M {M:10.1f}: MRd {m:12.1f}  S {m / M:.6f}")
+    atteso("N", N, [None, 100000, -20000], 0.1)
+    atteso("MRd", m, [2146382.6, 4602865.5, 1642204.2], 0.0505)
+    atteso("S", m / M, [0.715461, 1.534289, 0.821102], 5.05e-07)
 
 # The four-pile cap of test_plinti_pali.cpp: band 100 x 100 (B = 2 (R + Rp)),
 # cover 5 cm, no stirrups, tie 6Ø26 at the bottom and 3Ø26 on top (the
@@ -81,6 +93,9 @@ cap = [(-y, 26)] * 6 + [(y, 26)] * 3
 # sagging: the top compressed, the tie below (mrd takes the top compressed)
 m = mrd(100.0, 100.0, cap, 0)
 print(f"cap 100 x 100, 6Ø26 / 3Ø26: MRd {m:.1f}  S {m / 9528263.88:.6f}")
+atteso("6Ø26 / 3Ø26: MRd", m, 11164799.8, 11.2)
+atteso("S", m / 9528263.88, 1.171756, 5.05e-07)
 for nt in (5, 4):
     m = mrd(100.0, 100.0, [(-y, 26)] * nt + [(y, 26)] * 3, 0)
     print(f"  with {nt}Ø26 below: MRd {m:.1f}  S {m / 9528263.88:.6f}")
+    atteso("S", m / 9528263.88, [0.981546, None], 5.05e-07)

@@ -19,6 +19,15 @@ Bars: corners of the corner diameter at the stirrup legs (stirrups 8 mm,
 cover 3 cm to the stirrups), main bars between them in one layer, at least
 max(2 phi, phi + 2 cm) apart centre to centre (EN 1992-1-1 8.2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_progetto_travi.cpp",)
+
 import math
 
 B, H = 30.0, 50.0
@@ -149,6 +158,8 @@ min_traz = max(0.26 * fctm / fyk * B * d_eff, 0.0013 * B * d_eff, 1.4 / (fyk / 1
 min_abs = area(2, 14)
 print(f"d={d_eff:.3f} As,min tension={min_traz:.5f} (1.4/fyk b h={1.4 / 450 * B * H:.5f}) "
       f"unconditional 2phi14={min_abs:.5f}")
+atteso("As,min tension", min_traz, 4.66667, 5.05e-06)
+atteso("(1.4/fyk b h", 1.4 / 450 * B * H, 4.66667, 5.05e-06)
 
 
 def design(ME, dc, dm):
@@ -207,6 +218,8 @@ def fullest(dc, dm):
 for dc in (14, 16):
     n, mp, mn = fullest(dc, dc)
     print(f"fullest layer phi{dc}: {n} main + 2 corners per face, MRd+ = {mp:.0f}, MRd- = {mn:.0f}")
+    atteso("MRd+", mp, [1769740, 1958983], 9.79e+03)
+    atteso("MRd-", mn, [-1769740, -1958983], 9.79e+03)
 
 for ME, dc in ((0.9e6, 14), (1.2e6, 16)):
     print(f"ME={ME:.0f}: end moment {0.625e6 + ME:.0f}, diameters {dc}/{dc}")
@@ -217,6 +230,8 @@ for ME, dc in ((0.9e6, 14), (1.2e6, 16)):
         sec = section(ns, ni, dc, dc)
         print(f"  x={x:7.2f} top {2 + ns}phi{dc} bottom {2 + ni}phi{dc}: MRd+ = {mrd(sec, False):.0f} "
               f"MRd- = {mrd(sec, True):.0f}")
+        atteso("MRd+", mrd(sec, False), [1765141, 1276438, 1029711, 1958983, None, 1006323], 5.03e+03)
+        atteso("MRd-", mrd(sec, True), [-1029467, -1029711, -1029711, -1006323, -1006323, -1006323], 5.15e+03)
 
 # The span that cannot be designed (ME = 6.0e6, end moment 6 625 000): the
 # fullest layer of 24 mm bars with a second register of two 24 mm bars one
@@ -225,3 +240,4 @@ n = max_main(24, 24)
 a24 = phi_st / 10 + cover + 24 / 20
 sec = section(n, n, 24, 24) + [(H / 2 - a24 - 4.8, area(2, 24)), (-(H / 2 - a24 - 4.8), area(2, 24))]
 print(f"fullest phi24 + second register: {n} main, MRd+ = {mrd(sec, False):.0f} < 6625000")
+atteso("MRd+", mrd(sec, False), 4787701, 0.505)

@@ -21,6 +21,15 @@ main bars.  Each face starts from 2 bars and grows by one until:
   per mille, fcd = 0.85 fck / 1.5; bars elastic-perfectly plastic to
   eps_ud 67.5 per mille, fyd = fyk / 1.15).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_progetto_travi_traliccio.cpp", "tests/checks/test_travi_prem_ala.cpp")
+
 import math
 
 B, H = 60.0, 25.0
@@ -129,13 +138,18 @@ def fewest(M, V):
 if __name__ == "__main__":
     print("a = %.2f cm, d = %.2f cm" % (a, d))
     print("tension minimum %.4f cm2, unconditional minimum %.4f cm2" % (a_min_traz, a_min))
+    atteso("tension minimum", a_min_traz, 1.8229, 5.05e-05)
     for name, x, V in (("start", 0.0, V_START), ("end", L, V_END)):
         M = m1(x)
         ns, ni = fewest(M, V)
         print("%s: M1 = %.0f daN cm, V = %.0f daN -> top %d, bottom %d" % (name, M, V, ns, ni))
+        atteso("V", V, [30000, -20000], 0.03)
         print("   MRd (top in tension) = %.1f daN cm" % mrd(bars(ns, ni), False))
+        atteso("MRd (top in tension)", mrd(bars(ns, ni), False), [366181.1, None], 0.0505)
         print("   one bar fewer on top: MRd = %.1f" % mrd(bars(ns - 1, ni), False))
+        atteso("one bar fewer on top: MRd", mrd(bars(ns - 1, ni), False), [267435, None], 0.0505)
         print("   bottom %d: fyd As = %.1f daN, %d: %.1f daN" % (ni, fyd * area(ni), ni - 1, fyd * area(ni - 1)))
     x1 = L / 16
     print("section 2 of the first element: x = %.2f, M1 = %.1f" % (x1, m1(x1)))
     print("MRd of the end bars copied there: %.1f" % mrd(bars(*fewest(m1(0), V_START)), False))
+    atteso("MRd of the end bars copied there", mrd(bars(*fewest(m1(0), V_START)), False), 366181.1, 0.0505)

@@ -39,6 +39,15 @@ The check of the zone then works at the cot(theta) where the stirrups' and
 the strut's usage meet (the stirrups' falls with cot(theta), the strut's
 grows), or at a bound of [1, 2.5]; the ratio is 1 / the larger usage.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_progetto_travi_trave.cpp",)
+
 import math
 
 B, H = 30.0, 50.0
@@ -142,6 +151,8 @@ det = a11 * a22 - a12 * a21
 MB = (b1 * a22 - a12 * b2) / det
 MC = (a11 * b2 - a21 * b1) / det
 print(f"support moments (daN cm, sagging positive): MB = {MB:.3f}  MC = {MC:.3f}")
+atteso("sagging positive): MB", MB, -1272277.228, 1.27)
+atteso("MC", MC, -1018316.832, 1.02)
 ends = [(0.0, MB), (MB, MC), (MC, 0.0)]
 
 
@@ -171,6 +182,7 @@ min_traz = max(0.26 * fctm / fyk * B * d_eff, 0.0013 * B * d_eff, 1.4 / (fyk / 1
 min_abs = area(2, 14)
 nmax = max_main(d)
 print(f"As,min tension {min_traz:.5f} cm2, 2phi14 {min_abs:.5f} cm2, fullest phi14 layer 2+{nmax}")
+atteso("As,min tension", min_traz, 4.66667, 5.05e-06)
 
 
 def ok(ns, ni, x, L, combos):
@@ -241,6 +253,10 @@ for k in range(3):
         print(f"  section {i:2d} x={x:6.1f}: top 2+{ns} bottom 2+{ni} phi14  MRd(top tension) {mp:.0f}  "
               f"MRd(bottom tension) {mn:.0f}  MEd max {max(m for (m, v, t) in combos):.0f} min "
               f"{min(m for (m, v, t) in combos):.0f}")
+        atteso("x", x, [None, None, 250, None, 500, None, None, 300, 450, 600, None, 100, None, 300, 400], 0.0006)
+        atteso("phi14  MRd(top tension)", mp, [1029710.9, 1029710.9, 533880.6, 1029710.9, 1521782, 1521782, 1029710.9, 533880.6, 1029710.9, 1521782, 1521782, 1029710.9, 533880.6, 1029710.9, 1029710.9], 0.0505)
+        atteso("MRd(bottom tension)", mn, [-1029710.9, -1029710.9, -1029638.5, -1029710.9, -1029545.4, -1029545.4, -1029710.9, -1029638.5, -1029710.9, -1029545.4, -1029545.4, -1029710.9, -1029638.5, -1029710.9, -1029710.9], 0.0505)
+        atteso("MEd max", max((m for m, v, t in combos)), [800000, None, None, None, 1436138.6, 1436138.6, None, None, None, 1309158.4, 1309158.4, None, None, None, 800000], 0.8)
 
 # Torsion of the middle span.
 a = phi_st / 10 + cover + 14 / 20
@@ -256,6 +272,10 @@ c = min(2.5, (1 + math.sqrt(1 - 4 * kk * kk)) / (2 * kk))
 Al = T_mid * um * c / (2 * A * fyd)
 print(f"torsion: t {t:.5f} A {A:.4f} um {um:.4f} Vmax {Vmax:.3f} cot {c:.6f} sum Al {Al:.6f} cm2 "
       f"-> {math.ceil(Al / area(2, 12) - 1e-9)} pairs of phi12")
+atteso("A", A, 837.8906, 5.05e-05)
+atteso("um", um, 122.5, 0.000122)
+atteso("Vmax", Vmax, 12544.554, 0.000505)
+atteso("sum Al", Al, 5.604351, 5.05e-07)
 
 # Stirrups of the middle span (mm, N): zones of a quarter span.
 L = SPANS[1]
@@ -300,6 +320,11 @@ for (z0, z1, crit) in ((0, L / 4, True), (L / 4, 3 * L / 4, False), (3 * L / 4, 
     ratio = 1 / max(use_st(cc), use_str(cc))
     print(f"stirrups zone {z0:.0f}-{z1:.0f}: VEd {V / 10:.3f} daN TEd {T / 100:.1f} design cot {cot:.6f} "
           f"s {s:.0f} mm (needed {aLeg / req:.2f}, limit {smax:.2f}); checked at cot {cc:.6f}, ratio {ratio:.6f}")
+    atteso("VEd", V / 10, [12423.267, 6423.267, 11576.733], 0.000505)
+    atteso("s", s, [110, 220, 110], 0.00022)
+    atteso("limit", smax, [112, None, 112], 0.000112)
+    atteso("checked at cot", cc, [1.995802, 2.5, 1.986077], 2.5e-06)
+    atteso("ratio", ratio, [1.598185, 1.48972, 1.667589], 5.05e-07)
 
 # The run's road (test CampateDellaVerificaComeTraveIntera): the span check
 # takes each span's sections as the run gives them and stores the bars of
@@ -314,6 +339,8 @@ print("run's road: MRd (daN cm) of (top, bottom) phi14 bars, top in tension / bo
 used = sorted(set(c for k in range(3) for c in even_out(k, design(k))))
 for (ns, ni) in used:
     print(f"  {2 + ns} top {2 + ni} bottom: {mrd_counts(ns, ni, d, False):.1f} / {mrd_counts(ns, ni, d, True):.1f}")
+    atteso("bottom", mrd_counts(ns, ni, d, False), [533880.6, 1029710.9, 1276438.5, 1521782], 0.0505)
+    atteso("mrd_counts(ns, ni, d, True)", mrd_counts(ns, ni, d, True), [-1029638.5, -1029710.9, -1029630.2, -1029545.4], 0.0505)
 for k in range(3):
     ev = even_out(k, design(k))
     worst = None
@@ -330,3 +357,5 @@ for k in range(3):
     print(f"  span {k + 1}: governing section {i} MEd {m:.1f} usage {r:.6f}; one bar fewer on the tensioned "
           f"face ({2 + fewer[0]} top {2 + fewer[1]} bottom) MRd "
           f"{mrd_counts(fewer[0], fewer[1], d, m < 0):.1f}")
+    atteso("MEd", m, [1436138.6, 1436138.6, 1309158.4], 0.0505)
+    atteso("bottom) MRd", mrd_counts(fewer[0], fewer[1], d, m < 0), [1276438.5, 1276438.5, 1276438.5], 0.0505)

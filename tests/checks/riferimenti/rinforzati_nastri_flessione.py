@@ -22,6 +22,15 @@ Resisting moment about x (the depth h) at N: fine strips, parabola-rectangle
 (eps_c2 = 0.002, eps_cu = 0.0035 plain or eps_ccu confined), bars
 elastic-perfectly plastic; ultimate planes of EN 1992-1-1 6.1 (3).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rinforzati_nastri_flessione.cpp",)
+
 import math
 
 STRIPS = 4000
@@ -106,8 +115,12 @@ Fc = min(2 * 1.0 * 0.5 * 10 * (3550 / 1.05) / fyd, 2 * 3.14 * 12 ** 2 / 400 * (4
 print(f"fcd={fcd:.6f} fd={fd:.4f} alpha_n={an:.6f} alpha_s={a_s:.6f} rho_s={rho:.6e} k={k:.6f}")
 print(f"fccd={fccd:.4f} eps_ccu={eccu * 1000:.6f} permille corner area={Fc:.6f} cm2"
       f" diam={math.sqrt(4 * Fc / math.pi) * 10:.4f} mm")
+atteso("fccd", fccd, 154.0138, 5.05e-05)
+atteso("cm2 diam", math.sqrt(4 * Fc / math.pi) * 10, 16.9663, 5.05e-05)
 barre = [(21.0, area(16))] * 2 + [(-21.0, area(16))] * 2
 barre_c = barre + [(25.0, Fc)] * 2 + [(-25.0, Fc)] * 2
 for N in (60000.0, 150000.0):
     print(f"N = {N:8.0f}: MRd plain = {mrd(N, b, h, barre, fcd, 0.0035):.1f}"
           f"  strapped = {mrd(N, b, h, barre_c, fccd, eccu):.1f} daN cm")
+    atteso("MRd plain", mrd(N, b, h, barre, fcd, 0.0035), [1725628.4, 1560451], 0.0505)
+    atteso("strapped", mrd(N, b, h, barre_c, fccd, eccu), [2655053, 2854982.5], 0.0505)

@@ -16,6 +16,15 @@ Bands: n over the zone L * perc / 100, pitch p = (zone - w) / (n - 1).
 Corner radius R = min(5 t_angle, leg).
 Units: cm, daN, daN/cm2 (fc, fy), MPa in the exponent.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_rinforzati_rotazione_pushover.cpp", "tests/checks/test_rinforzati_rotazione_acciaio.cpp")
+
 import math
 
 
@@ -40,9 +49,20 @@ def camicia(b, h, t, w=0.0, p=0.0, R=0.0, fy=0.0, cerchio=False):
 
 print("ParametriCamiciaAcciaioRotazione cases (alpha, rho, fy MPa):")
 print("  continuous 30x40 t=0.5 R=2 fy=2750:", camicia(30, 40, 0.5, R=2, fy=2750))
+atteso("continuous 30x40 t=0.5 R=2 fy=2750[0]", (camicia(30, 40, 0.5, R=2, fy=2750))[0], 0.4522222222, 1e-06)
+atteso("continuous 30x40 t=0.5 R=2 fy=2750[1]", (camicia(30, 40, 0.5, R=2, fy=2750))[1], 0.0333333333, 1e-06)
+atteso("continuous 30x40 t=0.5 R=2 fy=2750[2]", (camicia(30, 40, 0.5, R=2, fy=2750))[2], 275, 0.000275)
 print("  bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750:", camicia(30, 40, 0.5, 5, 25, 2, 2750))
+atteso("bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750[0]", (camicia(30, 40, 0.5, 5, 25, 2, 2750))[0], 0.2261111111, 1e-06)
+atteso("bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750[1]", (camicia(30, 40, 0.5, 5, 25, 2, 2750))[1], 0.0066666667, 1e-06)
+atteso("bands 30x40 t=0.5 w=5 p=25 R=2 fy=2750[2]", (camicia(30, 40, 0.5, 5, 25, 2, 2750))[2], 275, 0.000275)
 print("  circle D=40 bands t=0.4 w=4 p=30 fy=3550:", camicia(40, 0, 0.4, 4, 30, 0, 3550, True))
+atteso("circle D=40 bands t=0.4 w=4 p=30 fy=3550[0]", (camicia(40, 0, 0.4, 4, 30, 0, 3550, True))[0], 0.455625, 1e-06)
+atteso("circle D=40 bands t=0.4 w=4 p=30 fy=3550[1]", (camicia(40, 0, 0.4, 4, 30, 0, 3550, True))[1], 0.0026666667, 1e-06)
+atteso("circle D=40 bands t=0.4 w=4 p=30 fy=3550[2]", (camicia(40, 0, 0.4, 4, 30, 0, 3550, True))[2], 355, 0.000355)
 print("  bands gap beyond 2b 30x40 w=5 p=100:", camicia(30, 40, 0.5, 5, 100, 2, 2750))
+atteso("bands gap beyond 2b 30x40 w=5 p=100[1]", (camicia(30, 40, 0.5, 5, 100, 2, 2750))[1], 0.0016666667, 1e-06)
+atteso("bands gap beyond 2b 30x40 w=5 p=100[2]", (camicia(30, 40, 0.5, 5, 100, 2, 2750))[2], 275, 0.000275)
 
 # The wrapped-end column of the FRP test (30 x 30, 4 phi 16, phi 8/15,
 # N = 30000, Lv = 150, delta = 0.6) with a steel jacket at its first end:
@@ -68,6 +88,8 @@ tu = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0
 tu *= 0.85 * 0.75
 print(f"jacketed end: pitch={p:.6f} R={R} alpha_j={aj:.8f} rho_j={rj:.8e} fyj={fj:.6f}")
 print(f"  theta_u={tu:.8e} ratio={tu / (delta / Lv):.6f}")
+atteso("theta_u", tu, 0.0226392944, 1e-06)
+atteso("ratio", tu / (delta / Lv), 5.659824, 5.05e-07)
 # Pushover routine: the same end (CalcolaCapacitaRotazionePilastro), gamma_el
 # 1.5, no detailing (x 0.85), Lv/h bounded by 9, the member 2 Lv long.
 zona2 = 2 * Lv * perc / 100
@@ -77,6 +99,8 @@ esp2 = alfa * rsx * fyw / fc + aj2 * rj2 * fj2 / (fc / 10)
 tu2 = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0.225 * min(9, Lv / h) ** 0.35 \
     * 25 ** esp2 * 0.85
 print(f"pushover end: pitch={p2:.6f} alpha_j={aj2:.8f} theta_u={tu2:.8e}")
+atteso("theta_u", tu2, 0.0301857259, 1e-06)
 tu0 = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0.225 * min(9, Lv / h) ** 0.35 \
     * 25 ** (alfa * rsx * fyw / fc) * 0.85
 print(f"pushover bare end: theta_u={tu0:.8e}")
+atteso("pushover bare end: theta_u", tu0, 0.0264213654, 1e-06)

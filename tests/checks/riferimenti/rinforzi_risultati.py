@@ -28,6 +28,15 @@
    plastic bars, strain plane with the top fibre at eps_cu, solved by
    bisection on the neutral axis and integrated over 20000 strips.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rinforzi_risultati.cpp",)
+
 import math
 
 
@@ -100,15 +109,30 @@ if __name__ == "__main__":
     print("fctm", comune["fctm"], "fcd", comune["fcd"])
     A = taglio_frp(1, bf=100.0, pf=200.0, N=0.0, ds=6, passo=25.0, bracci=2, VEd=15000.0, hw=50.0, **comune)
     print("trave U 2 strati 100/200", {k: round(v, 6) for k, v in A.items()})
+    atteso("trave U 2 strati 100/200 ffdd", ({k: round(v, 6) for k, v in A.items()})['ffdd'], 483.920549, 0.000484)
+    atteso("trave U 2 strati 100/200 ffed", ({k: round(v, 6) for k, v in A.items()})['ffed'], 407.652535, 0.000408)
+    atteso("trave U 2 strati 100/200 Vf", ({k: round(v, 6) for k, v in A.items()})['Vf'], 11855.045289, 0.0119)
+    atteso("trave U 2 strati 100/200 VRd", ({k: round(v, 6) for k, v in A.items()})['VRd'], 21214.975122, 0.0212)
+    atteso("trave U 2 strati 100/200 cs", ({k: round(v, 6) for k, v in A.items()})['cs'], 1.414332, 1.41e-06)
     ffd = 0.85 * 15.0 * 230.0 / 1.10
     By = taglio_frp(3, bf=150.0, pf=300.0, N=-40000.0, ds=8, passo=25.0, bracci=2, VEd=20000.0, rc=2.0, ffd=ffd,
                     lato=30.0, **comune)
     print("pilastro fasciato Y", {k: round(v, 6) for k, v in By.items()})
+    atteso("pilastro fasciato Y ffdd", ({k: round(v, 6) for k, v in By.items()})['ffdd'], 483.920549, 0.000484)
+    atteso("pilastro fasciato Y ffed", ({k: round(v, 6) for k, v in By.items()})['ffed'], 533.727859, 0.000534)
+    atteso("pilastro fasciato Y Vf", ({k: round(v, 6) for k, v in By.items()})['Vf'], 15521.473295, 0.0155)
+    atteso("pilastro fasciato Y VRd", ({k: round(v, 6) for k, v in By.items()})['VRd'], 32161.348555, 0.0322)
+    atteso("pilastro fasciato Y cs", ({k: round(v, 6) for k, v in By.items()})['cs'], 1.608067, 1.61e-06)
     cz = dict(comune)
     cz["b"], cz["h"] = 50.0, 30.0
     Bz = taglio_frp(3, bf=150.0, pf=300.0, N=-40000.0, ds=8, passo=25.0, bracci=2, VEd=12000.0, rc=2.0, ffd=ffd,
                     lato=50.0, **cz)
     print("pilastro fasciato Z", {k: round(v, 6) for k, v in Bz.items()})
+    atteso("pilastro fasciato Z ffdd", ({k: round(v, 6) for k, v in Bz.items()})['ffdd'], 483.920549, 0.000484)
+    atteso("pilastro fasciato Z ffed", ({k: round(v, 6) for k, v in Bz.items()})['ffed'], 436.993484, 0.000437)
+    atteso("pilastro fasciato Z Vf", ({k: round(v, 6) for k, v in Bz.items()})['Vf'], 7300.522397, 0.0073)
+    atteso("pilastro fasciato Z VRd", ({k: round(v, 6) for k, v in Bz.items()})['VRd'], 16859.599674, 0.0169)
+    atteso("pilastro fasciato Z cs", ({k: round(v, 6) for k, v in Bz.items()})['cs'], 1.404967, 1.4e-06)
     # Jacketed column: existing 30 x 30, fc 100, 4 phi 16 at +-12; jacket
     # 10 cm each side, fc 170, 4 phi 20 at +-21 (same steel), fyd 3913.
     fcE, fcJ = 100.0, 170.0
@@ -118,3 +142,5 @@ if __name__ == "__main__":
     for N in (50000.0, 150000.0):
         x, M = sezione_camicia(N, fc, 3913.0, barre)
         print(f"camicia N={N}: fc={fc:.4f} x={x:.4f} M={M:.2f} 0.9M={0.9 * M:.2f}")
+        atteso("fc", fc, [144.8, 144.8], 0.000145)
+        atteso("0.9M", 0.9 * M, [2311762.46, 3150827.98], 3.15)

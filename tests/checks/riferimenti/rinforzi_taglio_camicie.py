@@ -18,6 +18,15 @@ The truss of ties plus steel and the strut of variable inclination
 VRcd = 0.9 d bw alpha_c 0.5 fcd cot/(1 + cot^2); alpha_c (4.1.29) for
 sigma_cp = N/Ac between 0.25 and 0.5 fcd: 1.25. cot where they are equal.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rinforzi_taglio_camicie.cpp",)
+
 import math
 
 b = h = 30.0
@@ -53,17 +62,27 @@ for name, (Aj, sj, fj, kj) in cases.items():
     cot, Vw, Vs, Vmax, VRd = truss(Aj, sj, fj, kj)
     print(f"{name}: Aj {Aj:.4f} cm2 fj {fj:.6f} cot {cot:.6f} Vw {Vw:.6f} Vj {Vs:.6f} "
           f"Vmax {Vmax:.6f} VRd {VRd:.6f}")
+    atteso("Aj", Aj, [3.2, 1.15], 0.00505)
+    atteso("cot", cot, [2.22093, 2.346863], 5.05e-07)
+    atteso("Vw", Vw, [10615.023008, 11216.920159], 0.0112)
+    atteso("Vj", Vs, [6441.967474, 5214.058018], 0.00644)
+    atteso("Vmax", Vmax, [17056.990481, 16430.978177], 0.0171)
+    atteso("VRd", VRd, [17056.990481, 16430.978177], 0.0171)
     for d, v in VEd.items():
         print(f"   S{d} = {VRd / v:.6f}")
+        atteso("VRd / v", VRd / v, [2.132124, 3.411398, 2.053872, 3.286196], 5.05e-07)
 # The battens' share alone at cot = 1 (the pushover's law at its truss angle).
 print("Vj(cot 1) jacket", 0.5 * z * (2 * 4.0 * 0.4) / 30.0 * 2350 / 1.05)
+atteso("Vj(cot 1) jacket", 0.5 * z * (2 * 4.0 * 0.4) / 30.0 * 2350 / 1.05, 2900.571429, 0.0029)
 # A demand of 30000 daN fails: which term governs.
 for name, (Aj, sj, fj, kj) in cases.items():
     cot, Vw, Vs, Vmax, VRd = truss(Aj, sj, fj, kj)
     print(name, "30000 daN:", VRd / 30000, "strut" if Vmax <= Vw + Vs else "steel")
+    atteso("30000 daN", VRd / 30000, [0.568566, None], 5.05e-07)
 # No ties and a single batten over the 90 cm zone (pitch 90 cm): the steel
 # governs at cot 2.5.
 aS = 0.5 * z * 3.2 / 90.0 * 2350 / 1.05
 bm = z * b * ac * 0.5 * fcd
 cot = min(max(math.sqrt(bm / aS - 1), 1.0), 2.5)
 print("single batten: cot", cot, "Vj", aS * cot, "Vmax", bm * cot / (1 + cot * cot), "S", aS * cot / 30000)
+atteso("S", aS * cot / 30000, 0.080571, 5.05e-07)

@@ -16,6 +16,15 @@ length, and loads them with the pressures rounded to 1/1000 daN/cm2):
     M = W L^2 (q_root/2 + (q_edge - q_root)/3)
 Units: daN, cm; moments printed in daN m.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_risultati_fondazioni.cpp",)
+
 import math
 
 N = 85897.5
@@ -28,6 +37,7 @@ s_c = N / A
 s_max = s_c + N * e / W
 print(f"eccentricita'          {e:.4f} cm")          # 18.3655
 print(f"pressione massima       {s_max:.6f} daN/cm2")   # 3.700667
+atteso("pressione massima", s_max, 3.700667, 5.05e-07)
 
 r = lambda q: round(q * 1000) / 1000
 # The cantilevers start from the column axis, the column's own offset
@@ -37,8 +47,10 @@ r = lambda q: round(q * 1000) / 1000
 L1 = math.hypot(ecol, By / 2)
 M1 = Bx * L1 ** 2 * (r(s_c) / 2 + (r(s_c) - r(s_c)) / 3)
 print(f"Msd direzione X         {M1 / 100:.2f} daN m")  # 20281.00
+atteso("Msd direzione X", M1 / 100, 20281, 0.0203)
 # Cantilever towards the loaded side of length By (middle at x = +100):
 # length 20 + 100, from the centre's pressure to the edge's; width By.
 L2 = ecol + Bx / 2
 M2 = By * L2 ** 2 * (r(s_c) / 2 + (r(s_max) - r(s_c)) / 3)
 print(f"Msd direzione Y         {M2 / 100:.2f} daN m")  # 42284.16
+atteso("Msd direzione Y", M2 / 100, 42284.16, 0.0423)

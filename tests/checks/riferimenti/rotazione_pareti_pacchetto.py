@@ -17,6 +17,15 @@ C8.7.2.6, EN 1998-3 (A.9): Lpl = 0.1 Lv + 0.17 h + 0.24 db fy/sqrt(fc);
   detailing, x 0.75 at the life-safety state (NTC 2018 C8.3).
 Units: daN, cm, daN/cm2; N compression positive; db the bars' mean (mm).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pga_pareti_generiche.cpp", "tests/checks/test_rotazione_pareti_pacchetto.cpp")
+
 import os
 import sys
 
@@ -42,6 +51,13 @@ def stampa(nome, r):
     phi, phiu, thy, thu, Lpl, ry, ru, reg = r
     print(f"  {nome}: phi_y {phi:.6e} ({reg}) phi_u {phiu:.6e} theta_y {thy:.6e} theta_u {thu:.6e} "
           f"Lpl {Lpl:.6f} ratio_y {ry:.6f} ratio_u {ru:.6f}")
+    atteso("phi_y", phi, [1.436621e-05, 1.12263e-05, 1.436621e-05, 4.664995e-05, 4.664995e-05], 1e-06)
+    atteso("phi_u", phiu, [7.772554e-05, 0.0003244977, 7.772554e-05, 0.0002020685, 0.0002020685], 1e-06)
+    atteso("theta_y", thy, [0.003782862, 0.003270255, 0.003782862, 0.006486626, 0.006486626], 1e-06)
+    atteso("theta_u", thu, [0.003394698, 0.01131855, 0.002546023, 0.005752253, 0.005752253], 1e-06)
+    atteso("Lpl", Lpl, [103.471528, 103.471528, 103.471528, 71.22, 71.22], 0.000103)
+    atteso("ratio_y", ry, [1.418573, 1.226346, 1.418573, 0.972994, 0.972994], 5.05e-07)
+    atteso("ratio_u", ru, [1.273012, 4.244457, 0.954759, 0.862838, 0.862838], 5.05e-07)
 
 
 def parete_l():

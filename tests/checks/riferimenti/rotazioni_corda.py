@@ -27,6 +27,15 @@ the steel at d at 0.04 with the concrete edge up to 0.0035.
 Units daN, cm; N positive in compression; bar y from the centre, the
 compressed edge at +h/2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rotazioni_corda.cpp",)
+
 import math
 
 ES_BAR = 2.1e6
@@ -141,7 +150,12 @@ def caso(nome, b, h, barre, fc, fy, Es, Ec, lineare, N, Lv, delta, dettagli, fat
     pu, limite = phi_u(sez, fy, fc, N)
     L = lpl(db, h, Lv, fy, fc)
     print(f"{nome}: d={d:.4f} db={db:.4f}")
+    atteso("d", d, [46, None, None, None], 4.6e-05)
     print(f"  yield  : phi_y={py:.8e} theta_y={ty * fattore:.8e} demand={delta / Lv:.6e} ratio={ty * fattore / (delta / Lv):.6f}")
+    atteso("yield  : phi_y", py, [5.40444601e-05, 0.000215201465, 0.000106501633, 8.45006344e-05], 1e-06)
+    atteso("theta_y", ty * fattore, [0.00792806494, 0.0168540624, 0.00986945921, 0.00731475442], 1e-06)
+    atteso("demand", delta / Lv, [0.005, None, None, None], 1e-06)
+    atteso("ratio", ty * fattore / (delta / Lv), [1.585613, 4.213516, 2.467365, 1.828689], 5.05e-07)
     if pu is None:
         # Neither collapse plane carries N: the empirical formula with the
         # stirrups (one leg of ds at s), fyw = fy, core b x h, sum bi^2 =
@@ -160,9 +174,20 @@ def caso(nome, b, h, barre, fc, fy, Es, Ec, lineare, N, Lv, delta, dettagli, fat
         if not dettagli:
             tu *= 0.85
         print(f"  collapse: phi_y={pyu:.8e} theta_y={tyu:.8e} no plane -> empirical Lpl={L:.6f} theta_u={tu * fattore:.8e} ratio={tu * fattore / (delta / Lv):.6f}")
+        atteso("collapse: phi_y", pyu, 0.000215201465, 1e-06)
+        atteso("theta_y", tyu, 0.0168540624, 1e-06)
+        atteso("no plane -> empirical Lpl", L, 57.880605, 5.05e-07)
+        atteso("theta_u", tu * fattore, 0.012795584, 1e-06)
+        atteso("ratio", tu * fattore / (delta / Lv), 3.198896, 3.2e-06)
         return
     tu = theta_u_cerniera(tyu, pyu, pu, Lv, L, 1.5, dettagli)
     print(f"  collapse: phi_y={pyu:.8e} theta_y={tyu:.8e} phi_u={pu:.8e} ({limite}) Lpl={L:.6f} theta_u={tu * fattore:.8e} ratio={tu * fattore / (delta / Lv):.6f}")
+    atteso("collapse: phi_y", pyu, [5.64453657e-05, 0.000106501633, 8.45006344e-05], 1e-06)
+    atteso("theta_y", tyu, [None, 0.00986945921, None], 1e-06)
+    atteso("phi_u", pu, [0.000939140704, 0.000268060394, 0.000300217664], 1e-06)
+    atteso("Lpl", L, [69.196741, 69.025756, 66.727372], 6.67e-05)
+    atteso("theta_u", tu * fattore, [0.0414956869, 0.0104580162, 0.00985325347], 1e-06)
+    atteso("ratio", tu * fattore / (delta / Lv), [8.299137, 2.614504, 2.463313], 5.05e-07)
 
 
 # Beam 30 x 50: 2 phi 14 at the bottom, 2 phi 12 at the top, axes 4 cm from
@@ -201,7 +226,10 @@ def empirica(Lv, cap=math.inf):
 
 
 print(f"empirica Lv 150: {empirica(150):.8e}")
+atteso("empirica Lv 150", empirica(150), 0.0261525014, 1e-06)
 print(f"empirica Lv 600: {empirica(600):.8e}  bounded at Lv/h 9: {empirica(600, 9):.8e}")
+atteso("empirica Lv 600", empirica(600), 0.0424848638, 1e-06)
+atteso("bounded at Lv/h 9", empirica(600, 9), 0.0321261446, 1e-06)
 
 # The same column wrapped in two layers of 0.165 mm CFRP (Ef 230000 MPa,
 # eps_fk 15 permille, eta_a 0.85, gamma_f 1.10), corners rounded to 2 cm:
@@ -214,3 +242,7 @@ af = 1 - 2 * (30 - 4) ** 2 / (3 * 900)
 rf = 2 * tf / 30
 ffe = 230000 * min(0.85 * 0.015 / 1.10, 0.004)
 print(f"wrap: alpha_f={af:.8f} rho_f={rf:.8e} ffe={ffe:.4f} theta_u={empirica(150) * 25 ** (af * rf * ffe / 20):.8e}")
+atteso("wrap: alpha_f", af, 0.49925926, 1e-06)
+atteso("rho_f", rf, 0.0022, 1e-06)
+atteso("ffe", ffe, 920, 0.00092)
+atteso("theta_u", empirica(150) * 25 ** (af * rf * ffe / 20), 0.0307711838, 1e-06)

@@ -11,8 +11,18 @@ db in m, fy and fc in MPa and D in cm as passed:
 Case: phi_y = 1e-4 1/cm, Lv = 200 cm, h = 50 cm, db = 16 mm, fc = 200,
 fy = 4400 daN/cm2, D = 60 cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_corda_nomi.cpp",)
+
 import math
 
 phi, L, db, fy, fc, D = 1e-4 * 100, 200 / 100, 16 / 1000, 4400 / 10, 200 / 10, 60.0
 t = phi * L / 3 + 0.0022 * max(0.0, 1 - L / (600 * D)) + phi * db * fy / (8 * math.sqrt(fc))
 print(f"theta_y alternative = {t:.10e}")
+atteso("theta_y alternative", t, 0.010834284265, 1e-06)

@@ -28,6 +28,15 @@ max(1.2 + 2, 2.4); the bars spread evenly with their axes 3 + 0.8 + 0.6 =
 fc 200, fy 4400 daN/cm2; N = 50000 daN; Lv 600 cm; delta 1.8 cm (a second
 combination: delta 3.0 cm, the same N).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rotazioni_corda.cpp", "tests/checks/test_rotazioni_corda_pareti.cpp")
+
 import math
 
 ES_BAR = 2.1e6
@@ -107,12 +116,16 @@ sez = (b, h, d, barre)
 db = fv
 eps = fy / ES_BAR
 print(f"bars per face n={n}, spacing={(L - 2 * a) / (n - 1):.4f}, d={d:.4f}")
+atteso("bars per face n", n, 11, 1.1e-05)
+atteso("spacing", (L - 2 * a) / (n - 1), 19.12, 1.91e-05)
 
 # Damage limitation: the concrete edge bounded at eps_cu = 3.5 permille.
 py = radice(lambda p: N_snerv(sez, p, eps, fy, fc), eps / d, (eps + 0.0035) / d, N)
 ty = py * Lv / 3 + 0.002 * (1 - 0.125 * Lv / h) + 0.13 * (100 * py) * (db / 1000) * (fy / 10) / math.sqrt(fc / 10)
 for delta in (1.8, 3.0):
     print(f"yield: phi_y={py:.8e} theta_y={ty:.8e} delta={delta} ratio={ty / (delta / Lv):.8f}")
+    atteso("yield: phi_y", py, [1.46015396e-05, 1.46015396e-05], 1e-06)
+    atteso("ratio", ty / (delta / Lv), [1.46480652, 0.87888391], 0.0003)
 
 pu = radice(lambda p: N_ult(sez, p, 0.0035, fy, fc), 0.0035 / d, 0.0135 / d, N)
 lim = 'calcestruzzo'
@@ -128,6 +141,7 @@ for dettagli in (True, False):
     for delta in (1.8, 3.0):
         print(f"collapse (detailing {dettagli}): phi_u={pu:.8e} ({lim}) Lpl={Lpl:.6f} theta_u={tu:.8e} "
               f"delta={delta} ratio={tu / (delta / Lv):.8f}")
+        atteso("Lpl", Lpl, [122.335453, 122.335453, 122.335453, 122.335453], 5.05e-07)
 
 # ---------------------------------------------------------------------------
 # The wall walk on the section engine (the path the walls take): the yield
@@ -150,7 +164,15 @@ puk = cs.ultimate_plane(sp, N, fc, fy, 0.075)
 tyk = pyk * Lv / 3 + 0.002 * (1 - 0.125 * Lv / h) + 0.13 * (100 * pyk) * (db / 1000) * (fy / 10) / math.sqrt(fc / 10)
 print(f"engine yield ({reg}): phi_y={pyk:.8e} My={Myk:.6e} theta_y={tyk:.8e} "
       f"ratios {tyk / (1.8 / Lv):.8f} {tyk / (3.0 / Lv):.8f}")
+atteso("phi_y", pyk, 1.46015396e-05, 1e-06)
+atteso("theta_y", tyk, 0.00439441955, 1e-06)
+atteso("ratios", tyk / (1.8 / Lv), 1.46480652, 5.05e-09)
+atteso("tyk / (3.0 / Lv)", tyk / (3.0 / Lv), 0.87888391, 1e-06)
 for nome, fattore in (("detailing", 1.0), ("no detailing", 0.85), ("no detailing, 3/4", 0.85 * 0.75)):
     tuk = (tyk + (puk - pyk) * Lpl * (1 - 0.5 * min(Lpl / Lv, 2))) / 1.5 / 1.6 * fattore
     print(f"engine collapse ({nome}): phi_u={puk:.8e} theta_u={tuk:.8e} "
           f"ratios {tuk / (1.8 / Lv):.8f} {tuk / (3.0 / Lv):.8f}")
+    atteso("phi_u", puk, [0.00011545669, 0.00011545669, 0.00011545669], 1e-06)
+    atteso("theta_u", tuk, [0.0064478127, 0.00548064079, 0.0041104806], 1e-06)
+    atteso("ratios", tuk / (1.8 / Lv), [None, 1.82688026, None], 5.05e-09)
+    atteso("tuk / (3.0 / Lv)", tuk / (3.0 / Lv), [1.28956254, None, 0.82209612], 1.29e-06)

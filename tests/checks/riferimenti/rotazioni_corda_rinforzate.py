@@ -13,6 +13,15 @@ of the section with its strips (the test prints them, 1/cm): 8 phi 20 at
 16 cm from the axes, fc 200 daN/cm2 (20 MPa), fy 4400 daN/cm2 (440 MPa),
 N 60 000 daN, Lv 150 cm, h 40 cm; demand delta/Lv = 0.6/150.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rotazioni_corda.cpp",)
+
 import math
 
 phi_y = 1.100592128e-04 * 100   # 1/m
@@ -28,5 +37,8 @@ theta_u = 0.85 * (theta_y + (phi_u - phi_y) * Lpl * (1 - 0.5 * Lpl / Lv)) / 1.5
 
 print(f"theta_y terms: {termine_flessione:.9e} + {termine_taglio:.9e} + {termine_scorrimento:.9e}")
 print(f"theta_y = {theta_y:.9e}")
+atteso("theta_y", theta_y, 0.01013834328, 1e-06)
 print(f"Lpl = {Lpl * 100:.6f} cm")
+atteso("Lpl", Lpl * 100, 69.025756, 5.05e-07)
 print(f"theta_u = {theta_u:.9e}, ratio {theta_u / (0.6 / 150):.6f}")
+atteso("theta_u", theta_u, 0.009367932752, 1e-06)

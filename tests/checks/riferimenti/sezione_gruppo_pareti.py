@@ -19,6 +19,15 @@ on both faces of each wall, 3 cm cover; C25/30 (fcd 141.667), B450C
   Asw/s fyd cot, VRcd = 0.9 d bw alpha_c 0.5 fcd cot/(1 + cot^2), cot in
   [1, 2.5].
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_generiche.cpp",)
+
 import math
 import numpy as np
 
@@ -70,6 +79,11 @@ bx = np.array(bx)
 by = np.array(by)
 Ab = math.pi * (fi / 20) ** 2 * np.ones_like(bx)
 print("Ac %.6f xG %.6f yG %.6f bars %d As %.6f" % (Ac, xG, yG, len(bx), Ab.sum()))
+atteso("Ac", Ac, 14000, 0.014)
+atteso("xG", xG, 57, 5.7e-05)
+atteso("yG", yG, 150, 0.00015)
+atteso("bars", len(bx), 78, 7.8e-05)
+atteso("As", Ab.sum(), 156.828305, 5.05e-07)
 
 X = cx - xG
 Y = cy - yG
@@ -159,6 +173,10 @@ for N in (0.0, 300000.0):
     for MxE, MyE in ((1e7, 0), (0, 1e7), (0, -1e7)):
         MR, mx, my = resist(N, MxE, MyE)
         print("N %.0f M (%.0e, %.0e): MR %.1f (MRx %.1f MRy %.1f) factor %.6f" % (N, MxE, MyE, MR, mx, my, MR / 1e7))
+        atteso("MyE", MyE, [None, 10000000, -10000000, None, 10000000, -10000000], 10)
+        atteso("MR", MR, [92388756, 39897291.9, 65686808.7, 131455213.2, 56457142.4, 82123195.3], 131)
+        atteso("(MRx", mx, [92388756, None, None, 131455213.2, None, None], 131)
+        atteso("MRy", my, [None, 39897291.9, -65686808.7, None, 56457142.4, -82123195.3], 82.1)
 
 # Shear of each wall as a web (N 0: alpha_c 1), Ø8/20 horizontal on both
 # faces: the strut on z = 0.9 d (d = lw - 3.8), the bars on 0.9 lw, cot 2.5
@@ -170,3 +188,6 @@ for nome, lw in (("web", 300.0), ("flange", 200.0)):
     VRc = 0.9 * d * t * 1.0 * 0.5 * fcd * 2.5 / (1 + 2.5 ** 2)
     VRs = 0.9 * lw * Asw / sh * fyd * 2.5
     print("%s: VRcd(2.5) %.4f VRsd(2.5) %.4f VRd %.4f" % (nome, VRc, VRs, min(VRc, VRs)))
+    atteso("VRcd(2.5)", VRc, [130225.8621, 86260.3448], 0.13)
+    atteso("VRsd(2.5)", VRs, [132766.4374, 88510.9582], 0.133)
+    atteso("VRd", min(VRc, VRs), [130225.8621, 86260.3448], 0.13)

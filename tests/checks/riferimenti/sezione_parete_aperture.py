@@ -19,6 +19,15 @@ one over the other in plan, spread over the width inside the stirrups
 (y0 = cop + phi_st/10 + phi_l/20); the stirrups of the denser end
 (phi_st^2 / s the larger), at their spacing, centred on the opening.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_sezione_parete_nuova.cpp",)
+
 import math
 
 
@@ -46,14 +55,22 @@ if __name__ == "__main__":
     passo, pos, faccia, bordo = maschio(80, 3, 12, 8, 5, 25)
     print("maschio 1: passo %.4f" % passo, "x", ["%.4f" % x for x in pos],
           "facce %.4f %.4f" % (faccia, 20 - faccia), "barre di bordo", bordo)
+    atteso("maschio 1: passo", passo, 18.2, 1.82e-05)
+    atteso("facce", faccia, 4.4, 4.4e-06)
+    atteso("20 - faccia", 20 - faccia, 15.6, 1.56e-05)
+    [atteso("x", x, [3.6, 21.8, 40, 58.2, 76.4], 7.64e-05) for x in pos]
     # Pier 2: 80 cm from 170, the same bars: rows at 170 + x.
     print("maschio 2: x", ["%.4f" % (170 + x) for x in pos])
     # Lintel: 3 phi 14, ends with phi 8 / 15 and phi 8 / 12.
     fist, p, ys, xs = trave(80, 90, 20, 3, 14, 3, [(8, 15.0), (8, 12.0)])
     print("trave: staffe phi", fist, "passo", p, "y", ["%.4f" % y for y in ys],
           "x", ["%.1f" % x for x in xs], "n", len(xs))
+    [atteso("y", y, [4.5, None, 15.5], 1.55e-05) for y in ys]
+    [atteso("x", x, [83, None, None, None, None, None, None, 167], 0.000167) for x in xs]
     # Stirrup legs in plan from cover + half the stirrup to the other face.
     print("  staffe da y %.2f a %.2f" % (3 + 0.4, 20 - 3 - 0.4))
+    atteso("staffe da y", 3 + 0.4, 3.4, 3.4e-06)
+    atteso("a", 20 - 3 - 0.4, 16.6, 1.66e-05)
     # A record whose spacing does not span the pier: 5 rows at 17 cm give
     # 2 c + 4 x 17 = 75.2 instead of 80.
     print("incoerente: 2c + 4 passo =", 2 * 3.6 + 4 * 17.0)

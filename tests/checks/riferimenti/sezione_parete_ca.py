@@ -13,6 +13,15 @@ eps_c2)/eps_cu at eps_c2. The axial force positive in compression, moments
 about the middle of the section. The concrete stresses are integrated in
 closed form over the strain (exact for the parabola-rectangle law).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_muratura.cpp", "tests/checks/test_taglio_pareti_ca.cpp")
+
 import math
 
 
@@ -224,9 +233,14 @@ if __name__ == '__main__':
     for name, inp in (('core wall 250x20', CORE), ('reinforced masonry pier 250x30', PIER)):
         code, lay, res = design(inp)
         print(name, 'code', code, 'layout', lay, 'area', area(lay, inp))
+        atteso("area", area(lay, inp), [21.991148575128552, 6.157521601035993], 2.2e-05)
         for r in res:
             print('   ratio %.12g  MRd %.12g daN cm  x %.12g' % r)
+            atteso("ratio[1]", (r)[1], [15631190.3565, 12905214.9786, 1078266.80826, 905221.691875, None, None, None, None], 15.6)
+            atteso("ratio[2]", (r)[2], [37.5, None, None, None, 55.3008997488, 35.1236729956, 9.43545383214, 7.87803483746], 0.0505)
 
     # The second group as it grew before: past its own largest diameter (10).
     code, lay, res = design(CORE, old=True)
     print('core wall, old growth: code', code, 'layout', lay, 'area', area(lay, CORE))
+    atteso("layout first2", (lay)['first2'], 50, 5e-05)
+    atteso("layout s1", (lay)['s1'], 240, 0.00024)

@@ -9,6 +9,15 @@ end bar to lc - phi/2; the web's bars split evenly the gap between the last
 bars of the two bands.  The design keeps the spacings it reached: whole
 intervals give them back.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_sezione_parete_nuova.cpp",)
+
 import math
 
 
@@ -34,15 +43,25 @@ if __name__ == "__main__":
     pb, pc = 54.4 / 6, 181.6 / 10
     pos, nb, nc = righe(300, 30, 3, 10, 16, pb, pc, True)
     print("banded: passi", pb, pc, "righe", len(pos), "bordo", nb, "centro", nc)
+    atteso("pc", pc, 18.2, 0.0505)
+    atteso("righe", len(pos), 23, 2.3e-05)
     print("  x", ["%.4f" % x for x in pos[:8]], "...", "%.4f" % pos[-1])
+    atteso("pos[-1]", pos[-1], 295.2, 0.000295)
+    [atteso("x", x, [4.8, 13.8667, 22.9333, 32, 41.0667, 50.1333, 59.2, 77.36], 7.74e-05) for x in pos[:8]]
     print("  faccia", 3 + 1 + 0.8, "lc", max(60, 45))
+    atteso("faccia", 3 + 1 + 0.8, 4.8, 4.8e-06)
     # Uniform: L 250, s 20, cover 2.5, horizontal phi 8, vertical phi 12,
     # largest spacing 25: span 250 - 2 (2.5 + 0.8 + 0.6) = 242.2, ceil(9.688) = 10.
     pu = 242.2 / 10
     pos, nb, nc = righe(250, 20, 2.5, 8, 12, pu, 0, False)
     print("uniform: passo", pu, "righe", len(pos), "x", ["%.4f" % x for x in pos[:3]], "%.4f" % pos[-1])
+    atteso("uniform: passo", pu, 24.22, 2.42e-05)
+    atteso("righe", len(pos), 11, 1.1e-05)
+    atteso("pos[-1]", pos[-1], 246.1, 0.000246)
+    [atteso("x", x, [3.9, 28.12, None], 2.81e-05) for x in pos[:3]]
     # The designed wall of the walls example, from its record: L 250, s 20,
     # cover 3, horizontal phi 8, vertical phi 12, banded, spacings 11.25
     # (45/4) and 25.2 (151.2/6), 15 rows written by the check.
     pos, nb, nc = righe(250, 20, 3, 8, 12, 11.25, 25.2, True)
     print("example: righe", len(pos), "bordo", nb, "centro", nc, "x", ["%.2f" % x for x in pos])
+    atteso("example: righe", len(pos), 15, 1.5e-05)

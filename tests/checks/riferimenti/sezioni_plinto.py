@@ -13,6 +13,15 @@
   section (no cubic): N = σc·t·x/2 + n·As·σc·(x − c)/x − n·As·σc·(s − c − x)/x
   and the eccentricity of the stress resultant equal to e (brentq).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_sezioni_plinto.cpp",)
+
 import math
 
 
@@ -52,6 +61,7 @@ def scegli(Dmax, Dmin, A, n):
 
 
 print("barre 20 cm2, 4 voluti:", scegli(25, 13, 20.0, 4))
+atteso("4 voluti[2]", (scegli(25, 13, 20.0, 4))[2], 22.61946710584651, 2.26e-05)
 print("barre 0 cm2, 6 voluti:", scegli(24, 12, 0.0, 6))
 a1 = barra(8)
 for Ar in (4.0, 3.0):
@@ -83,6 +93,10 @@ fcd, fyd = 0.85 * 250 / 1.5, 4500 / 1.15
 for Md in (1000.0, 3.0e6):
     As, As1, xi, M = flessione_slu(fcd, fyd, 5, 50, 100, Md)
     print(f"SLU Md={Md}: As={As:.6f} As1={As1:.6f} xi={xi:.6f} MRd={M:.3f} cs={M / Md:.6f}")
+    atteso("As", As, [None, 19.142738], 5.05e-07)
+    atteso("As1", As1, [None, 9.571369], 5.05e-07)
+    atteso("MRd", M, [782608.696, 3125275.3], 3.13)
+    atteso("cs", M / Md, [None, 1.041758], 5.05e-07)
 
 
 def flessione_ta(n, sc, ss, c, H, B, Md):
@@ -104,6 +118,11 @@ def flessione_ta(n, sc, ss, c, H, B, Md):
 
 
 print("TA: As=%.6f As1=%.6f x=%.6f ss=%.4f sc=%.4f cs=%.6f" % flessione_ta(15, 85, 2550, 5, 50, 100, 3.0e6))
+atteso("TA: As[0]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[0], 29.448656, 5.05e-07)
+atteso("TA: As[1]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[1], 14.424328, 5.05e-07)
+atteso("TA: As[3]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[3], 2545.4703, 5.05e-05)
+atteso("TA: As[4]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[4], 84.2135, 5.05e-05)
+atteso("TA: As[5]", (flessione_ta(15, 85, 2550, 5, 50, 100, 3000000.0))[5], 1.00178, 5.05e-07)
 
 
 # Allowable-stress check, symmetric steel As each face, s × t, cover c.
@@ -130,8 +149,12 @@ def ta_sezione(s, t, n, As, c, N, e):
 
 x, sc, ss = ta_sezione(60, 40, 15, 8.0, 4, 10000.0, 150.0)
 print(f"TA pressoflessione e=150: x={x:.6f} sc={sc:.6f} ss={ss:.6f}")
+atteso("sc", sc, 83.409502, 5.05e-07)
+atteso("ss", ss, 3071.910283, 0.00307)
 print(f"TA compressione centrata: sc={100000 / (60 * 60 + 2 * 15 * 10):.6f}")
+atteso("TA compressione centrata: sc", 100000 / (60 * 60 + 2 * 15 * 10), 25.641026, 5.05e-07)
 # Tension with both faces in tension: As = (s/2 + e − c)·|N|/(s − 2c)/σs
 print(f"TA trazione e=0.25: As={((30 + 0.25 - 4) * 20000 / 52) / 2550:.6f}")
+atteso("TA trazione e=0.25: As", (30 + 0.25 - 4) * 20000 / 52 / 2550, 3.959276, 5.05e-07)
 # Cubics with known roots: (x − 1)(x − 2)(x − 3) and (x + 2)(x² + x + 1).
 print("cubica x^3-6x^2+11x-6: radici 1, 2, 3; x^3+3x^2+3x+2: radice reale -2")

@@ -9,6 +9,15 @@ count of one face):
 
     n = floor((L - 2 c) / s) + 1   per face
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_sezioni_verifica_pareti.cpp",)
+
 import math
 
 
@@ -31,12 +40,18 @@ for sv, so in cases:
     nv, no = bars(L, C, sv), bars(H, C, so)
     print(f"spacing V {sv:5.1f} O {so:5.1f}: vertical per face {nv:3d} (both {2*nv:3d}), "
           f"horizontal per face {no:3d} (both {2*no:3d})")
+    atteso("vertical per face", nv, [25, 27, None], 2.7e-05)
+    atteso("horizontal per face", no, [12, 22, 12], 2.2e-05)
     if nv:
         print(f"   first vertical at x = {C}, last at x = {C + (nv - 1) * sv}")
+        atteso("last at x", C + (nv - 1) * sv, [483, 497], 0.000497)
 print(f"faces at y = {C} and {S - C}")
+atteso("and", S - C, 27, 2.7e-05)
 
 # The walls-on-raft example's first concrete wall, as its check wrote the
 # record: length 250 cm, height 300 cm, cover 3 cm, vertical grid Ø12 at
 # 9.1 cm, horizontal grid Ø8 at 25 cm.
 nv, no = bars(250.0, 3.0, 9.1), bars(300.0, 3.0, 25.0)
 print(f"example wall: vertical per face {nv} (both {2*nv}), horizontal per face {no} (both {2*no})")
+atteso("example wall: vertical per face", nv, 27, 2.7e-05)
+atteso("horizontal per face", no, 12, 1.2e-05)

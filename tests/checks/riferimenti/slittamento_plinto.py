@@ -14,6 +14,15 @@ Building (global equilibrium, NTC 2018 §7.2.1 / §6.2.4.1): per direction
  |(Py − zSa)·Sa|, Mstab = |(Px − xG)·N| + |(Py − zSp)·Sp|.
  Base shear V = Σ (W_i + ψ2·Q_i)·Sa/g.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_slittamento_plinto.cpp",)
+
 import math
 
 # ---- footing 200 × 300, ex = 10 cm
@@ -24,6 +33,10 @@ for V, N in ((15000.0, 60000.0), (25000.0, 60000.0)):
     Rb = A * cu / gR
     Rl = math.tan(math.radians(2 / 3 * fi)) * N / gR
     print(f"plinto V={V}: A'={A} breve Frd={Rb:.4f} cs={Rb / V:.6f}  lungo Frd={Rl:.4f} cs={Rl / V:.6f}")
+    atteso("breve Frd", Rb, [24545.4545, 24545.4545], 5.05e-05)
+    atteso("cs", Rb / V, [1.636364, 0.981818], 5.05e-07)
+    atteso("lungo Frd", Rl, [19852.9219, 19852.9219], 5.05e-05)
+    atteso("cs", Rl / V, [1.323528, 0.794117], 5.05e-07)
     # what counting A'·c' in the drained term gave (before)
     Rc = (math.tan(math.radians(2 / 3 * fi)) * N + A * c) / gR
     print(f"   prima, con A'c': lungo Frd={Rc:.4f} cs={Rc / V:.6f}")
@@ -54,14 +67,21 @@ perni = {'X+': (600.0, -50.0), 'X-': (-600.0, -50.0), 'Y+': (500.0, -50.0), 'Y-'
 xG = yG = 0.0
 zG = 500.0
 print(f"N={N:.2f} Vx={Vx:.4f} Vy={Vy:.4f}")
+atteso("Vx", Vx, 265500, 0.266)
+atteso("Vy", Vy, 212400, 0.212)
 for dlt, ad, nome in ((delta, 0.0, "lungo"), (0.0, 0.2, "breve")):
     for d in ('X+', 'X-', 'Y+', 'Y-'):
         Vd = V[d] + Sa[d][0]
         Rd = math.tan(math.radians(dlt)) * N + area * ad + Sp[d][0]
         print(f"scorrimento {nome} {d}: Vd={Vd:.4f} Rd={Rd:.4f} S={Rd / Vd:.6f} {'ok' if round(Rd / Vd, 2) > 1.1 else 'NO'}")
+        atteso("Vd", Vd, [305500, 265500, 212400, 242400, 305500, 265500, 212400, 242400], 0.305)
+        atteso("S", Rd / Vd, [2.007025, 2.478893, 2.886751, 2.52948, 0.196399, 0.39548, 0.282486, 0.247525], 5.05e-07)
 for d in ('X+', 'X-', 'Y+', 'Y-'):
     px, py = perni[d]
     pos = xG if d[0] == 'X' else yG
     Mr = abs((py - zG) * V[d]) + abs((py - Sa[d][1]) * Sa[d][0])
     Ms = abs((px - pos) * N) + abs((py - Sp[d][1]) * Sp[d][0])
     print(f"ribaltamento {d}: Mrib={Mr:.2f} Mstab={Ms:.2f} S={Ms / Mr:.6f}")
+    atteso("Mrib", Mr, [154025000, None, None, None], 154)
+    atteso("Mstab", Ms, [None, 643950000, None, None], 644)
+    atteso("S", Ms / Mr, [4.136991, 4.409861, 4.545455, 4.355315], 5.05e-07)

@@ -10,6 +10,15 @@ Written independently of the program: closed forms where the compressed
 zone stays in one width, bisection for equilibrium, a fine midpoint rule
 for the parabola when the concrete is not at its ultimate strain.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checkdata/test_solai_sezioni.cpp",)
+
 import math
 
 B, bo, s, H, c = 50.0, 10.0, 4.0, 24.0, 2.0
@@ -173,14 +182,37 @@ MRd_bare = bare_forces(x_bare)[1]
 
 print(f"fcd = {fcd:.4f}  fyd = {fyd:.4f}")
 print(f"sagging: x = {x_sag:.5f} cm  MRd = {MRd_sag:.2f} daN*cm")
+atteso("sagging: x", x_sag, 1.90876, 5.05e-06)
+atteso("cm  MRd", MRd_sag, 135758.83, 0.00505)
 print(f"hogging: x = {x_hog:.5f} cm  MRd = {MRd_hog:.2f} daN*cm")
+atteso("hogging: x", x_hog, 3.55372, 5.05e-06)
+atteso("cm  MRd", MRd_hog, 146199.73, 0.00505)
 print(f"service M = {Ms}: x = {x_el:.5f} cm  Icr = {Icr:.3f} cm4  sigc = {sigc:.3f}  sigs = {sigs:.3f} daN/cm2")
+atteso("x", x_el, 3.88336, 5.05e-06)
+atteso("cm  Icr", Icr, 8338.891, 0.000505)
+atteso("cm4  sigc", sigc, 27.942, 0.000505)
+atteso("sigs", sigs, 1901.329, 0.000505)
 print(f"fctm = {fctm:.4f}  Ecm = {Ecm:.1f}  hceff = {hceff:.4f}  rho = {rho:.6f}")
+atteso("fctm", fctm, 25.8171, 5.05e-05)
+atteso("Ecm", Ecm, 319547.1, 0.0505)
+atteso("rho", rho, 0.025133, 5.05e-07)
 print(f"crack: sr = {sr:.4f} cm  deps = {deps:.7e}  wk = {wk:.5f} mm")
+atteso("crack: sr", sr, 13.5641, 5.05e-05)
+atteso("wk", wk, 0.09189, 5.05e-06)
 print(f"failing M = {Mf}: sigs = {sigs_f:.2f} > 0.8 fyk = {0.8 * fyk}")
+atteso("sigs", sigs_f, 4119.55, 0.00505)
+atteso("0.8 fyk", 0.8 * fyk, 3600, 0.0036)
 print(f"FRP: kb = {kb:.5f} Gfk = {Gfk:.6f} le = {le:.4f} mm f0 = {f0:.4f} MPa ffdd = {ffdd:.4f} MPa epsfdd = {epsfdd:.5f} permille")
+atteso("le", le, 92.8709, 5.05e-05)
+atteso("mm f0", f0, 544.5886, 5.05e-05)
+atteso("MPa ffdd", ffdd, 1633.7658, 5.05e-05)
+atteso("MPa epsfdd", epsfdd, 7.10333, 5.05e-06)
 print(f"FRP rib: Af = {Af:.4f} cm2  x = {x_frp:.5f}  MRd = {MRd_frp:.2f}  debonding governs: {debond}")
+atteso("FRP rib: Af", Af, 0.0825, 1e-06)
+atteso("cm2  x", x_frp, 3.07686, 5.05e-06)
+atteso("MRd", MRd_frp, 157018.03, 0.00505)
 print(f"bare rib: x = {x_bare:.5f}  MRd = {MRd_bare:.2f}")
+atteso("MRd", MRd_bare, 128725.91, 0.00505)
 
 # --- The strip runs: one simply supported span of 50 cm modules,
 # G1 300, G2 200, Q 200 daN/m² (ψ2 = 0.3). The 4 cm topping is thin
@@ -192,14 +224,21 @@ q_qp = (300 + 200 + 0.3 * 200) * 1e-4 * 50
 M_rare = q_rare * L ** 2 / 8
 M_qp = q_qp * L ** 2 / 8
 print(f"strip: M_rare = {M_rare:.2f}  M_qp = {M_qp:.2f} daN*cm")
+atteso("strip: M_rare", M_rare, 88593.75, 0.0886)
+atteso("M_qp", M_qp, 70875, 0.0709)
 for name, M in (("rare", M_rare), ("qp", M_qp)):
     x = (-nA + math.sqrt(nA ** 2 + 2 * B * nAz)) / B
     I = B * x ** 3 / 3 + sum(n * A * (z - x) ** 2 for (z, A, _) in bars)
     print(f"  {name}: sigc = {M * x / I:.3f}  sigs = {n * M * (d - x) / I:.3f}")
+    atteso("sigc", M * x / I, [41.258, 33.006], 0.000505)
+    atteso("sigs", n * M * (d - x) / I, [2807.431, None], 0.000505)
     if name == "qp":
         ss = n * M * (d - x) / I
         de = max((ss - 0.4 * fctm / rho * (1 + ae * rho)) / Es, 0.6 * ss / Es)
         print(f"  qp crack (Ecm {Ecm:.1f}, fctm {fctm:.4f}): wk = {sr * de * 10:.5f} mm")
+        atteso("qp crack (Ecm", Ecm, 319547.1, 0.0505)
+        atteso("fctm", fctm, 25.8171, 5.05e-05)
+        atteso("wk", sr * de * 10, 0.11414, 5.05e-06)
 fcd08 = 0.8 * fcd
 fcd = fcd08
 x8 = bisect(lambda x: sag_forces(x)[0], 0.01, s)
@@ -208,10 +247,14 @@ fe8 = 0.8 * fcd_e
 xb8 = bisect(lambda x: bare_forces(x, fe8)[0], 0.01, s)
 xf8 = bisect(lambda x: frp_forces(x, fe8)[0], 0.01, s)
 print(f"existing strip (0.8 fcd): bare MRd = {bare_forces(xb8, fe8)[1]:.2f}  FRP MRd = {frp_forces(xf8, fe8)[1]:.2f} debond {frp_forces(xf8, fe8)[2]}")
+atteso("FRP MRd", frp_forces(xf8, fe8)[1], 155917.96, 0.00505)
 q_slu = (1.3 * 300 + 1.5 * 200 + 1.5 * 200) * 1e-4 * 50
 print(f"ultimate M at 450: {q_slu * 450 ** 2 / 8:.2f}; at 500: {q_slu * 500 ** 2 / 8:.2f}")
 print(f"  bare 2 Ø10 at 500: S = {bare_forces(xb8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}; with FRP: S = {frp_forces(xf8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}")
+atteso("bare 2 Ø10 at 500: S", bare_forces(xb8, fe8)[1] / (q_slu * 500 ** 2 / 8), 0.8266, 5.05e-05)
+atteso("with FRP: S", frp_forces(xf8, fe8)[1] / (q_slu * 500 ** 2 / 8), 1.008, 5.05e-05)
 print(f"  all bars at 450: S = {132556.03 / (q_slu * 450 ** 2 / 8):.4f}")
+atteso("all bars at 450: S", 132556.03 / (q_slu * 450 ** 2 / 8), 1.0579, 5.05e-05)
 
 # --- Headed studs of a connected topping, concrete side, EN 1994-1-1 (6.19):
 # PRd = 0.29 α d² sqrt(fck Ecm) / γV, γV = 1.25, α = 0.2 (h/d + 1) for
@@ -221,3 +264,5 @@ for (dd, hh) in ((20.0, 100.0), (20.0, 70.0)):
     alfa = 1.0 if r > 4 else 0.2 * (r + 1)
     P = 0.29 * alfa * dd ** 2 * math.sqrt(250 * 0.0980665 * 314000 * 0.0980665) / 1.25 / 10
     print(f"stud d {dd} h {hh}: alpha = {alfa:.3f}  PRd,c = {P:.2f} daN")
+    atteso("alpha", alfa, [None, 0.9], 1e-06)
+    atteso("PRd,c", P, [8063.13, 7256.81], 0.00505)

@@ -11,6 +11,15 @@ Allowable stresses (D.M. 14/02/1992 §3.1.3, §3.2.4), Rck 300, FeB44k:
   tau_c0  = 4 + (Rck - 150) / 75 = 6.0
   sigma_s = 2550
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_solai_ta.cpp",)
+
 import math
 
 n = 15.0
@@ -68,6 +77,7 @@ def ratio(sc, ss):
 
 
 print(f"sigma_c,amm = {sc_amm}, tau_c0 = {tau_c0}, sigma_s,amm = {ss_amm}")
+atteso("sigma_c,amm", sc_amm, 97.5, 9.75e-05)
 cases = [
     ("flange 100, 2d12 bottom, M = 60000", 100.0, [(d_inf, A12), (d_inf, A12)], 60000.0),
     ("module 50, 2d12 bottom, M = 60000", 50.0, [(d_inf, A12), (d_inf, A12)], 60000.0),
@@ -77,6 +87,9 @@ cases = [
 for name, B, bars, M in cases:
     x, sc, ss = cracked(B, bars, M)
     print(f"{name}: x = {x:.6f} sc = {sc:.5f} ss = {ss:.4f} ratio = {ratio(sc, ss):.6f}")
+    atteso("sc", sc, [17.00691, 25.74724, 47.75022, 85.82413], 5.05e-06)
+    atteso("ss", ss, [1310.7051, 1335.6013, 963.2832, 4452.0044], 5.05e-05)
+    atteso("ratio", ratio(sc, ss), [1.945518, 1.909252, 2.041875, 0.572776], 5.05e-07)
 
 # The flange case by the textbook formulas (x in the flange):
 B, As, d, M = 100.0, 2 * A12, d_inf, 60000.0
@@ -84,6 +97,8 @@ x = (-n * As + math.sqrt((n * As) ** 2 + 2 * B * n * As * d)) / B   # B x^2/2 = 
 sc = 2 * M / (B * x * (d - x / 3))
 ss = n * sc * (d - x) / x
 print(f"textbook flange: x = {x:.6f} sc = {sc:.5f} ss = {ss:.4f}")
+atteso("sc", sc, 17.00691, 5.05e-06)
+atteso("ss", ss, 1310.7051, 5.05e-05)
 
 # Both faces reinforced, envelope -40000 .. +60000 on the module 50: the
 # governing pair is the one of least ratio.
@@ -91,3 +106,7 @@ both = [(d_inf, A12), (d_inf, A12), (d_sup, A12), (d_sup, A12)]
 for M in (60000.0, -40000.0):
     x, sc, ss = cracked(50.0, both, M)
     print(f"both faces M = {M}: x = {x:.6f} sc = {sc:.5f} ss = {ss:.4f} ratio = {ratio(sc, ss):.6f}")
+    atteso("both faces M", M, [60000, -40000], 0.06)
+    atteso("sc", sc, [23.97995, None], 5.05e-06)
+    atteso("ss", ss, [1340.232, None], 5.05e-05)
+    atteso("ratio", ratio(sc, ss), [1.902656, None], 5.05e-07)

@@ -21,6 +21,15 @@ the floor checks' value under D.M. 2018).
    deflection 5 q L^4 / (384 E Ieff), the floor's share of the moment and
    the connectors' force.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_solai_tipo_modello.cpp",)
+
 import math
 
 L = 500.0
@@ -97,7 +106,11 @@ V12 = q12 * L / 2
 Mserv = 3500 * 100 * b12 / 100  # daN cm per rib
 Vserv = 3000 * b12 / 100
 print("1. joists: q %.4f daN/cm, MEd %.1f daN cm, Mserv %.1f, factor %.5f" % (q12, M12, Mserv, Mserv / M12))
+atteso("MEd", M12, 185625, 0.186)
+atteso("factor", Mserv / M12, 1.13131, 5.05e-06)
 print("   VEd %.2f daN, Vserv %.2f, ratio %.5f" % (V12, Vserv, Vserv / V12))
+atteso("VEd", V12, 1485, 0.00148)
+atteso("Vserv", Vserv, 1800, 0.0018)
 
 # 2. Lattice girders.
 B4, bo4, s4, H4 = 50.0, 12.0, 4.0, 24.0
@@ -112,8 +125,11 @@ for q, nome in ((Q, "Q 200"), (400.0, "Q 400")):
         if MRd >= MEd:
             break
     print("2. girders %s: MEd %.1f, extra 8 mm bars %d, MRd %.1f, factor %.5f, x %.3f" % (nome, MEd, n, MRd, MRd / MEd, x))
+    atteso("MEd", MEd, [154687.5, 201562.5], 0.202)
+    atteso("MRd", MRd, [179995.8, 217964.4], 0.0505)
 MRd0, _ = mrd_t(B4, bo4, s4, H4, corde)
 print("   chords alone MRd %.1f" % MRd0)
+atteso("chords alone MRd", MRd0, 179995.8, 0.0505)
 
 # 3. Existing floor with a connected topping, EN 1995-1-1 B.2.
 B, bo, s, h = 50.0, 10.0, 4.0, 20.0
@@ -138,8 +154,12 @@ qr = (G1 + G2 + Q) * B * 1e-4
 f_before = 5 * qr * L ** 4 / (384 * Ec * I2)
 f_after = 5 * qr * L ** 4 / (384 * Ec * Ie)
 print("3. floor I %.1f cm4, topping A %.1f, a %.4f, gamma %.6f, Ieff %.1f" % (I2, A1, a, g1, Ie))
+atteso("topping A", A1, 250, 0.00025)
+atteso("Ieff", Ie, 26055.9, 0.0505)
 print("   rare q %.4f, deflection without topping %.6f cm (f/L %.4e), with %.6f cm (f/L %.4e)"
       % (qr, f_before, f_before / L, f_after, f_after / L))
+atteso("rare q", qr, 3.5, 3.5e-06)
+atteso("cm (f/L", f_after / L, 0.00072877, 5.05e-09)
 qd = ulss(B)
 MEd = qd * L ** 2 / 8
 # B.7: sigma_i = gamma_i E_i a_i M / EIef, sigma_m,i = 0.5 E_i h_i M / EIef; the
@@ -151,6 +171,10 @@ Vsup = qd * L / 2
 F = g1 * A1 * a1 * sp * Vsup / Ie
 print("   MEd %.1f, floor's moment %.1f, floor's axial force %.2f (tension), VEd %.2f, connector %.3f daN"
       % (MEd, Msol, Nsol, Vsup, F))
+atteso("MEd", MEd, 154687.5, 0.155)
+atteso("floor's moment", Msol, 126650.8, 0.0505)
+atteso("floor's axial force", Nsol, 2375.68, 0.00505)
+atteso("connector", F, 475.136, 0.000505)
 
 
 # Penetration of prestressed joists into a flat beam as deep as the floor
@@ -166,4 +190,6 @@ Lv = V / (2 * h * tau)
 Lm = M / (0.9 * d * p * tau)
 pen = max(5.0, math.ceil(max(Lv, Lm) - 5))
 print("penetrazione", Lv, Lm, pen)                 # 12.99 42.84 -> 38 cm
+atteso("pen", pen, 38, 3.8e-05)
 print("ancoraggio", math.ceil(80 / 2) + pen - 3)   # 75 cm
+atteso("ancoraggio", math.ceil(80 / 2) + pen - 3, 75, 7.5e-05)

@@ -21,8 +21,18 @@ So the shear demand at lambda = 0.6 from the elastic forces equals the
 analysis' one at lambda = 1.2, zone by zone (the test checks it to 0.2 %:
 the example's modes lie between TB and TD of its soil C site).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_sollecitazioni_pga_ca.cpp",)
+
 q_analisi = 3.0
 q_fragili = 1.5
 rapporto = q_analisi / q_fragili
 lam = 0.6
 print("Se/Sd / q = %.6g -> the step at %.2f equals the analysis at %.2f" % (rapporto, lam, rapporto * lam))
+atteso("equals the analysis at", rapporto * lam, 1.2, 1.2e-06)

@@ -19,6 +19,15 @@ direction; direction 1 governs). The least sum over x:
 With the area inside the stirrups ((b - 2c)^2 = 340^2, the former reading)
 phi 8 at 190 held; with the tube's A it does not, and phi 10 does.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_progetto_staffe.cpp",)
+
 import math
 
 fyd, c, d, s = 391.3, 2.5, 354.0, 190.0
@@ -41,3 +50,4 @@ for fiw in (8, 10):
     f0, _ = fmin(340.0 ** 2, fiw)
     print(f"phi {fiw}: t={t} A={A} least |V/VR|+|T/TR| = {f:.4f} (x = {x:.2f} mm2) "
           f"holds={f <= 1}; inside the stirrups {f0:.4f}")
+    atteso("t", t, [100, 100], 0.0001)

@@ -10,6 +10,15 @@ with γel = 1.15 (primary members), Vw = ρw bw z fyw (A.12), z = 0.9 d, and
 the compression depth x/h = 0.85 N/(Ac fc) + 0.25 (at most 1) adopted by the
 program's cyclic routine. Units: m, MN, MPa; results printed in daN.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_ciclico_ca.cpp",)
+
 import math
 
 
@@ -57,14 +66,19 @@ cases = {
 for k, c in cases.items():
     v, t = vr_ciclico(**c)
     print(f"  {k:18s} VR = {v * 1e5:10.2f}  (N term {t[0] * 1e5:.2f}, concrete {t[1] * 1e5:.2f}, Vw {t[2] * 1e5:.2f})")
+    atteso("VR", v * 100000.0, [13882.71, 7509.92, 8341.15, 19270.17, 10964.62, 15983.21, 19032.13], 0.00505)
 
 print("Ratios (daN): beam end zones VEd 9000, middle 9000; column V1 16000, V2 9000")
 vb = vr_ciclico(**cases["trave_estremi"])[0] * 1e5
 vm = vr_ciclico(**cases["trave_mezzo"])[0] * 1e5
 print(f"  beam end {vb / 9000:.5f}  middle {vm / 9000:.5f}")
+atteso("beam end", vb / 9000, 1.54252, 5.05e-06)
+atteso("middle", vm / 9000, 0.83444, 5.05e-06)
 v1 = vr_ciclico(**cases["colonna_v1"])[0] * 1e5
 v2 = vr_ciclico(**cases["colonna_v2"])[0] * 1e5
 print(f"  column V1 {v1 / 16000:.5f}  V2 {v2 / 9000:.5f}")
+atteso("column V1", v1 / 16000, 1.20439, 5.05e-06)
+atteso("V2", v2 / 9000, 1.21829, 5.05e-06)
 c = dict(cases["trave_xz"]); c["s"] = 0.200
 print(f"  beam XZ plane, middle zone (200 mm): VR = {vr_ciclico(**c)[0] * 1e5:.2f} daN")
 
@@ -79,9 +93,12 @@ def passo(case, VEd):
 for name, case, VEd in (("beam, 9 000 daN", "trave_estremi", 9000), ("column V1, 20 000 daN", "colonna_v1", 20000)):
     s, v = passo(case, VEd)
     print(f"  {name}: s = {s * 1000:.0f} mm, VR = {v:.2f} daN, ratio {v / VEd:.5f}")
+    atteso("s", s * 1000, [160, 90], 0.00016)
+    atteso("ratio", v / VEd, [1.01146, 1.02842], 5.05e-06)
 c = dict(cases["colonna_v2"]); c["s"] = 0.090
 v2 = vr_ciclico(**c)[0] * 1e5
 print(f"  column V2 at 90 mm: VR = {v2:.2f} daN, ratio {v2 / 9000:.5f}")
+atteso("ratio", v2 / 9000, 1.29982, 5.05e-06)
 
 print("Damage limit state, seismic combinations alone (column, same ties):")
 print("  least compression 200 kN, V1 14 000 daN, V2 5 000 daN")
@@ -90,7 +107,10 @@ c2 = dict(cases["colonna_v2"]); c2["N"] = 0.20
 v1 = vr_ciclico(**c1)[0] * 1e5
 v2 = vr_ciclico(**c2)[0] * 1e5
 print(f"  VR1 = {v1:.2f} daN  VR2 = {v2:.2f} daN  ratios V1 {v1 / 14000:.5f}  V2 {v2 / 5000:.5f}")
+atteso("daN  ratios V1", v1 / 14000, 1.30812, 5.05e-06)
+atteso("V2", v2 / 5000, 2.07814, 5.05e-06)
 print(f"  V1 raised to 22 000 daN: ratio {v1 / 22000:.5f}")
+atteso("V1 raised to 22 000 daN: ratio", v1 / 22000, 0.83244, 5.05e-06)
 
 print("Damage limit state, seismic combinations alone (beam, stirrups 100/200/100 mm):")
 print("  V (vertical) 6 000 daN, V (horizontal) 1 500 daN")
@@ -100,4 +120,9 @@ xe = vr_ciclico(**cases["trave_xz"])[0] * 1e5
 c = dict(cases["trave_xz"]); c["s"] = 0.200
 xm = vr_ciclico(**c)[0] * 1e5
 print(f"  XY ratios end {ve / 6000:.5f} middle {vm / 6000:.5f};  XZ ratios end {xe / 1500:.5f} middle {xm / 1500:.5f}")
+atteso("XY ratios end", ve / 6000, 2.31378, 5.05e-06)
+atteso("middle", vm / 6000, 1.25165, 5.05e-06)
+atteso("XZ ratios end", xe / 1500, 5.56077, 5.05e-06)
+atteso("middle", xm / 1500, 3.15943, 5.05e-06)
 print(f"  vertical 8 000 daN: middle ratio {vm / 8000:.5f}")
+atteso("vertical 8 000 daN: middle ratio", vm / 8000, 0.93874, 5.05e-06)

@@ -24,6 +24,15 @@ Ratio VR/VEd at two decimals; failure when it is not above 1.
 Second case: the foot strapped too (same straps over the foot's 30 %) and
 its block loaded with VEd,y 30000 daN.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_ciclico_nastri.cpp",)
+
 import math
 
 B, H, c = 30.0, 50.0, 3.0          # cm
@@ -65,4 +74,12 @@ for nome, VEdY, VEdZ in (("testa", 8000.0, 5000.0), ("piede", 30000.0, 5000.0)):
     Z = direzione(H, B, VEdZ)
     print(nome)
     print("  Y: Vw %.6f Vs %.6f VR %.6f S %.2f fails %s" % Y)
+    atteso("Y: Vw[0]", (Y)[0], [8319.93763, 8319.93763], 0.00832)
+    atteso("Y: Vw[1]", (Y)[1], [3867.428571, 3867.428571], 0.00387)
+    atteso("Y: Vw[2]", (Y)[2], [15371.658838, 15371.658838], 0.0154)
+    atteso("Y: Vw[3]", (Y)[3], [1.92, 0.51], 1.92e-06)
     print("  Z: Vw %.6f Vs %.6f VR %.6f S %.2f fails %s" % Z)
+    atteso("Z: Vw[0]", (Z)[0], [4779.538638, 4779.538638], 0.00478)
+    atteso("Z: Vw[1]", (Z)[1], [2221.714286, 2221.714286], 0.00222)
+    atteso("Z: Vw[2]", (Z)[2], [8266.123721, 8266.123721], 0.00827)
+    atteso("Z: Vw[3]", (Z)[3], [1.65, 1.65], 1.65e-06)

@@ -32,6 +32,15 @@ said; SI where a formula is written so.
    cot/(1 + cot^2) (NTC 2018 4.1.28-29 with nu fcd = 0.5 fcd); theta where
    the two meet, 1 <= cot(theta) <= 2.5.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_esistenti.cpp",)
+
 import math
 
 # ---------------------------------------------------------------- 1
@@ -52,9 +61,13 @@ Vw = 0.9 * (h - c) * Asw / 20 * fyw
 Aj = 2 * 0.4 * 4.0 * 1
 Vs = 2350 * Aj / 20 * 0.5 * 0.9 * (h - c - 0)
 print(f"cyclic: Vw={Vw:.4f} Vs={Vs:.4f}")
+atteso("cyclic: Vw", Vw, 5356.2898, 5.05e-05)
+atteso("Vs", Vs, 6260.4, 0.00626)
 VR0 = cyclic(b, h, c, N, As, fc, fyw, Lv, mu, Vw)
 VR1 = cyclic(b, h, c, N, As, fc, fyw, Lv, mu, Vw + Vs)
 print(f"  bare VR={VR0:.4f} ratio {VR0 / 15000:.4f}; strapped VR={VR1:.4f} ratio {VR1 / 15000:.4f}")
+atteso("bare VR", VR0, 9428.0761, 5.05e-05)
+atteso("strapped VR", VR1, 14327.5196, 5.05e-05)
 
 # ---------------------------------------------------------------- 2
 bm, hm = 10 * b, 10 * h
@@ -78,8 +91,17 @@ VmaxZ = cot * ac * h * 0.9 * (b - c) * 0.5 * fcc / (1 + cot * cot)
 VsY, VsZ = Vw, 0.9 * (b - c) * Asw / 20 * fyw
 VRdY, VRdZ = min(VmaxY, VsY + VjY), min(VmaxZ, VsZ + VjZ)
 print(f"straps: alpha_n={an:.6f} alpha_s={as_:.6f} rho_s={rho:.6e} fcc={fcc:.6f} ecu={ecu:.6f} alpha_c={ac:.6f}")
+atteso("fcc", fcc, 169.105397, 5.05e-07)
+atteso("ecu", ecu, 13.94599, 5.05e-07)
 print(f"  y: Vj={VjY:.4f} Vmax={VmaxY:.4f} VRd={VRdY:.4f} ratio(20000)={VRdY / 20000:.6f}")
+atteso("y: Vj", VjY, 12520.8, 0.0125)
+atteso("Vmax", VmaxY, 49273.0852, 0.0493)
+atteso("VRd", VRdY, 17877.0898, 0.0179)
+atteso("ratio(20000)", VRdY / 20000, 0.893854, 5.05e-07)
 print(f"  z: Vj={VjZ:.4f} Vmax={VmaxZ:.4f} VRd={VRdZ:.4f} ratio(5000)={VRdZ / 5000:.6f}")
+atteso("z: Vj", VjZ, 9136.8, 0.00914)
+atteso("Vmax", VmaxZ, 47941.3802, 0.0479)
+atteso("ratio(5000)", VRdZ / 5000, 2.609089, 5.05e-07)
 
 
 # ---------------------------------------------------------------- 3
@@ -116,7 +138,14 @@ def frp(tf_layer, layers, bf, pf, fyw_, ds, s, VEd, N_=0.0):
     vmax = B(cot)
     vrd = min(vmax, vs + vf)
     print(f"frp {layers}x{tf_layer} bf/pf {bf}/{pf} stirrups phi{ds}/{s}: Gamma={G:.6f} led={led:.4f} ffdd={ffdd:.4f} ffed={ffed:.4f}")
+    atteso("ffdd", ffdd, [622.8693, 359.6137], 5.05e-05)
     print(f"  crossing cot={cross:.6f} -> {cot:.6f}: Vw={vs:.4f} Vf={vf:.4f} Vmax={vmax:.4f} VRd={vrd:.4f} ratio={vrd / VEd:.6f}")
+    atteso("crossing cot", cross, [None, 1.401872], 5.05e-07)
+    atteso("cot", cot, [2.5, 1.401872], 2.5e-06)
+    atteso("Vw", vs, [7654.4277, 19076.496], 0.0191)
+    atteso("Vf", vf, [7629.4999, 14820.2351], 0.00763)
+    atteso("Vmax", vmax, [24723.6207, 33896.7311], 0.0339)
+    atteso("VRd", vrd, [15283.9276, 33896.7311], 0.0339)
 
 
 frp(0.165, 1, 100, 200, 3200.0, 6, 25, 12000.0)

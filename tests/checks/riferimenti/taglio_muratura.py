@@ -19,6 +19,15 @@ clauses; units N, mm, MPa (as the test).
   no-tension rectangle the resultant sits at l'/3 from the compressed edge:
   l' = l when e <= l/6, l' = 3 (l/2 - e) beyond (0 once e >= l/2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_muratura.cpp", "tests/checks/test_pareti_muratura_esempio.cpp")
+
 import math
 
 T = 300.0
@@ -88,11 +97,17 @@ if __name__ == '__main__':
         Vt, c = diagonal(ftd, V, N, l, h)
         print('Diagonal l %g h %g N %g ftd %g V %g: b %.4f Vt %.10g code %d' %
               (l, h, N, ftd, V, b_factor(h, l), Vt, c))
+        atteso("N", N, [-450000, -600000, -180000, 100000], 0.6)
+        atteso("b", b_factor(h, l), [1.2, None, 1.5, 1.5], 1.5e-06)
+        atteso("Vt", Vt, [209631.3729, 374699.8799, 86168.4397, 60000], 0.375)
         # What the routine gave before: no 1/b.
         s0 = -N / (l * T) if N <= 0 else 0.0
         print('   without 1/b: %.10g' % (l * T * ftd * math.sqrt(1 + s0 / ftd)))
+        atteso("without 1/b", l * T * ftd * math.sqrt(1 + s0 / ftd), [None, 374699.8799, None, None], 0.375)
     l, N, fvk0, gM = 2000.0, -600000.0, 0.2, 2.0
     for f in SCORRIMENTO_E:
         M = f * l * -N
         fr, Vr, c = sliding(gM, fvk0, 100000, N, M, l)
         print('Sliding e/l %.2f: l\'/l %.10g Vr %.10g code %d' % (f, fr, Vr, c))
+        atteso("l'/l", fr, [None, None, 0.9, 0.6, 0.15, None], 1e-06)
+        atteso("Vr", Vr, [180000, 180000, 174000, 156000, 129000, None], 0.18)

@@ -23,6 +23,15 @@ Cyclic check (EN 1998-3 (A.12), Circolare 2019 C8.7.2.3.5, gamma_el 1.15)
 with N = 0, Lv = L/2 = 250 cm, mu = 2, the bars of the end section
 (12.06 cm2 at the start, 10.05 cm2 at the end), concrete fc 141.7.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_nastri_campata.cpp",)
+
 import math
 
 b, h, c = 30.0, 50.0, 4.0
@@ -66,7 +75,17 @@ def ciclico(As, VEd, Lv=250.0, mu=2.0, fc=141.7, gel=1.15):
 print("fj", fj)
 for VEd in (12000.0, 40000.0):
     print("VEd %.0f: cot %.6f Vw %.6f Vs %.6f Vmax %.6f VRd %.6f S %.6f %s" % ((VEd,) + truss(VEd)))
+    atteso("VEd[2]", ((VEd,) + truss(VEd))[2], [16285.83536, 16285.83536], 0.0163)
+    atteso("VEd[3]", ((VEd,) + truss(VEd))[3], [11197.714286, 11197.714286], 0.0112)
+    atteso("VEd[4]", ((VEd,) + truss(VEd))[4], [30343.344828, 30343.344828], 0.0303)
+    atteso("VEd[5]", ((VEd,) + truss(VEd))[5], [27483.549646, 27483.549646], 0.0275)
+    atteso("VEd[6]", ((VEd,) + truss(VEd))[6], [2.290296, 0.687089], 5.05e-07)
 print("middle (whole-member straps) VEd 6000: S %.6f" % truss(6000.0)[5])
+atteso("middle (whole-member straps) VEd 6000: S", truss(6000.0)[5], 4.580592, 5.05e-07)
 for nome, As, VEd in (("start", 12.06, 12000.0), ("end", 10.05, 12000.0), ("end", 10.05, 40000.0),
                       ("middle", 12.06, 6000.0)):
     print("cyclic %s As %.2f VEd %.0f: Vw %.6f Vs %.6f VR %.6f S %.2f fails %s" % ((nome, As, VEd) + ciclico(As, VEd)))
+    atteso("cyclic[3]", ((nome, As, VEd) + ciclico(As, VEd))[3], [6514.334144, 6514.334144, 6514.334144, 6514.334144], 0.00651)
+    atteso("cyclic[4]", ((nome, As, VEd) + ciclico(As, VEd))[4], [4479.085714, 4479.085714, 4479.085714, 4479.085714], 0.00448)
+    atteso("cyclic[5]", ((nome, As, VEd) + ciclico(As, VEd))[5], [9740.458054, 9550.972708, 9550.972708, 9740.458054], 0.00974)
+    atteso("cyclic[6]", ((nome, As, VEd) + ciclico(As, VEd))[6], [0.81, 0.8, None, 1.62], 1.62e-06)

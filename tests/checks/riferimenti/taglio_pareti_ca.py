@@ -21,6 +21,15 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   at cot = cotmin; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
   VRd,c of EN 1992-1-1 6.2.2(1) (CRd,c = 0.18/1.5, k1 = 0.15).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_pareti_ca.cpp",)
+
 import math
 
 W = dict(lw=250.0, bw=20.0, d=240.0, fck=250.0, fcd=0.85 * 250.0 / 1.5, fyd=4500.0 / 1.15,
@@ -202,8 +211,28 @@ def hcr(heights, lw):
 if __name__ == '__main__':
     for c in CASI_NTC:
         print('NTC', c, ntc(*c))
+        atteso("ntc(*c) cot", (ntc(*c))['cot'], [2.3359375, 2.5, None, None], 2.5e-06)
+        atteso("ntc(*c) VRdmax", (ntc(*c))['VRdmax'], [120085.47752516896, 117434.48275862067, 60666.666666666664, 151666.66666666666], 0.152)
+        atteso("ntc(*c) VRdc", (ntc(*c))['VRdc'], [None, None, 19144.340761502623, None], 0.0191)
+        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [161528.17696435802, 172872.9653130253, 53718.93382410769, 61465.943222409005], 0.173)
+        atteso("ntc(*c) Vdd", (ntc(*c))['Vdd'], [None, 27366.982143221507, 27366.982143221507, None], 0.0274)
+        atteso("ntc(*c) Vfd", (ntc(*c))['Vfd'], [None, 57375, 38289.96560406052, None], 0.0574)
+        atteso("ntc(*c) VRd", (ntc(*c))['VRd'], [120085.47752516896, 84741.98214322151, 53718.93382410769, 61465.943222409005], 0.12)
+        atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 0.9415775793691279, 2.2382889093378204, 3.07329716112045], 3.07e-06)
     print('EC8 M', ec8_simple(30000, 1.5))
+    atteso("EC8 M VEd", (ec8_simple(30000, 1.5))['VEd'], 45000, 0.045)
+    atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 126620.68965517242, 0.127)
+    atteso("EC8 M VRds", (ec8_simple(30000, 1.5))['VRds'], 165958.04670050432, 0.166)
+    atteso("EC8 M VRd", (ec8_simple(30000, 1.5))['VRd'], 126620.68965517242, 0.127)
+    atteso("EC8 M coeff", (ec8_simple(30000, 1.5))['coeff'], 2.813793103448276, 2.81e-06)
     print('EC8 H', ec8_ductile(25000, 1.3, 4e6, 60000, True))
+    atteso("EC8 H VRdmax", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdmax'], 73440, 0.0734)
+    atteso("EC8 H VRdc", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdc'], 20928.375087148324, 0.0209)
+    atteso("EC8 H VRds", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRds'], 57807.94102059373, 0.0578)
+    atteso("EC8 H Vdd", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['Vdd'], 27366.982143221507, 0.0274)
+    atteso("EC8 H Vfd", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['Vfd'], 48797.089501033566, 0.0488)
+    atteso("EC8 H VRd", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRd'], 57807.94102059373, 0.0578)
+    atteso("EC8 H coeff", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['coeff'], 1.7787058775567302, 1.78e-06)
     # The strut search that ended just short: u = 100000, cot in [1, 2.5].
     u = 100000.0
     R = lambda x: u / (x + 1 / x)
@@ -212,8 +241,11 @@ if __name__ == '__main__':
         if Co < V:
             x, C = cot_search(R, V, 2.5, 1.0)
             print('Strut search: V', V, 'old cot', xo, 'VRd', Co, 'new cot', x, 'VRd', C)
+            atteso("new cot", x, 1.99609375, 2e-06)
+            atteso("VRd", C, 40046.89934702149, 0.04)
             break
     print('hcr 10 storeys 300, lw 400:', hcr([300.0] * 10, 400))
+    atteso("lw 400", hcr([300.0] * 10, 400), 500, 0.0005)
     print('hcr 2 storeys 300, lw 250:', hcr([300.0] * 2, 250))
 
 
@@ -236,4 +268,14 @@ if __name__ == '__main__':
     # used to show only in the steel code.
     w = dict(W, Ash=2 * math.pi * 0.3 ** 2, sh=30.0)
     print('NTC links short', ntc('B', 90000, 1.0, 5e6, 60000, False, False, w))
+    atteso("NTC links short VRds", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRds'], 41489.51167512608, 0.0415)
+    atteso("NTC links short VRd", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRd'], 41489.51167512608, 0.0415)
+    atteso("NTC links short coeff", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['coeff'], 0.46099457416806755, 1e-06)
     print('EC8 H alpha_s >= 2', ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False))
+    atteso("EC8 H alpha_s >= 2 VRdmax", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdmax'], 163200, 0.163)
+    atteso("EC8 H alpha_s >= 2 VRdc", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdc'], 20928.375087148324, 0.0209)
+    atteso("EC8 H alpha_s >= 2 VRds", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRds'], 59007.30549351264, 0.059)
+    atteso("EC8 H alpha_s >= 2 Vdd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vdd'], 27366.982143221507, 0.0274)
+    atteso("EC8 H alpha_s >= 2 Vfd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vfd'], 57375, 0.0574)
+    atteso("EC8 H alpha_s >= 2 VRd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRd'], 59007.30549351264, 0.059)
+    atteso("EC8 H alpha_s >= 2 coeff", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['coeff'], 1.22931886444818, 1.23e-06)

@@ -15,6 +15,15 @@ VRsd = VRcd at cot²θ = B/A - 1, clamped to the range. αc of (4.1.30):
 
 Units: mm, N, MPa; printed in daN.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_taglio_sld_ca.cpp",)
+
 import math
 
 fcd = 0.85 * 25 / 1.5          # MPa, C25/30 (4.1.4)
@@ -49,9 +58,13 @@ for z, (s, v) in enumerate([(100, 4000), (200, 2000), (100, 4000)]):
     VR, c = vrd(460, 300, s)
     span.append((VR, c))
     print(f"  zone {z}: cot {c:.5f}  VRd {VR / 10:.2f} daN  ratio {VR / 10 / v:.5f}")
+    atteso("cot", c, [2.09806, 2.5, 2.09806], 5.05e-06)
+    atteso("VRd", VR / 10, [34169.11, 20357.52, 34169.11], 0.00505)
+    atteso("daN  ratio", VR / 10 / v, [8.54228, 10.17876, 8.54228], 5.05e-06)
 print("Span, SLD shear 24000 daN everywhere:")
 for z, (VR, c) in enumerate(span):
     print(f"  zone {z}: ratio {VR / 10 / 24000:.5f}")
+    atteso("ratio", VR / 10 / 24000, [1.42371, 0.84823, 1.42371], 5.05e-06)
 
 # Column 30 x 50 cm, bars at ±11 / ±21 cm, two legs D8 each way at 100 mm:
 # V1 (along the 50 side) d 460, bw 300; V2 d 260, bw 500; Ac 150 000 mm².
@@ -62,11 +75,17 @@ for name, d, bw, v in (("V1", 460, 300, 6000), ("V2", 260, 500, 2000)):
     VR, c = vrd(d, bw, 100, alfa_c(400000, Ac))
     uls.append(VR / 10 / v)
     print(f"  {name}: alfa_c {alfa_c(400000, Ac):.5f} cot {c:.5f} VRd {VR / 10:.2f} daN ratio {VR / 10 / v:.5f}")
+    atteso("daN ratio", VR / 10 / v, [6.31846, 11.50642], 5.05e-06)
 print("Column, SLD N 30000 daN, V1 9000, V2 1000 daN:")
 sld = []
 for name, d, bw, v in (("V1", 460, 300, 9000), ("V2", 260, 500, 1000)):
     VR, c = vrd(d, bw, 100, alfa_c(300000, Ac))
     sld.append(VR / 10 / v)
     print(f"  {name}: alfa_c {alfa_c(300000, Ac):.5f} cot {c:.5f} VRd {VR / 10:.2f} daN ratio {VR / 10 / v:.5f}")
+    atteso("cot", c, [2.27255, 2.5], 5.05e-06)
+    atteso("daN ratio", VR / 10 / v, [4.11231, 23.01285], 5.05e-06)
 print(f"CoefSicTaglio with the SLD ratios {min(uls + sld):.5f}, ULS alone {min(uls):.5f}")
+atteso("CoefSicTaglio with the SLD ratios", min(uls + sld), 4.11231, 5.05e-06)
+atteso("ULS alone", min(uls), 6.31846, 5.05e-06)
 print("Column, SLD V2 25000 daN: ratio", f"{vrd(260, 500, 100, alfa_c(300000, Ac))[0] / 10 / 25000:.5f}")
+atteso("vrd(260, 500, 100, alfa_c(300000, Ac))[0", vrd(260, 500, 100, alfa_c(300000, Ac))[0] / 10 / 25000, 0.92051, 5.05e-06)

@@ -19,6 +19,15 @@ The zone works at the inclination where the larger of the two usages is
 least; at that cot(theta) the strut's interaction and its reciprocal (the
 safety factor the block keeps) are printed. Forces V in daN, T in daN*cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campata_taglio_torsione.cpp",)
+
 import math
 
 b, h, a = 300.0, 500.0, 40.0
@@ -62,3 +71,5 @@ for nome, V, T, diam, passo in (("verificata", 12000, 200000, 8, 180),
     c, vrcd, trcd, inter, coeff = zona(V, T, diam, passo)
     print(f"{nome}: V={V} daN T={T} daN*cm phi{diam}/{passo}: cot={c:.5f} "
           f"VRcd={vrcd:.2f} daN TRcd={trcd:.1f} daN*cm interazione={inter:.6f} S={coeff:.6f}")
+    atteso("cot", c, [2.5, 1.27142, 2.5], 5.05e-06)
+    atteso("S", coeff, [1.090794, 0.500932, 2.181587], 5.05e-07)

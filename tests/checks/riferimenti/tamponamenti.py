@@ -18,6 +18,15 @@ Written from the code's own formulas, not from the program:
   cantilever ω = 3.516/H²·√(EI/m), E = 1000·fbk.
 Units cm, daN, s. Prints the values asserted by test_tamponamenti_verifica.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_tamponamenti_verifica.cpp",)
+
 import math
 
 TAB = [(20, [12, 12, 12, 12]), (30, [20, 22, 22, 22]), (50, [30, 33, 34, 35]), (75, [35, 41, 45, 50]),
@@ -83,8 +92,21 @@ MuMHk = Mu((1 - h / Hp) * W, s, L, fk, 3, tl)
 MuPHk = Mu(W, s, L, fk, 3, tf)
 FuHk = (Hp / h) * MuMHk / (Hp - h) + MuPHk / h
 print("pannello: w_area %.1f fk %.4f W %.4f Ta %.6f S %.4f Sa %.6f Fa %.4f" % (w_area, fk, W, Ta, S, Sa, Fa))
+atteso("pannello: w_area", w_area, 254, 0.000254)
+atteso("W", W, 2438.4, 0.00244)
+atteso("Ta", Ta, 0.03614, 5.05e-07)
+atteso("S", S, 1.325, 1.32e-06)
+atteso("Fa", Fa, 595.706, 5.05e-05)
 print("  MuM %.3f MuP %.3f Fu %.4f Cs %.2f" % (MuM, MuP, Fu, round(Fu / Fa, 2)))
+atteso("MuM", MuM, 15107.518, 0.000505)
+atteso("MuP", MuP, 29950.072, 0.000505)
+atteso("Fu", Fu, 802.2014, 5.05e-05)
+atteso("Cs", round(Fu / Fa, 2), 1.35, 1.35e-06)
 print("  Hk %.2f MuMHk %.3f MuPHk %.3f FuHk %.4f CsHk %.2f" % (Hk, MuMHk, MuPHk, FuHk, round(FuHk / Hk, 2)))
+atteso("MuMHk", MuMHk, 18001.839, 0.000505)
+atteso("MuPHk", MuPHk, 29685.108, 0.000505)
+atteso("FuHk", FuHk, 497.4014, 5.05e-05)
+atteso("CsHk", round(FuHk / Hk, 2), 1.24, 1.24e-06)
 
 # The same panel as a parapet of the roof (storey 2: 300..600, Z = 450, qa = 1).
 Tap = periodo(1000 * 50, L, 25.0, w_area, Hp, True)
@@ -95,10 +117,17 @@ Fup = (4 * MuPp + 2 * W * s) / Hp
 MuPpHk = Mu(W, s, L, fk, 3, tf)
 print("parapetto: Ta %.6f Sa %.6f Fa %.4f MuP %.3f Fu %.4f Cs %.2f FuHk %.4f CsHk %.2f"
       % (Tap, Sap, Fap, MuPp, Fup, round(Fup / Fap, 2), MuPpHk / Hp, round(MuPpHk / Hp / Hk, 2)))
+atteso("parapetto: Ta", Tap, 0.101447, 5.05e-07)
+atteso("Fa", Fap, 2307.2005, 5.05e-05)
+atteso("MuP", MuPp, 29950.072, 0.000505)
+atteso("Fu", Fup, 805.7343, 5.05e-05)
+atteso("Cs", round(Fup / Fap, 2), 0.35, 1e-06)
+atteso("FuHk", MuPpHk / Hp, 98.9504, 5.05e-05)
 
 # The D.M. 2008 rule on the first panel.
 Sa08 = max(alfa * S, alfa * S * (3 * (1 + 150 / Hed) / (1 + (1 - Ta / T1) ** 2) - 0.5))
 print("DM08: Sa %.6f Fa %.4f" % (Sa08, Sa08 * W / 2))
+atteso("Fa", Sa08 * W / 2, 618.5557, 5.05e-05)
 
 # Tie beam at 150: pieces 155..300 (upper, first) and 0..145 (lower, N0 = W upper).
 Wsup = w_area * L * 145 * pres / 1e4
@@ -106,16 +135,26 @@ Winf = Wsup
 MuMi = Mu(Winf / 2 + Wsup, s, L, fk, 2, tl)
 MuPi = Mu(Wsup + Winf, s, L, fk, 2, tf)
 print("cordolo: Wsup %.4f MuM inf %.3f MuP inf %.3f" % (Wsup, MuMi, MuPi))
+atteso("cordolo: Wsup", Wsup, 1178.56, 0.00118)
+atteso("MuM inf", MuMi, 21819.456, 0.000505)
+atteso("MuP inf", MuPi, 28968.812, 0.000505)
 
 # Table and floor-spectrum cases.
 print("fk(15,2) %.2f fk(350,1) %.2f fk(350,3) %.2f fk(60,4) %.2f" % (fk_tab(15, 2), fk_tab(350, 1), fk_tab(350, 3),
                                                                   fk_tab(60, 4)))
+atteso("fk(350,3)", fk_tab(350, 3), 110, 0.00011)
 B = 0.25 * S * (1 + 150 / 600)
 print("B %.6f  T1 0.8 Ta 0.3: Sa %.6f = B*4  T1 1.2 Ta 1.2: Sa %.6f = B*2.5"
       % (B, Sa18(0.25, S, 150, 600, 0.8, 0.3), Sa18(0.25, S, 150, 600, 1.2, 1.2)))
+atteso("T1 0.8 Ta 0.3: Sa", Sa18(0.25, S, 150, 600, 0.8, 0.3), 1.65625, 1.66e-06)
+atteso("B*4  T1 1.2 Ta 1.2: Sa", Sa18(0.25, S, 150, 600, 1.2, 1.2), 1.035156, 5.05e-07)
 print("S D: %.4f  S E T4: %.4f" % (S_sito(4, 1, 2.5, 0.25), S_sito(5, 4, 2.5, 0.25)))
+atteso("S D", S_sito(4, 1, 2.5, 0.25), 1.4625, 1.46e-06)
+atteso("S E T4", S_sito(5, 4, 2.5, 0.25), 1.8375, 1.84e-06)
 print("T1 0.5 Ta 0.3: Sa %.6f  T1 0.49 Ta 0.3: Sa %.6f"
       % (Sa18(0.25, S, 150, 600, 0.5, 0.3), Sa18(0.25, S, 150, 600, 0.49, 0.3)))
+atteso("T1 0.5 Ta 0.3: Sa", Sa18(0.25, S, 150, 600, 0.5, 0.3), 1.65625, 1.66e-06)
+atteso("T1 0.49 Ta 0.3: Sa", Sa18(0.25, S, 150, 600, 0.49, 0.3), 1.696526, 5.05e-07)
 
 # Modal combination (Circolare C7.2.3, floor spectra from the modes):
 # eta_i = [(1 - Ta/Ti)^2 + (0.1 Ta/Ti)^2]^-0.45, Sa = max(a S, SRSS(eta_i a_i)).
@@ -124,3 +163,5 @@ def Sa_modale(acc, per, Ta, alfa, S):
                                        for a, T in zip(acc, per))))
 print("modale: Sa %.6f  (floor a*S %.6f)" % (Sa_modale([0.3, 0.1], [0.45, 0.15], 0.2, 0.25, S),
                                              Sa_modale([0.05], [0.45], 0.2, 0.25, S)))
+atteso("modale: Sa", Sa_modale([0.3, 0.1], [0.45, 0.15], 0.2, 0.25, S), 0.566557, 5.05e-07)
+atteso("(floor a*S", Sa_modale([0.05], [0.45], 0.2, 0.25, S), 0.33125, 1e-06)

@@ -12,6 +12,15 @@ strut resistance and the floor accelerations normal to a panel.
   nodes of (n·a)/980.6 g, n the plan normal of the panel.
 Prints the values asserted by test_tamponamenti_puntone.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_tamponamenti_puntone.cpp",)
+
 import math
 
 # Table 11.10.VI rows fbk -> (class 1..4); class 1 has no 400 row.
@@ -33,6 +42,8 @@ print("masonry values")
 for fbk, c in [(50, 2), (15, 2), (120, 3)]:
     fk, f2 = fk_tab(fbk, c)
     print(f"  fbk {fbk} class {c}: fk {fk:.6f} (fbk -> {f2}) E {1000*fk:.3f} G {400*fk:.3f}")
+    atteso("fk", fk, [33, 12, 58.6], 5.86e-05)
+    atteso("E", 1000 * fk, [33000, None, None], 0.033)
 
 # Strut: panel 400 x 300 cm, t = 1.5 + 25 + 1.5 = 28 cm, fbk 50 class 2.
 L, H, t = 400.0, 300.0, 28.0
@@ -44,12 +55,17 @@ th = math.atan(H / L)
 Rs = tau * L * t / 0.6
 Rc = 0.8 * fk * math.cos(th)**2 * (a * b * H * t**3 / E) ** 0.25
 print(f"strut: theta {math.degrees(th):.6f} sliding {Rs:.4f} crushing {Rc:.4f} R {min(Rs, Rc):.4f}")
+atteso("sliding", Rs, 37333.3333, 0.0373)
+atteso("crushing", Rc, 23955.7907, 0.024)
+atteso("R", min(Rs, Rc), 23955.7907, 0.024)
 # A squat panel 600 x 150: crushing governs?
 L2, H2 = 600.0, 150.0
 th2 = math.atan(H2 / L2)
 Rs2 = tau * L2 * t / 0.6
 Rc2 = 0.8 * fk * math.cos(th2)**2 * (a * b * H2 * t**3 / E) ** 0.25
 print(f"squat: sliding {Rs2:.4f} crushing {Rc2:.4f} R {min(Rs2, Rc2):.4f}")
+atteso("crushing", Rc2, 29624.0272, 5.05e-05)
+atteso("R", min(Rs2, Rc2), 29624.0272, 5.05e-05)
 
 # Floor accelerations: panel in plan from (100, 50) to (100 + 400 cos30, 50 + 400 sin30).
 th = math.radians(30)
@@ -58,8 +74,11 @@ nodes = [[(120.0, 300.0), (-50.0, 80.0)], [(200.0, 500.0), (10.0, -40.0)]]
 for i in range(2):
     s = sum(n[0] * nd[i][0] + n[1] * nd[i][1] for nd in nodes) / len(nodes)
     print(f"mode {i+1}: a_n = {s/980.6:.8f} g")
+    atteso("a_n", s / 980.6, [0.27168077, 0.02786101], 5.05e-09)
 # Stiff confining member (60x60 column): crushing doubles, sliding governs.
 b60 = 60.0**4 / 12.0
 th = math.atan(H / L)
 Rc3 = 0.8 * fk * math.cos(th)**2 * (a * b60 * H * t**3 / E) ** 0.25
 print(f"stiff: sliding {Rs:.4f} crushing {Rc3:.4f} R {min(Rs, Rc3):.4f}")
+atteso("stiff: sliding", Rs, 37333.3333, 0.0373)
+atteso("R", min(Rs, Rc3), 37333.3333, 0.0373)

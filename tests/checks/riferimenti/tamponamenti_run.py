@@ -34,6 +34,15 @@ Formulas (not the program's code):
   N = W/2 at mid-height and W at the foot; cantilever: Fu = (4 Mu,foot + 2 W t)/H.
 Units: cm, daN, s. Safety factor rounded to 0.01 as the checker stores it.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_tamponamenti_run.cpp",)
+
 import math
 
 ag, F0 = 0.260656595, 2.36350465           # SLV, from the site's grid
@@ -113,3 +122,11 @@ for nome, L, z0, pres, peso, t, E, classe, T1, mensola in pannelli:
     Cs = round(Fu / Fa, 2)
     print("%s: fk %.4f W %.4f Ta %.6f Z %.1f Sa %.6f Fa %.4f MuM %.3f MuP %.3f Fu %.4f Cs %.2f %s"
           % (nome, fk, W, Ta, Z, Sa, Fa, MuM, MuP, Fu, Cs, "V" if Cs >= 1 else "NV"))
+    atteso("fk", fk, [38.4, 12, 30.25, 30.25, 30.25], 3.84e-05)
+    atteso("W", W, [3584, 4000, 3600, 5381.4496, 5381.4496], 0.004)
+    atteso("Ta", Ta, [0.023792, 0.210315715, 0.043001, 0.120706, 0.120706], 1e-06)
+    atteso("Fa", Fa, [983.5531, 4334.5959, 1716.7965, 12375.4324, 8839.5945], 5.05e-05)
+    atteso("MuM", MuM, [31163.231, 24215.686, 22219.981, None, None], 0.000505)
+    atteso("MuP", MuP, [61932.925, 46862.745, 43879.922, 65593.775, 65593.775], 0.000505)
+    atteso("Fu", Fu, [1553.2424, 1191.1765, 1103.9985, 1660.7737, 1660.7737], 5.05e-05)
+    atteso("Cs", Cs, [1.58, 0.27, 0.64, 0.13, 0.19], 1.58e-06)

@@ -17,6 +17,8 @@ h0 = 0x243F6A8885A308D3, the tail zero-padded as one more word, then the
 byte count as a word, then the avalanche of MurmurHash3's fmix64.
 Prints "OK <files>" or the first difference, exit status 1 then.
 """
+# The test that writes the files runs this with their working base.
+SOLO_CON_ARGOMENTI = "tests/checks/test_timbro_verifiche.cpp"
 import os
 import struct
 import sys

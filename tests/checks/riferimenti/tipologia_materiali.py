@@ -16,6 +16,15 @@ Cross-laminated panels, n layers, t0 / t90 the layers at 0 / 90 degrees (mm):
   k = min(1 + 0.025 n, 1.1), f = fv,k k / gamma_M,
   V = min(t0, t90)/10 f 2/3 L
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_tipologia_materiali.cpp",)
+
 import math
 
 fcd = 0.85 * 250 / 1.5            # C25/30: alpha_cc fck / gamma_c (§4.1.2.1.1.1)
@@ -43,14 +52,23 @@ def xlam(n, t0, t90, fvk, g, L):
 
 print("fcd C25/30                     %.4f" % fcd)
 print("column RC 30x40                %.2f" % col_cls(1200))
+atteso("column RC 30x40", col_cls(1200), 47812.5, 0.0478)
 print("column HEB 200 S275            %.2f  (A = %.1f)" % (col_acc(A_HEB200, fu_S275), A_HEB200))
+atteso("column HEB 200 S275", col_acc(A_HEB200, fu_S275), 186940.24, 0.00505)
+atteso("(A", A_HEB200, 75.3, 7.53e-05)
 print("column HEB 200, fy only        %.2f" % col_acc(A_HEB200, fy_S275))
+atteso("fy only", col_acc(A_HEB200, fy_S275), 119554.81, 0.00505)
 print("column GL24h 30x30             %.2f" % col_legno(900, ft0k_GL24h, gM_gl))
+atteso("column GL24h 30x30", col_legno(900, ft0k_GL24h, gM_gl), 119172.41, 0.00505)
 print("column user softwood 30x30     %.2f" % col_legno(900, ft0k_utente, gM_massiccio))
+atteso("column user softwood 30x30", col_legno(900, ft0k_utente, gM_massiccio), 86400, 0.0864)
 print("wall RC 250 x 20               %.2f" % parete(250, 20, fcd))
+atteso("wall RC 250 x 20", parete(250, 20, fcd), 79687.5, 0.0797)
 print("wall RC 500 x 25               %.2f" % parete(500, 25, fcd))
 print("wall masonry 500 x 25, fm 40   %.2f" % parete(500, 25, fm_muratura))
+atteso("fm 40", parete(500, 25, fm_muratura), 56250, 0.0562)
 print("xlam 30/40/30 mm GL24h, L 250  %.2f" % xlam(3, 60, 40, fvk_GL24h, gM_gl, 250))
+atteso("L 250", xlam(3, 60, 40, fvk_GL24h, gM_gl, 250), 17298.85, 0.00505)
 
 # The mixed building (walls-on-raft example): at storey 1 five HEB 200 of
 # S275 and one GL24h 30x30 column, the stair core of four RC walls 250 x 20
@@ -61,7 +79,11 @@ par1 = 4 * parete(250, 20, fcd) + 2 * parete(500, 25, fm_muratura)
 pil2 = 6 * col_cls(1200)
 par2 = 4 * parete(250, 20, fcd) + 2 * parete(500, 25, fcd)
 print("storey 1: columns %.2f walls %.2f  columns' share %.4f" % (pil1, par1, pil1 / (pil1 + par1)))
+atteso("storey 1: columns", pil1, 1053873.63, 0.00505)
+atteso("walls", par1, 431250, 0.431)
 print("storey 2: columns %.2f walls %.2f" % (pil2, par2))
+atteso("storey 2: columns", pil2, 286875, 0.287)
+atteso("walls", par2, 717187.5, 0.717)
 # Counting only the RC elements (as before): storey 1 columns 0, walls the
 # core alone -> walls hold 100 % and more vertical load: wall structure.
 print("storey 1 RC only: columns 0 walls %.2f" % (4 * parete(250, 20, fcd)))
@@ -77,3 +99,4 @@ for nome, jr in (("r2/Ls2 = 1.00", k * Ls2), ("r2/Ls2 = 0.99", 0.99 * k * Ls2), 
                  ("r/Ls = 0.81", 0.81 ** 2 * k * Ls2)):
     r2 = jr / k
     print("%-14s Jr = %.1f  r2/Ls2 = %.4f  r/Ls = %.4f" % (nome, jr, r2 / Ls2, math.sqrt(r2 / Ls2)))
+    atteso("Jr", jr, [187500000, 185625000, 120000000, 123018750], 188)

@@ -9,6 +9,15 @@ foot 250000 daN cm (the block's largest |T|).
 
 Units: daN, cm.  Every value is printed for the test.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_torsione_colonna.cpp", "tests/report/test_verifiche_pilastri_relazione.cpp")
+
 import math
 
 fcd = 0.85 * 250 / 1.5          # daN/cm2
@@ -84,11 +93,15 @@ def block(T):
                 S2=VRd[1] / VEd[1], inter=inter, Stt=1 / inter, Ast=Ast, Al=Al)
 
 print(f"tube t = {t:.4f} cm, A = {A:.4f} cm2, um = {um:.4f} cm")
+atteso("tube t", t, 9.375, 9.37e-06)
+atteso("A", A, 837.890625, 0.000838)
+atteso("um", um, 122.5, 0.000122)
 for name, T in (("head", 80000.0), ("middle", 120000.0), ("foot", 250000.0)):
     r = block(T)
     print(name, "T =", T)
     for k, v in r.items():
         print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
+        (atteso("v", v, [2.3667, 291549, 3.64437, 25216.5, 19551.7, None, None, 0.469763, None, 0.0515483, 3.53702, 2.24367, 306365, 2.55304, 23225.5, 17302, None, None, 0.549612, None, 0.0815626, 5.02972, 2.01676, 335474, 1.3419, 15249.5, 11582.8, None, None, 0.807011, 1.24, 0.18904, 9.41887], 0.505) if not isinstance(v, str) else None)
 
 # Failing blocks (all five sections with the same torque):
 # ties D8 at 250 mm, T = 250000: the hoop governs, the strut holds;
@@ -98,8 +111,10 @@ for name, T, passo, area in (("ties", 250000.0, 25.0, AsL), ("strut", 1.4e6, 3.0
     s, AsL_keep, AsL = passo, AsL, area
     r = block(T)
     print(name, "T =", T, "s =", passo, "AsL =", area)
+    atteso("AsL", area, [16.5876, 16.5876, None], 5.05e-05)
     for k, v in r.items():
         print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
+        (atteso("v", v, [2.5, None, 0.172611, None, None, None, None, 0.931436, None, None, None, None, None, 0.320707, None, None, None, None, 2.70918, None, None, None, None, 107060, 0.428239, None, None, None, None, 0.642369, None, None, None], 0.505) if not isinstance(v, str) else None)
     s, AsL = 10.0, AsL_keep
 
 # Damage limitation (SLD), the same ties D8 at 100 mm and the same formulas:
@@ -110,6 +125,7 @@ for name, T in (("SLD head", 40000.0), ("SLD middle", 60000.0), ("SLD foot", 125
     print(name, "T =", T)
     for k, v in r.items():
         print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
+        (atteso("v", v, [2.3667, 345260, 8.63151, 28378.7, None, None, None, 0.234881, None, 0.0257741, None, 2.24367, 360076, 6.00126, 27968.8, None, None, None, 0.274806, 3.64, 0.0407813, None, 2.01676, 389185, 3.11348, 25131.5, None, None, None, 0.403505, None, 0.0945199, None], 0.505) if not isinstance(v, str) else None)
 
 # Circular column D = 40 cm, 8 D16 on a circle of radius 15 cm (a = 5 cm),
 # a D8 hoop every 100 mm, V1 = 3000, V2 = 4000 daN (resultant 5000 on the one
@@ -132,3 +148,4 @@ r = block(100000.0)
 print("circle T = 100000", f"t = {t}, A = {A:.4f}, um = {um:.4f}")
 for k, v in r.items():
     print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
+    (atteso("v", v, [2.13943, 310304, 3.10304, 14624, 14624, 2.9248, 2.9248, 0.452526, None, 0.0844936, 3.64], 0.505) if not isinstance(v, str) else None)

@@ -11,6 +11,15 @@ Longitudinal bars (eq. 4.1.29): TRld = 2 A (sum Al / um) fyd / cot(th) >= TEd,
 hence sum Al = TEd um cot(th) / (2 A fyd).
 Units: daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_progetto_pilastri.cpp",)
+
 import math
 
 fcd = 0.85 * 250 / 1.5
@@ -50,12 +59,26 @@ def cerchio(R, a, T, cmin=1.0, cmax=2.5):
 if __name__ == "__main__":
     # 40 x 40, ties 8 mm, cover 3 cm, 14 mm bars: a = 0.8 + 3 + 0.7 = 4.5 cm.
     print("rettangolo 40x40 T 2e5:", rettangolo(40, 40, 4.5, 2.0e5))
+    atteso("rettangolo 40x40 T 2e5 A", (rettangolo(40, 40, 4.5, 200000.0))['A'], 900, 0.0009)
+    atteso("rettangolo 40x40 T 2e5 um", (rettangolo(40, 40, 4.5, 200000.0))['um'], 120, 0.00012)
+    atteso("rettangolo 40x40 T 2e5 Asl", (rettangolo(40, 40, 4.5, 200000.0))['Asl'], 8.518518518518517, 8.52e-06)
     # A larger torsion: the strut limits cot(th) below 2.5.
     print("rettangolo 40x40 T 5.5e5:", rettangolo(40, 40, 4.5, 5.5e5))
+    atteso("rettangolo 40x40 T 5.5e5 A", (rettangolo(40, 40, 4.5, 550000.0))['A'], 900, 0.0009)
+    atteso("rettangolo 40x40 T 5.5e5 um", (rettangolo(40, 40, 4.5, 550000.0))['um'], 120, 0.00012)
+    atteso("rettangolo 40x40 T 5.5e5 cot", (rettangolo(40, 40, 4.5, 550000.0))['cot'], 1.7451725890103464, 1.75e-06)
+    atteso("rettangolo 40x40 T 5.5e5 Asl", (rettangolo(40, 40, 4.5, 550000.0))['Asl'], 16.352913519245096, 1.64e-05)
     # Cot fixed at 1 (ductility class A under the D.M. 2008 / 2018).
     print("rettangolo 40x40 T 2e5 cot 1:", rettangolo(40, 40, 4.5, 2.0e5, 1.0, 1.0))
+    atteso("rettangolo 40x40 T 2e5 cot 1 A", (rettangolo(40, 40, 4.5, 200000.0, 1.0, 1.0))['A'], 900, 0.0009)
+    atteso("rettangolo 40x40 T 2e5 cot 1 um", (rettangolo(40, 40, 4.5, 200000.0, 1.0, 1.0))['um'], 120, 0.00012)
+    atteso("rettangolo 40x40 T 2e5 cot 1 Asl", (rettangolo(40, 40, 4.5, 200000.0, 1.0, 1.0))['Asl'], 3.407407407407407, 3.41e-06)
     # Circle of 50 cm, 16 mm bars: a = 0.8 + 3 + 0.8 = 4.6 cm.
     print("cerchio R 25 T 1.5e5:", cerchio(25, 4.6, 1.5e5))
+    atteso("cerchio R 25 T 1.5e5 t", (cerchio(25, 4.6, 150000.0))['t'], 12.5, 1.25e-05)
+    atteso("cerchio R 25 T 1.5e5 A", (cerchio(25, 4.6, 150000.0))['A'], 1104.4661672776617, 0.0011)
+    atteso("cerchio R 25 T 1.5e5 um", (cerchio(25, 4.6, 150000.0))['um'], 117.80972450961724, 0.000118)
+    atteso("cerchio R 25 T 1.5e5 Asl", (cerchio(25, 4.6, 150000.0))['Asl'], 5.11111111111111, 5.11e-06)
     # A torsion the strut cannot carry: T0 / 2 exceeded.
     r = rettangolo(40, 40, 4.5, 1.0)
     print("T0/2 del 40x40:", 2 * r["A"] * r["t"] * 0.5 * fcd / 2)

@@ -28,6 +28,15 @@ The former stirrup-road reading (the faulty one) took the area inside the
 stirrup line, (b - 2c)(h - 2c), with t = A/u of the gross section: printed as
 "before".
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_torsione.cpp",)
+
 import math
 
 fcd, fyd, fck = 14.17, 391.3, 25.0
@@ -60,10 +69,16 @@ print("Worked beam 300 x 500, clear cover 25, stirrups phi 8 / 150, bars phi 16,
       " sum Al 4 phi 16 = 8.04 cm2, T = 30 kNm, cot = 1")
 a, t, A, um, r, r0 = case(300, 500, 25, 8, 16, 3.0e7, 150, 4 * math.pi * 0.8 ** 2, 1.0)
 print(f"  a={a} t={t} A={A:.4f} um={um}")
+atteso("A", A, 83789.0625, 0.0838)
 print(f"  after : asw={r['asw']:.5f} TRcd={r['TRcd']:.1f} TRsd={r['TRsd']:.1f} TRld={r['TRld']:.1f} "
       f"TRd={r['TRd']:.1f} ratio={r['TRd'] / 3.0e7:.6f}")
+atteso("after : asw", r['asw'], 50.26548, 5.05e-06)
+atteso("TRcd", r['TRcd'], 55654266.4, 55.7)
+atteso("TRsd", r['TRsd'], 21973830.5, 0.0505)
+atteso("TRd", r['TRd'], 21973830.5, 0.0505)
 print(f"  before: asw={r0['asw']:.5f} TRcd={r0['TRcd']:.1f} TRsd={r0['TRsd']:.1f} TRld={r0['TRld']:.1f} "
       f"TRd={r0['TRd']:.1f}  TRcd ratio {r0['TRcd'] / r['TRcd']:.4f} TRd ratio {r0['TRd'] / r['TRd']:.4f}")
+atteso("before: asw", r0['asw'], 50.26548, 5.05e-06)
 
 print("Wall from the bars: cover 40, phi 8, bars phi 12 (a = 54, 2a = 108 > Ac/u),"
       " T = 10 kNm, s = 150, sum Al 3 cm2, cot = 2")
@@ -71,6 +86,10 @@ a, t, A, um, r, r0 = case(300, 500, 40, 8, 12, 1.0e7, 150, 3.0, 2.0)
 print(f"  a={a} t={t} A={A} um={um}")
 print(f"  asw={r['asw']:.5f} TRcd={r['TRcd']:.1f} TRsd={r['TRsd']:.1f} TRld={r['TRld']:.1f} "
       f"TRd={r['TRd']:.1f} ratio={r['TRd'] / 1.0e7:.6f}")
+atteso("asw", r['asw'], 12.74583, 5.05e-06)
+atteso("TRcd", r['TRcd'], 46072406, 46.1)
+atteso("TRld", r['TRld'], 7564418.6, 0.0505)
+atteso("TRd", r['TRd'], 7564418.6, 0.0505)
 
 print("Check by segments, cover 40, phi 8 / 150, 4 phi 12 (4.52 cm2), T = 10 kNm,"
       " cot 1..2.5: the flattest grid value that holds")
@@ -84,6 +103,8 @@ for k in range(16):
         best = (cot, r)
 cot, r = best
 print(f"  t={t} A={A} um={um} cot={cot} asw={r['asw']:.6f} TRd={r['TRd']:.1f} ratio={r['TRd'] / 1.0e7:.6f}")
+atteso("cot", cot, 2.2, 2.2e-06)
+atteso("asw", r['asw'], 11.58712, 5.05e-07)
 r = dm(A, t, um, 1.0e7, 150, 8, 100.0, 1.0)
 print(f"  sum Al 1 cm2 at cot 1: TRld={r['TRld']:.1f} (ratio < 1)")
 
@@ -96,3 +117,6 @@ asw = min(1.001 * 3.0e7 * 150 / (2 * Ak * fyd), Aphi)
 TRds = 2 * Ak * fyd * asw / 150
 print(f"  tef={t} Ak={Ak} TRd,max={TRdmax:.1f} asw={asw:.5f} TRd,s={TRds:.1f} TRd={min(TRdmax, TRds):.1f} "
       f"ratio={min(TRdmax, TRds) / 3.0e7:.6f}")
+atteso("asw", asw, 50.26548, 5.05e-06)
+atteso("TRd,s", TRds, 19738117.8, 0.0505)
+atteso("TRd", min(TRdmax, TRds), 19738117.8, 0.0505)

@@ -16,6 +16,15 @@ Buckling: EN 1993-1-1 §6.3.1.2 eq. 6.47-6.50, curve c (alpha = 0.49),
 gamma = gamma_s = 1.15 (NTC 2018 §4.1.2.1.1.3).
 Units: daN, cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_solai_tralicci_fase1.cpp",)
+
 import math
 import numpy as np
 
@@ -134,6 +143,10 @@ if __name__ == "__main__":
     Mm, Ms, V, w = trave_continua_fem(4, 100.0, 1.0, 1.0, nel=200)
     print("4 campate: Mcamp/qa2 %.4f Mapp/qa2 %.4f V/qa %.4f w EI/(q a^4) %.8f" % (Mm / 1e4, Ms / 1e4, V / 100,
                                                                                       w / 1e8))
+    atteso("4 campate: Mcamp/qa2", Mm / 10000.0, 0.0772, 5.05e-05)
+    atteso("Mapp/qa2", Ms / 10000.0, 0.1071, 5.05e-05)
+    atteso("V/qa", V / 100, 0.6071, 5.05e-05)
+    atteso("w EI/(q a^4)", w / 100000000.0, 0.00646037, 5.05e-09)
     casi = {
         "base_600": dict(),
         "base_900": dict(L=900),

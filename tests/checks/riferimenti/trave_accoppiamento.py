@@ -18,6 +18,15 @@ coupling beams, EN 1998-1 5.5.3.5 (NTC 2018 7.4.4.6).
   each row across (t, up to the most that fit) then by one on each side
   (u), then by a larger diameter.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_trave_accoppiamento.cpp",)
+
 import math
 
 def smin(phi):
@@ -113,3 +122,4 @@ print(f"lap phi14: {lap_cm(14, 4500, 250):.4f} cm")
 for name, k in cases:
     r = design(**k)
     print(name + ":", ", ".join(f"{a}={v:.6g}" if isinstance(v, float) else f"{a}={v}" for a, v in r.items()))
+    [(atteso("v", v, [None, 15, 0.339072, None, None, 65358.6, 1.08931, None, None, 15, 0.333472, None, None, 118064, 0.787091, None, None, 15, 0.147115, None, None, 43404.4, 0.723407, None, None, 15, 0.339072, None, None, 16339.7, None, None, 15, 0.22093, None, None, 65182.4, 1.08637, None, None, 100, None, None, None, None, None, None, None, 100, None, None, None, None, None, None], 0.505) if isinstance(v, float) else None) for (a, v) in r.items()]

@@ -23,6 +23,15 @@ the parabola for the collapse one, C8.7.2.6 plastic hinge, gamma_el 1.5,
 x 0.85 without seismic detailing), N = 0, Lv = 300, delta = 1.5 cm, the
 bottom bars in tension.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_trave_consolidata_corda.cpp",)
+
 import contextlib
 import io
 import math
@@ -40,6 +49,7 @@ rinforzo = [(-15, -31), (0, -31), (15, -31), (-17, 21), (17, 21)]
 x0, y0, Bn, Hn = -20.0, -35.0, 40.0, 60.0
 d22 = math.sqrt(4 * r * math.pi / math.pi) * 10
 print(f"new rectangle {Bn} x {Hn}; added bar diameter {d22:.6f} mm")
+atteso("added bar diameter", d22, 22, 2.2e-05)
 barre = []
 for x, y, d in esistenti:
     xc, yc = x - B / 2, y - H / 2
@@ -47,8 +57,12 @@ for x, y, d in esistenti:
 for x, y in rinforzo:
     barre.append((x - x0, y - y0, round(d22)))
 print("bars in the new axes: " + ", ".join(f"({x:g}, {y:g}, {d})" for x, y, d in barre))
+[atteso("x", x, [None, 31, None, 31, None, 20, 35, None, 37], 3.7e-05) for (x, y, d) in barre]
+[atteso("y", y, [14, 14, 56, 56, None, None, None, 56, 56], 5.6e-05) for (x, y, d) in barre]
+[atteso("d", d, [14, 14, 12, 12, 22, 22, 22, 22, 22], 2.2e-05) for (x, y, d) in barre]
 fc = (200 * B * H + 300 * (Bn * Hn - B * H)) / (Bn * Hn)
 print(f"fc = {fc:.4f}")
+atteso("fc", fc, 237.5, 0.000237)
 
 fy, Es, Ec = 4400.0, 2.1e6, 3.0e5
 Lv, delta = 300.0, 1.5
@@ -66,9 +80,18 @@ L = rc.lpl(db, Hn, Lv, fy, fc)
 tu = rc.theta_u_cerniera(tyu, pyu, pu, Lv, L, 1.5, False)
 dom = delta / Lv
 print(f"d = {d:.4f}, db = {db:.6f} mm")
+atteso("d", d, 56, 5.6e-05)
 print(f"yield:    phi_y = {py:.8e} theta_y = {ty:.8e} jacketed 0.9 theta_y = {0.9 * ty:.8e} ratio {0.9 * ty / dom:.6f}")
+atteso("yield:    phi_y", py, 4.89597879e-05, 1e-06)
+atteso("jacketed 0.9 theta_y", 0.9 * ty, 0.00685831464, 1e-06)
+atteso("ratio", 0.9 * ty / dom, 1.371663, 5.05e-07)
 print(f"collapse: phi_y = {pyu:.8e} theta_y = {tyu:.8e} (jacketed {0.9 * tyu:.8e}) phi_u = {pu:.8e} ({lim}) "
       f"Lpl = {L:.6f} theta_u = {tu:.8e} ratio {tu / dom:.6f}")
+atteso("(jacketed", 0.9 * tyu, 0.00711055541, 1e-06)
+atteso("phi_u", pu, 0.00020854895, 1e-06)
+atteso("Lpl", L, 79.203593, 7.92e-05)
+atteso("theta_u", tu, 0.0106040446, 1e-06)
+atteso("ratio", tu / dom, 2.120809, 5.05e-07)
 # Before: the beam's strengthening ignored, the bare 30 x 50 (the same formulas).
 yb0 = [(y - H / 2, dd) for _, y, dd in esistenti]
 d0 = H / 2 + abs(min(y for y, _ in yb0))

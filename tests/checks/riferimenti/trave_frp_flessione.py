@@ -13,6 +13,15 @@ above (4.0212 cm2); C25/30: fcd = 0.85 25/1.5; B450C: fyd = 450/1.15;
 FRP one layer 0.165 mm x 200 mm (Af 0.33 cm2), Ef 230 GPa, eps_fk 15 per
 mille, eta_a 0.95, gamma_f 1.10, gamma_f,d 1.20; no strain before bonding.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_rinforzi_taglio_camicie.cpp",)
+
 import math
 
 b, h, d, d2 = 30.0, 50.0, 46.0, 4.0
@@ -78,8 +87,14 @@ for _ in range(200):
 x = (lo + hi) / 2
 N, M, reg, ec, ef = stato(x)
 print(f"efd {efd:.8f} (rupture {0.95 * 0.015 / 1.1:.8f}, debonding {ffdd2 / Ef:.8f})")
+atteso("efd", efd, 0.00725332, 5.05e-09)
+atteso("debonding", ffdd2 / Ef, 0.00725332, 5.05e-09)
 print(f"x {x:.6f} cm  region {reg}  eps_c {ec:.8f}  eps_f {ef:.8f}  sigma_f {EfD * ef:.4f} daN/cm2")
+atteso("x", x, 8.937438, 5.05e-07)
+atteso("eps_c", ec, 0.00157871, 5.05e-09)
+atteso("eps_f", ef, 0.00725332, 5.05e-09)
 print(f"MRd {M:.3f} daNcm = {M / 1e4:.6f} kNm")
+atteso("MRd", M, 1261244.025, 1.26)
 
 # The same section without FRP (region 2 only).
 def stato0(x):
@@ -100,6 +115,8 @@ for _ in range(200):
         hi = m
 x0 = (lo + hi) / 2
 print(f"without FRP: x {x0:.6f} MRd {stato0(x0)[1]:.3f} daNcm")
+atteso("without FRP: x", x0, 5.098097, 5.1e-06)
+atteso("MRd", stato0(x0)[1], 1024286.537, 1.02)
 
 # A thick strip (Af = 6 cm2, the same efd): the concrete crushes first.
 Af = 6.0
@@ -113,3 +130,6 @@ for _ in range(200):
 x = (lo + hi) / 2
 N, M, reg, ec, ef = stato(x)
 print(f"Af 6: x {x:.6f} region {reg} eps_c {ec:.8f} eps_f {ef:.8f} MRd {M:.3f} daNcm")
+atteso("Af 6: x", x, 21.261904, 5.05e-07)
+atteso("eps_f", ef, 0.00473068, 5.05e-09)
+atteso("MRd", M, 3639999.477, 3.64)

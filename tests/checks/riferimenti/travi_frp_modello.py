@@ -27,8 +27,17 @@ short: with lb < led, f = fEnd x (2 - x), x = lb / led (par. 4.1.3), fEnd =
 strip carries min(ffdd,2, f). On a 500 cm span, strip over 10..90 per cent:
 at 12 per cent lb = 10 cm = 100 mm (x = 0.5); at 10 per cent lb = 0.
 Used by tests/checks/test_travi_frp_modello.cpp and by
-tests/report/test_relazione_rinforzi.cpp (its copy beside that test).
+tests/report/test_relazione_rinforzi.cpp.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_travi_frp_modello.cpp", "tests/report/test_relazione_pga_cicliche_frp.cpp", "tests/report/test_relazione_rinforzi.cpp")
+
 import math
 
 b, bf, tf = 300.0, 200.0, 0.165
@@ -48,10 +57,15 @@ erott = eta * efk / 1000 / 1.1
 if efd > erott:
     efd, ffdd = erott, erott * Ef
 print(f"Af {tf * bf / 100:.2f} cm2")
+atteso("Af", tf * bf / 100, 0.33, 1e-06)
 print(f"fcm {fcm:.2f} fctm {fctm:.4f} kb {kb:.3f} Gamma_Fd,2 {G2:.5f} mm led {led:.1f} mm")
 print(f"ffdd {ffdd:.2f} MPa  efd {efd:.7f}")
+atteso("ffdd", ffdd, 1334.61, 0.00505)
+atteso("MPa  efd", efd, 0.0058027, 5.05e-08)
 fEnd = 1 / gfd * math.sqrt(2 * Ef * G1 / tf)
 for lb in (0.0, 100.0):
     x = min(lb / led, 1.0)
     f = min(ffdd, fEnd * x * (2 - x))
     print(f"lb {lb:.0f} mm: ffdd {f:.2f} MPa  efd {f / Ef:.8f}")
+    atteso("mm: ffdd", f, [None, 480.04], 0.00505)
+    atteso("MPa  efd", f / Ef, [None, 0.00208714], 5.05e-09)

@@ -27,6 +27,15 @@
    face for the support tension V = 6 Mq / L <= fyd As (NTC 2018
    4.1.6.1.4), L = 600 cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_travi_prem_ala.cpp",)
+
 import math
 import os
 import sys
@@ -112,18 +121,23 @@ if __name__ == "__main__":
         ns, ni = prem.fewest(M, V)
         mr = prem.mrd(prem.bars(ns, ni), False)
         print("   %s: top %d, bottom %d phi 14; MRd = %.1f, MRd/MEd = %.4f" % (name, ns, ni, mr, mr / M))
+        atteso("MRd/MEd", mr / M, [1.2206, 1.218], 5.05e-05)
 
     print("2. tee, 10 phi 16 on top")
     a16 = 3 + 0.8 + 0.8
     n_web, smin = web_layer(30.0, a16, 16)
     print("   web layer %d bars, smin %.2f cm; in the flange %d" % (n_web, smin, 10 - n_web))
+    atteso("smin", smin, 3.6, 3.6e-06)
     xw = 15 - a16
     extra = 10 - n_web
     right = (extra + 1) // 2
     xs = [xw + 35.0 * j / right for j in range(1, right + 1)]
     print("   flange bars on the +x side at", ["%.3f" % v for v in xs])
+    [atteso("v", v, [27.9, 45.4], 4.54e-05) for v in xs]
     mr = mrd_hogging(50.0, 30.0, 100.0, 10.0, (area(10, 16), a16), (area(3, 16), a16))
     print("   MRd = %.1f daN cm (As = %.4f cm2, d = %.2f cm)" % (mr, area(10, 16), 50 - a16))
+    atteso("MRd", mr, 3096623.7, 3.1)
+    atteso("d", 50 - a16, 45.4, 4.54e-05)
     mr7 = mrd_hogging(50.0, 30.0, 100.0, 10.0, (area(7, 16), a16), (area(3, 16), a16))
     print("   7 phi 16 (the web's layer alone): MRd = %.1f" % mr7)
 
@@ -135,6 +149,7 @@ if __name__ == "__main__":
         for m in range(2, 7):
             row.append("%d/%d: %.1f" % (n, m, mrd_hogging(50.0, 30.0, 100.0, 10.0, (area(n, 14), a14),
                                                           (area(m, 14), a14))))
+            atteso("mrd_hogging(50.0, 30.0, 100.0, 10.0, (ar", mrd_hogging(50.0, 30.0, 100.0, 10.0, (area(n, 14), a14), (area(m, 14), a14)), [None, None, None, None, None, 1980470.6, 1997020.4, 2005805.3, 2010710.4, None, 2197517.1, 2227440.8, 2242996.3, 2251426.8, None, 2405789.8, 2444487.3, 2474410.9, 2489127.6, None, 2605288.6, 2652759.9, 2691457.4, 2721381.1, None, None, None, None, None, None], 2.01)
         print("   " + "  ".join(row))
     Mq, L = 2.3e6, 600.0
     n = 2
@@ -147,3 +162,4 @@ if __name__ == "__main__":
     print("   end section: top %d, bottom %d (V = %.0f daN, fyd As = %.0f)" % (n, m, V, fyd * area(m, 14)))
     print("   one top bar fewer: %d/%d MRd = %.1f < %.0f" % (
         n - 1, m, mrd_hogging(50.0, 30.0, 100.0, 10.0, (area(n - 1, 14), a14), (area(m, 14), a14)), Mq))
+    atteso("MRd", mrd_hogging(50.0, 30.0, 100.0, 10.0, (area(n - 1, 14), a14), (area(m, 14), a14)), 2242996.3, 0.0505)

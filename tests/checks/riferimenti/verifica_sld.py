@@ -9,6 +9,15 @@ The program compares the ratio limit / drift with 1 at four decimals
 (equal when they differ by less than 0.5e-4); the larger of the two
 drifts (X, Y) governs; a zero drift passes, a zero height fails.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_verifica_sld.cpp",)
+
 
 
 def passa(lim, dx, dy, h):
@@ -35,3 +44,4 @@ if __name__ == '__main__':
     for nome, lim, dx, dy, h in CASI:
         ok, r = passa(lim, dx, dy, h)
         print(f"{nome}: ratio {r:.6f} -> {'passes' if ok else 'fails'}")
+        atteso("ratio", r, [None, 1.001, 0.999875, None, None, None], 1e-06)

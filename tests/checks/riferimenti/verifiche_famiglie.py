@@ -12,6 +12,15 @@ elastic-perfectly plastic steel (4.1.2.1.2.2), plane sections, the neutral
 axis found by bisection on the equilibrium of forces; the concrete stress
 block integrated numerically (2000 strips).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_verifiche_famiglie.cpp",)
+
 import math
 
 fcd = 0.85 * 250 / 1.5
@@ -72,3 +81,5 @@ MEd = 1.97534e6  # daN cm: the largest hogging moment of the span's envelope, re
 for n, phi in ((2, 8), (6, 20)):
     m = mrd(n, phi)
     print(f"{n} D{phi} per face: MRd = {m:.0f} daN cm, MRd/MEd = {m / MEd:.4f}")
+    atteso("per face: MRd", m, [189207, 3023818], 1.51e+04)
+    atteso("MRd/MEd", m / MEd, [0.0958, 1.5308], 5.05e-05)

@@ -15,6 +15,15 @@ Kinds (R in cm, as the strengthened checks read them):
   18 jacket R1 wide about the axis, R2 above, R3 below;
   19 rib R1 wide and R2 deep under a flat beam.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_visore_rinforzi.cpp",)
+
 
 
 def aggiunta(tipo, b, h, R):
@@ -56,3 +65,7 @@ if __name__ == "__main__":
     for tipo, b, h, R, angoli in CASI:
         area, box = unione(tipo, b, h, R)
         print(f"kind {tipo}: {b}x{h} R={R}: area {area:g} cm2, box {box}, corners {angoli}")
+        atteso("area", area, [2500, 2600, 2400, 1700, 2520], 0.0026)
+        atteso("box[1]", (box)[1], [None, None, None, None, -20], 2e-05)
+        atteso("box[2]", (box)[2], [40, 35, 35, 30, 80], 8e-05)
+        atteso("box[3]", (box)[3], [40, 60, 54, 55, 24], 6e-05)

@@ -162,7 +162,7 @@ void GrabFinestra(QWidget& w, const char* nome)
 TEST(FinestreDuttilita, CampataCapacitaDettagliEAccoppiamento)
 {
     const auto c = CampataMano();
-    const auto r = checks::RisultatiCampataCA(*c, true, 6);
+    const auto r = checks::RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018);
     const std::string cd = "Slv/Capacità deformazione Slv/";
     const TCasoCella casi[] = {
         {"Slv/Capacità deformazione Slv/Estremo iniziale/Num Sez", "1"},
@@ -205,13 +205,13 @@ TEST(FinestreDuttilita, CampataCapacitaDettagliEAccoppiamento)
     EXPECT_EQ(EsitoRiga(r, "Slc"), 0);
     EXPECT_EQ(r.SezioneRiga(r.Percorso(cd + "Estremo finale/Domanda")), 3);
     // Under the older codes the group is named after the damage state "DS".
-    const auto r4 = checks::RisultatiCampataCA(*c, false, 4);
+    const auto r4 = checks::RisultatiCampataCA(*c, false, vantor::TNormativa::Norm4);
     EXPECT_GE(r4.Percorso("Slu/Capacità deformazione DS/Estremo iniziale/S"), 0);
     // A record whose assessment did not run shows no such rows.
     auto nuova = std::make_unique<checkdata::TCampata>();
     nuova->EsitoVerifica = checkdata::EV_OK;
     nuova->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
-    const auto r0 = checks::RisultatiCampataCA(*nuova, true, 6);
+    const auto r0 = checks::RisultatiCampataCA(*nuova, true, vantor::TNormativa::DM2018);
     EXPECT_LT(r0.Percorso(cd.substr(0, cd.size() - 1)), 0);
     EXPECT_LT(r0.Percorso("Slv/Duttilità (dettagli)"), 0);
     EXPECT_LT(r0.Cerca(-1, "Slc"), 0);
@@ -233,7 +233,7 @@ TEST(FinestreDuttilita, CampataCapacitaDettagliEAccoppiamento)
 TEST(FinestreDuttilita, ColonnaCapacitaDettagliEZoneStaffe)
 {
     const auto c = ColonnaMano();
-    const auto r = checks::RisultatiColonnaCA(*c, true, 6);
+    const auto r = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
     const TCasoCella casi[] = {
         {"Slv/Capacità deformazione/Testa/Direzione X/Num Cdc", "2"},
         {"Slv/Capacità deformazione/Testa/Direzione X/Nsd [daN]", "150000"},
@@ -280,7 +280,7 @@ TEST(FinestreDuttilita, ColonnaCapacitaDettagliEZoneStaffe)
     EXPECT_EQ(tab[static_cast<std::size_t>(r.SezioneRiga(r.Percorso("Slv/Capacità deformazione/Piede/Direzione X")) - 1)],
               "Piede");
     // Code 5: the rotations in radians; the damage state's group "Sld".
-    const auto r5 = checks::RisultatiColonnaCA(*c, true, 5);
+    const auto r5 = checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2008);
     EXPECT_EQ(Cella(r5, "Slv/Capacità deformazione/Testa/Direzione X/Domanda [rad]"), "0.02000");
     EXPECT_EQ(Cella(r5, "Slv/Capacità deformazione/Testa/Direzione X/Capacità [rad]"), "0.03000");
     // The zones the column checker lays: the critical length at each end
@@ -290,7 +290,7 @@ TEST(FinestreDuttilita, ColonnaCapacitaDettagliEZoneStaffe)
     EXPECT_FLOAT_EQ(checks::LunghezzaCriticaColonnaCA(30, 240), 45.0f);
     // A column shorter than its beams needs no shear check: no confinement rows.
     c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, false);
-    EXPECT_LT(checks::RisultatiColonnaCA(*c, true, 6).Percorso("Slv/Duttilità (dettagli)"), 0);
+    EXPECT_LT(checks::RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018).Percorso("Slv/Duttilità (dettagli)"), 0);
 
     AppDuttilita();
     TFormRisultatiElemento w;
@@ -352,7 +352,7 @@ TEST(FinestreDuttilita, StaffeDellaTraveDiAccoppiamentoProgettata)
     in.fykDiag = 4500, in.fydDiag = in.fydStaffe = 3913.04f;
     in.fck = 250, in.fctd = 11.9f;
     in.VEd = 1.0e6f; // beyond every cage: the diagonals grow to the largest diameter
-    in.Norma = 3;
+    in.Norma = vantor::TNormativa::Eurocodici;
     in.DiamMinDiag = 16, in.DiamMaxDiag = 20;
     checks::TDatiOutTraveAcc o;
     checks::ProgettaArmaturaDiagonaleTraveAccoppiamento(in, o);
@@ -363,7 +363,7 @@ TEST(FinestreDuttilita, StaffeDellaTraveDiAccoppiamentoProgettata)
     t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
     t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::VerEseguita, true);
     std::memcpy(t.data() + checkdata::TCampata_Mat_CA_Nor_TraAcc::VerDatiOut, &o, sizeof o);
-    const auto r = checks::RisultatiCampataCA(c, true, 6);
+    const auto r = checks::RisultatiCampataCA(c, true, vantor::TNormativa::DM2018);
     const TCasoCella casi[] = {
         {"Slv/Taglio/Armatura trasversale di pelle/Ø staffe [mm]", "6"},
         {"Slv/Taglio/Armatura trasversale di pelle/D staffe [cm]", "4.67"},

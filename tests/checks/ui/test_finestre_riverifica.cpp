@@ -458,7 +458,7 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
     const int64_t ns = checkdata::TCampata::FileSize();
     checkdata::TCampata::FileChiudi();
     const int normativa = static_cast<int>(e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-    const std::string gt = "Sle/" + checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa));
+    const std::string gt = "Sle/" + checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(normativa));
     const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
     const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
     auto valore = [](const TRisultatiElemento& r, const std::string& gruppo, const std::string& voce) {
@@ -479,7 +479,7 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
         if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
             continue;
         SCOPED_TRACE("campata " + std::to_string(k + 1));
-        const auto r = RisultatiCampataCA(*c, true, normativa);
+        const auto r = RisultatiCampataCA(*c, true, static_cast<vantor::TNormativa>(normativa));
         const auto sle = c->Mat_CA.SleB();
         bool qualcuna = false;
         for (int q = 0; q < 3; ++q) {
@@ -529,7 +529,7 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
     // The first span's start section under the characteristic combination
     // by hand (riferimenti/tensioni_esercizio_campata.py: 30 x 50, 2 Ø14 a
     // face, n = 15, hogging 558.59 daN·m): σc 7.79, σs 431.15 daN/cm², S 8.35.
-    const auto r = RisultatiCampataCA(*LeggiCampataRisultati(e.Base, 0), true, normativa);
+    const auto r = RisultatiCampataCA(*LeggiCampataRisultati(e.Base, 0), true, static_cast<vantor::TNormativa>(normativa));
     const std::string g = gt + "/" + comb[0] + "/Inizio";
     EXPECT_NEAR(std::stod(valore(r, g, "Msdxz [daNm]").Valore), -558.59, 0.006);
     EXPECT_NEAR(std::stod(valore(r, g, "σ C [daN/cm²]").Valore), 7.79, 0.006);
@@ -552,7 +552,7 @@ TEST(FinestreRiverifica, RigheDiEsercizioDeiPilastriComeIRecord)
     auto c = LeggiColonnaRisultati(e.Base, 0);
     ASSERT_EQ(c->Mater, checkdata::MatCA);
     ASSERT_NE(c->EsitoVerifica, checkdata::EV_None);
-    EXPECT_LT(RisultatiColonnaCA(*c, true, 6).Percorso("Sle"), 0);
+    EXPECT_LT(RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018).Percorso("Sle"), 0);
     const auto sle = c->Mat_CA.SleB();
     auto scrivi = [&](std::size_t off, std::initializer_list<float> v) {
         std::size_t k = 0;
@@ -567,8 +567,8 @@ TEST(FinestreRiverifica, RigheDiEsercizioDeiPilastriComeIRecord)
     sle.SetB(S::Fessurazioni + 2 * S::DimFess, 1);
     scrivi(S::Fessurazioni + 2 * S::DimFess + 1, {40000, 8.0e5f, 0, 0.3f, 0.12f, 2.5f});
     scrivi(S::Fessurazioni + 2 * S::DimFess + 1 + 56, {41000, -7.0e5f, 0, 0.3f, 0.1f, 3.0f});
-    const auto r = RisultatiColonnaCA(*c, true, 6);
-    const std::string gt = "Sle/" + checkdata::DescrizioneStatoTensionale(6);
+    const auto r = RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
+    const std::string gt = "Sle/" + checkdata::DescrizioneStatoTensionale(vantor::TNormativa::DM2018);
     auto riga = [&](const std::string& g, const std::string& voce) {
         const int i = r.Percorso(g);
         const int j = i < 0 ? -1 : r.Cerca(i, voce);
@@ -674,7 +674,7 @@ TEST(FinestreRiverifica, StabilitaDeiPilastriComeIRecord)
         bool presente = false;
         for (std::size_t b = 0; b < P::DimVerInstabl; ++b)
             presente = presente || pf.B(P::VerInstabl + b) != 0;
-        const auto r = RisultatiColonnaCA(*c, true, 6);
+        const auto r = RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
         const int g = r.Percorso("Slv/Stabilità elastica");
         EXPECT_EQ(g >= 0, presente && pf.Bool(P::Eseguita));
         if (g < 0)
@@ -725,7 +725,7 @@ TEST(FinestreRiverifica, CompressioneDeiPilastriComeIRecord)
         SCOPED_TRACE("pilastro " + std::to_string(k + 1));
         const auto pf = c->Mat_CA.PreFle(0);
         const bool chiesto = pf.Bool(P::Eseguita) && pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato);
-        const auto r = RisultatiColonnaCA(*c, true, 6);
+        const auto r = RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
         const int g = r.Percorso("Slv/Resistenza a compressione");
         EXPECT_EQ(g >= 0, chiesto);
         if (g < 0)
@@ -770,7 +770,7 @@ TEST(FinestreRiverifica, DuttilitaDeiPilastriComeIlRecord)
     const auto pf = c->Mat_CA.PreFle(0);
     ASSERT_TRUE(pf.Bool(P::Eseguita));
     pf.SetB(P::VerDuttilita + 48, 0);
-    EXPECT_LT(RisultatiColonnaCA(*c, true, 6).Percorso("Slv/Duttilità"), 0);
+    EXPECT_LT(RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018).Percorso("Slv/Duttilità"), 0);
     const float x[6] = {-48279, 1.15e-5f, 1.43e-4f, 12.4f, 9.3f, 1.333f};
     const float y[6] = {-48279, 1.20e-5f, 9.7e-5f, 8.1f, 9.3f, 0.871f};
     for (std::size_t k = 0; k < 6; ++k) {
@@ -781,7 +781,7 @@ TEST(FinestreRiverifica, DuttilitaDeiPilastriComeIlRecord)
     pf.Set<float>(P::VerDuttilita + 52, 0.871f);
     pf.SetB(P::VerDuttilita + 56, 0);
     pf.SetB(P::VerDuttilita + 57, 221);
-    const auto r = RisultatiColonnaCA(*c, true, 6);
+    const auto r = RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
     const int g = r.Percorso("Slv/Duttilità");
     ASSERT_GE(g, 0);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, 1);
@@ -837,7 +837,7 @@ TEST(FinestreRiverifica, FlessioneSldComeIRecord)
             continue;
         using P = checkdata::TCampataPreFleSLU;
         const auto pf = c->Mat_CA.PreFle(0);
-        const auto r = RisultatiCampataCA(*c, true, 6);
+        const auto r = RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018);
         const int g = r.Percorso("Sld/Flessione Composta");
         EXPECT_EQ(g >= 0, pf.Bool(P::Eseguita) && pf.CodiceSlu(65) != 0) << "campata " << k + 1;
         if (g < 0)
@@ -860,7 +860,7 @@ TEST(FinestreRiverifica, FlessioneSldComeIRecord)
             continue;
         using P = checkdata::TColonnaPreFleSLU;
         const auto pf = c->Mat_CA.PreFle(0);
-        const auto r = RisultatiColonnaCA(*c, true, 6);
+        const auto r = RisultatiColonnaCA(*c, true, vantor::TNormativa::DM2018);
         const int g = r.Percorso("Sld/Flessione Composta Deviata");
         EXPECT_EQ(g >= 0, pf.Bool(P::Eseguita) && pf.CodiceSlu(SlotPilastro::RichiestaSld) != 0) << "pilastro " << k + 1;
         if (g < 0)
@@ -877,5 +877,5 @@ TEST(FinestreRiverifica, FlessioneSldComeIRecord)
     EXPECT_GT(campate, 0);
     EXPECT_GT(colonne, 0);
     // The example as run, without the damage-limit strength: no group.
-    EXPECT_LT(RisultatiCampataCA(*LeggiCampataRisultati(e.Base, 0), true, 6).Percorso("Sld"), 0);
+    EXPECT_LT(RisultatiCampataCA(*LeggiCampataRisultati(e.Base, 0), true, vantor::TNormativa::DM2018).Percorso("Sld"), 0);
 }

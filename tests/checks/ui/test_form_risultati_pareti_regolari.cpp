@@ -88,7 +88,7 @@ TEST(FormRisultatiPareteRegolare, RecordVecchioConEsercizio)
 {
     TFormVisualizzaRisultatiPareteRegolareCA w;
     checks::TNormaRisultati n;
-    n.Normativa = 6;
+    n.Normativa = vantor::TNormativa::DM2018;
     w.VisualizzaRisultati(PareteVecchiaRegPar(), n, nullptr, " - parete 1");
     w.resize(520, 640);
     w.show();

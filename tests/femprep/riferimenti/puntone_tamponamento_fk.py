@@ -17,6 +17,15 @@ Em = 30000 daN/cm2 (no mortar class given: the weakest, M2.5), solid share
 Ec of the material row: 22000 (fcm/10)^0.3 MPa, fcm = fck + 8 (EN 1992-1-1
 Table 3.1), 314758 daN/cm2 stored rounded as 314760.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/femprep/test_puntoni_telaio.cpp",)
+
 import math
 
 Em, t, x, v = 30000.0, 30.0, 0.4, 2.0
@@ -33,3 +42,5 @@ for nome, fk in (('table (now)', 20.0), ('E/1000 (before)', 30.0)):
     Rc = w * R1 * t * fk / 2
     print('%-16s fk = %.1f  Ec = %.1f  w = %.6f  R1 = %.4f  Rs = %.4f  Rc = %.4f  Res = %.4f daN'
           % (nome, fk, Ec, w, R1, Rs, Rc, min(Rs, Rc)))
+    atteso("Rc", Rc, [4507.6293, None], 5.05e-05)
+    atteso("Res", min(Rs, Rc), [4507.6293, None], 5.05e-05)

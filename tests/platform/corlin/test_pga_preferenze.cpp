@@ -399,19 +399,19 @@ TEST(PreferenzePGA, FormPreferenze)
     TDatiCalcoloPGA pga;
     pga.setNomeFilePreferenze((d / "Archivio.prefCalPGA").string());
     TDatiCalcoloPGA::ImpostaFormPreferenze({});
-    EXPECT_THROW(pga.visualizzaFormPreferenze(1, 6, 1, false), vantor::ESituazioneNonPrevista);
+    EXPECT_THROW(pga.visualizzaFormPreferenze(1, vantor::TNormativa::DM2018, 1, false), vantor::ESituazioneNonPrevista);
 
     int risposta = 0, normativaVista = -1;
-    TDatiCalcoloPGA::ImpostaFormPreferenze([&](TPGA_PreferenzeCalcolo& p, int, int normativa, int, bool) {
-        normativaVista = normativa;
+    TDatiCalcoloPGA::ImpostaFormPreferenze([&](TPGA_PreferenzeCalcolo& p, int, vantor::TNormativa normativa, int, bool) {
+        normativaVista = static_cast<int>(normativa);
         p.VerificaSLCPGA = 1;
         return risposta;
     });
-    EXPECT_EQ(pga.visualizzaFormPreferenze(1, 6, 1, false), 0);
+    EXPECT_EQ(pga.visualizzaFormPreferenze(1, vantor::TNormativa::DM2018, 1, false), 0);
     EXPECT_EQ(normativaVista, 6);
     EXPECT_EQ(pga.getPreferenze().VerificaSLCPGA, 0);
     risposta = 1;
-    EXPECT_EQ(pga.visualizzaFormPreferenze(1, 6, 1, false), 1);
+    EXPECT_EQ(pga.visualizzaFormPreferenze(1, vantor::TNormativa::DM2018, 1, false), 1);
     EXPECT_EQ(pga.getPreferenze().VerificaSLCPGA, 1);
     TDatiCalcoloPGA::ImpostaFormPreferenze({});
 }

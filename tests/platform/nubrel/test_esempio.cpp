@@ -1,6 +1,6 @@
 // The example building's site hazard comes from the national grid through
 // the model's own site routine; the reference values are computed apart, by
-// ref/pericolosita_esempio.py from the grid file (ref/pericolosita_esempio.txt).
+// riferimenti/pericolosita_esempio.py from the grid file (riferimenti/pericolosita_esempio.txt).
 #include <gtest/gtest.h>
 
 #include "platform/nubrel/EsempioEdificio.h"
@@ -21,7 +21,7 @@ TEST(EdificioEsempio, HazardOfItsFourLimitStatesFromTheGrid)
         const char* stato;
         double ag, F0, Tc;
     };
-    // python3 ref/pericolosita_esempio.py data/ntc_seismic_hazard_grid.csv
+    // python3 riferimenti/pericolosita_esempio.py data/ntc_seismic_hazard_grid.csv
     const Atteso attesi[] = {{"SLO", 0.078935, 2.399518, 0.272180},
                              {"SLD", 0.104163, 2.332010, 0.281094},
                              {"SLV", 0.260657, 2.363505, 0.346496},
@@ -44,7 +44,7 @@ TEST(EdificioEsempio, HazardOfItsFourLimitStatesFromTheGrid)
 }
 
 // The walls example stands in Perugia: a seismic site (zone 2, soil B) whose
-// hazard comes from the grid (ref/pericolosita_pareti.txt, by the same
+// hazard comes from the grid (riferimenti/pericolosita_pareti.txt, by the same
 // script with the site's coordinates), with its raft on Winkler soil.
 TEST(EdificioPareti, SitoSismicoEPlateaSuSuoloElastico)
 {
@@ -56,7 +56,7 @@ TEST(EdificioPareti, SitoSismicoEPlateaSuSuoloElastico)
     EXPECT_EQ(s.ZonaSismica, 2);
     EXPECT_EQ(s.CategoriaSuolo, 2);
     EXPECT_FALSE(m.DatiGenModello.escludiCalcoloSismico());
-    // python3 ref/pericolosita_esempio.py data/ntc_seismic_hazard_grid.csv 43.112 12.389
+    // python3 riferimenti/pericolosita_esempio.py data/ntc_seismic_hazard_grid.csv 43.112 12.389
     const double attesi[4][3] = {{0.062344, 2.477227, 0.268767},
                                  {0.077659, 2.469937, 0.277499},
                                  {0.188159, 2.422171, 0.306965},

@@ -345,3 +345,35 @@ TEST(DxfScrittura, TratteggiEsplosi)
     h.punti = {{0, 0}, {1e6, 0}, {1e6, 1e6}, {0, 1e6}};
     EXPECT_LE(EsplodiTratteggio(h).size(), 10002u);
 }
+
+// Dimensions readable by readers that size them from the header or from
+// their style (LibreCAD): $DIMSCALE 1, the header's size that of the
+// drawing's most frequent dimension, each distinct (text height, arrow)
+// its named style referenced by the dimension, the override kept.
+TEST(DxfScrittura, QuoteConStileDellaLoroDimensione)
+{
+    TDXFReaderD d;
+    for (int i = 0; i < 3; ++i)
+        d.AddEntQuota(0, 0, 50.0f * i, 100, 50.0f * i, 50, 50.0f * i + 5, 5, 10, 5, 10, 0, 0, 0, "Q", "");
+    d.AddEntQuota(0, 0, 200, 100, 200, 50, 205, 5, 4, 2, 10, 0, 0, 0, "Q", "");
+    struct Caso {
+        int versione;
+        const char* dimstyle; // the record's first lines
+    };
+    for (const Caso& c : {Caso{2000, "DIMSTYLE\n105\n"}, Caso{12, "DIMSTYLE\n2\n"}}) {
+        const std::string s = ScriviDxf(d.Disegno(), {}, c.versione);
+        SCOPED_TRACE(c.versione);
+        EXPECT_NE(s.find("$DIMSCALE\n40\n1.0\n"), std::string::npos);
+        EXPECT_NE(s.find("$DIMTXT\n40\n10.0\n"), std::string::npos);
+        EXPECT_NE(s.find("$DIMASZ\n40\n5.0\n"), std::string::npos);
+        EXPECT_NE(s.find("QUOTA_H10_F5\n"), std::string::npos);
+        EXPECT_NE(s.find("QUOTA_H4_F2\n"), std::string::npos);
+        // The first three dimensions name the first style, the last its own.
+        std::size_t n10 = 0, pos = 0;
+        while ((pos = s.find("\n3\nQUOTA_H10_F5\n", pos)) != std::string::npos) ++n10, ++pos;
+        EXPECT_EQ(n10, 3u);
+        EXPECT_NE(s.find("\n3\nQUOTA_H4_F2\n"), std::string::npos);
+        EXPECT_NE(s.find("DSTYLE"), std::string::npos);
+        EXPECT_NE(s.find(c.dimstyle), std::string::npos);
+    }
+}

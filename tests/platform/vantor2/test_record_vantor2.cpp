@@ -137,7 +137,7 @@ TEST(RecordVantor2, EditorIndiciControllatiEFlussi)
     TEditorMaterialiDialog mat;
     mat.Cls(1) = MaterClsDaClasse(25, 30);
     mat.AcciaioArm(1) = AcciaioB450C();
-    EXPECT_EQ(mat.Cls(1).TipoDaNorm(6), "C25/30");
+    EXPECT_EQ(mat.Cls(1).TipoDaNorm(vantor::TNormativa::DM2018), "C25/30");
     EXPECT_EQ(mat.getIndiceMateriale(TTipoMateriale::AcciaioArmature, "B450C"), 1);
     EXPECT_THROW(mat.Cls(11), vantor::ERangeError);
     // EN 1992-1-1 table 3.1 gives Ecm = 31 GPa for C25/30.

@@ -23,7 +23,7 @@ namespace {
 prefs::TContestoModello Contesto()
 {
     prefs::TContestoModello c;
-    c.Modello.Normativa = 6;
+    c.Modello.Normativa = vantor::TNormativa::DM2018;
     c.Modello.ClasseUso = 3;
     c.Modello.ClasseDuttilita = 4;
     c.NumPiani = 3;

@@ -7,6 +7,15 @@ the cap on four bored piles D 60 (piles at +-100 cm, 200 000 daN on a column
 tests/checks/test_plinti_pali.cpp (PlintiPali.PlintoSuPaliNellaCorsa).
 Here: the conversions and the rigid-cap split they rest on.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_pali.cpp", "tests/report/test_allegati_fondazioni_relazione.cpp")
+
 import math
 
 # Rigid cap (Navier): P_i = N/n + M_y x_i / sum(x^2) + M_x y_i / sum(y^2).
@@ -22,8 +31,10 @@ for p, xi in zip(P, x):
 
 # The pile chapter prints forces in t: daN / 1000, two decimals.
 print("Qsd = %.2f t" % (max(P) / 1000))             # 87.03
+atteso("Qsd", max(P) / 1000, 87.03, 0.00505)
 # Diameter: twice the stored radius (30 cm).
 print("D = %.2f cm" % (2 * 30.0))                   # 60.00
+atteso("D", 2 * 30.0, 60, 6e-05)
 # The model's eccentricity of the cap: the record keeps its opposite, the
 # plan offset of the cap's centre from the node (-20 cm).
 print("Ecc. X = %.2f cm" % (-(-20.0)))              # 20.00

@@ -16,6 +16,14 @@
    /10 000) and the lever arms |position - pivot| / 100 (m).
 """
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_allegati_fondazioni_2.cpp",)
 
 
 def hansen(phi, B, L, D):
@@ -37,11 +45,16 @@ def f2(v):
 print("Footing phi 34, B 1.8 m, L 2.0 m, D 0.6 m:")
 for n, v in hansen(34, 1.8, 2.0, 0.6).items():
     print("  %s = %s" % (n, f2(v)))
+# The factors the annex prints, to two decimals.
+for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg"):
+    atteso("footing " + n, hansen(34, 1.8, 2.0, 0.6)[n], [42.16, 29.44, 28.77, 1.63, 1.61, 0.64], 0.005)
 print("Foundation beam, phi 30 (approach 2: M1, phi unchanged), a span 1 m long on a 1 m wide footing, "
       "base 0.8 m down:")
 h = hansen(30, 1, 1, 0.8)
 for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg", "dc", "dq"):
     print("  %s = %s" % (n, f2(h[n])))
+for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg"):
+    atteso("beam " + n, h[n], [30.14, 18.40, 15.07, 1.61, 1.58, 0.60], 0.005)
 print("Raft, phi 30: A1 (M1) as above; A2 (M2, tan phi_d = tan phi / 1.25, NTC 2018 Tab. 6.2.II):")
 phid = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
 h = hansen(phid, 1, 1, 0.5)

@@ -19,6 +19,15 @@ No shear at the head: no moment, shear, displacement nor rotation along it.
 Partial factors (NTC 2018 Tab. 6.2.I, 2.5.3): set A1 gamma_G1 = 1.3; the
 characteristic service combination 1.0.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_allegati_fondazioni_relazione.cpp",)
+
 import math
 
 P, ecc = 20000.0, 20.0
@@ -34,9 +43,12 @@ for nome, g in (("A1", 1.3), ("SLE caratteristica", 1.0)):
     My = g * (P + Wc) * ecc
     Pmax = N / 4 + My * x / sx2
     print(f"{nome}: N {N:.1f}  My {My:.1f} daN cm  Pmax {Pmax:.3f} daN")
+    atteso("daN cm  Pmax", Pmax, [15065.625, 11588.942], 0.0151)
     for z in (0.0, 700.0, 1400.0):
         print(f"   z {z:6.0f}  N(z) {Pmax + peso * z:.3f}")
+        atteso("N(z)", Pmax + peso * z, [15065.625, None, None, 11588.942, None, None], 0.0151)
 print(f"peso del palo {peso:.6f} daN/cm")
+atteso("peso del palo", peso, 0.785398, 5.05e-07)
 
 # Second case (AzioniLungoIlMicropaloConTaglio): the same cap with a
 # horizontal force Fx = 1000 daN at the column's head (same permanent
@@ -57,6 +69,7 @@ De, t = 8.89, 0.8
 J = math.pi * (De ** 4 - (De - 2 * t) ** 4) / 64
 lam = (4 * Es * J / (Kh * D)) ** 0.25
 print(f"J tubo {J:.4f} cm4  lambda {lam:.4f} cm")
+atteso("cm4  lambda", lam, 61.288, 5.05e-05)
 for nome, g in (("A1", 1.3), ("SLE caratteristica", 1.0)):
     H = g * Fx / 2 / 4
     print(f"{nome}: H {H:.2f} daN")

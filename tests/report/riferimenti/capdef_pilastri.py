@@ -23,6 +23,15 @@ steel at d up to 0.01.
 Demands (theta_E = delta/Lv): X 0.004 rad, Y 0.012 rad.
 S = theta_u / theta_E, printed with two decimals; "V" when S >= 1.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_capdef_pilastri_relazione.cpp",)
+
 import math
 
 ES = 2.1e6
@@ -98,9 +107,13 @@ theta_u_slc = (theta_y + (phi_u - phi_y) * Lpl * (1 - 0.5 * Lpl / Lv)) / 1.5 * 0
 theta_u = 0.75 * theta_u_slc
 print(f"phi_y={phi_y:.8e} phi_u={phi_u:.8e} theta_y={theta_y:.8e} Lpl={Lpl:.6f}")
 print(f"theta_u SLC={theta_u_slc:.8e}  SLV={theta_u:.8e}  printed {theta_u:1.5f}")
+atteso("SLV", theta_u, 0.00784, 5.05e-06)
+atteso("printed", theta_u, 0.00784, 5.05e-06)
 for nome, dom in (("X", 0.004), ("Y", 0.012)):
     s = theta_u / dom
     print(f"{nome}: Domanda {dom:1.5f}  theta_u {theta_u:1.5f}  S {s:.2f}  {'V' if s >= 1 else 'NV'}")
+    atteso("theta_u", theta_u, [0.00784, 0.00784], 5.05e-06)
+    atteso("S", s, [1.96, None], 0.00505)
 # phi_y=1.06501633e-04 phi_u=2.68060394e-04 theta_y=9.86945921e-03 Lpl=69.025756
 # theta_u SLC=1.04580162e-02  SLV=7.84351218e-03  printed 0.00784
 # X: Domanda 0.00400  theta_u 0.00784  S 1.96  V

@@ -13,6 +13,15 @@ length is the wall's own), the design strength from the concrete class.
 - nu_d = NEd / (Ac fcd) (NTC 2018 §7.4.4.5.2.1, EN 1998-1 5.4.3.4.1(2)),
   so the printed NEd is nu_d Ac fcd.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_verifiche_paretica_relazione.cpp",)
+
 
 FCD = 0.85 * 250.0 / 1.5  # daN/cm2
 
@@ -39,6 +48,7 @@ WALLS = {
 
 if __name__ == "__main__":
     print("fcd", FCD)
+    atteso("fcd", FCD, 141.66666666666666, 0.000142)
     for name, (length, t, openings) in WALLS.items():
         ls = piers(length, openings)
         print(name, "piers", ls, "areas", [l * t for l in ls])

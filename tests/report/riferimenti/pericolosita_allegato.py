@@ -16,6 +16,15 @@ The grid file gives ag in g/10.
 Prints, for each site and each of the four nodes (nearest first): id, lat, lon and
 ag, Fo, Tc* for SLV, SLC, SLD, SLO, formatted as the annex prints them.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_risultati.cpp",)
+
 import csv
 import math
 import os
@@ -56,10 +65,15 @@ for nome, LAT, LON in (("telai", 42.350, 13.400), ("pareti", 43.112, 12.389)):
     vicini = sorted(nodi, key=lambda r: distanza(LAT, LON, float(r["lat"]), float(r["lon"])))
     for r in vicini[:4]:
         celle = [r["id"], "%1.4f" % float(r["lat"]), "%1.4f" % float(r["lon"])]
+        atteso("float(r['lat'])", float(r['lat']), [42.3349, 42.3349, 42.3849, 42.3849, 43.1297, 43.0797, 43.129, 43.0791], 5.05e-05)
+        atteso("float(r['lon'])", float(r['lon']), [13.4225, 13.3549, 13.4225, 13.3548, 12.394, 12.3948, 12.3255, 12.3264], 5.05e-05)
         for _, pvr in stati:
             t = tr(pvr)
             ag = interpola([float(r["ag_g10_TR%d" % x]) / 10 for x in TRS], t)
             f0 = interpola([float(r["F0_TR%d" % x]) for x in TRS], t)
             tc = interpola([float(r["Tc_s_TR%d" % x]) for x in TRS], t)
             celle += ["%1.3f" % ag, "%1.3f" % f0, "%1.3f" % tc]
+            atteso("ag", ag, [0.261, 0.334, 0.104, None, 0.26, 0.334, 0.104, None, 0.261, 0.334, 0.104, None, 0.261, 0.334, 0.104, None, 0.197, 0.25, None, None, 0.187, 0.234, None, None, 0.18, 0.225, None, None, 0.172, 0.214, None, None], 0.000505)
+            atteso("f0", f0, [2.364, 2.4, 2.332, 2.399, 2.362, 2.4, 2.333, 2.402, 2.365, 2.4, 2.331, 2.397, 2.363, 2.399, 2.333, 2.401, 2.415, 2.438, 2.46, 2.461, 2.422, 2.454, 2.471, 2.48, 2.426, 2.463, 2.476, 2.492, 2.439, 2.459, 2.491, 2.505], 0.000505)
+            atteso("tc", tc, [0.347, 0.364, 0.281, 0.272, 0.346, 0.363, 0.281, 0.272, 0.347, 0.364, 0.281, 0.273, 0.346, 0.364, 0.281, 0.272, 0.306, 0.317, 0.277, 0.269, 0.308, 0.318, 0.278, 0.269, 0.306, 0.317, 0.277, 0.269, 0.308, 0.317, 0.278, 0.268], 0.000505)
         print('{"' + '", "'.join(celle) + '"},')

@@ -8,6 +8,15 @@ orthotropically reinforced slab element under m_x, m_y, m_xy, after
 Nielsen and Wood-Armer):
   A1: -(mud_x - m_x)(mud_y - m_y) + m_xy^2 <= 0  (bottom bars)
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_piastre_capacita_condizioni.cpp", "tests/report/test_verifiche_paretica_capdef.cpp")
+
 
 mud_x, m_x, mud_y, m_y, m_xy = 5.0, 3.0, 4.0, 1.0, 2.0
 a1 = -(mud_x - m_x) * (mud_y - m_y) + m_xy ** 2
@@ -18,6 +27,7 @@ print(f"A1 = {a1:.2f}")  # -2.00
 # the check's own figure (0.80 stored).
 M = 2345678.0
 print(f"Msd = {M / 100:.2f} daNm")  # 23456.78
+atteso("Msd", M / 100, 23456.78, 0.0235)
 print(f"Domanda = {0.00425:.5f}, theta_u = {0.0034:.5f}")  # 0.00425, 0.00340
 
 # Inclined bars at the base of a pier (test_verifiche_paretica_capdef.cpp):

@@ -4,6 +4,15 @@
 # links round a column, and punching by the older Italian rule.
 # Units: MPa and mm inside the formulas, daN, cm and daN/cm² in the record
 # (1 MPa = 10 daN/cm², 1 kN = 100 daN).
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_piastre_taglio_punzonamento.cpp",)
+
 import math
 
 fck, gc = 25.0, 1.5            # C25/30
@@ -24,6 +33,7 @@ nu = 0.5                                                   # f'cd = 0.5 fcd
 VRcd = 0.9 * d * bw * 1.0 * nu * fcd * cot / (1 + cot ** 2) / 1e3  # kN (4.1.28)
 VRd = min(VRsd, VRcd)
 print(f"shear: Asw={Asw_m2:.2f} cm2/m2 VRsd={VRsd*100:.0f} daN VRcd={VRcd*100:.0f} daN VRd={VRd*100:.0f} daN")
+atteso("shear: Asw", Asw_m2, 6.2832, 5.05e-05)
 # raft row VEd 150 kN (holds), blocks row 180 kN (fails): outcome bytes 0, 52.
 
 # --- Punching with links (EN 1992-1-1 6.4.3, 6.4.4, 6.4.5) ---
@@ -43,6 +53,9 @@ vrdcs = 0.75 * vrdc + 1.5 * (d / sr) * Asw * fywdef / (u1 * d)       # 6.52
 nu = 0.6 * (1 - fck / 250)
 vrdmax = 0.5 * nu * fcd                                    # 6.4.5 (3)
 print(f"u1={u1/10:.2f} cm k={k:.4f} vRd,c={vrdc*10:.2f} fywd,ef={fywdef:.1f} vRd,cs={vrdcs*10:.2f} vRd,max={vrdmax*10:.2f} daN/cm2")
+atteso("u1", u1 / 10, 536.99, 0.00505)
+atteso("vRd,c", vrdc * 10, 5.3758, 5.05e-05)
+atteso("vRd,cs", vrdcs * 10, 8.31, 5.05e-05)
 for nome, VEd, links in (("1 links", 900e3, True), ("2 concrete", 700e3, False), ("3 links", 1400e3, True)):
     vEd = beta * VEd / (u1 * d)                            # 6.38
     vEd0 = beta * VEd / (u0 * d)
@@ -51,6 +64,9 @@ for nome, VEd, links in (("1 links", 900e3, True), ("2 concrete", 700e3, False),
     # The record keeps the governing pair: the control perimeter here.
     assert r1 < r0
     print(f"block {nome}: vEd={vEd*10:.4f} vRd={vr*10:.4f} daN/cm2 S={r1:.4f}  (faces {r0:.3f})")
+    atteso("vEd", vEd * 10, [6.4247, 4.997, 9.994], 5.05e-05)
+    atteso("vRd", vr * 10, [8.31, 5.3758, 8.31], 5.05e-05)
+    atteso("daN/cm2 S", r1, [1.2934, 1.0758, 0.8315], 5.05e-05)
 
 # --- Punching by D.M. 9/1/1996 §4.2.2.3.2 (no links) ---
 # Rck 30 MPa: fctm = 0.27·Rck^(2/3) (§2.1.2), fctk = 0.7 fctm, γc = 1.6;
@@ -61,5 +77,9 @@ fctd = 0.7 * fctm / 1.6 * 10                              # daN/cm²
 u = 2 * (40 + 40) + 2 * math.pi * h / 2                   # cm
 R = 0.5 * fctd * u * h                                    # daN
 print(f"DM96: fctd={fctd:.4f} daN/cm2 u={u:.3f} cm R={R:.1f} daN")
+atteso("DM96: fctd", fctd, 11.4048, 5.05e-05)
+atteso("daN/cm2 u", u, 269.956, 0.000505)
+atteso("cm R", R, 53879.1, 0.0505)
 for VEd in (45000.0, 60000.0):
     print(f"  VEd={VEd:.0f} daN S={R / VEd:.4f}")
+    atteso("daN S", R / VEd, [1.1973, 0.898], 5.05e-05)

@@ -12,6 +12,15 @@ them): SLV ag = 0.2607 g, F0 = 2.364; SLD ag = 0.1042 g, F0 = 2.332.
 The PGA run file written by the test: SLV reached at lambda 0.6, SLD Res
 (damage-limit resistance, selector 4, on the SLD hazard) at 0.5.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_relazione_pareti_pga.cpp",)
+
 
 
 def ss_suolo_c(ag, f0):
@@ -26,7 +35,9 @@ if __name__ == "__main__":
     slv = pga(0.6, 0.2607, 2.364)
     sldr = pga(0.5, 0.1042, 2.332)
     print("SS SLV %.5f -> PGA SLV = %.4f g" % (ss_suolo_c(0.2607, 2.364), slv))   # 1.33023 -> 0.2081
+    atteso("PGA SLV", slv, 0.2081, 5.05e-05)
     print("SS SLD %.5f -> PGA SLD Res = %.4f g" % (ss_suolo_c(0.1042, 2.332), sldr))  # 1.50 (cap) -> 0.0781
+    atteso("PGA SLD Res", sldr, 0.0781, 5.05e-05)
     # The factor of a row is capacity over demand (C8.7.2.3: theta_cap / theta_dem);
     # e.g. the wrapped column's head in X: 0.02653 / 0.00023 = 115 (printed 116.87
     # from the unrounded record values).

@@ -15,6 +15,15 @@
    record's own values: N with the sign turned (the record keeps the
    solver's, compression negative), moments daN*cm / 100 -> daN*m.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_relazione_pareti_regolari.cpp",)
+
 
 
 def ss_suolo_c(ag, f0):
@@ -27,11 +36,15 @@ def pga(lam, ag, f0, st=1.0):
 
 if __name__ == "__main__":
     print("PGA SLV = %.4f g" % pga(0.6, 0.2607, 2.364))      # 0.2081
+    atteso("PGA SLV", pga(0.6, 0.2607, 2.364), 0.2081, 5.05e-05)
     print("PGA SLD Res = %.4f g" % pga(0.5, 0.1042, 2.332))  # 0.0781
+    atteso("PGA SLD Res", pga(0.5, 0.1042, 2.332), 0.0781, 5.05e-05)
     # Service row of the test's record: N -25000 daN, M 2e6 daN*cm.
     print("N = %d daN, M = %.2f daNm" % (25000, 2e6 / 100))  # 25000, 20000.00
+    atteso("M", 2000000.0 / 100, 20000, 0.02)
     # Characteristic limits of the record: 0.60 fck (fck 250) and 0.80 fyk
     # (fyk 4500): 150 and 3600 daN/cm2; factor min(150/60, 3600/1200) = 2.50.
     print("S = %.2f" % min(150 / 60, 3600 / 1200))          # 2.50
+    atteso("S", min(150 / 60, 3600 / 1200), 2.5, 2.5e-06)
     # Crack: wk,max 0.4 mm, wk 0.2 mm: S = 0.4 / 0.2 = 2.00.
     print("S = %.2f" % (0.4 / 0.2))

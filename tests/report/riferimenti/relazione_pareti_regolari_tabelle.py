@@ -9,6 +9,15 @@ so the table's NEd is nu_d * L * t * fcd of the wall's data.
 Drift (NTC 2018 §4.1.2.2.2, limit as a fraction of the storey height):
     delta_lim = r h; satisfied when max(dx, dy) <= delta_lim.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_relazione_pareti_regolari_tabelle.cpp",)
+
 
 def fcd(fck):
     return 0.85 * fck / 1.5
@@ -27,4 +36,5 @@ for piano, dx, dy, h in casi:
     lim = r_q * h
     esito = "V" if max(dx, dy) <= lim else "NV"
     print("storey %d: dx %.4f dy %.4f H %.4f dlim %.4f -> %s" % (piano, dx, dy, h, lim, esito))
+    atteso("dlim", lim, [1.5, 1.6], 1.6e-06)
 # storey 1: dlim 1.5000 -> V ; storey 2: dlim 1.6000 -> NV

@@ -10,10 +10,20 @@ cyclic outcome byte (0 "V", the failure code 222 of Circolare 2019
 C8.7.2.3.5 "NV"); a bending section is satisfied when its ratio is at
 least 1 (NTC 2018 4.1.2.3.4.2, MEd <= MRd).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_relazione_pga_cicliche_frp.cpp",)
+
 
 
 def intero(v):
     t = f"{v:.0f}"
+    atteso("v", v, [12346, 6543, 15000, 5000, 9876, None, 12346, -1234.4, 12346, -1234.4, 11728], 0.505)
     return "0" if t == "-0" else t
 
 

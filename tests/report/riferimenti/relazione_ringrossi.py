@@ -6,11 +6,21 @@ monolithic section holding the existing bars and the jacket's (Circolare
 2019 C8.7.4.2.1): the bars added by the strengthening are the jacket's.
 Units: cm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_relazione_ringrossi.cpp",)
+
 import math
 
 corner, middle = 2.0, 1.6  # cm
 added = 4 * math.pi * corner ** 2 / 4 + 4 * math.pi * middle ** 2 / 4
 print("AfRinf = %.4f cm^2" % added)  # 20.6088
+atteso("AfRinf", added, 20.6088, 5.05e-05)
 
 # The jacketed section's concrete (Circolare 2019 C8.7.4.2.1: the jacketed
 # member as one monolithic section), the two concretes weighted by their
@@ -23,3 +33,4 @@ a_e = 50.0 * 50.0
 a_t = 70.0 * 70.0
 fc = (fcd_e * a_e + fcd_j * (a_t - a_e)) / a_t
 print("fccd = %.4f MPa" % (fc / 10))  # 16.9422
+atteso("fccd", fc / 10, 16.9422, 5.05e-05)

@@ -14,10 +14,20 @@ printf-style formatting outside our code.
 - Reaction moments: sign reversed and divided by 100: +12345 daN*cm ->
   -123.450000 (envelopes, "%f"), +500 daN*cm -> -5.00 (per condition).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_risultati.cpp",)
+
 
 
 def esp(v):
     t = "%.0E" % v
+    atteso("v", v, [0.003, -0.0005, 1.234e-12, 1.234e-12, None, 0.0123], 1e-06)
     m, e = t.split("E")
     segno, cifre = e[0], e[1:].lstrip("0") or "0"
     return m + "E" + segno + cifre
@@ -25,6 +35,7 @@ def esp(v):
 
 for v in (0.003, -0.0005, 2.7e-12, 1.234e-12, 0.0, 0.0123):
     print("%r -> %s" % (v, esp(v)))
+    atteso("v", v, [0.003, -0.0005, 1.234e-12, 1.234e-12, None, 0.0123], 1e-06)
 print("momento -123456 daNcm -> %1.0f" % (-123456 / 100))
 for L, n in ((400, 4), (500, 5), (300, 1)):
     st = sorted({0, n // 2, n})

@@ -24,6 +24,15 @@ Partial factors on the permanent actions (NTC 2018 Tab. 6.2.I, D.M.
 combinations (characteristic, frequent, quasi-permanent, 2.5.3) 1.0.
 Pressures in daN/cm2, printed in the report with two decimals.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_relazione_tensioni_plinto_eccentrico.cpp",)
+
 
 P = 60000.0                      # daN, load at the column's head
 Wc = 30 * 30 * 300 * 0.0025      # daN, column's own weight
@@ -47,3 +56,5 @@ for ecc in (20.0, 60.0):
         N, e, s = pressione(ecc, g)
         print(f"ecc {ecc:4.0f}  {nome:3s}  N {N:9.1f} daN  e {e:7.3f} cm  "
               f"(B/6 = {B / 6:.3f})  s_max {s:.4f} daN/cm2  -> {s:.2f}")
+        atteso("s_max", s, [3.7, 2.85, 7.08, 5.45], 0.00505)
+        atteso("daN/cm2  ->", s, [3.7, 2.85, 7.08, 5.45], 0.00505)

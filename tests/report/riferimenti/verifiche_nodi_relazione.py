@@ -13,6 +13,15 @@ own reference takes them (tests/checks/riferimenti/nodi_verifica.py).
 - the axial-compression limit of a 30 x 30 cm C25/30 section, NRd = Ac fcd,
   fcd = 0.85 fck / 1.5 (4.1.2.1.1.1), as the column test's record holds it.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_verifiche_nodi_relazione.cpp", "tests/report/test_verifiche_pilastri_relazione.cpp")
+
 
 g = 1.1
 mr_inf, mr_sup = 1.31027e6, 2.49171e6  # beams along X at the joint, daN cm
@@ -28,7 +37,10 @@ mb_x = 1.965129e6 + 1.327723e6
 mb_y = 1.769260e6 + 1.523580e6
 print('sum Mc,Rd', f'{mc:.0f}')
 print('sum Mb,Rd X', f'{mb_x:.0f}', 'ratio X', f'{mc / (g_ger * mb_x):.2f}')
+atteso("mc / (g_ger * mb_x)", mc / (g_ger * mb_x), 1.28, 0.00505)
 print('sum Mb,Rd Y', f'{mb_y:.0f}', 'ratio Y', f'{mc / (g_ger * mb_y):.2f}')
+atteso("mc / (g_ger * mb_y)", mc / (g_ger * mb_y), 1.28, 0.00505)
 
 fcd = 0.85 * 250 / 1.5
 print('NRd 30x30 C25/30 [daN]', f'{30 * 30 * fcd:.0f}')
+atteso("30 * 30 * fcd", 30 * 30 * fcd, 127500, 0.128)

@@ -340,7 +340,7 @@ int main(int argc, char** argv)
             piano.b[prefs::piano::Par_CA_Oriz_Mat] = piano.b[prefs::piano::Par_MA_Oriz_Mat] = 1;
             p->TipoMuratura = checkdata::TMuratura_Arm;
         } else {
-            p->Normativa = 3;
+            p->Normativa = vantor::TNormativa::Eurocodici;
         }
         checkdata::ImpostaNomeFileTmp(base);
         checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerPareti);

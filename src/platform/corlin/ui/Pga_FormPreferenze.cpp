@@ -64,7 +64,7 @@ void ScriviCampoPGA(TPGA_PreferenzeCalcolo& p, T TPGA_PreferenzeCalcoloBlocco::*
 
 } // namespace
 
-TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona,
+TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int tipo, vantor::TNormativa normativa, int zona,
                                            bool nonLineare, QWidget* parent)
     : QDialog(parent), p_(p)
 {
@@ -113,7 +113,7 @@ TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int 
     QGroupBox* sl = GruppoPrefPGA(gen, QStringLiteral("Stati limite"));
     // The collapse, damage-resistance and infill checks run under the
     // codes of 2008 and 2018 only.
-    const bool codiciNTC = normativa == 5 || normativa == 6;
+    const bool codiciNTC = normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018;
     spunta(sl, QStringLiteral("Verifiche allo SLC"), &TPGA_PreferenzeCalcoloBlocco::VerificaSLCPGA)
         ->setEnabled(codiciNTC);
     spunta(sl, QStringLiteral("Verifica degli spostamenti allo SLO"), &TPGA_PreferenzeCalcoloBlocco::VerificaSLOPGA)
@@ -129,7 +129,7 @@ TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int 
            &TPGA_PreferenzeCalcoloBlocco::SaltaElementiTrovati);
     spunta(sl, QStringLiteral("Verifica di applicabilità dell'analisi lineare"),
            &TPGA_PreferenzeCalcoloBlocco::VerificaApplicabilitaLineare)
-        ->setEnabled(normativa == 6 || normativa == 3);
+        ->setEnabled(normativa == vantor::TNormativa::DM2018 || normativa == vantor::TNormativa::Eurocodici);
     auto* fInt = new QFormLayout;
     static_cast<QVBoxLayout*>(gen->layout())->addLayout(fInt);
     scelta(fInt, QStringLiteral("Tipo di intervento"), &TPGA_PreferenzeCalcoloBlocco::TipoInterventoPGA,
@@ -301,7 +301,7 @@ void TFormPreferenzePGAQt::accept()
 void InstallaFormPreferenzePGA()
 {
     TDatiCalcoloPGA::ImpostaFormPreferenze(
-        [](TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona, bool nonLineare) {
+        [](TPGA_PreferenzeCalcolo& p, int tipo, vantor::TNormativa normativa, int zona, bool nonLineare) {
             TFormPreferenzePGAQt f(p, tipo, normativa, zona, nonLineare, QApplication::activeWindow());
             if (f.exec() != QDialog::Accepted)
                 return 0;

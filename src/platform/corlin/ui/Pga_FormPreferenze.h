@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "platform/corlin/Pga_preferenze.h"
+#include "platform/vantor/Strutture.h"
 
 class QTabWidget;
 
@@ -19,7 +20,7 @@ public:
     // `tipo` the assessment kind, `normativa` the design code, `zona` the
     // seismic zone, `nonLineare` the pushover analysis (its page is enabled
     // only then).
-    TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona, bool nonLineare,
+    TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int tipo, vantor::TNormativa normativa, int zona, bool nonLineare,
                          QWidget* parent = nullptr);
     // The values shown (after the last confirmation, the confirmed ones).
     const TPGA_PreferenzeCalcolo& Valori() const { return p_; }

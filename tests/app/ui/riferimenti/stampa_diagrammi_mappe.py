@@ -10,6 +10,15 @@ A value's band among nc equal bands of [vmin, vmax] is floor(t nc) with
 t = (v - vmin)/(vmax - vmin) (the top value in the last band), its shade
 inside the band floor(frac (ns + 1)), 0..ns.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/app/ui/test_stampa_diagrammi_opzioni.cpp",)
+
 import math
 
 P = [(0.0, 0.0), (200.0, 0.0), (200.0, 100.0), (0.0, 100.0)]
@@ -54,8 +63,11 @@ if __name__ == "__main__":
     print("n=2 quad cell (i=1, j=0) points", pts, "values", vals)
     pts, vals = cella_quad(3, 2, 2)
     print("n=3 quad cell (i=2, j=2) points", pts, "values", vals)
+    atteso("values[1]", (vals)[1], 5.666666666666666, 5.67e-06)
+    atteso("values[3]", (vals)[3], 6.333333333333333, 6.33e-06)
     print("n=2 triangle first cell values", [punto_tri(2, 0, 0), punto_tri(2, 1, 0), punto_tri(2, 0, 1)])
     print("n=2 triangle 'down' cell values", [punto_tri(2, 1, 0), punto_tri(2, 1, 1), punto_tri(2, 0, 1)])
+    atteso("n=2 triangle 'down' cell values[1]", ([punto_tri(2, 1, 0), punto_tri(2, 1, 1), punto_tri(2, 0, 1)])[1], 15, 1.5e-05)
     for v, nc, ns in ((0.0, 10, 0), (10.0, 10, 0), (3.7, 10, 0), (3.7, 10, 3), (3.1, 10, 3),
                       (3.99, 10, 3), (-5.0, 4, 1), (7.6, 4, 1), (4.9, 4, 4)):
         print(f"v={v} nc={nc} ns={ns} ->", livello(v, 0.0, 10.0, nc, ns))

@@ -6,6 +6,15 @@ coupling-beam rows of the span and column result windows
 The records of the test are made by hand with these figures; the window
 must show them as printed here.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/ui/test_finestre_duttilita.cpp",)
+
 import math
 
 
@@ -22,6 +31,7 @@ for nome, n, m, dom, cap in [("iniziale", -1250.0, 1234567.0, 0.012346, 0.010000
     s = cap / dom
     print(f"  {nome}: Nsd {f('%7.0f', n)}  Msd {f('%11.2f', m / 100)}  "
           f"Domanda {f('%11.5f', dom)}  Capacita {f('%11.5f', cap)}  S = {s:.6f} -> {f('%7.2f', s)}")
+    atteso("S", s, [None, 1.55], 1.55e-06)
 
 print("Capacita' di deformazione, pilastro (N in trazione positivo nel record)")
 for nome, n, m, dom, cap in [("testa X", -150000.0, 2500000.0, 0.020, 0.030),
@@ -30,6 +40,7 @@ for nome, n, m, dom, cap in [("testa X", -150000.0, 2500000.0, 0.020, 0.030),
                               ("piede Y", -162000.0, 900000.0, 0.004, 0.020)]:
     s = cap / dom
     print(f"  {nome}: Nsd {f('%7.0f', -n)}  Msd {f('%11.2f', m / 100)}  S = {s:.6f} -> {f('%7.2f', s)}")
+    atteso("S", s, [1.5, None, 0.8, None], 1.5e-06)
 
 # --- Confinement of the critical zone, EN 1998-1 5.4.3.2.2(8):
 # alpha*omega_wd >= 30*mu_phi*nu_d*eps_syd*bc/b0 - 0.035      (5.15)
@@ -51,8 +62,11 @@ R2 = 30 * mu_phi * nu_d * eps_syd * bc / b0 - 0.035
 S = R1 / R2
 print("Duttilita' (dettagli)")
 print(f"  alpha_n {alpha_n:.6f} alpha_s {alpha_s:.6f} alpha {alpha:.6f} -> {f('%9.2f', alpha)}")
+atteso("alpha", alpha, 0.485006, 5.05e-07)
 print(f"  eps_sd {eps_syd:.7f} -> {f('%9.4f', eps_syd)}")
 print(f"  R1 {R1:.7f} -> {f('%9.4f', R1)}   R2 {R2:.7f} -> {f('%9.4f', R2)}   S {S:.6f} -> {f('%6.2f', S)}")
+atteso("R1", R1, 0.097, 5.05e-05)
+atteso("R2", R2, 0.1307, 5.05e-05)
 
 # --- Critical zones of a column, NTC 2018 par. 7.4.6.1.2 (CD "B"):
 # lcr = max(hc, lc/6, 45 cm); the middle zone is what is left.
@@ -60,6 +74,9 @@ hc, lc = 40.0, 330.0
 lcr = max(hc, lc / 6, 45.0)
 print("Zone delle staffe del pilastro")
 print(f"  lcr = max({hc}, {lc}/6 = {lc/6}, 45) = {lcr}; zona centrale {lc - 2 * lcr}")
+atteso("6", lc / 6, 55, 5.5e-05)
+atteso("45)", lcr, 55, 5.5e-05)
+atteso("zona centrale", lc - 2 * lcr, 220, 0.00022)
 for hc, lc in [(60.0, 240.0), (30.0, 240.0)]:
     print(f"  hc {hc}, lc {lc}: lcr = {max(hc, lc / 6, 45.0)}")
 
@@ -77,7 +94,11 @@ VEd = 30000.0
 print("Trave di accoppiamento")
 print(f"  Asi {As:.6f} -> {f('%5.2f', As)} cm2; VRd {VRd:.4f} -> {f('%9.2f', VRd)} daN; "
       f"Fs {VRd / VEd:.6f} -> {f('%7.2f', VRd / VEd)}")
+atteso("Asi", As, 18.849556, 5.05e-07)
+atteso("VRd", VRd, 69413.94, 0.00505)
+atteso("Fs", VRd / VEd, 2.31, 0.00505)
 print(f"  passo staffe delle gabbie {passo:.6f} -> {f('%5.2f', passo)} cm")
+atteso("passo staffe delle gabbie", passo, 8.333333, 5.05e-07)
 
 # --- The hoops the coupling-beam design lays, EN 1998-1 5.5.3.5(3):
 # diameter >= 0.4 phi sqrt(fyd/fyd,w), made even; spacing min(s/3, hc/3,
@@ -95,3 +116,4 @@ for ruolo, phi in [("pelle (Ø diagonali iniziale 16)", 16), ("gabbie (Ø diagon
         d += 1
     passo = min(s / 3, hcg / 3, 12.5, 6 * phi / 10)
     print(f"  {ruolo}: s {s:.2f} hc {hcg:.2f} -> Ø {d} mm, passo {passo:.6f} -> {f('%5.2f', passo)} cm")
+    atteso("passo", passo, [4.67, 4.53], 0.00505)

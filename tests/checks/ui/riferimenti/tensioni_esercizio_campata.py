@@ -9,6 +9,15 @@ Section 30 x 50 cm, 2 Ø14 top and bottom, bar axis 3.0 cover + 0.8 tie +
 record's, the top bars in tension). Limits: 0.6 fck = 0.6 x 250 = 150 and
 0.8 fyk = 0.8 x 4500 = 3600 daN/cm² (NTC 2018 4.1.2.2.5.1/2).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/ui/test_finestre_riverifica.cpp",)
+
 import math
 
 b, h = 30.0, 50.0
@@ -27,5 +36,8 @@ sc = M * x / I
 ss = n * M * (d - x) / I
 print(f"x = {x:.4f} cm, I = {I:.1f} cm4")
 print(f"sigma_c = {sc:.2f} daN/cm2 (limit 150, S = {150 / sc:.2f})")
+atteso("sigma_c", sc, 7.79, 0.00505)
 print(f"sigma_s = {ss:.2f} daN/cm2 (limit 3600, S = {3600 / ss:.2f})")
+atteso("sigma_s", ss, 431.15, 0.00505)
+atteso("S", 3600 / ss, 8.35, 0.00505)
 # x = 9.7047 cm; sigma_c = 7.79, S 19.25; sigma_s = 431.15, S 8.35

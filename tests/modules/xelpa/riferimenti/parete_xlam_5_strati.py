@@ -21,6 +21,15 @@ Clauses:
   tau_T = 3 tau0 t*/b (b board width 100 mm), interaction
   (tau_V / (k_sys f_v,d))^2 + (tau_T / f_T,d)^2, f_T,k = 2.5 N/mm^2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/modules/xelpa/test_xelpa_verifiche.cpp",)
+
 import math
 
 t = [30.0, 30.0, 40.0, 30.0, 30.0]
@@ -136,5 +145,8 @@ for c, (coef, kmod) in combs.items():
         offer('R_XZ', cRx, nodo, c); offer('R_YZ', cRy, nodo, c)
 
 print(f"EAx {EAx:.1f} EJx {EJx:.1f} EAy {EAy:.1f} EJy {EJy:.1f} kcx {kcx:.6f} kcy {kcy:.6f}")
+atteso("kcx", kcx, 0.421152, 5.05e-07)
+atteso("kcy", kcy, 0.695792, 5.05e-07)
 for k, v in best.items():
     print(k, f"u={v[0]:.6f} nodo={v[1]} comb={v[2]}", v[3] if v[3] else "")
+    atteso("u", v[0], [0.122273, 0.062959, 0.959154, 0.698779, 0.813731, 0.024954, 0.223656, 0.109796, 0.892542], 5.05e-07)

@@ -10,8 +10,19 @@ calculix-ccx): S4 shells, which ccx expands to C3D8I bricks.
    the edge's normal held), in-plane freedoms held: centre deflection.
 
 E = 300000 daN/cm^2, nu = 0.2. Writes ccx_piastre.txt beside this script
-(name value seconds). Run: python3 ccx_piastre.py
+(name value seconds) with --aggiorna. Run: python3 ccx_piastre.py [--aggiorna]
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_piastre.cpp",)
+# Runs CalculiX, when it is installed.
+RICHIEDE = ("ccx",)
+
 import os
 import re
 import subprocess
@@ -40,6 +51,8 @@ def scrivi(nome, coord, el, t, vincoli, carichi, dload):
         f.write("*NODE, NSET=NALL\n")
         for n, (x, y, z) in sorted(coord.items()):
             f.write(f"{n}, {x:.10g}, {y:.10g}, {z:.10g}\n")
+            atteso("x", x, [None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, None, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200], 0.0002)
+            atteso("z", z, [None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600, None, 25, 50, None, 100, None, None, None, 200, None, None, 275, 300, None, None, None, 400, None, None, None, 500, None, None, None, 600], 0.0006)
         f.write("*ELEMENT, TYPE=S4, ELSET=EALL\n")
         for k, e in enumerate(el, 1):
             f.write(f"{k}, {e[0]}, {e[1]}, {e[2]}, {e[3]}\n")
@@ -53,6 +66,7 @@ def scrivi(nome, coord, el, t, vincoli, carichi, dload):
             f.write("*CLOAD\n")
             for n, d, v in carichi:
                 f.write(f"{n}, {d}, {v:.10g}\n")
+                atteso("n", n, [25, 50, None, 100, None, None, None, 200, None], 0.0002)
         if dload:
             f.write("*DLOAD\n")
             for k in range(1, len(el) + 1):
@@ -103,10 +117,13 @@ def main():
         scrivi(os.path.join(d, "piastra.inp"), coord, el, t, vincoli, [], q)
         u, dt = esegui(d, "piastra")
         righe.append(f"piastra_w_centro {u[nodi[(n // 2, n // 2)]][2]:.9g} {dt:.3f}")
-    with open(os.path.join(QUI, "ccx_piastre.txt"), "w") as f:
-        f.write("# name value ccx_seconds (CalculiX %s)\n" % subprocess.run(
-            ["sh", "-c", "ccx -v 2>&1 | head -3 | tr -d '\\n'"], capture_output=True, text=True).stdout.strip())
-        f.write("\n".join(righe) + "\n")
+    # The stored figures are rewritten only on request, so that the suite's
+    # runs leave the source tree as it was.
+    if "--aggiorna" in _sys.argv[1:]:
+        with open(os.path.join(QUI, "ccx_piastre.txt"), "w") as f:
+            f.write("# name value ccx_seconds (CalculiX %s)\n" % subprocess.run(
+                ["sh", "-c", "ccx -v 2>&1 | head -3 | tr -d '\\n'"], capture_output=True, text=True).stdout.strip())
+            f.write("\n".join(righe) + "\n")
     print("\n".join(righe))
 
 

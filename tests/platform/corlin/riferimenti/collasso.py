@@ -12,6 +12,15 @@ Cc = 1.05 (Tc*)^-0.33), topography T1 (St = 1), TB = TC/3, TC = Cc Tc*,
 TD = 4 ag/g + 1.6; design curve 3.2.3.5: eta = 1/q, Sd >= 0.2 ag.
 SLV and SLC hazard of the site as given below; the same behaviour factor q.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_collasso.cpp",)
+
 import numpy as np
 
 g = 981.0
@@ -86,6 +95,8 @@ def column_shears(Sa):
 
 
 print("k = %.9g daN/cm, T1, T2 = %.9g %.9g s" % (k, T[0], T[1]))
+atteso("T2", T[0], 1.11367413, 1.11e-06)
+atteso("T[1]", T[1], 0.425385666, 1e-06)
 Sslv, dslv = curva("SLV")
 Sslc, dslc = curva("SLC")
 print("SLV ag F0 Tc* Ss Cc TB TC TD =", dslv)
@@ -95,7 +106,11 @@ for i in range(2):
 v = column_shears(Sslv)
 c = column_shears(Sslc)
 print("SLV column shear storey 1, 2 = %.9g %.9g" % v)
+atteso("2[0]", (v)[0], 92939.3258, 0.0929)
+atteso("2[1]", (v)[1], 59544.3525, 0.0595)
 print("SLC column shear storey 1, 2 = %.9g %.9g" % c)
+atteso("2[0]", (c)[0], 112397.624, 0.000505)
+atteso("2[1]", (c)[1], 71878.2107, 0.0719)
 print("SLC/SLV storey 1, 2 = %.9g %.9g" % (c[0] / v[0], c[1] / v[1]))
 
 # Equivalent static analysis (NTC 2018 7.3.3.2): forces sized on Sd,SLV(T1);
@@ -105,3 +120,5 @@ print("static ratio Sd,SLC(0.8)/Sd,SLV(0.8) = %.9g" % (Sslc(T1) / Sslv(T1)))
 # Storey forces 1000 and 2000 daN at SLV: ground column 3000/4, upper 2000/4.
 r = Sslc(T1) / Sslv(T1)
 print("static SLC column shear storey 1, 2 = %.9g %.9g" % (r * 750.0, r * 500.0))
+atteso("2", r * 750.0, 907.374745, 0.000907)
+atteso("r * 500.0", r * 500.0, 604.916497, 0.000605)

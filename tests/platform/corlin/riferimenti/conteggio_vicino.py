@@ -21,6 +21,15 @@ of the tridiagonal K - sigma M in rational arithmetic (the recurrence of
 the leading minors, no rounding at all), with sigma = lambda_j (1 + d)
 taken as the double the test builds; they must equal j for d > 0 and
 j - 1 for d < 0."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_conteggio_vicino.cpp",)
+
 from fractions import Fraction
 import math
 
@@ -53,6 +62,8 @@ for j in (1, 2, 12, 57, 398):
     lam = 6 * k * (1 - math.cos(t)) / (m * (2 + math.cos(t)))
     conti = [conta(2 * k, -k, 4 * m / 6, m / 6, N - 1, lam * (1 + d)) for d in SCARTI]
     print(f"  j = {j:3d}  lambda = {lam:.12e}  conti {conti}")
+    atteso("conti[1]", (conti)[1], [None, None, 11, None, None], 1.1e-05)
+    atteso("conti[3]", (conti)[3], [None, None, 11, None, None], 1.1e-05)
     assert conti == [j, j - 1, j, j - 1]
 
 # 2. K = c I, the consistent mass
@@ -72,4 +83,6 @@ for j in (1, 2, 12, 149):
     lam = 2 * k / m * math.sin(j * math.pi / (2 * N)) ** 2
     conti = [conta(2 * k, -k, lambda i: m if i % 2 == 1 else 0.0, 0.0, 2 * N - 1, lam * (1 + d)) for d in SCARTI]
     print(f"  j = {j:3d}  lambda = {lam:.12e}  conti {conti}")
+    atteso("conti[1]", (conti)[1], [None, None, 11, None], 1.1e-05)
+    atteso("conti[3]", (conti)[3], [None, None, 11, None], 1.1e-05)
     assert conti == [j, j - 1, j, j - 1]

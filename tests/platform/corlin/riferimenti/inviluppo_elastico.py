@@ -11,6 +11,15 @@ Design curve Sd: flat 200 cm/s^2.  Elastic curve Se: 300 at T = 0, 700 from
 T = 0.1 s on, linear between.  Each mode's response is scaled by
 Se(Tk)/Sd(Tk) before the combination.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_inviluppo_elastico.cpp",)
+
 import numpy as np
 
 E = 300000.0           # daN/cm^2
@@ -63,14 +72,21 @@ def column_shears(Sa):
 
 print("T1, T2 =", T[1 - 1], T[1])
 print("Se/Sd per mode =", [Se(t) / Sd(t) for t in T])
+atteso("Se/Sd per mode[0]", ([Se(t) / Sd(t) for t in T])[0], 3.5, 3.5e-06)
 d1, d2 = column_shears(Sd)
 e1, e2 = column_shears(Se)
 print("design column shear storey 1, 2 = %.9g %.9g" % (d1, d2))
+atteso("2", d1, 4745.7496, 0.00475)
+atteso("d2", d2, 2954.2953, 0.00295)
 print("elastic column shear storey 1, 2 = %.9g %.9g" % (e1, e2))
+atteso("2", e1, 16599.8806, 5.05e-05)
+atteso("e2", e2, 10305.7893, 5.05e-05)
 # Gravity-like static part: a force F = 10000 daN in X at the top floor:
 # each column of either storey carries F/4.
 F = 10000.0
 print("static column shear = %.9g" % (F / 4))
+atteso("static column shear", F / 4, 2500, 0.0025)
 print("envelope max/min storey 1 = %.9g %.9g" % (F / 4 + e1, F / 4 - e1))
 # Equivalent static analysis: forces from Sd(T1), T1 = 0.5 s: ratio Se/Sd(0.5)
 print("static ratio Se(0.5)/Sd(0.5) =", Se(0.5) / Sd(0.5))
+atteso("static ratio Se(0.5)/Sd(0.5)", Se(0.5) / Sd(0.5), 3.5, 3.5e-06)

@@ -8,6 +8,15 @@ eigenvalues come in equal pairs,
 
 (the fixed-base chain of N equal springs and masses, Rayleigh's closed form),
 checked here against the eigenvalues of the chain's tridiagonal stiffness."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_modale.cpp",)
+
 import numpy as np
 
 E = 300000.0          # daN/cm^2
@@ -29,6 +38,7 @@ assert np.allclose(lam, lam_num, rtol=1e-12)
 print("k =", repr(k))
 for l in lam:
     print(f"omega = {np.sqrt(l):.12g}  (lambda = {l:.12g})")
+    atteso("omega", np.sqrt(l), [13.9183769585, 40.946245398, 65.5944668885, 86.4305763896, 102.243654953, 112.114703932], 0.000112)
 
 # Participating mass of each mode of the chain (percent of the floors' mass
 # in its direction): Gamma_j^2 / (N m) with mass-normalised shapes.
@@ -38,3 +48,4 @@ gamma = m * V.sum(axis=0)
 perc = 100 * gamma**2 / (N * m)
 for p in perc:
     print(f"mass % = {p:.10f}")
+    atteso("mass %", p, [86.9582423969, 8.9136232665, 2.6908678068, 1.0062295117, 0.3531506887, None], 8.7e-05)

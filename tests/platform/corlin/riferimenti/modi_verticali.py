@@ -13,6 +13,15 @@
 
 Pure Python (bisection and Simpson's rule). Run: python3 modi_verticali.py
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_modale.cpp", "tests/platform/corlin/test_piastre.cpp")
+
 import math
 
 
@@ -69,8 +78,11 @@ if __name__ == "__main__":
         somma += q
         w = bl * bl * math.sqrt(E * Iforte / (mu * L ** 4))
         print(f"  {bl:.12f} {w:.10g} {100 * q:.4f} {100 * somma:.4f}")
+        atteso("bl", bl, [1.875104068711961, None, None, None, None], 1.88e-06)
+        atteso("w", w, [47.28287701, 296.3167322, 829.6954303, 1625.871901, 2687.682749], 0.00269)
     Ep, nu, t, mp, a, b = 300000.0, 0.2, 4.0, 1e-5, 400.0, 300.0
     D = Ep * t ** 3 / (12 * (1 - nu ** 2))
     print("piastra 400 x 300 x 4: m n, omega (rad/s), massa partecipante %")
     for k, m, n, q in piastra(a, b, 8):
         print(f"  {m} {n} {math.pi ** 2 * k * math.sqrt(D / mp):.10g} {100 * q:.4f}")
+        atteso("math.pi ** 2 * k * math.sqrt(D / mp)", math.pi ** 2 * k * math.sqrt(D / mp), [69.95224174, 145.5006628, 204.2605459, 271.414698, 279.808967, 405.7230021, None, None], 0.000406)

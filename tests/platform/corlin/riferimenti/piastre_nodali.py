@@ -28,6 +28,15 @@ for warped quadrilaterals. Prints the values copied into test_piastre.cpp.
    k D s^2 / S + k) ds = P / (2 sqrt(k / S + 2 sqrt(k / D))), using
    int_0^inf x^2 / (x^4 + b x^2 + c) dx = pi / (2 sqrt(b + 2 sqrt(c))).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_piastre.cpp",)
+
 from fractions import Fraction as F
 import math
 
@@ -126,16 +135,24 @@ def trave_svergolata(carico_nel_piano):
 if __name__ == "__main__":
     L, q = 400.0, 0.05
     print("striscia incastrata L=400 q=0.05: M estremi %.6f, M mezzeria %.6f" % (q * L * L / 12, q * L * L / 24))
+    atteso("iscia incastrata L=400 q=0.05: M estremi", q * L * L / 12, 666.666667, 0.000667)
+    atteso("M mezzeria", q * L * L / 24, 333.333333, 0.000333)
     for N in (5, 6):
         w0, mb, mc = incastrata(N, 0.2)
         print("piastra quadrata incastrata, Ritz %d x %d, nu 0.2: w0 D/(q a^4) %.6f, Mx bordo/(q a^2) %.6f, "
               "Mx centro/(q a^2) %.6f" % (N, N, w0, mb, mc))
+        atteso("Mx bordo/(q a^2)", mb, [None, -0.05135], 5.05e-06)
+        atteso("Mx centro/(q a^2)", mc, [None, 0.021143], 5.05e-07)
     w0, mb, mc = incastrata(6, 0.3)
     print("nu 0.3 (tabella 35: 0.00126, -0.0513, 0.0231): %.6f %.6f %.6f" % (w0, mb, mc))
+    atteso("mb", mb, -0.05135, 5.05e-06)
     E, nu, t, k, P = 300000.0, 0.2, 20.0, 1.0, 10.0
     D, S = E * t ** 3 / (12 * (1 - nu ** 2)), 5.0 / 6.0 * E / (2 * (1 + nu)) * t
     beta = (k / (4 * D)) ** 0.25
     print("striscia su suolo Winkler t=20 k=1 P=10: 1/beta %.3f, P/(4 beta) %.6f, con il taglio %.6f"
           % (1 / beta, P / (4 * beta), P / (2 * math.sqrt(k / S + 2 * math.sqrt(k / D)))))
+    atteso("con il taglio", P / (2 * math.sqrt(k / S + 2 * math.sqrt(k / D))), 424.027259, 0.000424)
     print("trave svergolata, carico nel piano: %.6f (MacNeal-Harder 0.005424)" % trave_svergolata(True))
+    atteso("carico nel piano", trave_svergolata(True), 0.005429, 5.05e-07)
     print("trave svergolata, carico fuori piano: %.6f (MacNeal-Harder 0.001754)" % trave_svergolata(False))
+    atteso("carico fuori piano", trave_svergolata(False), 0.00175, 5.05e-07)

@@ -41,6 +41,15 @@ Checks printed below:
 - the same thin-plate centre moment by the two-dimensional Fourier integral
   done directly (polar, an independent route to the Bessel kernels).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/corlin/test_piastre.cpp",)
+
 import cmath
 import math
 
@@ -171,6 +180,10 @@ def main():
     wm2, mm2 = over_square(thick, C, 96)
     print(f"with shear deformation, footprint: w {P * wm:.6f} cm, Mx {P * mm / 2:.2f} daN cm/cm"
           f" (96 points: {P * wm2:.6f}, {P * mm2 / 2:.2f})")
+    atteso("footprint: w", P * wm, 0.100793, 5.05e-07)
+    atteso("Mx", P * mm / 2, 19029.79, 0.00505)
+    atteso("daN cm/cm (96 points", P * wm2, 0.100793, 5.05e-07)
+    atteso("P * mm2 / 2", P * mm2 / 2, 19029.79, 0.00505)
 
 
 if __name__ == "__main__":

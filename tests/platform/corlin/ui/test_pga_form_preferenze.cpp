@@ -43,7 +43,7 @@ TEST(FormPreferenzePGA, ConfermaERifiuto)
 {
     TPGA_PreferenzeCalcolo p;
     p.VerificaSLOPGA = 1;
-    TFormPreferenzePGAQt f(p, 1, 6, 1, false);
+    TFormPreferenzePGAQt f(p, 1, vantor::TNormativa::DM2018, 1, false);
     auto* slo = SpuntaPrefPGA(f, "Verifica degli spostamenti allo SLO");
     auto* slc = SpuntaPrefPGA(f, "Verifiche allo SLC");
     ASSERT_TRUE(slo && slc);

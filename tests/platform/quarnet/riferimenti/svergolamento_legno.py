@@ -22,6 +22,15 @@ The load is taken on the compression edge (+2h), the member input holding
 no load position.
 GL24h (EN 14080): fm,k 24, E0,mean 11500, E0,05 9600, Gmean 650 N/mm2.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/quarnet/test_verifiche_membrature.cpp",)
+
 import math
 
 fmk, E0mean, E005, Gmean = 24.0, 11500.0, 9600.0, 650.0
@@ -59,12 +68,18 @@ def caso(nome, b, h, l, appoggio, carico, Mmax_kNm):
     s0, lam0, k0 = kcrit(b, h, l)  # lef = l whatever the load (before the mend)
     print(f"{nome}: lef {le:.0f} mm  sigma_crit {s:.4f}  lambda {lam:.5f}  kcrit {k:.5f}  "
           f"ratio {sm / (k * fmd):.5f}   (lef = l: kcrit {k0:.5f} ratio {sm / (k0 * fmd):.5f})")
+    atteso("lef", le, [6200, None, None, None], 0.0062)
+    atteso("kcrit", k, [0.6766, 0.60802, 0.91551, 0.92535], 5.05e-06)
+    atteso("ratio", sm / (k * fmd), [1.00484, 1.11818, 0.74262, 0.73473], 5.05e-06)
 
 
 print("Table 6.1, l = 6000, h = 400:")
 for (ap, ca) in TABELLA:
     print(f"  {ap:10s} {ca:11s} baricentro {lef(6000, 400, ap, ca, 'baricentro'):7.1f}"
           f"  compresso {lef(6000, 400, ap, ca, 'compresso'):7.1f}  teso {lef(6000, 400, ap, ca, 'teso'):7.1f}")
+    atteso("baricentro", lef(6000, 400, ap, ca, 'baricentro'), [6000, 5400, 4800, 3000, 4800], 0.006)
+    atteso("compresso", lef(6000, 400, ap, ca, 'compresso'), [6000, 6200, 5600, 3800, 5600], 0.0062)
+    atteso("teso", lef(6000, 400, ap, ca, 'teso'), [6000, 5200, 4600, 2800, 4600], 0.006)
 
 # GL24h 80 x 400, Mmax 20 kNm (the worked case is the first)
 caso("appoggiata, carico distribuito, 6 m", 80, 400, 6000, "appoggiata", "distribuito", 20)
@@ -78,3 +93,6 @@ s, lam, k = kcrit(80, 400, le)
 fmd = kmod * min((600 / 400) ** 0.1, 1.1) * fmk / gM
 sm = 20e6 / (80 * 400 * 400 / 6)
 print(f"appoggiata, momenti d'estremita' e carico, 6 m: lef {le:.0f}  kcrit {k:.5f}  ratio {sm / (k * fmd):.5f}")
+atteso("6 m: lef", le, 6800, 0.0068)
+atteso("kcrit", k, 0.63484, 5.05e-06)
+atteso("ratio", sm / (k * fmd), 1.07094, 5.05e-06)

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     vantor::InstallaTraduzioniQt();
     const int pagina = argc > 1 ? std::atoi(argv[1]) : 0;
-    corlin::TFormPreferenzePGAQt f(corlin::TPGA_PreferenzeCalcolo{}, 2, 6, 1, true);
+    corlin::TFormPreferenzePGAQt f(corlin::TPGA_PreferenzeCalcolo{}, 2, vantor::TNormativa::DM2018, 1, true);
     f.Schede()->setCurrentIndex(pagina);
     f.show();
     return app.exec();

@@ -31,6 +31,15 @@ not over min(250, 0.8 d, 333, 2 A_leg 1000 / (1.5 b)); the zone checked at
 the inclination where the stirrups and the strut are used alike.
 Longitudinal steel of torsion: TEd um c / (2 A fyd).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campata_ca.cpp",)
+
 import math
 
 fck, fyk = 250.0, 4500.0  # daN/cm2
@@ -106,6 +115,7 @@ def MRd(As_t, As_c, NEd=0.0):
 fctm = 0.30 * (fck / 10) ** (2 / 3)
 Asmin = max(0.26 * fctm / (fyk / 10), 0.0013) * B * d
 print(f"As,min = {Asmin:.4f} cm2 (fctm = {fctm:.4f} MPa)")
+atteso("As,min", Asmin, 2.0451, 5.05e-05)
 
 
 def required(MEd):
@@ -135,6 +145,8 @@ for x in xs:
 for x in (0.0, 300.0, 600.0):
     inf, sup = req[xs.index(x)]
     print(f"x = {x:5.1f}: M = {M(x) / 1e4:8.2f} kNm, bottom {inf:.4f} cm2, top {sup:.4f} cm2")
+    atteso("bottom", inf, [2.0451, 8.3837, 2.0451], 5.05e-05)
+    atteso("top", sup, [11.0032, 2.0451, 13.828], 5.05e-05)
 
 
 def choose(face):
@@ -152,6 +164,7 @@ def choose(face):
 bot = choose(0)
 top = choose(1)
 print(f"bottom: fi {bot[0]}, counts {bot[1]}; top: fi {top[0]}, counts {top[1]}")
+atteso("top: fi", top[0], 16, 1.6e-05)
 ratios = []
 for i, x in enumerate(xs):
     ab, at = math.pi * bot[0] ** 2 / 400 * bot[1][i], math.pi * top[0] ** 2 / 400 * top[1][i]
@@ -159,6 +172,7 @@ for i, x in enumerate(xs):
     r = (MRd(ab, at) if m > 0 else MRd(at, ab)) / abs(m)
     ratios.append(r)
 print(f"bending ratio with the bars: {min(ratios):.5f}")
+atteso("bending ratio with the bars", min(ratios), 1.02789, 5.05e-06)
 a3 = 3 * math.pi * 20 ** 2 / 400
 print(f"3 fi20 each face at the end: ratio {MRd(a3, a3) / abs(M(L)):.5f}")
 mr_i_inf = MRd(math.pi * bot[0] ** 2 / 400 * bot[1][0], math.pi * top[0] ** 2 / 400 * top[1][0])
@@ -167,6 +181,10 @@ mr_f_inf = MRd(math.pi * bot[0] ** 2 / 400 * bot[1][-1], math.pi * top[0] ** 2 /
 mr_f_sup = MRd(math.pi * top[0] ** 2 / 400 * top[1][-1], math.pi * bot[0] ** 2 / 400 * bot[1][-1])
 print(f"end resisting moments (daN cm): start bottom {mr_i_inf:.1f}, start top {mr_i_sup:.1f},"
       f" end bottom {mr_f_inf:.1f}, end top {mr_f_sup:.1f}")
+atteso("resisting moments (daN cm): start bottom", mr_i_inf, 537971.4, 0.0505)
+atteso("start top", mr_i_sup, 1973827.8, 0.0505)
+atteso("end bottom", mr_f_inf, 537971.4, 2.69e+03)
+atteso("end top", mr_f_sup, 2261367.9, 0.0505)
 
 # Shear and torsion (mm, N, N/mm2).
 b, h, dm = B * 10, H * 10, d * 10
@@ -211,11 +229,20 @@ zv = [max(abs(V(x)) for x in xs if lo - 1e-6 <= x <= hi + 1e-6) for lo, hi in ((
 for name, v in zip(("start", "middle", "end"), zv):
     s, cc, R, _ = zone(v * 10, 0)
     print(f"{name} zone: VEd = {v:.2f} daN, D8 at {s} mm, cot {cc:.4f}, ratio {R:.5f}")
+    atteso("zone: VEd", v, [22000, 12000, 23333.33], 0.022)
+    atteso("D8 at", s, [180, 220, 170], 0.00022)
+    atteso("ratio", R, [1.02816, 1.54224, 1.02643], 5.05e-06)
 s, cc, R, _ = zone(350e3, 0)
 print(f"350 kN: D8 at {s} mm, cot {cc:.4f}, ratio {R:.5f}")
+atteso("350 kN: D8 at", s, 90, 9e-05)
+atteso("cot", cc, 1.9651, 5.05e-05)
+atteso("ratio", R, 1.016, 5.05e-06)
 print(f"500 kN: k = {500e3 / V0:.4f} > 0.5, the strut crushes" if zone(500e3, 0) is None else "500 kN holds?")
 s, cc, R, Al = zone(120e3, 20e6)
 print(f"V 120 kN, T 20 kNm: D8 at {s} mm, cot {cc:.4f}, ratio {R:.5f}, sum Al = {Al:.4f} cm2")
+atteso("T 20 kNm: D8 at", s, 180, 0.00018)
+atteso("ratio", R, 1.0337, 5.05e-06)
+atteso("sum Al", Al, 9.3406, 5.05e-05)
 
 # Capacity design (NTC 2018 7.4.4.1.1), class B: gammaRd = 1.1 (table 7.2.I),
 # gravity load q = 100 daN/cm of the seismic combination:
@@ -225,9 +252,13 @@ q = 100.0
 Vs = 1.1 * max(mr_i_inf + mr_f_sup, mr_i_sup + mr_f_inf) / L
 fiL = min(bot[0], top[0])
 print(f"capacity design: gammaRd sum MR / L = {Vs:.2f} daN")
+atteso("capacity design: gammaRd sum MR / L", Vs, 5132.12, 0.00505)
 for name, (lo, hi), crit in zip(("start", "middle", "end"), ((0, 150), (150, 450), (450, 600)), (1, 0, 1)):
     vcd = Vs + q * max(abs(L / 2 - lo), abs(L / 2 - hi))
     v = max(zv[("start", "middle", "end").index(name)], vcd)
     extra = min(dm / 4, 225, 8 * fiL, 24 * 8) if crit else 1e9
     s, cc, R, _ = zone(v * 10, 0, extra)
     print(f"  {name}: VEd = {v:.2f} daN, D8 at {s} mm, ratio {R:.5f}")
+    atteso("VEd", v, [35132.12, 20132.12, 35132.12], 0.00505)
+    atteso("D8 at", s, [90, 200, 90], 0.0002)
+    atteso("ratio", R, [1.01218, 1.0112, 1.01218], 5.05e-06)

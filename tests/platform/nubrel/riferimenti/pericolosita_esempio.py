@@ -12,6 +12,17 @@ Another site by its latitude and longitude (the walls example, Perugia):
 
     python3 pericolosita_esempio.py ../../../../data/ntc_seismic_hazard_grid.csv 43.112 12.389
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/platform/nubrel/test_esempio.cpp",)
+# Run with the national grid (the example's site, the figures checked here).
+ARGOMENTI = (("data/ntc_seismic_hazard_grid.csv",),)
+
 import csv
 import math
 import sys
@@ -52,3 +63,6 @@ for nome, pvr in (("SLO", 0.81), ("SLD", 0.63), ("SLV", 0.10), ("SLC", 0.05)):
         x = math.log(tr / PERIODI[j]) / math.log(PERIODI[j + 1] / PERIODI[j])
         p = [math.exp(math.log(u) + math.log(w / u) * x) for u, w in zip(a, b)]
     print(f"{nome} TR {tr:8.3f}: ag {p[0]:.6f} g, F0 {p[1]:.6f}, TC* {p[2]:.6f} s")
+    atteso("ag", p[0], [0.078935, 0.104163, 0.260657, 0.334052], 5.05e-07)
+    atteso("F0", p[1], [2.399518, 2.33201, 2.363505, 2.399833], 5.05e-07)
+    atteso("TC*", p[2], [0.27218, 0.281094, 0.346496, 0.363831], 5.05e-07)

@@ -5,6 +5,16 @@ integrated over the depth with a composite Simpson rule on 200,000 strips.
 Units: cm, daN, daN/cm2. Compression positive; M about the concrete centroid,
 positive when the bottom fibres are compressed (the engine's convention), so
 the points below (top compressed) give M <= 0 and are printed as |M|."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campi_deformazione.cpp",)
+
+import numpy as np
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
@@ -13,45 +23,36 @@ eyd = fyd / Es
 ec2, ecu, eud = 0.002, 0.0035, 0.0675
 
 
-def sigc(e):
-    if e <= 0:
-        return 0.0
-    if e < ec2:
-        r = e / ec2
-        return fcd * (2 * r - r * r)
-    return fcd
-
-
 def sigs(e):
     return max(-fyd, min(fyd, Es * e))
 
 
+def sigc_v(e):
+    r = np.clip(e / ec2, 0.0, 1.0)
+    return np.where(e <= 0, 0.0, fcd * (2 * r - r * r))
+
+
+NSTRIPS = 200000
+_I = np.arange(NSTRIPS + 1)
+# Simpson's weights of the strip ordinates
+_W = np.where((_I == 0) | (_I == NSTRIPS), 1.0, np.where(_I % 2 == 1, 4.0, 2.0))
+
+
 def resultants(width, h, bars, eps):
-    """width(z): width at depth z from the top; eps(z): strain; bars: (z, A)."""
-    n = 200000
-    dz = h / n
-    N = M = 0.0
-    A = Sz = 0.0
-    for i in range(n + 1):
-        z = i * dz
-        w = 1 if i in (0, n) else (4 if i % 2 else 2)
-        b = width(z)
-        A += w * b
-        Sz += w * b * z
-    A *= dz / 3
-    zg = Sz * dz / 3 / A
-    for i in range(n + 1):
-        z = i * dz
-        w = 1 if i in (0, n) else (4 if i % 2 else 2)
-        f = sigc(eps(z)) * width(z)
-        N += w * f
-        M += w * f * (zg - z)
-    N *= dz / 3
-    M *= dz / 3
-    for z, a in bars:
-        F = sigs(eps(z)) * a
+    """width(z): width at depth z from the top; eps(z): strain; bars: (z, A);
+    width and eps take arrays of depths."""
+    dz = h / NSTRIPS
+    z = _I * dz
+    b = np.broadcast_to(np.asarray(width(z), dtype=float), z.shape)
+    A = float((_W * b).sum()) * dz / 3
+    zg = float((_W * b * z).sum()) * dz / 3 / A
+    f = _W * sigc_v(np.broadcast_to(np.asarray(eps(z), dtype=float), z.shape)) * b
+    N = float(f.sum()) * dz / 3
+    M = float((f * (zg - z)).sum()) * dz / 3
+    for zb, a in bars:
+        F = sigs(eps(zb)) * a
         N += F
-        M += F * (zg - z)
+        M += F * (zg - zb)
     return N, M
 
 
@@ -80,7 +81,7 @@ import math
 a20 = math.pi * 1.0 ** 2
 cases = {
     "rect 30x50 3+3 fi20": (lambda z: 30.0, 50.0, 46.0, [(4.0, 3 * a20), (46.0, 3 * a20)]),
-    "tee 80x15 / 30x60 2+4 fi20": (lambda z: 80.0 if z < 15 else 30.0, 60.0, 56.0,
+    "tee 80x15 / 30x60 2+4 fi20": (lambda z: np.where(z < 15, 80.0, 30.0), 60.0, 56.0,
                                    [(4.0, 2 * a20), (56.0, 4 * a20)]),
 }
 for name, (width, h, d, bars) in cases.items():
@@ -91,9 +92,15 @@ for name, (width, h, d, bars) in cases.items():
     N0, M0, x0 = pure_bending(width, h, d, bars)
     print(name)
     print(f"  compression N={Nc:.1f} M={Mc:.1f}")
+    atteso("compression N", Nc, [286259.1, 435009.8], 0.0505)
+    atteso("M", Mc, [1e-09, None], 1e-06)
     print(f"  balanced    x={xb:.4f} N={Nb:.1f} |M|={abs(Mb):.1f}")
+    atteso("N", Nb, [101514.6, 205247.3], 0.0505)
+    atteso("M|", abs(Mb), [2840868, 4811072], 0.0505)
     print(f"  bending     x={x0:.4f} N={N0:.3f} |M|={abs(M0):.1f}")
+    atteso("M|", abs(M0), [1581346.6, 2645136], 0.0505)
     print(f"  tension     N={-As * fyd:.1f}")
+    atteso("tension     N", -As * fyd, [-73759.1, -73759.1], 0.0505)
 
 
 def first_yield(width, h, d, bars):
@@ -113,6 +120,9 @@ def first_yield(width, h, d, bars):
 w, h, d, bars = cases["rect 30x50 3+3 fi20"]
 x, M, ec = first_yield(w, h, d, bars)
 print(f"rect first yield x={x:.4f} |M|={abs(M):.1f} epsc={ec * 1000:.4f}")
+atteso("rect first yield x", x, 14.6932, 5.05e-05)
+atteso("M|", abs(M), 1521769.5, 0.0505)
+atteso("epsc", ec * 1000, 0.9183, 5.05e-05)
 
 
 def frp_bending():
@@ -147,3 +157,5 @@ def frp_bending():
 
 x, M, ef = frp_bending()
 print(f"frp bending x={x:.4f} |M|={M:.1f} eps_f={ef * 1000:.4f}")
+atteso("frp bending x", x, 14.7294, 5.05e-05)
+atteso("M|", M, 2460481.6, 0.0505)

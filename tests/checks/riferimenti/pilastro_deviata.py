@@ -14,7 +14,18 @@ direction and the ray from the origin through (MxEd, MyEd) is cut on it:
 safety factor = |MR| / |MEd|. Outside the axial range, NRd / NEd.
 Units: cm, daN, daN*cm. N compression positive, Mx = -int(sigma y),
 My = -int(sigma x) about the concrete centroid."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pilastro_deviata.cpp",)
+
 import math
+
+import numpy as np
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
@@ -26,31 +37,39 @@ bars = [(sx * 11, sy * 21, 20) for sx in (-1, 1) for sy in (-1, 1)] + [(sx * 11,
 bars = [(x, y, math.pi * (d / 20) ** 2) for x, y, d in bars]
 
 
-def sigc(e):
-    if e <= 0:
-        return 0.0
-    if e < ec2:
-        r = e / ec2
-        return fcd * (2 * r - r * r)
-    return fcd
-
-
 def sigs(e):
     return max(-fyd, min(fyd, Es * e))
 
 
-def chord(pr, yv):
-    """Chord of the turned polygon at ordinate yv: (x1, x2)."""
-    xs = []
+def chords(pr, yv):
+    """Chords of the turned polygon at the ordinates yv: (x1, x2) arrays; a
+    strip met by fewer than two sides has none."""
+    lo = np.full(yv.shape, np.inf)
+    hi = np.full(yv.shape, -np.inf)
+    cnt = np.zeros(yv.shape, dtype=int)
     n = len(pr)
     for i in range(n):
         (x1, y1), (x2, y2) = pr[i], pr[(i + 1) % n]
-        if (y1 - yv) * (y2 - yv) <= 0 and y1 != y2:
-            xs.append(x1 + (yv - y1) * (x2 - x1) / (y2 - y1))
-    return (min(xs), max(xs)) if len(xs) >= 2 else (0.0, 0.0)
+        if y1 == y2:
+            continue
+        m = (y1 - yv) * (y2 - yv) <= 0
+        x = x1 + (yv - y1) * (x2 - x1) / (y2 - y1)
+        lo = np.where(m, np.minimum(lo, x), lo)
+        hi = np.where(m, np.maximum(hi, x), hi)
+        cnt += m
+    ok = cnt >= 2
+    return np.where(ok, lo, 0.0), np.where(ok, hi, 0.0)
+
+
+def sigc_v(e):
+    r = np.clip(e / ec2, 0.0, 1.0)
+    return np.where(e <= 0, 0.0, fcd * (2 * r - r * r))
 
 
 NS = 4000
+# Simpson's weights of the NS + 1 strip ordinates
+I = np.arange(NS + 1)
+W = np.where((I == 0) | (I == NS), 1.0, np.where(I % 2 == 1, 4.0, 2.0))
 
 
 def resultants(a, t):
@@ -73,19 +92,14 @@ def resultants(a, t):
         et = ecu - min(t - 2, 1) * (ecu - ec2)
         k = (et - ec2) / xC
     eps = lambda yv: et - k * (yt - yv)
-    N = Mxp = Myp = 0.0  # Mxp = int(sigma y'), Myp = int(sigma x')
+    # Mxp = int(sigma y'), Myp = int(sigma x')
     dz = h / NS
-    for i in range(NS + 1):
-        yv = yb + i * dz
-        w = 1 if i in (0, NS) else (4 if i % 2 else 2)
-        sg = sigc(eps(yv))
-        if sg == 0:
-            continue
-        x1, x2 = chord(pr, min(max(yv, yb + 1e-12), yt - 1e-12))
-        f = w * sg * (x2 - x1) * dz / 3
-        N += f
-        Mxp += f * yv
-        Myp += f * 0.5 * (x1 + x2)
+    yv = yb + I * dz
+    x1, x2 = chords(pr, np.clip(yv, yb + 1e-12, yt - 1e-12))
+    f = W * sigc_v(eps(yv)) * (x2 - x1) * dz / 3
+    N = float(f.sum())
+    Mxp = float((f * yv).sum())
+    Myp = float((f * 0.5 * (x1 + x2)).sum())
     for x, y, A in br:
         f = sigs(eps(y)) * A
         N += f
@@ -157,9 +171,15 @@ cases = [
     (300000, 1.0e5, 1.0e5),
 ]
 for NEd, Mx, My in cases:
-    print(f"{{{NEd}, {Mx:.6g}, {My:.6g}, {safety(NEd, Mx, My):.5f}}},")
+    cs = safety(NEd, Mx, My)
+    print(f"{{{NEd}, {Mx:.6g}, {My:.6g}, {cs:.5f}}},")
+    atteso("CoeffSic", cs, [1.97366, 1.77438, 3.17083, 1.15946, 0.92469], 5e-5)
 
 # Resisting moments about x and y alone (the section is symmetric: the
 # negative ones are their opposites), for the column's end moments.
 for NEd in (0, 120000):
-    print(f"N = {NEd}: MRx = {safety(NEd, 1.0e6, 0) * 1.0e6:.1f}, MRy = {safety(NEd, 0, 1.0e6) * 1.0e6:.1f}")
+    mx = safety(NEd, 1.0e6, 0) * 1.0e6
+    my = safety(NEd, 0, 1.0e6) * 1.0e6
+    print(f"N = {NEd}: MRx = {mx:.1f}, MRy = {my:.1f}")
+    atteso("MRx", mx, [1391357.3, 2219575.9], 0.05)
+    atteso("MRy", my, [768919.1, 1365511.0], 0.05)

@@ -29,6 +29,15 @@ Two legs of D8 each way; V1 along y: d = 46, bw = 30; V2 along x: d = 26,
 bw = 50 (cm).
 Units: cm, daN, daN*cm (the shear in N and mm inside).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_colonna_ca.cpp", "tests/checks/test_pilastri_esercizio.cpp")
+
 import math
 import numpy as np
 
@@ -157,11 +166,14 @@ mid = [(-10000, 2.0e5, -2.0e5)]
 head = [(0, 1.2e6, 0)]
 for name, cases in (("foot", foot), ("middle", mid), ("head", head)):
     print(f"  {name}: {min(safety(*c) for c in cases):.5f}")
+    atteso("min((safety(*c) for c in cases))", min((safety(*c) for c in cases)), [1.15946, 3.17083, 1.15946], 5.05e-06)
 
 MR = {}
 for NEd in (0, 80000):
     MR[NEd] = (safety(NEd, 1.0e6, 0) * 1.0e6, safety(NEd, 0, 1.0e6) * 1.0e6)
     print(f"N = {NEd}: MRx = {MR[NEd][0]:.1f}, MRy = {MR[NEd][1]:.1f} daN*cm")
+    atteso("MRx", MR[NEd][0], [1391357.3, 2267281.1], 0.0505)
+    atteso("MRy", MR[NEd][1], [768919.1, 1449718.1], 0.0505)
 footX = max(MR[0][0], MR[80000][0])
 footY = max(MR[0][1], MR[80000][1])
 headX, headY = MR[0]
@@ -169,6 +181,8 @@ gRd, lp = 1.1, 250.0
 VEdY = gRd * (footX + headX) / lp
 VEdX = gRd * (footY + headY) / lp
 print(f"capacity-design shear: VEdY = {VEdY:.2f} daN, VEdX = {VEdX:.2f} daN")
+atteso("capacity-design shear: VEdY", VEdY, 16098.01, 0.00505)
+atteso("VEdX", VEdX, 9762, 0.00505)
 
 
 def vrd(d, bw, Asw, s, N=0.0):
@@ -192,6 +206,11 @@ for s in (100, 400):
     v2, c2 = vrd(26, 50, Asw, s)
     print(f"D8 at {s} mm: VRd1 = {v1:.1f} (cot {c1:.4f}) ratio {v1 / VEdY:.5f};"
           f" VRd2 = {v2:.1f} (cot {c2:.4f}) ratio {v2 / VEdX:.5f}")
+    atteso("mm: VRd1", v1, [34169.1, None], 0.0505)
+    atteso("(cot", c1, [2.0981, None], 5.05e-05)
+    atteso("ratio", v1 / VEdY, [2.12257, 0.6323], 5.05e-06)
+    atteso("VRd2", v2, [23012.8, None], 0.0505)
+    atteso("ratio", v2 / VEdX, [2.35739, 0.58935], 5.05e-06)
 
 # Designed ties, head block (critical, class B, NTC 2018 7.4.6.2.2): spacing at
 # most min(250, 12 fiL = 192, b0 / 2, 175, 8 fiL = 128) with the confined
@@ -203,6 +222,7 @@ for s in range(120, 40, -10):
     v2, _ = vrd(26, 50, Asw, s)
     if v1 >= VEdY and v2 >= VEdX:
         print(f"designed head block: D8 at {s} mm, ratio {min(v1 / VEdY, v2 / VEdX):.5f}")
+        atteso("ratio", min(v1 / VEdY, v2 / VEdX), 1.96449, 5.05e-06)
         break
 # Middle block: min(250, 192) -> 190.
 for s in range(190, 40, -10):
@@ -210,4 +230,5 @@ for s in range(190, 40, -10):
     v2, _ = vrd(26, 50, Asw, s)
     if v1 >= VEdY and v2 >= VEdX:
         print(f"designed middle block: D8 at {s} mm, ratio {min(v1 / VEdY, v2 / VEdX):.5f}")
+        atteso("ratio", min(v1 / VEdY, v2 / VEdX), 1.24073, 5.05e-06)
         break

@@ -18,6 +18,15 @@ Cracked rectangle with tension bars only, n = Es/Ecm:
 Es/(Ec/2), bars widely spaced beyond 3 covers (then squares of side 2.5·a'
 and the same sr formula), hc,ef = 2.5·(h - d) alone, D.M. width times 1.7,
 D.M. strain floored at 0."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_esercizio.cpp",)
+
 import math
 
 Es, Ec, fctm = 200000.0, 31000.0, 2.56
@@ -51,6 +60,7 @@ wA = width(ss, rho, sr, Es / Ec)
 print(f"A beam 300x500 3 fi16, M = 60 kN·m: x = {x:.3f} sigma_s = {ss:.3f} hc,ef = {hcef:.3f}"
       f" rho = {rho:.6f} sr = {sr:.3f}")
 print(f"  EC2 and NTC: w = {wA:.5f} mm")
+atteso("EC2 and NTC: w", wA, 0.24291, 5.05e-06)
 # before: 104 > 3·30 -> squares of half side 1.25·46 = 57.5 join along the
 # bottom: 300 x 103.5.
 rho_o = As / (300 * (57.5 + 46))
@@ -69,6 +79,7 @@ rho = As / (2 * 108.0 * 108.0)
 wB = width(ss, rho, 1.3 * (500 - x), Es / Ec)
 print(f"B 600x500 2 fi20 504 apart, M = 80 kN·m: x = {x:.3f} sigma_s = {ss:.3f} rho = {rho:.6f}")
 print(f"  NTC: w = {wB:.5f} mm (before: {width(ss, rho, 3.4 * 48 + 0.17 * fi / rho, Es / (Ec / 2), False, 1.7):.5f})")
+atteso("NTC: w", wB, 0.70377, 5.05e-06)
 
 # C: the rectangle routine, a slab strip 1000 x 200, cover 20, no stirrups,
 # 8 fi12 at 120 (< 5·(20 + 6) = 130), axis 26 from the bottom, M = 30 kN·m:
@@ -83,3 +94,4 @@ wC = width(ss, rho, 3.4 * 20 + 0.17 * fi / rho, Es / Ec)
 rho_o = As / (b * 65)
 print(f"C strip 1000x200 8 fi12, M = 30 kN·m: x = {x:.3f} sigma_s = {ss:.3f} hc,ef = {hcef:.3f} rho = {rho:.6f}")
 print(f"  NTC: w = {wC:.5f} mm (before: {width(ss, rho_o, 3.4 * 26 + 0.17 * fi / rho_o, Es / (Ec / 2), False, 1.7):.5f})")
+atteso("NTC: w", wC, 0.13112, 5.05e-06)

@@ -14,6 +14,15 @@ plane carrying N is found by bisection on the neutral axis depth x:
     x > h: eps_c2 at depth h·(1 - eps_c2/eps_cu) (EN 1992-1-1 Fig. 6.1).
 Units: cm, daN, daN/cm2; compression positive; |M| about the centroid.
 The same points with n = 2 show what the fixed exponent gave."""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campi_deformazione.cpp",)
+
 import math
 
 fck = 80.0
@@ -88,3 +97,6 @@ for frac in (0.0, 0.3, 0.5, 0.6):
     x, M = moment_at(NEd, n_code)
     x2, M2 = moment_at(NEd, 2.0)
     print(f"N = {NEd:.1f}: x = {x:.4f} |M| = {abs(M):.1f}   (n = 2: |M| = {abs(M2):.1f}, {100 * (abs(M2) / abs(M) - 1):+.2f}%)")
+    atteso("N", NEd, [None, 226127.7, 376879.6, None], 0.0505)
+    atteso("abs(M)", abs(M), [None, 4870919.1, 4289891.8, None], 0.0505)
+    atteso("100 * (abs(M2) / abs(M) - 1)", 100 * (abs(M2) / abs(M) - 1), [None, None, None, 14.7294], 0.0736)

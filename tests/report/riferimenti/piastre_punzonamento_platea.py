@@ -13,6 +13,15 @@
 # elements across at least: with the former coarser mesh round the columns
 # the raft's outer layer was φ14/10, 4.34 daN/cm² here.)
 # The section capacity per metre (EC2 §6.1) is in piastre_flessione.py.
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/report/test_verifiche_piastre_relazione.cpp",)
+
 import math
 
 h, fck, gc = 50.0, 25.0, 1.5
@@ -31,4 +40,5 @@ vmin = 0.035 * k ** 1.5 * fck ** 0.5
 v = max(vc, vmin) * 10
 print(f"d={dm:.2f} cm rho_l={rl:.5f} k={k:.4f} vRd,c={vc:.4f} MPa vmin={vmin:.4f} MPa")
 print(f"vRd,c = {v:.2f} daN/cm2")
+atteso("vRd,c", v, 3.8, 0.00505)
 # Printed by the report for the first zone: 3.80 daN/cm2.

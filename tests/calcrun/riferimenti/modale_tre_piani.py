@@ -10,6 +10,15 @@ response curve Sa = c * T (so that Sa_j / Sa_1 = T_j / T_1 and k, m, c drop
 out of the ratios) and 5 % damping (Der Kiureghian's correlation).
 Prints the ratios F_1/F_3 and F_2/F_3 of both patterns.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/calcrun/test_pushover_modale.cpp",)
+
 import math
 
 n, xi = 3, 0.05
@@ -28,4 +37,6 @@ def rho(wi, wj):
 
 cqc = [math.sqrt(sum(Fj[i][a] * rho(w[a], w[b]) * Fj[i][b] for a in range(n) for b in range(n))) for i in range(n)]
 print("modo 1:", " ".join(f"{F[i][0] / F[2][0]:.10f}" for i in range(2)))
+[atteso("F[i][0] / F[2][0]", F[i][0] / F[2][0], [0.4450418679, 0.8019377358], 1e-06) for i in range(2)]
 print("CQC:   ", " ".join(f"{cqc[i] / cqc[2]:.10f}" for i in range(2)))
+[atteso("cqc[i] / cqc[2]", cqc[i] / cqc[2], [0.457007077, 0.8015986608], 1e-06) for i in range(2)]

@@ -1,0 +1,419 @@
+#include "drawings/ui/UGraficizzazione.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "drawings/ui/UAnteprimaDisegno.h"
+#include "drawings/ui/UFormPreferenzeGraficizzazione.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+
+namespace drawings {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Graficizzazione"));
+    if (kestra::VectorDrawInstallato()) {
+        vd_ = std::make_unique<kestra::TDXFReaderD_vd>();
+        ImpostaControllo(contesto_, TControlloDxf(*vd_));
+    } else {
+        gr_ = std::make_unique<vantor::TDXFReaderD>();
+        ImpostaControllo(contesto_, TControlloDxf(*gr_));
+    }
+
+    auto* radice = new QVBoxLayout(this);
+    radice->setContentsMargins(4, 4, 4, 0);
+    auto* centro = new QHBoxLayout;
+    radice->addLayout(centro, 1);
+
+    auto* sinistra = new QVBoxLayout;
+    centro->addLayout(sinistra);
+    CB_Piano = new QComboBox(this);
+    sinistra->addWidget(CB_Piano);
+    LabelStato = new QLabel(this);
+    LabelStato->setWordWrap(true);
+    LabelStato->setStyleSheet(QStringLiteral("color: #b00000"));
+    LabelStato->hide();
+    sinistra->addWidget(LabelStato);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setMaximumWidth(220);
+    sinistra->addWidget(ListBox1, 1);
+    Button1 = new QPushButton(QStringLiteral("Preferenze"), this);
+    Button2 = new QPushButton(QStringLiteral("Modifica Travata"), this);
+    Button5 = new QPushButton(QStringLiteral("Ripristina Travata"), this);
+    Button4 = new QPushButton(QStringLiteral("Gestione Testata"), this);
+    for (auto* b : {Button1, Button2, Button5, Button4})
+        sinistra->addWidget(b);
+
+    auto* destra = new QVBoxLayout;
+    centro->addLayout(destra, 1);
+    auto* barra = new QHBoxLayout;
+    destra->addLayout(barra);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setArrowType(Qt::LeftArrow);
+    SpeedButton1->setToolTip(QStringLiteral("Elemento precedente (O)"));
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setArrowType(Qt::RightArrow);
+    SpeedButton2->setToolTip(QStringLiteral("Elemento successivo (P)"));
+    CB_Elem_Corr = new QComboBox(this);
+    CB_Elem_Corr->setMinimumWidth(220);
+    Button3 = new QPushButton(QStringLiteral("Genera Tavole per Dxf e/o Stampa"), this);
+    Button8 = new QPushButton(QStringLiteral("Chiudi"), this);
+    barra->addWidget(SpeedButton1);
+    barra->addWidget(CB_Elem_Corr);
+    barra->addWidget(SpeedButton2);
+    barra->addStretch(1);
+    barra->addWidget(Button3);
+    barra->addWidget(Button8);
+    Anteprima = new TAnteprimaDisegno(this);
+    destra->addWidget(Anteprima, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    radice->addWidget(StatusBar1);
+    resize(1100, 720);
+
+    // The second back-end's title-block manager only.
+    Button4->setVisible(vd_ != nullptr);
+    // The title-block manager comes with the sheets.
+    Button4->setEnabled(false);
+    dispatcher_.Avanzamento = [this](const std::string& t) { Attenz(t); };
+    Button2->setEnabled(false);
+    Button5->setEnabled(false);
+
+    connect(CB_Piano, &QComboBox::currentIndexChanged, this, [this] { CB_PianoChange(); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    // The phase list is not changed by typing.
+    ListBox1->installEventFilter(this);
+    connect(CB_Elem_Corr, &QComboBox::activated, this, [this] { CB_Elem_CorrChange(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ElementoPrecedente(false); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ElementoSuccessivo(false); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Preferenze(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button8, &QPushButton::clicked, this, &QDialog::accept);
+    // The preview's layers back to the table's colours and weights.
+    Anteprima->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* ripristina = new QAction(QStringLiteral("Ripristina colori e spessori predefiniti dei livelli"), Anteprima);
+    Anteprima->addAction(ripristina);
+    connect(ripristina, &QAction::triggered, this, [this] { RipristinaLivelli(); });
+}
+
+void TFormGraficizzazione::CB_PianoChange()
+{
+    if (!riempimento_)
+        AggiornaElencoFasi();
+}
+
+void TFormGraficizzazione::ListBox1Click()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 0 || i >= static_cast<int>(FasiElencate().size()))
+        return;
+    contesto_.FaseDisegnoCorrente = FasiElencate()[static_cast<std::size_t>(i)];
+    AggiornaElementiFase();
+    DisegnaElementoCorrente(false);
+}
+
+void TFormGraficizzazione::CB_Elem_CorrChange() { DisegnaElementoCorrente(false); }
+
+void TFormGraficizzazione::Button3Click()
+{
+    if (!GeneraTavole)
+        return;
+    const int piano = CB_Piano->currentIndex(), fase = ListBox1->currentRow(), elem = CB_Elem_Corr->currentIndex();
+    contesto_.GenerazioneTavoleInCorso = true;
+    try {
+        GeneraTavole(*this);
+    } catch (const std::exception& e) {
+        Errore(e.what());
+    }
+    contesto_.GenerazioneTavoleInCorso = false;
+    CB_Elem_Corr->setCurrentIndex(elem);
+    ListBox1->setCurrentRow(fase);
+    CB_Piano->setCurrentIndex(piano);
+    DisegnaElementoCorrente(false);
+}
+
+bool TFormGraficizzazione::eventFilter(QObject* o, QEvent* e)
+{
+    // ListBox1KeyPress: a typed character would pick a phase by its caption.
+    if (o == ListBox1 && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty() &&
+        static_cast<QKeyEvent*>(e)->text().at(0).isPrint()) {
+        FormKeyDown(static_cast<QKeyEvent*>(e)->key());
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFormGraficizzazione::RipristinaLivelli()
+{
+    RipristinaLivelliDisegno(gr_ ? gr_->Disegno() : vd_->Disegno(), *contesto_.Pref);
+    MostraAnteprima();
+}
+
+TFormGraficizzazione::~TFormGraficizzazione() = default;
+
+TFontiElenchi TFormGraficizzazione::Fonti() const
+{
+    TFontiElenchi f;
+    f.Base = base_;
+    f.VectorDraw = vd_ != nullptr;
+    f.UltimoPiano = modello_ ? modello_->DatiGenModello.StrutturaDatiGenerali.NumPiani : 0;
+    return f;
+}
+
+void TFormGraficizzazione::Errore(const std::string& testo)
+{
+    StatusBar1->showMessage(Q(testo));
+    QMessageBox::warning(this, windowTitle(), Q(testo));
+}
+
+void TFormGraficizzazione::Attenz(const std::string& testo)
+{
+    StatusBar1->showMessage(Q(testo));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormGraficizzazione::Titolo(const std::string& testo)
+{
+    setWindowTitle(Q(testo));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisualizzazione,
+                                   corlin::TDatiCalcoloSEF* calcolo, const std::filesystem::path& base)
+{
+    modello_ = &modello;
+    calcolo_ = calcolo;
+    base_ = base;
+    tipoVis_ = tipoVisualizzazione;
+    FlagModificheInterattive = false;
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - Graficizzazione"));
+    StatusBar1->clearMessage();
+    // A failed preparation leaves result files of an earlier state: the
+    // lists still show them, marked as not up to date.
+    ListeAggiornate = true;
+    try {
+        checkdata::ImpostaNomeFileTmp(base_);
+        PreparaDatiDisegni(modello, calcolo, false);
+    } catch (const std::exception& e) {
+        ListeAggiornate = false;
+        Errore(std::string("Preparazione dei dati di disegno non riuscita: ") + e.what());
+    }
+    LabelStato->setText(QStringLiteral("Elenchi non aggiornati: i disegni mostrano i file di un calcolo o di "
+                                       "verifiche precedenti."));
+    LabelStato->setVisible(!ListeAggiornate);
+    riempimento_ = true;
+    CB_Piano->clear();
+    CB_Piano->addItem(QStringLiteral("Tutti i piani"));
+    const auto& dg = modello.DatiGenModello;
+    for (int j = 0; j <= dg.StrutturaDatiGenerali.NumPiani; ++j)
+        CB_Piano->addItem(Q(dg.getNomePiano(j)));
+    CB_Piano->setCurrentIndex(0);
+    riempimento_ = false;
+    contesto_.GenerazioneTavoleInCorso = false;
+    AggiornaElencoFasi();
+}
+
+int TFormGraficizzazione::ShowModal(nubrel::TInputMovra& modello, int tipoVisualizzazione,
+                                    corlin::TDatiCalcoloSEF* calcolo, const std::filesystem::path& base)
+{
+    Prepara(modello, tipoVisualizzazione, calcolo, base);
+    return exec();
+}
+
+void TFormGraficizzazione::AggiornaElencoFasi() { AggiornaElencoFasi(true); }
+
+void TFormGraficizzazione::AggiornaElencoFasi(bool disegna)
+{
+    riempimento_ = true;
+    ListBox1->clear();
+    contesto_.FasiElencoDisegni.clear();
+    const int piano = CB_Piano->currentIndex() <= 0 ? TuttiIPiani : CB_Piano->currentIndex() - 1;
+    try {
+        contesto_.FasiElencoDisegni = ElencoFasi(tipoVis_, Fonti(), piano);
+    } catch (const std::exception& e) {
+        riempimento_ = false;
+        Errore(e.what());
+        return;
+    }
+    for (TFaseDisegno f : FasiElencate())
+        ListBox1->addItem(Q(DidascaliaFase(f)));
+    if (ListBox1->count() > 0) {
+        ListBox1->setCurrentRow(0);
+        contesto_.FaseDisegnoCorrente = FasiElencate().front();
+    } else {
+        StatusBar1->showMessage(QStringLiteral("Nessun disegno da mostrare per questa scelta."));
+    }
+    riempimento_ = false;
+    AggiornaElementiFase();
+    if (disegna)
+        DisegnaElementoCorrente(false);
+}
+
+void TFormGraficizzazione::AggiornaElementiFase()
+{
+    riempimento_ = true;
+    CB_Elem_Corr->clear();
+    elenco_ = {};
+    const int piano = CB_Piano->currentIndex() <= 0 ? TuttiIPiani : CB_Piano->currentIndex() - 1;
+    if (ListBox1->currentRow() >= 0) {
+        try {
+            elenco_ = CreaElencoElementi(contesto_.FaseDisegnoCorrente, Fonti(), piano);
+        } catch (const std::exception& e) {
+            Errore(e.what());
+        }
+    }
+    for (const auto& d : elenco_.Didascalie)
+        CB_Elem_Corr->addItem(Q(d));
+    if (CB_Elem_Corr->count() > 0)
+        CB_Elem_Corr->setCurrentIndex(0);
+    riempimento_ = false;
+    const auto f = contesto_.FaseDisegnoCorrente;
+    const bool progetto = modello_ && modello_->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
+                                          nubrel::TTipoCalcoloIndicatore::Progetto;
+    if (ListBox1->currentRow() >= 0 && f == Fase_Travata) {
+        Button2->setText(QStringLiteral("Modifica Travata"));
+        Button5->setText(QStringLiteral("Ripristina Travata"));
+    } else if (ListBox1->currentRow() >= 0 && f == Fase_Pilastrata) {
+        Button2->setText(QStringLiteral("Modifica Pilastrata"));
+        Button5->setText(QStringLiteral("Ripristina Pilastrata"));
+    } else {
+        Button2->setText(QStringLiteral("Modifica"));
+        Button5->setText(QStringLiteral("Ripristina"));
+    }
+    // The bar editors are not in the program yet: the buttons stay off.
+    (void)progetto;
+    Button2->setEnabled(false);
+    Button5->setEnabled(false);
+    Button3->setEnabled(GeneraTavole != nullptr);
+}
+
+void TFormGraficizzazione::MostraAnteprima()
+{
+    if (gr_)
+        Anteprima->Mostra(gr_->Disegno());
+    else if (vd_)
+        Anteprima->Mostra(vd_->Disegno());
+}
+
+void TFormGraficizzazione::DisegnaElementoCorrente(bool Tavola)
+{
+    if (dispatcher_.GenerazioneDisegnoInEsecuzione())
+        return;
+    const int i = CB_Elem_Corr->currentIndex();
+    if (ListBox1->currentRow() < 0 || i < 0 || i >= elenco_.NumTotElem()) {
+        ClsVid();
+        MostraAnteprima();
+        return;
+    }
+    ElemCorr = i;
+    const TEsitoDisegno esito = dispatcher_.DisegnaElemento(contesto_.FaseDisegnoCorrente,
+                                                            elenco_.ListaIndici[static_cast<std::size_t>(i)], Tavola,
+                                                            tipoVis_, base_, *this);
+    MostraAnteprima();
+    switch (esito) {
+    case TEsitoDisegno::ElementoNonPresente: {
+        const std::string m = dispatcher_.Messaggio();
+        Errore(m);
+        // The lists read again, the drawing left empty: the element that
+        // is gone is not asked for again.
+        AggiornaElencoFasi(false);
+        StatusBar1->showMessage(Q(m));
+        break;
+    }
+    case TEsitoDisegno::Errore: Errore(dispatcher_.Messaggio()); break;
+    default: break;
+    }
+}
+
+void TFormGraficizzazione::ElementoSuccessivo(bool Tavola)
+{
+    if (CB_Elem_Corr->currentIndex() + 1 < CB_Elem_Corr->count()) {
+        CB_Elem_Corr->setCurrentIndex(CB_Elem_Corr->currentIndex() + 1);
+    } else {
+        int r = ListBox1->currentRow();
+        do {
+            if (r + 1 >= ListBox1->count())
+                return;
+            ++r;
+            ListBox1->setCurrentRow(r);
+            contesto_.FaseDisegnoCorrente = FasiElencate()[static_cast<std::size_t>(r)];
+            AggiornaElementiFase();
+        } while (CB_Elem_Corr->count() == 0);
+    }
+    DisegnaElementoCorrente(Tavola);
+}
+
+void TFormGraficizzazione::ElementoPrecedente(bool Tavola)
+{
+    if (CB_Elem_Corr->currentIndex() > 0) {
+        CB_Elem_Corr->setCurrentIndex(CB_Elem_Corr->currentIndex() - 1);
+    } else {
+        int r = ListBox1->currentRow();
+        do {
+            if (r <= 0)
+                return;
+            --r;
+            ListBox1->setCurrentRow(r);
+            contesto_.FaseDisegnoCorrente = FasiElencate()[static_cast<std::size_t>(r)];
+            AggiornaElementiFase();
+        } while (CB_Elem_Corr->count() == 0);
+        CB_Elem_Corr->setCurrentIndex(CB_Elem_Corr->count() - 1);
+    }
+    DisegnaElementoCorrente(Tavola);
+}
+
+void TFormGraficizzazione::Preferenze()
+{
+    auto& p = *contesto_.Pref;
+    TFormPreferenzeGraficizzazione d(p, this);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    // Before the lists are read again: the layers the preview now holds.
+    if (modello_) {
+        try {
+            PreparaDatiDisegni(*modello_, calcolo_, d.FlagModifiche);
+            ListeAggiornate = true;
+        } catch (const std::exception& e) {
+            ListeAggiornate = false;
+            Errore(std::string("Preparazione dei dati di disegno non riuscita: ") + e.what());
+        }
+        LabelStato->setVisible(!ListeAggiornate);
+    }
+    AggiornaElementiFase();
+    DisegnaElementoCorrente(false);
+}
+
+bool TFormGraficizzazione::FormKeyDown(int tasto)
+{
+    switch (tasto) {
+    case Qt::Key_C: DisegnaElementoCorrente(false); return true;
+    case Qt::Key_O: ElementoPrecedente(false); return true;
+    case Qt::Key_P: ElementoSuccessivo(false); return true;
+    default: return false;
+    }
+}
+
+void TFormGraficizzazione::keyPressEvent(QKeyEvent* e)
+{
+    if (!FormKeyDown(e->key()))
+        QDialog::keyPressEvent(e);
+}
+
+} // namespace drawings

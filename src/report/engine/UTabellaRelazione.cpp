@@ -1,0 +1,221 @@
+#include "report/engine/UTabellaRelazione.h"
+
+#include <cmath>
+
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+
+namespace report {
+
+TEsitoRel EsitoCoefficienteRel(float s)
+{
+    return !std::isnan(s) && s >= 1.0f ? TEsitoRel::Superata : TEsitoRel::NonSuperata;
+}
+
+TEsitoRel EsitoRapportoDomandaRel(double r)
+{
+    return !std::isnan(r) && r <= 1.0 ? TEsitoRel::Superata : TEsitoRel::NonSuperata;
+}
+
+TEsitoRel EsitoInsiemeRel(std::initializer_list<TEsitoRel> esiti)
+{
+    bool alcuno = false;
+    for (TEsitoRel e : esiti) {
+        if (e == TEsitoRel::NonSuperata)
+            return e;
+        alcuno = alcuno || e == TEsitoRel::Superata;
+    }
+    return alcuno ? TEsitoRel::Superata : TEsitoRel::NonApplicabile;
+}
+
+const char* TestoEsitoRel(TEsitoRel e)
+{
+    switch (e) {
+    case TEsitoRel::Superata: return "V";
+    case TEsitoRel::NonSuperata: return "NV";
+    case TEsitoRel::NonApplicabile: return "-";
+    }
+    return "-";
+}
+
+TCellaRel TCellaRel::Intero(long long v) { return TCellaRel(FormatoRel("%lld", v)); }
+
+TCellaRel TCellaRel::Numero(double v, const char* formato)
+{
+    TCellaRel c;
+    c.tipo_ = Tipo::Numero;
+    // A zero never prints with a sign ("-0.00" beside the true zeros).
+    c.valore_ = v + 0.0;
+    c.formato_ = formato;
+    return c;
+}
+
+TCellaRel TCellaRel::Coefficiente(float s, const char* formato)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return NonApplicabile();
+    TCellaRel c = Numero(s, formato);
+    c.tipo_ = Tipo::Coefficiente;
+    return c;
+}
+
+TCellaRel TCellaRel::Esito(TEsitoRel e) { return TCellaRel(TestoEsitoRel(e)); }
+
+std::string TCellaRel::Testo(const TColonnaRel& c) const
+{
+    if (tipo_ == Tipo::Testo)
+        return testo_;
+    return FormatoRel(formato_ ? formato_ : c.Formato, valore_);
+}
+
+TTabellaRel::TTabellaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile)
+    : colonne_(std::move(colonne)), stile_(stile)
+{
+    if (colonne_.empty() || colonne_.size() > static_cast<std::size_t>(MaxColonneTabella))
+        throw vantor::ERangeError("colonne della tabella: " + std::to_string(colonne_.size()));
+    for (std::size_t c = 0; c < colonne_.size(); ++c) {
+        larghezze_[c] = colonne_[c].Larghezza;
+        allineamenti_[c] = colonne_[c].Allineamento;
+        grassetto_[c] = c == 0 && stile_.PrimaGrassetto;
+    }
+}
+
+TTabellaRel::~TTabellaRel()
+{
+    try {
+        Chiudi();
+    } catch (...) {
+    }
+}
+
+void TTabellaRel::Gruppi(const std::vector<std::pair<std::string, int>>& gruppi)
+{
+    gruppi_.clear();
+    unioneGruppi_.clear();
+    for (const auto& [testo, quante] : gruppi)
+        for (int k = 0; k < quante; ++k) {
+            gruppi_.push_back(k == 0 ? testo : std::string());
+            unioneGruppi_.push_back(k + 1 < quante);
+        }
+}
+
+void TTabellaRel::Gruppi(std::vector<std::string> testi, std::vector<bool> unione)
+{
+    gruppi_ = std::move(testi);
+    unioneGruppi_ = std::move(unione);
+}
+
+void TTabellaRel::ScriviRiga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione,
+                             bool markup)
+{
+    const std::size_t n = colonne_.size();
+    for (std::size_t c = 0; c < n; ++c) {
+        celle_[c] = c < celle.size() ? celle[c].Testo(colonne_[c]) : std::string();
+        unione_[c] = c < unione.size() && unione[c];
+    }
+    if (unione.empty()) {
+        if (markup)
+            vantor::Rtf_RigaTabellaGen(celle_, intestazione);
+        else
+            vantor::Rtf_RigaTabella(celle_, intestazione);
+    } else {
+        if (markup)
+            vantor::Rtf_RigaTabellaGen(celle_, unione_, intestazione);
+        else
+            vantor::Rtf_RigaTabella(celle_, unione_, intestazione);
+    }
+}
+
+void TTabellaRel::Apri()
+{
+    if (aperta_)
+        return;
+    if (stile_.Punti > 0)
+        vantor::StampaCharSize = stile_.Punti;
+    else if (stile_.Punti < 0)
+        ;
+    else if (stile_.CarattereTabelle)
+        ImpostaCarattereTabelle();
+    else
+        vantor::StampaCharSize = 6;
+    vantor::Rtf_ApriTabella(true, 1, static_cast<int>(colonne_.size()), larghezze_, allineamenti_, grassetto_,
+                            stile_.Font);
+    aperta_ = true;
+    chiusa_ = false;
+    if (!gruppi_.empty()) {
+        const std::vector<TCellaRel> g(gruppi_.begin(), gruppi_.end());
+        ScriviRiga(g, unioneGruppi_, true, false);
+    }
+    if (titoli_) {
+        std::vector<TCellaRel> t;
+        for (const auto& c : colonne_)
+            t.emplace_back(c.Unita.empty() ? c.Titolo : c.Titolo + " [" + c.Unita + "]");
+        ScriviRiga(t, {}, true, stile_.TitoliConMarcatori);
+    }
+}
+
+void TTabellaRel::Riga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione)
+{
+    Apri();
+    ScriviRiga(celle, unione, intestazione, false);
+}
+
+void TTabellaRel::RigaRtf(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione)
+{
+    Apri();
+    ScriviRiga(celle, unione, intestazione, true);
+}
+
+void TTabellaRel::RigaTesti(const std::vector<std::string>& celle, bool intestazione)
+{
+    Riga(std::vector<TCellaRel>(celle.begin(), celle.end()), {}, intestazione);
+}
+
+void TTabellaRel::Chiudi()
+{
+    if (chiusa_)
+        return;
+    ChiudiSenzaTesto();
+    ImpostaCarattereTesto();
+}
+
+void TTabellaRel::ChiudiSenzaTesto()
+{
+    if (chiusa_ && !aperta_)
+        return;
+    chiusa_ = true;
+    if (aperta_)
+        vantor::Rtf_ChiudiTabella();
+    aperta_ = false;
+}
+
+void LegendaRel(std::initializer_list<std::string> righe)
+{
+    for (const auto& r : righe)
+        StampaRigaFormattata(r, false, 3);
+}
+
+void LegendaRtfRel(std::initializer_list<std::string> righe)
+{
+    for (const auto& r : righe)
+        StampaRigaRtfTabulata(r);
+}
+
+void LegendaEsitoRel()
+{
+    LegendaRel({"Esito\t\t: Esito della verifica : V = VERIFICATA;", "\t\t\t\t     : NV = NON VERIFICATA;"});
+}
+
+void DidascaliaTabellaRel(int n, const std::string& suffisso)
+{
+    vantor::StampaCr3("Tabella " + std::to_string(n) + suffisso);
+}
+
+std::string NumeroRomano(int n)
+{
+    static const char* r[] = {"I",  "II",  "III",  "IV", "V",  "VI",  "VII",  "VIII",  "IX",  "X",
+                              "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
+    return n >= 1 && n <= 20 ? r[n - 1] : "";
+}
+
+} // namespace report

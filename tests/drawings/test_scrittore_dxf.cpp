@@ -1,0 +1,313 @@
+// The entity writer over both back-ends: text angles and heights, bar
+// lanes, bar labels worked by hand, and one drawing of every entity kind
+// written through each back-end, passed through the DXF check (ezdxf audit,
+// LibreCAD) against riferimenti/vocabolario.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "drawings/UGraficizzazioneEntita.h"
+#include "drawings/UGraficizzazioneVar.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+namespace scrittore_dxf {
+
+TEST(TestiDxf, AngoloAlBackEnd)
+{
+    struct Caso {
+        float rot;
+        bool inverti;
+        int atteso;
+    };
+    // 360 - degrees, no reduction; the flip turns g in [90, 270) by 180.
+    const Caso casi[] = {
+        {0, false, 360},
+        {kPi / 2, false, 270},
+        {-kPi / 2, false, 450},
+        {160 * kPi / 180, false, 200},
+        {160 * kPi / 180, true, 20},
+        {kPi / 2, true, 270},
+        {-kPi / 2, true, 450},
+        {270 * kPi / 180, true, 270}, // g = 90: turned to 270
+    };
+    for (const auto& c : casi) EXPECT_EQ(AngoloTestoDxf(c.rot, c.inverti), c.atteso) << c.rot << " " << c.inverti;
+}
+
+TEST(TestiDxf, AltezzaScalataSoloNelleTavole)
+{
+    checkdata::TPreferenzeGraficizzazione pref;
+    pref.Telai_PercTesto = 150;
+    pref.Pilastrate_PercTesto = 80;
+    struct Caso {
+        TFaseDisegno fase;
+        bool tavole, testata;
+        float attesa;
+    };
+    const Caso casi[] = {
+        {Fase_Travata, true, false, 15},  // 10 / 100 * 150
+        {Fase_Travata, false, false, 10}, // the preview
+        {Fase_Travata, true, true, 10},   // a title block
+        {Fase_Pilastrata, true, false, 8},
+        {Fase_Pareti, true, false, 10},   // percentage 100: unchanged
+        {Fase_Solai, true, false, 10},    // no percentage of its own
+    };
+    for (const auto& c : casi) {
+        TContestoDisegno ctx;
+        ctx.Pref = &pref;
+        ctx.FaseDisegnoCorrente = c.fase;
+        ctx.GenerazioneTavoleInCorso = c.tavole;
+        ctx.DisegnoTestataInCorso = c.testata;
+        float h = 10;
+        ScalaAltezzaTesto(ctx, h);
+        EXPECT_FLOAT_EQ(h, c.attesa) << static_cast<int>(c.fase);
+        // The same through the writer: the text in the drawing.
+        vantor::TDXFReaderD d;
+        ScriviTestoDxf(ctx, TControlloDxf(d), 0, 0, " T ", "CC", 10, 0, " TESTI ", false);
+        ASSERT_EQ(d.Count(), 1);
+        EXPECT_FLOAT_EQ(static_cast<float>(d.Entity(1).altezza), c.attesa);
+        EXPECT_EQ(d.Entity(1).testo, "T");
+        EXPECT_EQ(d.Entity(1).layer, "TESTI");
+    }
+}
+
+// Lanes worked by hand from the lane algorithm: first lane 30 + 0.2 below
+// the elevation, each lane 50 high.
+TEST(RigheFerri, CorsieDaAlgoritmo)
+{
+    TContestoDisegno ctx;
+    ctx.RigheDisposizioneFerri.OffsetPrimaRigaFerri = 30;
+    ctx.RigheDisposizioneFerri.AltezzaNuovaRigaFerri = 50;
+    AzzeraRigheDisposizioneFerri(ctx);
+    auto barra = [&](float x0, float x1) {
+        const TPointS p[2] = {{x0, 0}, {x1, 0}};
+        return AssegnaRigaDisposizioneFerro(ctx, 2, p, 0);
+    };
+    struct Caso {
+        float x0, x1;
+        bool chiudiPrima;
+        int corsia;
+        float offset;
+    };
+    const Caso casi[] = {
+        {0, 500, false, 1, 30.2f},    // lane 1 free
+        {400, 900, false, 2, 80.2f},  // overlaps lane 1 up to 500
+        {950, 1200, false, 1, 30.2f}, // starts after 500: lane 1 again
+        {0, 100, true, 3, 130.2f},    // lanes 1, 2 closed: the first never used
+        {100, 200, false, 4, 180.2f}, // starts exactly at lane 3's end: not free (strict)
+    };
+    for (const auto& c : casi) {
+        if (c.chiudiPrima) ChiudiRigheDisposizioneFerri(ctx);
+        EXPECT_FLOAT_EQ(barra(c.x0, c.x1), c.offset) << c.x0;
+        EXPECT_EQ(ctx.RigheDisposizioneFerri.UltimaCorsia, c.corsia) << c.x0;
+    }
+    // The middle of the lane with divisor 2.
+    const TPointS p[2] = {{5000, 0}, {5100, 0}};
+    EXPECT_FLOAT_EQ(AssegnaRigaDisposizioneFerro(ctx, 2, p, 2), 130.2f + 25); // lane 3, free after 100
+}
+
+TEST(RigheFerri, CorsieEsauriteNuovaBandaSotto)
+{
+    TContestoDisegno ctx;
+    ctx.RigheDisposizioneFerri.OffsetPrimaRigaFerri = 30;
+    ctx.RigheDisposizioneFerri.AltezzaNuovaRigaFerri = 50;
+    AzzeraRigheDisposizioneFerri(ctx);
+    const TPointS p[2] = {{0, 0}, {100, 0}};
+    float ultimo = 0;
+    for (int i = 1; i <= 150; ++i) ultimo = AssegnaRigaDisposizioneFerro(ctx, 2, p, 0);
+    EXPECT_EQ(ctx.RigheDisposizioneFerri.UltimaCorsia, 150);
+    EXPECT_NEAR(ultimo, 30.2 + 149 * 50, 1e-2);
+    // The 151st: the lane algorithm gave 30.2 + 149 * 50 again, over lane
+    // 150; a new band below every lane instead, and lanes reused from there.
+    const float nuovo = AssegnaRigaDisposizioneFerro(ctx, 2, p, 0);
+    EXPECT_NEAR(nuovo, 30.2 + 150 * 50, 1e-2);
+    EXPECT_EQ(ctx.RigheDisposizioneFerri.UltimaCorsia, 1);
+    EXPECT_EQ(ctx.RigheDisposizioneFerri.Banda, 1);
+    EXPECT_NEAR(AssegnaRigaDisposizioneFerro(ctx, 2, p, 0), 30.2 + 151 * 50, 1e-2);
+    // A new drawing empties the table.
+    vantor::TDXFReaderD d;
+    NuovoDisegnoDxf(ctx, TControlloDxf(d));
+    EXPECT_FLOAT_EQ(AssegnaRigaDisposizioneFerro(ctx, 2, p, 0), 30.2f);
+}
+
+// The bar: (0,0) (0,-30) (500,-30) (500,0), three bars Ø16, label on
+// segment 2. By hand: segments 30, 500, 30; total 560.
+TEST(EtichettaFerro, SegmentiEdEtichetta)
+{
+    const TPointS bar[4] = {{0, 0}, {0, -30}, {500, -30}, {500, 0}};
+    struct Caso {
+        int NumLatoTestoLung, NumIdFerro;
+        float qu2;
+        int NFerOgni;
+        const char* etichetta;
+    };
+    const Caso casi[] = {
+        {0, 0, 0, 0, "3\xC3\xB8" "16 L=560"},
+        {0, 4, 0, 0, "3\xC3\xB8" "16 L=560 Pos 4"},
+        {0, 0, -1, 0, "3\xC3\xB8" "16 L=560 FP"},
+        {0, 0, 2, 20, "3\xC3\xB8" "16/20+2\xC3\xB8" "12 L=560"},
+        {2, 0, 0, 0, "3\xC3\xB8" "16"}, // the long side's text replaces " L="
+    };
+    for (const auto& c : casi) {
+        TContestoDisegno ctx;
+        vantor::TDXFReaderD d;
+        QuotaSagomaFerroDxf(ctx, TControlloDxf(d), bar, 4, 2, 3, 16, c.qu2, 12, " TRA_DIRITTI_SUP_ESP", 10, false,
+                            c.NFerOgni, 0, 1, c.NumLatoTestoLung, "L.var.", c.NumIdFerro);
+        ASSERT_EQ(d.Count(), 4);
+        EXPECT_EQ(d.Entity(1).testo, "30");
+        EXPECT_EQ(d.Entity(2).testo, c.NumLatoTestoLung == 2 ? "L.var." : "500");
+        EXPECT_EQ(d.Entity(3).testo, "30");
+        EXPECT_EQ(d.Entity(4).testo, c.etichetta);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(d.Entity(i).layer, "TRA_DIRITTI_SUP_ESP");
+    }
+    // Lengths not above LungMinCons are not written but count in " L=".
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    QuotaSagomaFerroDxf(ctx, TControlloDxf(d), bar, 4, 2, 3, 16, 0, 0, "F", 10, false, 0, 30, 1, 0, "", 0);
+    ASSERT_EQ(d.Count(), 2);
+    EXPECT_EQ(d.Entity(1).testo, "500");
+    EXPECT_EQ(d.Entity(2).testo, "3\xC3\xB8" "16 L=560");
+    // The longest segment carries the label; the first of two equal ones.
+    const TPointS u[4] = {{0, 0}, {100, 0}, {100, -100}, {0, -100}};
+    vantor::TDXFReaderD e;
+    QuotaSagomaFerroDxf(ctx, TControlloDxf(e), u, 4, 3, 1, 10, 0, 0, "F", 10, true, 0, 0, 1, 0, "", 0);
+    ASSERT_EQ(e.Count(), 4);
+    EXPECT_FLOAT_EQ(static_cast<float>(e.Entity(4).punti[0].X), 50); // over segment 1, not 3
+    // No drawing: the routine only measures, nothing is written anywhere.
+    QuotaSagomaFerroDxf(ctx, TControlloDxf(), bar, 4, 2, 3, 16, 0, 0, "F", 10, false, 0, 0, 1, 0, "", 0);
+    EXPECT_FLOAT_EQ(QuotaSegmentiFerroDxf(ctx, TControlloDxf(), bar, 4, "F", 1), 560);
+    EXPECT_FLOAT_EQ(QuotaStaffaDxf(ctx, TControlloDxf(), 'C', u, 4, "F", 1, 0.8f), 2 * (100 + 100) + 1.6f);
+    // A count beyond the points is a range error.
+    EXPECT_THROW(QuotaSegmentiFerroDxf(ctx, TControlloDxf(d), bar, 5, "F", 1), vantor::ERangeError);
+}
+
+TEST(Geometria, AiutiDellaFinestra)
+{
+    const retta r{{0, 0}, {10, 0}};
+    EXPECT_EQ(TGraficizzazioneEntita::CtrlAng(r, {5, 1}), 1);
+    EXPECT_EQ(TGraficizzazioneEntita::CtrlAng(r, {5, -1}), -1);
+    EXPECT_EQ(TGraficizzazioneEntita::CtrlAng(r, {5, 0.05f}), 0);
+    EXPECT_EQ(TGraficizzazioneEntita::CtrlAngPrec(r, {5, 0.05f}), 1);
+    EXPECT_TRUE(TGraficizzazioneEntita::PappRetta(r, {5, 0.001f}, 0.01f));
+    EXPECT_FALSE(TGraficizzazioneEntita::PappRetta(r, {12, 0}, 0.01f));
+    struct Caso {
+        TPointS a, b;
+        float angolo;
+    };
+    const Caso casi[] = {{{0, 0}, {1, 0}, 0},          {{0, 0}, {0, 1}, kPi / 2},   {{0, 0}, {-1, 0}, kPi},
+                         {{0, 0}, {0, -1}, 3 * kPi / 2}, {{0, 0}, {-1, -1}, 5 * kPi / 4}, {{2, 2}, {2, 2}, kPi}};
+    for (const auto& c : casi) {
+        float a = -1;
+        AngoloSegmento(c.a, c.b, a);
+        EXPECT_NEAR(a, c.angolo, 1e-6) << c.b.X << " " << c.b.Y;
+    }
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    TGraficizzazioneEntita w(ctx, TControlloDxf(d));
+    bool esportato = false;
+    w.EsportaDxf = [&] { esportato = true; };
+    w.Dbox(0, 0, 10, 5, "0");
+    EXPECT_EQ(d.Count(), 4);
+    // DisTesto takes degrees.
+    w.DisTesto(0, 0, "x", "CC", 5, 90, "0", false);
+    EXPECT_NEAR(d.Entity(5).rotazione, 90, 1e-9);
+    w.Rigenera_e_Zooma(true); // a preview: no export
+    EXPECT_FALSE(esportato);
+    ctx.GenerazioneTavoleInCorso = true;
+    w.Rigenera_e_Zooma(true);
+    EXPECT_TRUE(esportato);
+}
+
+// One drawing of every entity kind, the same calls on either back-end.
+void DisegnoCompleto(TContestoDisegno& ctx, const TControlloDxf& c)
+{
+    using namespace checkdata;
+    NuovoDisegnoDxf(ctx, c);
+    for (TGestDatLayer l : {GDL_LIV_CONTORNI, GDL_LIV_SEZIONI, GDL_LIV_STAFFE, GDL_LIV_FERRIQ, GDL_LIV_QUOTE,
+                            GDL_LIV_ASSI, GDL_LIV_TESTI, GDL_LIV_TRA_DIRITTIS_ESP})
+        AggiungiLivelloDatiDxf(c, DatiLivelloDisegno(l));
+    const std::string contorni = NomeLivelloDisegno(GDL_LIV_CONTORNI), sezioni = NomeLivelloDisegno(GDL_LIV_SEZIONI),
+                      testi = NomeLivelloDisegno(GDL_LIV_TESTI), quote = NomeLivelloDisegno(GDL_LIV_QUOTE);
+    ScriviLineaDxf(c, 0, 0, 1000, 0, contorni);
+    ScriviLineaTDxf(c, 0, -50, 1000, -50, 0, " ASSI ");
+    ScriviLineaPDxf(c, 0, -60, 1000, -60, "ASSI");
+    ScriviRettangoloDxf(c, 0, 0, 1000, 300, contorni);
+    ScriviCerchioDxf(c, 500, 150, 20, 0, sezioni);
+    const TPointS q[4] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    ScriviPoliDxf(c, q, 4, 1, 0, sezioni, 1, 100);
+    ScriviTestoSempliceDxf(c, 50, 250, "TITOLO", "LC", 15, 15, 360, testi);
+    ScriviTestoDxf(ctx, c, 100, 400, "A0", "CC", 10, 0, testi, false);
+    ScriviTestoDxf(ctx, c, 200, 400, "A90", "CC", 10, kPi / 2, testi, false);
+    ScriviTestoDxf(ctx, c, 300, 400, "Am90", "CC", 10, -kPi / 2, testi, false);
+    ScriviTestoDxf(ctx, c, 400, 400, "F200", "CC", 10, 160 * kPi / 180, testi, true);
+    ScriviQuotaAllineataDxf(c, quote, "", 0, 0, 1000, 0, 500, -30, -30, 10);
+    ScriviQuotaAllineataDxf(c, quote, "L=1000", 0, 300, 1000, 300, 500, 330, 30, 10);
+    ScriviQuotaLineareDxf(c, "", quote, 0, 0, 0, 300, 2);
+    TracciaLineaInterruzioneDxf(c, {0, 500}, {100, 500}, contorni);
+    const TPointS bar[4] = {{0, 0}, {0, -30}, {500, -30}, {500, 0}};
+    ScriviPoliDxf(c, bar, 4, 0, 0, NomeLivelloDisegno(GDL_LIV_TRA_DIRITTIS_ESP), 0, 100);
+    QuotaSagomaFerroDxf(ctx, c, bar, 4, 2, 3, 16, 0, 0, NomeLivelloDisegno(GDL_LIV_TRA_DIRITTIS_ESP), 10, false, 0, 0,
+                        1, 0, "", 0);
+    const TPointS bar2[4] = {{0, -300}, {0, -330}, {500, -330}, {500, -300}};
+    ScriviPoliDxf(c, bar2, 4, 0, 0, NomeLivelloDisegno(GDL_LIV_FERRIQ), 0, 100);
+    EXPECT_FLOAT_EQ(QuotaSegmentiFerroDxf(ctx, c, bar2, 4, NomeLivelloDisegno(GDL_LIV_FERRIQ), 1), 560);
+    const TPointS staffa[4] = {{600, -300}, {640, -300}, {640, -250}, {600, -250}};
+    ScriviPoliDxf(c, staffa, 4, 1, 0, NomeLivelloDisegno(GDL_LIV_STAFFE), 0, 100);
+    EXPECT_FLOAT_EQ(QuotaStaffaDxf(ctx, c, 'R', staffa, 4, NomeLivelloDisegno(GDL_LIV_STAFFE), 1, 0.8f), 181.6f);
+}
+
+class DueBackEnd : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DueBackEnd, ControlloDxfContro_Riferimento)
+{
+    const std::string be = GetParam();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("vocabolario_" + be);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / ("vocabolario_" + be + ".dxf");
+    TContestoDisegno ctx;
+    if (be == "gr") {
+        vantor::TDXFReaderD d;
+        DisegnoCompleto(ctx, TControlloDxf(d));
+        ASSERT_TRUE(d.WriteDXF(dxf.string(), false, 4, 2000)) << d.UltimoErrore();
+        // R12 too: the same check, audited.
+        ASSERT_TRUE(d.WriteDXF((dir / "r12.dxf").string(), false, 4, 12)) << d.UltimoErrore();
+    } else {
+        kestra::TDXFReaderD_vd d;
+        DisegnoCompleto(ctx, TControlloDxf(d));
+        EXPECT_NE(d.Get_ActiveDocument().StileQuota("DimBrivon1"), nullptr);
+        EXPECT_EQ(d.Get_ActiveDocument().StileQuota("FnhLomiem6")->stileTesto, "TextBrivonDim");
+        EXPECT_EQ(d.Get_ActiveDocument().StileQuota("FnhLomiem6")->bloccoFreccia, "FrecciaBrivon");
+        ASSERT_TRUE(d.WriteDXF(dxf.string(), 2)) << d.UltimoErrore();
+    }
+    const fs::path atteso = dir / "atteso.json";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/vocabolario.py",
+                                                 be, atteso, log))
+        << log;
+    const auto esito = controllo_dxf::Controlla(dxf, atteso);
+    if (esito.saltato) GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+    std::ifstream j(esito.json);
+    std::stringstream ss;
+    ss << j.rdbuf();
+    EXPECT_NE(ss.str().find("TextBrivonDim"), std::string::npos);
+    if (be == "gr") {
+        const auto r12 = controllo_dxf::Controlla(dir / "r12.dxf");
+        EXPECT_TRUE(r12.ok) << r12.log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vocabolario, DueBackEnd, ::testing::Values("gr", "vd"));
+
+} // namespace scrittore_dxf

@@ -1,0 +1,166 @@
+"""The DXF check of the drawing tests, run by Debian's /usr/bin/python3 with
+python3-ezdxf and python3-matplotlib.
+
+    controllo_dxf.py FILE.dxf OUT.json OUT.png [EXPECTED.json]
+
+Audits the file with ezdxf (an error fails the check), writes a JSON dump of
+what a reader finds in it (layers, entity counts per layer and type, texts,
+polyline lengths, dimensions with their style's text height, the header's
+$DIMSCALE, the extents), draws it into a PNG to look at, and, given the
+expected values (a JSON written by the test's reference script), compares
+every value it names with the dump. Exit 0 when the audit is clean and
+everything expected matches; the differences are printed one a line.
+"""
+import json
+import logging
+import math
+import sys
+
+# The fonts a CAD text style names ("txt") are not on this system: the
+# fall-back font draws them, without a warning per text.
+logging.disable(logging.WARNING)
+
+import ezdxf
+from ezdxf import bbox
+
+
+def r(v, n=6):
+    return round(float(v), n)
+
+
+def sviluppo(e):
+    if e.dxftype() == "LWPOLYLINE":
+        pts = [(p[0], p[1]) for p in e.get_points("xy")]
+        chiusa = e.closed
+    else:
+        pts = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+        chiusa = e.is_closed
+    if chiusa and pts:
+        pts = pts + [pts[0]]
+    return sum(math.dist(a, b) for a, b in zip(pts, pts[1:])), pts[:-1] if chiusa else pts
+
+
+def misura(e):
+    """The measured length: between the two points along their own line for
+    an aligned dimension, along the dimension's angle for a rotated one."""
+    p1, p2 = e.dxf.defpoint2, e.dxf.defpoint3
+    if e.dimtype == 1:
+        return math.dist((p1.x, p1.y), (p2.x, p2.y))
+    a = math.radians(e.dxf.get("angle", 0))
+    return abs((p2.x - p1.x) * math.cos(a) + (p2.y - p1.y) * math.sin(a))
+
+
+def dump(doc):
+    msp = doc.modelspace()
+    out = {"header": {}, "layers": {}, "conteggi": {}, "testi": [], "polilinee": [], "linee": [],
+           "cerchi": [], "quote": [], "stili_quota": {}, "stili_testo": []}
+    for var in ("$DIMSCALE", "$DIMTXT", "$DIMASZ"):
+        if var in doc.header:
+            out["header"][var] = r(doc.header[var])
+    for l in doc.layers:
+        out["layers"][l.dxf.name] = {"colore": l.color, "peso": l.dxf.get("lineweight", -3),
+                                     "tipo_linea": l.dxf.get("linetype", "CONTINUOUS")}
+    for s in doc.dimstyles:
+        out["stili_quota"][s.dxf.name] = {"dimtxt": r(s.dxf.get("dimtxt", 0)), "dimasz": r(s.dxf.get("dimasz", 0)),
+                                          "dimscale": r(s.dxf.get("dimscale", 1))}
+    out["stili_testo"] = sorted(s.dxf.name for s in doc.styles)
+    for e in msp:
+        t = e.dxftype()
+        out["conteggi"].setdefault(e.dxf.layer, {}).setdefault(t, 0)
+        out["conteggi"][e.dxf.layer][t] += 1
+        if t == "TEXT":
+            allineato = e.dxf.get("halign", 0) or e.dxf.get("valign", 0)
+            p = e.dxf.align_point if allineato and e.dxf.hasattr("align_point") else e.dxf.insert
+            out["testi"].append({"testo": e.dxf.text, "altezza": r(e.dxf.height), "rotazione": r(e.dxf.get("rotation", 0)),
+                                 "layer": e.dxf.layer, "x": r(p.x, 4), "y": r(p.y, 4)})
+        elif t in ("LWPOLYLINE", "POLYLINE"):
+            lung, pts = sviluppo(e)
+            out["polilinee"].append({"layer": e.dxf.layer, "lunghezza": r(lung, 4),
+                                     "punti": [[r(x, 4), r(y, 4)] for x, y in pts]})
+        elif t == "LINE":
+            out["linee"].append({"layer": e.dxf.layer, "tipo_linea": e.dxf.get("linetype", "BYLAYER"),
+                                 "da": [r(e.dxf.start.x, 4), r(e.dxf.start.y, 4)],
+                                 "a": [r(e.dxf.end.x, 4), r(e.dxf.end.y, 4)]})
+        elif t == "CIRCLE":
+            out["cerchi"].append({"layer": e.dxf.layer, "centro": [r(e.dxf.center.x, 4), r(e.dxf.center.y, 4)],
+                                  "raggio": r(e.dxf.radius, 4)})
+        elif t == "DIMENSION":
+            stile = e.dxf.get("dimstyle", "Standard")
+            s = doc.dimstyles.get(stile)
+            out["quote"].append({"layer": e.dxf.layer, "stile": stile,
+                                 "altezza_stile": r(s.dxf.get("dimtxt", 0)) if s else None,
+                                 "freccia_stile": r(s.dxf.get("dimasz", 0)) if s else None,
+                                 "testo": e.dxf.get("text", ""),
+                                 "misura": r(misura(e), 4),
+                                 "p1": [r(e.dxf.defpoint2.x, 4), r(e.dxf.defpoint2.y, 4)],
+                                 "p2": [r(e.dxf.defpoint3.x, 4), r(e.dxf.defpoint3.y, 4)]})
+    try:
+        ext = bbox.extents(msp)
+        out["estensione"] = [r(ext.extmin.x, 3), r(ext.extmin.y, 3), r(ext.extmax.x, 3), r(ext.extmax.y, 3)]
+    except Exception as ex:  # an empty drawing has no extents
+        out["estensione"] = str(ex)
+    return out
+
+
+def confronta(atteso, reale, dove, diff):
+    if isinstance(atteso, dict):
+        if not isinstance(reale, dict):
+            diff.append(f"{dove}: atteso un dizionario, trovato {reale!r}")
+            return
+        for k, v in atteso.items():
+            if k not in reale:
+                diff.append(f"{dove}/{k}: mancante")
+            else:
+                confronta(v, reale[k], f"{dove}/{k}", diff)
+    elif isinstance(atteso, list):
+        if not isinstance(reale, list) or len(reale) != len(atteso):
+            diff.append(f"{dove}: attesi {len(atteso)} elementi, trovati {reale!r}")
+            return
+        for i, (a, b) in enumerate(zip(atteso, reale)):
+            confronta(a, b, f"{dove}[{i}]", diff)
+    elif isinstance(atteso, float) or (isinstance(atteso, int) and isinstance(reale, float)):
+        if not isinstance(reale, (int, float)) or abs(atteso - reale) > 1e-3 * max(1.0, abs(atteso)):
+            diff.append(f"{dove}: atteso {atteso}, trovato {reale!r}")
+    elif atteso != reale:
+        diff.append(f"{dove}: atteso {atteso!r}, trovato {reale!r}")
+
+
+def disegna(doc, png):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+    fig = plt.figure(figsize=(16, 11))
+    ax = fig.add_axes([0, 0, 1, 1])
+    Frontend(RenderContext(doc), MatplotlibBackend(ax)).draw_layout(doc.modelspace(), finalize=True)
+    fig.savefig(png, dpi=100, facecolor="white")
+    plt.close(fig)
+
+
+def main():
+    dxf, uscita, png = sys.argv[1:4]
+    doc = ezdxf.readfile(dxf)
+    auditor = doc.audit()
+    fallito = False
+    for e in auditor.errors:
+        print("audit:", e.message)
+        fallito = True
+    d = dump(doc)
+    with open(uscita, "w", encoding="utf-8") as f:
+        json.dump(d, f, ensure_ascii=False, indent=1)
+    disegna(doc, png)
+    if len(sys.argv) > 4:
+        with open(sys.argv[4], encoding="utf-8") as f:
+            atteso = json.load(f)
+        diff = []
+        confronta(atteso, d, "", diff)
+        for x in diff:
+            print("differenza:", x)
+        fallito = fallito or bool(diff)
+    print("errori", len(auditor.errors))
+    sys.exit(1 if fallito else 0)
+
+
+if __name__ == "__main__":
+    main()
