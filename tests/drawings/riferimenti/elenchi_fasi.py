@@ -21,6 +21,9 @@ Prints one line per phase and floor: "<phase> <floor|tutti> <count>", and
 "ultima_travata <key> <floor> <frame> <spans>" and, for every beam line,
 "travata <key> <floor> <frame>".
 """
+
+# Run on the checked example's working files by the C++ test that makes them.
+SOLO_CON_ARGOMENTI = "tests/drawings/test_elenchi_fasi.cpp"
 import os
 import struct
 import sys
