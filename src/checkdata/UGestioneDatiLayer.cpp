@@ -16,13 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Rifila(std::string s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    const auto b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
+// Layer names are padded with blanks in the files and the table.
+std::string Rifila(std::string_view s) { return vantor::Rifila(s, " "); }
 
 constexpr std::size_t kByteNomeLivello = 40;
 

@@ -8,6 +8,7 @@
 #include "checkdata/UDistintaFerri.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "platform/vantor/Codifica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/DxfModello.h"
@@ -490,25 +491,15 @@ void PreparaDatiDisegni(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF* calcolo
     checks::PreparaDatiGraficizzazione(m, calcolo, ricostruisci ? 1 : 0);
 }
 
-namespace {
-std::string Rifilato(const std::string& s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-} // namespace
-
 void MemorizzaLivelloInPreferenze(TPreferenzeGraficizzazione& p, const std::string& Nome, int colore, float spessore)
 {
     auto c = static_cast<int16_t>(colore);
-    ScambiaDatiLivelloPerNome(p, false, Rifilato(Nome), spessore, c);
+    ScambiaDatiLivelloPerNome(p, false, vantor::Rifila(Nome, " "), spessore, c);
 }
 
 void LeggiLivelloDaPreferenze(TPreferenzeGraficizzazione& p, const std::string& Nome, int16_t& colore, float& Spessore)
 {
-    ScambiaDatiLivelloPerNome(p, true, Rifilato(Nome), Spessore, colore);
+    ScambiaDatiLivelloPerNome(p, true, vantor::Rifila(Nome, " "), Spessore, colore);
 }
 
 void MemorizzaLivelliDisegno(const vantor::DxfDisegno& d, TPreferenzeGraficizzazione& p)

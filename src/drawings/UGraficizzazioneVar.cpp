@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/vantor/Codifica.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -33,13 +34,8 @@ constexpr std::array<const char*, kNumFasiDisegno> kSuffissi = {
     "_21_SchA_Tbs", "_22_SchB_Tbs",
 };
 
-std::string Rifila(const std::string& s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    const auto b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
+// Layer names are padded with blanks in the table.
+std::string Rifila(std::string_view s) { return vantor::Rifila(s, " "); }
 
 // The point at distance d and angle a (radians) from p.
 TPointS Sposta(const TPointS& p, double a, double d)
