@@ -192,7 +192,7 @@ void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
 {
     vantor::IncrementaParagrafo(3);
     const std::string n = vantor::GeneraIndiceParagrafo();
-    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Aste DS."
+    const char* t = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche Aste DS."
                     : s == 0               ? " Verifiche Aste SLV."
                     : s == 8               ? " Verifiche Aste SLC."
                     : s == 1               ? " Verifiche Aste SLD Res."
@@ -308,7 +308,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 {
     const std::string base =
-        CodiceNormaVer(m) == 3 ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
+        CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
     StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, false));
     const int n = ++NumeroTabella;
     const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
@@ -421,7 +421,7 @@ void StampaTabellaTaglioCicliciPilastri(int s, const nubrel::TInputMovra& m) { T
 
 void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
 {
-    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    const std::string base = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
     StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, true));
     const int n = ++NumeroTabella;
     const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
@@ -434,7 +434,7 @@ void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
 
 void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m)
 {
-    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    const std::string base = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
     StampaTitoloParagrafoNumerato(6, base + " in condizioni cicliche" + SuffissoVerifichePGA(m, s, true));
     const int n = ++NumeroTabella;
     if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2075, true))
@@ -781,7 +781,7 @@ TVoceCordaRel VoceCordaRel(const TBlocco& pf, std::size_t base, int k)
 
 std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
 {
-    const bool ds = CodiceNormaVer(m) == 3;
+    const bool ds = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici;
     if (TipoInterventoPGA(m) == 1) {
         if (ds)
             return " Capacità Deformazione - " + TestoCapacitaPGARelazione(m, "DS", 0);
@@ -965,7 +965,7 @@ int BloccoCordaDannoPGA(int s) { return s == 9 ? 1 : 2; }
 
 std::string TitoloCapacitaDeformazioneDannoPGA(const nubrel::TInputMovra& m, int s)
 {
-    const bool dl = CodiceNormaVer(m) == 3;
+    const bool dl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici;
     const std::string base = " Capacità Deformazione Pilastri in C.A.";
     if (TipoInterventoPGA(m) == 1) {
         if (dl)
@@ -1182,7 +1182,7 @@ namespace {
 
 std::string TitoloCapacitaDeformazioneTraviDannoPGA(const nubrel::TInputMovra& m, int s, int fondazione)
 {
-    const bool dl = CodiceNormaVer(m) == 3;
+    const bool dl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici;
     const std::string famiglia = fondazione ? "Fondazione" : "Elevazione";
     const std::string base = " Capacità Deformazione Travi di " + famiglia + " in C.A.";
     if (TipoInterventoPGA(m) == 1) {
@@ -1887,7 +1887,7 @@ int GemelloPGA(int id, int s)
 std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
 {
     if (r.id == 106) {
-        const char* ls = CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
+        const char* ls = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
         return std::string("Verifica Aste ") + ls + "....";
     }
     if (r.id == 266 && s != 0) {
@@ -1923,8 +1923,8 @@ void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
 {
     vantor::IncrementaParagrafo(2);
     const std::string n = vantor::GeneraIndiceParagrafo();
-    const int norma = CodiceNormaVer(m);
-    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
+    const vantor::TNormativa norma = CodiceNormaVer(m);
+    const char* t = norma != vantor::TNormativa::DM2008 && norma != vantor::TNormativa::DM2018 ? " Stati Limite DS."
                     : s == 0                 ? " Stati Limite SLV."
                     : s == 8                 ? " Stati Limite SLC."
                     : s == 1                 ? " Stati Limite SLD Res."
@@ -1943,7 +1943,7 @@ void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
     if (s == 0 || s == 8 || s == 1) {
         if (MostraStatoRelazione)
             MostraStatoRelazione(std::string("Calcolo Sollecitazioni Aste ") +
-                                 (CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD"));
+                                 (CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD"));
         PreparaDiagrammiAstePGA(s);
     }
 }

@@ -324,8 +324,8 @@ struct TPassoParetica {
     // Table 1: the normalised axial force of each wall or pier section.
     void SforzoNormale() const
     {
-        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        const std::string titolo = norma == 5 || norma == 6 ? "Verifica Resistenza massima a compressione sezione cls SLV."
+        const vantor::TNormativa norma = M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string titolo = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018 ? "Verifica Resistenza massima a compressione sezione cls SLV."
                                                             : "Verifica Sforzo Assiale Normalizzato.";
         // The limit the check applies to walls of a ductility class: 0.35
         // for high ductility under the Eurocode, 0.40 otherwise; without a
@@ -420,8 +420,8 @@ struct TPassoParetica {
     // it (Y).
     void Flessione() const
     {
-        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        const std::string titolo = norma == 3 ? "Verifica a Flessione Composta."
+        const vantor::TNormativa norma = M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string titolo = norma == vantor::TNormativa::Eurocodici ? "Verifica a Flessione Composta."
                                    : Sld      ? "Verifica di Resistenza a Flessione composta SLD."
                                               : "Verifica di Resistenza a Flessione Composta SLV.";
         auto legenda = [this] {
@@ -568,8 +568,8 @@ struct TPassoParetica {
     // Table 3: shear.
     void Taglio() const
     {
-        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        const std::string titolo = norma == 3 ? "Verifica a Taglio"
+        const vantor::TNormativa norma = M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string titolo = norma == vantor::TNormativa::Eurocodici ? "Verifica a Taglio"
                                    : Sld      ? "Verifica di Resistenza a Taglio SLD"
                                               : "Verifica di Resistenza a Taglio SLV";
         auto legenda = [this] {

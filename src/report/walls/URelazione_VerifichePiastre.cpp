@@ -166,8 +166,8 @@ void RigaPia(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
 bool NormaNtcPia(const nubrel::TInputMovra& m)
 {
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-    return norma == 5 || norma == 6;
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    return norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
 }
 
 // A safety factor that holds: at least 1. A factor that is not a number
