@@ -66,30 +66,30 @@ void LegendaCordaPilastriPGA()
 
 // The identity cells 0 to 4 of a column's first row: record, members,
 // storey, grid line, section type.
-void CelleIdentitaPilastroPGA(std::span<std::string> TestiCelle, const checkdata::TColonna& c, int64_t i,
+void CelleIdentitaPilastroPGA(std::span<std::string> celle, const checkdata::TColonna& c, int64_t i,
                               const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = NomePianoVer(m, c.Piano);
-    TestiCelle[3] = FormatoRel("%d", c.Filo);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    celle[1] = aste;
+    celle[2] = NomePianoVer(m, c.Piano);
+    celle[3] = FormatoRel("%d", c.Filo);
+    celle[4] = FormatoRel("%d", c.Tipologia);
 }
 
 // The identity cells 0 to 4 of a span's first row: record, members,
 // storey, grid lines, section type.
-void CelleIdentitaCampataPGA(std::span<std::string> TestiCelle, const checkdata::TCampata& c, int64_t i,
+void CelleIdentitaCampataPGA(std::span<std::string> celle, const checkdata::TCampata& c, int64_t i,
                               const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = NomePianoVer(m, c.Piano);
-    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    celle[1] = aste;
+    celle[2] = NomePianoVer(m, c.Piano);
+    celle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    celle[4] = FormatoRel("%d", c.Tipologia);
 }
 
 // Stirrup-block fields (mm, N) shared by the column and beam tables.
@@ -212,10 +212,10 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -268,30 +268,30 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         if (FiltroEsitoElemento(passato)) {
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = FormatoRel("%d", c->Filo);
-            TestiCelle[2] = aste;
-            TestiCelle[3] = NomePianoVer(m, c->Piano);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            celle[1] = FormatoRel("%d", c->Filo);
+            celle[2] = aste;
+            celle[3] = NomePianoVer(m, c->Piano);
+            celle[4] = FormatoRel("%d", c->Tipologia);
             auto riga = [&](std::size_t o) {
-                TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
-                TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
-                TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
-                TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
-                TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
-                TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                celle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                celle[7] = InteroVer(pf.Get<float>(o + 0));
+                celle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                celle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                celle[10] = InteroVer(pf.Get<float>(o + 12));
+                celle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                celle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
                 const float so = pf.Get<float>(o + 24);
-                TestiCelle[13] = CoeffPGA(so);
-                TestiCelle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
-                tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+                celle[13] = CoeffPGA(so);
+                celle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
                 SvuotaCelle(0, 5);
             };
             for (int k = 0; k < 3; ++k) {
                 if (k == 1 && !mezzeria)
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
-                TestiCelle[5] = posizioni[k];
+                celle[5] = posizioni[k];
                 riga(P::ValResSezTrave + 140 * e);
                 if (retta(ordine[k]))
                     riga(P::ValResSezTraveY + 140 * e);
@@ -339,10 +339,10 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -381,27 +381,27 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
             tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
+        CelleIdentitaPilastroPGA(celle, *c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
             namespace B = blocco;
-            TestiCelle[5] = FormatoRel("%d", k);
-            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
-            TestiCelle[8] = TestiCelle[7];
-            TestiCelle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
-            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
-            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
-            TestiCelle[13] = "2";
-            TestiCelle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
-            TestiCelle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
-            TestiCelle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
-            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            TestiCelle[18] = TestoEsitoRel(EsitoFlagRel(passato));
-            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+            celle[5] = FormatoRel("%d", k);
+            celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            celle[8] = celle[7];
+            celle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            celle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            celle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            celle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            celle[13] = "2";
+            celle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            celle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
+            celle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            celle[18] = TestoEsitoRel(EsitoFlagRel(passato));
+            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 18);
@@ -494,10 +494,10 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -539,32 +539,32 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
             ImpostaTabellaGruppiVer(*tabella, 18, u, g);
             tabella->Apri();
         }
-        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
+        CelleIdentitaCampataPGA(celle, *c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = P::ValResSezTrave + 140 * r;
-            TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
-            TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
-            TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
-            TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
-            TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+            celle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+            celle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+            celle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+            celle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+            celle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
             const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
-            TestiCelle[10] = InteroVer(nsd);
-            TestiCelle[11] = InteroVer(msd);
+            celle[10] = InteroVer(nsd);
+            celle[11] = InteroVer(msd);
             if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
                 const float so = pf.Get<float>(o + 24);
-                TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
-                TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
-                TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
-                TestiCelle[16] = CoeffPGA(so);
-                TestiCelle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                celle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                celle[13] = InteroVer(pf.Get<float>(o + 12));
+                celle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                celle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                celle[16] = CoeffPGA(so);
+                celle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
             } else {
                 // No action on the section: nothing to check.
                 for (int k = 12; k <= 16; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = "-";
-                TestiCelle[17] = "V";
+                    celle[static_cast<std::size_t>(k)] = "-";
+                celle[17] = "V";
             }
-            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 17);
@@ -620,10 +620,10 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -666,29 +666,29 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
             tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
+        CelleIdentitaCampataPGA(celle, *c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         const char* nomi[3] = {"Ini", "Med", "fin"};
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
             namespace B = blocco;
-            TestiCelle[5] = nomi[k - 1];
-            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
-            TestiCelle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
-            TestiCelle[9] = TestiCelle[8];
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
-            TestiCelle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
-            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
-            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
-            TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
-            TestiCelle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
-            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
-            TestiCelle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            TestiCelle[19] = TestoEsitoRel(EsitoFlagRel(passato));
-            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+            celle[5] = nomi[k - 1];
+            celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
+            celle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            celle[9] = celle[8];
+            celle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            celle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            celle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            celle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            celle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            celle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            celle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
+            celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            celle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            celle[19] = TestoEsitoRel(EsitoFlagRel(passato));
+            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 19);
