@@ -122,7 +122,10 @@ TEST(ElenchiFasi, FasiPerModoDiVisualizzazione)
         auto& e = esempio_disegni::EsempioCalcolato(c.archivio);
         const auto rif = Riferimento(e.Base);
         ASSERT_FALSE(rif.conteggi.empty()) << c.archivio;
-        // Without routines nothing is offered.
+        // Without routines nothing is offered (the drawings' own
+        // registrations, made at start, set aside first).
+        for (int f = 0; f < kNumFasiDisegno; ++f)
+            RegistraRoutineFase(FaseDaNumero(f), {});
         EXPECT_TRUE(ElencoFasi(c.modo, Fonti(e), TuttiIPiani).empty()) << c.archivio;
         TRoutineProva r;
         const auto attese = FasiAttese(rif, c.ordine);

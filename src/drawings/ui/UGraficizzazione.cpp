@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "drawings/UFasePlinti.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -200,6 +201,8 @@ void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisuali
 {
     modello_ = &modello;
     calcolo_ = calcolo;
+    // The plinth sheets print the materials of the model's plinth types.
+    ImpostaModelloDisegnoPlinti(&modello);
     base_ = base;
     tipoVis_ = tipoVisualizzazione;
     FlagModificheInterattive = false;
