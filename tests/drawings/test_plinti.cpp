@@ -15,7 +15,10 @@
 #include <set>
 #include <sstream>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFasePlinti.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
@@ -375,6 +378,47 @@ TEST(FoglioPlinti, EsitoTipoEScrittoreChiuso)
     } catch (const vantor::EMovra& e) {
         EXPECT_NE(std::string(e.what()).find("Plinto n. 5"), std::string::npos) << e.what();
     }
+}
+
+// The record as the check run writes it for the same cap on two piles
+// (geometry, column, cover, tie, bent-up bars, the hoops of the plinth
+// preferences): the same sheet and bill as the reference.
+TEST(FoglioPlinti, DuePaliDalRecordDellaVerifica)
+{
+    auto& pref = checkdata::PreferenzeVerifiche().Plinti;
+    const auto prima = pref;
+    pref.b[8] = 25; // hoop spacing, cm
+    pref.b[9] = 10; // hoop diameter, mm
+    checks::TCalcoloPlintoRun run;
+    auto& g = run.Dati.geometria;
+    g.tipo = 2;
+    g.R = 25;
+    g.Rp = 25;
+    g.Ra = 75;
+    g.Hc = 90;
+    run.Dati.cop = 5;
+    run.Dati.pilastroX = run.Dati.pilastroY = 50;
+    run.Ris.pali.eseguita = true;
+    auto& a = run.Ris.armaturaCapo;
+    a.eseguita = true;
+    a.nBarre = 5;
+    a.nCompressi = 2;
+    a.fi = 16;
+    a.nSagomati = 2;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 7);
+    r.b[checkdata::plinto::Blocchi[0]] = 1;
+    checks::ScriviRisultatiPlintoSuPali(r.b.data() + checkdata::plinto::Blocchi[0], run);
+    pref = prima;
+    const TFoglio f(r);
+    EXPECT_TRUE(f.HaTesto("PLINTO 7 A DUE PALI"));
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "duepali.righe", 6);
+    ControllaDistinta(f, "duepali");
+    // Without the hoops' diameter in the preferences: a message, no sheet.
+    TRecord senza = r;
+    senza.I(131651, 0);
+    EXPECT_THROW(TFoglio{senza}, vantor::EMovra);
 }
 
 TEST(FoglioPlinti, FaseDellaFinestra)

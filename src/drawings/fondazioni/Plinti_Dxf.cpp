@@ -531,6 +531,9 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     const int PassoStaffeMin = PassoStaffeMinPlinto(d.StafOgn, d.Ay_Rp, d.Bx_Ra);
     const std::string chi = "Plinto n. " + std::to_string(d.NumeroRecord > 0 ? d.NumeroRecord : d.NumFilo);
     TFoglioPlinto f(w, tabella);
+    if ((d.Tipo == 1 || d.Tipo == 2) && std::llrint(d.DiamStaffe) < 1)
+        throw vantor::EMovra(chi + ": diametro dei ferri cerchianti non indicato (preferenze dei plinti), foglio "
+                                   "non disegnato.");
     switch (d.Tipo) {
     case 1: DisegnaPlintoUnPalo(f, d, TipoAcciaio); break;
     case 2: DisegnaPlintoDuePali(f, d, TipoAcciaio, static_cast<float>(PassoStaffeMin)); break;

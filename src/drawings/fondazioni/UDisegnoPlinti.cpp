@@ -5,6 +5,7 @@
 #include <string>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -17,13 +18,7 @@ namespace R = checks::ris_plinto;
 // The record's head: the fixed-line number, the plinth type, the column's
 // eccentricities (stored with reversed sign).
 constexpr std::size_t TestaFilo = 2, TestaTipologia = 11, TestaEccX = 35, TestaEccY = 39;
-// The fields of the result record the sheets read that the check's own
-// readers do not name (offsets in the result record).
-constexpr std::size_t Cx = 56339, Cy = 56343, Ht_Hb = 56347, Hs = 56355, Ang = 56363, Cop = 56403,
-                      StafOgn = 131407, StafDia = 131411, DimPilX = 131515, DimPilY = 131519,
-                      DistMaxOrizBic = 131579, DistStaffe = 131647, DiamStaffe = 131651, PresenzaRete = 131655,
-                      DiamRete = 131664, Maglia = 131668, NFerriNonCalc = 131676, StaffeOrizz1 = 131744,
-                      NumTipoSagomati = 131752;
+using namespace checks::ris_plinto::disegno;
 
 template <class T>
 T Leggi(std::span<const uint8_t> r, std::size_t off)
