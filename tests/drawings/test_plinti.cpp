@@ -320,6 +320,44 @@ TEST(FoglioPlinti, Bicchiere)
     ControllaDxf(f, "bicchiere", "");
 }
 
+TEST(FoglioPlinti, LivelliStaffeBicchiere)
+{
+    struct Caso {
+        int tipo, ecc, n, nb, s;
+    };
+    // As CASI_LIVELLI of the reference, in its order.
+    const Caso casi[] = {{1, 0, 3, 0, 50}, {1, 1, 3, 0, 50}, {2, 0, 2, 2, 50}, {1, 0, 2, 0, 20}, {2, 0, 2, 2, 12}};
+    for (std::size_t j = 0; j < std::size(casi); ++j) {
+        const auto& c = casi[j];
+        const auto p = QuoteStaffeBicchiere(c.ecc, 60, 3, c.n, c.nb, 10, c.tipo, c.s, 8, 60, 12);
+        const auto& atteso = Riferimento().at("livelli." + std::to_string(j));
+        ASSERT_EQ(2 * p.size(), atteso.size()) << j;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            EXPECT_NEAR(p[k].X, atteso[2 * k], 1e-4) << j << " " << k;
+            EXPECT_NEAR(p[k].Y, atteso[2 * k + 1], 1e-4) << j << " " << k;
+        }
+    }
+}
+
+// A cap on two piles with a socket: its socket block and table, and the
+// bill the sum of both tables.
+TEST(FoglioPlinti, DuePaliConBicchiere)
+{
+    TRecord r = DuePali();
+    const TRecord b = UnPalo(true);
+    for (std::size_t off : {131555u, 131559u, 131563u, 131567u, 131571u, 131575u, 131579u, 131583u, 131587u, 131591u,
+                            56359u, 56407u, 131688u, 131692u, 131495u})
+        std::memcpy(r.b.data() + TRecord::Ris + off, b.b.data() + TRecord::Ris + off, 4);
+    const TFoglio f(r);
+    for (const char* t : {"SEZIONE BICCHIERE X-X", "SEZIONE BICCHIERE Y-Y", "PIANTA BICCHIERE", "DISTINTA FERRI BICCHIERE"})
+        EXPECT_TRUE(f.HaTesto(t)) << t;
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "duepali_bicchiere.righe", 6);
+    ControllaRighe(f, "DISTINTA FERRI BICCHIERE", "duepali_bicchiere.righe_bicchiere", 3);
+    ControllaDistinta(f, "duepali_bicchiere");
+    ControllaLivelli(f);
+    ControllaDxf(f, "due_pali_bicchiere", "");
+}
+
 TEST(FoglioPlinti, RigaDistintaEFrame)
 {
     TLunghezzeFerriPlinto l{};

@@ -23,6 +23,8 @@ Cases (cm, mm):
   75), margin 25: length 2(25 + 25 + 75) = 250, width 2(25 + 25) = 100, depth
   90, cover 5; stirrups of 10 wished at 25; 2 top and 2 + 3 bottom bars of
   16; 2 bent-up bars of 16; column 50 x 50 centred.
+- duepali_bicchiere: the same cap with the socket of "bicchiere" (sheet x
+  along the check's y: the square socket reads the same).
 """
 import json
 import math
@@ -62,9 +64,10 @@ def unpalo():
     return {"lato": s, "palo_r": Rp, "palo_x": s / 2, "palo_y": s / 2, "righe": righe}
 
 
-def bicchiere():
-    u = unpalo()
-    Hc, Cop = 80.0, 5.0
+def righe_bicchiere(Hc, Cop, meta):
+    """The socket's rows over a plinth Hc deep: vertical bars X and Y, the
+    stirrup round the socket (half the levels counted on the cap on one
+    pile, `meta`, all of them on the cap on two piles)."""
     X, S, Hb, cb, FiOri, FiVer = 60.0, 10.0, 60.0, 3.0, 8, 12
     # Stirrup levels (wall type 1, small eccentricity): from the top one
     # Hb - cb - 0.5 - FiOri/20 down by (Hb/4 - cb)/(n - 1), n + 1 of them;
@@ -90,11 +93,17 @@ def bicchiere():
     a = X - 2 * cb
     p, q = 3 * math.sqrt(2) / 2, 10 * math.sqrt(2) / 2
     st = [(a - q, a - p - q), (a, a - p), (a, a), (0, a), (0, 0), (a, 0), (a, a), (a - p, a), (a - p - q, a - q)]
-    righe_b = [(FiVer, 4, L(bar)), (FiVer, 4, L(bar)), (FiOri, round(N / 2), L(st))]
+    righe_b = [(FiVer, 4, L(bar)), (FiVer, 4, L(bar)), (FiOri, round(N / 2) if meta else N, L(st))]
+    return righe_b, livelli
+
+
+def bicchiere():
+    u = unpalo()
+    righe_b, livelli = righe_bicchiere(80.0, 5.0, True)
     return {"righe": u["righe"], "righe_bicchiere": righe_b, "livelli": [round(x, 4) for x in livelli]}
 
 
-def duepali():
+def duepali(bicchiere=False):
     R, Rp, Ra, H, c = 25.0, 25.0, 75.0, 90.0, 5.0
     Lp, B = 2 * (R + Rp + Ra), 2 * (R + Rp)
     Hp = H - 2 * c
@@ -116,7 +125,9 @@ def duepali():
     # x = L/2 - 25 up at 45 degrees to the hoop's top (rise Hp), so it
     # meets the top 15 from the hoop's corner (x = c): under 20, so it runs
     # to the corner and turns down 5 (20 less 15) along the side.
-    PLx = Lp / 2 - 25
+    # With the socket the bars bend under its outer faces (60 wide), and the
+    # rise meets the top 10 from the corner: it turns down 10 along the side.
+    PLx = Lp / 2 - (30 if bicchiere else 25)
     Gx = PLx - Hp
     g = Gx - c
     yb, top = c, H - c
@@ -129,8 +140,11 @@ def duepali():
     righe = [(10, nA, L(A)), (8, nF, L(F)), (16, 2, L(bar)), (10, 2 * (2 * nI + 2), L([(c, -20), (c, 0), (Lp - c, 0),
                                                                                         (Lp - c, -20)])),
              (16, 2, L(lon)), (16, 5, L(lon))]
-    return {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
-            "nA": nA, "righe": righe}
+    r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
+         "nA": nA, "righe": righe}
+    if bicchiere:
+        r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]
+    return r
 
 
 LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
@@ -139,8 +153,45 @@ LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 
            "PLINTO_FERRI_VERT_BIC": 5, "PLINTO_LEGENDA": 30}
 
 
+def livelli_bicchiere(tipo, ecc, n, nb, H, c, fiori, s, lato, S, fiver):
+    """Stirrup levels of a socket section: wall type 1 from the top level
+    H - c - 0.5 - fiori/20 down by (H/4 - c)/(n - 1), n + 1 levels (n with
+    the stirrups on the inner faces too), then every s while above 0 when s
+    is below 0.75 H; wall type 2 n top levels, nb bottom ones from c by
+    (H/4 - c)/(nb - 1), then trunc(0.5 H/s) - 1 more from the last top one
+    when s is below 0.5 H. Each face's copy: outer faces at x and lato - x,
+    inner ones at S - x and lato - S + x."""
+    u = H - c - 0.5 - fiori / 20
+    v = (H / 4 - c) / (n - 1) if n > 1 else 0
+    if tipo == 1:
+        y = [u - k * v for k in range(1 if n <= 1 else (n + 1 if ecc == 0 else n))]
+        if s < 0.75 * H:
+            q = y[-1] - s
+            while q > 0:
+                y.append(q)
+                q -= s
+    else:
+        y = [u - k * v for k in range(max(n, 1))]
+        ultimo = y[-1]
+        y += [c] if nb == 1 else [c + k * (H / 4 - c) / (nb - 1) for k in range(nb)]
+        if s < 0.5 * H:
+            y += [ultimo - k * s for k in range(1, int(0.5 * H / s))]
+    x = c + 0.5 + fiori / 20 - fiver / 20
+    xs = [x, lato - x] + ([S - x, lato - S + x] if ecc == 1 else [])
+    return [(a, b) for a in xs for b in y]
+
+
+# The cases of the socket levels: wall type, eccentricity, top and bottom
+# stirrups, then H 60, cover 3, stirrups of 8, spacing 50 (or 20), side 60,
+# walls 10, vertical bars of 12.
+CASI_LIVELLI = [(1, 0, 3, 0, 50), (1, 1, 3, 0, 50), (2, 0, 2, 2, 50), (1, 0, 2, 0, 20), (2, 0, 2, 2, 12)]
+
+
 def valori():
-    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali()}
+    for j, (tipo, ecc, n, nb, s) in enumerate(CASI_LIVELLI):
+        p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
+        print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
+    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True)}
     for nome, c in casi.items():
         for k, v in c.items():
             if k.startswith("righe"):
@@ -161,7 +212,8 @@ def valori():
 
 
 def dxf(caso):
-    atteso = {"layers": {k: {"colore": v} for k, v in LIVELLI.items()}}
+    atteso = {"layers": {k: {"colore": v} for k, v in LIVELLI.items()},
+              "stili_quota": {"DimBrivonPlinti": {"dimtxt": 8.0, "dimasz": 2.0}}}
     if caso == "unpalo":
         u = unpalo()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": [u["palo_x"], u["palo_y"]], "raggio": u["palo_r"]}]
