@@ -14,18 +14,19 @@ namespace {
 
 const nubrel::TInputMovra* gModello = nullptr;
 
-void DisegnaFasePlinti(TRichiestaDisegno& r)
+// The plinth of the chosen record onto the window's drawing.
+void DisegnaPlinto(TRichiestaDisegno& r)
 {
     if (!r.Disegno) return;
     auto& dis = *r.Disegno;
     fondazioni::TMaterialiPlinto m;
     if (gModello) m = fondazioni::MaterialiPlintoDaModello(*gModello, fondazioni::TipologiaRecordPlinto(r.Plinto));
     TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
-    fondazioni::TModExpDxfReader w;
-    w.ApriFile(dest);
+    fondazioni::TModExpDxfReader ModExpDxfReader;
+    ModExpDxfReader.ApriFile(dest);
     fondazioni::TLunghezzeFerriPlinto l{};
-    fondazioni::DisegnaPlintoCaricato(w, r.Plinto, r.Chiave, m, l);
-    w.ChiudiFile();
+    fondazioni::DisegnaPlintoCaricato(ModExpDxfReader, r.Plinto, r.Chiave, m, l);
+    ModExpDxfReader.ChiudiFile();
     dis.Rigenera_e_Zooma(true);
 }
 
@@ -35,7 +36,7 @@ const bool gRegistrata = (RegistraFasePlinti(), true);
 
 void ImpostaModelloDisegnoPlinti(const nubrel::TInputMovra* modello) { gModello = modello; }
 
-void RegistraFasePlinti() { RegistraRoutineFase(Fase_Plinti, DisegnaFasePlinti); }
+void RegistraFasePlinti() { RegistraRoutineFase(Fase_Plinti, DisegnaPlinto); }
 
 int TDestinazioneControlloDxf::Conta() const
 {

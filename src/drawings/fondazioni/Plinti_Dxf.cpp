@@ -250,12 +250,26 @@ void TFoglioPlinto::TabellaMateriali(TPointS& o, const DatiDisegnoPlinto& d, int
     DisegnaTabellaPlinto(o, {150, 50}, c, 6);
 }
 
-void TFoglioPlinto::DistintaFerri(TPointS& o, const std::string& titolo, const TOArrayDatiLegenda& righe)
+namespace {
+
+void DistintaFerri(TFoglioPlinto& f, TPointS& o, const std::string& titolo, const TOArrayDatiLegenda& righe)
 {
     TMatString c = {{titolo, "", "", "", "", ""},
                     {"Ferro", "Diam(mm)", "L totale(cm)", "Num. barre", "Peso unit.(kg/ml)", "Peso Totale(Kg)"}};
     for (const auto& r : righe) c.push_back({r.pos, r.diam, r.Ltotale, r.numBarre, r.peso, r.PesoTot});
-    DisegnaTabellaPlinto(o, {120, 45, 55, 50, 65, 65}, c, 6);
+    f.DisegnaTabellaPlinto(o, {120, 45, 55, 50, 65, 65}, c, 6);
+}
+
+} // namespace
+
+void TFoglioPlinto::DistintaFerriPlinto(TPointS& o, const TOArrayDatiLegenda& righe)
+{
+    DistintaFerri(*this, o, "DISTINTA FERRI PLINTO", righe);
+}
+
+void TFoglioPlinto::DistintaFerriBicchiere(TPointS& o, const TOArrayDatiLegenda& RigheLegendaBicchiere)
+{
+    DistintaFerri(*this, o, "DISTINTA FERRI BICCHIERE", RigheLegendaBicchiere);
 }
 
 void TFoglioPlinto::Sagoma(const TArrayDyn& p, float k, int nBarre, float diametro, const std::string& layer,
@@ -333,7 +347,7 @@ namespace {
 
 // One socket section; returns the width of its level table (X-X) or 0.
 int DisegnaSezioniBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool inX, const TPointS& o, int lato,
-                            int FiVer, int NVer, int& NumStaffe, int& LunghezzaVerticale, const std::string& marcaV,
+                            int FiVer, int NVer, int& NumStaffe, int& LunghezzaVerticaleBicchiere, const std::string& marcaV,
                             const std::string& marcaS)
 {
     auto& w = f.W();
@@ -390,7 +404,7 @@ int DisegnaSezioniBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool i
     const TArrayDyn bs = Trasla(b, 0, -(Hc + Hb + 50));
     w.EspQuotaF(bs, 8, 5.0f, 1.0f, static_cast<float>(NVer), static_cast<float>(FiVer), 0, 0, 5.0f, VERT_BIC, 0, 0,
                 1, 0, 5);
-    LunghezzaVerticale = LunghezzaPolilineaPlinto(bs);
+    LunghezzaVerticaleBicchiere = LunghezzaPolilineaPlinto(bs);
     f.DisegnaRichiamoPosizione(marcaV, QUOTE, bs[3].X + 10, bs[3].Y, bs[3].X, bs[3].Y - 10);
     return larghezza;
 }
@@ -492,28 +506,28 @@ void DisegnaPiantaBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, const 
 } // namespace
 
 TBloccoBicchiere DisegnaBloccoBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TPointS o,
-                                        TOArrayDatiLegenda& righe, int divisoreStaffe)
+                                        TOArrayDatiLegenda& RigheLegendaBicchiere, int divisoreStaffe)
 {
     TBloccoBicchiere r;
-    int lv = 0;
-    const int t = DisegnaSezioniBicchiere(f, d, true, o, d.Ax_R_Aus, d.FiVerX, d.NVerBicX, r.NumStaffeBicchiere, lv,
-                                          "Pos Ab", d.Tipoparete == 1 && d.Ecc == 0 ? "Pos Cb" : "Pos Cb");
-    f.AggiungiRigaLegenda(righe, "Pos Ab : Ferri vert. dirX", static_cast<float>(d.FiVerX), static_cast<float>(lv),
+    int LunghezzaVerticaleBicchiere = 0;
+    const int t = DisegnaSezioniBicchiere(f, d, true, o, d.Ax_R_Aus, d.FiVerX, d.NVerBicX, r.NumStaffeBicchiere, LunghezzaVerticaleBicchiere,
+                                          "Pos Ab", "Pos Cb");
+    f.AggiungiRigaLegenda(RigheLegendaBicchiere, "Pos Ab : Ferri vert. dirX", static_cast<float>(d.FiVerX), static_cast<float>(LunghezzaVerticaleBicchiere),
                           d.NVerBicX);
     o.X += static_cast<float>(1.4 * d.Ax_R_Aus + 50 + t);
-    DisegnaSezioniBicchiere(f, d, false, o, d.Ay_Rp_Aus, d.FiVerY, d.NVerBicY, r.NumStaffeBicchiere, lv, "Pos Bb",
+    DisegnaSezioniBicchiere(f, d, false, o, d.Ay_Rp_Aus, d.FiVerY, d.NVerBicY, r.NumStaffeBicchiere, LunghezzaVerticaleBicchiere, "Pos Bb",
                             d.Tipoparete == 1 && d.Ecc == 0 ? "Pos Cb" : "Pos Db");
-    f.AggiungiRigaLegenda(righe, "Pos Bb : Ferri vert. dirY", static_cast<float>(d.FiVerY), static_cast<float>(lv),
+    f.AggiungiRigaLegenda(RigheLegendaBicchiere, "Pos Bb : Ferri vert. dirY", static_cast<float>(d.FiVerY), static_cast<float>(LunghezzaVerticaleBicchiere),
                           d.NVerBicY);
     o.X += static_cast<float>(1.4 * d.Ay_Rp_Aus + 100);
-    int lx = 0, ly = 0;
-    DisegnaPiantaBicchiere(f, d, o, r.NumStaffeBicchiere, lx, ly);
+    int LunghezzaStaffaX = 0, LunghezzaStaffaY = 0;
+    DisegnaPiantaBicchiere(f, d, o, r.NumStaffeBicchiere, LunghezzaStaffaX, LunghezzaStaffaY);
     const int meta = static_cast<int>(Arr(r.NumStaffeBicchiere / 2.0));
-    if (ly != 0) {
-        f.AggiungiRigaLegenda(righe, "Pos Cb : Staffe dirX", static_cast<float>(d.FiOri), static_cast<float>(lx), meta);
-        f.AggiungiRigaLegenda(righe, "Pos Db : Staffe dirY", static_cast<float>(d.FiOri), static_cast<float>(ly), meta);
+    if (LunghezzaStaffaY != 0) {
+        f.AggiungiRigaLegenda(RigheLegendaBicchiere, "Pos Cb : Staffe dirX", static_cast<float>(d.FiOri), static_cast<float>(LunghezzaStaffaX), meta);
+        f.AggiungiRigaLegenda(RigheLegendaBicchiere, "Pos Db : Staffe dirY", static_cast<float>(d.FiOri), static_cast<float>(LunghezzaStaffaY), meta);
     } else {
-        f.AggiungiRigaLegenda(righe, "Pos Cb : Staffe", static_cast<float>(d.FiOri), static_cast<float>(lx),
+        f.AggiungiRigaLegenda(RigheLegendaBicchiere, "Pos Cb : Staffe", static_cast<float>(d.FiOri), static_cast<float>(LunghezzaStaffaX),
                               divisoreStaffe == 2 ? meta : r.NumStaffeBicchiere);
     }
     r.xFine = o.X + d.Ax_R_Aus;
@@ -522,7 +536,7 @@ TBloccoBicchiere DisegnaBloccoBicchiere(TFoglioPlinto& f, const DatiDisegnoPlint
 
 // ---------------------------------------------------------------- dispatcher
 
-void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFerriPlinto& lunghezze)
+void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFerriPlinto& LunghezzeFerriPerDiametro)
 {
     TLunghezzeFerriPlinto tabella{};
     const int TipoAcciaio = TipoAcciaioDaFyk(d.FykAcciaio);
@@ -547,7 +561,7 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     }
     // A plinth that did not pass is drawn as designed but billed for nothing.
     if (!d.EsitoVerifica) tabella.fill(0.0f);
-    lunghezze = tabella;
+    LunghezzeFerriPerDiametro = tabella;
 }
 
 // ---------------------------------------------------------------- cap on one pile
@@ -558,7 +572,7 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     const double s = 2.0 * (double(d.Ax_R) + d.Ay_Rp), sb = double(Arr(s)), c = d.Cop, a = sb - 2 * c;
     const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY, Rp = d.Ay_Rp;
     const bool bic = d.Bicchiere != 0;
-    TOArrayDatiLegenda righe, righeBic;
+    TOArrayDatiLegenda righe, RigheLegendaBicchiere;
     auto F = [](double v) { return static_cast<float>(v); };
     auto Q = [&](double x1, double y1, double x2, double y2, double off, double aa, double bb, double cc,
                  const std::string& t = "") {
@@ -616,7 +630,7 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     double destra = double(Arr(hb[2].X));
     // 3. The socket block.
     if (d.Bicchiere == 1) {
-        const auto b = DisegnaBloccoBicchiere(f, d, P(s + ob.X + 100, 0), righeBic, 2);
+        const auto b = DisegnaBloccoBicchiere(f, d, P(s + ob.X + 100, 0), RigheLegendaBicchiere, 2);
         destra = double(Arr(b.xFine));
     }
     // 4. Sections X-X and Y-Y.
@@ -706,8 +720,8 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     // 7. Tables.
     TPointS ot = P(destra + 100, s);
     f.TabellaMateriali(ot, d, TipoAcciaio);
-    f.DistintaFerri(ot, "DISTINTA FERRI PLINTO", righe);
-    if (d.Bicchiere == 1) f.DistintaFerri(ot, "DISTINTA FERRI BICCHIERE", righeBic);
+    f.DistintaFerriPlinto(ot, righe);
+    if (d.Bicchiere == 1) f.DistintaFerriBicchiere(ot, RigheLegendaBicchiere);
 }
 
 // ---------------------------------------------------------------- cap on two piles
@@ -739,7 +753,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const int nI = R - c <= 30 ? 0 : static_cast<int>(std::trunc((R - c) / 30));
     const double O = 3 * std::sqrt(2.0) / 2, Rk = 10 * std::sqrt(2.0) / 2;
     const double e = d.Bicchiere != 0 ? double(d.Ax_R_Aus) : double(Arr(d.DimPilX));
-    TOArrayDatiLegenda righe, righeBic;
+    TOArrayDatiLegenda righe, RigheLegendaBicchiere;
     auto Q = [&](int k2, double x1, double y1, double x2, double y2, double off, double aa, double bb, double cc,
                  int col = -1) {
         f.QuotaAllineataPlinto(0, k2, QUOTE, F(x1), F(y1), F(x2), F(y2), F(off), F(aa), F(bb), F(cc), "", col);
@@ -839,10 +853,10 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     f.DisegnaPaloInSezione(F(L - R - Rp), F(yb), F(Rp));
     const double catena[6] = {0, R, R + 2 * Rp, L - R - 2 * Rp, L - R, L};
     for (int k = 1; k < 6; ++k) Q(1, catena[k - 1], yb - 60, catena[k], yb - 60, 20, 10, 10, 2.5);
-    TPointS origineTabelle = P(double(Arr(L + 100)), yb);
+    TPointS OrigineTabelle = P(double(Arr(L + 100)), yb);
     if (d.Bicchiere == 1) {
-        const auto b = DisegnaBloccoBicchiere(f, d, P(L + 100, yb - 60), righeBic, 1);
-        origineTabelle = P(double(Arr(b.xFine + d.Ax_R_Aus)), yb);
+        const auto b = DisegnaBloccoBicchiere(f, d, P(L + 100, yb - 60), RigheLegendaBicchiere, 1);
+        OrigineTabelle = P(double(Arr(b.xFine + d.Ax_R_Aus)), yb);
     }
     // 5. The shear bars.
     double yq = yb;
@@ -936,9 +950,9 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     w.EspTesto(pe[2].X + 10, pe[2].Y, "Pos E", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos E : Ferri flessione (inf.)", F(d.FiDirX), F(LunghezzaPolilineaPlinto(pe)), nB);
     // 7. Tables.
-    f.TabellaMateriali(origineTabelle, d, TipoAcciaio);
-    f.DistintaFerri(origineTabelle, "DISTINTA FERRI PLINTO", righe);
-    if (d.Bicchiere == 1) f.DistintaFerri(origineTabelle, "DISTINTA FERRI BICCHIERE", righeBic);
+    f.TabellaMateriali(OrigineTabelle, d, TipoAcciaio);
+    f.DistintaFerriPlinto(OrigineTabelle, righe);
+    if (d.Bicchiere == 1) f.DistintaFerriBicchiere(OrigineTabelle, RigheLegendaBicchiere);
 }
 
 } // namespace drawings::fondazioni

@@ -96,7 +96,9 @@ public:
     int DisegnaTabellaPlinto(TPointS& origine, const TOArrayI& larghezze, const TMatString& celle, float h);
     void DisegnaPaloInSezione(float xc, float y, float r);
     void TabellaMateriali(TPointS& origine, const DatiDisegnoPlinto& d, int TipoAcciaio);
-    void DistintaFerri(TPointS& origine, const std::string& titolo, const TOArrayDatiLegenda& righe);
+    // The bar schedules of the plinth and of its socket.
+    void DistintaFerriPlinto(TPointS& origine, const TOArrayDatiLegenda& righe);
+    void DistintaFerriBicchiere(TPointS& origine, const TOArrayDatiLegenda& RigheLegendaBicchiere);
     // A bar shape written with its legs and label.
     void Sagoma(const TArrayDyn& p, float k, int nBarre, float diametro, const std::string& layer,
                 float altezzaTesto = 10.0f);
@@ -129,12 +131,12 @@ struct TBloccoBicchiere {
     float xFine = 0;
 };
 TBloccoBicchiere DisegnaBloccoBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TPointS origine,
-                                        TOArrayDatiLegenda& righe, int divisoreStaffe);
+                                        TOArrayDatiLegenda& RigheLegendaBicchiere, int divisoreStaffe);
 
 // The sheet of one plinth by its type into the writer; fills `lunghezze`
 // (cleared first). An unknown or undrawable type is an error naming the
 // record (vantor::EMovra).
-void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFerriPlinto& lunghezze);
+void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFerriPlinto& LunghezzeFerriPerDiametro);
 void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio, float PassoStaffeMin);
 
