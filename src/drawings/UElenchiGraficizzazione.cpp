@@ -558,6 +558,7 @@ TEsitoDisegno TDispatcherDisegno::DisegnaElemento(TFaseDisegno fase, int chiave,
         r.Base = base;
         r.Disegno = &disegno;
         r.Attenz = Avanzamento ? Avanzamento : [](const std::string&) {};
+        r.Modello = Modello;
         ScalaERigheFase(*disegno.Contesto().Pref, fase, r.Scala, r.NumRighe);
         CaricaElemento(r);
         disegno.Contesto().FaseDisegnoCorrente = fase;

@@ -199,6 +199,7 @@ void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisuali
                                    corlin::TDatiCalcoloSEF* calcolo, const std::filesystem::path& base)
 {
     modello_ = &modello;
+    dispatcher_.Modello = &modello;
     calcolo_ = calcolo;
     base_ = base;
     tipoVis_ = tipoVisualizzazione;
