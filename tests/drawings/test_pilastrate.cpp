@@ -175,7 +175,8 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
     piu.Pil[1].Sezioni[2].NumMonconiAB = 2;         // storey 2: its foot differs, two sections
     piu.Pil[1].Sezioni[2].NumFerriContInf = piu.Pil[1].Sezioni[2].NumFerriContSup = 2;
     DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, piu, tab);
-    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 10 + 10 + 8 + 8);
+    // 10 bars on storey 1, 10 + 8 on storey 2, 8 on storey 3.
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 36);
     EXPECT_EQ(t.Testi("Lt=129"), 4);
     EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_SEZIONI)), 2 * (2 + 2));
 }
@@ -233,8 +234,9 @@ TEST(Pilastrate, OgniLineaDellEsempio)
             TTabellaColonnePilastrata tab;
             DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
             ASSERT_EQ(dis.NumPil(), 3) << r;
+            const float basi[] = {0, 320, 640}, livelli[] = {320, 640, 960};
             for (int i = 0; i < 3; ++i) {
-                EXPECT_NEAR(dis.Base(i), 320.0f * i, 1e-2) << r;
+                EXPECT_NEAR(dis.Base(i), basi[i], 1e-2) << r;
                 EXPECT_NEAR(dis.Pil[static_cast<std::size_t>(i)].ZTesta - dis.Pil[static_cast<std::size_t>(i)].ZPiede,
                             320, 1e-2);
             }
@@ -252,7 +254,7 @@ TEST(Pilastrate, OgniLineaDellEsempio)
                 }
             ASSERT_EQ(bande.size(), 3u) << r;
             std::sort(bande.begin(), bande.end());
-            for (int k = 0; k < 3; ++k) EXPECT_NEAR(bande[static_cast<std::size_t>(k)], 320.0f * (k + 1), 1e-2);
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(bande[static_cast<std::size_t>(k)], livelli[k], 1e-2);
             // The shapes: each distinct bar once, counts added, no overlap in
             // a lane.
             int corsie = 0;
@@ -309,4 +311,43 @@ TEST(Pilastrate, FaseDellaFinestra)
     EXPECT_EQ(disp.DisegnaElemento(Fase_Pilastrata, 1, false, VisDisegni, e.Base, t.dis), TEsitoDisegno::Disegnato)
         << disp.Messaggio();
     EXPECT_EQ(t.Testi("Pilastrata 1"), 1);
+}
+
+// The existing building under assessment: every line drawn and checked;
+// the bars of a piece marked existing stay within it (no anchorage, no lap).
+TEST(Pilastrate, OgniLineaDellEsempioEsistente)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const auto n = static_cast<int>(fs::file_size(nome) / 212);
+    ASSERT_GT(n, 0);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate_esistente";
+    fs::create_directories(dir);
+    int esistenti = 0;
+    for (int r = 0; r < n; ++r) {
+        TDisegno t;
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+        ASSERT_GT(dis.NumPil(), 0);
+        for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+            const auto& f = dis.Ferri[b];
+            for (const auto& p : dis.Pil)
+                if (p.Piano == dis.FerriPiano[b] && p.Esistente) {
+                    ++esistenti;
+                    for (int k = 1; k <= f.Nv; ++k) {
+                        EXPECT_GE(f.Vertici[static_cast<std::size_t>(k)].y, p.ZPiede - 1e-3);
+                        EXPECT_LE(f.Vertici[static_cast<std::size_t>(k)].y, p.ZTesta + 1e-3);
+                        EXPECT_EQ(f.Vertici[static_cast<std::size_t>(k)].x, 0);
+                    }
+                }
+        }
+        EXPECT_EQ(t.Testi("Esistente: nessun ancoraggio aggiunto") > 0, esistenti > 0);
+        const fs::path dxf = dir / ("pilastrata_" + std::to_string(r + 1) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(dxf);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // (The rule itself on marked pieces: test_ferri_pilastrata.cpp.)
 }

@@ -54,7 +54,7 @@ print(f"  poor bond (eta1 = 0.7): {lb(16, 1.55) / 0.7:.2f} cm = {lb(16, 1.55) / 
 # 1.79 MPa): 40 phi governs the anchorage, 60 phi the lap.
 for phi in (16, 14):
     print(f"C25/30 phi {phi}: lb {lb(phi, 1.79):.4f} anc {anc(phi, 1.79):.4f} lap {lap(phi, 1.79):.4f}")
-atteso("anchorage 16 C25/30", anc(16, 1.79), 64, 1e-6)
+atteso("anchorage 16 C25/30, mm", 10 * anc(16, 1.79), 640, 1e-6)
 atteso("lap 16 C25/30 top", 300 + lap(16, 1.79), 396, 1e-6)
 atteso("lap 14 C25/30 top", 300 + lap(14, 1.79), 384, 1e-6)
 # At the head of the line: below the 3 cm cover of the 50 cm beam, the leg
