@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -350,4 +352,65 @@ TEST(Pilastrate, OgniLineaDellEsempioEsistente)
             EXPECT_TRUE(esito.ok) << esito.log;
     }
     // (The rule itself on marked pieces: test_ferri_pilastrata.cpp.)
+}
+
+// The storeys a record leaves out are taken from the model's columns on the
+// fixed line (a piece without check record and without bars); a storey with
+// no column at all breaks the line: two parts, the note between them, no
+// bar across the gap.
+TEST(Pilastrate, PianiDalModelloEInterruzione)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    std::array<uint8_t, 212> rec{};
+    {
+        std::ifstream in(checkdata::NomeFileLavoro(".Pilastrate"), std::ios::binary);
+        in.read(reinterpret_cast<char*>(rec.data()), 212);
+    }
+    int32_t filo = 0, num = 0, col[3] = {};
+    std::memcpy(&filo, &rec[4], 4);
+    std::memcpy(&num, &rec[8], 4);
+    ASSERT_EQ(num, 3);
+    std::memcpy(col, &rec[12], 12);
+    auto record = [&](std::initializer_list<int32_t> colonne) {
+        auto r = rec;
+        const int32_t n = static_cast<int32_t>(colonne.size());
+        std::memcpy(&r[8], &n, 4);
+        std::memset(&r[12], 0, 200);
+        int k = 0;
+        for (auto c : colonne) std::memcpy(&r[12 + 4 * static_cast<std::size_t>(k++)], &c, 4);
+        return r;
+    };
+    checkdata::TColonna::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { checkdata::TColonna::FileChiudi(); }
+    } chiudi;
+    // Storeys 2 and 3 only: storey 1 from the model, 320 cm, no bars.
+    checks::TPilastrataDis dis;
+    checks::CostruisciPilastrata(e.Modello, record({col[1], col[2]}), dis, {});
+    ASSERT_EQ(dis.NumPil(), 3);
+    EXPECT_EQ(dis.Pil[0].NumColonna, 0);
+    EXPECT_EQ(dis.Pil[0].Piano, 1);
+    EXPECT_NEAR(dis.Pil[0].ZTesta - dis.Pil[0].ZPiede, 320, 1e-2);
+    EXPECT_NEAR(dis.Base(1), 320, 1e-2);
+    EXPECT_FALSE(dis.Pil[1].Interrotta);
+    for (auto p : dis.FerriPiano) EXPECT_NE(p, 1);
+    EXPECT_NEAR(dis.Pil[0].Larg, dis.Pil[1].Larg, 1e-3);
+
+    // Storeys 1 and 3, the model's column of storey 2 taken away.
+    const auto salvato = e.Modello.Pilastri.getPilastro(filo, 2);
+    e.Modello.Pilastri.Mut(filo, 2) = {};
+    checks::CostruisciPilastrata(e.Modello, record({col[0], col[2]}), dis, {});
+    e.Modello.Pilastri.Mut(filo, 2) = salvato;
+    ASSERT_EQ(dis.NumPil(), 2);
+    EXPECT_TRUE(dis.Pil[1].Interrotta);
+    EXPECT_NEAR(dis.Base(1), 640, 1e-2);
+    // No bar of storey 1 reaches above its head.
+    for (std::size_t b = 0; b < dis.Ferri.size(); ++b)
+        if (dis.FerriPiano[b] == 1)
+            for (int k = 1; k <= dis.Ferri[b].Nv; ++k)
+                EXPECT_LE(dis.Ferri[b].Vertici[static_cast<std::size_t>(k)].y, 320 + 1e-3);
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, e.Modello, dis, tab);
+    EXPECT_EQ(t.Testi("Pilastrata interrotta: piano senza pilastro"), 1);
 }
