@@ -132,7 +132,7 @@ TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
         {190, 60, 7, "\xC3\xB8" "8/10", false},
         {250, 47, 6, "\xC3\xB8" "10/8", true},
     };
-    const auto z = ZoneStaffePilastro(d, 0);
+    const auto z = CalcolaZoneStaffePilastro(d, 0);
     ASSERT_EQ(z.size(), 4u);
     for (std::size_t k = 0; k < z.size(); ++k) {
         EXPECT_NEAR(z[k].Inizio, attese[k].inizio, 1e-3) << k;
@@ -142,8 +142,8 @@ TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
         EXPECT_EQ(z[k].Nodo, attese[k].nodo) << k;
     }
     // The last node asks for none.
-    EXPECT_EQ(ZoneStaffePilastro(d, 2).size(), 3u);
-    EXPECT_NEAR(ZoneStaffePilastro(d, 1).front().Inizio, 300, 1e-3);
+    EXPECT_EQ(CalcolaZoneStaffePilastro(d, 2).size(), 3u);
+    EXPECT_NEAR(CalcolaZoneStaffePilastro(d, 1).front().Inizio, 300, 1e-3);
 
     TDisegno t;
     TTabellaColonnePilastrata tab;
@@ -157,7 +157,7 @@ TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
 TEST(Pilastrate, SezioniEStaffaSviluppata)
 {
     const auto d = Linea();
-    const auto piede = BarreSezionePilastro(d, 0, 2), testa = BarreSezionePilastro(d, 1, 0);
+    const auto piede = LeggiArmaturaSezionePilastro(d, 0, 2), testa = LeggiArmaturaSezionePilastro(d, 1, 0);
     ASSERT_EQ(piede.size(), 10u);
     EXPECT_EQ(testa.size(), 10u - 2u);
     EXPECT_EQ(std::count_if(piede.begin(), piede.end(), [](const auto& b) { return b.Moncone; }), 2);
@@ -213,6 +213,7 @@ TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)
 TEST(Pilastrate, OgniLineaDellEsempio)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
     const auto n = static_cast<int>(fs::file_size(nome) / 212);
     ASSERT_GT(n, 0);
@@ -303,6 +304,7 @@ TEST(Pilastrate, OgniLineaDellEsempio)
 TEST(Pilastrate, FaseDellaFinestra)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
     RegistraDisegnoPilastrate();
     EXPECT_TRUE(RoutineFaseRegistrata(Fase_Pilastrata));
     TDispatcherDisegno disp;
@@ -320,6 +322,7 @@ TEST(Pilastrate, FaseDellaFinestra)
 TEST(Pilastrate, OgniLineaDellEsempioEsistente)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
     const auto n = static_cast<int>(fs::file_size(nome) / 212);
     ASSERT_GT(n, 0);
@@ -361,6 +364,7 @@ TEST(Pilastrate, OgniLineaDellEsempioEsistente)
 TEST(Pilastrate, PianiDalModelloEInterruzione)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
     std::array<uint8_t, 212> rec{};
     {
         std::ifstream in(checkdata::NomeFileLavoro(".Pilastrate"), std::ios::binary);

@@ -80,6 +80,15 @@ int32_t fpContinuano(const TGruppo& sotto, const TGruppo& sopra, const TOpzioniF
 
 } // namespace
 
+TPezzoPilastrata& TPilastrataDis::AggiungiPilastro(const TPezzoPilastrata& p, const TNodoPilastrata& testa)
+{
+    if (Nodi.size() != Pil.size() + 1)
+        Nodi.resize(Pil.size() + 1);
+    Pil.push_back(p);
+    Nodi.push_back(testa);
+    return Pil.back();
+}
+
 TOpzioniFerriPilastrata OpzioniFerriPilastrataPreferenze()
 {
     const auto& p = checkdata::PreferenzeGraficizzazione();
@@ -368,8 +377,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             p.Tipologia = mp.Sezione;
             p.Interrotta = interrotta;
             interrotta = false;
-            dis.Pil.push_back(p);
-            dis.Nodi.push_back({});
+            dis.AggiungiPilastro(p);
         }
         TPezzoPilastrata p = l.p;
         p.Interrotta = interrotta;
@@ -382,11 +390,10 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         piede.Altezza = std::max(piede.Altezza, p.HTravePiede);
         if (dis.Pil.empty() || p.Interrotta)
             fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede);
-        dis.Pil.push_back(p);
         TNodoPilastrata testa;
         testa.Altezza = p.HTraveTesta;
         fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa);
-        dis.Nodi.push_back(testa);
+        dis.AggiungiPilastro(p, testa);
         raggiunto = l.PNt;
     }
     // A model piece below the first record takes the width of the piece

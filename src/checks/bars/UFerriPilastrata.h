@@ -79,6 +79,8 @@ struct TPilastrataDis {
     std::vector<TPezzoPilastrata> Pil;  // from the foot up
     std::vector<TNodoPilastrata> Nodi;  // Pil.size() + 1: node k at the top of piece k - 1, node 0 the foot
     int NumPil() const { return static_cast<int>(Pil.size()); }
+    // Appends a piece with the node at its head.
+    TPezzoPilastrata& AggiungiPilastro(const TPezzoPilastrata& p, const TNodoPilastrata& testa = {});
     // Level of a piece's foot in the drawing: from the foot of the line.
     float Base(int i) const { return Pil[static_cast<std::size_t>(i)].ZPiede - Pil.front().ZPiede; }
 };

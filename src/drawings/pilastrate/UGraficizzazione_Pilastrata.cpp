@@ -43,10 +43,10 @@ float Larghezza(const checks::TPilastrataDis& d, int i)
 }
 
 // Pieces of different width are centred on the line's reference width.
-float Scostamento(const checks::TPilastrataDis& d, float w) { return (std::max(d.Bbase, w) - w) / 2; }
+float OffsetAllineamentoPilastro(const checks::TPilastrataDis& d, float w) { return (std::max(d.Bbase, w) - w) / 2; }
 
 // One linear dimension whose text is the value rounded.
-void Quota(const TControlloDxf& c, const std::string& liv, float x1, float y1, float x2, float y2, float offset,
+void QuotaPilastrataDxf(const TControlloDxf& c, const std::string& liv, float x1, float y1, float x2, float y2, float offset,
            float valore)
 {
     ScriviQuotaAllineataDxf(c, liv, InteroPil(valore), x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2, offset, 8);
@@ -73,16 +73,17 @@ struct TDisegnatore {
         ScriviTestoDxf(ctx(), c(), x, y, t, all, h, rot, Liv(l), false);
     }
 
-    void Materiali();
-    void Sezioni();
-    void Quote();
-    void Prospetto();
-    void Staffe();
-    void Ferri();
-    void Assi();
+    void DisegnaMaterialiPilastrata();
+    void DisegnaSezioniPilastrata();
+    void DisegnaColonnaQuote();
+    void DisegnaProspettoPilastrata();
+    void DisegnaBandeNodi();
+    void DisegnaStaffePilastrata();
+    void DisegnaFerriPilastrata();
+    void DisegnaAssiPiani();
 };
 
-void TDisegnatore::Materiali()
+void TDisegnatore::DisegnaMaterialiPilastrata()
 {
     const float x = tab.X(tab.ColonnaCorrente);
     for (int i = 0; i < dis.NumPil(); ++i) {
@@ -114,7 +115,7 @@ void TDisegnatore::Materiali()
     Avanza(260);
 }
 
-void TDisegnatore::Sezioni()
+void TDisegnatore::DisegnaSezioniPilastrata()
 {
     const float F = pref().FattIngrSezPil > 0 ? pref().FattIngrSezPil : 1.0f;
     const float x = tab.X(tab.ColonnaCorrente);
@@ -144,10 +145,10 @@ void TDisegnatore::Sezioni()
             else {
                 const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
                 ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
-                Quota(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
-                Quota(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
+                QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+                QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
             }
-            for (const auto& s : BarreSezionePilastro(dis, i, k)) {
+            for (const auto& s : LeggiArmaturaSezionePilastro(dis, i, k)) {
                 const float bx = ox + s.x * F, by = oy + s.y * F, r = s.Diametro / 20.0f * F;
                 ScriviCerchioDxf(c(), bx, by, r, 0, ls);
                 if (s.Moncone) {
@@ -178,21 +179,21 @@ void TDisegnatore::Sezioni()
     Avanza(maxW + 50);
 }
 
-void TDisegnatore::Quote()
+void TDisegnatore::DisegnaColonnaQuote()
 {
     const float xl = tab.X(tab.ColonnaCorrente) + 80;
     const std::string lq = Liv(checkdata::GDL_LIV_QUOTE);
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
         const float y = dis.Base(i), alte = p.ZTesta - p.ZPiede;
-        Quota(c(), lq, xl, y, xl, y + alte, -10, alte);
+        QuotaPilastrataDxf(c(), lq, xl, y, xl, y + alte, -10, alte);
         Testo(xl - 20, y + alte, InteroPil(p.ZTesta), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
         Testo(xl - 20, y, InteroPil(p.ZPiede), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
     }
     Avanza(100);
 }
 
-void TDisegnatore::Prospetto()
+void TDisegnatore::DisegnaProspettoPilastrata()
 {
     tab.ColonnaProspetto = tab.ColonnaCorrente;
     tab.ColonnaStaffe = tab.ColonnaCorrente + 1;
@@ -208,7 +209,7 @@ void TDisegnatore::Prospetto()
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
         const float y = dis.Base(i), alte = p.ZTesta - p.ZPiede, R = Larghezza(dis, i);
-        const float xl = x0 + Scostamento(dis, R);
+        const float xl = x0 + OffsetAllineamentoPilastro(dis, R);
         ScriviLineaDxf(c(), xl, y, xl, y + alte, lc);
         ScriviLineaDxf(c(), xl + R, y, xl + R, y + alte, lc);
         const float yt = y + alte;
@@ -232,7 +233,15 @@ void TDisegnatore::Prospetto()
                   "Pilastrata interrotta: piano senza pilastro", "CC", 8, 0, checkdata::GDL_LIV_TITOLI);
         }
     }
-    // Node bands: as wide as the wider piece they join, as deep as the node.
+    DisegnaBandeNodi();
+    Avanza(B);
+}
+
+// Node bands: as wide as the wider piece they join, as deep as the node.
+void TDisegnatore::DisegnaBandeNodi()
+{
+    const float x0 = tab.X(tab.ColonnaCorrente);
+    const std::string lc = Liv(checkdata::GDL_LIV_CONTORNI);
     if (pref().DisegnaNodo)
         for (int k = 1; k <= dis.NumPil(); ++k) {
             const float h = dis.Nodi[static_cast<std::size_t>(k)].Altezza;
@@ -242,14 +251,13 @@ void TDisegnatore::Prospetto()
             if (k < dis.NumPil() && !Pezzo(dis, k).Interrotta)
                 w = std::max(w, Larghezza(dis, k));
             const auto& p = Pezzo(dis, k - 1);
-            const float y = dis.Base(k - 1) + (p.ZTesta - p.ZPiede), xs = x0 + Scostamento(dis, w);
+            const float y = dis.Base(k - 1) + (p.ZTesta - p.ZPiede), xs = x0 + OffsetAllineamentoPilastro(dis, w);
             const TPointS q[4] = {{xs, y}, {xs + w, y}, {xs + w, y - h}, {xs, y - h}};
             ScriviPoliDxf(c(), q, 4, 1, 0, lc, 22, 5);
         }
-    Avanza(B);
 }
 
-void TDisegnatore::Staffe()
+void TDisegnatore::DisegnaStaffePilastrata()
 {
     const float x0 = tab.X(tab.ColonnaProspetto), xa = tab.X(tab.ColonnaStaffe) + 20;
     const std::string ls = Liv(checkdata::GDL_LIV_STAFFE), lq = Liv(checkdata::GDL_LIV_STAFFEQ);
@@ -257,9 +265,9 @@ void TDisegnatore::Staffe()
         const auto& p = Pezzo(dis, i);
         if (!Armato(p))
             continue;
-        const float R = Larghezza(dis, i), o = Scostamento(dis, R);
+        const float R = Larghezza(dis, i), o = OffsetAllineamentoPilastro(dis, R);
         const float xl = x0 + o + p.Cop, xr = x0 + o + R - p.Cop;
-        for (const auto& z : ZoneStaffePilastro(dis, i)) {
+        for (const auto& z : CalcolaZoneStaffePilastro(dis, i)) {
             const int n = z.Righe();
             for (int k = 0; k < n; ++k) {
                 const float y = z.Inizio + k * z.Passo;
@@ -276,7 +284,7 @@ void TDisegnatore::Staffe()
     Avanza(50);
 }
 
-void TDisegnatore::Ferri()
+void TDisegnatore::DisegnaFerriPilastrata()
 {
     const float x0 = tab.X(tab.ColonnaProspetto), z0 = Z0();
     const std::string li = Liv(checkdata::GDL_LIV_PIL_ARM_LONG_IMP), le = Liv(checkdata::GDL_LIV_PIL_ARM_LONG_ESP);
@@ -290,7 +298,7 @@ void TDisegnatore::Ferri()
             if (Pezzo(dis, j).Piano == dis.FerriPiano[b])
                 i = j;
         const auto& p = Pezzo(dis, i);
-        const float R = Larghezza(dis, i), o = Scostamento(dis, R), sfasa = (i % 2) * 1.5f;
+        const float R = Larghezza(dis, i), o = OffsetAllineamentoPilastro(dis, R), sfasa = (i % 2) * 1.5f;
         const float xs = x0 + o + p.Cop + f.fi / 20.0f + sfasa, xd = x0 + o + R - p.Cop - f.fi / 20.0f - sfasa;
         std::vector<TPointS> sx, dx;
         for (int k = 1; k <= f.Nv; ++k) {
@@ -322,7 +330,7 @@ void TDisegnatore::Ferri()
     tab.ColonnaCorrente = a + corsie;
 }
 
-void TDisegnatore::Assi()
+void TDisegnatore::DisegnaAssiPiani()
 {
     const float xa = tab.X(tab.ColonnaProspetto), xb = tab.X(tab.ColonnaCorrente) + dis.Bbase + 10;
     for (int i = 0; i < dis.NumPil(); ++i)
@@ -359,7 +367,7 @@ std::string TZonaStaffePilastro::Testo() const
     return std::string(kFiPil) + std::to_string(Diametro) + "/" + InteroPil(Passo + 0.001);
 }
 
-std::vector<TZonaStaffePilastro> ZoneStaffePilastro(const checks::TPilastrataDis& dis, int i)
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const checks::TPilastrataDis& dis, int i)
 {
     std::vector<TZonaStaffePilastro> z;
     const auto& p = Pezzo(dis, i);
@@ -406,7 +414,7 @@ std::vector<TZonaStaffePilastro> ZoneStaffePilastro(const checks::TPilastrataDis
     return z;
 }
 
-std::vector<TBarraSezionePilastro> BarreSezionePilastro(const checks::TPilastrataDis& dis, int i, int k)
+std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k)
 {
     std::vector<TBarraSezionePilastro> v;
     const auto& p = Pezzo(dis, i);
@@ -511,13 +519,19 @@ std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& di
             ymin = std::min(ymin, b.Vertici[static_cast<std::size_t>(k)].y);
             ymax = std::max(ymax, b.Vertici[static_cast<std::size_t>(k)].y);
         }
-        std::size_t l = 0;
-        while (l < occupata.size() && !(occupata[l] < ymin))
-            ++l;
-        if (l == occupata.size())
-            occupata.push_back(0);
-        occupata[l] = ymax + 10;
-        r.push_back({b, static_cast<int>(l) + 1});
+        // The lane is taken up to the shape's top + 10.
+        auto AggiornaCorsiaFerro = [&](std::size_t l) { occupata[l] = ymax + 10; };
+        // The first lane taken only below the shape, else a new one.
+        auto AssegnaCorsiaFerro = [&]() {
+            std::size_t l = 0;
+            while (l < occupata.size() && !(occupata[l] < ymin))
+                ++l;
+            if (l == occupata.size())
+                occupata.push_back(0);
+            AggiornaCorsiaFerro(l);
+            return static_cast<int>(l) + 1;
+        };
+        r.push_back({b, AssegnaCorsiaFerro()});
     }
     corsie = static_cast<int>(occupata.size());
     return r;
@@ -534,16 +548,16 @@ void DisegnaPilastrata(TGraficizzazioneEntita& disegno, const nubrel::TInputMovr
                    checkdata::GDL_LIV_ASSI, checkdata::GDL_LIV_FERRIQ, checkdata::GDL_LIV_PIL_ARM_LONG_ESP,
                    checkdata::GDL_LIV_PIL_ARM_LONG_IMP, checkdata::GDL_LIV_PIL_LEGATURE})
         AggiungiLivelloTabellaDxf(ctx, c, l);
-    tab = {};
+    tab.AzzeraTabellaPosizioni();
     TDisegnatore d{disegno, modello, dis, tab};
     d.Testo(0, dis.Altezza + 20, "Pilastrata " + std::to_string(dis.Filo), "LC", 15, 0, checkdata::GDL_LIV_TITOLI);
-    d.Materiali();
-    d.Sezioni();
-    d.Quote();
-    d.Prospetto();
-    d.Staffe();
-    d.Ferri();
-    d.Assi();
+    d.DisegnaMaterialiPilastrata();
+    d.DisegnaSezioniPilastrata();
+    d.DisegnaColonnaQuote();
+    d.DisegnaProspettoPilastrata();
+    d.DisegnaStaffePilastrata();
+    d.DisegnaFerriPilastrata();
+    d.DisegnaAssiPiani();
 }
 
 void DisegnaPilastrate(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello, int record,

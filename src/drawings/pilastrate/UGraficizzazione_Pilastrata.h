@@ -26,6 +26,17 @@ struct TTabellaColonnePilastrata {
     std::array<TPointS, kColonne> Colonne{};
     float X(int i) const;
     void ImpostaX(int i, float x);
+    // What a reader of the last drawing asks: the elevation strip, the
+    // strip being filled, the left edge of strip i (0..100).
+    int IndiceColonnaProspetto() const { return ColonnaProspetto; }
+    int ColonnaCorrentePilastrata() const { return ColonnaCorrente; }
+    float AscissaPilastrataDisegnata(int i) const { return X(i); }
+    // Back to the first strip at 0; the rest as it was.
+    void AzzeraTabellaPosizioni()
+    {
+        ColonnaCorrente = 0;
+        Colonne[0] = {0, 0};
+    }
 };
 
 // One stirrup zone of a piece, in drawing cm (y from the foot of the line).
@@ -41,7 +52,7 @@ struct TZonaStaffePilastro {
 // top block from the soffit of the head node down, the middle one what is
 // left; with one block the whole height), then the joint stirrups inside
 // the head node where its check asks for them.
-std::vector<TZonaStaffePilastro> ZoneStaffePilastro(const checks::TPilastrataDis& dis, int i);
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const checks::TPilastrataDis& dis, int i);
 
 // One bar of a cross-section, in section cm from its lower-left corner.
 struct TBarraSezionePilastro {
@@ -53,7 +64,7 @@ struct TBarraSezionePilastro {
 // corner bars, the bars of the two faces across X and of the two across
 // Y evenly between them (a circular piece: all on one ring), the last
 // end-zone counts of each face marked.
-std::vector<TBarraSezionePilastro> BarreSezionePilastro(const checks::TPilastrataDis& dis, int i, int k);
+std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k);
 // Developed length (cm) of the closed stirrup of piece i: the perimeter on
 // its axis plus two 135° hooks of 10 diameters.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);

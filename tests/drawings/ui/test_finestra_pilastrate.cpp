@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 TEST(FinestraPilastrate, FaseOffertaEDisegnata)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
     // Only the routines the program links (a test before may have left
     // others, or taken this one away).
     for (int f = 0; f < kNumFasiDisegno; ++f)
