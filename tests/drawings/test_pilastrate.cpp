@@ -195,6 +195,29 @@ TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)
     EXPECT_EQ(t.Testi("Pilastrata interrotta: piano senza pilastro"), 0);
     // Three storey axes, none at the top.
     EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_ASSI)), 3);
+    // No beam at the sides: the elevation 100 after the levels, the stirrups
+    // at its width.
+    const int e = tab.IndiceColonnaProspetto();
+    EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e) - tab.AscissaPilastrataDisegnata(e - 1), 100, 1e-3);
+    EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e + 1) - tab.AscissaPilastrataDisegnata(e), 40, 1e-3);
+    const int contorni = t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_CONTORNI));
+
+    // A concrete beam 50 deep on the left of the first floor, a steel one 40
+    // deep on the right of the second: 80 more on each side, two stub lines
+    // each, the steel one closed by the column face, two depth dimensions.
+    {
+        auto b = d;
+        b.Nodi[1].HSinistra = 50;
+        b.Nodi[1].ClsSinistra = true;
+        b.Nodi[2].HDestra = 40;
+        TDisegno v;
+        DisegnaPilastrata(v.dis, nubrel::TInputMovra{}, b, tab);
+        EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e) - tab.AscissaPilastrataDisegnata(e - 1), 180, 1e-3);
+        EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e + 1) - tab.AscissaPilastrataDisegnata(e), 120, 1e-3);
+        EXPECT_EQ(v.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_CONTORNI)), contorni + 2 + 2 + 1);
+        EXPECT_EQ(v.Conta(vantor::DxfTipo::Quota, L(checkdata::GDL_LIV_QUOTE)),
+                  t.Conta(vantor::DxfTipo::Quota, L(checkdata::GDL_LIV_QUOTE)) + 2);
+    }
 
     // The middle storey has no column: two lines, the note between them.
     d.Pil.erase(d.Pil.begin() + 1);
@@ -237,6 +260,15 @@ TEST(Pilastrate, OgniLineaDellEsempio)
             TTabellaColonnePilastrata tab;
             DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
             ASSERT_EQ(dis.NumPil(), 3) << r;
+            // Fixed lines 1 2 3 / 4 5 6 / 7 8 9, 500 apart along X, the
+            // drawing plane: beams 30 x 50 to the left except on the first
+            // of a row, to the right except on the last, at every node.
+            const int colonna = (dis.Filo - 1) % 3;
+            for (const auto& nd : dis.Nodi) {
+                EXPECT_NEAR(nd.HSinistra, colonna > 0 ? 50 : 0, 1e-3) << dis.Filo;
+                EXPECT_NEAR(nd.HDestra, colonna < 2 ? 50 : 0, 1e-3) << dis.Filo;
+                EXPECT_TRUE(nd.HSinistra <= 0 || nd.ClsSinistra);
+            }
             const float basi[] = {0, 320, 640}, livelli[] = {320, 640, 960};
             for (int i = 0; i < 3; ++i) {
                 EXPECT_NEAR(dis.Base(i), basi[i], 1e-2) << r;

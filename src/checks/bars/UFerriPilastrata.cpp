@@ -271,6 +271,46 @@ void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n)
 
 } // namespace
 
+void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, int filo, float angolo,
+                                TNodoPilastrata& nodo)
+{
+    const int nFili = modello.FiliFissi.numFili();
+    if (filo < 1 || filo > nFili || piano < 0 || piano > nubrel::MaxPiani)
+        return;
+    const auto qui = modello.FiliFissi.getFilo(filo);
+    constexpr float dueP = 2 * 3.14159265358979f;
+    const int n = modello.GestioneAste.numElementi(piano);
+    for (int k = 1; k <= n; ++k) {
+        const auto a = modello.GestioneAste.getAsta1(piano, k);
+        if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.Sezione <= 0)
+            continue;
+        int altro = 0;
+        if (a.Filo1 == filo && a.Piano1 == piano)
+            altro = a.Filo2;
+        else if (a.Filo2 == filo && a.Piano2 == piano)
+            altro = a.Filo1;
+        if (altro < 1 || altro > nFili || altro == filo)
+            continue;
+        float larg = 0, h = 0;
+        fpEstensione(modello, a.Sezione, larg, h);
+        if (h <= 0)
+            continue;
+        const bool cls = modello.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == 0;
+        const auto la = modello.FiliFissi.getFilo(altro);
+        const float dir = std::atan2(la.Y - qui.Y, la.X - qui.X);
+        const float c = std::fmod(std::abs(angolo - dir), dueP);
+        if (c < 0.1f || c > dueP - 0.1f) {
+            nodo.HDestra = h;
+            nodo.ClsDestra = cls;
+        } else if (std::abs(c - dueP / 2) <= 0.5f) {
+            nodo.HSinistra = h;
+            nodo.ClsSinistra = cls;
+        } else
+            nodo.Altezza = std::max(nodo.Altezza, h);
+    }
+    nodo.Altezza = std::max({nodo.Altezza, nodo.HSinistra, nodo.HDestra});
+}
+
 void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
                           TPilastrataDis& dis, const TOpzioniFerriPilastrata& o)
 {
@@ -350,6 +390,9 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                      [](const TLetto& a, const TLetto& b) { return a.p.ZPiede < b.p.ZPiede; });
 
     dis.Filo = filo;
+    dis.AngoloAstaRad = filo >= 1 && filo <= modello.FiliFissi.numFili()
+                            ? modello.FiliFissi.getFilo(filo).Angolo * 3.14159265358979f / 180.0f
+                            : 0.0f;
     dis.Pil.clear();
     dis.Nodi.assign(1, TNodoPilastrata{});
     dis.Bbase = 0;
@@ -377,7 +420,9 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             p.Tipologia = mp.Sezione;
             p.Interrotta = interrotta;
             interrotta = false;
-            dis.AggiungiPilastro(p);
+            TNodoPilastrata testa;
+            CalcolaTraviNodoPilastrata(modello, v, filo, dis.AngoloAstaRad, testa);
+            dis.AggiungiPilastro(p, testa);
         }
         TPezzoPilastrata p = l.p;
         p.Interrotta = interrotta;
@@ -388,11 +433,14 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         // head from its deepest beam and the joint check of the node.
         auto& piede = dis.Nodi.back();
         piede.Altezza = std::max(piede.Altezza, p.HTravePiede);
-        if (dis.Pil.empty() || p.Interrotta)
+        if (dis.Pil.empty() || p.Interrotta) {
             fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede);
+            CalcolaTraviNodoPilastrata(modello, l.PNp, filo, dis.AngoloAstaRad, piede);
+        }
         TNodoPilastrata testa;
         testa.Altezza = p.HTraveTesta;
         fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa);
+        CalcolaTraviNodoPilastrata(modello, l.PNt, filo, dis.AngoloAstaRad, testa);
         dis.AggiungiPilastro(p, testa);
         raggiunto = l.PNt;
     }
@@ -401,6 +449,13 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
     for (int i = dis.NumPil() - 2; i >= 0; --i)
         if (dis.Pil[static_cast<std::size_t>(i)].Larg <= 0)
             dis.Pil[static_cast<std::size_t>(i)].Larg = dis.Pil[static_cast<std::size_t>(i) + 1].Larg;
+    // The bars anchor into the whole depth of their nodes: the deepest beam
+    // of the record, of the model or of the node check.
+    for (std::size_t i = 0; i < dis.Pil.size(); ++i) {
+        auto& p = dis.Pil[i];
+        p.HTravePiede = std::max(p.HTravePiede, dis.Nodi[i].Altezza);
+        p.HTraveTesta = std::max(p.HTraveTesta, dis.Nodi[i + 1].Altezza);
+    }
     dis.Altezza = dis.Pil.empty() ? 0 : dis.Pil.back().ZTesta - dis.Pil.front().ZPiede;
     GeneraFerriPilastrata(dis, o);
 }

@@ -54,7 +54,19 @@ struct TNodoPilastrata {
     bool StaffeNodo = false;
     uint8_t DiamStaffeNodo = 0; // mm
     float PassoStaffeNodo = 0;  // mm
+    // The beams that leave the node in the drawing plane, towards the left
+    // and the right of the elevation: depth (cm, 0 none) and whether of
+    // concrete.
+    float HSinistra = 0, HDestra = 0;
+    bool ClsSinistra = false, ClsDestra = false;
 };
+// The beams of the model at the node of fixed line `filo` on storey
+// `piano`: those running within 0.1 rad of the drawing plane's direction
+// `angolo` (rad) go to its right, those within 0.5 rad of the opposite one to
+// its left (the last one met on each side), the others across it deepen
+// the node. Beam depth: the height of its section type's outline.
+void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, int filo, float angolo,
+                                TNodoPilastrata& nodo);
 
 // Options of the bars of a column line (the column-line drawing's
 // preferences): lap length in bar diameters, separate starter bars, a bar
@@ -74,6 +86,7 @@ struct TPilastrataDis {
     std::vector<checkdata::TFerroTravata> Ferri;
     std::vector<uint8_t> FerriPiano;
     int32_t Filo = 0;
+    float AngoloAstaRad = 0; // direction of the drawing plane in plan
     float Bbase = 0;    // width of the first piece with a check record, cm
     float Altezza = 0;  // from the foot of the first piece to the top of the last, cm
     std::vector<TPezzoPilastrata> Pil;  // from the foot up

@@ -197,22 +197,64 @@ void TDisegnatore::DisegnaProspettoPilastrata()
 {
     tab.ColonnaProspetto = tab.ColonnaCorrente;
     tab.ColonnaStaffe = tab.ColonnaCorrente + 1;
+    bool sinistra = false, destra = false;
+    for (const auto& n : dis.Nodi) {
+        sinistra = sinistra || n.HSinistra > 0;
+        destra = destra || n.HDestra > 0;
+    }
+    // Room for the beam stubs and their depths on the left.
+    if (sinistra)
+        tab.ImpostaX(tab.ColonnaCorrente, tab.X(tab.ColonnaCorrente) + 80);
     const float x0 = tab.X(tab.ColonnaCorrente), B = std::max(dis.Bbase, 1.0f);
-    const std::string lc = Liv(checkdata::GDL_LIV_CONTORNI);
-    // The foundation block under the line.
-    const float h0 = dis.Nodi.empty() ? 0 : dis.Nodi.front().Altezza;
-    if (h0 > 0) {
-        ScriviLineaDxf(c(), x0, 0, x0, -h0, lc);
-        ScriviLineaDxf(c(), x0 + B, 0, x0 + B, -h0, lc);
-        ScriviLineaDxf(c(), x0, -h0, x0 + B, -h0, lc);
+    const std::string lc = Liv(checkdata::GDL_LIV_CONTORNI), lq = Liv(checkdata::GDL_LIV_QUOTE);
+    // The stubs of the beams that frame into a node, 50 long, with their
+    // depth; a beam not of concrete gets the column face across it.
+    auto travi = [&](const checks::TNodoPilastrata& n, float xl, float R, float y) {
+        if (n.HSinistra > 0) {
+            const float h = n.HSinistra;
+            ScriviLineaDxf(c(), xl - 50, y, xl, y, lc);
+            ScriviLineaDxf(c(), xl - 50, y - h, xl, y - h, lc);
+            QuotaPilastrataDxf(c(), lq, x0 - 55, y, x0 - 55, y - h, 10, h);
+            if (!n.ClsSinistra)
+                ScriviLineaDxf(c(), xl, y, xl, y - h, lc);
+        }
+        if (n.HDestra > 0) {
+            const float h = n.HDestra;
+            ScriviLineaDxf(c(), xl + R, y, xl + R + 50, y, lc);
+            ScriviLineaDxf(c(), xl + R, y - h, xl + R + 50, y - h, lc);
+            QuotaPilastrataDxf(c(), lq, x0 + B + 55, y - h, x0 + B + 55, y, 10, h);
+            if (!n.ClsDestra)
+                ScriviLineaDxf(c(), xl + R, y, xl + R, y - h, lc);
+        }
+    };
+    // The foot: the foundation block under the line, or the beams there.
+    const auto& n0 = dis.Nodi.front();
+    const float h0 = n0.Altezza;
+    if (n0.HSinistra <= 0 && n0.HDestra <= 0) {
+        if (h0 > 0) {
+            ScriviLineaDxf(c(), x0, 0, x0, -h0, lc);
+            ScriviLineaDxf(c(), x0 + B, 0, x0 + B, -h0, lc);
+            ScriviLineaDxf(c(), x0, -h0, x0 + B, -h0, lc);
+        }
+    } else {
+        travi(n0, x0, B, 0);
+        const float d = std::max(n0.HSinistra, n0.HDestra);
+        if (n0.HSinistra < d)
+            ScriviLineaDxf(c(), x0, -n0.HSinistra, x0, -d, lc);
+        if (n0.HDestra < d)
+            ScriviLineaDxf(c(), x0 + B, -n0.HDestra, x0 + B, -d, lc);
+        ScriviLineaDxf(c(), x0, -d, x0 + B, -d, lc);
     }
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
+        const auto& testa = dis.Nodi[static_cast<std::size_t>(i) + 1];
         const float y = dis.Base(i), alte = p.ZTesta - p.ZPiede, R = Larghezza(dis, i);
         const float xl = x0 + OffsetAllineamentoPilastro(dis, R);
-        ScriviLineaDxf(c(), xl, y, xl, y + alte, lc);
-        ScriviLineaDxf(c(), xl + R, y, xl + R, y + alte, lc);
+        // Each face stops under the beam on its side at the head node.
+        ScriviLineaDxf(c(), xl, y, xl, y + alte - testa.HSinistra, lc);
+        ScriviLineaDxf(c(), xl + R, y, xl + R, y + alte - testa.HDestra, lc);
         const float yt = y + alte;
+        travi(testa, xl, R, yt);
         const bool ultimo = i + 1 == dis.NumPil() || Pezzo(dis, i + 1).Interrotta;
         if (ultimo)
             ScriviLineaDxf(c(), xl, yt, xl + R, yt, lc);
@@ -234,7 +276,7 @@ void TDisegnatore::DisegnaProspettoPilastrata()
         }
     }
     DisegnaBandeNodi();
-    Avanza(B);
+    Avanza(B + (destra ? 80 : 0));
 }
 
 // Node bands: as wide as the wider piece they join, as deep as the node.

@@ -62,3 +62,16 @@ for i in range(3):
     atteso("example base", 320 * i, [0, 320, 640], 0)
     atteso("example node band", 320 * (i + 1), [320, 640, 960], 0)
 atteso("example band depth", 50, 50, 0)
+
+# The strips of the drawing (the program's own layout): the level strip is
+# 100 wide; the elevation strip is the line's width, 80 more on each side
+# where a node has a beam on that side (its stub, 50, and its depth
+# dimension at 55).
+B = 40
+atteso("elevation after the levels", 100, 100, 0)
+atteso("with a left beam", 100 + 80, 180, 0)
+atteso("elevation strip", B, 40, 0)
+atteso("with a right beam", B + 80, 120, 0)
+# The example's beams 30 x 50: 50 deep at every node, left of fixed lines
+# 2 3 5 6 8 9 and right of 1 2 4 5 7 8 (rows of three, 500 apart in X).
+atteso("example beam depth", 50, 50, 0)
