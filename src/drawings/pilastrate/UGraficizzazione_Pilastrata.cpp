@@ -13,6 +13,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 
@@ -266,9 +267,18 @@ void TDisegnatore::DisegnaProspettoPilastrata()
                 ScriviLineaDxf(c(), xl + R - (R - L) / 2, yt, xl + R, yt, lc);
             }
         }
-        if (!p.MatCls && p.NumColonna <= 0)
-            Testo(xl + R / 2, y + alte / 2, "Pilastro senza verifica", "CC", 7, -kPiPil / 2,
-                  checkdata::GDL_LIV_SEZIONI);
+        // A masonry piece is named by its section type, an isolator "Iso".
+        if (p.Tipologia >= 1 && p.Tipologia <= m.EditorTipologie.numTipologie()) {
+            const auto& sez = m.EditorTipologie.Tipologia(p.Tipologia);
+            std::string et;
+            if (sez.Forma == 'M')
+                et = vantor::Rifila(sez.Nome, " ");
+            else if (sez.Forma == 'S' || sez.Forma == 'P')
+                et = "Iso";
+            if (!et.empty())
+                Testo(xl + p.Larg / 2, y + (alte - testa.Altezza) / 2, et, "CC", 7, -kPiPil / 2,
+                      checkdata::GDL_LIV_SEZIONI);
+        }
         if (p.Interrotta && i > 0) {
             ScriviLineaDxf(c(), xl, y, xl + R, y, lc);
             Testo(x0 + B / 2, (dis.Base(i - 1) + (Pezzo(dis, i - 1).ZTesta - Pezzo(dis, i - 1).ZPiede) + y) / 2,
