@@ -181,6 +181,23 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
     EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 36);
     EXPECT_EQ(t.Testi("Lt=129"), 4);
     EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_SEZIONI)), 2 * (2 + 2));
+    // Ties (NTC 2018, ductility class B: held bars at most 20 cm apart): 3 in
+    // each section of 10 bars, 2 in each of 8; the note under each section.
+    EXPECT_EQ(LegatureSezionePilastro(piu, 0, LeggiArmaturaSezionePilastro(piu, 0, 0), nubrel::TInputMovra{}).size(),
+              3u);
+    EXPECT_EQ(LegatureSezionePilastro(piu, 2, LeggiArmaturaSezionePilastro(piu, 2, 0), nubrel::TInputMovra{}).size(),
+              2u);
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Polilinea, L(checkdata::GDL_LIV_PIL_LEGATURE)), 10);
+    EXPECT_EQ(t.Testi("Legature solo nelle zone dissipative di estremit\xC3\xA0"), 4);
+    // Four corner bars alone are all held: no tie, no note.
+    auto angoli = piu;
+    for (auto& q : angoli.Pil)
+        for (auto& z : q.Sezioni) {
+            z.NumFerriContInf = z.NumFerriContSup = z.NumFerriCD = 0;
+            z.NumMonconiAB = 0;
+        }
+    EXPECT_TRUE(
+        LegatureSezionePilastro(angoli, 0, LeggiArmaturaSezionePilastro(angoli, 0, 0), nubrel::TInputMovra{}).empty());
 }
 
 TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)

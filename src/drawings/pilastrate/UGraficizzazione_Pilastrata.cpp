@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/ULegatureColonna.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
@@ -76,6 +78,9 @@ struct TDisegnatore {
 
     void DisegnaMaterialiPilastrata();
     void DisegnaSezioniPilastrata();
+    void DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
+                                float F);
+    void DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
     void DisegnaColonnaQuote();
     void DisegnaProspettoPilastrata();
     void DisegnaBandeNodi();
@@ -149,7 +154,8 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
                 QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
             }
-            for (const auto& s : LeggiArmaturaSezionePilastro(dis, i, k)) {
+            const auto barre = LeggiArmaturaSezionePilastro(dis, i, k);
+            for (const auto& s : barre) {
                 const float bx = ox + s.x * F, by = oy + s.y * F, r = s.Diametro / 20.0f * F;
                 ScriviCerchioDxf(c(), bx, by, r, 0, ls);
                 if (s.Moncone) {
@@ -157,6 +163,8 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                     ScriviLineaDxf(c(), bx, by - 2 * r, bx, by + 2 * r, ls);
                 }
             }
+            if (!cerchio)
+                DisegnaLegatureSezione(i, barre, ox, oy, F);
             float Z = b;
             const float dst = p.Staffe.Dia;
             if (p.Staffe.NumBlocchi > 0 && dst > 0 && !cerchio) {
@@ -178,6 +186,32 @@ void TDisegnatore::DisegnaSezioniPilastrata()
         }
     }
     Avanza(maxW + 50);
+}
+
+// The cross-ties of a section (the held bars of the code's spacing), each
+// wrapped round its two bars; a note says where they go.
+void TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox,
+                                          float oy, float F)
+{
+    const auto lt = LegatureSezionePilastro(dis, i, barre, m);
+    if (lt.empty())
+        return;
+    const auto& p = Pezzo(dis, i);
+    for (const auto& l : lt) {
+        const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
+        const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
+        DisegnaLegaturaSezione(ox + a.x * F, oy + a.y * F, ox + b.x * F, oy + b.y * F, a.Diametro / 20.0f * F,
+                               p.Staffe.Dia);
+    }
+    Testo(ox, oy - 30, "Legature solo nelle zone dissipative di estremit\xC3\xA0", "CC", 7, 0,
+          checkdata::GDL_LIV_SEZIONI);
+}
+
+void TDisegnatore::DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst)
+{
+    vantor::TVetPointS q;
+    checkdata::PoligonoTerminaleSegmento(q, x1, y1, x2, y2, r, dst);
+    ScriviPoliDxf(c(), q, static_cast<int>(q.size()), 1, 0, Liv(checkdata::GDL_LIV_PIL_LEGATURE), 0, 100);
 }
 
 void TDisegnatore::DisegnaColonnaQuote()
@@ -508,6 +542,32 @@ std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TP
     faccia(latSx, (moncY + 1) / 2, s.DiamLaterali, false, cl);
     faccia(lat - latSx, moncY / 2, s.DiamLaterali, false, b - cl);
     return v;
+}
+
+checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
+                                                const std::vector<TBarraSezionePilastro>& barre,
+                                                const nubrel::TInputMovra& modello)
+{
+    checkdata::TVetLegature out;
+    const auto& p = Pezzo(dis, i);
+    if (!Armato(p) || p.Forma == u'C' || barre.empty() || p.Staffe.Dia == 0)
+        return out;
+    const auto& cod = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    checkdata::TDatiLegature d;
+    d.CodiceNorma = cod.Normativa;
+    d.ClasseDuttilita = cod.ClasseDuttilita;
+    d.DiaStaffa = p.Staffe.Dia;
+    d.Cop = p.Cop;
+    std::vector<checkdata::TBarraSezione> b;
+    for (const auto& s : barre) {
+        b.push_back({s.x, s.y, s.Diametro});
+        d.DiametroLong = std::max(d.DiametroLong, s.Diametro);
+    }
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg, a = p.Cop + p.Staffe.Dia / 20.0f;
+    const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
+    const vantor::TMatPointS staffa = {{{a, a}, {L - a, a}, {L - a, H - a}, {a, H - a}}};
+    checkdata::CalcolaLegatureColonna(d, b, contorno, staffa, out);
+    return out;
 }
 
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/ULegatureColonna.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "drawings/UGraficizzazioneEntita.h"
 
@@ -65,6 +66,12 @@ struct TBarraSezionePilastro {
 // Y evenly between them (a circular piece: all on one ring), the last
 // end-zone counts of each face marked.
 std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k);
+// The cross-ties of those bars: the code's largest distance between held
+// bars (the model's code and ductility class) from the bars the stirrup
+// corners hold.
+checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
+                                                const std::vector<TBarraSezionePilastro>& barre,
+                                                const nubrel::TInputMovra& modello);
 // Developed length (cm) of the closed stirrup of piece i: the perimeter on
 // its axis plus two 135° hooks of 10 diameters.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);

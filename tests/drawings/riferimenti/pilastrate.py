@@ -75,3 +75,20 @@ atteso("with a right beam", B + 80, 120, 0)
 # The example's beams 30 x 50: 50 deep at every node, left of fixed lines
 # 2 3 5 6 8 9 and right of 1 2 4 5 7 8 (rows of three, 500 apart in X).
 atteso("example beam depth", 50, 50, 0)
+
+# Cross-ties (NTC 2018 §7.4.6.2.2, ductility class B: along each side the
+# bars held by a stirrup corner or a tie at most 20 cm apart). Section 40 x
+# 30: corner bars of 16 mm at 3 + 0.8 = 3.8 from the faces; the corners of a
+# side 40 - 7.6 = 32.4 apart along X and 30 - 7.6 = 22.4 along Y.
+S = 20
+along_x, along_y = 40 - 2 * 3.8, 30 - 2 * 3.8
+# 10 bars (2 + 2 across X at thirds, 1 + 1 across Y at mid-height): the
+# first X-face bar tied (32.4 > 20), then the second (21.6 > 20); the bar
+# at mid-height of a Y face tied (22.4 > 20) to its twin: 3 ties.
+t10 = (1 if along_x > S else 0) + (1 if along_x - along_x / 3 > S else 0) + (1 if along_y > S else 0)
+# 8 bars (one at mid-length of each X face): 32.4 > 20 -> 1; 22.4 > 20 -> 1.
+t8 = (1 if along_x > S else 0) + (1 if along_y > S else 0)
+atteso("ties, 10 bars", t10, 3, 0)
+atteso("ties, 8 bars", t8, 2, 0)
+atteso("ties drawn: sections of 10, 10, 8, 8 bars", 2 * t10 + 2 * t8, 10, 0)
+atteso("notes", 4, 4, 0)
