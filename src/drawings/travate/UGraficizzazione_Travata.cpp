@@ -309,6 +309,13 @@ void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, i
         }
     }
 
+    TracciaFacceTravata(t);
+}
+
+void TracciaFacceTravata(TDatiTravata& t)
+{
+    const TTravata& T = t.TravataCorrente;
+    const int ncamp = T.Ncamp;
     // Supports along the line.
     float x = 0;
     for (int i = 1; i <= t.NumTratti + 1; ++i) {

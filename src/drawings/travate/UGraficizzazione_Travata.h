@@ -114,6 +114,10 @@ void DimensionaDatiTravata(TDatiTravata& t, int n);
 void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, int travata);
 void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, int travata,
                           const checkdata::TTravata& record);
+// The supports along the line (the running sum of the horizontal lengths of
+// the pieces, at their levels) and the faces and bar lines of every piece,
+// from the levels, lengths, heights and spans of the pieces.
+void TracciaFacceTravata(TDatiTravata& t);
 // The beam-line record and the check records of its spans (entry s-1; wall
 // spans empty).
 void LeggiCampateTravataDaArchivio(int travata, checkdata::TTravata& travataCorrente,

@@ -1,0 +1,46 @@
+"""A beam line of two pieces laid out by hand (tests/drawings/travate/
+test_travate.cpp): the first level at 320 cm, the second rising from 320 to
+420 over 500 cm horizontal, like a roof; sections 50 cm deep; columns
+40 cm wide at the three supports, centred; cover 3 cm. Plane geometry:
+
+- the soffit of the sloping piece is the top face moved 50 square to it:
+  vertically 50 / cos a lower, and 50 sin a further along x;
+- the base of the columns 50 below the lowest soffit end (270 - 50);
+- the column faces above stand at the axis +- 20; the top face, cut at
+  them, starts at x 520 at 320 + 20 tan a and ends at 980 at 420 - 20 tan a;
+- one stirrup zone of spacing 100 mm over the clear length along the slope
+  (the piece's length less half a column at each end): the whole number
+  of intervals whose spacing comes nearest 100 mm; its text "ø8/10" and its
+  length in cm rounded up from one hundredth;
+- anchorage vertices: 30 along the bar from its start, 150 back from its
+  end over the stretches 100 and 100 (the second vertex passed, 50 into
+  the first stretch).
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/travate/test_travate.cpp",)
+
+a = math.atan2(100, 500)
+atteso("pendenza dell'intradosso", math.tan(a), 0.2, 1e-9)
+atteso("intradosso sotto l'estradosso", 50 / math.cos(a), 50.990195, 1e-5)
+atteso("intradosso spostato lungo x", 50 * math.sin(a), 9.805807, 1e-5)
+atteso("base dei pilastri", 320 - 50 - 50, 220)
+atteso("inizio estradosso x", 500 + 20, 520)
+atteso("inizio estradosso y", 320 + 20 * math.tan(a), 324, 1e-9)
+atteso("fine estradosso x", 1000 - 20, 980)
+atteso("fine estradosso y", 420 - 20 * math.tan(a), 416, 1e-9)
+
+L = math.hypot(500, 100) * 10 - 40 * 5 * 2  # clear length along the slope, mm
+m = min((math.floor(L / 100), math.floor(L / 100) + 1), key=lambda k: abs(L / k - 100))
+atteso("staffe della campata inclinata", m + 1, 48)
+atteso("passo lungo la falda", L / m / 10, 10, 0.05)
+atteso("lunghezza della zona", math.floor(L / 10 + 0.99), 470)
+
+atteso("vertici con gli ancoraggi", 3 + 2, 5)
+atteso("ancoraggio iniziale", 30, 30)
+atteso("ancoraggio finale nel primo tratto", 100 - (150 - 100), 50)
