@@ -269,6 +269,36 @@ TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
+// A beam of storey 2 laid by hand over the perimeter wall 7-8 of storey 1
+// of the wall example: its name under the piece, half the wall's height
+// below the soffit.
+TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    int numero = 0;
+    for (int n = 1; n <= e.Modello.Muri.numElementi(1); ++n) {
+        const auto w = e.Modello.Muri.getMuro(n, 1);
+        if (w.Filo1 == 7 && w.Filo2 == 8)
+            numero = n;
+    }
+    ASSERT_EQ(numero, 5);
+    TDatiTravata t = LineaInclinata();
+    for (int i = 1; i <= 3; ++i)
+        t.QuotaAppoggio[i] = 600;
+    t.TravataCorrente.Campate[0].TipoTra = 1;
+    t.TravataCorrente.Campate[0].ParInf = {static_cast<int16_t>(numero), 1};
+    t.AltezzeTratto[1] = {50, 300, 300};
+    TracciaFacceTravata(t);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    ScriviNomiPareti(t, ctx, TControlloDxf(dxf), e.Modello);
+    const auto testi = SulLivello(dxf, checkdata::GDL_LIV_TESTI, vantor::DxfTipo::Testo);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0]->testo, "Parete 5");
+    EXPECT_NEAR(testi[0]->punti[0].X, 250, 1e-3);
+    EXPECT_NEAR(testi[0]->punti[0].Y, 400, 1e-3);
+}
+
 TEST(TravataProspetto, AncoraggiInModoEditor)
 {
     // A bar of three vertices 0-100-200 along x and anchorages of 30 and 150.

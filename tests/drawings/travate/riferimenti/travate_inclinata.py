@@ -12,6 +12,11 @@ test_travate.cpp): the first level at 320 cm, the second rising from 320 to
   (the piece's length less half a column at each end): the whole number
   of intervals whose spacing comes nearest 100 mm; its text "ø8/10" and its
   length in cm rounded up from one hundredth;
+- the wall example (src/platform/nubrel/EsempioPareti.cpp) inserts on
+  every storey the four walls of the stair core, then the perimeter walls
+  7-8 and 8-9: 7-8 is wall 5 of storey 1, 300 high (the storey); a piece of
+  a beam at level 600, 50 deep, over it has the name "Parete 5" at the
+  piece's middle, 50 (the beam) and 300 / 2 below its level;
 - anchorage vertices: 30 along the bar from its start, 150 back from its
   end over the stretches 100 and 100 (the second vertex passed, 50 into
   the first stretch).
@@ -44,3 +49,7 @@ atteso("lunghezza della zona", math.floor(L / 10 + 0.99), 470)
 atteso("vertici con gli ancoraggi", 3 + 2, 5)
 atteso("ancoraggio iniziale", 30, 30)
 atteso("ancoraggio finale nel primo tratto", 100 - (150 - 100), 50)
+
+atteso("numero della parete 7-8", 4 + 1, 5)
+atteso("nome della parete: ascissa", (0 + 500) / 2, 250)
+atteso("nome della parete: quota", 600 - 50 - 300 / 2, 400)
