@@ -64,6 +64,9 @@ void ImpostaModelloFaseTravata(const nubrel::TInputMovra* Modello) { ModelloImpo
 void DisegnaTelaio(TRichiestaDisegno& r, const nubrel::TInputMovra& Modello)
 {
     (void)registrata;
+    // The span and wall records are those of the request's working files.
+    if (!r.Base.empty() && checkdata::NomeFileTmp() != r.Base)
+        checkdata::ImpostaNomeFileTmp(r.Base);
     auto& ferri = FerriTelaiModificati();
     LeggiFerriTelaioModificati(r.Base, ferri);
     checkdata::TTravata::FileApri(false);

@@ -66,6 +66,7 @@ std::vector<std::string> Testi(const vantor::TDXFReaderD& d, checkdata::TGestDat
 TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
     checkdata::TTravata rec;
     const int k = PrimaTravataDelPiano(1, rec);
     ASSERT_GE(k, 0);
@@ -275,6 +276,7 @@ TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
 TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
     int numero = 0;
     for (int n = 1; n <= e.Modello.Muri.numElementi(1); ++n) {
         const auto w = e.Modello.Muri.getMuro(n, 1);
