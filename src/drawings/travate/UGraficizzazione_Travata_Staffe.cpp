@@ -114,7 +114,7 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
         bool aperta = false;
         TPointS A{}, B{};
         double alfaZona = alfa;
-        auto quota = [&](int zona) {
+        auto QuotaZonaStaffe = [&](int zona) {
             if (!aperta)
                 return;
             const float L = M::Distanza(A, B);
@@ -148,7 +148,7 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
                         R = reach(m);
                     } else {
                         const TPointS Bz = B;
-                        quota(static_cast<int>(z));
+                        QuotaZonaStaffe(static_cast<int>(z));
                         P0 = Avanti(P0, alfa, R);
                         sh += R;
                         m = m + 1;
@@ -171,7 +171,7 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
                 }
                 B = Q;
             }
-            quota(static_cast<int>(z));
+            QuotaZonaStaffe(static_cast<int>(z));
             // The next zone opens at the last stirrup of this one.
             if (!zone[z].empty()) {
                 aperta = true;

@@ -299,6 +299,15 @@ TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
     EXPECT_EQ(testi[0]->testo, "Parete 5");
     EXPECT_NEAR(testi[0]->punti[0].X, 250, 1e-3);
     EXPECT_NEAR(testi[0]->punti[0].Y, 400, 1e-3);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_parete";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "parete.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+    const auto esito = controllo_dxf::Controlla(file);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
 }
 
 TEST(TravataProspetto, AncoraggiInModoEditor)
