@@ -5,7 +5,6 @@
 // column bar lines, the top bar line cut at the axes).
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "checkdata/UGestioneDatiLayer.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
@@ -19,14 +18,8 @@ using namespace checkdata;
 
 namespace {
 
-const std::string& Liv(TGestDatLayer l)
-{
-    static std::map<int, std::string> nomi;
-    auto it = nomi.find(l);
-    if (it == nomi.end())
-        it = nomi.emplace(l, NomeLivelloDisegno(l)).first;
-    return it->second;
-}
+// The layer's name as the drawing preferences give it now.
+std::string Liv(TGestDatLayer l) { return NomeLivelloDisegno(l); }
 
 // Crossing of the infinite lines through a and b; the code of the platform
 // (4 parallel, 5 the same line: P untouched).
@@ -271,7 +264,7 @@ void CalcolaLineeAliTravata(TDatiTravata& t)
 
 void DisegnaContornoTrattoTravata(const TDatiTravata& t, const TControlloDxf& c, int i, uint8_t Mater)
 {
-    const std::string& L = Liv(GDL_LIV_CONTORNI);
+    const std::string L = Liv(GDL_LIV_CONTORNI);
     const int n = t.NumTratti;
     const retta& es = t.LineaEstradosso[i];
     const retta& in = t.LineaIntradosso[i];
@@ -314,7 +307,7 @@ void DisegnaContornoTrattoTravata(const TDatiTravata& t, const TControlloDxf& c,
 
 void DisegnaAppoggioTravata(const TDatiTravata& t, const TControlloDxf& c, int i)
 {
-    const std::string& Ly = Liv(GDL_LIV_CONTORNI);
+    const std::string Ly = Liv(GDL_LIV_CONTORNI);
     const int n = t.NumTratti;
     const TPointS L = t.FacciaPilInfSx[i].D, R = t.FacciaPilInfDx[i].D;
     const TPointS LA = t.FacciaPilSupSx[i].s, RA = t.FacciaPilSupDx[i].s;
@@ -424,7 +417,7 @@ void DisegnaPilastroSuperioreAppoggio(TDatiTravata& t, const TControlloDxf& c, i
     const float W1 = t.Dimpin[i], W2 = t.Dimpsu[i];
     if (W2 == 0)
         return;
-    const std::string& Ly = Liv(GDL_LIV_CONTORNI);
+    const std::string Ly = Liv(GDL_LIV_CONTORNI);
     auto& sx = t.FacciaPilSupSx[i];
     auto& dx = t.FacciaPilSupDx[i];
     const float top = std::max(sx.D.Y, dx.D.Y);
@@ -447,7 +440,7 @@ void DisegnaPilastroSuperioreAppoggio(TDatiTravata& t, const TControlloDxf& c, i
 
 void DisegnaInterruzioniPilastri(const TDatiTravata& t, const TControlloDxf& c)
 {
-    const std::string& Ly = Liv(GDL_LIV_CONTORNI);
+    const std::string Ly = Liv(GDL_LIV_CONTORNI);
     for (int i = 1; i <= t.NumTratti + 1; ++i) {
         if (t.Dimpsu[i] != 0)
             TracciaLineaInterruzioneDxf(c, t.FacciaPilSupSx[i].D, t.FacciaPilSupDx[i].D, Ly);
@@ -511,7 +504,7 @@ void ProlungaFerriPilastriAllaLineaFerriSup(TDatiTravata& t)
 void DisegnaAssiAppoggiTravata(const TDatiTravata& t, const TControlloDxf& c, float Yfondo)
 {
     const int n = t.NumTratti;
-    const std::string& Ly = Liv(GDL_LIV_ASSI);
+    const std::string Ly = Liv(GDL_LIV_ASSI);
     for (int i = 1; i <= n + 1; ++i) {
         if ((i == 1 || i == n + 1) && PrimaLarghezzaAppoggioTravata(t, i) == 0)
             continue;
