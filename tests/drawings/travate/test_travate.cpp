@@ -310,6 +310,48 @@ TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
+// A column 30 wide above a column 50 wide, by alignment code: the faces
+// above; and the support dimensions (none below a column that begins above
+// the beam; those above aligned 5 under the given top).
+TEST(TravataProspetto, PilastroSopraAllineatoEQuote)
+{
+    struct Caso {
+        int16_t FilFis;
+        float sx, dx; // faces above at support 2 (axis 500)
+    } casi[] = {{1, 475, 505}, {2, 485, 515}, {3, 495, 525}};
+    for (const auto& k : casi) {
+        TDatiTravata t = LineaInclinata();
+        for (int i = 1; i <= 3; ++i) {
+            t.QuotaAppoggio[i] = 320;
+            t.Dimpin[i] = 50;
+            t.Dimpsu[i] = 30;
+            t.FilFis[i] = k.FilFis;
+        }
+        t.NatPilIn[3] = checkdata::NP_PilCaSu;
+        TracciaFacceTravata(t);
+        float Ybase = 0;
+        QuotaBaseProspettoTravata(t, Ybase);
+        CalcolaFaccePilastriInferiori(t, Ybase);
+        CalcolaFaccePilastriSuperiori(t, Ybase);
+        EXPECT_NEAR(t.FacciaPilSupSx[2].s.X, k.sx, 1e-3) << k.FilFis;
+        EXPECT_NEAR(t.FacciaPilSupDx[2].s.X, k.dx, 1e-3) << k.FilFis;
+        EXPECT_NEAR(t.FacciaPilSupSx[2].D.Y - t.FacciaPilSupSx[2].s.Y, 50, 1e-3);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.QuotePilSupAllineati = true;
+        ctx.Pref = &pref;
+        QuoteAppoggiTravata(t, ctx, TControlloDxf(dxf), 500);
+        const auto quote = SulLivello(dxf, checkdata::GDL_LIV_QUOTE, vantor::DxfTipo::Quota);
+        // Supports 1 and 2 below, 1 to 3 above.
+        ASSERT_EQ(quote.size(), 5u) << k.FilFis;
+        int allineate = 0;
+        for (const auto* q : quote)
+            allineate += std::fabs(q->punti[2].Y - 495) < 1e-3;
+        EXPECT_EQ(allineate, 3);
+    }
+}
+
 TEST(TravataProspetto, AncoraggiInModoEditor)
 {
     // A bar of three vertices 0-100-200 along x and anchorages of 30 and 150.

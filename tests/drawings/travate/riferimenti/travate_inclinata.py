@@ -17,6 +17,11 @@ test_travate.cpp): the first level at 320 cm, the second rising from 320 to
   7-8 and 8-9: 7-8 is wall 5 of storey 1, 300 high (the storey); a piece of
   a beam at level 600, 50 deep, over it has the name "Parete 5" at the
   piece's middle, 50 (the beam) and 300 / 2 below its level;
+- a column 30 wide over one 50 wide at the axis 500 (faces below 475 and
+  525): code 1 keeps the left faces flush (475, 505), code 2 centres it
+  (485, 515), code 3 keeps the right faces flush (495, 525); the faces
+  above 50 long; three support dimensions above (aligned at 500 - 5) and
+  two below (none under a column that begins above the beam);
 - anchorage vertices: 30 along the bar from its start, 150 back from its
   end over the stretches 100 and 100 (the second vertex passed, 50 into
   the first stretch).
@@ -53,3 +58,10 @@ atteso("ancoraggio finale nel primo tratto", 100 - (150 - 100), 50)
 atteso("numero della parete 7-8", 4 + 1, 5)
 atteso("nome della parete: ascissa", (0 + 500) / 2, 250)
 atteso("nome della parete: quota", 600 - 50 - 300 / 2, 400)
+
+for codice in (1, 2, 3):
+    d = (50 - 30) / 2
+    atteso("faccia sinistra sopra", 475 + (codice - 1) * d, [475, 485, 495])
+    atteso("faccia destra sopra", 525 + (codice - 3) * d, [505, 515, 525])
+atteso("quote dei pilastri", 2 + 3, 5)
+atteso("quota allineata", 500 - 5, 495)
