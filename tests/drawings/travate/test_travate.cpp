@@ -352,6 +352,50 @@ TEST(TravataProspetto, PilastroSopraAllineatoEQuote)
     }
 }
 
+// The same beam, level, under wall 5 of storey 2 (7-8): the wall's
+// vertical starter bars across the piece and the note naming its drawing.
+TEST(TravataProspetto, RipreseVerticaliDellaParete)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto muro = e.Modello.Muri.getMuro(5, 2);
+    ASSERT_EQ(muro.Filo1, 7);
+    ASSERT_EQ(muro.Filo2, 8);
+    checkdata::TParete par;
+    checkdata::TParete::FileApri(false);
+    par.FileRead(muro.IndiceVerifica - 1);
+    checkdata::TParete::FileChiudi();
+    // The vertical bars the wall check designed, as the script takes them.
+    ASSERT_EQ(par.Arm_Vert.DiametroProgetto, 10);
+    ASSERT_NEAR(par.Arm_Vert.Interax, 18.6, 1e-4);
+    ASSERT_FLOAT_EQ(par.Cop, 3);
+    ASSERT_TRUE(par.Sismica);
+    TDatiTravata t = LineaInclinata();
+    for (int i = 1; i <= 3; ++i)
+        t.QuotaAppoggio[i] = 600;
+    t.InclinazioneAsta[2][1] = 0;
+    t.TravataCorrente.Campate[1].ParSup = {5, 2};
+    TracciaFacceTravata(t);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    checkdata::TPreferenzeGraficizzazione pref;
+    ctx.Pref = &pref;
+    ctx.CopriferroCorrente = 3;
+    DisegnaRipreseVerticaliPareti(t, ctx, TControlloDxf(dxf), e.Modello);
+    EXPECT_FLOAT_EQ(t.AltezzaRipreseVerticali, 40);
+    const auto riprese = SulLivello(dxf, checkdata::GDL_LIV_PAR_VERT_IMP, vantor::DxfTipo::Linea);
+    ASSERT_EQ(riprese.size(), 25u);
+    EXPECT_NEAR(riprese.front()->punti[0].X, 523.5, 1e-3);
+    EXPECT_NEAR(riprese.back()->punti[0].X, 969.9, 1e-2);
+    EXPECT_NEAR(riprese.front()->punti[0].Y, 553, 1e-3);
+    EXPECT_NEAR(riprese.front()->punti[1].Y, 640, 1e-3);
+    const auto note = SulLivello(dxf, checkdata::GDL_LIV_FERRIQ, vantor::DxfTipo::Testo);
+    ASSERT_EQ(note.size(), 1u);
+    EXPECT_EQ(note[0]->testo, "Rip. Vert. : Vedi Parete dissipativa 5");
+    EXPECT_NEAR(note[0]->punti[0].X, 750, 1e-3);
+    EXPECT_NEAR(note[0]->punti[0].Y, 650, 1e-3);
+}
+
 TEST(TravataProspetto, AncoraggiInModoEditor)
 {
     // A bar of three vertices 0-100-200 along x and anchorages of 30 and 150.
