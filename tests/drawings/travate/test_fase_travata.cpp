@@ -30,6 +30,9 @@ int Conta(const vantor::TDXFReaderD& d, checkdata::TGestDatLayer l)
 
 TEST(FaseTravata, AnteprimaDiOgniTravataDegliEsempi)
 {
+    // The model of the working files, as the window's request carries none
+    // (and the unit that registers the phase linked in).
+    ImpostaModelloFaseTravata(nullptr);
     ASSERT_TRUE(RoutineFaseRegistrata(Fase_Travata));
     for (const char* archivio : {"esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq", "esempio_muratura.mvq"}) {
         auto& e = esempio_disegni::EsempioCalcolato(archivio);
