@@ -170,6 +170,8 @@ TEST(AncoraggiEstremiTravata, SenzaLarghezzaEMollettoni)
     };
     auto d = Linea({4000, 4000}, {0, 300, 0});
     d.Estremi.assign(2, true);
+    // The hairpin with its two anchorages: 2 La + 4000 + 4000.
+    EXPECT_NEAR(2 * LaSup + 8000, 9660.49f, 0.02f);
     struct TCaso {
         float commerciale;
         bool mollettoni;

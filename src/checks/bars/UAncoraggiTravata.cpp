@@ -272,6 +272,11 @@ void AncoraFerriPrimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata&
     if (w == 0.0f)
         return;
     const float x = d.Dati.CoordAssePil.at(sj), e = d.Dati.EstradossoTrave.at(sj);
+    // Every case starts from a first point on the axis (within 0.1 in x):
+    // the other bars need no length worked out.
+    const auto& p = Ferri.Coordinate.at(static_cast<std::size_t>(i));
+    if (p.empty() || std::fabs(p.front().x - x) > 0.1f)
+        return;
     const double alfa = d.Dati.InclInizCamp.at(sj);
     const auto a = atAncoraggio(d, Ferri, static_cast<std::size_t>(i), sj, w);
     TLineeAppoggio l;
@@ -357,6 +362,11 @@ void AncoraFerriUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata
     if (w == 0.0f)
         return;
     const float x = d.Dati.CoordAssePil.at(sj), e = d.Dati.EstradossoTrave.at(sj);
+    // Straight bars are found by their last point on the axis, stubs by
+    // their first.
+    const auto& p = Ferri.Coordinate.at(static_cast<std::size_t>(i));
+    if (p.empty() || (std::fabs(p.back().x - x) > 0.1f && std::fabs(p.front().x - x) > 0.1f))
+        return;
     const double alfa = d.Dati.InclFinCamp.at(sj - 1);
     const auto a = atAncoraggio(d, Ferri, static_cast<std::size_t>(i), sj - 1, w);
     TLineeAppoggio l;
@@ -808,8 +818,14 @@ TEsitoAncoraggiTravata FerriSugliAssiAppoggi(const TDatiAncoraggiTravata& d, con
             // A leg that ends on an axis is a bent end, not a bar stopped there.
             if (std::fabs(a.x - b.x) <= 1.0f)
                 continue;
-            for (std::size_t k = 0; k <= n && k < d.Dati.CoordAssePil.size(); ++k)
-                if (std::fabs(a.x - d.Dati.CoordAssePil[k]) <= 1.0f && atVal(d.Larghezze, k) > 0) {
+            // The axes run along the line in order: the nearest ones only.
+            const auto& assi = d.Dati.CoordAssePil;
+            const std::size_t fine = std::min(n + 1, assi.size());
+            auto k = static_cast<std::size_t>(
+                std::lower_bound(assi.begin(), assi.begin() + static_cast<std::ptrdiff_t>(fine), a.x - 1.0f) -
+                assi.begin());
+            for (; k < fine && assi[k] <= a.x + 1.0f; ++k)
+                if (std::fabs(a.x - assi[k]) <= 1.0f && atVal(d.Larghezze, k) > 0) {
                     suAsse = true;
                     xa = a.x;
                 }
@@ -846,9 +862,9 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
     // support is the start or the end of their span.
     const std::size_t m = Ferri.Conta();
     for (std::size_t i = 0; i < m; ++i)
-        for (int32_t j = 1; j < n; ++j) {
+        for (int32_t j = 1; j < n && Ferri.TipoFerro[i] == TF_DirittoAlaInf; ++j) {
             const std::size_t sj = static_cast<std::size_t>(j);
-            if (Ferri.TipoFerro[i] != TF_DirittoAlaInf || Ferri.Coordinate[i].size() < 2)
+            if (Ferri.Coordinate[i].size() < 2)
                 continue;
             const float a0 = atVal(D.Ala, sj - 1), a1 = atVal(D.Ala, sj);
             const float tolAla = std::max(1e-4f, 1e-4f * std::min(std::fabs(a0), std::fabs(a1)));
