@@ -208,7 +208,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1->setIconSize(QSize(20, 20));
     centro->addWidget(ToolBar1);
     Panel3D1 = new TPanel3DMod3D(*this, this);
     centro->addWidget(Panel3D1, 1);
