@@ -190,6 +190,8 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
 {
     TScenaMod3D sc;
     Panel3D1Ingombro(m, s, sc.Minimo, sc.Massimo);
+    // Labels and symbols only in a still visible pass.
+    const bool etichette = !passo && !s.FlagDisInMovimento;
     if (!passo && s.CodiceSottoCursore <= 0)
         s.Info.clear();
     const double scala = s.fattoreScala;
@@ -212,7 +214,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 masterSotto = static_cast<int>(i);
             Sfera(sc, Codice(static_cast<int>(i), EM_NodoMaster), P3(x.x, x.y, x.z), ColoreMaster,
                   static_cast<float>((ev ? 16 : 8) * scala), ev, x.piano, 0);
-            if (!passo)
+            if (etichette)
                 Testo(sc, P3(x.x, x.y, x.z), "M" + std::to_string(i));
         }
     // Control point and real floors.
@@ -234,7 +236,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 r = static_cast<float>(16 * scala);
             }
             Sfera(sc, Codice(static_cast<int>(i), EM_NodoPianoReale), P3(x.x, x.y, x.z), c, r, ev, x.piano, 0);
-            if (!passo)
+            if (etichette)
                 Testo(sc, P3(x.x, x.y, x.z), (pianiReali || telai ? "PR" : "P") + std::to_string(i));
         }
 
@@ -242,6 +244,10 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
     if (tipoDisegnabile(s, EM_Nodo, passo)) {
         s.filoTrovatoVis3D = 0;
         const auto usati = s.Giu(TB_Nascondi_NonUsati) ? NodiUsati(m) : std::set<std::pair<int, int>>{};
+        const auto pianiReali = s.Giu(TB_PianiReali) ? PianiRealiNodi(m) : std::vector<std::vector<int>>{};
+        auto pianoReale = [&](int piano, int num) {
+            return pianiReali.empty() ? -1 : pianiReali[static_cast<std::size_t>(piano)][static_cast<std::size_t>(num)];
+        };
         const auto& gn = m.GestioneNodi;
         for (int a = 1; a <= gn.getNumElemsGlob(); ++a) {
             int piano = 0, num = 0;
@@ -253,7 +259,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 s.filoTrovatoVis3D = num;
             bool ev = sotto || elementoSelezionato(s, EM_Nodo, a) ||
                       (s.Giu(TB_Master) && masterSotto > 0 && n.NumMaster == masterSotto) ||
-                      (s.Giu(TB_PianiReali) && pianoRealeSotto >= 0 && PianoRealeNodo(m, piano, num) == pianoRealeSotto) ||
+                      (s.Giu(TB_PianiReali) && pianoRealeSotto >= 0 && pianoReale(piano, num) == pianoRealeSotto) ||
                       (n.Tipo == 0 && s.filoTrovatoScPianta > 0 && num == s.filoTrovatoScPianta) ||
                       (s.Giu(TB_Nodi) && s.CopiaProprietaFase2 && s.infoElemSorg.tipo == EM_Nodo && s.infoElemSorg.idGlob == a);
             int livello = piano;
@@ -270,7 +276,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                     c = ColorePuntoControllo;
                 }
                 Sfera(sc, Codice(a, EM_Nodo), p, c, r, ev, livello, telaio);
-                if (!passo && !s.Giu(TB_Visualizza_NoNum)) {
+                if (etichette && !s.Giu(TB_Visualizza_NoNum)) {
                     std::string t;
                     if (s.Giu(TB_Visualizza_NumLocale))
                         t = std::to_string(num);
@@ -281,13 +287,13 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                         t = std::to_string(a);
                     if (s.Giu(TB_Master) && n.NumMaster > 0)
                         t += "(M" + std::to_string(n.NumMaster) + ")";
-                    const int r2 = PianoRealeNodo(m, piano, num);
+                    const int r2 = pianoReale(piano, num);
                     if (s.Giu(TB_PianiReali) && r2 >= 0 && r2 < static_cast<int>(s.PianiReali.size()))
                         t += "(PR" + std::to_string(r2) + ")";
                     Testo(sc, p, t);
                 }
             }
-            if (!passo) {
+            if (etichette) {
                 if (s.Giu(TB_VincEst))
                     SimboloVincolo(sc, p, n.Vincoli, scala);
                 if (s.Giu(TB_CarichiCon) && s.NumAzioneNodi >= 1 && s.NumAzioneNodi <= MaxAzioniUtente) {
@@ -336,7 +342,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
             }
             Linea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
-            if (!passo && s.Giu(TB_CarichiRipAste)) {
+            if (etichette && s.Giu(TB_CarichiRipAste)) {
                 TCarDist ni, nf;
                 float pp = 0;
                 getCaricoRipartitoAstaAzCor(m, id, s.TipoAzioneAste, s.NumAzioneAste, ni, nf, pp);
@@ -437,17 +443,10 @@ corlin::TScenaPlot ScenaPlot(const TScenaMod3D& s)
     for (const auto& o : s.Oggetti) {
         switch (o.Forma) {
         case TFormaOggettoMod3D::Linea: r.Segmenti.push_back({o.P[0], o.P[1], o.Colore, o.Spessore}); break;
-        case TFormaOggettoMod3D::Sfera: {
-            // A node: three short strokes along the axes.
-            const TPunto3 c = o.P[0];
-            for (std::size_t k = 0; k < 3; ++k) {
-                TPunto3 a = c, b = c;
-                a[k] -= o.Spessore;
-                b[k] += o.Spessore;
-                r.Segmenti.push_back({a, b, o.Colore, o.Evidenziato ? 5.0f : 3.0f});
-            }
+        case TFormaOggettoMod3D::Sfera:
+            // A node: a dot, larger when highlighted or scaled up.
+            r.Segmenti.push_back({o.P[0], o.P[0], o.Colore, std::min(o.Spessore / 2 + 2, 40.0f) + (o.Evidenziato ? 3.0f : 0.0f)});
             break;
-        }
         case TFormaOggettoMod3D::Faccia: {
             TPunto3 centro{0, 0, 0};
             for (const auto& q : o.P)

@@ -284,6 +284,24 @@ int PianoRealeNodo(const TInputMovra& m, int piano, int num)
     return static_cast<int>(std::lower_bound(chiavi.begin(), chiavi.end(), k) - chiavi.begin());
 }
 
+std::vector<std::vector<int>> PianiRealiNodi(const TInputMovra& m)
+{
+    const auto chiavi = ChiaviPianiReali(m);
+    const auto& gn = m.GestioneNodi;
+    std::vector<std::vector<int>> r(static_cast<std::size_t>(MaxPiani + 1));
+    for (int s = 0; s <= gn.numPiani(); ++s) {
+        auto& v = r[static_cast<std::size_t>(s)];
+        v.assign(static_cast<std::size_t>(gn.numElementi(s) + 1), -1);
+        for (int n = 1; n <= gn.numElementi(s); ++n) {
+            TChiavePR k;
+            if (ChiavePianoReale(gn.Elem(s, n), s, k))
+                v[static_cast<std::size_t>(n)] =
+                    static_cast<int>(std::lower_bound(chiavi.begin(), chiavi.end(), k) - chiavi.begin());
+        }
+    }
+    return r;
+}
+
 void setMaster(TInputMovra& m, const TVetPiano_Num& nodi, int master, bool ultimaOpGruppo)
 {
     int valore = master;
@@ -319,12 +337,13 @@ void fondiPianiReali(TInputMovra& m, const std::vector<int>& piani, bool ultimaO
 {
     if (piani.size() >= 2) {
         // The node lists are taken before any change renumbers the floors.
+        const auto pr = PianiRealiNodi(m);
         std::vector<TVetPiano_Num> liste;
         for (int p : piani) {
             TVetPiano_Num nodi;
             for (int s = 0; s <= m.GestioneNodi.numPiani(); ++s)
                 for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n)
-                    if (PianoRealeNodo(m, s, n) == p)
+                    if (pr[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] == p)
                         nodi.push_back({s, n});
             liste.push_back(std::move(nodi));
         }

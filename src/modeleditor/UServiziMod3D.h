@@ -69,6 +69,8 @@ std::vector<TMod3DMaster> calcolaNodiMaster(const nubrel::TInputMovra& m);
 std::vector<TMod3DMaster> generaPianiReali(const nubrel::TInputMovra& m);
 // The real floor (index from 0) of a node, −1 when none.
 int PianoRealeNodo(const nubrel::TInputMovra& m, int piano, int num);
+// The same for every node at once: per floor, per node number (index 0 unused).
+std::vector<std::vector<int>> PianiRealiNodi(const nubrel::TInputMovra& m);
 // Gives the listed nodes master `master`: −1 a new one, 0 none.
 void setMaster(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& nodi, int master, bool ultimaOpGruppo);
 // Gives the listed nodes real floor `pianoReale` (index from 0): −2 a new

@@ -60,6 +60,8 @@ public:
     bool EventoPanel3D1SelezioneFinestra = false;
     int fattoreScala = 1;           // symbol scale 1..100
     int CodiceSottoCursore = 0;     // pick code under the cursor, 0 none
+    // The view is being turned or moved: labels and symbols wait.
+    bool FlagDisInMovimento = false;
     // The actions the load frames show: member loads (kind, user number),
     // 2-D loads and nodal forces (user number, -1 none).
     int TipoAzioneAste = 1, NumAzioneAste = -1, NumAzionePiastre = -1, NumAzioneNodi = -1;

@@ -106,6 +106,12 @@ void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 
 void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
 {
+    // While the view turns or moves the labels and symbols wait for it to stop.
+    if (e->buttons() != Qt::NoButton && !owner_.Stato.FlagDisInMovimento &&
+        (e->position().toPoint() - premuto_).manhattanLength() > 3) {
+        owner_.Stato.FlagDisInMovimento = true;
+        owner_.Ridisegna();
+    }
     TPannelloPlot3D::mouseMoveEvent(e);
     PosizioneMouse = e->position().toPoint();
     if (e->buttons() == Qt::NoButton) {
@@ -120,6 +126,7 @@ void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
 void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
 {
     TPannelloPlot3D::mousePressEvent(e);
+    premuto_ = e->position().toPoint();
     if (e->button() == Qt::RightButton)
         premutoDestro_ = e->position().toPoint();
 }
@@ -127,6 +134,10 @@ void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
 void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
 {
     TPannelloPlot3D::mouseReleaseEvent(e);
+    if (owner_.Stato.FlagDisInMovimento) {
+        owner_.Stato.FlagDisInMovimento = false;
+        owner_.Ridisegna();
+    }
     if (e->button() == Qt::RightButton && (e->position().toPoint() - premutoDestro_).manhattanLength() <= 3)
         owner_.DestroPannello();
 }

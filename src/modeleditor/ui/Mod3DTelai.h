@@ -54,7 +54,7 @@ private:
     bool bufferValido_ = false;
     corlin::TCameraPlot cameraBuffer_;
     QSize dimBuffer_;
-    QPoint premutoDestro_;
+    QPoint premutoDestro_, premuto_;
 };
 
 // The status bar drawn by the window: panel 0 (650 pixels) the prompt,
