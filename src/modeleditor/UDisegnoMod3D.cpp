@@ -103,6 +103,24 @@ void SimboloVincolo(TScenaMod3D& sc, TPunto3 p, uint16_t vincoli, double scala)
         }
 }
 
+// A spring along axis k (0 x, 1 y, 2 z) at a node: a zigzag of four teeth
+// ending at the node.
+void SimboloMolla(TScenaMod3D& sc, TPunto3 p, std::size_t k, double scala)
+{
+    const double l = 40 * scala, a = 6 * scala;
+    const std::size_t t = k == 2 ? 0 : 2; // the side the teeth stand out to
+    TPunto3 prec = p;
+    prec[k] -= l;
+    for (int i = 1; i <= 8; ++i) {
+        TPunto3 q = p;
+        q[k] -= l - l * i / 8.0;
+        if (i < 8)
+            q[t] += (i % 2 ? a : -a);
+        Linea(sc, 0, prec, q, 0xFF008000, 1.5f, false, 0, 0);
+        prec = q;
+    }
+}
+
 std::set<std::pair<int, int>> NodiUsati(const TInputMovra& m)
 {
     std::set<std::pair<int, int>> r;
@@ -296,6 +314,14 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
             if (etichette) {
                 if (s.Giu(TB_VincEst))
                     SimboloVincolo(sc, p, n.Vincoli, scala);
+                if (s.Giu(TB_Molle))
+                    for (int k = 1; k <= 3; ++k)
+                        if (n.Molle[k] != 0)
+                            SimboloMolla(sc, p, static_cast<std::size_t>(k - 1), scala);
+                // A nodal mass: a brown dot beside the node, not pickable.
+                if (s.Giu(TB_MasseNodali) && n.Massa != 0)
+                    Sfera(sc, 0, {p[0] + 15 * scala, p[1], p[2] + 15 * scala}, 0xFF8B4513, static_cast<float>(12 * scala),
+                          false, piano, telaio);
                 if (s.Giu(TB_CarichiCon) && s.NumAzioneNodi >= 1 && s.NumAzioneNodi <= MaxAzioniUtente) {
                     const auto& f = n.Forze[s.NumAzioneNodi];
                     for (int k = 1; k <= 3; ++k)
@@ -342,6 +368,14 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
             }
             Linea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
+            // Released ends: a hinge dot a tenth of the way in from the end.
+            if (etichette && s.Giu(TB_VincInt))
+                for (int e = 0; e < 2; ++e)
+                    if ((e == 0 ? a.SvincoliIni : a.SvincoliFin) != 0) {
+                        const double t = e == 0 ? 0.1 : 0.9;
+                        Sfera(sc, 0, {pa.X + (pb.X - pa.X) * t, pa.Y + (pb.Y - pa.Y) * t, pa.Z + (pb.Z - pa.Z) * t},
+                              0xFFFFFFFF, static_cast<float>(10 * scala), true, piano, par.telaio);
+                    }
             if (etichette && s.Giu(TB_CarichiRipAste)) {
                 TCarDist ni, nf;
                 float pp = 0;

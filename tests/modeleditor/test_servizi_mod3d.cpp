@@ -337,3 +337,76 @@ TEST(SchemaPiantaMod3D, IngombroEIdentificazione)
     EXPECT_EQ(TestoStatoSchemaPianta(f, t), "FF N.5  Tel N." + std::to_string(t));
     EXPECT_EQ(IdentificaTelaio(*m, 250, 225), 0);
 }
+
+TEST(DisegnoMod3D, SimboliSoloColTipoENelPassoVisibile)
+{
+    auto m = Esempio();
+    vantor::TArrayChk<float, 1, 6> k{};
+    k[3] = 5000;
+    m->GestioneNodi.setMolle(1, 5, k);
+    m->GestioneAste.setVincoliInterniAsta(1, 10, 16, 1);
+    TStatoMod3D s;
+    s.Apri(*m);
+    auto simboli = [&](bool passo) {
+        int n = 0;
+        for (const auto& o : Panel3D1Paint(*m, s, passo).Oggetti)
+            n += o.Codice == 0;
+        return n;
+    };
+    EXPECT_EQ(simboli(false), 0);
+    // The nine fixed base nodes get their restraint, the sprung node its
+    // spring, the released beam end its hinge; none of them in the pick pass
+    // nor while the view moves.
+    for (auto b : {TB_VincEst, TB_Molle, TB_VincInt}) {
+        s.azzeraInterfaccia();
+        s.ImpostaGiu(b, true);
+        EXPECT_GT(simboli(false), 0) << NomeBottone(b);
+        s.Cerca = {EM_Nodo, EM_Asta};
+        EXPECT_EQ(simboli(true), 0) << NomeBottone(b);
+        s.FlagDisInMovimento = true;
+        EXPECT_EQ(simboli(false), 0) << NomeBottone(b);
+        s.FlagDisInMovimento = false;
+    }
+    // Hidden walls and slabs are neither drawn nor picked.
+    s.ImpostaGiu(TB_NascondiSolaiPlatee, true);
+    EXPECT_FALSE(tipoDisegnabile(s, EM_SolaioMaglia, false));
+    EXPECT_FALSE(tipoDisegnabile(s, EM_BalconeSx, false));
+    EXPECT_TRUE(tipoDisegnabile(s, EM_Muro, false));
+    s.ImpostaGiu(TB_NascondiMuri, true);
+    EXPECT_FALSE(tipoDisegnabile(s, EM_Tamponamento, false));
+    // The pick pass holds only the accepted kinds, none during a node operation.
+    s.Cerca = {EM_Nodo};
+    EXPECT_TRUE(tipoDisegnabile(s, EM_Nodo, true));
+    EXPECT_FALSE(tipoDisegnabile(s, EM_Asta, true));
+    s.inputNodiFase2 = 1;
+    EXPECT_FALSE(tipoDisegnabile(s, EM_Nodo, true));
+}
+
+TEST(StatoMod3D, EscDuranteLoSpezzamentoCancellaIlNodo)
+{
+    auto m = Esempio();
+    TStatoMod3D s;
+    s.Apri(*m);
+    const int prima = m->GestioneNodi.numElementi(1);
+    // A node just made by splitting a member (kind 1), phase 1.
+    TNodo n;
+    n.Tipo = 1;
+    n.X = 250; n.Z = 320;
+    const int num = m->GestioneNodi.Inserisci(1, n, GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::CreatoUno), false);
+    s.inputNodiFase2 = 1;
+    s.aggiungiSelezione(EM_Nodo, m->GestioneNodi.getIdGlobale(1, num));
+    s.terminaOpTemp(true);
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), prima);
+    EXPECT_EQ(s.inputNodiFase2, 0);
+    EXPECT_EQ(s.NumSel(), 0);
+    // A move (phase 2) cancelled puts the node back.
+    s.PNodoOld = {500, 450, 320};
+    m->GestioneNodi.setCoordinate(1, 5, 510, 450, 320);
+    s.inputNodiFase2 = 2;
+    s.aggiungiSelezione(EM_Nodo, m->GestioneNodi.getIdGlobale(1, 5));
+    auto x = m->GestioneNodi.getNodo(1, 5);
+    x.Tipo = 1;
+    m->GestioneNodi.Sostituisci(1, 5, x, 0, true);
+    s.terminaOpTemp(true);
+    EXPECT_EQ(m->GestioneNodi.getNodo(1, 5).X, 500);
+}
