@@ -1,5 +1,7 @@
 #include "modeleditor/UDisegnoMod3D.h"
 
+#include "modeleditor/Panel3d_disegnasimboli.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -63,62 +65,6 @@ void Faccia(TScenaMod3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t co
 void Testo(TScenaMod3D& sc, TPunto3 p, std::string t)
 {
     sc.Testi.push_back({{p[0] + 10, p[1] + 10, p[2] + 10}, std::move(t)});
-}
-
-// An arrow of `lunghezza` cm ending at `punta`, along the unit vector `d`.
-void Freccia(TScenaMod3D& sc, TPunto3 punta, TPunto3 d, double lunghezza, uint32_t colore)
-{
-    const TPunto3 coda{punta[0] - d[0] * lunghezza, punta[1] - d[1] * lunghezza, punta[2] - d[2] * lunghezza};
-    Linea(sc, 0, coda, punta, colore, 1.5f, false, 0, 0);
-    // Two barbs in a plane holding the arrow.
-    TPunto3 n = std::abs(d[2]) < 0.9 ? TPunto3{0, 0, 1} : TPunto3{1, 0, 0};
-    const double k = lunghezza * 0.2;
-    for (int seg : {-1, 1}) {
-        const TPunto3 b{punta[0] - d[0] * k + seg * n[0] * k * 0.5, punta[1] - d[1] * k + seg * n[1] * k * 0.5,
-                        punta[2] - d[2] * k + seg * n[2] * k * 0.5};
-        Linea(sc, 0, b, punta, colore, 1.5f, false, 0, 0);
-    }
-}
-
-// A restraint glyph under a node: a small pyramid for fixed translations,
-// a square plate under it when rotations are fixed as well.
-void SimboloVincolo(TScenaMod3D& sc, TPunto3 p, uint16_t vincoli, double scala)
-{
-    if (vincoli == 0)
-        return;
-    const double h = 25 * scala;
-    const uint32_t c = 0xFF008080;
-    const TPunto3 base[4] = {{p[0] - h, p[1] - h, p[2] - h}, {p[0] + h, p[1] - h, p[2] - h},
-                             {p[0] + h, p[1] + h, p[2] - h}, {p[0] - h, p[1] + h, p[2] - h}};
-    for (int i = 0; i < 4; ++i) {
-        Linea(sc, 0, p, base[i], c, 1.5f, false, 0, 0);
-        Linea(sc, 0, base[i], base[(i + 1) % 4], c, 1.5f, false, 0, 0);
-    }
-    if ((vincoli & (8 | 16 | 32)) != 0)
-        for (int i = 0; i < 4; ++i) {
-            TPunto3 a = base[i], b = base[(i + 1) % 4];
-            a[2] -= h / 3;
-            b[2] -= h / 3;
-            Linea(sc, 0, a, b, c, 1.5f, false, 0, 0);
-        }
-}
-
-// A spring along axis k (0 x, 1 y, 2 z) at a node: a zigzag of four teeth
-// ending at the node.
-void SimboloMolla(TScenaMod3D& sc, TPunto3 p, std::size_t k, double scala)
-{
-    const double l = 40 * scala, a = 6 * scala;
-    const std::size_t t = k == 2 ? 0 : 2; // the side the teeth stand out to
-    TPunto3 prec = p;
-    prec[k] -= l;
-    for (int i = 1; i <= 8; ++i) {
-        TPunto3 q = p;
-        q[k] -= l - l * i / 8.0;
-        if (i < 8)
-            q[t] += (i % 2 ? a : -a);
-        Linea(sc, 0, prec, q, 0xFF008000, 1.5f, false, 0, 0);
-        prec = q;
-    }
 }
 
 std::set<std::pair<int, int>> NodiUsati(const TInputMovra& m)
@@ -313,23 +259,16 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
             }
             if (etichette) {
                 if (s.Giu(TB_VincEst))
-                    SimboloVincolo(sc, p, n.Vincoli, scala);
+                    DisegnaVincoloEsternoNodo(sc, p, n.Vincoli, scala);
                 if (s.Giu(TB_Molle))
                     for (int k = 1; k <= 3; ++k)
                         if (n.Molle[k] != 0)
-                            SimboloMolla(sc, p, static_cast<std::size_t>(k - 1), scala);
-                // A nodal mass: a brown dot beside the node, not pickable.
+                            DisegnaMolle(sc, p, k - 1, scala);
                 if (s.Giu(TB_MasseNodali) && n.Massa != 0)
-                    Sfera(sc, 0, {p[0] + 15 * scala, p[1], p[2] + 15 * scala}, 0xFF8B4513, static_cast<float>(12 * scala),
-                          false, piano, telaio);
+                    DisegnaMasseNodali(sc, p, scala, piano, telaio);
                 if (s.Giu(TB_CarichiCon) && s.NumAzioneNodi >= 1 && s.NumAzioneNodi <= MaxAzioniUtente) {
                     const auto& f = n.Forze[s.NumAzioneNodi];
-                    for (int k = 1; k <= 3; ++k)
-                        if (f[k] != 0) {
-                            TPunto3 d{0, 0, 0};
-                            d[static_cast<std::size_t>(k - 1)] = f[k] > 0 ? 1 : -1;
-                            Freccia(sc, p, d, 60 * scala, 0xFFD00000);
-                        }
+                    DisegnaCaricoConcentrato(sc, p, {f[1], f[2], f[3]}, scala);
                 }
             }
         }
@@ -368,29 +307,34 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
             }
             Linea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
-            // Released ends: a hinge dot a tenth of the way in from the end.
-            if (etichette && s.Giu(TB_VincInt))
-                for (int e = 0; e < 2; ++e)
-                    if ((e == 0 ? a.SvincoliIni : a.SvincoliFin) != 0) {
-                        const double t = e == 0 ? 0.1 : 0.9;
-                        Sfera(sc, 0, {pa.X + (pb.X - pa.X) * t, pa.Y + (pb.Y - pa.Y) * t, pa.Z + (pb.Z - pa.Z) * t},
-                              0xFFFFFFFF, static_cast<float>(10 * scala), true, piano, par.telaio);
-                    }
+            // Local axes of the highlighted member: x along it from its first
+            // end, z in the vertical plane through it (global y for a vertical
+            // member), y completing the right-handed triad.
+            if (etichette && ev && s.Giu(TB_SRLocale)) {
+                const TPunto3 A0 = P3(pa), B0 = P3(pb);
+                const double l = std::hypot(B0[0] - A0[0], B0[1] - A0[1], B0[2] - A0[2]);
+                if (l > 0) {
+                    const TPunto3 x{(B0[0] - A0[0]) / l, (B0[1] - A0[1]) / l, (B0[2] - A0[2]) / l};
+                    TPunto3 r = std::abs(x[2]) > 0.999 ? TPunto3{0, 1, 0} : TPunto3{0, 0, 1};
+                    const double d = r[0] * x[0] + r[1] * x[1] + r[2] * x[2];
+                    TPunto3 z{r[0] - d * x[0], r[1] - d * x[1], r[2] - d * x[2]};
+                    const double lz = std::hypot(z[0], z[1], z[2]);
+                    z = {z[0] / lz, z[1] / lz, z[2] / lz};
+                    const TPunto3 y{z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+                    DisegnaAssiRifLoc(sc, A0, {x, y, z}, 75 * scala);
+                }
+            }
+            if (etichette && s.Giu(TB_VincInt)) {
+                if (a.SvincoliIni != 0)
+                    DisegnaVincoliInterni(sc, P3(pa), P3(pb), true, scala, piano, par.telaio);
+                if (a.SvincoliFin != 0)
+                    DisegnaVincoliInterni(sc, P3(pa), P3(pb), false, scala, piano, par.telaio);
+            }
             if (etichette && s.Giu(TB_CarichiRipAste)) {
                 TCarDist ni, nf;
                 float pp = 0;
                 getCaricoRipartitoAstaAzCor(m, id, s.TipoAzioneAste, s.NumAzioneAste, ni, nf, pp);
-                // Global vertical load: arrows at the two ends and the middle,
-                // 1 daN/m drawn 1 cm long at symbol scale 1.
-                const double q1 = ni.QzGlob, q2 = nf.QzGlob;
-                if (q1 != 0 || q2 != 0)
-                    for (double t : {0.0, 0.5, 1.0}) {
-                        const double q = q1 + (q2 - q1) * t;
-                        if (q == 0)
-                            continue;
-                        const TPunto3 P{pa.X + (pb.X - pa.X) * t, pa.Y + (pb.Y - pa.Y) * t, pa.Z + (pb.Z - pa.Z) * t};
-                        Freccia(sc, P, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.05, 200.0) * scala, 0xFF0000C0);
-                    }
+                DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QzGlob, nf.QzGlob, scala);
             }
         }
     }
