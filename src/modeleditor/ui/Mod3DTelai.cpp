@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -140,6 +141,57 @@ void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
     }
     if (e->button() == Qt::RightButton && (e->position().toPoint() - premutoDestro_).manhattanLength() <= 3)
         owner_.DestroPannello();
+}
+
+void TPanel3DMod3D::SettaFunzioneOperativa(int funzione, int a, int b)
+{
+    FunzioneOperativa = {funzione, a, b};
+    setCursor(funzione == 3 ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+bool TPanel3DMod3D::VerificaSeTelaioVisibile(int telaio) const
+{
+    return owner_.TelaioSolo <= 0 || owner_.TelaioSolo == telaio;
+}
+
+bool TPanel3DMod3D::VerificaSeVisibile(int, int, int telaio, int livello) const
+{
+    return (owner_.PianoSolo < 0 || owner_.PianoSolo == livello) &&
+           (owner_.TelaioSolo <= 0 || telaio == 0 || owner_.TelaioSolo == telaio);
+}
+
+void TPanel3DMod3D::VisualizzaSoloIlTelaio(int telaio)
+{
+    owner_.TelaioSolo = telaio;
+    owner_.PianoSolo = -1;
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::VisualizzaSoloIlPiano(int piano)
+{
+    owner_.TelaioSolo = 0;
+    owner_.PianoSolo = piano;
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::VisualizzaTutto()
+{
+    owner_.TelaioSolo = 0;
+    owner_.PianoSolo = -1;
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::PosizioneIniziale()
+{
+    const bool o = Camera.Ortografica;
+    Camera = corlin::TCameraPlot{};
+    Camera.Ortografica = o;
+    update();
+}
+
+double TPanel3DMod3D::Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b)
+{
+    return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
 }
 
 // ---------------------------------------------------------------- status bar
@@ -289,13 +341,11 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         }
     };
     fr->fonElemSelez = [this](QObject*, int, int telaio) {
-        if (telaio > 0) {
-            TelaioSolo = telaio;
-            Ridisegna();
-        }
+        if (telaio > 0)
+            Panel3D1->VisualizzaSoloIlTelaio(telaio);
     };
     fr->fonDisegnaTelaio = [this](QObject*, int telaio, QColor& c) {
-        c = TelaioSolo == 0 || TelaioSolo == telaio ? QColor(0, 128, 128) : QColor(192, 192, 192);
+        c = Panel3D1->VerificaSeTelaioVisibile(telaio) ? QColor(0, 128, 128) : QColor(192, 192, 192);
     };
     fr->fonDisegnaFilo = [this](QObject*, int filo, QColor& c, float& dim) {
         if (filo == Stato.filoTrovatoVis3D) {
@@ -316,15 +366,21 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         Panel3D1->update();
     });
     connect(tutto, &QAction::triggered, this, [this] {
-        TelaioSolo = 0;
-        Panel3D1->Camera = corlin::TCameraPlot{};
-        Panel3D1->Camera.Ortografica = false;
-        Ridisegna();
+        Panel3D1->PosizioneIniziale();
+        Panel3D1->VisualizzaTutto();
     });
     connect(Panel3D1, &TPannelloPlot3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
+    // The frame and storey list: all, one frame, or one storey.
     connect(FPanel3D_Frame_Telai_Piani, &QListWidget::currentRowChanged, this, [this](int r) {
-        TelaioSolo = Stato.inpF && r >= 1 && r <= Stato.inpF->Telai.numElems() ? r : 0;
-        Ridisegna();
+        if (!Stato.inpF)
+            return;
+        const int telai = Stato.inpF->Telai.numElems();
+        if (r >= 1 && r <= telai)
+            Panel3D1->VisualizzaSoloIlTelaio(r);
+        else if (r > telai)
+            Panel3D1->VisualizzaSoloIlPiano(r - telai - 1);
+        else
+            Panel3D1->VisualizzaTutto();
     });
     impostaTesti();
 }
@@ -479,12 +535,15 @@ void TFormMod3D::Sincronizza()
     CBNodoSuAsse->setVisible(k == TB_Nodi);
     StatusBar1->ImpostaTesto(0, QString::fromStdString(Stato.Messaggio));
     StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
+    Panel3D1->SettaFunzioneOperativa(Stato.Funzione.funzione, Stato.Funzione.a, Stato.Funzione.b);
     LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
     sincronizzando_ = false;
 }
 
 void TFormMod3D::FiltraTelaio(TScenaMod3D& s) const
 {
+    if (PianoSolo >= 0)
+        std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return o.Piano != PianoSolo; });
     if (TelaioSolo <= 0 || !Stato.inpF)
         return;
     const auto fili = Stato.inpF->Telai.getFili(TelaioSolo);

@@ -42,6 +42,21 @@ public:
     int UltimoCodice = 0;
     QPoint PosizioneMouse;
 
+    // ---- the panel's services to its owner
+    // 0 idle, 1 single pick, 2 window selection, 3 point input of `a` points at most.
+    void SettaFunzioneOperativa(int funzione, int a, int b);
+    TFunzioneOperativa FunzioneOperativa;
+    // Whether an item of a frame (0 none) on a level (storey) is shown by
+    // the frame and storey filters.
+    bool VerificaSeVisibile(int tipo, int mater, int telaio, int livello) const;
+    bool VerificaSeTelaioVisibile(int telaio) const;
+    void VisualizzaSoloIlTelaio(int telaio);
+    void VisualizzaSoloIlPiano(int piano);
+    void VisualizzaTutto();
+    // The view that frames the whole model from the south-west, above.
+    void PosizioneIniziale();
+    static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -111,6 +126,8 @@ public:
     TScenaMod3D ScenaSelezione();
     // The frame shown alone in 3D (0 all).
     int TelaioSolo = 0;
+    // The storey shown alone (-1 all).
+    int PianoSolo = -1;
     void CliccatoPannello(double x, double y);
     void DestroPannello();
     void MouseSulPannello(int codice);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -111,5 +112,43 @@ TEST(FormMod3D, BarreStatoEPassaggioDelMouse)
     EXPECT_EQ(c, QColor(192, 192, 192));
     fr->fonDisegnaTelaio(fr, 2, c);
     EXPECT_EQ(c, QColor(0, 128, 128));
+    f.close();
+}
+
+TEST(FormMod3D, FiltriDiTelaioEPiano)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.show();
+    QTest::qWait(10);
+    const std::size_t tutti = f.UltimaScena().Oggetti.size();
+    // Frame 1 (fixed lines 1, 2, 3): its members and the nodes of its lines.
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(1);
+    EXPECT_EQ(f.TelaioSolo, 1);
+    for (const auto& o : f.UltimaScena().Oggetti) {
+        int32_t n = 0;
+        TTipoElemMod3d t = EM_None;
+        decodificaIdRef(o.Codice, n, t);
+        if (t == EM_Asta) {
+            EXPECT_EQ(o.Telaio, 1);
+        } else if (t == EM_Nodo) {
+            EXPECT_TRUE(o.Telaio >= 1 && o.Telaio <= 3) << o.Telaio;
+        }
+    }
+    EXPECT_LT(f.UltimaScena().Oggetti.size(), tutti);
+    EXPECT_FALSE(f.Panel3D1->VerificaSeTelaioVisibile(2));
+    // Storey 2 alone (after "Tutta la struttura" and the six frames).
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(7 + 2);
+    EXPECT_EQ(f.PianoSolo, 2);
+    for (const auto& o : f.UltimaScena().Oggetti)
+        EXPECT_EQ(o.Piano, 2);
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(0);
+    EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
+    // Point input sets the panel's cross cursor.
+    f.Bottone(TB_Aste)->trigger();
+    EXPECT_EQ(f.Panel3D1->FunzioneOperativa, (TFunzioneOperativa{3, 1000, 1}));
+    EXPECT_EQ(f.Panel3D1->cursor().shape(), Qt::CrossCursor);
     f.close();
 }
