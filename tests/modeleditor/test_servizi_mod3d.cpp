@@ -12,6 +12,7 @@
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 
 using namespace modeleditor;
@@ -409,4 +410,32 @@ TEST(StatoMod3D, EscDuranteLoSpezzamentoCancellaIlNodo)
     m->GestioneNodi.Sostituisci(1, 5, x, 0, true);
     s.terminaOpTemp(true);
     EXPECT_EQ(m->GestioneNodi.getNodo(1, 5).X, 500);
+}
+
+TEST(StatoMod3D, AssegnaMasterDallaSelezione)
+{
+    auto vecchi = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    auto* d = static_cast<vantor::TDialoghiScriptati*>(&vantor::dialoghi());
+    auto m = Esempio();
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TB_Master, true);
+    s.TBBarraVertClick(TB_Master);
+    ASSERT_TRUE(s.Giu(TB_Introduci));
+    for (int f : {1, 3, 7, 9})
+        s.aggiungiSelezione(EM_Nodo, m->GestioneNodi.getIdGlobale(1, f));
+    s.assegnaMaster();
+    ASSERT_EQ(s.nodiMaster.size(), 2u);
+    EXPECT_NEAR(s.nodiMaster[1].x, 500, 1e-3);
+    EXPECT_NEAR(s.nodiMaster[1].y, 450, 1e-3);
+    EXPECT_NEAR(s.nodiMaster[1].z, 320, 1e-3);
+    // "Modifica" with two masters in the selection: the message, no change.
+    s.ImpostaGiu(TB_Modifica, true);
+    s.ClickComando(TB_Modifica);
+    s.numNodiMasterSelez = {0, 1, 2};
+    s.aggiungiSelezione(EM_Nodo, m->GestioneNodi.getIdGlobale(1, 5));
+    s.assegnaMaster();
+    EXPECT_TRUE(d->HaMostrato("E' necessario selezionare uno ed un solo nodo master"));
+    EXPECT_EQ(m->GestioneNodi.getNodo(1, 5).NumMaster, 0);
+    vantor::InstallaDialoghi(std::move(vecchi));
 }

@@ -27,7 +27,7 @@ import numpy as np
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ["test_servizi_mod3d.cpp"]
+TEST_CPP = ("tests/modeleditor/test_servizi_mod3d.cpp", "tests/modeleditor/test_comandi_mod3d.cpp")
 
 slave = np.array([[0, 0, 320], [600, 0, 320], [600, 300, 320], [0, 900, 320]], float)
 c = slave.mean(axis=0)
