@@ -167,6 +167,31 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
     const auto& pc = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
     const bool telai = m.TipoInput != TTipoInputMovra::Muratura;
 
+    // A pending node on a member (pick pass only): the next click lands on
+    // the member's axis, or on the vertical plane through its neighbours.
+    if (passo && s.inputNodiFase2 > 0 && s.NumSel() >= 1 && s.selElem[1].tipo == EM_Nodo) {
+        const auto& sel = s.selElem[1];
+        const auto n = m.GestioneNodi.getNodo(sel.piano, sel.num);
+        bool suAsse = false;
+        vantor::TPoint3DS va, vb;
+        if (n.Tipo == 1 && vincoloNodoSuAsse(m, sel.piano, sel.num, s.SpezzaSoloSuAsse, suAsse, va, vb) && suAsse) {
+            for (const auto& pn : m.getAsteNodo(sel.piano, sel.num)) {
+                vantor::TPoint3DS pa, pb;
+                EstremiAsta(m, pn.Piano, pn.Num, pa, pb);
+                const auto par = getParametriAsta(m, s.ParametriAste, pn.Piano, pn.Num);
+                Linea(sc, Codice(m.GestioneAste.getIdGlobale(pn.Piano, pn.Num), EM_Asta), P3(pa), P3(pb),
+                      ColoreMateriale(par.mater, false), 2.0f, false, pn.Piano, par.telaio);
+            }
+        } else if (n.Tipo == 1 && (va.X != vb.X || va.Y != vb.Y)) {
+            const double dx = vb.X - va.X, dy = vb.Y - va.Y, l = std::hypot(dx, dy);
+            const double ux = dx / l * 32000, uy = dy / l * 32000;
+            const TPunto3 a{va.X - ux, va.Y - uy, 0}, b{vb.X + ux, vb.Y + uy, 0};
+            Faccia(sc, Codice(1, EM_PianoNodoAsta),
+                   {{a[0], a[1], -32000}, {b[0], b[1], -32000}, {b[0], b[1], 32000}, {a[0], a[1], 32000}}, 0xFFFFFFFF,
+                   false, sel.piano, 0);
+        }
+    }
+
     // Master nodes.
     if (s.Giu(TB_Master) && tipoDisegnabile(s, EM_NodoMaster, passo))
         for (std::size_t i = 1; i < s.nodiMaster.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "modeleditor/UServiziMod3D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/nubrel/Inputmovra.h"
@@ -445,6 +446,64 @@ void idGlobNodiEstremi(const TInputMovra& m, TTipoElemMod3d tipoElem, int numEle
     }
     idGlobN1 = m.GestioneNodi.getIdGlobale(pianoEstremoNodo(m, e1.Num, e1.Piano, false), e1.Num);
     idGlobN2 = m.GestioneNodi.getIdGlobale(pianoEstremoNodo(m, e2.Num, e2.Piano, false), e2.Num);
+}
+
+void getNodiVicini(const TInputMovra& m, int piano, int num, TPianoNum& a, TPianoNum& b)
+{
+    a = b = {0, 0};
+    int trovati = 0;
+    for (const auto& pn : m.getAsteNodo(piano, num)) {
+        const auto x = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
+        const TPianoNum altro = x.Piano1 == piano && x.Filo1 == num ? TPianoNum{x.Piano2, x.Filo2} : TPianoNum{x.Piano1, x.Filo1};
+        (trovati++ == 0 ? a : b) = altro;
+        if (trovati == 2)
+            break;
+    }
+}
+
+void idGlobNodiVicini(const TInputMovra& m, int piaNodo, int numNodo, int& idGlobN1, int& idGlobN2)
+{
+    TPianoNum a, b;
+    getNodiVicini(m, piaNodo, numNodo, a, b);
+    auto id = [&](const TPianoNum& p) {
+        return p.Num <= 0 ? -1 : m.GestioneNodi.getIdGlobale(pianoEstremoNodo(m, p.Num, p.Piano, false), p.Num);
+    };
+    idGlobN1 = id(b);
+    idGlobN2 = id(a);
+}
+
+bool vincoloNodoSuAsse(const TInputMovra& m, int piano, int num, bool spezzaSoloSuAsse, bool& onAxis,
+                       vantor::TPoint3DS& vicinoA, vantor::TPoint3DS& vicinoB)
+{
+    onAxis = false;
+    TPianoNum a, b;
+    getNodiVicini(m, piano, num, a, b);
+    if (a.Num <= 0 || b.Num <= 0)
+        return false;
+    const auto n = m.GestioneNodi.getNodo(piano, num);
+    const auto na = m.GestioneNodi.getNodo(a.Piano, a.Num), nb = m.GestioneNodi.getNodo(b.Piano, b.Num);
+    vicinoA = {na.X, na.Y, na.Z};
+    vicinoB = {nb.X, nb.Y, nb.Z};
+    using vantor::Matematica::confrS;
+    const double dx = nb.X - na.X, dy = nb.Y - na.Y, dz = nb.Z - na.Z;
+    if (confrS(std::hypot(dx, dy), 0, 1) == 0) {
+        onAxis = true;
+        return true;
+    }
+    // Distance of the node from the line through its neighbours.
+    const double l2 = dx * dx + dy * dy + dz * dz;
+    const double u = ((n.X - na.X) * dx + (n.Y - na.Y) * dy + (n.Z - na.Z) * dz) / l2;
+    const double d = std::hypot(na.X + u * dx - n.X, na.Y + u * dy - n.Y, na.Z + u * dz - n.Z);
+    onAxis = spezzaSoloSuAsse && confrS(d, 5, 1) <= 0;
+    return onAxis;
+}
+
+bool nodoInizialePiuVicino(const TInputMovra& m, const TPianoNum& asta, const vantor::TPoint3DS& c)
+{
+    vantor::TPoint3DS a, b;
+    EstremiAsta(m, asta.Piano, asta.Num, a, b);
+    const double d1 = std::hypot(a.X - c.X, a.Y - c.Y, a.Z - c.Z), d2 = std::hypot(b.X - c.X, b.Y - c.Y, b.Z - c.Z);
+    return d2 > d1;
 }
 
 TInfoElemMod3d infoElemDaIdGlob(const TInputMovra& m, TTipoElemMod3d tipo, int idGlob)

@@ -101,6 +101,21 @@ void intervalloPianiComune(const nubrel::TInputMovra& m, int piano1, int num1, i
 void idGlobNodiEstremi(const nubrel::TInputMovra& m, TTipoElemMod3d tipoElem, int numElemGlob, int& idGlobN1,
                        int& idGlobN2);
 
+// The two nodes next to a node placed on a member: the far ends of the two
+// pieces that meet at it (floor and number; (0, 0) when missing).
+void getNodiVicini(const nubrel::TInputMovra& m, int piano, int num, nubrel::TPianoNum& a, nubrel::TPianoNum& b);
+// Their global ids (lowest copies): the one given second in idGlobN1.
+void idGlobNodiVicini(const nubrel::TInputMovra& m, int piaNodo, int numNodo, int& idGlobN1, int& idGlobN2);
+// Whether a node on a member moves only along the member's axis: the
+// member is vertical (its neighbours at one plan position, 1 decimal), or
+// the node lies within 5 cm of the line through its neighbours and "Spezza
+// asta solo su asse" is ticked. The neighbours' coordinates come back.
+bool vincoloNodoSuAsse(const nubrel::TInputMovra& m, int piano, int num, bool spezzaSoloSuAsse, bool& onAxis,
+                       vantor::TPoint3DS& vicinoA, vantor::TPoint3DS& vicinoB);
+// True when the cursor point is nearer the member's first node than its
+// second (a tie gives false).
+bool nodoInizialePiuVicino(const nubrel::TInputMovra& m, const nubrel::TPianoNum& asta, const vantor::TPoint3DS& cursore);
+
 // The element record of a global id of a kind: floor and number (zeros for
 // kinds without a manager).
 TInfoElemMod3d infoElemDaIdGlob(const nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGlob);

@@ -62,6 +62,8 @@ public:
     int CodiceSottoCursore = 0;     // pick code under the cursor, 0 none
     // The view is being turned or moved: labels and symbols wait.
     bool FlagDisInMovimento = false;
+    // "Spezza asta solo su asse" ticked.
+    bool SpezzaSoloSuAsse = false;
     // The actions the load frames show: member loads (kind, user number),
     // 2-D loads and nodal forces (user number, -1 none).
     int TipoAzioneAste = 1, NumAzioneAste = -1, NumAzionePiastre = -1, NumAzioneNodi = -1;

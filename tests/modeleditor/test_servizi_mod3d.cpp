@@ -439,3 +439,51 @@ TEST(StatoMod3D, AssegnaMasterDallaSelezione)
     EXPECT_EQ(m->GestioneNodi.getNodo(1, 5).NumMaster, 0);
     vantor::InstallaDialoghi(std::move(vecchi));
 }
+
+TEST(NodiMod3D, NodoSullAstaEIlSuoAsse)
+{
+    auto m = Esempio();
+    // Beam 1-2 of storey 1 (member 10: after the 9 columns) split at a node
+    // 3 cm off its axis at mid-span.
+    ASSERT_EQ(m->GestioneAste.getAsta1(1, 10).Filo1, 1);
+    ASSERT_EQ(m->GestioneAste.getAsta1(1, 10).Filo2, 2);
+    TNodo n;
+    n.Tipo = 1;
+    n.X = 250; n.Y = 3; n.Z = 320;
+    const int k = m->GestioneNodi.Inserisci(1, n, 0, false);
+    auto e = m->GestioneAste.Elem(1, 10);
+    e.Asta.Filo2 = k;
+    m->GestioneAste.Sostituisci(1, 10, e, 0, false);
+    e.Asta.Filo1 = k;
+    e.Asta.Filo2 = 2;
+    m->GestioneAste.Inserisci(1, e, 0, true);
+    TPianoNum a, b;
+    getNodiVicini(*m, 1, k, a, b);
+    EXPECT_EQ(a, (TPianoNum{1, 1}));
+    EXPECT_EQ(b, (TPianoNum{1, 2}));
+    int i1 = 0, i2 = 0;
+    idGlobNodiVicini(*m, 1, k, i1, i2);
+    EXPECT_EQ(i1, m->GestioneNodi.getIdGlobale(1, 2));
+    EXPECT_EQ(i2, m->GestioneNodi.getIdGlobale(1, 1));
+    // 3 cm from the axis: on it only with "Spezza asta solo su asse".
+    bool asse = true;
+    vantor::TPoint3DS va, vb;
+    EXPECT_FALSE(vincoloNodoSuAsse(*m, 1, k, false, asse, va, vb));
+    EXPECT_TRUE(vincoloNodoSuAsse(*m, 1, k, true, asse, va, vb));
+    EXPECT_EQ(va, (vantor::TPoint3DS{0, 0, 320}));
+    EXPECT_EQ(vb, (vantor::TPoint3DS{500, 0, 320}));
+    m->GestioneNodi.setCoordinate(1, k, 250, 8, 320);
+    EXPECT_FALSE(vincoloNodoSuAsse(*m, 1, k, true, asse, va, vb));
+    EXPECT_TRUE(nodoInizialePiuVicino(*m, {1, 10}, {100, 0, 320}));
+    EXPECT_FALSE(nodoInizialePiuVicino(*m, {1, 10}, {260, 0, 320}));
+    // While the node waits for its place, the pick pass holds only the
+    // vertical plane through its neighbours.
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.Cerca = {EM_Nodo, EM_Asta};
+    s.inputNodiFase2 = 1;
+    s.aggiungiSelezione(EM_Nodo, m->GestioneNodi.getIdGlobale(1, k));
+    const auto sc = Panel3D1Paint(*m, s, true);
+    ASSERT_EQ(sc.Oggetti.size(), 1u);
+    EXPECT_EQ(sc.Oggetti[0].Codice, codificaIdRef(1, EM_PianoNodoAsta));
+}

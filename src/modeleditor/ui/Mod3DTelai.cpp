@@ -370,6 +370,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         Panel3D1->VisualizzaTutto();
     });
     connect(Panel3D1, &TPannelloPlot3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
+    connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
     // The frame and storey list: all, one frame, or one storey.
     connect(FPanel3D_Frame_Telai_Piani, &QListWidget::currentRowChanged, this, [this](int r) {
         if (!Stato.inpF)

@@ -56,3 +56,16 @@ atteso("ingombro z min", 0 - H, -50)
 atteso("ingombro x min", 0 - max(B, H) / 2, -25)
 atteso("ingombro x max", 2 * bx + max(B, H) / 2, 1025)
 atteso("ingombro z max", 3 * h, 960)
+
+# A node on the beam (0, 0, 320)-(500, 0, 320): its distance from the axis
+# against the 5 cm of "Spezza asta solo su asse".
+a, b = np.array([0, 0, 320.0]), np.array([500, 0, 320.0])
+for p, dentro in (((250, 3, 320), True), ((250, 8, 320), False)):
+    p = np.array(p, float)
+    u = np.dot(p - a, b - a) / np.dot(b - a, b - a)
+    d = np.linalg.norm(a + u * (b - a) - p)
+    atteso("nodo sull'asse", float(round(d, 1) <= 5), float(dentro))
+# The cursor at x = 100 is nearer the first end of the beam (which now ends
+# at the node, x = 250), at x = 260 the second.
+for x, primo in ((100, True), (260, False)):
+    atteso("estremo iniziale piu vicino", float(abs(x - 0) < abs(x - 250)), float(primo))
