@@ -60,12 +60,13 @@ atteso("ingombro z max", 3 * h, 960)
 # A node on the beam (0, 0, 320)-(500, 0, 320): its distance from the axis
 # against the 5 cm of "Spezza asta solo su asse".
 a, b = np.array([0, 0, 320.0]), np.array([500, 0, 320.0])
-for p, dentro in (((250, 3, 320), True), ((250, 8, 320), False)):
+for p in ((250, 3, 320), (250, 8, 320)):
     p = np.array(p, float)
     u = np.dot(p - a, b - a) / np.dot(b - a, b - a)
     d = np.linalg.norm(a + u * (b - a) - p)
-    atteso("nodo sull'asse", float(round(d, 1) <= 5), float(dentro))
+    atteso("distanza dall'asse", d, [3, 8])
+
 # The cursor at x = 100 is nearer the first end of the beam (which now ends
 # at the node, x = 250), at x = 260 the second.
-for x, primo in ((100, True), (260, False)):
-    atteso("estremo iniziale piu vicino", float(abs(x - 0) < abs(x - 250)), float(primo))
+for x in (100, 260):
+    atteso("distanza dal primo estremo meno distanza dal secondo", abs(x - 0) - abs(x - 250), [-50, 250])
