@@ -376,6 +376,17 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 std::vector<TPunto3> p;
                 for (const auto& q : gm.getPoligono3D(num, piano))
                     p.push_back(P3(q));
+                if (etichette && !p.empty()) {
+                    const auto& w = gm.Elem(piano, num);
+                    const TPunto3 base{(p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2, (p[0][2] + p[1][2]) / 2};
+                    if (s.Giu(TB_VincEst))
+                        DisegnaVincoloEsternoNodo(sc, base, w.Vincoli, scala);
+                    if (s.Giu(TB_CarichiRipPiastre) && s.NumAzionePiastre >= 1 && s.NumAzionePiastre <= MaxAzioniUtente) {
+                        // Its vertical load along the top of the wall.
+                        const auto& c = w.CarUtente[s.NumAzionePiastre];
+                        DisegnaCaricoRipartitoAsta(sc, p[3], p[2], c.QzGlob, c.QzGlob, scala);
+                    }
+                }
                 Faccia(sc, Codice(id, EM_Muro), std::move(p), ev ? 0xFFFF80FF : 0xFFD2B48C, ev, piano, 0);
             }
     }
@@ -390,6 +401,17 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 std::vector<TPunto3> p;
                 for (const auto& q : coll.getPoligono3D(num, piano))
                     p.push_back(P3(q));
+                if (etichette && !p.empty() && s.Giu(TB_CarichiRipPiastre) && s.NumAzionePiastre >= 1 &&
+                    s.NumAzionePiastre <= MaxAzioniUtente) {
+                    const double q = coll.Elem(piano, num).CarUtente[s.NumAzionePiastre].QzGlob;
+                    TPunto3 c{0, 0, 0};
+                    for (const auto& v : p)
+                        for (std::size_t k = 0; k < 3; ++k)
+                            c[k] += v[k] / static_cast<double>(p.size());
+                    if (q != 0)
+                        DisegnaFreccia(sc, c, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.2, 200.0) * scala,
+                                       0xFF0000C0);
+                }
                 Faccia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : colore, ev, piano, 0);
             }
     };
@@ -433,6 +455,39 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                        {P3(f1.X, f1.Y, z0), P3(f2.X, f2.Y, z0), P3(f2.X, f2.Y, z), P3(f1.X, f1.Y, z)},
                        ev ? 0xFFFF80FF : 0xFFE8C8B0, ev, piano, 0);
             }
+        }
+    // Strengthening of the kinds down (FRP, steel jackets, CAM straps,
+    // masonry FRP), as the model lays its strips out.
+    if (etichette) {
+        const TBottoneMod3D rinforzi[4] = {TB_FrpCls, TB_Acciaio, TB_CAM, TB_FrpMur};
+        for (int t = 0; t < 4; ++t) {
+            if (!s.Giu(rinforzi[t]))
+                continue;
+            TDisegnoFrp3D d;
+            m.GestioneFrp_Disegna3D(t, s.Giu(TB_Visione_Solida), d);
+            for (const auto& q : d.Quadrilateri)
+                Faccia(sc, 0, {{q.P[0].X, q.P[0].Y, q.P[0].Z}, {q.P[1].X, q.P[1].Y, q.P[1].Z},
+                               {q.P[2].X, q.P[2].Y, q.P[2].Z}, {q.P[3].X, q.P[3].Y, q.P[3].Z}},
+                       0xFF202020, false, 0, 0);
+            for (const auto& g : d.Segmenti)
+                Linea(sc, 0, {g.A.X, g.A.Y, g.A.Z}, {g.B.X, g.B.Y, g.B.Z}, 0xFF202020, 1.5f, false, 0, 0);
+        }
+    }
+    // Load from the area between two members: each member clicked joined to
+    // the next by the area that loads them.
+    if (!passo && s.Giu(TB_CaricoDaArea))
+        for (std::size_t i = 1; i < s.VettIdRef_CaricoDaArea.size(); ++i) {
+            int32_t n1 = 0, n2 = 0;
+            TTipoElemMod3d t1 = EM_None, t2 = EM_None;
+            decodificaIdRef(s.VettIdRef_CaricoDaArea[i - 1], n1, t1);
+            decodificaIdRef(s.VettIdRef_CaricoDaArea[i], n2, t2);
+            if (t1 != EM_Asta || t2 != EM_Asta)
+                continue;
+            const auto a = m.GestioneAste.getPianoNum(n1), b = m.GestioneAste.getPianoNum(n2);
+            vantor::TPoint3DS a1, a2, b1, b2;
+            EstremiAsta(m, a.Piano, a.Num, a1, a2);
+            EstremiAsta(m, b.Piano, b.Num, b1, b2);
+            Faccia(sc, 0, {P3(a1), P3(a2), P3(b2), P3(b1)}, 0xFFFFD700, false, a.Piano, 0);
         }
     return sc;
 }

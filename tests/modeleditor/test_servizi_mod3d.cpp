@@ -487,3 +487,24 @@ TEST(NodiMod3D, NodoSullAstaEIlSuoAsse)
     ASSERT_EQ(sc.Oggetti.size(), 1u);
     EXPECT_EQ(sc.Oggetti[0].Codice, codificaIdRef(1, EM_PianoNodoAsta));
 }
+
+TEST(DisegnoMod3D, CaricoDaAreaTraAsteConsecutive)
+{
+    auto m = Esempio();
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TB_CarichiRipAste, true);
+    s.ImpostaGiu(TB_CaricoDaArea, true);
+    auto facce = [&] {
+        int n = 0;
+        for (const auto& o : Panel3D1Paint(*m, s, false).Oggetti)
+            n += o.Codice == 0 && o.Forma == TFormaOggettoMod3D::Faccia;
+        return n;
+    };
+    // Three beams clicked: first with second, second with third.
+    for (int num : {10, 12, 14})
+        s.Panel3D1ConfermaPunto(codificaIdRef(m->GestioneAste.getIdGlobale(1, num), EM_Asta));
+    EXPECT_EQ(facce(), 2);
+    s.VettIdRef_CaricoDaArea.pop_back();
+    EXPECT_EQ(facce(), 1);
+}
