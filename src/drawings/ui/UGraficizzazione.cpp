@@ -13,7 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
+#include "drawings/ui/UElencoTavole.h"
+#include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -93,6 +96,12 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     // The title-block manager comes with the sheets.
     Button4->setEnabled(false);
     dispatcher_.Avanzamento = [this](const std::string& t) { Attenz(t); };
+    FormOpzioni = new TFormPreferenzeOutPutGraficizzazione(this);
+    GeneraTavole = [](TFormGraficizzazione& f) { f.GeneraTavoleDxf(); };
+    MostraElencoTavole = [this](const TEsitoGenerazione& e) {
+        TFLegdxf l(e, this);
+        l.exec();
+    };
     Button2->setEnabled(false);
     Button5->setEnabled(false);
 
@@ -149,6 +158,46 @@ void TFormGraficizzazione::Button3Click()
     DisegnaElementoCorrente(false);
 }
 
+bool TFormGraficizzazione::GeneraTavoleDxf()
+{
+    const TFontiElenchi fonti = Fonti();
+    TTagFaseDisegno fasi;
+    TAlberoOutput albero;
+    try {
+        fasi = ElencoFasi(tipoVis_, fonti, TuttiIPiani);
+        albero = CreaAlberoOutput(fasi, fonti);
+    } catch (const std::exception& e) {
+        Errore(e.what());
+        return false;
+    }
+    const std::filesystem::path archivio = Archivio.empty() ? base_ : Archivio;
+    std::filesystem::path cartella = CartellaTavole.empty() ? CartellaTavolePredefinita(archivio) : CartellaTavole;
+    auto& pref = *contesto_.Pref;
+    // Cancel: nothing deleted, nothing written.
+    if (FormOpzioni->showModal(fasi, vd_ != nullptr, pref, albero, cartella) != 1)
+        return false;
+    CartellaTavole = cartella;
+    TGeneratoreTavole g(*this, dispatcher_);
+    g.Modello = modello_;
+    g.Fonti = fonti;
+    g.TipoVisualizzazione = tipoVis_;
+    if (modello_)
+        for (int j = 0; j <= modello_->DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+            g.NomiPiani.push_back(modello_->DatiGenModello.getNomePiano(j));
+    g.Avanzamento = [this](const std::string& t) { Attenz(t); };
+    TUscitaTavole u;
+    u.PathDxf = cartella;
+    u.CodDxf = archivio.stem().string();
+    UltimoEsito = std::make_shared<TEsitoGenerazione>(g.GeneraTavole(albero, u));
+    StatusBar1->showMessage(Q(UltimoEsito->FasiFallite.empty()
+                                  ? "Tavole generate: " + std::to_string(UltimoEsito->File.size())
+                                  : "Tavole generate con errori in " +
+                                        std::to_string(UltimoEsito->FasiFallite.size()) + " fasi"));
+    if (MostraElencoTavole)
+        MostraElencoTavole(*UltimoEsito);
+    return true;
+}
+
 bool TFormGraficizzazione::eventFilter(QObject* o, QEvent* e)
 {
     // ListBox1KeyPress: a typed character would pick a phase by its caption.
@@ -203,6 +252,7 @@ void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisuali
     base_ = base;
     tipoVis_ = tipoVisualizzazione;
     FlagModificheInterattive = false;
+    UltimoEsito.reset();
     setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - Graficizzazione"));
     StatusBar1->clearMessage();
     // A failed preparation leaves result files of an earlier state: the
