@@ -147,12 +147,12 @@ std::string TGeneratoreTavole::Nome(const std::string& coda) const
 
 void TGeneratoreTavole::Interrompi()
 {
-    if (imp_) imp_->Interrompi();
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->Interrompi();
 }
 
 void TGeneratoreTavole::ImpostaScalaTavola(int scala)
 {
-    if (imp_) imp_->CambiaScala(P().ScalaReale ? 1 : scala);
+    if (FormCreaDxfImpaginato) ImpaginatoCambiaScala(P().ScalaReale ? 1 : scala);
 }
 
 void TGeneratoreTavole::EsportaDxf()
@@ -162,73 +162,98 @@ void TGeneratoreTavole::EsportaDxf()
     const bool testata = ctx.DisegnoTestataInCorso;
     ctx.DisegnoTestataInCorso = false;
     const vantor::DxfDisegno* m = DisegnoDi(d_.DXFInputGr1());
-    if (!imp_ || !m) return;
+    if (!FormCreaDxfImpaginato || !m) return;
     if (!testata) ++esportazioni_;
-    imp_->CopiaDisegno(*m, 10.0);
+    FormCreaDxfImpaginato->CopiaDisegno(*m, 10.0);
 }
 
 void TGeneratoreTavole::DisegnaTestata(TFaseDisegno fase, int impalc, double hStriscia, int numeroRighe, bool forza)
 {
     auto& ctx = d_.Contesto();
-    if (!ctx.GenerazioneTavoleInCorso || !imp_) return;
+    if (!ctx.GenerazioneTavoleInCorso || !FormCreaDxfImpaginato) return;
     const auto& p = P();
     {
         TInCorso inCorso(ctx.DisegnoTestataInCorso);
         if (p.StampaIntestazione && (forza || !p.ImpaginaPerPiano)) {
             // A title block opens a sheet or a column, at 1:1, in a strip it fits.
-            imp_->CambiaScala(1);
+            ImpaginatoCambiaScala(1);
             if (p.CambioFoglioPerPiano)
-                imp_->CambiaFoglio();
+                ImpaginatoCambiaFoglio();
             else
-                imp_->CambiaColonna();
-            if (hStriscia != 0) imp_->CambiaAltStriscia(hStriscia);
-            if (numeroRighe != 0) imp_->CambiaNumeroStriscie(numeroRighe);
+                ImpaginatoCambiaColonna();
+            if (hStriscia != 0) ImpaginatoCambiaAltStriscia(hStriscia);
+            if (numeroRighe != 0) ImpaginatoCambiaNumeroStriscie(numeroRighe);
+            const double striscia = FormCreaDxfImpaginato->AltStrisciaImpostata();
             const double h = AltezzaTestata(p.AltezzaFoglio);
-            if (h > imp_->GetAltStriscia()) imp_->CambiaAltStriscia(h);
+            if (h > ImpaginatoGetAltStriscia()) ImpaginatoCambiaAltStriscia(h);
 
-            const TControlloDxf& c = d_.DXFInputGr1();
-            const bool vd = c.Vd() != nullptr;
-            TDatiTestata dati;
-            std::vector<TRigaMateriali> materiali;
-            if (Modello) {
-                dati = DatiTestata(*Modello);
-                materiali = RigheMateriali(*Modello, impalc, FamiglieMaterialiFase(fase, p.ImpaginaPerPiano, vd));
-            }
-            const std::string titolo = GetTestoTestataCorrente(fase, NomePiano(impalc), p.ImpaginaPerPiano);
-            if (vd) {
-                kestra::TFormGestioneTestate_vd gestione;
-                gestione.DisegnaModelloTestata = [&p](kestra::TDXFReaderD_vd& r, double w, double hh,
-                                                      const kestra::TVariabiliTestata& v) {
-                    DisegnaModelloTestata(r, w, hh, v, &p);
-                };
-                d_.ClsVid();
-                ctx.DisegnoTestataInCorso = true;
-                gestione.CaricaTestata(*c.Vd(), "TESTATA", p.LarghezzaFoglio, p.AltezzaFoglio,
-                                       PreparaVariabiliTestata(dati, materiali, titolo));
-                // The template is in sheet millimetres: to drawing units.
-                c.Vd()->ScalaDisegno(0.1);
-            } else {
-                DisegnaTestata_DxfReader(d_, dati, materiali, titolo, p.AltezzaFoglio);
-            }
+            if (d_.DXFInputGr1().Vd())
+                DisegnaTestata_VectroDraw(fase, impalc);
+            else
+                DisegnaTestata_DxfReader(fase, impalc);
             d_.Rigenera_e_Zooma(false);
             EsportaDxf();
+            // The title block keeps a column of its own: the drawings go on
+            // to its right in the strips they had, never under it.
+            ImpaginatoCambiaColonna();
+            ImpaginatoCambiaAltStriscia(striscia);
         }
     }
     ctx.DisegnoTestataInCorso = false;
-    if (hStriscia != 0) imp_->CambiaAltStriscia(hStriscia);
-    if (numeroRighe != 0) imp_->CambiaNumeroStriscie(numeroRighe);
+    if (hStriscia != 0) ImpaginatoCambiaAltStriscia(hStriscia);
+    if (numeroRighe != 0) ImpaginatoCambiaNumeroStriscie(numeroRighe);
+}
+
+void TGeneratoreTavole::PreparaDatiTestata(TFaseDisegno fase, int impalc, bool vd, TDatiTestata& dati,
+                                           std::vector<TRigaMateriali>& materiali, std::string& titolo) const
+{
+    const auto& p = P();
+    if (Modello) {
+        dati = DatiTestata(*Modello);
+        materiali = RigheMateriali(*Modello, impalc, FamiglieMaterialiFase(fase, p.ImpaginaPerPiano, vd));
+    }
+    titolo = GetTestoTestataCorrente(fase, NomePiano(impalc), p.ImpaginaPerPiano);
+}
+
+void TGeneratoreTavole::DisegnaTestata_DxfReader(TFaseDisegno fase, int impalc)
+{
+    TDatiTestata dati;
+    std::vector<TRigaMateriali> materiali;
+    std::string titolo;
+    PreparaDatiTestata(fase, impalc, false, dati, materiali, titolo);
+    drawings::DisegnaTestata_DxfReader(d_, dati, materiali, titolo, P().AltezzaFoglio);
+}
+
+void TGeneratoreTavole::DisegnaTestata_VectroDraw(TFaseDisegno fase, int impalc)
+{
+    const auto& p = P();
+    TDatiTestata dati;
+    std::vector<TRigaMateriali> materiali;
+    std::string titolo;
+    PreparaDatiTestata(fase, impalc, true, dati, materiali, titolo);
+    Oggetti_Variabile = PreparaVariabiliTestata(dati, materiali, titolo);
+    kestra::TFormGestioneTestate_vd gestione;
+    gestione.DisegnaModelloTestata = [&p](kestra::TDXFReaderD_vd& r, double w, double h,
+                                          const kestra::TVariabiliTestata& v) { DisegnaModelloTestata(r, w, h, v, &p); };
+    auto& ctx = d_.Contesto();
+    d_.ClsVid();
+    ctx.DisegnoTestataInCorso = true;
+    auto* vd = d_.DXFInputGr1().Vd();
+    gestione.CaricaTestata(*vd, "TESTATA", p.LarghezzaFoglio, p.AltezzaFoglio, Oggetti_Variabile);
+    // The template is in sheet millimetres: to drawing units.
+    vd->ScalaDisegno(0.1);
 }
 
 void TGeneratoreTavole::RegolaTestataElemento(const TRichiestaDisegno& r)
 {
     if (!PassoTestata(r.Fase)) return;
     const int F = r.PianoMarcatore ? 1 : r.Piano;
-    if (F == oldImp_ && !P().IntestazioneInTuttiIFogli) return;
+    if (F == OldImp && !P().IntestazioneInTuttiIFogli) return;
     int scala = 50, righe = 1;
     ScalaERigheFase(P(), r.Fase, scala, righe);
     DisegnaTestata(r.Fase, r.Piano, 0, righe, false);
     ImpostaScalaTavola(scala);
-    oldImp_ = F;
+    OldImp = F;
 }
 
 void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano, TEsitoGenerazione& esito)
@@ -246,30 +271,30 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
     if (chiavi.empty()) return;
     const auto& p = P();
     d_.Contesto().FaseDisegnoCorrente = fase;
-    oldImp_ = 0;
+    OldImp = 0;
     if (p.ImpaginaPerPiano) {
         const auto k = static_cast<std::size_t>(std::max(0, piano));
         if (k >= testataPiano_.size()) testataPiano_.resize(k + 1, false);
         if (!testataPiano_[k]) {
-            if (p.CambioFoglioPerPiano) imp_->CambioNome(Nome("_" + NomePiano(piano)));
+            if (p.CambioFoglioPerPiano) ImpaginatoCambioNome(Nome("_" + NomePiano(piano)));
             DisegnaTestata(fase, piano, 125.0, 0, true);
         }
         testataPiano_[k] = true;
     } else {
-        imp_->CambioNome(Nome(SuffissoFase(fase)));
+        ImpaginatoCambioNome(Nome(SuffissoFase(fase)));
     }
     // Every phase at its own scale and rows from its first element on.
     int scala = 50, righe = 1;
     ScalaERigheFase(p, fase, scala, righe);
     ImpostaScalaTavola(scala);
-    imp_->CambiaNumeroStriscie(righe);
+    ImpaginatoCambiaNumeroStriscie(righe);
     if (fase == Fase_Travata || fase == Fase_Solai || fase == Fase_Plinti || fase == Fase_Carpenterie ||
         fase >= Fase_Balconi)
-        oldImp_ = -1;
+        OldImp = -1;
     else if (fase == Fase_TabellaPilastri) {
         DisegnaTestata(fase, -1, 125.0, 0, false);
         ImpostaScalaTavola(scala);
-        if (p.ScalaReale) imp_->CambiaAltStriscia(6250);
+        if (p.ScalaReale) ImpaginatoCambiaAltStriscia(6250);
     }
 
     std::vector<std::string> errori;
@@ -282,7 +307,7 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
         if (e == TEsitoDisegno::Errore || e == TEsitoDisegno::ElementoNonPresente || e == TEsitoDisegno::Occupato)
             errori.push_back(didascalie[i] + ": " +
                              (e == TEsitoDisegno::Occupato ? std::string("disegno già in corso") : disp_.Messaggio()));
-        if (imp_->Interrotto()) {
+        if (ImpaginatoInterrotto()) {
             esito.Interrotto = true;
             break;
         }
@@ -292,6 +317,67 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
         for (const auto& e : errori) s += "; " + e;
         esito.FasiFallite.push_back(s);
     }
+}
+
+// The paged output's operations, each a no-op without an output run.
+void TGeneratoreTavole::ImpaginatoCrea(int n)
+{
+    FormCreaDxfImpaginato = std::make_unique<vantor::TImpaginato>();
+    FormCreaDxfImpaginato->Crea(n);
+}
+void TGeneratoreTavole::ImpaginatoApri(const std::string& nome, int righe, int scala, int posizione, int versione,
+                                       bool scalaSeNonEntra, bool anteprima, bool marcatori)
+{
+    if (FormCreaDxfImpaginato)
+        FormCreaDxfImpaginato->Apri(nome, righe, scala, posizione, versione, scalaSeNonEntra, anteprima, marcatori);
+}
+void TGeneratoreTavole::ImpaginatoDefinisciFoglio(double w, double h, double sx, double dx, double sup, double inf)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->DefinisciFoglio(w, h, sx, dx, sup, inf);
+}
+void TGeneratoreTavole::ImpaginatoMostra()
+{
+    if (Avanzamento) Avanzamento("Generazione tavole in corso...");
+}
+void TGeneratoreTavole::ImpaginatoNascondi()
+{
+    if (Avanzamento) Avanzamento({});
+}
+void TGeneratoreTavole::ImpaginatoCambioNome(const std::string& nome)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambioNome(nome);
+}
+void TGeneratoreTavole::ImpaginatoCambiaFoglio()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaFoglio();
+}
+void TGeneratoreTavole::ImpaginatoCambiaColonna()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaColonna();
+}
+void TGeneratoreTavole::ImpaginatoCambiaNumeroStriscie(int n)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaNumeroStriscie(n);
+}
+void TGeneratoreTavole::ImpaginatoCambiaAltStriscia(double h)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaAltStriscia(h);
+}
+double TGeneratoreTavole::ImpaginatoGetAltStriscia() const
+{
+    return FormCreaDxfImpaginato ? FormCreaDxfImpaginato->GetAltStriscia() : 0.0;
+}
+void TGeneratoreTavole::ImpaginatoCambiaScala(int n)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaScala(n);
+}
+void TGeneratoreTavole::ImpaginatoChiudi()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->Chiudi();
+}
+bool TGeneratoreTavole::ImpaginatoInterrotto() const
+{
+    return FormCreaDxfImpaginato && FormCreaDxfImpaginato->Interrotto();
 }
 
 TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, const TUscitaTavole& uscita)
@@ -324,11 +410,11 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
         }
     } ripristina{*this, vecchiaEsporta, vecchioPrima};
 
-    imp_ = std::make_unique<vantor::TImpaginato>();
-    imp_->Crea(1);
-    imp_->Apri(Nome(SuffissoFase(Fase_Travata)), p.Telai_NumRighe, p.Telai_Scala, p.PosizioneIntestazione,
+    ImpaginatoCrea(1);
+    ImpaginatoApri(Nome(SuffissoFase(Fase_Travata)), p.Telai_NumRighe, p.Telai_Scala, p.PosizioneIntestazione,
                p.VersioneCad, p.ScalaSeNonEntra, p.AnteprimaFoglio, p.MarcatoriPiegatura);
-    imp_->DefinisciFoglio(p.LarghezzaFoglio, p.AltezzaFoglio, p.MargineSx, p.MargineDx, p.MargineSup, p.MargineInf);
+    ImpaginatoDefinisciFoglio(p.LarghezzaFoglio, p.AltezzaFoglio, p.MargineSx, p.MargineDx, p.MargineSup, p.MargineInf);
+    ImpaginatoMostra();
     testataPiano_.clear();
 
     std::vector<int> piani;
@@ -336,11 +422,11 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
         for (int k = 0; k <= Fonti.UltimoPiano; ++k) piani.push_back(k);
     else
         piani.push_back(-1);
-    if (!p.CambioFoglioPerPiano) imp_->CambioNome(Nome("_Tutti i piani"));
+    if (!p.CambioFoglioPerPiano) ImpaginatoCambioNome(Nome("_Tutti i piani"));
 
     auto scriviElenco = [&] {
         std::ofstream out(uscita.Elenco(), std::ios::trunc);
-        for (const auto& f : imp_->FileScritti()) out << f.filename().string() << "\n";
+        for (const auto& f : FormCreaDxfImpaginato->FileScritti()) out << f.filename().string() << "\n";
     };
     try {
         for (int piano : piani) {
@@ -350,19 +436,20 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
                 } catch (const std::exception& e) {
                     esito.FasiFallite.push_back("Errore durante GeneraOutPutFase(" + nodo.Didascalia + "): " + e.what());
                 }
-                if (imp_->Interrotto()) {
+                if (ImpaginatoInterrotto()) {
                     esito.Interrotto = true;
                     break;
                 }
             }
         }
-        imp_->Chiudi();
+        ImpaginatoChiudi();
+        ImpaginatoNascondi();
     } catch (...) {
         scriviElenco();
         throw;
     }
     scriviElenco();
-    esito.File = imp_->FileScritti();
+    esito.File = FormCreaDxfImpaginato->FileScritti();
     return esito;
 }
 

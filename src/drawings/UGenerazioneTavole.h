@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UTestataTavole.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -98,9 +99,34 @@ public:
 
     // Stop after the element being drawn (the paged output's stop flag).
     void Interrompi();
-    vantor::TImpaginato* Impaginato() { return imp_.get(); }
+    vantor::TImpaginato* Impaginato() { return FormCreaDxfImpaginato.get(); }
+
+    // The two title blocks: the fixed one (first back-end) and the
+    // template filled with Oggetti_Variabile (second back-end).
+    void DisegnaTestata_DxfReader(TFaseDisegno fase, int impalc);
+    void DisegnaTestata_VectroDraw(TFaseDisegno fase, int impalc);
+    kestra::TVariabiliTestata Oggetti_Variabile;
+
+    // The paged output's operations (no-ops outside a run).
+    void ImpaginatoCrea(int n);
+    void ImpaginatoApri(const std::string& nome, int righe, int scala, int posizione, int versione,
+                        bool scalaSeNonEntra, bool anteprima, bool marcatori);
+    void ImpaginatoDefinisciFoglio(double w, double h, double sx, double dx, double sup, double inf);
+    void ImpaginatoMostra();
+    void ImpaginatoNascondi();
+    void ImpaginatoCambioNome(const std::string& nome);
+    void ImpaginatoCambiaFoglio();
+    void ImpaginatoCambiaColonna();
+    void ImpaginatoCambiaNumeroStriscie(int n);
+    void ImpaginatoCambiaAltStriscia(double h);
+    double ImpaginatoGetAltStriscia() const;
+    void ImpaginatoCambiaScala(int n);
+    void ImpaginatoChiudi();
+    bool ImpaginatoInterrotto() const;
 
 private:
+    void PreparaDatiTestata(TFaseDisegno fase, int impalc, bool vd, TDatiTestata& dati,
+                            std::vector<TRigaMateriali>& materiali, std::string& titolo) const;
     void GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano, TEsitoGenerazione& esito);
     void RegolaTestataElemento(const TRichiestaDisegno& r);
     std::string NomePiano(int piano) const;
@@ -109,9 +135,11 @@ private:
 
     TGraficizzazioneEntita& d_;
     TDispatcherDisegno& disp_;
-    std::unique_ptr<vantor::TImpaginato> imp_;
+    std::unique_ptr<vantor::TImpaginato> FormCreaDxfImpaginato;
     TUscitaTavole uscita_;
-    int oldImp_ = 0;
+    // The storey of the last title block (1 for the phases whose title block
+    // does not follow the storey, -1 before the first).
+    int OldImp = 0;
     int esportazioni_ = 0;
     std::vector<bool> testataPiano_;
 };

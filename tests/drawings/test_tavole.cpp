@@ -427,9 +427,17 @@ TEST(TavoleEsempio, UnInsiemeDiFogliPerPiano)
             EXPECT_EQ(t->testo, "P" + std::to_string(piano)) << f; // nothing of another storey
             ++trovate[piano];
         }
-        // The storey's title block heads its first sheet.
-        if (f.filename().string().ends_with("_01.dxf"))
+        // The storey's title block heads its first sheet; no drawing lies on it.
+        if (f.filename().string().ends_with("_01.dxf")) {
             EXPECT_FALSE(DelLivello(d, "TESTATA", DxfTipo::Testo).empty()) << f;
+            double tx = -1e30;
+            for (const auto* e : DelLivello(d, "TESTATA", DxfTipo::Polilinea))
+                for (const auto& p : e->punti)
+                    tx = std::max(tx, p.X);
+            for (const auto* e : DelLivello(d, "0", DxfTipo::Polilinea))
+                for (const auto& p : e->punti)
+                    EXPECT_GE(p.X, tx - 0.01) << f;
+        }
     }
     std::map<int, int> conElementi;
     for (const auto& [p, n] : attese)
@@ -508,5 +516,71 @@ TEST_P(TestataDueBackEnd, TestiLarghezzaEMateriali)
 }
 
 INSTANTIATE_TEST_SUITE_P(TavoleEsempio, TestataDueBackEnd, ::testing::Values(true, false));
+
+} // namespace tavole_prova
+
+namespace tavole_prova {
+
+// The default template: 190 wide whatever the sheet width, as high as the
+// sheet less 15 up to 260; the places keep their distance from the top, the
+// signatures their height above the bottom; everything on "TESTATA" with the
+// layer's colour. Heights worked by hand: min(297 - 15, 260) = 260,
+// min(250 - 15, 260) = 235, min(200 - 15, 260) = 185.
+TEST(Tavole, ModelloTestataPerAltezzaDelFoglio)
+{
+    struct Caso {
+        double larghezza, altezza, H;
+    } casi[] = {{420, 297, 260}, {594, 250, 235}, {297, 200, 185}};
+    TDatiTestata dati;
+    dati.Comune = "L'Aquila";
+    const auto variabili = PreparaVariabiliTestata(dati, {{true, "CLS"}, {false, "C25/30"}}, "TRAVI Piano 1");
+    ASSERT_EQ(variabili.size(), 11u);
+    EXPECT_EQ(variabili[0].Valore, "Comune di L'Aquila");
+    EXPECT_EQ(variabili[4].Valore, "--------"); // no firm
+    EXPECT_EQ(variabili[6].Valore, "CLS\n    C25/30\n");
+    for (const auto& c : casi) {
+        EXPECT_DOUBLE_EQ(AltezzaTestata(c.altezza), c.H);
+        kestra::TDXFReaderD_vd r;
+        DisegnaModelloTestata(r, c.larghezza, c.altezza, variabili);
+        double x1, y1, x2, y2;
+        ASSERT_TRUE(r.Disegno().Estensione(x1, y1, x2, y2));
+        bool cornice = false, firma = false, comune = false;
+        for (const auto& e : r.Disegno().entita) {
+            EXPECT_EQ(e.layer, "TESTATA");
+            EXPECT_EQ(e.colore, vantor::kColoreDaLayer);
+            if (e.tipo == DxfTipo::Polilinea && e.punti.size() == 4 && std::abs(e.punti[2].X - 190) < 1e-4 &&
+                std::abs(e.punti[2].Y - c.H) < 1e-4 && std::abs(e.punti[0].X) < 1e-4)
+                cornice = true;
+            if (e.tipo == DxfTipo::Testo && e.testo == "Il Progettista")
+                firma = std::abs(e.punti[0].Y - 55) < 1e-4 && std::abs(e.punti[0].X - 190 / 4.0) < 1e-4;
+            if (e.tipo == DxfTipo::Testo && e.testo == "Comune di L'Aquila")
+                comune = std::abs(e.punti[0].Y - (c.H - 30)) < 1e-4 && std::abs(e.punti[0].X - 109) < 1e-4;
+        }
+        EXPECT_TRUE(cornice) << c.altezza;
+        EXPECT_TRUE(firma) << c.altezza;
+        EXPECT_TRUE(comune) << c.altezza;
+    }
+}
+
+// The concretes of the example's beams: every section of the example
+// building is of concrete 1 (nubrel/EsempioEdificio.cpp sets NumMateriale = 1
+// on each), on any storey and on all of them; material 0 is never in use.
+TEST(TavoleEsempio, CalcestruzziInUsoDelleTravi)
+{
+    TEsempio ex;
+    TFamiglieMateriali f;
+    f.Travi = true;
+    for (int piano : {-1, 1}) {
+        TVetBoolean u;
+        MarcaMaterialiUsatiAste(ex.e.Modello, piano, f, u);
+        ASSERT_EQ(u.size(), 11u);
+        for (std::size_t i = 0; i < u.size(); ++i)
+            EXPECT_EQ(u[i], i == 1) << piano << " " << i;
+    }
+    TFamiglieMateriali nessuna;
+    int cls = -1, a1 = -1, a2 = -1;
+    ContaMaterialiUsati(ex.e.Modello, -1, nessuna, cls, a1, a2);
+    EXPECT_EQ(cls + a1 + a2, 0);
+}
 
 } // namespace tavole_prova

@@ -37,6 +37,8 @@ public:
     void CambiaNumeroStriscie(int n);
     void CambiaAltStriscia(double altezza); // paper mm; 0 = sheet height / strips
     double GetAltStriscia() const;
+    // The strip height set (0: the sheet height divided by the rows).
+    double AltStrisciaImpostata() const { return altStriscia_; }
     void CambiaScala(int n);
     void IngombroDisegno(double larghezza, double altezza);
 
