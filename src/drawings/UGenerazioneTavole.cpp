@@ -66,18 +66,22 @@ bool TNodoFaseOutput::ChiaveSpuntata(int chiave) const
     return false;
 }
 
+void AggiungiFaseAlberoOutput(TFaseDisegno fase, const std::string& didascalia, const TFontiElenchi& fonti,
+                              TAlberoOutput& albero)
+{
+    TNodoFaseOutput n;
+    n.Fase = fase;
+    n.Didascalia = didascalia;
+    n.Elementi = CreaElencoElementi(fase, fonti, TuttiIPiani);
+    if (n.Elementi.NumTotElem() <= 0) return;
+    n.ElementiSpuntati.assign(static_cast<std::size_t>(n.Elementi.NumTotElem()), true);
+    albero.push_back(std::move(n));
+}
+
 TAlberoOutput CreaAlberoOutput(const std::vector<TFaseDisegno>& fasi, const TFontiElenchi& fonti)
 {
     TAlberoOutput a;
-    for (TFaseDisegno f : fasi) {
-        TNodoFaseOutput n;
-        n.Fase = f;
-        n.Didascalia = DidascaliaFase(f);
-        n.Elementi = CreaElencoElementi(f, fonti, TuttiIPiani);
-        if (n.Elementi.NumTotElem() <= 0) continue;
-        n.ElementiSpuntati.assign(static_cast<std::size_t>(n.Elementi.NumTotElem()), true);
-        a.push_back(std::move(n));
-    }
+    for (TFaseDisegno f : fasi) AggiungiFaseAlberoOutput(f, DidascaliaFase(f), fonti, a);
     return a;
 }
 

@@ -43,6 +43,9 @@ using TAlberoOutput = std::vector<TNodoFaseOutput>;
 // The tree of the offered phases: a phase without elements gets no node;
 // everything starts ticked.
 TAlberoOutput CreaAlberoOutput(const std::vector<TFaseDisegno>& fasi, const TFontiElenchi& fonti);
+// One phase and its elements added to the tree (nothing without elements).
+void AggiungiFaseAlberoOutput(TFaseDisegno fase, const std::string& didascalia, const TFontiElenchi& fonti,
+                              TAlberoOutput& albero);
 
 struct TUscitaTavole {
     std::filesystem::path PathDxf; // F

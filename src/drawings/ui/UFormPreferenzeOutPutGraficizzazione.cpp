@@ -1,5 +1,7 @@
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 
+#include "drawings/ui/Ustampanti.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -219,6 +221,8 @@ TFormPreferenzeOutPutGraficizzazione::TFormPreferenzeOutPutGraficizzazione(QWidg
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(CBStampanti, &QComboBox::currentIndexChanged, this, [this] { CBStampantiChange(); });
+    connect(CBFogli, &QComboBox::currentIndexChanged, this, [this] { CBFogliChange(); });
+    connect(CBVerso, &QComboBox::currentIndexChanged, this, [this] { CBVersoChange(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonCartella, &QPushButton::clicked, this, [this] {
@@ -337,7 +341,7 @@ void TFormPreferenzeOutPutGraficizzazione::CaricaControlli(const checkdata::TPre
     PaintBox1->update();
 }
 
-bool TFormPreferenzeOutPutGraficizzazione::ErroriGriglia() const
+bool TFormPreferenzeOutPutGraficizzazione::ControlloErrori() const
 {
     for (int i = 0; i < StringGridEx1->rowCount(); ++i) {
         bool ok1 = false, ok2 = false, ok3 = false;
@@ -354,7 +358,7 @@ bool TFormPreferenzeOutPutGraficizzazione::ErroriGriglia() const
 bool TFormPreferenzeOutPutGraficizzazione::Memorizza(checkdata::TPreferenzeGraficizzazione& pref,
                                                      TAlberoOutput& albero, std::filesystem::path& cartella)
 {
-    if (ErroriGriglia() || EditCartella->text().trimmed().isEmpty()) return false;
+    if (ControlloErrori() || EditCartella->text().trimmed().isEmpty()) return false;
     auto& c = copia_;
     c.NomeStampante = CBStampanti->currentText().left(255).toStdString();
     c.NomeFoglio = CBFogli->currentText().left(100).toStdString();
@@ -404,7 +408,7 @@ bool TFormPreferenzeOutPutGraficizzazione::Memorizza(checkdata::TPreferenzeGrafi
 
 void TFormPreferenzeOutPutGraficizzazione::done(int r)
 {
-    if (r == QDialog::Accepted && (ErroriGriglia() || EditCartella->text().trimmed().isEmpty())) {
+    if (r == QDialog::Accepted && (ControlloErrori() || EditCartella->text().trimmed().isEmpty())) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Errore nei dati di input"));
         return;
     }
@@ -449,54 +453,85 @@ void TFormPreferenzeOutPutGraficizzazione::AbilitaControlli(bool on)
 
 void TFormPreferenzeOutPutGraficizzazione::Button3Click()
 {
-    const QStringList s = Stampanti();
-    if (s.isEmpty()) return;
+    QStringList s;
+    int predefinita = -1;
+    if (!Stampanti_LeggiElencoStampanti(true, s, predefinita)) return;
     AbilitaControlli(false);
     CBStampanti->blockSignals(true);
     CBStampanti->clear();
     CBStampanti->addItems(s);
-    const QString preferita = QString::fromStdString(copia_.NomeStampante).trimmed();
-    int i = static_cast<int>(s.indexOf(preferita));
-    if (i < 0) i = std::max<int>(0, static_cast<int>(s.indexOf(QPrinterInfo::defaultPrinterName())));
-    CBStampanti->setCurrentIndex(i);
+    const int i = static_cast<int>(s.indexOf(QString::fromStdString(copia_.NomeStampante).trimmed()));
+    CBStampanti->setCurrentIndex(i >= 0 ? i : std::max(0, predefinita));
     CBStampanti->blockSignals(false);
     CBStampantiChange();
+    if (i >= 0) {
+        const int f = CBFogli->findText(QString::fromStdString(copia_.NomeFoglio).trimmed());
+        if (f >= 0) CBFogli->setCurrentIndex(f);
+        CBVerso->setCurrentIndex(copia_.Orientamento == 1 ? 1 : 0);
+    }
     Panel1->show();
 }
 
 void TFormPreferenzeOutPutGraficizzazione::CBStampantiChange()
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(CBStampanti->currentText());
+    const QString st = CBStampanti->currentText();
+    Stampanti_SettaComeDefault(st);
+    QStringList fogli;
+    Stampanti_LeggiElencoFogli(st, fogli);
+    CBFogli->blockSignals(true);
+    CBVerso->blockSignals(true);
     CBFogli->clear();
-    for (const auto& p : info.supportedPageSizes()) CBFogli->addItem(p.name());
-    const int f = CBFogli->findText(QString::fromStdString(copia_.NomeFoglio).trimmed());
-    CBFogli->setCurrentIndex(f >= 0 ? f : CBFogli->findText(info.defaultPageSize().name()));
-    CBVerso->setCurrentIndex(copia_.Orientamento == 1 ? 1 : 0);
-    QPrinter pr(info);
-    const int r = pr.resolution();
-    StaticText1->setText(r != 0 ? QStringLiteral("%1x%1").arg(r) : QStringLiteral("Sconosciuta"));
-    StaticText2->setText(TestoQualita(r, r));
+    CBFogli->addItems(fogli);
+    CBFogli->setCurrentIndex(Stampanti_LeggiFoglio(st, false));
+    CBVerso->setCurrentIndex(Stampanti_LeggiOrientamento(st));
+    CBFogli->blockSignals(false);
+    CBVerso->blockSignals(false);
+    const int q = Stampanti_Qualita(st), r = Stampanti_RisoluzioneY(st);
+    StaticText1->setText(r != 0 ? QStringLiteral("%1x%2").arg(q).arg(r)
+                         : q != 0 ? QStringLiteral("%1x%1").arg(q)
+                                  : QStringLiteral("Sconosciuta"));
+    StaticText2->setText(TestoQualita(q, r));
+}
+
+void TFormPreferenzeOutPutGraficizzazione::CBFogliChange()
+{
+    Stampanti_SettaFoglio(CBStampanti->currentText(), CBFogli->currentIndex());
+}
+
+void TFormPreferenzeOutPutGraficizzazione::CBVersoChange()
+{
+    Stampanti_SettaOrientamento(CBStampanti->currentText(), CBVerso->currentIndex());
+}
+
+int TFormPreferenzeOutPutGraficizzazione::FGraficizza_PlotterVirtuale() { return Stampanti_DriverPlotterVirtuale(); }
+
+void TFormPreferenzeOutPutGraficizzazione::FGraficizza_FlagVersioneAcad(bool flag)
+{
+    Label10->setEnabled(flag);
+    ComboBox3->setEnabled(flag);
 }
 
 void TFormPreferenzeOutPutGraficizzazione::Button5Click()
 {
     Panel1->hide();
     AbilitaControlli(true);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(CBStampanti->currentText());
-    QPageSize formato = info.defaultPageSize();
-    for (const auto& p : info.supportedPageSizes())
-        if (p.name() == CBFogli->currentText()) formato = p;
-    QPrinter pr(info);
-    pr.setPageSize(formato);
-    pr.setPageOrientation(CBVerso->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QPageLayout l = pr.pageLayout();
-    const QRectF pieno = l.fullRect(QPageLayout::Millimeter), utile = l.paintRect(QPageLayout::Millimeter);
-    EditEx2->setValue(pieno.width());
-    EditEx1->setValue(pieno.height());
-    EditEx3->setValue(utile.top());
-    EditEx4->setValue(pieno.height() - utile.bottom());
-    EditEx5->setValue(utile.left());
-    EditEx6->setValue(pieno.width() - utile.right());
+    double w = 0, h = 0, sup = 10, inf = 10, sx = 10, dx = 10;
+    if (int n = FGraficizza_PlotterVirtuale(); n != 0) {
+        const bool orizzontale = n > 5;
+        if (orizzontale) n -= 10;
+        PlotterVirtualeFoglio(n, orizzontale, w, h);
+    } else {
+        const QString st = CBStampanti->currentText();
+        w = Stampanti_FoglioLarghezza(st);
+        h = Stampanti_FoglioAltezza(st);
+        Stampanti_LeggeMargini(sup, inf, sx, dx, st);
+    }
+    EditEx2->setValue(w);
+    EditEx1->setValue(h);
+    EditEx3->setValue(sup);
+    EditEx4->setValue(inf);
+    EditEx5->setValue(sx);
+    EditEx6->setValue(dx);
     copia_.NomeStampante = CBStampanti->currentText().toStdString();
     copia_.NomeFoglio = CBFogli->currentText().toStdString();
     copia_.Orientamento = static_cast<uint8_t>(CBVerso->currentIndex() == 1);

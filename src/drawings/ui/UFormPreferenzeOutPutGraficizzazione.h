@@ -44,6 +44,10 @@ public:
     static QStringList Stampanti();
     // Quality text of a printer quality q and resolution r (dpi).
     static QString TestoQualita(int q, int r);
+    // The virtual plotter's sheet code (0: no such driver is the printer).
+    static int FGraficizza_PlotterVirtuale();
+    // The CAD version's list on or off.
+    void FGraficizza_FlagVersioneAcad(bool flag);
 
     // "Foglio"
     QDoubleSpinBox *EditEx1, *EditEx2, *EditEx3, *EditEx4, *EditEx5, *EditEx6;
@@ -82,9 +86,11 @@ private:
     void Button5Click();
     void Button6Click();
     void CBStampantiChange();
+    void CBFogliChange();
+    void CBVersoChange();
     void AbilitaControlli(bool on);
     void PaintBox1Paint();
-    bool ErroriGriglia() const;
+    bool ControlloErrori() const;
 
     TTagFaseDisegno righe_;
     checkdata::TPreferenzeGraficizzazione* pref_ = nullptr;

@@ -90,6 +90,7 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     StatusBar1->setSizeGripEnabled(false);
     radice->addWidget(StatusBar1);
     resize(1100, 720);
+    ImpostaTestiFinestra();
 
     // The second back-end's title-block manager only.
     Button4->setVisible(vd_ != nullptr);
@@ -120,6 +121,17 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     auto* ripristina = new QAction(QStringLiteral("Ripristina colori e spessori predefiniti dei livelli"), Anteprima);
     Anteprima->addAction(ripristina);
     connect(ripristina, &QAction::triggered, this, [this] { RipristinaLivelli(); });
+}
+
+void TFormGraficizzazione::ImpostaTestiFinestra()
+{
+    setWindowTitle(QStringLiteral("Graficizzazione"));
+    Button3->setText(QStringLiteral("Genera Tavole per Dxf e/o Stampa"));
+    Button8->setText(QStringLiteral("Chiudi"));
+    Button1->setText(QStringLiteral("Preferenze"));
+    Button2->setText(QStringLiteral("Modifica Travata"));
+    Button5->setText(QStringLiteral("Ripristina Travata"));
+    Button4->setText(QStringLiteral("Gestione Testata"));
 }
 
 void TFormGraficizzazione::CB_PianoChange()

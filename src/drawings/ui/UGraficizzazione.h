@@ -125,6 +125,8 @@ public:
     // previous one, "P" the next one; false for any other key.
     bool FormKeyDown(int tasto);
     void CB_PianoChange();
+    // The window's caption and the captions of its buttons.
+    void ImpostaTestiFinestra();
     void ListBox1Click();
     void CB_Elem_CorrChange();
     void Button3Click();
