@@ -491,12 +491,14 @@ TEST_P(TestataDueBackEnd, TestiLarghezzaEMateriali)
     EXPECT_NEAR(xmax - xmin, Rif("testata_larghezza"), 0.01);
     // The element beside it, at 1:50: 600 x 100 cm.
     std::size_t elementi = 0;
-    for (const auto& f : esito.File)
-        for (const auto& e : vantor::CaricaDxf(f).entita)
+    for (const auto& f : esito.File) {
+        const DxfDisegno foglio = vantor::CaricaDxf(f);
+        for (const auto& e : foglio.entita)
             if (e.layer == "0" && e.tipo == DxfTipo::Polilinea && e.punti.size() >= 4) {
                 ++elementi;
                 EXPECT_NEAR(std::abs(e.punti[2].X - e.punti[0].X), 6000, 0.01);
             }
+    }
     EXPECT_EQ(elementi, 1u);
     // The beam lines' materials: every section of the example is of
     // concrete 1; the bars of the storey's preferences.
@@ -581,6 +583,54 @@ TEST(TavoleEsempio, CalcestruzziInUsoDelleTravi)
     int cls = -1, a1 = -1, a2 = -1;
     ContaMaterialiUsati(ex.e.Modello, -1, nessuna, cls, a1, a2);
     EXPECT_EQ(cls + a1 + a2, 0);
+}
+
+} // namespace tavole_prova
+
+namespace tavole_prova {
+
+// Every phase of the example with something to draw, through a test routine
+// per phase (each element an outline of 600 x 200 cm with its key), at the
+// default sheet settings on A3 with the title block: every element lands on
+// a sheet once, and every sheet passes the DXF check.
+TEST(TavoleEsempio, OgniFaseDellEsempio)
+{
+    TEsempio ex;
+    const fs::path dir = Cartella("tutte");
+    TBanco b;
+    b.pref.StampaIntestazione = true;
+    b.pref.Telai_NumRighe = 3;
+    std::vector<std::unique_ptr<TRoutine>> routine;
+    for (TFaseDisegno f : SequenzaFasi(VisDisegni))
+        routine.push_back(std::make_unique<TRoutine>(f, [](TRichiestaDisegno& q) {
+            q.Disegno->AddBox(0, 0, 600, 200, "0");
+            q.Disegno->DisTesto(20, 20, DidascaliaFase(q.Fase) + " " + std::to_string(q.Chiave), "LD", 10, 0,
+                                "TESTI", false);
+        }));
+    const auto fasi = ElencoFasi(VisDisegni, ex.Fonti(), TuttiIPiani);
+    const auto albero = CreaAlberoOutput(fasi, ex.Fonti());
+    std::size_t attesi = 0;
+    for (const auto& n : albero)
+        attesi += static_cast<std::size_t>(n.Elementi.NumTotElem());
+    ASSERT_GT(albero.size(), 1u);
+    const auto esito = b.Genera(ex.Fonti(), albero, dir, "esempio", &ex.e.Modello);
+    EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    std::multiset<std::string> visti;
+    for (const auto& f : esito.File) {
+        const DxfDisegno d = vantor::CaricaDxf(f);
+        for (const auto* t : DelLivello(d, "TESTI", DxfTipo::Testo))
+            visti.insert(t->testo);
+    }
+    EXPECT_EQ(visti.size(), attesi);
+    for (const auto& n : albero)
+        for (int k : n.Elementi.ListaIndici)
+            EXPECT_EQ(visti.count(n.Didascalia + " " + std::to_string(k)), 1u) << n.Didascalia << " " << k;
+    for (const auto& f : esito.File) {
+        const auto c = controllo_dxf::Controlla(f);
+        if (c.saltato)
+            GTEST_SKIP() << c.log;
+        EXPECT_TRUE(c.ok) << f << "\n" << c.log;
+    }
 }
 
 } // namespace tavole_prova
