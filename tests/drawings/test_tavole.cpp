@@ -634,3 +634,31 @@ TEST(TavoleEsempio, OgniFaseDellEsempio)
 }
 
 } // namespace tavole_prova
+
+namespace tavole_prova {
+
+// Stop asked while the second storey's plan is drawn: that element still
+// goes on its sheet, the run ends there, the sheets written so far stay.
+TEST(Tavole, InterruzioneDopoLElementoInCorso)
+{
+    const fs::path dir = Cartella("interruzione");
+    const auto fonti = FontiCarpenterie(dir, 3);
+    TBanco b;
+    TGeneratoreTavole* g = nullptr;
+    TRoutine r(Fase_Carpenterie, [&](TRichiestaDisegno& q) {
+        q.Disegno->AddBox(0, 0, 1000, 500, "0");
+        if (q.Chiave == 1)
+            g->Interrompi();
+    });
+    TGeneratoreTavole gen(b.dis, b.disp);
+    g = &gen;
+    gen.Fonti = fonti;
+    const auto esito = gen.GeneraTavole(CreaAlberoOutput({Fase_Carpenterie}, fonti), {dir, "prova", "dxf"});
+    EXPECT_TRUE(esito.Interrotto);
+    EXPECT_NE(esito.Riepilogo().find("Generazione interrotta."), std::string::npos);
+    ASSERT_EQ(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    EXPECT_EQ(DelLivello(d, "0", DxfTipo::Polilinea).size(), 2u); // storeys 0 and 1 of 0..3
+}
+
+} // namespace tavole_prova

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -196,11 +197,24 @@ bool TFormGraficizzazione::GeneraTavoleDxf()
     if (modello_)
         for (int j = 0; j <= modello_->DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
             g.NomiPiani.push_back(modello_->DatiGenModello.getNomePiano(j));
-    g.Avanzamento = [this](const std::string& t) { Attenz(t); };
+    // The run can be stopped after the element being drawn.
+    QProgressDialog avanzamento(QStringLiteral("Generazione tavole in corso..."), QStringLiteral("Interrompi"), 0, 0,
+                                this);
+    avanzamento.setWindowTitle(QStringLiteral("Genera Tavole"));
+    avanzamento.setWindowModality(Qt::WindowModal);
+    avanzamento.setMinimumDuration(0);
+    g.Avanzamento = [this, &g, &avanzamento](const std::string& t) {
+        Attenz(t);
+        avanzamento.setLabelText(Q(t));
+        QCoreApplication::processEvents();
+        if (avanzamento.wasCanceled())
+            g.Interrompi();
+    };
     TUscitaTavole u;
     u.PathDxf = cartella;
     u.CodDxf = archivio.stem().string();
     UltimoEsito = std::make_shared<TEsitoGenerazione>(g.GeneraTavole(albero, u));
+    avanzamento.reset();
     StatusBar1->showMessage(Q(UltimoEsito->FasiFallite.empty()
                                   ? "Tavole generate: " + std::to_string(UltimoEsito->File.size())
                                   : "Tavole generate con errori in " +
