@@ -424,7 +424,14 @@ void TProgrammaMovra::MostraGraficizzazione(bool distinte)
     const bool esistente = Modello().DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                            nubrel::TTipoCalcoloIndicatore::Progetto;
     const int modo = distinte ? drawings::VisDistinte : esistente ? drawings::VisEsistente : drawings::VisDisegni;
+    // The sheets go beside the archive and are named after it.
+    graficizzazione_->Archivio = archivi_->NomeFile();
     graficizzazione_->ShowModal(Modello(), modo, lin, archivi_->NomeFileTmp());
+    // A sheet run may have changed the sheet options of the project.
+    if (graficizzazione_->UltimoEsito) {
+        archivi_->SetFlagModifiche(true);
+        archivi_->SetSceltaOpzioni(true);
+    }
     // Bars changed in the drawing window: the hierarchy of strengths judged again.
     if (!distinte && graficizzazione_->FlagModificheInterattive)
         ControllaGerarchiaResistenze(true);
