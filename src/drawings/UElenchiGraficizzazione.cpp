@@ -562,6 +562,11 @@ TEsitoDisegno TDispatcherDisegno::DisegnaElemento(TFaseDisegno fase, int chiave,
         ScalaERigheFase(*disegno.Contesto().Pref, fase, r.Scala, r.NumRighe);
         CaricaElemento(r);
         disegno.Contesto().FaseDisegnoCorrente = fase;
+        if (tavola && PrimaDelDisegno) {
+            PrimaDelDisegno(r);
+            disegno.ClsVid();
+            disegno.Contesto().FaseDisegnoCorrente = fase;
+        }
         ultima_ = r;
         const TRoutineFase routine = it->second; // the routine may register again
         routine(r);

@@ -131,6 +131,10 @@ public:
     const nubrel::TInputMovra* Modello = nullptr;
     // The request last handed to a routine.
     const TRichiestaDisegno& UltimaRichiesta() const { return ultima_; }
+    // For sheet output: called with the element's record loaded, before its
+    // routine (the sheet run starts a title block there); the drawing is
+    // cleared again after it.
+    std::function<void(const TRichiestaDisegno&)> PrimaDelDisegno;
 
 private:
     bool inEsecuzione_ = false;
