@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/tools/URiepilogoEsempio.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -70,6 +72,10 @@ inline TEsempioDisegni& EsempioCalcolato(const std::string& nome)
     int esito = -1;
     e->Modello.ApriFile(e->Base, false, conv, esito);
     checkdata::ImpostaNomeFileTmp(e->Base);
+    // The process that checked the example held the archive's check
+    // preferences; a process that only reopens the model must read them too
+    // (the rebar schedules and the bar layouts follow them).
+    checkdata::LeggiPreferenzeVerifiche(checkdata::DatiModelloVerifiche(e->Modello), e->Base, true);
     return *e;
 }
 

@@ -110,7 +110,9 @@ TEST(OpzioniTavole, AnnullaEOk)
             EXPECT_TRUE(f.GeneraTavoleDxf());
         }
         EXPECT_GE(righeGriglia, 1);
-        EXPECT_EQ(fasiAlbero, 1); // only the beam lines have a routine here
+        // every phase the window lists, each drawn by its registered routine
+        EXPECT_EQ(fasiAlbero, static_cast<int>(f.FasiElencate().size()));
+        EXPECT_GE(fasiAlbero, 1);
         EXPECT_EQ(importa, !TFormPreferenzeOutPutGraficizzazione::Stampanti().isEmpty());
         immagine.save(QString::fromStdString((dir / "dialogo.png").string()));
         ASSERT_TRUE(mostrato);
