@@ -30,6 +30,9 @@ import json
 import math
 import sys
 
+# Run with its arguments ("valori", "dxf <file>") by the test that reads its output.
+SOLO_CON_ARGOMENTI = "tests/drawings/test_plinti.cpp"
+
 
 def L(pts):
     """Developed length of a bar through the points, rounded (halves to even)."""
