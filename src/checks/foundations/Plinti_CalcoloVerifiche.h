@@ -259,6 +259,13 @@ struct TDatiSlittamentoPlinto {
 // area A' = (B − 2·ex)·(L − 2·ey).
 void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriParzialiGeo& f,
                                TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);
+// The partial factors of sliding from the model's geotechnical factor groups
+// (`gruppi`: M1, M2, spread foundations R1, R2, R3, then the piles; each
+// spread group holds bearing then sliding). The Eurocodes take design
+// approach 1; the Italian codes approach 2 when only that one is asked,
+// else approach 1 (A1 with R1, A2 with R2).
+TFattoriParzialiGeo FattoriScorrimentoPlinto(const std::array<std::array<float, 4>, 9>& gruppi,
+                                             vantor::TNormativa normativa, bool soloApproccio2);
 // The verdicts: codes 135 (short term, when run) and 136 (long term); a
 // factor of exactly 1 fails.
 void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);

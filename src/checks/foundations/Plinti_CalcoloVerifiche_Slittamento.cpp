@@ -80,6 +80,24 @@ void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriPa
     }
 }
 
+TFattoriParzialiGeo FattoriScorrimentoPlinto(const std::array<std::array<float, 4>, 9>& gruppi,
+                                             vantor::TNormativa normativa, bool soloApproccio2)
+{
+    TFattoriParzialiGeo f;
+    const auto terreno = [](const std::array<float, 4>& g) { return TFattoriTerreno{g[0], g[1], g[2], 1, g[3]}; };
+    f.M1 = terreno(gruppi[0]);
+    f.M2 = terreno(gruppi[1]);
+    for (std::size_t k = 0; k < 3; ++k) {
+        f.GammaRPortanza[k] = gruppi[2 + k][0];
+        f.GammaRScorrimento[k] = gruppi[2 + k][1];
+    }
+    if (normativa == vantor::TNormativa::Eurocodici)
+        f.Approccio = 1;
+    else if (normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018)
+        f.Approccio = soloApproccio2 ? 2 : 1;
+    return f;
+}
+
 void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo)
 {
     breve.Esito = lungo.Esito = true;

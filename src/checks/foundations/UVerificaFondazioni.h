@@ -224,6 +224,22 @@ void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerif
 // under the most demanding ultimate combination (A1+M1, and A2+M2 when the
 // code asks for it). Plinths on piles, under beams or under slabs are
 // refused with an Italian message (the run marks them failed).
+// The residual settlement of a direct footing at the damage limit state
+// (NTC 2018 §7.11.5.3.1) on the hyperbolic pressure-settlement law of the
+// springs' modulus k (daN/cm³): the largest pressure of the damage-limit
+// combinations of set A1 against the design capacity qd of the footing
+// (2.3·qd when only approach 2 is run: its γR taken back out); the allowed
+// residual settlement in mm. Codes 10 (pressure at or beyond the limit) and
+// 11 (residual settlement too large).
+struct TSpostamentoSldPlinto {
+    bool Eseguito = false;
+    double Sigma = 0, SigmaLim = 0, uTot = 0, uRes = 0, Ammesso = 0;
+    double CoeffSic = 32000;
+    uint8_t Codice = 0;
+};
+TSpostamentoSldPlinto SpostamentoSldPlinto(double sigmaSld, double qd, bool soloApproccio2, double k,
+                                           double ammesso);
+
 struct TCalcoloPlintoRun {
     TDatiCalcoloPlinto Dati;
     TRisultatiPlinto Ris;
@@ -236,6 +252,12 @@ struct TCalcoloPlintoRun {
     double CoeffSicPortanzaSld = 320000, CoeffSicPortanzaSldBreve = 320000;
     bool CedimentiEseguiti = false;  // direct footings, when the preferences ask
     TCedimentiPlinto Cedimenti;
+    // Damage limit of a direct footing, when the preferences ask for the
+    // damage-limit settlements and the model is seismic.
+    TSpostamentoSldPlinto SpostamentoSld;
+    // Crushing of the footing's concrete under the largest contact pressure
+    // of the ultimate combinations (its design strength αcc·fck/γc).
+    TRisSchiacc Schiacciamento;
 };
 // Settlements of a direct footing B × L (cm) on its soil column under the
 // largest pressure of the rare, frequent and quasi-permanent families

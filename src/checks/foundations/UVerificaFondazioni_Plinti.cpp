@@ -602,6 +602,13 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.fi = fi;
     d.c = c;
     d.cu = cu;
+    // Sliding takes the resistance factors of the model's factor groups
+    // (NTC 2018 Tab. 6.4.I and Tab. 7.11.II: γR = 1.1 on R3, static and
+    // seismic alike).
+    vantor::TDatiDAN dan;
+    checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
+    d.fattori = FattoriScorrimentoPlinto(
+        dan.Gruppi, d.normativa, static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2));
 
     out.Ris = CalcoloPlinto(d);
 
@@ -626,8 +633,6 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
-    vantor::TDatiDAN dan;
-    checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
     if (ta) {
@@ -701,7 +706,35 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     if (d.eseguiQlimSld)
         portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
                  out.CoeffSicPortanzaSldBreve);
+    // The concrete of the footing under its largest ultimate contact
+    // pressure, as for the foundation beams.
+    if (out.Ris.completato) {
+        const double pMax = std::max(out.Ris.famiglie[FamSluA1].pMax, out.Ris.famiglie[FamSluA2].pMax);
+        VerificaSchiacciamentoFondazione(1, out.Schiacciamento, d.fcd, 0, pMax);
+        out.Schiacciamento.Eseguita = true;
+    }
+    // The residual settlement under the damage-limit pressures of set A1, on
+    // the design capacity of the governing drained combination.
+    const bool sld = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
+                     static_cast<bool>(v.Cedimenti_SLD);
+    if (sld && out.Ris.completato && out.Ris.famiglie[FamSldA1].eseguita && out.CoeffSicPortanza < 320000)
+        out.SpostamentoSld = SpostamentoSldPlinto(out.Ris.famiglie[FamSldA1].pMax, out.Portanza.qd,
+                                                  solo2 && (d.normativa == vantor::TNormativa::DM2008 ||
+                                                            d.normativa == vantor::TNormativa::DM2018),
+                                                  dg.Materiali.WinklerTrasl, v.CedimLimSLD);
     return out;
+}
+
+TSpostamentoSldPlinto SpostamentoSldPlinto(double sigmaSld, double qd, bool soloApproccio2, double k,
+                                           double ammesso)
+{
+    TSpostamentoSldPlinto e;
+    e.Eseguito = true;
+    e.Ammesso = ammesso;
+    e.Sigma = std::isfinite(sigmaSld) ? std::max(sigmaSld, 0.0) : 0.0;
+    e.SigmaLim = soloApproccio2 ? 2.3 * qd : qd;
+    VerificaSpostamentoResiduoSLD(e.uTot, e.uRes, e.CoeffSic, e.Codice, ammesso, k, e.SigmaLim, e.Sigma);
+    return e;
 }
 
 namespace {
