@@ -1,10 +1,8 @@
 // Sliding of a direct footing under a seismic combination, with the partial
-// factors the run takes from the model's factor groups; the run's crushing
-// of the footing. Expected values:
+// factors the run takes from the model's factor groups. Expected values:
 // tests/checks/riferimenti/slittamento_fattori_plinto.py.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -82,14 +80,4 @@ TEST(SlittamentoFattoriPlinto, CorsaConIFattoriDelModello)
     // The example's column brings no horizontal force to its foot: what
     // the factors give on a sliding footing is the table above.
     EXPECT_TRUE(run.Ris.SlittLt.Eseguita);
-    // The same run crushes the footing's concrete under its largest ultimate
-    // contact pressure (Rcd = αcc·fck/γc against p max).
-    const TRisSchiacc& c = run.Schiacciamento;
-    ASSERT_TRUE(c.Eseguita);
-    const double pMax = std::max(run.Ris.famiglie[FamSluA1].pMax, run.Ris.famiglie[FamSluA2].pMax);
-    ASSERT_GT(pMax, 0);
-    EXPECT_NEAR(c.Rcd, run.Dati.fcd, 1e-3);
-    EXPECT_NEAR(c.Ed, pMax, 1e-5);
-    EXPECT_NEAR(c.cs, run.Dati.fcd / pMax, 1e-5 * c.cs);
-    EXPECT_TRUE(c.esito);
 }

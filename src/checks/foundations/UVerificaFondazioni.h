@@ -255,9 +255,6 @@ struct TCalcoloPlintoRun {
     // Damage limit of a direct footing, when the preferences ask for the
     // damage-limit settlements and the model is seismic.
     TSpostamentoSldPlinto SpostamentoSld;
-    // Crushing of the footing's concrete under the largest contact pressure
-    // of the ultimate combinations (its design strength αcc·fck/γc).
-    TRisSchiacc Schiacciamento;
 };
 // Settlements of a direct footing B × L (cm) on its soil column under the
 // largest pressure of the rare, frequent and quasi-permanent families

@@ -706,13 +706,6 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     if (d.eseguiQlimSld)
         portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
                  out.CoeffSicPortanzaSldBreve);
-    // The concrete of the footing under its largest ultimate contact
-    // pressure, as for the foundation beams.
-    if (out.Ris.completato) {
-        const double pMax = std::max(out.Ris.famiglie[FamSluA1].pMax, out.Ris.famiglie[FamSluA2].pMax);
-        VerificaSchiacciamentoFondazione(1, out.Schiacciamento, d.fcd, 0, pMax);
-        out.Schiacciamento.Eseguita = true;
-    }
     // The residual settlement under the damage-limit pressures of set A1, on
     // the design capacity of the governing drained combination.
     const bool sld = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
