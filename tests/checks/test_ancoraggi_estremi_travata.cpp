@@ -157,8 +157,10 @@ TEST(AncoraggiEstremiTravata, AppoggioStrettoEDoppiaPiega)
 // Ends on beams (no support width): the bars pulled back to the cover and
 // closed by legs to the other bar line; asked hairpins join the top and the
 // bottom bars of an end span where 2 La + Lt + Lb fits the stock length
-// (9660.49 mm), else the legs close them. The bar ends left on the inner
-// support (its own step) are said.
+// (9660.49 mm), else the legs close them. At the inner support the top
+// bars (and the hairpins' top branches) run on into the other span by its
+// anchorage, 830.24 (to x 4830.24 and 3169.76); the bottom bar ends left on
+// the inner support are said.
 TEST(AncoraggiEstremiTravata, SenzaLarghezzaEMollettoni)
 {
     using namespace checkdata;
@@ -186,16 +188,16 @@ TEST(AncoraggiEstremiTravata, SenzaLarghezzaEMollettoni)
                 EXPECT_EQ(f.TipoFerro[k], TF_Mollettone);
                 EXPECT_EQ(f.nFerriPos[k], 2);
             }
-            AttesoPunti(f.Coordinate[0], {{4000, -30}, {7970, -30}, {7970, -470}, {4000, -470}});
-            AttesoPunti(f.Coordinate[1], {{4000, -30}, {30, -30}, {30, -470}, {4000, -470}});
+            AttesoPunti(f.Coordinate[0], {{3169.76f, -30}, {7970, -30}, {7970, -470}, {4000, -470}});
+            AttesoPunti(f.Coordinate[1], {{4830.24f, -30}, {30, -30}, {30, -470}, {4000, -470}});
             EXPECT_EQ(esito.FerriNonAncorati, 2);
         } else {
             ASSERT_EQ(f.Conta(), 4u);
-            AttesoPunti(f.Coordinate[0], {{30, -470}, {30, -30}, {4000, -30}});
+            AttesoPunti(f.Coordinate[0], {{30, -470}, {30, -30}, {4830.24f, -30}});
             AttesoPunti(f.Coordinate[1], {{30, -30}, {30, -470}, {4000, -470}});
-            AttesoPunti(f.Coordinate[2], {{4000, -30}, {7970, -30}, {7970, -470}});
+            AttesoPunti(f.Coordinate[2], {{3169.76f, -30}, {7970, -30}, {7970, -470}});
             AttesoPunti(f.Coordinate[3], {{4000, -470}, {7970, -470}, {7970, -30}});
-            EXPECT_EQ(esito.FerriNonAncorati, 4);
+            EXPECT_EQ(esito.FerriNonAncorati, 2);
         }
         ASSERT_FALSE(esito.Avvisi.empty());
         EXPECT_NE(esito.Avvisi[0].find("senza ancoraggio"), std::string::npos);

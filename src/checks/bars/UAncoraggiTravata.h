@@ -101,6 +101,26 @@ void TagliaFerriAlaAppoggi(int32_t nCampate, const TVettS& Larghezze, const TVet
                            float Copriferro);
 
 // ---------------------------------------------------------------------------
+// Intermediate supports.
+
+// The anchorage length of bar `i` taken with the material values, bond and
+// support length of span `k`: the one routine, `larghezza` the support width
+// (0 for none), `R` the face reduction it reports.
+float LunghezzaAncoraggioFerro(const TDatiAncoraggiTravata& d, const TFerriOtt& Ferri, int32_t i, int32_t k,
+                               bool piegato, float larghezza, bool senzaMinimo, float& R);
+// Top bars (every kind but the bottom ones) stopping on the axis of an
+// intermediate support between two level spans carried on straight into the
+// neighbouring span by that span's anchorage, where that span is at least as
+// wide as the bar's own.
+void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Bar `i` at the intermediate supports where both spans are level and the
+// depth changes: top bars and the shallower span's bottom bars run on past
+// the axis by the anchorage of the span they enter; the deeper span's bottom
+// bars, which cannot run on, are bent up at the far face of the column; a
+// bar whose own span is the wider is anchored as at an end of the line.
+void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
 // End legs of bars of more than three points shorter than `Minimo` lengthened
