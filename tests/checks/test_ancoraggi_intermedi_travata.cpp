@@ -60,6 +60,10 @@ void AttesoPunti(const std::vector<TPuntoFerro>& p, const std::vector<TPuntoFerr
     }
 }
 
+// riferimenti/ancoraggi_intermedi_travata.py: Ø16 C25/30 B450C, top (poor
+// bond) and bottom.
+constexpr float LaSup = 830.24f, LaInf = 581.17f;
+
 } // namespace
 
 // Spans 600 and 400 deep (and the mirror, 400 and 600): the deeper span's
@@ -104,15 +108,17 @@ TEST(AncoraggiIntermediTravata, PassaggioVariazioneAltezza)
     const auto d = Linea(600, 400);
     auto f = Barra(TF_DirittoInf, 0, 5000, -570);
     f.Aggiungi(2, 16, {{5000, -370}, {9000, -370}}, TF_DirittoInf);
+    f.Aggiungi(2, 16, {{0, -30}, {5000, -30}}, TF_DirittoSup);
     const auto esito = ElaboraAncoraggiFerriTravata(d, f);
     EXPECT_EQ(esito.FerriNonAncorati, 0);
-    ASSERT_EQ(f.Conta(), 2u);
+    ASSERT_EQ(f.Conta(), 3u);
+    EXPECT_NEAR(f.Coordinate[2].back().x, 5000 + LaSup, 0.05f);
     const auto& p = f.Coordinate[0];
     ASSERT_GE(p.size(), 3u);
     EXPECT_NEAR(p[p.size() - 2].x, 5170, 0.05f);
     EXPECT_NEAR(p.back().y, -158.83f, 0.05f);
     const float oltreFaccia = (p[p.size() - 2].x - 4800) + (p.back().y - p[p.size() - 2].y);
-    EXPECT_GE(oltreFaccia, 581.17f);
+    EXPECT_GE(oltreFaccia, LaInf);
     EXPECT_NEAR(f.Coordinate[1].front().x, 4040, 0.05f);
 }
 
