@@ -40,6 +40,7 @@ TDatiAncoraggiTravata Linea(float h0, float h1, float b0 = 0, float b1 = 0)
     d.GammaS = {1.15f, 1.15f};
     d.LunghezzeAppoggio = {h0, h1};
     d.Sezioni.Forme = {u'R', u'R'};
+    d.Sezioni.Dimensioni = {{b0, h0, 30}, {b1, h1, 30}};
     d.Estremi.assign(2, false);
     return d;
 }
@@ -151,6 +152,41 @@ TEST(AncoraggiIntermediTravata, FerriSuperioriProlungati)
         ProlungaFerriSuperioriAppoggiIntermedi(d, f);
         AttesoPunti(f.Coordinate[0], c.atteso);
     }
+}
+
+// Level spans of equal depth 500: top and bottom bars stopping on the axis of
+// support 1 run on into the other span (830.24; the bottom bar 840, the
+// floor 1.2 (w/2 + s)); where the bar's own span is the wider it is anchored
+// as at an end, bent at the far face into the column; a bar no case holds (a
+// slope of 0.02 degrees at the support) is counted and said.
+TEST(AncoraggiIntermediTravata, StessaAltezza)
+{
+    using namespace checkdata;
+    struct TCaso {
+        float b0, b1;
+        uint8_t tipo;
+        float x0, x1, y;
+        std::vector<TPuntoFerro> atteso;
+    };
+    const TCaso casi[] = {
+        {0, 0, TF_DirittoSup, 0, 5000, -30, {{0, -30}, {5000, -30}, {5830.24f, -30}}},
+        {0, 0, TF_DirittoInf, 5000, 9000, -470, {{4160, -470}, {5000, -470}, {9000, -470}}},
+        {300, 250, TF_DirittoSup, 0, 5000, -30, {{0, -30}, {5170, -30}, {5170, -690.24f}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.b0 << "/" << c.b1 << " tipo " << int(c.tipo) << " da " << c.x0);
+        const auto d = Linea(500, 500, c.b0, c.b1);
+        auto f = Barra(c.tipo, c.x0, c.x1, c.y);
+        AncoraFerriAppoggioStessaAltezza(0, d, f);
+        AttesoPunti(f.Coordinate[0], c.atteso);
+    }
+    auto d = Linea(500, 500);
+    d.Dati.InclInizCamp[1] = static_cast<float>(0.02 * M_PI / 180);
+    auto f = Barra(TF_DirittoInf, 0, 5000, -470);
+    const auto esito = ElaboraAncoraggiFerriTravata(d, f);
+    EXPECT_EQ(esito.FerriNonAncorati, 1);
+    ASSERT_EQ(esito.Avvisi.size(), 1u);
+    EXPECT_NE(esito.Avvisi[0].find("senza ancoraggio"), std::string::npos);
 }
 
 } // namespace ancoraggi_intermedi_travata

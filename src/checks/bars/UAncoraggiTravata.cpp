@@ -882,10 +882,10 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
             if (std::fabs(Ferri.Coordinate[i].back().x - D.CoordAssePil[sj]) <= 1.0f)
                 AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), j, d, Ferri);
         }
-    // Entry by entry, support by support: the changes of depth between level
-    // spans, then the end supports. The bars the generator lays over an
-    // intermediate support of equal depth are already joined or anchored there.
+    // Entry by entry, support by support: the intermediate supports of one
+    // depth, the changes of depth between level spans, then the end supports.
     for (std::size_t i = 0; i < m; ++i) {
+        AncoraFerriAppoggioStessaAltezza(static_cast<int32_t>(i), d, Ferri);
         AncoraFerriVariazioneAltezzaTrave(static_cast<int32_t>(i), d, Ferri);
         AncoraFerriPrimoAppoggio(static_cast<int32_t>(i), 0, d, Ferri);
         AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), n, d, Ferri);

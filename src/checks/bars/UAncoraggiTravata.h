@@ -44,6 +44,11 @@ struct TDatiAncoraggiTravata {
     // turns along the top bar line.
     bool DoppiaPiegaSup = false, DoppiaPiegaInf = false;
     std::vector<bool> ColonnaSopra;
+    // Per span its first and last point on the line's axis, and the section
+    // rotations, for the run-on decision at an intermediate support; without
+    // them the spans are taken as joined at the support points.
+    std::vector<TPunti> Assi;
+    std::vector<int32_t> RotazioniSezioni;
 };
 
 // How the pass left the line: the bars that still have an end on a support
@@ -118,6 +123,13 @@ void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFer
 // the axis by the anchorage of the span they enter; the deeper span's bottom
 // bars, which cannot run on, are bent up at the far face of the column; a
 // bar whose own span is the wider is anchored as at an end of the line.
+// Bar `i` at the intermediate supports where both spans are level and of one
+// depth: where bars of its face may run on and the bar ends on the axis, it
+// runs on straight into the neighbouring span by that span's anchorage (a
+// stub's free end lengthened in its own span); where they may not, where the
+// spans do not join or where its own span's section is the larger, it is
+// anchored as at an end of the line.
+void AncoraFerriAppoggioStessaAltezza(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 
 // ---------------------------------------------------------------------------
@@ -140,9 +152,9 @@ void CompletaAncoraggiFerri(const TFerriOtt& Prima, TFerriOtt& Ferri);
 // The pass.
 
 // Anchors every bar of the line in a fixed order: flange bars at a change of
-// section, then entry by entry the first support, the intermediate supports
-// (left as the generator laid them) and the last support; then the missing
-// anchorages measured, hairpins, empty entries dropped, legs at supports
+// section, then entry by entry the intermediate supports of one depth, the
+// changes of depth and the first and last supports; then the top bars carried
+// across level supports, the missing anchorages measured, hairpins, empty entries dropped, legs at supports
 // without width, short end legs lengthened, aligned points removed (when
 // asked) and flange bars carried to the end faces. Bars still ending on a
 // support axis are counted and described in the result.

@@ -102,6 +102,168 @@ void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFer
         }
 }
 
+void AncoraFerriAppoggioStessaAltezza(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    const std::size_t n = static_cast<std::size_t>(std::max(0, d.nCampate));
+    const std::size_t si = static_cast<std::size_t>(i);
+    if (si >= Ferri.Conta() || n < 2)
+        return;
+    const auto& D = d.Dati;
+    const float c = d.Copriferro;
+    std::vector<TPunti> assi = d.Assi;
+    if (assi.size() < n) {
+        assi.clear();
+        for (std::size_t k = 0; k < n; ++k)
+            assi.push_back({TPuntoFerro{D.CoordAssePil.at(k), D.EstradossoTrave.at(k)},
+                            TPuntoFerro{D.CoordAssePil.at(k + 1), D.EstradossoTrave.at(k + 1)}});
+    }
+    auto& p = Ferri.Coordinate[si];
+    auto L = [&](int32_t k, bool piegato, float larghezza, bool senzaMinimo, float& R) {
+        return LunghezzaAncoraggioFerro(d, Ferri, i, k, piegato, larghezza, senzaMinimo, R);
+    };
+    for (std::size_t j = 1; j < n; ++j) {
+        if (aiSaltaParete(d, j))
+            continue;
+        const int32_t sj = static_cast<int32_t>(j), jp = sj - 1;
+        auto consegna = [&] {
+            AncoraFerriPrimoAppoggio(i, sj, d, Ferri);
+            AncoraFerriUltimoAppoggio(i, sj, d, Ferri);
+        };
+        const uint8_t t = Ferri.TipoFerro[si];
+        const int32_t lato = t == TF_DirittoSup ? 1 : t == TF_DirittoInf ? 2 : -1;
+        float dL = 0, dR = 0;
+        bool sup = false, inf = false;
+        ValutaFusioneFerriAppoggio(jp, sj, d.Sezioni, assi, d.RotazioniSezioni, D.CoordAssePil, p, lato, dL, dR, sup,
+                                   inf);
+        const bool tipoSup = t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_Sagomato;
+        const bool tipoInf = t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx || t == TF_DirittoAlaSup;
+        if ((tipoSup && !sup) || (tipoInf && !inf)) {
+            consegna();
+            continue;
+        }
+        if (std::fabs(assi[j - 1][1].x - assi[j][0].x) > 50 || std::fabs(assi[j - 1][1].y - assi[j][0].y) > 50) {
+            consegna();
+            continue;
+        }
+        if (!aiLivello(aiVal(D.InclFinCamp, j - 1)) || !aiLivello(aiVal(D.InclInizCamp, j)))
+            continue;
+        if (std::fabs(D.AltezzaSez.at(j) - D.AltezzaSez.at(j - 1)) > 1.0f)
+            continue;
+        if (p.size() < 2)
+            continue;
+        const float X = D.CoordAssePil.at(j), T = D.EstradossoTrave.at(j), W = d.Larghezze.at(j);
+        const float yt = T - c, yb = T - (D.AltezzaSez.at(j) - c);
+        const float limDx = D.CoordAssePil.at(j + 1) + d.Larghezze.at(j + 1) / 2 - c;
+        const float limSx = D.CoordAssePil.at(j - 1) - (d.Larghezze.at(j - 1) / 2 - c);
+        auto limita = [&](TPuntoFerro& q) {
+            if (q.x > limDx)
+                q.x = limDx - 10;
+            if (q.x < limSx)
+                q.x = limSx + 10;
+        };
+        auto in = [&](const TPuntoFerro& q, float y) { return aiVicino(q.x, X) && aiVicino(q.y, y); };
+        auto fine = [&](float l) {
+            p.push_back({p.back().x + l, p.back().y});
+            limita(p.back());
+        };
+        auto inizio = [&](float l) {
+            p.insert(p.begin(), TPuntoFerro{p.front().x + l, p.front().y});
+            limita(p.front());
+        };
+        auto coda = [&](std::size_t k, float segno, int32_t campata) {
+            if (aiInclinata(d, k))
+                return;
+            float r = 0;
+            p.back().x += segno * L(campata, false, 0, false, r);
+        };
+        float R = 0;
+        // Top level: a change goes on to the bottom level, a hand-over ends
+        // the support.
+        bool cambiato = false, consegnato = false;
+        if (in(p.back(), yt) && p.front().x < X && (t == TF_DirittoSup || t == TF_DirittoInf)) {
+            if (dR >= dL && t == TF_DirittoSup) {
+                fine(L(sj, true, W, false, R));
+                aiRegistraAggiunto(Ferri, si, false, R);
+                cambiato = true;
+            } else if (dR < dL) {
+                consegna();
+                consegnato = true;
+            }
+        }
+        if (!cambiato && !consegnato && in(p.front(), yt) && p.back().x > X &&
+            (t == TF_DirittoSup || t == TF_DirittoAlaInf)) {
+            if (dR <= dL) {
+                inizio(-L(jp, true, W, false, R));
+                aiRegistraAggiunto(Ferri, si, true, R);
+                cambiato = true;
+            } else {
+                consegna();
+                consegnato = true;
+            }
+        }
+        if (!cambiato && !consegnato && in(p.front(), yt) && p.back().x < X && t == TF_MonconeSupDx) {
+            if (dR >= dL) {
+                coda(j - 1, -1, jp);
+                inizio(L(sj, true, W, true, R));
+                aiRegistraAggiunto(Ferri, si, true, R);
+                cambiato = true;
+            } else {
+                consegna();
+                consegnato = true;
+            }
+        }
+        if (!cambiato && !consegnato && in(p.front(), yt) && p.back().x > X && t == TF_MonconeSupDx) {
+            if (dR <= dL) {
+                coda(j, +1, sj);
+                inizio(-L(jp, true, W, true, R));
+                aiRegistraAggiunto(Ferri, si, true, R);
+            } else {
+                consegna();
+                consegnato = true;
+            }
+        }
+        if (consegnato || p.size() < 2)
+            continue;
+        // Bottom level.
+        const bool diritto = t == TF_DirittoInf || t == TF_DirittoAlaSup;
+        if (in(p.back(), yb) && p.front().x < X - 10 && diritto) {
+            if (dR >= dL) {
+                fine(L(sj, true, W, false, R));
+                aiRegistraAggiunto(Ferri, si, false, R);
+            } else {
+                consegna();
+                continue;
+            }
+        }
+        if (in(p.front(), yb) && p.back().x > X && diritto) {
+            if (dR <= dL) {
+                inizio(-L(jp, true, W, false, R));
+                aiRegistraAggiunto(Ferri, si, true, R);
+            } else
+                consegna();
+            continue;
+        }
+        if (in(p.front(), yb) && p.back().x < X && t == TF_MonconeInfDx) {
+            if (dR >= dL) {
+                coda(j - 1, -1, jp);
+                inizio(L(sj, true, W, false, R));
+                aiRegistraAggiunto(Ferri, si, true, R);
+            } else
+                consegna();
+            continue;
+        }
+        if (in(p.front(), yb) && p.back().x > X && t == TF_MonconeInfSx) {
+            if (dR <= dL) {
+                coda(j, +1, sj);
+                inizio(-L(jp, true, W, false, R));
+                aiRegistraAggiunto(Ferri, si, true, R);
+            } else
+                consegna();
+        }
+    }
+}
+
 void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
 {
     using namespace checkdata;

@@ -99,6 +99,10 @@ atteso("hairpin length needed", need, 9660.49, 0.01)
 assert Ls >= 300 / 2 + 500
 atteso("top bar carried across, end x", 4000 + Ls, 4830.24, 0.006)
 atteso("top bar carried across, start x", 4000 - Ls, 3169.76, 0.006)
+# The bottom bars (La 581.17 < w/2 + s = 650) by 1.2 (w/2 + s).
+Lo = 1.2 * (300 / 2 + 500) if Li < 300 / 2 + 500 else Li
+atteso("bottom bar carried across, end x", 4000 + Lo, 4780, 1e-6)
+atteso("bottom bar carried across, start x", 4000 - Lo, 3220, 1e-6)
 
 # Inclined first span at 20 deg, level span 1: the straight anchorage of a
 # good-bond flange bar along its own level bar line reaches La, not La cos 20.

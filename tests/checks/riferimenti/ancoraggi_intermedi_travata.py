@@ -75,3 +75,9 @@ atteso("mirror corner x", X - A, 4830, 1e-9)
 # carried on into the neighbouring span.
 atteso("carried right x", X + oltre(Ls, w, 500.0), 5830.24, 0.006)
 atteso("carried left x", X - oltre(Ls, w, 500.0), 4169.76, 0.006)
+# Equal depths 500: the bottom bar of span 1 starting on the axis runs on into
+# span 0 by 1.2 (w/2 + s) = 840 (La 581.17 < 700).
+atteso("bottom bar run on, start x", X - oltre(Li, w, 500.0), 4160, 1e-6)
+# Span 0 the wider (300 against 250): its top bar cannot run on and is bent
+# at the far face (x 5170) down by La - A into the column below.
+atteso("handed-over top leg end y", -c - (Ls - A), -690.24, 0.006)
