@@ -189,4 +189,33 @@ TEST(AncoraggiIntermediTravata, StessaAltezza)
     EXPECT_NE(esito.Avvisi[0].find("senza ancoraggio"), std::string::npos);
 }
 
+// Span 1 a wall meeting span 0 at support 1 without a column: the bars of
+// span 0 stopping there run on into the wall by La from the axis (830.24 top,
+// 581.17 bottom). Wall span 0 rising 10 degrees to a level span 1: the line
+// bends down at support 1 (top 881.63), the top bar of span 1 follows the
+// wall's top bars to x 4169.76, y 705.24; the bottom bar, meeting them far
+// beyond its anchorage, runs on straight to x 4418.83.
+TEST(AncoraggiIntermediTravata, CampataParete)
+{
+    using namespace checkdata;
+    auto d = Linea(500, 500);
+    d.Larghezze = {400, 0, 400};
+    d.Pareti = {0, 1};
+    auto f = Barra(TF_DirittoSup, 0, 5000, -30);
+    f.Aggiungi(2, 16, {{0, -470}, {5000, -470}}, TF_DirittoInf);
+    AncoraFerriAppoggioParete(d, f);
+    AttesoPunti(f.Coordinate[0], {{0, -30}, {5000, -30}, {5830.24f, -30}});
+    AttesoPunti(f.Coordinate[1], {{0, -470}, {5000, -470}, {5581.17f, -470}});
+
+    const float e1 = 881.63f, a = static_cast<float>(10 * M_PI / 180);
+    d.Pareti = {1, 0};
+    d.Dati.EstradossoTrave = {0, e1, e1};
+    d.Dati.InclInizCamp[0] = d.Dati.InclFinCamp[0] = a;
+    auto g = Barra(TF_DirittoSup, 5000, 9000, e1 - 30);
+    g.Aggiungi(2, 16, {{5000, e1 - 470}, {9000, e1 - 470}}, TF_DirittoInf);
+    AncoraFerriAppoggioParete(d, g);
+    AttesoPunti(g.Coordinate[0], {{4169.76f, 705.24f}, {5000, e1 - 30}, {9000, e1 - 30}}, 0.1f);
+    AttesoPunti(g.Coordinate[1], {{4418.83f, e1 - 470}, {5000, e1 - 470}, {9000, e1 - 470}});
+}
+
 } // namespace ancoraggi_intermedi_travata

@@ -891,6 +891,7 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
         AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), n, d, Ferri);
     }
     ProlungaFerriSuperioriAppoggiIntermedi(d, Ferri);
+    AncoraFerriAppoggioParete(d, Ferri);
     CompletaAncoraggiFerri(prima, Ferri);
     CreaMollettoniEstremiTravata(d, Ferri);
     CompattaFerriOtt(Ferri);

@@ -132,6 +132,14 @@ void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFer
 void AncoraFerriAppoggioStessaAltezza(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 
+// Bars of a beam span stopping on the axis of an intermediate support without
+// a column (width 0) next to a wall span carried into the wall by their
+// anchorage measured horizontally from the axis: straight where the line
+// bends upwards there, along the wall's top bars where it runs straight on
+// or bends down (a bottom bar that would cross them bent onto them); the
+// stubs' free ends lengthened by as much in their own span.
+void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
 // ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
@@ -154,7 +162,7 @@ void CompletaAncoraggiFerri(const TFerriOtt& Prima, TFerriOtt& Ferri);
 // Anchors every bar of the line in a fixed order: flange bars at a change of
 // section, then entry by entry the intermediate supports of one depth, the
 // changes of depth and the first and last supports; then the top bars carried
-// across level supports, the missing anchorages measured, hairpins, empty entries dropped, legs at supports
+// across level supports, the bars carried into wall spans, the missing anchorages measured, hairpins, empty entries dropped, legs at supports
 // without width, short end legs lengthened, aligned points removed (when
 // asked) and flange bars carried to the end faces. Bars still ending on a
 // support axis are counted and described in the result.

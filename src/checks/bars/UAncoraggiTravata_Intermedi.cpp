@@ -5,6 +5,8 @@
 
 #include "checks/bars/UAncoraggiTravata.h"
 
+#include "platform/vantor/Matematica.h"
+
 namespace checks {
 
 namespace {
@@ -52,7 +54,131 @@ struct TAppoggioIntermedio {
     int verso = 1;                  // +1: the far face lies at increasing x
 };
 
+// Crossing of the lines through a and b (two points each); false for
+// parallel lines.
+bool aiIncrocio(const TPuntoFerro& a0, const TPuntoFerro& a1, const TPuntoFerro& b0, const TPuntoFerro& b1,
+                TPuntoFerro& p)
+{
+    float x = 0, y = 0;
+    int codice = 0;
+    vantor::Matematica::IntersSeg(a0.x, a0.y, a1.x, a1.y, b0.x, b0.y, b1.x, b1.y, x, y, codice, 4, 6);
+    if (codice == 4 || codice == 5)
+        return false;
+    p = {x, y};
+    return true;
+}
+
+// The line bends down at the support or runs straight on (degrees as stored,
+// 0..360): the bars follow the wall's top face there.
+bool aiColmoODiritto(double a, double b)
+{
+    return (a >= 0 && a < 90 && b >= 0 && b < 90 && a >= b) || (a > 270 && a <= 360 && b > 270 && b <= 360 && a >= b) ||
+           (a >= 0 && a < 90 && b > 270 && b <= 360);
+}
+
 } // namespace
+
+void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    const std::size_t n = static_cast<std::size_t>(std::max(0, d.nCampate));
+    const auto& D = d.Dati;
+    const float c = d.Copriferro;
+    auto parete = [&](std::size_t k) { return k < d.Pareti.size() && d.Pareti[k] == 1; };
+    for (std::size_t i = 1; i < n; ++i) {
+        if (aiVal(d.Larghezze, i) != 0.0f || !(parete(i - 1) || parete(i)))
+            continue;
+        const double a = aiVal(D.InclFinCamp, i - 1) * 180.0 / aiPi, b = aiVal(D.InclInizCamp, i) * 180.0 / aiPi;
+        const bool colmo = aiColmoODiritto(a, b);
+        const bool prima = d.Pareti.at(i - 1) != 0; // the wall lies before the support
+        const std::size_t s = prima ? i : i - 1;
+        const float xi = D.CoordAssePil.at(i), ei = D.EstradossoTrave.at(i);
+        // The wall's top-bar line through the support, with the wall's slope there.
+        const double tw = std::tan(prima ? aiVal(D.InclFinCamp, i - 1) : aiVal(D.InclInizCamp, i));
+        const TPuntoFerro w0{xi - 10000.0f, static_cast<float>(ei - c - 10000.0 * tw)};
+        const TPuntoFerro w1{xi + 10000.0f, static_cast<float>(ei - c + 10000.0 * tw)};
+        for (std::size_t j = 0; j < Ferri.Conta(); ++j) {
+            auto& p = Ferri.Coordinate[j];
+            if (p.size() < 2)
+                continue;
+            const uint8_t t = Ferri.TipoFerro[j];
+            float R = 0;
+            const float L = LunghezzaAncoraggioFerro(d, Ferri, static_cast<int32_t>(j), static_cast<int32_t>(s), true,
+                                                     aiVal(d.Larghezze, i), false, R);
+            const float xa = prima ? xi - L : xi + L;
+            const TPuntoFerro a0{xa, ei - 10000.0f}, a1{xa, ei + 10000.0f};
+            const bool inizia = std::fabs(p.front().x - xi) <= 1.0f, finisce = std::fabs(p.back().x - xi) <= 1.0f;
+            const bool superiore = t == TF_DirittoSup || t == TF_Sagomato;
+            const bool inferiore = t == TF_DirittoInf || t == TF_DirittoAlaSup;
+            // The free end of a stub carried L further into its own span.
+            auto allungaMoncone = [&](std::size_t campata) {
+                if (campata < D.InclCampate.size() && D.InclCampate[campata])
+                    return;
+                TFerriOtt copia;
+                CopiaFerriOtt(Ferri, copia);
+                auto& q = Ferri.Coordinate[j];
+                const std::size_t u = q.size() - 1;
+                const float xs = prima ? q[u].x + L : q[u].x - L;
+                PortaEstremoSuRetta(q[u - 1].x, q[u - 1].y, q[u].x, xs, -10000.0f, xs, 10000.0f, q[u].y);
+                RegistraAncoraggiAllungamento(0, static_cast<int32_t>(j), Ferri, copia);
+                Ferri.AncoraggioIniziale = copia.AncoraggioIniziale;
+                Ferri.AncoraggioFinale = copia.AncoraggioFinale;
+                Ferri.AncoraggioAggiuntoFinale = copia.AncoraggioAggiuntoFinale;
+            };
+            // The end at index 0 (inizio) or at the back, along the segment
+            // (e0, e1) from the end inwards: straight to the anchorage line,
+            // or along the wall's top bars.
+            auto ancora = [&](bool inizio, bool lungoParete, bool inf) {
+                const TPuntoFerro e0 = inizio ? p[0] : p.back(), e1 = inizio ? p[1] : p[p.size() - 2];
+                auto aggiungi = [&](const TPuntoFerro& q) {
+                    if (inizio)
+                        p.insert(p.begin(), q);
+                    else
+                        p.push_back(q);
+                };
+                TPuntoFerro Q = e0, P = e0, W = e0;
+                const bool haQ = aiIncrocio(e1, e0, a0, a1, Q);
+                aiIncrocio(w0, w1, a0, a1, W);
+                if (!lungoParete) {
+                    if (haQ)
+                        aggiungi(Q);
+                } else if (!inf) {
+                    if (aiIncrocio(e1, e0, w0, w1, P))
+                        (inizio ? p.front() : p.back()) = P;
+                    aggiungi(W);
+                } else {
+                    // A bottom bar meeting the wall's top bars before its
+                    // anchorage is complete is bent onto them.
+                    const bool haP = aiIncrocio(e1, e0, w0, w1, P);
+                    const bool prima_ = prima ? P.x > xa : P.x <= xa;
+                    if (haP && prima_) {
+                        aggiungi(P);
+                        aggiungi(W);
+                    } else if (haQ)
+                        aggiungi(Q);
+                }
+                aiRegistraAggiunto(Ferri, j, inizio, R);
+            };
+            if (prima) {
+                if (!inizia)
+                    continue;
+                if (superiore || inferiore)
+                    ancora(true, colmo, inferiore);
+                else if (t == TF_MonconeSupSx || t == TF_MonconeInfSx) {
+                    ancora(true, colmo, t == TF_MonconeInfSx);
+                    allungaMoncone(i);
+                }
+            } else {
+                if (finisce && (superiore || inferiore))
+                    ancora(false, colmo, inferiore);
+                else if (inizia && (t == TF_MonconeSupDx || t == TF_MonconeInfDx)) {
+                    ancora(true, colmo, t == TF_MonconeInfDx);
+                    allungaMoncone(i - 1);
+                }
+            }
+        }
+    }
+}
 
 void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
 {

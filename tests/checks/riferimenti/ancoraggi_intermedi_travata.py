@@ -20,6 +20,7 @@ which cannot run on into the shallower one, is bent up at the column's far
 face less the cover (room A = w/2 - c): straight part A, then a leg up to
 L - A, never past the top bar line (V = h - 2c above).
 """
+import numpy as np
 import os as _os
 import sys as _sys
 
@@ -81,3 +82,19 @@ atteso("bottom bar run on, start x", X - oltre(Li, w, 500.0), 4160, 1e-6)
 # Span 0 the wider (300 against 250): its top bar cannot run on and is bent
 # at the far face (x 5170) down by La - A into the column below.
 atteso("handed-over top leg end y", -c - (Ls - A), -690.24, 0.006)
+# Wall spans (support 1 without a column, w = 0): the anchorage is measured
+# horizontally from the axis into the wall, s = 500 (La > 0 + s: no floor).
+assert Ls > 500 and Li > 500
+atteso("into the wall, top end x", X + Ls, 5830.24, 0.006)
+atteso("into the wall, bottom end x", X + Li, 5581.17, 0.006)
+# Wall span 0 rising 10 degrees to support 1, span 1 level: the line bends
+# down there, the top bar of span 1 follows the wall's top bars to x = X - La.
+t = np.tan(np.radians(10.0))
+e1 = 5000 * t
+atteso("support top y", e1, 881.63, 0.006)
+atteso("top bar along the wall, end y", e1 - c - Ls * t, 705.24, 0.01)
+# The bottom bar meets the wall's top bars far beyond its anchorage line
+# (x 2504.6 < X - La): it runs on straight to X - La.
+xP = X + (e1 - (500 - c) - (e1 - c)) / t
+assert xP < X - Li
+atteso("bottom bar into the wall, end x", X - Li, 4418.83, 0.006)
