@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "modeleditor/ui/UFrameNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -277,7 +279,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     centro->addWidget(Panel3D1, 1);
     auto* panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFixedWidth(152);
+    panel1->setFixedWidth(230);
     auto* lp = new QVBoxLayout(panel1);
     lp->setContentsMargins(3, 5, 3, 3);
     FPanel3D_Frame_Telai_Piani = new QListWidget(panel1);
@@ -291,6 +293,12 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     LbFrame->setObjectName(QStringLiteral("FrameInput"));
     LbFrame->setWordWrap(true);
     lp->addWidget(LbFrame);
+    FrameNodo = new TFrameNodo(panel1);
+    FrameNodo->setObjectName(QStringLiteral("FrameNodo"));
+    FrameNodo->hide();
+    lp->addWidget(FrameNodo);
+    connect(FrameNodo, &TFrameNodo::Applicato, this, [this] { Ridisegna(); });
+    connect(FrameNodo, &TFrameNodo::Annullato, this, [this] { terminaOpTemp(true); });
     centro->addWidget(panel1);
     principale->addLayout(centro, 1);
 
@@ -538,6 +546,8 @@ void TFormMod3D::Sincronizza()
     StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
     Panel3D1->SettaFunzioneOperativa(Stato.Funzione.funzione, Stato.Funzione.a, Stato.Funzione.b);
     LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
+    if (Stato.FrameMostrato != "FrameNodo")
+        FrameNodo->hide();
     sincronizzando_ = false;
 }
 
@@ -608,7 +618,34 @@ void TFormMod3D::CliccatoPannello(double x, double y)
     int32_t n = 0;
     TTipoElemMod3d t = EM_None;
     decodificaIdRef(c, n, t);
-    if (t == EM_None || !Stato.Cerca.Contiene(t) || !Stato.ModoSelezione)
+    if (t == EM_None || !Stato.Cerca.Contiene(t))
+        return;
+    // Nodes and members: the pick edits the model.
+    const bool modifica = Stato.Giu(TB_Introduci) || Stato.Giu(TB_Cancella) || Stato.Giu(TB_Modifica);
+    if (Stato.inpF && modifica && (Stato.Giu(TB_Nodi) || Stato.Giu(TB_Aste))) {
+        try {
+            vantor::TPoint3DS cursore{};
+            const auto el = infoElemDaIdGlob(*Stato.inpF, t, n);
+            if (t == EM_Asta) {
+                const auto s = ScenaSelezione();
+                cursore = PuntoSuAstaDaSchermo(*Stato.inpF, el.piano, el.num, Panel3D1->Camera, s.Minimo, s.Massimo,
+                                               Panel3D1->width(), Panel3D1->height(), x, y);
+            } else if (t == EM_Nodo) {
+                const auto nodo = Stato.inpF->GestioneNodi.getNodo(el.piano, el.num);
+                cursore = {nodo.X, nodo.Y, nodo.Z};
+            }
+            Panel3D1Selezione(Stato, c, cursore);
+            if (Stato.FrameMostrato == "FrameNodo" && Stato.NumSel() >= 1)
+                FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+        Panel3D1->InvalidaSelezione();
+        Ridisegna();
+        Sincronizza();
+        return;
+    }
+    if (!Stato.ModoSelezione)
         return;
     // The element joins the selection (a second click takes it out); the
     // commands' own pick handlers act on it.

@@ -27,6 +27,7 @@ class QComboBox;
 namespace modeleditor {
 
 class TFormSchemaPiantaMod3D;
+class TFrameNodo;
 class TFormMod3D;
 
 // The editor's 3D panel: the result plot's surface, plus the pick buffer
@@ -111,6 +112,8 @@ public:
     QCheckBox* CBNodoSuAsse = nullptr;
     QListWidget* FPanel3D_Frame_Telai_Piani = nullptr;
     QLabel* LbFrame = nullptr;
+    // The node frame, shown while a node is inserted or moved.
+    TFrameNodo* FrameNodo = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;

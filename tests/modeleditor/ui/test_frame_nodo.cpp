@@ -1,0 +1,59 @@
+// The node frame offscreen: it shows a node inserted on a beam of the
+// framed example, moves it by typed values as one undo step, and shows the
+// model's message for a position outside every storey. Hand figures:
+// tests/modeleditor/riferimenti/input_mod3d.py.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/ui/UFrameNodi.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace modeleditor;
+
+TEST(FrameNodo, SpostaIlNodoSullaTraveEMostraIRifiuti)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    // Beam 1-2 of storey 1 (member 10) split at x = 200.
+    const auto r = SpezzaAsta(*m, 1, 10, {200, 0, 320});
+    m->SvuotaStoria();
+    TFrameNodo f;
+    f.Visualizza(*m, r.PianoNodo, r.NumNodo);
+    EXPECT_EQ(f.GroupBox1->title(), "Nodo " + QString::number(m->GestioneNodi.getIdGlobale(1, r.NumNodo)));
+    EXPECT_DOUBLE_EQ(f.EditDistXY->value(), 200.0);
+    // 120 cm from the final end, 40 cm lower: (380, 0, 280).
+    f.Pagine->setCurrentIndex(0);
+    f.CBNodoDistXY->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(f.EditDistXY->value(), 300.0);
+    f.EditDistXY->setValue(120);
+    f.EditQuota->setValue(-40);
+    EXPECT_TRUE(f.BtnApplicaClick());
+    const auto n = m->GestioneNodi.getNodo(1, r.NumNodo);
+    EXPECT_NEAR(n.X, 380, 0.01);
+    EXPECT_NEAR(n.Z, 280, 0.01);
+    EXPECT_NEAR(f.EditX->value(), 380, 0.05);
+    m->Annulla();
+    EXPECT_NEAR(m->GestioneNodi.getNodo(1, r.NumNodo).X, 200, 0.01);
+    EXPECT_FALSE(m->PuoAnnullare());
+    // Above the top storey: refused with the model's message, node unchanged.
+    f.Visualizza(*m, r.PianoNodo, r.NumNodo);
+    f.Pagine->setCurrentIndex(2);
+    f.EditZ->setValue(5000);
+    EXPECT_FALSE(f.BtnApplicaClick());
+    EXPECT_TRUE(f.Messaggio->text().startsWith("Il nodo è fuori da ogni piano"));
+    EXPECT_NEAR(m->GestioneNodi.getNodo(1, r.NumNodo).Z, 320, 0.01);
+    EXPECT_FALSE(m->PuoAnnullare());
+    f.resize(320, 360);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((dir / "frame_nodo.png").string())));
+}
