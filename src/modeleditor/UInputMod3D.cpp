@@ -503,9 +503,22 @@ TPoint3DS PuntoSuAstaDaSchermo(const TInputMovra& m, int piano, int num, const c
 {
     TPoint3DS a, b;
     EstremiAsta(m, piano, num, a, b);
-    const auto pa = c.Proietta({a.X, a.Y, a.Z}, min, max, w, h), pb = c.Proietta({b.X, b.Y, b.Z}, min, max, w, h);
-    const double dx = pb[0] - pa[0], dy = pb[1] - pa[1], l2 = dx * dx + dy * dy;
-    const double u = l2 > 0 ? std::clamp(((x - pa[0]) * dx + (y - pa[1]) * dy) / l2, 0.0, 1.0) : 0.5;
+    // In perspective the screen does not divide the member evenly: the
+    // point is searched along it (its screen distance from the click has
+    // one minimum along a straight member).
+    auto scarto = [&](double u) {
+        const auto q = c.Proietta({a.X + u * (b.X - a.X), a.Y + u * (b.Y - a.Y), a.Z + u * (b.Z - a.Z)}, min, max, w, h);
+        return std::hypot(q[0] - x, q[1] - y);
+    };
+    double lo = 0, hi = 1;
+    for (int k = 0; k < 80; ++k) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (scarto(m1) <= scarto(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    const double u = (lo + hi) / 2;
     return {static_cast<float>(a.X + u * (b.X - a.X)), static_cast<float>(a.Y + u * (b.Y - a.Y)),
             static_cast<float>(a.Z + u * (b.Z - a.Z))};
 }

@@ -8,11 +8,14 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
 #include "modeleditor/UInputMod3D.h"
+#include "modeleditor/ui/Mod3DTelai.h"
 #include "modeleditor/ui/UFrameNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -56,4 +59,49 @@ TEST(FrameNodo, SpostaIlNodoSullaTraveEMostraIRifiuti)
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(f.grab().save(QString::fromStdString((dir / "frame_nodo.png").string())));
+}
+
+TEST(FrameNodo, NellEditorUnClicSullaTraveInserisceIlNodo)
+{
+    using enum TBottoneMod3D;
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.resize(1100, 800);
+    f.show();
+    QTest::qWait(10);
+    f.Bottone(TB_Nodi)->trigger();
+    ASSERT_TRUE(f.Bottone(TB_Introduci)->isChecked());
+    // A click on beam 1-2 of storey 1 at x = 250 (member 10, 500 cm long).
+    auto* p = f.Panel3D1;
+    const auto s = f.ScenaSelezione();
+    const auto q = p->Camera.Proietta({250, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
+    f.CliccatoPannello(q[0], q[1]);
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), 10);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 76);
+    EXPECT_NEAR(m->GestioneNodi.getNodo(1, 10).X, 250, 3.0); // within a pixel of the click
+    EXPECT_TRUE(f.FrameNodo->isVisible());
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((dir / "editor_nodo.png").string())));
+    // Typed at 100 cm from the initial end, confirmed: one undo step.
+    f.FrameNodo->Pagine->setCurrentIndex(1);
+    f.FrameNodo->CBNodoDist3D->setCurrentIndex(0);
+    f.FrameNodo->EditDist3D->setValue(100);
+    EXPECT_TRUE(f.FrameNodo->BtnApplicaClick());
+    EXPECT_NEAR(m->GestioneNodi.getNodo(1, 10).X, 100, 0.01);
+    f.terminaOpTemp(false);
+    EXPECT_FALSE(f.FrameNodo->isVisible());
+    EXPECT_FALSE(m->GruppoAperto());
+    m->Annulla();
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), 9);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    // Cancelled from the frame: the beam stays whole.
+    f.CliccatoPannello(q[0], q[1]);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 76);
+    f.FrameNodo->BtnAnnulla->click();
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_EQ(m->GestioneAste.getAsta1(1, 10).Filo2, 2);
+    f.close();
 }
