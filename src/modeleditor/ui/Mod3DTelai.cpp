@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
@@ -90,6 +91,11 @@ int32_t TPanel3DMod3D::CodiceAlPunto(int x, int y)
 void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 {
     TPannelloPlot3D::paintEvent(e);
+    if (finestra_) {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(rettangolo_.normalized());
+    }
     const auto hud = owner_.Stato.inpF ? Panel3D1PaintHUD(*owner_.Stato.inpF, owner_.Stato) : THudMod3D{};
     if (!hud.Visibile)
         return;
@@ -109,6 +115,11 @@ void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 
 void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
 {
+    if (finestra_) {
+        rettangolo_.setBottomRight(e->position().toPoint());
+        update();
+        return;
+    }
     // While the view turns or moves the labels and symbols wait for it to stop.
     if (e->buttons() != Qt::NoButton && !owner_.Stato.FlagDisInMovimento &&
         (e->position().toPoint() - premuto_).manhattanLength() > 3) {
@@ -128,6 +139,12 @@ void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
 
 void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
 {
+    // Window selection: the left button draws the window instead of turning the view.
+    if (FunzioneOperativa.funzione == 2 && e->button() == Qt::LeftButton) {
+        finestra_ = true;
+        rettangolo_ = QRect(e->position().toPoint(), e->position().toPoint());
+        return;
+    }
     TPannelloPlot3D::mousePressEvent(e);
     premuto_ = e->position().toPoint();
     if (e->button() == Qt::RightButton)
@@ -136,6 +153,12 @@ void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
 
 void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (finestra_ && e->button() == Qt::LeftButton) {
+        finestra_ = false;
+        update();
+        owner_.FinestraPannello(rettangolo_.normalized());
+        return;
+    }
     TPannelloPlot3D::mouseReleaseEvent(e);
     if (owner_.Stato.FlagDisInMovimento) {
         owner_.Stato.FlagDisInMovimento = false;
@@ -660,6 +683,33 @@ void TFormMod3D::CliccatoPannello(double x, double y)
     else
         Stato.aggiungiSelezione(t, n);
     Ridisegna();
+}
+
+void TFormMod3D::FinestraPannello(const QRect& r)
+{
+    if (!Stato.inpF)
+        return;
+    try {
+        const auto s = ScenaSelezione();
+        const auto codici = CodiciInFinestra(s, Panel3D1->Camera, Panel3D1->width(), Panel3D1->height(), r.left(),
+                                             r.top(), r.right(), r.bottom());
+        if (Stato.Giu(TB_Cancella_Mul) && (Stato.Giu(TB_Aste) || Stato.Giu(TB_Nodi))) {
+            Stato.EventoPanel3D1SelezioneFinestra = true;
+            Panel3D1SelezioneFinestra(Stato, codici);
+            Stato.EventoPanel3D1SelezioneFinestra = false;
+        } else {
+            // The other commands take the elements as their selection.
+            for (const auto& e : ElementiDaCodici(*Stato.inpF, codici))
+                if (e.tipo != EM_NodoMaster && e.tipo != EM_NodoPianoReale)
+                    Stato.aggiungiSelezione(e.tipo, e.idGlob);
+        }
+    } catch (const std::exception& e) {
+        Stato.EventoPanel3D1SelezioneFinestra = false;
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    Panel3D1->InvalidaSelezione();
+    Ridisegna();
+    Sincronizza();
 }
 
 void TFormMod3D::DestroPannello()

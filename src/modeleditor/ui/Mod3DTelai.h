@@ -6,6 +6,7 @@
 // bar (the prompt, the element under the cursor). The editing state and
 // every decision live in TStatoMod3D; the window mirrors it.
 #include <QDialog>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -71,6 +72,9 @@ private:
     corlin::TCameraPlot cameraBuffer_;
     QSize dimBuffer_;
     QPoint premutoDestro_, premuto_;
+    // The window being drawn while the function is window selection.
+    bool finestra_ = false;
+    QRect rettangolo_;
 };
 
 // The status bar drawn by the window: panel 0 (650 pixels) the prompt,
@@ -132,6 +136,9 @@ public:
     // The storey shown alone (-1 all).
     int PianoSolo = -1;
     void CliccatoPannello(double x, double y);
+    // A window drawn on the panel (pixels): the command applies to every
+    // element it holds whole.
+    void FinestraPannello(const QRect& r);
     void DestroPannello();
     void MouseSulPannello(int codice);
 

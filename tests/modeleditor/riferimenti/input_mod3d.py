@@ -34,7 +34,7 @@ import numpy as np
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = "tests/modeleditor/test_input_mod3d.cpp"
+TEST_CPP = ("tests/modeleditor/test_input_mod3d.cpp", "tests/modeleditor/ui/test_frame_nodo.cpp")
 
 bx, by, h = 500.0, 450.0, 320.0
 atteso("aste esempio", 12 + 3 * (9 + 12), 75)
@@ -110,3 +110,14 @@ atteso("nodo sul suo asse x", 260.0, 260)
 atteso("secondo tratto dopo lo spostamento", bx - 260.0, 240)
 atteso("aste dopo la cancellazione di una", 75 - 1, 74)
 atteso("punto sotto il cursore", 150.0, 150)
+
+# window with "Cancella multiplo" of the nodes over the same bay: of two
+# nodes placed on beams 1-2 (x = 200) and 2-3 (x = 700) of storey 1 only the
+# first lies inside; its beam is whole again.
+atteso("nodi piano 1 con due nodi", 9 + 2, 11)
+atteso("nodi piano 1 dopo la finestra", 11 - 1, 10)
+atteso("aste con due nodi", 75 + 2, 77)
+atteso("aste dopo la finestra", 77 - 1, 76)
+atteso("nodo rimasto x", 700.0, 700)
+# node frame in the window: 100 cm from the initial end of beam 1-2
+atteso("nodo a 100 cm", 100.0, 100)

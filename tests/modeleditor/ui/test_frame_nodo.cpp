@@ -4,7 +4,10 @@
 // tests/modeleditor/riferimenti/input_mod3d.py.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,5 +106,50 @@ TEST(FrameNodo, NellEditorUnClicSullaTraveInserisceIlNodo)
     f.FrameNodo->BtnAnnulla->click();
     EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
     EXPECT_EQ(m->GestioneAste.getAsta1(1, 10).Filo2, 2);
+    f.close();
+}
+
+TEST(EditorMod3D, FinestraConCancellaMultiploDeiNodi)
+{
+    using enum TBottoneMod3D;
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    // Nodes on beam 1-2 (member 10) and on beam 2-3 (member 11) of storey 1.
+    SpezzaAsta(*m, 1, 10, {200, 0, 320});
+    SpezzaAsta(*m, 1, 11, {700, 0, 320});
+    m->SvuotaStoria();
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.resize(1100, 800);
+    f.show();
+    QTest::qWait(10);
+    f.Bottone(TB_Nodi)->trigger();
+    f.Bottone(TB_Cancella_Mul)->trigger();
+    ASSERT_TRUE(f.Bottone(TB_Cancella_Mul)->isChecked());
+    EXPECT_EQ(f.Panel3D1->FunzioneOperativa.funzione, 2);
+    f.CbVista->setCurrentText("Pianta XY");
+    QTest::qWait(10);
+    auto* p = f.Panel3D1;
+    const auto s = f.ScenaSelezione();
+    auto px = [&](double x, double y) {
+        const auto q = p->Camera.Proietta({x, y, 0}, s.Minimo, s.Massimo, p->width(), p->height());
+        return QPoint(static_cast<int>(q[0]), static_cast<int>(q[1]));
+    };
+    // Dragged over the bay of lines 1, 2, 5, 4: the node at x = 200 goes
+    // (its beam is whole again), the one at x = 700 and the fixed-line
+    // nodes stay.
+    const QPoint a = px(-60, -60), b = px(560, 510);
+    QTest::mousePress(p, Qt::LeftButton, {}, a);
+    QMouseEvent mv(QEvent::MouseMove, QPointF(b), p->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(p, &mv);
+    QTest::mouseRelease(p, Qt::LeftButton, {}, b);
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), 10);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 76);
+    EXPECT_NEAR(m->GestioneNodi.getNodo(1, 10).X, 700, 0.01);
+    EXPECT_EQ(m->GestioneAste.getAsta1(1, 10).Filo2, 2);
+    m->Annulla();
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), 11);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 77);
+    EXPECT_FALSE(m->PuoAnnullare());
     f.close();
 }
