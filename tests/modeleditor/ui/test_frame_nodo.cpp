@@ -1,6 +1,8 @@
-// The node frame offscreen: it shows a node inserted on a beam of the
-// framed example, moves it by typed values as one undo step, and shows the
-// model's message for a position outside every storey. Hand figures:
+// The node frame and the editor's picks offscreen: the frame shows a node
+// inserted on a beam of the framed example, moves it by typed values as one
+// undo step and shows the model's message for a position outside every
+// storey; in the editor a click on a beam inserts the node, and a window
+// with "Cancella multiplo" deletes the nodes it holds. Hand figures:
 // tests/modeleditor/riferimenti/input_mod3d.py.
 #include <gtest/gtest.h>
 
