@@ -299,6 +299,31 @@ TPianoNum IntroduciAsta(TInputMovra& m, int sA, int nA, int sB, int nB, int sezi
     return {piano, m.GestioneAste.Inserisci(piano, e, InfoAste(CodiceOperazione::CreatoUno), ultimaOpGruppo)};
 }
 
+std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione,
+                                            std::string& errore)
+{
+    errore.clear();
+    std::vector<TPianoNum> fatte;
+    for (std::size_t k = 1; k + 1 < punti.size(); ++k) {
+        const auto& a = punti[k];
+        const auto& b = punti[k + 1];
+        if (a.tipo != TTipoElemMod3d::EM_Nodo || b.tipo != TTipoElemMod3d::EM_Nodo)
+            continue;
+        int sA = a.piano, sB = b.piano;
+        try {
+            intervalloPianiComune(m, a.piano, a.num, b.piano, b.num, sA, sB);
+            fatte.push_back(IntroduciAsta(m, sA, a.num, sB, b.num, sezione, false));
+        } catch (const EMovra& e) {
+            errore = e.what();
+            break;
+        }
+    }
+    if (!fatte.empty())
+        m.terminaGruppoOpInput(GetEventoModifica_Info(
+            CodiceElemento::Aste, fatte.size() == 1 ? CodiceOperazione::CreatoUno : CodiceOperazione::CreatiPiu, {6}));
+    return fatte;
+}
+
 TPoint3DS PuntoMensola(const TPoint3DS& p1, const TPoint3DS& p2, double lunghezza)
 {
     return M3::PuntoSuRettaDist3D(p2, p1, -lunghezza);

@@ -9,6 +9,7 @@
 // `ultimaOpGruppo` is false); a refused edit raises vantor::EMovra with an
 // Italian message and leaves the model as it was.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "modeleditor/ModTel3D_DefTipi.h"
@@ -71,6 +72,13 @@ void CancellaNodo(nubrel::TInputMovra& m, int piano, int num, bool ultimaOpGrupp
 // ("Nodi coincidenti") and when the two are already joined.
 nubrel::TPianoNum IntroduciAsta(nubrel::TInputMovra& m, int sA, int nA, int sB, int nB, int sezione,
                                 bool ultimaOpGruppo = true);
+// Point input of members: joins the nodes of `punti` (slot 0 holds
+// nothing) 1-2, 2-3, ..., each end on the storey its copies share with the
+// other's (intervalloPianiComune); the first refusal stops the chain, its
+// message goes to `errore`, and the members made before it stay. One undo
+// step for all (none when nothing was made). Returns the members made.
+std::vector<nubrel::TPianoNum> IntroduciAsteDaPunti(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& punti,
+                                                    int sezione, std::string& errore);
 // The free end of a cantilever of length L rooted at P2 that continues the
 // direction from P1 to P2.
 vantor::TPoint3DS PuntoMensola(const vantor::TPoint3DS& p1, const vantor::TPoint3DS& p2, double lunghezza);

@@ -455,3 +455,29 @@ TEST(InputMod3D, PuntoDellAstaSottoIlCursore)
     const auto q = c.Proietta({150, 0, 320}, scena.Minimo, scena.Massimo, 800, 800);
     Vicino(PuntoSuAstaDaSchermo(*m, 1, Trave12, c, scena.Minimo, scena.Massimo, 800, 800, q[0], q[1] + 4), 150, 0, 320);
 }
+
+TEST(InputMod3D, AsteDaPuntiInCatena)
+{
+    auto m = EsempioTelai();
+    const int sez = m->GestioneAste.getAsta1(1, Trave12).Sezione;
+    auto nodo = [&](int s, int n) { return infoElemDaIdGlob(*m, EM_Nodo, m->GestioneNodi.getIdGlobale(s, n)); };
+    std::string errore;
+    // Lines 1, 5, 9 of storey 2: two diagonals, one undo step.
+    const auto fatte = IntroduciAsteDaPunti(*m, {{}, nodo(2, 1), nodo(2, 5), nodo(2, 9)}, sez, errore);
+    EXPECT_TRUE(errore.empty());
+    ASSERT_EQ(fatte.size(), 2u);
+    EXPECT_NEAR(Lunghezza(*m, fatte[0].Piano, fatte[0].Num), 672.681, 0.001);
+    EXPECT_NEAR(Lunghezza(*m, fatte[1].Piano, fatte[1].Num), 672.681, 0.001);
+    m->Annulla();
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_FALSE(m->PuoAnnullare());
+    // The second pair coincides: the first member stays, the chain stops.
+    const auto una = IntroduciAsteDaPunti(*m, {{}, nodo(2, 1), nodo(2, 5), nodo(2, 5), nodo(2, 9)}, sez, errore);
+    EXPECT_EQ(una.size(), 1u);
+    EXPECT_EQ(errore, "Nodi coincidenti");
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 76);
+    // One point makes nothing and leaves no undo step.
+    m->SvuotaStoria();
+    EXPECT_TRUE(IntroduciAsteDaPunti(*m, {{}, nodo(2, 1)}, sez, errore).empty());
+    EXPECT_FALSE(m->PuoAnnullare());
+}

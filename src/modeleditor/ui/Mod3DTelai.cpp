@@ -644,8 +644,9 @@ void TFormMod3D::CliccatoPannello(double x, double y)
     if (t == EM_None || !Stato.Cerca.Contiene(t))
         return;
     // Nodes and members: the pick edits the model.
-    const bool modifica = Stato.Giu(TB_Introduci) || Stato.Giu(TB_Cancella) || Stato.Giu(TB_Modifica);
-    if (Stato.inpF && modifica && (Stato.Giu(TB_Nodi) || Stato.Giu(TB_Aste))) {
+    // (Members are entered by points: their "Introduci" keeps collecting nodes.)
+    const bool modifica = Stato.Giu(TB_Cancella) || Stato.Giu(TB_Modifica);
+    if (Stato.inpF && ((Stato.Giu(TB_Nodi) && (modifica || Stato.Giu(TB_Introduci))) || (Stato.Giu(TB_Aste) && modifica))) {
         try {
             vantor::TPoint3DS cursore{};
             const auto el = infoElemDaIdGlob(*Stato.inpF, t, n);
