@@ -12,6 +12,7 @@
 #include "checks/bars/UFerriPilastrata.h"
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
 #include <filesystem>
@@ -58,8 +59,14 @@ struct TCarta {
     }
     void Quota(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2, float off, float valore)
     {
-        ScriviQuotaAllineataDxf(d.DXFInputGr1(), L(l), std::to_string(R(valore)), x1 / k, y1 / k, x2 / k, y2 / k,
-                                (x1 + x2) / 2 / k, (y1 + y2) / 2 / k, off / k, 3 / k);
+        // Text and arrows 3 card units, as the card's other sizes.
+        const std::string t = std::to_string(R(valore));
+        if (auto g = d.DXFInputGr1().Gr())
+            g->AddEntQuota(0, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k, (y1 + y2) / 2 / k, off / k, 3 / k,
+                           3 / k, 3 / k, 0, 0, 0, L(l), t);
+        else
+            ScriviQuotaAllineataDxf(d.DXFInputGr1(), L(l), t, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k,
+                                    (y1 + y2) / 2 / k, off / k, 3 / k);
     }
     void Poli(std::vector<TPointS> p, bool chiusa, checkdata::TGestDatLayer l)
     {
@@ -122,15 +129,21 @@ int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, f
     for (const auto& b : v.Barre)
         angolo = std::max(angolo, b.Diametro);
     vantor::TMatPointS staffe;
-    checkdata::GeneraPoligoniStaffe(s.Forma, false, s.Staffe, X0 - cx / l, Y0 - cy / l, s.Raggio, s.Cop, s.xmin,
-                                    s.ymin, l, 0, angolo, staffe, true);
+    // The stirrup corners of the shear check are on the stirrup axis about
+    // the middle of the section: the offsets cancel the cover and half a
+    // stirrup that the polygon adds.
+    const float q2 = s.Staffe.Dia / 20.0f;
+    checkdata::GeneraPoligoniStaffe(s.Forma, false, s.Staffe, X0, Y0, s.Raggio, s.Cop, -s.Cop - q2, -s.Cop - q2, l,
+                                    0, angolo, staffe, true);
     for (const auto& st : staffe) {
         std::vector<TPointS> p(st.begin(), st.end());
         c.Poli(p, true, checkdata::GDL_LIV_SEZIONI);
     }
     for (const auto& q : s.Quote) {
         const auto a = P(q.x1, q.y1), b = P(q.x2, q.y2);
-        c.Quota(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, 7 / l, q.Valore);
+        // Outside the outline: the dimensions stand right of P1 -> P2 for a
+        // negative offset.
+        c.Quota(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
     }
 
     TLegenda g;

@@ -231,9 +231,10 @@ TSchedaTabPil Scheda()
     s.Staffe.SetZona(3, 100, 600);
     s.Staffe.NumStafSez = 3;
     using P = vantor::TPointS;
-    s.Staffe.StaffeSez[1] = {P{0, 0}, P{330, 0}, P{330, 230}, P{0, 230}};
+    // Corners on the stirrup axis about the middle of the section (mm).
+    s.Staffe.StaffeSez[1] = {P{-165, -115}, P{165, -115}, P{165, 115}, P{-165, 115}};
     s.Staffe.StaffeSez[2] = s.Staffe.StaffeSez[1];
-    s.Staffe.StaffeSez[3] = {P{0, 0}, P{100, 0}, P{100, 230}, P{0, 230}};
+    s.Staffe.StaffeSez[3] = {P{-50, -115}, P{50, -115}, P{50, 115}, P{-50, 115}};
     s.Testa = {false, true, false, 10, 80, 50};
     s.Materiali = {"Cls    =C25/30", "Acciaio =B450C"};
     s.Contorno = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
