@@ -3,7 +3,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
-#include "drawings/distinte/UDisegnoTabellaPilastri.h"
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace drawings {
@@ -26,7 +26,8 @@ void DisegnaVoceDistinta(TRichiestaDisegno& r)
         } chiudi{f};
         if (r.Record < 0 || r.Record >= f.Conta())
             throw EElementoNonPresente("La voce " + std::to_string(r.Chiave) +
-                                       " non è più nella distinta dei ferri: l'elenco degli elementi viene aggiornato.");
+                                       " non è più nella distinta dei ferri: "
+                                       "l'elenco degli elementi viene aggiornato.");
         f.Leggi(r.Record, d);
     }
     std::string materiale;

@@ -208,7 +208,7 @@ TEST(DistintaFerri, OgniVoceDellEsempio)
 // ---------------------------------------------------------------------------
 // The column table. Expected values: riferimenti/tabella_pilastri.py.
 
-#include "drawings/distinte/UDisegnoTabellaPilastri.h"
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
 
 namespace distinte_prova {
 
@@ -220,7 +220,7 @@ TSchedaTabPil Scheda()
     TSchedaTabPil s;
     s.Linee = LineeFiliTabPil({7});
     s.NomePiano = "Piano 1";
-    s.Cop = 3;
+    s.CopriferroDisegno = 3;
     s.Luce = 300;
     s.ZPiede = 0;
     s.ZTesta = 300;
@@ -338,6 +338,14 @@ TEST(TabellaPilastri, SchedaESezioni)
     TDisegno v;
     DisegnaSchedaTabPil(v.dis, n);
     EXPECT_EQ(v.Testi("LEGATURE"), 0);
+    // A steel jacket: the outline without bars, and the note.
+    auto j = s;
+    j.Camicia = true;
+    j.Sezioni = {};
+    TDisegno w;
+    DisegnaSchedaTabPil(w.dis, j);
+    EXPECT_EQ(w.Testi("Pilastro con camicia in acciaio: armature non disegnate"), 1);
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
 }
 
 // Every entry of the example through the window's phase: the fixed line

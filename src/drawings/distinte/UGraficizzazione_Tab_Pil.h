@@ -54,7 +54,8 @@ struct TSchedaTabPil {
     std::vector<std::string> Linee; // lines of fixed-line numbers
     std::string NomePiano;
     char Forma = 'R';
-    float Cop = 0, Luce = 0;        // cm
+    float CopriferroDisegno = 0;    // cover of the card, cm
+    float Luce = 0;                 // cm
     float ZPiede = 0, ZTesta = 0;   // cm
     checkdata::TStaffature Staffe;
     TNodoTabPil Piede, Testa;
@@ -67,6 +68,7 @@ struct TSchedaTabPil {
     std::array<TSezioneTabPil, 2> Sezioni; // foot, top
     bool NellaZonaCritica = false;         // the ties only in the critical zones (the code's note)
     bool ScalaReale = false;
+    bool Camicia = false; // a steel jacket: the sections without bars, a note says so
 };
 
 // The lines of fixed-line numbers: "1-4-7", a line closed once it reaches

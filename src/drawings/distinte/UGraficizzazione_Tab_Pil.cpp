@@ -1,4 +1,4 @@
-#include "drawings/distinte/UDisegnoTabellaPilastri.h"
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,27 +39,28 @@ std::string L(checkdata::TGestDatLayer l) { return checkdata::NomeLivelloDisegno
 // divisor.
 struct TCarta {
     TGraficizzazioneEntita& d;
-    float k;
-    void Box(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
+    float ScalaTabPil; // the card's divisor
+    void BoxTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
     {
-        d.AddBox(x1 / k, y1 / k, x2 / k, y2 / k, L(l));
+        d.AddBox(x1 / ScalaTabPil, y1 / ScalaTabPil, x2 / ScalaTabPil, y2 / ScalaTabPil, L(l));
     }
-    void Testo(const std::string& t, const char* al, checkdata::TGestDatLayer l, float x, float y, float h)
+    void TestoTabPil(const std::string& t, const char* al, checkdata::TGestDatLayer l, float x, float y, float h)
     {
         if (!t.empty())
-            d.AddTesto(x / k, y / k, t, al, h / k, h / k, 0, L(l));
+            d.AddTesto(x / ScalaTabPil, y / ScalaTabPil, t, al, h / ScalaTabPil, h / ScalaTabPil, 0, L(l));
     }
-    void Linea(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
+    void LineaTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
     {
-        ScriviLineaDxf(d.DXFInputGr1(), x1 / k, y1 / k, x2 / k, y2 / k, L(l));
+        ScriviLineaDxf(d.DXFInputGr1(), x1 / ScalaTabPil, y1 / ScalaTabPil, x2 / ScalaTabPil, y2 / ScalaTabPil, L(l));
     }
-    void Cerchio(checkdata::TGestDatLayer l, float x, float y, float r)
+    void CerchioTabPil(checkdata::TGestDatLayer l, float x, float y, float r)
     {
-        ScriviCerchioDxf(d.DXFInputGr1(), x / k, y / k, r / k, 0, L(l));
+        ScriviCerchioDxf(d.DXFInputGr1(), x / ScalaTabPil, y / ScalaTabPil, r / ScalaTabPil, 0, L(l));
     }
-    void Quota(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2, float off, float valore)
+    void QuotaTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2, float off, float valore)
     {
         // Text and arrows 3 card units, as the card's other sizes.
+        const float k = ScalaTabPil;
         const std::string t = std::to_string(R(valore));
         if (auto g = d.DXFInputGr1().Gr())
             g->AddEntQuota(0, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k, (y1 + y2) / 2 / k, off / k, 3 / k,
@@ -68,11 +69,11 @@ struct TCarta {
             ScriviQuotaAllineataDxf(d.DXFInputGr1(), L(l), t, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k,
                                     (y1 + y2) / 2 / k, off / k, 3 / k);
     }
-    void Poli(std::vector<TPointS> p, bool chiusa, checkdata::TGestDatLayer l)
+    void PoliTabPil(std::vector<TPointS> p, bool chiusa, checkdata::TGestDatLayer l)
     {
         for (auto& q : p) {
-            q.X /= k;
-            q.Y /= k;
+            q.X /= ScalaTabPil;
+            q.Y /= ScalaTabPil;
         }
         if (!p.empty())
             d.AddPoly(p, static_cast<int>(p.size()), chiusa ? 1 : 0, 0, L(l), 0, 100);
@@ -103,19 +104,33 @@ struct TLegenda {
 
 // A bar: its circle; the larger of two diameters marked by an inner circle;
 // an end-zone bar crossed.
-void Ferro(TCarta& c, const TLegenda& g, int fi, bool moncone, checkdata::TGestDatLayer l, float x, float y, float r)
+void FerroTabPil(TCarta& c, const TLegenda& g, int fi, bool moncone, checkdata::TGestDatLayer l, float x, float y,
+                 float r)
 {
-    c.Cerchio(l, x, y, r);
+    c.CerchioTabPil(l, x, y, r);
     if ((fi == g.Dmax() && !moncone && g.Da > 0 && g.Db > 0) || (fi == g.Smax() && moncone && g.Sa > 0 && g.Sb > 0))
-        c.Cerchio(l, x, y, r / 2);
+        c.CerchioTabPil(l, x, y, r / 2);
     if (moncone) {
-        c.Linea(l, x - 2 * r, y, x + 2 * r, y);
-        c.Linea(l, x, y - 2 * r, x, y + 2 * r);
+        c.LineaTabPil(l, x - 2 * r, y, x + 2 * r, y);
+        c.LineaTabPil(l, x, y - 2 * r, x, y + 2 * r);
     }
 }
 
+// One cross-tie between two bars (section cm about the view's centre),
+// wrapped round them with its hooks.
+void LegaturaTabPil(TCarta& c, const TSchedaTabPil& s, float x1, float y1, float x2, float y2, float r, float X0,
+                    float Y0, float l)
+{
+    vantor::TVetPointS q;
+    checkdata::PoligonoTerminaleSegmento(q, x1, y1, x2, y2, r, s.Staffe.Dia);
+    std::vector<TPointS> p;
+    for (const auto& t : q)
+        p.push_back({t.X / l + X0, t.Y / l + Y0});
+    c.PoliTabPil(p, true, checkdata::GDL_LIV_PIL_LEGATURE);
+}
+
 // One section view about (X0, Y0) at divisor l; returns the ties drawn.
-int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
+int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
 {
     // Centred on the section type's box (a circle on its own centre).
     const float cx = s.Forma == 'C' ? 0 : (s.xmin + s.xmax) / 2, cy = s.Forma == 'C' ? 0 : (s.ymin + s.ymax) / 2;
@@ -123,7 +138,7 @@ int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, f
     std::vector<TPointS> contorno;
     for (const auto& q : s.Contorno)
         contorno.push_back(P(q.X, q.Y));
-    c.Poli(contorno, true, checkdata::GDL_LIV_SEZIONI);
+    c.PoliTabPil(contorno, true, checkdata::GDL_LIV_SEZIONI);
 
     uint8_t angolo = 0;
     for (const auto& b : v.Barre)
@@ -133,17 +148,18 @@ int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, f
     // the middle of the section: the offsets cancel the cover and half a
     // stirrup that the polygon adds.
     const float q2 = s.Staffe.Dia / 20.0f;
-    checkdata::GeneraPoligoniStaffe(s.Forma, false, s.Staffe, X0, Y0, s.Raggio, s.Cop, -s.Cop - q2, -s.Cop - q2, l,
+    const float o = -s.CopriferroDisegno - q2;
+    checkdata::GeneraPoligoniStaffe(s.Forma, false, s.Staffe, X0, Y0, s.Raggio, s.CopriferroDisegno, o, o, l,
                                     0, angolo, staffe, true);
     for (const auto& st : staffe) {
         std::vector<TPointS> p(st.begin(), st.end());
-        c.Poli(p, true, checkdata::GDL_LIV_SEZIONI);
+        c.PoliTabPil(p, true, checkdata::GDL_LIV_SEZIONI);
     }
     for (const auto& q : s.Quote) {
         const auto a = P(q.x1, q.y1), b = P(q.x2, q.y2);
         // Outside the outline: the dimensions stand right of P1 -> P2 for a
         // negative offset.
-        c.Quota(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
     }
 
     TLegenda g;
@@ -153,7 +169,7 @@ int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, f
     // the section's half width and height.
     const float w2 = (s.xmax - s.xmin) / 2, h2 = (s.ymax - s.ymin) / 2;
     for (const auto& b : v.Barre)
-        Ferro(c, g, b.Diametro, b.Moncone, checkdata::GDL_LIV_SEZIONI, (b.x - w2) / l + X0, (b.y - h2) / l + Y0,
+        FerroTabPil(c, g, b.Diametro, b.Moncone, checkdata::GDL_LIV_SEZIONI, (b.x - w2) / l + X0, (b.y - h2) / l + Y0,
               b.Diametro / 20.0f / l);
     int legature = 0;
     for (const auto& [i, j] : v.Legature) {
@@ -161,26 +177,20 @@ int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, f
             continue;
         const auto& a = v.Barre[static_cast<std::size_t>(i)];
         const auto& b = v.Barre[static_cast<std::size_t>(j)];
-        vantor::TVetPointS q;
-        checkdata::PoligonoTerminaleSegmento(q, a.x - w2, a.y - h2, b.x - w2, b.y - h2, a.Diametro / 20.0,
-                                             s.Staffe.Dia);
-        std::vector<TPointS> p;
-        for (const auto& t : q)
-            p.push_back({t.X / l + X0, t.Y / l + Y0});
-        c.Poli(p, true, checkdata::GDL_LIV_PIL_LEGATURE);
+        LegaturaTabPil(c, s, a.x - w2, a.y - h2, b.x - w2, b.y - h2, a.Diametro / 20.0f, X0, Y0, l);
         ++legature;
     }
 
     // The legend on one line under the heading band.
     float x = X0 - 32;
     const float y = 2 * Y0 + 1.8f;
-    const auto T = [&](const std::string& t) { c.Testo(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
+    const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
     if (g.Na > 0 || g.Nb > 0) {
         T("Diritti:");
         x += 8.5f;
         for (auto [fi, n] : {std::pair{g.Da, g.Na}, std::pair{g.Db, g.Nb}})
             if (n > 0) {
-                Ferro(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
+                FerroTabPil(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
                 x += fi / 10.0f;
                 T(FormatoTab("%3d%s%2d", n, kO, fi));
                 x += 10;
@@ -190,13 +200,13 @@ int DisegnaSezione(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, f
         T("Monconi:");
         x += 12.5f;
         if (g.Ma > 0) {
-            Ferro(c, g, g.Sa, g.Na > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sa / 20.0f);
+            FerroTabPil(c, g, g.Sa, g.Na > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sa / 20.0f);
             x += g.Sa / 10.0f;
             T(FormatoTab("%3d%s%2d", g.Ma, kO, g.Sa));
             x += 10;
         }
         if (g.Mb > 0) {
-            Ferro(c, g, g.Sb, g.Nb > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sb / 20.0f);
+            FerroTabPil(c, g, g.Sb, g.Nb > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sb / 20.0f);
             x += g.Sb / 10.0f;
             T(FormatoTab("%3d%s%2d", g.Mb, kO, g.Sb));
             x += 10;
@@ -252,14 +262,14 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
     std::vector<std::string> r;
     const int dia = s.Staffe.Dia;
     if (s.Forma == 'C') {
-        const double rr = s.Raggio - s.Cop - dia / 20.0;
+        const double rr = s.Raggio - s.CopriferroDisegno - dia / 20.0;
         r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, R(2 * std::numbers::pi * rr + 2 * dia)));
         return r;
     }
-    struct TTipo {
+    struct ElencoStaffe {
         int Num, Lmin, Lmax, Ltot;
     };
-    std::vector<TTipo> tipi;
+    std::vector<ElencoStaffe> tipi;
     for (int i = 1; i <= std::min(s.Staffe.NumStafSez, checkdata::TStaffature::MaxStaffe); ++i) {
         const auto& c = s.Staffe.StaffeSez[i];
         const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 20.0);
@@ -298,62 +308,64 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     const int nl = static_cast<int>(s.Linee.size());
     const float o = nl > 3 ? 4.0f * (nl - 3) : 0.0f;
 
-    c.Box(GDL_LIV_TABELLA, 0, 0, 180, 123.5f + o);
-    c.Linea(GDL_LIV_TABELLA, 0, 113.5f, 180, 113.5f);
-    c.Linea(GDL_LIV_TABELLA, 150, 123.5f + o, 150, 113.5f);
-    c.Linea(GDL_LIV_TABELLA, 0, 95, 180, 95);
-    c.Linea(GDL_LIV_TABELLA, 0, 90, 180, 90);
+    c.BoxTabPil(GDL_LIV_TABELLA, 0, 0, 180, 123.5f + o);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 113.5f, 180, 113.5f);
+    c.LineaTabPil(GDL_LIV_TABELLA, 150, 123.5f + o, 150, 113.5f);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 95, 180, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 90, 180, 90);
     if (s.Forma != 'K')
-        c.Linea(GDL_LIV_TABELLA, 30, 113.5f, 30, 95);
-    c.Linea(GDL_LIV_TABELLA, 80, 113.5f, 80, 95);
-    c.Linea(GDL_LIV_TABELLA, 115, 113.5f, 115, 95);
-    c.Linea(GDL_LIV_TABELLA, 90, 95, 90, 90);
-    c.Linea(GDL_LIV_TABELLA, 90, 85.5f, 90, 4);
+        c.LineaTabPil(GDL_LIV_TABELLA, 30, 113.5f, 30, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 80, 113.5f, 80, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 115, 113.5f, 115, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 90, 95, 90, 90);
+    c.LineaTabPil(GDL_LIV_TABELLA, 90, 85.5f, 90, 4);
     const float xM = 1, xS = s.Forma == 'K' ? 120.0f : 31.0f, xT = 81, xL = 120;
 
     const bool piu = !s.Linee.empty() && s.Linee.front().find('-') != std::string::npos;
-    c.Testo(piu ? "PILASTRI:" : "PILASTRO:", "LD", GDL_LIV_TITOLI, 1, 118.5f + o, 3);
-    c.Testo(piu ? "(fili)" : "(filo)", "LD", GDL_LIV_TITOLI, 1, 113.5f + o, 3);
+    c.TestoTabPil(piu ? "PILASTRI:" : "PILASTRO:", "LD", GDL_LIV_TITOLI, 1, 118.5f + o, 3);
+    c.TestoTabPil(piu ? "(fili)" : "(filo)", "LD", GDL_LIV_TITOLI, 1, 113.5f + o, 3);
     for (int i = 0; i < nl; ++i)
-        c.Testo(s.Linee[static_cast<std::size_t>(i)], "LD", GDL_LIV_TITOLI, 24, 119.5f + o - 3 * i, 2);
-    c.Testo(s.NomePiano, "LD", GDL_LIV_TESTI, 158, 116.5f + o, 3.5f);
+        c.TestoTabPil(s.Linee[static_cast<std::size_t>(i)], "LD", GDL_LIV_TITOLI, 24, 119.5f + o - 3 * i, 2);
+    c.TestoTabPil(s.NomePiano, "LD", GDL_LIV_TESTI, 158, 116.5f + o, 3.5f);
 
     const int N = ScalaSezioneTabPil(s.xmax - s.xmin, s.ymax - s.ymin);
-    c.Testo("Scala 1:" + std::to_string(N), "CC", GDL_LIV_TESTI, 90, 1.5f, 2.5f);
+    c.TestoTabPil("Scala 1:" + std::to_string(N), "CC", GDL_LIV_TESTI, 90, 1.5f, 2.5f);
     const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
-    c.Testo("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL, 3);
-    c.Testo("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL, 3);
-    DisegnaSezione(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f);
-    const int legature = DisegnaSezione(c, s, s.Sezioni[1], 135, 42.75f, N / 10.0f);
+    c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL, 3);
+    c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL, 3);
+    DisegnaSezioneTabPil(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f);
+    const int legature = DisegnaSezioneTabPil(c, s, s.Sezioni[1], 135, 42.75f, N / 10.0f);
 
-    c.Testo("Materiali", "LD", GDL_LIV_TESTI, 1, 109, 3);
-    c.Testo("STAFFE", "LD", GDL_LIV_TESTI, xS, 109, 3);
-    c.Testo("STAFFE TIPO", "LD", GDL_LIV_TESTI, 81, 109, 3);
+    c.TestoTabPil("Materiali", "LD", GDL_LIV_TESTI, 1, 109, 3);
+    c.TestoTabPil("STAFFE", "LD", GDL_LIV_TESTI, xS, 109, 3);
+    c.TestoTabPil("STAFFE TIPO", "LD", GDL_LIV_TESTI, 81, 109, 3);
     float y = 106;
     for (const auto& m : s.Materiali) {
-        c.Testo(m, "LD", GDL_LIV_TESTI, xM, y, 2);
+        c.TestoTabPil(m, "LD", GDL_LIV_TESTI, xM, y, 2);
         y -= 4;
     }
     y = 106;
     for (const auto& z : ZoneStaffeTabPil(s)) {
-        c.Testo(z, "LD", GDL_LIV_TESTI, xS, y, 2);
+        c.TestoTabPil(z, "LD", GDL_LIV_TESTI, xS, y, 2);
         y -= 2.5f;
     }
     y = 106;
     for (const auto& t : TipiStaffeTabPil(s)) {
-        c.Testo(t, "LD", GDL_LIV_TESTI, xT, y, 2);
+        c.TestoTabPil(t, "LD", GDL_LIV_TESTI, xT, y, 2);
         y -= 4;
     }
     if (legature > 0) {
-        c.Testo("LEGATURE", "LD", GDL_LIV_TESTI, 116, 109, 3);
-        c.Testo(FormatoTab("%2d%s%2d", legature, kO, static_cast<int>(s.Staffe.Dia)) +
+        c.TestoTabPil("LEGATURE", "LD", GDL_LIV_TESTI, 116, 109, 3);
+        c.TestoTabPil(FormatoTab("%2d%s%2d", legature, kO, static_cast<int>(s.Staffe.Dia)) +
                     (s.NellaZonaCritica ? " (nelle zone critiche)" : ""),
                 "LD", GDL_LIV_TESTI, xL, 105.5f, 2);
     }
     const float yB = disegno.DXFInputGr1().Vd() ? 87.5f : 86.5f;
-    std::string cop = FormatoTab("%5.1f", s.Cop);
+    std::string cop = FormatoTab("%5.1f", s.CopriferroDisegno);
     cop.erase(0, cop.find_first_not_of(' '));
-    c.Testo("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB, 2);
+    c.TestoTabPil("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB, 2);
+    if (s.Camicia)
+        c.TestoTabPil("Pilastro con camicia in acciaio: armature non disegnate", "CC", GDL_LIV_TESTI, 90, 6, 2);
 }
 
 } // namespace drawings
@@ -413,7 +425,7 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     if (c->Piano >= 0 && c->Piano <= nubrel::MaxPiani)
         s.NomePiano = modello.DatiGenModello.getNomePiano(c->Piano);
     s.Forma = static_cast<char>(c->Forma);
-    s.Cop = c->Cop;
+    s.CopriferroDisegno = c->Cop;
     s.Luce = c->Luce;
     s.ZPiede = c->Pp.Z;
     s.ZTesta = c->Pt.Z;
@@ -477,6 +489,12 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
         s.Materiali.push_back("Staffe =" + sta);
     }
 
+    // A column with a steel jacket keeps its data in the composite block,
+    // not in the plain check read below: its sections are drawn bare.
+    if (c->Mat_CA.SezComp) {
+        s.Camicia = true;
+        return s;
+    }
     // Stirrups of the shear check; the bars and ties of the foot and top
     // sections as the column line reads them.
     if (c->EsitoVerifica != checkdata::EV_None) {
@@ -506,7 +524,8 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
             sv.Barre.push_back({b.x, b.y, b.Diametro, b.Moncone});
         for (const auto& l : LegatureSezionePilastro(dis, 0, barre, modello))
             sv.Legature.push_back({l.TonIn, l.TonFi});
-        sv.LungMonconi = c->Mat_CA.Dati.Get<int16_t>(checkdata::TColonna_Mat_CA::LungMonc + 2 * static_cast<std::size_t>(k));
+        sv.LungMonconi =
+            c->Mat_CA.Dati.Get<int16_t>(checkdata::TColonna_Mat_CA::LungMonc + 2 * static_cast<std::size_t>(k));
     }
     s.NellaZonaCritica = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::DM2018;
     return s;
