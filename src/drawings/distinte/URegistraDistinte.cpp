@@ -50,7 +50,10 @@ void DisegnaTabellaPilastri(TRichiestaDisegno& r)
         throw vantor::EMovra("Disegno della tabella pilastri senza modello");
     if (!r.Base.empty() && checkdata::NomeFileTmp() != r.Base)
         checkdata::ImpostaNomeFileTmp(r.Base);
-    const auto s = CaricaSchedaTabPil(*r.Modello, r.Record);
+    auto s = CaricaSchedaTabPil(*r.Modello, r.Record);
+    // The drawing's own preferences (a sheet run may hold its own).
+    if (const auto* p = r.Disegno->Contesto().Pref)
+        s.ScalaReale = p->ScalaReale;
     DisegnaSchedaTabPil(*r.Disegno, s);
     r.Disegno->Rigenera_e_Zooma(true);
 }

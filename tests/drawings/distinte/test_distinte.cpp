@@ -389,3 +389,50 @@ TEST(TabellaPilastri, OgniVoceDellEsempio)
             ControllaDxf(t, "tabella_esempio_1");
     }
 }
+
+// ---------------------------------------------------------------------------
+// The sheet run: every schedule entry and every column card of the example
+// into paged sheets, which pass the DXF check.
+
+#include "drawings/UGenerazioneTavole.h"
+
+TEST(TavoleDistinte, OgniVoceInTavola)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    RegistraDisegnoDistinte();
+    const TFontiElenchi fonti{e.Base, false, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani};
+    for (auto [fase, vis] : {std::pair{Fase_DistintaFerri, VisDistinte}, std::pair{Fase_TabellaPilastri, VisDisegni}}) {
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.StampaIntestazione = false;
+        // The column cards are drawn in sheet cm (18 x 12.35), the schedule
+        // cards in bar cm.
+        pref.Pilastrate_Scala = 1;
+        pref.DistinteFerri_Scala = 50;
+        vantor::TDXFReaderD gr;
+        TContestoDisegno ctx;
+        ctx.Pref = &pref;
+        TGraficizzazioneEntita dis(ctx, TControlloDxf(gr));
+        TDispatcherDisegno disp;
+        disp.Modello = &e.Modello;
+        TGeneratoreTavole g(dis, disp);
+        g.Fonti = fonti;
+        g.Modello = &e.Modello;
+        g.TipoVisualizzazione = vis;
+        for (int j = 0; j <= e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+            g.NomiPiani.push_back(e.Modello.DatiGenModello.getNomePiano(j));
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte" / ("tavole_" + std::to_string(fase));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        TUscitaTavole u;
+        u.PathDxf = dir;
+        u.CodDxf = "esempio";
+        const auto esito = g.GeneraTavole(CreaAlberoOutput({fase}, fonti), u);
+        ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+        ASSERT_FALSE(esito.File.empty()) << fase;
+        const auto c = controllo_dxf::Controlla(esito.File.front());
+        if (!c.saltato)
+            EXPECT_TRUE(c.ok) << c.log;
+    }
+}
