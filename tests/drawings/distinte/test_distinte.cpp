@@ -192,6 +192,7 @@ TEST(DistintaFerri, OgniVoceDellEsempio)
         ++carte;
         peso += PesoVoceDistinta(voci[k]);
         EXPECT_EQ(t.Testi(TestoQuantitaDistinta(voci[k])), 1) << k;
+        EXPECT_EQ(voci[k].Ferro.Num, ContaFerriDistinta(voci[k])) << k;
         if (k == 0 || voci[k].TipoFerro != voci[k - 1].TipoFerro)
             ControllaDxf(t, "voce_" + std::to_string(k + 1));
     }
@@ -273,6 +274,11 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     const std::vector<std::string> tipi = {"2 \xC3\xB8" " 8 (  23x 33  L= 128 )",
                                            "1 \xC3\xB8" " 8 (  10x 23  L=  82 )"};
     EXPECT_EQ(TipiStaffeTabPil(s), tipi);
+    // A circular column of radius 25: one hoop on the stirrup axis.
+    auto cerchio = s;
+    cerchio.Forma = 'C';
+    cerchio.Raggio = 25;
+    EXPECT_EQ(TipiStaffeTabPil(cerchio), std::vector<std::string>{"1 \xC3\xB8" " 8  L= 152"});
     // A foot node asking for joint stirrups adds them below the foot.
     auto p = s;
     p.Piede = {true, true, false, 10, 80, 50};

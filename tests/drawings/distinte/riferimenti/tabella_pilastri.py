@@ -47,6 +47,12 @@ for c in ([(-165, -115), (165, -115), (165, 115), (-165, 115)], [(-50, -115), (5
     atteso("stirrup long side", max(a, b), [33, 23], 0)
     atteso("stirrup cut length", Lt, [128, 82], 0)
 
+# A circular column of radius 25 cm: the hoop on its axis at
+# r = 25 - 3 - 0.8 / 2 = 21.6 cm, cut length 2 pi r + 2 d (d in mm, the
+# card's rule for the two hook ends).
+r = 25 - 3 - d / 20
+atteso("hoop cut length", round(2 * math.pi * r + 2 * d), 152, 0)
+
 
 def linee(fili):
     r, riga = [], ""
