@@ -226,23 +226,28 @@ void BM_Modale12(benchmark::State& st)
     const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     fem::Sistema sis(s);
     const fem::Assemblato as = sis.Assembla({});
-    fem::Fattore f;
-    auto t0 = Orologio::now();
-    f.Fattorizza(as.Kff, as.Gruppi);
-    const double fatt = Secondi(t0, Orologio::now());
-    double modale = 0;
+    // The reference factorisation is timed as many times as the search,
+    // each a fresh factor beside its search: a single timing of it on a
+    // shared machine can be several times off.
+    double fatt = 0, modale = 0;
     for (auto _ : st) {
+        fem::Fattore f;
+        auto t0 = Orologio::now();
+        f.Fattorizza(as.Kff, as.Gruppi);
+        fatt += Secondi(t0, Orologio::now());
         fem::RisultatiModali m;
         fem::Esito e;
         t0 = Orologio::now();
         sis.Modale(as, f, fem::Opzioni{}, m, e);
-        modale = Secondi(t0, Orologio::now());
-        st.SetIterationTime(modale);
+        const double questa = Secondi(t0, Orologio::now());
+        modale += questa;
+        st.SetIterationTime(questa);
         benchmark::DoNotOptimize(m.Modi.data());
         st.counters["modi"] = static_cast<double>(m.Modi.size());
         st.counters["conteggio"] = m.ConteggioSturm;
     }
-    st.counters["fattorizzazione_s"] = fatt;
+    const double n = static_cast<double>(st.iterations());
+    st.counters["fattorizzazione_s"] = fatt / n;
     st.counters["rapporto"] = modale / fatt;
     Contatori(st, s, sis);
 }
@@ -309,6 +314,7 @@ void BM_ConfrontoCalculix(benchmark::State& st)
         st.SetIterationTime(Secondi(t0, t2));
         st.counters["statica_s"] = Secondi(t0, t1);
         st.counters["modale_s"] = Secondi(t1, t2);
+        st.counters["totale_s"] = Secondi(t0, t2);
         for (std::size_t i = 0; i < std::min<std::size_t>(6, m.Modi.size()); ++i)
             st.counters["T" + std::to_string(i + 1)] = m.Modi[i].Periodo;
         st.counters["ux_cima"] = r[1].Spost[static_cast<std::size_t>(6 * (s.NumNodi + s.NumMaster - 1))];
@@ -338,7 +344,9 @@ BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
 BENCHMARK(BM_Fattorizzazione)->Apply(Taglie);
 BENCHMARK(BM_CondizioniDiCarico)->Apply(Taglie);
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
-BENCHMARK(BM_Modale12)->Apply(Taglie)->UseManualTime();
+// Three searches, each beside a factorisation of its own: the ratio is of
+// their sums.
+BENCHMARK(BM_Modale12)->Apply(Taglie)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ConteggioSturm)->Apply(Taglie);
 BENCHMARK(BM_ModaleVie)->Apply(TaglieVie);
 BENCHMARK(BM_ConfrontoCalculix)
