@@ -119,6 +119,26 @@ void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis
 // CHOLMOD alone on the assembled free stiffness (its lower triangle, no
 // copy): default analysis (its own choice of ordering), supernodal
 // factorisation, one solve of nc right-hand sides. Seconds.
+// A fingerprint of the static results (displacements, reactions, member
+// end forces and displacements, byte for byte): two runs that agree in it
+// gave the same numbers.
+double ImprontaStatica(const std::vector<fem::RisultatiCaso>& r)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto aggiungi = [&h](const std::vector<double>& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(v.data());
+        for (std::size_t i = 0; i < v.size() * sizeof(double); ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (const auto& c : r) {
+        aggiungi(c.Spost);
+        aggiungi(c.Reaz);
+        aggiungi(c.ForzeIni);
+        aggiungi(c.SpostLoc);
+    }
+    return static_cast<double>(h >> 12);
+}
+
 double BaseCholmod(const fem::SpMat& K, int nc)
 {
     fem::FiliCalcolo fili;
@@ -212,6 +232,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
         benchmark::DoNotOptimize(r.data());
         nostro = Secondi(t0, Orologio::now());
         st.SetIterationTime(nostro);
+        st.counters["impronta"] = ImprontaStatica(r);
         Contatori(st, s, sis);
     }
     st.counters["cholmod_s"] = base;

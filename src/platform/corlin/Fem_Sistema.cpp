@@ -1600,31 +1600,50 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
     const Eigen::MatrixXd uX = ValoriFissi(cond);
     const Eigen::MatrixXd fNod = CarichiNodali(cond);
     Eigen::MatrixXd f = fNod;
-    // Equivalent loads of the members.
+    // Equivalent loads of the members: each member's in parallel, their sums
+    // at the nodes afterwards in member order (the sums of a serial loop).
+    const int fili = in_.NumAste < 512 ? 1 : FiliCalcolo::Liberi();
     std::vector<std::vector<Vec12>> pBeam(static_cast<std::size_t>(in_.NumAste + 1));
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        bool carico = false;
-        for (int c : cond) {
-            const auto uc = static_cast<std::size_t>(c);
-            if ((uc < ast.CarichiGlobali.size() || uc < ast.CarichiLocali.size())) {
-                carico = true;
-                break;
+    std::vector<std::vector<Vec12>> pNodi(static_cast<std::size_t>(in_.NumAste + 1));
+    std::vector<std::vector<char>> caricate(static_cast<std::size_t>(in_.NumAste + 1));
+    InParallelo(in_.NumAste, fili, [&](int a0, int a1, int) {
+        for (int a = a0 + 1; a <= a1; ++a) {
+            const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+            bool carico = false;
+            for (int c : cond) {
+                const auto uc = static_cast<std::size_t>(c);
+                if ((uc < ast.CarichiGlobali.size() || uc < ast.CarichiLocali.size())) {
+                    carico = true;
+                    break;
+                }
+            }
+            if (!carico)
+                continue;
+            const DatiAsta e = Elemento(in_, a, as.Firma);
+            auto& pb = pBeam[static_cast<std::size_t>(a)];
+            auto& pn = pNodi[static_cast<std::size_t>(a)];
+            pb.assign(cond.size(), Vec12::Zero());
+            pn.assign(cond.size(), Vec12::Zero());
+            auto& usa = caricate[static_cast<std::size_t>(a)];
+            usa.assign(cond.size(), 0);
+            for (std::size_t c = 0; c < cond.size(); ++c) {
+                const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
+                if (q.Nullo())
+                    continue;
+                CarichiEquivalenti(e.m, e.g, e.r, q, pn[c], pb[c]);
+                usa[c] = 1;
             }
         }
-        if (!carico)
-            continue;
-        const DatiAsta e = Elemento(in_, a, as.Firma);
-        auto& pb = pBeam[static_cast<std::size_t>(a)];
-        pb.assign(cond.size(), Vec12::Zero());
-        for (std::size_t c = 0; c < cond.size(); ++c) {
-            const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
-            if (q.Nullo())
+    });
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        const auto& pn = pNodi[static_cast<std::size_t>(a)];
+        const auto& usa = caricate[static_cast<std::size_t>(a)];
+        for (std::size_t c = 0; c < pn.size(); ++c) {
+            if (!usa[c])
                 continue;
-            Vec12 pg;
-            CarichiEquivalenti(e.m, e.g, e.r, q, pg, pb[c]);
             for (int p = 0; p < 12; ++p)
-                f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pg(p);
+                f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pn[c](p);
         }
     }
     // Project on the independent freedoms, one condition after the other:
@@ -1660,38 +1679,39 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
         r.ForzeIni.assign(6 * static_cast<std::size_t>(in_.NumAste), 0.0);
         r.SpostLoc.assign(12 * static_cast<std::size_t>(in_.NumAste), 0.0);
     }
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        const DatiAsta e = Elemento(in_, a, as.Firma);
-        const auto& pb = pBeam[static_cast<std::size_t>(a)];
-        int dof[12];
-        for (int p = 0; p < 12; ++p)
-            dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
-        for (std::size_t c = 0; c < cond.size(); ++c) {
-            Vec12 ug, pg = Vec12::Zero(), pbc = Vec12::Zero();
+    // Each member writes only its own entries: in parallel.
+    InParallelo(in_.NumAste, fili, [&](int a0, int a1, int) {
+        for (int a = a0 + 1; a <= a1; ++a) {
+            const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+            const DatiAsta e = Elemento(in_, a, as.Firma);
+            const auto& pb = pBeam[static_cast<std::size_t>(a)];
+            int dof[12];
             for (int p = 0; p < 12; ++p)
-                ug(p) = u(dof[p], static_cast<Eigen::Index>(c));
-            if (!pb.empty()) {
-                pbc = pb[c];
-                const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
-                if (!q.Nullo()) {
-                    Vec12 tmp;
-                    CarichiEquivalenti(e.m, e.g, e.r, q, pg, tmp);
+                dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
+            for (std::size_t c = 0; c < cond.size(); ++c) {
+                Vec12 ug, pg = Vec12::Zero(), pbc = Vec12::Zero();
+                for (int p = 0; p < 12; ++p)
+                    ug(p) = u(dof[p], static_cast<Eigen::Index>(c));
+                if (!pb.empty()) {
+                    pbc = pb[c];
+                    // The member's nodal loads of the first pass, the same bits.
+                    if (caricate[static_cast<std::size_t>(a)][c])
+                        pg = pNodi[static_cast<std::size_t>(a)][c];
                 }
+                const Vec12 F = e.m.Kg * ug - pg;
+                const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
+                auto& ri = out[c];
+                const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
+                for (int k = 0; k < 3; ++k) {
+                    ri.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
+                    ri.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
+                }
+                const Vec12 ub = SpostamentiEstremi(e.m, ug, pbc);
+                for (int k = 0; k < 12; ++k)
+                    ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
             }
-            const Vec12 F = e.m.Kg * ug - pg;
-            const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
-            auto& ri = out[c];
-            const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
-            for (int k = 0; k < 3; ++k) {
-                ri.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
-                ri.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
-            }
-            const Vec12 ub = SpostamentiEstremi(e.m, ug, pbc);
-            for (int k = 0; k < 12; ++k)
-                ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
         }
-    }
+    });
     // The residual K u - f at the restrained freedoms from the assembled
     // rows: the element matrices are not made again.
     const Eigen::MatrixXd rX = ResiduoFissi(as, uF, uX) - fI.bottomRows(nX_);
