@@ -1430,20 +1430,32 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
     tk.reserve(static_cast<std::size_t>(in_.NumAste) * 160 + static_cast<std::size_t>(n));
     std::vector<Voce> vi, vj;
     std::array<std::vector<Voce>, 12> mappe;
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const DatiAsta e = Elemento(in_, a, firma);
-        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        for (int p = 0; p < 12; ++p)
-            Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
-        for (int p = 0; p < 12; ++p)
-            for (int q = 0; q < 12; ++q) {
-                const double k = e.m.Kg(p, q);
-                if (k == 0)
-                    continue;
-                for (const auto& a1 : mappe[static_cast<std::size_t>(p)])
-                    for (const auto& a2 : mappe[static_cast<std::size_t>(q)])
-                        tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
-            }
+    // The members' matrices in parallel by blocks, their terms then taken in
+    // member order: the triplets of a serial loop.
+    constexpr int BloccoAste = 2048;
+    const int fili = in_.NumAste < 512 ? 1 : FiliCalcolo::Liberi();
+    std::vector<Mat12, Eigen::aligned_allocator<Mat12>> kg(static_cast<std::size_t>(std::min(in_.NumAste, BloccoAste)));
+    for (int a0 = 1; a0 <= in_.NumAste; a0 += BloccoAste) {
+        const int a1 = std::min(in_.NumAste + 1, a0 + BloccoAste);
+        InParallelo(a1 - a0, fili, [&](int i0, int i1, int) {
+            for (int i = i0; i < i1; ++i)
+                kg[static_cast<std::size_t>(i)] = Elemento(in_, a0 + i, firma).m.Kg;
+        });
+        for (int a = a0; a < a1; ++a) {
+            const Mat12& Kg = kg[static_cast<std::size_t>(a - a0)];
+            const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+            for (int p = 0; p < 12; ++p)
+                Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
+            for (int p = 0; p < 12; ++p)
+                for (int q = 0; q < 12; ++q) {
+                    const double k = Kg(p, q);
+                    if (k == 0)
+                        continue;
+                    for (const auto& a1v : mappe[static_cast<std::size_t>(p)])
+                        for (const auto& a2v : mappe[static_cast<std::size_t>(q)])
+                            tk.emplace_back(a1v.j, a2v.j, a1v.c * a2v.c * k);
+                }
+        }
     }
     std::array<std::vector<Voce>, 24> mp;
     PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
