@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Fem_Squadra.h"
 
 namespace corlin::nl {
@@ -91,6 +92,9 @@ void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int
     }
     int nt = d_->numThread;
     if (stima) {
+        // No more threads than the machine has cores free now: on a busy
+        // machine a thread woken waits for a core, and the loop for it.
+        nt = std::min(nt, fem::FiliCalcolo::Liberi());
         const int utili = stima->nsPerElemento < 0
                               ? 1
                               : static_cast<int>(std::min<double>(

@@ -29,10 +29,10 @@ public:
     // range is done. An exception raised by f (one, where several are) is
     // raised again here. A call made while the pool is busy
     // (another engine on another thread) runs on the calling thread.
-    // With `stima`, the threads are those the loop's work keeps busy (at
-    // most the pool's): its first call runs on the calling thread and is
-    // timed, and every call updates the figure. Which thread computes which
-    // item does not change any result.
+    // With `stima`, the threads are those the loop's work keeps busy, at
+    // most the pool's and the cores free now: its first call runs on the
+    // calling thread and is timed, and every call updates the figure. Which
+    // thread computes which item does not change any result.
     void PerOgni(int n, int blocco, const std::function<void(int, int)>& f, StimaLavoro* stima = nullptr);
 
     int NumeroThread() const;
