@@ -195,7 +195,8 @@ TEST(Comune, ConsolidamentiEFlagDelGrafico)
 // The members on a node, from the preparation's index and from a scan of the
 // members: a beam from x 0 to 500 passes 0.5 cm from a node at x 250 (taken,
 // within 1 cm) and 3 cm from one at x 400 (not taken); a column stands on
-// each of the two, and the beam's own ends meet it alone.
+// each of the two, and the beam's own ends meet it alone
+// (riferimenti/aste_sul_nodo.py).
 TEST(Comune, AsteSulNodoConESenzaIndice)
 {
     femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {250, 0.5f}, {400, 3}});
