@@ -22,6 +22,7 @@
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UAncoraggiTravata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
@@ -165,9 +166,14 @@ void BM_FerriTravata(benchmark::State& st)
         }
         l.Campate.push_back(c);
     }
+    // Arg 1: with the second anchorage pass, as the bar list runs it.
+    const bool ancora = st.range(1) != 0;
+    const auto dati = checks::DatiAncoraggiLinea(l);
     for (auto _ : st) {
         checks::TFerriOtt lavoro;
         checks::GeneraFamigliaFerriTravata(l, checks::TModoFamiglia::Continua, 0, 1, false, lavoro);
+        if (ancora)
+            checks::ElaboraAncoraggiFerriTravata(dati, lavoro);
         checks::TArrayFerroTravata ferri;
         checks::ConvertiFerriTravata(lavoro, ferri, 0);
         checks::OrdinaFerriTravata(ferri);
@@ -175,7 +181,9 @@ void BM_FerriTravata(benchmark::State& st)
         st.counters["ferri"] = static_cast<double>(ferri.size());
     }
 }
-BENCHMARK(BM_FerriTravata)->Arg(2)->Arg(12)->Arg(48)->Arg(192)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FerriTravata)
+    ->ArgsProduct({{2, 12, 48, 192}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The member check of one RC column: 30 x 50 cm with six bars, 5 check
 // sections x 40 combinations in biaxial bending with axial force, the end

@@ -7,9 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
+#include "drawings/UGenerazioneTavole.h"
 #include "drawings/UGraficizzazioneVar.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Dxfreaderd.h"
 
@@ -114,6 +120,73 @@ void BM_ScritturaVocabolario(benchmark::State& s)
     s.counters["MB"] = static_cast<double>(byte) / 1e6;
 }
 BENCHMARK(BM_ScritturaVocabolario)->Unit(benchmark::kMillisecond);
+
+// The sheet run: `n` elements of one phase (column lines, listed from a
+// ".Pilastrate" file of n records, 12 a storey), each an elevation of some
+// 330 entities (bars, stirrups, dimensions, texts) drawn through the entity
+// writer, copied into A3 sheets at 1:50 with a title block per storey and
+// written as DXF files. The routine stands in for the phases' own drawings:
+// what is measured is the driver, the copy and the paged output.
+void Elevazione(drawings::TRichiestaDisegno& r)
+{
+    auto& d = *r.Disegno;
+    const auto c = d.DXFInputGr1();
+    d.AddBox(0, 0, 40, 300, "PIL_CONTORNI");
+    for (int k = 0; k < 8; ++k)
+        d.Addlinea(4 + 4.5f * k, -60, 4 + 4.5f * k, 360, "PIL_ARM_LONG");
+    for (int k = 0; k < 200; ++k)
+        d.Addlinea(2, 1.5f * k, 38, 1.5f * k, "STAFFE");
+    for (int k = 0; k < 40; ++k)
+        drawings::ScriviQuotaAllineataDxf(c, "QUOTE", "", 0, 7.5f * k, 0, 7.5f * (k + 1), -20, 7.5f * k + 3, 10, 5);
+    for (int k = 0; k < 80; ++k)
+        d.DisTesto(50, 4.0f * k, "1+1 D16 L=" + std::to_string(300 + k), "LC", 3, 0, "TESTI", true);
+}
+
+void BM_GenerazioneTavole(benchmark::State& s)
+{
+    namespace fs = std::filesystem;
+    using namespace drawings;
+    const int n = static_cast<int>(s.range(0)), perPiano = 12;
+    const fs::path dir = fs::temp_directory_path() / ("bench_tavole_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "lavoro";
+    {
+        std::ofstream f(base.string() + ".Pilastrate", std::ios::binary);
+        for (int k = 0; k < n; ++k) {
+            char rec[212] = {};
+            const int32_t piano = k / perPiano, numero = k + 1;
+            std::memcpy(rec, &piano, 4);
+            std::memcpy(rec + 4, &numero, 4);
+            f.write(rec, sizeof rec);
+        }
+    }
+    RegistraRoutineFase(Fase_Pilastrata, Elevazione);
+    const TFontiElenchi fonti{base, true, (n - 1) / perPiano};
+    std::size_t file = 0;
+    for (auto _ : s) {
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.LarghezzaFoglio = 420;
+        pref.AltezzaFoglio = 297;
+        pref.ImpaginaPerPiano = true;
+        pref.CambioFoglioPerPiano = true;
+        kestra::TDXFReaderD_vd vd;
+        TContestoDisegno ctx;
+        ctx.Pref = &pref;
+        TGraficizzazioneEntita dis(ctx, TControlloDxf(vd));
+        TDispatcherDisegno disp;
+        TGeneratoreTavole g(dis, disp);
+        g.Fonti = fonti;
+        for (int j = 0; j <= fonti.UltimoPiano; ++j) g.NomiPiani.push_back("Piano " + std::to_string(j));
+        const auto esito = g.GeneraTavole(CreaAlberoOutput({Fase_Pilastrata}, fonti), {dir / "tavole", "bench", "dxf"});
+        file = esito.File.size();
+    }
+    RegistraRoutineFase(Fase_Pilastrata, {});
+    s.counters["file"] = static_cast<double>(file);
+    s.counters["elementi"] = n;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_GenerazioneTavole)->Arg(12)->Arg(120)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -44,7 +44,11 @@ function(_movra_entrata righe nome filtro suite)
   endif()
   _movra_quota(_c "${CARTELLA_PROVE}/${PROGRAMMA}/${_cartella}")
   # Some tests write straight into the test area: it exists before they run.
-  set(_r "file(MAKE_DIRECTORY ${_c})\nadd_test(${_n} ${_e} ${_f} --gtest_brief=1)\n")
+  # A passed entry's folder is removed (a full run leaves gigabytes of
+  # solved examples otherwise); a failed one is kept to be looked at, and
+  # MOVRA_TIENI_PROVE set in ctest's environment keeps every folder.
+  _movra_quota(_sh [=["$0" "$@" || exit; [ -n "$MOVRA_TIENI_PROVE" ] || [ -z "$MOVRA_TEST_TMP" ] || rm -rf -- "$MOVRA_TEST_TMP"]=])
+  set(_r "file(MAKE_DIRECTORY ${_c})\nadd_test(${_n} /bin/sh -c ${_sh} ${_e} ${_f} --gtest_brief=1)\n")
   string(APPEND _r "set_tests_properties(${_n} PROPERTIES ENVIRONMENT ${_env} TIMEOUT ${TIMEOUT} "
                    "LABELS [==[${_etichette}]==] COST ${_costo}")
   set(_param "")

@@ -558,9 +558,15 @@ TEsitoDisegno TDispatcherDisegno::DisegnaElemento(TFaseDisegno fase, int chiave,
         r.Base = base;
         r.Disegno = &disegno;
         r.Attenz = Avanzamento ? Avanzamento : [](const std::string&) {};
+        r.Modello = Modello;
         ScalaERigheFase(*disegno.Contesto().Pref, fase, r.Scala, r.NumRighe);
         CaricaElemento(r);
         disegno.Contesto().FaseDisegnoCorrente = fase;
+        if (tavola && PrimaDelDisegno) {
+            PrimaDelDisegno(r);
+            disegno.ClsVid();
+            disegno.Contesto().FaseDisegnoCorrente = fase;
+        }
         ultima_ = r;
         const TRoutineFase routine = it->second; // the routine may register again
         routine(r);

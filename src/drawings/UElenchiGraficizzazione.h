@@ -84,6 +84,9 @@ struct TRichiestaDisegno {
     int TipoVisualizzazione = VisDisegni;
     std::filesystem::path Base;
     TGraficizzazioneEntita* Disegno = nullptr;
+    // The model the window draws (section types, materials); none in a
+    // routine run without one.
+    const nubrel::TInputMovra* Modello = nullptr;
     // The progress text of a long drawing (the window's status bar).
     std::function<void(const std::string&)> Attenz;
     // The records read for the element (only the one of its phase is set).
@@ -124,8 +127,14 @@ public:
     const std::string& Messaggio() const { return messaggio_; }
     // Handed to the routines as their progress text.
     std::function<void(const std::string&)> Avanzamento;
+    // Handed to the routines as the model they draw.
+    const nubrel::TInputMovra* Modello = nullptr;
     // The request last handed to a routine.
     const TRichiestaDisegno& UltimaRichiesta() const { return ultima_; }
+    // For sheet output: called with the element's record loaded, before its
+    // routine (the sheet run starts a title block there); the drawing is
+    // cleared again after it.
+    std::function<void(const TRichiestaDisegno&)> PrimaDelDisegno;
 
 private:
     bool inEsecuzione_ = false;

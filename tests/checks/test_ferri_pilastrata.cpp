@@ -1,5 +1,6 @@
 // Longitudinal bars of a column line: laps into the piece above, anchorage
-// into the foundation and the head beam worked by hand.
+// into the foundation and the head beam, starter bars, existing pieces.
+// Expected values: riferimenti/ferri_pilastrata.py.
 #include <gtest/gtest.h>
 
 #include "checks/bars/UFerriPilastrata.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Three storeys of 300 cm on a foundation beam 80 cm deep, a 50 cm head
 // beam, cover 3 cm: four corner bars of 16 mm and one 14 mm bar on each
-// face across X.
+// face across X; C25/30 (fctk 17.9 daN/cm2), B450C.
 std::vector<TPezzoPilastrata> TrePiani()
 {
     std::vector<TPezzoPilastrata> v;
@@ -35,6 +36,34 @@ std::vector<TPezzoPilastrata> TrePiani()
     return v;
 }
 
+// Two storeys, corner bars only: 4 of 16 mm, then 4 of 14 mm; C30/37.
+std::vector<TPezzoPilastrata> DueDiametri()
+{
+    auto v = TrePiani();
+    v.pop_back();
+    for (auto& p : v) {
+        p.Mat.fctk = 20;
+        for (auto& s : p.Sezioni) {
+            s.NumFerriContInf = s.NumFerriContSup = 0;
+            s.DiamA1 = p.Piano == 1 ? 16 : 14;
+        }
+    }
+    return v;
+}
+
+float Alto(const checkdata::TFerroTravata& f)
+{
+    float y = -1e9f;
+    for (int k = 1; k <= f.Nv; ++k) y = std::max(y, f.Vertici[static_cast<std::size_t>(k)].y);
+    return y;
+}
+float Basso(const checkdata::TFerroTravata& f)
+{
+    float y = 1e9f;
+    for (int k = 1; k <= f.Nv; ++k) y = std::min(y, f.Vertici[static_cast<std::size_t>(k)].y);
+    return y;
+}
+
 } // namespace
 
 TEST(GeneraFerriPilastrata, SovrapposizioniEAncoraggiAlPiedeEInTesta)
@@ -43,17 +72,17 @@ TEST(GeneraFerriPilastrata, SovrapposizioniEAncoraggiAlPiedeEInTesta)
     GeneraFerriPilastrata(TrePiani(), d);
     ASSERT_EQ(d.Ferri.size(), 6u);
     ASSERT_EQ(d.FerriPiano.size(), 6u);
-    // Anchorage of 16 mm bars in good bond: 58.29 cm; of 14 mm: 51.01 cm.
-    const float anc16 = 58.2949f, anc14 = 51.0080f;
-    // First storey: from 77 cm down in the foundation (deep enough, no leg)
-    // up to a lap of 1.5 anchorages over the floor.
+    // Anchorage max(40 phi, lbd): 64 cm for 16 mm (lbd 58.29), 56 for 14;
+    // lap max(60 phi, l0): 96 and 84 cm.
     const auto& f0 = d.Ferri[0];
     EXPECT_EQ(f0.Num, 4);
     EXPECT_EQ(f0.Nv, 2);
+    // First storey: from 77 cm down in the foundation (deep enough, no leg).
     EXPECT_NEAR(f0.Vertici[1].y, -77, 1e-3);
-    EXPECT_NEAR(f0.Vertici[2].y, 300 + 1.5f * anc16, 1e-3);
+    EXPECT_NEAR(f0.Vertici[2].y, 396, 1e-3);
+    EXPECT_NEAR(f0.AncIni, 640, 1e-2);
     EXPECT_EQ(d.Ferri[1].Num, 2);
-    EXPECT_NEAR(d.Ferri[1].Vertici[2].y, 300 + 1.5f * anc14, 1e-3);
+    EXPECT_NEAR(d.Ferri[1].Vertici[2].y, 384, 1e-3);
     EXPECT_EQ(d.FerriPiano[0], 1);
     // Last storey: from the floor to below the head beam's cover, with a
     // leg for what the 47 cm of beam do not give.
@@ -62,24 +91,105 @@ TEST(GeneraFerriPilastrata, SovrapposizioniEAncoraggiAlPiedeEInTesta)
     ASSERT_EQ(f4.Nv, 3);
     EXPECT_NEAR(f4.Vertici[1].y, 600, 1e-3);
     EXPECT_NEAR(f4.Vertici[2].y, 897, 1e-3);
-    EXPECT_NEAR(f4.Vertici[3].x, anc16 - 47, 1e-3);
-    EXPECT_NEAR(d.Ferri[5].Vertici[3].x, anc14 - 47, 1e-3);
+    EXPECT_NEAR(f4.Vertici[3].x, 17, 1e-3);
+    EXPECT_NEAR(d.Ferri[5].Vertici[3].x, 9, 1e-3);
 }
 
 TEST(GeneraFerriPilastrata, PezzoNonInCalcestruzzoInterrompeLaLinea)
 {
+    for (int caso = 0; caso < 2; ++caso) {
+        auto p = TrePiani();
+        if (caso == 0)
+            p[1].Mat = {}; // a steel column in the middle
+        else {
+            p.erase(p.begin() + 1); // a storey with no column: the line restarts
+            p[1].Interrotta = true;
+        }
+        TPilastrataDis d;
+        GeneraFerriPilastrata(p, d);
+        ASSERT_EQ(d.Ferri.size(), 4u) << caso;
+        // The first storey ends under its head beam, the third starts in the
+        // beam at its foot (50 - 3 cm down, 64 - 47 = 17 cm of leg).
+        EXPECT_NEAR(d.Ferri[0].Vertici[2].y, 297, 1e-3) << caso;
+        EXPECT_NEAR(d.Ferri[2].Vertici[1].x, 17, 1e-3) << caso;
+        EXPECT_NEAR(d.Ferri[2].Vertici[1].y, 553, 1e-3) << caso;
+    }
     auto p = TrePiani();
-    p[1].Mat = {}; // a steel column in the middle
+    p[2].Sezioni[0].DiamA1 = p[2].Sezioni[1].DiamA1 = p[2].Sezioni[2].DiamA1 = 0;
+    TPilastrataDis d;
+    EXPECT_THROW(GeneraFerriPilastrata(p, d), vantor::EMovra);
+}
+
+// C20/25 (fctk 1.55 MPa), B450C, 16 mm, good bond: lb = 1.6/4 391.3/2.325
+// = 67.3 cm (42.1 diameters), not the 64 cm of 40 diameters; the lap is the
+// code's 1.5 lb = 101.0 cm, longer than 60 diameters.
+TEST(GeneraFerriPilastrata, AncoraggioDaiMateriali)
+{
+    TPezzoPilastrata p = TrePiani()[0];
+    p.Mat = {4500, 1.15f, 15.5f, 1.5f};
+    EXPECT_NEAR(AncoraggioPilastrata(p, 16), 67.3212f, 5e-3);
+    EXPECT_NEAR(SovrapposizionePilastrata(p, 16, {}), 100.9818f, 5e-3);
+    p.Esistente = true;
+    EXPECT_EQ(AncoraggioPilastrata(p, 16), 0);
+    EXPECT_EQ(SovrapposizionePilastrata(p, 16, {}), 0);
+}
+
+// 4 phi16 under 4 phi14 (C30/37: 60 diameters govern the laps).
+TEST(GeneraFerriPilastrata, DiametriDiversiERichiami)
+{
+    struct Caso {
+        bool diversi, separa;
+        std::size_t barre;
+        float alto16, basso14;  // top of the 16 mm bars, foot of the 14 mm ones
+        float richiamo;        // top of the separate starter (0: none)
+    };
+    const Caso casi[] = {
+        {false, false, 2, 297, 216, 0}, // 16 anchored in the node, 14 lapped down 60 phi14
+        {true, false, 2, 396, 300, 0},  // 16 laps 60 phi16 into the 14 mm bars
+        {false, true, 3, 297, 300, 384},
+    };
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        d.Pil = DueDiametri();
+        TOpzioniFerriPilastrata o;
+        o.DiamDiversi = c.diversi;
+        o.SeparaFerriRichiamo = c.separa;
+        GeneraFerriPilastrata(d, o);
+        ASSERT_EQ(d.Ferri.size(), c.barre) << c.diversi << c.separa;
+        EXPECT_EQ(d.Ferri[0].fi, 16);
+        EXPECT_NEAR(Alto(d.Ferri[0]), c.alto16, 1e-3);
+        EXPECT_EQ(d.Ferri[1].fi, 14);
+        EXPECT_EQ(d.Ferri[1].Num, 4);
+        EXPECT_NEAR(Basso(d.Ferri[1]), c.basso14, 1e-3);
+        if (c.richiamo > 0) {
+            EXPECT_EQ(d.Ferri[2].fi, 14);
+            EXPECT_EQ(d.Ferri[2].Num, 4);
+            EXPECT_NEAR(Basso(d.Ferri[2]), 216, 1e-3);
+            EXPECT_NEAR(Alto(d.Ferri[2]), c.richiamo, 1e-3);
+        }
+        // The node anchorage of the 16 mm bars: 64 - 47 cm of leg.
+        if (!c.diversi) {
+            ASSERT_EQ(d.Ferri[0].Nv, 3);
+            EXPECT_NEAR(d.Ferri[0].Vertici[3].x, 17, 1e-3);
+        }
+    }
+}
+
+// An existing piece under assessment keeps the bars it has: each storey's
+// bars from its foot to its head, nothing added.
+TEST(GeneraFerriPilastrata, EsistenteSenzaLunghezzeAggiunte)
+{
+    auto p = TrePiani();
+    for (auto& q : p) q.Esistente = true;
     TPilastrataDis d;
     GeneraFerriPilastrata(p, d);
-    ASSERT_EQ(d.Ferri.size(), 4u);
-    // The first storey ends under its head beam, the third starts in the
-    // beam at its foot (50 - 3 cm down, 11.29 cm of leg).
-    EXPECT_NEAR(d.Ferri[0].Vertici[2].y, 297, 1e-3);
-    EXPECT_NEAR(d.Ferri[2].Vertici[1].x, 58.2949f - 47, 1e-3);
-    EXPECT_NEAR(d.Ferri[2].Vertici[1].y, 553, 1e-3);
-
-    p = TrePiani();
-    p[2].Sezioni[0].DiamA1 = p[2].Sezioni[1].DiamA1 = p[2].Sezioni[2].DiamA1 = 0;
-    EXPECT_THROW(GeneraFerriPilastrata(p, d), vantor::EMovra);
+    ASSERT_EQ(d.Ferri.size(), 6u);
+    for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
+        const auto& f = d.Ferri[b];
+        const float piede = 300.0f * (d.FerriPiano[b] - 1);
+        ASSERT_EQ(f.Nv, 2) << b;
+        EXPECT_NEAR(f.Vertici[1].y, piede, 1e-3) << b;
+        EXPECT_NEAR(f.Vertici[2].y, piede + 300, 1e-3) << b;
+        EXPECT_EQ(f.AncIni, 0) << b;
+    }
 }

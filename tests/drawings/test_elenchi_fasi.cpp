@@ -16,6 +16,8 @@
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/vantor/DxfModello.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
@@ -122,7 +124,10 @@ TEST(ElenchiFasi, FasiPerModoDiVisualizzazione)
         auto& e = esempio_disegni::EsempioCalcolato(c.archivio);
         const auto rif = Riferimento(e.Base);
         ASSERT_FALSE(rif.conteggi.empty()) << c.archivio;
-        // Without routines nothing is offered.
+        // Without routines nothing is offered (the drawings linked in have
+        // registered theirs: taken away here, given back at the end).
+        for (int f = 0; f < kNumFasiDisegno; ++f)
+            RegistraRoutineFase(FaseDaNumero(f), {});
         EXPECT_TRUE(ElencoFasi(c.modo, Fonti(e), TuttiIPiani).empty()) << c.archivio;
         TRoutineProva r;
         const auto attese = FasiAttese(rif, c.ordine);
@@ -130,6 +135,8 @@ TEST(ElenchiFasi, FasiPerModoDiVisualizzazione)
         EXPECT_EQ(ElencoFasi(c.modo, Fonti(e), TuttiIPiani), attese) << c.archivio << " modo " << c.modo;
         EXPECT_EQ(SequenzaFasi(c.modo), c.ordine);
     }
+    RegistraDisegnoPilastrate();
+    RegistraFasePlinti();
 }
 
 TEST(ElenchiFasi, ConteggiPerPianoDalleRegistrazioni)

@@ -30,6 +30,7 @@
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
 #include "drawings/ui/UGraficizzazione.h"
+#include "modeleditor/ui/Mod3DTelai.h"
 #include "app/UControlloGerarchia.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
@@ -400,6 +401,15 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actFormOpzioniExecute"), [this](QAction* sender) { actFormOpzioniExecute(sender); });
     w.ImpostaGestore(QStringLiteral("actGraficizzazioneExecute"), [this](QAction*) { MostraGraficizzazione(false); });
     w.ImpostaGestore(QStringLiteral("ActDistintaArmatureExecute"), [this](QAction*) { MostraGraficizzazione(true); });
+    // "Modellazione 3D": the frame-model editor on the model, modal; its
+    // changes go through the model, whose notice marks the archive modified.
+    w.ImpostaGestore(QStringLiteral("actModellazione3DExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_ || !inputGrafico_)
+            return;
+        if (!modellazione3D_)
+            modellazione3D_ = new modeleditor::TFormMod3D(principale_);
+        modellazione3D_->ShowModal(archivi_->NomeFile(), Modello());
+    });
 }
 
 void TProgrammaMovra::MostraGraficizzazione(bool distinte)
@@ -414,7 +424,14 @@ void TProgrammaMovra::MostraGraficizzazione(bool distinte)
     const bool esistente = Modello().DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                            nubrel::TTipoCalcoloIndicatore::Progetto;
     const int modo = distinte ? drawings::VisDistinte : esistente ? drawings::VisEsistente : drawings::VisDisegni;
+    // The sheets go beside the archive and are named after it.
+    graficizzazione_->Archivio = archivi_->NomeFile();
     graficizzazione_->ShowModal(Modello(), modo, lin, archivi_->NomeFileTmp());
+    // A sheet run may have changed the sheet options of the project.
+    if (graficizzazione_->UltimoEsito) {
+        archivi_->SetFlagModifiche(true);
+        archivi_->SetSceltaOpzioni(true);
+    }
     // Bars changed in the drawing window: the hierarchy of strengths judged again.
     if (!distinte && graficizzazione_->FlagModificheInterattive)
         ControllaGerarchiaResistenze(true);

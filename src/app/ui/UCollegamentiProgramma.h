@@ -32,6 +32,9 @@ class TFormInputGrafico;
 namespace drawings {
 class TFormGraficizzazione;
 }
+namespace modeleditor {
+class TFormMod3D;
+}
 
 namespace nubrel {
 class TInputMovra;
@@ -121,4 +124,6 @@ private:
     bool inputCorrente_ = false;
     // Created at its first showing, kept for the run (a child of the main window).
     QPointer<drawings::TFormGraficizzazione> graficizzazione_;
+    // The 3D frame-model editor, created at its first showing and kept.
+    QPointer<modeleditor::TFormMod3D> modellazione3D_;
 };

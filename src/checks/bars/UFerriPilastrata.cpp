@@ -1,13 +1,18 @@
 #include "checks/bars/UFerriPilastrata.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "checkdata/UDatiTraveAccoppiamento.h"
+#include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -42,80 +47,305 @@ std::array<TGruppo, 3> fpGruppi(const TPezzoPilastrata& p)
     return g;
 }
 
+bool fpConBarre(const TPezzoPilastrata& p) { return p.Mat.fyk > 0; }
+
+void fpAggiungi(TPilastrataDis& dis, const TPezzoPilastrata& p, int32_t num, uint8_t fi, float anc,
+                const std::vector<checkdata::TPuntoFerro>& v)
+{
+    if (num <= 0)
+        return;
+    checkdata::TFerroTravata f;
+    f.Num = num;
+    f.fi = fi;
+    f.TipoFerro = checkdata::TF_DirittoSup;
+    f.AncIni = f.AncFin = anc * 10.0f;
+    f.Nv = static_cast<uint8_t>(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k)
+        f.Vertici[k + 1] = v[k];
+    dis.Ferri.push_back(f);
+    dis.FerriPiano.push_back(p.Piano);
+}
+
+// How many of `da`'s bars go on in the neighbour's group `a` (the neighbour
+// above when `sopra`): the same diameter, or with DiamDiversi a thinner one
+// above the thicker.
+int32_t fpContinuano(const TGruppo& sotto, const TGruppo& sopra, const TOpzioniFerriPilastrata& o)
+{
+    if (sotto.Num <= 0 || sopra.Num <= 0)
+        return 0;
+    if (sotto.Diam != sopra.Diam && !(o.DiamDiversi && sotto.Diam >= sopra.Diam))
+        return 0;
+    return std::min(sotto.Num, sopra.Num);
+}
+
 } // namespace
 
-void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis)
+TPezzoPilastrata& TPilastrataDis::AggiungiPilastro(const TPezzoPilastrata& p, const TNodoPilastrata& testa)
+{
+    if (Nodi.size() != Pil.size() + 1)
+        Nodi.resize(Pil.size() + 1);
+    Pil.push_back(p);
+    Nodi.push_back(testa);
+    return Pil.back();
+}
+
+TOpzioniFerriPilastrata OpzioniFerriPilastrataPreferenze()
+{
+    const auto& p = checkdata::PreferenzeGraficizzazione();
+    return {p.AmmorsAncIntermPil, p.SeparaFerriRichiamoPil, p.DiamDiversiFerriRichiamo};
+}
+
+float AncoraggioPilastrata(const TPezzoPilastrata& p, uint8_t fi)
+{
+    if (p.Esistente)
+        return 0;
+    // Columns are cast upright: good bond (NTC 2018 §4.1.2.1.1.4, EN
+    // 1992-1-1 8.4.2); mm to cm.
+    return std::max(4.0f * fi, LunghezzaAncoraggio(fi, p.Mat, true) / 10.0f);
+}
+
+float SovrapposizionePilastrata(const TPezzoPilastrata& p, uint8_t fi, const TOpzioniFerriPilastrata& o)
+{
+    if (p.Esistente)
+        return 0;
+    // Every bar of the column lapped at one place (alpha6 = 1.5, EN 1992-1-1
+    // 8.7.3 Table 8.3), good bond, straight bars.
+    TAncoraggioBarra a;
+    a.BuonaAderenza = true;
+    const float l0 = LunghezzaSovrapposizione(fi, p.Mat, a, 1.5f) / 10.0f;
+    return std::max(o.DiametriSovrapposizione / 10.0f * fi, l0);
+}
+
+void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o)
 {
     dis.Ferri.clear();
     dis.FerriPiano.clear();
+    const auto& pezzi = dis.Pil;
     for (std::size_t i = 0; i < pezzi.size(); ++i) {
         const auto& p = pezzi[i];
-        if (p.Mat.fyk <= 0)
+        if (!fpConBarre(p))
             continue;
-        const bool sopra = i + 1 < pezzi.size() && pezzi[i + 1].Mat.fyk > 0;
-        const bool sotto = i > 0 && pezzi[i - 1].Mat.fyk > 0;
-        for (const auto& g : fpGruppi(p)) {
+        // Laps only between concrete pieces of a continuous line, neither
+        // of them an existing piece under assessment.
+        const bool sopra = i + 1 < pezzi.size() && fpConBarre(pezzi[i + 1]) && !pezzi[i + 1].Interrotta &&
+                           !p.Esistente && !pezzi[i + 1].Esistente;
+        const bool sotto =
+            i > 0 && fpConBarre(pezzi[i - 1]) && !p.Interrotta && !p.Esistente && !pezzi[i - 1].Esistente;
+        const auto gruppi = fpGruppi(p);
+        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+            const auto& g = gruppi[k];
             if (g.Num <= 0)
                 continue;
             if (g.Diam == 0)
                 throw vantor::EMovra("Un pilastro del piano " + std::to_string(p.Piano) +
                                      " chiede ferri longitudinali senza diametro");
-            // Columns are cast upright: good bond (cm from here on).
-            const float anc = LunghezzaAncoraggio(g.Diam, p.Mat, true) / 10.0f;
-            checkdata::TFerroTravata f;
-            f.Num = g.Num;
-            f.fi = g.Diam;
-            f.TipoFerro = checkdata::TF_DirittoSup;
-            f.AncIni = f.AncFin = anc * 10.0f;
-            std::vector<checkdata::TPuntoFerro> v;
-            // The foot: on the bars of the piece below, else down into the foundation.
+            const float anc = AncoraggioPilastrata(p, g.Diam);
+            const float lap = SovrapposizionePilastrata(p, g.Diam, o);
+            const int32_t suSopra = sopra ? fpContinuano(g, fpGruppi(pezzi[i + 1])[k], o) : 0;
+            const int32_t daSotto = sotto ? fpContinuano(fpGruppi(pezzi[i - 1])[k], g, o) : 0;
+            // The foot: on the bars of the piece below (they lap up into this
+            // one), a starter lapped into it, or down into the foundation.
             float z0 = p.ZPiede, leg0 = 0;
             if (!sotto) {
-                const float dentro = std::max(0.0f, p.HTravePiede - p.Cop);
+                const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
-                leg0 = std::max(0.0f, anc - dentro);
+                leg0 = p.Esistente ? 0.0f : std::max(0.0f, anc - dentro);
             }
-            float z1 = p.ZTesta, leg1 = 0;
-            if (sopra)
-                z1 = p.ZTesta + 1.5f * anc;
+            auto barra = [&](int32_t num, float zIni, float gIni, bool lapSu) {
+                std::vector<checkdata::TPuntoFerro> v;
+                float z1 = p.ZTesta, leg1 = 0;
+                if (lapSu)
+                    z1 = p.ZTesta + lap;
+                else if (!p.Esistente) {
+                    // Up through the head node to below its cover.
+                    z1 = p.ZTesta - p.Cop;
+                    leg1 = std::max(0.0f, anc - std::max(0.0f, p.HTraveTesta - p.Cop));
+                }
+                if (gIni > 0)
+                    v.push_back({gIni, zIni});
+                v.push_back({0, zIni});
+                v.push_back({0, z1});
+                if (leg1 > 0)
+                    v.push_back({leg1, z1});
+                fpAggiungi(dis, p, num, g.Diam, anc, v);
+            };
+            // The bars continued from below, then those that start here.
+            const int32_t nuove = g.Num - daSotto;
+            int32_t resto = g.Num;
+            auto parte = [&](int32_t num, float zIni, float gIni) {
+                // Of `num` bars, those still wanted above lap up first.
+                const int32_t su = std::min(num, suSopra - (g.Num - resto));
+                const int32_t lapSu = std::max(0, su);
+                barra(lapSu, zIni, gIni, true);
+                barra(num - lapSu, zIni, gIni, false);
+                resto -= num;
+            };
+            if (!sotto)
+                parte(g.Num, z0, leg0);
             else {
-                // Up through the head beam to below its cover.
-                z1 = p.ZTesta - p.Cop;
-                leg1 = std::max(0.0f, anc - std::max(0.0f, p.HTraveTesta - p.Cop));
+                parte(daSotto, p.ZPiede, 0);
+                if (nuove > 0) {
+                    if (o.SeparaFerriRichiamo) {
+                        // The running bars stand on the floor; a separate
+                        // starter bar laps them into the piece below.
+                        parte(nuove, p.ZPiede, 0);
+                        fpAggiungi(dis, p, nuove, g.Diam, anc,
+                                   {{0, p.ZPiede - lap}, {0, std::min(p.ZTesta, p.ZPiede + lap)}});
+                    } else
+                        parte(nuove, p.ZPiede - lap, 0);
+                }
             }
-            if (leg0 > 0)
-                v.push_back({leg0, z0});
-            v.push_back({0, z0});
-            v.push_back({0, z1});
-            if (leg1 > 0)
-                v.push_back({leg1, z1});
-            f.Nv = static_cast<uint8_t>(v.size());
-            for (std::size_t k = 0; k < v.size(); ++k)
-                f.Vertici[k + 1] = v[k];
-            dis.Ferri.push_back(f);
-            dis.FerriPiano.push_back(p.Piano);
         }
     }
 }
 
-void GeneraFerriPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
-                           TPilastrataDis& dis)
+void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis)
 {
-    int32_t num = 0;
+    dis.Pil = pezzi;
+    GeneraFerriPilastrata(dis, TOpzioniFerriPilastrata{});
+}
+
+namespace {
+
+// Section extents of a section type along x and y (cm; 0 when not known).
+void fpEstensione(const nubrel::TInputMovra& m, int tipo, float& larg, float& prof)
+{
+    larg = prof = 0;
+    if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
+        return;
+    const auto v = m.EditorTipologie.getVerticiSezione(tipo);
+    if (v.empty() || v.front().empty())
+        return;
+    float x0 = v.front().front().X, x1 = x0, y0 = v.front().front().Y, y1 = y0;
+    for (const auto& q : v.front()) {
+        x0 = std::min(x0, q.X);
+        x1 = std::max(x1, q.X);
+        y0 = std::min(y0, q.Y);
+        y1 = std::max(y1, q.Y);
+    }
+    larg = x1 - x0;
+    prof = y1 - y0;
+}
+
+// The structural-node records by model node (storey, node).
+struct TNodiStru {
+    std::vector<checkdata::TNodoStru> Nodi;
+    const checkdata::TNodoStru* Cerca(int piano, int nodo) const
+    {
+        for (const auto& n : Nodi)
+            if (n.Piano == piano && n.Nodo == nodo)
+                return &n;
+        return nullptr;
+    }
+};
+
+TNodiStru fpLeggiNodiStru()
+{
+    TNodiStru r;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".NodiStru"), ec))
+        return r;
+    genver::TAllaFine chiudi([] { checkdata::TNodoStru::FileChiudi(); });
+    checkdata::TNodoStru::FileApri(false);
+    const int64_t n = checkdata::TNodoStru::FileSize();
+    r.Nodi.resize(static_cast<std::size_t>(std::max<int64_t>(0, n)));
+    for (int64_t i = 0; i < n; ++i)
+        r.Nodi[static_cast<std::size_t>(i)].FileRead(i);
+    return r;
+}
+
+// Joint stirrups inside a node where its check asks for them: the joint
+// was checked, is not confined by its beams and the check chose a spacing.
+void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n)
+{
+    if (!s)
+        return;
+    const auto& c = s->Confinamento_Slu;
+    if (c.Eseguita && !c.Confinato && c.Arm.Inter > 0 && c.Arm.fi > 0) {
+        n.StaffeNodo = true;
+        n.DiamStaffeNodo = c.Arm.fi;
+        n.PassoStaffeNodo = c.Arm.Inter;
+    }
+    n.Altezza = std::max(n.Altezza, s->Altezza());
+}
+
+} // namespace
+
+void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, int filo, float angolo,
+                                TNodoPilastrata& nodo)
+{
+    const int nFili = modello.FiliFissi.numFili();
+    if (filo < 1 || filo > nFili || piano < 0 || piano > nubrel::MaxPiani)
+        return;
+    const auto qui = modello.FiliFissi.getFilo(filo);
+    constexpr float dueP = 2 * 3.14159265358979f;
+    const int n = modello.GestioneAste.numElementi(piano);
+    for (int k = 1; k <= n; ++k) {
+        const auto a = modello.GestioneAste.getAsta1(piano, k);
+        if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.Sezione <= 0)
+            continue;
+        int altro = 0;
+        if (a.Filo1 == filo && a.Piano1 == piano)
+            altro = a.Filo2;
+        else if (a.Filo2 == filo && a.Piano2 == piano)
+            altro = a.Filo1;
+        if (altro < 1 || altro > nFili || altro == filo)
+            continue;
+        float larg = 0, h = 0;
+        fpEstensione(modello, a.Sezione, larg, h);
+        if (h <= 0)
+            continue;
+        const bool cls = modello.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == 0;
+        const auto la = modello.FiliFissi.getFilo(altro);
+        const float dir = std::atan2(la.Y - qui.Y, la.X - qui.X);
+        const float c = std::fmod(std::abs(angolo - dir), dueP);
+        if (c < 0.1f || c > dueP - 0.1f) {
+            nodo.HDestra = h;
+            nodo.ClsDestra = cls;
+        } else if (std::abs(c - dueP / 2) <= 0.5f) {
+            nodo.HSinistra = h;
+            nodo.ClsSinistra = cls;
+        } else
+            nodo.Altezza = std::max(nodo.Altezza, h);
+    }
+    nodo.Altezza = std::max({nodo.Altezza, nodo.HSinistra, nodo.HDestra});
+}
+
+void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
+                          TPilastrataDis& dis, const TOpzioniFerriPilastrata& o)
+{
+    int32_t num = 0, filo = 0;
+    std::memcpy(&filo, &record[4], 4);
     std::memcpy(&num, &record[8], 4);
     if (num < 1 || num > MaxColonnePilastrata)
         throw vantor::EMovra("File delle pilastrate danneggiato: " + std::to_string(num) + " colonne in una pilastrata");
     const int64_t nColonne = checkdata::TColonna::FileSize();
     const auto& pref = checkdata::PreferenzeVerifiche();
+    const bool valutazione = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                             nubrel::TTipoCalcoloIndicatore::Progetto;
+    const auto nodiStru = fpLeggiNodiStru();
     auto c = std::make_unique<checkdata::TColonna>();
-    std::vector<TPezzoPilastrata> pezzi;
+    struct TLetto {
+        TPezzoPilastrata p;
+        uint8_t PNp = 0, PNt = 0;
+        int32_t Np = 0, Nt = 0;
+    };
+    std::vector<TLetto> letti;
     for (int i = 1; i <= num; ++i) {
         int32_t k = 0;
         std::memcpy(&k, &record[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
         if (k < 1 || k > nColonne)
             throw vantor::EMovra("File delle pilastrate danneggiato: colonna " + std::to_string(k) + " inesistente");
         c->FileRead(k - 1);
-        TPezzoPilastrata p;
+        TLetto l;
+        auto& p = l.p;
+        l.PNp = c->PNp;
+        l.PNt = c->PNt;
+        l.Np = c->Np;
+        l.Nt = c->Nt;
+        if (filo == 0)
+            filo = c->Filo;
+        p.NumColonna = k;
         p.ZPiede = c->Pp.Z;
         p.ZTesta = c->Pt.Z;
         if (c->Piano < 0 || c->Piano >= static_cast<int32_t>(std::size(pref.Piano)))
@@ -124,25 +354,116 @@ void GeneraFerriPilastrata(const nubrel::TInputMovra& modello, const std::array<
         p.Cop = c->Cop;
         p.HTravePiede = c->HMaxTraCaPiede;
         p.HTraveTesta = c->HMaxTraCaTesta;
-        if (c->Mater == checkdata::MatCA) {
+        p.Tipologia = c->Tipologia;
+        p.Forma = c->Forma;
+        p.Esistente = valutazione && c->Esistente;
+        fpEstensione(modello, c->Tipologia, p.Larg, p.Prof);
+        if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
+            p.MatCls = true;
             const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
             const int acciaio = pref.Piano[p.Piano].b[prefs::piano::Pil_CA_Lon_Mat];
+            const int acciaioStaffe = pref.Piano[p.Piano].b[prefs::piano::Pil_CA_Sta_Mat];
             if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && sez.NumMateriale >= 1 &&
                 sez.NumMateriale <= vantor2::NumMaterialiPerTipo) {
                 const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);
                 const auto& cls = modello.EditorMateriali.Cls(sez.NumMateriale);
                 p.Mat = {ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
+                checkdata::DescrizioneCalcestruzzo(modello, sez.NumMateriale, p.Cls);
+                checkdata::DescrizioneAcciaioArmatura(modello, acciaio, p.Acciaio);
+                if (acciaioStaffe >= 1 && acciaioStaffe <= vantor2::NumMaterialiPerTipo)
+                    checkdata::DescrizioneAcciaioArmatura(modello, acciaioStaffe, p.AcciaioStaffe);
             }
             const auto pf = c->Mat_CA.PreFle(0);
             for (std::size_t s = 0; s < 3; ++s)
                 p.Sezioni[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+            if (c->EsitoVerifica != checkdata::EV_None) {
+                const auto t = c->Mat_CA.Taglio(0);
+                const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+                if (s.NumBlocchi >= 1 && s.NumBlocchi <= 3)
+                    p.Staffe = s;
+            }
         }
-        pezzi.push_back(p);
+        letti.push_back(l);
     }
     // From the foot up, whatever order the record lists them in.
-    std::stable_sort(pezzi.begin(), pezzi.end(),
-                     [](const TPezzoPilastrata& a, const TPezzoPilastrata& b) { return a.ZPiede < b.ZPiede; });
-    GeneraFerriPilastrata(pezzi, dis);
+    std::stable_sort(letti.begin(), letti.end(),
+                     [](const TLetto& a, const TLetto& b) { return a.p.ZPiede < b.p.ZPiede; });
+
+    dis.Filo = filo;
+    dis.AngoloAstaRad = filo >= 1 && filo <= modello.FiliFissi.numFili()
+                            ? modello.FiliFissi.getFilo(filo).Angolo * 3.14159265358979f / 180.0f
+                            : 0.0f;
+    dis.Pil.clear();
+    dis.Nodi.assign(1, TNodoPilastrata{});
+    dis.Bbase = 0;
+    // The storeys below the first record and between records: a model
+    // column on the fixed line gives a piece without bars; a storey with
+    // none breaks the line.
+    int raggiunto = 0;
+    bool interrotta = false;
+    const int ultimoPiano = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    for (std::size_t j = 0; j < letti.size(); ++j) {
+        const auto& l = letti[j];
+        if (j > 0 && l.PNp < raggiunto)
+            raggiunto = l.PNp; // overlapping records: keep the record's own foot
+        for (int v = raggiunto + 1; v <= l.PNp && v <= ultimoPiano; ++v) {
+            const auto mp = modello.Pilastri.getPilastro(filo, v);
+            if (mp.Sezione <= 0 || mp.Altezza <= 0) {
+                // Nothing on this storey: the line below it (if any) ends.
+                interrotta = !dis.Pil.empty();
+                continue;
+            }
+            TPezzoPilastrata p;
+            p.Piano = static_cast<uint8_t>(v);
+            p.ZTesta = static_cast<float>(modello.DatiGenModello.getQuotaPiano(v));
+            p.ZPiede = p.ZTesta - mp.Altezza;
+            p.Tipologia = mp.Sezione;
+            p.Interrotta = interrotta;
+            interrotta = false;
+            TNodoPilastrata testa;
+            CalcolaTraviNodoPilastrata(modello, v, filo, dis.AngoloAstaRad, testa);
+            dis.AggiungiPilastro(p, testa);
+        }
+        TPezzoPilastrata p = l.p;
+        p.Interrotta = interrotta;
+        interrotta = false;
+        if (dis.Bbase <= 0)
+            dis.Bbase = p.Larg;
+        // Nodes: the foot of the line from the first piece's foundation, each
+        // head from its deepest beam and the joint check of the node.
+        auto& piede = dis.Nodi.back();
+        piede.Altezza = std::max(piede.Altezza, p.HTravePiede);
+        if (dis.Pil.empty() || p.Interrotta) {
+            fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede);
+            CalcolaTraviNodoPilastrata(modello, l.PNp, filo, dis.AngoloAstaRad, piede);
+        }
+        TNodoPilastrata testa;
+        testa.Altezza = p.HTraveTesta;
+        fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa);
+        CalcolaTraviNodoPilastrata(modello, l.PNt, filo, dis.AngoloAstaRad, testa);
+        dis.AggiungiPilastro(p, testa);
+        raggiunto = l.PNt;
+    }
+    // A model piece below the first record takes the width of the piece
+    // above it.
+    for (int i = dis.NumPil() - 2; i >= 0; --i)
+        if (dis.Pil[static_cast<std::size_t>(i)].Larg <= 0)
+            dis.Pil[static_cast<std::size_t>(i)].Larg = dis.Pil[static_cast<std::size_t>(i) + 1].Larg;
+    // The bars anchor into the whole depth of their nodes: the deepest beam
+    // of the record, of the model or of the node check.
+    for (std::size_t i = 0; i < dis.Pil.size(); ++i) {
+        auto& p = dis.Pil[i];
+        p.HTravePiede = std::max(p.HTravePiede, dis.Nodi[i].Altezza);
+        p.HTraveTesta = std::max(p.HTraveTesta, dis.Nodi[i + 1].Altezza);
+    }
+    dis.Altezza = dis.Pil.empty() ? 0 : dis.Pil.back().ZTesta - dis.Pil.front().ZPiede;
+    GeneraFerriPilastrata(dis, o);
+}
+
+void GeneraFerriPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
+                           TPilastrataDis& dis)
+{
+    CostruisciPilastrata(modello, record, dis, OpzioniFerriPilastrataPreferenze());
 }
 
 } // namespace checks

@@ -1,12 +1,18 @@
 #pragma once
-// Longitudinal bars of a column line: each piece's bars from the bars its
-// check sections ask for, lapped into the piece above, anchored into the
-// beams at the top of the line and into the foundation at its foot.
+// A column line: the pieces of one fixed line storey over storey, gathered
+// from their check records (and, where a storey has none, from the model),
+// the nodes between them, and the longitudinal bars of the whole line: each
+// piece's bars from the bars its check sections ask for, lapped into the
+// piece above, anchored into the node at the top of the line and into the
+// foundation at its foot. The drawing of the line and the bar schedules
+// take the same bars from here.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UFerriTravata.h"
 
@@ -16,14 +22,6 @@ class TInputMovra;
 
 namespace checks {
 
-// The bars of one column line, vertices 1..Nv in cm with the bar running
-// along Y (x across the section, 0 on the bar's line), and the storey of
-// each bar.
-struct TPilastrataDis {
-    std::vector<checkdata::TFerroTravata> Ferri;
-    std::vector<uint8_t> FerriPiano;
-};
-
 // One piece of the line, from its foot up.
 struct TPezzoPilastrata {
     float ZPiede = 0, ZTesta = 0;    // levels, cm
@@ -32,20 +30,106 @@ struct TPezzoPilastrata {
     float HTravePiede = 0, HTraveTesta = 0; // deepest beam (or foundation) met at foot and head, cm
     TMaterialiAncoraggio Mat;        // no strength: a piece without bars
     std::array<TArmInSezTrasv, 3> Sezioni{}; // head, mid-height, foot
+    // 1-based ".Colonne" record of the piece; 0 for a piece the model alone
+    // gives (a storey the checks left out).
+    int32_t NumColonna = 0;
+    int32_t Tipologia = 0;
+    char16_t Forma = 0;
+    bool MatCls = false;             // a concrete piece with a check record
+    float Larg = 0, Prof = 0;        // section along the drawing plane and across it, cm (0: not known)
+    // An existing piece under a PGA assessment: the bars are the ones the
+    // assessment assumed in place, with no anchorage or lap length added.
+    bool Esistente = false;
+    // The storey below has neither a check record nor a model column: the
+    // line starts again at this piece's foot.
+    bool Interrotta = false;
+    checkdata::TStaffature Staffe;   // of the shear check; NumBlocchi 0 when none
+    std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
+
+// A node of the line: at the top of a piece (node 0 the foot of the line).
+struct TNodoPilastrata {
+    float Altezza = 0;      // depth of the node: the deepest beam or the foundation, cm
+    // Joint stirrups the node check asks for inside the node.
+    bool StaffeNodo = false;
+    uint8_t DiamStaffeNodo = 0; // mm
+    float PassoStaffeNodo = 0;  // mm
+    // The beams that leave the node in the drawing plane, towards the left
+    // and the right of the elevation: depth (cm, 0 none) and whether of
+    // concrete.
+    float HSinistra = 0, HDestra = 0;
+    bool ClsSinistra = false, ClsDestra = false;
+};
+// The beams of the model at the node of fixed line `filo` on storey
+// `piano`: those running within 0.1 rad of the drawing plane's direction
+// `angolo` (rad) go to its right, those within 0.5 rad of the opposite one to
+// its left (the last one met on each side), the others across it deepen
+// the node. Beam depth: the height of its section type's outline.
+void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, int filo, float angolo,
+                                TNodoPilastrata& nodo);
+
+// Options of the bars of a column line (the column-line drawing's
+// preferences): lap length in bar diameters, separate starter bars, a bar
+// continued into a thinner one of the piece above.
+struct TOpzioniFerriPilastrata {
+    uint8_t DiametriSovrapposizione = 60;
+    bool SeparaFerriRichiamo = false;
+    bool DiamDiversi = false;
+};
+// The options of the drawing preferences.
+TOpzioniFerriPilastrata OpzioniFerriPilastrataPreferenze();
+
+// The bars of one column line, vertices 1..Nv in cm with the bar running
+// along Y (x across the section, 0 on the bar's line), and the storey of
+// each bar; with the pieces and nodes they were made from.
+struct TPilastrataDis {
+    std::vector<checkdata::TFerroTravata> Ferri;
+    std::vector<uint8_t> FerriPiano;
+    int32_t Filo = 0;
+    float AngoloAstaRad = 0; // direction of the drawing plane in plan
+    float Bbase = 0;    // width of the first piece with a check record, cm
+    float Altezza = 0;  // from the foot of the first piece to the top of the last, cm
+    std::vector<TPezzoPilastrata> Pil;  // from the foot up
+    std::vector<TNodoPilastrata> Nodi;  // Pil.size() + 1: node k at the top of piece k - 1, node 0 the foot
+    int NumPil() const { return static_cast<int>(Pil.size()); }
+    // Appends a piece with the node at its head.
+    TPezzoPilastrata& AggiungiPilastro(const TPezzoPilastrata& p, const TNodoPilastrata& testa = {});
+    // Level of a piece's foot in the drawing: from the foot of the line.
+    float Base(int i) const { return Pil[static_cast<std::size_t>(i)].ZPiede - Pil.front().ZPiede; }
+};
+
+// Anchorage length (cm) of a column bar of diameter `fi` (mm) cast upright
+// (good bond): the beam lines' design anchorage for the piece's materials,
+// never below 40 diameters. 0 for an existing piece under assessment.
+float AncoraggioPilastrata(const TPezzoPilastrata& p, uint8_t fi);
+// Lap length (cm): the option's number of diameters, never below the
+// code's lap of bars all lapped at one place. 0 for an existing piece.
+float SovrapposizionePilastrata(const TPezzoPilastrata& p, uint8_t fi, const TOpzioniFerriPilastrata& o);
 
 // Per piece and group of bars (corner bars, faces across X, faces across Y)
 // the largest count of its three sections with the largest diameter: each
-// bar runs from the piece's foot to its head and laps 1.5 anchorage lengths
-// into the piece above when that piece is of concrete; at the top of the
-// line it stops below the cover of the head beam and at the foot of the
-// line it goes down into the foundation beam, each end turning a
-// horizontal leg for the anchorage that the depth does not give.
+// bar runs from the piece's foot to its head and, where the piece above is
+// of concrete with bars of the same diameter (or, with DiamDiversi, a
+// thinner one), laps into it by the lap length of the thicker bar; a bar
+// not continued is anchored into the head node, below its cover, turning a
+// horizontal leg for the anchorage that the depth does not give; a bar the
+// piece below does not continue starts with a starter bar lapped into that
+// piece (a separate bar with SeparaFerriRichiamo); at the foot of the line
+// the bars go down into the foundation with their leg.
+void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o);
+// The same for bare pieces, with the default options.
 void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis);
 
-// The same for the column line of a ".Pilastrate" record (212 bytes), its
-// pieces read from ".Colonne", which the caller holds open. A record that
-// names a column the file does not hold is refused with an error.
+// The column line of a ".Pilastrate" record (212 bytes): its pieces read
+// from ".Colonne", which the caller holds open, the storeys below or
+// between them that the model has a column for filled with model pieces,
+// the nodes (with the joint stirrups of ".NodiStru" when the file is
+// there), then the bars. A record that names a column the file does not
+// hold is refused with an error.
+void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
+                          TPilastrataDis& dis, const TOpzioniFerriPilastrata& o);
+// The same with the options of the drawing preferences: what the bar
+// schedules take.
 void GeneraFerriPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
                            TPilastrataDis& dis);
 

@@ -273,8 +273,11 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
 // files are opened and closed here, else the caller holds them open. Any
 // error leaves the line marked failed (EV_KO) with the bars made so far;
 // otherwise EV_OK.
+// After the layout the second anchorage pass (ElaboraAncoraggiFerriTravata)
+// runs on the line's bars; `Avvisi`, when given, receives a line for every
+// bar it leaves ending on a support axis.
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
-                      TArrayFerroTravata& ferri, bool VarianteDisegno);
+                      TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi = nullptr);
 // The line's geometry and the bars of its check sections (the families in
 // the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
 // them from the span and wall files (held open by the caller). With

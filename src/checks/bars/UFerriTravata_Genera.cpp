@@ -12,6 +12,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
+#include "checks/bars/UAncoraggiTravata.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -1365,7 +1366,7 @@ void PosaFerriLinea(const TFamiglieLinea& famiglie, TFerriOtt& lavoro)
 }
 
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
-                      TArrayFerroTravata& ferri, bool VarianteDisegno)
+                      TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi)
 {
     // Every bar is laid the same way for the drawing and for the schedules.
     (void)VarianteDisegno;
@@ -1389,6 +1390,16 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
         const auto f = LeggiFamiglieTravata(modello, travata, true);
         TFerriOtt lavoro;
         PosaFerriLinea(f, lavoro);
+        // The second pass: what the layout left ending on a support axis is
+        // anchored there, or said.
+        auto dati = DatiAncoraggiLinea(f.Angolo);
+        dati.DoppiaPiegaSup = f.Angolo.DoppiaPiegaSup;
+        dati.DoppiaPiegaInf = f.Angolo.DoppiaPiegaInf;
+        dati.ColonnaSopra = f.Angolo.ColonnaSopra;
+        const auto esito = ElaboraAncoraggiFerriTravata(dati, lavoro);
+        if (Avvisi)
+            for (const auto& a : esito.Avvisi)
+                Avvisi->push_back(a);
         // Bars taken from an existing building keep the shape they have.
         const float amm = f.ArmatureEsistenti ? 0.0f : f.Aggiunti.AmmorsamentoMonconi;
         ConvertiFerriTravata(lavoro, ferri, amm);

@@ -98,7 +98,12 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 continue;
         }
         TArrayFerroTravata ferri;
-        CreaFerriTravata(modello, true, t, ferri, false);
+        std::vector<std::string> nonAncorati;
+        CreaFerriTravata(modello, true, t, ferri, false, &nonAncorati);
+        for (const auto& a : nonAncorati) {
+            std::snprintf(testo, sizeof testo, "Travata %zu: %s", i + 1, a.c_str());
+            out.Avvisi.emplace_back(testo);
+        }
         if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty()) {
             std::snprintf(testo, sizeof testo,
                           "Travata %zu: barre non posate, le sue campate restano verificate con le barre di progetto",

@@ -11,6 +11,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
@@ -18,6 +19,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
@@ -1040,6 +1042,18 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     fl(RisPlOff::Ay_Rp, d.geometria.Rp);
     in(RisPlOff::Bx_Ra, d.geometria.Ra);
     in(RisPlOff::Hc, d.geometria.Hc);
+    // What the plinth sheet reads besides the check's own fields: the
+    // cover, the column, the hoops of the body (the plinth preferences'
+    // spacing and diameter).
+    {
+        namespace D = ris_plinto::disegno;
+        const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
+        fl(D::Cop, d.cop);
+        fl(D::DimPilX, d.pilastroX);
+        fl(D::DimPilY, d.pilastroY);
+        fl(D::DistStaffe, pp[prefs::plinti::DistStaffe]);
+        in(D::DiamStaffe, pp[prefs::plinti::DiamStaffe]);
+    }
     R[RisPlOff::VerificaPali] = 1;
     namespace P = ris_plinto::palo;
     // A cap without balance has no pile results: its capacity "not
@@ -1125,6 +1139,9 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
         in(RisPlOff::NStafX, compressi);
         in(RisPlOff::SagNum, a.nSagomati);
         in(RisPlOff::SagDia, a.nSagomati > 0 ? a.fi : 0);
+        // The bent-up bars as the sheet draws them (each shear position).
+        in(RisPlOff::NFtagX, a.nSagomati);
+        in(RisPlOff::FiTagX, a.nSagomati > 0 ? a.fi : 0);
         fl(RisPlOff::Momsoll, ris.MdCapo);
         fl(RisPlOff::Vd, ris.VdCapo);
         fl(RisPlOff::Tau_Vrd, ris.taglioX.VRd);

@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "drawings/UFasePlinti.h"
+#include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
+#include "drawings/ui/UElencoTavole.h"
+#include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -87,12 +92,19 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     StatusBar1->setSizeGripEnabled(false);
     radice->addWidget(StatusBar1);
     resize(1100, 720);
+    ImpostaTestiFinestra();
 
     // The second back-end's title-block manager only.
     Button4->setVisible(vd_ != nullptr);
     // The title-block manager comes with the sheets.
     Button4->setEnabled(false);
     dispatcher_.Avanzamento = [this](const std::string& t) { Attenz(t); };
+    FormOpzioni = new TFormPreferenzeOutPutGraficizzazione(this);
+    GeneraTavole = [](TFormGraficizzazione& f) { f.GeneraTavoleDxf(); };
+    MostraElencoTavole = [this](const TEsitoGenerazione& e) {
+        TFLegdxf l(e, this);
+        l.exec();
+    };
     Button2->setEnabled(false);
     Button5->setEnabled(false);
 
@@ -111,6 +123,17 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     auto* ripristina = new QAction(QStringLiteral("Ripristina colori e spessori predefiniti dei livelli"), Anteprima);
     Anteprima->addAction(ripristina);
     connect(ripristina, &QAction::triggered, this, [this] { RipristinaLivelli(); });
+}
+
+void TFormGraficizzazione::ImpostaTestiFinestra()
+{
+    setWindowTitle(QStringLiteral("Graficizzazione"));
+    Button3->setText(QStringLiteral("Genera Tavole per Dxf e/o Stampa"));
+    Button8->setText(QStringLiteral("Chiudi"));
+    Button1->setText(QStringLiteral("Preferenze"));
+    Button2->setText(QStringLiteral("Modifica Travata"));
+    Button5->setText(QStringLiteral("Ripristina Travata"));
+    Button4->setText(QStringLiteral("Gestione Testata"));
 }
 
 void TFormGraficizzazione::CB_PianoChange()
@@ -147,6 +170,59 @@ void TFormGraficizzazione::Button3Click()
     ListBox1->setCurrentRow(fase);
     CB_Piano->setCurrentIndex(piano);
     DisegnaElementoCorrente(false);
+}
+
+bool TFormGraficizzazione::GeneraTavoleDxf()
+{
+    const TFontiElenchi fonti = Fonti();
+    TTagFaseDisegno fasi;
+    TAlberoOutput albero;
+    try {
+        fasi = ElencoFasi(tipoVis_, fonti, TuttiIPiani);
+        albero = CreaAlberoOutput(fasi, fonti);
+    } catch (const std::exception& e) {
+        Errore(e.what());
+        return false;
+    }
+    const std::filesystem::path archivio = Archivio.empty() ? base_ : Archivio;
+    std::filesystem::path cartella = CartellaTavole.empty() ? CartellaTavolePredefinita(archivio) : CartellaTavole;
+    auto& pref = *contesto_.Pref;
+    // Cancel: nothing deleted, nothing written.
+    if (FormOpzioni->showModal(fasi, vd_ != nullptr, pref, albero, cartella) != 1)
+        return false;
+    CartellaTavole = cartella;
+    TGeneratoreTavole g(*this, dispatcher_);
+    g.Modello = modello_;
+    g.Fonti = fonti;
+    g.TipoVisualizzazione = tipoVis_;
+    if (modello_)
+        for (int j = 0; j <= modello_->DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+            g.NomiPiani.push_back(modello_->DatiGenModello.getNomePiano(j));
+    // The run can be stopped after the element being drawn.
+    QProgressDialog avanzamento(QStringLiteral("Generazione tavole in corso..."), QStringLiteral("Interrompi"), 0, 0,
+                                this);
+    avanzamento.setWindowTitle(QStringLiteral("Genera Tavole"));
+    avanzamento.setWindowModality(Qt::WindowModal);
+    avanzamento.setMinimumDuration(0);
+    g.Avanzamento = [this, &g, &avanzamento](const std::string& t) {
+        Attenz(t);
+        avanzamento.setLabelText(Q(t));
+        QCoreApplication::processEvents();
+        if (avanzamento.wasCanceled())
+            g.Interrompi();
+    };
+    TUscitaTavole u;
+    u.PathDxf = cartella;
+    u.CodDxf = archivio.stem().string();
+    UltimoEsito = std::make_shared<TEsitoGenerazione>(g.GeneraTavole(albero, u));
+    avanzamento.reset();
+    StatusBar1->showMessage(Q(UltimoEsito->FasiFallite.empty()
+                                  ? "Tavole generate: " + std::to_string(UltimoEsito->File.size())
+                                  : "Tavole generate con errori in " +
+                                        std::to_string(UltimoEsito->FasiFallite.size()) + " fasi"));
+    if (MostraElencoTavole)
+        MostraElencoTavole(*UltimoEsito);
+    return true;
 }
 
 bool TFormGraficizzazione::eventFilter(QObject* o, QEvent* e)
@@ -199,10 +275,14 @@ void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisuali
                                    corlin::TDatiCalcoloSEF* calcolo, const std::filesystem::path& base)
 {
     modello_ = &modello;
+    dispatcher_.Modello = &modello;
     calcolo_ = calcolo;
+    // The plinth sheets print the materials of the model's plinth types.
+    ImpostaModelloDisegnoPlinti(&modello);
     base_ = base;
     tipoVis_ = tipoVisualizzazione;
     FlagModificheInterattive = false;
+    UltimoEsito.reset();
     setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - Graficizzazione"));
     StatusBar1->clearMessage();
     // A failed preparation leaves result files of an earlier state: the

@@ -36,6 +36,8 @@ class TDatiCalcoloSEF;
 namespace drawings {
 
 class TAnteprimaDisegno;
+class TFormPreferenzeOutPutGraficizzazione;
+struct TEsitoGenerazione;
 
 class TFormGraficizzazione : public QDialog, public TGraficizzazioneEntita {
     Q_OBJECT
@@ -79,8 +81,24 @@ public:
     // The lists say what the result files say (false when the preparation
     // of the drawing data failed at show time).
     bool ListeAggiornate = true;
-    // The sheet generation, once there (the button is off without it).
+    // The sheet generation (the button is off without it): by default
+    // GeneraTavoleDxf.
     std::function<void(TFormGraficizzazione&)> GeneraTavole;
+    // "Genera Tavole per Dxf e/o Stampa": the options dialog, then the
+    // sheets of the ticked elements into the project's output folder, then
+    // the list of the files written (and of the phases that failed).
+    // False when the dialog was cancelled.
+    bool GeneraTavoleDxf();
+    // The archive the window shows (the sheets' folder is beside it and
+    // their names start with its name); set before ShowModal.
+    std::filesystem::path Archivio;
+    // The folder the sheets go to (the dialog's choice; empty: beside the archive).
+    std::filesystem::path CartellaTavole;
+    TFormPreferenzeOutPutGraficizzazione* FormOpzioni = nullptr;
+    // Shows the list of written files (modal); a test replaces it.
+    std::function<void(const TEsitoGenerazione&)> MostraElencoTavole;
+    // The outcome of the last sheet run.
+    std::shared_ptr<TEsitoGenerazione> UltimoEsito;
 
     // Controls.
     QComboBox* CB_Piano = nullptr;
@@ -107,6 +125,8 @@ public:
     // previous one, "P" the next one; false for any other key.
     bool FormKeyDown(int tasto);
     void CB_PianoChange();
+    // The window's caption and the captions of its buttons.
+    void ImpostaTestiFinestra();
     void ListBox1Click();
     void CB_Elem_CorrChange();
     void Button3Click();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Errori.h"
@@ -10,8 +11,63 @@
 namespace vantor {
 
 namespace {
-constexpr int kMaxPuntiPoly = 251;
 constexpr const char* kLayerFoglio = "FOGLIO";
+
+// The points a text covers, by its justification: a centred or right-aligned
+// text reaches left of its insertion point, a middle or top one below it.
+void PuntiTesto(const DxfEntita& e, std::vector<TPointD>& p)
+{
+    if (e.punti.empty()) return;
+    const double l = e.altezza * e.fattoreLarghezza * 0.8 * static_cast<double>(e.testo.size());
+    const double h = e.altezza;
+    const double dx = e.allineaH == 1 || e.allineaH == 4 ? -l / 2 : e.allineaH == 2 ? -l : 0.0;
+    const double dy = e.allineaH == 4 || e.allineaV == 2 ? -h / 2 : e.allineaV == 3 ? -h : 0.0;
+    const double a = e.rotazione * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    for (double u : {dx, dx + l})
+        for (double v : {dy, dy + h})
+            p.push_back({e.punti[0].X + u * c - v * s, e.punti[0].Y + u * s + v * c});
+}
+
+// Extents of a drawing with its texts placed by their justification.
+bool Estensione(const DxfDisegno& d, double& xmin, double& ymin, double& xmax, double& ymax)
+{
+    std::vector<TPointD> p;
+    for (const auto& e : d.entita) {
+        if (e.tipo == DxfTipo::Testo) {
+            PuntiTesto(e, p);
+            continue;
+        }
+        if (e.tipo == DxfTipo::Inserto) {
+            if (auto b = d.TrovaBlocco(e.blocco); b && !e.punti.empty()) {
+                std::vector<TPointD> q;
+                for (const auto& be : b->entita) {
+                    if (be.tipo == DxfTipo::Testo)
+                        PuntiTesto(be, q);
+                    else
+                        PuntiIngombro(be, q);
+                }
+                const double a = e.rotazione * std::numbers::pi / 180.0;
+                for (auto v : q) {
+                    const double x = (v.X - b->base.X) * e.scalaX, y = (v.Y - b->base.Y) * e.scalaY;
+                    p.push_back({e.punti[0].X + x * std::cos(a) - y * std::sin(a),
+                                 e.punti[0].Y + x * std::sin(a) + y * std::cos(a)});
+                }
+                continue;
+            }
+        }
+        PuntiIngombro(e, p);
+    }
+    if (p.empty()) return false;
+    xmin = xmax = p[0].X;
+    ymin = ymax = p[0].Y;
+    for (auto v : p) {
+        xmin = std::min(xmin, v.X);
+        xmax = std::max(xmax, v.X);
+        ymin = std::min(ymin, v.Y);
+        ymax = std::max(ymax, v.Y);
+    }
+    return true;
+}
 } // namespace
 
 TImpaginato::TImpaginato() = default;
@@ -25,6 +81,7 @@ void TImpaginato::Apri(const std::string& nome, int righe, int scala, int posizi
     nome_ = nome;
     righe_ = std::max(1, righe);
     scala_ = std::max(1, scala);
+    scalaRif_ = scalaFoglio_ = scala_;
     posizione_ = posizioneTestata == 1 ? 1 : 0;
     versioneCad_ = versioneCad;
     scalaSeNonEntra_ = scalaSeNonEntra;
@@ -86,7 +143,9 @@ double TImpaginato::GetAltStriscia() const
 
 void TImpaginato::CambiaScala(int n)
 {
-    if (n > 0) scala_ = n;
+    if (n <= 0) return;
+    scala_ = n;
+    if (n > 1) scalaRif_ = n;
 }
 
 void TImpaginato::AddLayer(const std::string& nome, int colore, const std::string& tipoLinea, float spessoreMm)
@@ -116,11 +175,12 @@ void TImpaginato::ApriFoglio()
     foglioVuoto_ = true;
     colonna_ = xUsato_ = cursoreX_ = 0;
     striscia_ = striscieRiga_ = 0;
+    scalaFoglio_ = scalaRif_;
     auto& d = *foglioCorrente_;
     for (const auto& l : layer_) d.Disegno().AggiungiLayer(l.nome, l.colore, l.tipoLinea, l.spessore);
     d.AddLayer(kLayerFoglio, 7, "", 0.5f);
     // Frame of the sheet and of its printable area, in output units.
-    const double s = scala_;
+    const double s = scalaFoglio_;
     d.AddBox(0, 0, static_cast<float>(larghezza_ * s), static_cast<float>(altezza_ * s), kLayerFoglio);
     d.AddBox(static_cast<float>(ms_ * s), static_cast<float>(mb_ * s), static_cast<float>((larghezza_ - md_) * s),
              static_cast<float>((altezza_ - mt_) * s), kLayerFoglio);
@@ -193,8 +253,9 @@ void TImpaginato::IngombroDisegno(double w, double h)
     }
     const double x = ms_ + colonna_ + cursoreX_;
     const double y = posizione_ == 0 ? altezza_ - mt_ - (striscia_ + servono) * hs : mb_ + striscia_ * hs;
-    origine_ = {x * scala_, y * scala_};
+    origine_ = {x * scalaFoglio_, y * scalaFoglio_};
     fattore_ = fattore;
+    conversione_ = static_cast<double>(scalaFoglio_) / scala_;
     cursoreX_ += wc;
     striscieRiga_ = std::max(striscieRiga_, servono);
     xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);
@@ -203,7 +264,8 @@ void TImpaginato::IngombroDisegno(double w, double h)
 
 TPointD TImpaginato::Mappa(double x, double y) const
 {
-    return {origine_.X + x * fattore_, origine_.Y + y * fattore_};
+    const double f = FattoreUscita();
+    return {origine_.X + x * f, origine_.Y + y * f};
 }
 
 void TImpaginato::LineaS(float x1, float y1, float x2, float y2, const std::string& layer, float l, float p, int c)
@@ -223,20 +285,39 @@ void TImpaginato::LineaTS(float x1, float y1, float x2, float y2, const std::str
 void TImpaginato::PolyS(std::span<const TPointS> punti, int n, int flag, const std::string& layer, int hatch, float l,
                         float p, int c)
 {
-    if (n < 0 || n > kMaxPuntiPoly || static_cast<std::size_t>(n) > punti.size())
+    if (n < 0 || static_cast<std::size_t>(n) > punti.size())
         throw ERangeError("punti della polilinea (" + std::to_string(n) + ")");
     std::vector<TPointS> q;
+    q.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         auto m = Mappa(punti[i].X, punti[i].Y);
         q.push_back({static_cast<float>(m.X), static_cast<float>(m.Y)});
     }
-    Foglio().AddPoly(n, q, flag & 1, layer, hatch, static_cast<float>(l * fattore_), p, c);
+    AggiungiPoly(std::move(q), flag & 1, layer, hatch, static_cast<float>(l * FattoreUscita()), p, c);
+}
+
+void TImpaginato::AggiungiPoly(std::vector<TPointS> q, bool chiusa, const std::string& layer, int hatch, float l,
+                               float p, int c)
+{
+    const int n = static_cast<int>(q.size());
+    if (n <= kMaxPuntiPoly) {
+        Foglio().AddPoly(n, q, chiusa, layer, hatch, l, p, c);
+        return;
+    }
+    // Joined pieces: each starts on the last vertex of the one before; a
+    // closed outline ends on its first vertex. A hatch cannot be split.
+    if (chiusa) q.push_back(q.front());
+    for (std::size_t i = 0; i + 1 < q.size(); i += kMaxPuntiPoly - 1) {
+        const std::size_t f = std::min(q.size(), i + kMaxPuntiPoly);
+        std::vector<TPointS> pezzo(q.begin() + static_cast<std::ptrdiff_t>(i), q.begin() + static_cast<std::ptrdiff_t>(f));
+        Foglio().AddPoly(static_cast<int>(pezzo.size()), pezzo, 0, layer, 0, l, p, c);
+    }
 }
 
 void TImpaginato::CerchioS(float x, float y, float r, const std::string& layer, float l, float p, int c)
 {
     auto m = Mappa(x, y);
-    Foglio().AddCerchio(static_cast<float>(m.X), static_cast<float>(m.Y), static_cast<float>(r * fattore_), layer, l,
+    Foglio().AddCerchio(static_cast<float>(m.X), static_cast<float>(m.Y), static_cast<float>(r * FattoreUscita()), layer, l,
                         p, c);
 }
 
@@ -244,26 +325,70 @@ void TImpaginato::Testo2S(const std::string& testo, const std::string& allineame
                           float rot, const std::string& layer, float l, float p, int c)
 {
     auto m = Mappa(x, y);
-    const float hh = static_cast<float>(h * fattore_);
+    const float hh = static_cast<float>(h * FattoreUscita());
     Foglio().AddTesto(static_cast<float>(m.X), static_cast<float>(m.Y), testo, allineamento, hh, hh, 360.0f - rot,
                       layer, l, p, c);
 }
 
-void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin)
+void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double unita)
 {
     DxfEntita k = e;
-    for (auto& q : k.punti) q = Mappa(q.X - xmin, q.Y - ymin);
-    k.raggio *= fattore_;
-    k.altezza *= fattore_;
-    k.freccia *= fattore_;
-    k.larghezzaIniziale *= fattore_;
-    k.larghezzaFinale *= fattore_;
-    k.scalaX *= fattore_;
-    k.scalaY *= fattore_;
+    const double f = FattoreUscita();
+    for (auto& q : k.punti) q = Mappa((q.X - xmin) * unita, (q.Y - ymin) * unita);
+    const double g = unita * f;
+    k.raggio *= g;
+    k.altezza *= g;
+    k.freccia *= g;
+    k.distanza *= g;
+    k.larghezzaIniziale *= g;
+    k.larghezzaFinale *= g;
+    if (k.tipo == DxfTipo::Quota) k.misura *= g;
+    // A block keeps its own units: the insert carries the whole factor.
+    if (k.tipo == DxfTipo::Inserto) {
+        k.scalaX *= g;
+        k.scalaY *= g;
+    }
+    if (k.tipo == DxfTipo::Tratteggio && k.motivo != "SOLID") k.scalaMotivo *= g;
     auto& d = Foglio().Disegno();
     if (!d.TrovaLayer(k.layer)) d.AggiungiLayer(k.layer);
-    if (k.tipo == DxfTipo::Inserto && !d.TrovaBlocco(k.blocco)) return; // its block lives in another drawing
+    if (k.tipo == DxfTipo::Inserto && !d.TrovaBlocco(k.blocco))
+        throw ESituazioneNonPrevista("blocco \"" + k.blocco + "\" non copiato nel foglio");
+    if (k.tipo == DxfTipo::Polilinea && static_cast<int>(k.punti.size()) > kMaxPuntiPoly) {
+        // Joined pieces, as PolyS gives them.
+        std::vector<TPointD> v = k.punti;
+        if (k.chiusa) v.push_back(v.front());
+        for (std::size_t i = 0; i + 1 < v.size(); i += kMaxPuntiPoly - 1) {
+            const std::size_t fine = std::min(v.size(), i + kMaxPuntiPoly);
+            DxfEntita pezzo = k;
+            pezzo.chiusa = false;
+            pezzo.punti.assign(v.begin() + static_cast<std::ptrdiff_t>(i), v.begin() + static_cast<std::ptrdiff_t>(fine));
+            d.entita.push_back(std::move(pezzo));
+        }
+        return;
+    }
     d.entita.push_back(std::move(k));
+}
+
+bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!Estensione(s, x1, y1, x2, y2)) return false;
+    for (const auto& l : s.layer)
+        AddLayer(l.nome, l.colore, l.tipoLinea, l.spessore > 0 ? static_cast<float>(l.spessore) / 100.0f : 0.0f);
+    IngombroDisegno((x2 - x1) * unita, (y2 - y1) * unita);
+    auto& d = Foglio().Disegno();
+    for (const auto& t : s.tipiLinea) d.AggiungiTipoLinea(t);
+    for (const auto& t : s.stiliTesto) d.AggiungiStileTesto(t);
+    for (const auto& q : s.stiliQuota) d.AggiungiStileQuota(q);
+    // Blocks of the same name are taken to be the same (arrows, symbols).
+    for (const auto& b : s.blocchi)
+        if (!d.TrovaBlocco(b.nome)) {
+            d.blocchi.push_back(b);
+            for (const auto& be : b.entita)
+                if (!d.TrovaLayer(be.layer)) d.AggiungiLayer(be.layer);
+        }
+    for (const auto& e : s.entita) Entity(e, x1, y1, unita);
+    return true;
 }
 
 void TImpaginato::Chiudi()

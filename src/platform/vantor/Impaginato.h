@@ -3,10 +3,14 @@
 // given size and scale, each sheet written as one DXF file named after the
 // current output name plus "_" and the sheet number ("_01", "_02", ...).
 //
-// Units: the drawings handed in are in millimetres of the real object; at
-// scale 1:n a sheet of W x H paper millimetres covers W*n x H*n units. Each
-// drawing is given with its size first (IngombroDisegno) and then its
-// entities relative to its lower-left corner.
+// Units: the drawings handed in are in millimetres of the real object; a
+// sheet opened while the scale is 1:n covers W*n x H*n units for W x H paper
+// millimetres, and keeps those units whatever scale later drawings on it
+// have (a drawing at 1:m lands on it enlarged n/m times, a title block at
+// 1:1 n times). A scale of 1 set for a title block does not change the units
+// of the sheets opened after it. Each drawing is given with its size first
+// (IngombroDisegno) and then its entities relative to its lower-left corner;
+// CopiaDisegno does both for a whole drawing.
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -33,6 +37,8 @@ public:
     void CambiaNumeroStriscie(int n);
     void CambiaAltStriscia(double altezza); // paper mm; 0 = sheet height / strips
     double GetAltStriscia() const;
+    // The strip height set (0: the sheet height divided by the rows).
+    double AltStrisciaImpostata() const { return altStriscia_; }
     void CambiaScala(int n);
     void IngombroDisegno(double larghezza, double altezza);
 
@@ -42,7 +48,8 @@ public:
                 int c = -1);
     void LineaTS(float x1, float y1, float x2, float y2, const std::string& layer, float l = 0.0f, float p = -3.0f,
                  int c = -1);
-    // At most 251 points (ERangeError beyond).
+    // A polyline of more than 251 points (the most a sheet polyline holds)
+    // goes on the sheet as joined pieces with the same vertices.
     void PolyS(std::span<const TPointS> punti, int n, int flag, const std::string& layer, int hatch, float l = 0.0f,
                float p = -3.0f, int c = -1);
     void CerchioS(float x, float y, float raggio, const std::string& layer, float l = 0.0f, float p = -3.0f,
@@ -50,22 +57,43 @@ public:
     // Alignment as two letters; rotation in degrees counter-clockwise.
     void Testo2S(const std::string& testo, const std::string& allineamento, float x, float y, float altezza,
                  float rotazione, const std::string& layer, float l = 0.0f, float p = -3.0f, int c = -1);
-    // Any entity, translated by (-xmin, -ymin) first.
-    void Entity(const DxfEntita& e, double xmin, double ymin);
+    // Any entity, translated by (-xmin, -ymin) and multiplied by `unita`
+    // (drawing units to millimetres) first. The blocks an insert names must
+    // be on the sheet (CopiaDisegno copies them).
+    void Entity(const DxfEntita& e, double xmin, double ymin, double unita = 1.0);
+    // A whole drawing as one drawing block: its layers, dimension styles and
+    // blocks, then every entity with one mapping (drawing units times
+    // `unita` into millimetres, then placed); false for an empty drawing.
+    bool CopiaDisegno(const DxfDisegno& d, double unita);
+    static constexpr int kMaxPuntiPoly = 251;
 
     void Chiudi();
     void Interrompi() { interrotto_ = true; }
     bool Interrotto() const { return interrotto_; }
     const std::vector<std::filesystem::path>& FileScritti() const { return scritti_; }
     int NumeroFoglio() const { return foglio_; }
-    // Where the last drawing went: lower-left corner in output units and its scale factor.
+    // Where the last drawing went: lower-left corner in output units and its
+    // reduction when it did not fit (1 when it did).
     TPointD UltimaPosizione() const { return origine_; }
     double UltimoFattore() const { return fattore_; }
+    // Output units per millimetre of the real object of the last drawing.
+    double FattoreUscita() const { return fattore_ * conversione_; }
+    int ScalaFoglio() const { return scalaFoglio_; }
+    // The sheets in output units: the whole sheet and its printable box.
+    double LarghezzaFoglio() const { return larghezza_; }
+    double AltezzaFoglio() const { return altezza_; }
+    double MargineSx() const { return ms_; }
+    double MargineInf() const { return mb_; }
+    double LarghezzaStampabile() const { return LarghezzaUtile(); }
+    double AltezzaStampabile() const { return AltezzaUtile(); }
 
 private:
     std::string nome_;
     int righe_ = 1;
     int scala_ = 50;
+    int scalaRif_ = 50;    // units of the next sheet (the last scale other than 1)
+    int scalaFoglio_ = 50; // units of the current sheet
+    double conversione_ = 1.0; // scalaFoglio_ / scala_ for the last drawing
     int posizione_ = 0;
     int versioneCad_ = 2000;
     bool scalaSeNonEntra_ = false;
@@ -95,6 +123,8 @@ private:
     void ScriviFoglio();
     TPointD Mappa(double x, double y) const;
     TDXFReaderD& Foglio();
+    void AggiungiPoly(std::vector<TPointS> q, bool chiusa, const std::string& layer, int hatch, float l, float p,
+                      int c);
 };
 
 } // namespace vantor

@@ -486,4 +486,49 @@ bool SeAstaADestra(double R1, double R2)
     return d > 0.0 && d < 180.0;
 }
 
+void RettaVerticale(float X, float Ya, float Yb, TVetPointS& Seg)
+{
+    Seg.assign(2, TPointS{});
+    Seg[0].X = X;
+    Seg[0].Y = Ya;
+    Seg[1].X = X;
+    Seg[1].Y = Yb;
+}
+
+void RettaOrtogonalePassantePunto(float A, float B, const TVetPointS& Seg, TVetPointS& Out)
+{
+    Out.assign(2, TPointS{});
+    if (Seg.size() < 2)
+        return;
+    const double dx = double(Seg[1].X) - Seg[0].X, dy = double(Seg[1].Y) - Seg[0].Y, l = std::hypot(dx, dy);
+    // Unit direction of Seg (up for a point) and its left normal.
+    const double ux = l > 0 ? dx / l : 0.0, uy = l > 0 ? dy / l : 1.0;
+    const double px = Seg[0].X + B * ux, py = Seg[0].Y + B * uy;
+    Out[0].X = static_cast<float>(px + A * uy);
+    Out[0].Y = static_cast<float>(py - A * ux);
+    Out[1].X = static_cast<float>(px - A * uy);
+    Out[1].Y = static_cast<float>(py + A * ux);
+    if (l <= 0) {
+        Out[0].X = Out[1].X = static_cast<float>(px);
+        Out[0].Y = static_cast<float>(py - A);
+        Out[1].Y = static_cast<float>(py + A);
+    }
+}
+
+void EliminaPuntoPoligonale(int Index, TVetPointS& Points, int High)
+{
+    const int ultimo = std::min(High, static_cast<int>(Points.size()) - 1);
+    if (Index < 0 || Index > ultimo)
+        return;
+    for (int k = Index; k < ultimo; ++k)
+        Points[static_cast<std::size_t>(k)] = Points[static_cast<std::size_t>(k) + 1];
+}
+
+uint8_t VersoRotazioneDirezioni(double a0, double a1)
+{
+    const double x1 = 100.0 * std::cos(a0), y1 = 100.0 * std::sin(a0);
+    const double x2 = 100.0 * std::cos(a1), y2 = 100.0 * std::sin(a1);
+    return x1 * y2 - y1 * x2 > 0 ? 1 : 0;
+}
+
 } // namespace vantor::Matematica

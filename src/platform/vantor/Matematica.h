@@ -34,6 +34,7 @@ bool IsZero(double a, double eps = 0.0);
 // angles are radians unless said.
 #include "platform/vantor/Strutture.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace vantor::Matematica {
@@ -157,5 +158,22 @@ inline void SwapS(float& a, float& b) { float t = a; a = b; b = t; }
 inline void SwapD(double& a, double& b) { double t = a; a = b; b = t; }
 inline void SwapI(int& a, int& b) { int t = a; a = b; b = t; }
 inline void SwapB(bool& a, bool& b) { bool t = a; a = b; b = t; }
+
+// Construction lines of the bar layout of a beam line (mm, elevation plane).
+// The vertical segment (X, Ya)-(X, Yb).
+void RettaVerticale(float X, float Ya, float Yb, TVetPointS& Seg);
+// A segment perpendicular to Seg (its first two points) through the point at
+// distance B from Seg's first point along Seg's direction, reaching A to
+// either side of it. A Seg of zero length gives a vertical through that
+// point.
+void RettaOrtogonalePassantePunto(float A, float B, const TVetPointS& Seg, TVetPointS& Out);
+// The point at Index removed by moving the points after it one place
+// forward up to High (the last index in use); the caller shortens the array.
+// An index outside 0..High changes nothing.
+void EliminaPuntoPoligonale(int Index, TVetPointS& Points, int High);
+// The sense of turning from direction a0 to direction a1 (radians): the
+// cross product of the unit steps along them, 1 when it is positive (a turn
+// to the left), 0 otherwise (to the right, or no turn).
+uint8_t VersoRotazioneDirezioni(double a0, double a1);
 
 } // namespace vantor::Matematica

@@ -84,14 +84,23 @@ TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
     imp.IngombroDisegno(1000, 600);
     EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 0.4);
     imp.CerchioS(500, 300, 100, "X");
+    // Beyond 251 points the polyline goes on in joined pieces (pieces of at
+    // most 251 points, each from the last point of the one before: 252
+    // points are two pieces, tests/drawings/riferimenti/tavole.py's rule).
     std::vector<TPointS> p(252);
-    EXPECT_THROW(imp.PolyS(p, 252, 0, "X", 0), ERangeError);
+    for (int i = 0; i < 252; ++i) p[static_cast<std::size_t>(i)] = {static_cast<float>(i), 0};
+    EXPECT_NO_THROW(imp.PolyS(p, 252, 0, "Y", 0));
+    EXPECT_THROW(imp.PolyS(p, 253, 0, "Y", 0), ERangeError); // more points than given
     EXPECT_NO_THROW(imp.PolyS(p, 251, 0, "X", 0));
     imp.Interrompi();
     EXPECT_TRUE(imp.Interrotto());
     imp.Chiudi();
     ASSERT_EQ(imp.FileScritti().size(), 1u);
     auto d = CaricaDxf(imp.FileScritti()[0]);
+    std::vector<std::size_t> pezzi;
+    for (const auto& e : d.entita)
+        if (e.tipo == DxfTipo::Polilinea && e.layer == "Y") pezzi.push_back(e.punti.size());
+    EXPECT_EQ(pezzi, (std::vector<std::size_t>{251, 2}));
     bool trovato = false;
     for (const auto& e : d.entita)
         if (e.tipo == DxfTipo::Cerchio) {

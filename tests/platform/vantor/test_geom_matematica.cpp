@@ -204,3 +204,27 @@ TEST(GeomMatematica, ValTabellatoInterpolatesBilinearlyAndClampsOutside)
         EXPECT_NEAR(ValTabellato(tab, c.r, c.c), c.v, 1e-4) << c.r << "," << c.c;
     EXPECT_THROW(ValTabellato(TMatSingle{{0}}, 1, 1), ERangeError);
 }
+
+// The construction lines of the bar layout of a beam line, the removal of
+// a point and the sense of turning from one direction to another.
+TEST(GeomMatematica, ConstructionLinesPointRemovalAndTurningSense)
+{
+    // Left turn from east to north, right turn from north to east.
+    EXPECT_EQ(VersoRotazioneDirezioni(0.0, PiGreco / 2), 1);
+    EXPECT_EQ(VersoRotazioneDirezioni(PiGreco / 2, 0.0), 0);
+    vantor::TVetPointS s;
+    RettaVerticale(5, -10, 20, s);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_FLOAT_EQ(s[1].X, 5);
+    EXPECT_FLOAT_EQ(s[1].Y, 20);
+    // Perpendicular to the 3-4-5 segment at 5 from its start, 100 each side.
+    vantor::TVetPointS o;
+    RettaOrtogonalePassantePunto(100, 5, {{0, 0}, {3, 4}}, o);
+    EXPECT_NEAR((o[0].X + o[1].X) / 2, 3, 1e-4);
+    EXPECT_NEAR((o[0].Y + o[1].Y) / 2, 4, 1e-4);
+    EXPECT_NEAR((o[1].X - o[0].X) * 3 + (o[1].Y - o[0].Y) * 4, 0, 1e-3);
+    EXPECT_NEAR(std::hypot(o[1].X - o[0].X, o[1].Y - o[0].Y), 200, 1e-3);
+    vantor::TVetPointS p{{0, 0}, {1, 0}, {2, 0}};
+    EliminaPuntoPoligonale(1, p, 2);
+    EXPECT_FLOAT_EQ(p[1].X, 2);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The second anchorage pass over the bar polylines of a beam line: bars that
+// still start or end on a support axis are anchored at the first and the last
+// support (carried back past the axis, or bent at the far face into a leg),
+// the ends of a line without support width are closed by legs, hairpins
+// close the ends where they are asked, the anchorages still missing are
+// measured on the bars and the polylines are cleaned.
+//
+// Elevation frame of the line, mm: x along the line, y upwards; a line of n
+// spans has supports 0..n, span k between supports k and k + 1. Anchorage
+// lengths always come from CalcolaLunghezzaAncoraggio (the code's lbd as a
+// floor), with the bond, shape and cd of the bar end concerned.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checks/bars/UFerriTravata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
+
+namespace checks {
+
+// What the pass takes besides the bars.
+struct TDatiAncoraggiTravata {
+    int32_t nCampate = 0;
+    uint8_t NumDiametri = 40;   // anchorage in diameters (Italian rule), a floor of the bond rule
+    std::vector<bool> Estremi;  // per span: close that end of the line with hairpins
+    float Copriferro = 30;      // to the bar axes, mm
+    float LunghezzaCommerciale = 12000; // stock bar, mm
+    bool EliminaAllineati = true;
+    uint8_t DaMateriali = 0;    // Italian rule: the length from the materials, not the diameters
+    uint8_t FacciaPilastro = 0; // anchorage counted from 6 diameters inside the column's face
+    uint8_t Regola = 1;         // 1: Eurocode rule
+    int32_t ClasseDuttilita = 2;
+    std::vector<int32_t> Pareti; // per span: 1 for a wall element
+    TVettS fyk, fck, fctk, GammaC, GammaS; // per span, daN/cm2
+    TVettS Larghezze;            // per support: width along the line
+    TVettS LunghezzeAppoggio;    // per span: added to half the support width in the width minimum
+    TDatiFusioneFerri Dati;      // CoordAssePil, EstradossoTrave, slopes, heights, widths, flanges
+    TSezioniTravata Sezioni;     // shape letter per span ('R': no flange)
+    // An end leg that would pass the other bar line: with the double bend it
+    // turns along that line for the rest of the anchorage; without it a top
+    // bar's leg runs on into the support below, a bottom bar's into the
+    // column above where one runs on (`ColonnaSopra`, per support), else it
+    // turns along the top bar line.
+    bool DoppiaPiegaSup = false, DoppiaPiegaInf = false;
+    std::vector<bool> ColonnaSopra;
+};
+
+// How the pass left the line: the bars that still have an end on a support
+// axis, which no case of the pass anchored (Italian lines for the check log).
+struct TEsitoAncoraggiTravata {
+    int32_t FerriNonAncorati = 0;
+    std::vector<std::string> Avvisi;
+};
+
+// ---------------------------------------------------------------------------
+// Set operations.
+
+void DistanzaDuePunti(float x1, float y1, float x2, float y2, float& d);
+// 1 when the bar (its middle) lies nearer the middle of the span before
+// intermediate support `j`, 2 the span after (also half-way), -1 no points.
+void ScegliSemicampataFerro(int32_t j, const TVettS& Ascisse, const TPunti& Punti, int32_t& Lato);
+// One entry appended (counts and diameters outside 0..255 refused).
+void AggiungiFerroOtt(int32_t NuoviFerri, int32_t Num, int32_t fi, const TPunti& Punti, uint8_t Tipo,
+                      float AncIni, float AncFin, float AncAggIni, float AncAggFin, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
+// End supports.
+
+// Bar `i` anchored at support `j` as the start of span j (the bar starts on
+// the axis and runs into the span): straight past the axis along the bar
+// line by its anchorage where the support holds it, else to the far face less
+// the cover and down (top bar) or up (bottom bar) the face as far as the
+// other bar line; a left-hand stub's free end is lengthened by an anchorage.
+void AncoraFerriPrimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Its mirror at support `j` as the end of span j - 1.
+void AncoraFerriUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Reference lines of one support: axis, far face less the cover, anchorage.
+// `La` the straight anchorage of the bar there, `LaPiegato` the developed
+// one of a bent end, `R` the face reduction recorded as its added anchorage.
+struct TLineeAppoggio {
+    TPunti Asse, FacciaOpposta, Ancoraggio;
+    float La = 0, LaPiegato = 0, R = 0;
+};
+void EseguiAncoraggioPrimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, const TLineeAppoggio& l,
+                                   TFerriOtt& Ferri);
+void EseguiAncoraggioUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, const TLineeAppoggio& l,
+                                    TFerriOtt& Ferri);
+
+// At an end support of width 0 the bar ends on the axis pulled back to the
+// cover and closed by a vertical leg to the other bar line.
+void PiegaFerriEstremiTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Top and bottom straight bars stopping on an end support whose end span has
+// no flange and its end flag set joined, diameter by diameter, into U
+// hairpins just inside the cover, where the joined bar with two anchorages
+// fits the stock length.
+void CreaMollettoniEstremiTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Flange bars still ending on the first or last support axis carried along
+// their end segment to the far face less the cover.
+void TagliaFerriAlaAppoggi(int32_t nCampate, const TVettS& Larghezze, const TVettS& CoordAssePil, TFerriOtt& Ferri,
+                           float Copriferro);
+
+// ---------------------------------------------------------------------------
+// Clean-up and measured anchorages.
+
+// End legs of bars of more than three points shorter than `Minimo` lengthened
+// along their own line.
+void AllungaTrattiTerminaliFerri(TFerriOtt& Ferri, float Minimo);
+// Length along entry `i` from its first point to its crossing with the
+// vertical through `P` (50 mm either side); unchanged when it does not cross.
+void CalcolaAncoraggioInizialeFerro(int32_t i, checkdata::TPuntoFerro P, TFerriOtt& Ferri);
+// Length from `P` to the point after the first crossed segment, then along
+// the bar to its end (the whole bar when nothing is crossed).
+void CalcolaAncoraggioFinaleFerro(int32_t i, checkdata::TPuntoFerro P, TFerriOtt& Ferri);
+// Start and end anchorages still 0 (within 0.1) measured against the ends of
+// the same entries in `Prima`, the set before the pass.
+void CompletaAncoraggiFerri(const TFerriOtt& Prima, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
+// The pass.
+
+// Anchors every bar of the line in a fixed order: flange bars at a change of
+// section, then entry by entry the first support, the intermediate supports
+// (left as the generator laid them) and the last support; then the missing
+// anchorages measured, hairpins, empty entries dropped, legs at supports
+// without width, short end legs lengthened, aligned points removed (when
+// asked) and flange bars carried to the end faces. Bars still ending on a
+// support axis are counted and described in the result.
+TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
+// The bars of the set with an end on a support axis (within 1 mm) reached
+// along the line, not by a leg: each described in Italian.
+TEsitoAncoraggiTravata FerriSugliAssiAppoggi(const TDatiAncoraggiTravata& d, const TFerriOtt& Ferri);
+
+// The pass's data from a line laid by PosaFerriLinea (its first family's
+// spans and supports): supports on the line's top face, Eurocode rule unless
+// the line asks a number of diameters, no hairpins asked.
+TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea);
+
+} // namespace checks

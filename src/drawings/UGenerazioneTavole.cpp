@@ -1,0 +1,493 @@
+#include "drawings/UGenerazioneTavole.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "drawings/UMaterialiUsati.h"
+#include "drawings/UTestataTavole.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/kestra/GestioneTestate_vd.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Impaginato.h"
+
+namespace drawings {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The drawing model behind the control.
+const vantor::DxfDisegno* DisegnoDi(const TControlloDxf& c)
+{
+    if (c.Gr()) return &c.Gr()->Disegno();
+    if (c.Vd()) return &c.Vd()->Disegno();
+    return nullptr;
+}
+
+// Phases whose first element (or first element of a new storey) starts a
+// title block; with `marcatore` the storey does not matter.
+bool PassoTestata(TFaseDisegno f)
+{
+    switch (f) {
+    case Fase_Travata:
+    case Fase_Pilastrata:
+    case Fase_Pareti:
+    case Fase_Plinti:
+    case Fase_Solai:
+    case Fase_Balconi:
+    case Fase_Carpenterie:
+    case Fase_FRP_Travi:
+    case Fase_FRP_Pil:
+    case Fase_TraviAccoppiamento:
+    case Fase_ParetiSismiche:
+    case Fase_Consolidamenti_Travi:
+    case Fase_Consolidamenti_Pilastri: return true;
+    default: return false;
+    }
+}
+
+// Sets a flag for the duration of a scope.
+struct TInCorso {
+    bool& b;
+    bool prima;
+    explicit TInCorso(bool& f) : b(f), prima(f) { b = true; }
+    ~TInCorso() { b = prima; }
+};
+
+} // namespace
+
+bool TNodoFaseOutput::ChiaveSpuntata(int chiave) const
+{
+    for (std::size_t i = 0; i < Elementi.ListaIndici.size(); ++i)
+        if (Elementi.ListaIndici[i] == chiave) return i >= ElementiSpuntati.size() || ElementiSpuntati[i];
+    return false;
+}
+
+void AggiungiFaseAlberoOutput(TFaseDisegno fase, const std::string& didascalia, const TFontiElenchi& fonti,
+                              TAlberoOutput& albero)
+{
+    TNodoFaseOutput n;
+    n.Fase = fase;
+    n.Didascalia = didascalia;
+    n.Elementi = CreaElencoElementi(fase, fonti, TuttiIPiani);
+    if (n.Elementi.NumTotElem() <= 0) return;
+    n.ElementiSpuntati.assign(static_cast<std::size_t>(n.Elementi.NumTotElem()), true);
+    albero.push_back(std::move(n));
+}
+
+TAlberoOutput CreaAlberoOutput(const std::vector<TFaseDisegno>& fasi, const TFontiElenchi& fonti)
+{
+    TAlberoOutput a;
+    for (TFaseDisegno f : fasi) AggiungiFaseAlberoOutput(f, DidascaliaFase(f), fonti, a);
+    return a;
+}
+
+fs::path CartellaTavolePredefinita(const fs::path& archivio)
+{
+    return archivio.parent_path() / (archivio.stem().string() + "_tavole");
+}
+
+std::vector<fs::path> TavolePrecedenti(const TUscitaTavole& u)
+{
+    std::vector<fs::path> r;
+    std::ifstream in(u.Elenco());
+    std::string riga;
+    std::error_code ec;
+    while (std::getline(in, riga)) {
+        if (riga.empty()) continue;
+        // Only a bare name of this folder: the list never reaches elsewhere.
+        const fs::path n(riga);
+        if (n.has_parent_path() || n.filename() != n) continue;
+        if (fs::is_regular_file(u.PathDxf / n, ec)) r.push_back(u.PathDxf / n);
+    }
+    return r;
+}
+
+void EliminaTavolePrecedenti(const TUscitaTavole& u)
+{
+    std::error_code ec;
+    for (const auto& f : TavolePrecedenti(u)) fs::remove(f, ec);
+    fs::remove(u.Elenco(), ec);
+}
+
+std::string TEsitoGenerazione::Riepilogo() const
+{
+    std::string s;
+    if (File.empty())
+        s = "Nessuna tavola generata.";
+    else
+        s = "Tavole generate: " + std::to_string(File.size()) + " file in \"" + File.front().parent_path().string() +
+            "\".";
+    if (Interrotto) s += "\nGenerazione interrotta.";
+    if (!FasiFallite.empty()) {
+        s += "\nFasi non completate (" + std::to_string(FasiFallite.size()) + "):";
+        for (const auto& f : FasiFallite) s += "\n- " + f;
+    }
+    return s;
+}
+
+TGeneratoreTavole::TGeneratoreTavole(TGraficizzazioneEntita& disegno, TDispatcherDisegno& dispatcher)
+    : d_(disegno), disp_(dispatcher)
+{
+}
+
+TGeneratoreTavole::~TGeneratoreTavole() = default;
+
+const checkdata::TPreferenzeGraficizzazione& TGeneratoreTavole::P() const { return *d_.Contesto().Pref; }
+
+std::string TGeneratoreTavole::NomePiano(int piano) const
+{
+    if (piano >= 0 && static_cast<std::size_t>(piano) < NomiPiani.size()) return NomiPiani[static_cast<std::size_t>(piano)];
+    return {};
+}
+
+std::string TGeneratoreTavole::Nome(const std::string& coda) const
+{
+    return (uscita_.PathDxf / (uscita_.CodDxf + coda)).string();
+}
+
+void TGeneratoreTavole::Interrompi()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->Interrompi();
+}
+
+void TGeneratoreTavole::ImpostaScalaTavola(int scala)
+{
+    if (FormCreaDxfImpaginato) ImpaginatoCambiaScala(P().ScalaReale ? 1 : scala);
+}
+
+void TGeneratoreTavole::EsportaDxf()
+{
+    auto& ctx = d_.Contesto();
+    // A title block's copy is not the element's: the element still copies itself.
+    const bool testata = ctx.DisegnoTestataInCorso;
+    ctx.DisegnoTestataInCorso = false;
+    const vantor::DxfDisegno* m = DisegnoDi(d_.DXFInputGr1());
+    if (!FormCreaDxfImpaginato || !m) return;
+    if (!testata) ++esportazioni_;
+    FormCreaDxfImpaginato->CopiaDisegno(*m, 10.0);
+}
+
+void TGeneratoreTavole::DisegnaTestata(TFaseDisegno fase, int impalc, double hStriscia, int numeroRighe, bool forza)
+{
+    auto& ctx = d_.Contesto();
+    if (!ctx.GenerazioneTavoleInCorso || !FormCreaDxfImpaginato) return;
+    const auto& p = P();
+    {
+        TInCorso inCorso(ctx.DisegnoTestataInCorso);
+        if (p.StampaIntestazione && (forza || !p.ImpaginaPerPiano)) {
+            // A title block opens a sheet or a column, at 1:1, in a strip it fits.
+            ImpaginatoCambiaScala(1);
+            if (p.CambioFoglioPerPiano)
+                ImpaginatoCambiaFoglio();
+            else
+                ImpaginatoCambiaColonna();
+            if (hStriscia != 0) ImpaginatoCambiaAltStriscia(hStriscia);
+            if (numeroRighe != 0) ImpaginatoCambiaNumeroStriscie(numeroRighe);
+            const double striscia = FormCreaDxfImpaginato->AltStrisciaImpostata();
+            const double h = AltezzaTestata(p.AltezzaFoglio);
+            if (h > ImpaginatoGetAltStriscia()) ImpaginatoCambiaAltStriscia(h);
+
+            if (d_.DXFInputGr1().Vd())
+                DisegnaTestata_VectroDraw(fase, impalc);
+            else
+                DisegnaTestata_DxfReader(fase, impalc);
+            d_.Rigenera_e_Zooma(false);
+            EsportaDxf();
+            // The title block keeps a column of its own: the drawings go on
+            // to its right in the strips they had, never under it.
+            ImpaginatoCambiaColonna();
+            ImpaginatoCambiaAltStriscia(striscia);
+        }
+    }
+    ctx.DisegnoTestataInCorso = false;
+    if (hStriscia != 0) ImpaginatoCambiaAltStriscia(hStriscia);
+    if (numeroRighe != 0) ImpaginatoCambiaNumeroStriscie(numeroRighe);
+}
+
+void TGeneratoreTavole::PreparaDatiTestata(TFaseDisegno fase, int impalc, bool vd, TDatiTestata& dati,
+                                           std::vector<TRigaMateriali>& materiali, std::string& titolo) const
+{
+    const auto& p = P();
+    if (Modello) {
+        dati = DatiTestata(*Modello);
+        materiali = RigheMateriali(*Modello, impalc, FamiglieMaterialiFase(fase, p.ImpaginaPerPiano, vd));
+    }
+    titolo = GetTestoTestataCorrente(fase, NomePiano(impalc), p.ImpaginaPerPiano);
+}
+
+void TGeneratoreTavole::DisegnaTestata_DxfReader(TFaseDisegno fase, int impalc)
+{
+    TDatiTestata dati;
+    std::vector<TRigaMateriali> materiali;
+    std::string titolo;
+    PreparaDatiTestata(fase, impalc, false, dati, materiali, titolo);
+    drawings::DisegnaTestata_DxfReader(d_, dati, materiali, titolo, P().AltezzaFoglio);
+}
+
+void TGeneratoreTavole::DisegnaTestata_VectroDraw(TFaseDisegno fase, int impalc)
+{
+    const auto& p = P();
+    TDatiTestata dati;
+    std::vector<TRigaMateriali> materiali;
+    std::string titolo;
+    PreparaDatiTestata(fase, impalc, true, dati, materiali, titolo);
+    Oggetti_Variabile = PreparaVariabiliTestata(dati, materiali, titolo);
+    kestra::TFormGestioneTestate_vd gestione;
+    gestione.DisegnaModelloTestata = [&p](kestra::TDXFReaderD_vd& r, double w, double h,
+                                          const kestra::TVariabiliTestata& v) { DisegnaModelloTestata(r, w, h, v, &p); };
+    auto& ctx = d_.Contesto();
+    d_.ClsVid();
+    ctx.DisegnoTestataInCorso = true;
+    auto* vd = d_.DXFInputGr1().Vd();
+    gestione.CaricaTestata(*vd, "TESTATA", p.LarghezzaFoglio, p.AltezzaFoglio, Oggetti_Variabile);
+    // The template is in sheet millimetres: to drawing units.
+    vd->ScalaDisegno(0.1);
+}
+
+void TGeneratoreTavole::RegolaTestataElemento(const TRichiestaDisegno& r)
+{
+    if (!PassoTestata(r.Fase)) return;
+    const int F = r.PianoMarcatore ? 1 : r.Piano;
+    if (F == OldImp && !P().IntestazioneInTuttiIFogli) return;
+    int scala = 50, righe = 1;
+    ScalaERigheFase(P(), r.Fase, scala, righe);
+    DisegnaTestata(r.Fase, r.Piano, 0, righe, false);
+    ImpostaScalaTavola(scala);
+    OldImp = F;
+}
+
+void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano, TEsitoGenerazione& esito)
+{
+    if (!nodo.Spuntato) return;
+    const TFaseDisegno fase = nodo.Fase;
+    const TElencoElementi elenco = CreaElencoElementi(fase, Fonti, piano < 0 ? TuttiIPiani : piano);
+    std::vector<int> chiavi;
+    std::vector<std::string> didascalie;
+    for (int i = 0; i < elenco.NumTotElem(); ++i)
+        if (nodo.ChiaveSpuntata(elenco.ListaIndici[static_cast<std::size_t>(i)])) {
+            chiavi.push_back(elenco.ListaIndici[static_cast<std::size_t>(i)]);
+            didascalie.push_back(elenco.Didascalie[static_cast<std::size_t>(i)]);
+        }
+    if (chiavi.empty()) return;
+    const auto& p = P();
+    d_.Contesto().FaseDisegnoCorrente = fase;
+    OldImp = 0;
+    if (p.ImpaginaPerPiano) {
+        const auto k = static_cast<std::size_t>(std::max(0, piano));
+        if (k >= testataPiano_.size()) testataPiano_.resize(k + 1, false);
+        if (!testataPiano_[k]) {
+            if (p.CambioFoglioPerPiano) ImpaginatoCambioNome(Nome("_" + NomePiano(piano)));
+            DisegnaTestata(fase, piano, 125.0, 0, true);
+        }
+        testataPiano_[k] = true;
+    } else {
+        ImpaginatoCambioNome(Nome(SuffissoFase(fase)));
+    }
+    // Every phase at its own scale and rows from its first element on.
+    int scala = 50, righe = 1;
+    ScalaERigheFase(p, fase, scala, righe);
+    ImpostaScalaTavola(scala);
+    ImpaginatoCambiaNumeroStriscie(righe);
+    if (fase == Fase_Travata || fase == Fase_Solai || fase == Fase_Plinti || fase == Fase_Carpenterie ||
+        fase >= Fase_Balconi)
+        OldImp = -1;
+    else if (fase == Fase_TabellaPilastri) {
+        DisegnaTestata(fase, -1, 125.0, 0, false);
+        ImpostaScalaTavola(scala);
+        if (p.ScalaReale) ImpaginatoCambiaAltStriscia(6250);
+    }
+
+    std::vector<std::string> errori;
+    for (std::size_t i = 0; i < chiavi.size(); ++i) {
+        if (Avanzamento) Avanzamento("Tavole: " + DidascaliaFase(fase) + " - " + didascalie[i]);
+        const int prima = esportazioni_;
+        const TEsitoDisegno e =
+            disp_.DisegnaElemento(fase, chiavi[i], true, TipoVisualizzazione, Fonti.Base, d_);
+        if (e == TEsitoDisegno::Disegnato && esportazioni_ == prima) EsportaDxf();
+        if (e == TEsitoDisegno::Errore || e == TEsitoDisegno::ElementoNonPresente || e == TEsitoDisegno::Occupato)
+            errori.push_back(didascalie[i] + ": " +
+                             (e == TEsitoDisegno::Occupato ? std::string("disegno già in corso") : disp_.Messaggio()));
+        if (ImpaginatoInterrotto()) {
+            esito.Interrotto = true;
+            break;
+        }
+    }
+    if (!errori.empty()) {
+        std::string s = "Errore durante GeneraOutPutFase(" + nodo.Didascalia + ")";
+        for (const auto& e : errori) s += "; " + e;
+        esito.FasiFallite.push_back(s);
+    }
+}
+
+// The paged output's operations, each a no-op without an output run.
+void TGeneratoreTavole::ImpaginatoCrea(int n)
+{
+    FormCreaDxfImpaginato = std::make_unique<vantor::TImpaginato>();
+    FormCreaDxfImpaginato->Crea(n);
+}
+void TGeneratoreTavole::ImpaginatoApri(const std::string& nome, int righe, int scala, int posizione, int versione,
+                                       bool scalaSeNonEntra, bool anteprima, bool marcatori)
+{
+    if (FormCreaDxfImpaginato)
+        FormCreaDxfImpaginato->Apri(nome, righe, scala, posizione, versione, scalaSeNonEntra, anteprima, marcatori);
+}
+void TGeneratoreTavole::ImpaginatoDefinisciFoglio(double w, double h, double sx, double dx, double sup, double inf)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->DefinisciFoglio(w, h, sx, dx, sup, inf);
+}
+void TGeneratoreTavole::ImpaginatoMostra()
+{
+    if (Avanzamento) Avanzamento("Generazione tavole in corso...");
+}
+void TGeneratoreTavole::ImpaginatoNascondi()
+{
+    if (Avanzamento) Avanzamento({});
+}
+void TGeneratoreTavole::ImpaginatoCambioNome(const std::string& nome)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambioNome(nome);
+}
+void TGeneratoreTavole::ImpaginatoCambiaFoglio()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaFoglio();
+}
+void TGeneratoreTavole::ImpaginatoCambiaColonna()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaColonna();
+}
+void TGeneratoreTavole::ImpaginatoCambiaNumeroStriscie(int n)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaNumeroStriscie(n);
+}
+void TGeneratoreTavole::ImpaginatoCambiaAltStriscia(double h)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaAltStriscia(h);
+}
+double TGeneratoreTavole::ImpaginatoGetAltStriscia() const
+{
+    return FormCreaDxfImpaginato ? FormCreaDxfImpaginato->GetAltStriscia() : 0.0;
+}
+void TGeneratoreTavole::ImpaginatoCambiaScala(int n)
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaScala(n);
+}
+void TGeneratoreTavole::ImpaginatoChiudi()
+{
+    if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->Chiudi();
+}
+bool TGeneratoreTavole::ImpaginatoInterrotto() const
+{
+    return FormCreaDxfImpaginato && FormCreaDxfImpaginato->Interrotto();
+}
+
+TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, const TUscitaTavole& uscita)
+{
+    TEsitoGenerazione esito;
+    uscita_ = uscita;
+    if (uscita.PathDxf.empty() || uscita.CodDxf.empty())
+        throw vantor::EMovra("Cartella o nome delle tavole non indicati");
+    std::error_code ec;
+    fs::create_directories(uscita.PathDxf, ec);
+    if (!fs::is_directory(uscita.PathDxf, ec))
+        throw vantor::EErroreIO("Impossibile creare la cartella delle tavole \"" + uscita.PathDxf.string() + "\"");
+    EliminaTavolePrecedenti(uscita);
+
+    auto& ctx = d_.Contesto();
+    TInCorso inCorso(ctx.GenerazioneTavoleInCorso);
+    const auto& p = P();
+    const auto vecchiaEsporta = d_.EsportaDxf;
+    const auto vecchioPrima = disp_.PrimaDelDisegno;
+    d_.EsportaDxf = [this] { EsportaDxf(); };
+    disp_.PrimaDelDisegno = [this](const TRichiestaDisegno& r) { RegolaTestataElemento(r); };
+    struct TRipristina {
+        TGeneratoreTavole& g;
+        std::function<void()> e;
+        std::function<void(const TRichiestaDisegno&)> pr;
+        ~TRipristina()
+        {
+            g.d_.EsportaDxf = e;
+            g.disp_.PrimaDelDisegno = pr;
+        }
+    } ripristina{*this, vecchiaEsporta, vecchioPrima};
+
+    ImpaginatoCrea(1);
+    ImpaginatoApri(Nome(SuffissoFase(Fase_Travata)), p.Telai_NumRighe, p.Telai_Scala, p.PosizioneIntestazione,
+               p.VersioneCad, p.ScalaSeNonEntra, p.AnteprimaFoglio, p.MarcatoriPiegatura);
+    ImpaginatoDefinisciFoglio(p.LarghezzaFoglio, p.AltezzaFoglio, p.MargineSx, p.MargineDx, p.MargineSup, p.MargineInf);
+    ImpaginatoMostra();
+    testataPiano_.clear();
+
+    std::vector<int> piani;
+    if (p.ImpaginaPerPiano)
+        for (int k = 0; k <= Fonti.UltimoPiano; ++k) piani.push_back(k);
+    else
+        piani.push_back(-1);
+    if (!p.CambioFoglioPerPiano) ImpaginatoCambioNome(Nome("_Tutti i piani"));
+
+    auto scriviElenco = [&] {
+        std::ofstream out(uscita.Elenco(), std::ios::trunc);
+        for (const auto& f : FormCreaDxfImpaginato->FileScritti()) out << f.filename().string() << "\n";
+    };
+    try {
+        for (int piano : piani) {
+            for (const auto& nodo : albero) {
+                try {
+                    GeneraOutPutFase(nodo, piano, esito);
+                } catch (const std::exception& e) {
+                    esito.FasiFallite.push_back("Errore durante GeneraOutPutFase(" + nodo.Didascalia + "): " + e.what());
+                }
+                if (ImpaginatoInterrotto()) {
+                    esito.Interrotto = true;
+                    break;
+                }
+            }
+        }
+        ImpaginatoChiudi();
+        ImpaginatoNascondi();
+    } catch (...) {
+        scriviElenco();
+        throw;
+    }
+    scriviElenco();
+    esito.File = FormCreaDxfImpaginato->FileScritti();
+    return esito;
+}
+
+} // namespace drawings
+
+namespace drawings {
+
+TCampiGrigliaFase CampiGrigliaFase(checkdata::TPreferenzeGraficizzazione& p, TFaseDisegno fase)
+{
+    switch (fase) {
+    case Fase_Travata: return {&p.Telai_Scala, &p.Telai_NumRighe, &p.Telai_PercTesto};
+    case Fase_Pilastrata: return {&p.Pilastrate_Scala, &p.Pilastrate_NumRighe, &p.Pilastrate_PercTesto};
+    case Fase_Pareti: return {&p.Pareti_Scala, &p.Pareti_NumRighe, &p.Pareti_PercTesto};
+    case Fase_Solai: return {&p.Solai_Scala, &p.Solai_NumRighe, nullptr};
+    case Fase_Plinti: return {&p.Plinti_Scala, &p.Plinti_NumRighe, nullptr};
+    case Fase_Pali: return {&p.Pali_Scala, &p.Pali_NumRighe, nullptr};
+    case Fase_DistintaFerri: return {&p.DistinteFerri_Scala, &p.DistinteFerri_NumRighe, nullptr};
+    case Fase_ArchiTravi: return {&p.ArchiTravi_Scala, &p.ArchiTravi_NumRighe, nullptr};
+    case Fase_Carpenterie: return {&p.Carpenterie_Scala, &p.Carpenterie_NumRighe, nullptr};
+    case Fase_Balconi: return {&p.Balconi_Scala, &p.Balconi_NumRighe, nullptr};
+    case Fase_FRP_Travi: return {&p.FRPTravi_Scala, &p.FRPTravi_NumRighe, nullptr};
+    case Fase_FRP_Pil: return {&p.FRPPilastri_Scala, &p.FRPPilastri_NumRighe, nullptr};
+    case Fase_TraviAccoppiamento: return {&p.TraviAccoppiamento_Scala, &p.TraviAccoppiamento_NumRighe, nullptr};
+    case Fase_ParetiSismiche: return {&p.PaDissipative_Scala, &p.PaDissipative_NumRighe, nullptr};
+    case Fase_Consolidamenti_Travi:
+    case Fase_Consolidamenti_Pilastri: return {&p.Consolidamenti_Scala, &p.Consolidamenti_NumRighe, nullptr};
+    default: return {};
+    }
+}
+
+int RigheAutomatiche(double altezzaFoglio)
+{
+    const int n = static_cast<int>(altezzaFoglio) / 300;
+    return std::clamp(n, 1, 30);
+}
+
+} // namespace drawings

@@ -1,0 +1,147 @@
+#include "drawings/fondazioni/Modexp_dxfreader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/vantor/Errori.h"
+
+namespace drawings::fondazioni {
+
+namespace {
+
+constexpr double kGradi = 180.0 / std::numbers::pi;
+
+std::span<const TPointS> Primi(std::span<const TPointS> p, int n)
+{
+    if (n < 0 || static_cast<std::size_t>(n) > p.size())
+        vantor::LanciaRangeError(n, 0, static_cast<long long>(p.size()));
+    return p.first(static_cast<std::size_t>(n));
+}
+
+// A text along a leg, turned so that it reads from the left or from below.
+double AngoloLeggibile(double a)
+{
+    while (a > 90.000001) a -= 180;
+    while (a <= -90.000001) a += 180;
+    return a;
+}
+
+} // namespace
+
+int LunghezzaPolilineaPlinto(std::span<const TPointS> punti)
+{
+    double l = 0;
+    for (std::size_t i = 1; i < punti.size(); ++i)
+        l += std::hypot(static_cast<double>(punti[i].X) - punti[i - 1].X,
+                        static_cast<double>(punti[i].Y) - punti[i - 1].Y);
+    return static_cast<int>(std::llrint(l));
+}
+
+void TModExpDxfReader::AggiungiLayer(const std::string& nome, int colore, const std::string&, float peso)
+{
+    if (d_) d_->Layer(nome, colore, peso);
+}
+
+void TModExpDxfReader::AggiungiDimStyle(const std::string& nome, float altezzaTesto, float freccia, float distanza)
+{
+    if (d_) d_->StileQuota(nome, altezzaTesto, freccia, distanza);
+}
+
+void TModExpDxfReader::EspLinea(float x1, float y1, float x2, float y2, float, float, const std::string& layer,
+                                int colore)
+{
+    if (d_) d_->Linea(x1, y1, x2, y2, layer, colore);
+}
+
+void TModExpDxfReader::EspLineaT(float x1, float y1, float x2, float y2, float scala, const std::string& layer, float,
+                                 float, int colore)
+{
+    if (d_) d_->LineaT(x1, y1, x2, y2, scala, layer, colore);
+}
+
+void TModExpDxfReader::EspPoly(int n, std::span<const TPointS> punti, int chiusa, const std::string& layer, int,
+                               float, float, int colore)
+{
+    const auto p = Primi(punti, n);
+    if (d_ && n >= 2) d_->Poly(p, chiusa != 0, layer, colore);
+}
+
+void TModExpDxfReader::EspBox(float x1, float y1, float x2, float y2, float w1, float w2, const std::string& layer,
+                              int colore)
+{
+    const TPointS p[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    EspPoly(4, p, 1, layer, 0, w1, w2, colore);
+}
+
+void TModExpDxfReader::EspCerchio(float cx, float cy, float raggio, const std::string& layer, int colore)
+{
+    if (d_) d_->Cerchio(cx, cy, raggio, layer, colore);
+}
+
+void TModExpDxfReader::EspTesto(float x, float y, const std::string& testo, const std::string& allineamento,
+                                float altezza, float, float angolo, const std::string& layer, int colore)
+{
+    if (d_ && !testo.empty()) d_->Testo(x, y, testo, allineamento, altezza, angolo, layer, colore);
+}
+
+void TModExpDxfReader::EspQuotaF(std::span<const TPointS> punti, int n, float, float, float nBarre, float diametro,
+                                 float, float, float altezzaTesto, const std::string& layer, int, float, float, float,
+                                 int colore)
+{
+    const auto p = Primi(punti, n);
+    if (!d_ || n < 2) return;
+    d_->Poly(p, false, layer, colore);
+    const float h = altezzaTesto > 0 ? altezzaTesto : 10.0f;
+    // Each leg's length beside it; the label beside the longest leg, on
+    // the other side.
+    std::size_t lungo = 1;
+    double piuLungo = -1;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const double dx = static_cast<double>(p[i].X) - p[i - 1].X, dy = static_cast<double>(p[i].Y) - p[i - 1].Y;
+        const double l = std::hypot(dx, dy);
+        if (l > piuLungo) piuLungo = l, lungo = i;
+        if (std::llrint(l) < 1) continue;
+        const double nx = -dy / l, ny = dx / l;
+        const double xm = (p[i].X + p[i - 1].X) / 2.0 + nx * 0.6 * h, ym = (p[i].Y + p[i - 1].Y) / 2.0 + ny * 0.6 * h;
+        d_->Testo(static_cast<float>(xm), static_cast<float>(ym), std::to_string(std::llrint(l)), "CC", h,
+                  static_cast<float>(AngoloLeggibile(std::atan2(dy, dx) * kGradi)), layer, colore);
+    }
+    const TPointS& a = p[lungo - 1];
+    const TPointS& b = p[lungo];
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y,
+                 l = std::max(piuLungo, 1e-9);
+    // The label away from the shape's middle for a flat bar, towards it for
+    // a stirrup (the room around a stirrup holds its title and dimensions).
+    double xmin = p[0].X, xmax = xmin, ymin = p[0].Y, ymax = ymin, xg = 0, yg = 0;
+    for (const auto& q : p) {
+        xmin = std::min<double>(xmin, q.X), xmax = std::max<double>(xmax, q.X);
+        ymin = std::min<double>(ymin, q.Y), ymax = std::max<double>(ymax, q.Y);
+        xg += q.X / static_cast<double>(p.size()), yg += q.Y / static_cast<double>(p.size());
+    }
+    double nx = -dy / l, ny = dx / l;
+    const bool fuori = (xg - (a.X + b.X) / 2.0) * nx + (yg - (a.Y + b.Y) / 2.0) * ny < 0;
+    const bool staffa = std::min(xmax - xmin, ymax - ymin) > 4 * h;
+    if (fuori == staffa) nx = -nx, ny = -ny;
+    const double xm = (a.X + b.X) / 2.0 + nx * 2.2 * h, ym = (a.Y + b.Y) / 2.0 + ny * 2.2 * h;
+    const std::string etichetta = std::to_string(std::llrint(nBarre)) + "\xC3\x98" +
+                                  std::to_string(std::llrint(diametro)) + " L=" +
+                                  std::to_string(LunghezzaPolilineaPlinto(p));
+    d_->Testo(static_cast<float>(xm), static_cast<float>(ym), etichetta, "CC", h,
+              static_cast<float>(AngoloLeggibile(std::atan2(dy, dx) * kGradi)), layer, colore);
+}
+
+void TModExpDxfReader::EspEntQuota(float x1, float y1, float x2, float y2, float offset, float, float, float, int,
+                                   int, const std::string& layer, const std::string& testo, int colore)
+{
+    if (d_) d_->Quota(x1, y1, x2, y2, offset, testo, 8.0f, layer, colore);
+}
+
+void TModExpDxfReader::EspQuotaStr(float x1, float y1, float x2, float y2, const std::string& testo,
+                                   int altezzaTesto, const std::string& layer, int, int colore)
+{
+    if (d_) d_->Quota(x1, y1, x2, y2, static_cast<float>(2 * altezzaTesto), testo,
+                      static_cast<float>(altezzaTesto), layer, colore);
+}
+
+} // namespace drawings::fondazioni

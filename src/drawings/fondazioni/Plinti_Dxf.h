@@ -1,0 +1,143 @@
+#pragma once
+// The plinth sheets: the frame every plinth type draws in (layers, the
+// dimension style, titles, labels, dimensions, the bar-schedule rows with
+// their per-diameter totals and the tables), the socket block, and the pile
+// caps on one and on two piles. Everything goes through the export writer
+// the caller opened (a writer never opened only collects the bar lengths).
+//
+// Units: cm of the plinth, y upwards, origin at the lower left corner of
+// the plan; bar diameters in mm (a bar of d mm is drawn d/20 in radius).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "drawings/fondazioni/Modexp_dxfreader.h"
+
+namespace drawings::fondazioni {
+
+// Total bar length (cm) per bar diameter (mm), entries 1..40 (0 unused).
+using TLunghezzeFerriPlinto = std::array<float, 41>;
+
+// What one plinth sheet is drawn from: the plinth's check results (most
+// fields have the name of the result field they come from) with the head
+// of its record and the materials of its type.
+struct DatiDisegnoPlinto {
+    int NumFilo = 0;
+    int Ang = 0;
+    int NumTipoSagomati = 0;
+    float Bx_Ra = 0, By = 0, Hc = 0, Ax_R = 0, Ay_Rp = 0, Ht_Hb = 0, Cx = 0, Cy = 0, Hs = 0;
+    float DimPilX = 0, DimPilY = 0;
+    float Cop = 0;
+    float DiamStaffe = 0;
+    float DistStaffe = 0, Maglia = 0;
+    bool PresenzaRete = false;
+    int DiamRete = 0, StafOgn = 0, StafDia = 0, NFerriNonCalc = 0, NFtagX = 0, NFtagY = 0, FiDirX = 0, FiDirY = 0,
+        FiTagX = 0, FiTagY = 0, NDirX = 0, NDirY = 0, NStafX = 0, NStafY = 0;
+    // The socket.
+    int Bicchiere = 0;
+    int Ax_R_Aus = 0, Ay_Rp_Aus = 0, Ht_Hb_Aus = 0, S = 0, CopBic = 0;
+    int FiVerX = 0, FiVerY = 0, NVerBicX = 0, NVerBicY = 0, Ecc = 0, NOrizBic = 0, NOrizBicB = 0, Tipoparete = 0,
+        DistMaxOrizBic = 0, DistMaxVerBic = 0, FiOri = 0;
+    // The cap on one pile.
+    int NPlinto1 = 0, DiamPlinto1 = 0, StaffeOrizz1 = 0;
+    int Tipo = 0;
+    int ClasseCalcestruzzo = 0;  // printed as is
+    int FykAcciaio = 0;          // daN/cm², rounded
+    float EccentricitaPilastroX = 0, EccentricitaPilastroY = 0;
+    // The check's outcome: a plinth that did not pass is drawn as designed
+    // with `NotaEsito` under its title, and none of its bars is billed.
+    bool EsitoVerifica = true;
+    std::string NotaEsito;
+    // Named in the messages ("Plinto n. 3").
+    int NumeroRecord = 0;
+};
+
+// One bar-schedule row: mark, diameter (mm), weight per metre (kg/m), number
+// of bars, length of one bar (cm), total weight (kg), as written.
+struct TDatiLegenda {
+    std::string pos, diam, peso, numBarre, Ltotale, PesoTot;
+};
+using TOArrayDatiLegenda = std::vector<TDatiLegenda>;
+using TMatString = std::vector<std::vector<std::string>>;
+using TOArrayI = std::vector<int>;
+using TArrayDyn = std::vector<TPointS>;
+
+// The steel code of the materials table from fyk (daN/cm²): 22, 32, 38, 44,
+// 45, or -1 for any other.
+int TipoAcciaioDaFyk(int fyk);
+// The least stirrup pitch of the shear bars of a cap.
+int PassoStaffeMinPlinto(int StafOgn, float Ay_Rp, float Bx_Ra);
+// Pitch and count of bars over a length less two covers: the pitch never
+// exceeds the one asked for; an exact multiple still gets one bar more.
+void DistribuisciPassoFerriPlinto(float& Passo, int& Numero, float Lunghezza, float Copriferro);
+
+// The sheet being drawn: the writer, the per-diameter totals and the shared
+// operations of every plinth type.
+class TFoglioPlinto {
+public:
+    TFoglioPlinto(TModExpDxfReader& w, TLunghezzeFerriPlinto& lunghezze) : w_(w), lunghezze_(lunghezze) {}
+    TModExpDxfReader& W() { return w_; }
+
+    std::string TitoloPlinto(int NumFilo, const std::string& parole) const;
+    // The title and, for a plinth that did not pass its checks, the note under it.
+    void ScriviTitolo(const DatiDisegnoPlinto& d, const std::string& parole, float x, float y);
+    void QuotaAllineataPlinto(int k1, int k2, const std::string& layer, float x1, float y1, float x2, float y2,
+                              float offset, float a, float b, float c, const std::string& testo, int colore);
+    void DisegnaFrecciaRichiamo(const std::string& layer, float xp, float yp, float xc, float yc);
+    void DisegnaRichiamoPosizione(const std::string& testo, const std::string& layer, float xp, float yp, float xc,
+                                  float yc);
+    // Appends a row and adds count × length to the total of the diameter
+    // (a diameter outside 1..40 mm is a range error).
+    void AggiungiRigaLegenda(TOArrayDatiLegenda& righe, const std::string& pos, float diametro, float lunghezza,
+                             int numero);
+    // Draws a table from `origine` (its top left corner) and moves the
+    // origin below it; returns its width (0, nothing drawn, when the title
+    // row has not one cell per column).
+    int DisegnaTabellaPlinto(TPointS& origine, const TOArrayI& larghezze, const TMatString& celle, float h);
+    void DisegnaPaloInSezione(float xc, float y, float r);
+    void TabellaMateriali(TPointS& origine, const DatiDisegnoPlinto& d, int TipoAcciaio);
+    // The bar schedules of the plinth and of its socket.
+    void DistintaFerriPlinto(TPointS& origine, const TOArrayDatiLegenda& righe);
+    void DistintaFerriBicchiere(TPointS& origine, const TOArrayDatiLegenda& RigheLegendaBicchiere);
+    // A bar shape written with its legs and label.
+    void Sagoma(const TArrayDyn& p, float k, int nBarre, float diametro, const std::string& layer,
+                float altezzaTesto = 10.0f);
+
+private:
+    TModExpDxfReader& w_;
+    TLunghezzeFerriPlinto& lunghezze_;
+};
+
+void ImpostaPuntoS(TPointS& p, float x, float y);
+void TraslaPuntiPlinto(const TPointS& origine, TArrayDyn& punti);
+void RuotaPuntiPlinto(const TPointS& centro, TArrayDyn& punti, float angoloGradi);
+// The two halves of a ring of hoop bars, translated by the origin.
+TArrayDyn SagomaStaffoneA(const TPointS& origine, float L1, float L2, float c, float gancio);
+TArrayDyn SagomaStaffoneB(const TPointS& origine, float L1, float L2, float c, float gancio);
+
+// The socket's stirrup levels of one section (x at the outer face of the
+// first wall, then the other faces), relative to the wall's outer lower corner.
+TArrayDyn QuoteStaffeBicchiere(int Ecc, int Ht_Hb_Aus, int CopBic, int NOrizBic, int NOrizBicB, int S,
+                               int Tipoparete, int DistMaxOrizBic, int FiOri, float lato, int FiVer);
+// The plan positions of the socket's vertical bars from its outer lower left corner.
+void PosizioniFerriVerticaliBicchiere(int CopBic, int NVerBicX, int NVerBicY, int FiVerX, int FiVerY, int Ax_R_Aus,
+                                      int Ay_Rp_Aus, TArrayDyn& puntiX, TArrayDyn& puntiY);
+
+// The socket block of a type routine (sections X-X and Y-Y, plan, rows)
+// from `origine`; the socket's values as the type routine holds them.
+// Returns the x where the type routine continues.
+struct TBloccoBicchiere {
+    int NumStaffeBicchiere = 0;
+    float xFine = 0;
+};
+TBloccoBicchiere DisegnaBloccoBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TPointS origine,
+                                        TOArrayDatiLegenda& RigheLegendaBicchiere, int divisoreStaffe);
+
+// The sheet of one plinth by its type into the writer; fills `lunghezze`
+// (cleared first). An unknown or undrawable type is an error naming the
+// record (vantor::EMovra).
+void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFerriPlinto& LunghezzeFerriPerDiametro);
+void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
+void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio, float PassoStaffeMin);
+
+} // namespace drawings::fondazioni

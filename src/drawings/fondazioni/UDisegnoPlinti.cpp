@@ -1,0 +1,136 @@
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace drawings::fondazioni {
+
+namespace campi_plinto {
+
+namespace R = checks::ris_plinto;
+// The record's head: the fixed-line number, the plinth type, the column's
+// eccentricities (stored with reversed sign).
+constexpr std::size_t TestaFilo = 2, TestaTipologia = 11, TestaEccX = 35, TestaEccY = 39;
+using namespace checks::ris_plinto::disegno;
+
+template <class T>
+T Leggi(std::span<const uint8_t> r, std::size_t off)
+{
+    if (off + sizeof(T) > r.size()) vantor::LanciaRangeError(static_cast<long long>(off), 0, static_cast<long long>(r.size()));
+    T v;
+    std::memcpy(&v, r.data() + off, sizeof(T));
+    return v;
+}
+
+} // namespace campi_plinto
+
+TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, int NumTipologia)
+{
+    const auto& t = modello.EditorTipologiePlinti.getTipo(NumTipologia);
+    if (t.NumMatCls < 1 || t.NumMatCls > 10) vantor::LanciaRangeError(t.NumMatCls, 1, 10);
+    if (t.NumMatAcc < 1 || t.NumMatAcc > 10) vantor::LanciaRangeError(t.NumMatAcc, 1, 10);
+    TMaterialiPlinto m;
+    m.ClasseCalcestruzzo = modello.EditorMateriali.Cls(t.NumMatCls).Rck;
+    m.FykAcciaio = static_cast<int>(std::llrint(modello.EditorMateriali.AcciaioArm(t.NumMatAcc).fyk));
+    return m;
+}
+
+int TipologiaRecordPlinto(std::span<const uint8_t> record)
+{
+    return campi_plinto::Leggi<int32_t>(record, campi_plinto::TestaTipologia);
+}
+
+DatiDisegnoPlinto LeggiDatiDisegnoPlinto(std::span<const uint8_t> record, int numeroRecord,
+                                         const TMaterialiPlinto& materiali)
+{
+    using namespace campi_plinto;
+    namespace P = checkdata::plinto;
+    if (record.size() != P::Dimensione)
+        throw vantor::EMovra("Plinto n. " + std::to_string(numeroRecord) + ": record di " +
+                             std::to_string(record.size()) + " byte invece di " + std::to_string(P::Dimensione) +
+                             ", foglio non disegnato.");
+    // The base-envelope block: its run flag, then the result record.
+    const auto r = record.subspan(P::Blocchi[0] + R::Inizio);
+    auto I = [&](std::size_t off) { return Leggi<int32_t>(r, off); };
+    auto F = [&](std::size_t off) { return Leggi<float>(r, off); };
+    auto If = [&](std::size_t off) { return static_cast<float>(Leggi<int32_t>(r, off)); };
+    DatiDisegnoPlinto d;
+    d.NumeroRecord = numeroRecord;
+    d.NumFilo = Leggi<int32_t>(record, TestaFilo);
+    d.Ang = I(Ang);
+    d.NumTipoSagomati = r[NumTipoSagomati];
+    d.Bx_Ra = If(R::Bx_Ra);
+    d.By = If(R::By);
+    d.Hc = If(R::Hc);
+    d.Ax_R = If(R::Ax_R);
+    d.Ay_Rp = F(R::Ay_Rp);
+    d.Ht_Hb = If(Ht_Hb);
+    d.Cx = If(Cx);
+    d.Cy = If(Cy);
+    d.Hs = If(Hs);
+    d.DimPilX = F(DimPilX);
+    d.DimPilY = F(DimPilY);
+    d.Cop = F(Cop);
+    d.DiamStaffe = If(DiamStaffe);
+    d.DistStaffe = F(DistStaffe);
+    d.Maglia = F(Maglia);
+    d.PresenzaRete = r[PresenzaRete] != 0;
+    d.DiamRete = I(DiamRete);
+    d.StafOgn = I(StafOgn);
+    d.StafDia = I(StafDia);
+    d.NFerriNonCalc = I(NFerriNonCalc);
+    d.NFtagX = I(R::NFtagX);
+    d.NFtagY = I(R::NFtagY);
+    d.FiDirX = I(R::FiDirX);
+    d.FiDirY = I(R::FiDirY);
+    d.FiTagX = I(R::FiTagX);
+    d.FiTagY = I(R::FiTagY);
+    d.NDirX = I(R::NDirX);
+    d.NDirY = I(R::NDirY);
+    d.NStafX = I(R::NStafX);
+    d.NStafY = I(R::NStafY);
+    d.Bicchiere = I(R::Bicchiere);
+    d.Ax_R_Aus = I(R::Ax_R_Aus);
+    d.Ay_Rp_Aus = I(R::Ay_Rp_Aus);
+    d.Ht_Hb_Aus = I(R::Ht_Hb_Aus);
+    d.S = I(R::S);
+    d.CopBic = static_cast<int>(std::llrint(F(R::CopBic)));
+    d.FiVerX = I(R::FiVerX);
+    d.FiVerY = I(R::FiVerY);
+    d.NVerBicX = I(R::NVerBicX);
+    d.NVerBicY = I(R::NVerBicY);
+    d.Ecc = I(R::Ecc);
+    d.NOrizBic = I(R::NOrizBic);
+    d.NOrizBicB = I(R::NOrizBicB);
+    d.Tipoparete = I(R::Tipoparete);
+    d.DistMaxOrizBic = I(DistMaxOrizBic);
+    d.DistMaxVerBic = I(R::DistMaxVerBic);
+    d.FiOri = I(R::FiOri);
+    d.NPlinto1 = I(R::NPlinto1);
+    d.DiamPlinto1 = I(R::DiamPlinto1);
+    d.StaffeOrizz1 = I(StaffeOrizz1);
+    d.Tipo = I(R::Tipo);
+    d.ClasseCalcestruzzo = materiali.ClasseCalcestruzzo;
+    d.FykAcciaio = materiali.FykAcciaio;
+    d.EccentricitaPilastroX = Leggi<float>(record, TestaEccX);
+    d.EccentricitaPilastroY = Leggi<float>(record, TestaEccY);
+    d.EsitoVerifica = record[P::Esito] == 1;
+    if (!d.EsitoVerifica)
+        d.NotaEsito = "Plinto non verificato: armature come progettate, ferri non computati nella distinta";
+    return d;
+}
+
+void DisegnaPlintoCaricato(TModExpDxfReader& w, std::span<const uint8_t> record, int numeroRecord,
+                           const TMaterialiPlinto& materiali, TLunghezzeFerriPlinto& Lunghezze)
+{
+    DisegnaPlintoPerTipo(w, LeggiDatiDisegnoPlinto(record, numeroRecord, materiali), Lunghezze);
+}
+
+} // namespace drawings::fondazioni

@@ -1,0 +1,712 @@
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/ULegatureColonna.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UGraficizzazioneVar.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Codifica.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+
+namespace drawings {
+
+// Named, not anonymous: the unit is compiled in one batch with the others.
+namespace pilastrata {
+
+constexpr float kPiPil = std::numbers::pi_v<float>;
+const char* const kFiPil = "\xC3\xB8"; // the diameter sign
+
+std::string Liv(checkdata::TGestDatLayer l) { return checkdata::NomeLivelloDisegno(l); }
+
+std::string InteroPil(double v) { return std::to_string(static_cast<long long>(std::lround(v))); }
+
+const checks::TPezzoPilastrata& Pezzo(const checks::TPilastrataDis& d, int i)
+{
+    return d.Pil.at(static_cast<std::size_t>(i));
+}
+
+// A piece whose bars, stirrups and section are drawn.
+bool Armato(const checks::TPezzoPilastrata& p) { return p.NumColonna > 0 && p.MatCls && p.Larg > 0; }
+
+float Larghezza(const checks::TPilastrataDis& d, int i)
+{
+    const float w = Pezzo(d, i).Larg;
+    return w > 0 ? w : (d.Bbase > 0 ? d.Bbase : 30.0f);
+}
+
+// Pieces of different width are centred on the line's reference width.
+float OffsetAllineamentoPilastro(const checks::TPilastrataDis& d, float w) { return (std::max(d.Bbase, w) - w) / 2; }
+
+// One linear dimension whose text is the value rounded.
+void QuotaPilastrataDxf(const TControlloDxf& c, const std::string& liv, float x1, float y1, float x2, float y2, float offset,
+           float valore)
+{
+    ScriviQuotaAllineataDxf(c, liv, InteroPil(valore), x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2, offset, 8);
+}
+
+struct TDisegnatore {
+    TGraficizzazioneEntita& d;
+    const nubrel::TInputMovra& m;
+    const checks::TPilastrataDis& dis;
+    TTabellaColonnePilastrata& tab;
+    const TControlloDxf& c() const { return d.DXFInputGr1(); }
+    const TContestoDisegno& ctx() { return d.Contesto(); }
+    const checkdata::TPreferenzeGraficizzazione& pref() { return *d.Contesto().Pref; }
+    float Z0() const { return dis.Pil.empty() ? 0 : dis.Pil.front().ZPiede; }
+    void Avanza(float dx)
+    {
+        const float x = tab.X(tab.ColonnaCorrente);
+        tab.ColonnaCorrente += 1;
+        tab.ImpostaX(tab.ColonnaCorrente, x + dx);
+    }
+    void Testo(float x, float y, const std::string& t, const char* all, float h, float rot,
+               checkdata::TGestDatLayer l)
+    {
+        ScriviTestoDxf(ctx(), c(), x, y, t, all, h, rot, Liv(l), false);
+    }
+
+    void DisegnaMaterialiPilastrata();
+    void DisegnaSezioniPilastrata();
+    void DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
+                                float F);
+    void DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
+    void DisegnaColonnaQuote();
+    void DisegnaProspettoPilastrata();
+    void DisegnaBandeNodi();
+    void DisegnaStaffePilastrata();
+    void DisegnaFerriPilastrata();
+    void DisegnaAssiPiani();
+};
+
+void TDisegnatore::DisegnaMaterialiPilastrata()
+{
+    const float x = tab.X(tab.ColonnaCorrente);
+    for (int i = 0; i < dis.NumPil(); ++i) {
+        const auto& p = Pezzo(dis, i);
+        if (p.NumColonna <= 0 || !p.MatCls)
+            continue;
+        float y = dis.Base(i) + (p.ZTesta - p.ZPiede) / 2;
+        auto riga = [&](const std::string& t) {
+            Testo(x, y, t, "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+            y -= 10;
+        };
+        riga("Cls =" + p.Cls);
+        if (p.AcciaioStaffe.empty() || p.AcciaioStaffe == p.Acciaio)
+            riga("Acciaio =" + p.Acciaio);
+        else {
+            riga("Longit =" + p.Acciaio);
+            riga("Staffe =" + p.AcciaioStaffe);
+        }
+        // Which rule gave the anchorages and laps drawn.
+        if (p.Esistente)
+            riga("Esistente: nessun ancoraggio aggiunto");
+        else {
+            riga(std::string("Ancoraggi = max(40") + kFiPil + "; lbd NTC 2018 4.1.2.1.1.4)");
+            riga("Sovrapp. = max(" + std::to_string(checks::OpzioniFerriPilastrataPreferenze().DiametriSovrapposizione) +
+                 kFiPil + "; l0 EN 1992-1-1 8.7.3)");
+        }
+    }
+    // Room for the longest line of the box (height 7).
+    Avanza(260);
+}
+
+void TDisegnatore::DisegnaSezioniPilastrata()
+{
+    const float F = pref().FattIngrSezPil > 0 ? pref().FattIngrSezPil : 1.0f;
+    const float x = tab.X(tab.ColonnaCorrente);
+    float maxW = 0;
+    const std::string ls = Liv(checkdata::GDL_LIV_SEZIONI);
+    for (int i = 0; i < dis.NumPil(); ++i) {
+        const auto& p = Pezzo(dis, i);
+        if (!Armato(p))
+            continue;
+        const float base = dis.Base(i), alte = p.ZTesta - p.ZPiede;
+        auto uguali = [](const checks::TArmInSezTrasv& a, const checks::TArmInSezTrasv& b) {
+            return std::memcmp(&a, &b, sizeof a) == 0;
+        };
+        std::vector<std::pair<int, float>> sezioni;
+        if (uguali(p.Sezioni[0], p.Sezioni[2]))
+            sezioni.push_back({0, base + alte / 2});
+        else {
+            sezioni.push_back({2, base + alte / 4});
+            sezioni.push_back({0, base + 3 * alte / 4});
+        }
+        const float b = p.Larg * F, h = (p.Prof > 0 ? p.Prof : p.Larg) * F;
+        for (const auto& [k, yc] : sezioni) {
+            const float ox = x, oy = yc - h / 2;
+            const bool cerchio = p.Forma == u'C';
+            if (cerchio)
+                ScriviCerchioDxf(c(), ox + b / 2, oy + h / 2, b / 2, 0, ls);
+            else {
+                const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
+                ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
+                QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+                QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
+            }
+            const auto barre = LeggiArmaturaSezionePilastro(dis, i, k);
+            for (const auto& s : barre) {
+                const float bx = ox + s.x * F, by = oy + s.y * F, r = s.Diametro / 20.0f * F;
+                ScriviCerchioDxf(c(), bx, by, r, 0, ls);
+                if (s.Moncone) {
+                    ScriviLineaDxf(c(), bx - 2 * r, by, bx + 2 * r, by, ls);
+                    ScriviLineaDxf(c(), bx, by - 2 * r, bx, by + 2 * r, ls);
+                }
+            }
+            if (!cerchio)
+                DisegnaLegatureSezione(i, barre, ox, oy, F);
+            float Z = b;
+            const float dst = p.Staffe.Dia;
+            if (p.Staffe.NumBlocchi > 0 && dst > 0 && !cerchio) {
+                const float a = (p.Cop + dst / 20.0f) * F;
+                const TPointS st[4] = {{ox + a, oy + a}, {ox + b - a, oy + a}, {ox + b - a, oy + h - a},
+                                       {ox + a, oy + h - a}};
+                ScriviPoliDxf(c(), st, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                // The stirrup's shape again to the right, with its length.
+                const float q = b + 30;
+                TPointS fs[4];
+                for (int j = 0; j < 4; ++j)
+                    fs[j] = {st[j].X + q, st[j].Y};
+                ScriviPoliDxf(c(), fs, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                Testo(ox + q + b / 2, oy + a - 3, "Lt=" + InteroPil(LunghezzaStaffaPilastro(dis, i)), "CU", 7, 0,
+                      checkdata::GDL_LIV_SEZIONI);
+                Z = q + b;
+            }
+            maxW = std::max(maxW, Z);
+        }
+    }
+    Avanza(maxW + 50);
+}
+
+// The cross-ties of a section (the held bars of the code's spacing), each
+// wrapped round its two bars; a note says where they go.
+void TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox,
+                                          float oy, float F)
+{
+    const auto lt = LegatureSezionePilastro(dis, i, barre, m);
+    if (lt.empty())
+        return;
+    const auto& p = Pezzo(dis, i);
+    for (const auto& l : lt) {
+        const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
+        const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
+        DisegnaLegaturaSezione(ox + a.x * F, oy + a.y * F, ox + b.x * F, oy + b.y * F, a.Diametro / 20.0f * F,
+                               p.Staffe.Dia);
+    }
+    Testo(ox, oy - 30, "Legature solo nelle zone dissipative di estremit\xC3\xA0", "CC", 7, 0,
+          checkdata::GDL_LIV_SEZIONI);
+}
+
+void TDisegnatore::DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst)
+{
+    vantor::TVetPointS q;
+    checkdata::PoligonoTerminaleSegmento(q, x1, y1, x2, y2, r, dst);
+    ScriviPoliDxf(c(), q, static_cast<int>(q.size()), 1, 0, Liv(checkdata::GDL_LIV_PIL_LEGATURE), 0, 100);
+}
+
+void TDisegnatore::DisegnaColonnaQuote()
+{
+    const float xl = tab.X(tab.ColonnaCorrente) + 80;
+    const std::string lq = Liv(checkdata::GDL_LIV_QUOTE);
+    for (int i = 0; i < dis.NumPil(); ++i) {
+        const auto& p = Pezzo(dis, i);
+        const float y = dis.Base(i), alte = p.ZTesta - p.ZPiede;
+        QuotaPilastrataDxf(c(), lq, xl, y, xl, y + alte, -10, alte);
+        Testo(xl - 20, y + alte, InteroPil(p.ZTesta), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
+        Testo(xl - 20, y, InteroPil(p.ZPiede), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
+    }
+    Avanza(100);
+}
+
+void TDisegnatore::DisegnaProspettoPilastrata()
+{
+    tab.ColonnaProspetto = tab.ColonnaCorrente;
+    tab.ColonnaStaffe = tab.ColonnaCorrente + 1;
+    bool sinistra = false, destra = false;
+    for (const auto& n : dis.Nodi) {
+        sinistra = sinistra || n.HSinistra > 0;
+        destra = destra || n.HDestra > 0;
+    }
+    // Room for the beam stubs and their depths on the left.
+    if (sinistra)
+        tab.ImpostaX(tab.ColonnaCorrente, tab.X(tab.ColonnaCorrente) + 80);
+    const float x0 = tab.X(tab.ColonnaCorrente), B = std::max(dis.Bbase, 1.0f);
+    const std::string lc = Liv(checkdata::GDL_LIV_CONTORNI), lq = Liv(checkdata::GDL_LIV_QUOTE);
+    // The stubs of the beams that frame into a node, 50 long, with their
+    // depth; a beam not of concrete gets the column face across it.
+    auto travi = [&](const checks::TNodoPilastrata& n, float xl, float R, float y) {
+        if (n.HSinistra > 0) {
+            const float h = n.HSinistra;
+            ScriviLineaDxf(c(), xl - 50, y, xl, y, lc);
+            ScriviLineaDxf(c(), xl - 50, y - h, xl, y - h, lc);
+            QuotaPilastrataDxf(c(), lq, x0 - 55, y, x0 - 55, y - h, 10, h);
+            if (!n.ClsSinistra)
+                ScriviLineaDxf(c(), xl, y, xl, y - h, lc);
+        }
+        if (n.HDestra > 0) {
+            const float h = n.HDestra;
+            ScriviLineaDxf(c(), xl + R, y, xl + R + 50, y, lc);
+            ScriviLineaDxf(c(), xl + R, y - h, xl + R + 50, y - h, lc);
+            QuotaPilastrataDxf(c(), lq, x0 + B + 55, y - h, x0 + B + 55, y, 10, h);
+            if (!n.ClsDestra)
+                ScriviLineaDxf(c(), xl + R, y, xl + R, y - h, lc);
+        }
+    };
+    // The foot: the foundation block under the line, or the beams there.
+    const auto& n0 = dis.Nodi.front();
+    const float h0 = n0.Altezza;
+    if (n0.HSinistra <= 0 && n0.HDestra <= 0) {
+        if (h0 > 0) {
+            ScriviLineaDxf(c(), x0, 0, x0, -h0, lc);
+            ScriviLineaDxf(c(), x0 + B, 0, x0 + B, -h0, lc);
+            ScriviLineaDxf(c(), x0, -h0, x0 + B, -h0, lc);
+        }
+    } else {
+        travi(n0, x0, B, 0);
+        const float d = std::max(n0.HSinistra, n0.HDestra);
+        if (n0.HSinistra < d)
+            ScriviLineaDxf(c(), x0, -n0.HSinistra, x0, -d, lc);
+        if (n0.HDestra < d)
+            ScriviLineaDxf(c(), x0 + B, -n0.HDestra, x0 + B, -d, lc);
+        ScriviLineaDxf(c(), x0, -d, x0 + B, -d, lc);
+    }
+    for (int i = 0; i < dis.NumPil(); ++i) {
+        const auto& p = Pezzo(dis, i);
+        const auto& testa = dis.Nodi[static_cast<std::size_t>(i) + 1];
+        const float y = dis.Base(i), alte = p.ZTesta - p.ZPiede, R = Larghezza(dis, i);
+        const float xl = x0 + OffsetAllineamentoPilastro(dis, R);
+        // Each face stops under the beam on its side at the head node.
+        ScriviLineaDxf(c(), xl, y, xl, y + alte - testa.HSinistra, lc);
+        ScriviLineaDxf(c(), xl + R, y, xl + R, y + alte - testa.HDestra, lc);
+        const float yt = y + alte;
+        travi(testa, xl, R, yt);
+        const bool ultimo = i + 1 == dis.NumPil() || Pezzo(dis, i + 1).Interrotta;
+        if (ultimo)
+            ScriviLineaDxf(c(), xl, yt, xl + R, yt, lc);
+        else {
+            // Shoulders where the piece above is narrower.
+            const float L = Larghezza(dis, i + 1);
+            if (L < R) {
+                ScriviLineaDxf(c(), xl, yt, xl + (R - L) / 2, yt, lc);
+                ScriviLineaDxf(c(), xl + R - (R - L) / 2, yt, xl + R, yt, lc);
+            }
+        }
+        // A masonry piece is named by its section type, an isolator "Iso".
+        if (p.Tipologia >= 1 && p.Tipologia <= m.EditorTipologie.numTipologie()) {
+            const auto& sez = m.EditorTipologie.Tipologia(p.Tipologia);
+            std::string et;
+            if (sez.Forma == 'M')
+                et = vantor::Rifila(sez.Nome, " ");
+            else if (sez.Forma == 'S' || sez.Forma == 'P')
+                et = "Iso";
+            if (!et.empty())
+                Testo(xl + p.Larg / 2, y + (alte - testa.Altezza) / 2, et, "CC", 7, -kPiPil / 2,
+                      checkdata::GDL_LIV_SEZIONI);
+        }
+        if (p.Interrotta && i > 0) {
+            ScriviLineaDxf(c(), xl, y, xl + R, y, lc);
+            Testo(x0 + B / 2, (dis.Base(i - 1) + (Pezzo(dis, i - 1).ZTesta - Pezzo(dis, i - 1).ZPiede) + y) / 2,
+                  "Pilastrata interrotta: piano senza pilastro", "CC", 8, 0, checkdata::GDL_LIV_TITOLI);
+        }
+    }
+    DisegnaBandeNodi();
+    Avanza(B + (destra ? 80 : 0));
+}
+
+// Node bands: as wide as the wider piece they join, as deep as the node.
+void TDisegnatore::DisegnaBandeNodi()
+{
+    const float x0 = tab.X(tab.ColonnaCorrente);
+    const std::string lc = Liv(checkdata::GDL_LIV_CONTORNI);
+    if (pref().DisegnaNodo)
+        for (int k = 1; k <= dis.NumPil(); ++k) {
+            const float h = dis.Nodi[static_cast<std::size_t>(k)].Altezza;
+            if (h <= 0)
+                continue;
+            float w = Larghezza(dis, k - 1);
+            if (k < dis.NumPil() && !Pezzo(dis, k).Interrotta)
+                w = std::max(w, Larghezza(dis, k));
+            const auto& p = Pezzo(dis, k - 1);
+            const float y = dis.Base(k - 1) + (p.ZTesta - p.ZPiede), xs = x0 + OffsetAllineamentoPilastro(dis, w);
+            const TPointS q[4] = {{xs, y}, {xs + w, y}, {xs + w, y - h}, {xs, y - h}};
+            ScriviPoliDxf(c(), q, 4, 1, 0, lc, 22, 5);
+        }
+}
+
+void TDisegnatore::DisegnaStaffePilastrata()
+{
+    const float x0 = tab.X(tab.ColonnaProspetto), xa = tab.X(tab.ColonnaStaffe) + 20;
+    const std::string ls = Liv(checkdata::GDL_LIV_STAFFE), lq = Liv(checkdata::GDL_LIV_STAFFEQ);
+    for (int i = 0; i < dis.NumPil(); ++i) {
+        const auto& p = Pezzo(dis, i);
+        if (!Armato(p))
+            continue;
+        const float R = Larghezza(dis, i), o = OffsetAllineamentoPilastro(dis, R);
+        const float xl = x0 + o + p.Cop, xr = x0 + o + R - p.Cop;
+        for (const auto& z : CalcolaZoneStaffePilastro(dis, i)) {
+            const int n = z.Righe();
+            for (int k = 0; k < n; ++k) {
+                const float y = z.Inizio + k * z.Passo;
+                ScriviLineaDxf(c(), xl, y, xr, y, ls);
+            }
+            const float a = z.Inizio, e = z.Inizio + z.Lunghezza, mid = (a + e) / 2;
+            ScriviLineaDxf(c(), xa - 5, a, xa + 5, a, lq);
+            ScriviLineaDxf(c(), xa - 5, e, xa + 5, e, lq);
+            ScriviLineaDxf(c(), xa, a, xa, e, lq);
+            Testo(xa + 4, mid, z.Testo(), "LC", 10, 0, checkdata::GDL_LIV_STAFFEQ);
+            Testo(xa - 8, mid, InteroPil(z.Lunghezza), "CC", 10, -kPiPil / 2, checkdata::GDL_LIV_STAFFEQ);
+        }
+    }
+    Avanza(50);
+}
+
+void TDisegnatore::DisegnaFerriPilastrata()
+{
+    const float x0 = tab.X(tab.ColonnaProspetto), z0 = Z0();
+    const std::string li = Liv(checkdata::GDL_LIV_PIL_ARM_LONG_IMP), le = Liv(checkdata::GDL_LIV_PIL_ARM_LONG_ESP);
+    // Elevation: each bar on the left bar line, its legs turned inwards, and
+    // its twin on the right line; the bars of alternate storeys a little
+    // apart so that the laps read.
+    for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+        const auto& f = dis.Ferri[b];
+        int i = 0;
+        for (int j = 0; j < dis.NumPil(); ++j)
+            if (Pezzo(dis, j).Piano == dis.FerriPiano[b])
+                i = j;
+        const auto& p = Pezzo(dis, i);
+        const float R = Larghezza(dis, i), o = OffsetAllineamentoPilastro(dis, R), sfasa = (i % 2) * 1.5f;
+        const float xs = x0 + o + p.Cop + f.fi / 20.0f + sfasa, xd = x0 + o + R - p.Cop - f.fi / 20.0f - sfasa;
+        std::vector<TPointS> sx, dx;
+        for (int k = 1; k <= f.Nv; ++k) {
+            const auto& v = f.Vertici[static_cast<std::size_t>(k)];
+            sx.push_back({xs + v.x, v.y - z0});
+            dx.push_back({xd - v.x, v.y - z0});
+        }
+        ScriviPoliDxf(c(), sx, f.Nv, 0, 0, li, 0, 100);
+        if (f.Num > 1)
+            ScriviPoliDxf(c(), dx, f.Nv, 0, 0, li, 0, 100);
+    }
+    int corsie = 0;
+    float W = 0;
+    const auto sagome = SagomePilastrata(dis, corsie, W);
+    const int a = tab.ColonnaCorrente;
+    for (int l = 1; l <= corsie; ++l)
+        tab.ImpostaX(a + l, tab.X(a + l - 1) + W);
+    for (const auto& s : sagome) {
+        const float x = tab.X(a + s.Corsia);
+        std::vector<TPointS> q;
+        for (int k = 1; k <= s.Ferro.Nv; ++k) {
+            const auto& v = s.Ferro.Vertici[static_cast<std::size_t>(k)];
+            q.push_back({x + v.x, v.y});
+        }
+        ScriviPoliDxf(c(), q, s.Ferro.Nv, 0, 0, le, 0, 100);
+        QuotaSagomaFerroDxf(ctx(), c(), q, s.Ferro.Nv, 0, static_cast<float>(s.Ferro.Num), s.Ferro.fi, 0, 0,
+                            Liv(checkdata::GDL_LIV_FERRIQ), 10, true, 0, 0, 1, 0, "", 0);
+    }
+    tab.ColonnaCorrente = a + corsie;
+}
+
+void TDisegnatore::DisegnaAssiPiani()
+{
+    const float xa = tab.X(tab.ColonnaProspetto), xb = tab.X(tab.ColonnaCorrente) + dis.Bbase + 10;
+    for (int i = 0; i < dis.NumPil(); ++i)
+        ScriviLineaTDxf(c(), xa, dis.Base(i), xb, dis.Base(i), 0, Liv(checkdata::GDL_LIV_ASSI));
+}
+
+} // namespace pilastrata
+
+using namespace pilastrata;
+
+float TTabellaColonnePilastrata::X(int i) const
+{
+    if (i < 0 || i >= kColonne)
+        vantor::LanciaRangeError(i, 0, kColonne - 1);
+    return Colonne[static_cast<std::size_t>(i)].X;
+}
+
+void TTabellaColonnePilastrata::ImpostaX(int i, float x)
+{
+    if (i < 0 || i >= kColonne)
+        vantor::LanciaRangeError(i, 0, kColonne - 1);
+    Colonne[static_cast<std::size_t>(i)] = {x, 0};
+}
+
+int TZonaStaffePilastro::Righe() const
+{
+    if (!(Passo > 0) || Lunghezza < 0)
+        return 0;
+    return static_cast<int>(std::floor(Lunghezza / Passo + 1e-4f)) + 1;
+}
+
+std::string TZonaStaffePilastro::Testo() const
+{
+    return std::string(kFiPil) + std::to_string(Diametro) + "/" + InteroPil(Passo + 0.001);
+}
+
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const checks::TPilastrataDis& dis, int i)
+{
+    std::vector<TZonaStaffePilastro> z;
+    const auto& p = Pezzo(dis, i);
+    const auto& s = p.Staffe;
+    if (!Armato(p) || s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.Dia == 0)
+        return z;
+    const auto& testa = dis.Nodi.at(static_cast<std::size_t>(i) + 1);
+    const float base = dis.Base(i), hNodo = std::max(0.0f, testa.Altezza);
+    const float netta = std::max(0.0f, (p.ZTesta - p.ZPiede) - hNodo);
+    // Block lengths (cm): block 1 at the top, the last at the foot.
+    std::vector<float> lung(static_cast<std::size_t>(s.NumBlocchi) + 1, 0);
+    for (int b = 1; b <= s.NumBlocchi; ++b)
+        lung[static_cast<std::size_t>(b)] = std::max(0.0f, s.LunghezzaTratto(b) / 10.0f);
+    if (s.NumBlocchi == 1)
+        lung[1] = netta;
+    else {
+        float fissi = 0;
+        for (int b = s.NumBlocchi; b >= 1; --b)
+            if (b != (s.NumBlocchi == 2 ? 1 : 2))
+                fissi += lung[static_cast<std::size_t>(b)];
+        const int resto = s.NumBlocchi == 2 ? 1 : 2;
+        lung[static_cast<std::size_t>(resto)] = std::max(0.0f, netta - fissi);
+    }
+    float y = base;
+    for (int b = s.NumBlocchi; b >= 1; --b) {
+        TZonaStaffePilastro t;
+        t.Inizio = y;
+        t.Lunghezza = std::min(lung[static_cast<std::size_t>(b)], base + netta - y);
+        t.Passo = s.Passo(b) / 10.0f;
+        t.Diametro = s.Dia;
+        y += t.Lunghezza;
+        if (t.Passo > 0.05f && t.Lunghezza > 0)
+            z.push_back(t);
+    }
+    if (testa.StaffeNodo && hNodo > p.Cop) {
+        TZonaStaffePilastro t;
+        t.Inizio = base + netta;
+        t.Lunghezza = hNodo - p.Cop;
+        t.Passo = testa.PassoStaffeNodo / 10.0f;
+        t.Diametro = testa.DiamStaffeNodo;
+        t.Nodo = true;
+        z.push_back(t);
+    }
+    return z;
+}
+
+std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k)
+{
+    std::vector<TBarraSezionePilastro> v;
+    const auto& p = Pezzo(dis, i);
+    if (!Armato(p) || k < 0 || k > 2)
+        return v;
+    const auto& s = p.Sezioni[static_cast<std::size_t>(k)];
+    const float b = p.Larg, h = p.Prof > 0 ? p.Prof : p.Larg;
+    auto c = [&](uint8_t fi) { return p.Cop + fi / 20.0f; };
+    if (p.Forma == u'C') {
+        const int n = s.NumFerriA1 + s.NumFerriContInf + s.NumFerriContSup + s.NumFerriCD + s.NumFerriEF;
+        const uint8_t fi = std::max({s.DiamA1, s.DiamCont, s.DiamLaterali});
+        const float r = b / 2 - c(fi);
+        for (int j = 0; j < n; ++j) {
+            const float a = 2 * kPiPil * j / std::max(1, n);
+            v.push_back({b / 2 + r * std::cos(a), h / 2 + r * std::sin(a), fi, false});
+        }
+        return v;
+    }
+    // Corners.
+    const int nAng = std::min<int>(s.NumFerriA1, 4);
+    const float ca = c(s.DiamA1);
+    const TPointS ang[4] = {{ca, ca}, {b - ca, ca}, {b - ca, h - ca}, {ca, h - ca}};
+    for (int j = 0; j < nAng; ++j)
+        v.push_back({ang[j].X, ang[j].Y, s.DiamA1, false});
+    // Evenly between the corners along one face; the last `monc` end-zone.
+    auto faccia = [&](int n, int monc, uint8_t fi, bool lungoX, float fisso) {
+        const float L = (lungoX ? b : h) - 2 * ca;
+        for (int j = 1; j <= n; ++j) {
+            const float t = ca + L * j / (n + 1);
+            v.push_back({lungoX ? t : fisso, lungoX ? fisso : t, fi, j > n - monc});
+        }
+    };
+    const float cc = c(s.DiamCont), cl = c(s.DiamLaterali);
+    faccia(s.NumFerriContInf, s.NumMonconiAB / 2, s.DiamCont, true, cc);
+    faccia(s.NumFerriContSup, s.NumMonconiAB - s.NumMonconiAB / 2, s.DiamCont, true, h - cc);
+    // The check writes the bars of both faces across Y together.
+    const int lat = s.NumFerriCD + s.NumFerriEF, latSx = (lat + 1) / 2;
+    const int moncY = s.NumMonconiCD + s.NumMonconiEF;
+    faccia(latSx, (moncY + 1) / 2, s.DiamLaterali, false, cl);
+    faccia(lat - latSx, moncY / 2, s.DiamLaterali, false, b - cl);
+    return v;
+}
+
+checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
+                                                const std::vector<TBarraSezionePilastro>& barre,
+                                                const nubrel::TInputMovra& modello)
+{
+    checkdata::TVetLegature out;
+    const auto& p = Pezzo(dis, i);
+    if (!Armato(p) || p.Forma == u'C' || barre.empty() || p.Staffe.Dia == 0)
+        return out;
+    const auto& cod = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    checkdata::TDatiLegature d;
+    d.CodiceNorma = cod.Normativa;
+    d.ClasseDuttilita = cod.ClasseDuttilita;
+    d.DiaStaffa = p.Staffe.Dia;
+    d.Cop = p.Cop;
+    std::vector<checkdata::TBarraSezione> b;
+    for (const auto& s : barre) {
+        b.push_back({s.x, s.y, s.Diametro});
+        d.DiametroLong = std::max(d.DiametroLong, s.Diametro);
+    }
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg, a = p.Cop + p.Staffe.Dia / 20.0f;
+    const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
+    const vantor::TMatPointS staffa = {{{a, a}, {L - a, a}, {L - a, H - a}, {a, H - a}}};
+    checkdata::CalcolaLegatureColonna(d, b, contorno, staffa, out);
+    return out;
+}
+
+float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)
+{
+    const auto& p = Pezzo(dis, i);
+    const float d = p.Staffe.Dia / 10.0f, a = p.Cop + d / 2;
+    const float b = p.Larg - 2 * a, h = (p.Prof > 0 ? p.Prof : p.Larg) - 2 * a;
+    // 135° hooks extended 10 diameters (NTC 2018 §7.4.6.2.2).
+    return 2 * (b + h) + 2 * 10 * d;
+}
+
+std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& dis, int& corsie, float& larghezza)
+{
+    const float z0 = dis.Pil.empty() ? 0 : dis.Pil.front().ZPiede;
+    // A copy: the line's bars stay as the schedules take them.
+    std::vector<checkdata::TFerroTravata> f = dis.Ferri;
+    for (auto& b : f) {
+        const float segno = b.TipoFerro == checkdata::TF_DirittoInf ? -1.0f : 1.0f;
+        float xmin = 1e30f;
+        for (int k = 1; k <= b.Nv; ++k) {
+            auto& v = b.Vertici[static_cast<std::size_t>(k)];
+            v.x *= segno;
+            v.y -= z0;
+            xmin = std::min(xmin, v.x);
+        }
+        for (int k = 1; k <= b.Nv; ++k)
+            b.Vertici[static_cast<std::size_t>(k)].x -= xmin;
+    }
+    auto uguale = [](float a, float b) { return std::abs(a - b) <= 0.01f; };
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i].Num <= 0)
+            continue;
+        for (std::size_t j = i + 1; j < f.size(); ++j) {
+            if (f[j].Num <= 0 || f[j].fi != f[i].fi || f[j].Nv != f[i].Nv)
+                continue;
+            bool eq = true;
+            for (int k = 1; k <= f[i].Nv && eq; ++k) {
+                const auto& a = f[i].Vertici[static_cast<std::size_t>(k)];
+                const auto& b = f[j].Vertici[static_cast<std::size_t>(k)];
+                eq = uguale(a.x, b.x) && uguale(a.y, b.y);
+            }
+            if (eq) {
+                f[i].Num += f[j].Num;
+                f[j].Num = 0;
+            }
+        }
+    }
+    larghezza = dis.Bbase;
+    for (const auto& b : f)
+        if (b.Num > 0)
+            for (int k = 1; k <= b.Nv; ++k)
+                larghezza = std::max(larghezza, b.Vertici[static_cast<std::size_t>(k)].x);
+    larghezza += 10;
+    std::vector<TSagomaPilastrata> r;
+    std::vector<float> occupata; // level up to which each lane is taken
+    for (const auto& b : f) {
+        if (b.Num <= 0)
+            continue;
+        float ymin = 1e30f, ymax = -1e30f;
+        for (int k = 1; k <= b.Nv; ++k) {
+            ymin = std::min(ymin, b.Vertici[static_cast<std::size_t>(k)].y);
+            ymax = std::max(ymax, b.Vertici[static_cast<std::size_t>(k)].y);
+        }
+        // The lane is taken up to the shape's top + 10.
+        auto AggiornaCorsiaFerro = [&](std::size_t l) { occupata[l] = ymax + 10; };
+        // The first lane taken only below the shape, else a new one.
+        auto AssegnaCorsiaFerro = [&]() {
+            std::size_t l = 0;
+            while (l < occupata.size() && !(occupata[l] < ymin))
+                ++l;
+            if (l == occupata.size())
+                occupata.push_back(0);
+            AggiornaCorsiaFerro(l);
+            return static_cast<int>(l) + 1;
+        };
+        r.push_back({b, AssegnaCorsiaFerro()});
+    }
+    corsie = static_cast<int>(occupata.size());
+    return r;
+}
+
+void DisegnaPilastrata(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello,
+                       const checks::TPilastrataDis& dis, TTabellaColonnePilastrata& tab)
+{
+    auto& ctx = disegno.Contesto();
+    const auto& c = disegno.DXFInputGr1();
+    NuovoDisegnoDxf(ctx, c);
+    for (auto l : {checkdata::GDL_LIV_CONTORNI, checkdata::GDL_LIV_TITOLI, checkdata::GDL_LIV_QUOTE,
+                   checkdata::GDL_LIV_SEZIONI, checkdata::GDL_LIV_STAFFE, checkdata::GDL_LIV_STAFFEQ,
+                   checkdata::GDL_LIV_ASSI, checkdata::GDL_LIV_FERRIQ, checkdata::GDL_LIV_PIL_ARM_LONG_ESP,
+                   checkdata::GDL_LIV_PIL_ARM_LONG_IMP, checkdata::GDL_LIV_PIL_LEGATURE})
+        AggiungiLivelloTabellaDxf(ctx, c, l);
+    tab.AzzeraTabellaPosizioni();
+    TDisegnatore d{disegno, modello, dis, tab};
+    d.Testo(0, dis.Altezza + 20, "Pilastrata " + std::to_string(dis.Filo), "LC", 15, 0, checkdata::GDL_LIV_TITOLI);
+    d.DisegnaMaterialiPilastrata();
+    d.DisegnaSezioniPilastrata();
+    d.DisegnaColonnaQuote();
+    d.DisegnaProspettoPilastrata();
+    d.DisegnaStaffePilastrata();
+    d.DisegnaFerriPilastrata();
+    d.DisegnaAssiPiani();
+}
+
+void DisegnaPilastrate(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello, int record,
+                       checks::TPilastrataDis& dis, TTabellaColonnePilastrata& tab)
+{
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    std::ifstream in(nome, std::ios::binary);
+    std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+    if (!in || record < 0 || !in.seekg(static_cast<std::streamoff>(record) * checks::DimRecordPilastrata) ||
+        !in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())))
+        throw EElementoNonPresente("La pilastrata " + std::to_string(record + 1) + " non è nel file delle pilastrate");
+    struct TChiudi {
+        ~TChiudi() { checkdata::TColonna::FileChiudi(); }
+    } chiudi;
+    checkdata::TColonna::FileApri(false);
+    checks::CostruisciPilastrata(modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+    DisegnaPilastrata(disegno, modello, dis, tab);
+    disegno.Rigenera_e_Zooma(true);
+}
+
+void RegistraDisegnoPilastrate()
+{
+    RegistraRoutineFase(Fase_Pilastrata, [](TRichiestaDisegno& r) {
+        if (!r.Disegno)
+            return;
+        if (!r.Modello)
+            throw vantor::EMovra("Disegno delle pilastrate senza modello");
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(*r.Disegno, *r.Modello, r.Record, dis, tab);
+    });
+}
+
+} // namespace drawings
+
+// Kept by the linker (see CMakeLists.txt): registers the phase at start-up.
+extern "C" {
+extern const int movra_registra_disegno_pilastrate;
+const int movra_registra_disegno_pilastrate = (drawings::RegistraDisegnoPilastrate(), 1);
+}

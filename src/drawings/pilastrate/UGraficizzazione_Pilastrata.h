@@ -1,0 +1,103 @@
+#pragma once
+// The column-line drawing ("Pilastrata"): one fixed line storey over
+// storey as strips side by side under the storey axes: materials,
+// cross-sections, levels, the elevation with its node bands and bars, the
+// stirrup zones and the shapes of the bars in lanes. The line and its bars
+// are the ones the bar schedules take (checks/bars/UFerriPilastrata.h);
+// the drawing never changes them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "checkdata/ULegatureColonna.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "drawings/UGraficizzazioneEntita.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace drawings {
+
+// Left edges of the drawing's strips (X) and, for a bar-shape lane, the
+// level up to which it is taken (Y).
+struct TTabellaColonnePilastrata {
+    static constexpr int kColonne = 101;
+    int ColonnaCorrente = 0, ColonnaProspetto = 0, ColonnaStaffe = 0;
+    std::array<TPointS, kColonne> Colonne{};
+    float X(int i) const;
+    void ImpostaX(int i, float x);
+    // What a reader of the last drawing asks: the elevation strip, the
+    // strip being filled, the left edge of strip i (0..100).
+    int IndiceColonnaProspetto() const { return ColonnaProspetto; }
+    int ColonnaCorrentePilastrata() const { return ColonnaCorrente; }
+    float AscissaPilastrataDisegnata(int i) const { return X(i); }
+    // Back to the first strip at 0; the rest as it was.
+    void AzzeraTabellaPosizioni()
+    {
+        ColonnaCorrente = 0;
+        Colonne[0] = {0, 0};
+    }
+};
+
+// One stirrup zone of a piece, in drawing cm (y from the foot of the line).
+struct TZonaStaffePilastro {
+    float Inizio = 0, Lunghezza = 0, Passo = 0; // cm
+    uint8_t Diametro = 0;                       // mm
+    bool Nodo = false;                          // joint stirrups inside the head node
+    int Righe() const;                          // stirrups of the zone
+    std::string Testo() const;                  // "Ø8/10"
+};
+// The zones of piece i (0-based) from its foot up: the shear check's
+// blocks over the piece's clear height (the foot block from the foot, the
+// top block from the soffit of the head node down, the middle one what is
+// left; with one block the whole height), then the joint stirrups inside
+// the head node where its check asks for them.
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const checks::TPilastrataDis& dis, int i);
+
+// One bar of a cross-section, in section cm from its lower-left corner.
+struct TBarraSezionePilastro {
+    float x = 0, y = 0;
+    uint8_t Diametro = 0;
+    bool Moncone = false; // an end-zone bar
+};
+// The bars of section k (0 head, 1 mid-height, 2 foot) of piece i: the
+// corner bars, the bars of the two faces across X and of the two across
+// Y evenly between them (a circular piece: all on one ring), the last
+// end-zone counts of each face marked.
+std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k);
+// The cross-ties of those bars: the code's largest distance between held
+// bars (the model's code and ductility class) from the bars the stirrup
+// corners hold.
+checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
+                                                const std::vector<TBarraSezionePilastro>& barre,
+                                                const nubrel::TInputMovra& modello);
+// Developed length (cm) of the closed stirrup of piece i: the perimeter on
+// its axis plus two 135° hooks of 10 diameters.
+float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);
+
+// One bar shape in the lanes: the bar as drawn (left-justified, cm, y from
+// the foot of the line), the count of the equal bars it stands for, its
+// lane (1, 2, ...).
+struct TSagomaPilastrata {
+    checkdata::TFerroTravata Ferro;
+    int Corsia = 0;
+};
+// Every distinct bar of the line once, counts added, each in the first
+// lane where it does not overlap another shape in height; the line's bars
+// are read, not changed.
+std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& dis, int& corsie, float& larghezza);
+
+// Draws the column line `dis` (built already) into `disegno`.
+void DisegnaPilastrata(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello,
+                       const checks::TPilastrataDis& dis, TTabellaColonnePilastrata& tab);
+// Builds and draws record `record` (0-based) of ".Pilastrate"; the line
+// built is left in `dis`.
+void DisegnaPilastrate(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello, int record,
+                       checks::TPilastrataDis& dis, TTabellaColonnePilastrata& tab);
+
+// The phase routine of the column lines in the drawing window (registered
+// when the unit is linked; called again it registers it anew).
+void RegistraDisegnoPilastrate();
+
+} // namespace drawings

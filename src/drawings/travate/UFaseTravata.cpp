@@ -1,0 +1,95 @@
+// The beam-line phase registers its drawing with the drawing window when
+// the program starts (the programs keep this unit whole: see
+// src/app/ui/CMakeLists.txt).
+#include "drawings/travate/UFaseTravata.h"
+
+#include <map>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/travate/UFerriTelaioModificati.h"
+#include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace drawings {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const nubrel::TInputMovra*& ModelloImpostato()
+{
+    static const nubrel::TInputMovra* m = nullptr;
+    return m;
+}
+
+// The working files' model, read again when the file changes.
+const nubrel::TInputMovra& ModelloDelLavoro(const fs::path& base)
+{
+    struct TLetto {
+        fs::file_time_type quando{};
+        std::unique_ptr<nubrel::TInputMovra> modello;
+    };
+    static std::map<fs::path, TLetto> letti;
+    const fs::path f(base.string() + ".Modello");
+    std::error_code ec;
+    const auto quando = fs::last_write_time(f, ec);
+    if (ec)
+        throw vantor::EMovra("Modello dell'archivio non trovato: " + f.filename().string());
+    auto& l = letti[base];
+    if (!l.modello || l.quando != quando) {
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        bool conv = false;
+        int esito = 0;
+        if (!m->ApriFile(base, false, conv, esito))
+            throw vantor::EMovra("Modello dell'archivio non leggibile: " + f.filename().string());
+        l.modello = std::move(m);
+        l.quando = quando;
+    }
+    return *l.modello;
+}
+
+void RoutineTelaio(TRichiestaDisegno& r)
+{
+    const nubrel::TInputMovra* m = ModelloImpostato();
+    DisegnaTelaio(r, m ? *m : ModelloDelLavoro(r.Base));
+}
+
+const bool registrata = (RegistraRoutineFase(Fase_Travata, RoutineTelaio), true);
+
+} // namespace
+
+void ImpostaModelloFaseTravata(const nubrel::TInputMovra* Modello) { ModelloImpostato() = Modello; }
+
+void DisegnaTelaio(TRichiestaDisegno& r, const nubrel::TInputMovra& Modello)
+{
+    (void)registrata;
+    // The span and wall records are those of the request's working files.
+    if (!r.Base.empty() && checkdata::NomeFileTmp() != r.Base)
+        checkdata::ImpostaNomeFileTmp(r.Base);
+    auto& ferri = FerriTelaiModificati();
+    LeggiFerriTelaioModificati(r.Base, ferri);
+    checkdata::TTravata::FileApri(false);
+    const int numTravate = static_cast<int>(checkdata::TTravata::FileSize());
+    checkdata::TTravata::FileChiudi();
+    for (const auto& msg : EliminaFerriTelaiNonValidi(ferri, numTravate))
+        if (r.Attenz)
+            r.Attenz(msg);
+    TDatiTravata& t = DatiTravataCorrente();
+    checkdata::TTravata rec;
+    if (r.Travata)
+        rec = *r.Travata;
+    else {
+        checkdata::TTravata::FileApri(false);
+        rec.FileRead(r.Record);
+        checkdata::TTravata::FileChiudi();
+    }
+    t.ModoEditor = false;
+    GeneraDisegnoTravata(t, Modello, r.Record, rec);
+    TContestoDisegno& ctx = r.Disegno->Contesto();
+    ctx.GenerazioneTavoleInCorso = r.Tavola;
+    TArrayFerroTravata bars;
+    DisegnaProspettoTravata(t, ctx, r.Disegno->DXFInputGr1(), Modello, r.Record, false, bars, true);
+}
+
+} // namespace drawings

@@ -1,0 +1,209 @@
+#pragma once
+// The drawing data of one beam line (a continuous beam over several spans),
+// laid out once from its ".Travate" record and the check records of its
+// spans and walls: the pieces the line is cut into (one per finite-element
+// member), the supports with the columns below and above them, the top and
+// bottom faces of every piece and the lines of its bars at the cover. The
+// elevation completes the column faces, flange lines and column bar lines
+// and draws the outline, the stirrups, the wall notes and the support
+// dimensions from them; the beam rebar editor reads them back.
+//
+// Arrays run from 1 (entry 0 empty): supports 1..NumTratti+1, pieces
+// 1..NumTratti; an index outside is a range error. Lengths in cm, angles in
+// radians, bar diameters in mm.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UGraficizzazioneVar.h"
+#include "platform/vantor/Errori.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace drawings {
+
+using TArrayFerroTravata = std::vector<checkdata::TFerroTravata>;
+
+// A dynamic array whose every access is checked.
+template <class T>
+class TVetTravata {
+public:
+    T& operator[](long long i)
+    {
+        Controlla(i);
+        return v_[static_cast<std::size_t>(i)];
+    }
+    const T& operator[](long long i) const
+    {
+        Controlla(i);
+        return v_[static_cast<std::size_t>(i)];
+    }
+    // Values already there stay, new entries are zero.
+    void Dimensiona(long long n) { v_.resize(static_cast<std::size_t>(n)); }
+    long long Conta() const { return static_cast<long long>(v_.size()); }
+    void Svuota() { v_.clear(); }
+
+private:
+    void Controlla(long long i) const
+    {
+        if (i < 0 || i >= static_cast<long long>(v_.size()))
+            throw vantor::ERangeError("indice " + std::to_string(i) + " fuori da 0.." +
+                                      std::to_string(static_cast<long long>(v_.size()) - 1));
+    }
+    std::vector<T> v_;
+};
+
+struct TDatiTravata {
+    int NumTratti = 0;
+    checkdata::TTravata TravataCorrente;
+    int IndiceTravata = 0; // record of the beam line in ".Travate" (0-based)
+
+    // Per support.
+    TVetTravata<float> QuotaAppoggio;
+    TVetTravata<int32_t> NodoAppoggio, PianoNodoAppoggio, PilastroAppoggio;
+    TVetTravata<float> Dimpin, Dimpsu;
+    TVetTravata<uint8_t> NatPilIn, NatPilSu;
+    TVetTravata<int16_t> FilFis;
+    TVetTravata<TPointS> PuntoAppoggio;
+    // Faces of the columns below (start at the lower end, end at the
+    // soffit) and above (start on the top face, end 50 above), and their
+    // bar lines at the cover.
+    TVetTravata<retta> FacciaPilInfDx, FacciaPilInfSx, FacciaPilSupDx, FacciaPilSupSx;
+    TVetTravata<retta> FerriPilInfDx, FerriPilInfSx, FerriPilSupDx, FerriPilSupSx;
+
+    // Per piece.
+    TVetTravata<int32_t> CampataTratto;
+    TVetTravata<uint8_t> TrattoInvertito;
+    TVetTravata<float> LuOrizTratto, LuRealeTratto;
+    TVetTravata<char> FormaTratto;
+    // 0: section height; 1 and 2: depth of the bottom face below the top
+    // face at the start and at the end (wall pieces, beams on a wall).
+    TVetTravata<std::array<float, 3>> AltezzeTratto;
+    TVetTravata<float> SpessoreAlaSup, SpessoreAlaInf;
+    TVetTravata<retta> LineaEstradosso, LineaIntradosso, LineaFerriSup, LineaFerriInf, LineaAlaSup, LineaAlaInf;
+    TVetTravata<int32_t> StaffeTratto;
+
+    // Per span and member position within the span (both from 1).
+    TVetTravata<TVetTravata<int32_t>> PosizioneAsta;
+    TVetTravata<TVetTravata<float>> InclinazioneAsta, LunghezzaAsta;
+
+    // The check records of the spans (entry s-1 for span s; a wall span
+    // leaves its entry empty), read with the line.
+    std::vector<checkdata::TCampata> Campate;
+
+    // Left by the elevation for its helpers and for the editor.
+    bool ModoEditor = false;
+    float QuotaSommitaProspetto = 0;
+    bool TravataOrizzontale = true;
+    float AltezzaRipreseVerticali = 0;
+    float FondoDisegno = 0;
+};
+
+// The beam line last laid out (the drawing window's and the editor's).
+TDatiTravata& DatiTravataCorrente();
+
+// Every array to n + 2 entries (the square ones n + 2 by n + 2).
+void DimensionaDatiTravata(TDatiTravata& t, int n);
+// Lays out beam line `travata` (record index in ".Travate", read here) or
+// the record given, from the span and wall records of the working files.
+void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, int travata);
+void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, int travata,
+                          const checkdata::TTravata& record);
+// The supports along the line (the running sum of the horizontal lengths of
+// the pieces, at their levels) and the faces and bar lines of every piece,
+// from the levels, lengths, heights and spans of the pieces.
+void TracciaFacceTravata(TDatiTravata& t);
+// The beam-line record and the check records of its spans (entry s-1; wall
+// spans empty).
+void LeggiCampateTravataDaArchivio(int travata, checkdata::TTravata& travataCorrente,
+                                   std::vector<checkdata::TCampata>& Campate);
+
+// Span s (1..Ncamp) and support i (1..Ncamp+1) of the beam-line record
+// (kept from 0 in the record).
+const checkdata::TTravata_Campata& CampataTravata(const TDatiTravata& t, int s);
+const checkdata::TTravata_Appoggio& AppoggioTravata(const TDatiTravata& t, int i);
+
+// Accessors.
+int NumeroCampateTravataDisegno(const TDatiTravata& t);
+float PrimaLarghezzaAppoggioTravata(const TDatiTravata& t, int i);
+float SporgenzaTraveOrtogonale(const TDatiTravata& t, int i);
+float SecondaLarghezzaAppoggioTravata(const TDatiTravata& t, int i);
+float LarghezzaAppoggioTravataGrezza(const TDatiTravata& t, int i);
+float AscissaAppoggioTravata(const TDatiTravata& t, int i);
+float AscissaAppoggioAllineataTravata(const TDatiTravata& t, int i);
+void AscissaAsseAppoggioTravata(const TDatiTravata& t, int i, float& x);
+float QuotaAppoggioTravata(const TDatiTravata& t, int i);
+float CodiceAppoggioTravata(const TDatiTravata& t, int i);
+void ContornoAppoggioTravata(const TDatiTravata& t, int i, vantor::TVetPointS& Punti);
+int TipoAppoggioTravata(const TDatiTravata& t, int i);
+float AscissaFerroCampataTravata(const TDatiTravata& t, int n);
+int CampataAllAscissaTravata(const TDatiTravata& t, float x);
+float AngoloAppoggioTravata(const TDatiTravata& t, int i);
+bool FlagAppoggioTravata(const TDatiTravata& t, int i);
+void DatiCampataTravata(const TDatiTravata& t, int i, TPointS& P1, TPointS& P2, TPointS& P3, TPointS& P4);
+void EstremiCampataTravata(const TDatiTravata& t, int i, TPointS& P1, TPointS& P2, TPointS& P3, TPointS& P4);
+void EstremiFerriCampataTravata(const TDatiTravata& t, int i, float& Alto, float& Basso);
+
+// Stirrups of span s (its check record `Campata`): the clear stirred
+// length (mm) and one list of abscissae (mm) per zone, in span order.
+void PosizioniFerriSezioneCampata(const TDatiTravata& t, const checkdata::TCampata& Campata, int s, float& Luce,
+                                  std::vector<std::vector<float>>& Posizioni);
+
+// ---------------------------------------------------------------------------
+// The elevation outline.
+bool AppoggioMuraturaSottoCalcestruzzoSopra(const TDatiTravata& t, int i);
+bool AppoggioSuPilastri(const TDatiTravata& t, int i, bool AncheCalcestruzzo);
+void QuotaBaseProspettoTravata(const TDatiTravata& t, float& Y);
+void ScriviTitoloTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                         const nubrel::TInputMovra& Modello, int IndiceTravata, float Y);
+void ScriviNumeriQuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c, float Y);
+void CalcolaFaccePilastriInferiori(TDatiTravata& t, float Ybase);
+void CalcolaFaccePilastriSuperiori(TDatiTravata& t, float Ybase);
+void CalcolaLineeAliTravata(TDatiTravata& t);
+// `Mater`: material of the piece's span record (0 concrete, 2 steel, 3 timber).
+void DisegnaContornoTrattoTravata(const TDatiTravata& t, const TControlloDxf& c, int i, uint8_t Mater);
+void DisegnaAppoggioTravata(const TDatiTravata& t, const TControlloDxf& c, int i);
+void DisegnaPilastroSuperioreAppoggio(TDatiTravata& t, const TControlloDxf& c, int i);
+void DisegnaInterruzioniPilastri(const TDatiTravata& t, const TControlloDxf& c);
+void CalcolaLineeFerriPilastriInferiori(TDatiTravata& t, float Copriferro);
+void CalcolaLineeFerriPilastriSuperiori(TDatiTravata& t, float Copriferro);
+void TagliaLineaFerriSupAgliAssi(TDatiTravata& t);
+void ProlungaFerriPilastriAllaLineaFerriSup(TDatiTravata& t);
+void DisegnaAssiAppoggiTravata(const TDatiTravata& t, const TControlloDxf& c, float Yfondo);
+
+// ---------------------------------------------------------------------------
+// Stirrups and wall notes.
+void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c);
+void ScriviTestiQuotaStaffe(const TContestoDisegno& ctx, const TControlloDxf& c, bool Scambia, const TPointS& P1,
+                            const TPointS& P2, const std::string& TestoSotto, const std::string& TestoSopra);
+void ScriviNomiPareti(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                      const nubrel::TInputMovra& Modello);
+void DisegnaRipreseVerticaliPareti(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                                   const nubrel::TInputMovra& Modello);
+
+// ---------------------------------------------------------------------------
+// Details.
+void QuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c, float top);
+float CentroVerticaleFerri(const TDatiTravata& t, int count, const TPointS* punti);
+void DisegnaAncoraggiFerro(const TControlloDxf& c, uint8_t tipoFerro, int count, const TPointS* punti, bool AleIni,
+                           bool AleFin, float L1, float L2, const std::string& liv);
+void InserisciPuntiAncoraggioFerro(checkdata::TFerroTravata& ferro);
+void DisegnaRigaPosizioneFerri(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                               const std::string& didascalia, bool& primo, float banda, float riga);
+
+// ---------------------------------------------------------------------------
+// The elevation of the beam line laid out in `t`: layers, title, support
+// labels, outline, columns and walls with their break lines, stirrups by
+// zone, support dimensions, axes, wall names and starter bars. `Ferri`
+// comes back with the bars of the line (the edited ones, else those built
+// from the checks, in drawing units). Zoom: the view fitted at the end.
+void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                             const nubrel::TInputMovra& Modello, int IndiceTravata, bool ModoEditor,
+                             TArrayFerroTravata& Ferri, bool Zoom);
+
+} // namespace drawings

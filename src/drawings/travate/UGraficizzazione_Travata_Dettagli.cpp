@@ -1,0 +1,146 @@
+// Small pieces of a beam-line elevation: the support dimensions, the
+// vertical centring of a bar in its lane, the anchorage pieces of a bar in
+// the rebar editor with the vertices they need, the bar-position lines.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/vantor/Matematica.h"
+
+namespace drawings {
+
+namespace M = vantor::Matematica;
+using namespace checkdata;
+
+void QuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c, float top)
+{
+    const std::string liv = NomeLivelloDisegno(GDL_LIV_QUOTE);
+    for (int i = 1; i <= t.NumTratti + 1; ++i) {
+        const uint8_t nat = t.NatPilIn[i];
+        if (t.Dimpin[i] != 0 && nat != NP_PilCaSu && nat != NP_PilMSu) {
+            const retta& sx = t.FacciaPilInfSx[i];
+            const float y = (nat == NP_TraOrt ? sx.D.Y : sx.s.Y) - 15;
+            ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(t.Dimpin[i])), liv, sx.s.X, y,
+                                  t.FacciaPilInfDx[i].s.X, y, 1);
+        }
+        const float E = SporgenzaTraveOrtogonale(t, i);
+        if (E > 1) {
+            const retta& sx = t.FacciaPilInfSx[i];
+            const float y = std::min(sx.s.Y, sx.D.Y) + 20;
+            if (i == 1) {
+                const float m = std::min(sx.s.X, t.FacciaPilInfDx[i].s.X);
+                ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(E)), liv, m - E, y, m, y, 1);
+            } else {
+                const float Mx = std::max(sx.s.X, t.FacciaPilInfDx[i].s.X);
+                ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(E)), liv, Mx, y, Mx + E, y, 1);
+            }
+        }
+        if (t.Dimpsu[i] != 0) {
+            const float y = ctx.Pref->QuotePilSupAllineati ? top - 5 : t.FacciaPilSupDx[i].D.Y + 10;
+            ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(t.Dimpsu[i])), liv, t.FacciaPilSupSx[i].D.X, y,
+                                  t.FacciaPilSupDx[i].D.X, y, -1);
+        }
+    }
+}
+
+float CentroVerticaleFerri(const TDatiTravata& t, int count, const TPointS* punti)
+{
+    if (!t.TravataOrizzontale)
+        return 0;
+    float lo = FLT_MAX, hi = -FLT_MAX;
+    for (int j = 0; j < count; ++j) {
+        lo = std::min(lo, punti[j].Y);
+        hi = std::max(hi, punti[j].Y);
+    }
+    return (lo + hi) / 2 - t.QuotaAppoggio[1];
+}
+
+void DisegnaAncoraggiFerro(const TControlloDxf& c, uint8_t, int count, const TPointS* p, bool, bool, float L1,
+                           float L2, const std::string& liv)
+{
+    auto cammina = [&](int da, int passo, float L) {
+        for (int j = da; L > 0 && j + passo >= 0 && j + passo < count; j += passo) {
+            const TPointS a = p[j], b = p[j + passo];
+            const float d = M::Distanza(a, b);
+            if (L >= d) {
+                ScriviLineaDxf(c, a.X, a.Y, b.X, b.Y, liv);
+                L -= d;
+            } else {
+                const float f = d > 0 ? L / d : 0;
+                ScriviLineaDxf(c, a.X, a.Y, a.X + (b.X - a.X) * f, a.Y + (b.Y - a.Y) * f, liv);
+                L = 0;
+            }
+        }
+    };
+    cammina(0, 1, L1);
+    cammina(count - 1, -1, L2);
+}
+
+void InserisciPuntiAncoraggioFerro(TFerroTravata& f)
+{
+    auto& V = f.Vertici;
+    auto inserisci = [&](int dove, const TPuntoFerro& q) {
+        if (f.Nv + 1 > TFerroTravata::MaxVertici)
+            throw vantor::ERangeError("vertici del ferro oltre " + std::to_string(TFerroTravata::MaxVertici));
+        for (int k = f.Nv; k >= dove; --k)
+            V[static_cast<std::size_t>(k + 1)] = V[static_cast<std::size_t>(k)];
+        V[static_cast<std::size_t>(dove)] = q;
+        f.Nv = static_cast<uint8_t>(f.Nv + 1);
+    };
+    auto lungo = [](const TPuntoFerro& a, const TPuntoFerro& b, float L) {
+        const float d = std::hypot(b.x - a.x, b.y - a.y);
+        const float k = d > 0 ? L / d : 0;
+        return TPuntoFerro{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k};
+    };
+    float L = f.AncIni;
+    for (int i = 1; L > 0 && i < f.Nv; ++i) {
+        const auto& a = V[static_cast<std::size_t>(i)];
+        const auto& b = V[static_cast<std::size_t>(i + 1)];
+        const float d = std::hypot(b.x - a.x, b.y - a.y);
+        if (L >= d) {
+            L -= d;
+        } else {
+            inserisci(i + 1, lungo(a, b, L));
+            L = 0;
+        }
+    }
+    L = f.AncFin;
+    for (int i = f.Nv; L > 0 && i > 1; --i) {
+        const auto& a = V[static_cast<std::size_t>(i)];
+        const auto& b = V[static_cast<std::size_t>(i - 1)];
+        const float d = std::hypot(b.x - a.x, b.y - a.y);
+        if (L >= d) {
+            L -= d;
+        } else {
+            inserisci(i, lungo(a, b, L));
+            L = 0;
+        }
+    }
+}
+
+void DisegnaRigaPosizioneFerri(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                               const std::string& didascalia, bool& primo, float banda, float riga)
+{
+    if (!primo || !ctx.Pref->VisRighePosizioniFerri)
+        return;
+    primo = false;
+    const int n = t.NumTratti;
+    const float d = banda + riga - ctx.RigheDisposizioneFerri.AltezzaNuovaRigaFerri / 2;
+    const std::string liv = NomeLivelloDisegno(GDL_LIV_SEPARA_FERRI);
+    for (int i = 1; i <= n; ++i) {
+        TPointS a{t.PuntoAppoggio[i].X, t.PuntoAppoggio[i].Y - d}, b{t.PuntoAppoggio[i + 1].X, t.PuntoAppoggio[i + 1].Y - d};
+        const double ang = M::RotazRad(a, b);
+        if (i == 1)
+            M::Polar(a, ang, -PrimaLarghezzaAppoggioTravata(t, 1), a);
+        if (i == n)
+            M::Polar(b, ang, PrimaLarghezzaAppoggioTravata(t, n + 1), b);
+        if (i == 1)
+            ScriviTestoSempliceDxf(c, a.X, a.Y + 5, didascalia, "LC", 7, 7,
+                                   static_cast<float>(M::RadToDeg(t.InclinazioneAsta[1][1])), liv);
+        ScriviLineaTDxf(c, a.X, a.Y, b.X, b.Y, 0, liv);
+    }
+}
+
+} // namespace drawings

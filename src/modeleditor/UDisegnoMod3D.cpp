@@ -1,0 +1,708 @@
+#include "modeleditor/UDisegnoMod3D.h"
+
+#include "modeleditor/Panel3d_disegnasimboli.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <set>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace modeleditor {
+
+using namespace nubrel;
+using corlin::TPunto3;
+using enum TTipoElemMod3d;
+using enum TBottoneMod3D;
+
+namespace {
+
+TPunto3 P3(float x, float y, float z) { return {x, y, z}; }
+TPunto3 P3(const vantor::TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
+
+bool elementoSelezionato(const TStatoMod3D& s, TTipoElemMod3d tipo, int id)
+{
+    for (int i = 1; i <= s.NumSel(); ++i)
+        if (s.selElem[static_cast<std::size_t>(i)].idGlob == id && s.selElem[static_cast<std::size_t>(i)].tipo == tipo)
+            return true;
+    return false;
+}
+
+// Colour of a member or a 2-D element by the material of its section.
+uint32_t ColoreMateriale(int mater, bool evidenziato)
+{
+    if (evidenziato)
+        return 0xFFFF00FF;
+    switch (mater) {
+    case 2: return 0xFF1F5FBF;  // steel
+    case 3: return 0xFF8B5A2B;  // timber
+    case 4: return 0xFFB22222;  // masonry
+    default: return 0xFF404040; // concrete
+    }
+}
+
+void Linea(TScenaMod3D& sc, int32_t codice, TPunto3 a, TPunto3 b, uint32_t colore, float spessore, bool ev, int piano,
+           int telaio)
+{
+    sc.Oggetti.push_back({TFormaOggettoMod3D::Linea, codice, {a, b}, colore, spessore, ev, piano, telaio});
+}
+
+void Sfera(TScenaMod3D& sc, int32_t codice, TPunto3 c, uint32_t colore, float raggio, bool ev, int piano, int telaio)
+{
+    sc.Oggetti.push_back({TFormaOggettoMod3D::Sfera, codice, {c}, colore, raggio, ev, piano, telaio});
+}
+
+void Faccia(TScenaMod3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t colore, bool ev, int piano, int telaio)
+{
+    if (p.size() >= 3)
+        sc.Oggetti.push_back({TFormaOggettoMod3D::Faccia, codice, std::move(p), colore, 1, ev, piano, telaio});
+}
+
+void Testo(TScenaMod3D& sc, TPunto3 p, std::string t)
+{
+    sc.Testi.push_back({{p[0] + 10, p[1] + 10, p[2] + 10}, std::move(t)});
+}
+
+std::set<std::pair<int, int>> NodiUsati(const TInputMovra& m)
+{
+    std::set<std::pair<int, int>> r;
+    const auto& ga = m.GestioneAste;
+    for (int s = 0; s <= ga.numPiani(); ++s)
+        for (int n = 1; n <= ga.numElementi(s); ++n) {
+            const auto& a = ga.Elem(s, n).Asta;
+            r.insert({a.Piano1, a.Filo1});
+            r.insert({a.Piano2, a.Filo2});
+        }
+    const auto& gm = m.Muri;
+    for (int s = 0; s <= gm.numPiani(); ++s)
+        for (int n = 1; n <= gm.numElementi(s); ++n) {
+            const auto& w = gm.Elem(s, n);
+            for (int q : {s, s - 1})
+                if (q >= 0) {
+                    r.insert({q, w.Filo1});
+                    r.insert({q, w.Filo2});
+                }
+        }
+    return r;
+}
+
+int Codice(int numero, TTipoElemMod3d t) { return codificaIdRef(numero, t); }
+
+} // namespace
+
+bool tipoDisegnabile(const TStatoMod3D& s, TTipoElemMod3d tipo, bool passoSelezione)
+{
+    if (s.Giu(TB_NascondiMuri) && (tipo == EM_Muro || tipo == EM_Tamponamento))
+        return false;
+    if (s.Giu(TB_NascondiSolaiPlatee) && (tipo == EM_Platea || ElemSolaiBalconi.Contiene(tipo)))
+        return false;
+    if (!passoSelezione)
+        return true;
+    return s.Cerca.Contiene(tipo) && s.inputNodiFase2 == 0;
+}
+
+std::string DescrizioneElemento(const TInputMovra& m, TTipoElemMod3d tipo, int id)
+{
+    int n1 = 0, n2 = 0;
+    auto estremi = [&](const char* nome) {
+        idGlobNodiEstremi(m, tipo, id, n1, n2);
+        return std::string(nome) + std::to_string(n1) + "-" + std::to_string(n2);
+    };
+    char b[160];
+    int piano = 0, num = 0;
+    switch (tipo) {
+    case EM_Nodo: {
+        TNodo n;
+        m.GestioneNodi.getNodoGlob(id, piano, num, n);
+        std::snprintf(b, sizeof b, "Nodo %d (X:%.*f, Y:%.*f, Z:%.*f)", id, 1, static_cast<double>(n.X), 1,
+                      static_cast<double>(n.Y), 1, static_cast<double>(n.Z));
+        return b;
+    }
+    case EM_Asta: return estremi("Asta ");
+    case EM_NodoMaster: return "Nodo master " + std::to_string(id);
+    case EM_NodoPianoReale: return "Nodo piano reale " + std::to_string(id);
+    case EM_Muro: return estremi("Muro ");
+    case EM_Platea:
+        m.SolaiPlatee.getMagliaGlob(id, piano, num);
+        return "Platea " + std::to_string(num) + " del piano " + std::to_string(piano);
+    case EM_SolaioMaglia:
+        m.SolaiMaglie.getMagliaGlob(id, piano, num);
+        return "Maglia di solaio " + std::to_string(num) + " del piano " + std::to_string(piano);
+    case EM_SolaioPannelloDx: case EM_SolaioPannelloSx: return estremi("Solaio ");
+    case EM_BalconeDx: case EM_BalconeSx: return estremi("Balcone ");
+    case EM_Tamponamento: return estremi("Muro tamponamento ");
+    default: return "";
+    }
+}
+
+bool elementoSottoCursore(const TInputMovra& m, TStatoMod3D& s, TTipoElemMod3d tipo, int id)
+{
+    int32_t num = 0;
+    TTipoElemMod3d t = EM_None;
+    decodificaIdRef(s.CodiceSottoCursore, num, t);
+    const bool r = num == id && t == tipo && s.Cerca.Contiene(tipo);
+    if (r)
+        s.Info = DescrizioneElemento(m, tipo, id);
+    return r;
+}
+
+TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
+{
+    TScenaMod3D sc;
+    Panel3D1Ingombro(m, s, sc.Minimo, sc.Massimo);
+    // Labels and symbols only in a still visible pass.
+    const bool etichette = !passo && !s.FlagDisInMovimento;
+    if (!passo && s.CodiceSottoCursore <= 0)
+        s.Info.clear();
+    const double scala = s.fattoreScala;
+    auto evidenziato = [&](TTipoElemMod3d t, int id) {
+        const bool sotto = elementoSottoCursore(m, s, t, id);
+        return sotto || elementoSelezionato(s, t, id);
+    };
+    int masterSotto = -1, pianoRealeSotto = -1;
+    const auto& pc = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
+    const bool telai = m.TipoInput != TTipoInputMovra::Muratura;
+
+    // A pending node on a member (pick pass only): the next click lands on
+    // the member's axis, or on the vertical plane through its neighbours.
+    if (passo && s.inputNodiFase2 > 0 && s.NumSel() >= 1 && s.selElem[1].tipo == EM_Nodo) {
+        const auto& sel = s.selElem[1];
+        const auto n = m.GestioneNodi.getNodo(sel.piano, sel.num);
+        bool suAsse = false;
+        vantor::TPoint3DS va, vb;
+        if (n.Tipo == 1 && vincoloNodoSuAsse(m, sel.piano, sel.num, s.SpezzaSoloSuAsse, suAsse, va, vb) && suAsse) {
+            for (const auto& pn : m.getAsteNodo(sel.piano, sel.num)) {
+                vantor::TPoint3DS pa, pb;
+                EstremiAsta(m, pn.Piano, pn.Num, pa, pb);
+                const auto par = getParametriAsta(m, s.ParametriAste, pn.Piano, pn.Num);
+                Linea(sc, Codice(m.GestioneAste.getIdGlobale(pn.Piano, pn.Num), EM_Asta), P3(pa), P3(pb),
+                      ColoreMateriale(par.mater, false), 2.0f, false, pn.Piano, par.telaio);
+            }
+        } else if (n.Tipo == 1 && (va.X != vb.X || va.Y != vb.Y)) {
+            const double dx = vb.X - va.X, dy = vb.Y - va.Y, l = std::hypot(dx, dy);
+            const double ux = dx / l * 32000, uy = dy / l * 32000;
+            const TPunto3 a{va.X - ux, va.Y - uy, 0}, b{vb.X + ux, vb.Y + uy, 0};
+            Faccia(sc, Codice(1, EM_PianoNodoAsta),
+                   {{a[0], a[1], -32000}, {b[0], b[1], -32000}, {b[0], b[1], 32000}, {a[0], a[1], 32000}}, 0xFFFFFFFF,
+                   false, sel.piano, 0);
+        }
+    }
+
+    // Master nodes.
+    if (s.Giu(TB_Master) && tipoDisegnabile(s, EM_NodoMaster, passo))
+        for (std::size_t i = 1; i < s.nodiMaster.size(); ++i) {
+            const auto& x = s.nodiMaster[i];
+            if (!x.presente)
+                continue;
+            const bool ev = elementoSottoCursore(m, s, EM_NodoMaster, static_cast<int>(i));
+            if (ev)
+                masterSotto = static_cast<int>(i);
+            Sfera(sc, Codice(static_cast<int>(i), EM_NodoMaster), P3(x.x, x.y, x.z), ColoreMaster,
+                  static_cast<float>((ev ? 16 : 8) * scala), ev, x.piano, 0);
+            if (etichette)
+                Testo(sc, P3(x.x, x.y, x.z), "M" + std::to_string(i));
+        }
+    // Control point and real floors.
+    const bool puntoControllo = s.Giu(TB_PuntoControllo) && tipoDisegnabile(s, EM_NodoPianoReale, passo);
+    const bool pianiReali = s.Giu(TB_PianiReali) && tipoDisegnabile(s, EM_NodoPianoReale, passo);
+    if (puntoControllo || pianiReali)
+        for (std::size_t i = 0; i < s.PianiReali.size(); ++i) {
+            const auto& x = s.PianiReali[i];
+            if (!x.presente)
+                continue;
+            const bool ev = elementoSottoCursore(m, s, EM_NodoPianoReale, static_cast<int>(i));
+            if (ev)
+                pianoRealeSotto = static_cast<int>(i);
+            uint32_t c = pianiReali ? ColorePianiReali : ColoreMaster;
+            float r = static_cast<float>((ev ? 16 : 8) * scala);
+            const int tipoPc = static_cast<int>(pc.Tipo);
+            if (puntoControllo && (tipoPc == 1 || tipoPc == 2) && x.piano == pc.Piano) {
+                c = ColorePuntoControllo;
+                r = static_cast<float>(16 * scala);
+            }
+            Sfera(sc, Codice(static_cast<int>(i), EM_NodoPianoReale), P3(x.x, x.y, x.z), c, r, ev, x.piano, 0);
+            if (etichette)
+                Testo(sc, P3(x.x, x.y, x.z), (pianiReali || telai ? "PR" : "P") + std::to_string(i));
+        }
+
+    // Nodes.
+    if (tipoDisegnabile(s, EM_Nodo, passo)) {
+        s.filoTrovatoVis3D = 0;
+        const auto usati = s.Giu(TB_Nascondi_NonUsati) ? NodiUsati(m) : std::set<std::pair<int, int>>{};
+        const auto pianiReali = s.Giu(TB_PianiReali) ? PianiRealiNodi(m) : std::vector<std::vector<int>>{};
+        auto pianoReale = [&](int piano, int num) {
+            return pianiReali.empty() ? -1 : pianiReali[static_cast<std::size_t>(piano)][static_cast<std::size_t>(num)];
+        };
+        const auto& gn = m.GestioneNodi;
+        for (int a = 1; a <= gn.getNumElemsGlob(); ++a) {
+            int piano = 0, num = 0;
+            TNodo n;
+            gn.getNodoGlob(a, piano, num, n);
+            const int telaio = n.Tipo == 0 ? num : 0;
+            const bool sotto = elementoSottoCursore(m, s, EM_Nodo, a);
+            if (sotto && n.Tipo == 0)
+                s.filoTrovatoVis3D = num;
+            bool ev = sotto || elementoSelezionato(s, EM_Nodo, a) ||
+                      (s.Giu(TB_Master) && masterSotto > 0 && n.NumMaster == masterSotto) ||
+                      (s.Giu(TB_PianiReali) && pianoRealeSotto >= 0 && pianoReale(piano, num) == pianoRealeSotto) ||
+                      (n.Tipo == 0 && s.filoTrovatoScPianta > 0 && num == s.filoTrovatoScPianta) ||
+                      (s.Giu(TB_Nodi) && s.CopiaProprietaFase2 && s.infoElemSorg.tipo == EM_Nodo && s.infoElemSorg.idGlob == a);
+            int livello = piano;
+            if (!primoPianoVisibileNodo(m, piano, num, nullptr, livello))
+                continue;
+            const TPunto3 p = P3(n.X, n.Y, n.Z);
+            if (s.Giu(TB_Visualizza_Nodi) && (!s.Giu(TB_Nascondi_NonUsati) || usati.count({piano, num}))) {
+                float r = static_cast<float>((ev ? 16 : 8) * scala);
+                uint32_t c = ev ? 0xFFFF00FF : 0xFF000000;
+                const int tipoPc = static_cast<int>(pc.Tipo);
+                if (!ev && s.Giu(TB_PuntoControllo) &&
+                    ((tipoPc == 3 && pc.Piano == piano && pc.Nodo == num) || (tipoPc == 2 && pc.Piano == piano))) {
+                    r = static_cast<float>(16 * scala);
+                    c = ColorePuntoControllo;
+                }
+                Sfera(sc, Codice(a, EM_Nodo), p, c, r, ev, livello, telaio);
+                if (etichette && !s.Giu(TB_Visualizza_NoNum)) {
+                    std::string t;
+                    if (s.Giu(TB_Visualizza_NumLocale))
+                        t = std::to_string(num);
+                    else if (s.Giu(TB_Visualizza_NumSEF) && n.IndiceSef[0] > 0)
+                        t = (n.TipoIndiceSef[0] == static_cast<uint8_t>(TTipoIndiceSef::Master) ? "M" : "") +
+                            std::to_string(n.IndiceSef[0]);
+                    else
+                        t = std::to_string(a);
+                    if (s.Giu(TB_Master) && n.NumMaster > 0)
+                        t += "(M" + std::to_string(n.NumMaster) + ")";
+                    const int r2 = pianoReale(piano, num);
+                    if (s.Giu(TB_PianiReali) && r2 >= 0 && r2 < static_cast<int>(s.PianiReali.size()))
+                        t += "(PR" + std::to_string(r2) + ")";
+                    Testo(sc, p, t);
+                }
+            }
+            if (etichette) {
+                if (s.Giu(TB_VincEst))
+                    DisegnaVincoloEsternoNodo(sc, p, n.Vincoli, scala);
+                if (s.Giu(TB_Molle))
+                    for (int k = 1; k <= 3; ++k)
+                        if (n.Molle[k] != 0)
+                            DisegnaMolle(sc, p, k - 1, scala);
+                if (s.Giu(TB_MasseNodali) && n.Massa != 0)
+                    DisegnaMasseNodali(sc, p, scala, piano, telaio);
+                if (s.Giu(TB_CarichiCon) && s.NumAzioneNodi >= 1 && s.NumAzioneNodi <= MaxAzioniUtente) {
+                    const auto& f = n.Forze[s.NumAzioneNodi];
+                    DisegnaCaricoConcentrato(sc, p, {f[1], f[2], f[3]}, scala);
+                }
+            }
+        }
+    }
+
+    // Members.
+    if (tipoDisegnabile(s, EM_Asta, passo)) {
+        const auto& ga = m.GestioneAste;
+        for (int id = 1; id <= ga.getNumElemsGlob(); ++id) {
+            int piano = 0, num = 0;
+            TAstaMovra a;
+            ga.getAstaGlob(id, piano, num, a);
+            if (a.Nascosta != 0)
+                continue;
+            if (passo) {
+                const bool trave = AstaOrizzontale(a.TipoAsta);
+                if (s.Giu(TB_Arcarecci) && !trave)
+                    continue;
+                if (s.Giu(TB_Acciaio) && trave)
+                    continue;
+                if (s.Giu(TB_Nodi) && m.muratureNoDurisol() && !trave)
+                    continue;
+            }
+            vantor::TPoint3DS pa, pb;
+            EstremiAsta(m, piano, num, pa, pb);
+            if (!AstaOrizzontale(a.TipoAsta) && vantor::Matematica::confrS(pa.Z, pb.Z, 1) == 0)
+                continue;
+            const auto par = getParametriAsta(m, s.ParametriAste, piano, num);
+            const bool ev = evidenziato(EM_Asta, id) ||
+                            (s.Giu(TB_Aste) && s.CopiaProprietaFase2 && s.infoElemSorg.tipo == EM_Asta && s.infoElemSorg.idGlob == id);
+            TPunto3 A = P3(pa), B = P3(pb);
+            if (passo) {
+                // A click near a node picks the node.
+                const TPunto3 d{(B[0] - A[0]) / 10, (B[1] - A[1]) / 10, (B[2] - A[2]) / 10};
+                A = {A[0] + d[0], A[1] + d[1], A[2] + d[2]};
+                B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
+            }
+            Linea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
+            // Local axes of the highlighted member: x along it from its first
+            // end, z in the vertical plane through it (global y for a vertical
+            // member), y completing the right-handed triad.
+            if (etichette && ev && s.Giu(TB_SRLocale)) {
+                const TPunto3 A0 = P3(pa), B0 = P3(pb);
+                const double l = std::hypot(B0[0] - A0[0], B0[1] - A0[1], B0[2] - A0[2]);
+                if (l > 0) {
+                    const TPunto3 x{(B0[0] - A0[0]) / l, (B0[1] - A0[1]) / l, (B0[2] - A0[2]) / l};
+                    TPunto3 r = std::abs(x[2]) > 0.999 ? TPunto3{0, 1, 0} : TPunto3{0, 0, 1};
+                    const double d = r[0] * x[0] + r[1] * x[1] + r[2] * x[2];
+                    TPunto3 z{r[0] - d * x[0], r[1] - d * x[1], r[2] - d * x[2]};
+                    const double lz = std::hypot(z[0], z[1], z[2]);
+                    z = {z[0] / lz, z[1] / lz, z[2] / lz};
+                    const TPunto3 y{z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+                    DisegnaAssiRifLoc(sc, A0, {x, y, z}, 75 * scala);
+                }
+            }
+            if (etichette && s.Giu(TB_VincInt)) {
+                if (a.SvincoliIni != 0)
+                    DisegnaVincoliInterni(sc, P3(pa), P3(pb), true, scala, piano, par.telaio);
+                if (a.SvincoliFin != 0)
+                    DisegnaVincoliInterni(sc, P3(pa), P3(pb), false, scala, piano, par.telaio);
+            }
+            if (etichette && s.Giu(TB_CarichiRipAste)) {
+                TCarDist ni, nf;
+                float pp = 0;
+                getCaricoRipartitoAstaAzCor(m, id, s.TipoAzioneAste, s.NumAzioneAste, ni, nf, pp);
+                DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QzGlob, nf.QzGlob, scala);
+            }
+        }
+    }
+
+    // Walls.
+    if (tipoDisegnabile(s, EM_Muro, passo)) {
+        const auto& gm = m.Muri;
+        for (int piano = 1; piano <= gm.numPiani(); ++piano)
+            for (int num = 1; num <= gm.numElementi(piano); ++num) {
+                if (gm.Elem(piano, num).Filo1 <= 0)
+                    continue;
+                const int id = gm.getIdGlobale(piano, num);
+                const bool ev = evidenziato(EM_Muro, id);
+                std::vector<TPunto3> p;
+                for (const auto& q : gm.getPoligono3D(num, piano))
+                    p.push_back(P3(q));
+                if (etichette && !p.empty()) {
+                    const auto& w = gm.Elem(piano, num);
+                    const TPunto3 base{(p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2, (p[0][2] + p[1][2]) / 2};
+                    if (s.Giu(TB_VincEst))
+                        DisegnaVincoloEsternoNodo(sc, base, w.Vincoli, scala);
+                    if (s.Giu(TB_CarichiRipPiastre) && s.NumAzionePiastre >= 1 && s.NumAzionePiastre <= MaxAzioniUtente) {
+                        // Its vertical load along the top of the wall.
+                        const auto& c = w.CarUtente[s.NumAzionePiastre];
+                        DisegnaCaricoRipartitoAsta(sc, p[3], p[2], c.QzGlob, c.QzGlob, scala);
+                    }
+                }
+                Faccia(sc, Codice(id, EM_Muro), std::move(p), ev ? 0xFFFF80FF : 0xFFD2B48C, ev, piano, 0);
+            }
+    }
+    // Rafts and slab meshes.
+    auto piastre = [&](const TSolai& coll, TTipoElemMod3d tipo, uint32_t colore) {
+        if (!tipoDisegnabile(s, tipo, passo))
+            return;
+        for (int piano = 0; piano <= coll.numPiani(); ++piano)
+            for (int num = 1; num <= coll.numElementi(piano); ++num) {
+                const int id = coll.getIdGlobale(piano, num);
+                const bool ev = evidenziato(tipo, id);
+                std::vector<TPunto3> p;
+                for (const auto& q : coll.getPoligono3D(num, piano))
+                    p.push_back(P3(q));
+                if (etichette && !p.empty() && s.Giu(TB_CarichiRipPiastre) && s.NumAzionePiastre >= 1 &&
+                    s.NumAzionePiastre <= MaxAzioniUtente) {
+                    const double q = coll.Elem(piano, num).CarUtente[s.NumAzionePiastre].QzGlob;
+                    TPunto3 c{0, 0, 0};
+                    for (const auto& v : p)
+                        for (std::size_t k = 0; k < 3; ++k)
+                            c[k] += v[k] / static_cast<double>(p.size());
+                    if (q != 0)
+                        DisegnaFreccia(sc, c, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.2, 200.0) * scala,
+                                       0xFF0000C0);
+                }
+                Faccia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : colore, ev, piano, 0);
+            }
+    };
+    piastre(m.SolaiPlatee, EM_Platea, 0xFFA0A0A0);
+    piastre(m.SolaiMaglie, EM_SolaioMaglia, 0xFFB0D0E8);
+
+    // Load elements: the floor panels without a slab mesh, the balconies and
+    // the infills between two fixed lines.
+    const auto& gc = m.Carichi;
+    for (int piano = 0; piano <= gc.numPiani(); ++piano)
+        for (int num = 1; num <= gc.numElementi(piano); ++num) {
+            const auto& c = gc.Elem(piano, num);
+            if (c.Filo1 < 1 || c.Filo2 < 1 || c.Filo1 > m.FiliFissi.numFili() || c.Filo2 > m.FiliFissi.numFili())
+                continue;
+            const int id = gc.getIdGlobale(piano, num);
+            const auto f1 = m.FiliFissi.getFilo(c.Filo1), f2 = m.FiliFissi.getFilo(c.Filo2);
+            const auto nd = NormaleLatoDx(f2.X - f1.X, f2.Y - f1.Y);
+            const float z = static_cast<float>(m.DatiGenModello.getQuotaPiano(piano));
+            auto striscia = [&](double larghezza, double verso, TTipoElemMod3d tipo, uint32_t colore) {
+                if (!(larghezza > 0) || !tipoDisegnabile(s, tipo, passo))
+                    return;
+                const double ox = nd.nx * larghezza * verso, oy = nd.ny * larghezza * verso;
+                const bool ev = evidenziato(tipo, id);
+                Faccia(sc, Codice(id, tipo),
+                       {P3(f1.X, f1.Y, z), P3(f2.X, f2.Y, z), P3(static_cast<float>(f2.X + ox), static_cast<float>(f2.Y + oy), z),
+                        P3(static_cast<float>(f1.X + ox), static_cast<float>(f1.Y + oy), z)},
+                       ev ? 0xFFFF80FF : colore, ev, piano, 0);
+            };
+            if (c.Tipo == 5) {
+                if (m.SolaiMaglie.getNumMagliaFF(c.Filo1, c.Filo2, piano, 0) == 0)
+                    striscia(c.LuceDx / 2, 1, EM_SolaioPannelloDx, 0xFFC8E0C8);
+                if (m.SolaiMaglie.getNumMagliaFF(c.Filo1, c.Filo2, piano, 1) == 0)
+                    striscia(c.LuceSx / 2, -1, EM_SolaioPannelloSx, 0xFFC8E0C8);
+            }
+            striscia(std::max(c.LatoDx.Sporto1, c.LatoDx.Sporto2), 1, EM_BalconeDx, 0xFFE0D0A0);
+            striscia(std::max(c.LatoSx.Sporto1, c.LatoSx.Sporto2), -1, EM_BalconeSx, 0xFFE0D0A0);
+            if (c.TipoTamponamento > 0 && piano >= 1 && tipoDisegnabile(s, EM_Tamponamento, passo)) {
+                const float z0 = static_cast<float>(m.DatiGenModello.getQuotaPiano(piano - 1));
+                const bool ev = evidenziato(EM_Tamponamento, id);
+                Faccia(sc, Codice(id, EM_Tamponamento),
+                       {P3(f1.X, f1.Y, z0), P3(f2.X, f2.Y, z0), P3(f2.X, f2.Y, z), P3(f1.X, f1.Y, z)},
+                       ev ? 0xFFFF80FF : 0xFFE8C8B0, ev, piano, 0);
+            }
+        }
+    // Strengthening of the kinds down (FRP, steel jackets, CAM straps,
+    // masonry FRP), as the model lays its strips out.
+    if (etichette) {
+        const TBottoneMod3D rinforzi[4] = {TB_FrpCls, TB_Acciaio, TB_CAM, TB_FrpMur};
+        for (int t = 0; t < 4; ++t) {
+            if (!s.Giu(rinforzi[t]))
+                continue;
+            TDisegnoFrp3D d;
+            m.GestioneFrp_Disegna3D(t, s.Giu(TB_Visione_Solida), d);
+            for (const auto& q : d.Quadrilateri)
+                Faccia(sc, 0, {{q.P[0].X, q.P[0].Y, q.P[0].Z}, {q.P[1].X, q.P[1].Y, q.P[1].Z},
+                               {q.P[2].X, q.P[2].Y, q.P[2].Z}, {q.P[3].X, q.P[3].Y, q.P[3].Z}},
+                       0xFF202020, false, 0, 0);
+            for (const auto& g : d.Segmenti)
+                Linea(sc, 0, {g.A.X, g.A.Y, g.A.Z}, {g.B.X, g.B.Y, g.B.Z}, 0xFF202020, 1.5f, false, 0, 0);
+        }
+    }
+    // Load from the area between two members: each member clicked joined to
+    // the next by the area that loads them.
+    if (!passo && s.Giu(TB_CaricoDaArea))
+        for (std::size_t i = 1; i < s.VettIdRef_CaricoDaArea.size(); ++i) {
+            int32_t n1 = 0, n2 = 0;
+            TTipoElemMod3d t1 = EM_None, t2 = EM_None;
+            decodificaIdRef(s.VettIdRef_CaricoDaArea[i - 1], n1, t1);
+            decodificaIdRef(s.VettIdRef_CaricoDaArea[i], n2, t2);
+            if (t1 != EM_Asta || t2 != EM_Asta)
+                continue;
+            const auto a = m.GestioneAste.getPianoNum(n1), b = m.GestioneAste.getPianoNum(n2);
+            vantor::TPoint3DS a1, a2, b1, b2;
+            EstremiAsta(m, a.Piano, a.Num, a1, a2);
+            EstremiAsta(m, b.Piano, b.Num, b1, b2);
+            Faccia(sc, 0, {P3(a1), P3(a2), P3(b2), P3(b1)}, 0xFFFFD700, false, a.Piano, 0);
+        }
+    return sc;
+}
+
+corlin::TScenaPlot ScenaPlot(const TScenaMod3D& s)
+{
+    corlin::TScenaPlot r;
+    r.Minimo = s.Minimo;
+    r.Massimo = s.Massimo;
+    r.Testi = s.Testi;
+    for (const auto& o : s.Oggetti) {
+        switch (o.Forma) {
+        case TFormaOggettoMod3D::Linea: r.Segmenti.push_back({o.P[0], o.P[1], o.Colore, o.Spessore}); break;
+        case TFormaOggettoMod3D::Sfera:
+            // A node: a dot, larger when highlighted or scaled up.
+            r.Segmenti.push_back({o.P[0], o.P[0], o.Colore, std::min(o.Spessore / 2 + 2, 40.0f) + (o.Evidenziato ? 3.0f : 0.0f)});
+            break;
+        case TFormaOggettoMod3D::Faccia: {
+            TPunto3 centro{0, 0, 0};
+            for (const auto& q : o.P)
+                for (std::size_t k = 0; k < 3; ++k)
+                    centro[k] += q[k] / static_cast<double>(o.P.size());
+            r.Poligoni.push_back({o.P, (o.Colore & 0x00FFFFFF) | 0xC0000000u, true, centro});
+            r.Poligoni.push_back({o.P, 0xFF606060, false, centro});
+            break;
+        }
+        }
+    }
+    return r;
+}
+
+std::vector<int32_t> BufferSelezione(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h)
+{
+    std::vector<int32_t> buf(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)), 0);
+    auto proietta = [&](const TPunto3& p) { return c.Proietta(p, s.Minimo, s.Massimo, w, h); };
+    auto metti = [&](int x, int y, int32_t codice) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            buf[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = codice;
+    };
+    auto disco = [&](double cx, double cy, double r, int32_t codice) {
+        for (int y = static_cast<int>(std::floor(cy - r)); y <= static_cast<int>(std::ceil(cy + r)); ++y)
+            for (int x = static_cast<int>(std::floor(cx - r)); x <= static_cast<int>(std::ceil(cx + r)); ++x)
+                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r)
+                    metti(x, y, codice);
+    };
+    // Faces from the farthest.
+    std::vector<std::pair<double, const TOggettoMod3D*>> facce;
+    for (const auto& o : s.Oggetti)
+        if (o.Forma == TFormaOggettoMod3D::Faccia && o.Codice > 0) {
+            TPunto3 centro{0, 0, 0};
+            for (const auto& q : o.P)
+                for (std::size_t k = 0; k < 3; ++k)
+                    centro[k] += q[k] / static_cast<double>(o.P.size());
+            facce.emplace_back(c.Profondita(centro), &o);
+        }
+    std::stable_sort(facce.begin(), facce.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [d, o] : facce) {
+        std::vector<std::array<double, 2>> q;
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const auto& p : o->P) {
+            q.push_back(proietta(p));
+            x0 = std::min(x0, q.back()[0]); x1 = std::max(x1, q.back()[0]);
+            y0 = std::min(y0, q.back()[1]); y1 = std::max(y1, q.back()[1]);
+        }
+        for (int y = std::max(0, static_cast<int>(std::floor(y0))); y <= std::min(h - 1, static_cast<int>(std::ceil(y1))); ++y)
+            for (int x = std::max(0, static_cast<int>(std::floor(x0))); x <= std::min(w - 1, static_cast<int>(std::ceil(x1))); ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                bool dentro = false;
+                for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++)
+                    if ((q[i][1] > py) != (q[j][1] > py) &&
+                        px < (q[j][0] - q[i][0]) * (py - q[i][1]) / (q[j][1] - q[i][1]) + q[i][0])
+                        dentro = !dentro;
+                if (dentro)
+                    metti(x, y, o->Codice);
+            }
+    }
+    // Lines 5 pixels wide, then the nodes on top.
+    for (const auto& o : s.Oggetti)
+        if (o.Forma == TFormaOggettoMod3D::Linea && o.Codice > 0) {
+            const auto a = proietta(o.P[0]), b = proietta(o.P[1]);
+            const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+            const int passi = std::max(1, static_cast<int>(std::ceil(l * 2)));
+            for (int i = 0; i <= passi; ++i) {
+                const double t = static_cast<double>(i) / passi;
+                disco(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, 2.5, o.Codice);
+            }
+        }
+    for (const auto& o : s.Oggetti)
+        if (o.Forma == TFormaOggettoMod3D::Sfera && o.Codice > 0) {
+            const auto p = proietta(o.P[0]);
+            TPunto3 q = o.P[0];
+            q[0] += o.Spessore;
+            const auto p2 = proietta(q);
+            disco(p[0], p[1], std::max(5.0, std::hypot(p2[0] - p[0], p2[1] - p[1])), o.Codice);
+        }
+    return buf;
+}
+
+void aggiornaIngombro(const TPunto3& p, TPunto3& mn, TPunto3& mx)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (std::isnan(mn[k]) || p[k] < mn[k])
+            mn[k] = p[k];
+        if (std::isnan(mx[k]) || p[k] > mx[k])
+            mx[k] = p[k];
+    }
+}
+
+void aggiornaIngombroSezione(const TPunto3& P, double a, double b, TPunto3& mn, TPunto3& mx)
+{
+    aggiornaIngombro({P[0] - b, P[1] - b, P[2] - a}, mn, mx);
+    aggiornaIngombro({P[0] + b, P[1] - b, P[2] - a}, mn, mx);
+    aggiornaIngombro({P[0] + b, P[1] + b, P[2] - a}, mn, mx);
+    aggiornaIngombro({P[0] - b, P[1] + b, P[2] - a}, mn, mx);
+}
+
+void Panel3D1Ingombro(const TInputMovra& m, const TStatoMod3D& s, TPunto3& mn, TPunto3& mx)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    mn = {nan, nan, nan};
+    mx = {nan, nan, nan};
+    const auto& gn = m.GestioneNodi;
+    for (int p = 0; p <= gn.numPiani(); ++p)
+        for (int n = 1; n <= gn.numElementi(p); ++n) {
+            const auto& x = gn.Elem(p, n);
+            aggiornaIngombro(P3(x.X, x.Y, x.Z), mn, mx);
+        }
+    const auto& ga = m.GestioneAste;
+    for (int p = 0; p <= ga.numPiani(); ++p)
+        for (int n = 1; n <= ga.numElementi(p); ++n) {
+            const auto& a = ga.Elem(p, n).Asta;
+            vantor::TPoint3DS pa, pb;
+            EstremiAsta(m, p, n, pa, pb);
+            aggiornaIngombro(P3(pa), mn, mx);
+            aggiornaIngombro(P3(pb), mn, mx);
+            if (AstaOrizzontale(a.TipoAsta) && a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie()) {
+                const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
+                const double b = std::max(t.D[1], t.D[2]) / 2;
+                aggiornaIngombroSezione(P3(pa), t.D[2], b, mn, mx);
+                aggiornaIngombroSezione(P3(pb), t.D[2], b, mn, mx);
+            }
+        }
+    const auto& gm = m.Muri;
+    for (int p = 0; p <= gm.numPiani(); ++p)
+        for (int n = 1; n <= gm.numElementi(p); ++n) {
+            const auto& w = gm.Elem(p, n);
+            for (int q : {p, p - 1}) {
+                if (q < 0)
+                    continue;
+                for (int f : {w.Filo1, w.Filo2})
+                    if (f >= 1 && f <= gn.numElementi(q)) {
+                        const auto& x = gn.Elem(q, f);
+                        aggiornaIngombro(P3(x.X, x.Y, x.Z), mn, mx);
+                    }
+            }
+        }
+    // An empty model frames a box of one metre.
+    for (std::size_t k = 0; k < 3; ++k)
+        if (std::isnan(mn[k])) {
+            mn[k] = 0;
+            mx[k] = 100;
+        }
+    (void)s;
+}
+
+std::string rigaHudDueValori(const std::string& testo, double v1, double v2)
+{
+    char b[96];
+    std::snprintf(b, sizeof b, "%s     %7.0f   %7.0f", testo.c_str(), v1, v2);
+    return b;
+}
+
+std::string rigaHudUnValore(const std::string& testo, double v)
+{
+    char b[96];
+    std::snprintf(b, sizeof b, "%s     %7.0f", testo.c_str(), v);
+    return b;
+}
+
+THudMod3D Panel3D1PaintHUD(const TInputMovra& m, const TStatoMod3D& s)
+{
+    THudMod3D h;
+    int32_t id = 0;
+    TTipoElemMod3d t = EM_None;
+    decodificaIdRef(s.CodiceSottoCursore, id, t);
+    if (id <= 0 || !(s.Giu(TB_CarichiRipAste) || s.Giu(TB_CarichiRipPiastre)))
+        return h;
+    if (t == EM_Asta) {
+        TCarDist ni, nf;
+        float pp = 0;
+        getCaricoRipartitoAstaAzCor(m, id, s.TipoAzioneAste, s.NumAzioneAste, ni, nf, pp);
+        h.Visibile = true;
+        h.Larghezza = 210;
+        h.Altezza = 180;
+        h.Righe = {"GLOB. Iniziali    Finali", rigaHudDueValori("Qx", ni.QxGlob, nf.QxGlob),
+                   rigaHudDueValori("Qy", ni.QyGlob, nf.QyGlob), rigaHudDueValori("Qz", ni.QzGlob, nf.QzGlob)};
+        if (vantor::Matematica::confrS(pp, 0, 2) > 0)
+            h.Righe.push_back(rigaHudDueValori("Pp", -pp, -pp));
+        h.Righe.push_back("");
+        h.Righe.push_back("LOC.  Iniziali    Finali");
+        h.Righe.push_back(rigaHudDueValori("Qx", ni.QxLoc, nf.QxLoc));
+        h.Righe.push_back(rigaHudDueValori("Qy", ni.QyLoc, nf.QyLoc));
+        h.Righe.push_back(rigaHudDueValori("Qz", ni.QzLoc, nf.QzLoc));
+        h.Righe.push_back(rigaHudDueValori("Qt", ni.Qt, nf.Qt));
+    } else if (ElemBidimensionali.Contiene(t)) {
+        TCarDist c;
+        getCaricoRipartitoPiastraAzCor(m, id, t, s.NumAzionePiastre, c);
+        h.Visibile = true;
+        h.Larghezza = 130;
+        h.Altezza = 150;
+        h.Righe = {"Globali", rigaHudUnValore("Qx", c.QxGlob), rigaHudUnValore("Qy", c.QyGlob),
+                   rigaHudUnValore("Qz", c.QzGlob), "", "Locali", rigaHudUnValore("Qx", c.QxLoc),
+                   rigaHudUnValore("Qy", c.QyLoc), rigaHudUnValore("Qz", c.QzLoc)};
+    }
+    return h;
+}
+
+} // namespace modeleditor

@@ -1,0 +1,84 @@
+#pragma once
+// What the 3D editor draws of the model, for the visible pass and for the
+// pick pass: nodes, members, walls, rafts, slabs and load elements, master
+// and real-floor nodes, and, in the visible pass, labels and the symbols of
+// the active kind (restraints, nodal forces, member loads). Every object
+// carries its pick code; the pick pass holds only the kinds the command
+// accepts and is rendered as a buffer of codes. Also the read-outs of the
+// element under the cursor: its description, the load HUD lines, the
+// model's extents.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "modeleditor/UStatoMod3D.h"
+#include "platform/corlin/Plot3d_scena.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace modeleditor {
+
+enum class TFormaOggettoMod3D : uint8_t { Linea, Sfera, Faccia };
+
+struct TOggettoMod3D {
+    TFormaOggettoMod3D Forma = TFormaOggettoMod3D::Linea;
+    int32_t Codice = 0;              // pick code, 0 for symbols that cannot be picked
+    std::vector<corlin::TPunto3> P;  // 2 for a line, 1 for a sphere, 3+ for a face
+    uint32_t Colore = 0xFF000000;    // ARGB
+    float Spessore = 1;              // line width (pixels) or sphere radius (cm)
+    bool Evidenziato = false;
+    int32_t Piano = 0, Telaio = 0;
+};
+
+struct TScenaMod3D {
+    std::vector<TOggettoMod3D> Oggetti;
+    std::vector<corlin::TTestoPlot> Testi;
+    corlin::TPunto3 Minimo{}, Massimo{};
+};
+
+// Colours of the drawing (ARGB).
+inline constexpr uint32_t ColoreEtichetteNodi = 0xFF808080, ColoreMaster = 0xFFFF0000, ColorePianiReali = 0xFF008000,
+                          ColorePuntoControllo = 0xFFFF8000;
+
+// Whether the elements of a kind are drawn in this pass.
+bool tipoDisegnabile(const TStatoMod3D& s, TTipoElemMod3d tipo, bool passoSelezione);
+
+// `Panel3D1Paint`: the scene of the model for the visible pass or the pick
+// pass. It writes `filoTrovatoVis3D` and the hovered master.
+TScenaMod3D Panel3D1Paint(const nubrel::TInputMovra& m, TStatoMod3D& s, bool passoSelezione);
+
+// The visible scene in the shape the result plot draws (segments and faces).
+corlin::TScenaPlot ScenaPlot(const TScenaMod3D& s);
+
+// The pick buffer: one code per pixel (row-major, w × h), 0 for nothing.
+// Faces from the farthest, then lines 5 pixels wide, then nodes as discs.
+std::vector<int32_t> BufferSelezione(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h);
+
+// The box of the model the panel frames (`Panel3D1Ingombro`): nodes,
+// member ends with their beams' section depth, wall ends on their floor and
+// the floor below.
+void Panel3D1Ingombro(const nubrel::TInputMovra& m, const TStatoMod3D& s, corlin::TPunto3& minimo, corlin::TPunto3& massimo);
+void aggiornaIngombro(const corlin::TPunto3& p, corlin::TPunto3& minimo, corlin::TPunto3& massimo);
+void aggiornaIngombroSezione(const corlin::TPunto3& p, double a, double b, corlin::TPunto3& minimo, corlin::TPunto3& massimo);
+
+// Description of an element for status panel 1 ("Nodo 3 (X:0.0, ...)").
+std::string DescrizioneElemento(const nubrel::TInputMovra& m, TTipoElemMod3d tipo, int id);
+// `elementoSottoCursore`: the element (tipo, id) is the one under the
+// cursor and its kind is accepted; then its description goes to panel 1.
+bool elementoSottoCursore(const nubrel::TInputMovra& m, TStatoMod3D& s, TTipoElemMod3d tipo, int id);
+
+// The load HUD of the element under the cursor while a load kind is active:
+// the rectangle (pixels from the mouse point + 15) and the lines of text.
+struct THudMod3D {
+    bool Visibile = false;
+    int Larghezza = 0, Altezza = 0;
+    std::vector<std::string> Righe;
+};
+THudMod3D Panel3D1PaintHUD(const nubrel::TInputMovra& m, const TStatoMod3D& s);
+std::string rigaHudDueValori(const std::string& testo, double v1, double v2);
+std::string rigaHudUnValore(const std::string& testo, double v);
+
+} // namespace modeleditor

@@ -1,0 +1,115 @@
+#pragma once
+// The editing state of the 3D frame-model editor without its widgets: the
+// buttons down and enabled, the active kind and command, the kinds a pick
+// accepts, the prompt, the 3D panel's operating function, the selection,
+// the temporary node operation and the derived data the drawing reads
+// (masters, real floors, the member display cache). The window mirrors it
+// in its tool bars and forwards every click here.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modeleditor/ModTel3D_DefTipi.h"
+#include "modeleditor/UComandiMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace modeleditor {
+
+class TStatoMod3D {
+public:
+    TStatoMod3D();
+
+    nubrel::TInputMovra* inpF = nullptr;
+
+    // ---- buttons (by TBottoneMod3D)
+    std::vector<bool> Premuto, Abilitato, Visibile;
+    bool Giu(TBottoneMod3D b) const { return Premuto[static_cast<std::size_t>(b)]; }
+    void ImpostaGiu(TBottoneMod3D b, bool v) { Premuto[static_cast<std::size_t>(b)] = v; }
+    bool Attivo(TBottoneMod3D b) const { return Abilitato[static_cast<std::size_t>(b)]; }
+    // The kind button down, if any (TB_Filtro and TB_Distanza count).
+    std::optional<TBottoneMod3D> tipoAttivo() const;
+    std::optional<TBottoneMod3D> comandoAttivo() const;
+    bool molleOMasse() const { return Giu(TBottoneMod3D::TB_Molle) || Giu(TBottoneMod3D::TB_MasseNodali); }
+
+    // ---- what a pick accepts and what the user reads
+    TSetTipoElemMod3d Cerca;
+    std::string Messaggio;          // status panel 0
+    std::string Info;               // status panel 1
+    TFunzioneOperativa Funzione{0, 0, 1};
+    bool ModoSelezione = false;
+    int ContestoAiuto = 63;
+    // The input frame shown in the side panel ("" none): the frame's name
+    // ("FrameCarVert", "FrameVincEst", ...).
+    std::string FrameMostrato;
+
+    // ---- editing state
+    int inputNodiFase2 = 0;
+    bool CopiaProprietaFase2 = false;
+    TInfoElemMod3d infoElemSorg;
+    vantor::TPoint3DS PNodoOld;
+    int filoTrovatoScPianta = 0, filoTrovatoVis3D = 0;
+    std::vector<TMod3DMaster> nodiMaster, PianiReali;
+    std::vector<int> numNodiMasterSelez{0}, VettIdRef_CaricoDaArea;
+    TMatParametriAste ParametriAste;
+    std::vector<TInfoElemMod3d> selElem{TInfoElemMod3d{}};
+    bool EventoPanel3D1SelezioneFinestra = false;
+    int fattoreScala = 1;           // symbol scale 1..100
+    int CodiceSottoCursore = 0;     // pick code under the cursor, 0 none
+    // The view is being turned or moved: labels and symbols wait.
+    bool FlagDisInMovimento = false;
+    // "Spezza asta solo su asse" ticked.
+    bool SpezzaSoloSuAsse = false;
+    // The actions the load frames show: member loads (kind, user number),
+    // 2-D loads and nodal forces (user number, -1 none).
+    int TipoAzioneAste = 1, NumAzioneAste = -1, NumAzionePiastre = -1, NumAzioneNodi = -1;
+
+    // ---- hooks of the window
+    std::function<void()> Ridisegna;
+    // The model's load-combination form and section-type editor.
+    std::function<void()> ApriCombinazioniCarico, ApriEditorTipologie;
+
+    // ---- the window's algorithms
+    void Apri(nubrel::TInputMovra& m);       // the model steps of ShowModal
+    void azzeraInterfaccia();
+    void abilitaComandi();
+    void configuraComandi();
+    // A kind button pressed or released (the button is already in its new state).
+    void TBBarraVertClick(TBottoneMod3D k);
+    // A command button pressed or released (the button is already in its new state).
+    void ClickComando(TBottoneMod3D c);
+    void inizializzaComando();
+    void terminaOpTemp(bool annulla);
+    // The panel asks whether a right click ends the operating function.
+    bool TerminaFunzioneOperativa();
+    void aggiorna(nubrel::TEventoModifica_Info info);
+    void aggiornaElementiRicercaDaInterfaccia(const TSetTipoElemMod3d& daFrame);
+
+    void azzeraSelezione() { selElem.assign(1, TInfoElemMod3d{}); }
+    void aggiungiSelezione(TTipoElemMod3d tipo, int idGlob);
+    int NumSel() const { return static_cast<int>(selElem.size()) - 1; }
+    void scriviMessaggio(const std::string& s) { Messaggio = s; }
+
+    // A point confirmed in point input: with "load from area" the code of
+    // the member clicked joins the list (each code pairs with the next).
+    void Panel3D1ConfermaPunto(int32_t newIdRef);
+    // The cursor of the panel: application cursor 9 over a pickable element
+    // and 8 elsewhere during phase 2 of copy properties, else none (the
+    // panel keeps its own).
+    std::optional<int> Panel3D1FormaMouse(bool flagMarca) const;
+
+    // Applies master/slave links or real floors from the selection.
+    void assegnaMaster();
+    void assegnaPianoReale();
+
+private:
+    void RilasciaTipi(std::initializer_list<TBottoneMod3D> b);
+    void RilasciaTuttiITipi();
+    void Redraw() const { if (Ridisegna) Ridisegna(); }
+};
+
+} // namespace modeleditor

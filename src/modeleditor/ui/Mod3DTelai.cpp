@@ -1,0 +1,655 @@
+#include "modeleditor/ui/Mod3DTelai.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace modeleditor {
+
+using enum TBottoneMod3D;
+using enum TTipoElemMod3d;
+
+namespace {
+
+// A small picture for a button: the initials of its hint.
+QIcon IconaBottone(TBottoneMod3D b)
+{
+    const QString h = QString::fromStdString(HintBottone(b));
+    QString sigla;
+    for (const auto& w : h.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (w.size() > 2 && sigla.size() < 3)
+            sigla += w.at(0).toUpper();
+    if (sigla.isEmpty())
+        sigla = h.left(2);
+    QPixmap p(28, 28);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const bool tipo = eBottoneTipo(b);
+    g.setBrush(tipo ? QColor(220, 232, 245) : QColor(235, 235, 220));
+    g.setPen(QColor(90, 90, 110));
+    g.drawRoundedRect(QRectF(1, 1, 26, 26), 4, 4);
+    QFont f = g.font();
+    f.setPixelSize(sigla.size() > 2 ? 9 : 11);
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(QRectF(0, 0, 28, 28), Qt::AlignCenter, sigla);
+    return QIcon(p);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ 3D panel
+
+TPanel3DMod3D::TPanel3DMod3D(TFormMod3D& owner, QWidget* parent) : TPannelloPlot3D(parent), owner_(owner)
+{
+    setObjectName(QStringLiteral("Panel3D1"));
+    setMouseTracking(true);
+    setToolTip(QStringLiteral("Serve per intercettare quando si ferma il mouse"));
+    Camera.Ortografica = false;
+}
+
+int32_t TPanel3DMod3D::CodiceAlPunto(int x, int y)
+{
+    const bool stessaVista = cameraBuffer_.Azimut == Camera.Azimut && cameraBuffer_.Elevazione == Camera.Elevazione &&
+                             cameraBuffer_.Zoom == Camera.Zoom && cameraBuffer_.PanX == Camera.PanX &&
+                             cameraBuffer_.PanY == Camera.PanY && cameraBuffer_.Ortografica == Camera.Ortografica;
+    if (!bufferValido_ || !stessaVista || dimBuffer_ != size()) {
+        const auto s = owner_.ScenaSelezione();
+        buffer_ = BufferSelezione(s, Camera, width(), height());
+        cameraBuffer_ = Camera;
+        dimBuffer_ = size();
+        bufferValido_ = true;
+    }
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return 0;
+    return buffer_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+}
+
+void TPanel3DMod3D::paintEvent(QPaintEvent* e)
+{
+    TPannelloPlot3D::paintEvent(e);
+    const auto hud = owner_.Stato.inpF ? Panel3D1PaintHUD(*owner_.Stato.inpF, owner_.Stato) : THudMod3D{};
+    if (!hud.Visibile)
+        return;
+    QPainter p(this);
+    const int x0 = PosizioneMouse.x() + 15, y0 = PosizioneMouse.y() + 15;
+    p.fillRect(QRect(x0, y0, hud.Larghezza, hud.Altezza), QColor(128, 128, 128, 200));
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    int y = y0 + 10 + 10;
+    for (const auto& r : hud.Righe) {
+        p.drawText(QPoint(x0 + 6, y), QString::fromStdString(r));
+        y += 15;
+    }
+}
+
+void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
+{
+    // While the view turns or moves the labels and symbols wait for it to stop.
+    if (e->buttons() != Qt::NoButton && !owner_.Stato.FlagDisInMovimento &&
+        (e->position().toPoint() - premuto_).manhattanLength() > 3) {
+        owner_.Stato.FlagDisInMovimento = true;
+        owner_.Ridisegna();
+    }
+    TPannelloPlot3D::mouseMoveEvent(e);
+    PosizioneMouse = e->position().toPoint();
+    if (e->buttons() == Qt::NoButton) {
+        const int c = CodiceAlPunto(PosizioneMouse.x(), PosizioneMouse.y());
+        if (c != UltimoCodice || owner_.Stato.Giu(TB_CarichiRipAste) || owner_.Stato.Giu(TB_CarichiRipPiastre)) {
+            UltimoCodice = c;
+            owner_.MouseSulPannello(c);
+        }
+    }
+}
+
+void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
+{
+    TPannelloPlot3D::mousePressEvent(e);
+    premuto_ = e->position().toPoint();
+    if (e->button() == Qt::RightButton)
+        premutoDestro_ = e->position().toPoint();
+}
+
+void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
+{
+    TPannelloPlot3D::mouseReleaseEvent(e);
+    if (owner_.Stato.FlagDisInMovimento) {
+        owner_.Stato.FlagDisInMovimento = false;
+        owner_.Ridisegna();
+    }
+    if (e->button() == Qt::RightButton && (e->position().toPoint() - premutoDestro_).manhattanLength() <= 3)
+        owner_.DestroPannello();
+}
+
+void TPanel3DMod3D::SettaFunzioneOperativa(int funzione, int a, int b)
+{
+    FunzioneOperativa = {funzione, a, b};
+    setCursor(funzione == 3 ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+bool TPanel3DMod3D::VerificaSeTelaioVisibile(int telaio) const
+{
+    return owner_.TelaioSolo <= 0 || owner_.TelaioSolo == telaio;
+}
+
+bool TPanel3DMod3D::VerificaSeVisibile(int, int, int telaio, int livello) const
+{
+    return (owner_.PianoSolo < 0 || owner_.PianoSolo == livello) &&
+           (owner_.TelaioSolo <= 0 || telaio == 0 || owner_.TelaioSolo == telaio);
+}
+
+void TPanel3DMod3D::VisualizzaSoloIlTelaio(int telaio)
+{
+    owner_.TelaioSolo = telaio;
+    owner_.PianoSolo = -1;
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::VisualizzaSoloIlPiano(int piano)
+{
+    owner_.TelaioSolo = 0;
+    owner_.PianoSolo = piano;
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::VisualizzaTutto()
+{
+    owner_.TelaioSolo = 0;
+    owner_.PianoSolo = -1;
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::PosizioneIniziale()
+{
+    const bool o = Camera.Ortografica;
+    Camera = corlin::TCameraPlot{};
+    Camera.Ortografica = o;
+    update();
+}
+
+double TPanel3DMod3D::Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b)
+{
+    return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+}
+
+// ---------------------------------------------------------------- status bar
+
+TBarraStatoMod3D::TBarraStatoMod3D(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusBar1"));
+    setFixedHeight(20);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+}
+
+void TBarraStatoMod3D::ImpostaTesto(int pannello, const QString& t)
+{
+    if (testi_[pannello] != t) {
+        testi_[pannello] = t;
+        update();
+    }
+}
+
+void TBarraStatoMod3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r[2] = {QRect(0, 0, 650, height()), QRect(652, 0, 150, height())};
+    for (int i = 0; i < 2; ++i) {
+        // An empty panel in the button face; panel 1 with a text in grey.
+        p.fillRect(r[i], testi_[i].isEmpty() || i == 0 ? palette().color(QPalette::Button) : QColor(128, 128, 128));
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(r[i].adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, testi_[i]);
+    }
+}
+
+// -------------------------------------------------------------------- window
+
+TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormMod3D"));
+    resize(1008, 741);
+    setMinimumSize(1024, 780);
+    QFont fo(QStringLiteral("Arial"));
+    fo.setPointSize(8);
+    setFont(fo);
+    Stato.Ridisegna = [this] { Ridisegna(); };
+
+    auto* principale = new QVBoxLayout(this);
+    principale->setContentsMargins(0, 0, 0, 0);
+    principale->setSpacing(0);
+
+    // Panel2: the view controls and the plan schema button.
+    auto* panel2 = new QToolBar(this);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFixedHeight(28);
+    panel2->addWidget(new QLabel(QStringLiteral(" Vista: "), panel2));
+    CbVista = new QComboBox(panel2);
+    CbVista->setObjectName(QStringLiteral("FPanel3D_Frame_Viste1"));
+    for (const auto& n : corlin::TCameraPlot::NomiViste())
+        CbVista->addItem(QString::fromStdString(n));
+    panel2->addWidget(CbVista);
+    auto* ortografica = panel2->addAction(QStringLiteral("Ortogonale"));
+    ortografica->setObjectName(QStringLiteral("FPanel3D_Frame_Opzioni1"));
+    ortografica->setCheckable(true);
+    auto* tutto = panel2->addAction(QStringLiteral("Vista iniziale"));
+    tutto->setObjectName(QStringLiteral("FPanel3D_Frame_Spostamenti1"));
+    panel2->addSeparator();
+    SpeedButton1 = panel2->addAction(QStringLiteral("Visualizza schema pianta"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    principale->addWidget(panel2);
+
+    ToolBar2 = new QToolBar(this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setIconSize(QSize(24, 24));
+    principale->addWidget(ToolBar2);
+
+    auto* centro = new QHBoxLayout();
+    centro->setSpacing(0);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setOrientation(Qt::Vertical);
+    ToolBar1->setIconSize(QSize(20, 20));
+    centro->addWidget(ToolBar1);
+    Panel3D1 = new TPanel3DMod3D(*this, this);
+    centro->addWidget(Panel3D1, 1);
+    auto* panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFixedWidth(152);
+    auto* lp = new QVBoxLayout(panel1);
+    lp->setContentsMargins(3, 5, 3, 3);
+    FPanel3D_Frame_Telai_Piani = new QListWidget(panel1);
+    FPanel3D_Frame_Telai_Piani->setObjectName(QStringLiteral("FPanel3D_Frame_Telai_Piani"));
+    lp->addWidget(FPanel3D_Frame_Telai_Piani, 1);
+    CBNodoSuAsse = new QCheckBox(panel1);
+    CBNodoSuAsse->setObjectName(QStringLiteral("CBNodoSuAsse"));
+    CBNodoSuAsse->setVisible(false);
+    lp->addWidget(CBNodoSuAsse);
+    LbFrame = new QLabel(panel1);
+    LbFrame->setObjectName(QStringLiteral("FrameInput"));
+    LbFrame->setWordWrap(true);
+    lp->addWidget(LbFrame);
+    centro->addWidget(panel1);
+    principale->addLayout(centro, 1);
+
+    StatusBar1 = new TBarraStatoMod3D(this);
+    principale->addWidget(StatusBar1);
+
+    // The buttons of the two bars.
+    for (auto b : BottoniBarraTipi()) {
+        if (b == TB_Vis3D)
+            ToolBar1->addSeparator();
+        QAction* a = ToolBar1->addAction(IconaBottone(b), QString());
+        a->setObjectName(QString::fromStdString(NomeBottone(b)));
+        a->setCheckable(b != TB_Vis3D);
+        bottoni_[b] = a;
+        connect(a, &QAction::triggered, this, [this, b] { ClickBottone(b); });
+        if (b == TB_PuntoControllo || b == TB_Arcarecci || b == TB_PianiReali || b == TB_AllineaQuote ||
+            b == TB_CarichiRipPiastre)
+            ToolBar1->addSeparator();
+    }
+    for (auto b : BottoniBarraComandi()) {
+        if (b == TB_CancellaCerniereArc || b == TB_Undo || b == TB_Visione_Solida)
+            ToolBar2->addSeparator();
+        QAction* a = ToolBar2->addAction(IconaBottone(b), QString());
+        a->setObjectName(QString::fromStdString(NomeBottone(b)));
+        a->setCheckable(b != TB_Undo && b != TB_Redo && b != TB_CancellaCerniereArc && b != TB_InserisciCerniereArc);
+        bottoni_[b] = a;
+        connect(a, &QAction::triggered, this, [this, b] { ClickBottone(b); });
+    }
+    ToolBar2->addWidget(new QLabel(QStringLiteral("   Scala simboli   "), ToolBar2));
+    SE_FattScala = new QSpinBox(ToolBar2);
+    SE_FattScala->setObjectName(QStringLiteral("SE_FattScala"));
+    SE_FattScala->setRange(1, 100);
+    SE_FattScala->setValue(1);
+    ToolBar2->addWidget(SE_FattScala);
+    connect(SE_FattScala, &QSpinBox::valueChanged, this, [this](int v) {
+        Stato.fattoreScala = v;
+        Ridisegna();
+    });
+
+    FormSchemaPiantaMod3D = new TFormSchemaPiantaMod3D(this);
+    if (const QScreen* sc = QGuiApplication::primaryScreen())
+        FormSchemaPiantaMod3D->resize(qRound(sc->size().width() / 4.2), qRound(sc->size().height() / 4.2));
+    auto* fr = FormSchemaPiantaMod3D->FrameSchemaPianta1;
+    fr->fonMouseMove = [this](QObject*, float, float, int filo, int) {
+        if (filo != Stato.filoTrovatoScPianta) {
+            Stato.filoTrovatoScPianta = filo;
+            Ridisegna();
+        }
+    };
+    fr->fonElemSelez = [this](QObject*, int, int telaio) {
+        if (telaio > 0)
+            Panel3D1->VisualizzaSoloIlTelaio(telaio);
+    };
+    fr->fonDisegnaTelaio = [this](QObject*, int telaio, QColor& c) {
+        c = Panel3D1->VerificaSeTelaioVisibile(telaio) ? QColor(0, 128, 128) : QColor(192, 192, 192);
+    };
+    fr->fonDisegnaFilo = [this](QObject*, int filo, QColor& c, float& dim) {
+        if (filo == Stato.filoTrovatoVis3D) {
+            c = Qt::yellow;
+            dim *= 2;
+        } else {
+            c = Qt::red;
+        }
+    };
+    connect(SpeedButton1, &QAction::triggered, this,
+            [this] { FormSchemaPiantaMod3D->setVisible(!FormSchemaPiantaMod3D->isVisible()); });
+    connect(CbVista, &QComboBox::currentTextChanged, this, [this](const QString& v) {
+        Panel3D1->Camera.ImpostaVista(v.toStdString());
+        Panel3D1->update();
+    });
+    connect(ortografica, &QAction::toggled, this, [this](bool o) {
+        Panel3D1->Camera.Ortografica = o;
+        Panel3D1->update();
+    });
+    connect(tutto, &QAction::triggered, this, [this] {
+        Panel3D1->PosizioneIniziale();
+        Panel3D1->VisualizzaTutto();
+    });
+    connect(Panel3D1, &TPannelloPlot3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
+    connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
+    // The frame and storey list: all, one frame, or one storey.
+    connect(FPanel3D_Frame_Telai_Piani, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (!Stato.inpF)
+            return;
+        const int telai = Stato.inpF->Telai.numElems();
+        if (r >= 1 && r <= telai)
+            Panel3D1->VisualizzaSoloIlTelaio(r);
+        else if (r > telai)
+            Panel3D1->VisualizzaSoloIlPiano(r - telai - 1);
+        else
+            Panel3D1->VisualizzaTutto();
+    });
+    impostaTesti();
+}
+
+TFormMod3D::~TFormMod3D()
+{
+    if (Stato.inpF && chiaveModifica_)
+        Stato.inpF->OnModifica.Revoca(chiaveModifica_);
+}
+
+void TFormMod3D::impostaTesti()
+{
+    setWindowTitle(QStringLiteral("MovraWin - Input3D"));
+    CBNodoSuAsse->setText(QStringLiteral("Spezza asta solo su asse"));
+    for (const auto& [b, a] : bottoni_) {
+        a->setToolTip(QString::fromStdString(HintBottone(b)));
+        a->setText(QString::fromStdString(HintBottone(b)));
+    }
+}
+
+void TFormMod3D::Prepara(const std::string& NomeFile, nubrel::TInputMovra& inpF)
+{
+    if (Stato.inpF && chiaveModifica_)
+        Stato.inpF->OnModifica.Revoca(chiaveModifica_);
+    Stato.Apri(inpF);
+    // A change made anywhere (here, in the plan editor, an undo) reaches the
+    // editor at once.
+    chiaveModifica_ = inpF.OnModifica.Sottoscrivi([this](int32_t info, bool) { aggiorna(info); });
+    FormSchemaPiantaMod3D->FrameSchemaPianta1->inpF = &inpF;
+    setWindowTitle(QStringLiteral("Modellazione 3D - ") + QString::fromStdString(NomeFile));
+    FPanel3D_Frame_Telai_Piani->clear();
+    FPanel3D_Frame_Telai_Piani->addItem(QStringLiteral("Tutta la struttura"));
+    for (int t = 1; t <= inpF.Telai.numElems(); ++t)
+        FPanel3D_Frame_Telai_Piani->addItem(QStringLiteral("Telaio %1").arg(t));
+    for (int p = 0; p <= inpF.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+        FPanel3D_Frame_Telai_Piani->addItem(QStringLiteral("Piano %1").arg(p));
+    Stato.azzeraInterfaccia();
+    Sincronizza();
+}
+
+int TFormMod3D::ShowModal(const std::string& NomeFile, nubrel::TInputMovra& inpF, QMenuBar*)
+{
+    Prepara(NomeFile, inpF);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return exec();
+}
+
+void TFormMod3D::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Stato.EventoPanel3D1SelezioneFinestra = false;
+    // The plan schema at the panel's top right corner.
+    const QPoint p = Panel3D1->mapToGlobal(QPoint(Panel3D1->width() - FormSchemaPiantaMod3D->width(), 0));
+    FormSchemaPiantaMod3D->move(p);
+    Ridisegna();
+}
+
+void TFormMod3D::closeEvent(QCloseEvent* e)
+{
+    Stato.terminaOpTemp(true);
+    FormSchemaPiantaMod3D->hide();
+    // The editor hears the model only while it is shown.
+    if (Stato.inpF && chiaveModifica_)
+        Stato.inpF->OnModifica.Revoca(chiaveModifica_);
+    chiaveModifica_ = 0;
+    QDialog::closeEvent(e);
+}
+
+void TFormMod3D::done(int r)
+{
+    if (Stato.inpF && chiaveModifica_)
+        Stato.inpF->OnModifica.Revoca(chiaveModifica_);
+    chiaveModifica_ = 0;
+    FormSchemaPiantaMod3D->hide();
+    QDialog::done(r);
+}
+
+void TFormMod3D::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Stato.terminaOpTemp(true);
+        Sincronizza();
+        return; // Esc does not close the editor
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
+{
+    Stato.aggiorna(info);
+    Panel3D1->InvalidaSelezione();
+    Sincronizza();
+    Ridisegna();
+}
+
+void TFormMod3D::terminaOpTemp(bool annulla)
+{
+    Stato.terminaOpTemp(annulla);
+    Sincronizza();
+}
+
+void TFormMod3D::ClickBottone(TBottoneMod3D b)
+{
+    if (sincronizzando_)
+        return;
+    QAction* a = bottoni_.at(b);
+    Stato.ImpostaGiu(b, a->isCheckable() && a->isChecked());
+    try {
+        switch (b) {
+        case TB_Vis3D: break;
+        case TB_Undo: if (Stato.inpF) Stato.inpF->Annulla(); break;
+        case TB_Redo: if (Stato.inpF) Stato.inpF->Ripeti(); break;
+        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc: break;
+        case TB_Visione_Solida: case TB_Visualizza_Nodi: case TB_Visualizza_NoNum: case TB_Nascondi_NonUsati:
+        case TB_Visualizza_NumLocale: case TB_Visualizza_NumSEF: case TB_SRLocale: case TB_NascondiMuri:
+        case TB_NascondiSolaiPlatee:
+            if (b == TB_Visualizza_NumLocale && Stato.Giu(b))
+                Stato.ImpostaGiu(TB_Visualizza_NumSEF, false);
+            if (b == TB_Visualizza_NumSEF && Stato.Giu(b))
+                Stato.ImpostaGiu(TB_Visualizza_NumLocale, false);
+            Ridisegna();
+            break;
+        default:
+            if (eBottoneTipo(b))
+                Stato.TBBarraVertClick(b);
+            else
+                Stato.ClickComando(b);
+            break;
+        }
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    Panel3D1->InvalidaSelezione();
+    Sincronizza();
+}
+
+void TFormMod3D::Sincronizza()
+{
+    sincronizzando_ = true;
+    for (const auto& [b, a] : bottoni_) {
+        a->setChecked(Stato.Giu(b));
+        a->setVisible(Stato.Visibile[static_cast<std::size_t>(b)]);
+        a->setEnabled(Stato.Abilitato[static_cast<std::size_t>(b)]);
+    }
+    // The node numbering buttons only while nodes are shown.
+    const bool nodi = Stato.Giu(TB_Visualizza_Nodi);
+    for (auto b : {TB_Visualizza_NumLocale, TB_Visualizza_NumSEF, TB_Visualizza_NoNum, TB_Nascondi_NonUsati})
+        bottoni_.at(b)->setEnabled(nodi);
+    const auto k = Stato.tipoAttivo();
+    bottoni_.at(TB_Cancella_Mul)->setToolTip(
+        QString::fromStdString(HintBottone(TB_Cancella_Mul, k == TB_Master || k == TB_PianiReali)));
+    CBNodoSuAsse->setVisible(k == TB_Nodi);
+    StatusBar1->ImpostaTesto(0, QString::fromStdString(Stato.Messaggio));
+    StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
+    Panel3D1->SettaFunzioneOperativa(Stato.Funzione.funzione, Stato.Funzione.a, Stato.Funzione.b);
+    LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
+    sincronizzando_ = false;
+}
+
+void TFormMod3D::FiltraTelaio(TScenaMod3D& s) const
+{
+    if (PianoSolo >= 0)
+        std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return o.Piano != PianoSolo; });
+    if (TelaioSolo <= 0 || !Stato.inpF)
+        return;
+    const auto fili = Stato.inpF->Telai.getFili(TelaioSolo);
+    auto nelTelaio = [&](const TOggettoMod3D& o) {
+        if (o.Codice == 0)
+            return true;
+        int32_t n = 0;
+        TTipoElemMod3d t = EM_None;
+        decodificaIdRef(o.Codice, n, t);
+        if (t == EM_Asta)
+            return o.Telaio == TelaioSolo;
+        if (t == EM_Nodo)
+            return std::find(fili.begin(), fili.end(), o.Telaio) != fili.end();
+        return false;
+    };
+    std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return !nelTelaio(o); });
+}
+
+TScenaMod3D TFormMod3D::ScenaSelezione()
+{
+    if (!Stato.inpF)
+        return {};
+    auto s = Panel3D1Paint(*Stato.inpF, Stato, true);
+    FiltraTelaio(s);
+    return s;
+}
+
+void TFormMod3D::Ridisegna()
+{
+    if (!Stato.inpF)
+        return;
+    try {
+        scena_ = Panel3D1Paint(*Stato.inpF, Stato, false);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    FiltraTelaio(scena_);
+    Panel3D1->ImpostaScena(ScenaPlot(scena_));
+    // Hovering changes only the highlights: the pick pass of the view stays.
+    if (!soloEvidenziazione_)
+        Panel3D1->InvalidaSelezione();
+    StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
+    if (FormSchemaPiantaMod3D->isVisible())
+        FormSchemaPiantaMod3D->FrameSchemaPianta1->update();
+}
+
+void TFormMod3D::MouseSulPannello(int codice)
+{
+    Stato.CodiceSottoCursore = codice;
+    Stato.Info.clear();
+    soloEvidenziazione_ = true;
+    Ridisegna();
+    soloEvidenziazione_ = false;
+    Sincronizza();
+}
+
+void TFormMod3D::CliccatoPannello(double x, double y)
+{
+    const int c = Panel3D1->CodiceAlPunto(static_cast<int>(x), static_cast<int>(y));
+    int32_t n = 0;
+    TTipoElemMod3d t = EM_None;
+    decodificaIdRef(c, n, t);
+    if (t == EM_None || !Stato.Cerca.Contiene(t) || !Stato.ModoSelezione)
+        return;
+    // The element joins the selection (a second click takes it out); the
+    // commands' own pick handlers act on it.
+    for (std::size_t i = 1; i < Stato.selElem.size(); ++i)
+        if (Stato.selElem[i].tipo == t && Stato.selElem[i].idGlob == n) {
+            Stato.selElem.erase(Stato.selElem.begin() + static_cast<std::ptrdiff_t>(i));
+            Ridisegna();
+            return;
+        }
+    if (t == EM_NodoMaster || t == EM_NodoPianoReale)
+        Stato.numNodiMasterSelez.push_back(n);
+    else
+        Stato.aggiungiSelezione(t, n);
+    Ridisegna();
+}
+
+void TFormMod3D::DestroPannello()
+{
+    try {
+        // A right click confirms the master or real-floor links of the points entered.
+        if (Stato.Funzione.funzione == 3 && Stato.NumSel() > 0) {
+            if (Stato.Giu(TB_Master))
+                Stato.assegnaMaster();
+            else if (Stato.Giu(TB_PianiReali))
+                Stato.assegnaPianoReale();
+            Stato.numNodiMasterSelez.assign(1, 0);
+        }
+        Stato.TerminaFunzioneOperativa();
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    Sincronizza();
+}
+
+bool TFormMod3D::SalvaImmagine(const QString& file, int w, int h)
+{
+    QImage im(w, h, QImage::Format_ARGB32);
+    QPainter p(&im);
+    Panel3D1->Disegna(p, w, h);
+    p.end();
+    return im.save(file);
+}
+
+} // namespace modeleditor

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Anchorages and laps of the longitudinal bars of a column line, by hand.
+Reference for test_ferri_pilastrata.cpp.
+
+Clauses (NTC 2018; EN 1992-1-1:2004 gives the same bond stress):
+  NTC 2018 4.1.2.1.1.4 / EN 8.4.2 (8.2)  fbd = 2.25 eta1 eta2 fctk / gamma_c,
+                       eta1 = 1 in good bond (a column is cast upright),
+                       eta2 = 1 up to 32 mm.
+  EN 8.4.3 (8.3)       lb = phi/4 fyd/fbd, fyd = fyk / 1.15.
+  EN 8.4.4 (8.6)       lbd >= max(0.3 lb, 10 phi, 100 mm).
+  EN 8.7.3 (8.10)      l0 = alpha6 lb, alpha6 = 1.5 (every bar lapped at one
+                       place, Table 8.3), l0 >= max(0.3 alpha6 lb, 15 phi, 200 mm).
+  NTC 2018 4.1.2.3.10  laps and anchorages of column bars: the program keeps
+                       its own floors, 40 phi for an anchorage and the lap
+                       length in diameters of its preferences (60), below
+                       which the code's lengths never go.
+Lengths in cm; strengths in MPa; the test gives them in daN/cm2 (x 10).
+"""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_ferri_pilastrata.cpp",)
+
+FYK, GS, GC = 450.0, 1.15, 1.5  # B450C
+
+
+def lb(phi_mm, fctk):
+    fbd = 2.25 * 1.0 * 1.0 * fctk / GC
+    return phi_mm / 4 * (FYK / GS) / fbd / 10  # cm
+
+
+def anc(phi_mm, fctk):
+    l = lb(phi_mm, fctk)
+    return max(40 * phi_mm / 10, l, 0.3 * l, phi_mm, 10)
+
+
+def lap(phi_mm, fctk, diametri=60):
+    l = lb(phi_mm, fctk)
+    l0 = max(1.5 * l, 0.3 * 1.5 * l, 1.5 * phi_mm, 20)
+    return max(diametri * phi_mm / 10, l0)
+
+
+# The anchorage of the issue: C20/25 (fctk 1.55 MPa, NTC 2018 Table 11.2.
+# 0.7 fctm), B450C, 16 mm, good bond.
+fbd = 2.25 * 1.55 / 1.5
+print(f"C20/25: fbd = {fbd:.4f} MPa; lb(16) = {lb(16, 1.55):.3f} cm = {lb(16, 1.55) / 1.6:.2f} phi")
+atteso("anchorage 16 C20/25", anc(16, 1.55), 67.3212, 5e-4)
+print(f"  poor bond (eta1 = 0.7): {lb(16, 1.55) / 0.7:.2f} cm = {lb(16, 1.55) / 0.7 / 1.6:.1f} phi")
+
+# Three storeys of 300 cm, C25/30 as the material table holds it (fctk
+# 1.79 MPa): 40 phi governs the anchorage, 60 phi the lap.
+for phi in (16, 14):
+    print(f"C25/30 phi {phi}: lb {lb(phi, 1.79):.4f} anc {anc(phi, 1.79):.4f} lap {lap(phi, 1.79):.4f}")
+atteso("anchorage 16 C25/30, mm", 10 * anc(16, 1.79), 640, 1e-6)
+atteso("lap 16 C25/30 top", 300 + lap(16, 1.79), 396, 1e-6)
+atteso("lap 14 C25/30 top", 300 + lap(14, 1.79), 384, 1e-6)
+# At the head of the line: below the 3 cm cover of the 50 cm beam, the leg
+# is what the 47 cm of beam do not give.
+atteso("leg 16 at the head", anc(16, 1.79) - 47, 17, 1e-6)
+atteso("leg 14 at the head", anc(14, 1.79) - 47, 9, 1e-6)
+
+# Laps of 4 phi16 under 4 phi14, C30/37 (fctk 2.0 MPa): 60 phi governs.
+print(f"C30/37: lb16 {lb(16, 2.0):.3f} l0 16 {1.5 * lb(16, 2.0):.3f} lap16 {lap(16, 2.0):.3f} "
+      f"lap14 {lap(14, 2.0):.3f}")
+atteso("diameters on: phi16 laps into phi14 to", 300 + lap(16, 2.0), 396, 1e-6)
+atteso("diameters off: phi14 starter from", 300 - lap(14, 2.0), 216, 1e-6)
+atteso("diameters off: phi14 separate starter up to", 300 + lap(14, 2.0), 384, 1e-6)
+# C20/25: the code's lap (1.5 lb) is longer than 60 phi.
+atteso("lap 16 C20/25", lap(16, 1.55), 100.9818, 5e-4)

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The column-line drawing's figures, worked by hand. Reference for
+test_pilastrate.cpp.
+
+The fixture: three storeys of 300 cm, section 40 x 30 cm, cover 3 cm,
+stirrups of 8 mm in three blocks of the shear check (block 1 at the top 60
+cm at 10 cm, block 2 the rest at 20 cm, block 3 at the foot 60 cm at 10
+cm); nodes 50 cm deep, the first two asking for joint stirrups of 10 mm at
+8 cm. Bars: 4 corner bars of 16 mm, 2 + 2 of 14 mm on the faces across X,
+2 of 14 mm across Y (one on each face); the foot section of the first
+storey has two end-zone bars on the faces across X.
+
+Stirrups in a zone of length L at spacing s: floor(L / s) + 1 lines (one at
+each end). The clear height of a piece runs from its foot to the soffit of
+its head node: 300 - 50 = 250 cm; the joint stirrups fill the node down
+from its top cover: 50 - 3 = 47 cm.
+Closed stirrup (NTC 2018 §7.4.6.2.2: 135° hooks extended 10 diameters):
+perimeter on the stirrup axis, a = cover + d/2 from the faces, plus two
+hooks of 10 d.
+The example building (examples/esempio.mvq, nubrel/EsempioEdificio.cpp):
+three storeys of 3.20 m, columns 50 x 50 under beams 30 x 50.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_pilastrate.cpp",)
+
+
+def righe(L, s):
+    return math.floor(L / s + 1e-9) + 1
+
+
+netta = 300 - 50
+zone = [(0, 60, 10), (60, netta - 60 - 60, 20), (netta - 60, 60, 10), (netta, 50 - 3, 8)]
+for inizio, L, s in zone:
+    print(f"zone from {inizio} long {L} at {s}: {righe(L, s)} stirrups")
+    atteso("zone start", inizio, [0, 60, 190, 250], 1e-6)
+    atteso("zone length", L, [60, 130, 60, 47], 1e-6)
+    atteso("zone stirrups", righe(L, s), [7, 7, 7, 6], 0)
+# The first two storeys with joint stirrups, the last without.
+totale = 2 * sum(righe(L, s) for _, L, s in zone) + sum(righe(L, s) for _, L, s in zone[:3])
+atteso("stirrup lines drawn", totale, 75, 0)
+
+d = 0.8
+a = 3 + d / 2
+Lt = 2 * ((40 - 2 * a) + (30 - 2 * a)) + 2 * 10 * d
+print(f"stirrup developed length {Lt:.2f} cm")
+atteso("Lt", Lt, 128.8, 1e-6)
+
+# Storey 1: 4 corners, 2 + 2 across X, 1 + 1 across Y = 10 bars; storeys 2
+# and 3: 1 + 1 across X, 8 bars. Drawn with storey 1's head like its foot
+# (one section) and storey 2's foot with storey 1's bars (two sections).
+atteso("bar circles", 10 + (10 + 8) + 8, 36, 0)
+atteso("end-zone crosses, two lines each", 2 * (2 + 2), 8, 0)
+
+print("example: storeys of 320 cm, bases 0, 320, 640; node bands at 320, 640, 960, 50 deep")
+for i in range(3):
+    atteso("example base", 320 * i, [0, 320, 640], 0)
+    atteso("example node band", 320 * (i + 1), [320, 640, 960], 0)
+atteso("example band depth", 50, 50, 0)
+
+# The strips of the drawing (the program's own layout): the level strip is
+# 100 wide; the elevation strip is the line's width, 80 more on each side
+# where a node has a beam on that side (its stub, 50, and its depth
+# dimension at 55).
+B = 40
+atteso("elevation after the levels", 100, 100, 0)
+atteso("with a left beam", 100 + 80, 180, 0)
+atteso("elevation strip", B, 40, 0)
+atteso("with a right beam", B + 80, 120, 0)
+# The example's beams 30 x 50: 50 deep at every node, left of fixed lines
+# 2 3 5 6 8 9 and right of 1 2 4 5 7 8 (rows of three, 500 apart in X).
+atteso("example beam depth", 50, 50, 0)
+
+# Cross-ties (NTC 2018 §7.4.6.2.2, ductility class B: along each side the
+# bars held by a stirrup corner or a tie at most 20 cm apart). Section 40 x
+# 30: corner bars of 16 mm at 3 + 0.8 = 3.8 from the faces; the corners of a
+# side 40 - 7.6 = 32.4 apart along X and 30 - 7.6 = 22.4 along Y.
+S = 20
+along_x, along_y = 40 - 2 * 3.8, 30 - 2 * 3.8
+# 10 bars (2 + 2 across X at thirds, 1 + 1 across Y at mid-height): the
+# first X-face bar tied (32.4 > 20), then the second (21.6 > 20); the bar
+# at mid-height of a Y face tied (22.4 > 20) to its twin: 3 ties.
+t10 = (1 if along_x > S else 0) + (1 if along_x - along_x / 3 > S else 0) + (1 if along_y > S else 0)
+# 8 bars (one at mid-length of each X face): 32.4 > 20 -> 1; 22.4 > 20 -> 1.
+t8 = (1 if along_x > S else 0) + (1 if along_y > S else 0)
+atteso("ties, 10 bars", t10, 3, 0)
+atteso("ties, 8 bars", t8, 2, 0)
+atteso("ties drawn: sections of 10, 10, 8, 8 bars", 2 * t10 + 2 * t8, 10, 0)
+atteso("notes", 4, 4, 0)

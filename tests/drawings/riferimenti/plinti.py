@@ -1,0 +1,233 @@
+"""Plinth sheets worked by hand: the geometry, the bar-schedule rows and the
+per-diameter totals of the three sheets of tests/drawings/test_plinti.cpp,
+from the record's values alone (never from the program).
+
+    plinti.py valori          one "case.key value" a line, for the test
+    plinti.py dxf CASE        the expected values of the DXF check (JSON)
+
+Bars: the weight per metre of a bar of d mm is (d/1000)^2 * pi/4 * 7850 kg
+(steel 7850 kg/m^3); a bar's length is the developed length of its shape,
+rounded to the cm; the bill of a diameter is the sum of count x length over
+the schedule rows of that diameter.
+
+Cases (cm, mm):
+- unpalo: cap on one pile of diameter 60 (radius 30), margin from the pile's
+  edge to the cap's edge 20, so a cap 2(20 + 30) = 100 square, 80 deep,
+  cover 5; hoops of 12, vertical closed stirrups 3 per direction of 16, two
+  levels of horizontal stirrups of 12; column 40 x 40 centred.
+- bicchiere: the same cap with a socket 60 x 60 (walls 10 thick, so a 40 x 40
+  precast column with no joint), 60 high, cover 3; 4 vertical bars of 12 per
+  wall; stirrups of 8, 3 in the top zone, wall type 1, small eccentricity,
+  largest spacing 50.
+- duepali: cap on two piles of diameter 50 (radius 25) at 150 (half spacing
+  75), margin 25: length 2(25 + 25 + 75) = 250, width 2(25 + 25) = 100, depth
+  90, cover 5; stirrups of 10 wished at 25; 2 top and 2 + 3 bottom bars of
+  16; 2 bent-up bars of 16; column 50 x 50 centred.
+- duepali_bicchiere: the same cap with the socket of "bicchiere" (sheet x
+  along the check's y: the square socket reads the same).
+"""
+import json
+import math
+import sys
+
+# Run with its arguments ("valori", "dxf <file>") by the test that reads its output.
+SOLO_CON_ARGOMENTI = "tests/drawings/test_plinti.cpp"
+
+
+def L(pts):
+    """Developed length of a bar through the points, rounded (halves to even)."""
+    return round(sum(math.dist(a, b) for a, b in zip(pts, pts[1:])))
+
+
+def peso(d):
+    return (d / 1000.0) ** 2 * math.pi / 4 * 7850
+
+
+def totali(righe):
+    t = {}
+    for d, n, l in righe:
+        t[d] = t.get(d, 0) + n * l
+    return t
+
+
+def unpalo():
+    R, Rp, Hc, c = 20.0, 30.0, 80.0, 5.0
+    s = 2 * (R + Rp)
+    a = s - 2 * c
+    # Half ring of hoops: two legs of s - 2c and a hook of 10 at each end.
+    LA = 2 * (s - 2 * c) + 20
+    # Vertical closed stirrup: two legs Hc - 2c, the bottom a, the two top
+    # parts a/2 + h overlapping, h = min(2 x diameter (16), round(s/2 - c)) = 32.
+    h = min(2 * 16, round(s / 2 - c))
+    LB = round(2 * (Hc - 2 * c) + a + 2 * (a / 2 + h))
+    # Horizontal closed stirrup a x a with 45-degree hooks of 10 at 3/sqrt2.
+    p = q = 10 * math.sqrt(2) / 2
+    C = [(a - q, a - p - q), (a, a - p), (a, a), (0, a), (0, 0), (a, 0), (a, a), (a - p, a), (a - p - q, a - q)]
+    righe = [(12, 4, LA), (16, 6, LB), (12, 2, L(C))]
+    return {"lato": s, "palo_r": Rp, "palo_x": s / 2, "palo_y": s / 2, "righe": righe}
+
+
+def righe_bicchiere(Hc, Cop, meta):
+    """The socket's rows over a plinth Hc deep: vertical bars X and Y, the
+    stirrup round the socket (half the levels counted on the cap on one
+    pile, `meta`, all of them on the cap on two piles)."""
+    X, S, Hb, cb, FiOri, FiVer = 60.0, 10.0, 60.0, 3.0, 8, 12
+    # Stirrup levels (wall type 1, small eccentricity): from the top one
+    # Hb - cb - 0.5 - FiOri/20 down by (Hb/4 - cb)/(n - 1), n + 1 of them;
+    # none further, the spacing 50 not being below 0.75 Hb = 45.
+    n = 3
+    top = Hb - cb - 0.5 - FiOri / 20
+    v = (Hb / 4 - cb) / (n - 1)
+    livelli = [top - k * v for k in range(n + 1)]
+    N = 2 * len(livelli)  # both outer faces
+    # Vertical bar of a section: the piece of plinth is X + 2 round(X/5)
+    # wide; the walls' faces at u, u + S and w - u - S, w - u; the bar at
+    # cb + FiOri/10 inside them, from Cop above the plinth's bottom to cb
+    # below the wall's top, with a drop of 10 at both ends.
+    uu = round(X / 5)
+    w = X + 2 * uu
+    i = cb + FiOri / 10
+    T = Hc + Hb
+    Yt, Yb = T - cb, Cop
+    P6, P7, P2, P3 = uu + S, uu, w - uu, w - uu - S
+    bar = [(P6 - i, Yt - 10), (P6 - i, Yt), (P7 + i, Yt), (P7 + i, Yb), (P2 - i, Yb), (P2 - i, Yt), (P3 + i, Yt),
+           (P3 + i, Yt - 10)]
+    # One stirrup round the socket, X - 2cb square with its two hooks.
+    a = X - 2 * cb
+    p, q = 3 * math.sqrt(2) / 2, 10 * math.sqrt(2) / 2
+    st = [(a - q, a - p - q), (a, a - p), (a, a), (0, a), (0, 0), (a, 0), (a, a), (a - p, a), (a - p - q, a - q)]
+    righe_b = [(FiVer, 4, L(bar)), (FiVer, 4, L(bar)), (FiOri, round(N / 2) if meta else N, L(st))]
+    return righe_b, livelli
+
+
+def bicchiere():
+    u = unpalo()
+    righe_b, livelli = righe_bicchiere(80.0, 5.0, True)
+    return {"righe": u["righe"], "righe_bicchiere": righe_b, "livelli": [round(x, 4) for x in livelli]}
+
+
+def duepali(bicchiere=False):
+    R, Rp, Ra, H, c = 25.0, 25.0, 75.0, 90.0, 5.0
+    Lp, B = 2 * (R + Rp + Ra), 2 * (R + Rp)
+    Hp = H - 2 * c
+    fiD = 16 / 10
+    # Stirrups A: count int(net/pitch) + 2 over the net length L - 2c.
+    net = Lp - 2 * c
+    nA = int(net / 25) + 2
+    O, Rk = 3 * math.sqrt(2) / 2, 10 * math.sqrt(2) / 2
+    Wp = B - 2 * c
+    A = [(Hp - Rk, Wp - O - Rk), (Hp, Wp - O), (Hp, Wp), (0, Wp), (0, 0), (Hp, 0), (Hp, Wp), (Hp - O, Wp),
+         (Hp - O - Rk, Wp - Rk)]
+    # Suspension stirrups F of 8: pitch round(Rp + Ra) div (round((Rp + Ra)/25) + 1).
+    Rr = round(Rp + Ra)
+    pF = Rr // (round((Rp + Ra) / 25) + 1)
+    nF = round((2 * Ra + 2 * Rp) / pF) + 1
+    Wf = 2 * Rp + 2 * fiD
+    F = [(10 + Rk, Hp - Rk), (10, Hp), (0, Hp), (0, 0), (Wf, 0), (Wf, Hp), (Wf - 10, Hp), (Wf - 10 - Rk, Hp - Rk)]
+    # Bent-up bar under the column faces (column 50): from the bottom at
+    # x = L/2 - 25 up at 45 degrees to the hoop's top (rise Hp), so it
+    # meets the top 15 from the hoop's corner (x = c): under 20, so it runs
+    # to the corner and turns down 5 (20 less 15) along the side.
+    # With the socket the bars bend under its outer faces (60 wide), and the
+    # rise meets the top 10 from the corner: it turns down 10 along the side.
+    PLx = Lp / 2 - (30 if bicchiere else 25)
+    Gx = PLx - Hp
+    g = Gx - c
+    yb, top = c, H - c
+    bar = [(c, top - (20 - g)), (c, top), (Gx, top), (PLx, yb), (Lp - PLx, yb), (Lp - Gx, top), (Lp - c, top),
+           (Lp - c, top - (20 - g))]
+    # Longitudinal bars: R + Rp - c = 45 < 40 diameters (64): from c to L - c, legs of 20.
+    x0 = c
+    lon = [(x0, -20), (x0, 0), (Lp - x0, 0), (Lp - x0, -20)]
+    nI = 0 if R - c <= 30 else int((R - c) / 30)
+    righe = [(10, nA, L(A)), (8, nF, L(F)), (16, 2, L(bar)), (10, 2 * (2 * nI + 2), L([(c, -20), (c, 0), (Lp - c, 0),
+                                                                                        (Lp - c, -20)])),
+             (16, 2, L(lon)), (16, 5, L(lon))]
+    r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
+         "nA": nA, "righe": righe}
+    if bicchiere:
+        r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]
+    return r
+
+
+LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
+           "PLINTO_FERRI_CERCH": 1, "PLINTO_FERRI_FLESS": 7, "PLINTO_FERRI_TAGLIO": 3, "PLINTO_PALO": 7,
+           "PLINTO_RETE_ELETTRO": 3, "PLINTO_BICCHIERE": 7, "PLINTO_FERRI_ORIZ_BIC": 1,
+           "PLINTO_FERRI_VERT_BIC": 5, "PLINTO_LEGENDA": 30}
+
+
+def livelli_bicchiere(tipo, ecc, n, nb, H, c, fiori, s, lato, S, fiver):
+    """Stirrup levels of a socket section: wall type 1 from the top level
+    H - c - 0.5 - fiori/20 down by (H/4 - c)/(n - 1), n + 1 levels (n with
+    the stirrups on the inner faces too), then every s while above 0 when s
+    is below 0.75 H; wall type 2 n top levels, nb bottom ones from c by
+    (H/4 - c)/(nb - 1), then trunc(0.5 H/s) - 1 more from the last top one
+    when s is below 0.5 H. Each face's copy: outer faces at x and lato - x,
+    inner ones at S - x and lato - S + x."""
+    u = H - c - 0.5 - fiori / 20
+    v = (H / 4 - c) / (n - 1) if n > 1 else 0
+    if tipo == 1:
+        y = [u - k * v for k in range(1 if n <= 1 else (n + 1 if ecc == 0 else n))]
+        if s < 0.75 * H:
+            q = y[-1] - s
+            while q > 0:
+                y.append(q)
+                q -= s
+    else:
+        y = [u - k * v for k in range(max(n, 1))]
+        ultimo = y[-1]
+        y += [c] if nb == 1 else [c + k * (H / 4 - c) / (nb - 1) for k in range(nb)]
+        if s < 0.5 * H:
+            y += [ultimo - k * s for k in range(1, int(0.5 * H / s))]
+    x = c + 0.5 + fiori / 20 - fiver / 20
+    xs = [x, lato - x] + ([S - x, lato - S + x] if ecc == 1 else [])
+    return [(a, b) for a in xs for b in y]
+
+
+# The cases of the socket levels: wall type, eccentricity, top and bottom
+# stirrups, then H 60, cover 3, stirrups of 8, spacing 50 (or 20), side 60,
+# walls 10, vertical bars of 12.
+CASI_LIVELLI = [(1, 0, 3, 0, 50), (1, 1, 3, 0, 50), (2, 0, 2, 2, 50), (1, 0, 2, 0, 20), (2, 0, 2, 2, 12)]
+
+
+def valori():
+    for j, (tipo, ecc, n, nb, s) in enumerate(CASI_LIVELLI):
+        p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
+        print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
+    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True)}
+    for nome, c in casi.items():
+        for k, v in c.items():
+            if k.startswith("righe"):
+                for j, (d, n, l) in enumerate(v):
+                    print(f"{nome}.{k}.{j} {d} {n} {l}")
+                for d, t in sorted(totali(v).items()):
+                    print(f"{nome}.{k}.totale.{d} {t}")
+            elif isinstance(v, list):
+                print(f"{nome}.{k} " + " ".join(str(x) for x in (sum(v, []) if isinstance(v[0], list) else v)))
+            else:
+                print(f"{nome}.{k} {v}")
+        tutte = c.get("righe", []) + c.get("righe_bicchiere", [])
+        for d, t in sorted(totali(tutte).items()):
+            print(f"{nome}.distinta.{d} {t}")
+    # A schedule row of 4 bars of 12 and 250: weight per metre and total.
+    print(f"riga.peso {peso(12):.2f}")
+    print(f"riga.pesotot {peso(12) * 2.5 * 4:.2f}")
+
+
+def dxf(caso):
+    atteso = {"layers": {k: {"colore": v} for k, v in LIVELLI.items()},
+              "stili_quota": {"DimBrivonPlinti": {"dimtxt": 8.0, "dimasz": 2.0}}}
+    if caso == "unpalo":
+        u = unpalo()
+        atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": [u["palo_x"], u["palo_y"]], "raggio": u["palo_r"]}]
+    elif caso == "duepali":
+        d = duepali()
+        atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": d["palo_r"]} for p in d["pali"]]
+    print(json.dumps(atteso))
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "valori":
+        valori()
+    else:
+        dxf(sys.argv[2])

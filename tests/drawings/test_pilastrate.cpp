@@ -1,0 +1,469 @@
+// The column-line drawing: stirrup zones with the joint stirrups of the
+// nodes, cross-sections and the stirrup's developed length on a small line
+// worked by hand; every line of the example drawn (continuity, node bands,
+// bar shapes against the schedule, the schedule unchanged by the drawing,
+// the DXF check). Expected values: riferimenti/pilastrate.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UDistinteFerri.h"
+#include "drawings/EsempioDisegni.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace pilastrate_prova {
+
+// Three storeys of 300 cm, 40 x 30, cover 3, stirrups of 8 mm in three
+// blocks, nodes 50 deep, joint stirrups of 10 mm at 8 cm in the first two.
+checks::TPilastrataDis Linea()
+{
+    checks::TPilastrataDis d;
+    d.Filo = 1;
+    d.Bbase = 40;
+    d.Altezza = 900;
+    for (int i = 0; i < 3; ++i) {
+        checks::TPezzoPilastrata p;
+        p.NumColonna = i + 1;
+        p.MatCls = true;
+        p.ZPiede = 300.0f * i;
+        p.ZTesta = p.ZPiede + 300;
+        p.Piano = static_cast<uint8_t>(i + 1);
+        p.Cop = 3;
+        p.Larg = 40;
+        p.Prof = 30;
+        p.HTravePiede = i == 0 ? 80 : 50;
+        p.HTraveTesta = 50;
+        p.Mat = {4500, 1.15f, 17.9f, 1.5f};
+        p.Cls = "C25/30";
+        p.Acciaio = p.AcciaioStaffe = "B450C";
+        for (auto& s : p.Sezioni) {
+            s.NumFerriA1 = 4;
+            s.DiamA1 = 16;
+            s.NumFerriContInf = s.NumFerriContSup = 1;
+            s.DiamCont = 14;
+            s.NumFerriCD = 2;
+            s.DiamLaterali = 14;
+        }
+        if (i == 0) {
+            // Two more on the faces across X at the foot: end-zone bars.
+            p.Sezioni[2].NumFerriContInf = p.Sezioni[2].NumFerriContSup = 2;
+            p.Sezioni[2].NumMonconiAB = 2;
+            p.Sezioni[0].NumFerriContInf = p.Sezioni[0].NumFerriContSup = 2;
+            p.Sezioni[1].NumFerriContInf = p.Sezioni[1].NumFerriContSup = 2;
+        }
+        p.Staffe.NumBlocchi = 3;
+        p.Staffe.Dia = 8;
+        p.Staffe.SetZona(1, 100, 600);
+        p.Staffe.SetZona(2, 200, 0);
+        p.Staffe.SetZona(3, 100, 600);
+        d.Pil.push_back(p);
+    }
+    d.Nodi.assign(4, {});
+    d.Nodi[0].Altezza = 80;
+    for (int k = 1; k <= 3; ++k) {
+        d.Nodi[static_cast<std::size_t>(k)].Altezza = 50;
+        if (k < 3)
+            d.Nodi[static_cast<std::size_t>(k)] = {50, true, 10, 80};
+    }
+    checks::GeneraFerriPilastrata(d, {});
+    return d;
+}
+
+struct TDisegno {
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis{ctx, TControlloDxf(dxf)};
+    int Conta(vantor::DxfTipo tipo, const std::string& layer) const
+    {
+        int n = 0;
+        for (const auto& e : dxf.Disegno().entita)
+            n += e.tipo == tipo && e.layer == layer;
+        return n;
+    }
+    int Testi(const std::string& t) const
+    {
+        int n = 0;
+        for (const auto& e : dxf.Disegno().entita)
+            n += e.testo == t;
+        return n;
+    }
+};
+
+std::string L(checkdata::TGestDatLayer l) { return checkdata::NomeLivelloDisegno(l); }
+
+float Lunghezza(const checkdata::TFerroTravata& f)
+{
+    float l = 0;
+    for (int k = 2; k <= f.Nv; ++k) {
+        const auto& a = f.Vertici[static_cast<std::size_t>(k - 1)];
+        const auto& b = f.Vertici[static_cast<std::size_t>(k)];
+        l += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return l;
+}
+
+} // namespace pilastrate_prova
+
+using namespace pilastrate_prova;
+
+TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
+{
+    const auto d = Linea();
+    struct Zona {
+        float inizio, lunghezza;
+        int righe;
+        const char* testo;
+        bool nodo;
+    };
+    const Zona attese[] = {
+        {0, 60, 7, "\xC3\xB8" "8/10", false},
+        {60, 130, 7, "\xC3\xB8" "8/20", false},
+        {190, 60, 7, "\xC3\xB8" "8/10", false},
+        {250, 47, 6, "\xC3\xB8" "10/8", true},
+    };
+    const auto z = CalcolaZoneStaffePilastro(d, 0);
+    ASSERT_EQ(z.size(), 4u);
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        EXPECT_NEAR(z[k].Inizio, attese[k].inizio, 1e-3) << k;
+        EXPECT_NEAR(z[k].Lunghezza, attese[k].lunghezza, 1e-3) << k;
+        EXPECT_EQ(z[k].Righe(), attese[k].righe) << k;
+        EXPECT_EQ(z[k].Testo(), attese[k].testo) << k;
+        EXPECT_EQ(z[k].Nodo, attese[k].nodo) << k;
+    }
+    // The last node asks for none.
+    EXPECT_EQ(CalcolaZoneStaffePilastro(d, 2).size(), 3u);
+    EXPECT_NEAR(CalcolaZoneStaffePilastro(d, 1).front().Inizio, 300, 1e-3);
+
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_STAFFE)), 75);
+    EXPECT_EQ(t.Testi("\xC3\xB8" "10/8"), 2);
+    EXPECT_EQ(t.Testi("47"), 2);
+    EXPECT_EQ(tab.ColonnaStaffe, tab.ColonnaProspetto + 1);
+}
+
+TEST(Pilastrate, SezioniEStaffaSviluppata)
+{
+    const auto d = Linea();
+    const auto piede = LeggiArmaturaSezionePilastro(d, 0, 2), testa = LeggiArmaturaSezionePilastro(d, 1, 0);
+    ASSERT_EQ(piede.size(), 10u);
+    EXPECT_EQ(testa.size(), 10u - 2u);
+    EXPECT_EQ(std::count_if(piede.begin(), piede.end(), [](const auto& b) { return b.Moncone; }), 2);
+    // Every bar inside the stirrup: at cover + half a diameter from the faces.
+    for (const auto& b : piede) {
+        EXPECT_GE(b.x, 3 + b.Diametro / 20.0f - 1e-3f);
+        EXPECT_LE(b.x, 40 - 3 - b.Diametro / 20.0f + 1e-3f);
+        EXPECT_GE(b.y, 3 + b.Diametro / 20.0f - 1e-3f);
+        EXPECT_LE(b.y, 30 - 3 - b.Diametro / 20.0f + 1e-3f);
+    }
+    EXPECT_NEAR(LunghezzaStaffaPilastro(d, 0), 128.8f, 1e-3);
+
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    auto piu = d;
+    piu.Pil[0].Sezioni[0] = piu.Pil[0].Sezioni[2]; // storey 1: foot and head alike, one section
+    piu.Pil[1].Sezioni[2].NumMonconiAB = 2;         // storey 2: its foot differs, two sections
+    piu.Pil[1].Sezioni[2].NumFerriContInf = piu.Pil[1].Sezioni[2].NumFerriContSup = 2;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, piu, tab);
+    // 10 bars on storey 1, 10 + 8 on storey 2, 8 on storey 3.
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 36);
+    EXPECT_EQ(t.Testi("Lt=129"), 4);
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_SEZIONI)), 2 * (2 + 2));
+    // Ties (NTC 2018, ductility class B: held bars at most 20 cm apart): 3 in
+    // each section of 10 bars, 2 in each of 8; the note under each section.
+    EXPECT_EQ(LegatureSezionePilastro(piu, 0, LeggiArmaturaSezionePilastro(piu, 0, 0), nubrel::TInputMovra{}).size(),
+              3u);
+    EXPECT_EQ(LegatureSezionePilastro(piu, 2, LeggiArmaturaSezionePilastro(piu, 2, 0), nubrel::TInputMovra{}).size(),
+              2u);
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Polilinea, L(checkdata::GDL_LIV_PIL_LEGATURE)), 10);
+    EXPECT_EQ(t.Testi("Legature solo nelle zone dissipative di estremit\xC3\xA0"), 4);
+    // Four corner bars alone are all held: no tie, no note.
+    auto angoli = piu;
+    for (auto& q : angoli.Pil)
+        for (auto& z : q.Sezioni) {
+            z.NumFerriContInf = z.NumFerriContSup = z.NumFerriCD = 0;
+            z.NumMonconiAB = 0;
+        }
+    EXPECT_TRUE(
+        LegatureSezionePilastro(angoli, 0, LeggiArmaturaSezionePilastro(angoli, 0, 0), nubrel::TInputMovra{}).empty());
+}
+
+TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)
+{
+    auto d = Linea();
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    EXPECT_EQ(t.Testi("Pilastrata 1"), 1);
+    EXPECT_EQ(t.Testi("Cls =C25/30"), 3);
+    EXPECT_EQ(t.Testi("Ancoraggi = max(40\xC3\xB8; lbd NTC 2018 4.1.2.1.1.4)"), 3);
+    EXPECT_EQ(t.Testi("Pilastrata interrotta: piano senza pilastro"), 0);
+    // Three storey axes, none at the top.
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_ASSI)), 3);
+    // No beam at the sides: the elevation 100 after the levels, the stirrups
+    // at its width.
+    const int e = tab.IndiceColonnaProspetto();
+    EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e) - tab.AscissaPilastrataDisegnata(e - 1), 100, 1e-3);
+    EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e + 1) - tab.AscissaPilastrataDisegnata(e), 40, 1e-3);
+    const int contorni = t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_CONTORNI));
+
+    // A concrete beam 50 deep on the left of the first floor, a steel one 40
+    // deep on the right of the second: 80 more on each side, two stub lines
+    // each, the steel one closed by the column face, two depth dimensions.
+    {
+        auto b = d;
+        b.Nodi[1].HSinistra = 50;
+        b.Nodi[1].ClsSinistra = true;
+        b.Nodi[2].HDestra = 40;
+        TDisegno v;
+        DisegnaPilastrata(v.dis, nubrel::TInputMovra{}, b, tab);
+        EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e) - tab.AscissaPilastrataDisegnata(e - 1), 180, 1e-3);
+        EXPECT_NEAR(tab.AscissaPilastrataDisegnata(e + 1) - tab.AscissaPilastrataDisegnata(e), 120, 1e-3);
+        EXPECT_EQ(v.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_CONTORNI)), contorni + 2 + 2 + 1);
+        EXPECT_EQ(v.Conta(vantor::DxfTipo::Quota, L(checkdata::GDL_LIV_QUOTE)),
+                  t.Conta(vantor::DxfTipo::Quota, L(checkdata::GDL_LIV_QUOTE)) + 2);
+    }
+
+    // The middle storey has no column: two lines, the note between them.
+    d.Pil.erase(d.Pil.begin() + 1);
+    d.Nodi.erase(d.Nodi.begin() + 2);
+    d.Pil[1].Interrotta = true;
+    checks::GeneraFerriPilastrata(d, {});
+    TDisegno u;
+    DisegnaPilastrata(u.dis, nubrel::TInputMovra{}, d, tab);
+    EXPECT_EQ(u.Testi("Pilastrata interrotta: piano senza pilastro"), 1);
+}
+
+// Every line of the example: three pieces of 320 cm each storey over
+// storey, a node band at each floor; the bar shapes add up to the bars of
+// the line and to the schedule's column bars; drawing does not change the
+// bars nor the schedule; the DXF check passes.
+TEST(Pilastrate, OgniLineaDellEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const auto n = static_cast<int>(fs::file_size(nome) / 212);
+    ASSERT_GT(n, 0);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const auto prima = checkdata::LeggiDistintaFerri();
+    double schedule = 0;
+    for (const auto& v : prima)
+        if (v.TipoFerro == checkdata::TDF_LongColonna) {
+            int32_t c = 0;
+            for (auto k : v.NumPerPiano) c += k;
+            schedule += c * Lunghezza(v.Ferro) / 10.0; // mm to cm
+        }
+    ASSERT_GT(schedule, 0);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+    fs::create_directories(dir);
+    double sagome = 0;
+    for (int r = 0; r < n; ++r)
+        for (int volta = 0; volta < 2; ++volta) {
+            TDisegno t;
+            checks::TPilastrataDis dis;
+            TTabellaColonnePilastrata tab;
+            DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+            ASSERT_EQ(dis.NumPil(), 3) << r;
+            // Fixed lines 1 2 3 / 4 5 6 / 7 8 9, 500 apart along X, the
+            // drawing plane: beams 30 x 50 to the left except on the first
+            // of a row, to the right except on the last, at every node.
+            const int colonna = (dis.Filo - 1) % 3;
+            for (const auto& nd : dis.Nodi) {
+                EXPECT_NEAR(nd.HSinistra, colonna > 0 ? 50 : 0, 1e-3) << dis.Filo;
+                EXPECT_NEAR(nd.HDestra, colonna < 2 ? 50 : 0, 1e-3) << dis.Filo;
+                EXPECT_TRUE(nd.HSinistra <= 0 || nd.ClsSinistra);
+            }
+            const float basi[] = {0, 320, 640}, livelli[] = {320, 640, 960};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(dis.Base(i), basi[i], 1e-2) << r;
+                EXPECT_NEAR(dis.Pil[static_cast<std::size_t>(i)].ZTesta - dis.Pil[static_cast<std::size_t>(i)].ZPiede,
+                            320, 1e-2);
+            }
+            // Node bands: hatched, one per floor, hanging 50 below it.
+            std::vector<float> bande;
+            for (const auto& en : t.dxf.Disegno().entita)
+                if (en.tipo == vantor::DxfTipo::Tratteggio && en.layer == L(checkdata::GDL_LIV_CONTORNI)) {
+                    float ymax = -1e9f, ymin = 1e9f;
+                    for (const auto& q : en.punti) {
+                        ymax = std::max(ymax, static_cast<float>(q.Y));
+                        ymin = std::min(ymin, static_cast<float>(q.Y));
+                    }
+                    bande.push_back(ymax);
+                    EXPECT_NEAR(ymax - ymin, 50, 1e-2);
+                }
+            ASSERT_EQ(bande.size(), 3u) << r;
+            std::sort(bande.begin(), bande.end());
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(bande[static_cast<std::size_t>(k)], livelli[k], 1e-2);
+            // The shapes: each distinct bar once, counts added, no overlap in
+            // a lane.
+            int corsie = 0;
+            float w = 0;
+            const auto s = SagomePilastrata(dis, corsie, w);
+            double ln = 0, lf = 0;
+            for (const auto& f : dis.Ferri) lf += f.Num * Lunghezza(f);
+            for (const auto& q : s) ln += q.Ferro.Num * Lunghezza(q.Ferro);
+            EXPECT_NEAR(ln, lf, 1e-3 * lf) << r;
+            EXPECT_LE(s.size(), dis.Ferri.size());
+            for (std::size_t a = 0; a < s.size(); ++a)
+                for (std::size_t b = a + 1; b < s.size(); ++b) {
+                    if (s[a].Corsia != s[b].Corsia)
+                        continue;
+                    float amax = -1e9f, bmin = 1e9f;
+                    for (int k = 1; k <= s[a].Ferro.Nv; ++k) amax = std::max(amax, s[a].Ferro.Vertici[static_cast<std::size_t>(k)].y);
+                    for (int k = 1; k <= s[b].Ferro.Nv; ++k) bmin = std::min(bmin, s[b].Ferro.Vertici[static_cast<std::size_t>(k)].y);
+                    EXPECT_GE(bmin, amax + 10 - 1e-3) << r << " " << a << " " << b;
+                }
+            if (volta == 0) {
+                sagome += ln;
+                const fs::path dxf = dir / ("pilastrata_" + std::to_string(r + 1) + ".dxf");
+                ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+                const auto esito = controllo_dxf::Controlla(dxf);
+                if (!esito.saltato)
+                    EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    EXPECT_NEAR(sagome, schedule, 0.005 * schedule);
+    // The schedule built after the drawings is the one built before.
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const auto dopo = checkdata::LeggiDistintaFerri();
+    ASSERT_EQ(dopo.size(), prima.size());
+    for (std::size_t k = 0; k < dopo.size(); ++k) {
+        EXPECT_EQ(dopo[k].TipoFerro, prima[k].TipoFerro);
+        EXPECT_EQ(dopo[k].NumPerPiano, prima[k].NumPerPiano);
+        EXPECT_EQ(dopo[k].Ferro.Nv, prima[k].Ferro.Nv);
+        EXPECT_FLOAT_EQ(Lunghezza(dopo[k].Ferro), Lunghezza(prima[k].Ferro));
+    }
+}
+
+// The window's phase: registered by the unit, drawn through the dispatcher
+// with the model it is handed.
+TEST(Pilastrate, FaseDellaFinestra)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    RegistraDisegnoPilastrate();
+    EXPECT_TRUE(RoutineFaseRegistrata(Fase_Pilastrata));
+    TDispatcherDisegno disp;
+    TDisegno t;
+    EXPECT_EQ(disp.DisegnaElemento(Fase_Pilastrata, 1, false, VisDisegni, e.Base, t.dis), TEsitoDisegno::Errore);
+    EXPECT_NE(disp.Messaggio().find("senza modello"), std::string::npos) << disp.Messaggio();
+    disp.Modello = &e.Modello;
+    EXPECT_EQ(disp.DisegnaElemento(Fase_Pilastrata, 1, false, VisDisegni, e.Base, t.dis), TEsitoDisegno::Disegnato)
+        << disp.Messaggio();
+    EXPECT_EQ(t.Testi("Pilastrata 1"), 1);
+}
+
+// The existing building under assessment: every line drawn and checked;
+// the bars of a piece marked existing stay within it (no anchorage, no lap).
+TEST(Pilastrate, OgniLineaDellEsempioEsistente)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const auto n = static_cast<int>(fs::file_size(nome) / 212);
+    ASSERT_GT(n, 0);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate_esistente";
+    fs::create_directories(dir);
+    int esistenti = 0;
+    for (int r = 0; r < n; ++r) {
+        TDisegno t;
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+        ASSERT_GT(dis.NumPil(), 0);
+        for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+            const auto& f = dis.Ferri[b];
+            for (const auto& p : dis.Pil)
+                if (p.Piano == dis.FerriPiano[b] && p.Esistente) {
+                    ++esistenti;
+                    for (int k = 1; k <= f.Nv; ++k) {
+                        EXPECT_GE(f.Vertici[static_cast<std::size_t>(k)].y, p.ZPiede - 1e-3);
+                        EXPECT_LE(f.Vertici[static_cast<std::size_t>(k)].y, p.ZTesta + 1e-3);
+                        EXPECT_EQ(f.Vertici[static_cast<std::size_t>(k)].x, 0);
+                    }
+                }
+        }
+        EXPECT_EQ(t.Testi("Esistente: nessun ancoraggio aggiunto") > 0, esistenti > 0);
+        const fs::path dxf = dir / ("pilastrata_" + std::to_string(r + 1) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(dxf);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // (The rule itself on marked pieces: test_ferri_pilastrata.cpp.)
+}
+
+// The storeys a record leaves out are taken from the model's columns on the
+// fixed line (a piece without check record and without bars); a storey with
+// no column at all breaks the line: two parts, the note between them, no
+// bar across the gap.
+TEST(Pilastrate, PianiDalModelloEInterruzione)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    std::array<uint8_t, 212> rec{};
+    {
+        std::ifstream in(checkdata::NomeFileLavoro(".Pilastrate"), std::ios::binary);
+        in.read(reinterpret_cast<char*>(rec.data()), 212);
+    }
+    int32_t filo = 0, num = 0, col[3] = {};
+    std::memcpy(&filo, &rec[4], 4);
+    std::memcpy(&num, &rec[8], 4);
+    ASSERT_EQ(num, 3);
+    std::memcpy(col, &rec[12], 12);
+    auto record = [&](std::initializer_list<int32_t> colonne) {
+        auto r = rec;
+        const int32_t n = static_cast<int32_t>(colonne.size());
+        std::memcpy(&r[8], &n, 4);
+        std::memset(&r[12], 0, 200);
+        int k = 0;
+        for (auto c : colonne) std::memcpy(&r[12 + 4 * static_cast<std::size_t>(k++)], &c, 4);
+        return r;
+    };
+    checkdata::TColonna::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { checkdata::TColonna::FileChiudi(); }
+    } chiudi;
+    // Storeys 2 and 3 only: storey 1 from the model, 320 cm, no bars.
+    checks::TPilastrataDis dis;
+    checks::CostruisciPilastrata(e.Modello, record({col[1], col[2]}), dis, {});
+    ASSERT_EQ(dis.NumPil(), 3);
+    EXPECT_EQ(dis.Pil[0].NumColonna, 0);
+    EXPECT_EQ(dis.Pil[0].Piano, 1);
+    EXPECT_NEAR(dis.Pil[0].ZTesta - dis.Pil[0].ZPiede, 320, 1e-2);
+    EXPECT_NEAR(dis.Base(1), 320, 1e-2);
+    EXPECT_FALSE(dis.Pil[1].Interrotta);
+    for (auto p : dis.FerriPiano) EXPECT_NE(p, 1);
+    EXPECT_NEAR(dis.Pil[0].Larg, dis.Pil[1].Larg, 1e-3);
+
+    // Storeys 1 and 3, the model's column of storey 2 taken away.
+    const auto salvato = e.Modello.Pilastri.getPilastro(filo, 2);
+    e.Modello.Pilastri.Mut(filo, 2) = {};
+    checks::CostruisciPilastrata(e.Modello, record({col[0], col[2]}), dis, {});
+    e.Modello.Pilastri.Mut(filo, 2) = salvato;
+    ASSERT_EQ(dis.NumPil(), 2);
+    EXPECT_TRUE(dis.Pil[1].Interrotta);
+    EXPECT_NEAR(dis.Base(1), 640, 1e-2);
+    // No bar of storey 1 reaches above its head.
+    for (std::size_t b = 0; b < dis.Ferri.size(); ++b)
+        if (dis.FerriPiano[b] == 1)
+            for (int k = 1; k <= dis.Ferri[b].Nv; ++k)
+                EXPECT_LE(dis.Ferri[b].Vertici[static_cast<std::size_t>(k)].y, 320 + 1e-3);
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, e.Modello, dis, tab);
+    EXPECT_EQ(t.Testi("Pilastrata interrotta: piano senza pilastro"), 1);
+}

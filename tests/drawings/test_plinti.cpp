@@ -1,0 +1,485 @@
+// The plinth sheets: the caps on one and on two piles and the socket drawn
+// from a ".Plinti" record, their bar-schedule rows and per-diameter totals
+// (the bill) against riferimenti/plinti.py, the sheet's frame (layers,
+// titles, failed and unknown plinths), the plinth phase of the drawing
+// window, and every sheet through the DXF check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+using namespace drawings::fondazioni;
+namespace fs = std::filesystem;
+
+namespace plinti {
+
+const fs::path kScript = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/plinti.py";
+
+// The reference values: "case.key v1 v2 ..." a line.
+const std::map<std::string, std::vector<double>>& Riferimento()
+{
+    static const auto v = [] {
+        std::map<std::string, std::vector<double>> m;
+        FILE* f = popen((std::string(controllo_dxf::kPython) + " '" + kScript.string() + "' valori").c_str(), "r");
+        if (!f) return m;
+        char riga[512];
+        while (fgets(riga, sizeof riga, f)) {
+            std::istringstream in(riga);
+            std::string k;
+            in >> k;
+            for (double x; in >> x;) m[k].push_back(x);
+        }
+        pclose(f);
+        return m;
+    }();
+    return v;
+}
+double Rif(const std::string& k, std::size_t i = 0)
+{
+    const auto& m = Riferimento();
+    const auto it = m.find(k);
+    if (it == m.end() || i >= it->second.size()) {
+        ADD_FAILURE() << "valore di riferimento mancante: " << k;
+        return NAN;
+    }
+    return it->second[i];
+}
+
+// A ".Plinti" record with its head and the base-envelope results.
+struct TRecord {
+    std::vector<uint8_t> b = std::vector<uint8_t>(checkdata::plinto::Dimensione, 0);
+    static constexpr std::size_t Ris = 223; // base-envelope results
+    template <class T>
+    void Metti(std::size_t off, T v) { std::memcpy(b.data() + off, &v, sizeof v); }
+    void I(std::size_t off, int32_t v) { Metti(Ris + off, v); }
+    void F(std::size_t off, float v) { Metti(Ris + off, v); }
+};
+
+// The cap on one pile of the reference (see plinti.py).
+TRecord UnPalo(bool socket)
+{
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 12); // fixed line
+    r.I(56319, 1);           // type
+    r.I(56323, 20);          // margin
+    r.F(56327, 30);          // pile radius
+    r.I(56351, 80);          // depth
+    r.F(56403, 5);           // cover
+    r.F(131515, 40);
+    r.F(131519, 40);
+    r.I(131651, 12);  // hoops
+    r.I(131712, 16);  // vertical stirrups: diameter, count
+    r.I(131716, 3);
+    r.I(131744, 2);   // horizontal stirrup levels
+    if (socket) {
+        r.I(131555, 1);
+        r.I(131559, 1);   // wall type
+        r.I(131563, 4);   // vertical bars per wall, X and Y
+        r.I(131567, 4);
+        r.I(131571, 20);
+        r.I(131575, 3);   // stirrups of the top zone
+        r.I(131579, 50);  // largest spacing
+        r.I(131583, 60);
+        r.I(131587, 60);
+        r.I(131591, 60);
+        r.I(56359, 10);   // wall
+        r.F(56407, 3);    // socket cover
+        r.I(131688, 12);
+        r.I(131692, 12);
+        r.I(131495, 8);   // stirrup diameter
+    }
+    return r;
+}
+
+TRecord DuePali()
+{
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 7);
+    r.I(56319, 2);
+    r.I(56323, 25);
+    r.F(56327, 25);
+    r.I(56331, 75);
+    r.I(56351, 90);
+    r.F(56403, 5);
+    r.F(131515, 50);
+    r.F(131519, 50);
+    r.F(131647, 25);  // wished stirrup pitch
+    r.I(131651, 10);
+    r.I(131455, 2);   // top bars
+    r.I(131459, 16);
+    r.I(131463, 3);   // further bottom bars
+    r.I(131467, 2);   // bent-up bars
+    r.I(131471, 16);
+    return r;
+}
+
+const TMaterialiPlinto kMateriali{300, 4500};
+
+struct TFoglio {
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD dxf;
+    TLunghezzeFerriPlinto lunghezze{};
+    std::string errore;
+    explicit TFoglio(const TRecord& r, int numero = 1)
+    {
+        TDestinazioneControlloDxf dest(ctx, TControlloDxf(dxf));
+        TModExpDxfReader w;
+        w.ApriFile(dest);
+        DisegnaPlintoCaricato(w, r.b, numero, kMateriali, lunghezze);
+        w.ChiudiFile();
+    }
+    const auto& E() const { return dxf.Disegno().entita; }
+    bool HaTesto(const std::string& t) const
+    {
+        for (const auto& e : E())
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo == t) return true;
+        return false;
+    }
+    int Conta(vantor::DxfTipo tipo, const std::string& layer) const
+    {
+        int n = 0;
+        for (const auto& e : E()) n += e.tipo == tipo && e.layer == layer;
+        return n;
+    }
+    // The schedule rows of a table as drawn: (mark, diameter, count, length).
+    struct TRiga {
+        std::string pos;
+        int diam, n, L;
+    };
+    std::vector<TRiga> Righe(const std::string& titolo) const
+    {
+        std::vector<std::string> t;
+        for (const auto& e : E())
+            if (e.tipo == vantor::DxfTipo::Testo && e.layer == "PLINTO_LEGENDA") t.push_back(e.testo);
+        std::vector<TRiga> r;
+        auto it = std::find(t.begin(), t.end(), titolo);
+        if (it == t.end()) return r;
+        it = std::find(it, t.end(), "Peso Totale(Kg)");
+        for (++it; it != t.end() && t.end() - it >= 6 && it->rfind("Pos ", 0) == 0; it += 6)
+            r.push_back({*it, std::stoi(it[1]), std::stoi(it[3]), std::stoi(it[2])});
+        return r;
+    }
+};
+
+// Σ n × L of every schedule table of the sheet, per diameter.
+std::map<int, double> SommaRighe(const TFoglio& f)
+{
+    std::map<int, double> s;
+    for (const char* t : {"DISTINTA FERRI PLINTO", "DISTINTA FERRI BICCHIERE"})
+        for (const auto& r : f.Righe(t)) s[r.diam] += double(r.n) * r.L;
+    return s;
+}
+
+void ControllaRighe(const TFoglio& f, const std::string& titolo, const std::string& chiave, std::size_t n)
+{
+    const auto righe = f.Righe(titolo);
+    ASSERT_EQ(righe.size(), n) << titolo;
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::string k = chiave + "." + std::to_string(j);
+        EXPECT_EQ(righe[j].diam, Rif(k, 0)) << k << " " << righe[j].pos;
+        EXPECT_EQ(righe[j].n, Rif(k, 1)) << k << " " << righe[j].pos;
+        EXPECT_EQ(righe[j].L, Rif(k, 2)) << k << " " << righe[j].pos;
+    }
+}
+
+// The bill: Σ rows of the sheet = the returned lengths = the reference.
+void ControllaDistinta(const TFoglio& f, const std::string& caso)
+{
+    const auto s = SommaRighe(f);
+    for (int d = 1; d <= 40; ++d) {
+        const double atteso = Riferimento().count(caso + ".distinta." + std::to_string(d))
+                                  ? Rif(caso + ".distinta." + std::to_string(d))
+                                  : 0.0;
+        EXPECT_DOUBLE_EQ(f.lunghezze[static_cast<std::size_t>(d)], atteso) << caso << " diametro " << d;
+        EXPECT_DOUBLE_EQ(s.count(d) ? s.at(d) : 0.0, atteso) << caso << " righe del foglio, diametro " << d;
+    }
+}
+
+const vantor::DxfEntita* Primo(const TFoglio& f, vantor::DxfTipo tipo, const std::string& layer)
+{
+    for (const auto& e : f.E())
+        if (e.tipo == tipo && e.layer == layer) return &e;
+    return nullptr;
+}
+
+void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& casoAtteso)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / (nome + ".dxf");
+    auto copia = f.dxf;
+    ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
+    fs::path atteso;
+    if (!casoAtteso.empty()) {
+        atteso = dir / (nome + "_atteso.json");
+        std::string log;
+        ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScript, "dxf " + casoAtteso, atteso, log)) << log;
+    }
+    const auto e = controllo_dxf::Controlla(dxf, atteso);
+    if (e.saltato) GTEST_SKIP() << e.log;
+    EXPECT_TRUE(e.ok) << e.log;
+}
+
+// Every entity on "QUOTE" or a "PLINTO_" layer, every declared layer one of them.
+void ControllaLivelli(const TFoglio& f)
+{
+    auto nostro = [](const std::string& l) { return l == "QUOTE" || l.rfind("PLINTO_", 0) == 0; };
+    for (const auto& e : f.E()) EXPECT_TRUE(nostro(e.layer)) << e.layer;
+    int dichiarati = 0;
+    for (const auto& l : f.dxf.Disegno().layer)
+        if (l.nome != "0") {
+            EXPECT_TRUE(nostro(l.nome)) << l.nome;
+            ++dichiarati;
+        }
+    EXPECT_EQ(dichiarati, 14);
+}
+
+TEST(FoglioPlinti, UnPalo)
+{
+    const TFoglio f(UnPalo(false));
+    const double s = Rif("unpalo.lato");
+    const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+    ASSERT_NE(contorno, nullptr);
+    ASSERT_EQ(contorno->punti.size(), 4u);
+    EXPECT_DOUBLE_EQ(contorno->punti[2].X, s);
+    EXPECT_DOUBLE_EQ(contorno->punti[2].Y, s);
+    const auto* palo = Primo(f, vantor::DxfTipo::Cerchio, "PLINTO_PALO");
+    ASSERT_NE(palo, nullptr);
+    EXPECT_DOUBLE_EQ(palo->raggio, Rif("unpalo.palo_r"));
+    EXPECT_DOUBLE_EQ(palo->punti[0].X, Rif("unpalo.palo_x"));
+    EXPECT_DOUBLE_EQ(palo->punti[0].Y, Rif("unpalo.palo_y"));
+    EXPECT_TRUE(f.HaTesto("PLINTO 12 AD UN PALO"));
+    EXPECT_TRUE(f.HaTesto("SEZIONE X-X"));
+    EXPECT_TRUE(f.HaTesto("SEZIONE Y-Y"));
+    EXPECT_TRUE(f.HaTesto("B450C"));
+    // Three vertical stirrups each way in plan; two levels of horizontal
+    // stirrups in each section.
+    EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), 6);
+    EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_CERCH"), 4);
+    EXPECT_FALSE(f.HaTesto("DISTINTA FERRI BICCHIERE"));
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "unpalo.righe", 3);
+    ControllaDistinta(f, "unpalo");
+    ControllaLivelli(f);
+    ControllaDxf(f, "un_palo", "unpalo");
+}
+
+TEST(FoglioPlinti, DuePali)
+{
+    const TFoglio f(DuePali());
+    const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+    ASSERT_NE(contorno, nullptr);
+    EXPECT_DOUBLE_EQ(contorno->punti[2].X, Rif("duepali.lunghezza"));
+    EXPECT_DOUBLE_EQ(contorno->punti[2].Y, Rif("duepali.larghezza"));
+    EXPECT_EQ(f.Conta(vantor::DxfTipo::Cerchio, "PLINTO_PALO"), 2);
+    EXPECT_TRUE(f.HaTesto("PLINTO 7 A DUE PALI"));
+    EXPECT_TRUE(f.HaTesto("SEZIONE PLINTO"));
+    // The stirrups A in plan (no extra hoop line: R - c = 20).
+    EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_CERCH"), Rif("duepali.nA"));
+    // The bottom bars' shape carries its count, diameter and length.
+    EXPECT_TRUE(f.HaTesto("5\xC3\x98" "16 L=" + std::to_string(int(Rif("duepali.righe.5", 2)))));
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "duepali.righe", 6);
+    ControllaDistinta(f, "duepali");
+    ControllaLivelli(f);
+    ControllaDxf(f, "due_pali", "duepali");
+}
+
+TEST(FoglioPlinti, Bicchiere)
+{
+    const TFoglio f(UnPalo(true));
+    for (const char* t : {"SEZIONE BICCHIERE X-X", "SEZIONE BICCHIERE Y-Y", "PIANTA BICCHIERE",
+                          "DISTINTA FERRI BICCHIERE", "Quota arm. risp. ad O\xC2\xB4"})
+        EXPECT_TRUE(f.HaTesto(t)) << t;
+    // The level table: the levels from the plinth's top, rounded.
+    for (double l : Riferimento().at("bicchiere.livelli"))
+        EXPECT_TRUE(f.HaTesto(std::to_string(std::llrint(l)))) << l;
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "bicchiere.righe", 3);
+    ControllaRighe(f, "DISTINTA FERRI BICCHIERE", "bicchiere.righe_bicchiere", 3);
+    ControllaDistinta(f, "bicchiere");
+    ControllaLivelli(f);
+    ControllaDxf(f, "bicchiere", "");
+}
+
+TEST(FoglioPlinti, LivelliStaffeBicchiere)
+{
+    struct Caso {
+        int tipo, ecc, n, nb, s;
+    };
+    // As CASI_LIVELLI of the reference, in its order.
+    const Caso casi[] = {{1, 0, 3, 0, 50}, {1, 1, 3, 0, 50}, {2, 0, 2, 2, 50}, {1, 0, 2, 0, 20}, {2, 0, 2, 2, 12}};
+    for (std::size_t j = 0; j < std::size(casi); ++j) {
+        const auto& c = casi[j];
+        const auto p = QuoteStaffeBicchiere(c.ecc, 60, 3, c.n, c.nb, 10, c.tipo, c.s, 8, 60, 12);
+        const auto& atteso = Riferimento().at("livelli." + std::to_string(j));
+        ASSERT_EQ(2 * p.size(), atteso.size()) << j;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            EXPECT_NEAR(p[k].X, atteso[2 * k], 1e-4) << j << " " << k;
+            EXPECT_NEAR(p[k].Y, atteso[2 * k + 1], 1e-4) << j << " " << k;
+        }
+    }
+}
+
+// A cap on two piles with a socket: its socket block and table, and the
+// bill the sum of both tables.
+TEST(FoglioPlinti, DuePaliConBicchiere)
+{
+    TRecord r = DuePali();
+    const TRecord b = UnPalo(true);
+    for (std::size_t off : {131555u, 131559u, 131563u, 131567u, 131571u, 131575u, 131579u, 131583u, 131587u, 131591u,
+                            56359u, 56407u, 131688u, 131692u, 131495u})
+        std::memcpy(r.b.data() + TRecord::Ris + off, b.b.data() + TRecord::Ris + off, 4);
+    const TFoglio f(r);
+    for (const char* t : {"SEZIONE BICCHIERE X-X", "SEZIONE BICCHIERE Y-Y", "PIANTA BICCHIERE", "DISTINTA FERRI BICCHIERE"})
+        EXPECT_TRUE(f.HaTesto(t)) << t;
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "duepali_bicchiere.righe", 6);
+    ControllaRighe(f, "DISTINTA FERRI BICCHIERE", "duepali_bicchiere.righe_bicchiere", 3);
+    ControllaDistinta(f, "duepali_bicchiere");
+    ControllaLivelli(f);
+    ControllaDxf(f, "due_pali_bicchiere", "");
+}
+
+TEST(FoglioPlinti, RigaDistintaEFrame)
+{
+    TLunghezzeFerriPlinto l{};
+    TModExpDxfReader w; // never opened: only the totals
+    TFoglioPlinto f(w, l);
+    TOArrayDatiLegenda righe;
+    f.AggiungiRigaLegenda(righe, "Pos X", 12, 250, 4);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].peso, "0.89");
+    EXPECT_DOUBLE_EQ(std::stod(righe[0].peso), Rif("riga.peso"));
+    EXPECT_DOUBLE_EQ(std::stod(righe[0].PesoTot), Rif("riga.pesotot"));
+    EXPECT_EQ(righe[0].Ltotale, "250");
+    EXPECT_FLOAT_EQ(l[12], 1000);
+    EXPECT_THROW(f.AggiungiRigaLegenda(righe, "Pos Y", 41, 100, 1), vantor::ERangeError);
+    EXPECT_EQ(f.TitoloPlinto(0, "AD UN PALO"), "PLINTO AD UN PALO");
+    struct Caso {
+        int fyk, tipo;
+    };
+    for (const Caso c : {Caso{4500, 45}, Caso{3750, 38}, Caso{4400, -1}, Caso{2150, 22}})
+        EXPECT_EQ(TipoAcciaioDaFyk(c.fyk), c.tipo) << c.fyk;
+    // A pitch over a net length: 300 at 25 gives 14 bars at 300/13.
+    struct CasoPasso {
+        float lunghezza;
+        int n;
+    };
+    for (const CasoPasso c : {CasoPasso{310, 14}, CasoPasso{320, 14}}) {
+        float passo = 25;
+        int n = 0;
+        DistribuisciPassoFerriPlinto(passo, n, c.lunghezza, 5);
+        EXPECT_EQ(n, c.n);
+        EXPECT_NEAR(passo, (c.lunghezza - 10) / (n - 1), 1e-4);
+    }
+}
+
+TEST(FoglioPlinti, EsitoTipoEScrittoreChiuso)
+{
+    // A writer never opened still gives the bill, the same as the sheet's.
+    TLunghezzeFerriPlinto chiuso{};
+    TModExpDxfReader w;
+    DisegnaPlintoCaricato(w, DuePali().b, 1, kMateriali, chiuso);
+    const TFoglio aperto(DuePali());
+    EXPECT_EQ(chiuso, aperto.lunghezze);
+    // A plinth that did not pass: drawn, marked, nothing billed.
+    TRecord r = DuePali();
+    r.b[checkdata::plinto::Esito] = 0;
+    const TFoglio fallito(r);
+    EXPECT_TRUE(fallito.HaTesto("PLINTO 7 A DUE PALI - VERIFICHE NON SUPERATE"));
+    EXPECT_FALSE(fallito.Righe("DISTINTA FERRI PLINTO").empty());
+    for (float x : fallito.lunghezze) EXPECT_EQ(x, 0.0f);
+    // An unknown type names the record.
+    r = DuePali();
+    r.I(56319, 99);
+    try {
+        const TFoglio ignoto(r, 5);
+        ADD_FAILURE() << "nessun errore";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("Plinto n. 5"), std::string::npos) << e.what();
+    }
+}
+
+// The record as the check run writes it for the same cap on two piles
+// (geometry, column, cover, tie, bent-up bars, the hoops of the plinth
+// preferences): the same sheet and bill as the reference.
+TEST(FoglioPlinti, DuePaliDalRecordDellaVerifica)
+{
+    auto& pref = checkdata::PreferenzeVerifiche().Plinti;
+    const auto prima = pref;
+    pref.b[8] = 25; // hoop spacing, cm
+    pref.b[9] = 10; // hoop diameter, mm
+    checks::TCalcoloPlintoRun run;
+    auto& g = run.Dati.geometria;
+    g.tipo = 2;
+    g.R = 25;
+    g.Rp = 25;
+    g.Ra = 75;
+    g.Hc = 90;
+    run.Dati.cop = 5;
+    run.Dati.pilastroX = run.Dati.pilastroY = 50;
+    run.Ris.pali.eseguita = true;
+    auto& a = run.Ris.armaturaCapo;
+    a.eseguita = true;
+    a.nBarre = 5;
+    a.nCompressi = 2;
+    a.fi = 16;
+    a.nSagomati = 2;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 7);
+    r.b[checkdata::plinto::Blocchi[0]] = 1;
+    checks::ScriviRisultatiPlintoSuPali(r.b.data() + checkdata::plinto::Blocchi[0], run);
+    pref = prima;
+    const TFoglio f(r);
+    EXPECT_TRUE(f.HaTesto("PLINTO 7 A DUE PALI"));
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "duepali.righe", 6);
+    ControllaDistinta(f, "duepali");
+    // Without the hoops' diameter in the preferences: a message, no sheet.
+    TRecord senza = r;
+    senza.I(131651, 0);
+    EXPECT_THROW(TFoglio{senza}, vantor::EMovra);
+}
+
+TEST(FoglioPlinti, FaseDellaFinestra)
+{
+    RegistraFasePlinti();
+    ASSERT_TRUE(RoutineFaseRegistrata(Fase_Plinti));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti_fase";
+    fs::create_directories(dir);
+    const fs::path base = dir / "lavoro";
+    {
+        std::ofstream o(base.string() + ".Plinti", std::ios::binary);
+        for (const auto& r : {UnPalo(false), DuePali()})
+            o.write(reinterpret_cast<const char*>(r.b.data()), static_cast<std::streamsize>(r.b.size()));
+    }
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD dxf;
+    TGraficizzazioneEntita dis(ctx, TControlloDxf(dxf));
+    TDispatcherDisegno disp;
+    ASSERT_EQ(disp.DisegnaElemento(Fase_Plinti, 2, false, VisDisegni, base, dis), TEsitoDisegno::Disegnato)
+        << disp.Messaggio();
+    bool titolo = false;
+    for (const auto& e : dxf.Disegno().entita) titolo = titolo || e.testo == "PLINTO 7 A DUE PALI";
+    EXPECT_TRUE(titolo);
+}
+
+} // namespace plinti

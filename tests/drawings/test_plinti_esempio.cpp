@@ -1,0 +1,184 @@
+// A pile-cap example made with the model's operations (two columns, one on
+// a cap on one pile, one on a cap on two piles), calculated and checked as
+// the program does it, and each of its plinths drawn through the plinth
+// phase's driver: every sheet passes the DXF check, draws on its own layers
+// only, and bills the sum of its schedule rows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "support/ControlloDxf.h"
+
+namespace plinti_esempio {
+
+namespace fs = std::filesystem;
+
+// Two 30 x 30 columns 300 high, 600 apart, 60000 and 90000 daN of permanent
+// load; the first on a cap on one pile D 60, the second on a cap on two
+// piles D 50; a sand over a denser sand.
+void CreaCapiSuPali(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 2;
+    const float sp[] = {500, 2000}, fi[] = {28, 34}, g[] = {1800, 1900}, gs[] = {900, 950};
+    for (int i = 1; i <= 2; ++i) {
+        auto& s = c.Strati[i];
+        s.Val[vantor2::TStrato::Spessore] = sp[i - 1];
+        s.Val[vantor2::TStrato::PesoVolume] = g[i - 1];
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = gs[i - 1];
+        s.Val[vantor2::TStrato::AngoloAttrito] = fi[i - 1];
+        s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+        s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+        s.Val[vantor2::TStrato::OCR] = 1;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    }
+    const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
+    const double carichi[] = {-60000, -90000};
+    const int pali[] = {1, 2};
+    const float diametri[] = {60, 50}, altezze[] = {80, 90};
+    for (int k = 1; k <= 2; ++k) {
+        m.AggiungiFiloFisso(600.0 * (k - 1), 0);
+        m.InserisciPilastro(k, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, k, 63);
+        m.GestioneNodi.setCarichi(1, k, 1, 0, 0, static_cast<float>(carichi[k - 1]));
+        vantor2::TTipologiaPlinti t;
+        t.Nome = "Plinto su " + std::to_string(pali[k - 1]) + " pali";
+        t.NumMatCls = 1;
+        t.NumMatAcc = 1;
+        t.Tipo = 1;
+        t.B = 250;
+        t.L = 100;
+        t.H = altezze[k - 1];
+        t.NumPali = static_cast<uint8_t>(pali[k - 1]);
+        t.DiametroPalo = diametri[k - 1];
+        t.LunghezzaPalo = 1200;
+        nubrel::TPlinto pl;
+        pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+        pl.ColonnaStrati = colonna;
+        m.ImpostaPlinto(k, 0, pl);
+    }
+}
+
+struct TEsempioCapi {
+    esempio_test::TEsempioCalcolato E;
+    std::vector<std::vector<uint8_t>> Record;
+};
+
+TEsempioCapi& EsempioCapi()
+{
+    static TEsempioCapi t;
+    static bool pronto = false;
+    if (!pronto) {
+        pronto = true;
+        esempio_test::CalcolaModello(t.E, "disegni_capi_pali", CreaCapiSuPali);
+        EXPECT_TRUE(t.E.Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E.Base);
+        // The hoops of the plinth preferences as a new project has them
+        // (every 10 cm, 16 mm), for this run only.
+        auto& pref = checkdata::PreferenzeVerifiche().Plinti;
+        const auto prima = pref;
+        checkdata::ImpostaPreferenzePlintiPredefinite(vantor::TNormativa::DM2018, 2, 1, false, pref, 0.0f);
+        const uint8_t staffe[2] = {pref.b[8], pref.b[9]};
+        pref = prima;
+        pref.b[8] = staffe[0];
+        pref.b[9] = staffe[1];
+        checks::GeneraElementiVerifiche(t.E.Modello, *t.E.Calcolo.GetPSefInput(), t.E.Calcolo, nullptr, 0);
+        checks::TMotoreVerifiche mv(t.E.Modello, t.E.Base, t.E.Base + calcrun::SuffissoCalcolo);
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlinti, false);
+        pref = prima;
+        const auto b = vantor::CaricaFile(t.E.Base + ".Plinti");
+        for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= b.size(); o += checkdata::plinto::Dimensione)
+            t.Record.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(o),
+                                  b.begin() + static_cast<std::ptrdiff_t>(o + checkdata::plinto::Dimensione));
+    }
+    return t;
+}
+
+TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
+{
+    auto& t = EsempioCapi();
+    ASSERT_EQ(t.Record.size(), 2u);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti_esempio";
+    fs::create_directories(dir);
+    std::set<int> tipi;
+    for (std::size_t k = 0; k < t.Record.size(); ++k) {
+        const auto& r = t.Record[k];
+        const auto m = drawings::fondazioni::MaterialiPlintoDaModello(
+            t.E.Modello, drawings::fondazioni::TipologiaRecordPlinto(r));
+        EXPECT_EQ(m.ClasseCalcestruzzo, t.E.Modello.EditorMateriali.Cls(1).Rck);
+        drawings::TContestoDisegno ctx;
+        vantor::TDXFReaderD dxf;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        drawings::fondazioni::TModExpDxfReader w;
+        w.ApriFile(dest);
+        drawings::fondazioni::TLunghezzeFerriPlinto l{};
+        const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(r, static_cast<int>(k + 1), m);
+        tipi.insert(d.Tipo);
+        ASSERT_NO_THROW(drawings::fondazioni::DisegnaPlintoCaricato(w, r, static_cast<int>(k + 1), m, l))
+            << "plinto " << k + 1;
+        // The bill: the schedule rows of the sheet, or nothing for a plinth
+        // that did not pass (marked in the title).
+        std::map<int, double> somma;
+        std::vector<std::string> testi;
+        bool segnato = false;
+        for (const auto& e : dxf.Disegno().entita) {
+            EXPECT_TRUE(e.layer == "QUOTE" || e.layer.rfind("PLINTO_", 0) == 0) << e.layer;
+            if (e.tipo != vantor::DxfTipo::Testo) continue;
+            segnato = segnato || e.testo.find("VERIFICHE NON SUPERATE") != std::string::npos;
+            if (e.layer == "PLINTO_LEGENDA") testi.push_back(e.testo);
+        }
+        for (std::size_t i = 0; i + 5 < testi.size(); ++i)
+            if (testi[i].rfind("Pos ", 0) == 0) {
+                somma[std::stoi(testi[i + 1])] += std::stod(testi[i + 3]) * std::stod(testi[i + 2]);
+                i += 5;
+            }
+        EXPECT_FALSE(somma.empty());
+        EXPECT_EQ(segnato, !d.EsitoVerifica);
+        for (int dm = 1; dm <= 40; ++dm)
+            EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(dm)],
+                             d.EsitoVerifica && somma.count(dm) ? somma.at(dm) : 0.0)
+                << "plinto " << k + 1 << " diametro " << dm;
+        const fs::path f = dir / ("plinto_" + std::to_string(k + 1) + ".dxf");
+        ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
+        const auto e = controllo_dxf::Controlla(f);
+        if (e.saltato) GTEST_SKIP() << e.log;
+        EXPECT_TRUE(e.ok) << e.log;
+    }
+    EXPECT_EQ(tipi, (std::set<int>{1, 2}));
+}
+
+} // namespace plinti_esempio

@@ -1,0 +1,664 @@
+// The sheet run: drawings of a test phase routine copied into paged DXF
+// sheets (one mapping for every entity kind, long polylines in joined
+// pieces, the strips of a sheet, the title block, the text size, the
+// sheets per storey), the project's output folder kept apart from another
+// project of the same name, and the phases that fail listed at the end.
+// Expected figures: tests/drawings/riferimenti/tavole.py (paper sizes and
+// scale by hand); counts per storey: tests/drawings/riferimenti/elenchi_fasi.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "drawings/EsempioDisegni.h"
+#include "drawings/UGenerazioneTavole.h"
+#include "drawings/UMaterialiUsati.h"
+#include "drawings/UTestataTavole.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/DxfLettura.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+using vantor::DxfDisegno;
+using vantor::DxfEntita;
+using vantor::DxfTipo;
+
+namespace tavole_prova {
+
+std::map<std::string, std::string> Riferimento()
+{
+    static std::map<std::string, std::string> r;
+    if (!r.empty())
+        return r;
+    const std::string cmd =
+        "/usr/bin/python3 '" + std::string(MOVRA_SOURCE_DIR) + "/tests/drawings/riferimenti/tavole.py'";
+    FILE* f = popen(cmd.c_str(), "r");
+    char riga[256];
+    while (f && fgets(riga, sizeof riga, f)) {
+        std::string s(riga);
+        const auto sp = s.find(' ');
+        if (sp != std::string::npos)
+            r[s.substr(0, sp)] = s.substr(sp + 1, s.find_last_not_of("\r\n") - sp);
+    }
+    if (f)
+        pclose(f);
+    return r;
+}
+double Rif(const char* k) { return std::stod(Riferimento().at(k)); }
+
+fs::path Cartella(const std::string& nome)
+{
+    const fs::path p = fs::path(MOVRA_TEST_TMP) / "tavole" / nome;
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+// The drawing the run draws through, on either back-end, with preferences
+// of its own: A3 landscape, 10 mm margins, 1:50, one row, no title block.
+struct TBanco {
+    checkdata::TPreferenzeGraficizzazione pref;
+    kestra::TDXFReaderD_vd vd;
+    vantor::TDXFReaderD gr;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis;
+    TDispatcherDisegno disp;
+    explicit TBanco(bool secondo = true)
+    {
+        ctx.Pref = &pref;
+        pref.LarghezzaFoglio = 420;
+        pref.AltezzaFoglio = 297;
+        pref.MargineSx = pref.MargineDx = pref.MargineSup = pref.MargineInf = 10;
+        pref.Telai_Scala = pref.Carpenterie_Scala = 50;
+        pref.Telai_NumRighe = pref.Carpenterie_NumRighe = 1;
+        pref.StampaIntestazione = false;
+        pref.ScalaSeNonEntra = false;
+        if (secondo)
+            dis.ImpostaControllo(ctx, TControlloDxf(vd));
+        else
+            dis.ImpostaControllo(ctx, TControlloDxf(gr));
+    }
+    TEsitoGenerazione Genera(const TFontiElenchi& fonti, const TAlberoOutput& albero, const fs::path& cartella,
+                             const std::string& codice, const nubrel::TInputMovra* modello = nullptr)
+    {
+        TGeneratoreTavole g(dis, disp);
+        g.Fonti = fonti;
+        g.Modello = modello;
+        if (modello)
+            for (int j = 0; j <= modello->DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+                g.NomiPiani.push_back(modello->DatiGenModello.getNomePiano(j));
+        TUscitaTavole u;
+        u.PathDxf = cartella;
+        u.CodDxf = codice;
+        return g.GeneraTavole(albero, u);
+    }
+};
+
+struct TRoutine {
+    TFaseDisegno fase;
+    TRoutine(TFaseDisegno f, TRoutineFase r) : fase(f) { RegistraRoutineFase(f, std::move(r)); }
+    ~TRoutine() { RegistraRoutineFase(fase, {}); }
+};
+
+// A phase listed from files alone: the formwork plans of the second
+// back-end, one per storey 0..n, keys = storeys.
+TFontiElenchi FontiCarpenterie(const fs::path& dir, int n)
+{
+    const fs::path base = dir / "lavoro";
+    fs::create_directories(dir);
+    for (int j = 0; j <= n; ++j)
+        std::ofstream(base.string() + ".Carpenteria_" + (j == 0 ? std::string("Fondazione") : "Piano_" + std::to_string(j)) +
+                      ".vdf");
+    return {base, true, n};
+}
+
+std::vector<const DxfEntita*> DelLivello(const DxfDisegno& d, const std::string& liv, DxfTipo t)
+{
+    std::vector<const DxfEntita*> v;
+    for (const auto& e : d.entita)
+        if (e.layer == liv && e.tipo == t)
+            v.push_back(&e);
+    return v;
+}
+
+double Dist(vantor::TPointD a, vantor::TPointD b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+TEST(Tavole, OgniTipoDiEntitaConUnaSolaMappatura)
+{
+    const fs::path dir = Cartella("mappatura");
+    TBanco b;
+    const auto fonti = FontiCarpenterie(dir, 0);
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) {
+        auto& d = *q.Disegno;
+        auto* vd = d.DXFInputGr1().Vd();
+        d.Addlinea(0, 0, 500, 0, "TRAVI");
+        ScriviQuotaAllineataDxf(d.DXFInputGr1(), "QUOTE", "500", 0, 0, 500, 0, 250, 40, 40, 10);
+        DxfEntita arco;
+        arco.tipo = DxfTipo::Arco;
+        arco.layer = "ARCHI";
+        arco.punti = {{500, 0}};
+        arco.raggio = 60;
+        arco.angolo1 = 0;
+        arco.angolo2 = 90;
+        vd->Disegno().entita.push_back(arco);
+        vantor::DxfBlocco simbolo;
+        simbolo.nome = "SIMBOLO";
+        DxfEntita c;
+        c.tipo = DxfTipo::Cerchio;
+        c.punti = {{0, 0}};
+        c.raggio = 5;
+        simbolo.entita.push_back(c);
+        vd->Disegno().blocchi.push_back(simbolo);
+        vd->AddBlocco("SIMBOLO", 0, 0, 1, 1, 0, "SIMBOLI");
+        DxfEntita t;
+        t.tipo = DxfTipo::Tratteggio;
+        t.layer = "RETINI";
+        t.motivo = "SOLID";
+        t.chiusa = true;
+        t.punti = {{0, 0}, {500, 0}, {250, 100}};
+        vd->Disegno().entita.push_back(t);
+        // A text on its baseline keeps it on the sheet.
+        d.AddTesto(250, 120, "Base", "L", 10, 10, 0, "TESTI");
+    });
+    const auto esito = b.Genera(fonti, CreaAlberoOutput({Fase_Carpenterie}, fonti), dir, "prova");
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_EQ(esito.File.size(), 1u);
+    EXPECT_EQ(esito.File[0].filename(), "prova_12_Crp_01.dxf");
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    const auto linee = DelLivello(d, "TRAVI", DxfTipo::Linea);
+    ASSERT_EQ(linee.size(), 1u);
+    const auto a = linee[0]->punti[0], z = linee[0]->punti[1];
+    EXPECT_NEAR(Dist(a, z), Rif("linea_unita"), 0.01);
+    const auto quote = DelLivello(d, "QUOTE", DxfTipo::Quota);
+    ASSERT_EQ(quote.size(), 1u);
+    EXPECT_LT(Dist(quote[0]->punti[2], a), 0.01);
+    EXPECT_LT(Dist(quote[0]->punti[3], z), 0.01);
+    EXPECT_NEAR(quote[0]->misura, Rif("linea_unita"), 0.01);
+    const auto archi = DelLivello(d, "ARCHI", DxfTipo::Arco);
+    ASSERT_EQ(archi.size(), 1u);
+    EXPECT_LT(Dist(archi[0]->punti[0], z), 0.01);
+    EXPECT_NEAR(archi[0]->raggio, 600, 0.01); // 60 cm at the line's own mapping
+    const auto inserti = DelLivello(d, "SIMBOLI", DxfTipo::Inserto);
+    ASSERT_EQ(inserti.size(), 1u);
+    EXPECT_LT(Dist(inserti[0]->punti[0], a), 0.01);
+    EXPECT_NEAR(inserti[0]->scalaX, 10, 1e-9);
+    const auto retini = DelLivello(d, "RETINI", DxfTipo::Tratteggio);
+    ASSERT_EQ(retini.size(), 1u);
+    ASSERT_GE(retini[0]->punti.size(), 3u);
+    EXPECT_LT(Dist(retini[0]->punti[0], a), 0.01);
+    EXPECT_LT(Dist(retini[0]->punti[1], z), 0.01);
+    const auto testi = DelLivello(d, "TESTI", DxfTipo::Testo);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0]->allineaV, 0); // baseline
+    EXPECT_NEAR(testi[0]->punti[0].Y - a.Y, 1200, 0.01);
+    const auto c = controllo_dxf::Controlla(esito.File[0]);
+    if (c.saltato)
+        GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+TEST(Tavole, PolilineaLungaInPezziUniti)
+{
+    const fs::path dir = Cartella("polilinea");
+    TBanco b;
+    const auto fonti = FontiCarpenterie(dir, 0);
+    const int n = 400;
+    std::vector<TPointS> contorno;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * 3.14159265358979 * i / n;
+        contorno.push_back({static_cast<float>(300 + 250 * std::cos(t)), static_cast<float>(200 + 150 * std::sin(t))});
+    }
+    TRoutine r(Fase_Carpenterie, [&](TRichiestaDisegno& q) { q.Disegno->AddPoly(contorno, n, 0, 0, "PARETI", 0, 100); });
+    const auto esito = b.Genera(fonti, CreaAlberoOutput({Fase_Carpenterie}, fonti), dir, "prova");
+    EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_EQ(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    const auto pezzi = DelLivello(d, "PARETI", DxfTipo::Polilinea);
+    ASSERT_EQ(static_cast<double>(pezzi.size()), Rif("polilinea_pezzi"));
+    std::vector<vantor::TPointD> tutti;
+    std::size_t totale = 0;
+    for (std::size_t k = 0; k < pezzi.size(); ++k) {
+        EXPECT_LE(pezzi[k]->punti.size(), 251u);
+        totale += pezzi[k]->punti.size();
+        if (k > 0)
+            EXPECT_LT(Dist(pezzi[k]->punti.front(), pezzi[k - 1]->punti.back()), 1e-6); // joined
+        for (std::size_t i = k == 0 ? 0 : 1; i < pezzi[k]->punti.size(); ++i)
+            tutti.push_back(pezzi[k]->punti[i]);
+    }
+    EXPECT_EQ(static_cast<double>(totale), Rif("polilinea_vertici_totali"));
+    ASSERT_EQ(tutti.size(), static_cast<std::size_t>(n));
+    // The same vertices, one mapping: the offsets between them times 10.
+    for (int i = 1; i < n; ++i) {
+        EXPECT_NEAR(tutti[static_cast<std::size_t>(i)].X - tutti[0].X, 10.0 * (contorno[static_cast<std::size_t>(i)].X - contorno[0].X), 0.05);
+        EXPECT_NEAR(tutti[static_cast<std::size_t>(i)].Y - tutti[0].Y, 10.0 * (contorno[static_cast<std::size_t>(i)].Y - contorno[0].Y), 0.05);
+    }
+}
+
+TEST(Tavole, DueProgettiDelloStessoNome)
+{
+    const fs::path radice = Cartella("due_progetti");
+    const fs::path a = radice / "A", bb = radice / "B";
+    const auto fa = FontiCarpenterie(a, 2), fb = FontiCarpenterie(bb, 2);
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 4000, 1500, "0"); });
+    TBanco b;
+    const fs::path ta = CartellaTavolePredefinita(a / "nuovo.mvq"), tb = CartellaTavolePredefinita(bb / "nuovo.mvq");
+    EXPECT_EQ(ta, a / "nuovo_tavole");
+    const auto ea = b.Genera(fa, CreaAlberoOutput({Fase_Carpenterie}, fa), ta, "nuovo");
+    const auto eb = b.Genera(fb, CreaAlberoOutput({Fase_Carpenterie}, fb), tb, "nuovo");
+    ASSERT_EQ(ea.File.size(), 3u); // 400 x 150 mm each: one a sheet
+    ASSERT_EQ(eb.File.size(), 3u);
+    // A file of the engineer's own in the folder, named like a sheet.
+    std::ofstream(ta / "nuovo_12_Crp_09.dxf") << "mio";
+    // Project A again, with one storey less ticked: its third sheet is gone,
+    // B keeps all of its sheets, the engineer's file stays.
+    auto albero = CreaAlberoOutput({Fase_Carpenterie}, fa);
+    albero[0].ElementiSpuntati[2] = false;
+    const auto ea2 = b.Genera(fa, albero, ta, "nuovo");
+    EXPECT_EQ(ea2.File.size(), 2u);
+    EXPECT_FALSE(fs::exists(ta / "nuovo_12_Crp_03.dxf"));
+    EXPECT_TRUE(fs::exists(ta / "nuovo_12_Crp_09.dxf"));
+    for (const auto& f : eb.File)
+        EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_EQ(TavolePrecedenti({ta, "nuovo", "dxf"}).size(), 2u);
+}
+
+TEST(Tavole, FasiFalliteNelRiepilogo)
+{
+    const fs::path dir = Cartella("fallite");
+    const auto fonti = FontiCarpenterie(dir, 2);
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) {
+        if (q.Chiave == 1)
+            throw vantor::EMovra("Disegno della pianta non leggibile");
+        q.Disegno->AddBox(0, 0, 1000, 500, "0");
+    });
+    TBanco b;
+    const auto esito = b.Genera(fonti, CreaAlberoOutput({Fase_Carpenterie}, fonti), dir, "prova");
+    ASSERT_EQ(esito.FasiFallite.size(), 1u);
+    EXPECT_NE(esito.FasiFallite[0].find("Errore durante GeneraOutPutFase(" + DidascaliaFase(Fase_Carpenterie) + ")"),
+              std::string::npos);
+    EXPECT_NE(esito.FasiFallite[0].find("Disegno della pianta non leggibile"), std::string::npos);
+    EXPECT_NE(esito.Riepilogo().find("Fasi non completate (1)"), std::string::npos);
+    // The other two storeys are on the sheet all the same.
+    ASSERT_EQ(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    EXPECT_EQ(DelLivello(d, "0", DxfTipo::Polilinea).size() + DelLivello(d, "0", DxfTipo::Linea).size() / 4, 2u);
+}
+
+// ---- On the checked example: beam lines, storeys, title block.
+
+struct TEsempio {
+    esempio_disegni::TEsempioDisegni& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    TFontiElenchi Fonti() const { return {e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani}; }
+};
+
+// Beam-line counts per storey of the script that reads ".Travate" itself.
+std::map<int, int> TravatePerPiano(const fs::path& base)
+{
+    const std::string cmd = "/usr/bin/python3 '" + std::string(MOVRA_SOURCE_DIR) +
+                            "/tests/drawings/riferimenti/elenchi_fasi.py' '" + base.string() + "'";
+    std::map<int, int> m;
+    FILE* f = popen(cmd.c_str(), "r");
+    char riga[256];
+    while (f && fgets(riga, sizeof riga, f)) {
+        int fase = 0, n = 0;
+        char p[32];
+        if (std::sscanf(riga, "%d %31s %d", &fase, p, &n) == 3 && fase == Fase_Travata && std::string(p) != "tutti")
+            m[std::atoi(p)] = n;
+    }
+    if (f)
+        pclose(f);
+    return m;
+}
+
+TEST(TavoleEsempio, TravataSuA3InScala1a50)
+{
+    TEsempio ex;
+    const fs::path dir = Cartella("travata");
+    TBanco b;
+    TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) {
+        q.Disegno->Addlinea(0, 0, 1250, 0, "TRA_DIRITTI_INF");
+        q.Disegno->Addlinea(0, 50, 1250, 50, "TRA_DIRITTI_SUP");
+        q.Disegno->AddBox(0, 0, 1250, 50, "0");
+    });
+    auto albero = CreaAlberoOutput({Fase_Travata}, ex.Fonti());
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    std::fill(spunte.begin(), spunte.end(), false);
+    spunte.back() = true;
+    const auto esito = b.Genera(ex.Fonti(), albero, dir, "esempio", &ex.e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_EQ(esito.File.size(), 1u);
+    EXPECT_EQ(esito.File[0].filename(), "esempio_01_Tel_01.dxf");
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    for (const char* liv : {"TRA_DIRITTI_INF", "TRA_DIRITTI_SUP"}) {
+        const auto l = DelLivello(d, liv, DxfTipo::Linea);
+        ASSERT_EQ(l.size(), 1u) << liv;
+        EXPECT_NEAR(Dist(l[0]->punti[0], l[0]->punti[1]), Rif("travata_unita"), 0.01);
+    }
+    const double x0 = Rif("origine_area_x"), y0 = Rif("origine_area_y");
+    const double x1 = x0 + Rif("area_stampabile_x"), y1 = y0 + Rif("area_stampabile_y");
+    for (const auto& e : d.entita) {
+        if (e.layer == "FOGLIO")
+            continue;
+        for (const auto& p : e.punti) {
+            EXPECT_GE(p.X, x0 - 0.01);
+            EXPECT_LE(p.X, x1 + 0.01);
+            EXPECT_GE(p.Y, y0 - 0.01);
+            EXPECT_LE(p.Y, y1 + 0.01);
+        }
+    }
+    const auto c = controllo_dxf::Controlla(esito.File[0]);
+    if (c.saltato)
+        GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+TEST(TavoleEsempio, StriscieEPercentualeDelTesto)
+{
+    TEsempio ex;
+    const fs::path dir = Cartella("striscie");
+    TBanco b;
+    b.pref.Telai_PercTesto = 150;
+    TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) {
+        q.Disegno->AddBox(0, 0, 600, 300, "0");
+        q.Disegno->DisTesto(10, 10, "K" + std::to_string(q.Chiave), "LD", 10, 0, "TESTI", false);
+    });
+    auto albero = CreaAlberoOutput({Fase_Travata}, ex.Fonti());
+    ASSERT_EQ(albero.size(), 1u);
+    ASSERT_GE(albero[0].Elementi.NumTotElem(), 5);
+    auto& spunte = albero[0].ElementiSpuntati;
+    for (std::size_t i = 0; i < spunte.size(); ++i)
+        spunte[i] = i < 5;
+    const auto esito = b.Genera(ex.Fonti(), albero, dir, "esempio", &ex.e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    std::vector<std::string> nomi;
+    std::string conteggi;
+    for (const auto& f : esito.File) {
+        nomi.push_back(f.filename().string());
+        const DxfDisegno d = vantor::CaricaDxf(f);
+        const auto testi = DelLivello(d, "TESTI", DxfTipo::Testo);
+        conteggi += (conteggi.empty() ? "" : " ") + std::to_string(testi.size());
+        for (const auto* t : testi)
+            EXPECT_NEAR(t->altezza, Rif("testo_tavola_unita"), 1e-3);
+    }
+    EXPECT_EQ(nomi, (std::vector<std::string>{"esempio_01_Tel_01.dxf", "esempio_01_Tel_02.dxf"}));
+    EXPECT_EQ(conteggi, Riferimento().at("striscie_per_foglio"));
+    // The preview of the same element keeps the routine's height.
+    b.disp.DisegnaElemento(Fase_Travata, albero[0].Elementi.ListaIndici[0], false, VisDisegni, ex.e.Base, b.dis);
+    for (const auto& e : b.vd.Disegno().entita)
+        if (e.tipo == DxfTipo::Testo)
+            EXPECT_NEAR(e.altezza, Rif("testo_anteprima_cm"), 1e-6);
+}
+
+TEST(TavoleEsempio, UnInsiemeDiFogliPerPiano)
+{
+    TEsempio ex;
+    const fs::path dir = Cartella("per_piano");
+    TBanco b;
+    b.pref.ImpaginaPerPiano = true;
+    b.pref.CambioFoglioPerPiano = true;
+    b.pref.StampaIntestazione = true;
+    TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) {
+        q.Disegno->AddBox(0, 0, 600, 100, "0");
+        q.Disegno->DisTesto(10, 10, "P" + std::to_string(q.Piano), "LD", 10, 0, "TESTI", false);
+    });
+    const auto esito = b.Genera(ex.Fonti(), CreaAlberoOutput({Fase_Travata}, ex.Fonti()), dir, "esempio", &ex.e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    const auto attese = TravatePerPiano(ex.e.Base);
+    ASSERT_FALSE(attese.empty());
+    std::map<int, int> trovate;
+    std::set<int> pianiConFile;
+    for (const auto& f : esito.File) {
+        int piano = -1;
+        for (const auto& [p, n] : attese)
+            if (f.filename().string().rfind("esempio_" + ex.e.Modello.DatiGenModello.getNomePiano(p) + "_", 0) == 0)
+                piano = p;
+        ASSERT_GE(piano, 0) << f;
+        pianiConFile.insert(piano);
+        const DxfDisegno d = vantor::CaricaDxf(f);
+        for (const auto* t : DelLivello(d, "TESTI", DxfTipo::Testo)) {
+            EXPECT_EQ(t->testo, "P" + std::to_string(piano)) << f; // nothing of another storey
+            ++trovate[piano];
+        }
+        // The storey's title block heads its first sheet; no drawing lies on it.
+        if (f.filename().string().ends_with("_01.dxf")) {
+            EXPECT_FALSE(DelLivello(d, "TESTATA", DxfTipo::Testo).empty()) << f;
+            double tx = -1e30;
+            for (const auto* e : DelLivello(d, "TESTATA", DxfTipo::Polilinea))
+                for (const auto& p : e->punti)
+                    tx = std::max(tx, p.X);
+            for (const auto* e : DelLivello(d, "0", DxfTipo::Polilinea))
+                for (const auto& p : e->punti)
+                    EXPECT_GE(p.X, tx - 0.01) << f;
+        }
+    }
+    std::map<int, int> conElementi;
+    for (const auto& [p, n] : attese)
+        if (n > 0)
+            conElementi[p] = n;
+    EXPECT_EQ(trovate, conElementi);
+    EXPECT_EQ(pianiConFile.size(), conElementi.size());
+}
+
+class TestataDueBackEnd : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TestataDueBackEnd, TestiLarghezzaEMateriali)
+{
+    TEsempio ex;
+    const bool secondo = GetParam();
+    const fs::path dir = Cartella(secondo ? "testata_vd" : "testata_gr");
+    TBanco b(secondo);
+    b.pref.StampaIntestazione = true;
+    int piano = -1;
+    TRoutine r(Fase_Travata, [&](TRichiestaDisegno& q) {
+        piano = q.Piano;
+        q.Disegno->AddBox(0, 0, 600, 100, "0");
+    });
+    auto albero = CreaAlberoOutput({Fase_Travata}, ex.Fonti());
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    std::fill(spunte.begin(), spunte.end(), false);
+    spunte.front() = true;
+    const auto esito = b.Genera(ex.Fonti(), albero, dir, "esempio", &ex.e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_GE(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    std::string tutti;
+    double xmin = 1e30, xmax = -1e30;
+    for (const auto& e : d.entita) {
+        if (e.layer != "TESTATA")
+            continue;
+        if (e.tipo == DxfTipo::Testo)
+            tutti += e.testo + "\n";
+        else
+            for (const auto& p : e.punti) {
+                xmin = std::min(xmin, p.X);
+                xmax = std::max(xmax, p.X);
+            }
+    }
+    // The example's general data (built in nubrel/EsempioEdificio.cpp):
+    // municipality "L'Aquila", firm "Esempio".
+    EXPECT_NE(tutti.find(secondo ? "Comune di L'Aquila" : "COMUNE DI L'Aquila"), std::string::npos) << tutti;
+    EXPECT_NE(tutti.find("Esempio"), std::string::npos) << tutti;
+    EXPECT_NE(tutti.find("ESECUTIVI DI CANTIERE"), std::string::npos) << tutti;
+    EXPECT_NEAR(xmax - xmin, Rif("testata_larghezza"), 0.01);
+    // The element beside it, at 1:50: 600 x 100 cm.
+    std::size_t elementi = 0;
+    for (const auto& f : esito.File) {
+        const DxfDisegno foglio = vantor::CaricaDxf(f);
+        for (const auto& e : foglio.entita)
+            if (e.layer == "0" && e.tipo == DxfTipo::Polilinea && e.punti.size() >= 4) {
+                ++elementi;
+                EXPECT_NEAR(std::abs(e.punti[2].X - e.punti[0].X), 6000, 0.01);
+            }
+    }
+    EXPECT_EQ(elementi, 1u);
+    // The beam lines' materials: every section of the example is of
+    // concrete 1; the bars of the storey's preferences.
+    ASSERT_GE(piano, 0);
+    const auto righe = RigheMateriali(ex.e.Modello, piano, FamiglieMaterialiFase(Fase_Travata, false, secondo));
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe[0].Testo, "CLS");
+    EXPECT_TRUE(righe[0].Intestazione);
+    EXPECT_FALSE(righe[1].Intestazione);
+    EXPECT_TRUE(righe.size() < 3 || righe[2].Intestazione);
+    for (const auto& rr : righe)
+        EXPECT_NE(tutti.find(rr.Testo), std::string::npos) << rr.Testo << "\n" << tutti;
+    const auto c = controllo_dxf::Controlla(esito.File[0]);
+    if (c.saltato)
+        GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(TavoleEsempio, TestataDueBackEnd, ::testing::Values(true, false));
+
+} // namespace tavole_prova
+
+namespace tavole_prova {
+
+// The default template: 190 wide whatever the sheet width, as high as the
+// sheet less 15 up to 260; the places keep their distance from the top, the
+// signatures their height above the bottom; everything on "TESTATA" with the
+// layer's colour. Heights worked by hand: min(297 - 15, 260) = 260,
+// min(250 - 15, 260) = 235, min(200 - 15, 260) = 185.
+TEST(Tavole, ModelloTestataPerAltezzaDelFoglio)
+{
+    struct Caso {
+        double larghezza, altezza, H;
+    } casi[] = {{420, 297, 260}, {594, 250, 235}, {297, 200, 185}};
+    TDatiTestata dati;
+    dati.Comune = "L'Aquila";
+    const auto variabili = PreparaVariabiliTestata(dati, {{true, "CLS"}, {false, "C25/30"}}, "TRAVI Piano 1");
+    ASSERT_EQ(variabili.size(), 11u);
+    EXPECT_EQ(variabili[0].Valore, "Comune di L'Aquila");
+    EXPECT_EQ(variabili[4].Valore, "--------"); // no firm
+    EXPECT_EQ(variabili[6].Valore, "CLS\n    C25/30\n");
+    for (const auto& c : casi) {
+        EXPECT_DOUBLE_EQ(AltezzaTestata(c.altezza), c.H);
+        kestra::TDXFReaderD_vd r;
+        DisegnaModelloTestata(r, c.larghezza, c.altezza, variabili);
+        double x1, y1, x2, y2;
+        ASSERT_TRUE(r.Disegno().Estensione(x1, y1, x2, y2));
+        bool cornice = false, firma = false, comune = false;
+        for (const auto& e : r.Disegno().entita) {
+            EXPECT_EQ(e.layer, "TESTATA");
+            EXPECT_EQ(e.colore, vantor::kColoreDaLayer);
+            if (e.tipo == DxfTipo::Polilinea && e.punti.size() == 4 && std::abs(e.punti[2].X - 190) < 1e-4 &&
+                std::abs(e.punti[2].Y - c.H) < 1e-4 && std::abs(e.punti[0].X) < 1e-4)
+                cornice = true;
+            if (e.tipo == DxfTipo::Testo && e.testo == "Il Progettista")
+                firma = std::abs(e.punti[0].Y - 55) < 1e-4 && std::abs(e.punti[0].X - 190 / 4.0) < 1e-4;
+            if (e.tipo == DxfTipo::Testo && e.testo == "Comune di L'Aquila")
+                comune = std::abs(e.punti[0].Y - (c.H - 30)) < 1e-4 && std::abs(e.punti[0].X - 109) < 1e-4;
+        }
+        EXPECT_TRUE(cornice) << c.altezza;
+        EXPECT_TRUE(firma) << c.altezza;
+        EXPECT_TRUE(comune) << c.altezza;
+    }
+}
+
+// The concretes of the example's beams: every section of the example
+// building is of concrete 1 (nubrel/EsempioEdificio.cpp sets NumMateriale = 1
+// on each), on any storey and on all of them; material 0 is never in use.
+TEST(TavoleEsempio, CalcestruzziInUsoDelleTravi)
+{
+    TEsempio ex;
+    TFamiglieMateriali f;
+    f.Travi = true;
+    for (int piano : {-1, 1}) {
+        TVetBoolean u;
+        MarcaMaterialiUsatiAste(ex.e.Modello, piano, f, u);
+        ASSERT_EQ(u.size(), 11u);
+        for (std::size_t i = 0; i < u.size(); ++i)
+            EXPECT_EQ(u[i], i == 1) << piano << " " << i;
+    }
+    TFamiglieMateriali nessuna;
+    int cls = -1, a1 = -1, a2 = -1;
+    ContaMaterialiUsati(ex.e.Modello, -1, nessuna, cls, a1, a2);
+    EXPECT_EQ(cls + a1 + a2, 0);
+}
+
+} // namespace tavole_prova
+
+namespace tavole_prova {
+
+// Every phase of the example with something to draw, through a test routine
+// per phase (each element an outline of 600 x 200 cm with its key), at the
+// default sheet settings on A3 with the title block: every element lands on
+// a sheet once, and every sheet passes the DXF check.
+TEST(TavoleEsempio, OgniFaseDellEsempio)
+{
+    TEsempio ex;
+    const fs::path dir = Cartella("tutte");
+    TBanco b;
+    b.pref.StampaIntestazione = true;
+    b.pref.Telai_NumRighe = 3;
+    std::vector<std::unique_ptr<TRoutine>> routine;
+    for (TFaseDisegno f : SequenzaFasi(VisDisegni))
+        routine.push_back(std::make_unique<TRoutine>(f, [](TRichiestaDisegno& q) {
+            q.Disegno->AddBox(0, 0, 600, 200, "0");
+            q.Disegno->DisTesto(20, 20, DidascaliaFase(q.Fase) + " " + std::to_string(q.Chiave), "LD", 10, 0,
+                                "TESTI", false);
+        }));
+    const auto fasi = ElencoFasi(VisDisegni, ex.Fonti(), TuttiIPiani);
+    const auto albero = CreaAlberoOutput(fasi, ex.Fonti());
+    std::size_t attesi = 0;
+    for (const auto& n : albero)
+        attesi += static_cast<std::size_t>(n.Elementi.NumTotElem());
+    ASSERT_GT(albero.size(), 1u);
+    const auto esito = b.Genera(ex.Fonti(), albero, dir, "esempio", &ex.e.Modello);
+    EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    std::multiset<std::string> visti;
+    for (const auto& f : esito.File) {
+        const DxfDisegno d = vantor::CaricaDxf(f);
+        for (const auto* t : DelLivello(d, "TESTI", DxfTipo::Testo))
+            visti.insert(t->testo);
+    }
+    EXPECT_EQ(visti.size(), attesi);
+    for (const auto& n : albero)
+        for (int k : n.Elementi.ListaIndici)
+            EXPECT_EQ(visti.count(n.Didascalia + " " + std::to_string(k)), 1u) << n.Didascalia << " " << k;
+    for (const auto& f : esito.File) {
+        const auto c = controllo_dxf::Controlla(f);
+        if (c.saltato)
+            GTEST_SKIP() << c.log;
+        EXPECT_TRUE(c.ok) << f << "\n" << c.log;
+    }
+}
+
+} // namespace tavole_prova
+
+namespace tavole_prova {
+
+// Stop asked while the second storey's plan is drawn: that element still
+// goes on its sheet, the run ends there, the sheets written so far stay.
+TEST(Tavole, InterruzioneDopoLElementoInCorso)
+{
+    const fs::path dir = Cartella("interruzione");
+    const auto fonti = FontiCarpenterie(dir, 3);
+    TBanco b;
+    TGeneratoreTavole* g = nullptr;
+    TRoutine r(Fase_Carpenterie, [&](TRichiestaDisegno& q) {
+        q.Disegno->AddBox(0, 0, 1000, 500, "0");
+        if (q.Chiave == 1)
+            g->Interrompi();
+    });
+    TGeneratoreTavole gen(b.dis, b.disp);
+    g = &gen;
+    gen.Fonti = fonti;
+    const auto esito = gen.GeneraTavole(CreaAlberoOutput({Fase_Carpenterie}, fonti), {dir, "prova", "dxf"});
+    EXPECT_TRUE(esito.Interrotto);
+    EXPECT_NE(esito.Riepilogo().find("Generazione interrotta."), std::string::npos);
+    ASSERT_EQ(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    EXPECT_EQ(DelLivello(d, "0", DxfTipo::Polilinea).size(), 2u); // storeys 0 and 1 of 0..3
+}
+
+} // namespace tavole_prova

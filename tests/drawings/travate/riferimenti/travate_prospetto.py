@@ -1,0 +1,97 @@
+"""What the elevation of the first beam line of storey 1 of
+examples/esempio.mvq must show, worked from the example building's geometry
+and from the stirrup zones of its span records, not from the drawing code.
+
+The building (src/platform/nubrel/EsempioEdificio.cpp): fixed lines on a
+grid of bays 500 cm along X and 450 cm along Y, numbered row by row; the
+first frame runs over fixed lines 1, 2, 3; storeys 320 cm high; columns
+50 x 50, beams 30 x 50 (rectangular: no flange lines).
+
+Supports: along the line at the running sum of the distances between
+consecutive fixed lines; a column face at the axis +- half the column's
+width; the beam's top at the storey level, its soffit 50 below. Every
+support has a column below and above: one break line at each free end (two
+per support). The level mark "Q=" + the level, the column widths below and
+above dimensioned (one dimension each).
+
+Stirrups of a span (the shear check's zones): the clear stirred length is
+the span minus half a column at each end; zones in span order, the first
+and the last of their recorded lengths, the middle one between them; in
+each zone the whole number of intervals whose even spacing comes nearest
+the recorded spacing (zone length / intervals), neighbouring zones sharing
+their boundary stirrup; the first stirrup at the face of the first column.
+The zone text "ø" + diameter + "/" + spacing in cm, the zone length (first
+to last stirrup of the zone) rounded up from one hundredth of a cm.
+
+    travate_prospetto.py  -> the expected layer counts (JSON) on stdout
+"""
+import json
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/travate/test_travate.cpp",)
+
+bx, by, h_piano = 500.0, 450.0, 320.0
+fili = {1 + i + 3 * j: (bx * i, by * j) for j in range(3) for i in range(3)}
+linea = [1, 2, 3]
+pilastro, h_trave = 50.0, 50.0
+
+x = [0.0]
+for a, b in zip(linea, linea[1:]):
+    x.append(x[-1] + math.dist(fili[a], fili[b]))
+atteso("ascissa appoggio 2", x[1], 500)
+atteso("ascissa appoggio 3", x[2], 1000)
+facce = [(xi - pilastro / 2, xi + pilastro / 2) for xi in x]
+atteso("faccia sinistra del primo pilastro", facce[0][0], -25)
+atteso("faccia destra del primo pilastro", facce[0][1], 25)
+atteso("faccia destra dell'ultimo pilastro", facce[-1][1], 1025)
+# The top face of each span runs between the faces of the columns above.
+atteso("estradosso della prima campata", facce[1][0] - facce[0][1], 450)
+atteso("quota dell'intradosso", h_piano - h_trave, 270)
+interruzioni = 2 * len(x)
+
+# The span records' stirrups (mm): diameter, zones (spacing, length).
+diametro = 8
+zone_record = [(110.0, 1125.0), (210.0, 2250.0), (110.0, 1125.0)]
+luce = (bx - pilastro) * 10  # clear stirred length, mm
+fine = [zone_record[0][1], luce - zone_record[2][1], luce]
+posizioni = [0.0]
+passi, testi_sopra, testi_sotto = [], [], []
+inizio = 0.0
+for (s, _), f in zip(zone_record, fine):
+    L = f - inizio
+    m = min((max(1, math.floor(L / s)), math.floor(L / s) + 1), key=lambda k: abs(L / k - s))
+    passi.append(L / m / 10)
+    posizioni += [inizio + L * (i + 1) / m for i in range(m)]
+    testi_sopra.append(f"ø{diametro}/{round(s / 10 + 0.01)}")
+    testi_sotto.append(str(math.floor(L / 10 + 0.99)))
+    inizio = f
+staffe_campata = len(posizioni)
+atteso("staffe per campata", staffe_campata, 32)
+atteso("passo zona d'estremità", passi[0], 11.25, 1e-4)
+atteso("passo zona centrale", passi[1], 20.454545, 1e-4)
+atteso("prima staffa", facce[0][1] + posizioni[0] / 10, 25)
+atteso("ultima staffa", facce[0][1] + posizioni[-1] / 10, 475)
+assert testi_sopra == ["ø8/11", "ø8/21", "ø8/11"], testi_sopra
+assert testi_sotto == ["113", "225", "113"], testi_sotto
+atteso("lunghezza zona d'estremità", int(testi_sotto[0]), 113)
+atteso("lunghezza zona centrale", int(testi_sotto[1]), 225)
+
+campate = len(x) - 1
+zone = campate * len(zone_record)
+print(json.dumps({"conteggi": {
+    "STAFFE": {"LINE": staffe_campata * campate},
+    # per zone its dimension line and two ticks, two texts
+    "QUOTE_STAFFE": {"LINE": 3 * zone, "TEXT": 2 * zone},
+    "TITOLI": {"TEXT": 1},
+    "FILIFISSI": {"TEXT": len(x)},
+    # one axis per support (every one has a column)
+    "ASSI": {"LINE": len(x)},
+    # a level mark per support, the column below and above dimensioned
+    "Quote": {"TEXT": len(x), "DIMENSION": 2 * len(x)},
+    "CONTORNI": {"LWPOLYLINE": interruzioni},
+}}, ensure_ascii=False))

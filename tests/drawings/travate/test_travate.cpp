@@ -1,0 +1,425 @@
+// The elevation of a beam line: the first line of storey 1 of the example
+// building after calculation and checks (supports, faces, columns with
+// their break lines, stirrups by zone with their notes, support
+// dimensions, axes), read back from the drawing and by the DXF check; and a
+// line of two pieces laid out by hand, one of them sloping like a roof, the
+// other without a beam section. Expected values:
+// tests/drawings/travate/riferimenti/travate_prospetto.py (the example's
+// geometry and its span records) and travate_inclinata.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "drawings/EsempioDisegni.h"
+#include "drawings/travate/UFaseTravata.h"
+#include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/vantor/DxfModello.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace travate_prova {
+
+const fs::path kRiferimenti = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/travate/riferimenti";
+
+// The first record of ".Travate" on storey `piano`.
+int PrimaTravataDelPiano(int piano, checkdata::TTravata& rec)
+{
+    checkdata::TTravata::FileApri(false);
+    const int n = static_cast<int>(checkdata::TTravata::FileSize());
+    int trovata = -1;
+    for (int i = 0; i < n && trovata < 0; ++i) {
+        rec.FileRead(i);
+        if (rec.Piano == piano)
+            trovata = i;
+    }
+    checkdata::TTravata::FileChiudi();
+    return trovata;
+}
+
+std::vector<const vantor::DxfEntita*> SulLivello(const vantor::TDXFReaderD& d, checkdata::TGestDatLayer l,
+                                                 vantor::DxfTipo tipo)
+{
+    std::vector<const vantor::DxfEntita*> v;
+    const std::string nome = checkdata::NomeLivelloDisegno(l);
+    for (const auto& e : d.Disegno().entita)
+        if (e.layer == nome && e.tipo == tipo)
+            v.push_back(&e);
+    return v;
+}
+
+std::vector<std::string> Testi(const vantor::TDXFReaderD& d, checkdata::TGestDatLayer l)
+{
+    std::vector<std::string> v;
+    for (const auto* e : SulLivello(d, l, vantor::DxfTipo::Testo))
+        v.push_back(e->testo);
+    return v;
+}
+
+TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata rec;
+    const int k = PrimaTravataDelPiano(1, rec);
+    ASSERT_GE(k, 0);
+    TDatiTravata t;
+    GeneraDisegnoTravata(t, e.Modello, k, rec);
+    // Fixed lines 1, 2, 3: supports at the running sum of the grid's bays.
+    ASSERT_EQ(t.NumTratti, 2);
+    const float ascisse[] = {0, 500, 1000};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(t.NodoAppoggio[i], i);
+        EXPECT_FLOAT_EQ(t.PuntoAppoggio[i].X, ascisse[i - 1]) << i;
+        EXPECT_FLOAT_EQ(t.QuotaAppoggio[i], 320);
+        EXPECT_FLOAT_EQ(PrimaLarghezzaAppoggioTravata(t, i), 50);
+    }
+    // The span records' stirrups, as the reference script takes them.
+    for (int s = 1; s <= 2; ++s) {
+        const auto& c = t.Campate[static_cast<std::size_t>(s - 1)];
+        const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        ASSERT_EQ(st.NumBlocchi, 3);
+        EXPECT_EQ(st.Dia, 8);
+        EXPECT_FLOAT_EQ(c.ConIn3D, 50);
+        const float passi[] = {110, 210, 110}, lunghezze[] = {1125, 2250, 1125};
+        for (int b = 1; b <= 3; ++b) {
+            EXPECT_FLOAT_EQ(st.Passo(b), passi[b - 1]);
+            EXPECT_FLOAT_EQ(st.LunghezzaTratto(b), lunghezze[b - 1]);
+        }
+    }
+
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TArrayFerroTravata ferri;
+    DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, true);
+    EXPECT_FALSE(ferri.empty()); // the bars of the checks, left for the caller
+
+    // Column faces at the axis -+ 25, the top face of span 1 between the
+    // faces of the columns above, the soffit 50 below.
+    EXPECT_FLOAT_EQ(t.FacciaPilInfSx[1].s.X, -25);
+    EXPECT_FLOAT_EQ(t.FacciaPilInfDx[1].s.X, 25);
+    EXPECT_FLOAT_EQ(t.FacciaPilInfDx[3].s.X, 1025);
+    EXPECT_FLOAT_EQ(t.LineaEstradosso[1].D.X - t.LineaEstradosso[1].s.X, 450);
+    EXPECT_FLOAT_EQ(t.LineaIntradosso[1].s.Y, 270);
+    EXPECT_EQ(t.StaffeTratto[1], 32);
+    EXPECT_EQ(t.StaffeTratto[2], 32);
+
+    // Stirrups of span 1: from the first column's face, by zone at the even
+    // spacing of the zone.
+    std::vector<double> xs;
+    for (const auto* l : SulLivello(dxf, checkdata::GDL_LIV_STAFFE, vantor::DxfTipo::Linea))
+        if (l->punti[0].X < 500)
+            xs.push_back(l->punti[0].X);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 32u);
+    EXPECT_NEAR(xs.front(), 25, 0.01);
+    EXPECT_NEAR(xs.back(), 475, 0.01);
+    for (std::size_t j = 1; j < xs.size(); ++j) {
+        const double passo = j <= 10 || j > 21 ? 11.25 : 20.454545;
+        EXPECT_NEAR(xs[j] - xs[j - 1], passo, 0.01) << j;
+    }
+    auto sopra = Testi(dxf, checkdata::GDL_LIV_STAFFEQ);
+    std::map<std::string, int> conta;
+    for (const auto& s : sopra)
+        ++conta[s];
+    EXPECT_EQ(conta["\xC3\xB8" "8/11"], 4);
+    EXPECT_EQ(conta["\xC3\xB8" "8/21"], 2);
+    EXPECT_EQ(conta["113"], 4);
+    EXPECT_EQ(conta["225"], 2);
+    EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_TITOLI), std::vector<std::string>{"Telaio 1 Piano 1"});
+    EXPECT_EQ(Testi(dxf, checkdata::GDL_liv_FiliFissi), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_QUOTE), (std::vector<std::string>{"Q=320", "Q=320", "Q=320"}));
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "telaio_1_piano_1.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py", "", dir / "atteso.json", log))
+        << log;
+    const auto esito = controllo_dxf::Controlla(file, dir / "atteso.json");
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Two pieces laid out by hand: span 1 a support piece without a beam
+// section type, level; span 2 a beam rising 100 over its 500, with one
+// stirrup zone of spacing 100 mm.
+TDatiTravata LineaInclinata()
+{
+    TDatiTravata t;
+    t.TravataCorrente.Ncamp = 2;
+    t.TravataCorrente.Cop = 3;
+    t.TravataCorrente.Piano = 3;
+    t.TravataCorrente.NumTel = 7;
+    t.TravataCorrente.Campate.assign(2, {});
+    t.TravataCorrente.Appoggi.assign(3, {});
+    t.TravataCorrente.Campate[0].TipoTra = 0;
+    t.TravataCorrente.Campate[0].Campata = 1;
+    t.TravataCorrente.Campate[1].TipoTra = 1;
+    t.TravataCorrente.Campate[1].Campata = 2;
+    t.NumTratti = 2;
+    DimensionaDatiTravata(t, 2);
+    t.Campate.assign(2, {});
+    const float quote[] = {320, 320, 420};
+    for (int i = 1; i <= 3; ++i) {
+        t.QuotaAppoggio[i] = quote[i - 1];
+        t.Dimpin[i] = t.Dimpsu[i] = 40;
+        t.NatPilIn[i] = checkdata::NP_PilCa;
+        t.NatPilSu[i] = checkdata::NP_PilCa;
+        t.FilFis[i] = 2;
+        t.NodoAppoggio[i] = 10 + i;
+        t.TravataCorrente.Appoggi[static_cast<std::size_t>(i - 1)].Dimpin = 40;
+    }
+    const float incl = std::atan2(100.0f, 500.0f);
+    for (int s = 1; s <= 2; ++s) {
+        t.CampataTratto[s] = s;
+        t.PosizioneAsta[s][1] = 1;
+        t.InclinazioneAsta[s][1] = s == 2 ? incl : 0;
+        t.LunghezzaAsta[s][1] = s == 2 ? std::hypot(500.0f, 100.0f) : 500;
+        t.LuOrizTratto[s] = 500;
+        t.LuRealeTratto[s] = t.LunghezzaAsta[s][1];
+        t.AltezzeTratto[s] = {50, 0, 0};
+        t.FormaTratto[s] = 'R';
+        auto& c = t.Campate[static_cast<std::size_t>(s - 1)];
+        c.Aste.SettaLen(1);
+        c.ConIn3D = c.ConFi3D = 40;
+        checkdata::TStaffature st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() +
+                                                                  checkdata::TCampataTaglioSLU::Staffe);
+        st.NumBlocchi = 1;
+        st.Dia = 8;
+        st.SetZona(1, s == 2 ? 100.0f : 0.0f, 0);
+        st.Scrivi(const_cast<uint8_t*>(c.Mat_CA.Taglio(0).data()) + checkdata::TCampataTaglioSLU::Staffe);
+    }
+    TracciaFacceTravata(t);
+    return t;
+}
+
+TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
+{
+    TDatiTravata t = LineaInclinata();
+    // The sloping piece's faces follow the slope; the soffit lies 50 from
+    // the top face, square to it.
+    const retta& es = t.LineaEstradosso[2];
+    EXPECT_FLOAT_EQ(es.D.Y - es.s.Y, 100);
+    const retta& in = t.LineaIntradosso[2];
+    EXPECT_NEAR((in.D.Y - in.s.Y) / (in.D.X - in.s.X), 0.2, 1e-5);
+    // Measured vertically, at the abscissa of the soffit's start.
+    EXPECT_NEAR(es.s.Y + 0.2f * (in.s.X - es.s.X) - in.s.Y, 50.990195, 1e-3);
+    EXPECT_NEAR(in.s.X - es.s.X, 9.805807, 1e-3);
+
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TControlloDxf c(dxf);
+    NuovoDisegnoDxf(ctx, c);
+    for (int l : {checkdata::GDL_LIV_CONTORNI, checkdata::GDL_liv_FiliFissi, checkdata::GDL_LIV_QUOTE,
+                  checkdata::GDL_LIV_STAFFE, checkdata::GDL_LIV_STAFFEQ})
+        AggiungiLivelloTabellaDxf(ctx, c, l);
+    ctx.CopriferroCorrente = t.TravataCorrente.Cop;
+    float Ybase = 0;
+    QuotaBaseProspettoTravata(t, Ybase);
+    EXPECT_FLOAT_EQ(Ybase, 220);
+    ScriviNumeriQuoteAppoggiTravata(t, ctx, c, 500);
+    EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_QUOTE), (std::vector<std::string>{"Q=320", "Q=320", "Q=420"}));
+    CalcolaFaccePilastriInferiori(t, Ybase);
+    CalcolaFaccePilastriSuperiori(t, Ybase);
+    CalcolaLineeAliTravata(t);
+    for (int i = 1; i <= 2; ++i)
+        DisegnaContornoTrattoTravata(t, c, i, checkdata::MatCA);
+    // The top face of the sloping piece now runs from the column face above
+    // support 2 (x 520) to that above support 3 (x 980), on its slope.
+    EXPECT_NEAR(t.LineaEstradosso[2].s.X, 520, 1e-3);
+    EXPECT_NEAR(t.LineaEstradosso[2].s.Y, 324, 1e-3);
+    EXPECT_NEAR(t.LineaEstradosso[2].D.X, 980, 1e-3);
+    EXPECT_NEAR(t.LineaEstradosso[2].D.Y, 416, 1e-3);
+    CalcolaLineeFerriPilastriInferiori(t, ctx.CopriferroCorrente);
+    CalcolaLineeFerriPilastriSuperiori(t, ctx.CopriferroCorrente);
+    TagliaLineaFerriSupAgliAssi(t);
+    ProlungaFerriPilastriAllaLineaFerriSup(t);
+    // The support piece gets no stirrups and no zone note; the sloping span
+    // its stirrups square to the slope, 100 mm apart along it.
+    DisegnaStaffeTravata(t, ctx, c);
+    EXPECT_EQ(t.StaffeTratto[1], 0);
+    const auto staffe = SulLivello(dxf, checkdata::GDL_LIV_STAFFE, vantor::DxfTipo::Linea);
+    EXPECT_EQ(t.StaffeTratto[2], 48);
+    ASSERT_EQ(staffe.size(), 48u);
+    const auto& a = *staffe[0];
+    const auto& b = *staffe[1];
+    EXPECT_NEAR(std::hypot(b.punti[0].X - a.punti[0].X, b.punti[0].Y - a.punti[0].Y), 10, 0.05);
+    const double dx = a.punti[1].X - a.punti[0].X, dy = a.punti[1].Y - a.punti[0].Y;
+    EXPECT_NEAR((dx * 500 + dy * 100) / (std::hypot(dx, dy) * std::hypot(500.0, 100.0)), 0, 1e-6); // square to the slope
+    EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_STAFFEQ), (std::vector<std::string>{"\xC3\xB8" "8/10", "470"}));
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_inclinata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "inclinata.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+    const auto esito = controllo_dxf::Controlla(file);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// A beam of storey 2 laid by hand over the perimeter wall 7-8 of storey 1
+// of the wall example: its name under the piece, half the wall's height
+// below the soffit.
+TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    int numero = 0;
+    for (int n = 1; n <= e.Modello.Muri.numElementi(1); ++n) {
+        const auto w = e.Modello.Muri.getMuro(n, 1);
+        if (w.Filo1 == 7 && w.Filo2 == 8)
+            numero = n;
+    }
+    ASSERT_EQ(numero, 5);
+    TDatiTravata t = LineaInclinata();
+    for (int i = 1; i <= 3; ++i)
+        t.QuotaAppoggio[i] = 600;
+    t.TravataCorrente.Campate[0].TipoTra = 1;
+    t.TravataCorrente.Campate[0].ParInf = {static_cast<int16_t>(numero), 1};
+    t.AltezzeTratto[1] = {50, 300, 300};
+    TracciaFacceTravata(t);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    ScriviNomiPareti(t, ctx, TControlloDxf(dxf), e.Modello);
+    const auto testi = SulLivello(dxf, checkdata::GDL_LIV_TESTI, vantor::DxfTipo::Testo);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0]->testo, "Parete 5");
+    EXPECT_NEAR(testi[0]->punti[0].X, 250, 1e-3);
+    EXPECT_NEAR(testi[0]->punti[0].Y, 400, 1e-3);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_parete";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "parete.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+    const auto esito = controllo_dxf::Controlla(file);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// A column 30 wide above a column 50 wide, by alignment code: the faces
+// above; and the support dimensions (none below a column that begins above
+// the beam; those above aligned 5 under the given top).
+TEST(TravataProspetto, PilastroSopraAllineatoEQuote)
+{
+    struct Caso {
+        int16_t FilFis;
+        float sx, dx; // faces above at support 2 (axis 500)
+    } casi[] = {{1, 475, 505}, {2, 485, 515}, {3, 495, 525}};
+    for (const auto& k : casi) {
+        TDatiTravata t = LineaInclinata();
+        for (int i = 1; i <= 3; ++i) {
+            t.QuotaAppoggio[i] = 320;
+            t.Dimpin[i] = 50;
+            t.Dimpsu[i] = 30;
+            t.FilFis[i] = k.FilFis;
+        }
+        t.NatPilIn[3] = checkdata::NP_PilCaSu;
+        TracciaFacceTravata(t);
+        float Ybase = 0;
+        QuotaBaseProspettoTravata(t, Ybase);
+        CalcolaFaccePilastriInferiori(t, Ybase);
+        CalcolaFaccePilastriSuperiori(t, Ybase);
+        EXPECT_NEAR(t.FacciaPilSupSx[2].s.X, k.sx, 1e-3) << k.FilFis;
+        EXPECT_NEAR(t.FacciaPilSupDx[2].s.X, k.dx, 1e-3) << k.FilFis;
+        EXPECT_NEAR(t.FacciaPilSupSx[2].D.Y - t.FacciaPilSupSx[2].s.Y, 50, 1e-3);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.QuotePilSupAllineati = true;
+        ctx.Pref = &pref;
+        QuoteAppoggiTravata(t, ctx, TControlloDxf(dxf), 500);
+        const auto quote = SulLivello(dxf, checkdata::GDL_LIV_QUOTE, vantor::DxfTipo::Quota);
+        // Supports 1 and 2 below, 1 to 3 above.
+        ASSERT_EQ(quote.size(), 5u) << k.FilFis;
+        int allineate = 0;
+        for (const auto* q : quote)
+            allineate += std::fabs(q->punti[2].Y - 495) < 1e-3;
+        EXPECT_EQ(allineate, 3);
+    }
+}
+
+// The same beam, level, under wall 5 of storey 2 (7-8): the wall's
+// vertical starter bars across the piece and the note naming its drawing.
+TEST(TravataProspetto, RipreseVerticaliDellaParete)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto muro = e.Modello.Muri.getMuro(5, 2);
+    ASSERT_EQ(muro.Filo1, 7);
+    ASSERT_EQ(muro.Filo2, 8);
+    checkdata::TParete par;
+    checkdata::TParete::FileApri(false);
+    par.FileRead(muro.IndiceVerifica - 1);
+    checkdata::TParete::FileChiudi();
+    // The vertical bars the wall check designed, as the script takes them.
+    ASSERT_EQ(par.Arm_Vert.DiametroProgetto, 10);
+    ASSERT_NEAR(par.Arm_Vert.Interax, 18.6, 1e-4);
+    ASSERT_FLOAT_EQ(par.Cop, 3);
+    ASSERT_TRUE(par.Sismica);
+    TDatiTravata t = LineaInclinata();
+    for (int i = 1; i <= 3; ++i)
+        t.QuotaAppoggio[i] = 600;
+    t.InclinazioneAsta[2][1] = 0;
+    t.TravataCorrente.Campate[1].ParSup = {5, 2};
+    TracciaFacceTravata(t);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    checkdata::TPreferenzeGraficizzazione pref;
+    ctx.Pref = &pref;
+    ctx.CopriferroCorrente = 3;
+    DisegnaRipreseVerticaliPareti(t, ctx, TControlloDxf(dxf), e.Modello);
+    EXPECT_FLOAT_EQ(t.AltezzaRipreseVerticali, 40);
+    const auto riprese = SulLivello(dxf, checkdata::GDL_LIV_PAR_VERT_IMP, vantor::DxfTipo::Linea);
+    ASSERT_EQ(riprese.size(), 25u);
+    EXPECT_NEAR(riprese.front()->punti[0].X, 523.5, 1e-3);
+    EXPECT_NEAR(riprese.back()->punti[0].X, 969.9, 1e-2);
+    EXPECT_NEAR(riprese.front()->punti[0].Y, 553, 1e-3);
+    EXPECT_NEAR(riprese.front()->punti[1].Y, 640, 1e-3);
+    const auto note = SulLivello(dxf, checkdata::GDL_LIV_FERRIQ, vantor::DxfTipo::Testo);
+    ASSERT_EQ(note.size(), 1u);
+    EXPECT_EQ(note[0]->testo, "Rip. Vert. : Vedi Parete dissipativa 5");
+    EXPECT_NEAR(note[0]->punti[0].X, 750, 1e-3);
+    EXPECT_NEAR(note[0]->punti[0].Y, 650, 1e-3);
+}
+
+TEST(TravataProspetto, AncoraggiInModoEditor)
+{
+    // A bar of three vertices 0-100-200 along x and anchorages of 30 and 150.
+    checkdata::TFerroTravata f;
+    f.Nv = 3;
+    f.Vertici[1] = {0, 0};
+    f.Vertici[2] = {100, 0};
+    f.Vertici[3] = {100, 100};
+    f.AncIni = 30;
+    f.AncFin = 150;
+    InserisciPuntiAncoraggioFerro(f);
+    // 30 from the start: a vertex on the first stretch; 150 from the end
+    // runs past the second vertex, 50 into the first stretch.
+    ASSERT_EQ(f.Nv, 5);
+    const checkdata::TPuntoFerro attesi[] = {{0, 0}, {30, 0}, {50, 0}, {100, 0}, {100, 100}};
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_NEAR(f.Vertici[static_cast<std::size_t>(j + 1)].x, attesi[j].x, 1e-4) << j;
+        EXPECT_NEAR(f.Vertici[static_cast<std::size_t>(j + 1)].y, attesi[j].y, 1e-4) << j;
+    }
+    // An anchorage longer than the bar draws the whole bar and no more.
+    vantor::TDXFReaderD dxf;
+    const TPointS p[] = {{0, 0}, {100, 0}, {100, 100}};
+    DisegnaAncoraggiFerro(TControlloDxf(dxf), 0, 3, p, false, false, 500, 0, "AMMORSAMENTI");
+    EXPECT_EQ(dxf.Disegno().entita.size(), 2u);
+}
+
+} // namespace travate_prova

@@ -1,0 +1,154 @@
+// The 3D editor window offscreen: it opens on the example buildings, its
+// bars follow the state, a hover reads the element under the cursor, a
+// change of the model reaches it, and showing it changes nothing in the
+// model file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "modeleditor/ui/Mod3DTelai.h"
+#include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace modeleditor;
+using enum TBottoneMod3D;
+using enum TTipoElemMod3d;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Byte(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+TEST(FormMod3D, SiApreSugliEsempiESenzaModificheIlModelloResta)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "mod3d_esempi";
+    fs::create_directories(dir);
+    const std::pair<const char*, std::function<void(nubrel::TInputMovra&)>> esempi[] = {
+        {"telai", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioEsempio(m); }},
+        {"muratura", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); }},
+        {"pareti", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); }},
+        {"esistente", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioEsistente(m); }},
+    };
+    TFormMod3D f;
+    for (const auto& [nome, crea] : esempi) {
+        SCOPED_TRACE(nome);
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        crea(*m);
+        m->SalvaFile(dir / (std::string(nome) + "_prima"));
+        f.Prepara(nome, *m);
+        f.show();
+        QTest::qWait(10);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Modellazione 3D - ") + nome);
+        EXPECT_FALSE(f.UltimaScena().Oggetti.empty());
+        // Kinds the model does not offer are hidden.
+        EXPECT_EQ(f.Bottone(TB_PianiReali)->isVisible(), m->TipoInput != nubrel::TTipoInputMovra::Muratura);
+        f.close();
+        m->SalvaFile(dir / (std::string(nome) + "_dopo"));
+        EXPECT_EQ(Byte(dir / (std::string(nome) + "_prima.Modello")), Byte(dir / (std::string(nome) + "_dopo.Modello")));
+        EXPECT_FALSE(m->GruppoAperto());
+    }
+    fs::remove_all(dir);
+}
+
+TEST(FormMod3D, BarreStatoEPassaggioDelMouse)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.resize(1100, 800);
+    f.show();
+    QTest::qWait(10);
+    EXPECT_FALSE(f.Bottone(TB_Introduci)->isEnabled());
+    f.Bottone(TB_Aste)->trigger();
+    EXPECT_TRUE(f.Bottone(TB_Introduci)->isChecked());
+    EXPECT_EQ(f.StatusBar1->Testo(0),
+              QStringLiteral("Indicare i nodi estremi di ciascuna asta. Cliccare con il destro per terminare"));
+    f.Bottone(TB_Cancella)->trigger();
+    EXPECT_TRUE(f.Bottone(TB_Cancella)->isChecked());
+    EXPECT_FALSE(f.Bottone(TB_Introduci)->isChecked());
+    EXPECT_TRUE(f.Stato.Cerca == TSetTipoElemMod3d{EM_Asta});
+    // The mouse over the middle of the column on fixed line 5 of storey 1.
+    auto* p = f.Panel3D1;
+    const auto q = p->Camera.Proietta({500, 450, 160}, f.UltimaScena().Minimo, f.UltimaScena().Massimo, p->width(), p->height());
+    const QPoint pt(static_cast<int>(q[0]), static_cast<int>(q[1]));
+    EXPECT_EQ(p->CodiceAlPunto(pt.x(), pt.y()), 200017);
+    QTest::mouseMove(p, pt);
+    QTest::qWait(10);
+    EXPECT_EQ(f.StatusBar1->Testo(1), QStringLiteral("Asta 5-14"));
+    // A change of the model reaches the editor at once: undoing the last
+    // group redraws from the model, not from a cache.
+    const std::size_t prima = f.UltimaScena().Oggetti.size();
+    m->CancellaAsta(1, 5);
+    EXPECT_LT(f.UltimaScena().Oggetti.size(), prima);
+    m->Annulla();
+    EXPECT_EQ(f.UltimaScena().Oggetti.size(), prima);
+    // Master/slave renames "Cancella multiplo".
+    f.Bottone(TB_Master)->trigger();
+    EXPECT_EQ(f.Bottone(TB_Cancella_Mul)->toolTip(), QStringLiteral("Cancella multiplo (slave)"));
+    // The plan schema: the frame clicked is the only one shown in 3D.
+    auto* fr = f.FormSchemaPiantaMod3D->FrameSchemaPianta1;
+    fr->fonElemSelez(fr, 0, 2);
+    EXPECT_EQ(f.TelaioSolo, 2);
+    QColor c;
+    fr->fonDisegnaTelaio(fr, 1, c);
+    EXPECT_EQ(c, QColor(192, 192, 192));
+    fr->fonDisegnaTelaio(fr, 2, c);
+    EXPECT_EQ(c, QColor(0, 128, 128));
+    f.close();
+}
+
+TEST(FormMod3D, FiltriDiTelaioEPiano)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.show();
+    QTest::qWait(10);
+    const std::size_t tutti = f.UltimaScena().Oggetti.size();
+    // Frame 1 (fixed lines 1, 2, 3): its members and the nodes of its lines.
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(1);
+    EXPECT_EQ(f.TelaioSolo, 1);
+    for (const auto& o : f.UltimaScena().Oggetti) {
+        int32_t n = 0;
+        TTipoElemMod3d t = EM_None;
+        decodificaIdRef(o.Codice, n, t);
+        if (t == EM_Asta) {
+            EXPECT_EQ(o.Telaio, 1);
+        } else if (t == EM_Nodo) {
+            EXPECT_TRUE(o.Telaio >= 1 && o.Telaio <= 3) << o.Telaio;
+        }
+    }
+    EXPECT_LT(f.UltimaScena().Oggetti.size(), tutti);
+    EXPECT_FALSE(f.Panel3D1->VerificaSeTelaioVisibile(2));
+    // Storey 2 alone (after "Tutta la struttura" and the six frames).
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(7 + 2);
+    EXPECT_EQ(f.PianoSolo, 2);
+    for (const auto& o : f.UltimaScena().Oggetti)
+        EXPECT_EQ(o.Piano, 2);
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(0);
+    EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
+    // Point input sets the panel's cross cursor.
+    f.Bottone(TB_Aste)->trigger();
+    EXPECT_EQ(f.Panel3D1->FunzioneOperativa, (TFunzioneOperativa{3, 1000, 1}));
+    EXPECT_EQ(f.Panel3D1->cursor().shape(), Qt::CrossCursor);
+    f.close();
+}
