@@ -481,6 +481,26 @@ TEST(FoglioPlinti, Massiccio)
     }
 }
 
+// The block with a socket: the socket block and its table on the sheet,
+// the bill both tables.
+TEST(FoglioPlinti, MassiccioConBicchiere)
+{
+    TRecord r = Massiccio();
+    r.I(131467, 0);
+    const TRecord b = UnPalo(true);
+    for (std::size_t off : {131555u, 131559u, 131563u, 131567u, 131571u, 131575u, 131579u, 131583u, 131587u, 131591u,
+                            56359u, 56407u, 131688u, 131692u, 131495u})
+        std::memcpy(r.b.data() + TRecord::Ris + off, b.b.data() + TRecord::Ris + off, 4);
+    const TFoglio f(r);
+    for (const char* t : {"SEZIONE BICCHIERE X-X", "PIANTA BICCHIERE", "DISTINTA FERRI BICCHIERE"})
+        EXPECT_TRUE(f.HaTesto(t)) << t;
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "massiccio_bicchiere.righe", 3);
+    ControllaRighe(f, "DISTINTA FERRI BICCHIERE", "massiccio_bicchiere.righe_bicchiere", 3);
+    ControllaDistinta(f, "massiccio_bicchiere");
+    ControllaLivelli(f);
+    ControllaDxf(f, "massiccio_bicchiere", "");
+}
+
 TEST(FoglioPlinti, RigaDistintaEFrame)
 {
     TLunghezzeFerriPlinto l{};

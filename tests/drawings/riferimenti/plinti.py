@@ -33,6 +33,8 @@ Cases (cm, mm):
 - massiccio: a block 300 x 300 x 80 (the example's footing) with no pad,
   column 30 x 30 centred, cover 5; hoops of 10 at 20; lower bars 12 of 14
   each way; 2 bent-up bars of 12 in section X-X.
+- massiccio_bicchiere: the same block with the socket of "bicchiere" and no
+  bent-up bars.
 
 Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 (H = Hc + Ht): the slope angle a = atan(Ht / ((B - A)/2)); the legs of both
@@ -297,7 +299,11 @@ def valori():
         p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
     casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True),
-            "piramidale": piramidale(), "massiccio": massiccio()}
+            "piramidale": piramidale(), "massiccio": massiccio(),
+            # The block with the socket of "bicchiere" and no bent-up bars:
+            # every socket stirrup counted, the socket 80 deep.
+            "massiccio_bicchiere": {"righe": massiccio()["righe"][:3],
+                                    "righe_bicchiere": righe_bicchiere(80.0, 5.0, False)[0]}}
     for nome, c in casi.items():
         for k, v in c.items():
             if k.startswith("righe"):
