@@ -209,6 +209,23 @@ void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCo
                                TArrayFerroTravata& Ferri, float banda, bool ModoEditor);
 
 // ---------------------------------------------------------------------------
+// Sections. One cross-section of span record `camp` (that of piece `k`, its
+// check section `slot` 0, 1, 2 = start, middle, end) at the cursor: X the
+// column's left edge, Y the level reached, Wc the column's width; a new
+// column starts at `top` when the section would reach below `lowest`.
+// Texts: "Campata a-b" and the other spans `campate`, the `materiali`
+// lines, "Staffe totali n" when `staffeTotali` > 0.
+void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                           const nubrel::TInputMovra& Modello, const checkdata::TCampata& camp, int k, int slot,
+                           float& X, float& Y, float top, float lowest, float& Wc,
+                           const std::vector<std::string>& campate, const std::vector<std::string>& materiali,
+                           int staffeTotali);
+// The section list right of `rightmost`, one section per distinct span
+// section, and the codes "T<span> (<shape> <b>x<h>)" over the spans.
+void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                           const nubrel::TInputMovra& Modello, float rightmost, float lowest);
+
+// ---------------------------------------------------------------------------
 // The elevation of the beam line laid out in `t`: layers, title, support
 // labels, outline, columns and walls with their break lines, stirrups by
 // zone, support dimensions, axes, wall names and starter bars. `Ferri`

@@ -3,7 +3,7 @@
 // above and below it, the layers, title and support labels, the outline,
 // columns and walls with their break lines, the support dimensions, the
 // stirrups by zone, the bars in place and in their lanes below, the axes,
-// the wall names and starter bars.
+// the wall names and starter bars, the section list and codes.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -370,6 +370,8 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
         ScriviNomiPareti(t, ctx, c, Modello);
         DisegnaRipreseVerticaliPareti(t, ctx, c, Modello);
     }
+    // 20. The section list right of the elevation, the codes over the spans.
+    DisegnaSezioniTravata(t, ctx, c, Modello, static_cast<float>(x2), t.FondoDisegno);
 
     // 21-22. The view and, in a sheet run, the drawing limits.
     if (Zoom) {

@@ -17,6 +17,8 @@
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/DxfModello.h"
@@ -103,6 +105,9 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     GeneraDisegnoTravata(t, e.Modello, k, rec);
     vantor::TDXFReaderD dxf;
     TContestoDisegno ctx;
+    checkdata::TPreferenzeGraficizzazione pref;
+    pref.VisCodiceSezione = true;
+    ctx.Pref = &pref;
     TArrayFerroTravata ferri;
     DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, false);
     ASSERT_EQ(ferri.size(), record.size());
@@ -120,6 +125,17 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
                 f << ' ' << r.Vertici[static_cast<std::size_t>(j)].x << ' ' << r.Vertici[static_cast<std::size_t>(j)].y;
             f << '\n';
         }
+        // The middle check section of span 1 and its stirrup (corners 1
+        // and 3, mm), for the cross-section.
+        const auto& c1 = t.Campate[0];
+        const auto fs1 = checks::FerriFacceEntrataCampata(c1, 1);
+        ASSERT_TRUE(fs1.has_value());
+        f << "sezione " << fs1->NumSup << ' ' << int(fs1->DiamSup) << ' ' << fs1->NumInf << ' ' << int(fs1->DiamInf)
+          << '\n';
+        const auto st = checkdata::TStaffature::Leggi(c1.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        ASSERT_EQ(st.NumStafSez, 1);
+        f << "staffa " << st.StaffeSez[1][0].X << ' ' << st.StaffeSez[1][0].Y << ' ' << st.StaffeSez[1][2].X << ' '
+          << st.StaffeSez[1][2].Y << ' ' << int(st.Dia) << '\n';
     }
     const fs::path file = dir / "telaio_1_piano_1.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
@@ -137,13 +153,24 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
         std::vector<vantor::TPointD> p;
     };
     std::vector<TAtteso> attesi;
-    double pesoAtteso = 0;
+    double pesoAtteso = 0, raggioSup = 0, raggioInf = 0;
+    int cerchiSup = 0, cerchiInf = 0;
+    std::multiset<std::string> testiSezione;
     for (std::string riga; std::getline(in, riga);) {
         std::istringstream s(riga);
         TAtteso a;
         s >> a.layer;
         if (a.layer == "peso") {
             s >> pesoAtteso;
+            continue;
+        }
+        if (a.layer == "testi_sezione") {
+            for (std::string w; s >> w;)
+                testiSezione.insert(w == "_" ? "" : w);
+            continue;
+        }
+        if (a.layer == "cerchi") {
+            s >> cerchiSup >> raggioSup >> cerchiInf >> raggioInf;
             continue;
         }
         std::string n, l;
@@ -154,6 +181,7 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
         attesi.push_back(a);
     }
     ASSERT_EQ(attesi.size(), record.size());
+    ASSERT_GT(cerchiSup + cerchiInf, 0);
 
     // In place: per record one polyline on its layer at its vertices.
     const auto inPosto = Polilinee(dxf, ""), esplosi = Polilinee(dxf, "_ESP");
@@ -213,6 +241,44 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     const double pesoDistinta = checks::PesoDistintaFerri(lista.Voci(), checkdata::TDF_LongCampata);
     EXPECT_NEAR(pesoEtichette, pesoAtteso, 1e-3 * pesoAtteso);
     EXPECT_NEAR(pesoDistinta, pesoAtteso, 5e-3 * pesoAtteso);
+
+    // The section list: the two spans share one section; its texts, the
+    // stirrup's sides and developed length, the codes over the spans; the
+    // bars of the middle check section as circles of radius d/20 about
+    // the section's centre line.
+    std::multiset<std::string> testi;
+    double ySez = 0;
+    int sup = 0, inf = 0;
+    std::vector<const vantor::DxfEntita*> cerchi;
+    for (const auto& en : dxf.Disegno().entita)
+        if (en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI)) {
+            if (en.tipo == vantor::DxfTipo::Testo)
+                testi.insert(en.testo);
+            if (en.tipo == vantor::DxfTipo::Polilinea && en.punti.size() == 4)
+                ySez = (en.punti[0].Y + en.punti[2].Y) / 2;
+            if (en.tipo == vantor::DxfTipo::Cerchio)
+                cerchi.push_back(&en);
+        }
+    // The codes name the spans by their number in the span file, the shape
+    // and the size of the beam-line record (30 x 50 rectangles).
+    testiSezione.insert("Campata 1-2,2-3");
+    for (const auto& cs : rec.Campate)
+        testiSezione.insert("T" + std::to_string(cs.Campata) + " (R 30x50)");
+    for (auto it = testiSezione.begin(); it != testiSezione.end();)
+        it = it->empty() ? testiSezione.erase(it) : std::next(it);
+    for (const auto& w : testiSezione)
+        EXPECT_EQ(testi.count(w), 1u) << w;
+    for (const auto* ce : cerchi) {
+        if (ce->punti[0].Y > ySez) {
+            ++sup;
+            EXPECT_NEAR(ce->raggio, raggioSup, 1e-4);
+        } else {
+            ++inf;
+            EXPECT_NEAR(ce->raggio, raggioInf, 1e-4);
+        }
+    }
+    EXPECT_EQ(sup, cerchiSup);
+    EXPECT_EQ(inf, cerchiInf);
 
     const auto esito = controllo_dxf::Controlla(file, dir / "atteso.json");
     if (esito.saltato)

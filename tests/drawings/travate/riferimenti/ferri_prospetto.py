@@ -16,6 +16,9 @@ rounding of the total. Last line "peso" and the steel of the line in kg:
 sum of n x L x pi d^2 / 4 x 7850 kg/m3 (steel density, EN 1991-1-1 Annex A,
 Table A.4; NTC 2018 Tab. 3.1.I gives 78.5 kN/m3).
 
+The cross-section list: the middle check section's bar counts and
+diameters ("sezione" line of RECORD) and the stirrup's corners ("staffa").
+
 Stdout: the expected layer counts for the DXF check: one polyline per
 record on its in-place layer and one on the "_ESP" one.
 """
@@ -25,7 +28,11 @@ SOLO_CON_ARGOMENTI = "tests/drawings/travate/test_ferri_prospetto.cpp"
 
 import json
 import math
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
 
 # Bar kinds in their order and the layer of each (the in-place one; the
 # exploded copy goes on the same name + "_ESP").
@@ -43,9 +50,16 @@ LIVELLO = 320.0  # level of the first support, cm
 RHO = 7850.0     # kg/m3
 
 righe, conteggi, peso = [], {}, 0.0
+sezione = staffa = None
 for testo in open(sys.argv[1], encoding="utf-8"):
     v = testo.split()
     if not v:
+        continue
+    if v[0] == "sezione":
+        sezione = [int(x) for x in v[1:]]
+        continue
+    if v[0] == "staffa":
+        staffa = [float(x) for x in v[1:]]
         continue
     tipo, n, d, nv = (int(x) for x in v[:4])
     xy = [(float(v[4 + 2 * j]), float(v[5 + 2 * j])) for j in range(nv)]
@@ -60,6 +74,28 @@ for testo in open(sys.argv[1], encoding="utf-8"):
     for s in (strato, strato + "_ESP"):
         conteggi.setdefault(s, {"LWPOLYLINE": 0})["LWPOLYLINE"] += 1
 
+# The cross-section of the two spans (same type 30 x 50, same stirrups):
+# the bars of the middle check section, top and bottom rows, each a circle
+# of radius d / 20 cm (d in mm: half the diameter in cm).
+n_sup, d_sup, n_inf, d_inf = sezione
+righe.append(f"cerchi {n_sup} {d_sup / 20} {n_inf} {d_inf / 20}")
+# The stirrup: its corners (mm, about the section's centre) are those of
+# its centre line; the drawn outline is the outer edge, half a stirrup
+# (d_st / 2) further out on each side. Sides b and h rounded to the cm,
+# developed length 2 (b + h) + 2 d_st (d_st in mm, as the hook allowance).
+x1, y1, x3, y3, d_st = staffa
+b = round((x3 - x1) / 10 + d_st / 10)
+h = round((y3 - y1) / 10 + d_st / 10)
+L = 2 * (b + h) + 2 * d_st
+atteso("lato b della staffa", b, 22)
+atteso("lato h della staffa", h, 42)
+atteso("lunghezza della staffa", L, 144)
+righe.append(f"testi_sezione {b} {h} L={L:.0f}")
+
 with open(sys.argv[2], "w", encoding="utf-8") as f:
     f.write("\n".join(righe) + f"\npeso {peso:.6f}\n")
+# On the section layer: the outline, the stirrup in place and laid out;
+# the bars; three lines of text (spans, concrete, steel), the two sides and
+# the length of the stirrup, one code per span.
+conteggi["SEZIONI"] = {"LWPOLYLINE": 3, "CIRCLE": n_sup + n_inf, "TEXT": 3 + 3 + 2}
 print(json.dumps({"conteggi": conteggi}, ensure_ascii=False))
