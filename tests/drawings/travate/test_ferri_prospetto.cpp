@@ -336,6 +336,24 @@ TEST(TravataFerri, PiegaVerticeSoloETipoFuoriElenco)
     ASSERT_EQ(t.Note.size(), 1u);
     EXPECT_NE(t.Note[0].find("Ferro 2"), std::string::npos) << t.Note[0];
 
+    // In editor mode the anchorages go on their own layer along the
+    // exploded copy: 30 from the start on the first, level piece.
+    vantor::TDXFReaderD ed;
+    TControlloDxf ce(ed);
+    NuovoDisegnoDxf(ctx, ce);
+    AzzeraRigheDisposizioneFerri(ctx);
+    TArrayFerroTravata conAncoraggio(1, f);
+    conAncoraggio[0].AncIni = 30;
+    DisegnaGruppiFerriTravata(t, ctx, ce, conAncoraggio, 60, true);
+    std::vector<const vantor::DxfEntita*> amm;
+    for (const auto& en : ed.Disegno().entita)
+        if (en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_AMMORS))
+            amm.push_back(&en);
+    ASSERT_EQ(amm.size(), 1u);
+    EXPECT_NEAR(amm[0]->punti[0].X, -20, 1e-3);
+    EXPECT_NEAR(amm[0]->punti[1].X, 10, 1e-3);
+    EXPECT_NEAR(amm[0]->punti[0].Y, 317 - conAncoraggio[0].SfasaYcm, 1e-3);
+
     TArrayFerroTravata fuori(1);
     fuori[0].Nv = 2;
     fuori[0].TipoFerro = 12;
