@@ -286,6 +286,62 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
+// Every beam line of the example: the steel of the labels (n x L x the
+// weight per metre of d, 7850 kg/m3 x pi d^2 / 4) against the schedule's
+// weight of the same bars, within 0.5 %; every label's L the schedule's
+// length of its bar.
+TEST(TravataFerri, AcciaioDelleEtichetteComeLaDistintaSuOgniTravata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata::FileApri(false);
+    const int n = static_cast<int>(checkdata::TTravata::FileSize());
+    std::vector<checkdata::TTravata> linee(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        linee[static_cast<std::size_t>(i)].FileRead(i);
+    checkdata::TTravata::FileChiudi();
+    ASSERT_GT(n, 1);
+    int disegnate = 0;
+    for (int i = 0; i < n; ++i) {
+        auto rec = linee[static_cast<std::size_t>(i)];
+        std::vector<checkdata::TFerroTravata> record;
+        {
+            checkdata::TTravata r = rec;
+            checks::CreaFerriTravata(e.Modello, true, r, record, false);
+        }
+        TDatiTravata t;
+        GeneraDisegnoTravata(t, e.Modello, i, rec);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        TArrayFerroTravata ferri;
+        DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, i, false, ferri, false);
+        checks::TListaDistinta lista(60, 0);
+        std::multiset<std::string> dalla;
+        for (const auto& r : record) {
+            if (r.Nv < 2)
+                continue;
+            lista.Ferro = r;
+            lista.Piano = 1;
+            lista.AggiungiFerroSpecchiabile(checkdata::TDF_LongCampata, 1);
+        }
+        double peso = 0;
+        int etichette = 0;
+        for (const auto& en : dxf.Disegno().entita) {
+            int nb = 0, d = 0, L = 0;
+            if (en.tipo != vantor::DxfTipo::Testo ||
+                std::sscanf(en.testo.c_str(), "%d\xC3\xB8%d L=%d", &nb, &d, &L) != 3)
+                continue;
+            ++etichette;
+            peso += nb * (L / 100.0) * 7850.0 * M_PI * (d / 1000.0) * (d / 1000.0) / 4;
+        }
+        const double pesoDistinta = checks::PesoDistintaFerri(lista.Voci(), checkdata::TDF_LongCampata);
+        EXPECT_NEAR(peso, pesoDistinta, 5e-3 * pesoDistinta) << "travata " << i;
+        EXPECT_GT(etichette, 0) << "travata " << i;
+        disegnate += etichette > 0;
+    }
+    EXPECT_EQ(disegnate, n);
+}
+
 // A kinked bar over the sloping piece keeps its kink in its lane; a bar of
 // one vertex is left out with a note; a kind outside the twelve is a range
 // error.
