@@ -228,7 +228,7 @@ void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
         std::string stato = r.stato;
         if (r.id == 1001) {
             const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
-            if (c.ClasseDuttilita != 1 && static_cast<int>(c.Normativa) != 6)
+            if (c.ClasseDuttilita != 1 && c.Normativa != vantor::TNormativa::DM2018)
                 stato = "Pilastri C.A. - Controllo armatura nodo...";
         }
         if (r.id == 109 || r.id == 450)
@@ -268,7 +268,7 @@ void StampaIndicatoreRischioRis(const TInputMovra& m, int k)
 // each combination and the drift check with the risk indicator.
 void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
 {
-    const bool eurocodice = CodiceNormaRis(m) == 3;
+    const bool eurocodice = CodiceNormaRis(m) == vantor::TNormativa::Eurocodici;
     const bool perPiani = checkdata::PreferenzeVerifiche().Sld.TipoVerifica == 0;
     struct TBlocco {
         int radice, cin, cin2, verifica, k, s, aste, pilastri, traviFond, traviElev;

@@ -430,10 +430,10 @@ TEST_F(RisultatiPushoverFile, TabelleDelleAnalisiSalvate)
         m1 = report::StampaCurvaCapacita(Calcolo(), true);
         m2 = report::StampaSistemaBilineareEquivalente(Calcolo(), true);
         report::StampaTitoloVerificheNonLineare();
-        m3 = report::StampaVerificheGlobaliPushover(0, Calcolo(), 6, true);
-        m4 = report::StampaVerificheGlobaliPushover(1, Calcolo(), 5, true);
-        report::StampaVerificheGlobaliPushover(9, Calcolo(), 5, true);
-        report::StampaVerificheGlobaliPushover(77, Calcolo(), 5, true);
+        m3 = report::StampaVerificheGlobaliPushover(0, Calcolo(), vantor::TNormativa::DM2018, true);
+        m4 = report::StampaVerificheGlobaliPushover(1, Calcolo(), vantor::TNormativa::DM2008, true);
+        report::StampaVerificheGlobaliPushover(9, Calcolo(), vantor::TNormativa::DM2008, true);
+        report::StampaVerificheGlobaliPushover(77, Calcolo(), vantor::TNormativa::DM2008, true);
     });
     EXPECT_EQ(m1 + m2 + m3 + m4, "");
     const auto t = TabelleNL(l);
@@ -509,7 +509,7 @@ TEST_F(RisultatiPushoverFile, NessunaAnalisiRiferimentiEFileDanneggiato)
     const auto l = Documento("vuoto.rtf", [&] {
         EXPECT_EQ(report::StampaCurvaCapacita(Calcolo(), true), "");
         EXPECT_EQ(report::StampaSistemaBilineareEquivalente(Calcolo(), true), "");
-        EXPECT_EQ(report::StampaVerificheGlobaliPushover(8, Calcolo(), 5, true), "");
+        EXPECT_EQ(report::StampaVerificheGlobaliPushover(8, Calcolo(), vantor::TNormativa::DM2008, true), "");
     });
     const auto t = TabelleNL(l);
     ASSERT_EQ(t.size(), 2u);
@@ -521,7 +521,7 @@ TEST_F(RisultatiPushoverFile, NessunaAnalisiRiferimentiEFileDanneggiato)
     const auto r = Documento("rif.rtf", [&] {
         report::StampaCurvaCapacita(Calcolo(), false);
         report::StampaSistemaBilineareEquivalente(Calcolo(), false);
-        report::StampaVerificheGlobaliPushover(0, Calcolo(), 5, false);
+        report::StampaVerificheGlobaliPushover(0, Calcolo(), vantor::TNormativa::DM2008, false);
     });
     EXPECT_TRUE(TabelleNL(r).empty());
     const std::string pr = ParagrafiNL(r);

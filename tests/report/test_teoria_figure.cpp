@@ -208,18 +208,19 @@ TEST(FigureTeoriaDisegno, MenegottoPinto)
 TEST(FigureTeoriaDisegno, LunghezzaCerniera)
 {
     struct Caso {
-        uint8_t norma, metodo;
+        vantor::TNormativa norma;
+        uint8_t metodo;
         int immagine;
         const char* fonte;
     } casi[] = {
-        {5, 0, 1, "circ. 617/2009"},           {3, 0, 2, "Eurocodice 8-3 par. A.5"},
-        {6, 0, 5, "Panagiotakos & Al. (2001)"}, {5, 1, 3, "Roride & Vudurudid (1992)"},
-        {3, 2, 4, "Eurocodice 8-3 par. A.9"},   {6, 3, 5, "Panagiotakos & Al. (2001)"},
-        {5, 2, 4, "Eurocodice 8-3 par. A.9"},
+        {vantor::TNormativa::DM2008, 0, 1, "circ. 617/2009"},           {vantor::TNormativa::Eurocodici, 0, 2, "Eurocodice 8-3 par. A.5"},
+        {vantor::TNormativa::DM2018, 0, 5, "Panagiotakos & Al. (2001)"}, {vantor::TNormativa::DM2008, 1, 3, "Roride & Vudurudid (1992)"},
+        {vantor::TNormativa::Eurocodici, 2, 4, "Eurocodice 8-3 par. A.9"},   {vantor::TNormativa::DM2018, 3, 5, "Panagiotakos & Al. (2001)"},
+        {vantor::TNormativa::DM2008, 2, 4, "Eurocodice 8-3 par. A.9"},
     };
     for (const auto& c : casi) {
         const auto r = LunghezzaCernieraPlasticaRel(c.norma, c.metodo);
-        EXPECT_EQ(r.immagine, c.immagine) << int(c.norma) << " " << int(c.metodo);
+        EXPECT_EQ(r.immagine, c.immagine) << static_cast<int>(c.norma) << " " << int(c.metodo);
         EXPECT_NE(r.frase.find(c.fonte), std::string::npos) << r.frase;
         EXPECT_EQ(r.frase.rfind("Il calcolo della lunghezza della cerniera plastica è stato effettuato", 0), 0u);
     }

@@ -109,7 +109,7 @@ const char* const DirezioniTabella[4] = {"X +", "X -", "Y +", "Y -"};
 
 void StampaAllegatoMartellamento(const nubrel::TInputMovra& m)
 {
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     TitoloAllegato("(Verifica a Martellamento).");
     Riga("La verifica che segue è relativa al fenomeno del martellamento tra strutture divise dal “giunto tecnico”.");
     Riga("Il calcolo della distanza minima tra due strutture contigue richiede di valutare gli spostamenti di "
@@ -128,7 +128,7 @@ void StampaAllegatoMartellamento(const nubrel::TInputMovra& m)
              ", lo spostamento delle strutture adiacenti verrà stimato mediante la relazione:");
         RigaVuota();
         RigaRtf(Pedice("S", "Ed_Es", " = (Q") + Pedice("", "i") +
-                (norma == 6 ? " / 100) * ag * S / g " : " / 100) * ag * S / 0.5g "));
+                (norma == vantor::TNormativa::DM2018 ? " / 100) * ag * S / g " : " / 100) * ag * S / 0.5g "));
         RigaVuota();
         Riga("dove:");
         RigaRtf(Pedice("Q", "i", "\t: quota del punto considerato;"));
@@ -141,7 +141,7 @@ void StampaAllegatoMartellamento(const nubrel::TInputMovra& m)
                 ") è noto in quanto calcolato con metodi di calcolo più accurati (ad es. FEM).");
         RigaVuota();
     }
-    Riga(norma == 5 ? "Ai fini del calcolo degli spostamenti relativi si utilizzerà l’inviluppo degli SLV."
+    Riga(norma == vantor::TNormativa::DM2008 ? "Ai fini del calcolo degli spostamenti relativi si utilizzerà l’inviluppo degli SLV."
                     : "Ai fini del calcolo degli spostamenti relativi si utilizzerà l’inviluppo degli SLU.");
     RigaVuota();
     Riga("La verifica si considera superata se per ogni direzione:");
@@ -279,7 +279,7 @@ bool RecordRegolaritaCoerente(const checks::TdatiStruCA& r)
 void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperfezioni, bool calcolaCoeffTeta,
                                          const nubrel::TInputMovra& m)
 {
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     TitoloAllegato("(Regolarità Strutturale)");
     const fs::path file = NomeFileTmpRel + checks::SuffissoCtrlStru;
     std::string motivo = MotivoFileVerifiche(m, checkdata::TFamigliaRecord::ControlliStruttura, file, 4,
@@ -303,7 +303,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     RigaVuota();
 
     // a) Masses and stiffnesses, compact plan.
-    if (norma == 6) {
+    if (norma == vantor::TNormativa::DM2018) {
         Riga("a) la distribuzione di masse e rigidezze è approssimativamente simmetrica rispetto a due direzioni "
              "ortogonali e la forma in pianta è compatta, ossia il contorno di ogni orizzontamento è convesso; il "
              "requisito può ritenersi soddisfatto, anche in presenza di rientranze in pianta, quando esse non "
@@ -361,7 +361,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     EsitoRegolarita(p.Esito[0]);
 
     // b) Sides of the enclosing rectangle.
-    Riga(norma == 6 ? "b) il rapporto tra i lati del rettangolo circoscritto alla pianta di ogni orizzontamento è "
+    Riga(norma == vantor::TNormativa::DM2018 ? "b) il rapporto tra i lati del rettangolo circoscritto alla pianta di ogni orizzontamento è "
                       "inferiore a 4:"
                     : "b) il rapporto tra i lati di un rettangolo in cui la costruzione risulta inscritta è inferiore "
                       "a 4:");
@@ -371,7 +371,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     EsitoRegolarita(p.Esito[1]);
 
     // c) Projections and recesses (2008 only).
-    if (norma == 5) {
+    if (norma == vantor::TNormativa::DM2008) {
         Riga("c) nessuna dimensione di eventuali rientri o sporgenze supera il 25% della dimensione totale della "
              "costruzione nella corrispondente direzione:");
         RigaVuota();
@@ -396,7 +396,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     }
 
     // The floors as diaphragms.
-    Riga(norma == 6 ? "c) ciascun orizzontamento ha una rigidezza nel proprio piano tanto maggiore della corrispondente "
+    Riga(norma == vantor::TNormativa::DM2018 ? "c) ciascun orizzontamento ha una rigidezza nel proprio piano tanto maggiore della corrispondente "
                       "rigidezza degli elementi strutturali verticali da potersi assumere che la sua deformazione in "
                       "pianta influenzi in modo trascurabile la distribuzione delle azioni sismiche tra questi ultimi e "
                       "ha resistenza sufficiente a garantire l’efficacia di tale distribuzione:"
@@ -407,7 +407,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
 
     RigaGrassettoSottolineata("Regolarità in altezza.");
     RigaVuota();
-    Riga(norma == 6 ? "d) tutti i sistemi resistenti alle azioni orizzontali si estendono per tutta l’altezza della "
+    Riga(norma == vantor::TNormativa::DM2018 ? "d) tutti i sistemi resistenti alle azioni orizzontali si estendono per tutta l’altezza della "
                       "costruzione o, se sono presenti parti aventi differenti altezze, fino alla sommità della "
                       "rispettiva parte dell’edificio:"
                     : "e) tutti i sistemi resistenti verticali (quali telai e pareti) si estendono per tutta l’altezza "
@@ -422,7 +422,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
         "ai fini della rigidezza si possono considerare regolari in altezza strutture dotate di pareti o nuclei in "
         "c.a. o di pareti e nuclei in muratura di sezione costante sull’altezza o di telai controventati in acciaio, "
         "ai quali sia affidato almeno il 50% dell’azione sismica alla base:";
-    Riga((norma == 6 ? "e)" : "f)") + masse);
+    Riga((norma == vantor::TNormativa::DM2018 ? "e)" : "f)") + masse);
     RigaVuota();
     RigaRtf(Delta("Masse\t\t: variazione massima rispetto al piano inferiore e superiore delle masse"));
     RigaRtf(Delta("Rig X\t\t: variazione massima rispetto al piano inferiore e superiore della rigidezza in direzione X"));
@@ -441,7 +441,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     RigaVuota();
     EsitoRegolarita(a.Esito[1]);
 
-    Riga(norma == 6 ? "f) il rapporto tra la capacità e la domanda allo SLV non è significativamente diverso, in "
+    Riga(norma == vantor::TNormativa::DM2018 ? "f) il rapporto tra la capacità e la domanda allo SLV non è significativamente diverso, in "
                       "termini di resistenza, per orizzontamenti successivi (tale rapporto, calcolato per un generico "
                       "orizzontamento, non deve differire più del 30% dall’analogo rapporto calcolato per "
                       "l’orizzontamento adiacente); può fare eccezione l’ultimo orizzontamento di strutture "
@@ -467,7 +467,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     RigaVuota();
     EsitoRegolarita(a.Esito[2]);
 
-    Riga(norma == 6 ? "g) eventuali restringimenti della sezione orizzontale della costruzione avvengano con continuità "
+    Riga(norma == vantor::TNormativa::DM2018 ? "g) eventuali restringimenti della sezione orizzontale della costruzione avvengano con continuità "
                       "da un orizzontamento al successivo; oppure avvengano in modo che il rientro di un "
                       "orizzontamento non superi il 10% della dimensione corrispondente all’orizzontamento "
                       "immediatamente sottostante, né il 30% della dimensione corrispondente al primo "
@@ -500,7 +500,7 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
 
     // The structural type, when the global checks estimated one.
     const auto& s = r.StruCA;
-    const bool rapportoQuadrato = norma != 5;
+    const bool rapportoQuadrato = norma != vantor::TNormativa::DM2008;
     if (stimaTipologia && s.Tipo != static_cast<uint8_t>(checks::TTipoStrutturaCA::NonAnalizzabile)) {
         RigaVuota(2);
         RigaGrassettoSottolineata("Tipologia strutturale.");
@@ -716,7 +716,7 @@ void StampaParametriFattoreStruttura(const nubrel::TInputMovra& m, const nubrel:
 {
     if (!(q.q0 > 0))
         return;
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     RigaVuota();
     Riga("\tCalcolato considerando i seguenti parametri:");
     Riga(std::string("\tRegolarità in elevazione\t\t\t: ") + (q.Regolare != 0 ? "SI" : "NO"));
@@ -727,8 +727,8 @@ void StampaParametriFattoreStruttura(const nubrel::TInputMovra& m, const nubrel:
                                          "Sistema a pareti disaccoppiate", "Sistema flessibile torsionalmente",
                                          "Sistema a pendolo capovolto"};
     if (q.Tipologia <= 3)
-        Riga(std::string("\tTipologia Strutturale\t\t\t: ") + (norma == 3 ? tipiEC : tipiIT)[q.Tipologia]);
-    if (norma != 3)
+        Riga(std::string("\tTipologia Strutturale\t\t\t: ") + (norma == vantor::TNormativa::Eurocodici ? tipiEC : tipiIT)[q.Tipologia]);
+    if (norma != vantor::TNormativa::Eurocodici)
         Riga(Format("\tKr\t\t\t\t\t: %f", {q.KR}));
     RigaRtf("\t\t" + v::Rtf_Fs + "a" + v::Rtf_Ft + "u / " + v::Rtf_Fs + "a" + v::Rtf_Ft + "1\t\t\t\t\t" +
             Format(": %1.2f", {q.AlfaUSuAlfa1}));
@@ -795,7 +795,7 @@ void StampaPesiMaterialiScheda(const nubrel::TInputMovra& m, const vantor2::TEdi
 void StampaTabellaMaterialiScheda(const nubrel::TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     using vantor2::TTipoMateriale;
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     RilevaMaterialiUsatiPerCategoria(m, ed);
     ImpostaCarattereTabelle();
     for (int c = 0; c < 4; ++c)
@@ -811,7 +811,7 @@ void StampaTabellaMaterialiScheda(const nubrel::TInputMovra& m, const vantor2::T
     };
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
         if (UsatoScheda(CalcestruzziUsati, n))
-            riga({ed.Cls(n).Nome, "Calcestruzzo", ed.Cls(n).TipoDaNorm(static_cast<vantor::TNormativa>(norma)), "-"});
+            riga({ed.Cls(n).Nome, "Calcestruzzo", ed.Cls(n).TipoDaNorm(norma), "-"});
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
         if (UsatoScheda(AcciaiArmatureUsati, n)) {
             const auto& a = ed.AcciaioArm(n);
@@ -851,7 +851,7 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const auto& sito = d.Sito;
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     const bool nuova = d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
     const int interv = static_cast<int>(d.Codici.TipoIntervento);
     const bool nls = d.Codici.TipoAnalisi == 2;
@@ -869,11 +869,11 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
     Grassetto("CRITERI GENERALI DI VERIFICA E RIFERIMENTI NORMATIVI");
     RigaVuota();
     std::string norme;
-    if (norma == 3)
+    if (norma == vantor::TNormativa::Eurocodici)
         norme = "Eurocodici";
-    else if (norma == 5)
+    else if (norma == vantor::TNormativa::DM2008)
         norme = "D.M. 14/01/2008 \"Norme Tecniche per le Costruzioni\"";
-    else if (norma == 6)
+    else if (norma == vantor::TNormativa::DM2018)
         norme = "D.M. 17/01/2018 \"Norme Tecniche per le Costruzioni\"";
     Riga("Normativa\t\t: " + norme);
     Riga(std::string("Struttura\t\t\t: ") + (nuova ? "Nuova" : "Esistente"));
@@ -936,7 +936,7 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
     if (!nls) {
         Grassetto("FATTORI DI STRUTTURA");
         RigaVuota();
-        const bool comp = norma == 6;
+        const bool comp = norma == vantor::TNormativa::DM2018;
         if (interv == 1 || interv == 2) {
             const auto pga =
                 DatiCalcoloPGARel ? DatiCalcoloPGARel->getPreferenze() : corlin::TPGA_PreferenzeCalcolo{};
@@ -1017,7 +1017,7 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
     }
 
     // Damage and operational limit states.
-    const float drp = checkdata::LimiteSpostamentoInterpiano(static_cast<vantor::TNormativa>(norma), pref);
+    const float drp = checkdata::LimiteSpostamentoInterpiano(norma, pref);
     const std::string tab4 = "\t\t\t\t";
     if (!nuova) {
         Grassetto("VERIFICHE SLD" + tab4 + ": ESEGUITA");

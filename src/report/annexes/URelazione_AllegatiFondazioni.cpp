@@ -518,7 +518,7 @@ private:
 
 struct TContestoFnd {
     const nubrel::TInputMovra& M;
-    int Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     bool Slv = true;         // the ultimate state of the seismic codes: life safety
     bool SldRichiesto = false;
     bool Tensioni[3] = {}, Fessure[3] = {};
@@ -528,8 +528,8 @@ struct TContestoFnd {
 
     explicit TContestoFnd(const nubrel::TInputMovra& m) : M(m)
     {
-        Normativa = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        Slv = Normativa == 5 || Normativa == 6;
+        Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        Slv = Normativa == vantor::TNormativa::DM2008 || Normativa == vantor::TNormativa::DM2018;
         const auto& pr = checkdata::PreferenzeVerifiche();
         SldRichiesto = Slv && pr.Sld.EseguiResistenza;
         const uint8_t* b = pr.Plinti.b;
@@ -727,7 +727,7 @@ void AzioniFnd(const TContestoFnd& c)
 
 enum TTabellaAzioniFnd { TabPlintoFnd, TabPaliFnd, TabBaseFnd, TabMaxPlintoFnd, TabMaxPaliFnd };
 
-std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, int normativa)
+std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, vantor::TNormativa normativa)
 {
     // The pile tables of the service families spell "di Esercizio"; the
     // others keep the elided form, but the base table's rare family.
@@ -735,9 +735,9 @@ std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, int normativa)
     const bool massimi = t == TabMaxPlintoFnd || t == TabMaxPaliFnd;
     switch (famiglia) {
     case checks::FamSluA1:
-        if (normativa == 3)
+        if (normativa == vantor::TNormativa::Eurocodici)
             return "Stato Limite Ultimo - A1";
-        if (normativa == 5 || (t != TabBaseFnd && !massimi))
+        if (normativa == vantor::TNormativa::DM2008 || (t != TabBaseFnd && !massimi))
             return "Stato Limite Salvaguardia della Vita - A1";
         return "Stato Limite Ultimo - A1";
     case checks::FamSleR:
@@ -749,7 +749,7 @@ std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, int normativa)
         return di ? "Stato Limite di Esercizio - Quasi Permanenti"
                   : "Stato Limite d\u2019Esercizio - Quasi Permanenti";
     case checks::FamSluA2:
-        return normativa == 5 ? "Stato Limite Salvaguardia della Vita - A2" : "Stato Limite Ultimo - A2";
+        return normativa == vantor::TNormativa::DM2008 ? "Stato Limite Salvaguardia della Vita - A2" : "Stato Limite Ultimo - A2";
     case checks::FamSldA1: return "Stato Limite di Danno - A1";
     case checks::FamSldA2: return "Stato Limite di Danno - A2";
     default: return "";
@@ -1390,7 +1390,7 @@ void TeoriaPortanzaDirettiFnd()
 void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
-    const std::string cap = c.Normativa == 3 ? "(cap. 7 DM 14/09/2005);" : "(cap. 6 N.T.C.);";
+    const std::string cap = c.Normativa == vantor::TNormativa::Eurocodici ? "(cap. 7 DM 14/09/2005);" : "(cap. 6 N.T.C.);";
     ImpostaCarattereTesto();
     StampaRigaRtfTabulata("Plinto\t: numero del plinto;");
     StampaRigaRtfTabulata("Filo\t: filo fisso al quale appartiene il plinto;");
@@ -2202,7 +2202,7 @@ void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
              "traslazionali e tre per controllare le rotazioni. Le rigidezze delle molle vengono ottenute in funzione "
              "del tipo e delle caratteristiche geometriche del plinto.");
     TContestoFnd c(m);
-    if (c.Normativa == 3)
+    if (c.Normativa == vantor::TNormativa::Eurocodici)
         LineaFnd("Il progetto dei plinti di fondazione allo stato limite ultimo, viene eseguito in funzione delle "
                  "sollecitazioni agenti ottenute dall’analisi della struttura.");
     else
@@ -2594,10 +2594,10 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
     RigaVuota();
     const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
     TabellaAzioniLungoPaliFnd(c, pali, 1,
-                              c.Normativa == 3 ? "Stato Limite Ultimo - A1" : "Stato Limite Salvaguardia della Vita - A1");
-    if ((c.Normativa == 5 && !solo2) || c.Normativa == 3)
+                              c.Normativa == vantor::TNormativa::Eurocodici ? "Stato Limite Ultimo - A1" : "Stato Limite Salvaguardia della Vita - A1");
+    if ((c.Normativa == vantor::TNormativa::DM2008 && !solo2) || c.Normativa == vantor::TNormativa::Eurocodici)
         TabellaAzioniLungoPaliFnd(c, pali, 5,
-                                  c.Normativa == 3 ? "Stato Limite Ultimo - A2"
+                                  c.Normativa == vantor::TNormativa::Eurocodici ? "Stato Limite Ultimo - A2"
                                                    : "Stato Limite Salvaguardia della Vita - A2");
     if (c.SldRichiesto) {
         TabellaAzioniLungoPaliFnd(c, pali, 6, "Stato Limite di Danno - A1");

@@ -53,11 +53,11 @@ void StatoAS(const std::string& t)
         MostraStatoRelazione(t);
 }
 
-int NormaAS(const nubrel::TInputMovra& m)
+vantor::TNormativa NormaAS(const nubrel::TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
-bool NtcAS(const nubrel::TInputMovra& m) { return NormaAS(m) == 5 || NormaAS(m) == 6; }
+bool NtcAS(const nubrel::TInputMovra& m) { return NormaAS(m) == vantor::TNormativa::DM2008 || NormaAS(m) == vantor::TNormativa::DM2018; }
 
 // Round-off below the printed digits reads as zero, never "-0.00".
 std::string F2AS(double v) { return NumeroDueDecimaliRel(v); }
@@ -341,7 +341,7 @@ TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSo
                              bool celleCompatte)
 {
     TStrisceAS out;
-    const int norma = NormaAS(m);
+    const vantor::TNormativa norma = NormaAS(m);
     std::vector<bool> piani(static_cast<std::size_t>(nubrel::MaxPiani) + 1, false);
     for (std::size_t i = 0; i < rec.size(); ++i) {
         const auto& r = rec[i];
@@ -349,7 +349,7 @@ TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSo
         const int K = ts.Solaio.Tipo;
         if (!TipoStrisciaDescrittoAS(K) || StrisciaConsolidataAS(m, r))
             continue;
-        if (!checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
+        if (!checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         const std::string nomePiano = NomePianoAS(m, r.Piano);
         if (PianoStampato(r.Piano))
@@ -949,7 +949,7 @@ void CelleDestinazioneAS(const nubrel::TInputMovra& m, int piano, const std::arr
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const auto u = m.DatiGenModello.getValDestUso(std::clamp(piano, 0, nubrel::MaxPiani));
     std::string cat;
-    if (NormaAS(m) == 3) {
+    if (NormaAS(m) == vantor::TNormativa::Eurocodici) {
         if (u.Categoria >= 1 && u.Categoria <= 8)
             cat = std::string(1, static_cast<char>('A' + u.Categoria - 1));
     } else {
@@ -1096,12 +1096,12 @@ std::string FiliAppoggioAS(const nubrel::TInputMovra& m, const TBalcone& b)
 std::vector<TBalconeAS> BalconiAS(const nubrel::TInputMovra& m, const std::vector<TBalcone>& rec)
 {
     std::vector<TBalconeAS> out;
-    const int norma = NormaAS(m);
+    const vantor::TNormativa norma = NormaAS(m);
     for (std::size_t i = 0; i < rec.size(); ++i) {
         const auto& r = rec[i];
         const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
         const int K = ts.Solaio.Tipo;
-        if (!TipoBalconeDescrittoAS(K) || !checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
+        if (!TipoBalconeDescrittoAS(K) || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         NomePianoAS(m, r.Piano);
         TBalconeAS b;
@@ -1193,10 +1193,10 @@ TScansioneSolaiAllegato ScansioneSolaiAllegato(const nubrel::TInputMovra& m)
 bool CarichiUtenteStrisceSolai(const nubrel::TInputMovra& m)
 {
     const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
-    const int norma = NormaAS(m);
+    const vantor::TNormativa norma = NormaAS(m);
     for (const auto& r : rec) {
         const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
-        if (TipoStrisciaDescrittoAS(K) && checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)) && !StrisciaConsolidataAS(m, r) &&
+        if (TipoStrisciaDescrittoAS(K) && checkdata::TipoSolaioVerificabile(K, norma) && !StrisciaConsolidataAS(m, r) &&
             !CarichiUtenteStrisciaAS(m, r).empty())
             return true;
     }
@@ -1280,12 +1280,12 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
     // positions kept beside them for the headings.
     std::vector<int64_t> posizioni;
     {
-        const int norma = NormaAS(m);
+        const vantor::TNormativa norma = NormaAS(m);
         for (std::size_t i = 0; i < rec.size(); ++i) {
             const auto& r = rec[i];
             const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
             if (TipoStrisciaDescrittoAS(K) && !StrisciaConsolidataAS(m, r) &&
-                checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)) && r.Esistente == esistenti && PianoStampato(r.Piano))
+                checkdata::TipoSolaioVerificabile(K, norma) && r.Esistente == esistenti && PianoStampato(r.Piano))
                 posizioni.push_back(static_cast<int64_t>(i));
         }
     }
@@ -1660,7 +1660,7 @@ void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m)
         ParagrafoNonVerificato(IdSolaiConsolidatiAS, msg);
         return;
     }
-    const int norma = NormaAS(m);
+    const vantor::TNormativa norma = NormaAS(m);
     bool scritto = false;
     for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
         if (!PianoStampato(p))
@@ -1670,7 +1670,7 @@ void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m)
             const auto& r = rec[i];
             const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
             if (r.Piano == p && r.Esistente && TipoStrisciaDescrittoAS(K) && StrisciaConsolidataAS(m, r) &&
-                checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
+                checkdata::TipoSolaioVerificabile(K, norma))
                 strisce.push_back(i);
         }
         if (strisce.empty())

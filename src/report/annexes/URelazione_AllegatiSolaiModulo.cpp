@@ -165,7 +165,7 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
                              "\" mancante: eseguire le verifiche di solai e balconi prima di creare la relazione.");
     const auto rec = checkdata::LeggiFileRecord<R>(file);
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(dg.Codici.Normativa);
+    const vantor::TNormativa norma = dg.Codici.Normativa;
     for (std::size_t i = 0; i < rec.size(); ++i) {
         const auto& r = rec[i];
         const int nt = r.NumMaterSolaio;
@@ -174,7 +174,7 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
                                  " non definito nel modello: il file delle verifiche dei solai non corrisponde al modello.");
         const auto& ts = dg.TipiSolaio[static_cast<std::size_t>(nt - 1)];
         const int k = ts.Solaio.Tipo;
-        if (!TipoNelCapitoloMM(k, c) || !PianoStampato(r.Piano) || !checkdata::TipoSolaioVerificabile(k, static_cast<vantor::TNormativa>(norma)))
+        if (!TipoNelCapitoloMM(k, c) || !PianoStampato(r.Piano) || !checkdata::TipoSolaioVerificabile(k, norma))
             continue;
         // A strengthened strip belongs to the strengthened floors' chapter.
         if constexpr (std::is_same_v<R, checkdata::TSolaiTraveContinua>) {

@@ -124,8 +124,8 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
 {
     carichiUtente = CarichiUtenteStrisceSolai(m);
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norma = static_cast<int>(d.Codici.Normativa);
-    const bool ntc = norma == 5 || norma == 6;
+    const vantor::TNormativa norma = d.Codici.Normativa;
+    const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
     const auto& pref = checkdata::PreferenzeVerifiche();
 
     TitoloMS("Descrizione del modello.");
@@ -174,11 +174,11 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
     CorpoMS("Una sezione è verificata quando il punto delle sollecitazioni di progetto cade all’interno del dominio "
             "di resistenza, ricavato dalla geometria, dal comportamento meccanico e dai materiali della sezione "
             "con i coefficienti di sicurezza della norma.");
-    CorpoMS(norma == 3 ? "La verifica a taglio è stata eseguita come indicato dalla normativa vigente punto 6.2.2 EC2."
+    CorpoMS(norma == vantor::TNormativa::Eurocodici ? "La verifica a taglio è stata eseguita come indicato dalla normativa vigente punto 6.2.2 EC2."
                        : "La verifica a taglio è stata eseguita come indicato dalla normativa vigente.");
     CorpoMS("Per gli elementi che non richiedono armatura a taglio, come le nervature del solaio, si è verificato che:");
     RigaVuota();
-    if (norma == 3)
+    if (norma == vantor::TNormativa::Eurocodici)
         FormulaMS(PedMS("V", "Sd") + " ≤ " + PedMS("V", "Rdc"));
     else
         FormulaMS(PedMS("V", "Rd") + " ≥ " + PedMS("V", "Sd"));
@@ -217,7 +217,7 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
                 "confrontate con le tensioni limite dei materiali. L’ampiezza massima delle fessure deve restare "
                 "inferiore a quella di progetto:");
         RigaVuota();
-        if (norma == 3)
+        if (norma == vantor::TNormativa::Eurocodici)
             FormulaMS(PedMS("W", "k") + " = " + PedMS("S", "rmax") + " (" + PedMS("ε", "sm") + " − " +
                       PedMS("ε", "cm") + ")");
         else
@@ -322,8 +322,8 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
 
 void StampaModelloBalconi(const nubrel::TInputMovra& m)
 {
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-    const bool ntc = norma == 5 || norma == 6;
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
     TitoloMS("Descrizione del modello dei balconi.");
     CorpoMS("Ogni balcone è calcolato come mensola incastrata nella trave o nella parete che lo sostiene, con la "
             "luce dello sbalzo e i carichi permanenti e di esercizio del suo tipo di solaio; all’estremo libero "

@@ -577,14 +577,14 @@ void PassoSolai(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
     const fs::path file = NomeFileTmpRel + ".SolaiTC";
     if (!EsisteFile(file))
         return;
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     TFileRecordFissi f(file, checkdata::TSolaiTraveContinua::Dimensione);
     for (int64_t r = 0; r < f.Numero(); ++r) {
         // A strip the check never reached (outcome 0) has no table to show.
         if (f.Leggi<uint8_t>(r, 16963) == checkdata::EV_None)
             continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 16904));
-        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
+        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         const int cons = f.Leggi<uint8_t>(r, 16982);
         // An existing floor checked with its floor type's strengthening.
@@ -619,13 +619,13 @@ void PassoBalconi(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
     const fs::path file = NomeFileTmpRel + ".Balconi";
     if (!EsisteFile(file))
         return;
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     TFileRecordFissi f(file, checkdata::TBalcone::Dimensione);
     for (int64_t r = 0; r < f.Numero(); ++r) {
         if (f.Leggi<uint8_t>(r, 671) == checkdata::EV_None)
             continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 634));
-        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, static_cast<vantor::TNormativa>(norma)))
+        if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         switch (K) {
         case 0: case 1: case 4: p.PresBalconiLateroCemento = p.PresBalconiPiuSollecitati = true; break;

@@ -69,8 +69,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
     const bool lineare = !NLS;
     const int interv = static_cast<int>(d.Codici.TipoIntervento);
     const bool PGA = interv != 0;
-    const int codice = static_cast<int>(d.Codici.Normativa);
-    const bool NTC = codice == 5 || codice == 6;
+    const vantor::TNormativa codice = d.Codici.Normativa;
+    const bool NTC = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018;
     const bool SISMA = d.Sito.ZonaSismica != 0;
     const bool RIS = RisultatiPresenti;
     const int dutt = d.Codici.ClasseDuttilita;
@@ -117,7 +117,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
     b.V(803, 13, "Elementi in Xlam", P.PresPareteXlam || P.PresPiastraXlam);
     b.V(19, 13, "Elementi in acciaio",
         lineare && (P.PresTraviAcciaio || P.PresColonneAcciaio || (prima && P.PresAcciaio)));
-    b.V(1000, 13, "Elementi in Muratura", codice != 3 && P.PresMuratura && lineare);
+    b.V(1000, 13, "Elementi in Muratura", codice != vantor::TNormativa::Eurocodici && P.PresMuratura && lineare);
     b.V(157, 13, "Colonne composte acciaio - calcestruzzo", P.PresColonneComposte);
 
     // Input data.
@@ -392,10 +392,10 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
             // Only a model with beam-column joints has joint chapters.
             if (b.V(555, 0, "Verifiche Nodi", P.PresNodiStrutturali)) {
                 b.V(1030, 555, "Gerarchia delle resistenze", gerarchia && P.PresGerarchiaNodi);
-                if (!b.V(1001, 555, "Verifica Nodo", dutt == 1 || codice == 6))
+                if (!b.V(1001, 555, "Verifica Nodo", dutt == 1 || codice == vantor::TNormativa::DM2018))
                     b.V(1001, 555, "Controllo armatura nodo",
-                        (dutt == 2 || dutt == 4) && codice != 6 && P.PresConfinamentoNodiSlu);
-                b.V(301, 555, "Verifica Confinamento Nodi Travi-Pilastro", codice == 3 && P.PresConfinamentoNodi);
+                        (dutt == 2 || dutt == 4) && codice != vantor::TNormativa::DM2018 && P.PresConfinamentoNodiSlu);
+                b.V(301, 555, "Verifica Confinamento Nodi Travi-Pilastro", codice == vantor::TNormativa::Eurocodici && P.PresConfinamentoNodi);
             }
             // The heading only over members of some kind: a building of walls
             // alone would get it with nothing under it.
@@ -418,7 +418,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         b.V(2069, 320, "Duttilità", P.PresDuttilitaPilastri);
                         b.V(266, 320, "Capacità deformazione", P.PresCapDefDsPilastriCA);
                         if (!b.V(300, 320, "Resistenza max a compressione sezione cls", NTC && P.PresCompressioneMaxPilastri))
-                            b.V(300, 320, "Sforzo Assiale Normalizzato", codice == 3 && P.PresCompressioneMaxPilastri);
+                            b.V(300, 320, "Sforzo Assiale Normalizzato", codice == vantor::TNormativa::Eurocodici && P.PresCompressioneMaxPilastri);
                     }
                     if (b.V(321, 108, "SLD", P.PresSldPilastriCA || pr.Sld.EseguiResistenza)) {
                         b.V(450, 321, rd);
@@ -428,7 +428,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     const bool tens = s.Rara.TensioniEse || s.Freq.TensioniEse || s.Perm.TensioniEse;
                     const bool fess = s.Rara.Fessurazione || s.Freq.Fessurazione || s.Perm.Fessurazione;
                     if (b.V(322, 108, "SLE", tens || fess)) {
-                        b.V(113, 322, checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(codice)), tens);
+                        b.V(113, 322, checkdata::DescrizioneStatoTensionale(codice), tens);
                         b.V(1701, 322, "Fessurazione", fess);
                     }
                 }
@@ -459,7 +459,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     if (b.V(324, 121, "SLE")) {
                         b.V(125, 324, "Deformabilità",
                             s.Rara.Deformabilita || s.Freq.Deformabilita || s.Perm.Deformabilita);
-                        b.V(126, 324, checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(codice)),
+                        b.V(126, 324, checkdata::DescrizioneStatoTensionale(codice),
                             s.Rara.TensioniEse || s.Freq.TensioniEse || s.Perm.TensioniEse);
                         b.V(127, 324, "Fessurazione", s.Rara.Fessurazione || s.Freq.Fessurazione || s.Perm.Fessurazione);
                     }
@@ -493,7 +493,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 }
                 const auto& s = pr.Sle.TraveCA;
                 if (b.V(2090, 136, "SLE")) {
-                    b.V(140, 2090, checkdata::DescrizioneStatoTensionale(static_cast<vantor::TNormativa>(codice)),
+                    b.V(140, 2090, checkdata::DescrizioneStatoTensionale(codice),
                         s.Rara.TensioniEse || s.Freq.TensioniEse || s.Perm.TensioniEse);
                     b.V(141, 2090, "Fessurazione", s.Rara.Fessurazione || s.Freq.Fessurazione || s.Perm.Fessurazione);
                 }
@@ -505,7 +505,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
         if (pr.Sld.EseguiVerifica || tutti) {
             const bool tipoVer = pr.Sld.TipoVerifica != 0;
             if ((PGA && SISMA) || tutti) {
-                const char* t142 = codice == 3 ? "Stati Limite DL" : codice == 6 ? "Verifica SLD Rig" : "Stati Limite SLD";
+                const char* t142 = codice == vantor::TNormativa::Eurocodici ? "Stati Limite DL" : codice == vantor::TNormativa::DM2018 ? "Verifica SLD Rig" : "Stati Limite SLD";
                 auto gruppoDl = [&](int radice, int k, int aste, int pil, int tfond, int tel, int par, int pca,
                                     int k2, int v2, bool murOk) {
                     if (tipoVer || tutti) {
@@ -532,12 +532,12 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         gruppoDl(1063, 1064, 1073, 1074, 1075, 1076, 1077, 1078, 2007, 2008, P.PresMuratura || true);
             }
             if ((!PGA && SISMA) || tutti) {
-                if (b.V(142, 36, codice == 5 ? "Verifica SLD (Spostamenti)" : codice == 6 ? "Verifica SLD Rig" : "Verifica SLD")) {
+                if (b.V(142, 36, codice == vantor::TNormativa::DM2008 ? "Verifica SLD (Spostamenti)" : codice == vantor::TNormativa::DM2018 ? "Verifica SLD Rig" : "Verifica SLD")) {
                     b.V(2005, 142, "Inviluppi dei Cinematismi nodali.");
                     b.V(2006, 142, "Verifica.");
                 }
                 const bool sloSp = InputMovraRel && checkdata::VerificaSLOSpostamentiAttiva(*InputMovraRel);
-                if (b.V(458, 36, codice == 5 ? "Verifica SLO (Spostamenti)" : "Verifica SLO Rig", sloSp)) {
+                if (b.V(458, 36, codice == vantor::TNormativa::DM2008 ? "Verifica SLO (Spostamenti)" : "Verifica SLO Rig", sloSp)) {
                     b.V(2007, 458, "Inviluppi dei Cinematismi nodali.");
                     b.V(2008, 458, "Verifica.");
                 }
@@ -555,8 +555,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         b.V(1789, 1787, "Pareti non dissipative", P.PresPareteNonDissipativa);
                         b.V(170, 1787, "Pareti Generiche", P.PresPareteCAGenerica);
                         b.V(171, 1787, "Pareti Regolari", P.PresPareteCARegolare);
-                        b.V(199, 144, "Pareti in Muratura", codice != 3 && P.PresMuratura);
-                        b.V(200, 144, "Pareti in Muratura Armata", codice != 3 && P.PresMuraturaArmata);
+                        b.V(199, 144, "Pareti in Muratura", codice != vantor::TNormativa::Eurocodici && P.PresMuratura);
+                        b.V(200, 144, "Pareti in Muratura Armata", codice != vantor::TNormativa::Eurocodici && P.PresMuraturaArmata);
                     }
                     b.V(800, 144, "Pareti in Xlam", P.PresPareteXlam);
                 }

@@ -66,30 +66,30 @@ void LegendaCordaPilastriPGA()
 
 // The identity cells 0 to 4 of a column's first row: record, members,
 // storey, grid line, section type.
-void CelleIdentitaPilastroPGA(std::span<std::string> TestiCelle, const checkdata::TColonna& c, int64_t i,
+void CelleIdentitaPilastroPGA(std::span<std::string> celle, const checkdata::TColonna& c, int64_t i,
                               const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = NomePianoVer(m, c.Piano);
-    TestiCelle[3] = FormatoRel("%d", c.Filo);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    celle[1] = aste;
+    celle[2] = NomePianoVer(m, c.Piano);
+    celle[3] = FormatoRel("%d", c.Filo);
+    celle[4] = FormatoRel("%d", c.Tipologia);
 }
 
 // The identity cells 0 to 4 of a span's first row: record, members,
 // storey, grid lines, section type.
-void CelleIdentitaCampataPGA(std::span<std::string> TestiCelle, const checkdata::TCampata& c, int64_t i,
+void CelleIdentitaCampataPGA(std::span<std::string> celle, const checkdata::TCampata& c, int64_t i,
                               const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = aste;
-    TestiCelle[2] = NomePianoVer(m, c.Piano);
-    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
-    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+    celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    celle[1] = aste;
+    celle[2] = NomePianoVer(m, c.Piano);
+    celle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    celle[4] = FormatoRel("%d", c.Tipologia);
 }
 
 // Stirrup-block fields (mm, N) shared by the column and beam tables.
@@ -192,7 +192,7 @@ void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
 {
     vantor::IncrementaParagrafo(3);
     const std::string n = vantor::GeneraIndiceParagrafo();
-    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Aste DS."
+    const char* t = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche Aste DS."
                     : s == 0               ? " Verifiche Aste SLV."
                     : s == 8               ? " Verifiche Aste SLC."
                     : s == 1               ? " Verifiche Aste SLD Res."
@@ -212,10 +212,10 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -268,30 +268,30 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         if (FiltroEsitoElemento(passato)) {
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = FormatoRel("%d", c->Filo);
-            TestiCelle[2] = aste;
-            TestiCelle[3] = NomePianoVer(m, c->Piano);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            celle[1] = FormatoRel("%d", c->Filo);
+            celle[2] = aste;
+            celle[3] = NomePianoVer(m, c->Piano);
+            celle[4] = FormatoRel("%d", c->Tipologia);
             auto riga = [&](std::size_t o) {
-                TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
-                TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
-                TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
-                TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
-                TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
-                TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                celle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                celle[7] = InteroVer(pf.Get<float>(o + 0));
+                celle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                celle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                celle[10] = InteroVer(pf.Get<float>(o + 12));
+                celle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                celle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
                 const float so = pf.Get<float>(o + 24);
-                TestiCelle[13] = CoeffPGA(so);
-                TestiCelle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
-                tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+                celle[13] = CoeffPGA(so);
+                celle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
                 SvuotaCelle(0, 5);
             };
             for (int k = 0; k < 3; ++k) {
                 if (k == 1 && !mezzeria)
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
-                TestiCelle[5] = posizioni[k];
+                celle[5] = posizioni[k];
                 riga(P::ValResSezTrave + 140 * e);
                 if (retta(ordine[k]))
                     riga(P::ValResSezTraveY + 140 * e);
@@ -308,7 +308,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 {
     const std::string base =
-        CodiceNormaVer(m) == 3 ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
+        CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
     StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, false));
     const int n = ++NumeroTabella;
     const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
@@ -339,10 +339,10 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -381,27 +381,27 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
             tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
+        CelleIdentitaPilastroPGA(celle, *c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
             namespace B = blocco;
-            TestiCelle[5] = FormatoRel("%d", k);
-            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
-            TestiCelle[8] = TestiCelle[7];
-            TestiCelle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
-            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
-            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
-            TestiCelle[13] = "2";
-            TestiCelle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
-            TestiCelle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
-            TestiCelle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
-            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            TestiCelle[18] = TestoEsitoRel(EsitoFlagRel(passato));
-            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+            celle[5] = FormatoRel("%d", k);
+            celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            celle[8] = celle[7];
+            celle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            celle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            celle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            celle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            celle[13] = "2";
+            celle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            celle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
+            celle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            celle[18] = TestoEsitoRel(EsitoFlagRel(passato));
+            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 18);
@@ -421,7 +421,7 @@ void StampaTabellaTaglioCicliciPilastri(int s, const nubrel::TInputMovra& m) { T
 
 void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
 {
-    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    const std::string base = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
     StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, true));
     const int n = ++NumeroTabella;
     const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
@@ -434,7 +434,7 @@ void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
 
 void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m)
 {
-    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    const std::string base = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
     StampaTitoloParagrafoNumerato(6, base + " in condizioni cicliche" + SuffissoVerifichePGA(m, s, true));
     const int n = ++NumeroTabella;
     if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2075, true))
@@ -494,10 +494,10 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -539,32 +539,32 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
             ImpostaTabellaGruppiVer(*tabella, 18, u, g);
             tabella->Apri();
         }
-        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
+        CelleIdentitaCampataPGA(celle, *c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = P::ValResSezTrave + 140 * r;
-            TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
-            TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
-            TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
-            TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
-            TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+            celle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+            celle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+            celle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+            celle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+            celle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
             const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
-            TestiCelle[10] = InteroVer(nsd);
-            TestiCelle[11] = InteroVer(msd);
+            celle[10] = InteroVer(nsd);
+            celle[11] = InteroVer(msd);
             if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
                 const float so = pf.Get<float>(o + 24);
-                TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
-                TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
-                TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
-                TestiCelle[16] = CoeffPGA(so);
-                TestiCelle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                celle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                celle[13] = InteroVer(pf.Get<float>(o + 12));
+                celle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                celle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                celle[16] = CoeffPGA(so);
+                celle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
             } else {
                 // No action on the section: nothing to check.
                 for (int k = 12; k <= 16; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = "-";
-                TestiCelle[17] = "V";
+                    celle[static_cast<std::size_t>(k)] = "-";
+                celle[17] = "V";
             }
-            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 17);
@@ -620,10 +620,10 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
     // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> TestiCelle(MaxColonneTabella);
+    std::vector<std::string> celle(MaxColonneTabella);
     auto SvuotaCelle = [&](int primo, int ultimo) {
         for (int k = primo; k <= ultimo; ++k)
-            TestiCelle[static_cast<std::size_t>(k)].clear();
+            celle[static_cast<std::size_t>(k)].clear();
     };
     std::optional<TTabellaRel> tabella;
     for (int64_t i = 0; i < n; ++i) {
@@ -666,29 +666,29 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
             tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
+        CelleIdentitaCampataPGA(celle, *c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         const char* nomi[3] = {"Ini", "Med", "fin"};
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
             namespace B = blocco;
-            TestiCelle[5] = nomi[k - 1];
-            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
-            TestiCelle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
-            TestiCelle[9] = TestiCelle[8];
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
-            TestiCelle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
-            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
-            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
-            TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
-            TestiCelle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
-            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
-            TestiCelle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            TestiCelle[19] = TestoEsitoRel(EsitoFlagRel(passato));
-            tabella->RigaTesti({TestiCelle.begin(), TestiCelle.begin() + tabella->Colonne()});
+            celle[5] = nomi[k - 1];
+            celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
+            celle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            celle[9] = celle[8];
+            celle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            celle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            celle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            celle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            celle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            celle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            celle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
+            celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            celle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            celle[19] = TestoEsitoRel(EsitoFlagRel(passato));
+            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
             SvuotaCelle(0, 4);
         }
         SvuotaCelle(0, 19);
@@ -781,7 +781,7 @@ TVoceCordaRel VoceCordaRel(const TBlocco& pf, std::size_t base, int k)
 
 std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
 {
-    const bool ds = CodiceNormaVer(m) == 3;
+    const bool ds = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici;
     if (TipoInterventoPGA(m) == 1) {
         if (ds)
             return " Capacità Deformazione - " + TestoCapacitaPGARelazione(m, "DS", 0);
@@ -834,6 +834,23 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
 
 std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
 
+// A table of the assessment from its column titles (which may hold
+// subscripts) and widths, the first column bold; the size of the report's
+// tables, or the 6 points of the wide ones.
+std::unique_ptr<TTabellaRel> TabellaPGA(const std::vector<std::string>& titoli, const std::vector<int>& larghezze,
+                                        bool carattereTabelle)
+{
+    std::vector<TColonnaRel> c;
+    for (std::size_t k = 0; k < titoli.size(); ++k)
+        c.push_back({titoli[k], "", larghezze[k]});
+    TStileTabellaRel stile;
+    stile.CarattereTabelle = carattereTabelle;
+    return std::make_unique<TTabellaRel>(std::move(c), stile);
+}
+
+// The outcome cell of a row that keeps only its safety factor.
+std::string EsitoCoeffPGA(float s) { return TestoEsitoRel(EsitoCoefficienteRel(s)); }
+
 
 } // namespace
 
@@ -883,18 +900,11 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
             w[static_cast<std::size_t>(k)] -= 60;
         t.insert(t.begin() + 5, "Rinforzo");
     }
-    for (int c = 0; c < nc; ++c)
-        Colonna(c, w[static_cast<std::size_t>(c)], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    for (int c = 0; c < nc; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[static_cast<std::size_t>(c)];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, nc - 1);
+    const auto tab = TabellaPGA(t, w, false);
+    tab->Apri();
     const int ls = BloccoVerifichePGA(s);
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaVer tabella;
-    tabella.aperta = true;
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t nr = checkdata::TColonna::FileSize();
     for (int64_t i = 0; i < nr; ++i) {
@@ -915,10 +925,11 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
             passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
         if (!FiltroEsitoElemento(passato))
             continue;
-        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
+        std::vector<std::string> riga(static_cast<std::size_t>(nc));
+        CelleIdentitaPilastroPGA(riga, *c, i, m);
         if (rinforzati)
-            TestiCelle[5] = rinforzo;
-        const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
+            riga[5] = rinforzo;
+        const auto cella = [&](int k) -> std::string& { return riga[static_cast<std::size_t>(k + o)]; };
         for (int r = 0; r < 4; ++r) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
             cella(5) = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
@@ -938,13 +949,14 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
             cella(16) = Rad5(v.domanda);
             cella(17) = Rad5(v.capacita);
             cella(18) = CoeffPGA(v.coef);
-            cella(19) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4 + o);
+            cella(19) = EsitoCoeffPGA(v.coef);
+            tab->RigaTesti(riga);
+            // The member's identity on its first row only.
+            for (int k = 0; k <= 4 + o; ++k)
+                riga[static_cast<std::size_t>(k)].clear();
         }
-        SvuotaCelle(0, nc - 1);
     }
-    tabella.Chiudi();
+    tab->Chiudi();
     RigaVuota(2);
 }
 
@@ -965,7 +977,7 @@ int BloccoCordaDannoPGA(int s) { return s == 9 ? 1 : 2; }
 
 std::string TitoloCapacitaDeformazioneDannoPGA(const nubrel::TInputMovra& m, int s)
 {
-    const bool dl = CodiceNormaVer(m) == 3;
+    const bool dl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici;
     const std::string base = " Capacità Deformazione Pilastri in C.A.";
     if (TipoInterventoPGA(m) == 1) {
         if (dl)
@@ -1000,23 +1012,14 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    ImpostaCarattereTabelle();
-    const int w[15] = {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500};
-    for (int c = 0; c < 15; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 15, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
     const std::string q = Rtf_Fs + "q" + Rtf_Ft;
-    const std::string t[15] = {"Pilastro",  "Asta",      "Imp.",       "Filo",          "Tipo Sez.",
+    const auto tab = TabellaPGA({"Pilastro",  "Asta",      "Imp.",       "Filo",          "Tipo Sez.",
                                "Pos.",      "Dir.",      "Num. Sez.",  "Num. CC",       "Nsd [daN]",
-                               "Msd [daNm]", "Domanda [rad]", q + "y [rad]", "S",        "Esito"};
-    for (int c = 0; c < 15; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 14);
+                               "Msd [daNm]", "Domanda [rad]", q + "y [rad]", "S",        "Esito"},
+                                {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500}, true);
+    tab->Apri();
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaVer tabella;
-    tabella.aperta = true;
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t nr = checkdata::TColonna::FileSize();
     for (int64_t i = 0; i < nr; ++i) {
@@ -1028,27 +1031,28 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
         // would read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
             continue;
-        CelleIdentitaPilastroPGA(TestiCelle, *c, i, m);
+        std::vector<std::string> riga(15);
+        CelleIdentitaPilastroPGA(riga, *c, i, m);
         // Head first: the entries 2 and 3 hold the head's planes.
         const int ordine[4] = {2, 3, 0, 1};
         for (int r = 0; r < 4; ++r) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, ordine[r]);
-            TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
-            TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
-            TestiCelle[7] = FormatoRel("%d", v.sezione);
-            TestiCelle[8] = FormatoRel("%d", v.combinazione);
-            TestiCelle[9] = FormatoRel(r == 0 || (r == 1 && s != 9) ? "%5.0f" : "%1.0f", -v.N + 0.0);
-            TestiCelle[10] = FormatoRel("%f", v.M / 100.0);
-            TestiCelle[11] = Rad5(v.domanda);
-            TestiCelle[12] = Rad5(v.capacita);
-            TestiCelle[13] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
-            TestiCelle[14] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            riga[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+            riga[6] = r % 2 == 0 ? "X" : "Y";
+            riga[7] = FormatoRel("%d", v.sezione);
+            riga[8] = FormatoRel("%d", v.combinazione);
+            riga[9] = FormatoRel(r == 0 || (r == 1 && s != 9) ? "%5.0f" : "%1.0f", -v.N + 0.0);
+            riga[10] = FormatoRel("%f", v.M / 100.0);
+            riga[11] = Rad5(v.domanda);
+            riga[12] = Rad5(v.capacita);
+            riga[13] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
+            riga[14] = EsitoCoeffPGA(v.coef);
+            tab->RigaTesti(riga);
+            for (std::size_t k = 0; k <= 4; ++k)
+                riga[k].clear();
         }
-        SvuotaCelle(0, 14);
     }
-    tabella.Chiudi();
+    tab->Chiudi();
     RigaVuota(2);
 }
 
@@ -1087,7 +1091,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     LegendaEsitoRel();
     RigaVuota(2);
     const int ls = BloccoVerifichePGA(s);
-    TTabellaVer tabella;
+    std::unique_ptr<TTabellaRel> tab;
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TCampata>();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
@@ -1119,9 +1123,8 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             continue;
         // The strengthened spans' table has the kind after the section type.
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
-        if (!tabella.aperta) {
+        if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            ImpostaCarattereTabelle();
             std::vector<int> w = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
             std::vector<std::string> t = {"Camp",      "Asta",          "Imp.",          "Fili",
                                           "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
@@ -1131,20 +1134,14 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
                 w.insert(w.begin() + 5, 900);
                 t.insert(t.begin() + 5, "Rinforzo");
             }
-            for (int k = 0; k < nc; ++k)
-                Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            for (int k = 0; k < nc; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k)];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, nc - 1);
-            tabella.aperta = true;
+            tab = TabellaPGA(t, w, true);
+            tab->Apri();
         }
-        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
+        std::vector<std::string> riga(static_cast<std::size_t>(nc));
+        CelleIdentitaCampataPGA(riga, *c, i, m);
         if (rinforzate)
-            TestiCelle[5] = rinforzo;
-        const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
+            riga[5] = rinforzo;
+        const auto cella = [&](int k) -> std::string& { return riga[static_cast<std::size_t>(k + o)]; };
         for (const auto& v : e) {
             if (!compilata(v))
                 continue;
@@ -1156,13 +1153,16 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             cella(10) = Rad5(v.capacita);
             // The run's factor without demand is 10000: no figure.
             cella(11) = v.coef >= 10000.0f ? "-" : CoeffPGA(v.coef);
-            cella(12) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4 + o);
+            cella(12) = EsitoCoeffPGA(v.coef);
+            tab->RigaTesti(riga);
+            for (int k = 0; k <= 4 + o; ++k)
+                riga[static_cast<std::size_t>(k)].clear();
         }
-        SvuotaCelle(0, nc - 1);
     }
-    tabella.Chiudi();
+    if (tab)
+        tab->Chiudi();
+    else
+        ImpostaCarattereTesto();
     RigaVuota(2);
 }
 
@@ -1182,7 +1182,7 @@ namespace {
 
 std::string TitoloCapacitaDeformazioneTraviDannoPGA(const nubrel::TInputMovra& m, int s, int fondazione)
 {
-    const bool dl = CodiceNormaVer(m) == 3;
+    const bool dl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici;
     const std::string famiglia = fondazione ? "Fondazione" : "Elevazione";
     const std::string base = " Capacità Deformazione Travi di " + famiglia + " in C.A.";
     if (TipoInterventoPGA(m) == 1) {
@@ -1235,7 +1235,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     RigaPVer("S\t\t: coefficiente di sicurezza");
     LegendaEsitoRel();
     RigaVuota();
-    TTabellaVer tabella;
+    std::unique_ptr<TTabellaRel> tab;
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TCampata>();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
@@ -1245,24 +1245,15 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         c->FileRead(i);
         if (!famiglia(*c))
             continue;
-        if (!tabella.aperta) {
+        if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            ImpostaCarattereTabelle();
-            const int w[nc] = {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500};
-            for (int k = 0; k < nc; ++k)
-                Colonna(k, w[k], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            const std::string t[nc] = {"Camp",       "Asta",          "Imp.",
+            tab = TabellaPGA({"Camp",       "Asta",          "Imp.",
                                        "Fili",       "Tipo Sez.",     "Num. Sez.",
                                        "Num. CC",    "Nsd [daN]",     "Msd [daNm]",
                                        "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "y [rad]", "S",
-                                       "Esito"};
-            for (int k = 0; k < nc; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = t[k];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, nc - 1);
-            tabella.aperta = true;
+                                       "Esito"},
+                             {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500}, true);
+            tab->Apri();
         }
         if (!PianoStampato(c->Piano))
             continue;
@@ -1271,24 +1262,28 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         // read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
             continue;
-        CelleIdentitaCampataPGA(TestiCelle, *c, i, m);
+        std::vector<std::string> riga(nc);
+        CelleIdentitaCampataPGA(riga, *c, i, m);
         // Entries 0 and 2: the span's start and end in its bending plane.
         for (int e : {0, 2}) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, e);
-            TestiCelle[5] = FormatoRel("%d", v.sezione);
-            TestiCelle[6] = FormatoRel("%d", v.combinazione);
-            TestiCelle[7] = FormatoRel("%1.0f", -v.N + 0.0);
-            TestiCelle[8] = FormatoRel("%f", v.M / 100.0);
-            TestiCelle[9] = Rad5(v.domanda);
-            TestiCelle[10] = Rad5(v.capacita);
-            TestiCelle[11] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
-            TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            riga[5] = FormatoRel("%d", v.sezione);
+            riga[6] = FormatoRel("%d", v.combinazione);
+            riga[7] = FormatoRel("%1.0f", -v.N + 0.0);
+            riga[8] = FormatoRel("%f", v.M / 100.0);
+            riga[9] = Rad5(v.domanda);
+            riga[10] = Rad5(v.capacita);
+            riga[11] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
+            riga[12] = EsitoCoeffPGA(v.coef);
+            tab->RigaTesti(riga);
+            for (std::size_t k = 0; k <= 4; ++k)
+                riga[k].clear();
         }
-        SvuotaCelle(0, nc - 1);
     }
-    tabella.Chiudi();
+    if (tab)
+        tab->Chiudi();
+    else
+        ImpostaCarattereTesto();
     RigaVuota(2);
 }
 
@@ -1317,32 +1312,20 @@ std::string FiloNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru
 
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
 {
-    ImpostaCarattereTabelle();
-    for (int c = 0; c < 13; ++c)
-        Colonna(c, 800, 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    const int u[13] = {1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0};
-    for (int c = 0; c < 13; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-        UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
-    }
-    TestiCelle[4] = "Direzione X";
-    TestiCelle[8] = "Direzione Y";
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
     // The joint records keep, for each principal stress, the ratio of the
     // resistance to the stress (a pure number), not the stress itself.
     const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
-    const std::string t[13] = {"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", "R" + sg + "Nt", "R" + sg + "Nc",
-                               "S",    "CC",   "R" + sg + "Nt", "R" + sg + "Nc", "S", "Esito"};
-    for (int c = 0; c < 13; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 12);
+    const auto tab = TabellaPGA({"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", "R" + sg + "Nt", "R" + sg + "Nc", "S", "CC",
+                                 "R" + sg + "Nt", "R" + sg + "Nc", "S", "Esito"},
+                                std::vector<int>(13, 800), true);
+    std::vector<std::string> gruppi(13);
+    gruppi[4] = "Direzione X";
+    gruppi[8] = "Direzione Y";
+    tab->Gruppi(std::move(gruppi), {true, true, true, false, true, true, true, false, true, true, true, false, false});
+    tab->Apri();
     bool nota = false;
     CartellaRecordRelazione();
     auto n = std::make_unique<checkdata::TNodoStru>();
-    TTabellaVer tabella;
-    tabella.aperta = true;
     checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
     const int64_t nr = checkdata::TNodoStru::FileSize();
     for (int64_t i = 0; i < nr; ++i) {
@@ -1353,34 +1336,34 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
         // Strengthened joints have chapters of their own.
         if (b.Cam.Presente || b.Frp.Presente)
             continue;
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = NomePianoVer(m, n->Piano);
-        TestiCelle[2] = FiloNodoPGA(m, *n, nota);
+        std::vector<std::string> riga(13);
+        riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        riga[1] = NomePianoVer(m, n->Piano);
+        riga[2] = FiloNodoPGA(m, *n, nota);
         if (b.Eseguita) {
             const bool staffe = b.Arm.Considerata;
-            TestiCelle[3] = staffe ? "Staffe" : "Tens.Cls";
-            TestiCelle[4] = FormatoRel("%d", b.Arm.NumCombVerX);
-            TestiCelle[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
-            TestiCelle[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
-            TestiCelle[7] = CoeffPGA(b.CoeffSic_X);
-            TestiCelle[8] = FormatoRel("%d", b.Arm.NumCombVerY);
-            TestiCelle[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
-            TestiCelle[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
-            TestiCelle[11] = CoeffPGA(b.CoeffSic_Y);
+            riga[3] = staffe ? "Staffe" : "Tens.Cls";
+            riga[4] = FormatoRel("%d", b.Arm.NumCombVerX);
+            riga[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
+            riga[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
+            riga[7] = CoeffPGA(b.CoeffSic_X);
+            riga[8] = FormatoRel("%d", b.Arm.NumCombVerY);
+            riga[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
+            riga[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
+            riga[11] = CoeffPGA(b.CoeffSic_Y);
             const bool ko = b.Arm.CodeSnt_X != 0 || b.Cls.CodeSnc_X != 0 || b.Arm.CodeSnt_Y != 0 ||
                             b.Cls.CodeSnc_Y != 0;
-            TestiCelle[12] = ko ? "NV" : "V";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
+            riga[12] = TestoEsitoRel(EsitoFlagRel(!ko));
+            tab->RigaTesti(riga);
         } else if (b.Confinato) {
-            SvuotaCelle(3, 12);
-            for (int c = 0; c < 13; ++c)
-                UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < 12;
-            TestiCelle[3] = "CONFINATO";
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
+            std::vector<bool> unione(13);
+            for (std::size_t c = 3; c < 12; ++c)
+                unione[c] = true;
+            riga[3] = "CONFINATO";
+            tab->Riga(std::vector<TCellaRel>(riga.begin(), riga.end()), unione);
         }
-        SvuotaCelle(0, 12);
     }
-    tabella.Chiudi();
+    tab->Chiudi();
     if (nota)
         vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
     RigaVuota(2);
@@ -1440,22 +1423,26 @@ bool NodiRinforzatiPresentiPGA(int s, bool (*tipo)(const checkdata::TNodoConfina
 
 // A joint confined by its beams needs no strength check: one cell from the
 // fourth column to the last.
-void RigaConfinatoPGA(int colonne)
+void RigaConfinatoPGA(TTabellaRel& tab, std::vector<std::string> riga)
 {
-    SvuotaCelle(3, colonne - 1);
-    for (int c = 0; c < colonne; ++c)
-        UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < colonne - 1;
-    TestiCelle[3] = "CONFINATO";
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
-    for (int c = 0; c < colonne; ++c)
-        UnioneCelle[static_cast<std::size_t>(c)] = false;
+    const std::size_t colonne = static_cast<std::size_t>(tab.Colonne());
+    riga.resize(colonne);
+    std::vector<bool> unione(colonne);
+    for (std::size_t c = 3; c < colonne; ++c) {
+        riga[c].clear();
+        unione[c] = c + 1 < colonne;
+    }
+    riga[3] = "CONFINATO";
+    tab.Riga(std::vector<TCellaRel>(riga.begin(), riga.end()), unione);
 }
 
-void IdentitaNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, int64_t i, bool& nota)
+// The identity cells 0 to 2 of a joint's row: record, storey, grid line.
+void IdentitaNodoPGA(std::vector<std::string>& riga, const nubrel::TInputMovra& m, const checkdata::TNodoStru& n,
+                     int64_t i, bool& nota)
 {
-    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-    TestiCelle[1] = NomePianoVer(m, n.Piano);
-    TestiCelle[2] = FiloNodoPGA(m, n, nota);
+    riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    riga[1] = NomePianoVer(m, n.Piano);
+    riga[2] = FiloNodoPGA(m, n, nota);
 }
 
 // A plate factor: "-" where the plates carry no demand (kept above 10000)
@@ -1516,8 +1503,9 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
     RigaPVer("SNodo y\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo y locale;");
     RigaPVer("");
     constexpr int nc = 19;
-    const int w[nc] = {500, 600, 450, 600, 500, 450, 450, 700, 700, 700, 700, 700, 700, 700, 700, 700, 500, 500, 500};
-    const char* t[nc] = {"Nodo",          "Imp.",          "Filo",        "ffDiag [MPa]", "ffN [MPa]",
+    const std::vector<int> w = {500, 600, 450, 600, 500, 450, 450, 700, 700, 700,
+                                700, 700, 700, 700, 700, 700, 500, 500, 500};
+    const std::vector<std::string> t = {"Nodo",          "Imp.",          "Filo",        "ffDiag [MPa]", "ffN [MPa]",
                          "CcX",           "CcY",           "H0tampX [daN]", "H0tampY [daN]", "FfX [daN]",
                          "FfY [daN]",     "RDiag [daN]",   "RDiagX [daN]", "RDiagY [daN]", "RNodo x [daN]",
                          "RNodo y [daN]", "Sx",            "Sy",          "Esito"};
@@ -1526,7 +1514,7 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
     const int64_t nr = checkdata::TNodoStru::FileSize();
     auto n = std::make_unique<checkdata::TNodoStru>();
-    TTabellaVer tabella;
+    std::unique_ptr<TTabellaRel> tab;
     for (int64_t i = 0; i < nr; ++i) {
         n->FileRead(i);
         if (!PianoStampato(n->Piano))
@@ -1534,49 +1522,43 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
         const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
         if (!NodoFrpPGA(b))
             continue;
-        if (!tabella.aperta) {
-            vantor::StampaCharSize = 6;
-            for (int c = 0; c < nc; ++c)
-                Colonna(c, w[c], 1, c == 0);
-            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            tabella.aperta = true;
-            for (int c = 0; c < nc; ++c)
-                TestiCelle[static_cast<std::size_t>(c)] = t[c];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, nc - 1);
+        if (!tab) {
+            tab = TabellaPGA(t, w, false);
+            tab->Apri();
         }
-        IdentitaNodoPGA(m, *n, i, nota);
+        std::vector<std::string> riga(nc);
+        IdentitaNodoPGA(riga, m, *n, i, nota);
         if (b.Eseguita) {
             const auto& f = b.Frp;
             const bool diag = f.PresenteDiag;
-            TestiCelle[3] = FormatoRel("%1.1f", f.ffrp_M1 + 0.0);
-            TestiCelle[4] = FormatoRel("%1.1f", f.ffrp_M2 + 0.0);
-            TestiCelle[5] = FormatoRel("%d", b.Arm.NumCombVerX);
-            TestiCelle[6] = FormatoRel("%d", b.Arm.NumCombVerY);
-            TestiCelle[7] = FormatoRel("%1.1f", f.H0x + 0.0);
-            TestiCelle[8] = FormatoRel("%1.1f", f.H0y + 0.0);
-            TestiCelle[9] = FormatoRel("%1.1f", f.Fdx + 0.0);
-            TestiCelle[10] = FormatoRel("%1.1f", f.Fdy + 0.0);
-            TestiCelle[11] = diag ? FormatoRel("%1.1f", f.Rd_M1 + 0.0) : "-";
-            TestiCelle[12] = diag ? FormatoRel("%1.1f", f.Rd_ResX + 0.0) : "-";
-            TestiCelle[13] = diag ? FormatoRel("%1.1f", f.Rd_ResY + 0.0) : "-";
-            TestiCelle[14] = FormatoRel("%1.1f", f.RdX_M2 + 0.0);
-            TestiCelle[15] = FormatoRel("%1.1f", f.RdY_M2 + 0.0);
-            TestiCelle[16] = FormatoRel("%f", f.Csx_M2 + 0.0);
-            TestiCelle[17] = FormatoRel("%f", f.Csy_M2 + 0.0);
+            riga[3] = FormatoRel("%1.1f", f.ffrp_M1 + 0.0);
+            riga[4] = FormatoRel("%1.1f", f.ffrp_M2 + 0.0);
+            riga[5] = FormatoRel("%d", b.Arm.NumCombVerX);
+            riga[6] = FormatoRel("%d", b.Arm.NumCombVerY);
+            riga[7] = FormatoRel("%1.1f", f.H0x + 0.0);
+            riga[8] = FormatoRel("%1.1f", f.H0y + 0.0);
+            riga[9] = FormatoRel("%1.1f", f.Fdx + 0.0);
+            riga[10] = FormatoRel("%1.1f", f.Fdy + 0.0);
+            riga[11] = diag ? FormatoRel("%1.1f", f.Rd_M1 + 0.0) : "-";
+            riga[12] = diag ? FormatoRel("%1.1f", f.Rd_ResX + 0.0) : "-";
+            riga[13] = diag ? FormatoRel("%1.1f", f.Rd_ResY + 0.0) : "-";
+            riga[14] = FormatoRel("%1.1f", f.RdX_M2 + 0.0);
+            riga[15] = FormatoRel("%1.1f", f.RdY_M2 + 0.0);
+            riga[16] = FormatoRel("%f", f.Csx_M2 + 0.0);
+            riga[17] = FormatoRel("%f", f.Csy_M2 + 0.0);
             // The diagonal mechanism's factors count also where its cells
             // show "-"; a factor that is not a number fails.
-            const bool ok = CoeffSoddisfatto(f.Csx_M1) && CoeffSoddisfatto(f.Csy_M1) && CoeffSoddisfatto(f.Csx_M2) &&
-                            CoeffSoddisfatto(f.Csy_M2);
-            TestiCelle[18] = ok ? "V" : "NV";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            riga[18] = TestoEsitoRel(EsitoInsiemeRel({EsitoCoefficienteRel(f.Csx_M1), EsitoCoefficienteRel(f.Csy_M1),
+                                                      EsitoCoefficienteRel(f.Csx_M2), EsitoCoefficienteRel(f.Csy_M2)}));
+            tab->RigaRtf(std::vector<TCellaRel>(riga.begin(), riga.end()));
         } else if (b.Confinato) {
-            RigaConfinatoPGA(nc);
+            RigaConfinatoPGA(*tab, riga);
         }
-        SvuotaCelle(0, nc - 1);
     }
-    tabella.Chiudi();
+    if (tab)
+        tab->Chiudi();
+    else
+        ImpostaCarattereTesto();
     if (nota)
         vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
     RigaVuota(2);
@@ -1656,7 +1638,7 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
         ++k;
         RigaPVer("Tabella " + std::to_string(nt) + "." + std::to_string(k));
         constexpr int nc = 15;
-        const std::string t[nc] = {"Nodo",
+        const std::vector<std::string> t = {"Nodo",
                                    "Imp.",
                                    "Filo",
                                    "Direzione",
@@ -1676,16 +1658,8 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
         checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
         const int64_t nr = checkdata::TNodoStru::FileSize();
         auto n = std::make_unique<checkdata::TNodoStru>();
-        TTabellaVer tb;
-        vantor::StampaCharSize = 6;
-        for (int c = 0; c < nc; ++c)
-            Colonna(c, 700, 1, c == 0);
-        vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-        tb.aperta = true;
-        for (int c = 0; c < nc; ++c)
-            TestiCelle[static_cast<std::size_t>(c)] = t[c];
-        vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-        SvuotaCelle(0, nc - 1);
+        const auto tb = TabellaPGA(t, std::vector<int>(nc, 700), false);
+        tb->Apri();
         for (int64_t i = 0; i < nr; ++i) {
             n->FileRead(i);
             if (!PianoStampato(n->Piano))
@@ -1693,35 +1667,36 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
             const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
             if (!b.Cam.Presente)
                 continue;
+            std::vector<std::string> riga(nc);
             if (b.Eseguita && b.Cam.tipover == tipo) {
-                IdentitaNodoPGA(m, *n, i, nota);
+                IdentitaNodoPGA(riga, m, *n, i, nota);
                 for (int dir = 0; dir < 2; ++dir) {
                     const bool x = dir == 0;
                     if (!x)
-                        SvuotaCelle(0, 2);
-                    TestiCelle[3] = x ? "X" : "Y";
-                    TestiCelle[4] = FormatoRel("%d", x ? b.Arm.NumCombVerX : b.Arm.NumCombVerY);
-                    TestiCelle[5] = FormatoRel("%f", (x ? b.N_X : b.N_Y) + 0.0);
-                    TestiCelle[6] = FormatoRel("%f", (x ? b.Vn_X : b.Vn_Y) + 0.0);
-                    TestiCelle[7] = FormatoRel("%f", (x ? b.Ttravi_X : b.Ttravi_Y) + 0.0);
-                    TestiCelle[8] = FormatoRel("%f", (x ? b.Cam.Vjbd_X : b.Cam.Vjbd_Y) + 0.0);
-                    TestiCelle[9] = CoeffPiastraPGA(x ? b.Cam.S_PiasV_X : b.Cam.S_PiasV_Y);
-                    TestiCelle[10] = CoeffPiastraPGA(x ? b.Cam.S_PiasM_X : b.Cam.S_PiasM_Y);
+                        for (std::size_t c = 0; c <= 2; ++c)
+                            riga[c].clear();
+                    riga[3] = x ? "X" : "Y";
+                    riga[4] = FormatoRel("%d", x ? b.Arm.NumCombVerX : b.Arm.NumCombVerY);
+                    riga[5] = FormatoRel("%f", (x ? b.N_X : b.N_Y) + 0.0);
+                    riga[6] = FormatoRel("%f", (x ? b.Vn_X : b.Vn_Y) + 0.0);
+                    riga[7] = FormatoRel("%f", (x ? b.Ttravi_X : b.Ttravi_Y) + 0.0);
+                    riga[8] = FormatoRel("%f", (x ? b.Cam.Vjbd_X : b.Cam.Vjbd_Y) + 0.0);
+                    riga[9] = CoeffPiastraPGA(x ? b.Cam.S_PiasV_X : b.Cam.S_PiasV_Y);
+                    riga[10] = CoeffPiastraPGA(x ? b.Cam.S_PiasM_X : b.Cam.S_PiasM_Y);
                     const float nt_ = x ? b.Arm.SigNt_X : b.Arm.SigNt_Y, nc_ = x ? b.Cls.SigNc_X : b.Cls.SigNc_Y;
-                    TestiCelle[11] = FormatoRel("%f", (el ? nt_ : nc_) + 0.0);
-                    TestiCelle[12] = FormatoRel("%f", (el ? nc_ : nt_) + 0.0);
-                    TestiCelle[13] = FormatoRel("%f", (x ? b.CoeffSic_X : b.CoeffSic_Y) + 0.0);
-                    TestiCelle[14] = x ? EsitoNodoCamPGA(b.Arm.CodeSnt_X, b.Cls.CodeSnc_X)
+                    riga[11] = FormatoRel("%f", (el ? nt_ : nc_) + 0.0);
+                    riga[12] = FormatoRel("%f", (el ? nc_ : nt_) + 0.0);
+                    riga[13] = FormatoRel("%f", (x ? b.CoeffSic_X : b.CoeffSic_Y) + 0.0);
+                    riga[14] = x ? EsitoNodoCamPGA(b.Arm.CodeSnt_X, b.Cls.CodeSnc_X)
                                        : EsitoNodoCamPGA(b.Arm.CodeSnt_Y, b.Cls.CodeSnc_Y);
-                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                    tb->RigaTesti(riga);
                 }
             } else if (!b.Eseguita && b.Confinato) {
-                IdentitaNodoPGA(m, *n, i, nota);
-                RigaConfinatoPGA(nc);
+                IdentitaNodoPGA(riga, m, *n, i, nota);
+                RigaConfinatoPGA(*tb, riga);
             }
-            SvuotaCelle(0, nc - 1);
         }
-        tb.Chiudi();
+        tb->Chiudi();
         if (nota)
             vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
     };
@@ -1887,7 +1862,7 @@ int GemelloPGA(int id, int s)
 std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
 {
     if (r.id == 106) {
-        const char* ls = CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
+        const char* ls = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
         return std::string("Verifica Aste ") + ls + "....";
     }
     if (r.id == 266 && s != 0) {
@@ -1923,8 +1898,8 @@ void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
 {
     vantor::IncrementaParagrafo(2);
     const std::string n = vantor::GeneraIndiceParagrafo();
-    const int norma = CodiceNormaVer(m);
-    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
+    const vantor::TNormativa norma = CodiceNormaVer(m);
+    const char* t = norma != vantor::TNormativa::DM2008 && norma != vantor::TNormativa::DM2018 ? " Stati Limite DS."
                     : s == 0                 ? " Stati Limite SLV."
                     : s == 8                 ? " Stati Limite SLC."
                     : s == 1                 ? " Stati Limite SLD Res."
@@ -1943,7 +1918,7 @@ void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
     if (s == 0 || s == 8 || s == 1) {
         if (MostraStatoRelazione)
             MostraStatoRelazione(std::string("Calcolo Sollecitazioni Aste ") +
-                                 (CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD"));
+                                 (CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD"));
         PreparaDiagrammiAstePGA(s);
     }
 }

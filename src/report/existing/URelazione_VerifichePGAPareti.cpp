@@ -127,7 +127,7 @@ TFamiglieParetiPGARel FamiglieParetiPGARel()
 
 void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m)
 {
-    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Pareti DS."
+    const char* t = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche Pareti DS."
                     : s == 0               ? " Verifiche Pareti SLV."
                     : s == 8               ? " Verifiche Pareti SLC."
                     : s == 1               ? " Verifiche Pareti SLD Res."

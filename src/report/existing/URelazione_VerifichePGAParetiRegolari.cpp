@@ -523,27 +523,27 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
     RigaVuota();
     int ordinale = 0;
     const auto etichetta = [&] { return std::to_string(n) + "." + NumeroRomano(++ordinale); };
-    StampaRigaFormattata(CodiceNormaVer(m) == 5 || CodiceNormaVer(m) == 6
+    StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::DM2008 || CodiceNormaVer(m) == vantor::TNormativa::DM2018
                              ? "Verifica Resistenza massima a compressione sezione cls SLV."
                              : "Verifica Sforzo Assiale Normalizzato.",
                          true, 3);
     RigaVuota();
     StampaTabellaSforzoAssialeParetiRegolari(etichetta(), m);
     RigaVuota();
-    StampaRigaFormattata(CodiceNormaVer(m) == 3 ? "Verifica a Flessione Composta."
+    StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "Verifica a Flessione Composta."
                                                 : "Verifica di Resistenza a Flessione Composta SLV.",
                          true, 3);
     RigaVuota();
     StampaTabellaFlessioneParetiRegolari(0, etichetta(), m);
     RigaVuota();
-    StampaRigaFormattata(CodiceNormaVer(m) == 3 ? "Verifica a Taglio" : "Verifica di Resistenza a Taglio SLV", true, 3);
+    StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "Verifica a Taglio" : "Verifica di Resistenza a Taglio SLV", true, 3);
     RigaVuota();
     StampaTabellaTaglioParetiRegolari(0, etichetta(), m);
     RigaVuota();
     // The damage-state sections of a design under the Italian rules,
     // where that check ran.
-    const int norma = CodiceNormaVer(m);
-    if ((norma == 5 || norma == 6) && ParetiRegolariVerificateRel(ParetiSldProgettoRel)) {
+    const vantor::TNormativa norma = CodiceNormaVer(m);
+    if ((norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && ParetiRegolariVerificateRel(ParetiSldProgettoRel)) {
         StampaRigaFormattata("Verifica di Resistenza a Flessione composta SLD.", true, 3);
         RigaVuota();
         StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, etichetta(), m);

@@ -105,57 +105,85 @@ void LegendaRinforzoRel(TTipoRinforzoRel tipo)
     RigaPVer("");
 }
 
-// A table with one header row of titles, its first column flagged; the
-// cells emptied afterwards up to `ultimo`.
-void ApriTabellaTitoliRinfRel(const std::vector<int>& w, const std::vector<std::string>& titoli, int ultimo)
-{
-    vantor::StampaCharSize = 6;
-    const int n = static_cast<int>(w.size());
-    for (int k = 0; k < n; ++k)
-        Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
-    vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    for (int k = 0; k < n; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = titoli[static_cast<std::size_t>(k)];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, ultimo);
-}
-
-// The table of one kind, opened at its first column: the header rows, the
-// size of the strengthened tables.
+// The table of one kind of strengthening with the row its writer fills
+// (its own cells: a row keeps what the writer left in it, the member's
+// identity cleared after its first row), opened at its first member with
+// its header rows in the 6 points of the wide tables, the first column
+// bold.
 struct TTabellaRinfRel {
+    std::unique_ptr<TTabellaRel> tab;
+    std::vector<std::string> celle = std::vector<std::string>(MaxColonneTabella);
     bool aperta = false, chiusa = false;
+
+    static std::vector<TColonnaRel> Colonne(const std::vector<int>& w, const std::vector<std::string>& titoli)
+    {
+        std::vector<TColonnaRel> c;
+        for (std::size_t k = 0; k < w.size(); ++k)
+            c.push_back({titoli[k], "", w[k]});
+        return c;
+    }
+    // A row of group titles over the actions and the resistances, then the
+    // titles (holding subscripts when `gen`).
     void Apri(int n, const int* w, const int* u, const std::string* titoli, bool gen)
     {
-        vantor::StampaCharSize = 6;
-        for (int c = 0; c < n; ++c)
-            Colonna(c, w[c], 1, c == 0);
-        vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-        SvuotaCelle(0, n - 1);
-        for (int c = 0; c < n; ++c)
-            UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
-        for (int c = 0; c < n; ++c)
-            if (titoli[c] == "Nsd [daN]")
-                TestiCelle[static_cast<std::size_t>(c)] = "Azioni Sollecitanti";
-            else if (titoli[c] == "Nrd [daN]")
-                TestiCelle[static_cast<std::size_t>(c)] = "Azioni Resistenti";
-        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-        for (int c = 0; c < n; ++c)
-            TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
-        if (gen)
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-        else
-            vantor::Rtf_RigaTabella(TestiCelle, true);
-        SvuotaCelle(0, n - 1);
+        const std::vector<std::string> t(titoli, titoli + n);
+        tab = std::make_unique<TTabellaRel>(Colonne(std::vector<int>(w, w + n), t));
+        std::vector<std::string> gruppi(static_cast<std::size_t>(n));
+        std::vector<bool> unione(static_cast<std::size_t>(n));
+        for (std::size_t c = 0; c < gruppi.size(); ++c) {
+            unione[c] = u[c] != 0;
+            if (t[c] == "Nsd [daN]")
+                gruppi[c] = "Azioni Sollecitanti";
+            else if (t[c] == "Nrd [daN]")
+                gruppi[c] = "Azioni Resistenti";
+        }
+        tab->Gruppi(std::move(gruppi), std::move(unione));
+        if (!gen) {
+            tab->SenzaTitoli();
+            tab->Apri();
+            tab->RigaTesti(t, true);
+        }
+        tab->Apri();
         aperta = true;
+    }
+    // The same given its group row, then titles holding subscripts.
+    void Apri(const std::vector<int>& w, const std::vector<std::string>& titoli, std::vector<std::string> gruppi,
+              std::vector<bool> unione)
+    {
+        tab = std::make_unique<TTabellaRel>(Colonne(w, titoli));
+        tab->Gruppi(std::move(gruppi), std::move(unione));
+        tab->Apri();
+        aperta = true;
+    }
+    // One header row of titles holding subscripts.
+    void ApriTitoli(const std::vector<int>& w, const std::vector<std::string>& titoli)
+    {
+        tab = std::make_unique<TTabellaRel>(Colonne(w, titoli));
+        tab->Apri();
+        aperta = true;
+    }
+    // Writes the row (its cells holding subscripts when `gen`).
+    void Riga(bool gen = false)
+    {
+        if (gen)
+            tab->RigaRtf(std::vector<TCellaRel>(celle.begin(), celle.begin() + tab->Colonne()));
+        else
+            tab->RigaTesti(std::vector<std::string>(celle.begin(), celle.begin() + tab->Colonne()));
+    }
+    void Svuota(int primo, int ultimo)
+    {
+        for (int c = primo; c <= ultimo; ++c)
+            celle[static_cast<std::size_t>(c)].clear();
     }
     void Chiudi()
     {
         if (chiusa)
             return;
         chiusa = true;
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
+        if (tab)
+            tab->Chiudi();
+        else
+            ImpostaCarattereTesto();
     }
     ~TTabellaRinfRel() { Chiudi(); }
 };
@@ -233,11 +261,11 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         }
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = FormatoRel("%d", c->Filo);
-        TestiCelle[2] = aste;
-        TestiCelle[3] = NomePianoVer(m, c->Piano);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        tabella.celle[1] = FormatoRel("%d", c->Filo);
+        tabella.celle[2] = aste;
+        tabella.celle[3] = NomePianoVer(m, c->Piano);
+        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
         // The straps' values exist for the SLV and SLC sets only.
         const bool valori = tipo != TTipoRinforzoRel::Cam || s == 0 || s == 8;
         auto riga = [&](std::size_t o, bool y) {
@@ -246,52 +274,52 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
             if (valori) {
                 const std::string S = CoeffTabellaVer(so), E = CoeffSoddisfatto(so) ? "V" : "NV";
                 if (tipo == TTipoRinforzoRel::Frp) {
-                    TestiCelle[6] = FormatoRel("%f", f(36));
-                    TestiCelle[7] = FormatoRel("%f", f(68));
-                    TestiCelle[8] = FormatoRel("%f", f(76));
-                    TestiCelle[9] = FormatoRel("%1.4f", f(80));
-                    TestiCelle[10] = FormatoRel("%f", f(84));
-                    TestiCelle[11] = FormatoRel("%1.4f", f(88));
-                    TestiCelle[12] = InteroVer(f(0));
-                    TestiCelle[13] = FormatoRel("%f", f(4) / 100.0);
-                    TestiCelle[14] = FormatoRel("%f", f(8) / 100.0);
-                    TestiCelle[15] = InteroVer(f(12));
-                    TestiCelle[16] = FormatoRel("%f", f(16) / 100.0);
-                    TestiCelle[17] = FormatoRel("%f", f(20) / 100.0);
-                    TestiCelle[18] = S;
-                    TestiCelle[19] = E;
+                    tabella.celle[6] = FormatoRel("%f", f(36));
+                    tabella.celle[7] = FormatoRel("%f", f(68));
+                    tabella.celle[8] = FormatoRel("%f", f(76));
+                    tabella.celle[9] = FormatoRel("%1.4f", f(80));
+                    tabella.celle[10] = FormatoRel("%f", f(84));
+                    tabella.celle[11] = FormatoRel("%1.4f", f(88));
+                    tabella.celle[12] = InteroVer(f(0));
+                    tabella.celle[13] = FormatoRel("%f", f(4) / 100.0);
+                    tabella.celle[14] = FormatoRel("%f", f(8) / 100.0);
+                    tabella.celle[15] = InteroVer(f(12));
+                    tabella.celle[16] = FormatoRel("%f", f(16) / 100.0);
+                    tabella.celle[17] = FormatoRel("%f", f(20) / 100.0);
+                    tabella.celle[18] = S;
+                    tabella.celle[19] = E;
                 } else if (tipo == TTipoRinforzoRel::Incamiciatura) {
-                    TestiCelle[6] = FormatoRel("%f", f(36));
-                    TestiCelle[7] = FormatoRel("%f", f(76));
-                    TestiCelle[8] = FormatoRel("%1.4f", f(80));
-                    TestiCelle[9] = InteroVer(f(0));
-                    TestiCelle[10] = InteroVer(f(4) / 100.0);
-                    TestiCelle[11] = InteroVer(f(8) / 100.0);
-                    TestiCelle[12] = InteroVer(f(12));
-                    TestiCelle[13] = InteroVer(f(16) / 100.0);
-                    TestiCelle[14] = InteroVer(f(20) / 100.0);
-                    TestiCelle[15] = S;
-                    TestiCelle[16] = E;
+                    tabella.celle[6] = FormatoRel("%f", f(36));
+                    tabella.celle[7] = FormatoRel("%f", f(76));
+                    tabella.celle[8] = FormatoRel("%1.4f", f(80));
+                    tabella.celle[9] = InteroVer(f(0));
+                    tabella.celle[10] = InteroVer(f(4) / 100.0);
+                    tabella.celle[11] = InteroVer(f(8) / 100.0);
+                    tabella.celle[12] = InteroVer(f(12));
+                    tabella.celle[13] = InteroVer(f(16) / 100.0);
+                    tabella.celle[14] = InteroVer(f(20) / 100.0);
+                    tabella.celle[15] = S;
+                    tabella.celle[16] = E;
                 } else {
                     // The record keeps fccd in MPa: the straps' table
                     // prints it in daN/cm².
-                    TestiCelle[6] = FormatoRel("%1.1f", f(36));
-                    TestiCelle[7] = FormatoRel("%f", f(76) * 10.0);
-                    TestiCelle[8] = FormatoRel("%1.4f", f(80));
-                    TestiCelle[9] = FormatoRel("%f", f(68));
-                    TestiCelle[10] = FormatoRel("%d", InteroRecordVer(d, o + 56) + 1);
-                    TestiCelle[11] = InteroVer(f(0));
-                    TestiCelle[12] = retta && y ? "0.0" : InteroVer(f(4) / 100.0);
-                    TestiCelle[13] = retta && !y ? "0.0" : InteroVer(f(8) / 100.0);
-                    TestiCelle[14] = InteroVer(f(12));
-                    TestiCelle[15] = retta && y ? "0.0" : InteroVer(f(16) / 100.0);
-                    TestiCelle[16] = retta && !y ? "0.0" : InteroVer(f(20) / 100.0);
-                    TestiCelle[17] = S;
-                    TestiCelle[18] = E;
+                    tabella.celle[6] = FormatoRel("%1.1f", f(36));
+                    tabella.celle[7] = FormatoRel("%f", f(76) * 10.0);
+                    tabella.celle[8] = FormatoRel("%1.4f", f(80));
+                    tabella.celle[9] = FormatoRel("%f", f(68));
+                    tabella.celle[10] = FormatoRel("%d", InteroRecordVer(d, o + 56) + 1);
+                    tabella.celle[11] = InteroVer(f(0));
+                    tabella.celle[12] = retta && y ? "0.0" : InteroVer(f(4) / 100.0);
+                    tabella.celle[13] = retta && !y ? "0.0" : InteroVer(f(8) / 100.0);
+                    tabella.celle[14] = InteroVer(f(12));
+                    tabella.celle[15] = retta && y ? "0.0" : InteroVer(f(16) / 100.0);
+                    tabella.celle[16] = retta && !y ? "0.0" : InteroVer(f(20) / 100.0);
+                    tabella.celle[17] = S;
+                    tabella.celle[18] = E;
                 }
             }
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, nc - 1);
+            tabella.Riga();
+            tabella.Svuota(0, nc - 1);
         };
         // Record entries: 0 the foot, 1 the governing intermediate section,
         // 2 the head; printed from the head down.
@@ -303,15 +331,15 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
             const std::size_t e = static_cast<std::size_t>(ordine[k]);
             const bool yRighe = righeY(ordine[k]);
             const bool suffissi = tipo == TTipoRinforzoRel::Cam && retta;
-            TestiCelle[5] = std::string(posizioni[k]) + (suffissi ? " X" : "");
+            tabella.celle[5] = std::string(posizioni[k]) + (suffissi ? " X" : "");
             riga(PFR::ValResSezTrave + 140 * e, false);
             if (yRighe) {
                 if (suffissi)
-                    TestiCelle[5] = std::string(posizioni[k]) + " Y";
+                    tabella.celle[5] = std::string(posizioni[k]) + " Y";
                 riga(PFR::ValResSezTraveY + 140 * e, true);
             }
         }
-        SvuotaCelle(0, nc - 1);
+        tabella.Svuota(0, nc - 1);
     }
     tabella.Chiudi();
 }
@@ -451,19 +479,18 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
                 tit[16] = "ARinf [cm²]";
             }
             (void)u;
-            ApriTabellaTitoliRinfRel(larg, tit, 22);
-            tabella.aperta = true;
+            tabella.ApriTitoli(larg, tit);
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
         if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d", c->Filo);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        tabella.celle[1] = aste;
+        tabella.celle[2] = NomePianoVer(m, c->Piano);
+        tabella.celle[3] = FormatoRel("%d", c->Filo);
+        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
         for (int estremo = 0; estremo < 2; ++estremo) {
             const uint8_t* f = t.data() + (estremo == 0 ? TGR::Frp_Testa : TGR::Frp_Piede);
             const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
@@ -471,40 +498,40 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
             using F = checkdata::TAstaTaglio_Frp;
             auto fv = [&](std::size_t o) { return FloatRecordVer(f, o) + 0.0; };
             const bool x = st.CalcoloX, zz = st.CalcoloZ;
-            TestiCelle[5] = estremo == 0 ? "Testa" : "Piede";
-            TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = x ? InteroVer(FloatRecordVer(b, 12) / 10.0) : "-";
-            TestiCelle[8] = zz ? InteroVer(FloatRecordVer(b, 8) / 10.0) : "-";
-            TestiCelle[9] = x ? InteroVer(fv(F::VrdfY)) : "-";
-            TestiCelle[10] = zz ? InteroVer(fv(F::VrdfZ)) : "-";
-            TestiCelle[11] = x ? InteroVer(fv(F::VrdffY)) : "-";
-            TestiCelle[12] = zz ? InteroVer(fv(F::VrdffZ)) : "-";
+            tabella.celle[5] = estremo == 0 ? "Testa" : "Piede";
+            tabella.celle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
+            tabella.celle[7] = x ? InteroVer(FloatRecordVer(b, 12) / 10.0) : "-";
+            tabella.celle[8] = zz ? InteroVer(FloatRecordVer(b, 8) / 10.0) : "-";
+            tabella.celle[9] = x ? InteroVer(fv(F::VrdfY)) : "-";
+            tabella.celle[10] = zz ? InteroVer(fv(F::VrdfZ)) : "-";
+            tabella.celle[11] = x ? InteroVer(fv(F::VrdffY)) : "-";
+            tabella.celle[12] = zz ? InteroVer(fv(F::VrdffZ)) : "-";
             // The jacket's columns from 14 on stand two places earlier.
             const std::size_t k0 = camicia ? 13 : 15;
             if (!camicia) {
-                TestiCelle[13] = x ? InteroVer(fv(F::ffedY)) : "-";
-                TestiCelle[14] = zz ? InteroVer(fv(F::ffedZ)) : "-";
+                tabella.celle[13] = x ? InteroVer(fv(F::ffedY)) : "-";
+                tabella.celle[14] = zz ? InteroVer(fv(F::ffedZ)) : "-";
             }
-            TestiCelle[k0] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[k0 + 1] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
-            TestiCelle[k0 + 2] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
+            tabella.celle[k0] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            tabella.celle[k0 + 1] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
+            tabella.celle[k0 + 2] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
             const std::string area = FormatoRel("%1.2f", z.Strati * (z.Spessore / 10.0) * z.Larghezza);
             if (camicia) {
-                TestiCelle[k0 + 3] = area;
-                TestiCelle[k0 + 4] = FormatoRel("%d", z.Fasce);
+                tabella.celle[k0 + 3] = area;
+                tabella.celle[k0 + 4] = FormatoRel("%d", z.Fasce);
             } else {
-                TestiCelle[k0 + 3] = fasce ? area : FormatoRel("%1.2f", z.Strati * z.Spessore);
-                TestiCelle[k0 + 4] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+                tabella.celle[k0 + 3] = fasce ? area : FormatoRel("%1.2f", z.Strati * z.Spessore);
+                tabella.celle[k0 + 4] = fasce ? FormatoRel("%d", z.Fasce) : "-";
             }
             const float sy = FloatRecordVer(f, F::csY), sz = FloatRecordVer(f, F::csZ);
-            TestiCelle[k0 + 5] = x ? FormatoRel("%f", sy + 0.0) : "-";
-            TestiCelle[k0 + 6] = zz ? FormatoRel("%f", sz + 0.0) : "-";
+            tabella.celle[k0 + 5] = x ? FormatoRel("%f", sy + 0.0) : "-";
+            tabella.celle[k0 + 6] = zz ? FormatoRel("%f", sz + 0.0) : "-";
             // A factor that is not a number never passes.
-            TestiCelle[k0 + 7] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
-            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            tabella.celle[k0 + 7] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+            tabella.Riga(true);
+            tabella.Svuota(0, 4);
         }
-        SvuotaCelle(0, 22);
+        tabella.Svuota(0, 22);
     }
     tabella.Chiudi();
 }
@@ -598,7 +625,8 @@ void LegendaCamRel()
 
 // One row of the straps' table: cells 5 to 20 from the end's result and
 // the tie block `blocco` (1 .. 3) of the column's stirrups.
-void RigaTaglioCamRel(int blocco, const std::string& posizione, const checkdata::TStaffature& st, const uint8_t* cam)
+void RigaTaglioCamRel(TTabellaRinfRel& tabella, int blocco, const std::string& posizione, const checkdata::TStaffature& st,
+                      const uint8_t* cam)
 {
     if (blocco < 1 || blocco > 3)
         vantor::LanciaRangeError(blocco, 1, 3);
@@ -606,25 +634,25 @@ void RigaTaglioCamRel(int blocco, const std::string& posizione, const checkdata:
     const uint8_t* b = st.Sect[static_cast<std::size_t>(blocco - 1)].data();
     auto fv = [&](std::size_t o) { return FloatRecordVer(cam, o) + 0.0; };
     const bool x = st.CalcoloX, z = st.CalcoloZ;
-    TestiCelle[5] = posizione;
-    TestiCelle[6] = FormatoRel("%f", fv(C::cotQ_Y));
-    TestiCelle[7] = FormatoRel("%f", fv(C::cotQ_Z));
-    TestiCelle[8] = InteroVer(FloatRecordVer(b, 12) / 10.0);
-    TestiCelle[9] = InteroVer(FloatRecordVer(b, 8) / 10.0);
-    TestiCelle[10] = x ? InteroVer(fv(C::VrdSw_Y)) : "-";
-    TestiCelle[11] = x ? InteroVer(fv(C::DVrdn_Y)) : "-";
-    TestiCelle[12] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
-    TestiCelle[13] = x ? InteroVer(fv(C::VrY)) : "-";
-    TestiCelle[14] = z ? InteroVer(fv(C::VrdSw_Z)) : "-";
-    TestiCelle[15] = z ? InteroVer(fv(C::DVrdn_Z)) : "-";
-    TestiCelle[16] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
-    TestiCelle[17] = z ? InteroVer(fv(C::VrZ)) : "-";
+    tabella.celle[5] = posizione;
+    tabella.celle[6] = FormatoRel("%f", fv(C::cotQ_Y));
+    tabella.celle[7] = FormatoRel("%f", fv(C::cotQ_Z));
+    tabella.celle[8] = InteroVer(FloatRecordVer(b, 12) / 10.0);
+    tabella.celle[9] = InteroVer(FloatRecordVer(b, 8) / 10.0);
+    tabella.celle[10] = x ? InteroVer(fv(C::VrdSw_Y)) : "-";
+    tabella.celle[11] = x ? InteroVer(fv(C::DVrdn_Y)) : "-";
+    tabella.celle[12] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
+    tabella.celle[13] = x ? InteroVer(fv(C::VrY)) : "-";
+    tabella.celle[14] = z ? InteroVer(fv(C::VrdSw_Z)) : "-";
+    tabella.celle[15] = z ? InteroVer(fv(C::DVrdn_Z)) : "-";
+    tabella.celle[16] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
+    tabella.celle[17] = z ? InteroVer(fv(C::VrZ)) : "-";
     const float sy = FloatRecordVer(cam, C::CS_Y), sz = FloatRecordVer(cam, C::CS_Z);
-    TestiCelle[18] = CoeffTabellaVer(sy);
-    TestiCelle[19] = CoeffTabellaVer(sz);
+    tabella.celle[18] = CoeffTabellaVer(sy);
+    tabella.celle[19] = CoeffTabellaVer(sz);
     // A factor that is not a number never passes.
-    TestiCelle[20] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
-    vantor::Rtf_RigaTabella(TestiCelle, false);
+    tabella.celle[20] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+    tabella.Riga();
 }
 
 void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m)
@@ -650,26 +678,25 @@ void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputM
                                         "Vrdc_Y [daN]", "VrY [daN]",    "Vrds_Z [daN]", "Vrdn_Z [daN]",
                                         "Vrdc_Z [daN]", "VrZ [daN]",    "Sxy",          "Sxz",
                                         "Esito"};
-            ApriTabellaTitoliRinfRel(std::vector<int>(w, w + 21), std::vector<std::string>(tt, tt + 21), 20);
-            tabella.aperta = true;
+            tabella.ApriTitoli(std::vector<int>(w, w + 21), std::vector<std::string>(tt, tt + 21));
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d", c->Filo);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        tabella.celle[1] = aste;
+        tabella.celle[2] = NomePianoVer(m, c->Piano);
+        tabella.celle[3] = FormatoRel("%d", c->Filo);
+        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
         const uint8_t* testa = t.data() + (ciclico ? TGR::Cam_Testa_Ciclico : TGR::Cam_Testa);
         const uint8_t* piede = t.data() + (ciclico ? TGR::Cam_Piede_Ciclico : TGR::Cam_Piede);
         if (testa[0] != 0) {
-            RigaTaglioCamRel(1, "Testa", st, testa);
-            SvuotaCelle(0, 4);
+            RigaTaglioCamRel(tabella, 1, "Testa", st, testa);
+            tabella.Svuota(0, 4);
         }
         if (piede[0] != 0)
-            RigaTaglioCamRel(st.NumBlocchi, "Piede", st, piede);
-        SvuotaCelle(0, 20);
+            RigaTaglioCamRel(tabella, st.NumBlocchi, "Piede", st, piede);
+        tabella.Svuota(0, 20);
     }
     tabella.Chiudi();
 }
@@ -779,8 +806,7 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
                 tv[20] = "Num. Fasce";
             }
             const int nc = static_cast<int>(wv.size());
-            ApriTabellaTitoliRinfRel(wv, tv, nc - 1);
-            tabella.aperta = true;
+            tabella.ApriTitoli(wv, tv);
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
         if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
@@ -788,43 +814,43 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
         for (int estremo = 0; estremo < 2; ++estremo) {
-            TestiCelle[0] = estremo == 0 ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
-            TestiCelle[1] = estremo == 0 ? aste : "";
-            TestiCelle[2] = estremo == 0 ? NomePianoVer(m, c->Piano) : "";
-            TestiCelle[3] = estremo == 0 ? FormatoRel("%d-%d", c->Ni, c->Nf) : "";
-            TestiCelle[4] = estremo == 0 ? FormatoRel("%d", c->Tipologia) : "";
+            tabella.celle[0] = estremo == 0 ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
+            tabella.celle[1] = estremo == 0 ? aste : "";
+            tabella.celle[2] = estremo == 0 ? NomePianoVer(m, c->Piano) : "";
+            tabella.celle[3] = estremo == 0 ? FormatoRel("%d-%d", c->Ni, c->Nf) : "";
+            tabella.celle[4] = estremo == 0 ? FormatoRel("%d", c->Tipologia) : "";
             const uint8_t* f = t.data() + (estremo == 0 ? T::Frp_Ei : T::Frp_Ef);
             const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
             const TZonaFrpRel z = ZonaFrpRel(rec, estremo == 0 ? 8 : 130);
             auto fv = [&](std::size_t o) { return FloatRecordVer(f, o) + 0.0; };
             const bool x = st.CalcoloX, zz = st.CalcoloZ;
-            TestiCelle[5] = estremo == 0 ? "Ini" : "fin";
-            TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%f", FloatRecordVer(b, 16) / 100.0);
-            TestiCelle[8] = x ? FormatoRel("%f", FloatRecordVer(b, 12) / 10.0) : "-";
-            TestiCelle[9] = zz ? FormatoRel("%f", FloatRecordVer(b, 8) / 10.0) : "-";
-            TestiCelle[10] = x ? FormatoRel("%f", fv(F::VrdfY)) : "-";
-            TestiCelle[11] = x ? FormatoRel("%f", fv(F::VrdffY)) : "-";
-            TestiCelle[12] = zz ? FormatoRel("%f", fv(F::VrdfZ)) : "-";
-            TestiCelle[13] = zz ? FormatoRel("%f", fv(F::VrdffZ)) : "-";
-            TestiCelle[14] = x ? FormatoRel("%f", fv(F::ffedY)) : "-";
-            TestiCelle[15] = zz ? FormatoRel("%f", fv(F::ffedZ)) : "-";
-            TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
-            TestiCelle[18] = fasce ? FormatoRel("%1.3f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
+            tabella.celle[5] = estremo == 0 ? "Ini" : "fin";
+            tabella.celle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
+            tabella.celle[7] = FormatoRel("%f", FloatRecordVer(b, 16) / 100.0);
+            tabella.celle[8] = x ? FormatoRel("%f", FloatRecordVer(b, 12) / 10.0) : "-";
+            tabella.celle[9] = zz ? FormatoRel("%f", FloatRecordVer(b, 8) / 10.0) : "-";
+            tabella.celle[10] = x ? FormatoRel("%f", fv(F::VrdfY)) : "-";
+            tabella.celle[11] = x ? FormatoRel("%f", fv(F::VrdffY)) : "-";
+            tabella.celle[12] = zz ? FormatoRel("%f", fv(F::VrdfZ)) : "-";
+            tabella.celle[13] = zz ? FormatoRel("%f", fv(F::VrdffZ)) : "-";
+            tabella.celle[14] = x ? FormatoRel("%f", fv(F::ffedY)) : "-";
+            tabella.celle[15] = zz ? FormatoRel("%f", fv(F::ffedZ)) : "-";
+            tabella.celle[16] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            tabella.celle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
+            tabella.celle[18] = fasce ? FormatoRel("%1.3f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
                                    : FormatoRel("%1.3f", z.Strati * z.Spessore);
-            TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            tabella.celle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
             const float sy = FloatRecordVer(f, F::csY), sz = FloatRecordVer(f, F::csZ);
-            TestiCelle[20] = x && sy < 100000.0f ? FormatoRel("%f", sy + 0.0) : "-";
-            TestiCelle[21] = zz && sz < 100000.0f ? FormatoRel("%f", sz + 0.0) : "-";
+            tabella.celle[20] = x && sy < 100000.0f ? FormatoRel("%f", sy + 0.0) : "-";
+            tabella.celle[21] = zz && sz < 100000.0f ? FormatoRel("%f", sz + 0.0) : "-";
             // An end the run did not check is no passed end.
             const bool eseguita = f[F::Eseguita] != 0;
-            TestiCelle[22] = eseguita && CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V"
+            tabella.celle[22] = eseguita && CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V"
                              : eseguita                                              ? "NV"
                                                                                      : "-";
-            vantor::Rtf_RigaTabella(TestiCelle, false);
+            tabella.Riga();
         }
-        SvuotaCelle(0, 22);
+        tabella.Svuota(0, 22);
     }
     tabella.Chiudi();
 }
@@ -1032,8 +1058,8 @@ TNastroRel NastroTraveRel(const nubrel::TRecordFrp& r, std::size_t z)
 // A row of a strapped span's stirrup block; the foundation beams' table
 // has the bent bars' area after the stirrups' and its shears with two
 // decimals.
-void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffature& st, int k, const uint8_t* cam,
-                           const TNastroRel& n, bool fasce, bool fondazione = false)
+void RigaTaglioTraviCamRel(TTabellaRinfRel& tabella, const std::string& blocco, const checkdata::TStaffature& st, int k,
+                           const uint8_t* cam, const TNastroRel& n, bool fasce, bool fondazione = false)
 {
     if (k < 1 || k > 3)
         vantor::LanciaRangeError(k, 1, 3);
@@ -1043,7 +1069,7 @@ void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffatu
     auto forza = [&](std::size_t o) { return fondazione ? FormatoRel("%f", fv(o)) : InteroVer(fv(o)); };
     const bool x = st.CalcoloX, z = st.CalcoloZ;
     std::size_t c = 5;
-    auto put = [&](const std::string& t) { TestiCelle[c++] = t; };
+    auto put = [&](const std::string& t) { tabella.celle[c++] = t; };
     // Two decimals, as the plain shear table prints them.
     put(blocco);
     put(FormatoRel("%1.2f", FloatRecordVer(b, 53) / 100.0));
@@ -1069,7 +1095,7 @@ void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffatu
     // Both factors decide, whatever was computed; one that is not a number
     // never passes.
     put(CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV");
-    vantor::Rtf_RigaTabella(TestiCelle, false);
+    tabella.Riga();
 }
 
 void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m, bool fondazione = false)
@@ -1131,8 +1157,7 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
                 tv[20] = "Num. Fasce";
             }
             const int nc = static_cast<int>(wv.size());
-            ApriTabellaTitoliRinfRel(wv, tv, nc - 1);
-            tabella.aperta = true;
+            tabella.ApriTitoli(wv, tv);
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
         std::string aste;
@@ -1144,23 +1169,23 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
                 return;
             // The foundation beams' table names the span on every row.
             if (!identita || fondazione) {
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                TestiCelle[1] = aste;
-                TestiCelle[2] = NomePianoVer(m, c->Piano);
-                TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-                TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                tabella.celle[1] = aste;
+                tabella.celle[2] = NomePianoVer(m, c->Piano);
+                tabella.celle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+                tabella.celle[4] = FormatoRel("%d", c->Tipologia);
                 identita = true;
             } else {
-                SvuotaCelle(0, 4);
+                tabella.Svuota(0, 4);
             }
-            RigaTaglioTraviCamRel(nome, st, k, cam, NastroTraveRel(rec, zona), fasce, fondazione);
+            RigaTaglioTraviCamRel(tabella, nome, st, k, cam, NastroTraveRel(rec, zona), fasce, fondazione);
         };
         riga("Ini", 1, ciclico ? T::Cam_Ei_Ciclico : T::Cam_Ei, intera ? 713 : 17);
         const std::size_t mezzo = ciclico ? T::Cam_EMez_Ciclico : T::Cam_EMez;
         const int32_t rif = t.Get<int32_t>(mezzo + checkdata::TAstaTaglio_Cam::EstremoRif);
         riga("Med", 2, mezzo, rif == 0 ? 17 : rif == 1 ? 365 : 713);
         riga("fin", st.NumBlocchi, ciclico ? T::Cam_Ef_Ciclico : T::Cam_Ef, intera ? 713 : 365);
-        SvuotaCelle(0, 23);
+        tabella.Svuota(0, 23);
     }
     tabella.Chiudi();
 }
@@ -1365,34 +1390,28 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
                 col(800, 0, sub("M", "rdxy", " [daNm]"));
             }
             col(600, 1, "S"), col(500, 0, "Esito");
-            for (int k = 0; k < nc; ++k)
-                Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-            SvuotaCelle(0, nc - 1);
-            const int acting = nc - 8;
-            for (int k = 0; k < nc; ++k)
-                UnioneCelle[static_cast<std::size_t>(k)] = u[static_cast<std::size_t>(k)] != 0;
-            TestiCelle[static_cast<std::size_t>(acting)] = "Azioni Sollecitanti";
-            TestiCelle[static_cast<std::size_t>(acting + 3)] = "Azioni Resistenti";
-            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-            for (int k = 0; k < nc; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k)];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, nc - 1);
-            tabella.aperta = true;
+            const std::size_t acting = static_cast<std::size_t>(nc) - 8;
+            std::vector<std::string> gruppi(static_cast<std::size_t>(nc));
+            std::vector<bool> unione(static_cast<std::size_t>(nc));
+            for (std::size_t k = 0; k < unione.size(); ++k)
+                unione[k] = u[k] != 0;
+            gruppi[acting] = "Azioni Sollecitanti";
+            gruppi[acting + 3] = "Azioni Resistenti";
+            tabella.Apri(std::vector<int>(w.begin(), w.begin() + nc), std::vector<std::string>(t.begin(), t.begin() + nc),
+                         std::move(gruppi), std::move(unione));
         }
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        tabella.celle[1] = aste;
+        tabella.celle[2] = NomePianoVer(m, c->Piano);
+        tabella.celle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = PFC::ValResSezTrave + 140 * r;
             auto f = [&](std::size_t k) { return pf.Get<float>(o + k); };
             std::size_t k = 5;
-            auto put = [&](const std::string& x) { TestiCelle[k++] = x; };
+            auto put = [&](const std::string& x) { tabella.celle[k++] = x; };
             put(FormatoRel("%f", pf.Get<float>(PFC::Xpos + 4 * r) + 0.0));
             put(FormatoRel("%f", f(44) + 0.0));
             put(FormatoRel("%f", f(40) + 0.0));
@@ -1429,10 +1448,10 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
                     put("-");
                 put("V");
             }
-            vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            tabella.Riga();
+            tabella.Svuota(0, 4);
         }
-        SvuotaCelle(0, nc - 1);
+        tabella.Svuota(0, nc - 1);
     }
     tabella.Chiudi();
 }

@@ -50,7 +50,7 @@ std::string LetteraSuolo(int c)
     }
 }
 
-int CodiceNorma(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
+vantor::TNormativa CodiceNorma(const TInputMovra& m) { return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa; }
 
 int NumeroTravi(const TInputMovra& m, int piano)
 {
@@ -228,7 +228,7 @@ void StampaDatiGeneraliNTC(const TInputMovra& m)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const auto& sito = d.Sito;
-    const int codice = CodiceNorma(m);
+    const vantor::TNormativa codice = CodiceNorma(m);
     StampaRigheComuniDatiGenerali(m);
     if (sito.NumPuntiGriglia > 0) {
         StampaRigaFormattata(Format("Coordinate (Datum WGS84) del sito\t\t: Latitudine = %2.4f° - Longitudine = %2.4f°",
@@ -285,7 +285,7 @@ void StampaDatiGeneraliNTC(const TInputMovra& m)
         RigaVuota();
     }
     if (d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto && sismica) {
-        const bool comp = codice == 6;
+        const bool comp = codice == vantor::TNormativa::DM2018;
         v::StampaCr3(comp ? "- FATTORI DI COMPORTAMENTO -" : "- FATTORI DI STRUTTURA -");
         StampaRigaFormattata(Format(comp ? "Fattore di comportamento direzione x (qx)\t\t: %f"
                                          : "Fattore di struttura in direzione x (qx)\t\t: %f",
@@ -701,8 +701,8 @@ void StampaPesiImpalcati(const TInputMovra& m)
     ChiudiTabellaBuffer();
     RigaVuota();
     // The solver keeps the permanent weights of a storey as one sum (G1 + G2).
-    const int codice = CodiceNorma(m);
-    const bool ntc = codice == 5 || codice == 6;
+    const vantor::TNormativa codice = CodiceNorma(m);
+    const bool ntc = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018;
     Colonne({1000, 1500, 1500, 1500});
     ApriTabellaBuffer(4);
     Celle({"Imp. Reale", "G1+G2 [daN]", psi + P1 + "2" + P0 + " · Q" + P1 + "k" + P0 + " [daN]",
@@ -1182,8 +1182,8 @@ void StampaCarichiDistribuitiAste(const TInputMovra& m)
     if (!SefInputRel)
         throw v::EMovra("Carichi degli elementi non disponibili: eseguire il calcolo della struttura");
     const auto& s = *SefInputRel;
-    const int codice = CodiceNorma(m);
-    const bool ntc = codice == 5 || codice == 6;
+    const vantor::TNormativa codice = CodiceNorma(m);
+    const bool ntc = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018;
     const int nAz = std::min<int>(m.DatiGenModello.StrutturaDatiGenerali.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente);
     const int nAste = std::min<int>(s.NumAste, static_cast<int>(s.Aste.size()) - 1);
     const std::string q = "\"";
@@ -1264,7 +1264,7 @@ void StampaCarichiDistribuitiAste(const TInputMovra& m)
         RigaVuota();
     };
     if (locali) {
-        if (codice == 6) {
+        if (codice == vantor::TNormativa::DM2018) {
             StampaRigaRtfTabulata("Nel seguente paragrafo sono riportati i carichi applicati sulle aste. Per i sovraccarichi "
                                   "d'esercizio è stato applicato il coefficiente " +
                                   v::Rtf_Fs + "a" + v::Rtf_Ft + v::Rtf_P1 + "A" + v::Rtf_P0 +

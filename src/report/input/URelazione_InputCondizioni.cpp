@@ -57,9 +57,9 @@ const std::string& PsiRel()
     return p;
 }
 
-int NormaCondizioni(const TInputMovra& m)
+vantor::TNormativa NormaCondizioni(const TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
 std::string NomePianoCondizioni(const TInputMovra& m, int piano)
@@ -180,14 +180,14 @@ void IntestazioneTabellaPsi(const std::string& prima, const std::string& seconda
 void StampaTabellaPsiPiani(const TInputMovra& m)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int norma = NormaCondizioni(m);
+    const vantor::TNormativa norma = NormaCondizioni(m);
     if (d.NumPiani > nubrel::MaxPiani)
         v::LanciaRangeError(d.NumPiani, 0, nubrel::MaxPiani);
     IntestazioneTabellaPsi("Impalcato", "Destinazione", 3000);
     for (int p = 0; p <= d.NumPiani; ++p) {
         const auto u = m.DatiGenModello.getValDestUso(p);
         std::string cat;
-        if (norma == 5 || norma == 6)
+        if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
             cat = v::Combinazioni_GetNomeCategoria(d.Codici.Normativa, u.Categoria, false);
         else if (u.Categoria >= 1 && u.Categoria <= 8)
             cat = std::string(1, static_cast<char>('A' + u.Categoria - 1));
@@ -396,7 +396,7 @@ void DescrizioneDurataAzione(int numero, std::string& durata, const TInputMovra&
 std::string ComponiSimboliCoefficientiCombinazione(const TInputMovra& m, const std::vector<uint8_t>& codici)
 {
     std::string t;
-    const bool dm2008 = NormaCondizioni(m) == 5;
+    const bool dm2008 = NormaCondizioni(m) == vantor::TNormativa::DM2008;
     const std::string& g = GammaRel();
     const std::string& y = PsiRel();
     for (std::size_t i = 1; i < codici.size(); ++i) {
@@ -610,7 +610,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
 {
     const auto& dg = m.DatiGenModello;
     const auto& d = dg.StrutturaDatiGenerali;
-    const int norma = NormaCondizioni(m);
+    const vantor::TNormativa norma = NormaCondizioni(m);
     const int tipoAnalisi = d.Codici.TipoAnalisi;
     const int esistente = static_cast<int>(d.Codici.TipoIntervento);
     const auto& pref = checkdata::PreferenzeVerifiche();
@@ -631,7 +631,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
 
     RigaGrassetto("Coefficienti di combinazione.");
     RigaVuota();
-    if (norma == 3 && tipoAnalisi == 1) {
+    if (norma == vantor::TNormativa::Eurocodici && tipoAnalisi == 1) {
         v::StampaCr3("Nella seguente tabella vengono riportati i coefficienti di combinazione da normativa, relativi agli "
                      "stati limite ultimi di danno severo (SL DS) e di danno lieve (SL DL):");
     } else if (tipoAnalisi == 1) {
@@ -692,7 +692,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
         RigaVuota();
         v::StampaCr3("Tutte le combinazioni sono da intendersi come somma dell’effetto considerato.");
     } else {
-        if (norma == 3) {
+        if (norma == vantor::TNormativa::Eurocodici) {
             RigaGrassetto("Combinazioni per le verifiche allo stato limite di salvaguardia della vita e di danno");
             RigaVuota();
             const std::string P1 = v::Rtf_P1, P0 = v::Rtf_P0;
@@ -734,7 +734,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
         v::StampaCr3("Tutte le combinazioni sono da intendersi come somma dell’effetto considerato. Tali combinazioni "
                      "vengono considerate sovrapponendo i diagrammi secondo la tecnica dell’inviluppo.");
         RigaVuota(2);
-        if (norma == 5 || norma == 6) {
+        if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
             struct TStato {
                 int insieme;
                 bool attivo; // written: SLD and SLO also need a seismic zone
@@ -798,7 +798,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
         }
 
         // Serviceability.
-        const bool soloA2Sle = soloA2 && norma == 5;
+        const bool soloA2Sle = soloA2 && norma == vantor::TNormativa::DM2008;
         ImpostaCarattereTesto();
         RigaGrassetto("Combinazioni per le verifiche allo Stato limite di esercizio");
         RigaVuota();

@@ -86,17 +86,17 @@ const char* const titoloNorme = " \"Norme Tecniche per le Costruzioni\"";
 std::string RigaTipoProgetto(const TInputMovra& m, bool incorniciato)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int codice = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa codice = d.Codici.Normativa;
     const int intervento = static_cast<int>(d.Codici.TipoIntervento);
     const std::string t = titoloNorme;
     if (m.ModoModello != 0)
-        return (codice == 5 ? "Ai sensi del D.M. 14/01/2008" : "Ai sensi del D.M. 17/01/2018") + t;
+        return (codice == vantor::TNormativa::DM2008 ? "Ai sensi del D.M. 14/01/2008" : "Ai sensi del D.M. 17/01/2018") + t;
     if (intervento == 0) {
-        if (codice == 5) return "Progetto di nuova struttura ai sensi del D.M. 14/01/2008" + t;
-        if (codice == 6) return "Progetto di nuova struttura ai sensi del D.M. 17/01/2018" + t;
+        if (codice == vantor::TNormativa::DM2008) return "Progetto di nuova struttura ai sensi del D.M. 14/01/2008" + t;
+        if (codice == vantor::TNormativa::DM2018) return "Progetto di nuova struttura ai sensi del D.M. 17/01/2018" + t;
         return {};
     }
-    if (codice == 3 || codice == 6) {
+    if (codice == vantor::TNormativa::Eurocodici || codice == vantor::TNormativa::DM2018) {
         switch (intervento) {
         case 1: return "Vulnerabilità sismica - Cap. 8.3 - D.M. 17/01/2018" + t;
         // The model keeps no assessment preferences of its own: the upgrading
@@ -330,7 +330,7 @@ void StampaDescrizioneOpera(const TInputMovra& m)
 void StampaRiferimentiLegislativi(const TInputMovra& m)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int codice = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa codice = d.Codici.Normativa;
     StampaIntestazione(2, " Riferimenti Legislativi.");
     v::StampaBold = false;
     RigaVuota();
@@ -343,7 +343,7 @@ void StampaRiferimentiLegislativi(const TInputMovra& m)
         if (vuota)
             RigaVuota();
     };
-    if (codice != 5 && codice != 6) {
+    if (codice != vantor::TNormativa::DM2008 && codice != vantor::TNormativa::DM2018) {
         voce("UNI ENV 1990: 2006 - Eurocodice:", "\"Criteri generali di progettazione strutturale.\"");
         voce("UNI ENV 1992-1: 2005 - Eurocodice 2:",
              "\"Progettazione delle strutture in calcestruzzo - Parte 1: Regole generali e regole per gli edifici\"");
@@ -376,8 +376,8 @@ void StampaRiferimentiLegislativi(const TInputMovra& m)
             voce("UNI ENV 1998-1-1: Eurocodice 8:", "\"Indicazioni progettuali per la resistenza sismica delle strutture  "
                                                     "- Parte 1-1: Regole generali.\"");
         }
-        voce(codice == 5 ? "D.M. 14/01/2008:" : "D.M. 17/01/2018:", "\"Norme tecniche per le costruzioni.\"");
-        if (codice == 5)
+        voce(codice == vantor::TNormativa::DM2008 ? "D.M. 14/01/2008:" : "D.M. 17/01/2018:", "\"Norme tecniche per le costruzioni.\"");
+        if (codice == vantor::TNormativa::DM2008)
             voce("Circolare 617 del 02/02/2009:",
                  "\"Istruzioni per l’applicazione delle «Nuove norme tecniche per le costruzioni» di cui al decreto "
                  "ministeriale 14 gennaio 2008.\", ai sensi della Circolare del 20/03/2018 del Servizio Tecnico Centrale "
@@ -389,7 +389,7 @@ void StampaRiferimentiLegislativi(const TInputMovra& m)
                  "\"Istruzioni per l’applicazione dell’aggiornamento delle «Norme tecniche per le costruzioni» di cui al "
                  "decreto ministeriale 17 gennaio 2018.\"");
     }
-    if (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && codice == 3) {
+    if (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && codice == vantor::TNormativa::Eurocodici) {
         RigaVuota();
         voce("UNI ENV 1998-3: 2005 - Eurocodice 8:", "\"Progettazione della struttura per la resistenza sismica - Parte 3: "
                                                      "Valutazione e adeguamento degli edifici\"",

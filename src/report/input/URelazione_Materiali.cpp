@@ -49,7 +49,7 @@ void SegnaCls(int n, bool fondazione)
     Segna(fondazione ? CalcestruzziUsatiFondazione : CalcestruzziUsatiElevazione, n);
 }
 
-int NormaMateriali(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
+vantor::TNormativa NormaMateriali(const TInputMovra& m) { return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa; }
 
 bool AnalisiEsistente(const TInputMovra& m)
 {
@@ -302,8 +302,8 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
 
 void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const int codice = NormaMateriali(m);
-    const bool eurocodice = codice == 3;
+    const vantor::TNormativa codice = NormaMateriali(m);
+    const bool eurocodice = codice == vantor::TNormativa::Eurocodici;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= CalcestruzziUsati.size() || !CalcestruzziUsati[static_cast<std::size_t>(n)])
@@ -342,9 +342,9 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
                    kNuovo, Format("%f", {gc}), Format("%f", {gc}), Format("%1.1f", {c.Ec}), Format("%f", {c.EctSuEc}),
                    Format("%1.1f", {c.fck}), "-", Format("%1.1f", {c.fcd}), Format("%1.1f", {fctd}),
                    Format("%1.1f", {c.fctk005}), Format("%f", {c.epsC2}), Format("%f", {c.epsCu}),
-                   c.TipoDaNorm(static_cast<vantor::TNormativa>(codice)), Format("%1.1f", {c.fctm})});
+                   c.TipoDaNorm(codice), Format("%1.1f", {c.fctm})});
         else
-            Celle({c.Nome, c.TipoDaNorm(static_cast<vantor::TNormativa>(codice)), rck, Format("%f", {c.Poisson}),
+            Celle({c.Nome, c.TipoDaNorm(codice), rck, Format("%f", {c.Poisson}),
                    Format("%1.0f", {c.GetPesoSP()}), Format("%1.0e", {c.AlfaT}), Format("%1.1f", {c.Ec}), kNuovo,
                    Format("%f", {gc}), Format("%f", {c.EctSuEc}), Format("%1.1f", {c.fck}), "-", Format("%1.1f", {c.fcd}),
                    Format("%1.1f", {fctd}), Format("%1.1f", {c.fcd}), Format("%1.1f", {fctd}),
@@ -358,7 +358,7 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
 void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     ImpostaCarattereTesto();
-    const bool eurocodice = NormaMateriali(m) == 3;
+    const bool eurocodice = NormaMateriali(m) == vantor::TNormativa::Eurocodici;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= AcciaiArmatureUsati.size() || !AcciaiArmatureUsati[static_cast<std::size_t>(n)])
@@ -406,7 +406,7 @@ void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMa
 void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     ImpostaCarattereTesto();
-    const bool eurocodice = NormaMateriali(m) == 3;
+    const bool eurocodice = NormaMateriali(m) == vantor::TNormativa::Eurocodici;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= AcciaiCarpenteriaUsati.size() ||
@@ -455,7 +455,7 @@ void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEdito
 
 void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const int codice = NormaMateriali(m);
+    const vantor::TNormativa codice = NormaMateriali(m);
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= LegniUsati.size() || !LegniUsati[static_cast<std::size_t>(n)])
@@ -488,7 +488,7 @@ void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDia
                 titolo = " - Legno. (DIN 1052)";
             ApriSottoparagrafo(titolo);
             v::StampaCharSize = 6;
-            Colonne({2000, 2000, codice == 5 ? 600 : 1000, 1000, 1000, 1000, 1000, 1000, 1500, 1000, 1000, 1000});
+            Colonne({2000, 2000, codice == vantor::TNormativa::DM2008 ? 600 : 1000, 1000, 1000, 1000, 1000, 1000, 1500, 1000, 1000, 1000});
             ApriTabellaBuffer(12);
             Celle({"Nome", "Norm.", "Classe", "P. spec. [daN/m³]", "FC", "E0,mean [daN/cm²]", "E,0.05 [daN/cm²]",
                    "G,mean [daN/cm²]", "fm,k           [daN/cm²]", "ft,0,k [daN/cm²]", "fc,0,k [daN/cm²]",
@@ -508,7 +508,7 @@ void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDia
 
 void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const bool dm2008 = NormaMateriali(m) == 5;
+    const bool dm2008 = NormaMateriali(m) == vantor::TNormativa::DM2008;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= MuratureUsate.size() || !MuratureUsate[static_cast<std::size_t>(n)])

@@ -53,9 +53,9 @@ void StatoTeoria(const std::string& t)
         MostraStatoRelazione(t);
 }
 
-uint8_t Norma(const nubrel::TInputMovra& m)
+vantor::TNormativa Norma(const nubrel::TInputMovra& m)
 {
-    return static_cast<uint8_t>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 bool Valutazione(const nubrel::TInputMovra& m)
 {
@@ -205,12 +205,12 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     StampaFiguraImmagine(cerniere[lp.immagine - 1], 0);
 }
 
-TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(uint8_t normativa, uint8_t metodo)
+TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(vantor::TNormativa normativa, uint8_t metodo)
 {
     const std::string inizio = "Il calcolo della lunghezza della cerniera plastica è stato effettuato secondo le indicazioni ";
-    if (normativa == 5 && metodo == 0)
+    if (normativa == vantor::TNormativa::DM2008 && metodo == 0)
         return {inizio + "contenute nella circ. 617/2009 utilizzando la seguente formula:", 1};
-    if (normativa == 3 && metodo == 0)
+    if (normativa == vantor::TNormativa::Eurocodici && metodo == 0)
         return {inizio + "contenute nell’Eurocodice 8-3 par. A.5, utilizzando la seguente formula:", 2};
     if (metodo == 1)
         return {inizio + "riportate in letteratura da Roride & Vudurudid (1992), utilizzando la seguente formula:", 3};
@@ -225,7 +225,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const auto& p = checkdata::PreferenzeVerifiche();
-    const uint8_t c = Norma(m);
+    const vantor::TNormativa c = Norma(m);
     const bool val = Valutazione(m);
     const std::string e = F("e"), s = F("s"), g = F("g"), r = F("r"), t = F("t"), q = F("q"), a = F("a"), n = F("n");
     const std::string l = F("l"), z = F("z"), h = F("h"), bt = F("b"), dl = F("D"), S = F("S");
@@ -243,7 +243,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
             v.push_back("- Stabilità");
             v.push_back("- Stato tensionale");
         }
-        if (c == 5 && d.Codici.ClasseDuttilita == 1)
+        if (c == vantor::TNormativa::DM2008 && d.Codici.ClasseDuttilita == 1)
             v.push_back("- Verifica dei nodi");
         Famiglia("- Pilastri", "Tali elementi vengono verificati utilizzando lo stato sollecitante completo nei riguardi di:", v);
     }
@@ -270,7 +270,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
 
     // Bending with axial force.
-    SottoTitolo(c == 5 ? "- Flessione composta deviata" : "- PressoTensoFlessione Deviata");
+    SottoTitolo(c == vantor::TNormativa::DM2008 ? "- Flessione composta deviata" : "- PressoTensoFlessione Deviata");
     R("Le sollecitazioni che vengono considerate in tale verifica sono: Sforzo Normale,Momento Flettente X-Z, Momento "
       "Flettente X-Y.");
     R("La verifica è soddisfatta quando lo stato sollecitante cade all’interno del dominio di sicurezza della sezione, "
@@ -281,7 +281,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     R("Il calcolo è condotto nelle ipotesi che:");
     Punto("1. le sezioni si mantengano piane fino a rottura;");
     Punto("2. vi sia perfetta aderenza tra acciaio e calcestruzzo;");
-    if (c == 5) {
+    if (c == vantor::TNormativa::DM2008) {
         Punto("3. la resistenza a trazione del calcestruzzo sia nulla.");
     } else {
         Punto("3. la deformazione massima del calcestruzzo compresso sia pari a 0.0035 in flessione e 0.002 in compressione "
@@ -295,7 +295,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     StatoTeoria("Creazione Immagine Campi di Rottura...");
     StampaFiguraImmagine(Image3(), 2);
     RigaVuota();
-    if (c == 5) {
+    if (c == vantor::TNormativa::DM2008) {
         Legenda(e + Sub("ck"), "= deformazione caratteristica;");
         Legenda(e + Sub("cu"), "= deformazione ultima del calcestruzzo;");
         Legenda(s + Sub("0c"), "= resistenza di calcolo del calcestruzzo;");
@@ -317,7 +317,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     Legenda(e + Sub("0f"), "= " + s + Sub("0f") + " / E;");
     Legenda("E", "= modulo elastico dell’acciaio;");
-    if (c == 3) {
+    if (c == vantor::TNormativa::Eurocodici) {
         Legenda(s + Sub("0f"), "= fyk / " + g + Sub("m") + ";");
         Legenda("k", "= rapporto di sovraresistenza (se è pari ad 1 il comportamento è bilineare perfettamente plastico);");
         Legenda("fyk", "= tensione caratteristica di snervamento dell’acciaio;");
@@ -359,7 +359,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     SottoTitolo("- Taglio");
     R("Il calcolo del taglio viene eseguito secondo il metodo di Ritter-Morsch.");
     R("Per gli elementi in cui è richiesta la verifica a taglio, deve risultare:");
-    if (c == 3) {
+    if (c == vantor::TNormativa::Eurocodici) {
         Formula("V" + Sub("Sd") + " " + leq + " V" + Sub("Rd1") + " = [" + t + Sub("Rd") + " k (1.2 + 40 " + r + Sub("1") +
                 ") + 0.15 " + s + Sub("cp") + "] b" + Sub("w") + " h");
         Legenda(t + Sub("Rd"), "resistenza unitaria di calcolo a taglio (0.25 fctk0.05)/" + g + Sub("c") + ";");
@@ -431,12 +431,12 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
         R("La verifica di stabilità è condotta con un’analisi del secondo ordine, con legami costitutivi non lineari dei "
           "materiali e calcestruzzo non reagente a trazione.");
         R("Il valore limite della snellezza per ogni colonna è stato assunto pari a:");
-        if (c == 6)
+        if (c == vantor::TNormativa::DM2018)
             Formula(l + Sub("lim") + " = 25/" + radq + n);
         else
             Formula(l + Sub("lim") + " = 15.4 C/" + radq + n);
         Legenda(n, "= N" + Sub("Ed") + "/(A" + Sub("c") + " f" + Sub("cd") + ");");
-        if (c != 6) {
+        if (c != vantor::TNormativa::DM2018) {
             Legenda("C", "= 1.7 - r" + Sub("m") + ";");
             Legenda("r" + Sub("m"), "= M" + Sub("01") + "/M" + Sub("02") + " (|M" + Sub("01") + "| " + geq + " |M" +
                                         Sub("02") + "|);");
@@ -445,10 +445,10 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
           " lunghezza di libera inflessione e i raggio d’inerzia della sezione di calcestruzzo non fessurata.");
         const std::string e2 = "In aggiunta viene considerata un’aliquota aggiuntiva che tenga conto dell’inflessione della "
                                "colonna pari a e2 := 0.222 e" + Sub("fy") + " l" + Sub("0") + "²/h.";
-        if (c == 5) {
+        if (c == vantor::TNormativa::DM2008) {
             R("Si considerano le imperfezioni indicate al punto 4.1.2.1.7.3 del D.M. 14/01/2008.");
             R(e2);
-        } else if (c == 6) {
+        } else if (c == vantor::TNormativa::DM2018) {
             R("Si considerano le imperfezioni indicate al punto 4.1.2.3.9.3 del D.M. 17/01/2018, con un’eccentricità pari "
               "a 1/300 dell’altezza della colonna.");
             R(e2);
@@ -486,7 +486,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
         Legenda("x" + Sub("j"), "ascissa del punto j;");
         Legenda(dl + "x", "lunghezza del tratto;");
         Legenda(q + Sub("i"), "curvatura del tratto i.");
-        if (c == 5) {
+        if (c == vantor::TNormativa::DM2008) {
             SottoTitolo("- Verifica dei nodi");
             R("I nodi strutturali vengono verificati nei riguardi di:");
             R("compressione:");
@@ -510,12 +510,12 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
               "del fattore di sovraresistenza.");
             R("Il fattore di sovraresistenza (" + g + Sub("Rd") + ")" +
               v::Format(" è assunto pari ad %1.2f per strutture in CD\"A\" e ad %1.2f per strutture in CD\"B\".",
-                        {1.20, (c == 3 || c == 5) ? 1.00 : 1.10}));
+                        {1.20, (c == vantor::TNormativa::Eurocodici || c == vantor::TNormativa::DM2008) ? 1.00 : 1.10}));
             R("I pilastri sono protetti dalla formazione di cerniere plastiche imponendo in ogni nodo:");
             Formula(S + "M" + Sub("C,Rd") + " " + geq + " " + g + Sub("Rd") + " " + S + "M" + Sub("b,Rd"));
-            if (c == 5 || c == 6) {
+            if (c == vantor::TNormativa::DM2008 || c == vantor::TNormativa::DM2018) {
                 R(g + Sub("Rd") + " = 1.30 per le strutture in CD\"A\";");
-                R(g + Sub("Rd") + " = " + (c == 5 ? "1.10" : "1.30") + " per le strutture in CD\"B\";");
+                R(g + Sub("Rd") + " = " + (c == vantor::TNormativa::DM2008 ? "1.10" : "1.30") + " per le strutture in CD\"B\";");
             } else {
                 R(g + Sub("Rd") + " = 1.30 per tutte le classi di duttilità;");
             }
@@ -534,7 +534,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
             R(std::string("Le fondazioni sono progettate sulla base delle resistenze degli elementi sovrastanti (punto "
                           "7.2.5), con un fattore di sovraresistenza pari a 1,1 in CD \"B\" e 1,3 in CD \"A\", e comunque "
                           "con sollecitazioni non maggiori di quelle di un’analisi elastica con ") +
-              (c == 6 ? "fattore di comportamento" : "fattore di struttura") + " q = 1.");
+              (c == vantor::TNormativa::DM2018 ? "fattore di comportamento" : "fattore di struttura") + " q = 1.");
         }
         if (p.Slu.PareteCA.UsaSpettroEl_NonDiss)
             StampaPrescrizionePareteNonDissipative();
@@ -574,7 +574,7 @@ void StampaVerificaElasticaAcciaio()
 
 void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
 {
-    const uint8_t c = Norma(m);
+    const vantor::TNormativa c = Norma(m);
     const std::string g = F("g"), c0 = F("c"), f = F("f"), l = F("l"), a = F("a"), r = F("r"), bt = F("b");
     const std::string BI1 = v::Rtf_BI1, BI0 = v::Rtf_BI0;
     StampaIntestazione(3, " Elementi in Acciaio.");
@@ -706,7 +706,7 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
       "inferiori al limite relativo agli elementi non strutturali presenti; per le classi d’uso III e IV la verifica è "
       "condotta allo SLO.");
     RigaVuota(2);
-    if (c == 6) {
+    if (c == vantor::TNormativa::DM2018) {
         Grassetto(" Compatibilità tra fattore di comportamento e classificazione delle sezioni in acciaio");
         R("Secondo il punto 7.5.3.1 e la tabella 7.5.III delle N.T.C. la classe delle sezioni degli elementi dissipativi è "
           "compatibile con la classe di duttilità e con il fattore di comportamento utilizzato.");
@@ -1206,13 +1206,13 @@ void StampaTeoriaElementiXlam()
 
 void StampaTeoriaElementiMuratura(const nubrel::TInputMovra& m)
 {
-    const uint8_t c = Norma(m);
+    const vantor::TNormativa c = Norma(m);
     const std::string s = F("s"), b = F("b"), Ft = F("F");
     auto leg = [](const std::string& sim, const std::string& sig) { R("\t" + sim + "\t: " + sig); };
     StampaIntestazione(3, " Elementi in Muratura.");
     R("Le verifiche relative agli elementi strutturali in muratura possono essere riassunte nei seguenti tipi:");
     R("\t•\tPressoflessione nel piano;");
-    if (c == 5) {
+    if (c == vantor::TNormativa::DM2008) {
         R("\t•\tPressoflessione carichi laterali.");
         R("\t•\tTaglio per scorrimento;");
     }
@@ -1231,7 +1231,7 @@ void StampaTeoriaElementiMuratura(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Nel caso in cui P sia di trazione si assume Mu = 0.");
     RigaVuota(2);
-    if (c != 5)
+    if (c != vantor::TNormativa::DM2008)
         return;
     Grassetto("Pressoflessione carichi laterali.");
     Formula("Nd " + leq + " Nrd");
@@ -1290,8 +1290,8 @@ void StampaPrescrizioneTamponamentiIrregolari(const nubrel::TInputMovra& m)
 bool ControlloDuttilitaDovuto(const nubrel::TInputMovra& m)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const uint8_t c = Norma(m);
-    return (c == 3 || c == 6) && d.Sito.ClasseUso < 4 && !Valutazione(m);
+    const vantor::TNormativa c = Norma(m);
+    return (c == vantor::TNormativa::Eurocodici || c == vantor::TNormativa::DM2018) && d.Sito.ClasseUso < 4 && !Valutazione(m);
 }
 
 void StampaControlloDuttilita()

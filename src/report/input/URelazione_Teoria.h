@@ -78,7 +78,7 @@ struct TCernieraPlasticaRel {
     std::string frase;
     int immagine = 0;
 };
-TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(uint8_t normativa, uint8_t metodo);
+TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(vantor::TNormativa normativa, uint8_t metodo);
 
 // The branches of the Menegotto-Pinto picture, strains in units of the
 // yield strain and stresses of the yield stress (E = 1): the first loading

@@ -105,7 +105,7 @@ void TabellaTamp(const std::vector<std::vector<std::string>>& righe, const std::
 // The data of the annex.
 
 struct TDatiTampRel {
-    int Normativa = 6;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     bool Hk = true;          // new building or adaptation: the check under Hk too
     double Alfa = 0, F0 = 0; // site at the life-safety limit state
     int Suolo = 0, Topo = 0;
@@ -149,7 +149,7 @@ std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTam
 void IntroduzioneTamp(const TDatiTampRel& d)
 {
     CapitoloTamp("1. Introduzione");
-    if (d.Normativa == 5)
+    if (d.Normativa == vantor::TNormativa::DM2008)
         TestoTamp("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.3 e "
                   "7.2.3 del D.M. 14/01/2008. ",
                   false);
@@ -229,7 +229,7 @@ void AzioneSismicaTamp(const TDatiTampRel& d)
     vantor::StampaAlign = 3;
     VuotaTamp();
     TestoTamp("dove:");
-    if (d.Normativa != 6) {
+    if (d.Normativa != vantor::TNormativa::DM2018) {
         TestoTamp(PedTamp("S", "a") + " = (Ag/g) · " + PedTamp("S", "s") + " · " + PedTamp("S", "t") + " · [3 · (1 + Z/H) / (1 + (1 − " +
                   PedTamp("T", "a") + "/" + PedTamp("T", "1") + ")²) − 0.5]");
     } else {
@@ -537,7 +537,7 @@ void StampaAllegatoTamponamenti(const nubrel::TInputMovra& m)
         ParagrafoNonVerificato(IdAllegatoTamp, motivo);
         return;
     }
-    d.Normativa = static_cast<int>(sdg.Codici.Normativa);
+    d.Normativa = sdg.Codici.Normativa;
     d.Hk = sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||
            sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
     // The site values at the life-safety limit state, as the check took them.
@@ -552,7 +552,7 @@ void StampaAllegatoTamponamenti(const nubrel::TInputMovra& m)
     vantor::StampaAlign = 3;
     TestoTamp("VERIFICA FUORI PIANO DI PANNELLI DI TAMPONAMENTO", true, false, true, true, dimTit);
     vantor::StampaAlign = 2;
-    TestoTamp(d.Normativa == 5 ? "Ai sensi del par. 7.3.6.3 e 7.2.3 del D.M. 14/01/2008"
+    TestoTamp(d.Normativa == vantor::TNormativa::DM2008 ? "Ai sensi del par. 7.3.6.3 e 7.2.3 del D.M. 14/01/2008"
                                : "Ai sensi del par. 7.3.6.2 e 7.2.3 del D.M. 17/01/2018",
               true, false, false, false, std::max(6, dimTit - 4));
     VuotaTamp();

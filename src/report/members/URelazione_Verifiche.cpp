@@ -54,9 +54,9 @@ bool ProgettoNuovoVer(const nubrel::TInputMovra& m)
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
 }
 
-int CodiceNormaVer(const nubrel::TInputMovra& m)
+vantor::TNormativa CodiceNormaVer(const nubrel::TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
 // Join flags of the cells first..last: one merged cell when `unisci`.
@@ -169,11 +169,11 @@ namespace {
 
 void NotaIncrementoVer(const nubrel::TInputMovra& m)
 {
-    const int n = CodiceNormaVer(m);
-    if (n == 5)
+    const vantor::TNormativa n = CodiceNormaVer(m);
+    if (n == vantor::TNormativa::DM2008)
         vantor::StampaCr3("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.4 del D.M. 14/01/2008. Il "
                           "dato tra parentesi è quello ricavato dall’analisi della struttura.");
-    else if (n == 6)
+    else if (n == vantor::TNormativa::DM2018)
         vantor::StampaCr3("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.5 del D.M. 17/01/2018. Il "
                           "dato tra parentesi è quello ricavato dall’analisi della struttura.");
 }
@@ -475,7 +475,7 @@ void RigheTaglioPilastroVer(TTabellaRel& tab, std::vector<TCellaRel> testa, cons
 }
 
 // Paragraph heading with the numbering of `livello`.
-std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer(m) == 3 ? "SLU" : "SLV"; }
+std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "SLU" : "SLV"; }
 
 } // namespace
 
@@ -896,7 +896,7 @@ void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = f
     }
     if (gerarchia) {
         const int dutt = m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
-        const char* g = dutt > 1 ? (CodiceNormaVer(m) == 6 ? " = 1.1;" : " = 1.0;") : " = 1.2;";
+        const char* g = dutt > 1 ? (CodiceNormaVer(m) == vantor::TNormativa::DM2018 ? " = 1.1;" : " = 1.0;") : " = 1.2;";
         RigaRVer("\t\t\t" + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" + Rtf_P0 + g);
     }
     if (pref.Slu.TraveCA.LimitaTaglioSpEl)

@@ -331,8 +331,8 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
 void StampaParagrafoNodiPilastri(const nubrel::TInputMovra& m)
 {
     const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
-    const int norma = static_cast<int>(c.Normativa);
-    if (c.ClasseDuttilita == 1 || norma == 6)
+    const vantor::TNormativa norma = c.Normativa;
+    if (c.ClasseDuttilita == 1 || norma == vantor::TNormativa::DM2018)
         StampaVerificheNodiPilastri(m);
     else
         // The joints of low ductility class get the least-stirrup control

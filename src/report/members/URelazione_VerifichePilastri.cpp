@@ -35,12 +35,12 @@ using PFPil = checkdata::TColonnaPreFleSLU;
 using TGPil = checkdata::TColonnaTaglioSLU;
 using MCAPil = checkdata::TColonna_Mat_CA;
 
-int CodiceNormaPil(const nubrel::TInputMovra& m)
+vantor::TNormativa CodiceNormaPil(const nubrel::TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
-std::string SiglaPil(const nubrel::TInputMovra& m) { return CodiceNormaPil(m) == 3 ? "SLU" : "SLV"; }
+std::string SiglaPil(const nubrel::TInputMovra& m) { return CodiceNormaPil(m) == vantor::TNormativa::Eurocodici ? "SLU" : "SLV"; }
 
 void RigaPPil(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRPil(const std::string& t) { StampaRigaRtfTabulata(t); }
@@ -145,15 +145,15 @@ bool FlagSluPil(const checkdata::TColonna& c, std::size_t byte)
 
 void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
 {
-    const int codice = CodiceNormaPil(m);
-    StampaTitoloParagrafoNumerato(5, codice == 3 ? " Verifiche SLU - Sforzo Assiale Normalizzato."
+    const vantor::TNormativa codice = CodiceNormaPil(m);
+    StampaTitoloParagrafoNumerato(5, codice == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Sforzo Assiale Normalizzato."
                              : " Verifiche SLV - Resistenza massima a compressione sezione cls.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale",
                                 [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); }))
         return;
-    const bool ntc = codice == 5 || codice == 6;
+    const bool ntc = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018;
     LegendaIdentPil();
     LegendaCopPil();
     RigaRPil("Area Sezione\t: area della sezione trasversale;");
@@ -560,10 +560,10 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
     LegendaEsitoPil();
-    const int codice = CodiceNormaPil(m);
-    if (codice == 5 || codice == 6) {
+    const vantor::TNormativa codice = CodiceNormaPil(m);
+    if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
         RigaVuota();
-        RigaRPil(codice == 5 ? "Con riferimento al punto 4.1.2.1.7.3 del D.M. 14/01/2008 in aggiunta al momento "
+        RigaRPil(codice == vantor::TNormativa::DM2008 ? "Con riferimento al punto 4.1.2.1.7.3 del D.M. 14/01/2008 in aggiunta al momento "
                                "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
                                "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità)."
                              : "Con riferimento al punto 4.1.2.3.9.3 del D.M. 17/01/2018 in aggiunta al momento "

@@ -301,7 +301,7 @@ void StampaTitoloTraviPrefabbricateMiste(const nubrel::TInputMovra& m)
 
 void StampaVerificheFlessioneTraviPrefabbricateMiste(const nubrel::TInputMovra& m, bool tabulati)
 {
-    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, CodiceNormaVer(m) == 3
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, CodiceNormaVer(m) == vantor::TNormativa::Eurocodici
                                                                   ? " Verifiche SLU - Flessione Composta"
                                                                   : " Verifiche SLV - Flessione Composta");
     const int n = ++NumeroTabella;

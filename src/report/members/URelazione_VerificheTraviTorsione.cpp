@@ -332,8 +332,8 @@ std::string TitoloTorsioneTT(const nubrel::TInputMovra& m, bool sld)
 {
     if (sld)
         return " Verifiche SLD - Torsione";
-    const int codice = CodiceNormaVer(m);
-    return std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.";
+    const vantor::TNormativa codice = CodiceNormaVer(m);
+    return std::string(" Verifiche ") + (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018 ? "SLV" : "SLU") + " - Torsione.";
 }
 
 std::string TitoloTaglioTorsioneTT(bool sld)

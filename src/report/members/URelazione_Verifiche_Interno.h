@@ -23,7 +23,7 @@ namespace report {
 // A whole number as printed: a value that rounds to zero prints "0".
 std::string InteroVer(double v);
 bool ProgettoNuovoVer(const nubrel::TInputMovra& m);
-int CodiceNormaVer(const nubrel::TInputMovra& m);
+vantor::TNormativa CodiceNormaVer(const nubrel::TInputMovra& m);
 // Join flags of the cells first..last: one merged cell when `unisci`.
 void SegnaCelleUnite(int primo, int ultimo, bool unisci);
 void SvuotaCelle(int primo, int ultimo);

@@ -875,7 +875,7 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
     if (!sef)
         return;
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int codice = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa codice = d.Codici.Normativa;
     const std::string T1 = "T" + PediceCalcolo("1"), TC = "T" + PediceCalcolo("C"), C1 = "C" + PediceCalcolo("1");
     StampaRigaFormattata("L’azione sismica orizzontale è rappresentata da un sistema di forze agenti nella direzione del "
                          "sisma, applicate al baricentro delle masse di ciascun impalcato; l’analisi è ammessa a "
@@ -883,7 +883,7 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
                          false, 3);
     Formula(T1 + " " + SimboloCalcolo("£") + " 2.5 " + TC);
     const double TCval = sef->SpettroDM.Tc;
-    if (codice == 6) {
+    if (codice == vantor::TNormativa::DM2018) {
         v::StampaGenCr3("Dir. X: T" + PediceCalcolo("1X") + " = 2 dx" + ApiceCalcolo("1/2") + Format(" = %1.3f", {sef->T1X}) + " s");
         v::StampaGenCr3("Dir. Y: T" + PediceCalcolo("1Y") + " = 2 dy" + ApiceCalcolo("1/2") + Format(" = %1.3f", {sef->T1Y}) + " s");
         v::StampaCr3(Format("dx: spostamento massimo in dir. X dell'impalcato più in alto dell'edificio = %1.4f",
@@ -893,7 +893,7 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         v::StampaGenCr3(TC + " = periodo di fine risonanza dello spettro.");
     } else {
         v::StampaGenCr3(T1 + " = " + C1 + " H" + ApiceCalcolo("3/4") + Format(" = %1.3f", {sef->T1X}) + " s");
-        if (codice == 3) {
+        if (codice == vantor::TNormativa::Eurocodici) {
             v::StampaGenCr3(TC + " = parametro di separazione tra due rami dello spettro, ed è dato da:");
             RigaVuota();
             ImpostaColonne({3000, 1000, 1000, 1000, 1000}, false);
@@ -911,7 +911,7 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
     RigaVuota();
     v::StampaGenCr3("Nel caso specifico il valore di T" + PediceCalcolo("C") + Format(" è pari a: %f", {TCval}));
     RigaVuota(2);
-    if (codice != 6) {
+    if (codice != vantor::TNormativa::DM2018) {
         v::StampaGenCr3(C1 + " è dato da:");
         RigaVuota();
         ImpostaColonne({2000, 2000}, false);
@@ -1602,7 +1602,7 @@ void StampaLegendaTensioniTerreno(int insieme, const TInputMovra& m, bool tabell
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
-    const int codice = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa codice = d.Codici.Normativa;
     // The assessment's heading names the capacity of its limit state when
     // the assessment results give one (multiplier of the site's action).
     std::string suffisso = ".";
@@ -1614,7 +1614,7 @@ void StampaLegendaTensioniTerreno(int insieme, const TInputMovra& m, bool tabell
             const double lambda = r.Capacita.L[static_cast<std::size_t>(slot)];
             const int sito = insieme == 8 ? 4 : insieme == 1 ? 2 : 3; // 1 SLO, 2 SLD, 3 SLV, 4 SLC
             const double ag = d.Sito.Pericolosita[sito].ag;
-            const char* sl = codice == 5 || codice == 6 ? (insieme == 8 ? "SLC" : insieme == 1 ? "SLD Res" : "SLV") : "DS";
+            const char* sl = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018 ? (insieme == 8 ? "SLC" : insieme == 1 ? "SLD Res" : "SLV") : "DS";
             if (lambda < 100000)
                 suffisso = std::string(" - PGA ") + sl + " = " + Format("%1.4f", {lambda * ag}) + " g.";
         } catch (const std::exception&) {
@@ -1722,13 +1722,13 @@ void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m)
     std::string idx;
     StampaLegendaTensioniTerreno(insieme, m, true, idx, 0);
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
-    const int codice = static_cast<int>(d.Codici.Normativa);
+    const vantor::TNormativa codice = d.Codici.Normativa;
     if (valutazione) {
         std::vector<TColonnaTens> c = {{insieme == 8 ? "SLC" : insieme == 1 ? "SLD" : "SLV", "", insieme, false, " *", 4}};
         TabelleTensioni(m, true, c, true);
         v::StampaCr3("* valore massimo.");
         RigaVuota();
-    } else if (codice == 5 || codice == 6) {
+    } else if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
         StampaTensioniTerrenoSismiche(m, true, idx);
     } else {
         StampaTensioniTerrenoStatiche(m, true, idx);

@@ -54,9 +54,9 @@ using v::Format;
 // ---------------------------------------------------------------------------
 // Small helpers of this unit
 
-int CodiceNormaRis(const TInputMovra& m)
+vantor::TNormativa CodiceNormaRis(const TInputMovra& m)
 {
-    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
 void StatoRis(const std::string& t)
@@ -287,7 +287,7 @@ int PosizioneRis(const TInputMovra& m, const TCondizioneRis& c)
 
 std::string TitoloCondizioneRis(const TInputMovra& m, const TCondizioneRis& c)
 {
-    const int codice = CodiceNormaRis(m);
+    const vantor::TNormativa codice = CodiceNormaRis(m);
     switch (c.sisma) {
     case 1: return " Risultati Condizioni (Sisma X).";
     case 2: return " Risultati Condizioni (Sisma Y).";
@@ -295,7 +295,7 @@ std::string TitoloCondizioneRis(const TInputMovra& m, const TCondizioneRis& c)
     default: break;
     }
     switch (c.tipo) {
-    case 1: return codice == 3 ? " Risultati Condizioni (Carichi Permanenti)." : " Risultati Condizioni (Carichi Permanenti - G1).";
+    case 1: return codice == vantor::TNormativa::Eurocodici ? " Risultati Condizioni (Carichi Permanenti)." : " Risultati Condizioni (Carichi Permanenti - G1).";
     case 14: return " Risultati Condizioni (Carichi Permanenti - G2).";
     case 2: return " Risultati Condizioni (Carichi d’Esercizio).";
     case 3: return " Risultati Condizioni (Delta Termico).";
@@ -478,7 +478,7 @@ void TabellaReazioniCondizioneRis(const TInputMovra& m, const TCondizioneRis& c,
     // second table), as its displacements and stresses say in their own
     // headings; the other conditions keep the heading of their code.
     const bool spettroSLV = SiglaStatoLimiteAzione(c.tipo) == "SLV";
-    const std::string sl = tipo == 1 ? "SLD" : spettroSLV || CodiceNormaRis(m) == 5 ? "SLV" : "SLU";
+    const std::string sl = tipo == 1 ? "SLD" : spettroSLV || CodiceNormaRis(m) == vantor::TNormativa::DM2008 ? "SLV" : "SLU";
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + " Reazioni Vincolari " + sl);
     const int n = ++NumeroTabella;
     if (!tabelle) {
@@ -519,7 +519,7 @@ void StampaReazioniVincolariCondizioneRis(const TInputMovra& m, const TCondizion
     // Under D.M. 2008 the seismic and torsion conditions also give the
     // reactions of their damage spectrum.
     const bool sismica = c.tipo >= 4 && c.tipo <= 8;
-    if (sismica && CodiceNormaRis(m) == 5 && TipoCalcolatoRis(1)) {
+    if (sismica && CodiceNormaRis(m) == vantor::TNormativa::DM2008 && TipoCalcolatoRis(1)) {
         vantor::IncrementaParagrafo(4);
         RigaVuota();
         TabellaReazioniCondizioneRis(m, c, p, 1, tabelle);
@@ -713,11 +713,11 @@ void StampaLegendaRisultatiCondizioniRis(bool tabelle)
 const char* TitoloStatoLimiteRis(const TInputMovra& m, int tipo)
 {
     switch (tipo) {
-    case 0: return CodiceNormaRis(m) == 5 ? "STATO LIMITE DI SALVAGUARDIA DELLA VITA" : "STATO LIMITE ULTIMO";
+    case 0: return CodiceNormaRis(m) == vantor::TNormativa::DM2008 ? "STATO LIMITE DI SALVAGUARDIA DELLA VITA" : "STATO LIMITE ULTIMO";
     case 8: return "STATO LIMITE DI COLLASSO";
     case 1: return "STATO LIMITE DI DANNO";
     case 9: return "STATO LIMITE DI OPERATIVITA’";
-    case 2: return CodiceNormaRis(m) == 3 || CodiceNormaRis(m) == 5 ? "Stato Limite d’Esercizio - Caratteristiche"
+    case 2: return CodiceNormaRis(m) == vantor::TNormativa::Eurocodici || CodiceNormaRis(m) == vantor::TNormativa::DM2008 ? "Stato Limite d’Esercizio - Caratteristiche"
                                                                       : "STATO LIMITE D’ESERCIZIO - Rare";
     case 3: return "Stato Limite d’Esercizio - Frequenti";
     case 4: return "Stato Limite d’Esercizio - Quasi Permanenti";
@@ -728,7 +728,7 @@ const char* TitoloStatoLimiteRis(const TInputMovra& m, int tipo)
 const char* IntestazioneInviluppoRis(const TInputMovra& m, int tipo)
 {
     switch (tipo) {
-    case 0: return CodiceNormaRis(m) == 5 ? " Inviluppi SLV." : " Inviluppi SLU.";
+    case 0: return CodiceNormaRis(m) == vantor::TNormativa::DM2008 ? " Inviluppi SLV." : " Inviluppi SLU.";
     case 8: return " Inviluppi SLC.";
     case 1: return " Inviluppi SLD.";
     case 9: return " Inviluppi SLO.";
@@ -973,7 +973,7 @@ void StampaInviluppoReazioniRis(const TInputMovra& m, int tipo, bool tabelle)
     if (tipo == 0) {
         sotto = {{struttura, base + " - Struttura", corlin::IE_FondazioneA1, 1},
                  {fondazione, base + " - Fondazione A1", corlin::IE_FondazioneA1, 2},
-                 {fondazione && !(CodiceNormaRis(m) == 5 && SoloApproccio2Ris()), base + " - Fondazione A2",
+                 {fondazione && !(CodiceNormaRis(m) == vantor::TNormativa::DM2008 && SoloApproccio2Ris()), base + " - Fondazione A2",
                   corlin::IE_FondazioneA2, 2}};
         int r = 0;
         for (const auto& x : sotto) {
@@ -1147,7 +1147,7 @@ void LegendaInviluppoSollecitazioneRis(int k)
 void TabellaInviluppoSollecitazioneRis(const TInputMovra& m, int k)
 {
     const auto& r = RisultantiRis()[static_cast<std::size_t>(k)];
-    const bool slv = CodiceNormaRis(m) == 5;
+    const bool slv = CodiceNormaRis(m) == vantor::TNormativa::DM2008;
     // Column pairs: (set, label) in order.
     std::vector<std::pair<int, const char*>> coppie;
     if (slv) {
@@ -1356,7 +1356,7 @@ void StampaInviluppi2DRis(const TInputMovra& m, bool pareti, int tipo, bool tabe
 {
     std::string intest;
     if (tipo == 0)
-        intest = pareti && CodiceNormaRis(m) != 5 ? " Inviluppi SLU." : " Inviluppi SLV.";
+        intest = pareti && CodiceNormaRis(m) != vantor::TNormativa::DM2008 ? " Inviluppi SLU." : " Inviluppi SLV.";
     else
         intest = IntestazioneInviluppoRis(m, tipo);
     StampaIntestazione(4, intest);
@@ -1493,7 +1493,7 @@ void StampaCombinazioniSollecitazioneRis(const TInputMovra& m, const TInsiemeCom
     StampaRigaFormattata(std::string("I prospetti seguenti riportano i valori ") + frasi[k] +
                              " per tutte le aste che definiscono la struttura e per tutte le combinazioni di carico "
                              "utilizzate. " +
-                             (CodiceNormaRis(m) == 6
+                             (CodiceNormaRis(m) == vantor::TNormativa::DM2018
                                   ? "Tali valori sono stati ricavati in funzione della classificazione fragile-duttile "
                                     "dell’elemento considerato e dunque del relativo fattore di comportamento."
                                   : "Tali valori sono stati ricavati in funzione della classificazione fragile-duttile "
@@ -1769,7 +1769,7 @@ bool IdNonLineareRis(int id)
 void ScriviRisultatiNonLineariRis(const TInputMovra& m)
 {
     const fs::path nome = NomeFileTmpRel + calcrun::SuffissoCalcolo;
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     auto saltato = [](int id, const std::string& motivo) {
         if (!motivo.empty())
             SaltatoRis(id, motivo);
@@ -1984,7 +1984,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
             ChiudiParagrafoRis(ids[k]);
         }
     }
-    const bool NTC = CodiceNormaRis(m) == 5 || CodiceNormaRis(m) == 6;
+    const bool NTC = CodiceNormaRis(m) == vantor::TNormativa::DM2008 || CodiceNormaRis(m) == vantor::TNormativa::DM2018;
     auto motivoTipo = [&](int tipo) { return !motivo.empty() ? motivo : TipoCalcolatoRis(tipo) ? std::string() : MotivoTipoRis(tipo); };
     auto motivoSLE = [&] {
         if (!motivo.empty())

@@ -400,7 +400,7 @@ std::string StampaSistemaBilineareEquivalente(const fsnl::path& nomeCalcolo, boo
     return motivo;
 }
 
-std::string StampaVerificheGlobaliPushover(int codice, const fsnl::path& nomeCalcolo, int normativa, bool tabulati)
+std::string StampaVerificheGlobaliPushover(int codice, const fsnl::path& nomeCalcolo, vantor::TNormativa normativa, bool tabulati)
 {
     corlin::TStatoLimiteNL stato = corlin::TStatoLimiteNL::SLV;
     const char* sigla = "SLV";
@@ -432,7 +432,7 @@ std::string StampaVerificheGlobaliPushover(int codice, const fsnl::path& nomeCal
                               "di un numero di cerniere plastiche tali da rendere la struttura labile e quello per il "
                               "quale il primo elemento strutturale raggiunge la plasticizzazione;");
         StampaRigaRtfTabulata(std::string("q*\t\t\t") +
-                              (normativa == 6 ? ": fattore di comportamento " : ": fattore di struttura ") +
+                              (normativa == vantor::TNormativa::DM2018 ? ": fattore di comportamento " : ": fattore di struttura ") +
                               "(q* = m* " + PedNL("S", "e") + "(T*) / F*y);");
         StampaRigaRtfTabulata(PedNL("u", "cs") + "\t\t\t: capacità di spostamento della struttura;");
         StampaRigaRtfTabulata(PedNL("d", "max") + "\t\t: spostamento richiesto del punto di controllo della struttura;");

@@ -41,7 +41,7 @@ std::string StampaSistemaBilineareEquivalente(const std::filesystem::path& nomeC
 void StampaTitoloVerificheNonLineare();
 // One limit state: 0 SLV, 8 SLC, 1 SLD, 9 SLO (any other code reads as SLV).
 // `normativa` 6 names q* the behaviour factor, any other the structure factor.
-std::string StampaVerificheGlobaliPushover(int codice, const std::filesystem::path& nomeCalcolo, int normativa,
+std::string StampaVerificheGlobaliPushover(int codice, const std::filesystem::path& nomeCalcolo, vantor::TNormativa normativa,
                                            bool tabulati);
 
 } // namespace report

@@ -129,9 +129,9 @@ void TitoloCapitoloPGA(const std::string& titolo)
 
 std::string TitoloNodaliPGA(const TInputMovra& m, int s, const char* cosa)
 {
-    const int norma = CodiceNormaRis(m);
+    const vantor::TNormativa norma = CodiceNormaRis(m);
     const char* sl = nullptr;
-    if (norma == 3)
+    if (norma == vantor::TNormativa::Eurocodici)
         sl = s == 0 ? "DS" : s == 1 ? "DL" : nullptr;
     else
         sl = s == 0 ? "SLV" : s == 8 ? "SLC" : s == 1 ? "SLD" : s == 9 ? "SLO" : nullptr;
@@ -233,7 +233,7 @@ void StampaCapitoloDiagrammiAstePGA(int s, int componente, const TInputMovra& m,
     StampaRigaFormattata(std::string("I prospetti seguenti riportano i valori ") + c.parole +
                              " per tutte le aste che definiscono la struttura e per tutte le combinazioni di carico "
                              "utilizzate. Tali valori sono stati ricavati in funzione della " +
-                             (CodiceNormaRis(m) == 6
+                             (CodiceNormaRis(m) == vantor::TNormativa::DM2018
                                   ? "classificazione fragile-duttile dell’elemento considerato e dunque del relativo "
                                     "fattore di comportamento."
                                   : "classificazione fragile-duttile dell’elemento considerato e dunque del relativo "
@@ -613,7 +613,7 @@ void StampaClassificazioneElementiEsistenti(const TInputMovra& m, bool tabelle)
     StampaTitoloParagrafo(v::GeneraIndiceParagrafo() + " Classificazione elementi esistenti.");
     const corlin::TPGA_PreferenzeCalcolo p =
         DatiCalcoloPGARel ? DatiCalcoloPGARel->getPreferenze() : corlin::TPGA_PreferenzeCalcolo{};
-    const bool ntc18 = CodiceNormaRis(m) == 6;
+    const bool ntc18 = CodiceNormaRis(m) == vantor::TNormativa::DM2018;
     const std::string fattore = ntc18 ? "fattore di comportamento" : "fattore di struttura";
     v::StampaBold = false;
     v::StampaCr3("La classificazione degli elementi esistenti è stata effettuata secondo le seguenti modalità.");

@@ -13,7 +13,7 @@ struct TAstaMovra;
 
 namespace report {
 
-int CodiceNormaRis(const nubrel::TInputMovra& m);
+vantor::TNormativa CodiceNormaRis(const nubrel::TInputMovra& m);
 // The report window's status line.
 void StatoRis(const std::string& t);
 // Lists a paragraph among the skipped ones with its reason (once).

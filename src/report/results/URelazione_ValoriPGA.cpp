@@ -69,8 +69,8 @@ double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
 std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)
 {
     const int interv = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-    const bool ntc = norma == 5 || norma == 6;
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
     if (interv == 0)
         return "";
     if (interv == 1 && ntc) {

@@ -111,7 +111,7 @@ bool MotivoInRelazioneSpo(const std::string& motivo, int id)
 }
 
 // The relation of the drift rule: dr < [(2/3)] limit h [≤ 0.01 h].
-void RelazioneSpo(int norma, bool slo, bool perElementi, bool rapportoUtente, float limite)
+void RelazioneSpo(vantor::TNormativa norma, bool slo, bool perElementi, bool rapportoUtente, float limite)
 {
     std::string r = "d" + Rtf_P1 + "r" + Rtf_P0 + " < ";
     if (slo)
@@ -132,14 +132,14 @@ void StampaVerificaSpostamenti(const nubrel::TInputMovra& m, bool slo, bool conT
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
     const int id = slo ? 2008 : 2006;
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     const bool valutazione =
         m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const int n = NumeroTabella;
-    const float limite = checkdata::LimiteSpostamentoInterpiano(static_cast<vantor::TNormativa>(norma), pref);
+    const float limite = checkdata::LimiteSpostamentoInterpiano(norma, pref);
     std::string descr;
-    checkdata::DescrizioneLimiteSpostamentoInterpiano(static_cast<vantor::TNormativa>(norma), pref, descr);
-    const bool rapportoUtente = pref.Sld.ValoreLimiteSL == (norma == 6 ? 2 : 1);
+    checkdata::DescrizioneLimiteSpostamentoInterpiano(norma, pref, descr);
+    const bool rapportoUtente = pref.Sld.ValoreLimiteSL == (norma == vantor::TNormativa::DM2018 ? 2 : 1);
 
     if (pref.Sld.TipoVerifica == 0) {
         StampaIntestazione(3, " Verifica.");

@@ -31,19 +31,21 @@ namespace report {
 
 namespace {
 
-// Sets the columns from (title, width) pairs after the first `c`, the very
-// first column marked, opens the table and writes its header row; returns
-// the column count.
-int ApriTabellaColonneParCA(const std::vector<std::pair<std::string, int>>& col, int c)
+// A table of the chapter from (title, width) pairs: the report's table
+// size, the first column bold, titles that may hold subscripts.
+std::unique_ptr<TTabellaRel> TabellaColonneParCA(const std::vector<std::pair<std::string, int>>& col)
 {
-    for (const auto& [t, w] : col) {
-        Colonna(c, w, 1, c == 0);
-        TestiCelle[static_cast<std::size_t>(c++)] = t;
-    }
-    ApriTabellaBuffer(c);
-    RigaTabellaBuffer(true, false, true);
-    return c;
+    std::vector<TColonnaRel> colonne;
+    for (const auto& [t, w] : col)
+        colonne.push_back({t, "", w});
+    return std::make_unique<TTabellaRel>(std::move(colonne), TStileTabellaRel{true});
 }
+
+// One row of a table of the chapter, every cell empty until set.
+using TRigaParCA = std::vector<TCellaRel>;
+TRigaParCA RigaParCA(const TTabellaRel& t) { return TRigaParCA(static_cast<std::size_t>(t.Colonne())); }
+// The outcome cell: the record's verdict of the row.
+TCellaRel EsitoParCA(bool superata) { return TCellaRel::Esito(EsitoFlagRel(superata)); }
 
 using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
@@ -240,24 +242,24 @@ struct TPassoParetica {
     const checkdata::TPareteNew& Blocco(const checkdata::TParete& p) const { return Sld ? p.New_Sld : p.New_Slu; }
     // Identification columns: dissipative walls leave the storey out.
     int ColonneId() const { return Dissipative ? 3 : 4; }
-    void CelleId(const checkdata::TParete& p, int64_t i, bool prima, const std::string& sezione) const
+    void CelleId(TRigaParCA& r, const checkdata::TParete& p, int64_t i, bool prima, const std::string& sezione) const
     {
         std::size_t c = 0;
-        TestiCelle[c++] = prima ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
+        r[c++] = prima ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
         if (!Dissipative)
-            TestiCelle[c++] = prima ? M.DatiGenModello.getNomePiano(p.Piano) : "";
-        TestiCelle[c++] = prima ? FormatoRel("%d, %d", p.Ni, p.Nf) : "";
-        TestiCelle[c++] = sezione;
+            r[c++] = prima ? M.DatiGenModello.getNomePiano(p.Piano) : "";
+        r[c++] = prima ? FormatoRel("%d, %d", p.Ni, p.Nf) : "";
+        r[c++] = sezione;
     }
-    void TestateId(int& c, const std::vector<int>& larghezze) const
+    // The identification columns with their widths (storey included).
+    std::vector<std::pair<std::string, int>> TestateId(const std::vector<int>& larghezze) const
     {
         static const char* const ns[] = {"Parete", "Imp.", "Fili", "Sez."};
         static const char* const s[] = {"Parete", "Fili", "Sez."};
-        for (int k = 0; k < ColonneId(); ++k) {
-            Colonna(c, larghezze[static_cast<std::size_t>(k)], 1, c == 0);
-            TestiCelle[static_cast<std::size_t>(c)] = Dissipative ? s[k] : ns[k];
-            ++c;
-        }
+        std::vector<std::pair<std::string, int>> col;
+        for (int k = 0; k < ColonneId(); ++k)
+            col.push_back({Dissipative ? s[k] : ns[k], larghezze[static_cast<std::size_t>(k)]});
+        return col;
     }
     void LegendaId() const
     {
@@ -274,23 +276,24 @@ struct TPassoParetica {
         RigaParetica("\t\t\t\t: NV = NON VERIFICATA;");
     }
 
-    // The walk of one table: `righe` writes the rows of one wall (and says
-    // whether it wrote any); the table opens on the first wall that gives
-    // rows, with its title, legend and label.
+    // The walk of one table: `righe` writes the rows of one wall into the
+    // table (and says whether it wrote any; without a table it only says
+    // whether it would); the table, made by `intestazione`, opens on the
+    // first wall that gives rows, with its title, legend and label.
     void Tabella(const std::string& titolo, bool vuotaPrima, const std::function<void()>& legenda,
-                 const std::function<int()>& intestazione, float minimo, bool conMinimo,
-                 const std::function<bool(const checkdata::TParete&, int64_t, bool)>& righe) const
+                 const std::function<std::unique_ptr<TTabellaRel>()>& intestazione, float minimo, bool conMinimo,
+                 const std::function<bool(const checkdata::TParete&, int64_t, TTabellaRel*)>& righe) const
     {
         auto p = std::make_unique<checkdata::TParete>();
-        bool aperta = false;
+        std::unique_ptr<TTabellaRel> tab;
         for (int64_t i = 0; i < NRec; ++i) {
             p->FileRead(i);
             if (!PareteDelCapitoloParetica(*p, Dissipative) || !PianoStampato(p->Piano) || !Blocco(*p).Eseguita)
                 continue;
             // Asked once without writing: does this wall give rows?
-            if (!righe(*p, i, false))
+            if (!righe(*p, i, nullptr))
                 continue;
-            if (!aperta) {
+            if (!tab) {
                 if (vuotaPrima)
                     RigaVuota();
                 StampaRigaFormattata(titolo, true, 3);
@@ -309,14 +312,13 @@ struct TPassoParetica {
                 RigaVuota();
                 vantor::StampaCr3("Tabella " + etichetta);
                 ImpostaCarattereTabelle();
-                intestazione();
-                aperta = true;
+                tab = intestazione();
+                tab->Apri();
             }
-            righe(*p, i, true);
+            righe(*p, i, tab.get());
         }
-        if (aperta) {
-            vantor::Rtf_ChiudiTabella();
-            ImpostaCarattereTesto();
+        if (tab) {
+            tab->Chiudi();
             RigaVuota();
         }
     }
@@ -324,8 +326,8 @@ struct TPassoParetica {
     // Table 1: the normalised axial force of each wall or pier section.
     void SforzoNormale() const
     {
-        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        const std::string titolo = norma == 5 || norma == 6 ? "Verifica Resistenza massima a compressione sezione cls SLV."
+        const vantor::TNormativa norma = M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string titolo = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018 ? "Verifica Resistenza massima a compressione sezione cls SLV."
                                                             : "Verifica Sforzo Assiale Normalizzato.";
         // The limit the check applies to walls of a ductility class: 0.35
         // for high ductility under the Eurocode, 0.40 otherwise; without a
@@ -347,21 +349,17 @@ struct TPassoParetica {
             LegendaEsito();
         };
         auto intestazione = [this] {
-            int c = 0;
-            TestateId(c, {700, 850, 750, 1100});
-            const std::pair<const char*, int> col[] = {{"Sp. [cm]", 500},  {"Cop [cm]", 500},
-                                                       {"Area Sezione [cm²]", 1000},
-                                                       {"NEd [daN]", 1000}, {"žnžd", 750},    {"žnžlim", 750},
-                                                       {"Esito", 500}};
-            for (const auto& [t, w] : col) {
-                Colonna(c, w);
-                TestiCelle[static_cast<std::size_t>(c++)] = t;
-            }
-            ApriTabellaBuffer(c);
-            RigaTabellaBuffer(true, false, true);
-            return c;
+            auto col = TestateId({700, 850, 750, 1100});
+            col.insert(col.end(), {{"Sp. [cm]", 500},
+                                   {"Cop [cm]", 500},
+                                   {"Area Sezione [cm²]", 1000},
+                                   {"NEd [daN]", 1000},
+                                   {"žnžd", 750},
+                                   {"žnžlim", 750},
+                                   {"Esito", 500}});
+            return TabellaColonneParCA(col);
         };
-        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             bool alcuna = false, prima = true;
             const double fcd = FcdPareteCARel(M, p);
             // A wall cast in formwork blocks resists on the concrete of
@@ -375,12 +373,13 @@ struct TPassoParetica {
                 if (!FiltroEsitoElemento(ok))
                     continue;
                 alcuna = true;
-                if (!scrivi)
+                if (!tab)
                     return true;
-                CelleId(p, i, prima, v.Sezione);
+                auto r = RigaParCA(*tab);
+                CelleId(r, p, i, prima, v.Sezione);
                 std::size_t c = static_cast<std::size_t>(ColonneId());
-                TestiCelle[c++] = FormatoRel("%1.1f", p.Spess);
-                TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
+                r[c++] = FormatoRel("%1.1f", p.Spess);
+                r[c++] = FormatoRel("%1.1f", p.Cop);
                 // The section's area and the largest compression of the
                 // section, which the stored ratio νd = NEd / (A fcd) was
                 // taken from: the bending table's NEd is that of the
@@ -395,20 +394,20 @@ struct TPassoParetica {
                                     : barreBlocco > 0                  ? 0.0
                                                                        : AreaSezioneParetica(p, v.Maschio);
                 const float nu = SingleParetica(v.Val, checks::PezzoPareteCA::Nu);
-                TestiCelle[c++] = area > 0 ? FormatoRel("%1.0f", area) : "-";
+                r[c++] = area > 0 ? FormatoRel("%1.0f", area) : "-";
                 if (v.CodDati() != 0) {
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = "-";
+                    r[c++] = "-";
+                    r[c++] = "-";
                 } else {
-                    TestiCelle[c++] = area > 0 && fcd > 0 ? FormatoRel("%1.0f", nu * area * fcd) : "-";
+                    r[c++] = area > 0 && fcd > 0 ? FormatoRel("%1.0f", nu * area * fcd) : "-";
                     // A section in tension throughout has a negative ratio;
                     // one that rounds to nothing prints as 0.00, not -0.00.
-                    TestiCelle[c++] = FormatoRel("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu);
+                    r[c++] = FormatoRel("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu);
                 }
                 const float limiteParete = barreBlocco > 0 ? (barreBlocco == 2 ? 0.40f : 0.25f) : limite;
-                TestiCelle[c++] = conLimite ? FormatoRel("%1.2f", limiteParete) : "-";
-                TestiCelle[c++] = ok ? "V" : "NV";
-                RigaTabellaBuffer(false, false, true);
+                r[c++] = conLimite ? FormatoRel("%1.2f", limiteParete) : "-";
+                r[c++] = EsitoParCA(ok);
+                tab->RigaRtf(r);
                 prima = false;
             }
             return alcuna;
@@ -420,8 +419,8 @@ struct TPassoParetica {
     // it (Y).
     void Flessione() const
     {
-        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        const std::string titolo = norma == 3 ? "Verifica a Flessione Composta."
+        const vantor::TNormativa norma = M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string titolo = norma == vantor::TNormativa::Eurocodici ? "Verifica a Flessione Composta."
                                    : Sld      ? "Verifica di Resistenza a Flessione composta SLD."
                                               : "Verifica di Resistenza a Flessione Composta SLV.";
         auto legenda = [this] {
@@ -448,14 +447,8 @@ struct TPassoParetica {
         };
         auto intestazione = [this] {
             const int nid = ColonneId();
-            // Group row: identification and data, bars, actions, resistances.
-            for (auto& u : UnioneCelle)
-                u = false;
-            for (std::size_t k = 0; k < 20; ++k)
-                TestiCelle[k].clear();
-            int c = 0;
-            TestateId(c, {600, 650, 550, 1000});
-            const std::pair<std::string, int> col[] = {
+            auto col = TestateId({600, 650, 550, 1000});
+            col.insert(col.end(), {
                 {"Dir.", 400},
                 {Rtf_Fs + "e" + Rtf_Ft + "c2 [‰]", 450},
                 {Rtf_Fs + "e" + Rtf_Ft + "cu2 [‰]", 450},
@@ -467,36 +460,23 @@ struct TPassoParetica {
                 {"Nrd [daN]", 650},
                 {"Mrd [daNm]", 650},
                 {"S", 650},
-                {"Esito", 500}};
-            std::vector<std::string> testate;
-            for (int k = 0; k < c; ++k)
-                testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
-            for (const auto& [t, w] : col) {
-                Colonna(c++, w);
-                testate.push_back(t);
-            }
-            ApriTabellaBuffer(c);
-            for (int k = 0; k < c; ++k)
-                TestiCelle[static_cast<std::size_t>(k)].clear();
-            const int g = nid + 4; // first bar column
-            TestiCelle[static_cast<std::size_t>(g)] = "Armatura Verticale";
-            TestiCelle[static_cast<std::size_t>(g + 2)] = "Caratteristiche di sollecitazione";
-            TestiCelle[static_cast<std::size_t>(g + 4)] = "Valori Resistenti";
-            for (int k = 0; k < g - 1; ++k)
-                UnioneCelle[static_cast<std::size_t>(k)] = true;
-            UnioneCelle[static_cast<std::size_t>(g)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 2)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 4)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 6)] = true;
-            RigaTabellaBuffer(true, true, false);
-            for (auto& u : UnioneCelle)
-                u = false;
-            for (std::size_t k = 0; k < testate.size(); ++k)
-                TestiCelle[k] = testate[k];
-            RigaTabellaBuffer(true, false, true);
-            return c;
+                {"Esito", 500}});
+            auto tab = TabellaColonneParCA(col);
+            // Group row: identification and data, bars, actions, resistances.
+            const std::size_t g = static_cast<std::size_t>(nid) + 4; // first bar column
+            std::vector<std::string> gruppi(col.size());
+            std::vector<bool> unione(col.size(), false);
+            gruppi[g] = "Armatura Verticale";
+            gruppi[g + 2] = "Caratteristiche di sollecitazione";
+            gruppi[g + 4] = "Valori Resistenti";
+            for (std::size_t k = 0; k + 1 < g; ++k)
+                unione[k] = true;
+            for (std::size_t k : {g, g + 2, g + 4, g + 6})
+                unione[k] = true;
+            tab->Gruppi(std::move(gruppi), std::move(unione));
+            return tab;
         };
-        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             namespace Z = checks::PezzoPareteCA;
             namespace T = checks::PezzoTraveAperture;
             const auto [ec2, ecu2] = DeformazioniClsParetica(M, p);
@@ -506,58 +486,58 @@ struct TPassoParetica {
                 if (!FiltroEsitoElemento(ok))
                     continue;
                 alcuna = true;
-                if (!scrivi)
+                if (!tab)
                     return true;
-                CelleId(p, i, prima, v.Sezione);
+                auto r = RigaParCA(*tab);
+                CelleId(r, p, i, prima, v.Sezione);
                 prima = false;
                 std::size_t c = static_cast<std::size_t>(ColonneId());
                 const std::size_t dir = c;
-                TestiCelle[c++] = v.Trave ? "-" : "X";
-                TestiCelle[c++] = FormatoRel("%1.2f", ec2);
-                TestiCelle[c++] = FormatoRel("%1.2f", ecu2);
-                TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
+                r[c++] = v.Trave ? "-" : "X";
+                r[c++] = FormatoRel("%1.2f", ec2);
+                r[c++] = FormatoRel("%1.2f", ecu2);
+                r[c++] = FormatoRel("%1.1f", p.Cop);
                 if (v.CodDati() != 0) {
                     for (int k = 0; k < 7; ++k)
-                        TestiCelle[c++] = "-";
-                    TestiCelle[c++] = "NV";
-                    RigaTabellaBuffer(false, false, true);
+                        r[c++] = "-";
+                    r[c++] = EsitoParCA(ok);
+                    tab->RigaRtf(r);
                     continue;
                 }
                 if (v.Trave) {
-                    TestiCelle[c++] = FormatoRel("%d", v.Val[T::FiLong]);
-                    TestiCelle[c++] = FormatoRel("%d", v.Val[T::NumLong]);
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MEd) / 100.0f);
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MRd) / 100.0f);
-                    TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffFless));
-                    TestiCelle[c++] = ok ? "V" : "NV";
-                    RigaTabellaBuffer(false, false, true);
+                    r[c++] = FormatoRel("%d", v.Val[T::FiLong]);
+                    r[c++] = FormatoRel("%d", v.Val[T::NumLong]);
+                    r[c++] = "-";
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MEd) / 100.0f);
+                    r[c++] = "-";
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MRd) / 100.0f);
+                    r[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffFless));
+                    r[c++] = EsitoParCA(ok);
+                    tab->RigaRtf(r);
                     continue;
                 }
-                TestiCelle[c++] = FormatoRel("%d", v.Val[Z::Fi]);
-                TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
-                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd));
-                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f);
-                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd));
-                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f);
-                TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffFless));
-                TestiCelle[c++] = ok ? "V" : "NV";
-                RigaTabellaBuffer(false, false, true);
+                r[c++] = FormatoRel("%d", v.Val[Z::Fi]);
+                r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
+                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd));
+                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f);
+                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd));
+                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f);
+                r[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffFless));
+                r[c++] = EsitoParCA(ok);
+                tab->RigaRtf(r);
                 // Across the wall: the resisting moment and the factor of
                 // the bars at the faces; the section check fails this
                 // direction below 1.001, as the record's code says.
-                for (std::size_t k = 0; k < c; ++k)
-                    TestiCelle[k].clear();
-                TestiCelle[dir] = "Y";
+                r = RigaParCA(*tab);
+                r[dir] = "Y";
                 const float sY = SingleParetica(v.Val, Z::CoeffFuoriPiano);
-                TestiCelle[dir + 6] = "-";
-                TestiCelle[dir + 7] = "-";
-                TestiCelle[dir + 8] = "-";
-                TestiCelle[dir + 9] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
-                TestiCelle[dir + 10] = CoeffParetica(sY);
-                TestiCelle[dir + 11] = sY > 1.001f ? "V" : "NV";
-                RigaTabellaBuffer(false, false, true);
+                r[dir + 6] = "-";
+                r[dir + 7] = "-";
+                r[dir + 8] = "-";
+                r[dir + 9] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
+                r[dir + 10] = CoeffParetica(sY);
+                r[dir + 11] = EsitoParCA(sY > 1.001f);
+                tab->RigaRtf(r);
             }
             return alcuna;
         };
@@ -568,8 +548,8 @@ struct TPassoParetica {
     // Table 3: shear.
     void Taglio() const
     {
-        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-        const std::string titolo = norma == 3 ? "Verifica a Taglio"
+        const vantor::TNormativa norma = M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string titolo = norma == vantor::TNormativa::Eurocodici ? "Verifica a Taglio"
                                    : Sld      ? "Verifica di Resistenza a Taglio SLD"
                                               : "Verifica di Resistenza a Taglio SLV";
         auto legenda = [this] {
@@ -593,13 +573,9 @@ struct TPassoParetica {
             LegendaEsito();
         };
         auto intestazione = [this] {
-            int c = 0;
-            TestateId(c, {700, 700, 750, 1100});
-            std::vector<std::string> testate;
-            for (int k = 0; k < c; ++k)
-                testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
+            auto col = TestateId({700, 700, 750, 1100});
             // ε of two decimals on one line; the table as wide as before.
-            const std::pair<std::string, int> col[] = {{"Cop [cm]", 450},
+            col.insert(col.end(), {{"Cop [cm]", 450},
                                                        {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 550},
                                                        {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 600},
                                                        {"Dbarre [cm]", 600},
@@ -609,34 +585,23 @@ struct TPassoParetica {
                                                        {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 800},
                                                        {"VRd [daN]", 800},
                                                        {"S", 600},
-                                                       {"Esito", 550}};
-            for (const auto& [t, w] : col) {
-                Colonna(c++, w);
-                testate.push_back(t);
-            }
-            ApriTabellaBuffer(c);
-            for (auto& u : UnioneCelle)
-                u = false;
-            for (int k = 0; k < c; ++k)
-                TestiCelle[static_cast<std::size_t>(k)].clear();
-            const int g = ColonneId() + 2;
-            TestiCelle[static_cast<std::size_t>(g)] = "Armatura orizzontale";
-            TestiCelle[static_cast<std::size_t>(g + 2)] = "Tagli";
-            for (int k = 0; k < g - 1; ++k)
-                UnioneCelle[static_cast<std::size_t>(k)] = true;
-            UnioneCelle[static_cast<std::size_t>(g)] = true;
-            for (int k = g + 2; k < g + 6; ++k)
-                UnioneCelle[static_cast<std::size_t>(k)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 7)] = true;
-            RigaTabellaBuffer(true, true, false);
-            for (auto& u : UnioneCelle)
-                u = false;
-            for (std::size_t k = 0; k < testate.size(); ++k)
-                TestiCelle[k] = testate[k];
-            RigaTabellaBuffer(true, false, true);
-            return c;
+                                                       {"Esito", 550}});
+            auto tab = TabellaColonneParCA(col);
+            const std::size_t g = static_cast<std::size_t>(ColonneId()) + 2;
+            std::vector<std::string> gruppi(col.size());
+            std::vector<bool> unione(col.size(), false);
+            gruppi[g] = "Armatura orizzontale";
+            gruppi[g + 2] = "Tagli";
+            for (std::size_t k = 0; k + 1 < g; ++k)
+                unione[k] = true;
+            unione[g] = true;
+            for (std::size_t k = g + 2; k < g + 6; ++k)
+                unione[k] = true;
+            unione[g + 7] = true;
+            tab->Gruppi(std::move(gruppi), std::move(unione));
+            return tab;
         };
-        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             namespace Z = checks::PezzoPareteCA;
             namespace T = checks::PezzoTraveAperture;
             bool alcuna = false, prima = true;
@@ -645,45 +610,46 @@ struct TPassoParetica {
                 if (!FiltroEsitoElemento(ok))
                     continue;
                 alcuna = true;
-                if (!scrivi)
+                if (!tab)
                     return true;
-                CelleId(p, i, prima, v.Sezione);
+                auto r = RigaParCA(*tab);
+                CelleId(r, p, i, prima, v.Sezione);
                 prima = false;
                 std::size_t c = static_cast<std::size_t>(ColonneId());
-                TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
+                r[c++] = FormatoRel("%1.1f", p.Cop);
                 if (v.CodDati() != 0) {
                     for (int k = 0; k < 9; ++k)
-                        TestiCelle[c++] = "-";
+                        r[c++] = "-";
                 } else if (v.Trave) {
                     // A lintel keeps its design shear and resistance only.
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = FormatoRel("%d", v.Val[T::FiStaffe]);
-                    TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, T::PassoStaffe));
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VEd));
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = "-";
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VRd));
-                    TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffTaglio));
+                    r[c++] = "-";
+                    r[c++] = FormatoRel("%d", v.Val[T::FiStaffe]);
+                    r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, T::PassoStaffe));
+                    r[c++] = "-";
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VEd));
+                    r[c++] = "-";
+                    r[c++] = "-";
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VRd));
+                    r[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffTaglio));
                 } else {
                     // The section's horizontal bars are the wall's.
-                    TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Cot));
+                    r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Cot));
                     const bool barre = p.Arm_Orizz.DiametroProgetto > 0;
-                    TestiCelle[c++] = barre ? FormatoRel("%d", p.Arm_Orizz.DiametroProgetto) : "-";
-                    TestiCelle[c++] = barre ? FormatoRel("%1.1f", p.Arm_Orizz.Interax) : "-";
+                    r[c++] = barre ? FormatoRel("%d", p.Arm_Orizz.DiametroProgetto) : "-";
+                    r[c++] = barre ? FormatoRel("%1.1f", p.Arm_Orizz.Interax) : "-";
                     // The shear the section was checked for is the analysis
                     // shear times ε (dissipative walls); VRd, the governing
                     // resistance, is at most the lesser of the bars' and the
                     // struts' (sliding may govern at the base).
-                    TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(v.Val, Z::Eps));
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VEd));
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRds));
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRdMax));
-                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRd));
-                    TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffTaglio));
+                    r[c++] = FormatoRel("%.2f", SingleParetica(v.Val, Z::Eps));
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VEd));
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRds));
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRdMax));
+                    r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRd));
+                    r[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffTaglio));
                 }
-                TestiCelle[c++] = ok ? "V" : "NV";
-                RigaTabellaBuffer(false, false, true);
+                r[c++] = EsitoParCA(ok);
+                tab->RigaRtf(r);
             }
             return alcuna;
         };
@@ -711,8 +677,6 @@ struct TPassoParetica {
             LegendaEsito();
         };
         auto intestazione = [this] {
-            for (auto& u : UnioneCelle)
-                u = false;
             std::vector<std::pair<std::string, int>> col;
             static const char* const ns[] = {"Parete", "Imp.", "Fili", "Sez."};
             static const char* const ds[] = {"Parete", "Fili", "Sez."};
@@ -725,9 +689,9 @@ struct TPassoParetica {
             col.push_back({"Vsd/2 [daN]", 1000});
             col.push_back({"Vid [daN]", 1000});
             col.push_back({"Esito", 600});
-            return ApriTabellaColonneParCA(col, 0);
+            return TabellaColonneParCA(col);
         };
-        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             bool alcuna = false, prima = true;
             const auto voci = VociParetica(Blocco(p));
             for (const auto& v : voci) {
@@ -742,18 +706,19 @@ struct TPassoParetica {
                 if (!FiltroEsitoElemento(ok))
                     continue;
                 alcuna = true;
-                if (!scrivi)
+                if (!tab)
                     return true;
-                CelleId(p, i, prima, v.Sezione);
+                auto r = RigaParCA(*tab);
+                CelleId(r, p, i, prima, v.Sezione);
                 prima = false;
                 std::size_t c = static_cast<std::size_t>(ColonneId());
-                TestiCelle[c++] = FormatoRel("%d", static_cast<int>(x[X::BarreFascio]));
-                TestiCelle[c++] = FormatoRel("%d", static_cast<int>(x[X::FiIncl]));
-                TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(x, X::AngoloIncl));
-                TestiCelle[c++] = FormatoRel("%1.0f", meta);
-                TestiCelle[c++] = FormatoRel("%1.0f", vid);
-                TestiCelle[c++] = ok ? "V" : "NV";
-                RigaTabellaBuffer(false, false, true);
+                r[c++] = FormatoRel("%d", static_cast<int>(x[X::BarreFascio]));
+                r[c++] = FormatoRel("%d", static_cast<int>(x[X::FiIncl]));
+                r[c++] = FormatoRel("%1.1f", SingleParetica(x, X::AngoloIncl));
+                r[c++] = FormatoRel("%1.0f", meta);
+                r[c++] = FormatoRel("%1.0f", vid);
+                r[c++] = EsitoParCA(ok);
+                tab->RigaRtf(r);
             }
             return alcuna;
         };
@@ -823,8 +788,6 @@ struct TPassoParetica {
             RigaParetica("\t\t\t\t     : NV = NON VERIFICATA;");
         };
         auto intestazione = [&] {
-            for (auto& u : UnioneCelle)
-                u = false;
             std::vector<std::pair<std::string, int>> col = {{"Parete", 1000}, {"Imp.", 1000}, {"Fili", 1000}};
             if (tabella == 5) {
                 for (const char* t : {"Nsd [daN]", "Msd [daNm]", "Domanda [rad]"})
@@ -849,52 +812,53 @@ struct TPassoParetica {
                 col.push_back({"S", 1000});
                 col.push_back({"Esito", 1000});
             }
-            return ApriTabellaColonneParCA(col, 0);
+            return TabellaColonneParCA(col);
         };
-        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             const auto& dop = Blocco(p).DatiVer.DOP;
             if (dop.empty() || dop[0].data()[eff] == 0)
                 return false;
-            if (!scrivi)
+            if (!tab)
                 return true;
             const uint8_t* e = dop[0].data();
             const bool ok = e[cod] == 0;
+            auto r = RigaParCA(*tab);
             std::size_t c = 0;
-            TestiCelle[c++] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[c++] = M.DatiGenModello.getNomePiano(p.Piano);
-            TestiCelle[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
+            r[c++] = FormatoRel("%d", static_cast<int>(i + 1));
+            r[c++] = M.DatiGenModello.getNomePiano(p.Piano);
+            r[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
             if (tabella == 5) {
                 const TDatiOut_VerCap_Sez v = LeggiCapDefParetica(e);
                 // Forces, moments and the factor with two decimals (six
                 // showed the single's noise); rotations of a few thousandths
                 // of a radian with five, as the assessment's chord-rotation
                 // tables (two would print 0.00).
-                TestiCelle[c++] = FormatoRel("%.2f", v.Nsd);
-                TestiCelle[c++] = FormatoRel("%.2f", v.Msd / 100);
-                TestiCelle[c++] = FormatoRel("%1.5f", v.Domanda);
-                TestiCelle[c++] = FormatoRel("%1.5f", v.Theta_u);
-                TestiCelle[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", v.CoeffSic);
+                r[c++] = FormatoRel("%.2f", v.Nsd);
+                r[c++] = FormatoRel("%.2f", v.Msd / 100);
+                r[c++] = FormatoRel("%1.5f", v.Domanda);
+                r[c++] = FormatoRel("%1.5f", v.Theta_u);
+                r[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", v.CoeffSic);
             } else if (tabella == 6) {
                 const TVerificaDuttilita v = LeggiDuttDettParetica(e);
-                TestiCelle[c++] = FormatoRel("%9.2f", v.Alfa);
-                TestiCelle[c++] = FormatoRel("%9.2f", v.Omega_wd);
-                TestiCelle[c++] = FormatoRel("%9.2f", v.Omega_v);
-                TestiCelle[c++] = FormatoRel("%9.2f", v.Mu_Ed);
-                TestiCelle[c++] = FormatoRel("%9.3f", v.Nu_d);
-                TestiCelle[c++] = FormatoRel("%9.4f", v.Eps_syd);
-                TestiCelle[c++] = FormatoRel("%9.1f", v.B_c);
-                TestiCelle[c++] = FormatoRel("%9.1f", v.B_0);
+                r[c++] = FormatoRel("%9.2f", v.Alfa);
+                r[c++] = FormatoRel("%9.2f", v.Omega_wd);
+                r[c++] = FormatoRel("%9.2f", v.Omega_v);
+                r[c++] = FormatoRel("%9.2f", v.Mu_Ed);
+                r[c++] = FormatoRel("%9.3f", v.Nu_d);
+                r[c++] = FormatoRel("%9.4f", v.Eps_syd);
+                r[c++] = FormatoRel("%9.1f", v.B_c);
+                r[c++] = FormatoRel("%9.1f", v.B_0);
             } else {
                 const TDatiOut_VerDuct v = LeggiDuttConfParetica(e);
-                TestiCelle[c++] = FormatoRel("%1.0f", v.Nsd);
-                TestiCelle[c++] = FormatoRel("%1.2e", v.Phi_Y);
-                TestiCelle[c++] = FormatoRel("%1.2e", v.Phi_U);
-                TestiCelle[c++] = FormatoRel("%1.2f", v.Mu_Phi);
-                TestiCelle[c++] = FormatoRel("%1.2f", v.Mu_Ed);
-                TestiCelle[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", v.CoeffSic);
+                r[c++] = FormatoRel("%1.0f", v.Nsd);
+                r[c++] = FormatoRel("%1.2e", v.Phi_Y);
+                r[c++] = FormatoRel("%1.2e", v.Phi_U);
+                r[c++] = FormatoRel("%1.2f", v.Mu_Phi);
+                r[c++] = FormatoRel("%1.2f", v.Mu_Ed);
+                r[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", v.CoeffSic);
             }
-            TestiCelle[c++] = ok ? "V" : "NV";
-            RigaTabellaBuffer(false, false, true);
+            r[c++] = EsitoParCA(ok);
+            tab->RigaRtf(r);
             return true;
         };
         Tabella(titolo, true, legenda, intestazione, 0, false, righe);
@@ -957,9 +921,6 @@ struct TPassoParetica {
             RigaParetica("\t\t\t\t\t     : NV = NON VERIFICATA;");
         };
         auto intestazione = [&, this] {
-            for (auto& u : UnioneCelle)
-                u = false;
-            int c = 0;
             std::vector<std::pair<std::string, int>> col = {{"Parete", 500}};
             if (Dissipative) {
                 col.push_back({"Fili", 600});
@@ -984,12 +945,12 @@ struct TPassoParetica {
             }
             col.push_back({"S", 600});
             col.push_back({"Esito", 500});
-            return ApriTabellaColonneParCA(col, c);
+            return TabellaColonneParCA(col);
         };
         auto fatta = [&](const checkdata::TDatiOut_Elem& e, std::size_t comb) {
             return e.data()[E::Effettuate + (fessure ? E::EffFess : E::EffTens) + comb] != 0;
         };
-        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             bool alcuna = false, primaParete = true;
             const auto voci = VociParetica(Blocco(p));
             const auto& dop = Blocco(p).DatiVer.DOP;
@@ -999,51 +960,50 @@ struct TPassoParetica {
                     if (!on[comb] || !fatta(dop[k], comb))
                         continue;
                     alcuna = true;
-                    if (!scrivi)
+                    if (!tab)
                         return true;
                     const uint8_t* b = dop[k].data() + (fessure ? blocchiF[comb] : blocchiT[comb]);
-                    for (std::size_t c = 0; c < 4; ++c)
-                        TestiCelle[c].clear();
+                    auto r = RigaParCA(*tab);
                     if (primaParete) {
-                        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                        r[0] = FormatoRel("%d", static_cast<int>(i + 1));
                         if (Dissipative)
-                            TestiCelle[1] = FormatoRel("%d, %d", p.Ni, p.Nf);
+                            r[1] = FormatoRel("%d, %d", p.Ni, p.Nf);
                         else {
-                            TestiCelle[1] = M.DatiGenModello.getNomePiano(p.Piano);
-                            TestiCelle[2] = FormatoRel("%d, %d", p.Ni, p.Nf);
+                            r[1] = M.DatiGenModello.getNomePiano(p.Piano);
+                            r[2] = FormatoRel("%d, %d", p.Ni, p.Nf);
                         }
                     }
                     if (primaVoce) {
                         if (Dissipative)
-                            TestiCelle[2] = voci[k].Sezione;
-                        TestiCelle[3] = FormatoRel("%1.1f", p.Cop);
+                            r[2] = voci[k].Sezione;
+                        r[3] = FormatoRel("%1.1f", p.Cop);
                     }
                     primaParete = primaVoce = false;
                     std::size_t c = 4;
-                    TestiCelle[c++] = nomeComb[comb];
+                    r[c++] = nomeComb[comb];
                     float s = 0;
                     bool verdetto = true;
                     if (fessure) {
                         const TVerSLE_Fessurazione f = LeggiFessureParetica(b);
-                        TestiCelle[c++] = FormatoRel("%1.0f", -f.N);
-                        TestiCelle[c++] = FormatoRel("%1.0f", f.M_XZ / 100);
-                        TestiCelle[c++] = FormatoRel("%1.0f", f.M_XY / 100);
-                        TestiCelle[c++] = FormatoRel("%.2f", f.Wk_Max);
-                        TestiCelle[c++] = FormatoRel("%.3f", f.Wk);
+                        r[c++] = FormatoRel("%1.0f", -f.N);
+                        r[c++] = FormatoRel("%1.0f", f.M_XZ / 100);
+                        r[c++] = FormatoRel("%1.0f", f.M_XY / 100);
+                        r[c++] = FormatoRel("%.2f", f.Wk_Max);
+                        r[c++] = FormatoRel("%.3f", f.Wk);
                         s = f.CoeffSic;
                     } else {
                         const TVerSLE_TensioniSezione t = LeggiTensioniParetica(b);
-                        TestiCelle[c++] = FormatoRel("%1.0f", -t.N);
-                        TestiCelle[c++] = FormatoRel("%.2f", t.M_XZ / 100);
-                        TestiCelle[c++] = FormatoRel("%.2f", t.M_XY / 100);
-                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaC);
-                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaS);
-                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaC_Lim);
-                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaS_Lim);
+                        r[c++] = FormatoRel("%1.0f", -t.N);
+                        r[c++] = FormatoRel("%.2f", t.M_XZ / 100);
+                        r[c++] = FormatoRel("%.2f", t.M_XY / 100);
+                        r[c++] = FormatoRel("%.2f", t.SigmaC);
+                        r[c++] = FormatoRel("%.2f", t.SigmaS);
+                        r[c++] = FormatoRel("%.2f", t.SigmaC_Lim);
+                        r[c++] = FormatoRel("%.2f", t.SigmaS_Lim);
                         s = t.CoeffSic;
                         verdetto = t.Esito != 0;
                     }
-                    TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
+                    r[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
                     // The stresses' own verdict byte, and a pier section of a
                     // wall with openings its code of the combination: a
                     // failed or not-made check never reads as passed.
@@ -1054,8 +1014,8 @@ struct TPassoParetica {
                         namespace X = checks::EsercizioMaschioAperture;
                         ok = ok && e[X::Base + (fessure ? X::CodFess : X::CodTens) + comb] == 0;
                     }
-                    TestiCelle[c++] = ok ? "V" : "NV";
-                    RigaTabellaBuffer(false, false, true);
+                    r[c++] = EsitoParCA(ok);
+                    tab->RigaRtf(r);
                 }
             }
             return alcuna;

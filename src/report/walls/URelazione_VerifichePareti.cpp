@@ -211,7 +211,7 @@ bool EsistonoParetiMuratura(const nubrel::TInputMovra& m)
 
 void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     StampaTitoloParagrafoNumerato(4, " Verifica Pareti in Muratura.");
     RigaVuota();
     StampaRigaFormattata("Dati geometrici", true, 3);
@@ -245,7 +245,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
     std::vector<int> nonVerificate, altroTipo;
     // The layout of the chapter's figures: the Eurocode and older rules
     // store the short pier record, the current rules three limit-state blocks.
-    const TLayoutMuratura layout = norma == 2 || norma == 3 ? TLayoutMuratura::DM05 : TLayoutMuratura::DM08;
+    const TLayoutMuratura layout = norma == vantor::TNormativa::Norm2 || norma == vantor::TNormativa::Eurocodici ? TLayoutMuratura::DM05 : TLayoutMuratura::DM08;
     TTabellaRel tab({{"Parete", "", 1000},
                      {"Imp.", "", 1000},
                      {"Fili", "", 1000},
@@ -302,7 +302,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
     }
 
     const bool eurocodice = layout == TLayoutMuratura::DM05;
-    const std::string sigla = norma == 3 ? "" : SiglaStatoPar(statoLimite);
+    const std::string sigla = norma == vantor::TNormativa::Eurocodici ? "" : SiglaStatoPar(statoLimite);
     // The section of pier k of the chosen limit state's block (the short
     // record has one only), copied out of the stored record.
     auto pf = [&](const checkdata::TParete& w, int k, bool sup) {
@@ -393,7 +393,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
 
     const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
     const bool valutazione = intervento != nubrel::TTipoCalcoloIndicatore::Progetto;
-    const bool ntc = norma == 5 || norma == 6;
+    const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
 
     // Lateral compression (vertical loads): a new building only; the current
     // rules keep it in the SLV block whatever the limit state.
@@ -401,7 +401,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
         ImpostaCarattereTesto();
         RigaVuota();
         TSezioneMuraturaPar cl;
-        cl.Titolo = norma == 3 ? "Verifica a Compressione laterale." : "Verifica a Compressione laterale SLV.";
+        cl.Titolo = norma == vantor::TNormativa::Eurocodici ? "Verifica a Compressione laterale." : "Verifica a Compressione laterale SLV.";
         cl.Legenda = [eurocodice] {
             LegendaIdentificazionePar(true);
             if (eurocodice) {

@@ -166,8 +166,8 @@ void RigaPia(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
 bool NormaNtcPia(const nubrel::TInputMovra& m)
 {
-    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-    return norma == 5 || norma == 6;
+    const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    return norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
 }
 
 // A safety factor that holds: at least 1. A factor that is not a number
@@ -312,23 +312,25 @@ void LegendaEsitoPia()
     RigaPia("\t\t\t\t\t: NV = NON VERIFICATA;");
 }
 
-void ApriTabellaPia(const std::vector<std::pair<std::string, int>>& colonne)
+// A table of the plates' chapters from (title, width) pairs, opened with
+// its row of titles: the report's table size, the first column bold.
+std::unique_ptr<TTabellaRel> TabellaPia(const std::vector<std::pair<std::string, int>>& colonne, bool titoli = true)
 {
-    ImpostaCarattereTabelle();
-    const int nc = static_cast<int>(colonne.size());
-    for (int c = 0; c < nc; ++c) {
-        Colonna(c, colonne[static_cast<std::size_t>(c)].second, 1, c == 0);
-        TestiCelle[static_cast<std::size_t>(c)] = colonne[static_cast<std::size_t>(c)].first;
-    }
-    ApriTabellaBuffer(nc);
-    RigaTabellaBuffer(true, false, true);
+    std::vector<TColonnaRel> c;
+    for (const auto& [t, w] : colonne)
+        c.push_back({t, "", w});
+    auto tab = std::make_unique<TTabellaRel>(std::move(c), TStileTabellaRel{true});
+    if (!titoli)
+        tab->SenzaTitoli();
+    tab->Apri();
+    return tab;
 }
 
-void SvuotaCellePia(std::size_t da, std::size_t a)
-{
-    for (std::size_t c = da; c < a && c < TestiCelle.size(); ++c)
-        TestiCelle[c].clear();
-}
+// A row of a plates' table, every cell empty until set.
+using TRigaPia = std::vector<TCellaRel>;
+TRigaPia RigaPiaRel(const TTabellaRel& t) { return TRigaPia(static_cast<std::size_t>(t.Colonne())); }
+// The outcome of a row that keeps only its safety factor.
+TCellaRel EsitoPia(float s) { return TCellaRel::Esito(EsitoCoefficienteRel(s)); }
 
 std::string BarrePia(const checkdata::T_Arm_Prog& a) { return FormatoRel("Ø %d / %1.1f", a.FiTond, a.Interax_AP); }
 
@@ -424,20 +426,20 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
             "taglio;");
     RigaVuota();
     RigaPia("Tabella " + std::to_string(n) + ".I");
-    ApriTabellaPia({{"Piastra", 1000},
-                    {"Imp.", 1000},
-                    {"Fili", 1000},
-                    {"Sp. [cm]", 1000},
-                    {"Largh. striscia [cm]", 1200},
-                    {"Lungh. concio [cm]", 1200}});
-    for (const auto& p : piastre) {
-        if (!PianoStampato(p.Piano))
-            continue;
-        Celle({FormatoRel("%d", p.Numero), p.NomePiano, p.Fili, FormatoRel("%1.0f", p.Spess), "100", "100"});
-        RigaTabellaBuffer(false);
+    {
+        auto tab = TabellaPia({{"Piastra", 1000},
+                               {"Imp.", 1000},
+                               {"Fili", 1000},
+                               {"Sp. [cm]", 1000},
+                               {"Largh. striscia [cm]", 1200},
+                               {"Lungh. concio [cm]", 1200}});
+        for (const auto& p : piastre) {
+            if (!PianoStampato(p.Piano))
+                continue;
+            tab->Riga({FormatoRel("%d", p.Numero), p.NomePiano, p.Fili, FormatoRel("%1.0f", p.Spess), "100", "100"});
+        }
+        tab->Chiudi();
     }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
     RigaVuota();
 
     StampaRigaFormattata("Disposizione Armature", true, 2);
@@ -451,13 +453,13 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
             "indicata;");
     RigaVuota();
     RigaPia("Tabella " + std::to_string(n) + ".II");
-    ApriTabellaPia({{"Piastra", 700},
-                    {"Imp.", 500},
-                    {"Fili", 900},
-                    {"Dir.", 500},
-                    {"Diam. [mm]", 600},
-                    {"Inter. intrad. [cm]", 1100},
-                    {"Inter. estrad. [cm]", 1100}});
+    auto tab = TabellaPia({{"Piastra", 700},
+                           {"Imp.", 500},
+                           {"Fili", 900},
+                           {"Dir.", 500},
+                           {"Diam. [mm]", 600},
+                           {"Inter. intrad. [cm]", 1100},
+                           {"Inter. estrad. [cm]", 1100}});
     std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
         if (!PianoStampato(p.Piano))
@@ -471,13 +473,11 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
         for (bool x : {true, false}) {
             const auto a = checkdata::T_Arm_Prog::Leggi(
                 b + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
-            Celle({x ? FormatoRel("%d", p.Numero) : "", x ? p.NomePiano : "", x ? p.Fili : "", x ? "X" : "Y",
-                   FormatoRel("%d", a.FiTond), FormatoRel("%1.1f", a.Interax_AP), FormatoRel("%1.1f", a.Interax_AP)});
-            RigaTabellaBuffer(false);
+            tab->Riga({x ? FormatoRel("%d", p.Numero) : "", x ? p.NomePiano : "", x ? p.Fili : "", x ? "X" : "Y",
+                       FormatoRel("%d", a.FiTond), FormatoRel("%1.1f", a.Interax_AP), FormatoRel("%1.1f", a.Interax_AP)});
         }
     }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tab->Chiudi();
     RigaVuota();
     StampaPiastreNonVerificate(nonVerificate);
     RigaVuota(2);
@@ -501,7 +501,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
     LegendaFlessionePia();
     RigaPia("Tabella " + std::to_string(n) + ".I");
-    bool aperta = false;
+    std::unique_ptr<TTabellaRel> tab;
     std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
         if (!PianoStampato(p.Piano))
@@ -510,8 +510,8 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
             nonVerificate.push_back(p.Numero);
             continue;
         }
-        if (!aperta) {
-            ApriTabellaPia({{"Piastra", 700},
+        if (!tab) {
+            tab = TabellaPia({{"Piastra", 700},
                             {"Imp.", 700},
                             {"Fili", 700},
                             {"RCrit", 400},
@@ -528,7 +528,6 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
                             {"Mrd [daNm]", 600},
                             {"S", 500},
                             {"Esito", 500}});
-            aperta = true;
         }
         // Rows X and Y of one block: its bars and its bending record.
         bool primaRiga = true;
@@ -538,24 +537,25 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
                     arm + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
                 const TDatiVerFlex f = FlexPia(flex, x);
                 const float s = f.CoeffSic;
-                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
-                TestiCelle[1] = primaRiga ? p.NomePiano : "";
-                TestiCelle[2] = primaRiga ? p.Fili : "";
-                TestiCelle[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
-                TestiCelle[4] = x ? "X" : "Y";
-                TestiCelle[5] = FormatoRel("%.2f", p.EpsC2);
-                TestiCelle[6] = FormatoRel("%.2f", p.EpsCu2);
-                TestiCelle[7] = FormatoRel("%1.1f", a.Copr_Sup);
-                TestiCelle[8] = BarrePia(a);
-                TestiCelle[9] = FormatoRel("%1.1f", a.Copr_Inf);
-                TestiCelle[10] = BarrePia(a);
-                TestiCelle[11] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
-                TestiCelle[12] = DeformazionePia(f.Epson_Cls);
-                TestiCelle[13] = DeformazionePia(f.Epson_Acciaio);
-                TestiCelle[14] = FormatoRel("%1.0f", f.MomRes / 100.0f);
-                TestiCelle[15] = FormatoRel("%.2f", s);
-                TestiCelle[16] = SicurezzaPia(s) ? "V" : "NV";
-                RigaTabellaBuffer(false);
+                auto r = RigaPiaRel(*tab);
+                r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                r[1] = primaRiga ? p.NomePiano : "";
+                r[2] = primaRiga ? p.Fili : "";
+                r[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
+                r[4] = x ? "X" : "Y";
+                r[5] = FormatoRel("%.2f", p.EpsC2);
+                r[6] = FormatoRel("%.2f", p.EpsCu2);
+                r[7] = FormatoRel("%1.1f", a.Copr_Sup);
+                r[8] = BarrePia(a);
+                r[9] = FormatoRel("%1.1f", a.Copr_Inf);
+                r[10] = BarrePia(a);
+                r[11] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
+                r[12] = DeformazionePia(f.Epson_Cls);
+                r[13] = DeformazionePia(f.Epson_Acciaio);
+                r[14] = FormatoRel("%1.0f", f.MomRes / 100.0f);
+                r[15] = FormatoRel("%.2f", s);
+                r[16] = EsitoPia(s);
+                tab->Riga(r);
                 primaRiga = false;
             }
         };
@@ -569,8 +569,8 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
                        o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlex, static_cast<int>(j + 1));
         }
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
+    if (tab)
+        tab->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
@@ -595,11 +595,11 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
     LegendaFlessionePia();
     RigaPia("Tabella " + std::to_string(n) + ".I");
-    bool aperta = false;
+    std::unique_ptr<TTabellaRel> tab;
     std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
-        if (!aperta) {
-            ApriTabellaPia({{"Piastra", 700},
+        if (!tab) {
+            tab = TabellaPia({{"Piastra", 700},
                             {"Imp.", 700},
                             {"Fili", 700},
                             {"RCrit", 500},
@@ -612,7 +612,6 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
                             {"Mrd [daNm]", 700},
                             {"S", 800},
                             {"Esito", 500}});
-            aperta = true;
         }
         if (!PianoStampato(p.Piano))
             continue;
@@ -625,21 +624,22 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
             for (bool x : {true, false}) {
                 const TDatiVerFlex f = FlexPia(flex, x);
                 const float s = f.CoeffSic;
-                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
-                TestiCelle[1] = primaRiga ? p.NomePiano : "";
-                TestiCelle[2] = primaRiga ? p.Fili : "";
-                TestiCelle[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
-                TestiCelle[4] = x ? "X" : "Y";
-                TestiCelle[5] = FormatoRel("%.2f", p.EpsC2);
-                TestiCelle[6] = FormatoRel("%.2f", p.EpsCu2);
+                auto r = RigaPiaRel(*tab);
+                r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                r[1] = primaRiga ? p.NomePiano : "";
+                r[2] = primaRiga ? p.Fili : "";
+                r[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
+                r[4] = x ? "X" : "Y";
+                r[5] = FormatoRel("%.2f", p.EpsC2);
+                r[6] = FormatoRel("%.2f", p.EpsCu2);
                 // Whole daN·m in both directions, as the ultimate table.
-                TestiCelle[7] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
-                TestiCelle[8] = DeformazionePia(f.Epson_Cls);
-                TestiCelle[9] = DeformazionePia(f.Epson_Acciaio);
-                TestiCelle[10] = FormatoRel("%1.0f", f.MomRes / 100.0f);
-                TestiCelle[11] = FormatoRel("%.2f", s);
-                TestiCelle[12] = SicurezzaPia(s) ? "V" : "NV";
-                RigaTabellaBuffer(false);
+                r[7] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
+                r[8] = DeformazionePia(f.Epson_Cls);
+                r[9] = DeformazionePia(f.Epson_Acciaio);
+                r[10] = FormatoRel("%1.0f", f.MomRes / 100.0f);
+                r[11] = FormatoRel("%.2f", s);
+                r[12] = EsitoPia(s);
+                tab->Riga(r);
                 primaRiga = false;
             }
         };
@@ -649,8 +649,8 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
             for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
                 blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
+    if (tab)
+        tab->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
@@ -699,7 +699,7 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
     LegendaEsitoPia();
     RigaVuota();
     RigaPia("Tabella " + std::to_string(n) + ".I");
-    bool aperta = false;
+    std::unique_ptr<TTabellaRel> tab;
     std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
         if (!PianoStampato(p.Piano))
@@ -708,25 +708,21 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
             nonVerificate.push_back(p.Numero);
             continue;
         }
-        if (!aperta) {
-            ImpostaCarattereTabelle();
-            const std::vector<std::pair<int, std::string>> col = {
-                {700, "Piastra"},     {500, "Imp."},       {900, "Fili"},         {900, "RCrit"},
-                {500, "cot(" + teta + ")"}, {700, "Diam. [mm]"}, {600, "Dlong [cm]"},   {650, "Dtrasv [cm]"},
-                {750, "Area [cm²/m²]"}, {850, "Vsd [daN]"}, {750, "VRd [daN]"},     {500, "Esito"}};
-            for (std::size_t c = 0; c < col.size(); ++c) {
-                Colonna(static_cast<int>(c), col[c].first, 1, c == 0);
-                TestiCelle[c].clear();
-            }
-            ApriTabellaBuffer(12);
-            TestiCelle[5] = "Armature";
-            TestiCelle[9] = "Tagli";
-            Unioni({1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 0, 0});
-            RigaTabellaBuffer(true, true, true);
-            for (std::size_t c = 0; c < col.size(); ++c)
-                TestiCelle[c] = col[c].second;
-            RigaTabellaBuffer(true, false, true);
-            aperta = true;
+        if (!tab) {
+            const std::vector<std::pair<std::string, int>> col = {
+                {"Piastra", 700},     {"Imp.", 500},       {"Fili", 900},         {"RCrit", 900},
+                {"cot(" + teta + ")", 500}, {"Diam. [mm]", 700}, {"Dlong [cm]", 600},   {"Dtrasv [cm]", 650},
+                {"Area [cm²/m²]", 750}, {"Vsd [daN]", 850}, {"VRd [daN]", 750},     {"Esito", 500}};
+            // The group row over the bars and the shears, then the titles.
+            tab = TabellaPia(col, false);
+            std::vector<TCellaRel> gruppi(col.size());
+            gruppi[5] = "Armature";
+            gruppi[9] = "Tagli";
+            tab->RigaRtf(gruppi, {true, true, true, true, false, true, true, true, false, true, false, false}, true);
+            std::vector<TCellaRel> titoli;
+            for (const auto& c : col)
+                titoli.emplace_back(c.first);
+            tab->RigaRtf(titoli, {}, true);
         }
         const auto& o = p.Out;
         const bool sld = resistenzaSld;
@@ -735,35 +731,35 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
         const float area = staffe.AStaffDisp;
         // The block's shear record and outcome code: the stored outcome
         // decides, not the printed values.
-        auto riga = [&](const uint8_t* taglio, bool esito) {
+        auto riga = [&](TRigaPia& r, const uint8_t* taglio, bool esito) {
             const TDatiVerTaglio t = TDatiVerTaglio::Leggi(taglio);
-            TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%1.1f", t.Ctg_Teta);
-            TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
-            TestiCelle[6] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeLong_Prog);
-            TestiCelle[7] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeTrasv_Prog);
-            TestiCelle[8] = area == 0 ? "-" : FormatoRel("%.2f", area);
-            TestiCelle[9] = FormatoRel("%1.0f", t.VSd);
-            TestiCelle[10] = FormatoRel("%1.0f", t.VRd);
-            TestiCelle[11] = esito ? "V" : "NV";
-            RigaTabellaBuffer(false);
+            r[4] = fi == 0 ? "-" : FormatoRel("%1.1f", t.Ctg_Teta);
+            r[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
+            r[6] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeLong_Prog);
+            r[7] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeTrasv_Prog);
+            r[8] = area == 0 ? "-" : FormatoRel("%.2f", area);
+            r[9] = FormatoRel("%1.0f", t.VSd);
+            r[10] = FormatoRel("%1.0f", t.VRd);
+            r[11] = TCellaRel::Esito(EsitoFlagRel(esito));
+            tab->Riga(r);
         };
         const std::size_t codice = sld ? CodiciPia::ByteVerTAGLIO_SLD : CodiciPia::ByteVerTaglio;
-        TestiCelle[0] = FormatoRel("%d", p.Numero);
-        TestiCelle[1] = p.NomePiano;
-        TestiCelle[2] = p.Fili;
-        TestiCelle[3] = "";
-        riga((sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
+        auto r = RigaPiaRel(*tab);
+        r[0] = FormatoRel("%d", p.Numero);
+        r[1] = p.NomePiano;
+        r[2] = p.Fili;
+        riga(r, (sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
              o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
         const std::size_t effSec = sld ? CodiciPia::Bool_Eff_Ver_TAGLIO_SLD : CodiciPia::Bool_Eff_VerTaglio;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
-            SvuotaCellePia(0, 3);
-            TestiCelle[3] = "B";
-            riga(o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio),
+            r = RigaPiaRel(*tab);
+            r[3] = "B";
+            riga(r, o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio),
                  o.RecordCodiciError_BlSec.Get<uint8_t>(codice) == 0);
         }
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
+    if (tab)
+        tab->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
@@ -802,7 +798,7 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
     LegendaEsitoPia();
     RigaVuota();
     RigaPia("Tabella " + std::to_string(n) + ".I");
-    bool aperta = false;
+    std::unique_ptr<TTabellaRel> tab;
     std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
         if (!PianoStampato(p.Piano))
@@ -814,8 +810,8 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
         const auto& o = p.Out;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_Punz) == 0)
             continue;
-        if (!aperta) {
-            ApriTabellaPia({{"Piastra", 700},
+        if (!tab) {
+            tab = TabellaPia({{"Piastra", 700},
                             {"Imp.", 500},
                             {"Fili", 900},
                             {"RCrit", 900},
@@ -826,7 +822,6 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
                             {forze ? "VRd [daN]" : "vrd [daN/cm²]", 750},
                             {"S", 500},
                             {"Esito", 500}});
-            aperta = true;
         }
         const std::size_t nb = std::min(o.DatiArmPia.Arm_T_Punz_BlocciSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
         for (std::size_t j = 0; j < nb; ++j) {
@@ -834,24 +829,25 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
             const TDatiVerPunz v = V_Punz(o.DatiVerifiche.Vett_Ver_BlokSec[j]);
             const int fi = a.FiTon;
             const float s = v.Coef_sic;
-            TestiCelle[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
-            TestiCelle[1] = j == 0 ? p.NomePiano : "";
-            TestiCelle[2] = j == 0 ? p.Fili : "";
-            TestiCelle[3] = FormatoRel("%d", static_cast<int>(j + 1));
-            TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%d", fi);
-            TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeLong_Prog);
-            TestiCelle[6] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeTrasv_Prog);
-            TestiCelle[7] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_sd);
-            TestiCelle[8] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_Rd);
-            TestiCelle[9] = FormatoRel("%.2f", s);
+            auto r = RigaPiaRel(*tab);
+            r[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
+            r[1] = j == 0 ? p.NomePiano : "";
+            r[2] = j == 0 ? p.Fili : "";
+            r[3] = FormatoRel("%d", static_cast<int>(j + 1));
+            r[4] = fi == 0 ? "-" : FormatoRel("%d", fi);
+            r[5] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeLong_Prog);
+            r[6] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeTrasv_Prog);
+            r[7] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_sd);
+            r[8] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_Rd);
+            r[9] = FormatoRel("%.2f", s);
             // The check holds when the resistance reaches the stress: a
             // factor of exactly 1 passes.
-            TestiCelle[10] = SicurezzaPia(s) ? "V" : "NV";
-            RigaTabellaBuffer(false);
+            r[10] = EsitoPia(s);
+            tab->Riga(r);
         }
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
+    if (tab)
+        tab->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
@@ -966,7 +962,7 @@ void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool co
     RigaPia("Tutte le unità di misura dei Momenti Flettenti sono espresse in daNcm/m.");
     RigaVuota();
     RigaPia("Tabella " + std::to_string(n) + ".I");
-    bool aperta = false;
+    std::unique_ptr<TTabellaRel> tab;
     std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
         if (!PianoStampato(p.Piano))
@@ -975,33 +971,32 @@ void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool co
             nonVerificate.push_back(p.Numero);
             continue;
         }
-        if (!aperta) {
-            ImpostaCarattereTabelle();
+        if (!tab) {
             const std::vector<std::pair<int, std::string>> col = {
                 {700, "Piastra"},     {500, "Imp."},        {950, "Fili"},        {1300, "A1 (esito)"}, {1300, "A2 (esito)"},
                 {1500, "A3 (esito)"}, {1500, "A4 (esito)"}, {1300, "A5 (esito)"}, {1300, "A6 (esito)"}};
-            for (std::size_t c = 0; c < col.size(); ++c) {
-                Colonna(static_cast<int>(c), col[c].first, 1, c == 0);
-                TestiCelle[c].clear();
-            }
-            ApriTabellaBuffer(9);
-            TestiCelle[3] = "Condizioni";
-            Unioni({1, 1, 0, 1, 1, 1, 1, 1, 0});
-            RigaTabellaBuffer(true, true, true);
-            for (std::size_t c = 0; c < col.size(); ++c)
-                TestiCelle[c] = col[c].second;
-            RigaTabellaBuffer(true, false, true);
-            aperta = true;
+            std::vector<std::pair<std::string, int>> colonne;
+            for (const auto& [w, t] : col)
+                colonne.push_back({t, w});
+            tab = TabellaPia(colonne, false);
+            std::vector<TCellaRel> gruppi(col.size());
+            gruppi[3] = "Condizioni";
+            tab->RigaRtf(gruppi, {true, true, false, true, true, true, true, true, false}, true);
+            std::vector<TCellaRel> titoli;
+            for (const auto& c : col)
+                titoli.emplace_back(c.second);
+            tab->RigaRtf(titoli, {}, true);
         }
-        TestiCelle[0] = FormatoRel("%d", p.Numero);
-        TestiCelle[1] = p.NomePiano;
-        TestiCelle[2] = p.Fili;
+        auto r = RigaPiaRel(*tab);
+        r[0] = FormatoRel("%d", p.Numero);
+        r[1] = p.NomePiano;
+        r[2] = p.Fili;
         for (int k = 1; k <= 6; ++k)
-            TestiCelle[static_cast<std::size_t>(2 + k)] = TestoCondizioneCapacitaPiastra(p.Out, k);
-        RigaTabellaBuffer(false, false, true);
+            r[static_cast<std::size_t>(2 + k)] = TestoCondizioneCapacitaPiastra(p.Out, k);
+        tab->RigaRtf(r);
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
+    if (tab)
+        tab->Chiudi();
     ImpostaCarattereTesto();
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
@@ -1054,6 +1049,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     const TStatoLimiteRiepilogo sl[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
     const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
     bool primo = true;
+    std::unique_ptr<TTabellaRel> tab;
     // The printed plates without a stored output, named after the table
     // as in the other plate chapters.
     std::vector<int> nonVerificate;
@@ -1104,7 +1100,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
             RigaVuota();
             RigaPia("Tabella " + std::to_string(n) + ".I");
             if (fessurazione)
-                ApriTabellaPia({{"Piastra", 700},
+                tab = TabellaPia({{"Piastra", 700},
                                 {"Imp.", 500},
                                 {"Fili", 900},
                                 {"Comb.", 750},
@@ -1118,7 +1114,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
                                 {"Esito", 500}});
             else {
                 const std::string p1 = vantor::Rtf_P1, p0 = vantor::Rtf_P0;
-                ApriTabellaPia({{"Piastra", 700},
+                tab = TabellaPia({{"Piastra", 700},
                                 {"Imp.", 500},
                                 {"Fili", 950},
                                 {"Comb.", 750},
@@ -1140,12 +1136,13 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
         bool primaRiga = true;
         auto righe = [&](const uint8_t* sle, std::size_t c, int regione) {
             for (std::size_t k = 0; k < 2; ++k) {
-                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
-                TestiCelle[1] = primaRiga ? p.NomePiano : "";
-                TestiCelle[2] = primaRiga ? p.Fili : "";
-                TestiCelle[3] = k == 0 && regione == 0 ? etichette[c] : "";
-                TestiCelle[4] = k == 0 && regione > 0 ? FormatoRel("%d", regione) : "";
-                TestiCelle[5] = k == 0 ? "X" : "Y";
+                auto r = RigaPiaRel(*tab);
+                r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                r[1] = primaRiga ? p.NomePiano : "";
+                r[2] = primaRiga ? p.Fili : "";
+                r[3] = k == 0 && regione == 0 ? etichette[c] : "";
+                r[4] = k == 0 && regione > 0 ? FormatoRel("%d", regione) : "";
+                r[5] = k == 0 ? "X" : "Y";
                 // A limit of 0 is a check that was not asked for that
                 // combination: no bound and no factor to print. A cracking
                 // moment of 0 is one the record does not keep (a section
@@ -1153,27 +1150,27 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
                 auto limite = [](float v) { return v > 0 ? FormatoRel("%.2f", v) : std::string("-"); };
                 if (fessurazione) {
                     const TFessurazPia f = TFessurazPia::Leggi(sle, k == 0, c);
-                    TestiCelle[6] = FormatoRel("%.2f", f.Msd / 100.0f);
-                    TestiCelle[7] = f.MCr == 0.0f ? std::string("-") : FormatoRel("%.2f", f.MCr / 100.0f);
-                    TestiCelle[8] = FormatoRel("%.2f", f.W);
-                    TestiCelle[9] = limite(f.WLim);
+                    r[6] = FormatoRel("%.2f", f.Msd / 100.0f);
+                    r[7] = f.MCr == 0.0f ? std::string("-") : FormatoRel("%.2f", f.MCr / 100.0f);
+                    r[8] = FormatoRel("%.2f", f.W);
+                    r[9] = limite(f.WLim);
                     // No factor applies: the row holds.
                     const bool nessuno = f.CoeffSic == 1000000.0f || !(f.WLim > 0);
-                    TestiCelle[10] = nessuno ? "-" : FormatoRel("%.2f", f.CoeffSic);
-                    TestiCelle[11] = nessuno || SicurezzaPia(f.CoeffSic) ? "V" : "NV";
+                    r[10] = nessuno ? "-" : FormatoRel("%.2f", f.CoeffSic);
+                    r[11] = nessuno ? TCellaRel::Esito(TEsitoRel::Superata) : EsitoPia(f.CoeffSic);
                 } else {
                     const TTensioniEsercPia t = TTensioniEsercPia::Leggi(sle, k == 0, c);
                     const bool cls = t.SigmaCLim > 0, acc = t.SigmaSLim > 0;
-                    TestiCelle[6] = FormatoRel("%.2f", t.Msd / 100.0f);
-                    TestiCelle[7] = FormatoRel("%.2f", t.SigmaC);
-                    TestiCelle[8] = limite(t.SigmaCLim);
-                    TestiCelle[9] = cls ? FormatoRel("%.2f", t.SCls) : std::string("-");
-                    TestiCelle[10] = FormatoRel("%.2f", t.SigmaS);
-                    TestiCelle[11] = limite(t.SigmaSLim);
-                    TestiCelle[12] = acc ? FormatoRel("%.2f", t.SAcc) : std::string("-");
-                    TestiCelle[13] = (!cls || SicurezzaPia(t.SCls)) && (!acc || SicurezzaPia(t.SAcc)) ? "V" : "NV";
+                    r[6] = FormatoRel("%.2f", t.Msd / 100.0f);
+                    r[7] = FormatoRel("%.2f", t.SigmaC);
+                    r[8] = limite(t.SigmaCLim);
+                    r[9] = cls ? FormatoRel("%.2f", t.SCls) : std::string("-");
+                    r[10] = FormatoRel("%.2f", t.SigmaS);
+                    r[11] = limite(t.SigmaSLim);
+                    r[12] = acc ? FormatoRel("%.2f", t.SAcc) : std::string("-");
+                    r[13] = TCellaRel::Esito(EsitoFlagRel((!cls || SicurezzaPia(t.SCls)) && (!acc || SicurezzaPia(t.SAcc))));
                 }
-                RigaTabellaBuffer(false);
+                tab->Riga(r);
                 primaRiga = false;
             }
         };
@@ -1186,8 +1183,8 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
                     righe(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecSle, c, static_cast<int>(j + 1));
         }
     }
-    if (!primo && conTabelle)
-        vantor::Rtf_ChiudiTabella();
+    if (tab)
+        tab->Chiudi();
     ImpostaCarattereTesto();
     // Checked plates none of whose outputs holds this service check: the
     // check was switched on after the run. The paragraph says so rather
