@@ -119,6 +119,26 @@ void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis
 // CHOLMOD alone on the assembled free stiffness (its lower triangle, no
 // copy): default analysis (its own choice of ordering), supernodal
 // factorisation, one solve of nc right-hand sides. Seconds.
+// A fingerprint of the static results (displacements, reactions, member
+// end forces and displacements, byte for byte): two runs that agree in it
+// gave the same numbers.
+double ImprontaStatica(const std::vector<fem::RisultatiCaso>& r)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto aggiungi = [&h](const std::vector<double>& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(v.data());
+        for (std::size_t i = 0; i < v.size() * sizeof(double); ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (const auto& c : r) {
+        aggiungi(c.Spost);
+        aggiungi(c.Reaz);
+        aggiungi(c.ForzeIni);
+        aggiungi(c.SpostLoc);
+    }
+    return static_cast<double>(h >> 12);
+}
+
 double BaseCholmod(const fem::SpMat& K, int nc)
 {
     fem::FiliCalcolo fili;
@@ -212,6 +232,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
         benchmark::DoNotOptimize(r.data());
         nostro = Secondi(t0, Orologio::now());
         st.SetIterationTime(nostro);
+        st.counters["impronta"] = ImprontaStatica(r);
         Contatori(st, s, sis);
     }
     st.counters["cholmod_s"] = base;
@@ -226,23 +247,28 @@ void BM_Modale12(benchmark::State& st)
     const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     fem::Sistema sis(s);
     const fem::Assemblato as = sis.Assembla({});
-    fem::Fattore f;
-    auto t0 = Orologio::now();
-    f.Fattorizza(as.Kff, as.Gruppi);
-    const double fatt = Secondi(t0, Orologio::now());
-    double modale = 0;
+    // The reference factorisation is timed as many times as the search,
+    // each a fresh factor beside its search: a single timing of it on a
+    // shared machine can be several times off.
+    double fatt = 0, modale = 0;
     for (auto _ : st) {
+        fem::Fattore f;
+        auto t0 = Orologio::now();
+        f.Fattorizza(as.Kff, as.Gruppi);
+        fatt += Secondi(t0, Orologio::now());
         fem::RisultatiModali m;
         fem::Esito e;
         t0 = Orologio::now();
         sis.Modale(as, f, fem::Opzioni{}, m, e);
-        modale = Secondi(t0, Orologio::now());
-        st.SetIterationTime(modale);
+        const double questa = Secondi(t0, Orologio::now());
+        modale += questa;
+        st.SetIterationTime(questa);
         benchmark::DoNotOptimize(m.Modi.data());
         st.counters["modi"] = static_cast<double>(m.Modi.size());
         st.counters["conteggio"] = m.ConteggioSturm;
     }
-    st.counters["fattorizzazione_s"] = fatt;
+    const double n = static_cast<double>(st.iterations());
+    st.counters["fattorizzazione_s"] = fatt / n;
     st.counters["rapporto"] = modale / fatt;
     Contatori(st, s, sis);
 }
@@ -309,6 +335,7 @@ void BM_ConfrontoCalculix(benchmark::State& st)
         st.SetIterationTime(Secondi(t0, t2));
         st.counters["statica_s"] = Secondi(t0, t1);
         st.counters["modale_s"] = Secondi(t1, t2);
+        st.counters["totale_s"] = Secondi(t0, t2);
         for (std::size_t i = 0; i < std::min<std::size_t>(6, m.Modi.size()); ++i)
             st.counters["T" + std::to_string(i + 1)] = m.Modi[i].Periodo;
         st.counters["ux_cima"] = r[1].Spost[static_cast<std::size_t>(6 * (s.NumNodi + s.NumMaster - 1))];
@@ -338,7 +365,9 @@ BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
 BENCHMARK(BM_Fattorizzazione)->Apply(Taglie);
 BENCHMARK(BM_CondizioniDiCarico)->Apply(Taglie);
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
-BENCHMARK(BM_Modale12)->Apply(Taglie)->UseManualTime();
+// Three searches, each beside a factorisation of its own: the ratio is of
+// their sums.
+BENCHMARK(BM_Modale12)->Apply(Taglie)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ConteggioSturm)->Apply(Taglie);
 BENCHMARK(BM_ModaleVie)->Apply(TaglieVie);
 BENCHMARK(BM_ConfrontoCalculix)

@@ -257,6 +257,39 @@ BENCHMARK(BM_Pushover200PassiEdificio)
     ->Iterations(1)
     ->UseRealTime();
 
+// A small frame (3 storeys, 2 x 1 bays, 27 members) pushed 100 steps of
+// 0.25 cm on one thread and on the default threads: a model this small
+// loses more to waking threads than it gains from them.
+void BM_PushoverTelaioPiccolo(benchmark::State& st)
+{
+    auto p = Telaio(3);
+    p.piani = 3;
+    p.campateX = 2;
+    p.campateY = 1;
+    p.passo = 0.25;
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(0)));
+    double lambda = 0;
+    int convergenti = 0;
+    for (auto _ : st) {
+        auto mod = Prepara(p, 0, st);
+        int c;
+        convergenti = 0;
+        for (int k = 0; k < 100 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k)
+            ++convergenti;
+        lambda = mod->m.Info_Ciclo();
+    }
+    st.counters["passi_convergenti"] = convergenti;
+    st.counters["fattore_finale"] = lambda;
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
+}
+BENCHMARK(BM_PushoverTelaioPiccolo)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("thread")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
 // The driver's model of a regular RC frame: columns 40×40 with 4φ20 and
 // 2φ16, beams 30×50 with 3φ16 per face, stirrups φ8/10, a rigid floor per
 // storey carrying the storey's mass and a static force growing with height.

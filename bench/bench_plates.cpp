@@ -304,6 +304,26 @@ double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop, double& cp
     return Secondi(t0, t1);
 }
 
+// A fingerprint of the static results (displacements, reactions, member
+// end forces and displacements, byte for byte): two runs that agree in it
+// gave the same numbers.
+double ImprontaStatica(const std::vector<corlin::fem::RisultatiCaso>& r)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto aggiungi = [&h](const std::vector<double>& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(v.data());
+        for (std::size_t i = 0; i < v.size() * sizeof(double); ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (const auto& c : r) {
+        aggiungi(c.Spost);
+        aggiungi(c.Reaz);
+        aggiungi(c.ForzeIni);
+        aggiungi(c.SpostLoc);
+    }
+    return static_cast<double>(h >> 12);
+}
+
 // The static goal: what the solution does for one stiffness (the system,
 // its pattern and assembly, the factorisation with the ordering groups,
 // every load condition with displacements, member forces and reactions)
@@ -335,6 +355,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
         auto r = sis.Statica(as, f, cond);
         benchmark::DoNotOptimize(r.data());
         const auto t3 = Orologio::now();
+        st.counters["impronta"] = ImprontaStatica(r);
         cpuNostro = SecondiCpu() - c0;
         tAss = Secondi(t0, t1);
         tFat = Secondi(t1, t2);

@@ -18,7 +18,7 @@ namespace {
 TInputProgettoPilastro PilastroBench(char forma, bool instabilita)
 {
     TInputProgettoPilastro in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Forma.Forma = forma;
     in.Forma.B = in.Forma.H = 40;
@@ -119,7 +119,7 @@ BENCHMARK(BM_RicalcoloPilastro40x40)->Unit(benchmark::kMillisecond);
 TDatiProgettoTraveCA CampataEdificioBench(int p, int i)
 {
     TDatiProgettoTraveCA in;
-    in.Norma = NormaArm::Ntc18;
+    in.Norma = vantor::TNormativa::DM2018;
     in.Classe = 'B';
     in.Dissipativa = true;
     in.Geo.Forma.Forma = 'R';

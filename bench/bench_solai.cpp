@@ -20,7 +20,7 @@ checkdata::TDatiCalcoloSolaio StrisciaBench(bool sbalzo, int piano)
     d.dati.Interasse = 50;
     d.dati.LarghezzaTravetto = 10;
     d.MaterCls = vantor2::MaterClsDaClasse(25, 30);
-    d.Normativa = 6;
+    d.Normativa = vantor::TNormativa::DM2018;
     d.ZonaSismica = 2;
     d.SpettroSLU.Periodi = {0.0, 0.1, 0.5, 2.0};
     d.SpettroSLU.Accelerazioni = {150.0, 400.0, 400.0, 100.0};

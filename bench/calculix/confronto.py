@@ -7,7 +7,9 @@ floor's nodes; our model uses the same kind of master, kind 2).
 Per size: wall time of CalculiX's static step (one load case) and of its
 12-mode frequency step, each as a separate run; our static solution (four
 load conditions) and 12 modes from bench_corlin; the first periods of both
-and the top floor's drift under the same storey forces.
+and the top floor's drift under the same storey forces. Both programs run
+on one processor (the same one, taken from this process's affinity): the
+ratio is CalculiX's two runs over our whole run, static and modes.
 
 Usage: confronto.py BENCH_CORLIN PARTS [bays storeys]...   (e.g. 8 8 10)
 PARTS: elements per column in CalculiX (8 for periods within 1%).
@@ -109,7 +111,8 @@ def calculix(campate, piani, passo, parti, cartella):
         f.write(inp(campate, piani, passo, parti))
     amb = dict(os.environ, OMP_NUM_THREADS="1", CCX_NPROC_EQUATION_SOLVER="1")
     t0 = time.monotonic()
-    subprocess.run(["ccx", "-i", nome], cwd=cartella, env=amb, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(UN_PROCESSORE + ["ccx", "-i", nome], cwd=cartella, env=amb, check=True,
+                   stdout=subprocess.DEVNULL)
     t = time.monotonic() - t0
     dat = open(os.path.join(cartella, nome + ".dat")).read()
     if passo == "statica":
@@ -124,9 +127,17 @@ def calculix(campate, piani, passo, parti, cartella):
     return t, periodi
 
 
+# One processor for both programs: our solver sizes its threads from the
+# machine, so the processor is fixed from outside (taskset), not by a
+# variable only one of the two reads.
+UN_PROCESSORE = ["taskset", "-c", str(min(os.sched_getaffinity(0)))]
+
+
 def nostro(bench, campate, piani):
-    out = subprocess.run([bench, f"--benchmark_filter=BM_ConfrontoCalculix/{campate}/{piani}/",
-                          "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    amb = dict(os.environ, OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1")
+    out = subprocess.run(UN_PROCESSORE + [bench, f"--benchmark_filter=BM_ConfrontoCalculix/{campate}/{piani}/",
+                                          "--benchmark_format=json"], env=amb, check=True, capture_output=True,
+                         text=True).stdout
     return json.loads(out)["benchmarks"][0]
 
 
@@ -135,15 +146,15 @@ def main():
     parti = int(sys.argv[2])
     taglie = [int(x) for x in sys.argv[3:]]
     print(f"CalculiX: {parti} elements per column")
-    print("campate piani gdl | ccx statica s, modi s | nostro statica s, modi s | rapporti | T1..T3 ccx / nostro | ux cima ccx / nostro")
+    print("campate piani gdl | ccx statica s, modi s | nostro statica s, modi s, totale s | ccx / nostro totale | T1..T3 ccx / nostro | ux cima ccx / nostro")
     with tempfile.TemporaryDirectory() as cartella:
         for campate, piani in zip(taglie[0::2], taglie[1::2]):
             n = nostro(bench, campate, piani)
             ts, ux = calculix(campate, piani, "statica", parti, cartella)
             tm, periodi = calculix(campate, piani, "modi", parti, cartella)
             tn = [n[f"T{i}"] for i in range(1, 4)]
-            print(f"{campate} {piani} {int(n['gdl'])} | {ts:.2f}, {tm:.2f} | {n['statica_s']:.3f}, {n['modale_s']:.3f} | "
-                  f"{ts / n['statica_s']:.1f}x, {tm / n['modale_s']:.1f}x | "
+            print(f"{campate} {piani} {int(n['gdl'])} | {ts:.2f}, {tm:.2f} | {n['statica_s']:.3f}, {n['modale_s']:.3f}, "
+                  f"{n['totale_s']:.3f} | {(ts + tm) / n['totale_s']:.1f}x | "
                   + " ".join(f"{a:.5f}/{b:.5f} ({100 * (b - a) / a:+.2f}%)" for a, b in zip(periodi[:3], tn))
                   + f" | {ux:.6g}/{n['ux_cima']:.6g} ({100 * (n['ux_cima'] - ux) / ux:+.2f}%)", flush=True)
 

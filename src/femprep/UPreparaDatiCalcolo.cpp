@@ -368,11 +368,20 @@ std::vector<int32_t> CatenaNodi(TContesto& c, int32_t nI, int32_t nJ)
     std::vector<std::pair<double, int32_t>> interni;
     if (L2 > 0) {
         const int pmin = std::min(a.Piano, b.Piano), pmax = std::max(a.Piano, b.Piano);
+        // A node taken lies within 1 cm of a point inside the member, so
+        // inside the member's box widened by that: the others are passed over
+        // before the projection, with room to spare.
+        constexpr double margine = 2.0;
+        const double xmin = std::min(a.X, b.X) - margine, xmax = std::max(a.X, b.X) + margine;
+        const double ymin = std::min(a.Y, b.Y) - margine, ymax = std::max(a.Y, b.Y) + margine;
+        const double zmin = std::min(a.Z, b.Z) - margine, zmax = std::max(a.Z, b.Z) + margine;
         for (int s = pmin; s <= pmax; ++s)
             for (int32_t k : c.nodoSef[static_cast<std::size_t>(s)]) {
                 if (k <= 0 || k == nI || k == nJ)
                     continue;
                 const corlin::TSefNodo& p = At(N, k);
+                if (!(p.X >= xmin && p.X <= xmax && p.Y >= ymin && p.Y <= ymax && p.Z >= zmin && p.Z <= zmax))
+                    continue;
                 vantor::TPoint3DD q{p.X, p.Y, p.Z};
                 if (!ProiettaPuntoSuSegmento({a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}, q, TPROrto))
                     continue;
@@ -1537,6 +1546,9 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     nodiEstremiMuro.clear();
     piani = TDatiPianiCalcolo{};
 
+    // The preparation asks for the members of every node many times and
+    // changes no member's ends: they are indexed once for the whole run.
+    const nubrel::TIndiceAsteNodi asteNodi(modello);
     TContesto c(modello, sef, plot, errori, vista3D);
     const auto& dg = modello.DatiGenModello;
     const auto& d = dg.StrutturaDatiGenerali;

@@ -432,10 +432,24 @@ void FondiAsteCoincidenti(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDat
     for (int32_t i = 1; i <= N; ++i)
         if (At(sef.Aste, i).NodoI == At(sef.Aste, i).NodoJ)
             via[static_cast<std::size_t>(i)] = true;
+    // Only members on the same two nodes coincide: each member is compared
+    // with the later ones on its pair of nodes, in the order of a scan of
+    // them all.
+    std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> coppie;
+    coppie.reserve(static_cast<std::size_t>(std::max<int32_t>(N, 0)));
+    for (int32_t i = 1; i <= N; ++i) {
+        const auto& a = At(sef.Aste, i);
+        coppie.push_back({{std::min(a.NodoI, a.NodoJ), std::max(a.NodoI, a.NodoJ)}, i});
+    }
+    std::sort(coppie.begin(), coppie.end());
+    std::vector<int32_t> successivo(static_cast<std::size_t>(N) + 1, 0);
+    for (std::size_t k = 0; k + 1 < coppie.size(); ++k)
+        if (coppie[k + 1].first == coppie[k].first)
+            successivo[static_cast<std::size_t>(coppie[k].second)] = coppie[k + 1].second;
     for (int32_t i = 1; i <= N; ++i) {
         if (via[static_cast<std::size_t>(i)])
             continue;
-        for (int32_t j = i + 1; j <= N; ++j) {
+        for (int32_t j = successivo[static_cast<std::size_t>(i)]; j > 0; j = successivo[static_cast<std::size_t>(j)]) {
             if (via[static_cast<std::size_t>(j)])
                 continue;
             const double w = j < static_cast<int32_t>(pesoProprioLin.size()) ? pesoProprioLin[static_cast<std::size_t>(j)] : 0.0;

@@ -226,25 +226,46 @@ nubrel::TVetPiano_Num AsteSulNodo(const nubrel::TInputMovra& m, int piano, int f
 {
     nubrel::TVetPiano_Num r;
     const nubrel::TNodo P = m.GestioneNodi.getNodo(piano, filo);
+    auto estremo = [&](const nubrel::TAstaMovra& a) {
+        return (a.Piano1 == piano && a.Filo1 == filo) || (a.Piano2 == piano && a.Filo2 == filo);
+    };
+    // A member of the storey passing over the node within 1 cm.
+    auto attraversa = [&](int s, const nubrel::TAstaMovra& a) {
+        if (s != piano || a.Piano1 != piano || a.Piano2 != piano)
+            return false;
+        const nubrel::TNodo A = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+        const nubrel::TNodo B = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+        const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z;
+        const double L2 = dx * dx + dy * dy + dz * dz;
+        if (!(L2 > 0))
+            return false;
+        const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / L2;
+        const double qx = A.X + t * dx - P.X, qy = A.Y + t * dy - P.Y, qz = A.Z + t * dz - P.Z;
+        return t > 0 && t < 1 && vantor::Matematica::confrS(std::sqrt(qx * qx + qy * qy + qz * qz), 1.0, 1) <= 0;
+    };
+    if (const nubrel::TAsteNodi* indice = m.IndiceAsteNodi()) {
+        // The members ending on the node, then those whose box (widened well
+        // past the 1 cm) holds it, merged back into storey-and-number order.
+        r = indice->Estremi(piano, filo);
+        const std::size_t estremi = r.size();
+        nubrel::TVetPiano_Num candidati;
+        indice->Attraversanti(piano, P.X, P.Y, P.Z, 2.0, candidati);
+        for (const auto& pn : candidati) {
+            const auto& a = m.GestioneAste.Elem(pn.Piano, pn.Num).Asta;
+            if (!estremo(a) && attraversa(pn.Piano, a))
+                r.push_back(pn);
+        }
+        if (r.size() > estremi)
+            std::inplace_merge(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(estremi), r.end(),
+                               [](const nubrel::TPianoNum& a, const nubrel::TPianoNum& b) {
+                                   return a.Piano != b.Piano ? a.Piano < b.Piano : a.Num < b.Num;
+                               });
+        return r;
+    }
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
             const auto& a = m.GestioneAste.Elem(s, n).Asta;
-            if ((a.Piano1 == piano && a.Filo1 == filo) || (a.Piano2 == piano && a.Filo2 == filo)) {
-                r.push_back({s, n});
-                continue;
-            }
-            // A member of the storey passing over the node within 1 cm.
-            if (s != piano || a.Piano1 != piano || a.Piano2 != piano)
-                continue;
-            const nubrel::TNodo A = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
-            const nubrel::TNodo B = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
-            const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z;
-            const double L2 = dx * dx + dy * dy + dz * dz;
-            if (!(L2 > 0))
-                continue;
-            const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / L2;
-            const double qx = A.X + t * dx - P.X, qy = A.Y + t * dy - P.Y, qz = A.Z + t * dz - P.Z;
-            if (t > 0 && t < 1 && vantor::Matematica::confrS(std::sqrt(qx * qx + qy * qy + qz * qz), 1.0, 1) <= 0)
+            if (estremo(a) || attraversa(s, a))
                 r.push_back({s, n});
         }
     return r;

@@ -1,4 +1,5 @@
 #include "modeleditor/UStatoMod3D.h"
+#include "modeleditor/UInputMod3D.h"
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -259,9 +260,8 @@ void TStatoMod3D::terminaOpTemp(bool annulla)
         if (annulla) {
             if (n.Tipo == 1 || n.Tipo == 3) {
                 if (inputNodiFase2 == 1) {
-                    gn.Elimina(s.piano, s.num,
-                               nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Nodi, nubrel::CodiceOperazione::Eliminato),
-                               true);
+                    // The member the node split is joined again.
+                    CancellaNodo(*inpF, s.piano, s.num, true);
                     ParametriAste = caricaParametriAste(*inpF);
                 } else if (inputNodiFase2 == 2) {
                     gn.setCoordinate(s.piano, s.num, PNodoOld.X, PNodoOld.Y, PNodoOld.Z, true);

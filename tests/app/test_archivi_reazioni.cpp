@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/UCollegamentiModello.h"
+#include "app/UInfoIeT.h"
 #include "app/UReazioniProgetto.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -507,4 +508,63 @@ TEST_F(FixtureReazioni, DamagedAssessmentResultsAreStale)
     EXPECT_FALSE(r->aganci.CalcoloNonLineareValido(Tmp(".calcolazione")));
     EXPECT_FALSE(r->aganci.CalcoloPGAValido(Tmp(".calcolazionePGA")));
     EXPECT_FALSE(r->aganci.CalcoloNonLineareValido(Tmp(".assente")));
+}
+
+// The tables of a multi-file run are saved with the archive; a session whose
+// working folder is elsewhere reads them back pointing into its own folder,
+// and every file they name is there with what the run wrote.
+TEST_F(FixtureReazioni, MultiFileTablesFollowTheWorkingFolder)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    const fs::path prima = fs::path(g->NomeFileTmp()).parent_path();
+    const std::string base = fs::path(g->NomeFileTmp()).filename().string();
+    const std::vector<std::string> suffissi = {".calcolazione", ".calcolazione_IeT_1"};
+    for (const auto& s : suffissi)
+        Scrivi(Tmp(s), "risultati" + s);
+    auto nome = [&](const fs::path& cartella, int i) { return (cartella / (base + suffissi[i])).string(); };
+    app::TInfoIeT info;
+    info.c_mapNm_MFRC = {{nome(prima, 0), nome(prima, 1)}, {nome(prima, 0)}};
+    info.c_names_MFRC = {nome(prima, 0), nome(prima, 1)};
+    info.c_mapInd_MFRC = {{0, 1, 1, 0}, {0, 0}};
+    info.c_arTTV_MFRC = {1, 3};
+    app::ScriviInfoIeT(g->NomeFileTmp(), info);
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+
+    auto ambiente = Ambiente();
+    ambiente.cartellaTemp = (radice / "altrove").string();
+    fs::create_directories(ambiente.cartellaTemp);
+    app::TGestioneArchivi g2("mvq", "Movra", {"Includi file risultato calcolo"}, {true}, false, false, ambiente);
+    app::TReazioniProgetto r2(g2);
+    r2.Collega();
+    FintoProgetto p2;
+    p2.Collega(r2);
+    g2.SetNomeFile(casa.string());
+    ASSERT_TRUE(g2.ApriFile(true));
+    const fs::path dopo = fs::path(g2.NomeFileTmp()).parent_path();
+    ASSERT_NE(dopo, prima);
+    ASSERT_EQ(fs::path(g2.NomeFileTmp()).filename().string(), base);
+
+    app::TInfoIeT letto;
+    ASSERT_TRUE(app::leggiInfoIeT(g2.NomeFileTmp(), letto));
+    EXPECT_EQ(letto.c_mapNm_MFRC, (corlin::T_Ar2dStr{{nome(dopo, 0), nome(dopo, 1)}, {nome(dopo, 0)}}));
+    EXPECT_EQ(letto.c_names_MFRC, (corlin::T_Ar1dStr{nome(dopo, 0), nome(dopo, 1)}));
+    EXPECT_EQ(letto.c_mapInd_MFRC, info.c_mapInd_MFRC);
+    EXPECT_EQ(letto.c_arTTV_MFRC, info.c_arTTV_MFRC);
+    // kind, combination, the file that holds it ("" = the standard file)
+    const std::vector<std::tuple<int, int, std::string>> casi = {
+        {1, 1, nome(dopo, 0)}, {1, 2, nome(dopo, 1)}, {1, 3, nome(dopo, 1)}, {1, 4, nome(dopo, 0)},
+        {3, 2, nome(dopo, 0)}, {1, 5, ""},            {2, 1, ""}};
+    for (const auto& [tipo, comb, atteso] : casi) {
+        const std::string f = letto.FileCombinazione(static_cast<corlin::TTipoVerifica>(tipo), comb);
+        EXPECT_EQ(f, atteso) << tipo << "/" << comb;
+        if (!f.empty())
+            EXPECT_EQ(Leggi(f), "risultati" + f.substr(f.rfind(".calcolazione"))) << f;
+    }
+    // No file: the tables stay as they are.
+    fs::remove(g2.NomeFileTmp() + ".iet");
+    EXPECT_FALSE(app::leggiInfoIeT(g2.NomeFileTmp(), letto));
+    EXPECT_EQ(letto.c_names_MFRC.size(), 2u);
 }

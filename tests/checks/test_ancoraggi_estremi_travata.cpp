@@ -46,6 +46,7 @@ TDatiAncoraggiTravata Linea(const std::vector<float>& luci, const std::vector<fl
         d.GammaS.push_back(1.15f);
         d.LunghezzeAppoggio.push_back(d.Dati.AltezzaSez.back());
         d.Sezioni.Forme.push_back(u'R');
+        d.Sezioni.Dimensioni.push_back({0, d.Dati.AltezzaSez.back(), 30});
         x += luci[k];
         e += luci[k] * std::tan(a);
     }
@@ -157,8 +158,10 @@ TEST(AncoraggiEstremiTravata, AppoggioStrettoEDoppiaPiega)
 // Ends on beams (no support width): the bars pulled back to the cover and
 // closed by legs to the other bar line; asked hairpins join the top and the
 // bottom bars of an end span where 2 La + Lt + Lb fits the stock length
-// (9660.49 mm), else the legs close them. The bar ends left on the inner
-// support (its own step) are said.
+// (9660.49 mm), else the legs close them. At the inner support the top
+// bars (and the hairpins' top branches) run on into the other span by its
+// anchorage, 830.24 (to x 4830.24 and 3169.76), the bottom bars by
+// 1.2 (w/2 + s) = 780 (to x 4780 and 3220): no bar is left on an axis.
 TEST(AncoraggiEstremiTravata, SenzaLarghezzaEMollettoni)
 {
     using namespace checkdata;
@@ -186,19 +189,17 @@ TEST(AncoraggiEstremiTravata, SenzaLarghezzaEMollettoni)
                 EXPECT_EQ(f.TipoFerro[k], TF_Mollettone);
                 EXPECT_EQ(f.nFerriPos[k], 2);
             }
-            AttesoPunti(f.Coordinate[0], {{4000, -30}, {7970, -30}, {7970, -470}, {4000, -470}});
-            AttesoPunti(f.Coordinate[1], {{4000, -30}, {30, -30}, {30, -470}, {4000, -470}});
-            EXPECT_EQ(esito.FerriNonAncorati, 2);
+            AttesoPunti(f.Coordinate[0], {{3169.76f, -30}, {7970, -30}, {7970, -470}, {3220, -470}});
+            AttesoPunti(f.Coordinate[1], {{4830.24f, -30}, {30, -30}, {30, -470}, {4780, -470}});
         } else {
             ASSERT_EQ(f.Conta(), 4u);
-            AttesoPunti(f.Coordinate[0], {{30, -470}, {30, -30}, {4000, -30}});
-            AttesoPunti(f.Coordinate[1], {{30, -30}, {30, -470}, {4000, -470}});
-            AttesoPunti(f.Coordinate[2], {{4000, -30}, {7970, -30}, {7970, -470}});
-            AttesoPunti(f.Coordinate[3], {{4000, -470}, {7970, -470}, {7970, -30}});
-            EXPECT_EQ(esito.FerriNonAncorati, 4);
+            AttesoPunti(f.Coordinate[0], {{30, -470}, {30, -30}, {4830.24f, -30}});
+            AttesoPunti(f.Coordinate[1], {{30, -30}, {30, -470}, {4780, -470}});
+            AttesoPunti(f.Coordinate[2], {{3169.76f, -30}, {7970, -30}, {7970, -470}});
+            AttesoPunti(f.Coordinate[3], {{3220, -470}, {7970, -470}, {7970, -30}});
         }
-        ASSERT_FALSE(esito.Avvisi.empty());
-        EXPECT_NE(esito.Avvisi[0].find("senza ancoraggio"), std::string::npos);
+        EXPECT_EQ(esito.FerriNonAncorati, 0);
+        EXPECT_TRUE(esito.Avvisi.empty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -131,6 +132,56 @@ TRecord DuePali()
     r.I(131463, 3);   // further bottom bars
     r.I(131467, 2);   // bent-up bars
     r.I(131471, 16);
+    return r;
+}
+
+// The direct footings of the reference (see plinti.py): the bars of both
+// directions, the hoops, the pad.
+TRecord Diretto(int tipo, int Bx, int By, int Hc, int Ht, int A, float pil)
+{
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 4);
+    r.I(56319, tipo);
+    r.I(56323, A);
+    r.F(56327, static_cast<float>(A));
+    r.I(56331, Bx);
+    r.I(56335, By);
+    r.I(56351, Hc);
+    r.I(56347, Ht);
+    r.F(56403, 5);
+    r.F(131515, pil);
+    r.F(131519, pil);
+    r.F(131647, 20); // hoops: spacing, diameter
+    r.I(131651, 10);
+    return r;
+}
+TRecord Piramidale()
+{
+    TRecord r = Diretto(11, 200, 180, 60, 30, 40, 40);
+    r.I(56339, 220); // pad
+    r.I(56343, 200);
+    r.I(56355, 10);
+    r.Metti<float>(35, 20); // column's eccentricity along x
+    r.I(131455, 2);  // x: upper, diameter, further lower, bent-up, diameter
+    r.I(131459, 14);
+    r.I(131463, 6);
+    r.I(131467, 2);
+    r.I(131471, 14);
+    r.I(131475, 2);  // y
+    r.I(131479, 12);
+    r.I(131483, 5);
+    return r;
+}
+TRecord Massiccio()
+{
+    TRecord r = Diretto(12, 300, 300, 80, 0, 0, 30);
+    r.I(131459, 14);
+    r.I(131463, 12);
+    r.I(131467, 2);
+    r.I(131471, 12);
+    r.I(131479, 14);
+    r.I(131483, 12);
     return r;
 }
 
@@ -356,6 +407,98 @@ TEST(FoglioPlinti, DuePaliConBicchiere)
     ControllaDistinta(f, "duepali_bicchiere");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali_bicchiere", "");
+}
+
+// The bounding box of an entity's points.
+std::array<double, 4> Riquadro(const vantor::DxfEntita& e)
+{
+    std::array<double, 4> b = {1e30, 1e30, -1e30, -1e30};
+    for (const auto& p : e.punti) {
+        b[0] = std::min(b[0], double(p.X));
+        b[1] = std::min(b[1], double(p.Y));
+        b[2] = std::max(b[2], double(p.X));
+        b[3] = std::max(b[3], double(p.Y));
+    }
+    return b;
+}
+bool HaRiquadro(const TFoglio& f, const std::string& layer, const std::array<double, 4>& atteso)
+{
+    for (const auto& e : f.E())
+        if (e.layer == layer && e.tipo == vantor::DxfTipo::Polilinea) {
+            const auto b = Riquadro(e);
+            bool ok = true;
+            for (int k = 0; k < 4; ++k) ok = ok && std::fabs(b[static_cast<std::size_t>(k)] - atteso[static_cast<std::size_t>(k)]) < 1e-3;
+            if (ok) return true;
+        }
+    return false;
+}
+
+TEST(FoglioPlinti, Piramidale)
+{
+    const TFoglio f(Piramidale());
+    for (const char* t : {"PLINTO 4 PIRAMIDALE", "SEZIONE X-X", "SEZIONE Y-Y", "ARMATURA TESA (INF.)",
+                          "ARMATURA CERCHIANTE", "ARMATURA COMPRESSA (SUP.)", "DISTINTA FERRI"})
+        EXPECT_TRUE(f.HaTesto(t)) << t;
+    // The column 20 off the centre in both plans, the pad under section X-X.
+    const auto& col = Riferimento().at("piramidale.colonna");
+    int colonne = 0;
+    for (const auto& e : f.E())
+        if (e.layer == "PLINTO_BORDI" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4) {
+            const auto b = Riquadro(e);
+            colonne += std::fabs(b[0] - col[0]) < 1e-3 && std::fabs(b[2] - col[1]) < 1e-3;
+        }
+    EXPECT_EQ(colonne, 2);
+    const auto& m = Riferimento().at("piramidale.magrone");
+    EXPECT_TRUE(HaRiquadro(f, "PLINTO_BORDI", {m[0], m[1], m[2], m[3]}));
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "piramidale.righe", 6);
+    ControllaDistinta(f, "piramidale");
+    ControllaLivelli(f);
+    ControllaDxf(f, "piramidale", "");
+}
+
+TEST(FoglioPlinti, Massiccio)
+{
+    const TFoglio f(Massiccio());
+    EXPECT_TRUE(f.HaTesto("PLINTO 4 MASSICCIO"));
+    EXPECT_FALSE(f.HaTesto("Pos B"));
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "massiccio.righe", 4);
+    ControllaDistinta(f, "massiccio");
+    ControllaLivelli(f);
+    ControllaDxf(f, "massiccio", "");
+    // A pyramidal record without its frustum is the same block; a frustum
+    // up to no top face is a message naming the record.
+    TRecord r = Massiccio();
+    r.I(56319, 11);
+    const TFoglio g(r);
+    EXPECT_TRUE(g.HaTesto("PLINTO 4 MASSICCIO"));
+    EXPECT_EQ(g.lunghezze, f.lunghezze);
+    r.I(56347, 30);
+    try {
+        const TFoglio h(r, 3);
+        ADD_FAILURE() << "nessun errore";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("Plinto n. 3"), std::string::npos) << e.what();
+    }
+}
+
+// The block with a socket: the socket block and its table on the sheet,
+// the bill both tables.
+TEST(FoglioPlinti, MassiccioConBicchiere)
+{
+    TRecord r = Massiccio();
+    r.I(131467, 0);
+    const TRecord b = UnPalo(true);
+    for (std::size_t off : {131555u, 131559u, 131563u, 131567u, 131571u, 131575u, 131579u, 131583u, 131587u, 131591u,
+                            56359u, 56407u, 131688u, 131692u, 131495u})
+        std::memcpy(r.b.data() + TRecord::Ris + off, b.b.data() + TRecord::Ris + off, 4);
+    const TFoglio f(r);
+    for (const char* t : {"SEZIONE BICCHIERE X-X", "PIANTA BICCHIERE", "DISTINTA FERRI BICCHIERE"})
+        EXPECT_TRUE(f.HaTesto(t)) << t;
+    ControllaRighe(f, "DISTINTA FERRI PLINTO", "massiccio_bicchiere.righe", 3);
+    ControllaRighe(f, "DISTINTA FERRI BICCHIERE", "massiccio_bicchiere.righe_bicchiere", 3);
+    ControllaDistinta(f, "massiccio_bicchiere");
+    ControllaLivelli(f);
+    ControllaDxf(f, "massiccio_bicchiere", "");
 }
 
 TEST(FoglioPlinti, RigaDistintaEFrame)

@@ -22,6 +22,7 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
 
 namespace plinti_esempio {
 
@@ -128,18 +129,21 @@ TEsempioCapi& EsempioCapi()
     return t;
 }
 
-TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
+// Every plinth record drawn through the driver: each sheet passes the DXF
+// check, draws on its own layers only, and bills the sum of its schedule
+// rows (nothing for a plinth that did not pass, marked in its title).
+// Returns the types drawn.
+std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record, const nubrel::TInputMovra& modello,
+                                const std::string& cartella)
 {
-    auto& t = EsempioCapi();
-    ASSERT_EQ(t.Record.size(), 2u);
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti_esempio";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / cartella;
     fs::create_directories(dir);
     std::set<int> tipi;
-    for (std::size_t k = 0; k < t.Record.size(); ++k) {
-        const auto& r = t.Record[k];
+    for (std::size_t k = 0; k < record.size(); ++k) {
+        const auto& r = record[k];
         const auto m = drawings::fondazioni::MaterialiPlintoDaModello(
-            t.E.Modello, drawings::fondazioni::TipologiaRecordPlinto(r));
-        EXPECT_EQ(m.ClasseCalcestruzzo, t.E.Modello.EditorMateriali.Cls(1).Rck);
+            modello, drawings::fondazioni::TipologiaRecordPlinto(r));
+        EXPECT_EQ(m.ClasseCalcestruzzo, modello.EditorMateriali.Cls(1).Rck);
         drawings::TContestoDisegno ctx;
         vantor::TDXFReaderD dxf;
         drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
@@ -148,10 +152,8 @@ TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
         drawings::fondazioni::TLunghezzeFerriPlinto l{};
         const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(r, static_cast<int>(k + 1), m);
         tipi.insert(d.Tipo);
-        ASSERT_NO_THROW(drawings::fondazioni::DisegnaPlintoCaricato(w, r, static_cast<int>(k + 1), m, l))
+        EXPECT_NO_THROW(drawings::fondazioni::DisegnaPlintoCaricato(w, r, static_cast<int>(k + 1), m, l))
             << "plinto " << k + 1;
-        // The bill: the schedule rows of the sheet, or nothing for a plinth
-        // that did not pass (marked in the title).
         std::map<int, double> somma;
         std::vector<std::string> testi;
         bool segnato = false;
@@ -173,12 +175,39 @@ TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
                              d.EsitoVerifica && somma.count(dm) ? somma.at(dm) : 0.0)
                 << "plinto " << k + 1 << " diametro " << dm;
         const fs::path f = dir / ("plinto_" + std::to_string(k + 1) + ".dxf");
-        ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
+        EXPECT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
         const auto e = controllo_dxf::Controlla(f);
-        if (e.saltato) GTEST_SKIP() << e.log;
+        if (e.saltato) continue;
         EXPECT_TRUE(e.ok) << e.log;
     }
-    EXPECT_EQ(tipi, (std::set<int>{1, 2}));
+    return tipi;
+}
+
+std::vector<std::vector<uint8_t>> RecordPlinti(const std::string& base)
+{
+    std::vector<std::vector<uint8_t>> v;
+    const auto b = vantor::CaricaFile(base + ".Plinti");
+    for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= b.size(); o += checkdata::plinto::Dimensione)
+        v.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(o),
+                       b.begin() + static_cast<std::ptrdiff_t>(o + checkdata::plinto::Dimensione));
+    return v;
+}
+
+TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
+{
+    auto& t = EsempioCapi();
+    ASSERT_EQ(t.Record.size(), 2u);
+    EXPECT_EQ(DisegnaOgniPlinto(t.Record, t.E.Modello, "plinti_esempio"), (std::set<int>{1, 2}));
+}
+
+// The direct footings of examples/esempio.mvq (a block 300 x 300 x 80 under
+// five columns), as the checks of the archive wrote them.
+TEST(EsempioPlinti, OgniPlintoDirettoDellEsempioDisegnato)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto record = RecordPlinti(e.Base.string());
+    ASSERT_EQ(record.size(), 5u);
+    EXPECT_EQ(DisegnaOgniPlinto(record, e.Modello, "plinti_esempio_diretti"), (std::set<int>{11}));
 }
 
 } // namespace plinti_esempio

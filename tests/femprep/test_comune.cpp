@@ -2,6 +2,8 @@
 // and the generic-column rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "ModelloProva.h"
@@ -189,3 +191,40 @@ TEST(Comune, ConsolidamentiEFlagDelGrafico)
     EXPECT_FALSE(FlagAzionePlot(3, t.m));
 }
 
+
+// The members on a node, from the preparation's index and from a scan of the
+// members: a beam from x 0 to 500 passes 0.5 cm from a node at x 250 (taken,
+// within 1 cm) and 3 cm from one at x 400 (not taken); a column stands on
+// each of the two, and the beam's own ends meet it alone
+// (riferimenti/aste_sul_nodo.py).
+TEST(Comune, AsteSulNodoConESenzaIndice)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {250, 0.5f}, {400, 3}});
+    const int trave = t.m.InserisciTrave(1, 2, 1, t.tra);
+    const int asteCol3 = t.m.InserisciPilastro(3, 1, t.pil), asteCol4 = t.m.InserisciPilastro(4, 1, t.pil);
+    using V = nubrel::TVetPiano_Num;
+    auto ordinate = [](V v) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+            return a.Piano != b.Piano ? a.Piano < b.Piano : a.Num < b.Num;
+        });
+        return v;
+    };
+    struct Caso {
+        int piano, filo;
+        V attese;
+    } const casi[] = {
+        {1, 3, ordinate({{1, trave}, {1, asteCol3}})}, // column head and the beam over it
+        {1, 4, V{{1, asteCol4}}},                      // 3 cm off the beam: the column only
+        {1, 1, V{{1, trave}}},                         // the beam's own end
+        {0, 3, V{{1, asteCol3}}},                      // the column's foot
+    };
+    for (const auto& c : casi) {
+        const V scansione = AsteSulNodo(t.m, c.piano, c.filo);
+        EXPECT_EQ(scansione, c.attese) << c.piano << "/" << c.filo;
+        const nubrel::TIndiceAsteNodi indice(t.m);
+        ASSERT_NE(t.m.IndiceAsteNodi(), nullptr);
+        EXPECT_EQ(AsteSulNodo(t.m, c.piano, c.filo), scansione) << c.piano << "/" << c.filo;
+        EXPECT_EQ(t.m.getAsteNodo(c.piano, c.filo).size(), c.piano == 1 && c.filo == 3 ? 1u : c.attese.size());
+    }
+    EXPECT_EQ(t.m.IndiceAsteNodi(), nullptr); // gone with its scope
+}

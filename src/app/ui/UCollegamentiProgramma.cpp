@@ -22,6 +22,9 @@
 #include <QStatusBar>
 
 #include "app/UCollegamentiModello.h"
+#include "app/UEsportaReazioniProgetto.h"
+#include "app/ui/Form_Esporta_Aztec.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "app/UImportaModello.h"
 #include "app/ui/UFinestraTipologieDAN.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
@@ -151,6 +154,7 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
             nomi.push_back(f.string());
         return archivi_ && archivi_->GestioneDropFile(nomi);
     };
+    c.LeggiInfoIeT = [this] { leggiInfoIeT(); };
     c.StatoProgetto = [this] { return StatoProgetto(); };
     c.FormCorrente = [this]() -> QWidget* { return inputCorrente_ ? inputGrafico_.get() : nullptr; };
     c.LiberaOggetti = [this] {
@@ -285,7 +289,18 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actSalvaExecute"), [this](QAction*) { actSalvaExecute(); });
     w.ImpostaGestore(QStringLiteral("actSalvaConNomeExecute"), [this](QAction*) { actSalvaConNomeExecute(); });
     w.ImpostaGestore(QStringLiteral("actInputGrExecute"), [this](QAction*) { actInputGrExecute(); });
-    w.ImpostaGestore(QStringLiteral("actCalcoloExecute"), [this](QAction* sender) { actCalcoloExecute(*this, sender); });
+    w.ImpostaGestore(QStringLiteral("actCalcoloExecute"), [this](QAction* sender) {
+        // The tables belong to the run just made: a standard run leaves none.
+        struct TDopoCalcolo {
+            TProgrammaMovra& p;
+            ~TDopoCalcolo()
+            {
+                p.infoIeT_ = {};
+                p.leggiInfoIeT();
+            }
+        } dopo{*this};
+        actCalcoloExecute(*this, sender);
+    });
     w.ImpostaGestore(QStringLiteral("actPlot3dExecute"), [this](QAction*) { actPlot3dExecute(*this); });
     w.ImpostaGestore(QStringLiteral("actRelazioneExecute"), [this](QAction* sender) { actRelazioneExecute(*this, sender); });
     // "Importa da MovraWin...": the import window converts an old project into
@@ -345,6 +360,32 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         try {
             checks::TFormVisualizzaBaricentri f(principale_);
             f.ShowModal(Modello(), *lin);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Esporta per Aztec": the base reactions between two heights for the
+    // geotechnical program.
+    w.ImpostaGestore(QStringLiteral("ActEsportaPerAztecExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        double zmin = 0, zmax = 0;
+        {
+            TFormEsportaAztec f(principale_);
+            if (f.ShowModal(zmin, zmax) != QDialog::Accepted)
+                return;
+        }
+        const auto file =
+            vantor::dialoghi().ScegliFileDaSalvare("Esporta per Aztec", {{"File di testo (*.txt)", {"*.txt"}}}, {});
+        if (!file)
+            return;
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
+        try {
+            const bool approccio2 = checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2;
+            if (!app::EsportaReazioniProgetto(Modello(), *lin, zmin, zmax, file->string(), approccio2))
+                vantor::dialoghi().Messaggio(app::MsgNessunNodoAztec, vantor::TTipoMessaggio::Informazione);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
@@ -649,6 +690,18 @@ void TProgrammaMovra::actApriExecute()
             principale_->archivioInizializzato = true;
         principale_->AggiornaMenuUltimiFile();
     });
+    leggiInfoIeT();
+}
+
+void TProgrammaMovra::leggiInfoIeT()
+{
+    if (!archivi_ || archivi_->NomeFileTmp().empty())
+        return;
+    try {
+        app::leggiInfoIeT(archivi_->NomeFileTmp(), infoIeT_);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
 }
 
 void TProgrammaMovra::actSalvaExecute()

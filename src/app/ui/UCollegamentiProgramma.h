@@ -18,6 +18,7 @@
 
 #include "app/UAbilitazioni.h"
 #include "app/UGestioneArchivi.h"
+#include "app/UInfoIeT.h"
 #include "app/ui/UFormPrincipale.h"
 
 class QAction;
@@ -66,6 +67,12 @@ public:
     // The linear calculation object the program owns (null before the first
     // show).
     corlin::TDatiCalcoloSEF* DatiCalcoloLinMesh() const { return datiCalcoloLinMesh_.get(); }
+    // The multi-file result tables of the open archive's run (empty after a
+    // standard run), read back from its ".iet" file.
+    const app::TInfoIeT& InfoIeT() const { return infoIeT_; }
+    // Reads the ".iet" file of the open archive into the tables; a damaged
+    // file is told, and the tables stay as they were.
+    void leggiInfoIeT();
 
     // The check-results viewer on the project's working files.
     // `pathViste`: the report paragraph's folder the views collected are
@@ -119,6 +126,7 @@ private:
     std::unique_ptr<corlin::TDatiCalcoloSEF> datiCalcoloLinMesh_;
     std::unique_ptr<corlin::TDatiCalcoloSEF> datiCalcoloLinMeshBuckling_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> datiInviluppoLinMesh_;
+    app::TInfoIeT infoIeT_;
     QMenuBar* menuInputGrafico_ = nullptr;
     QLabel* etichettaArchivio_ = nullptr;
     bool inputCorrente_ = false;

@@ -203,6 +203,13 @@ void atAllungaEstremoLibero(std::size_t i, const TPunti& linea, float delta, TFe
 
 // ---------------------------------------------------------------------------
 
+float LunghezzaAncoraggioFerro(const TDatiAncoraggiTravata& d, const TFerriOtt& Ferri, int32_t i, int32_t k,
+                               bool piegato, float larghezza, bool senzaMinimo, float& R)
+{
+    return atLunghezza(d, Ferri, static_cast<std::size_t>(i), static_cast<std::size_t>(k), piegato, larghezza,
+                       senzaMinimo, R);
+}
+
 void DistanzaDuePunti(float x1, float y1, float x2, float y2, float& d)
 {
     const double dx = double(x2) - x1, dy = double(y2) - y1;
@@ -875,12 +882,16 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
             if (std::fabs(Ferri.Coordinate[i].back().x - D.CoordAssePil[sj]) <= 1.0f)
                 AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), j, d, Ferri);
         }
-    // Entry by entry, support by support. The bars the generator lays over an
-    // intermediate support are already joined or anchored there.
+    // Entry by entry, support by support: the intermediate supports of one
+    // depth, the changes of depth between level spans, then the end supports.
     for (std::size_t i = 0; i < m; ++i) {
+        AncoraFerriAppoggioStessaAltezza(static_cast<int32_t>(i), d, Ferri);
+        AncoraFerriVariazioneAltezzaTrave(static_cast<int32_t>(i), d, Ferri);
         AncoraFerriPrimoAppoggio(static_cast<int32_t>(i), 0, d, Ferri);
         AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), n, d, Ferri);
     }
+    ProlungaFerriSuperioriAppoggiIntermedi(d, Ferri);
+    AncoraFerriAppoggioParete(d, Ferri);
     CompletaAncoraggiFerri(prima, Ferri);
     CreaMollettoniEstremiTravata(d, Ferri);
     CompattaFerriOtt(Ferri);

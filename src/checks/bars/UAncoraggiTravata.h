@@ -44,6 +44,11 @@ struct TDatiAncoraggiTravata {
     // turns along the top bar line.
     bool DoppiaPiegaSup = false, DoppiaPiegaInf = false;
     std::vector<bool> ColonnaSopra;
+    // Per span its first and last point on the line's axis, and the section
+    // rotations, for the run-on decision at an intermediate support; without
+    // them the spans are taken as joined at the support points.
+    std::vector<TPunti> Assi;
+    std::vector<int32_t> RotazioniSezioni;
 };
 
 // How the pass left the line: the bars that still have an end on a support
@@ -101,6 +106,41 @@ void TagliaFerriAlaAppoggi(int32_t nCampate, const TVettS& Larghezze, const TVet
                            float Copriferro);
 
 // ---------------------------------------------------------------------------
+// Intermediate supports.
+
+// The anchorage length of bar `i` taken with the material values, bond and
+// support length of span `k`: the one routine, `larghezza` the support width
+// (0 for none), `R` the face reduction it reports.
+float LunghezzaAncoraggioFerro(const TDatiAncoraggiTravata& d, const TFerriOtt& Ferri, int32_t i, int32_t k,
+                               bool piegato, float larghezza, bool senzaMinimo, float& R);
+// Top bars (every kind but the bottom ones) stopping on the axis of an
+// intermediate support between two level spans carried on straight into the
+// neighbouring span by that span's anchorage, where that span is at least as
+// wide as the bar's own.
+void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Bar `i` at the intermediate supports where both spans are level and the
+// depth changes: top bars and the shallower span's bottom bars run on past
+// the axis by the anchorage of the span they enter; the deeper span's bottom
+// bars, which cannot run on, are bent up at the far face of the column; a
+// bar whose own span is the wider is anchored as at an end of the line.
+// Bar `i` at the intermediate supports where both spans are level and of one
+// depth: where bars of its face may run on and the bar ends on the axis, it
+// runs on straight into the neighbouring span by that span's anchorage (a
+// stub's free end lengthened in its own span); where they may not, where the
+// spans do not join or where its own span's section is the larger, it is
+// anchored as at an end of the line.
+void AncoraFerriAppoggioStessaAltezza(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
+// Bars of a beam span stopping on the axis of an intermediate support without
+// a column (width 0) next to a wall span carried into the wall by their
+// anchorage measured horizontally from the axis: straight where the line
+// bends upwards there, along the wall's top bars where it runs straight on
+// or bends down (a bottom bar that would cross them bent onto them); the
+// stubs' free ends lengthened by as much in their own span.
+void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
 // End legs of bars of more than three points shorter than `Minimo` lengthened
@@ -120,9 +160,9 @@ void CompletaAncoraggiFerri(const TFerriOtt& Prima, TFerriOtt& Ferri);
 // The pass.
 
 // Anchors every bar of the line in a fixed order: flange bars at a change of
-// section, then entry by entry the first support, the intermediate supports
-// (left as the generator laid them) and the last support; then the missing
-// anchorages measured, hairpins, empty entries dropped, legs at supports
+// section, then entry by entry the intermediate supports of one depth, the
+// changes of depth and the first and last supports; then the top bars carried
+// across level supports, the bars carried into wall spans, the missing anchorages measured, hairpins, empty entries dropped, legs at supports
 // without width, short end legs lengthened, aligned points removed (when
 // asked) and flange bars carried to the end faces. Bars still ending on a
 // support axis are counted and described in the result.

@@ -545,13 +545,29 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     const int PassoStaffeMin = PassoStaffeMinPlinto(d.StafOgn, d.Ay_Rp, d.Bx_Ra);
     const std::string chi = "Plinto n. " + std::to_string(d.NumeroRecord > 0 ? d.NumeroRecord : d.NumFilo);
     TFoglioPlinto f(w, tabella);
-    if ((d.Tipo == 1 || d.Tipo == 2) && std::llrint(d.DiamStaffe) < 1)
+    const bool diretto = d.Tipo == 11 || d.Tipo == 12;
+    if ((d.Tipo == 1 || d.Tipo == 2 || diretto) && std::llrint(d.DiamStaffe) < 1)
         throw vantor::EMovra(chi + ": diametro dei ferri cerchianti non indicato (preferenze dei plinti), foglio "
+                                   "non disegnato.");
+    if (diretto && !(d.DistStaffe > 0))
+        throw vantor::EMovra(chi + ": passo dei ferri cerchianti non indicato (preferenze dei plinti), foglio "
                                    "non disegnato.");
     switch (d.Tipo) {
     case 1: DisegnaPlintoUnPalo(f, d, TipoAcciaio); break;
     case 2: DisegnaPlintoDuePali(f, d, TipoAcciaio, static_cast<float>(PassoStaffeMin)); break;
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
+    case 11:
+        // A pyramidal plinth without its frustum is a block; a frustum up
+        // to no top face leaves the upper bars nowhere to run.
+        if (!(d.Ht_Hb > 0))
+            DisegnaPlintoMassiccio(f, d, TipoAcciaio);
+        else if (d.Ax_R <= 0.1f || d.Ay_Rp <= 0.1f)
+            throw vantor::EMovra(chi + ": plinto piramidale senza faccia superiore (" + I(d.Ax_R) + " x " +
+                                 I(d.Ay_Rp) + "), foglio non disegnato.");
+        else
+            DisegnaPlintoPiramidale(f, d, TipoAcciaio);
+        break;
+    case 12: DisegnaPlintoMassiccio(f, d, TipoAcciaio); break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
         throw vantor::EMovra(chi + ": il foglio dei plinti di tipo " + std::to_string(d.Tipo) +
                              " non è ancora disponibile.");
     case 13:

@@ -140,4 +140,21 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
 void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio, float PassoStaffeMin);
 
+// The direct footings: the pyramidal one (a heel Bx_Ra x By x Hc, a frustum
+// Ht_Hb high up to the top face Ax_R x Ay_Rp) and the block (the same read
+// with no frustum), each on its lean-concrete pad Cx x Cy x Hs.
+void DisegnaPlintoPiramidale(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
+void DisegnaPlintoMassiccio(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
+// The bars of a section of a direct footing of base B, top face A, heel Hc
+// and frustum Ht, cover c, from `origine`: the lower bar (bottom run at the
+// cover, legs up the heel, hooks L turned inwards) and the upper bar (the
+// outline at the cover; four points when the top face is 0.1 or less).
+TArrayDyn SagomaFerroInferiorePlinto(const TPointS& origine, int L, float B, float A, float Hc, float Ht, float c);
+TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& origine, float B, float A, float Hc, float Ht, float c);
+// A rectangle's corners from `origine`; a straight bar along x (or y) of
+// the given length between the covers.
+TArrayDyn SagomaRettangoloPlinto(const TPointS& origine, float larghezza, float altezza);
+TArrayDyn SagomaFerroDirittoXPlinto(const TPointS& origine, float lunghezza, float c);
+TArrayDyn SagomaFerroDirittoYPlinto(const TPointS& origine, float lunghezza, float c);
+
 } // namespace drawings::fondazioni

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
 
 namespace drawings::fondazioni {
 
@@ -18,6 +20,10 @@ namespace R = checks::ris_plinto;
 // The record's head: the fixed-line number, the plinth type, the column's
 // eccentricities (stored with reversed sign).
 constexpr std::size_t TestaFilo = 2, TestaTipologia = 11, TestaEccX = 35, TestaEccY = 39;
+// The column's section in the head (the check reads it there).
+constexpr std::size_t TestaPilX = 51, TestaPilY = 55;
+// The cover the check of a direct footing takes for its effective depth.
+constexpr float CopriferroVerificaDiretti = 5.0f;
 using namespace checks::ris_plinto::disegno;
 
 template <class T>
@@ -121,6 +127,21 @@ DatiDisegnoPlinto LeggiDatiDisegnoPlinto(std::span<const uint8_t> record, int nu
     d.FykAcciaio = materiali.FykAcciaio;
     d.EccentricitaPilastroX = Leggi<float>(record, TestaEccX);
     d.EccentricitaPilastroY = Leggi<float>(record, TestaEccY);
+    // A direct footing's results hold its bars, not the column, the cover
+    // or the hoops of its body: the column of the head, the cover the check
+    // took, and the hoops of the plinth preferences (as a cap's record has them).
+    if (d.Tipo == 11 || d.Tipo == 12) {
+        if (!(d.DimPilX > 0) && !(d.DimPilY > 0)) {
+            d.DimPilX = Leggi<float>(record, TestaPilX);
+            d.DimPilY = Leggi<float>(record, TestaPilY);
+        }
+        if (!(d.Cop > 0)) d.Cop = CopriferroVerificaDiretti;
+        if (std::llrint(d.DiamStaffe) < 1 && !(d.DistStaffe > 0)) {
+            const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
+            d.DistStaffe = pp[prefs::plinti::DistStaffe];
+            d.DiamStaffe = pp[prefs::plinti::DiamStaffe];
+        }
+    }
     d.EsitoVerifica = record[P::Esito] == 1;
     if (!d.EsitoVerifica)
         d.NotaEsito = "Plinto non verificato: armature come progettate, ferri non computati nella distinta";

@@ -102,6 +102,8 @@ struct TDatiTravata {
     bool TravataOrizzontale = true;
     float AltezzaRipreseVerticali = 0;
     float FondoDisegno = 0;
+    // The log of the latest elevation: what was left out of it, and why.
+    std::vector<std::string> Note;
 };
 
 // The beam line last laid out (the drawing window's and the editor's).
@@ -195,6 +197,33 @@ void DisegnaAncoraggiFerro(const TControlloDxf& c, uint8_t tipoFerro, int count,
 void InserisciPuntiAncoraggioFerro(checkdata::TFerroTravata& ferro);
 void DisegnaRigaPosizioneFerri(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
                                const std::string& didascalia, bool& primo, float banda, float riga);
+
+// The eight bar groups of the elevation (top straight, top flange, top
+// stubs, bent, web, bottom stubs, bottom flange, bottom straight), each bar
+// in place on its group's layer and again shifted `banda` plus its lane
+// down with its piece lengths and label "nØd L=..." (L the sum of the
+// rounded piece lengths, as in the rebar schedule); `SfasaYcm` set. A bar
+// with fewer than two vertices is left out with a note in `t.Note`; a kind
+// outside the twelve is a range error. Web bars of both faces merge.
+void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                               TArrayFerroTravata& Ferri, float banda, bool ModoEditor);
+
+// ---------------------------------------------------------------------------
+// Sections. One cross-section of span record `camp` (that of piece `k`, its
+// check section `slot` 0, 1, 2 = start, middle, end) at the cursor: X the
+// column's left edge, Y the level reached, Wc the column's width; a new
+// column starts at `top` when the section would reach below `lowest`.
+// Texts: "Campata a-b" and the other spans `campate`, the `materiali`
+// lines, "Staffe totali n" when `staffeTotali` > 0.
+void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                           const nubrel::TInputMovra& Modello, const checkdata::TCampata& camp, int k, int slot,
+                           float& X, float& Y, float top, float lowest, float& Wc,
+                           const std::vector<std::string>& campate, const std::vector<std::string>& materiali,
+                           int staffeTotali);
+// The section list right of `rightmost`, one section per distinct span
+// section, and the codes "T<span> (<shape> <b>x<h>)" over the spans.
+void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                           const nubrel::TInputMovra& Modello, float rightmost, float lowest);
 
 // ---------------------------------------------------------------------------
 // The elevation of the beam line laid out in `t`: layers, title, support

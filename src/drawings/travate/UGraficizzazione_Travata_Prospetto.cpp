@@ -2,8 +2,10 @@
 // line (the user's edited ones, else those the checks ask for), the band
 // above and below it, the layers, title and support labels, the outline,
 // columns and walls with their break lines, the support dimensions, the
-// stirrups by zone, the axes, the wall names and starter bars.
+// stirrups by zone, the bars in place and in their lanes below, the axes,
+// the wall names and starter bars, the section list and codes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "checkdata/UGestioneDatiLayer.h"
@@ -40,7 +42,144 @@ bool Limiti(const TControlloDxf& c, double& x1, double& y1, double& x2, double& 
     return false;
 }
 
+
+// The group of a bar kind (0..7, the drawing order); a kind outside the
+// twelve is a range error rather than a bar on a layer of its own.
+int GruppoFerro(uint8_t tipo)
+{
+    switch (tipo) {
+    case TF_DirittoSup: return 0;
+    case TF_DirittoAlaSup: return 1;
+    case TF_MonconeSupSx:
+    case TF_MonconeSupDx: return 2;
+    case TF_Sagomato:
+    case TF_Mollettone: return 3;
+    case TF_FerroDiPareteAnima_Inf:
+    case TF_FerroDiPareteAnima_Sup: return 4;
+    case TF_MonconeInfSx:
+    case TF_MonconeInfDx: return 5;
+    case TF_DirittoAlaInf: return 6;
+    case TF_DirittoInf: return 7;
+    default: break;
+    }
+    throw vantor::ERangeError("tipo di ferro " + std::to_string(tipo) + " fuori da 0.." +
+                              std::to_string(static_cast<int>(TF_Mollettone)));
+}
+
+struct TGruppoFerri {
+    TGestDatLayer InPosto, Esploso;
+    const char* Didascalia;
+};
+
+const TGruppoFerri kGruppi[8] = {
+    {GDL_LIV_TRA_DIRITTIS_IMP, GDL_LIV_TRA_DIRITTIS_ESP, "Arm. estradosso"},
+    {GDL_LIV_TRA_DIRITTIS_IMP, GDL_LIV_TRA_DIRITTIS_ESP, "Arm. ala estradosso"},
+    {GDL_LIV_TRA_MONCONI_IMP, GDL_LIV_TRA_MONCONI_ESP, "Arm. monconi estradosso"},
+    {GDL_LIV_TRA_SAGOMATI_IMP, GDL_LIV_TRA_SAGOMATI_ESP, "Arm. sagomati"},
+    {GDL_LIV_TRA_FERPAR_IMP, GDL_LIV_TRA_FERPAR_ESP, "Arm. parete"},
+    {GDL_LIV_TRA_MONCONI_IMP, GDL_LIV_TRA_MONCONI_ESP, "Arm. monconi intradosso"},
+    {GDL_LIV_TRA_DIRITTII_IMP, GDL_LIV_TRA_DIRITTII_ESP, "Arm. ala intradosso"},
+    {GDL_LIV_TRA_DIRITTII_IMP, GDL_LIV_TRA_DIRITTII_ESP, "Arm. intradosso"},
+};
+
 } // namespace
+
+void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                               TArrayFerroTravata& Ferri, float banda, bool ModoEditor)
+{
+    // Every kind is checked before anything is drawn, and a bar that is
+    // not a line (fewer than two vertices) is left out with a note: it
+    // would be a point labelled "L=0".
+    std::vector<int> gruppo(Ferri.size(), -1);
+    for (std::size_t b = 0; b < Ferri.size(); ++b) {
+        auto& f = Ferri[b];
+        if (f.Nv == 0)
+            continue;
+        gruppo[b] = GruppoFerro(f.TipoFerro);
+        if (f.Nv > TFerroTravata::MaxVertici)
+            throw vantor::ERangeError("ferro " + std::to_string(b + 1) + ": " + std::to_string(f.Nv) +
+                                      " vertici, al massimo " + std::to_string(TFerroTravata::MaxVertici));
+        if (f.Nv < 2) {
+            t.Note.push_back("Ferro " + std::to_string(b + 1) + " (" + std::to_string(f.Num) + "\xC3\xB8" +
+                             std::to_string(f.fi) + ") con un solo vertice: non disegnato");
+            gruppo[b] = -1;
+        }
+    }
+    std::array<TPointS, 21> P{};
+    auto carica = [&](const TFerroTravata& f) {
+        for (int j = 1; j <= f.Nv; ++j) {
+            const auto& v = f.Vertici[static_cast<std::size_t>(j)];
+            P[static_cast<std::size_t>(j - 1)] = {v.x, v.y};
+        }
+    };
+    auto ancoraggi = [&](const TFerroTravata& f) {
+        if (ModoEditor)
+            DisegnaAncoraggiFerro(c, f.TipoFerro, f.Nv, P.data(), f.AleIni, f.AleFin, f.AncIni + f.AncAggIni,
+                                  f.AncFin + f.AncAggFin, NomeLivelloDisegno(GDL_LIV_AMMORS));
+    };
+    const std::string quote = NomeLivelloDisegno(GDL_LIV_FERRIQ);
+    for (int g = 0; g < 8; ++g) {
+        const auto& gr = kGruppi[g];
+        const std::string inPosto = NomeLivelloDisegno(gr.InPosto), esploso = NomeLivelloDisegno(gr.Esploso);
+        bool primo = true;
+        auto esplodi = [&](TFerroTravata& f) {
+            carica(f);
+            const float riga = AssegnaRigaDisposizioneFerro(ctx, f.Nv, P, 0);
+            f.SfasaYcm = banda + riga + CentroVerticaleFerri(t, f.Nv, P.data());
+            TraslaPuntiDxf(f.Nv, P, 0, -f.SfasaYcm);
+            ScriviPoliDxf(c, P, f.Nv, 0, 0, esploso, 0, 100);
+            float sf = 2;
+            if (f.TipoFerro == TF_MonconeSupDx || f.TipoFerro == TF_MonconeInfDx)
+                sf = 1;
+            else if (f.TipoFerro == TF_Sagomato || f.TipoFerro == TF_Mollettone)
+                sf = 3;
+            QuotaSagomaFerroDxf(ctx, c, P, f.Nv, sf, static_cast<float>(f.Num), f.fi, 0, 0, quote, 10, true, 0, 0,
+                                1, 0, "", 0);
+            DisegnaRigaPosizioneFerri(t, ctx, c, gr.Didascalia, primo, banda, riga);
+        };
+        if (g == 4) {
+            // The web bars: all in place first; then the two faces of a web
+            // (same diameter and vertex count, every vertex within 50 in x)
+            // merged into one exploded bar with the summed count.
+            for (std::size_t b = 0; b < Ferri.size(); ++b)
+                if (gruppo[b] == g) {
+                    carica(Ferri[b]);
+                    ScriviPoliDxf(c, P, Ferri[b].Nv, 0, 0, inPosto, 0, 100);
+                    ancoraggi(Ferri[b]);
+                }
+            for (std::size_t b = 0; b < Ferri.size(); ++b) {
+                if (gruppo[b] != g || Ferri[b].Nv == 0)
+                    continue;
+                auto& fi = Ferri[b];
+                for (std::size_t k = b + 1; k < Ferri.size(); ++k) {
+                    auto& fj = Ferri[k];
+                    if (gruppo[k] != g || fj.Nv != fi.Nv || fj.fi != fi.fi)
+                        continue;
+                    bool gemello = true;
+                    for (int v = 1; v <= fi.Nv && gemello; ++v)
+                        gemello = std::fabs(fi.Vertici[static_cast<std::size_t>(v)].x -
+                                            fj.Vertici[static_cast<std::size_t>(v)].x) <= 50;
+                    if (gemello) {
+                        fi.Num += fj.Num;
+                        fj.Nv = 0;
+                    }
+                }
+                esplodi(fi);
+            }
+        } else {
+            for (std::size_t b = 0; b < Ferri.size(); ++b) {
+                if (gruppo[b] != g)
+                    continue;
+                auto& f = Ferri[b];
+                carica(f);
+                ScriviPoliDxf(c, P, f.Nv, 0, 0, inPosto, 0, 100);
+                esplodi(f);
+                ancoraggi(f);
+            }
+        }
+        ChiudiRigheDisposizioneFerri(ctx);
+    }
+}
 
 void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
                              const nubrel::TInputMovra& Modello, int IndiceTravata, bool ModoEditor,
@@ -51,6 +190,7 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
     // 1-2. The bars: edited, else built from the checks (mm from the first
     // support and its level).
     t.ModoEditor = ModoEditor;
+    t.Note.clear();
     ctx.CopriferroCorrente = t.TravataCorrente.Cop;
     if (Ferri.empty())
         ConvertiFerriTelaioInFerriTravata(FerriTelaiModificati(), IndiceTravata, ModoEditor, Ferri);
@@ -217,6 +357,10 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
             }
         }
 
+    // 17. The bars, group by group: in place, then shifted into a free lane
+    // below with their piece lengths and label.
+    DisegnaGruppiFerriTravata(t, ctx, c, Ferri, Hmax + 10, ModoEditor);
+
     // 18-19. The bottom of the drawing, the axes down to it, the walls.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Limiti(c, x1, y1, x2, y2);
@@ -226,6 +370,8 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
         ScriviNomiPareti(t, ctx, c, Modello);
         DisegnaRipreseVerticaliPareti(t, ctx, c, Modello);
     }
+    // 20. The section list right of the elevation, the codes over the spans.
+    DisegnaSezioniTravata(t, ctx, c, Modello, static_cast<float>(x2), t.FondoDisegno);
 
     // 21-22. The view and, in a sheet run, the drawing limits.
     if (Zoom) {

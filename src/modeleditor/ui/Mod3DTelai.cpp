@@ -13,13 +13,16 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "modeleditor/ui/UFrameNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -88,6 +91,11 @@ int32_t TPanel3DMod3D::CodiceAlPunto(int x, int y)
 void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 {
     TPannelloPlot3D::paintEvent(e);
+    if (finestra_) {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(rettangolo_.normalized());
+    }
     const auto hud = owner_.Stato.inpF ? Panel3D1PaintHUD(*owner_.Stato.inpF, owner_.Stato) : THudMod3D{};
     if (!hud.Visibile)
         return;
@@ -107,6 +115,11 @@ void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 
 void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
 {
+    if (finestra_) {
+        rettangolo_.setBottomRight(e->position().toPoint());
+        update();
+        return;
+    }
     // While the view turns or moves the labels and symbols wait for it to stop.
     if (e->buttons() != Qt::NoButton && !owner_.Stato.FlagDisInMovimento &&
         (e->position().toPoint() - premuto_).manhattanLength() > 3) {
@@ -126,6 +139,12 @@ void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
 
 void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
 {
+    // Window selection: the left button draws the window instead of turning the view.
+    if (FunzioneOperativa.funzione == 2 && e->button() == Qt::LeftButton) {
+        finestra_ = true;
+        rettangolo_ = QRect(e->position().toPoint(), e->position().toPoint());
+        return;
+    }
     TPannelloPlot3D::mousePressEvent(e);
     premuto_ = e->position().toPoint();
     if (e->button() == Qt::RightButton)
@@ -134,6 +153,12 @@ void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
 
 void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (finestra_ && e->button() == Qt::LeftButton) {
+        finestra_ = false;
+        update();
+        owner_.FinestraPannello(rettangolo_.normalized());
+        return;
+    }
     TPannelloPlot3D::mouseReleaseEvent(e);
     if (owner_.Stato.FlagDisInMovimento) {
         owner_.Stato.FlagDisInMovimento = false;
@@ -277,7 +302,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     centro->addWidget(Panel3D1, 1);
     auto* panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFixedWidth(152);
+    panel1->setFixedWidth(230);
     auto* lp = new QVBoxLayout(panel1);
     lp->setContentsMargins(3, 5, 3, 3);
     FPanel3D_Frame_Telai_Piani = new QListWidget(panel1);
@@ -291,6 +316,12 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     LbFrame->setObjectName(QStringLiteral("FrameInput"));
     LbFrame->setWordWrap(true);
     lp->addWidget(LbFrame);
+    FrameNodo = new TFrameNodo(panel1);
+    FrameNodo->setObjectName(QStringLiteral("FrameNodo"));
+    FrameNodo->hide();
+    lp->addWidget(FrameNodo);
+    connect(FrameNodo, &TFrameNodo::Applicato, this, [this] { Ridisegna(); });
+    connect(FrameNodo, &TFrameNodo::Annullato, this, [this] { terminaOpTemp(true); });
     centro->addWidget(panel1);
     principale->addLayout(centro, 1);
 
@@ -538,6 +569,8 @@ void TFormMod3D::Sincronizza()
     StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
     Panel3D1->SettaFunzioneOperativa(Stato.Funzione.funzione, Stato.Funzione.a, Stato.Funzione.b);
     LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
+    if (Stato.FrameMostrato != "FrameNodo")
+        FrameNodo->hide();
     sincronizzando_ = false;
 }
 
@@ -608,7 +641,35 @@ void TFormMod3D::CliccatoPannello(double x, double y)
     int32_t n = 0;
     TTipoElemMod3d t = EM_None;
     decodificaIdRef(c, n, t);
-    if (t == EM_None || !Stato.Cerca.Contiene(t) || !Stato.ModoSelezione)
+    if (t == EM_None || !Stato.Cerca.Contiene(t))
+        return;
+    // Nodes and members: the pick edits the model.
+    // (Members are entered by points: their "Introduci" keeps collecting nodes.)
+    const bool modifica = Stato.Giu(TB_Cancella) || Stato.Giu(TB_Modifica);
+    if (Stato.inpF && ((Stato.Giu(TB_Nodi) && (modifica || Stato.Giu(TB_Introduci))) || (Stato.Giu(TB_Aste) && modifica))) {
+        try {
+            vantor::TPoint3DS cursore{};
+            const auto el = infoElemDaIdGlob(*Stato.inpF, t, n);
+            if (t == EM_Asta) {
+                const auto s = ScenaSelezione();
+                cursore = PuntoSuAstaDaSchermo(*Stato.inpF, el.piano, el.num, Panel3D1->Camera, s.Minimo, s.Massimo,
+                                               Panel3D1->width(), Panel3D1->height(), x, y);
+            } else if (t == EM_Nodo) {
+                const auto nodo = Stato.inpF->GestioneNodi.getNodo(el.piano, el.num);
+                cursore = {nodo.X, nodo.Y, nodo.Z};
+            }
+            Panel3D1Selezione(Stato, c, cursore);
+            if (Stato.FrameMostrato == "FrameNodo" && Stato.NumSel() >= 1)
+                FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+        Panel3D1->InvalidaSelezione();
+        Ridisegna();
+        Sincronizza();
+        return;
+    }
+    if (!Stato.ModoSelezione)
         return;
     // The element joins the selection (a second click takes it out); the
     // commands' own pick handlers act on it.
@@ -623,6 +684,33 @@ void TFormMod3D::CliccatoPannello(double x, double y)
     else
         Stato.aggiungiSelezione(t, n);
     Ridisegna();
+}
+
+void TFormMod3D::FinestraPannello(const QRect& r)
+{
+    if (!Stato.inpF)
+        return;
+    try {
+        const auto s = ScenaSelezione();
+        const auto codici = CodiciInFinestra(s, Panel3D1->Camera, Panel3D1->width(), Panel3D1->height(), r.left(),
+                                             r.top(), r.right(), r.bottom());
+        if (Stato.Giu(TB_Cancella_Mul) && (Stato.Giu(TB_Aste) || Stato.Giu(TB_Nodi))) {
+            Stato.EventoPanel3D1SelezioneFinestra = true;
+            Panel3D1SelezioneFinestra(Stato, codici);
+            Stato.EventoPanel3D1SelezioneFinestra = false;
+        } else {
+            // The other commands take the elements as their selection.
+            for (const auto& e : ElementiDaCodici(*Stato.inpF, codici))
+                if (e.tipo != EM_NodoMaster && e.tipo != EM_NodoPianoReale)
+                    Stato.aggiungiSelezione(e.tipo, e.idGlob);
+        }
+    } catch (const std::exception& e) {
+        Stato.EventoPanel3D1SelezioneFinestra = false;
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    Panel3D1->InvalidaSelezione();
+    Ridisegna();
+    Sincronizza();
 }
 
 void TFormMod3D::DestroPannello()

@@ -6,6 +6,7 @@
 // bar (the prompt, the element under the cursor). The editing state and
 // every decision live in TStatoMod3D; the window mirrors it.
 #include <QDialog>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ class QComboBox;
 namespace modeleditor {
 
 class TFormSchemaPiantaMod3D;
+class TFrameNodo;
 class TFormMod3D;
 
 // The editor's 3D panel: the result plot's surface, plus the pick buffer
@@ -70,6 +72,9 @@ private:
     corlin::TCameraPlot cameraBuffer_;
     QSize dimBuffer_;
     QPoint premutoDestro_, premuto_;
+    // The window being drawn while the function is window selection.
+    bool finestra_ = false;
+    QRect rettangolo_;
 };
 
 // The status bar drawn by the window: panel 0 (650 pixels) the prompt,
@@ -111,6 +116,8 @@ public:
     QCheckBox* CBNodoSuAsse = nullptr;
     QListWidget* FPanel3D_Frame_Telai_Piani = nullptr;
     QLabel* LbFrame = nullptr;
+    // The node frame, shown while a node is inserted or moved.
+    TFrameNodo* FrameNodo = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;
@@ -129,6 +136,9 @@ public:
     // The storey shown alone (-1 all).
     int PianoSolo = -1;
     void CliccatoPannello(double x, double y);
+    // A window drawn on the panel (pixels): the command applies to every
+    // element it holds whole.
+    void FinestraPannello(const QRect& r);
     void DestroPannello();
     void MouseSulPannello(int codice);
 

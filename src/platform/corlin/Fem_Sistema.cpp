@@ -1430,20 +1430,32 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
     tk.reserve(static_cast<std::size_t>(in_.NumAste) * 160 + static_cast<std::size_t>(n));
     std::vector<Voce> vi, vj;
     std::array<std::vector<Voce>, 12> mappe;
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const DatiAsta e = Elemento(in_, a, firma);
-        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        for (int p = 0; p < 12; ++p)
-            Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
-        for (int p = 0; p < 12; ++p)
-            for (int q = 0; q < 12; ++q) {
-                const double k = e.m.Kg(p, q);
-                if (k == 0)
-                    continue;
-                for (const auto& a1 : mappe[static_cast<std::size_t>(p)])
-                    for (const auto& a2 : mappe[static_cast<std::size_t>(q)])
-                        tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
-            }
+    // The members' matrices in parallel by blocks, their terms then taken in
+    // member order: the triplets of a serial loop.
+    constexpr int BloccoAste = 2048;
+    const int fili = in_.NumAste < 512 ? 1 : FiliCalcolo::Liberi();
+    std::vector<Mat12, Eigen::aligned_allocator<Mat12>> kg(static_cast<std::size_t>(std::min(in_.NumAste, BloccoAste)));
+    for (int a0 = 1; a0 <= in_.NumAste; a0 += BloccoAste) {
+        const int a1 = std::min(in_.NumAste + 1, a0 + BloccoAste);
+        InParallelo(a1 - a0, fili, [&](int i0, int i1, int) {
+            for (int i = i0; i < i1; ++i)
+                kg[static_cast<std::size_t>(i)] = Elemento(in_, a0 + i, firma).m.Kg;
+        });
+        for (int a = a0; a < a1; ++a) {
+            const Mat12& Kg = kg[static_cast<std::size_t>(a - a0)];
+            const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+            for (int p = 0; p < 12; ++p)
+                Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
+            for (int p = 0; p < 12; ++p)
+                for (int q = 0; q < 12; ++q) {
+                    const double k = Kg(p, q);
+                    if (k == 0)
+                        continue;
+                    for (const auto& a1v : mappe[static_cast<std::size_t>(p)])
+                        for (const auto& a2v : mappe[static_cast<std::size_t>(q)])
+                            tk.emplace_back(a1v.j, a2v.j, a1v.c * a2v.c * k);
+                }
+        }
     }
     std::array<std::vector<Voce>, 24> mp;
     PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
@@ -1600,31 +1612,50 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
     const Eigen::MatrixXd uX = ValoriFissi(cond);
     const Eigen::MatrixXd fNod = CarichiNodali(cond);
     Eigen::MatrixXd f = fNod;
-    // Equivalent loads of the members.
+    // Equivalent loads of the members: each member's in parallel, their sums
+    // at the nodes afterwards in member order (the sums of a serial loop).
+    const int fili = in_.NumAste < 512 ? 1 : FiliCalcolo::Liberi();
     std::vector<std::vector<Vec12>> pBeam(static_cast<std::size_t>(in_.NumAste + 1));
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        bool carico = false;
-        for (int c : cond) {
-            const auto uc = static_cast<std::size_t>(c);
-            if ((uc < ast.CarichiGlobali.size() || uc < ast.CarichiLocali.size())) {
-                carico = true;
-                break;
+    std::vector<std::vector<Vec12>> pNodi(static_cast<std::size_t>(in_.NumAste + 1));
+    std::vector<std::vector<char>> caricate(static_cast<std::size_t>(in_.NumAste + 1));
+    InParallelo(in_.NumAste, fili, [&](int a0, int a1, int) {
+        for (int a = a0 + 1; a <= a1; ++a) {
+            const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+            bool carico = false;
+            for (int c : cond) {
+                const auto uc = static_cast<std::size_t>(c);
+                if ((uc < ast.CarichiGlobali.size() || uc < ast.CarichiLocali.size())) {
+                    carico = true;
+                    break;
+                }
+            }
+            if (!carico)
+                continue;
+            const DatiAsta e = Elemento(in_, a, as.Firma);
+            auto& pb = pBeam[static_cast<std::size_t>(a)];
+            auto& pn = pNodi[static_cast<std::size_t>(a)];
+            pb.assign(cond.size(), Vec12::Zero());
+            pn.assign(cond.size(), Vec12::Zero());
+            auto& usa = caricate[static_cast<std::size_t>(a)];
+            usa.assign(cond.size(), 0);
+            for (std::size_t c = 0; c < cond.size(); ++c) {
+                const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
+                if (q.Nullo())
+                    continue;
+                CarichiEquivalenti(e.m, e.g, e.r, q, pn[c], pb[c]);
+                usa[c] = 1;
             }
         }
-        if (!carico)
-            continue;
-        const DatiAsta e = Elemento(in_, a, as.Firma);
-        auto& pb = pBeam[static_cast<std::size_t>(a)];
-        pb.assign(cond.size(), Vec12::Zero());
-        for (std::size_t c = 0; c < cond.size(); ++c) {
-            const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
-            if (q.Nullo())
+    });
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        const auto& pn = pNodi[static_cast<std::size_t>(a)];
+        const auto& usa = caricate[static_cast<std::size_t>(a)];
+        for (std::size_t c = 0; c < pn.size(); ++c) {
+            if (!usa[c])
                 continue;
-            Vec12 pg;
-            CarichiEquivalenti(e.m, e.g, e.r, q, pg, pb[c]);
             for (int p = 0; p < 12; ++p)
-                f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pg(p);
+                f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pn[c](p);
         }
     }
     // Project on the independent freedoms, one condition after the other:
@@ -1660,38 +1691,39 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
         r.ForzeIni.assign(6 * static_cast<std::size_t>(in_.NumAste), 0.0);
         r.SpostLoc.assign(12 * static_cast<std::size_t>(in_.NumAste), 0.0);
     }
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        const DatiAsta e = Elemento(in_, a, as.Firma);
-        const auto& pb = pBeam[static_cast<std::size_t>(a)];
-        int dof[12];
-        for (int p = 0; p < 12; ++p)
-            dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
-        for (std::size_t c = 0; c < cond.size(); ++c) {
-            Vec12 ug, pg = Vec12::Zero(), pbc = Vec12::Zero();
+    // Each member writes only its own entries: in parallel.
+    InParallelo(in_.NumAste, fili, [&](int a0, int a1, int) {
+        for (int a = a0 + 1; a <= a1; ++a) {
+            const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+            const DatiAsta e = Elemento(in_, a, as.Firma);
+            const auto& pb = pBeam[static_cast<std::size_t>(a)];
+            int dof[12];
             for (int p = 0; p < 12; ++p)
-                ug(p) = u(dof[p], static_cast<Eigen::Index>(c));
-            if (!pb.empty()) {
-                pbc = pb[c];
-                const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
-                if (!q.Nullo()) {
-                    Vec12 tmp;
-                    CarichiEquivalenti(e.m, e.g, e.r, q, pg, tmp);
+                dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
+            for (std::size_t c = 0; c < cond.size(); ++c) {
+                Vec12 ug, pg = Vec12::Zero(), pbc = Vec12::Zero();
+                for (int p = 0; p < 12; ++p)
+                    ug(p) = u(dof[p], static_cast<Eigen::Index>(c));
+                if (!pb.empty()) {
+                    pbc = pb[c];
+                    // The member's nodal loads of the first pass, the same bits.
+                    if (caricate[static_cast<std::size_t>(a)][c])
+                        pg = pNodi[static_cast<std::size_t>(a)][c];
                 }
+                const Vec12 F = e.m.Kg * ug - pg;
+                const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
+                auto& ri = out[c];
+                const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
+                for (int k = 0; k < 3; ++k) {
+                    ri.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
+                    ri.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
+                }
+                const Vec12 ub = SpostamentiEstremi(e.m, ug, pbc);
+                for (int k = 0; k < 12; ++k)
+                    ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
             }
-            const Vec12 F = e.m.Kg * ug - pg;
-            const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
-            auto& ri = out[c];
-            const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
-            for (int k = 0; k < 3; ++k) {
-                ri.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
-                ri.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
-            }
-            const Vec12 ub = SpostamentiEstremi(e.m, ug, pbc);
-            for (int k = 0; k < 12; ++k)
-                ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
         }
-    }
+    });
     // The residual K u - f at the restrained freedoms from the assembled
     // rows: the element matrices are not made again.
     const Eigen::MatrixXd rX = ResiduoFissi(as, uF, uX) - fI.bottomRows(nX_);

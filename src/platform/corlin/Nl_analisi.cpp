@@ -204,7 +204,7 @@ void ModelloNl::StatoDiProva(const VecX& U)
             u.segment<6>(6) = U.segment<6>(6 * e->Nodo(1));
             e->StatoDiProva(u);
         }
-    });
+    }, &stimaStato_);
 }
 
 void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
@@ -225,7 +225,7 @@ void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
             if (K)
                 kEl_[static_cast<std::size_t>(i)] = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
         }
-    });
+    }, &stimaAssembla_);
     if (Fint)
         Fint->setZero(n);
     std::vector<Eigen::Triplet<double>> t;
@@ -306,7 +306,7 @@ bool ModelloNl::RompiOltreLimiti()
     EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
         for (int i = a; i < b; ++i)
             rotti[static_cast<std::size_t>(i)] = el_[static_cast<std::size_t>(i)]->RompiOltreLimiti();
-    });
+    }, &stimaRompi_);
     if (std::find(rotti.begin(), rotti.end(), 1) == rotti.end())
         return false;
     StatoDiProva(U_);
@@ -318,7 +318,7 @@ void ModelloNl::ConfermaTutto()
     EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
         for (int i = a; i < b; ++i)
             el_[static_cast<std::size_t>(i)]->Conferma();
-    });
+    }, &stimaConferma_);
     Uc_ = U_;
     lambdaC_ = lambda_;
 }
@@ -338,7 +338,7 @@ std::unique_ptr<ModelloNl::Istantanea> ModelloNl::Salva() const
     EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
         for (int i = a; i < b; ++i)
             s->el[static_cast<std::size_t>(i)] = el_[static_cast<std::size_t>(i)]->Copia();
-    });
+    }, &stimaCopia_);
     s->Uc = Uc_;
     s->lambdaC = lambdaC_;
     return s;
@@ -359,7 +359,7 @@ void ModelloNl::AnnullaTutto()
     EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
         for (int i = a; i < b; ++i)
             el_[static_cast<std::size_t>(i)]->Annulla();
-    });
+    }, &stimaAnnulla_);
     U_ = Uc_;
     lambda_ = lambdaC_;
 }

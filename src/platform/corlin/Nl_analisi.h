@@ -11,6 +11,7 @@
 #include <Eigen/Sparse>
 
 #include "platform/corlin/Nl_elementi.h"
+#include "platform/corlin/Nl_parallelo.h"
 
 namespace corlin::nl {
 
@@ -107,6 +108,8 @@ private:
     // Per-element vectors and matrices of the last assembly.
     std::vector<V12, Eigen::aligned_allocator<V12>> fEl_;
     std::vector<M12, Eigen::aligned_allocator<M12>> kEl_;
+    // The time per element of each element loop, which sets its threads.
+    mutable StimaLavoro stimaStato_, stimaAssembla_, stimaRompi_, stimaConferma_, stimaCopia_, stimaAnnulla_;
 };
 
 } // namespace corlin::nl

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
 
+#include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Fem_Squadra.h"
 
 namespace corlin::nl {
@@ -59,7 +62,25 @@ void EsecutoreParallelo::ImpostaNumeroThread(int n)
     d_->numThread = n >= 1 ? std::min(n, 256) : ThreadPredefiniti();
 }
 
-void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int, int)>& f)
+namespace {
+
+// Work a thread has to be handed for its waking to pay, with room for a
+// busy machine, where a thread woken may wait for a core.
+constexpr double LavoroMinimoPerThreadNs = 150e3;
+
+double Adesso()
+{
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Aggiorna(StimaLavoro& s, double ns)
+{
+    s.nsPerElemento = s.nsPerElemento < 0 ? ns : 0.75 * s.nsPerElemento + 0.25 * ns;
+}
+
+} // namespace
+
+void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int, int)>& f, StimaLavoro* stima)
 {
     if (n <= 0)
         return;
@@ -69,16 +90,38 @@ void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int
         f(0, n);
         return;
     }
+    int nt = d_->numThread;
+    if (stima) {
+        // No more threads than the machine has cores free now: on a busy
+        // machine a thread woken waits for a core, and the loop for it.
+        nt = std::min(nt, fem::FiliCalcolo::Liberi());
+        const int utili = stima->nsPerElemento < 0
+                              ? 1
+                              : static_cast<int>(std::min<double>(
+                                    nt, std::floor(n * stima->nsPerElemento / LavoroMinimoPerThreadNs)));
+        nt = std::max(1, utili);
+        const double t0 = Adesso();
+        if (nt == 1) {
+            f(0, n);
+            Aggiorna(*stima, (Adesso() - t0) / n);
+            return;
+        }
+    }
+    const double t0 = stima ? Adesso() : 0;
     // Ranges small enough to balance the load, large enough to keep the
     // threads apart in memory.
-    const int nt = d_->numThread;
     blocco = std::max(1, std::min(blocco, (n + 4 * nt - 1) / (4 * nt)));
     const int numBlocchi = (n + blocco - 1) / blocco;
     std::atomic<int> prossimo{0};
-    fem::InSquadra(std::min(nt, numBlocchi), [&](int) {
+    const int parti = std::min(nt, numBlocchi);
+    fem::InSquadra(parti, [&](int) {
         for (int b; (b = prossimo.fetch_add(1, std::memory_order_relaxed)) < numBlocchi;)
             f(b * blocco, std::min(n, (b + 1) * blocco));
     });
+    // The wall time times the threads: the waking is counted as work, which
+    // leans towards fewer threads.
+    if (stima)
+        Aggiorna(*stima, (Adesso() - t0) * parti / n);
 }
 
 } // namespace corlin::nl

@@ -11,6 +11,13 @@
 
 namespace corlin::nl {
 
+// The time one item of a loop takes, as measured on its earlier calls: with
+// it a loop takes only as many threads as its work keeps busy (a small frame
+// loses more to waking threads than it gains from them).
+struct StimaLavoro {
+    double nsPerElemento = -1; // not measured yet
+};
+
 class EsecutoreParallelo {
 public:
     // The pool of the engine. Its size is the MOVRA_NL_THREAD environment
@@ -22,7 +29,11 @@ public:
     // range is done. An exception raised by f (one, where several are) is
     // raised again here. A call made while the pool is busy
     // (another engine on another thread) runs on the calling thread.
-    void PerOgni(int n, int blocco, const std::function<void(int, int)>& f);
+    // With `stima`, the threads are those the loop's work keeps busy, at
+    // most the pool's and the cores free now: its first call runs on the
+    // calling thread and is timed, and every call updates the figure. Which
+    // thread computes which item does not change any result.
+    void PerOgni(int n, int blocco, const std::function<void(int, int)>& f, StimaLavoro* stima = nullptr);
 
     int NumeroThread() const;
     // 1 computes on the calling thread only; 0 restores the default.

@@ -284,10 +284,73 @@ bool TInputMovra::ePilHZero(int piano, int num) const
     return std::abs(n2.Z - n1.Z) < 1e-3f;
 }
 
+TAsteNodi::TAsteNodi(const TGestioneAste& aste, const TGestioneNodi& nodi)
+    : estremi_(static_cast<std::size_t>(MaxPiani) + 1), piano_(static_cast<std::size_t>(MaxPiani) + 1)
+{
+    for (int s = 0; s <= MaxPiani; ++s)
+        estremi_[static_cast<std::size_t>(s)].resize(static_cast<std::size_t>(nodi.numElementi(s)) + 1);
+    auto valido = [&](int s, int n) { return s >= 0 && s <= MaxPiani && n >= 1 && n <= nodi.numElementi(s); };
+    for (int s = 0; s <= MaxPiani; ++s)
+        for (int n = 1; n <= aste.numElementi(s); ++n) {
+            const auto& a = aste.Elem(s, n).Asta;
+            const bool v1 = valido(a.Piano1, a.Filo1), v2 = valido(a.Piano2, a.Filo2);
+            if (v1)
+                estremi_[static_cast<std::size_t>(a.Piano1)][static_cast<std::size_t>(a.Filo1)].push_back({s, n});
+            if (v2 && !(a.Piano2 == a.Piano1 && a.Filo2 == a.Filo1))
+                estremi_[static_cast<std::size_t>(a.Piano2)][static_cast<std::size_t>(a.Filo2)].push_back({s, n});
+            if (a.Piano1 != s || a.Piano2 != s || !v1 || !v2)
+                continue;
+            const TNodo& A = nodi.Elem(s, a.Filo1);
+            const TNodo& B = nodi.Elem(s, a.Filo2);
+            piano_[static_cast<std::size_t>(s)].push_back(
+                {n, {std::min(A.X, B.X), std::min(A.Y, B.Y), std::min(A.Z, B.Z)},
+                 {std::max(A.X, B.X), std::max(A.Y, B.Y), std::max(A.Z, B.Z)}});
+        }
+    for (auto& p : piano_)
+        std::stable_sort(p.begin(), p.end(), [](const Scatola& a, const Scatola& b) { return a.min[0] < b.min[0]; });
+}
+
+const TVetPiano_Num& TAsteNodi::Estremi(int piano, int nodo) const
+{
+    if (piano < 0 || piano > MaxPiani)
+        return vuota_;
+    const auto& v = estremi_[static_cast<std::size_t>(piano)];
+    return nodo >= 1 && static_cast<std::size_t>(nodo) < v.size() ? v[static_cast<std::size_t>(nodo)] : vuota_;
+}
+
+void TAsteNodi::Attraversanti(int piano, double x, double y, double z, double margine, TVetPiano_Num& out) const
+{
+    if (piano < 0 || piano > MaxPiani)
+        return;
+    const auto& p = piano_[static_cast<std::size_t>(piano)];
+    const std::size_t inizio = out.size();
+    // Boxes starting past x + margine cannot hold the point.
+    const auto fine = std::upper_bound(p.begin(), p.end(), x + margine,
+                                       [](double v, const Scatola& b) { return v < b.min[0]; });
+    for (auto it = p.begin(); it != fine; ++it)
+        if (x <= it->max[0] + margine && y >= it->min[1] - margine && y <= it->max[1] + margine &&
+            z >= it->min[2] - margine && z <= it->max[2] + margine)
+            out.push_back({piano, it->num});
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(inizio), out.end(),
+              [](const TPianoNum& a, const TPianoNum& b) { return a.Num < b.Num; });
+}
+
+TIndiceAsteNodi::TIndiceAsteNodi(const TInputMovra& m) : m_(m), prima_(m.asteNodi_)
+{
+    m_.asteNodi_ = std::make_shared<const TAsteNodi>(m.GestioneAste, m.GestioneNodi);
+}
+
+TIndiceAsteNodi::~TIndiceAsteNodi()
+{
+    m_.asteNodi_ = prima_;
+}
+
 TVetPiano_Num TInputMovra::getAsteNodo(int piano, int nodo) const
 {
-    TVetPiano_Num r;
     GestioneNodi.getNodo(piano, nodo); // range check
+    if (asteNodi_)
+        return asteNodi_->Estremi(piano, nodo);
+    TVetPiano_Num r;
     for (int s = 0; s <= MaxPiani; ++s)
         for (int n = 1; n <= GestioneAste.numElementi(s); ++n) {
             const auto& a = GestioneAste.Elem(s, n).Asta;

@@ -33,6 +33,32 @@ class IRasterizzatore;
 
 namespace nubrel {
 
+// The members by their end nodes, and the members lying on each storey, taken
+// in one pass over the members: a run that asks for the members of every node
+// (the preparation of the calculation) would otherwise scan them all for each
+// node. Lists keep the storey-and-number order of a scan.
+class TAsteNodi {
+public:
+    TAsteNodi(const TGestioneAste& aste, const TGestioneNodi& nodi);
+    // Members with an end on the node; empty for a node no member reaches.
+    const TVetPiano_Num& Estremi(int piano, int nodo) const;
+    // Members of storey `piano` with both ends on it whose box, widened by
+    // `margine` each side, holds the point (the candidates of a member passing
+    // over a node).
+    void Attraversanti(int piano, double x, double y, double z, double margine, TVetPiano_Num& out) const;
+
+private:
+    struct Scatola {
+        int32_t num;
+        float min[3], max[3];
+    };
+    // [storey][node] (node from 1, slot 0 unused).
+    std::vector<std::vector<TVetPiano_Num>> estremi_;
+    // [storey]: its members with both ends on it, by increasing minimum X.
+    std::vector<std::vector<Scatola>> piano_;
+    TVetPiano_Num vuota_;
+};
+
 // Suffix of the model file after the working base name.
 inline constexpr const char* SuffissoFileModello = ".Modello";
 // Operation of the archive notice raised when the model is emptied for a new file.
@@ -151,6 +177,9 @@ public:
     double calcolaCoefC1() const;
     bool ePilHZero(int piano, int num) const;
     TVetPiano_Num getAsteNodo(int piano, int nodo) const;
+    // The index of the members by node while a TIndiceAsteNodi is alive,
+    // otherwise null.
+    const TAsteNodi* IndiceAsteNodi() const { return asteNodi_.get(); }
     bool eliminaColonnaStrati(int colonna);
     // Asks the host for the data of a composite column; false when no handler answered.
     // Draws the axonometric view of the model (Vista3DModello.h) through `disegno`
@@ -242,6 +271,24 @@ private:
     TGruppo aperto_;
     std::vector<TGruppo> annulla_, ripeti_;
     std::string messaggio_;
+    friend class TIndiceAsteNodi;
+    mutable std::shared_ptr<const TAsteNodi> asteNodi_;
+};
+
+// For its lifetime the model answers the members of a node from an index
+// built once: only for a run that leaves the members' ends and the nodes'
+// coordinates as they are (it may write the solver indices). Nested indexes
+// restore the outer one.
+class TIndiceAsteNodi {
+public:
+    explicit TIndiceAsteNodi(const TInputMovra& m);
+    ~TIndiceAsteNodi();
+    TIndiceAsteNodi(const TIndiceAsteNodi&) = delete;
+    TIndiceAsteNodi& operator=(const TIndiceAsteNodi&) = delete;
+
+private:
+    const TInputMovra& m_;
+    std::shared_ptr<const TAsteNodi> prima_;
 };
 
 } // namespace nubrel

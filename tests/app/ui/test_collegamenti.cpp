@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -550,4 +553,31 @@ TEST_F(Programma, ComandiFileDallInputGraficoNonChiudonoIlProgramma)
     }
     EXPECT_TRUE(fs::exists(copia));
     EXPECT_TRUE(w->isVisible());
+}
+
+// An archive dropped from the file manager opens on either window: the main
+// window and the graphic-input window hand it to the same opening.
+TEST_F(Programma, ArchivioTrascinatoSuEntrambeLeFinestre)
+{
+    Avvia({});
+    const struct {
+        const char* nome;
+        QWidget* finestra;
+    } casi[] = {{"principale", w.get()}, {"input grafico", programma->FormInputGrafico()}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        programma->actNuovoExecute(w->Azione("actNuovo"));
+        ASSERT_EQ(fs::path(Archivi().NomeFile()).filename(), "nuovo.mvq");
+        ASSERT_TRUE(k.finestra->acceptDrops());
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(QString::fromStdString(esempio.string()))});
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(k.finestra, &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(k.finestra, &lascia);
+        EXPECT_EQ(Archivi().NomeFile(), esempio.string());
+        EXPECT_GT(M().FiliFissi.numFili(), 0);
+        EXPECT_TRUE(Abilitata("actCalcolo"));
+    }
 }

@@ -94,6 +94,16 @@ need = 2 * Ls + 4000 + 4000
 print(f"hairpin needs {need:.2f} mm: made with 12000, not with 9600")
 atteso("hairpin length needed", need, 9660.49, 0.01)
 
+# At the inner support (x 4000, w 300) the top bars run on into the other
+# span by its anchorage; 1.2 (w/2 + s) would govern only below w/2 + s = 650.
+assert Ls >= 300 / 2 + 500
+atteso("top bar carried across, end x", 4000 + Ls, 4830.24, 0.006)
+atteso("top bar carried across, start x", 4000 - Ls, 3169.76, 0.006)
+# The bottom bars (La 581.17 < w/2 + s = 650) by 1.2 (w/2 + s).
+Lo = 1.2 * (300 / 2 + 500) if Li < 300 / 2 + 500 else Li
+atteso("bottom bar carried across, end x", 4000 + Lo, 4780, 1e-6)
+atteso("bottom bar carried across, start x", 4000 - Lo, 3220, 1e-6)
+
 # Inclined first span at 20 deg, level span 1: the straight anchorage of a
 # good-bond flange bar along its own level bar line reaches La, not La cos 20.
 x = 4000 - Li

@@ -25,6 +25,32 @@ Cases (cm, mm):
   16; 2 bent-up bars of 16; column 50 x 50 centred.
 - duepali_bicchiere: the same cap with the socket of "bicchiere" (sheet x
   along the check's y: the square socket reads the same).
+- piramidale: a direct pyramidal footing, heel 200 x 180 x 60 with a frustum
+  30 high up to a top face 40 x 40, column 40 x 40 20 off the centre along
+  x, lean-concrete pad 220 x 200 x 10, cover 5; hoops of 10 at 20; upper
+  bars 2 of 14 (along y) and 2 of 12 (along x), lower bars 2 + 6 of 14 and
+  2 + 5 of 12; 2 bent-up bars of 14 in section X-X.
+- massiccio: a block 300 x 300 x 80 (the example's footing) with no pad,
+  column 30 x 30 centred, cover 5; hoops of 10 at 20; lower bars 12 of 14
+  each way; 2 bent-up bars of 12 in section X-X.
+- massiccio_bicchiere: the same block with the socket of "bicchiere" and no
+  bent-up bars.
+
+Direct footings, per section of base B, top face A, heel Hc, frustum Ht
+(H = Hc + Ht): the slope angle a = atan(Ht / ((B - A)/2)); the legs of both
+bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
+vertical face and from the slope; the upper bar reaches the top run at
+s + m, m = c tan(a/2), s = (B - A)/2. The lower bar: hooks of 10 turned in,
+legs up the heel, the bottom run at the cover. The hoops stand on the legs
+of the upper bar of section Y-Y from d = r + 0.05 (r the hoop's radius) above
+its lower corner to d below its upper one, n + 1 levels with
+n = trunc(h / spacing) + 1 over h = leg - 2d; the two halves of a ring are
+each 10 + (Bx - 2c) + (By - 2c) + 10 long, 2n + 2 of them. The bent-up bar
+rises at 45 degrees from the column's edge (the shifted one on the far side
+for an eccentric column) to the upper bar; on the pyramidal footing it runs
+2 on along the bar met and returns 10 towards its start (the far end 10 at
+the mirror angle); on the block, when it meets the top run more than 20
+from the corner, it runs 20 along it.
 """
 import json
 import math
@@ -150,6 +176,84 @@ def duepali(bicchiere=False):
     return r
 
 
+def incrocio(q, ang, U):
+    """The last side of the polyline U (in point order) the ray from q at
+    `ang` crosses: the crossing and the side's direction."""
+    best = None
+    q2 = (q[0] + 1e5 * math.cos(ang), q[1] + 1e5 * math.sin(ang))
+    for a, b in zip(U, U[1:]):
+        d1 = (q2[0] - q[0], q2[1] - q[1])
+        d2 = (b[0] - a[0], b[1] - a[1])
+        den = d1[0] * d2[1] - d1[1] * d2[0]
+        if abs(den) < 1e-12:
+            continue
+        t = ((a[0] - q[0]) * d2[1] - (a[1] - q[1]) * d2[0]) / den
+        u = ((a[0] - q[0]) * d1[1] - (a[1] - q[1]) * d1[0]) / den
+        if 1e-9 < t <= 1 and -1e-9 <= u <= 1 + 1e-9:
+            best = ((q[0] + t * d1[0], q[1] + t * d1[1]), math.atan2(d2[1], d2[0]))
+    return best
+
+
+def polar(p, a, l):
+    return (p[0] + l * math.cos(a), p[1] + l * math.sin(a))
+
+
+def sezione_diretta(B, A, Hc, Ht, c):
+    """Lower and upper bar of a section (see the head)."""
+    a = math.atan2(Ht, (B - A) / 2)
+    k = c * math.tan((math.pi / 2 - a) / 2)
+    m = c * math.tan(a / 2)
+    s, H = (B - A) / 2, Hc + Ht
+    inf = [(c + 10, Hc - k), (c, Hc - k), (c, c), (B - c, c), (B - c, Hc - k), (B - c - 10, Hc - k)]
+    if A > 0.1:
+        sup = [(c, c), (c, Hc - k), (s + m, H - c), (B - s - m, H - c), (B - c, Hc - k), (B - c, c)]
+    else:
+        sup = [(c, c), (c, Hc - k), (B - c, Hc - k), (B - c, c)]
+    return inf, sup
+
+
+def cerchianti(Bx, By, sup_y, c, diam, passo):
+    d = diam / 20 + 0.05
+    h = abs(sup_y[1][1] - sup_y[0][1] - 2 * d)
+    n = int(h / passo) + 1
+    return (diam, 2 * n + 2, round(10 + (Bx - 2 * c) + (By - 2 * c) + 10))
+
+
+def piramidale():
+    Bx, By, Hc, Ht, Ax, Ay, c, P, e = 200.0, 180.0, 60.0, 30.0, 40.0, 40.0, 5.0, 40.0, 20.0
+    infX, supX = sezione_diretta(Bx, Ax, Hc, Ht, c)
+    infY, supY = sezione_diretta(By, Ay, Hc, Ht, c)
+    # Bent-up bar of X-X, column 20 to the right: from the centred column's
+    # left edge up-left, from the shifted column's right edge up-right.
+    Q = ((Bx - P) / 2, c)
+    I, th = incrocio(Q, 3 * math.pi / 4, supX)
+    F1 = polar(I, th, 2)
+    F0 = polar(F1, math.atan2(Q[1] - I[1], Q[0] - I[0]), 10)
+    F4 = (Q[0] + P + e, c)
+    I2, th2 = incrocio(F4, math.pi / 4, supX)
+    F6 = polar(I2, th2 + math.pi, 2)
+    F7 = polar(F6, math.pi - th2, 10)
+    F = [F0, F1, I, Q, F4, I2, F6, F7]
+    righe = [cerchianti(Bx, By, supY, c, 10, 20), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
+             (14, 2 + 6, L(infY)), (14, 2, L(F))]
+    # The column in plan: (Bx - P)/2 + e from the base's left edge.
+    return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
+            "righe": righe}
+
+
+def massiccio():
+    B, Hc, c, P = 300.0, 80.0, 5.0, 30.0
+    inf, sup = sezione_diretta(B, 0.0, Hc, 0.0, c)
+    # Bent-up bar, centred column: the ray from (135, 5) at 135 degrees meets
+    # the top run at x = 65, 60 from the corner: it runs on 20 along it.
+    Q = ((B - P) / 2, c)
+    I, _ = incrocio(Q, 3 * math.pi / 4, sup)
+    E = (I[0] - 20, I[1])
+    F = [E, I, Q, (Q[0] + P, c), (B - I[0], I[1]), (B - E[0], E[1])]
+    righe = [cerchianti(B, B, sup, c, 10, 20), (14, 12, L(inf)), (14, 12, L(inf)), (12, 2, L(F))]
+    return {"righe": righe}
+
+
 LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
            "PLINTO_FERRI_CERCH": 1, "PLINTO_FERRI_FLESS": 7, "PLINTO_FERRI_TAGLIO": 3, "PLINTO_PALO": 7,
            "PLINTO_RETE_ELETTRO": 3, "PLINTO_BICCHIERE": 7, "PLINTO_FERRI_ORIZ_BIC": 1,
@@ -194,7 +298,12 @@ def valori():
     for j, (tipo, ecc, n, nb, s) in enumerate(CASI_LIVELLI):
         p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
-    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True)}
+    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True),
+            "piramidale": piramidale(), "massiccio": massiccio(),
+            # The block with the socket of "bicchiere" and no bent-up bars:
+            # every socket stirrup counted, the socket 80 deep.
+            "massiccio_bicchiere": {"righe": massiccio()["righe"][:3],
+                                    "righe_bicchiere": righe_bicchiere(80.0, 5.0, False)[0]}}
     for nome, c in casi.items():
         for k, v in c.items():
             if k.startswith("righe"):

@@ -116,10 +116,8 @@ TEST(OpzioniTavole, AnnullaEOk)
         EXPECT_EQ(importa, !TFormPreferenzeOutPutGraficizzazione::Stampanti().isEmpty());
         immagine.save(QString::fromStdString((dir / "dialogo.png").string()));
         ASSERT_TRUE(mostrato);
-        // The example's direct footings have no sheet yet: the run names them
-        // among the phases not completed; nothing else may fail.
-        for (const auto& ff : mostrato->FasiFallite)
-            EXPECT_NE(ff.find("non è ancora disponibile"), std::string::npos) << mostrato->Riepilogo();
+        // Every phase completed, the example's direct footings included.
+        EXPECT_TRUE(mostrato->FasiFallite.empty()) << mostrato->Riepilogo();
         ASSERT_FALSE(mostrato->File.empty());
         EXPECT_EQ(f.CartellaTavole, dir / "esempio_tavole");
         EXPECT_FALSE(fs::exists(dir / "esempio_tavole" / "esempio_01_Tel_99.dxf"));

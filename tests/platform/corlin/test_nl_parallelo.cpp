@@ -3,8 +3,10 @@
 // caller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "../bench/TelaioNl.h"
 #include "platform/corlin/Nl_parallelo.h"
@@ -85,6 +87,33 @@ TEST(NlParallelo, OgniIndiceUnaVoltaEdErroreRiportato)
     std::atomic<int> n{0};
     ex.PerOgni(64, 4, [&](int a, int b) { n += b - a; });
     EXPECT_EQ(n.load(), 64);
+    ex.ImpostaNumeroThread(0);
+}
+
+// A loop not yet measured runs on the calling thread and is timed there; a
+// loop measured as next to nothing wakes no thread either.
+TEST(NlParallelo, LavoroPiccoloSulThreadChiamante)
+{
+    auto& ex = nl::EsecutoreParallelo::Globale();
+    ex.ImpostaNumeroThread(4);
+    const auto chiamante = std::this_thread::get_id();
+    auto gira = [&](nl::StimaLavoro& stima) {
+        std::vector<int> visti(200, 0);
+        int altrove = 0;
+        ex.PerOgni(200, 4, [&](int a, int b) {
+            if (std::this_thread::get_id() != chiamante)
+                ++altrove;
+            for (int i = a; i < b; ++i)
+                ++visti[static_cast<std::size_t>(i)];
+        }, &stima);
+        EXPECT_EQ(std::count(visti.begin(), visti.end(), 1), 200);
+        return altrove;
+    };
+    nl::StimaLavoro nuova;
+    EXPECT_EQ(gira(nuova), 0);
+    EXPECT_GE(nuova.nsPerElemento, 0); // measured
+    nl::StimaLavoro piccola{1.0};       // 1 ns an item
+    EXPECT_EQ(gira(piccola), 0);
     ex.ImpostaNumeroThread(0);
 }
 

@@ -1,0 +1,534 @@
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "checkdata/UDatiTraveAccoppiamento.h"
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Matematica.h"
+#include "prefs/UCampiPiano.h"
+#include <filesystem>
+#include <memory>
+
+namespace drawings {
+
+namespace {
+
+constexpr const char* kO = "\xC3\xB8"; // Ø
+
+std::string FormatoTab(const char* f, auto... v)
+{
+    std::array<char, 200> b{};
+    std::snprintf(b.data(), b.size(), f, v...);
+    return b.data();
+}
+
+int R(double v) { return static_cast<int>(ArrotondaPari(v)); }
+
+std::string L(checkdata::TGestDatLayer l) { return checkdata::NomeLivelloDisegno(l); }
+
+// The card's primitives: every coordinate and size divided by the card's
+// divisor.
+struct TCarta {
+    TGraficizzazioneEntita& d;
+    float ScalaTabPil; // the card's divisor
+    void BoxTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
+    {
+        d.AddBox(x1 / ScalaTabPil, y1 / ScalaTabPil, x2 / ScalaTabPil, y2 / ScalaTabPil, L(l));
+    }
+    void TestoTabPil(const std::string& t, const char* al, checkdata::TGestDatLayer l, float x, float y, float h)
+    {
+        if (!t.empty())
+            d.AddTesto(x / ScalaTabPil, y / ScalaTabPil, t, al, h / ScalaTabPil, h / ScalaTabPil, 0, L(l));
+    }
+    void LineaTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
+    {
+        ScriviLineaDxf(d.DXFInputGr1(), x1 / ScalaTabPil, y1 / ScalaTabPil, x2 / ScalaTabPil, y2 / ScalaTabPil, L(l));
+    }
+    void CerchioTabPil(checkdata::TGestDatLayer l, float x, float y, float r)
+    {
+        ScriviCerchioDxf(d.DXFInputGr1(), x / ScalaTabPil, y / ScalaTabPil, r / ScalaTabPil, 0, L(l));
+    }
+    void QuotaTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2, float off, float valore)
+    {
+        // Text and arrows 3 card units, as the card's other sizes.
+        const float k = ScalaTabPil;
+        const std::string t = std::to_string(R(valore));
+        if (auto g = d.DXFInputGr1().Gr())
+            g->AddEntQuota(0, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k, (y1 + y2) / 2 / k, off / k, 3 / k,
+                           3 / k, 3 / k, 0, 0, 0, L(l), t);
+        else
+            ScriviQuotaAllineataDxf(d.DXFInputGr1(), L(l), t, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k,
+                                    (y1 + y2) / 2 / k, off / k, 3 / k);
+    }
+    void PoliTabPil(std::vector<TPointS> p, bool chiusa, checkdata::TGestDatLayer l)
+    {
+        for (auto& q : p) {
+            q.X /= ScalaTabPil;
+            q.Y /= ScalaTabPil;
+        }
+        if (!p.empty())
+            d.AddPoly(p, static_cast<int>(p.size()), chiusa ? 1 : 0, 0, L(l), 0, 100);
+    }
+};
+
+// The legend counters of one view: two straight and two end-zone
+// diameters, a third not counted.
+struct TLegenda {
+    int Da = 0, Na = 0, Db = 0, Nb = 0, Sa = 0, Ma = 0, Sb = 0, Mb = 0;
+    void Conta(int fi, bool moncone)
+    {
+        int& a = moncone ? Sa : Da;
+        int& na = moncone ? Ma : Na;
+        int& b = moncone ? Sb : Db;
+        int& nb = moncone ? Mb : Nb;
+        if (fi == a || a == 0) {
+            a = fi;
+            ++na;
+        } else if (fi == b || b == 0) {
+            b = fi;
+            ++nb;
+        }
+    }
+    int Dmax() const { return std::max(Da, Db); }
+    int Smax() const { return std::max(Sa, Sb); }
+};
+
+// A bar: its circle; the larger of two diameters marked by an inner circle;
+// an end-zone bar crossed.
+void FerroTabPil(TCarta& c, const TLegenda& g, int fi, bool moncone, checkdata::TGestDatLayer l, float x, float y,
+                 float r)
+{
+    c.CerchioTabPil(l, x, y, r);
+    if ((fi == g.Dmax() && !moncone && g.Da > 0 && g.Db > 0) || (fi == g.Smax() && moncone && g.Sa > 0 && g.Sb > 0))
+        c.CerchioTabPil(l, x, y, r / 2);
+    if (moncone) {
+        c.LineaTabPil(l, x - 2 * r, y, x + 2 * r, y);
+        c.LineaTabPil(l, x, y - 2 * r, x, y + 2 * r);
+    }
+}
+
+// One cross-tie between two bars (section cm about the view's centre),
+// wrapped round them with its hooks.
+void LegaturaTabPil(TCarta& c, const TSchedaTabPil& s, float x1, float y1, float x2, float y2, float r, float X0,
+                    float Y0, float l)
+{
+    vantor::TVetPointS q;
+    checkdata::PoligonoTerminaleSegmento(q, x1, y1, x2, y2, r, s.Staffe.Dia);
+    std::vector<TPointS> p;
+    for (const auto& t : q)
+        p.push_back({t.X / l + X0, t.Y / l + Y0});
+    c.PoliTabPil(p, true, checkdata::GDL_LIV_PIL_LEGATURE);
+}
+
+// One section view about (X0, Y0) at divisor l; returns the ties drawn.
+int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
+{
+    // Centred on the section type's box (a circle on its own centre).
+    const float cx = s.Forma == 'C' ? 0 : (s.xmin + s.xmax) / 2, cy = s.Forma == 'C' ? 0 : (s.ymin + s.ymax) / 2;
+    const auto P = [&](float x, float y) { return TPointS{(x - cx) / l + X0, (y - cy) / l + Y0}; };
+    std::vector<TPointS> contorno;
+    for (const auto& q : s.Contorno)
+        contorno.push_back(P(q.X, q.Y));
+    c.PoliTabPil(contorno, true, checkdata::GDL_LIV_SEZIONI);
+
+    uint8_t angolo = 0;
+    for (const auto& b : v.Barre)
+        angolo = std::max(angolo, b.Diametro);
+    vantor::TMatPointS staffe;
+    // The stirrup corners of the shear check are on the stirrup axis about
+    // the middle of the section: the offsets cancel the cover and half a
+    // stirrup that the polygon adds.
+    const float q2 = s.Staffe.Dia / 20.0f;
+    const float o = -s.CopriferroDisegno - q2;
+    checkdata::GeneraPoligoniStaffe(s.Forma, false, s.Staffe, X0, Y0, s.Raggio, s.CopriferroDisegno, o, o, l,
+                                    0, angolo, staffe, true);
+    for (const auto& st : staffe) {
+        std::vector<TPointS> p(st.begin(), st.end());
+        c.PoliTabPil(p, true, checkdata::GDL_LIV_SEZIONI);
+    }
+    for (const auto& q : s.Quote) {
+        const auto a = P(q.x1, q.y1), b = P(q.x2, q.y2);
+        // Outside the outline: the dimensions stand right of P1 -> P2 for a
+        // negative offset.
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
+    }
+
+    TLegenda g;
+    for (const auto& b : v.Barre)
+        g.Conta(b.Diametro, b.Moncone);
+    // Bars from the lower-left corner of the section: the box's middle is
+    // the section's half width and height.
+    const float w2 = (s.xmax - s.xmin) / 2, h2 = (s.ymax - s.ymin) / 2;
+    for (const auto& b : v.Barre)
+        FerroTabPil(c, g, b.Diametro, b.Moncone, checkdata::GDL_LIV_SEZIONI, (b.x - w2) / l + X0, (b.y - h2) / l + Y0,
+              b.Diametro / 20.0f / l);
+    int legature = 0;
+    for (const auto& [i, j] : v.Legature) {
+        if (i < 0 || j < 0 || i >= static_cast<int>(v.Barre.size()) || j >= static_cast<int>(v.Barre.size()))
+            continue;
+        const auto& a = v.Barre[static_cast<std::size_t>(i)];
+        const auto& b = v.Barre[static_cast<std::size_t>(j)];
+        LegaturaTabPil(c, s, a.x - w2, a.y - h2, b.x - w2, b.y - h2, a.Diametro / 20.0f, X0, Y0, l);
+        ++legature;
+    }
+
+    // The legend on one line under the heading band.
+    float x = X0 - 32;
+    const float y = 2 * Y0 + 1.8f;
+    const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
+    if (g.Na > 0 || g.Nb > 0) {
+        T("Diritti:");
+        x += 8.5f;
+        for (auto [fi, n] : {std::pair{g.Da, g.Na}, std::pair{g.Db, g.Nb}})
+            if (n > 0) {
+                FerroTabPil(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
+                x += fi / 10.0f;
+                T(FormatoTab("%3d%s%2d", n, kO, fi));
+                x += 10;
+            }
+    }
+    if (g.Ma > 0 || g.Mb > 0) {
+        T("Monconi:");
+        x += 12.5f;
+        if (g.Ma > 0) {
+            FerroTabPil(c, g, g.Sa, g.Na > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sa / 20.0f);
+            x += g.Sa / 10.0f;
+            T(FormatoTab("%3d%s%2d", g.Ma, kO, g.Sa));
+            x += 10;
+        }
+        if (g.Mb > 0) {
+            FerroTabPil(c, g, g.Sb, g.Nb > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sb / 20.0f);
+            x += g.Sb / 10.0f;
+            T(FormatoTab("%3d%s%2d", g.Mb, kO, g.Sb));
+            x += 10;
+        }
+        T(" (L=" + std::to_string(R(v.LungMonconi)) + ")");
+    }
+    return legature;
+}
+
+} // namespace
+
+bool TNodoTabPil::StaffeGiunto() const { return Eseguita && !Confinato && R(Inter / 10.0) > 0; }
+
+std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili)
+{
+    std::vector<std::string> r;
+    std::string riga;
+    for (int f : fili) {
+        if (riga.size() >= 85) {
+            r.push_back(riga);
+            riga.clear();
+        }
+        if (!riga.empty())
+            riga += "-";
+        riga += std::to_string(f);
+    }
+    if (!riga.empty())
+        r.push_back(riga);
+    return r;
+}
+
+std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
+{
+    std::vector<std::string> r;
+    const auto Riga = [&](int fi, float passo, float da, float a) {
+        r.push_back(FormatoTab("%s%2d/%2.0f cm  Da Q= %5.0f a Q= %5.0f", kO, fi, passo, da, a));
+    };
+    float Q = 0;
+    if (s.Piede.StaffePilSup && s.Piede.StaffeGiunto())
+        Riga(s.Piede.fi, s.Piede.Inter / 10, Q - s.Piede.Altezza, Q);
+    for (int b = std::min(s.Staffe.NumBlocchi, 3); b >= 1; --b) {
+        const float lz = s.Staffe.LunghezzaTratto(b) / 10;
+        Riga(s.Staffe.Dia, s.Staffe.Passo(b) / 10, Q, Q + lz);
+        Q += lz;
+    }
+    if (s.Testa.StaffeGiunto())
+        Riga(s.Testa.fi, s.Testa.Inter / 10, Q, Q + s.Testa.Altezza);
+    return r;
+}
+
+std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
+{
+    std::vector<std::string> r;
+    const int dia = s.Staffe.Dia;
+    if (s.Forma == 'C') {
+        const double rr = s.Raggio - s.CopriferroDisegno - dia / 20.0;
+        r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, R(2 * std::numbers::pi * rr + 2 * dia)));
+        return r;
+    }
+    struct ElencoStaffe {
+        int Num, Lmin, Lmax, Ltot;
+    };
+    std::vector<ElencoStaffe> tipi;
+    for (int i = 1; i <= std::min(s.Staffe.NumStafSez, checkdata::TStaffature::MaxStaffe); ++i) {
+        const auto& c = s.Staffe.StaffeSez[i];
+        const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 20.0);
+        const int b = R(vantor::Matematica::Distanza(c[1], c[2]) / 10 + dia / 20.0);
+        tipi.push_back({1, std::min(a, b), std::max(a, b), R(2.0 * (a + b) + 2 * dia)});
+    }
+    for (std::size_t i = 0; i < tipi.size(); ++i)
+        for (std::size_t j = i + 1; j < tipi.size() && tipi[i].Num > 0; ++j)
+            if (tipi[j].Num > 0 && tipi[j].Lmin == tipi[i].Lmin && tipi[j].Lmax == tipi[i].Lmax &&
+                tipi[j].Ltot == tipi[i].Ltot) {
+                tipi[i].Num += tipi[j].Num;
+                tipi[j].Num = 0;
+            }
+    for (const auto& t : tipi)
+        if (t.Num > 0)
+            r.push_back(FormatoTab("%1d %s%2d ( %3dx%3d  L=%4d )", t.Num, kO, dia, t.Lmin, t.Lmax, t.Ltot));
+    return r;
+}
+
+int ScalaSezioneTabPil(float w, float h)
+{
+    int n = 10;
+    while (!(w / n < 7 && h / n < 7))
+        n += 10;
+    return n;
+}
+
+void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s)
+{
+    using namespace checkdata;
+    disegno.ClsVid();
+    auto& ctx = disegno.Contesto();
+    for (auto l : {GDL_LIV_TITOLI, GDL_LIV_TESTI, GDL_LIV_SEZIONI, GDL_LIV_TABELLA, GDL_LIV_PIL_LEGATURE})
+        AggiungiLivelloTabellaDxf(ctx, disegno.DXFInputGr1(), l);
+    TCarta c{disegno, s.ScalaReale ? 10.0f / 50.0f : 10.0f};
+    const int nl = static_cast<int>(s.Linee.size());
+    const float o = nl > 3 ? 4.0f * (nl - 3) : 0.0f;
+
+    c.BoxTabPil(GDL_LIV_TABELLA, 0, 0, 180, 123.5f + o);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 113.5f, 180, 113.5f);
+    c.LineaTabPil(GDL_LIV_TABELLA, 150, 123.5f + o, 150, 113.5f);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 95, 180, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 90, 180, 90);
+    if (s.Forma != 'K')
+        c.LineaTabPil(GDL_LIV_TABELLA, 30, 113.5f, 30, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 80, 113.5f, 80, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 115, 113.5f, 115, 95);
+    c.LineaTabPil(GDL_LIV_TABELLA, 90, 95, 90, 90);
+    c.LineaTabPil(GDL_LIV_TABELLA, 90, 85.5f, 90, 4);
+    const float xM = 1, xS = s.Forma == 'K' ? 120.0f : 31.0f, xT = 81, xL = 120;
+
+    const bool piu = !s.Linee.empty() && s.Linee.front().find('-') != std::string::npos;
+    c.TestoTabPil(piu ? "PILASTRI:" : "PILASTRO:", "LD", GDL_LIV_TITOLI, 1, 118.5f + o, 3);
+    c.TestoTabPil(piu ? "(fili)" : "(filo)", "LD", GDL_LIV_TITOLI, 1, 113.5f + o, 3);
+    for (int i = 0; i < nl; ++i)
+        c.TestoTabPil(s.Linee[static_cast<std::size_t>(i)], "LD", GDL_LIV_TITOLI, 24, 119.5f + o - 3 * i, 2);
+    c.TestoTabPil(s.NomePiano, "LD", GDL_LIV_TESTI, 158, 116.5f + o, 3.5f);
+
+    const int N = ScalaSezioneTabPil(s.xmax - s.xmin, s.ymax - s.ymin);
+    c.TestoTabPil("Scala 1:" + std::to_string(N), "CC", GDL_LIV_TESTI, 90, 1.5f, 2.5f);
+    const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
+    c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL, 3);
+    c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL, 3);
+    DisegnaSezioneTabPil(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f);
+    const int legature = DisegnaSezioneTabPil(c, s, s.Sezioni[1], 135, 42.75f, N / 10.0f);
+
+    c.TestoTabPil("Materiali", "LD", GDL_LIV_TESTI, 1, 109, 3);
+    c.TestoTabPil("STAFFE", "LD", GDL_LIV_TESTI, xS, 109, 3);
+    c.TestoTabPil("STAFFE TIPO", "LD", GDL_LIV_TESTI, 81, 109, 3);
+    float y = 106;
+    for (const auto& m : s.Materiali) {
+        c.TestoTabPil(m, "LD", GDL_LIV_TESTI, xM, y, 2);
+        y -= 4;
+    }
+    y = 106;
+    for (const auto& z : ZoneStaffeTabPil(s)) {
+        c.TestoTabPil(z, "LD", GDL_LIV_TESTI, xS, y, 2);
+        y -= 2.5f;
+    }
+    y = 106;
+    for (const auto& t : TipiStaffeTabPil(s)) {
+        c.TestoTabPil(t, "LD", GDL_LIV_TESTI, xT, y, 2);
+        y -= 4;
+    }
+    if (legature > 0) {
+        c.TestoTabPil("LEGATURE", "LD", GDL_LIV_TESTI, 116, 109, 3);
+        c.TestoTabPil(FormatoTab("%2d%s%2d", legature, kO, static_cast<int>(s.Staffe.Dia)) +
+                    (s.NellaZonaCritica ? " (nelle zone critiche)" : ""),
+                "LD", GDL_LIV_TESTI, xL, 105.5f, 2);
+    }
+    const float yB = disegno.DXFInputGr1().Vd() ? 87.5f : 86.5f;
+    std::string cop = FormatoTab("%5.1f", s.CopriferroDisegno);
+    cop.erase(0, cop.find_first_not_of(' '));
+    c.TestoTabPil("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB, 2);
+    if (s.Camicia)
+        c.TestoTabPil("Pilastro con camicia in acciaio: armature non disegnate", "CC", GDL_LIV_TESTI, 90, 6, 2);
+}
+
+} // namespace drawings
+
+namespace drawings {
+
+namespace {
+
+TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
+{
+    TNodoTabPil r;
+    if (piano < 0 || nodo < 1)
+        return r;
+    const int k = m.GestioneNodi.getNodo(piano, nodo).NodoStru;
+    if (k < 1 || k > checkdata::TNodoStru::FileSize())
+        return r; // no structural-node record: all zeros
+    checkdata::TNodoStru n;
+    n.FileRead(k - 1);
+    r.StaffePilSup = static_cast<bool>(n.StaffePilSup);
+    r.Eseguita = n.Confinamento_Slu.Eseguita;
+    r.Confinato = n.Confinamento_Slu.Confinato;
+    r.fi = n.Confinamento_Slu.Arm.fi;
+    r.Inter = n.Confinamento_Slu.Arm.Inter;
+    r.Altezza = n.Altezza();
+    return r;
+}
+
+} // namespace
+
+TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
+{
+    TSchedaTabPil s;
+    checkdata::TTabPil t;
+    {
+        checkdata::TTabPil::FileApri(false);
+        struct TChiudi {
+            ~TChiudi() { checkdata::TTabPil::FileChiudi(); }
+        } chiudi;
+        t.FileRead(indice);
+    }
+    if (t.Lista.empty())
+        throw vantor::EMovra("La tabella pilastri " + std::to_string(indice + 1) + " non elenca alcun pilastro");
+    auto c = std::make_unique<checkdata::TColonna>();
+    std::vector<int> fili;
+    {
+        checkdata::TColonna::FileApri(false);
+        struct TChiudi {
+            ~TChiudi() { checkdata::TColonna::FileChiudi(); }
+        } chiudi;
+        for (auto k : t.Lista) {
+            c->FileRead(k);
+            fili.push_back(c->Filo);
+        }
+        c->FileRead(t.Lista.front());
+    }
+    s.Linee = LineeFiliTabPil(fili);
+    if (c->Piano >= 0 && c->Piano <= nubrel::MaxPiani)
+        s.NomePiano = modello.DatiGenModello.getNomePiano(c->Piano);
+    s.Forma = static_cast<char>(c->Forma);
+    s.CopriferroDisegno = c->Cop;
+    s.Luce = c->Luce;
+    s.ZPiede = c->Pp.Z;
+    s.ZTesta = c->Pt.Z;
+    s.ScalaReale = checkdata::PreferenzeGraficizzazione().ScalaReale;
+    {
+        struct TChiudi {
+            ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }
+        } chiudi;
+        std::error_code ec;
+        if (std::filesystem::exists(checkdata::NomeFileLavoro(".NodiStru"), ec)) {
+            checkdata::TNodoStru::FileApri(false);
+            s.Testa = LeggiNodo(modello, c->PNt, c->Nt);
+            s.Piede = LeggiNodo(modello, c->PNp, c->Np);
+        }
+    }
+    if (s.Testa.Eseguita && !s.Testa.Confinato)
+        s.Luce -= s.Testa.Altezza;
+
+    // The section type: outline and box; a plain concrete column only.
+    const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
+    const auto poli = modello.EditorTipologie.getVerticiSezione(c->Tipologia);
+    s.xmin = s.ymin = 32000;
+    s.xmax = s.ymax = -32000;
+    if (!poli.empty())
+        for (const auto& p : poli[0]) {
+            s.Contorno.push_back({p.X, p.Y});
+            s.xmin = std::min(s.xmin, p.X);
+            s.ymin = std::min(s.ymin, p.Y);
+            s.xmax = std::max(s.xmax, p.X);
+            s.ymax = std::max(s.ymax, p.Y);
+        }
+    if (s.Contorno.empty())
+        s.xmin = s.ymin = s.xmax = s.ymax = 0;
+    s.Raggio = (s.xmax - s.xmin) / 2;
+    if (s.Forma == 'C')
+        s.Quote.push_back({s.xmin, (s.ymin + s.ymax) / 2, s.xmax, (s.ymin + s.ymax) / 2, s.xmax - s.xmin});
+    else {
+        s.Quote.push_back({s.xmin, s.ymin, s.xmax, s.ymin, s.xmax - s.xmin});
+        s.Quote.push_back({s.xmax, s.ymin, s.xmax, s.ymax, s.ymax - s.ymin});
+    }
+    if (sez.TipoMateriale != 0 || c->Mater != checkdata::MatCA)
+        return s;
+
+    // Materials: the section's concrete, the storey's steels of the checks.
+    std::string cls, lon, sta;
+    checkdata::DescrizioneCalcestruzzo(modello, sez.NumMateriale, cls);
+    s.Materiali.push_back("Cls    =" + cls);
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    if (c->Piano >= 0 && c->Piano < static_cast<int32_t>(std::size(pref.Piano))) {
+        const int a = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Lon_Mat];
+        const int b = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Sta_Mat];
+        if (a >= 1 && a <= vantor2::NumMaterialiPerTipo)
+            checkdata::DescrizioneAcciaioArmatura(modello, a, lon);
+        if (b >= 1 && b <= vantor2::NumMaterialiPerTipo)
+            checkdata::DescrizioneAcciaioArmatura(modello, b, sta);
+    }
+    if (lon == sta)
+        s.Materiali.push_back("Acciaio =" + lon);
+    else {
+        s.Materiali.push_back("Longit =" + lon);
+        s.Materiali.push_back("Staffe =" + sta);
+    }
+
+    // A column with a steel jacket keeps its data in the composite block,
+    // not in the plain check read below: its sections are drawn bare.
+    if (c->Mat_CA.SezComp) {
+        s.Camicia = true;
+        return s;
+    }
+    // Stirrups of the shear check; the bars and ties of the foot and top
+    // sections as the column line reads them.
+    if (c->EsitoVerifica != checkdata::EV_None) {
+        const auto tg = c->Mat_CA.Taglio(0);
+        s.Staffe = checkdata::TStaffature::Leggi(tg.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    }
+    checks::TPilastrataDis dis;
+    checks::TPezzoPilastrata p;
+    p.NumColonna = 1;
+    p.MatCls = true;
+    p.Cop = c->Cop;
+    p.Forma = c->Forma;
+    p.Tipologia = c->Tipologia;
+    p.Larg = s.xmax - s.xmin;
+    p.Prof = s.ymax - s.ymin;
+    p.Staffe = s.Staffe;
+    const auto pf = c->Mat_CA.PreFle(0);
+    for (std::size_t k = 0; k < 3; ++k)
+        p.Sezioni[k] = checks::TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k);
+    dis.Pil.push_back(p);
+    dis.Nodi.assign(2, {});
+    for (int v = 0; v < 2; ++v) {
+        const int k = v == 0 ? 2 : 0; // foot, head
+        auto& sv = s.Sezioni[static_cast<std::size_t>(v)];
+        const auto barre = LeggiArmaturaSezionePilastro(dis, 0, k);
+        for (const auto& b : barre)
+            sv.Barre.push_back({b.x, b.y, b.Diametro, b.Moncone});
+        for (const auto& l : LegatureSezionePilastro(dis, 0, barre, modello))
+            sv.Legature.push_back({l.TonIn, l.TonFi});
+        sv.LungMonconi =
+            c->Mat_CA.Dati.Get<int16_t>(checkdata::TColonna_Mat_CA::LungMonc + 2 * static_cast<std::size_t>(k));
+    }
+    s.NellaZonaCritica = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::DM2018;
+    return s;
+}
+
+} // namespace drawings

@@ -1,0 +1,90 @@
+#pragma once
+// The column table ("TABELLA PILASTRI"): one card per group of equal
+// columns of a storey: the fixed-line numbers and the storey, the
+// materials, the stirrup zones along the column from its foot, the stirrup
+// types with their cut lengths, the cross-ties, the cover, and the section
+// at the foot and at the top with its outline, stirrups, dimensions, bars,
+// ties and a bar legend. Card units: the card is 180 wide; every size
+// reaches the drawing divided by the card's divisor (10, or 0.2 when the
+// drawing is at true scale).
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checkdata/UStaffatureSezione.h"
+#include "drawings/UGraficizzazioneEntita.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace drawings {
+
+// What the card reads of a node: its joint stirrups where the joint check
+// asks for them, and its height.
+struct TNodoTabPil {
+    bool StaffePilSup = false, Eseguita = false, Confinato = false;
+    uint8_t fi = 0;  // mm
+    float Inter = 0; // mm
+    float Altezza = 0; // cm
+    bool StaffeGiunto() const; // checked, not confined, a spacing of 1 cm or more
+};
+
+struct TBarraTabPil {
+    float x = 0, y = 0; // cm, from the lower-left corner of the section
+    uint8_t Diametro = 0;
+    bool Moncone = false;
+};
+
+// One section view: the bars and the ties (pairs of bar indices) of that
+// end, the end-zone bar length.
+struct TSezioneTabPil {
+    std::vector<TBarraTabPil> Barre;
+    std::vector<std::pair<int, int>> Legature;
+    float LungMonconi = 0; // cm
+};
+
+// A dimension line of the section type (cm, section type frame).
+struct TQuotaTabPil {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, Valore = 0;
+};
+
+struct TSchedaTabPil {
+    std::vector<std::string> Linee; // lines of fixed-line numbers
+    std::string NomePiano;
+    char Forma = 'R';
+    float CopriferroDisegno = 0;    // cover of the card, cm
+    float Luce = 0;                 // cm
+    float ZPiede = 0, ZTesta = 0;   // cm
+    checkdata::TStaffature Staffe;
+    TNodoTabPil Piede, Testa;
+    std::vector<std::string> Materiali; // "Cls    =...", "Acciaio =..."
+    // The section type: outline (cm, its own frame), bounding box, radius
+    // of a circle, dimension lines.
+    std::vector<TPointS> Contorno;
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0, Raggio = 0;
+    std::vector<TQuotaTabPil> Quote;
+    std::array<TSezioneTabPil, 2> Sezioni; // foot, top
+    bool NellaZonaCritica = false;         // the ties only in the critical zones (the code's note)
+    bool ScalaReale = false;
+    bool Camicia = false; // a steel jacket: the sections without bars, a note says so
+};
+
+// The lines of fixed-line numbers: "1-4-7", a line closed once it reaches
+// 85 characters.
+std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili);
+// The stirrup zones "Ø8/10 cm  Da Q=     0 a Q=    60" from the foot.
+std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s);
+// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", equal ones merged.
+std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);
+// Section scale N: the first of 10, 20, ... with both sides under 7 N.
+int ScalaSezioneTabPil(float w, float h);
+
+// Draws the card (the drawing cleared first).
+void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s);
+// The card of column-table record `indice` (0-based) from the working
+// files and the model.
+TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice);
+
+} // namespace drawings

@@ -1,0 +1,512 @@
+// The sheets of the direct footings: the pyramidal plinth (heel, frustum and
+// top face) and the block, each drawn in sections X-X and Y-Y, in the plans
+// of the lower and of the upper bars, with the hoop ring, the bar shapes and
+// the tables of the frame. The block is the pyramidal sheet read with no
+// frustum; where the two differ in layout the flag `massiccio` says so.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "drawings/fondazioni/Plinti_Dxf.h"
+
+namespace drawings::fondazioni {
+
+// Named, not anonymous: the unit is built together with the frame's.
+namespace diretti {
+
+constexpr double kPi = std::numbers::pi;
+const std::string QUOTE = "QUOTE", BORDI = "PLINTO_BORDI", FERRI = "PLINTO_FERRI", CERCH = "PLINTO_FERRI_CERCH",
+                  BICCHIERE = "PLINTO_BICCHIERE";
+
+long long Arr(double v) { return std::llrint(v); }
+float F(double v) { return static_cast<float>(v); }
+TPointS P(double x, double y) { return {F(x), F(y)}; }
+TPointS Somma(const TPointS& a, double dx, double dy) { return P(a.X + dx, a.Y + dy); }
+double Dist(const TPointS& a, const TPointS& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
+double Direzione(const TPointS& a, const TPointS& b) { return std::atan2(double(b.Y) - a.Y, double(b.X) - a.X); }
+TPointS Polar(const TPointS& p, double ang, double l) { return P(p.X + l * std::cos(ang), p.Y + l * std::sin(ang)); }
+TPointS Frazione(const TPointS& a, const TPointS& b, double t) { return P(a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)); }
+
+TArrayDyn Trasla(TArrayDyn p, double dx, double dy)
+{
+    for (auto& q : p) q = Somma(q, dx, dy);
+    return p;
+}
+
+// The last side of the bar `U` (in point order) that the ray from `q` at
+// `ang` of length `l` crosses: the crossing and the side's direction.
+struct TIncrocio {
+    bool trovato = false;
+    TPointS I{};
+    double theta = 0;
+};
+TIncrocio UltimoIncrocio(const TPointS& q, double ang, double l, const TArrayDyn& U)
+{
+    TIncrocio r;
+    const TPointS q2 = Polar(q, ang, l);
+    for (std::size_t i = 0; i + 1 < U.size(); ++i) {
+        const double x1 = q.X, y1 = q.Y, dx1 = double(q2.X) - x1, dy1 = double(q2.Y) - y1;
+        const double dx2 = double(U[i + 1].X) - U[i].X, dy2 = double(U[i + 1].Y) - U[i].Y;
+        const double den = dx1 * dy2 - dy1 * dx2;
+        if (std::fabs(den) < 1e-12) continue;
+        const double t = ((U[i].X - x1) * dy2 - (U[i].Y - y1) * dx2) / den;
+        const double u = ((U[i].X - x1) * dy1 - (U[i].Y - y1) * dx1) / den;
+        if (t < 1e-9 || t > 1 || u < -1e-9 || u > 1 + 1e-9) continue;
+        r.trovato = true;
+        r.I = P(x1 + t * dx1, y1 + t * dy1);
+        r.theta = Direzione(U[i], U[i + 1]);
+    }
+    if (!r.trovato) r.I = q;
+    return r;
+}
+
+// The bent-up bar of a section of the pyramidal footing (section-local
+// co-ordinates): it rises at 45° from the column's edges to the upper bar
+// and returns 10 along it; an eccentric column gets a bottom run that
+// covers the column both centred and shifted.
+TArrayDyn PiegatoPiramidale(const TArrayDyn& U, double B, double x0, double Wb, double e, double c)
+{
+    const TPointS Q = P(e < 0 ? x0 - std::fabs(e) : x0, c);
+    const TIncrocio a = UltimoIncrocio(Q, 3 * kPi / 4, 100000, U);
+    const TPointS F1 = Polar(a.I, a.theta, 2), F0 = Polar(F1, Direzione(a.I, Q), 10);
+    TArrayDyn p = {F0, F1, a.I, Q};
+    if (e == 0) {
+        p.push_back(P(x0 + Wb, c));
+        for (const TPointS& m : {a.I, F1, F0}) p.push_back(P(B - m.X, m.Y));
+        return p;
+    }
+    const TPointS F4 = P(e < -0.01 ? Q.X + Wb + std::fabs(e) : Q.X + Wb + e, c);
+    const TIncrocio b = UltimoIncrocio(F4, kPi / 4, 100000, U);
+    const TPointS F6 = Polar(b.I, b.theta + kPi, 2);
+    p.push_back(F4);
+    p.push_back(b.I);
+    p.push_back(F6);
+    p.push_back(Polar(F6, kPi - b.theta, 10));
+    return p;
+}
+
+// The end of a bent-up bar of the block past its crossing I with the upper
+// bar: 20 along the bar towards the corner K, turning the corner when
+// nearer than 20. Returns the points from the end towards I (I excluded).
+TArrayDyn FineMassiccio(const TPointS& I, const TPointS& K, bool sinistra, double hMax)
+{
+    const double delta = Dist(I, K);
+    const bool sulTop = std::fabs(I.Y - K.Y) < 0.1;
+    if (delta > 20) {
+        if (sulTop) return {Somma(I, sinistra ? -20 : 20, 0)};
+        return {Somma(I, 0, 20)};
+    }
+    const double h = std::min(20 - delta, hMax);
+    if (sulTop) return {Somma(K, 0, -h), K};
+    return {Somma(K, sinistra ? h : -h, 0), K};
+}
+
+TArrayDyn PiegatoMassiccio(const TArrayDyn& U, double B, double Wc, double e, double c, double Hc)
+{
+    const double hMax = U[1].Y - U[0].Y;
+    if (e == 0) {
+        const TPointS Q = P((B - Wc) / 2, c);
+        const TIncrocio a = UltimoIncrocio(Q, 3 * kPi / 4, 100000, U);
+        TArrayDyn p = FineMassiccio(a.I, U[1], true, hMax);
+        p.push_back(a.I);
+        TArrayDyn sx = p;
+        p.push_back(Q);
+        p.push_back(P(Q.X + Wc, c));
+        for (auto it = sx.rbegin(); it != sx.rend(); ++it) p.push_back(P(B - it->X, it->Y));
+        return p;
+    }
+    const TPointS Q = e > 0 ? P((B - Wc) / 2 + e, c) : P((B - Wc) / 2 - std::fabs(std::trunc(e)), c);
+    const TIncrocio a = UltimoIncrocio(Q, 3 * kPi / 4, e > 0 ? 10000 : 100000, U);
+    TArrayDyn sx = FineMassiccio(a.I, U[1], true, hMax);
+    if (sx.size() == 1) sx.push_back(a.I);
+    TArrayDyn p = {sx[0], sx[1], a.I, Q, P(Q.X + Wc, c)};
+    const TIncrocio b = UltimoIncrocio(p[4], kPi / 4, 100000, U);
+    const TArrayDyn dx = FineMassiccio(b.I, U[2], false, hMax);
+    p.push_back(b.I);
+    if (dx.size() == 2) {
+        p.push_back(dx[1]);
+        p.push_back(dx[0]);
+    } else {
+        p.push_back(dx[0]);
+        p.push_back(dx[0]);
+    }
+    // Short rising legs: the bar starts 20 above the upper bar's lower corner.
+    if (e < 0 && Dist(p[2], p[3]) < Hc) {
+        p[0] = Somma(U[0], 0, 20);
+        p[1] = p[2] = p[3] = U[0];
+    }
+    if (Dist(p[4], p[5]) < Hc) {
+        p[5] = p[6] = U[3];
+        p[7] = Somma(U[3], 0, 20);
+        if (e > 0) p[4] = U[3];
+    }
+    return p;
+}
+
+void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio, bool massiccio)
+{
+    auto& w = f.W();
+    const bool bic = d.Bicchiere != 0;
+    const double c = d.Cop, Hc = d.Hc, Ht = massiccio ? 0.0 : double(d.Ht_Hb), H = Hc + Ht;
+    const double W = bic ? double(d.Ht_Hb_Aus) : 0.0, Bx = d.Bx_Ra, By = d.By;
+    const double Ax = massiccio ? 0.0 : double(d.Ax_R), Ay = massiccio ? 0.0 : double(d.Ay_Rp);
+    const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY;
+    // A record without its lean-concrete pad is drawn without it.
+    const bool pad = d.Hs > 0 && d.Cx > 0 && d.Cy > 0;
+    const double gx = pad ? (d.Cx - Bx) / 2 : 0.0, gy = pad ? (d.Cy - By) / 2 : 0.0, Hs = pad ? double(d.Hs) : 0.0;
+    const double Cx = pad ? double(d.Cx) : Bx, Cy = pad ? double(d.Cy) : By;
+    const double xY = std::max(Bx, Cx) + 100 + std::max(By, Cy) / 2;
+    const double bq = massiccio ? 5.0 : 10.0;
+    const double r = d.DiamStaffe / 20.0, dd = r + 0.05;
+    const double rhoX = d.FiDirX / 20.0, rhoY = d.FiDirY / 20.0;
+    TOArrayDatiLegenda righe, RigheLegendaBicchiere;
+    // Dimensions of no length carry nothing and are left out.
+    auto Q = [&](double x1, double y1, double x2, double y2, double off, double a, double b, double cc) {
+        if (std::hypot(x2 - x1, y2 - y1) < 0.01) return;
+        f.QuotaAllineataPlinto(0, 0, QUOTE, F(x1), F(y1), F(x2), F(y2), F(off), F(a), F(b), F(cc), "", -1);
+    };
+    auto Titolo = [&](double x, double y, const std::string& t) { w.EspTesto(F(x), F(y), t, "LD", 10, 10, 0, QUOTE, 6); };
+    auto Poly = [&](const TArrayDyn& p, int chiusa, const std::string& layer, float wl, int col = -1) {
+        w.EspPoly(static_cast<int>(p.size()), p, chiusa, layer, 0, wl, wl, col);
+    };
+
+    // ------------------------------------------------ sections X-X and Y-Y
+    int nCerchiY = 1;
+    TArrayDyn piegati[2];
+    double QyPiegato = xY + (By - d.Ay_Rp_Aus) / 2.0;
+    for (int lato = 0; lato < 2; ++lato) {
+        const bool inX = lato == 0;
+        const double ox = inX ? 0.0 : xY;
+        const double B = inX ? Bx : By, A = inX ? Ax : Ay, Pc = inX ? d.DimPilX : d.DimPilY;
+        const double As = inX ? d.Ax_R_Aus : d.Ay_Rp_Aus, e = inX ? ex : ey, g = inX ? gx : gy;
+        const int FiVer = inX ? d.FiVerX : d.FiVerY;
+        const double s = massiccio ? 0.0 : (B - A) / 2;
+        const double Wc = bic ? As : double(Arr(Pc)), xc = (B - Wc) / 2 + e;
+        const double larg = bic ? As : Pc, xL = (B - larg) / 2 + e, xR = xL + larg;
+        Titolo(ox, H + W + 80, inX ? "SEZIONE X-X" : "SEZIONE Y-Y");
+        // The dimension chain above the section.
+        if (!massiccio) {
+            const double y30 = H + W + 30, y40 = H + W + 40;
+            Q(ox, y30, ox + s, y30, -10, 7, 10, 3);
+            Q(ox + s, y40, ox + xc, y40, -10, 7, 10, 0);
+            Q(ox + xc, y30, ox + xc + Wc, y30, -10, 7, 10, 3);
+            Q(ox + xc + Wc, y40, ox + B - s, y40, -10, 7, 10, 0);
+            Q(ox + B - s, y30, ox + B, y30, -10, 7, 10, 0);
+        } else {
+            const double y40 = Hc + W + 40;
+            Q(ox, y40, ox + xc, y40, -10, 7, 5, 3);
+            Q(ox + xc, y40, ox + xc + Wc, y40, -10, 7, 5, 3);
+            Q(ox + xc + Wc, y40, ox + B, y40, -10, 7, 5, 0);
+        }
+        // The outline: the column stub 30 above the top, or the socket's walls.
+        const double S = d.S;
+        TArrayDyn o;
+        if (!massiccio)
+            o = {P(xL, H), P(s, H), P(0, Hc), P(0, 0), P(B, 0), P(B, Hc), P(B - s, H), P(xR, H)};
+        else
+            o = {P(xL, Hc), P(0, Hc), P(0, 0), P(B, 0), P(B, Hc), P(xR, Hc)};
+        if (bic) {
+            o.insert(o.begin(), P(xL, H + W));
+            for (const TPointS& q : {P(xR, H + W), P(xR - S, H + W), P(xR - S, H), P(xL + S, H), P(xL + S, H + W)})
+                o.push_back(q);
+        } else {
+            o.insert(o.begin(), P(xL, H + 30));
+            o.push_back(P(xR, H + 30));
+        }
+        Poly(Trasla(o, ox, 0), bic ? 1 : 0, BORDI, (!inX && !bic && !massiccio) ? 1.0f : 0.0f);
+        // The column's starter bars, or the socket's U-shaped bar.
+        if (!bic) {
+            Poly(Trasla({P(xL + c, H + 30), P(xL + c, c), P(xL + c + 3, c), P(xL + c + 3, c + 5)}, ox, 0), 0, FERRI, 1);
+            Poly(Trasla({P(xR - c, H + 30), P(xR - c, c), P(xR - c - 3, c), P(xR - c - 3, c + 5)}, ox, 0), 0, FERRI, 1);
+        } else {
+            const double cb = d.CopBic, top = H + W - cb;
+            // 40 diameters of anchorage (4 x the diameter in mm, in cm).
+            const double La = std::min(4.0 * FiVer + c + W - cb, H + W - cb - c);
+            const double yi = top + 10.0 * (d.Ecc - 1) - d.Ecc * La;
+            Poly(Trasla({P(xL + S - cb, yi), P(xL + S - cb, top), P(xL + cb, top), P(xL + cb, c), P(xR - cb, c),
+                         P(xR - cb, top), P(xR - S + cb, top), P(xR - S + cb, yi)},
+                        ox, 0),
+                 0, massiccio ? BORDI : FERRI, 1);
+        }
+        // The lower and the upper bar.
+        const TArrayDyn D = SagomaFerroInferiorePlinto(P(ox, 0), 10, F(B), F(A), F(Hc), F(Ht), F(c));
+        const TArrayDyn Ul = SagomaFerroSuperiorePlinto(P(0, 0), F(B), F(A), F(Hc), F(Ht), F(c));
+        const TArrayDyn U = Trasla(Ul, ox, 0);
+        // A section whose upper set has no bars shows no upper bar (the
+        // hoops still stand on its line).
+        const bool superiori = (inX ? d.NStafY : d.NStafX) > 0;
+        Poly(D, 0, FERRI, 1);
+        if (superiori) Poly(U, 0, FERRI, 1);
+        const double xT = ox + B + g + 10, quota = inX ? 0.25 : 1.0 / 3.0;
+        f.DisegnaRichiamoPosizione(inX ? "Pos D" : "Pos E", QUOTE, F(D[3].X - 10), D[3].Y, F(xT), F(-Hs / 2));
+        const TPointS pu = massiccio ? Frazione(U[2], U[1], quota) : Frazione(U[3], U[4], quota);
+        if (superiori) f.DisegnaRichiamoPosizione(inX ? "Pos B" : "Pos C", QUOTE, pu.X, pu.Y, F(xT), F(H + 30));
+        // The hoops' cross-sections, at equal steps down the heel's legs.
+        const std::size_t m = U.size();
+        const TPointS u0 = U[0], u1 = U[1], uR = U[m - 2], uE = U[m - 1];
+        for (const TPointS& q : {Somma(u0, dd, dd), Somma(u1, dd, -dd), Somma(uR, -dd, -dd), Somma(uE, -dd, dd)})
+            w.EspCerchio(q.X, q.Y, F(r), CERCH, -1);
+        const double h = std::fabs(u1.Y - u0.Y - 2 * dd);
+        const int n = d.DistStaffe > 0 ? static_cast<int>(std::trunc(h / d.DistStaffe)) + 1 : 1;
+        const double t = h / n;
+        for (int k = 1; k <= n; ++k) {
+            w.EspCerchio(F(u1.X + dd), F(u1.Y - dd - k * t), F(r), CERCH, -1);
+            w.EspCerchio(F(uR.X - dd), F(uR.Y - dd - k * t), F(r), CERCH, -1);
+        }
+        if (!inX) nCerchiY = n;
+        // The lean-concrete pad.
+        if (pad) {
+            w.EspBox(F(ox - g), F(-Hs), F(ox + B + g), 0, 0, 0, BORDI, -1);
+            Q(ox - g, -Hs, ox + B + g, -Hs, 10, inX ? 7 : 8, bq, 3);
+        }
+        if (inX) {
+            if (!massiccio) {
+                Q(-g, -Hs, -g, 0, -10, 7, 10, 3);
+                Q(-g, 0, -g, Hc, -10, 7, 10, 3);
+                Q(-g, Hc, -g, H, -10, 7, 10, 3);
+            } else {
+                Q(B + g, -Hs, B + g, 0, 10, 7, 5, 3);
+                Q(B + g, 0, B + g, Hc, 10, 7, 5, 3);
+            }
+        }
+        // The bent-up shear bars.
+        const int nF = inX ? d.NFtagX : d.NFtagY;
+        if (nF >= 1) {
+            TArrayDyn b = massiccio ? PiegatoMassiccio(Ul, B, Wc, e, c, Hc)
+                                    : PiegatoPiramidale(Ul, B, (B - (bic ? As : Pc)) / 2, bic ? As : Pc, e, c);
+            b = Trasla(b, ox, 0);
+            Poly(b, 0, FERRI, 1);
+            const std::size_t z = b.size();
+            const TPointS pf = massiccio ? Frazione(b[z - 2], b[z - 1], 0.25) : Frazione(b[6], b[7], 0.25);
+            f.DisegnaRichiamoPosizione(inX ? "Pos F" : "Pos G", QUOTE, pf.X, pf.Y, F(xT), F(H));
+            piegati[lato] = b;
+            if (!inX && e < 0) QyPiegato -= std::fabs(e);
+        }
+    }
+
+    // ------------------------------------------------ the socket
+    if (bic) {
+        // Its sections take the plinth's whole height as their depth.
+        DatiDisegnoPlinto db = d;
+        db.Hc = F(H);
+        DisegnaBloccoBicchiere(f, db, P(QyPiegato + Cy + 100, 0), RigheLegendaBicchiere, 1);
+    }
+
+    // ------------------------------------------------ the plans
+    const double yI = massiccio ? By + W + 100 : By + H + W + 100, yS = yI + By + 150;
+    auto Pianta = [&](double y0) {
+        w.EspPoly(4, SagomaRettangoloPlinto(P(0, y0), F(Bx), F(By)), 1, BORDI, 0, 0, 0, massiccio && y0 == yI ? 1 : -1);
+        if (pad) w.EspBox(F(-gx), F(y0 - gy), F(Bx + gx), F(y0 - gy + Cy), 0, 0, BORDI, -1);
+        if (!massiccio) {
+            const double x1 = (Bx - Ax) / 2, y1 = y0 + (By - Ay) / 2;
+            w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), F(Ax), F(Ay)), 1, BORDI, 0, 0, 0, -1);
+            w.EspLinea(F(x1), F(y1), 0, F(y0), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1 + Ax), F(y1), F(Bx), F(y0), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1 + Ax), F(y1 + Ay), F(Bx), F(y0 + By), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1), F(y1 + Ay), 0, F(y0 + By), 0, 0, BORDI, -1);
+        }
+        // The column (at its eccentricities from the plinth's centre) or the socket.
+        const double xc = Bx / 2 + ex, yc = y0 + By / 2 + ey;
+        if (bic) {
+            const std::string& lb = y0 == yI && !massiccio ? BICCHIERE : BORDI;
+            const int col = lb == BORDI ? 7 : -1;
+            const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
+            w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, lb, col);
+            w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, lb, col);
+        } else {
+            const double x1 = xc - d.DimPilX / 2.0, y1 = yc - d.DimPilY / 2.0;
+            const int col = massiccio && y0 == yI ? 9 : -1;
+            w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), d.DimPilX, d.DimPilY), 1, BORDI, 0, 0, 0, col);
+        }
+        const TArrayDyn ha = SagomaStaffoneA(P(0, y0), F(Bx), F(By), F(c), 10);
+        Poly(ha, 0, CERCH, 1);
+        f.DisegnaRichiamoPosizione("Pos A", QUOTE, ha[3].X, ha[3].Y, F(Bx + gx + 10), F(y0 + By + gy + 10));
+    };
+    // A set of straight bars in plan with their dimension chain, their
+    // cross-sections in the other section, their arrows and mark.
+    struct TSerie {
+        bool lungoX;
+        int n;
+        double inizio, passo; // bar i at inizio + i·passo (y for bars along X, x for bars along Y)
+        double y0;            // the plan's origin
+        double bordo0, bordo1;
+        std::string marca;
+        double xCerchio0, yCerchio, rho;
+    };
+    auto Serie = [&](const TSerie& sr) {
+        std::vector<double> pos;
+        for (int i = 1; i <= sr.n; ++i) pos.push_back(sr.inizio + i * sr.passo);
+        std::vector<double> catena = {sr.bordo0};
+        catena.insert(catena.end(), pos.begin(), pos.end());
+        catena.push_back(sr.bordo1);
+        TArrayDyn code;
+        for (std::size_t k = 0; k < pos.size(); ++k) {
+            const double q = pos[k];
+            if (sr.lungoX) {
+                Poly(SagomaFerroDirittoXPlinto(P(0, q), F(Bx), F(c)), 0, FERRI, 1);
+                const TPointS coda = P(Bx - c + gx + 10, q);
+                f.DisegnaFrecciaRichiamo(QUOTE, F(Bx - c), F(q), coda.X, coda.Y);
+                code.push_back(coda);
+                w.EspCerchio(F(sr.xCerchio0 + q - sr.y0), F(sr.yCerchio), F(sr.rho), FERRI, -1);
+            } else {
+                Poly(SagomaFerroDirittoYPlinto(P(q, sr.y0), F(By), F(c)), 0, FERRI, 1);
+                const TPointS coda = P(q, sr.y0 + By - c + gy + 10);
+                f.DisegnaFrecciaRichiamo(QUOTE, F(q), F(sr.y0 + By - c), coda.X, coda.Y);
+                code.push_back(coda);
+                w.EspCerchio(F(q), F(sr.yCerchio), F(sr.rho), FERRI, -1);
+            }
+        }
+        for (std::size_t k = 1; k < catena.size(); ++k) {
+            if (sr.lungoX)
+                Q(-gx, catena[k - 1], -gx, catena[k], -10, 7, bq, 3);
+            else
+                Q(catena[k - 1], sr.y0 - gy, catena[k], sr.y0 - gy, 10, 7, bq, 3);
+        }
+        if (code.size() >= 2) {
+            w.EspLinea(code.front().X, code.front().Y, code.back().X, code.back().Y, 0, 0, QUOTE, -1);
+            const TPointS t = sr.lungoX ? Somma(code[1], 5, 0) : Somma(code[1], 0, 5);
+            w.EspTesto(t.X, t.Y, sr.marca, "LC", 10, 10, 0, QUOTE, -1);
+        }
+    };
+    const double s = massiccio ? 0.0 : (Bx - Ax) / 2;
+    // The plan of the lower bars.
+    Titolo(0, yI + By + gy + (massiccio ? 40 : 60), "ARMATURA TESA (INF.)");
+    Pianta(yI);
+    {
+        const double yM = yI + By / 2 + ey, xa = -gx - 40, xb = Bx + gx + 40;
+        w.EspLinea(F(xa), F(yM), F(xb), F(yM), 0, 0, QUOTE, -1);
+        for (double x : {xa, xb}) {
+            w.EspLinea(F(x), F(yM), F(x), F(yM + 40), 0, 0, QUOTE, -1);
+            w.EspTesto(F(x), F(yM + 40), "X", "CD", 10, 10, 0, QUOTE, -1);
+        }
+        const double xM = Bx / 2 + ex, ya = yI + By + gy + 40, yb = yI - gy - 40;
+        w.EspLinea(F(xM), F(ya), F(xM), F(yb), 0, 0, QUOTE, -1);
+        for (double y : {ya, yb}) {
+            w.EspLinea(F(xM), F(y), F(xM + 40), F(y), 0, 0, QUOTE, -1);
+            w.EspTesto(F(xM + 40), F(y), "Y", "DC", 10, 10, 0, QUOTE, -1);
+        }
+    }
+    const int nD = d.NStafY + d.NDirY, nE = d.NStafX + d.NDirX;
+    Serie({true, nD, yI, By / (nD + 1), yI, yI, yI + By, "Pos D", xY, c + 0.05 + rhoY, rhoY});
+    Serie({false, nE, 0, Bx / (nE + 1), yI, 0, Bx, "Pos E", 0, c + 0.05 + rhoX, rhoX});
+    // The hoop ring, the dimensioned halves giving the tables' origin.
+    Titolo(xY, yI + Cy, "ARMATURA CERCHIANTE");
+    const int nh = nCerchiY + 1;
+    const TArrayDyn hA = SagomaStaffoneA(P(xY, yI), F(Bx), F(By), F(c), 10);
+    f.Sagoma(hA, 3.0f, nh, d.DiamStaffe, CERCH);
+    TPointS OrigineTabelle = P(hA[3].X + 100, hA[3].Y);
+    Poly(SagomaStaffoneB(P(0, yI), F(Bx), F(By), F(c), 10), 0, CERCH, 1);
+    const TArrayDyn hB = SagomaStaffoneB(P(xY + 15, massiccio ? yI - 5 : yI), F(Bx), F(By), F(c), 10);
+    f.Sagoma(hB, 2.0f, nh, d.DiamStaffe, CERCH);
+    w.EspTesto(hB[2].X + 5, hB[2].Y, "Pos A", "LD", 10, 10, 0, QUOTE, 6);
+    f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti", F(std::trunc(d.DiamStaffe)),
+                          F(LunghezzaPolilineaPlinto(hB)), 2 * nCerchiY + 2);
+    // The plan of the upper bars, with the sheet's title.
+    Titolo(0, yS + By + gy + 60, "ARMATURA COMPRESSA (SUP.)");
+    f.ScriviTitolo(d, massiccio ? "MASSICCIO" : "PIRAMIDALE", 0, F(yS + By + gy + 100));
+    Pianta(yS);
+    const double lB = massiccio ? By : Ay, lC = massiccio ? Bx : Ax;
+    Serie({true, d.NStafY, yS + (By - lB) / 2, lB / (d.NStafY + 1), yS, yS, yS + By, "Pos B", xY,
+           H - c - 0.05 - rhoY, rhoY});
+    Serie({false, d.NStafX, s, lC / (d.NStafX + 1), yS, 0, Bx, "Pos C", 0, H - c - 0.05 - rhoX, rhoX});
+
+    // ------------------------------------------------ the bar shapes
+    Titolo(0, -1.5 * H, "DISTINTA FERRI");
+    auto Forma = [&](const TArrayDyn& p, float k, int n, int diam, const std::string& marca, std::size_t iTesto,
+                     const std::string& riga) {
+        // A set of no bars has no shape and no row.
+        if (n <= 0) return;
+        f.Sagoma(p, k, n, F(diam), FERRI);
+        w.EspTesto(p[iTesto].X + 10, p[iTesto].Y, marca, "LC", 10, 10, 0, QUOTE, -1);
+        f.AggiungiRigaLegenda(righe, riga, F(diam), F(LunghezzaPolilineaPlinto(p)), n);
+    };
+    const TArrayDyn sX = SagomaFerroSuperiorePlinto(P(0, -3 * H), F(Bx), F(Ax), F(Hc), F(Ht), F(c));
+    const TArrayDyn sY = SagomaFerroSuperiorePlinto(P(xY, -3 * H), F(By), F(Ay), F(Hc), F(Ht), F(c));
+    const TArrayDyn iX = SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c));
+    const TArrayDyn iY = SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c));
+    Forma(sX, 3, d.NStafY, d.FiDirY, "Pos B", sX.size() - 1, "Pos B : Ferri flessione sup. x");
+    Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
+    Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
+    Forma(iY, 3, nE, d.FiDirX, "Pos E", iY.size() - 2, "Pos E : Ferri flessione inf. y");
+    if (!piegati[0].empty())
+        Forma(Trasla(piegati[0], 0, -5 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
+              "Pos F : Ferri taglio x (sag.)");
+    if (!piegati[1].empty())
+        Forma(Trasla(piegati[1], 0, -5 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
+              "Pos G : Ferri taglio y (sag.)");
+
+    // ------------------------------------------------ tables
+    f.TabellaMateriali(OrigineTabelle, d, TipoAcciaio);
+    f.DistintaFerriPlinto(OrigineTabelle, righe);
+    if (bic) f.DistintaFerriBicchiere(OrigineTabelle, RigheLegendaBicchiere);
+}
+
+TArrayDyn Inferiore(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c)
+{
+    // The slope of the frustum's face; the legs stop at cover distance
+    // from both the vertical face and the slope.
+    const float alfa = static_cast<float>(std::atan2(double(Ht), (double(B) - A) / 2));
+    const double k = c * std::tan((kPi / 2 - alfa) / 2);
+    TArrayDyn p = {P(c + L, Hc - k), P(c, Hc - k), P(c, c), P(B - c, c), P(B - c, Hc - k), P(B - c - L, Hc - k)};
+    TraslaPuntiPlinto(o, p);
+    return p;
+}
+
+TArrayDyn Superiore(const TPointS& o, float B, float A, float Hc, float Ht, float c)
+{
+    const float alfa = static_cast<float>(std::atan2(double(Ht), (double(B) - A) / 2));
+    const double k = c * std::tan((kPi / 2 - alfa) / 2), m = c * std::tan(alfa / 2.0);
+    const double s = (double(B) - A) / 2, H = double(Hc) + Ht;
+    TArrayDyn p;
+    if (A > 0.1)
+        p = {P(c, c), P(c, Hc - k), P(s + m, H - c), P(B - s - m, H - c), P(B - c, Hc - k), P(B - c, c)};
+    else
+        p = {P(c, c), P(c, Hc - k), P(B - c, Hc - k), P(B - c, c)};
+    TraslaPuntiPlinto(o, p);
+    return p;
+}
+
+} // namespace diretti
+
+TArrayDyn SagomaRettangoloPlinto(const TPointS& o, float larghezza, float altezza)
+{
+    TArrayDyn p = {diretti::P(0, 0), diretti::P(larghezza, 0), diretti::P(larghezza, altezza), diretti::P(0, altezza)};
+    TraslaPuntiPlinto(o, p);
+    return p;
+}
+
+TArrayDyn SagomaFerroDirittoXPlinto(const TPointS& o, float lunghezza, float c)
+{
+    TArrayDyn p = {diretti::P(c, 0), diretti::P(lunghezza - c, 0)};
+    TraslaPuntiPlinto(o, p);
+    return p;
+}
+
+TArrayDyn SagomaFerroDirittoYPlinto(const TPointS& o, float lunghezza, float c)
+{
+    TArrayDyn p = {diretti::P(0, c), diretti::P(0, lunghezza - c)};
+    TraslaPuntiPlinto(o, p);
+    return p;
+}
+
+TArrayDyn SagomaFerroInferiorePlinto(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c)
+{
+    return diretti::Inferiore(o, L, B, A, Hc, Ht, c);
+}
+
+TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& o, float B, float A, float Hc, float Ht, float c)
+{
+    return diretti::Superiore(o, B, A, Hc, Ht, c);
+}
+
+void DisegnaPlintoPiramidale(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio)
+{
+    diretti::DisegnaDiretto(f, d, TipoAcciaio, false);
+}
+
+void DisegnaPlintoMassiccio(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio)
+{
+    diretti::DisegnaDiretto(f, d, TipoAcciaio, true);
+}
+
+} // namespace drawings::fondazioni

@@ -1,0 +1,678 @@
+#include "modeleditor/UInputMod3D.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "modeleditor/UDisegnoMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica3d.h"
+
+namespace modeleditor {
+
+using namespace nubrel;
+using vantor::EMovra;
+using vantor::TPoint3DS;
+namespace M3 = vantor::Matematica3d;
+
+namespace {
+
+// Two points closer than this (cm) are one point: the model's coordinates
+// are kept to one decimal.
+constexpr double TolleranzaNodi = 0.05;
+
+std::string Cm(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+int32_t InfoNodi(int op) { return GetEventoModifica_Info(CodiceElemento::Nodi, op); }
+int32_t InfoAste(int op) { return GetEventoModifica_Info(CodiceElemento::Aste, op); }
+
+TPoint3DS Coord(const TInputMovra& m, int piano, int num)
+{
+    const auto n = m.GestioneNodi.getNodo(piano, num);
+    return {n.X, n.Y, n.Z};
+}
+
+double Dist(const TPoint3DS& a, const TPoint3DS& b)
+{
+    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z);
+}
+
+void VerificaNodo(const TInputMovra& m, int piano, int num)
+{
+    if (piano < 0 || piano > MaxPiani || num < 1 || num > m.GestioneNodi.numElementi(piano))
+        throw EMovra("Nodo inesistente: piano " + std::to_string(piano) + ", numero " + std::to_string(num));
+}
+
+TCarDist Interpola(const TCarDist& a, const TCarDist& b, double u)
+{
+    auto l = [u](float x, float y) { return static_cast<float>(x + (y - x) * u); };
+    return {l(a.QxLoc, b.QxLoc), l(a.QxGlob, b.QxGlob), l(a.QyLoc, b.QyLoc), l(a.QyGlob, b.QyGlob),
+            l(a.QzLoc, b.QzLoc), l(a.QzGlob, b.QzGlob), l(a.Qt, b.Qt)};
+}
+
+// After member (piano, num) left its storey: the editor's nodes that refer to
+// it lose the reference, those of later members follow them down.
+void DopoEliminazioneAsta(TInputMovra& m, int piano, int num)
+{
+    for (int n = m.FiliFissi.numFili() + 1; n <= m.GestioneNodi.numElementi(piano); ++n) {
+        TNodo x = m.GestioneNodi.getNodo(piano, n);
+        if (x.Tipo == 0 || x.AstaRif < num)
+            continue;
+        x.AstaRif = x.AstaRif == num ? 0 : x.AstaRif - 1;
+        m.GestioneNodi.Sostituisci(piano, n, x, InfoNodi(CodiceOperazione::ModificatiPiu), false);
+    }
+}
+
+// Removes a node no member reaches; the member ends at later nodes of its
+// storey follow them down one number.
+void EliminaNodo(TInputMovra& m, int piano, int num)
+{
+    m.GestioneNodi.Elimina(piano, num, InfoNodi(CodiceOperazione::Eliminato), false);
+    for (int s = 0; s <= MaxPiani; ++s)
+        for (int a = 1; a <= m.GestioneAste.numElementi(s); ++a) {
+            TElementoAsta e = m.GestioneAste.Elem(s, a);
+            bool cambia = false;
+            if (e.Asta.Piano1 == piano && e.Asta.Filo1 > num) { --e.Asta.Filo1; cambia = true; }
+            if (e.Asta.Piano2 == piano && e.Asta.Filo2 > num) { --e.Asta.Filo2; cambia = true; }
+            if (cambia)
+                m.GestioneAste.Sostituisci(s, a, e, InfoAste(CodiceOperazione::ModificatiPiu), false);
+        }
+}
+
+void EliminaAsta(TInputMovra& m, int piano, int num)
+{
+    m.CancellaAsta(piano, num, false);
+    DopoEliminazioneAsta(m, piano, num);
+}
+
+// The storey of the new node must hold the fixed-line nodes, so that the
+// new number falls among the editor's nodes.
+void VerificaNodiFili(const TInputMovra& m, int piano)
+{
+    if (m.GestioneNodi.numElementi(piano) < m.FiliFissi.numFili())
+        throw EMovra("Il piano " + std::to_string(piano) + " non ha ancora i nodi dei fili fissi");
+}
+
+// Runs `f` and, when it throws, takes back what it had journaled in the
+// caller's open group (the group is closed and undone at once).
+template <class F>
+auto Atomico(TInputMovra& m, F&& f) -> decltype(f())
+{
+    const bool aperto = m.GruppoAperto();
+    try {
+        return f();
+    } catch (...) {
+        if (!aperto && m.GruppoAperto()) {
+            m.terminaGruppoOpInput(InfoNodi(CodiceOperazione::ModificatoUno));
+            m.Annulla();
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------------ frame contract
+int ApplicaASelezione(TInputMovra& m, const std::vector<TInfoElemMod3d>& selElem, int codiceElemento,
+                      const std::function<bool(const TInfoElemMod3d&, bool ultimaOpGruppo)>& assegna)
+{
+    const int n = static_cast<int>(selElem.size()) - 1;
+    int riusciti = 0;
+    for (int i = 1; i <= n; ++i)
+        riusciti += assegna(selElem[static_cast<std::size_t>(i)], n == 1) ? 1 : 0;
+    if (n >= 2)
+        m.terminaGruppoOpInput(GetEventoModifica_Info(codiceElemento, CodiceOperazione::ModificatiPiu, {6}));
+    return riusciti;
+}
+
+// ------------------------------------------------------------------- nodes
+int PianoDelNodo(const TInputMovra& m, float z)
+{
+    const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    for (int s = 0; s <= np; ++s)
+        if (z <= m.DatiGenModello.getQuotaPiano(s) + 0.1 && (s > 0 || z >= m.DatiGenModello.getQuotaPiano(0) - 0.1))
+            return s;
+    throw EMovra("Il nodo è fuori da ogni piano del modello (quota " + Cm(z) + " cm)");
+}
+
+TEsitoSpezza SpezzaAsta(TInputMovra& m, int piano, int num, const TPoint3DS& p, bool ultimaOpGruppo)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, dz = double(b.Z) - a.Z;
+    const double l2 = dx * dx + dy * dy + dz * dz;
+    const double u = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy + (p.Z - a.Z) * dz) / l2, 0.0, 1.0);
+    const TPoint3DS q{static_cast<float>(a.X + u * dx), static_cast<float>(a.Y + u * dy), static_cast<float>(a.Z + u * dz)};
+    if (Dist(q, a) < TolleranzaNodi || Dist(q, b) < TolleranzaNodi)
+        throw EMovra("Nodi coincidenti: il punto di divisione cade su un estremo dell'asta");
+    PianoDelNodo(m, q.Z);
+    VerificaNodiFili(m, piano);
+    return Atomico(m, [&] {
+        TEsitoSpezza r;
+        TNodo n;
+        n.Tipo = 1;
+        n.X = q.X; n.Y = q.Y; n.Z = q.Z;
+        n.AstaRif = num;
+        r.PianoNodo = piano;
+        r.NumNodo = m.GestioneNodi.Inserisci(piano, n, InfoNodi(CodiceOperazione::CreatoUno), false);
+        TElementoAsta primo = m.GestioneAste.Elem(piano, num);
+        TElementoAsta secondo = primo;
+        auto& x = primo.Asta;
+        auto& y = secondo.Asta;
+        auto dividi = [u](const TCarDist& i, const TCarDist& f) { return Interpola(i, f, u); };
+        for (int k = 1; k <= MaxAzioniUtente; ++k) {
+            const TCarDist c = dividi(x.CarUtenteIni[k], x.CarUtenteFin[k]);
+            x.CarUtenteFin[k] = c;
+            y.CarUtenteIni[k] = c;
+        }
+        x.GFin = y.GIni = dividi(x.GIni, x.GFin);
+        x.G2Fin = y.G2Ini = dividi(x.G2Ini, x.G2Fin);
+        x.QFin = y.QIni = dividi(x.QIni, x.QFin);
+        x.Filo2 = r.NumNodo; x.Piano2 = static_cast<uint8_t>(piano);
+        x.SvincoliFin = 0; x.LRigidaFin = 0; x.DeltaZFin = 0;
+        y.Filo1 = r.NumNodo; y.Piano1 = static_cast<uint8_t>(piano);
+        y.SvincoliIni = 0; y.LRigidaIni = 0; y.DeltaZIni = 0;
+        secondo.Travatura.clear();
+        m.GestioneAste.Sostituisci(piano, num, primo, InfoAste(CodiceOperazione::ModificatoUno), false);
+        r.NumAsta = m.GestioneAste.Inserisci(piano, secondo, InfoAste(CodiceOperazione::CreatoUno), false);
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoNodi(CodiceOperazione::CreatoUno));
+        return r;
+    });
+}
+
+TVetPiano_Num SpezzaAstaInParti(TInputMovra& m, int piano, int num, int parti, bool ultimaOpGruppo)
+{
+    if (parti < 2)
+        throw EMovra("Il numero di tratti deve essere almeno 2");
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    if (Dist(a, b) / parti < TolleranzaNodi)
+        throw EMovra("Tratti troppo corti: l'asta è lunga " + Cm(Dist(a, b)) + " cm");
+    return Atomico(m, [&] {
+        TVetPiano_Num pezzi{{piano, num}};
+        int ultimo = num;
+        for (int k = 1; k < parti; ++k) {
+            const double u = double(k) / parti;
+            const TPoint3DS p{static_cast<float>(a.X + u * (b.X - a.X)), static_cast<float>(a.Y + u * (b.Y - a.Y)),
+                              static_cast<float>(a.Z + u * (b.Z - a.Z))};
+            ultimo = SpezzaAsta(m, piano, ultimo, p, false).NumAsta;
+            pezzi.push_back({piano, ultimo});
+        }
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatiPiu));
+        return pezzi;
+    });
+}
+
+void SpostaNodo(TInputMovra& m, int piano, int num, const TPoint3DS& p, bool ultimaOpGruppo)
+{
+    VerificaNodo(m, piano, num);
+    if (m.GestioneNodi.getNodo(piano, num).Tipo == 0)
+        throw EMovra("Il nodo di un filo fisso si sposta dalla pianta dei fili fissi");
+    PianoDelNodo(m, p.Z);
+    for (const auto& pn : m.getAsteNodo(piano, num)) {
+        const auto x = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
+        const bool inizio = x.Piano1 == piano && x.Filo1 == num;
+        if (Dist(p, inizio ? Coord(m, x.Piano2, x.Filo2) : Coord(m, x.Piano1, x.Filo1)) < TolleranzaNodi)
+            throw EMovra("Nodi coincidenti: l'asta " + std::to_string(pn.Num) + " avrebbe lunghezza nulla");
+    }
+    m.GestioneNodi.setCoordinate(piano, num, p.X, p.Y, p.Z, ultimaOpGruppo);
+}
+
+void CancellaNodo(TInputMovra& m, int piano, int num, bool ultimaOpGruppo)
+{
+    VerificaNodo(m, piano, num);
+    if (m.GestioneNodi.getNodo(piano, num).Tipo == 0 || num <= m.FiliFissi.numFili())
+        throw EMovra("Il nodo di un filo fisso si cancella dalla pianta dei fili fissi");
+    const auto aste = m.getAsteNodo(piano, num);
+    if (aste.size() > 2)
+        throw EMovra("Al nodo arrivano più di due aste: cancellare prima le aste");
+    Atomico(m, [&] {
+        if (aste.size() == 2) {
+            // The second piece goes; the first takes its far end and the
+            // values it had there.
+            const TPianoNum px = aste[0], py = aste[1];
+            TElementoAsta ex = m.GestioneAste.Elem(px.Piano, px.Num);
+            const TAstaMovra y = m.GestioneAste.getAsta1(py.Piano, py.Num);
+            const bool yIni = y.Piano1 == piano && y.Filo1 == num; // N is y's start: its far end is y's end
+            auto& x = ex.Asta;
+            const bool xIni = x.Piano1 == piano && x.Filo1 == num;
+            const int filo = yIni ? y.Filo2 : y.Filo1;
+            const uint8_t pia = yIni ? y.Piano2 : y.Piano1;
+            const uint8_t svinc = yIni ? y.SvincoliFin : y.SvincoliIni;
+            const float lr = yIni ? y.LRigidaFin : y.LRigidaIni, dzv = yIni ? y.DeltaZFin : y.DeltaZIni;
+            auto lato = [&](const TCarDist& ini, const TCarDist& fin) { return yIni ? fin : ini; };
+            if (xIni) {
+                x.Filo1 = filo; x.Piano1 = pia; x.SvincoliIni = svinc; x.LRigidaIni = lr; x.DeltaZIni = dzv;
+                x.GIni = lato(y.GIni, y.GFin); x.G2Ini = lato(y.G2Ini, y.G2Fin); x.QIni = lato(y.QIni, y.QFin);
+                for (int k = 1; k <= MaxAzioniUtente; ++k) x.CarUtenteIni[k] = lato(y.CarUtenteIni[k], y.CarUtenteFin[k]);
+            } else {
+                x.Filo2 = filo; x.Piano2 = pia; x.SvincoliFin = svinc; x.LRigidaFin = lr; x.DeltaZFin = dzv;
+                x.GFin = lato(y.GIni, y.GFin); x.G2Fin = lato(y.G2Ini, y.G2Fin); x.QFin = lato(y.QIni, y.QFin);
+                for (int k = 1; k <= MaxAzioniUtente; ++k) x.CarUtenteFin[k] = lato(y.CarUtenteIni[k], y.CarUtenteFin[k]);
+            }
+            m.GestioneAste.Sostituisci(px.Piano, px.Num, ex, InfoAste(CodiceOperazione::ModificatoUno), false);
+            EliminaAsta(m, py.Piano, py.Num);
+        } else if (aste.size() == 1) {
+            EliminaAsta(m, aste[0].Piano, aste[0].Num);
+        }
+        EliminaNodo(m, piano, num);
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoNodi(CodiceOperazione::Eliminato));
+        return 0;
+    });
+}
+
+// ------------------------------------------------------------------ members
+TPianoNum IntroduciAsta(TInputMovra& m, int sA, int nA, int sB, int nB, int sezione, bool ultimaOpGruppo)
+{
+    VerificaNodo(m, sA, nA);
+    VerificaNodo(m, sB, nB);
+    const TPoint3DS a = Coord(m, sA, nA), b = Coord(m, sB, nB);
+    if ((sA == sB && nA == nB) || Dist(a, b) < TolleranzaNodi)
+        throw EMovra("Nodi coincidenti");
+    for (const auto& pn : m.getAsteNodo(sA, nA)) {
+        const auto x = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
+        if ((x.Piano1 == sB && x.Filo1 == nB) || (x.Piano2 == sB && x.Filo2 == nB))
+            throw EMovra("Esiste già un'asta tra i due nodi");
+    }
+    m.EditorTipologie.Tipologia(sezione);
+    TElementoAsta e;
+    const bool verticale = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y) < TolleranzaNodi;
+    const bool scambia = verticale && b.Z < a.Z;
+    e.Asta.Filo1 = scambia ? nB : nA; e.Asta.Piano1 = static_cast<uint8_t>(scambia ? sB : sA);
+    e.Asta.Filo2 = scambia ? nA : nB; e.Asta.Piano2 = static_cast<uint8_t>(scambia ? sA : sB);
+    e.Asta.TipoAsta = verticale ? TTipoAsta::Asta3DVerticale : TTipoAsta::Asta3D;
+    e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
+    const int piano = std::max(sA, sB);
+    return {piano, m.GestioneAste.Inserisci(piano, e, InfoAste(CodiceOperazione::CreatoUno), ultimaOpGruppo)};
+}
+
+std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione,
+                                            std::string& errore)
+{
+    errore.clear();
+    std::vector<TPianoNum> fatte;
+    for (std::size_t k = 1; k + 1 < punti.size(); ++k) {
+        const auto& a = punti[k];
+        const auto& b = punti[k + 1];
+        if (a.tipo != TTipoElemMod3d::EM_Nodo || b.tipo != TTipoElemMod3d::EM_Nodo)
+            continue;
+        int sA = a.piano, sB = b.piano;
+        try {
+            intervalloPianiComune(m, a.piano, a.num, b.piano, b.num, sA, sB);
+            fatte.push_back(IntroduciAsta(m, sA, a.num, sB, b.num, sezione, false));
+        } catch (const EMovra& e) {
+            errore = e.what();
+            break;
+        }
+    }
+    if (!fatte.empty())
+        m.terminaGruppoOpInput(GetEventoModifica_Info(
+            CodiceElemento::Aste, fatte.size() == 1 ? CodiceOperazione::CreatoUno : CodiceOperazione::CreatiPiu, {6}));
+    return fatte;
+}
+
+TPoint3DS PuntoMensola(const TPoint3DS& p1, const TPoint3DS& p2, double lunghezza)
+{
+    return M3::PuntoSuRettaDist3D(p2, p1, -lunghezza);
+}
+
+TEsitoMensola IntroduciMensola(TInputMovra& m, int piano, int num, const TPoint3DS& e, int sezione, bool ultimaOpGruppo)
+{
+    VerificaNodo(m, piano, num);
+    if (Dist(Coord(m, piano, num), e) < TolleranzaNodi)
+        throw EMovra("Nodi coincidenti");
+    PianoDelNodo(m, e.Z);
+    VerificaNodiFili(m, piano);
+    m.EditorTipologie.Tipologia(sezione);
+    return Atomico(m, [&] {
+        TEsitoMensola r;
+        TNodo n;
+        n.Tipo = 3;
+        n.X = e.X; n.Y = e.Y; n.Z = e.Z;
+        n.AstaRif = m.GestioneAste.numElementi(piano) + 1;
+        r.NumNodo = m.GestioneNodi.Inserisci(piano, n, InfoNodi(CodiceOperazione::CreatoUno), false);
+        r.NumAsta = IntroduciAsta(m, piano, num, piano, r.NumNodo, sezione, false).Num;
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatoUno));
+        return r;
+    });
+}
+
+int CancellaAste(TInputMovra& m, const std::vector<TInfoElemMod3d>& elementi)
+{
+    std::set<std::pair<int, int>, std::greater<>> aste, nodi;
+    for (const auto& e : elementi)
+        if (e.tipo == TTipoElemMod3d::EM_Asta)
+            aste.insert({e.piano, e.num});
+    if (aste.empty())
+        return 0;
+    for (const auto& [s, n] : aste) {
+        const auto x = m.GestioneAste.getAsta1(s, n);
+        nodi.insert({x.Piano1, x.Filo1});
+        nodi.insert({x.Piano2, x.Filo2});
+    }
+    Atomico(m, [&] {
+        // From the last, so that the numbers still to come stay valid.
+        for (const auto& [s, n] : aste)
+            EliminaAsta(m, s, n);
+        for (const auto& [s, n] : nodi)
+            if (n > m.FiliFissi.numFili() && m.GestioneNodi.getNodo(s, n).Tipo != 0 && m.getAsteNodo(s, n).empty())
+                EliminaNodo(m, s, n);
+        m.terminaGruppoOpInput(InfoAste(aste.size() == 1 ? CodiceOperazione::Eliminato : CodiceOperazione::EliminatiPiu));
+        return 0;
+    });
+    return static_cast<int>(aste.size());
+}
+
+// ---------------------------------------------------------- window selection
+std::vector<int32_t> CodiciInFinestra(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
+                                      double y0, double x1, double y1)
+{
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    std::vector<int32_t> r;
+    std::set<int32_t> visti;
+    for (const auto& o : s.Oggetti) {
+        if (o.Codice <= 0 || o.P.empty() || visti.count(o.Codice))
+            continue;
+        bool dentro = true;
+        for (const auto& p : o.P) {
+            const auto q = c.Proietta(p, s.Minimo, s.Massimo, w, h);
+            dentro = dentro && q[0] >= x0 && q[0] <= x1 && q[1] >= y0 && q[1] <= y1;
+        }
+        if (dentro) {
+            visti.insert(o.Codice);
+            r.push_back(o.Codice);
+        }
+    }
+    return r;
+}
+
+std::vector<TInfoElemMod3d> ElementiDaCodici(const TInputMovra& m, const std::vector<int32_t>& codici)
+{
+    std::vector<TInfoElemMod3d> r;
+    for (int32_t c : codici) {
+        int32_t num = 0;
+        TTipoElemMod3d t{};
+        decodificaIdRef(c, num, t);
+        r.push_back(infoElemDaIdGlob(m, t, num));
+    }
+    return r;
+}
+
+// ---------------------------------------------------------- load from area
+void CaricoDaArea(TInputMovra& m, const TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
+                  bool ultimaOpGruppo)
+{
+    if (tipoAzione != AzionePermanente && tipoAzione != AzioneVariabile && tipoAzione != AzioneUtente)
+        throw EMovra("Azione non valida per un carico da area");
+    if (tipoAzione == AzioneUtente && (numAzUtente < 1 || numAzUtente > MaxAzioniUtente))
+        throw EMovra("Condizione di carico utente non valida");
+    struct TQuota { TPianoNum asta; float q; };
+    std::vector<TQuota> quote;
+    for (std::size_t k = 0; k + 1 < aste.size(); ++k) {
+        TPoint3DS a1, a2, b1, b2;
+        EstremiAsta(m, aste[k].Piano, aste[k].Num, a1, a2);
+        EstremiAsta(m, aste[k + 1].Piano, aste[k + 1].Num, b1, b2);
+        const M3::V3 da{a2.X - a1.X, a2.Y - a1.Y, a2.Z - a1.Z}, db{b2.X - b1.X, b2.Y - b1.Y, b2.Z - b1.Z};
+        const double sen = M3::Norma(M3::Cross(da, db)) / (M3::Norma(da) * M3::Norma(db));
+        if (sen > 1e-3)
+            throw EMovra("Le aste che delimitano l'area devono essere parallele");
+        // The panel spans between the two lines: each takes half of it (cm → m).
+        const double d = M3::DistanzaPuntoRetta3D(M3::PuntoMedio(a1, a2), b1, b2);
+        if (d < TolleranzaNodi)
+            throw EMovra("Le aste che delimitano l'area coincidono");
+        const float quota = static_cast<float>(q * d / 100.0 / 2.0);
+        quote.push_back({aste[k], quota});
+        quote.push_back({aste[k + 1], quota});
+    }
+    if (quote.empty())
+        return;
+    Atomico(m, [&] {
+        for (const auto& [pn, qa] : quote) {
+            const auto x = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
+            TCarDist ni = tipoAzione == 1 ? x.GIni : tipoAzione == 2 ? x.QIni : x.CarUtenteIni[numAzUtente];
+            TCarDist nf = tipoAzione == 1 ? x.GFin : tipoAzione == 2 ? x.QFin : x.CarUtenteFin[numAzUtente];
+            ni.QzGlob -= qa;
+            nf.QzGlob -= qa;
+            m.GestioneAste.setCaricoRipAsta(pn.Piano, pn.Num, tipoAzione, tipoAzione == AzioneUtente ? numAzUtente : 0,
+                                            ni, nf, false);
+        }
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatiPiu, {6}));
+        return 0;
+    });
+}
+
+// --------------------------------------------------------- node frame values
+void EstremiFrameNodo(const TInputMovra& m, int piano, int num, TPoint3DS& pi, TPoint3DS& pf)
+{
+    VerificaNodo(m, piano, num);
+    pi = pf = Coord(m, piano, num);
+    const auto n = m.GestioneNodi.getNodo(piano, num);
+    if (n.Tipo == 1) {
+        TPianoNum a, b;
+        getNodiVicini(m, piano, num, a, b);
+        if (a.Num > 0) pi = Coord(m, a.Piano, a.Num);
+        if (b.Num > 0) pf = Coord(m, b.Piano, b.Num);
+    } else if (n.Tipo == 3) {
+        const auto aste = m.getAsteNodo(piano, num);
+        if (!aste.empty()) {
+            const auto x = m.GestioneAste.getAsta1(aste[0].Piano, aste[0].Num);
+            pi = x.Piano1 == piano && x.Filo1 == num ? Coord(m, x.Piano2, x.Filo2) : Coord(m, x.Piano1, x.Filo1);
+        }
+    }
+}
+
+TValoriFrameNodo ValoriFrameNodo(const TInputMovra& m, int piano, int num, TPaginaFrameNodo pagina, bool rispettoIniziale)
+{
+    TPoint3DS pi, pf;
+    EstremiFrameNodo(m, piano, num, pi, pf);
+    const TPoint3DS p = Coord(m, piano, num);
+    TValoriFrameNodo v;
+    v.Pagina = pagina;
+    v.RispettoIniziale = rispettoIniziale;
+    v.P = p;
+    const TPoint3DS& r = rispettoIniziale ? pi : pf;
+    v.DistXY = static_cast<float>(std::hypot(double(p.X) - r.X, double(p.Y) - r.Y));
+    v.Quota = p.Z - r.Z;
+    v.Dist3D = M3::DistanzaPuntoRetta3D(p, pi, pf) < TolleranzaNodi ? static_cast<float>(Dist(p, r)) : 0.0f;
+    v.LungMensola = static_cast<float>(Dist(pi, p));
+    return v;
+}
+
+TPoint3DS PosizioneFrameNodo(const TInputMovra& m, int piano, int num, const TValoriFrameNodo& v)
+{
+    TPoint3DS pi, pf;
+    EstremiFrameNodo(m, piano, num, pi, pf);
+    const auto n = m.GestioneNodi.getNodo(piano, num);
+    if (n.Tipo == 3)
+        return v.LunghezzaMensola ? M3::PuntoSuRettaDist3D(pi, {n.X, n.Y, n.Z}, v.LungMensola) : v.P;
+    if (n.Tipo != 1)
+        return v.P;
+    const TPoint3DS& r = v.RispettoIniziale ? pi : pf;
+    const TPoint3DS& o = v.RispettoIniziale ? pf : pi;
+    switch (v.Pagina) {
+    case TPaginaFrameNodo::DistXYQuota: {
+        const double l = std::hypot(double(o.X) - r.X, double(o.Y) - r.Y);
+        const double cx = l > 0 ? (o.X - r.X) / l : 1.0, cy = l > 0 ? (o.Y - r.Y) / l : 0.0;
+        return {static_cast<float>(r.X + v.DistXY * cx), static_cast<float>(r.Y + v.DistXY * cy), r.Z + v.Quota};
+    }
+    case TPaginaFrameNodo::Dist3D: return M3::PuntoSuRettaDist3D(r, o, v.Dist3D);
+    case TPaginaFrameNodo::Coordinate: break;
+    }
+    return v.P;
+}
+
+void ApplicaFrameNodo(TInputMovra& m, int piano, int num, const TValoriFrameNodo& v, bool ultimaOpGruppo)
+{
+    SpostaNodo(m, piano, num, PosizioneFrameNodo(m, piano, num, v), ultimaOpGruppo);
+}
+
+// ------------------------------------------------------------ pick handlers
+TPoint3DS PuntoSuAstaDaSchermo(const TInputMovra& m, int piano, int num, const corlin::TCameraPlot& c,
+                               const corlin::TPunto3& min, const corlin::TPunto3& max, int w, int h, double x, double y)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    // In perspective the screen does not divide the member evenly: the
+    // point is searched along it (its screen distance from the click has
+    // one minimum along a straight member).
+    auto scarto = [&](double u) {
+        const auto q = c.Proietta({a.X + u * (b.X - a.X), a.Y + u * (b.Y - a.Y), a.Z + u * (b.Z - a.Z)}, min, max, w, h);
+        return std::hypot(q[0] - x, q[1] - y);
+    };
+    double lo = 0, hi = 1;
+    for (int k = 0; k < 80; ++k) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (scarto(m1) <= scarto(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    const double u = (lo + hi) / 2;
+    return {static_cast<float>(a.X + u * (b.X - a.X)), static_cast<float>(a.Y + u * (b.Y - a.Y)),
+            static_cast<float>(a.Z + u * (b.Z - a.Z))};
+}
+
+namespace {
+
+// The node follows the picks; a node that must stay on its member's line
+// takes the point of the line nearest to the cursor.
+void SeguiCursore(TStatoMod3D& s, const TInfoElemMod3d& nodo, TPoint3DS p)
+{
+    bool suAsse = false;
+    TPoint3DS va, vb;
+    vincoloNodoSuAsse(*s.inpF, nodo.piano, nodo.num, s.SpezzaSoloSuAsse, suAsse, va, vb);
+    if (suAsse) {
+        const M3::V3 d = M3::Da(vb) - M3::Da(va);
+        const double l2 = M3::Dot(d, d);
+        if (l2 > 0)
+            p = M3::A(M3::Da(va) + (M3::Dot(M3::Da(p) - M3::Da(va), d) / l2) * d);
+    }
+    SpostaNodo(*s.inpF, nodo.piano, nodo.num, p, false);
+}
+
+} // namespace
+
+bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
+{
+    if (!s.inpF)
+        return false;
+    auto& m = *s.inpF;
+    int32_t id = 0;
+    TTipoElemMod3d tipo{};
+    decodificaIdRef(codice, id, tipo);
+    const TInfoElemMod3d el = infoElemDaIdGlob(m, tipo, id);
+    using enum TBottoneMod3D;
+    if (s.Giu(TB_Nodi)) {
+        if (s.Giu(TB_Introduci)) {
+            if (s.inputNodiFase2 == 0) {
+                if (tipo != TTipoElemMod3d::EM_Asta)
+                    return false;
+                s.azzeraSelezione();
+                const auto r = SpezzaAsta(m, el.piano, el.num, cursore, false);
+                s.ParametriAste = caricaParametriAste(m);
+                s.aggiungiSelezione(TTipoElemMod3d::EM_Nodo, m.GestioneNodi.getIdGlobale(r.PianoNodo, r.NumNodo));
+                s.inputNodiFase2 = 1;
+                s.FrameMostrato = "FrameNodo";
+                return true;
+            }
+            if (s.NumSel() < 1)
+                return false;
+            SeguiCursore(s, s.selElem[1], cursore);
+            return true;
+        }
+        if (s.Giu(TB_Cancella) && tipo == TTipoElemMod3d::EM_Nodo) {
+            CancellaNodo(m, el.piano, el.num, true);
+            s.azzeraSelezione();
+            s.ParametriAste = caricaParametriAste(m);
+            return true;
+        }
+        if (s.Giu(TB_Modifica)) {
+            if (s.inputNodiFase2 == 0) {
+                if (tipo != TTipoElemMod3d::EM_Nodo)
+                    return false;
+                s.azzeraSelezione();
+                s.aggiungiSelezione(TTipoElemMod3d::EM_Nodo, id);
+                const auto n = m.GestioneNodi.getNodo(el.piano, el.num);
+                s.PNodoOld = {n.X, n.Y, n.Z};
+                s.inputNodiFase2 = 2;
+                s.FrameMostrato = "FrameNodo";
+                return false;
+            }
+            if (s.NumSel() < 1)
+                return false;
+            const auto& nodo = s.selElem[1];
+            if (m.GestioneNodi.getNodo(nodo.piano, nodo.num).Tipo == 1)
+                SeguiCursore(s, nodo, cursore);
+            else
+                SpostaNodo(m, nodo.piano, nodo.num, cursore, false);
+            return true;
+        }
+        return false;
+    }
+    if (s.Giu(TB_Aste) && tipo == TTipoElemMod3d::EM_Asta) {
+        if (s.Giu(TB_Cancella)) {
+            CancellaAste(m, {el});
+            s.azzeraSelezione();
+            s.CodiceSottoCursore = 0;
+            s.ParametriAste = caricaParametriAste(m);
+            return true;
+        }
+        if (s.Giu(TB_Modifica)) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+            s.FrameMostrato = "FrameAste";
+        }
+    }
+    return false;
+}
+
+int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici)
+{
+    using enum TBottoneMod3D;
+    if (!s.inpF || !s.Giu(TB_Cancella_Mul))
+        return 0;
+    auto& m = *s.inpF;
+    const auto el = ElementiDaCodici(m, codici);
+    int fatti = 0;
+    if (s.Giu(TB_Aste)) {
+        fatti = CancellaAste(m, el);
+    } else if (s.Giu(TB_Nodi)) {
+        // From the last node of each storey, so that the numbers still to
+        // come stay valid; fixed-line nodes are not the editor's to delete.
+        std::set<std::pair<int, int>, std::greater<>> nodi;
+        for (const auto& e : el)
+            if (e.tipo == TTipoElemMod3d::EM_Nodo && m.GestioneNodi.getNodo(e.piano, e.num).Tipo != 0)
+                nodi.insert({e.piano, e.num});
+        if (!nodi.empty()) {
+            Atomico(m, [&] {
+                for (const auto& [p, n] : nodi)
+                    CancellaNodo(m, p, n, false);
+                m.terminaGruppoOpInput(InfoNodi(CodiceOperazione::EliminatiPiu));
+                return 0;
+            });
+            fatti = static_cast<int>(nodi.size());
+        }
+    }
+    s.azzeraSelezione();
+    if (fatti > 0)
+        s.ParametriAste = caricaParametriAste(m);
+    return fatti;
+}
+
+} // namespace modeleditor

@@ -1,0 +1,155 @@
+#pragma once
+// The edits of the 3D frame-model editor without its widgets: nodes placed
+// on members (a split), moved and deleted; members joined between two
+// nodes, cantilevers, splits into equal parts; the window selection and the
+// commands it applies; the load of an area handed to the members that bound
+// it; the values of the node frame; and the contract by which every input
+// frame applies its values to the selection as one undo step. Each edit is
+// one undo group of the model (or part of the caller's group when
+// `ultimaOpGruppo` is false); a refused edit raises vantor::EMovra with an
+// Italian message and leaves the model as it was.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modeleditor/ModTel3D_DefTipi.h"
+#include "platform/corlin/Plot3d_scena.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace modeleditor {
+
+struct TScenaMod3D;
+class TStatoMod3D;
+
+// ---- the frame contract
+// Applies `assegna` to selection slots 1..n (slot 0 holds nothing): with one
+// element the setter closes the group itself (ultimaOpGruppo true); with
+// more each call passes false and the group is closed once, with the notice
+// of `codiceElemento`, operation 5 (several changed), field set {6}. An
+// empty selection changes nothing. Returns how many assignments succeeded.
+int ApplicaASelezione(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& selElem, int codiceElemento,
+                      const std::function<bool(const TInfoElemMod3d&, bool ultimaOpGruppo)>& assegna);
+
+// ---- nodes
+// The storey a new node at height z belongs to: the lowest storey whose
+// level is not below z (within 0.1 cm). Raises "Il nodo è fuori da ogni
+// piano del modello" below the foundation level or above the top storey.
+int PianoDelNodo(const nubrel::TInputMovra& m, float z);
+
+struct TEsitoSpezza {
+    int PianoNodo = 0, NumNodo = 0; // the new node
+    int NumAsta = 0;                // the new second piece (on the member's storey)
+};
+// Splits member (piano, num) at the point of its axis nearest to p: the
+// member keeps its first end and ends at the new node; a new piece, with the
+// member's data, runs from the node to the old second end. The loads at the
+// node are the member's interpolated there; the inner ends are fixed.
+// Refused at an end ("Nodi coincidenti") and outside every storey.
+TEsitoSpezza SpezzaAsta(nubrel::TInputMovra& m, int piano, int num, const vantor::TPoint3DS& p,
+                        bool ultimaOpGruppo = true);
+// Splits a member into `parti` equal pieces (2 or more; "Il numero di tratti
+// deve essere almeno 2" otherwise). Returns the pieces start to end.
+nubrel::TVetPiano_Num SpezzaAstaInParti(nubrel::TInputMovra& m, int piano, int num, int parti,
+                                        bool ultimaOpGruppo = true);
+// Moves a node placed by the editor (kind 1 or 3); fixed-line nodes move
+// with their line in the plan ("Il nodo di un filo fisso si sposta dalla
+// pianta"). Refused outside every storey.
+void SpostaNodo(nubrel::TInputMovra& m, int piano, int num, const vantor::TPoint3DS& p, bool ultimaOpGruppo = true);
+// Deletes a node placed by the editor: a node between two pieces joins them
+// again into the first; a cantilever end goes with its member. Later nodes
+// and members of the storey move down one number.
+void CancellaNodo(nubrel::TInputMovra& m, int piano, int num, bool ultimaOpGruppo = true);
+
+// ---- members
+// A member between node A and node B of section type `sezione`: vertical
+// (kind 3) when the two share their plan position, else a 3D member (kind
+// 2); stored on the higher of the two storeys. Refused for coincident nodes
+// ("Nodi coincidenti") and when the two are already joined.
+nubrel::TPianoNum IntroduciAsta(nubrel::TInputMovra& m, int sA, int nA, int sB, int nB, int sezione,
+                                bool ultimaOpGruppo = true);
+// Point input of members: joins the nodes of `punti` (slot 0 holds
+// nothing) 1-2, 2-3, ..., each end on the storey its copies share with the
+// other's (intervalloPianiComune); the first refusal stops the chain, its
+// message goes to `errore`, and the members made before it stay. One undo
+// step for all (none when nothing was made). Returns the members made.
+std::vector<nubrel::TPianoNum> IntroduciAsteDaPunti(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& punti,
+                                                    int sezione, std::string& errore);
+// The free end of a cantilever of length L rooted at P2 that continues the
+// direction from P1 to P2.
+vantor::TPoint3DS PuntoMensola(const vantor::TPoint3DS& p1, const vantor::TPoint3DS& p2, double lunghezza);
+struct TEsitoMensola {
+    int NumNodo = 0, NumAsta = 0; // both on the root's storey
+};
+// A cantilever from node (piano, num) to a new end node at `e` (kind 3).
+TEsitoMensola IntroduciMensola(nubrel::TInputMovra& m, int piano, int num, const vantor::TPoint3DS& e, int sezione,
+                               bool ultimaOpGruppo = true);
+// Deletes the members with the given pick codes (other kinds are skipped)
+// and the editor's nodes that no member reaches any more: one undo group,
+// none when nothing was deleted. Returns the members deleted.
+int CancellaAste(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& elementi);
+
+// ---- window selection
+// The pick codes of the objects of the pick scene whose every point falls
+// inside the window (x0, y0)-(x1, y1) of a w x h picture drawn with `c`,
+// each once, in scene order.
+std::vector<int32_t> CodiciInFinestra(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
+                                      double y0, double x1, double y1);
+// The elements (storey and number from the model) of those codes.
+std::vector<TInfoElemMod3d> ElementiDaCodici(const nubrel::TInputMovra& m, const std::vector<int32_t>& codici);
+
+// ---- load from an area
+// Hands an area load q (daN/m², downward) to the members that bound it:
+// each consecutive pair of the list bounds one panel spanning between them,
+// and each of the two takes q times half their distance as a uniform load
+// in global Z (daN/m), added to what it holds for the action (kind 1, 2 or
+// 9 with user action `numAzUtente`). The two of a pair must be parallel
+// ("Le aste che delimitano l'area devono essere parallele"). One undo group.
+void CaricoDaArea(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
+                  bool ultimaOpGruppo = true);
+
+// ---- node frame values
+enum class TPaginaFrameNodo : uint8_t { DistXYQuota, Dist3D, Coordinate };
+struct TValoriFrameNodo {
+    TPaginaFrameNodo Pagina = TPaginaFrameNodo::Coordinate;
+    bool RispettoIniziale = true;   // "INIZIALE" in the reference combo
+    float DistXY = 0, Quota = 0, Dist3D = 0;
+    vantor::TPoint3DS P{};          // typed coordinates
+    bool LunghezzaMensola = true;   // cantilever end: by its length
+    float LungMensola = 0;
+};
+// The two ends the distances of a node on a member are measured from (the
+// far ends of the two pieces that meet at it), or the root of a
+// cantilever end in `pi`.
+void EstremiFrameNodo(const nubrel::TInputMovra& m, int piano, int num, vantor::TPoint3DS& pi, vantor::TPoint3DS& pf);
+// The fields the frame shows for the node's present position.
+TValoriFrameNodo ValoriFrameNodo(const nubrel::TInputMovra& m, int piano, int num, TPaginaFrameNodo pagina,
+                                 bool rispettoIniziale);
+// The position the frame's values give.
+vantor::TPoint3DS PosizioneFrameNodo(const nubrel::TInputMovra& m, int piano, int num, const TValoriFrameNodo& v);
+// "A&pplica": moves the node there (SpostaNodo).
+void ApplicaFrameNodo(nubrel::TInputMovra& m, int piano, int num, const TValoriFrameNodo& v, bool ultimaOpGruppo = true);
+
+// ---- the pick handlers of the nodes and members kinds
+// The point of member (piano, num) under the screen point (x, y) of a w x h
+// picture of the box [min, max] drawn with `c`.
+vantor::TPoint3DS PuntoSuAstaDaSchermo(const nubrel::TInputMovra& m, int piano, int num, const corlin::TCameraPlot& c,
+                                       const corlin::TPunto3& min, const corlin::TPunto3& max, int w, int h, double x,
+                                       double y);
+// `Panel3D1Selezione` for the nodes and members kinds: with "Introduci" a
+// pick on a member inserts a node there (the group stays open while the
+// node follows the next picks; terminaOpTemp confirms or takes it back),
+// with "Modifica" a node is picked and then moved by the next picks, with
+// "Cancella" the picked node or member goes (one undo step). `cursore` is
+// the panel's 3D point of the pick. True when the model changed.
+bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const vantor::TPoint3DS& cursore);
+// `Panel3D1SelezioneFinestra` for the same kinds: "Cancella multiplo"
+// deletes every member (or editor's node) caught, one undo step, none when
+// nothing was caught. Returns the elements deleted.
+int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici);
+
+} // namespace modeleditor

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The schedule card's figures, worked by hand. Reference for
+test_distinte.cpp.
+
+Weight of a bar of diameter d (mm) and length L (m): area pi d^2 / 4, steel
+density 7850 kg/m3 (EN 1991-1-1 Table A.4, NTC 2018 §11.3.2 weight of
+steel 78.5 kN/m3), so P = pi (d / 2000)^2 * L * 7850 kg, written "daN" on
+the card (1 kg weighs 0.98 daN; the card carries the mass in kg as the bar
+benders' lists do).
+
+With no arguments: the figures of the cards worked by hand. With one
+argument (a CSV "num;diameter_mm;length_cm" per line, one line per schedule
+entry with bars): their number and the total weight as JSON, for the
+example's schedule.
+"""
+import json
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/distinte/test_distinte.cpp",)
+
+
+def peso(n, d_mm, L_cm):
+    return n * math.pi * (d_mm / 2000.0) ** 2 * (L_cm / 100.0) * 7850.0
+
+
+if len(_sys.argv) > 1:
+    n = 0
+    tot = 0.0
+    with open(_sys.argv[1]) as f:
+        for riga in f:
+            if not riga.strip():
+                continue
+            num, d, L = (float(v) for v in riga.split(";"))
+            n += 1
+            tot += peso(num, d, L)
+    print(json.dumps({"voci": n, "peso": tot}))
+    _sys.exit(0)
+
+# Straight bar 5 Ø20, L = 640 cm, storeys 0 and 1 with 2 and 3 bars.
+p = peso(5, 20, 640)
+print(f"5 Ø20 L=640: Lt = {5 * 640} cm, P = {p:.4f} kg")
+atteso("total length", 5 * 640, 3200, 0)
+atteso("weight 5Ø20 L=640", round(p, 1), 78.9, 1e-9)
+# Shape box: W = max(640, 350) + 40, H = max(0, 20) + 40; the counts box
+# right of it, one column 90 wide.
+W, H = max(640, 350) + 40, max(0, 20) + 40
+print(f"shape box {W} x {H}")
+atteso("card height", H + 40, 100, 0)
+atteso("card right edge", W + 90, 770, 0)
+
+# Beam stirrup 30 x 50 cm (sides on the stirrup axis) closed with two 135°
+# hooks of 10 diameters (NTC 2018 §7.4.6.2.2), Ø8: the cut length is the
+# perimeter plus the two hooks.
+d = 0.8
+Lst = 2 * (30 + 50) + 2 * 10 * d
+atteso("stirrup cut length", Lst, 176, 1e-9)
+ps = peso(4, 8, Lst)
+atteso("weight 4Ø8 L=176", round(ps, 1), 2.8, 1e-9)
+
+# A wall stirrup (dimensioned segment by segment): the two long sides and
+# the short side of a 30 x 50 shape, on its first half: texts 50, 30.
+for L in (50, 30):
+    atteso("wall stirrup segment", L, [50, 30], 0)

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The column card's figures, worked by hand. Reference for
+test_distinte.cpp.
+
+The fixture: a column 40 x 30 cm, cover 3 cm, stirrups Ø8 of the shear
+check in three zones along a clear height of 250 cm (foot zone 60 cm at
+10 cm, middle 130 cm at 20 cm, top zone 60 cm at 10 cm), the head node
+50 cm deep asking for joint stirrups Ø10 at 8 cm (the joint checked, not
+confined: NTC 2018 §7.4.4.3.1); the foot node asks for none.
+
+Stirrup zones from the foot: Q runs 0 -> 60 -> 190 -> 250, the joint
+stirrups over the node from 250 to 300.
+
+Stirrup types: each stirrup from its corners (mm, stirrup-axis frame):
+side = corner distance / 10 + d/20 (cm, to the outer face of the bar) rounded,
+cut length = 2 (a + b) + 2 d(mm) as the card writes it (the two 135° hooks
+of 10 d, NTC 2018 §7.4.6.2.2, are 2 x 10 d = 2 d in mm-per-cm terms:
+20 d / 10 = 2 d cm with d in mm). Equal sides and length merge.
+
+The fixed-line list: numbers joined by "-", a line closed once it has
+reached 85 characters; the header band grows 4 units a line beyond three.
+Section scale: the first N of 10, 20, ... with both sides below 7 N.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/distinte/test_distinte.cpp",)
+
+zone = [(10, 60), (20, 130), (10, 60)]  # foot first
+Q = 0
+for passo, L in zone:
+    print(f"Ø8/{passo} from {Q} to {Q + L}")
+    atteso("zone end", Q + L, [60, 190, 250], 0)
+    Q += L
+atteso("joint stirrups to", Q + 50, 300, 0)
+
+d = 8
+for c in ([(-165, -115), (165, -115), (165, 115), (-165, 115)], [(-50, -115), (50, -115), (50, 115), (-50, 115)]):
+    a = round(math.dist(c[0], c[1]) / 10 + d / 20)
+    b = round(math.dist(c[1], c[2]) / 10 + d / 20)
+    Lt = 2 * (a + b) + 2 * d
+    atteso("stirrup short side", min(a, b), [23, 10], 0)
+    atteso("stirrup long side", max(a, b), [33, 23], 0)
+    atteso("stirrup cut length", Lt, [128, 82], 0)
+
+# A circular column of radius 25 cm: the hoop on its axis at
+# r = 25 - 3 - 0.8 / 2 = 21.6 cm, cut length 2 pi r + 2 d (d in mm, the
+# card's rule for the two hook ends).
+r = 25 - 3 - d / 20
+atteso("hoop cut length", round(2 * math.pi * r + 2 * d), 152, 0)
+
+
+def linee(fili):
+    r, riga = [], ""
+    for f in fili:
+        if len(riga) >= 85:
+            r.append(riga)
+            riga = ""
+        if riga:
+            riga += "-"
+        riga += str(f)
+    if riga:
+        r.append(riga)
+    return r
+
+
+l = linee(range(1, 101))
+atteso("list lines of 100 fixed lines", len(l), 4, 0)
+atteso("header band raised", 4 * (len(l) - 3), 4, 0)
+atteso("second line starts at", int(l[1].split("-")[0]), 33, 0)
+
+
+def scala(w, h):
+    n = 10
+    while not (w / n < 7 and h / n < 7):
+        n += 10
+    return n
+
+
+atteso("scale 65 x 30", scala(65, 30), 10, 0)
+atteso("scale 75 x 30", scala(75, 30), 20, 0)
+# The card frame at the drawing's divisor 10: 18 x 12.35; at true scale
+# (divisor 0.2) 50 times larger.
+atteso("frame width", 180 / 10, 18, 1e-9)
+atteso("frame width at true scale", 180 / 0.2, 900, 1e-9)
+
+# The example building (examples/esempio.mvq): three storeys of 3.20 m, the
+# columns 50 x 50 cm: the foot and top levels of storey s are 320 (s - 1)
+# and 320 s; 50 / 10 < 7 gives the section scale 1:10.
+for s in (1, 2, 3):
+    atteso("top level", 320 * s, [320, 640, 960], 0)
+atteso("example section scale", scala(50, 50), 10, 0)

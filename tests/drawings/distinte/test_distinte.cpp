@@ -1,0 +1,444 @@
+// The schedule cards: a straight bar and stirrups worked by hand, an entry
+// without bars left out, every entry of the checked example drawn and read
+// back by the DXF check. Expected values: riferimenti/distinte.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UDistintaFerri.h"
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UDistinteFerri.h"
+#include "drawings/EsempioDisegni.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/distinte/UDisegnoDistintaFerri.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace distinte_prova {
+
+struct TDisegno {
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis{ctx, TControlloDxf(dxf)};
+    int Testi(const std::string& t) const
+    {
+        int n = 0;
+        for (const auto& e : dxf.Disegno().entita)
+            n += e.testo == t;
+        return n;
+    }
+    bool TestoCon(const std::string& t) const
+    {
+        for (const auto& e : dxf.Disegno().entita)
+            if (e.testo.find(t) != std::string::npos)
+                return true;
+        return false;
+    }
+    // The extent of what is drawn on a layer.
+    void Estensione(const std::string& layer, double& x0, double& y0, double& x1, double& y1) const
+    {
+        x0 = y0 = 1e9;
+        x1 = y1 = -1e9;
+        for (const auto& e : dxf.Disegno().entita)
+            if (e.layer == layer && e.tipo != vantor::DxfTipo::Testo)
+                for (const auto& q : e.punti) {
+                    x0 = std::min(x0, static_cast<double>(q.X));
+                    y0 = std::min(y0, static_cast<double>(q.Y));
+                    x1 = std::max(x1, static_cast<double>(q.X));
+                    y1 = std::max(y1, static_cast<double>(q.Y));
+                }
+    }
+};
+
+checkdata::TDistintaFerri Voce(uint8_t tipo, int num, uint8_t fi, float luce,
+                               std::initializer_list<checkdata::TPuntoFerro> vertici)
+{
+    checkdata::TDistintaFerri d;
+    d.TipoFerro = tipo;
+    d.NumMat = 1;
+    d.Luce = luce;
+    d.Ferro.Num = num;
+    d.Ferro.fi = fi;
+    int k = 1;
+    for (const auto& v : vertici)
+        d.Ferro.Vertici[static_cast<std::size_t>(k++)] = v;
+    d.Ferro.Nv = static_cast<uint8_t>(vertici.size());
+    return d;
+}
+
+void ControllaDxf(TDisegno& t, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / (nome + ".dxf");
+    ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+} // namespace distinte_prova
+
+using namespace distinte_prova;
+
+// 5Ø20, L = 640 cm, 2 bars on storey 0 and 3 on storey 1.
+TEST(DistintaFerri, CartellinoFerroDiritto)
+{
+    auto d = Voce(checkdata::TDF_LongCampata, 5, 20, 640, {{0, 0}, {6400, 0}});
+    d.NumPerPiano = {2, 3};
+    EXPECT_EQ(TestoQuantitaDistinta(d), "5\xC3\xB8" "20; Lt=3200 cm; P=78.9 daN");
+    EXPECT_NEAR(PesoVoceDistinta(d), 78.9168, 1e-3);
+    TDisegno t;
+    ASSERT_TRUE(DisegnaDistintaFerri(t.dis, d, "B450C"));
+    EXPECT_EQ(t.Testi("5\xC3\xB8" "20; Lt=3200 cm; P=78.9 daN"), 1);
+    EXPECT_EQ(t.Testi("Diritti Travi - Tipo=B450C"), 1);
+    EXPECT_EQ(t.Testi("P0=2"), 1);
+    EXPECT_EQ(t.Testi("P1=3"), 1);
+    // The segment dimensioned, no bar label beside it.
+    EXPECT_EQ(t.Testi("640"), 1);
+    EXPECT_FALSE(t.TestoCon("L="));
+    // Shape box 680 x 60, description band to 100, counts box to 770.
+    double x0, y0, x1, y1;
+    t.Estensione("0", x0, y0, x1, y1);
+    EXPECT_NEAR(x0, 0, 1e-3);
+    EXPECT_NEAR(y0, 0, 1e-3);
+    EXPECT_NEAR(x1, 770, 1e-3);
+    EXPECT_NEAR(y1, 100, 1e-3);
+    ControllaDxf(t, "diritto");
+}
+
+// Stirrups: a beam stirrup 30 x 50 closed with two hooks gets its sides and
+// cut length; a wall stirrup its segments on its first half; an entry
+// without bars on any storey is left out.
+TEST(DistintaFerri, StaffeEVoceVuota)
+{
+    // Corners on the stirrup axis, mm; the hooks turn inside.
+    auto s = Voce(checkdata::TDF_StafCampata, 4, 8, 176,
+                  {{70, 430}, {0, 500}, {0, 0}, {300, 0}, {300, 500}, {0, 500}, {70, 570 - 140}});
+    s.NumPerPiano = {0, 4};
+    EXPECT_EQ(TestoQuantitaDistinta(s), "4\xC3\xB8" "8; Lt=704 cm; P=2.8 daN");
+    TDisegno t;
+    ASSERT_TRUE(DisegnaDistintaFerri(t.dis, s, "B450C"));
+    EXPECT_EQ(t.Testi("30x50 L=176.0 cm"), 1);
+    EXPECT_EQ(t.Testi("P1=4"), 1);
+    EXPECT_EQ(t.Testi("P0=0"), 0);
+    ControllaDxf(t, "staffa");
+
+    auto p = Voce(checkdata::TDF_StafParete, 2, 8, 160, {{0, 0}, {0, 500}, {300, 500}, {300, 0}, {0, 0}});
+    p.NumPerPiano = {2};
+    TDisegno u;
+    ASSERT_TRUE(DisegnaDistintaFerri(u.dis, p, "B450C"));
+    EXPECT_EQ(u.Testi("50"), 1);
+    EXPECT_EQ(u.Testi("30"), 1);
+    EXPECT_FALSE(u.TestoCon("x"));
+
+    auto vuota = Voce(checkdata::TDF_LongColonna, 0, 16, 300, {{0, 0}, {0, 3000}});
+    vuota.NumPerPiano = {0, 0, 0};
+    TDisegno v;
+    EXPECT_FALSE(DisegnaDistintaFerri(v.dis, vuota, "B450C"));
+    EXPECT_TRUE(v.dxf.Disegno().entita.empty());
+}
+
+// Every entry of the example's schedule through the window's phase: one
+// card per entry with bars, their weights adding up to the script's sum
+// over the schedule file.
+TEST(DistintaFerri, OgniVoceDellEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const auto voci = checkdata::LeggiDistintaFerri();
+    ASSERT_FALSE(voci.empty());
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
+    fs::create_directories(dir);
+    const fs::path csv = dir / "voci.csv", json = dir / "voci.json";
+    {
+        std::ofstream f(csv);
+        for (const auto& v : voci)
+            if (ContaFerriDistinta(v) > 0)
+                f << v.Ferro.Num << ";" << static_cast<int>(v.Ferro.fi) << ";" << ArrotondaPari(v.Luce) << "\n";
+    }
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(fs::path(MOVRA_SOURCE_DIR) /
+                                                     "tests/drawings/distinte/riferimenti/distinte.py",
+                                                 controllo_dxf::Virgolette(csv), json, log))
+        << log;
+    std::ifstream j(json);
+    std::string testo((std::istreambuf_iterator<char>(j)), std::istreambuf_iterator<char>());
+    int attese = 0;
+    double pesoAtteso = 0;
+    ASSERT_EQ(std::sscanf(testo.c_str(), "{\"voci\": %d, \"peso\": %lf}", &attese, &pesoAtteso), 2) << testo;
+
+    RegistraDisegnoDistinte();
+    TDispatcherDisegno disp;
+    disp.Modello = &e.Modello;
+    std::vector<std::string> avvisi;
+    disp.Avanzamento = [&](const std::string& s) { avvisi.push_back(s); };
+    int carte = 0;
+    double peso = 0;
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        TDisegno t;
+        ASSERT_EQ(disp.DisegnaElemento(Fase_DistintaFerri, static_cast<int>(k + 1), false, VisDistinte, e.Base, t.dis),
+                  TEsitoDisegno::Disegnato)
+            << disp.Messaggio();
+        if (t.dxf.Disegno().entita.empty())
+            continue;
+        ++carte;
+        peso += PesoVoceDistinta(voci[k]);
+        EXPECT_EQ(t.Testi(TestoQuantitaDistinta(voci[k])), 1) << k;
+        EXPECT_EQ(voci[k].Ferro.Num, ContaFerriDistinta(voci[k])) << k;
+        if (k == 0 || voci[k].TipoFerro != voci[k - 1].TipoFerro)
+            ControllaDxf(t, "voce_" + std::to_string(k + 1));
+    }
+    EXPECT_EQ(carte, attese);
+    EXPECT_EQ(carte + static_cast<int>(avvisi.size()), static_cast<int>(voci.size()));
+    EXPECT_NEAR(peso, pesoAtteso, 1e-6 * pesoAtteso);
+    // Past the last entry: the list is stale.
+    TDisegno t;
+    EXPECT_EQ(disp.DisegnaElemento(Fase_DistintaFerri, static_cast<int>(voci.size() + 1), false, VisDistinte, e.Base,
+                                   t.dis),
+              TEsitoDisegno::ElementoNonPresente);
+}
+
+// ---------------------------------------------------------------------------
+// The column table. Expected values: riferimenti/tabella_pilastri.py.
+
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
+
+namespace distinte_prova {
+
+// 40 x 30, cover 3, stirrups Ø8 in three zones, the head node asking for
+// joint stirrups Ø10 at 8 cm; at the foot 4Ø16 + 2Ø12 and two end-zone
+// bars Ø14, at the top 4Ø16 + 2Ø12 and a tie.
+TSchedaTabPil Scheda()
+{
+    TSchedaTabPil s;
+    s.Linee = LineeFiliTabPil({7});
+    s.NomePiano = "Piano 1";
+    s.CopriferroDisegno = 3;
+    s.Luce = 300;
+    s.ZPiede = 0;
+    s.ZTesta = 300;
+    s.Staffe.Dia = 8;
+    s.Staffe.NumBlocchi = 3;
+    s.Staffe.SetZona(1, 100, 600);
+    s.Staffe.SetZona(2, 200, 1300);
+    s.Staffe.SetZona(3, 100, 600);
+    s.Staffe.NumStafSez = 3;
+    using P = vantor::TPointS;
+    // Corners on the stirrup axis about the middle of the section (mm).
+    s.Staffe.StaffeSez[1] = {P{-165, -115}, P{165, -115}, P{165, 115}, P{-165, 115}};
+    s.Staffe.StaffeSez[2] = s.Staffe.StaffeSez[1];
+    s.Staffe.StaffeSez[3] = {P{-50, -115}, P{50, -115}, P{50, 115}, P{-50, 115}};
+    s.Testa = {false, true, false, 10, 80, 50};
+    s.Materiali = {"Cls    =C25/30", "Acciaio =B450C"};
+    s.Contorno = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
+    s.xmax = 40;
+    s.ymax = 30;
+    s.Quote = {{0, 0, 40, 0, 40}, {40, 0, 40, 30, 30}};
+    const std::vector<TBarraTabPil> base = {{3.8f, 3.8f, 16},  {36.2f, 3.8f, 16}, {36.2f, 26.2f, 16},
+                                            {3.8f, 26.2f, 16}, {20, 3.6f, 12},    {20, 26.4f, 12}};
+    s.Sezioni[0].Barre = base;
+    s.Sezioni[0].Barre.push_back({12, 3.7f, 14, true});
+    s.Sezioni[0].Barre.push_back({28, 3.7f, 14, true});
+    s.Sezioni[0].LungMonconi = 80;
+    s.Sezioni[1].Barre = base;
+    s.Sezioni[1].Legature = {{4, 5}};
+    s.NellaZonaCritica = true;
+    return s;
+}
+
+int Conta(const TDisegno& t, vantor::DxfTipo tipo, checkdata::TGestDatLayer l)
+{
+    int n = 0;
+    for (const auto& e : t.dxf.Disegno().entita)
+        n += e.tipo == tipo && e.layer == checkdata::NomeLivelloDisegno(l);
+    return n;
+}
+
+} // namespace distinte_prova
+
+TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
+{
+    const auto s = Scheda();
+    const std::vector<std::string> zone = {
+        "\xC3\xB8" " 8/10 cm  Da Q=     0 a Q=    60", "\xC3\xB8" " 8/20 cm  Da Q=    60 a Q=   190",
+        "\xC3\xB8" " 8/10 cm  Da Q=   190 a Q=   250", "\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300"};
+    EXPECT_EQ(ZoneStaffeTabPil(s), zone);
+    const std::vector<std::string> tipi = {"2 \xC3\xB8" " 8 (  23x 33  L= 128 )",
+                                           "1 \xC3\xB8" " 8 (  10x 23  L=  82 )"};
+    EXPECT_EQ(TipiStaffeTabPil(s), tipi);
+    // A circular column of radius 25: one hoop on the stirrup axis.
+    auto cerchio = s;
+    cerchio.Forma = 'C';
+    cerchio.Raggio = 25;
+    EXPECT_EQ(TipiStaffeTabPil(cerchio), std::vector<std::string>{"1 \xC3\xB8" " 8  L= 152"});
+    // A foot node asking for joint stirrups adds them below the foot.
+    auto p = s;
+    p.Piede = {true, true, false, 10, 80, 50};
+    EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -50 a Q=     0");
+
+    std::vector<int> cento;
+    for (int f = 1; f <= 100; ++f) cento.push_back(f);
+    const auto l = LineeFiliTabPil(cento);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[1].substr(0, 3), "33-");
+    EXPECT_EQ(ScalaSezioneTabPil(65, 30), 10);
+    EXPECT_EQ(ScalaSezioneTabPil(75, 30), 20);
+}
+
+TEST(TabellaPilastri, SchedaESezioni)
+{
+    const auto s = Scheda();
+    TDisegno t;
+    DisegnaSchedaTabPil(t.dis, s);
+    EXPECT_EQ(t.Testi("PILASTRO:"), 1);
+    EXPECT_EQ(t.Testi("(filo)"), 1);
+    EXPECT_EQ(t.Testi("7"), 1);
+    EXPECT_EQ(t.Testi("Piano 1"), 1);
+    EXPECT_EQ(t.Testi("Scala 1:10"), 1);
+    EXPECT_EQ(t.Testi("PIEDE (Q=0)"), 1);
+    EXPECT_EQ(t.Testi("TESTA (Q=300)"), 1);
+    EXPECT_EQ(t.Testi("Cls    =C25/30"), 1);
+    EXPECT_EQ(t.Testi("\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300"), 1);
+    EXPECT_EQ(t.Testi("Copriferro=3.0"), 1);
+    // Legends: two straight diameters in both views, the end-zone bars at
+    // the foot only.
+    EXPECT_EQ(t.Testi("Diritti:"), 2);
+    EXPECT_EQ(t.Testi("  4\xC3\xB8" "16"), 2);
+    EXPECT_EQ(t.Testi("  2\xC3\xB8" "12"), 2);
+    EXPECT_EQ(t.Testi("Monconi:"), 1);
+    EXPECT_EQ(t.Testi("  2\xC3\xB8" "14"), 1);
+    EXPECT_EQ(t.Testi(" (L=80)"), 1);
+    // The top view's tie.
+    EXPECT_EQ(t.Testi("LEGATURE"), 1);
+    EXPECT_EQ(t.Testi(" 1\xC3\xB8" " 8 (nelle zone critiche)"), 1);
+    EXPECT_EQ(Conta(t, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_PIL_LEGATURE), 1);
+    // Bars: 8 at the foot, 6 at the top, the four larger straight ones of
+    // each view with their inner circle; the end-zone bars crossed.
+    EXPECT_EQ(Conta(t, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 8 + 4 + 6 + 4);
+    EXPECT_EQ(Conta(t, vantor::DxfTipo::Linea, checkdata::GDL_LIV_SEZIONI), 2 * 2);
+    // Outline and three stirrups in each view; two dimensions each.
+    EXPECT_EQ(Conta(t, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2 * (1 + 3));
+    EXPECT_EQ(Conta(t, vantor::DxfTipo::Quota, checkdata::GDL_LIV_SEZIONI), 2 * 2);
+    // The frame at divisor 10, and 50 times larger at true scale.
+    double x0, y0, x1, y1;
+    t.Estensione(checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), x0, y0, x1, y1);
+    EXPECT_NEAR(x1 - x0, 18, 1e-3);
+    ControllaDxf(t, "tabella_pilastri");
+    auto r = s;
+    r.ScalaReale = true;
+    TDisegno u;
+    DisegnaSchedaTabPil(u.dis, r);
+    u.Estensione(checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), x0, y0, x1, y1);
+    EXPECT_NEAR(x1 - x0, 900, 1e-2);
+    // No tie in the top view: no heading.
+    auto n = s;
+    n.Sezioni[1].Legature.clear();
+    TDisegno v;
+    DisegnaSchedaTabPil(v.dis, n);
+    EXPECT_EQ(v.Testi("LEGATURE"), 0);
+    // A steel jacket: the outline without bars, and the note.
+    auto j = s;
+    j.Camicia = true;
+    j.Sezioni = {};
+    TDisegno w;
+    DisegnaSchedaTabPil(w.dis, j);
+    EXPECT_EQ(w.Testi("Pilastro con camicia in acciaio: armature non disegnate"), 1);
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
+}
+
+// Every entry of the example through the window's phase: the fixed line
+// and storey of the record, the foot and top levels, the section scale.
+TEST(TabellaPilastri, OgniVoceDellEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    RegistraDisegnoDistinte();
+    TDispatcherDisegno disp;
+    disp.Modello = &e.Modello;
+    checkdata::TTabPil::FileApri(false);
+    const auto n = checkdata::TTabPil::FileSize();
+    std::vector<checkdata::TTabPil> voci(static_cast<std::size_t>(n));
+    for (int64_t k = 0; k < n; ++k) voci[static_cast<std::size_t>(k)].FileRead(k);
+    checkdata::TTabPil::FileChiudi();
+    ASSERT_GT(n, 0);
+    const float testa[] = {320, 640, 960};
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        TDisegno t;
+        ASSERT_EQ(disp.DisegnaElemento(Fase_TabellaPilastri, static_cast<int>(k + 1), false, VisDisegni, e.Base, t.dis),
+                  TEsitoDisegno::Disegnato)
+            << disp.Messaggio();
+        const auto& v = voci[k];
+        ASSERT_GE(v.Piano, 1);
+        ASSERT_LE(v.Piano, 3);
+        // The group's fixed lines, the record's own among them.
+        EXPECT_EQ(t.Testi(v.Lista.size() > 1 ? "PILASTRI:" : "PILASTRO:"), 1) << k;
+        bool filo = false;
+        for (const auto& en : t.dxf.Disegno().entita)
+            if (en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TITOLI))
+                filo = filo || ("-" + en.testo + "-").find("-" + std::to_string(v.Filo) + "-") != std::string::npos;
+        EXPECT_TRUE(filo) << k;
+        EXPECT_EQ(t.Testi(e.Modello.DatiGenModello.getNomePiano(v.Piano)), 1) << k;
+        const int q = static_cast<int>(testa[v.Piano - 1]);
+        EXPECT_EQ(t.Testi("PIEDE (Q=" + std::to_string(q - 320) + ")"), 1) << k;
+        EXPECT_EQ(t.Testi("TESTA (Q=" + std::to_string(q) + ")"), 1) << k;
+        EXPECT_EQ(t.Testi("Scala 1:10"), 1) << k;
+        EXPECT_EQ(t.Testi("Diritti:"), 2) << k;
+        if (k == 0)
+            ControllaDxf(t, "tabella_esempio_1");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The sheet run: every schedule entry and every column card of the example
+// into paged sheets, which pass the DXF check.
+
+#include "drawings/UGenerazioneTavole.h"
+
+TEST(TavoleDistinte, OgniVoceInTavola)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base); // the example a test before may have left current
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    RegistraDisegnoDistinte();
+    const TFontiElenchi fonti{e.Base, false, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani};
+    for (auto [fase, vis] : {std::pair{Fase_DistintaFerri, VisDistinte}, std::pair{Fase_TabellaPilastri, VisDisegni}}) {
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.StampaIntestazione = false;
+        // The column cards are drawn in sheet cm (18 x 12.35), the schedule
+        // cards in bar cm.
+        pref.Pilastrate_Scala = 1;
+        pref.DistinteFerri_Scala = 50;
+        vantor::TDXFReaderD gr;
+        TContestoDisegno ctx;
+        ctx.Pref = &pref;
+        TGraficizzazioneEntita dis(ctx, TControlloDxf(gr));
+        TDispatcherDisegno disp;
+        disp.Modello = &e.Modello;
+        TGeneratoreTavole g(dis, disp);
+        g.Fonti = fonti;
+        g.Modello = &e.Modello;
+        g.TipoVisualizzazione = vis;
+        for (int j = 0; j <= e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+            g.NomiPiani.push_back(e.Modello.DatiGenModello.getNomePiano(j));
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte" / ("tavole_" + std::to_string(fase));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        TUscitaTavole u;
+        u.PathDxf = dir;
+        u.CodDxf = "esempio";
+        const auto esito = g.GeneraTavole(CreaAlberoOutput({fase}, fonti), u);
+        ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+        ASSERT_FALSE(esito.File.empty()) << fase;
+        const auto c = controllo_dxf::Controlla(esito.File.front());
+        if (!c.saltato)
+            EXPECT_TRUE(c.ok) << c.log;
+    }
+}

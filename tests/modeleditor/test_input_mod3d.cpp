@@ -1,0 +1,483 @@
+// Edits of the 3D editor on the framed example: nodes on members, members
+// between nodes, splits, cantilevers, window deletion, masters and real
+// floors, load from an area, the node frame and the frame contract. Each
+// case is checked after the edit, after undo, after redo and after saving
+// and reopening the archive. Hand figures: riferimenti/input_mod3d.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <memory>
+
+#include "modeleditor/UDisegnoMod3D.h"
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace modeleditor;
+using namespace nubrel;
+using enum TTipoElemMod3d;
+namespace fs = std::filesystem;
+using vantor::TPoint3DS;
+
+namespace {
+
+std::unique_ptr<TInputMovra> EsempioTelai()
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    return m;
+}
+
+std::unique_ptr<TInputMovra> Riapri(TInputMovra& m, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "input_mod3d";
+    fs::create_directories(dir);
+    m.SalvaFile(dir / nome);
+    auto r = std::make_unique<TInputMovra>();
+    bool conv = false;
+    int esito = -1;
+    r->ApriFile(dir / nome, false, conv, esito);
+    EXPECT_EQ(esito, 0) << r->MessaggioApertura();
+    fs::remove_all(dir);
+    return r;
+}
+
+// Runs the edit and checks the model after it, after undo (as before),
+// after redo and in the reopened archive.
+void Passi(TInputMovra& m, const std::string& nome, const std::function<void(TInputMovra&)>& modifica,
+           const std::function<void(const TInputMovra&)>& prima, const std::function<void(const TInputMovra&)>& dopo)
+{
+    prima(m);
+    modifica(m);
+    EXPECT_FALSE(m.GruppoAperto());
+    { SCOPED_TRACE("dopo"); dopo(m); }
+    m.Annulla();
+    { SCOPED_TRACE("annulla"); prima(m); }
+    m.Ripeti();
+    { SCOPED_TRACE("ripeti"); dopo(m); }
+    auto r = Riapri(m, nome);
+    { SCOPED_TRACE("riaperto"); dopo(*r); }
+}
+
+TPoint3DS Nodo(const TInputMovra& m, int s, int n)
+{
+    const auto x = m.GestioneNodi.getNodo(s, n);
+    return {x.X, x.Y, x.Z};
+}
+
+void Vicino(const TPoint3DS& p, double x, double y, double z)
+{
+    EXPECT_NEAR(p.X, x, 0.01);
+    EXPECT_NEAR(p.Y, y, 0.01);
+    EXPECT_NEAR(p.Z, z, 0.01);
+}
+
+double Lunghezza(const TInputMovra& m, int s, int n)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, s, n, a, b);
+    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z);
+}
+
+// Beam 1-2 of storey 1: after the storey's 9 columns.
+constexpr int Trave12 = 10;
+
+} // namespace
+
+TEST(InputMod3D, NodoSuAstaSpostatoECancellato)
+{
+    auto m = EsempioTelai();
+    const int nodi = m->GestioneNodi.numElementi(1), aste = m->GestioneAste.getNumElemsGlob();
+    EXPECT_EQ(nodi, 9);
+    EXPECT_EQ(aste, 75);
+    auto iniziale = [&](const TInputMovra& x) {
+        EXPECT_EQ(x.GestioneNodi.numElementi(1), 9);
+        EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 75);
+        EXPECT_NEAR(Lunghezza(x, 1, Trave12), 500, 0.01);
+    };
+    // Inserted at the typed point (200, 0, 320) on beam 1-2.
+    Passi(*m, "inserito", [](TInputMovra& x) { SpezzaAsta(x, 1, Trave12, {200, 0, 320}); }, iniziale,
+          [](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneNodi.numElementi(1), 10);
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 76);
+              Vicino(Nodo(x, 1, 10), 200, 0, 320);
+              EXPECT_NEAR(Lunghezza(x, 1, Trave12), 200, 0.01);
+              EXPECT_NEAR(Lunghezza(x, 1, 22), 300, 0.01);
+              // The plan still finds its beam 1-2, on the first piece.
+              EXPECT_EQ(x.Travi.Elem(1, x.Travi.getNumTraveFF(1, 2, 1)).NumAsta, Trave12);
+          });
+    // Moved through the node frame: by plan distance and height from either
+    // end, by 3D distance, by coordinates.
+    struct Caso { TPaginaFrameNodo pagina; bool iniziale; float dxy, quota, d3, x, y, z; double ex, ey, ez; };
+    const Caso casi[] = {
+        {TPaginaFrameNodo::DistXYQuota, true, 350, 0, 0, 0, 0, 0, 350, 0, 320},
+        {TPaginaFrameNodo::DistXYQuota, false, 120, -40, 0, 0, 0, 0, 380, 0, 280},
+        {TPaginaFrameNodo::Dist3D, true, 0, 0, 125, 0, 0, 0, 125, 0, 320},
+        {TPaginaFrameNodo::Coordinate, true, 0, 0, 0, 250, 30, 300, 250, 30, 300},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.pagina));
+        TValoriFrameNodo v = ValoriFrameNodo(*m, 1, 10, c.pagina, c.iniziale);
+        v.DistXY = c.dxy; v.Quota = c.quota; v.Dist3D = c.d3;
+        if (c.pagina == TPaginaFrameNodo::Coordinate) v.P = {c.x, c.y, c.z};
+        const TPoint3DS prima = Nodo(*m, 1, 10);
+        Passi(*m, "spostato", [&](TInputMovra& x) { ApplicaFrameNodo(x, 1, 10, v); },
+              [&](const TInputMovra& x) { Vicino(Nodo(x, 1, 10), prima.X, prima.Y, prima.Z); },
+              [&](const TInputMovra& x) { Vicino(Nodo(x, 1, 10), c.ex, c.ey, c.ez); });
+    }
+    // The frame reads back what it wrote: the node at (250, 30, 300).
+    const auto v = ValoriFrameNodo(*m, 1, 10, TPaginaFrameNodo::DistXYQuota, true);
+    EXPECT_NEAR(v.DistXY, 251.794, 0.001);
+    EXPECT_NEAR(v.Quota, -20, 0.001);
+    EXPECT_EQ(v.Dist3D, 0); // off the line of its ends
+    // Deleted: the beam is whole again.
+    Passi(*m, "cancellato", [](TInputMovra& x) { CancellaNodo(x, 1, 10); },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.numElementi(1), 10); }, iniziale);
+}
+
+TEST(InputMod3D, AstaTraDueNodiTipoESpezzataInTre)
+{
+    auto m = EsempioTelai();
+    const int tipo2 = m->GestioneAste.getAsta1(1, 1).Sezione; // the columns' type
+    // A diagonal from line 1 to line 5 on storey 1.
+    TPianoNum a{};
+    Passi(*m, "asta", [&](TInputMovra& x) { a = IntroduciAsta(x, 1, 1, 1, 5, m->GestioneAste.getAsta1(1, Trave12).Sezione); },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 75); },
+          [](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 76);
+              EXPECT_NEAR(Lunghezza(x, 1, 22), 672.681, 0.001);
+          });
+    EXPECT_EQ(a.Piano, 1);
+    EXPECT_EQ(a.Num, 22);
+    // The section type through the member frame's apply.
+    std::vector<TInfoElemMod3d> sel{{}, infoElemDaIdGlob(*m, EM_Asta, m->GestioneAste.getIdGlobale(1, 22))};
+    Passi(*m, "tipo",
+          [&](TInputMovra& x) {
+              ApplicaASelezione(x, sel, CodiceElemento::Aste, [&](const TInfoElemMod3d& e, bool ultima) {
+                  x.GestioneAste.setTipSezione(e.piano, e.num, tipo2, ultima);
+                  return true;
+              });
+          },
+          [&](const TInputMovra& x) { EXPECT_NE(x.GestioneAste.getAsta1(1, 22).Sezione, tipo2); },
+          [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(1, 22).Sezione, tipo2); });
+    // Split in 3: the lengths sum to the whole, the ends are shared.
+    Passi(*m, "spezzata", [](TInputMovra& x) { SpezzaAstaInParti(x, 1, 22, 3); },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.numElementi(1), 9); },
+          [&](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 78);
+              EXPECT_EQ(x.GestioneNodi.numElementi(1), 11);
+              const int pezzi[] = {22, 23, 24};
+              double somma = 0;
+              for (int p : pezzi) {
+                  EXPECT_NEAR(Lunghezza(x, 1, p), 224.227, 0.001);
+                  somma += Lunghezza(x, 1, p);
+                  EXPECT_EQ(x.GestioneAste.getAsta1(1, p).Sezione, tipo2);
+              }
+              EXPECT_NEAR(somma, 672.681, 0.01);
+              const auto p1 = x.GestioneAste.getAsta1(1, 22), p2 = x.GestioneAste.getAsta1(1, 23),
+                         p3 = x.GestioneAste.getAsta1(1, 24);
+              EXPECT_EQ(p1.Filo1, 1);
+              EXPECT_EQ(p1.Filo2, p2.Filo1);
+              EXPECT_EQ(p2.Filo2, p3.Filo1);
+              EXPECT_EQ(p3.Filo2, 5);
+              Vicino(Nodo(x, 1, p1.Filo2), 166.667, 150, 320);
+          });
+}
+
+TEST(InputMod3D, MensolaDallaTestaDiUnPilastro)
+{
+    // The direction and root of the spec's edge case: length 100 from
+    // (0, 0, 300) with node 1 at (0, 0, 0).
+    Vicino(PuntoMensola({0, 0, 0}, {0, 0, 300}, 100), 0, 0, 400);
+    auto m = EsempioTelai();
+    // A fixed line 100 cm behind the head of column 5, at 30° in plan: the
+    // cantilever continues from it through the head.
+    const int filo = m->AggiungiFiloFisso(413.397f, 400.0f);
+    m->SvuotaStoria();
+    const TPoint3DS e = PuntoMensola(Nodo(*m, 3, filo), Nodo(*m, 3, 5), 150);
+    Vicino(e, 629.904, 525, 960);
+    const int sez = m->GestioneAste.getAsta1(1, Trave12).Sezione;
+    TEsitoMensola r;
+    Passi(*m, "mensola", [&](TInputMovra& x) { r = IntroduciMensola(x, 3, 5, e, sez); },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.numElementi(3), 10); },
+          [](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneNodi.numElementi(3), 11);
+              Vicino(Nodo(x, 3, 11), 629.904, 525, 960);
+              EXPECT_NEAR(Lunghezza(x, 3, 22), 150, 0.01);
+              EXPECT_EQ(x.GestioneNodi.getNodo(3, 11).Tipo, 3);
+          });
+    // The node frame keeps the direction and takes the typed length.
+    TValoriFrameNodo v = ValoriFrameNodo(*m, 3, 11, TPaginaFrameNodo::Coordinate, true);
+    EXPECT_NEAR(v.LungMensola, 150, 0.01);
+    v.LungMensola = 200;
+    ApplicaFrameNodo(*m, 3, 11, v);
+    Vicino(Nodo(*m, 3, 11), 673.205, 550, 960);
+    // Deleting the end deletes the cantilever.
+    CancellaNodo(*m, 3, 11);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+}
+
+TEST(InputMod3D, FinestraSuUnaCampataCancellaLeSueAste)
+{
+    auto m = EsempioTelai();
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.Cerca = {EM_Asta};
+    const TScenaMod3D scena = Panel3D1Paint(*m, s, true);
+    corlin::TCameraPlot c;
+    c.ImpostaVista("Pianta XY");
+    const int w = 800, h = 800;
+    auto finestra = [&](double x0, double y0, double x1, double y1) {
+        const auto a = c.Proietta({x0, y0, 0}, scena.Minimo, scena.Massimo, w, h);
+        const auto b = c.Proietta({x1, y1, 0}, scena.Minimo, scena.Massimo, w, h);
+        return ElementiDaCodici(*m, CodiciInFinestra(scena, c, w, h, a[0], a[1], b[0], b[1]));
+    };
+    // The bay of lines 1, 2, 5, 4 with a margin that reaches no other line.
+    const auto sel = finestra(-60, -60, 560, 510);
+    EXPECT_EQ(sel.size(), 28u);
+    int cancellate = 0;
+    Passi(*m, "finestra", [&](TInputMovra& x) { cancellate = CancellaAste(x, sel); },
+          [](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 75);
+              for (int p = 0; p <= 3; ++p) EXPECT_GT(x.Travi.getNumTraveFF(1, 2, p), 0);
+          },
+          [](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 47);
+              // The plan sees the bay's beams gone, its neighbours kept.
+              for (int p = 0; p <= 3; ++p) {
+                  EXPECT_EQ(x.Travi.getNumTraveFF(1, 2, p), 0);
+                  EXPECT_EQ(x.Travi.getNumTraveFF(4, 5, p), 0);
+                  EXPECT_GT(x.Travi.getNumTraveFF(2, 3, p), 0);
+              }
+              for (int p = 1; p <= 3; ++p) {
+                  EXPECT_EQ(x.Pilastri.getPilastro(5, p).Sezione, 0);
+                  EXPECT_GT(x.Pilastri.getPilastro(3, p).Sezione, 0);
+              }
+          });
+    EXPECT_EQ(cancellate, 28);
+    // A window that catches nothing leaves no undo step behind.
+    m->SvuotaStoria();
+    const auto vuota = finestra(100, 100, 400, 350);
+    EXPECT_EQ(CancellaAste(*m, vuota), 0);
+    EXPECT_FALSE(m->PuoAnnullare());
+    EXPECT_FALSE(m->GruppoAperto());
+}
+
+TEST(InputMod3D, MasterEPianoRealeDiQuattroNodi)
+{
+    auto m = EsempioTelai();
+    const TVetPiano_Num nodi{{2, 1}, {2, 2}, {2, 4}, {2, 5}};
+    Passi(*m, "master", [&](TInputMovra& x) { setMaster(x, nodi, -1, true); },
+          [&](const TInputMovra& x) { for (const auto& n : nodi) EXPECT_EQ(x.GestioneNodi.getNodo(n.Piano, n.Num).NumMaster, 0); },
+          [&](const TInputMovra& x) {
+              const int g = x.GestioneNodi.getNodo(2, 1).NumMaster;
+              EXPECT_GT(g, 0);
+              for (const auto& n : nodi) EXPECT_EQ(x.GestioneNodi.getNodo(n.Piano, n.Num).NumMaster, g);
+              EXPECT_EQ(x.GestioneNodi.getNodo(2, 3).NumMaster, 0);
+              // The master sits at the mean of its four nodes.
+              const auto mm = calcolaNodiMaster(x);
+              EXPECT_NEAR(mm[static_cast<std::size_t>(g)].x, 250, 0.01);
+              EXPECT_NEAR(mm[static_cast<std::size_t>(g)].y, 225, 0.01);
+          });
+    const int prima = PianoRealeNodo(*m, 2, 1);
+    Passi(*m, "pianoreale", [&](TInputMovra& x) { setPianoReale(x, nodi, -2, true); },
+          [&](const TInputMovra& x) { EXPECT_EQ(PianoRealeNodo(x, 2, 1), prima); },
+          [&](const TInputMovra& x) {
+              const int p = PianoRealeNodo(x, 2, 1);
+              EXPECT_NE(p, prima);
+              for (const auto& n : nodi) EXPECT_EQ(PianoRealeNodo(x, n.Piano, n.Num), p);
+              EXPECT_EQ(PianoRealeNodo(x, 2, 3), prima);
+          });
+}
+
+TEST(InputMod3D, CaricoDaAreaSulleDueTraviDelPannello)
+{
+    // A 4 x 5 m panel between its two 5 m beams, 200 daN/m².
+    TInputMovra m;
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {500.f, 0.f}, {0.f, 400.f}, {500.f, 400.f}})
+        m.AggiungiFiloFisso(x, y);
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.Nome = "T30x50";
+    s.NumMateriale = 1;
+    s.D[1] = 30;
+    s.D[2] = 50;
+    const int t = m.AggiungiTipologia(s);
+    const int a = m.InserisciTrave(1, 2, 1, t), b = m.InserisciTrave(3, 4, 1, t);
+    m.SvuotaStoria();
+    auto qz = [](const TInputMovra& x, int n) { return x.GestioneAste.getAsta1(1, n).GIni.QzGlob; };
+    Passi(m, "area", [&](TInputMovra& x) { CaricoDaArea(x, {{1, a}, {1, b}}, AzionePermanente, 0, 200); },
+          [&](const TInputMovra& x) { EXPECT_EQ(qz(x, a), 0); EXPECT_EQ(qz(x, b), 0); },
+          [&](const TInputMovra& x) {
+              for (int n : {a, b}) {
+                  EXPECT_NEAR(qz(x, n), -400, 1e-3);
+                  EXPECT_NEAR(x.GestioneAste.getAsta1(1, n).GFin.QzGlob, -400, 1e-3);
+              }
+              // Both beams together carry the panel: 400 daN/m x 5 m x 2.
+              EXPECT_NEAR(-(qz(x, a) + qz(x, b)) * 5, 4000, 1e-2);
+          });
+    // Two members that are not parallel bound no panel.
+    const int c = m.InserisciTrave(1, 3, 1, t);
+    EXPECT_THROW(CaricoDaArea(m, {{1, a}, {1, c}}, AzionePermanente, 0, 200), vantor::EMovra);
+    EXPECT_FALSE(m.GruppoAperto());
+}
+
+TEST(InputMod3D, ModificheRifiutateNonCambianoNulla)
+{
+    auto m = EsempioTelai();
+    SpezzaAsta(*m, 1, Trave12, {200, 0, 320});
+    m->SvuotaStoria();
+    const int sez = m->GestioneAste.getAsta1(1, Trave12).Sezione;
+    struct Caso { const char* nome; std::function<void(TInputMovra&)> f; };
+    const Caso casi[] = {
+        {"nodi coincidenti", [&](TInputMovra& x) { IntroduciAsta(x, 1, 2, 1, 2, sez); }},
+        {"gia' unite", [&](TInputMovra& x) { IntroduciAsta(x, 1, 1, 1, 10, sez); }},
+        {"fuori dai piani", [](TInputMovra& x) { SpostaNodo(x, 1, 10, {200, 0, 5000}); }},
+        {"sotto la fondazione", [](TInputMovra& x) { SpezzaAsta(x, 1, 1, {0, 0, -50}); }},
+        {"zero tratti", [](TInputMovra& x) { SpezzaAstaInParti(x, 1, 11, 0); }},
+        {"un tratto", [](TInputMovra& x) { SpezzaAstaInParti(x, 1, 11, 1); }},
+        {"su un estremo", [](TInputMovra& x) { SpezzaAsta(x, 1, 11, {500, 0, 320}); }},
+        {"nodo di filo", [](TInputMovra& x) { CancellaNodo(x, 1, 2); }},
+        {"mensola nulla", [&](TInputMovra& x) { IntroduciMensola(x, 1, 2, {500, 0, 320}, sez); }},
+    };
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "input_mod3d_rifiuti";
+    fs::create_directories(dir);
+    auto file = [&](const char* nome) {
+        m->SalvaFile(dir / nome);
+        std::ifstream in(dir / (std::string(nome) + SuffissoFileModello), std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::string prima = file("prima");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_THROW(c.f(*m), vantor::EMovra);
+        EXPECT_FALSE(m->GruppoAperto());
+        EXPECT_FALSE(m->PuoAnnullare());
+        EXPECT_EQ(file("dopo"), prima);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(InputMod3D, ContrattoDeiFrameUnGruppoPerLaSelezione)
+{
+    auto m = EsempioTelai();
+    auto el = [&](int s, int n) { return infoElemDaIdGlob(*m, EM_Nodo, m->GestioneNodi.getIdGlobale(s, n)); };
+    std::vector<bool> ultime;
+    auto assegna = [&](const TInfoElemMod3d& e, bool ultima) {
+        ultime.push_back(ultima);
+        m->GestioneNodi.setVincoliEsterni(e.piano, e.num, 4, ultima);
+        return true;
+    };
+    // One element: the setter closes the group.
+    EXPECT_EQ(ApplicaASelezione(*m, {{}, el(1, 1)}, CodiceElemento::Nodi, assegna), 1);
+    EXPECT_EQ(ultime, std::vector<bool>{true});
+    // Three: none closes it, the contract closes it once.
+    ultime.clear();
+    EXPECT_EQ(ApplicaASelezione(*m, {{}, el(1, 2), el(1, 3), el(2, 4)}, CodiceElemento::Nodi, assegna), 3);
+    EXPECT_EQ(ultime, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(m->GruppoAperto());
+    m->Annulla();
+    for (auto [s, n] : {std::pair{1, 2}, {1, 3}, {2, 4}}) EXPECT_EQ(m->GestioneNodi.getNodo(s, n).Vincoli, 0);
+    EXPECT_EQ(m->GestioneNodi.getNodo(1, 1).Vincoli, 4);
+    // An empty selection changes nothing.
+    m->SvuotaStoria();
+    EXPECT_EQ(ApplicaASelezione(*m, {{}}, CodiceElemento::Nodi, assegna), 0);
+    EXPECT_FALSE(m->PuoAnnullare());
+}
+
+TEST(InputMod3D, PickDeiNodiEDelleAste)
+{
+    using enum TBottoneMod3D;
+    auto m = EsempioTelai();
+    TStatoMod3D s;
+    s.Apri(*m);
+    auto premi = [&](TBottoneMod3D tipo, TBottoneMod3D comando) {
+        for (auto b : {TB_Nodi, TB_Aste, TB_Introduci, TB_Cancella, TB_Modifica, TB_Cancella_Mul}) s.ImpostaGiu(b, false);
+        s.ImpostaGiu(tipo, true);
+        s.ImpostaGiu(comando, true);
+    };
+    const int32_t trave = codificaIdRef(m->GestioneAste.getIdGlobale(1, Trave12), EM_Asta);
+    // Insert: the pick splits the beam, the next pick moves the node along
+    // it, the end of the operation makes the whole one undo step.
+    premi(TB_Nodi, TB_Introduci);
+    EXPECT_TRUE(Panel3D1Selezione(s, trave, {200, 0, 320}));
+    EXPECT_EQ(s.inputNodiFase2, 1);
+    EXPECT_EQ(s.FrameMostrato, "FrameNodo");
+    EXPECT_TRUE(m->GruppoAperto());
+    s.SpezzaSoloSuAsse = true;
+    EXPECT_TRUE(Panel3D1Selezione(s, trave, {260, 3, 320})); // 3 cm off the axis
+    s.terminaOpTemp(false);
+    EXPECT_FALSE(m->GruppoAperto());
+    Vicino(Nodo(*m, 1, 10), 260, 0, 320);
+    EXPECT_NEAR(Lunghezza(*m, 1, 22), 240, 0.01);
+    m->Annulla();
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), 9);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    // Cancelled: the beam is whole again.
+    EXPECT_TRUE(Panel3D1Selezione(s, trave, {200, 0, 320}));
+    s.terminaOpTemp(true);
+    EXPECT_FALSE(m->GruppoAperto());
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), 9);
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_NEAR(Lunghezza(*m, 1, Trave12), 500, 0.01);
+    EXPECT_EQ(m->GestioneAste.getAsta1(1, Trave12).Filo2, 2);
+    // Delete a member by a pick: one undo step.
+    premi(TB_Aste, TB_Cancella);
+    m->SvuotaStoria();
+    EXPECT_TRUE(Panel3D1Selezione(s, trave, {}));
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 74);
+    EXPECT_EQ(m->Travi.getNumTraveFF(1, 2, 1), 0);
+    m->Annulla();
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_FALSE(m->PuoAnnullare());
+    // A window that catches nothing leaves no undo step.
+    premi(TB_Aste, TB_Cancella_Mul);
+    EXPECT_EQ(Panel3D1SelezioneFinestra(s, {}), 0);
+    EXPECT_FALSE(m->PuoAnnullare());
+}
+
+TEST(InputMod3D, PuntoDellAstaSottoIlCursore)
+{
+    auto m = EsempioTelai();
+    TStatoMod3D s;
+    s.Apri(*m);
+    const TScenaMod3D scena = Panel3D1Paint(*m, s, true);
+    corlin::TCameraPlot c;
+    c.ImpostaVista("Pianta XY");
+    const auto q = c.Proietta({150, 0, 320}, scena.Minimo, scena.Massimo, 800, 800);
+    Vicino(PuntoSuAstaDaSchermo(*m, 1, Trave12, c, scena.Minimo, scena.Massimo, 800, 800, q[0], q[1] + 4), 150, 0, 320);
+}
+
+TEST(InputMod3D, AsteDaPuntiInCatena)
+{
+    auto m = EsempioTelai();
+    const int sez = m->GestioneAste.getAsta1(1, Trave12).Sezione;
+    auto nodo = [&](int s, int n) { return infoElemDaIdGlob(*m, EM_Nodo, m->GestioneNodi.getIdGlobale(s, n)); };
+    std::string errore;
+    // Lines 1, 5, 9 of storey 2: two diagonals, one undo step.
+    const auto fatte = IntroduciAsteDaPunti(*m, {{}, nodo(2, 1), nodo(2, 5), nodo(2, 9)}, sez, errore);
+    EXPECT_TRUE(errore.empty());
+    ASSERT_EQ(fatte.size(), 2u);
+    EXPECT_NEAR(Lunghezza(*m, fatte[0].Piano, fatte[0].Num), 672.681, 0.001);
+    EXPECT_NEAR(Lunghezza(*m, fatte[1].Piano, fatte[1].Num), 672.681, 0.001);
+    m->Annulla();
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_FALSE(m->PuoAnnullare());
+    // The second pair coincides: the first member stays, the chain stops.
+    const auto una = IntroduciAsteDaPunti(*m, {{}, nodo(2, 1), nodo(2, 5), nodo(2, 5), nodo(2, 9)}, sez, errore);
+    EXPECT_EQ(una.size(), 1u);
+    EXPECT_EQ(errore, "Nodi coincidenti");
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 76);
+    // One point makes nothing and leaves no undo step.
+    m->SvuotaStoria();
+    EXPECT_TRUE(IntroduciAsteDaPunti(*m, {{}, nodo(2, 1)}, sez, errore).empty());
+    EXPECT_FALSE(m->PuoAnnullare());
+}
