@@ -51,7 +51,10 @@ const nubrel::TInputMovra& ModelloDelLavoro(const fs::path& base)
 
 void RoutineTelaio(TRichiestaDisegno& r)
 {
-    const nubrel::TInputMovra* m = ModelloImpostato();
+    // The model the window holds first: the working files' copy is written
+    // only when the archive is saved, so an edited, unsaved project would be
+    // drawn from its older model.
+    const nubrel::TInputMovra* m = r.Modello ? r.Modello : ModelloImpostato();
     DisegnaTelaio(r, m ? *m : ModelloDelLavoro(r.Base));
 }
 

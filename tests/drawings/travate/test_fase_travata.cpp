@@ -56,6 +56,26 @@ TEST(FaseTravata, AnteprimaDiOgniTravataDegliEsempi)
     }
 }
 
+// The window hands its own model: an edited project is drawn from it, not
+// from the working files' model, which is written only on saving (here the
+// working copy is taken away altogether).
+TEST(FaseTravata, DisegnataDalModelloDellaFinestra)
+{
+    ImpostaModelloFaseTravata(nullptr);
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path file(e.Base.string() + ".Modello"), via(e.Base.string() + ".Modello.via");
+    fs::rename(file, via);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis(ctx, TControlloDxf(dxf));
+    TDispatcherDisegno disp;
+    disp.Modello = &e.Modello;
+    const auto esito = disp.DisegnaElemento(Fase_Travata, 1, false, VisDisegni, e.Base, dis);
+    fs::rename(via, file);
+    ASSERT_EQ(esito, TEsitoDisegno::Disegnato) << disp.Messaggio();
+    EXPECT_GT(Conta(dxf, checkdata::GDL_LIV_CONTORNI), 0);
+}
+
 TEST(FaseTravata, FerriDiUnaTravataScomparsaEliminati)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
