@@ -88,6 +88,19 @@ void DxfDisegno::AggiungiStileQuota(const DxfStileQuota& s)
     stiliQuota.push_back(s);
 }
 
+void PuntiTestoGiustificato(const DxfEntita& e, std::vector<TPointD>& p)
+{
+    if (e.punti.empty()) return;
+    const double l = e.altezza * e.fattoreLarghezza * 0.8 * static_cast<double>(e.testo.size());
+    const double h = e.altezza;
+    const double dx = e.allineaH == 1 || e.allineaH == 4 ? -l / 2 : e.allineaH == 2 ? -l : 0.0;
+    const double dy = e.allineaH == 4 || e.allineaV == 2 ? -h / 2 : e.allineaV == 3 ? -h : 0.0;
+    const double a = e.rotazione * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    for (double u : {dx, dx + l})
+        for (double v : {dy, dy + h})
+            p.push_back({e.punti[0].X + u * c - v * s, e.punti[0].Y + u * s + v * c});
+}
+
 void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p)
 {
     switch (e.tipo) {
@@ -117,14 +130,20 @@ void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p)
     }
 }
 
-bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ymax) const
+bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ymax, bool testiGiustificati) const
 {
+    const auto punti = [testiGiustificati](const DxfEntita& e, std::vector<TPointD>& p) {
+        if (testiGiustificati && e.tipo == DxfTipo::Testo)
+            PuntiTestoGiustificato(e, p);
+        else
+            PuntiIngombro(e, p);
+    };
     std::vector<TPointD> p;
     for (const auto& e : entita) {
         if (e.tipo == DxfTipo::Inserto) {
             if (auto b = TrovaBlocco(e.blocco); b && !e.punti.empty()) {
                 std::vector<TPointD> q;
-                for (const auto& be : b->entita) PuntiIngombro(be, q);
+                for (const auto& be : b->entita) punti(be, q);
                 double a = e.rotazione * std::numbers::pi / 180.0;
                 for (auto v : q) {
                     double x = (v.X - b->base.X) * e.scalaX, y = (v.Y - b->base.Y) * e.scalaY;
@@ -134,7 +153,7 @@ bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ym
                 continue;
             }
         }
-        PuntiIngombro(e, p);
+        punti(e, p);
     }
     if (p.empty()) return false;
     xmin = xmax = p[0].X;

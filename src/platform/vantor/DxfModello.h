@@ -110,11 +110,17 @@ struct DxfDisegno {
     // Applications named by the entities' extended data, besides "ACAD".
     std::vector<std::string> AppDatiEstesi() const;
     // Extents of model space (false when it is empty).
-    bool Estensione(double& xmin, double& ymin, double& xmax, double& ymax) const;
+    // With `testiGiustificati` a text covers the box its justification
+    // places (a centred or right-aligned text reaches left of its insertion
+    // point, a middle or top one below it), as a sheet lays it out; without,
+    // the box from the insertion point that the views have always used.
+    bool Estensione(double& xmin, double& ymin, double& xmax, double& ymax, bool testiGiustificati = false) const;
 };
 
 // Points an entity covers, for extents and rasterising (arcs and circles by their box).
 void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& punti);
+// The corners of a text's box placed by its justification.
+void PuntiTestoGiustificato(const DxfEntita& e, std::vector<TPointD>& punti);
 // The two-letter alignment code of the callers (H then V: L/C/R/M, D/C/U;
 // also "C" and "DC") as DXF justifications.
 void AllineamentoDaCodice(const std::string& codice, int& h, int& v);

@@ -13,61 +13,6 @@ namespace vantor {
 namespace {
 constexpr const char* kLayerFoglio = "FOGLIO";
 
-// The points a text covers, by its justification: a centred or right-aligned
-// text reaches left of its insertion point, a middle or top one below it.
-void PuntiTesto(const DxfEntita& e, std::vector<TPointD>& p)
-{
-    if (e.punti.empty()) return;
-    const double l = e.altezza * e.fattoreLarghezza * 0.8 * static_cast<double>(e.testo.size());
-    const double h = e.altezza;
-    const double dx = e.allineaH == 1 || e.allineaH == 4 ? -l / 2 : e.allineaH == 2 ? -l : 0.0;
-    const double dy = e.allineaH == 4 || e.allineaV == 2 ? -h / 2 : e.allineaV == 3 ? -h : 0.0;
-    const double a = e.rotazione * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
-    for (double u : {dx, dx + l})
-        for (double v : {dy, dy + h})
-            p.push_back({e.punti[0].X + u * c - v * s, e.punti[0].Y + u * s + v * c});
-}
-
-// Extents of a drawing with its texts placed by their justification.
-bool Estensione(const DxfDisegno& d, double& xmin, double& ymin, double& xmax, double& ymax)
-{
-    std::vector<TPointD> p;
-    for (const auto& e : d.entita) {
-        if (e.tipo == DxfTipo::Testo) {
-            PuntiTesto(e, p);
-            continue;
-        }
-        if (e.tipo == DxfTipo::Inserto) {
-            if (auto b = d.TrovaBlocco(e.blocco); b && !e.punti.empty()) {
-                std::vector<TPointD> q;
-                for (const auto& be : b->entita) {
-                    if (be.tipo == DxfTipo::Testo)
-                        PuntiTesto(be, q);
-                    else
-                        PuntiIngombro(be, q);
-                }
-                const double a = e.rotazione * std::numbers::pi / 180.0;
-                for (auto v : q) {
-                    const double x = (v.X - b->base.X) * e.scalaX, y = (v.Y - b->base.Y) * e.scalaY;
-                    p.push_back({e.punti[0].X + x * std::cos(a) - y * std::sin(a),
-                                 e.punti[0].Y + x * std::sin(a) + y * std::cos(a)});
-                }
-                continue;
-            }
-        }
-        PuntiIngombro(e, p);
-    }
-    if (p.empty()) return false;
-    xmin = xmax = p[0].X;
-    ymin = ymax = p[0].Y;
-    for (auto v : p) {
-        xmin = std::min(xmin, v.X);
-        xmax = std::max(xmax, v.X);
-        ymin = std::min(ymin, v.Y);
-        ymax = std::max(ymax, v.Y);
-    }
-    return true;
-}
 } // namespace
 
 TImpaginato::TImpaginato() = default;
@@ -372,7 +317,7 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
 bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!Estensione(s, x1, y1, x2, y2)) return false;
+    if (!s.Estensione(x1, y1, x2, y2, true)) return false;
     for (const auto& l : s.layer)
         AddLayer(l.nome, l.colore, l.tipoLinea, l.spessore > 0 ? static_cast<float>(l.spessore) / 100.0f : 0.0f);
     IngombroDisegno((x2 - x1) * unita, (y2 - y1) * unita);
