@@ -193,7 +193,7 @@ TEST(InputMod3D, AstaTraDueNodiTipoESpezzataInTre)
 
 TEST(InputMod3D, MensolaDallaTestaDiUnPilastro)
 {
-    // The direction and root of the spec's edge case: length 100 from
+    // The plain case first, direction and root along the column: length 100 from
     // (0, 0, 300) with node 1 at (0, 0, 0).
     Vicino(PuntoMensola({0, 0, 0}, {0, 0, 300}, 100), 0, 0, 400);
     auto m = EsempioTelai();

@@ -7,7 +7,6 @@
 
 #include "app/tools/URiepilogoEsempio.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "drawings/travate/UFaseTravata.h"
 #include "drawings/ui/UGraficizzazione.h"
 
 int main(int argc, char** argv)
@@ -20,7 +19,6 @@ int main(int argc, char** argv)
     int esito = 0;
     app::RiepilogoEsempio(archivio, lavoro, [&](app::TProgettoVerificato& p) {
         checkdata::ImpostaNomeFileTmp(p.Base);
-        drawings::ImpostaModelloFaseTravata(&p.Modello);
         drawings::TFormGraficizzazione f;
         f.Prepara(p.Modello, drawings::VisDisegni, &p.Calcolo, p.Base);
         f.resize(1300, 900);
