@@ -86,18 +86,18 @@ float TNodoStru::Altezza() const
     float h = 0;
     for (const auto* q : {&TraQuad1, &TraQuad2, &TraQuad3, &TraQuad4})
         if (q->NumAstaGlob > 0)
-            h = std::max(h, q->Alte);
+            h = std::max(h, static_cast<float>(q->Alte)); // a copy: the record is packed
     return h;
 }
 
-float TNodoStru::BMaxTraX() const { return std::max(TraQuad1.Larg, TraQuad3.Larg); }
-float TNodoStru::BMinTraX() const { return std::min(TraQuad1.Larg, TraQuad3.Larg); }
-float TNodoStru::BMaxTraY() const { return std::max(TraQuad2.Larg, TraQuad4.Larg); }
-float TNodoStru::BMinTraY() const { return std::min(TraQuad2.Larg, TraQuad4.Larg); }
-float TNodoStru::HMaxTraX() const { return std::max(TraQuad1.Alte, TraQuad3.Alte); }
-float TNodoStru::HMinTraX() const { return std::min(TraQuad1.Alte, TraQuad3.Alte); }
-float TNodoStru::HMaxTraY() const { return std::max(TraQuad2.Alte, TraQuad4.Alte); }
-float TNodoStru::HMinTraY() const { return std::min(TraQuad2.Alte, TraQuad4.Alte); }
+float TNodoStru::BMaxTraX() const { return std::max(static_cast<float>(TraQuad1.Larg), static_cast<float>(TraQuad3.Larg)); }
+float TNodoStru::BMinTraX() const { return std::min(static_cast<float>(TraQuad1.Larg), static_cast<float>(TraQuad3.Larg)); }
+float TNodoStru::BMaxTraY() const { return std::max(static_cast<float>(TraQuad2.Larg), static_cast<float>(TraQuad4.Larg)); }
+float TNodoStru::BMinTraY() const { return std::min(static_cast<float>(TraQuad2.Larg), static_cast<float>(TraQuad4.Larg)); }
+float TNodoStru::HMaxTraX() const { return std::max(static_cast<float>(TraQuad1.Alte), static_cast<float>(TraQuad3.Alte)); }
+float TNodoStru::HMinTraX() const { return std::min(static_cast<float>(TraQuad1.Alte), static_cast<float>(TraQuad3.Alte)); }
+float TNodoStru::HMaxTraY() const { return std::max(static_cast<float>(TraQuad2.Alte), static_cast<float>(TraQuad4.Alte)); }
+float TNodoStru::HMinTraY() const { return std::min(static_cast<float>(TraQuad2.Alte), static_cast<float>(TraQuad4.Alte)); }
 
 int32_t TNodoStru::NumTra() const
 {
