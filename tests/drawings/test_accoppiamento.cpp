@@ -229,7 +229,9 @@ TEST(TraveAccoppiamentoDisegno, Sezioni)
         for (const auto& p : a.Staffe_AL_X[t]) ymin = std::min(ymin, p.Y - Y0), ymax = std::max(ymax, p.Y - Y0);
         EXPECT_LT(ymin, quote[2 * t]);
         EXPECT_GT(ymax, quote[2 * t + 1]);
-        if (t == 0) EXPECT_LT(ymax, quote[2]);
+        if (t == 0) {
+            EXPECT_LT(ymax, quote[2]);
+        }
     }
 }
 
