@@ -295,6 +295,32 @@ TEST(TraveAccoppiamentoDisegno, SenzaDiagonali)
     }
 }
 
+// A short wall turns the bars at its far face; a wall whose length the
+// check record does not hold (0) leaves no face to turn at: no leg inside
+// the beam, the bars run straight into the wall and a note says so.
+TEST(TraveAccoppiamentoDisegno, PareteCortaONonNota)
+{
+    auto in = Caso("senza");
+    in.Lsx = 60;
+    TGraficizzTAcc g;
+    DisegnaTraveAccoppiamento(in, g);
+    const auto& p = g.ArmLong_Inf.VPol.at(0);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].X, Rif("parete60.inf", 0), 1e-3);
+    EXPECT_NEAR(p[1].X, Rif("parete60.inf", 0), 1e-3);
+    EXPECT_NEAR(p[0].Y, Rif("parete60.inf", 1), 1e-3);
+    EXPECT_TRUE(g.Avvisi.empty());
+
+    in.Lsx = 0;
+    DisegnaTraveAccoppiamento(in, g);
+    const auto& inf = g.ArmLong_Inf.VPol.at(0);
+    ASSERT_EQ(inf.size(), 2u);
+    EXPECT_NEAR(inf.front().X, -Rif("anc.16"), 2e-3);
+    EXPECT_NEAR(g.ArmLong_Sup.VPol.at(0).front().X, -Rif("anc.16"), 2e-3);
+    ASSERT_EQ(g.Avvisi.size(), 1u);
+    EXPECT_NE(g.Avvisi[0].find("parete sinistra non nota"), std::string::npos);
+}
+
 class FoglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(FoglioDxf, ControlloDxf)

@@ -73,10 +73,14 @@ void GeneraContornoProspetto(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g)
 }
 
 // One end of a top or bottom bar: straight into the wall when it is long
-// enough, else through it to its far face and turned into a leg.
+// enough, else through it to its far face and turned into a leg. A wall
+// not longer than the bar's axis distance (a length the check record does
+// not know is 0) has no far face to turn at: a leg there would stand inside
+// the beam, the bar unanchored; the bar is drawn straight and the caller
+// notes the wall to be checked.
 float GambaEstremo(float Ab, float db, float Lw, float R, bool& dritto)
 {
-    dritto = Lw >= Ab + db;
+    dritto = Lw >= Ab + db || Lw <= db;
     if (dritto) return 0;
     const float m = Ab - (Lw - db);
     return m > R - 10 ? R : 10.0f;
@@ -111,6 +115,12 @@ void GeneraArmaturaLongitudinale(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& 
     else sup.insert(sup.end(), {{xr, in.H - dsup}, {xr, in.H - dsup - gS2}});
     g.ArmLong_Inf.VPol.push_back(inf);
     g.ArmLong_Sup.VPol.push_back(sup);
+    const float d = std::max(dinf, dsup);
+    for (const auto& [Lw, lato] : {std::pair{in.Lsx, "sinistra"}, std::pair{in.Ldx, "destra"}})
+        if (Lw <= d)
+            g.Avvisi.push_back("Trave di accoppiamento " + std::to_string(in.Ni) + "-" + std::to_string(in.Nf) +
+                               ": lunghezza della parete " + lato + " non nota, ancoraggio rettilineo di " +
+                               Intero(std::max(Ainf, Asup)) + " cm nella parete da verificare");
 }
 
 // Rows of skin bars: a pitch of 10, the group centred in the height.

@@ -132,8 +132,9 @@ struct TGraficizzTAcc {
     TDatiGraf_Distinta_Arm Distinta_AL_SiArDia;
     TDatiGraf_Distinta_Arm Distinta_ATrasv_Pelle;
     TDatiGraf_Distinta_Arm Distinta_ATrasv_SiArDia;
-    // Why the diagonal system was left out of a beam that carries one (the
-    // sheet writes them under the title).
+    // What the engineer must know of the drawing: a diagonal system left
+    // out (the beam too short or too shallow for it), a wall whose length
+    // is not known (the sheet writes them above the title).
     std::vector<std::string> Avvisi;
 };
 

@@ -226,6 +226,14 @@ def valori():
     v("dist.diag", 2 * (2 * c["nw"] + 2 * c["np"]), c["phi_d"], lunghezza(bs[1]))
     v("dist.staffediag", 1 + sum(m), c["phi_t"])
     v("dist.staffepelle", ns, c["phi_st"])
+    # A short wall (60 at the left): the bottom bar runs through it to its far
+    # face less the axis distance and turns up; the leg is 10, or the whole
+    # room between the bar layers when the missing length exceeds it less 10.
+    dinf = c["phi_st"] / 10 + c["c"] + c["phi_inf"] / 20
+    dsup = c["phi_st"] / 10 + c["c"] + c["phi_sup"] / 20
+    mancante = Ainf - (60.0 - dinf)
+    stanza = c["H"] - dsup - dinf
+    v("parete60.inf", dinf - 60.0, dinf + (stanza if mancante > stanza - 10 else 10.0))
     # The shallow beam: its bundles leave the section.
     cb = caso("bassa")
     v("bassa.dentro", 1 if dentro(cb, barre(cb)) else 0)
