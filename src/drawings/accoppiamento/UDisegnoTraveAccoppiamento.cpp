@@ -288,6 +288,31 @@ void CamminaFascio(TVettPol& v, const TSegmento& cammino, const TSegmento& targe
     }
 }
 
+// The four edge bars with what their ties need; steep: bar 1 rises at
+// least as much as it runs.
+struct TFasci {
+    TSegmento b1, b2, b3, b4;
+    float r, st, L;
+    bool ripido;
+};
+
+void StaffeFascioAscendenteSinistra(const TFasci& f, TVettPol& v)
+{
+    CamminaFascio(v, f.ripido ? f.b2 : f.b1, f.ripido ? f.b1 : f.b2, f.b4, f.r, f.st, true, true, f.L);
+}
+void StaffeFascioAscendenteDestra(const TFasci& f, TVettPol& v)
+{
+    CamminaFascio(v, f.ripido ? f.b1 : f.b2, f.ripido ? f.b2 : f.b1, f.b3, f.r, f.st, false, false, f.L);
+}
+void StaffeFascioDiscendenteDestra(const TFasci& f, TVettPol& v)
+{
+    CamminaFascio(v, f.ripido ? f.b4 : f.b3, f.ripido ? f.b3 : f.b4, f.b2, f.r, f.st, true, false, f.L);
+}
+void StaffeFascioDiscendenteSinistra(const TFasci& f, TVettPol& v)
+{
+    CamminaFascio(v, f.ripido ? f.b3 : f.b4, f.ripido ? f.b4 : f.b3, f.b1, f.r, f.st, false, true, f.L);
+}
+
 } // namespace
 
 // ---- Geometry ----------------------------------------------------------------
@@ -421,6 +446,19 @@ void GeneraProspettoTraveAccoppiamento(const TInpDisegnoTraveAcc& in, TGraficizz
     GeneraQuotaStaffeDiPelle(in, g);
 }
 
+namespace {
+
+// From the top vertex of the overlap (bar 1 x bar 3) to its bottom vertex
+// (bar 2 x bar 4): by the bundles' symmetry the vertical through the crossing.
+void StaffaCentraleSistemaDiagonale(const TSegmento& b1, const TSegmento& b2, const TSegmento& b3,
+                                    const TSegmento& b4, float r, TVettPol& v)
+{
+    const TSegmento s = AllungaSegmento({IntersezioneRette(b1, b3), IntersezioneRette(b2, b4)}, r);
+    v.push_back({s[0], s[1]});
+}
+
+} // namespace
+
 void GeneraStaffeSistemaDiagonale(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g)
 {
     auto& e = g.Staffe_AL_X;
@@ -432,17 +470,14 @@ void GeneraStaffeSistemaDiagonale(const TInpDisegnoTraveAcc& in, TGraficizzTAcc&
     const float r = in.DiamDiag / 20.0f + in.DiamStaffeDiag / 20.0f;
     const float st = in.PassoStaffeDiag;
     const TSegmento b1 = Seg(l[0]), b2 = Seg(l[1]), b3 = Seg(l[2]), b4 = Seg(l[3]);
-    // Central tie: from the top vertex of the overlap to its bottom vertex.
-    {
-        const TSegmento s = AllungaSegmento({IntersezioneRette(b1, b3), IntersezioneRette(b2, b4)}, r);
-        e.VPol.push_back({s[0], s[1]});
-    }
-    const bool ripido = std::fabs(b1[1].Y - b1[0].Y) >= std::fabs(b1[1].X - b1[0].X);
+    StaffaCentraleSistemaDiagonale(b1, b2, b3, b4, r, e.VPol);
+    const TFasci f{b1, b2, b3, b4, r, st, in.L,
+                   std::fabs(b1[1].Y - b1[0].Y) >= std::fabs(b1[1].X - b1[0].X)};
     // Rising bundle, left half then right half; falling bundle, right then left.
-    CamminaFascio(e.VPol, ripido ? b2 : b1, ripido ? b1 : b2, b4, r, st, true, true, in.L);
-    CamminaFascio(e.VPol, ripido ? b1 : b2, ripido ? b2 : b1, b3, r, st, false, false, in.L);
-    CamminaFascio(e.VPol, ripido ? b4 : b3, ripido ? b3 : b4, b2, r, st, true, false, in.L);
-    CamminaFascio(e.VPol, ripido ? b3 : b4, ripido ? b4 : b3, b1, r, st, false, true, in.L);
+    StaffeFascioAscendenteSinistra(f, e.VPol);
+    StaffeFascioAscendenteDestra(f, e.VPol);
+    StaffeFascioDiscendenteDestra(f, e.VPol);
+    StaffeFascioDiscendenteSinistra(f, e.VPol);
 }
 
 // ---- Cross-sections ------------------------------------------------------------------
@@ -485,17 +520,32 @@ void GeneraFerriDiPelleSezione(const TInpDisegnoTraveAcc& in, TSezTrasv& s, floa
 // A closed stirrup's axis with two 135-degree hooks wound around the
 // bottom-left bar (centre, bend radius rb, leg), through the three other
 // corners: 25 points.
+// The two leg ends of a closed stirrup's hooks wound around a bar: the arcs
+// leave the bar at `angolo` and at the opposite side, and each leg runs
+// tangent to its arc, into the section.
+std::array<TPointS, 2> GeneraGanci(const TPointS& centro, float raggio, float leg, float angolo)
+{
+    const float verso = angolo - kPi / 2;
+    return {PuntoPolare(PuntoPolare(centro, angolo, raggio), verso, leg),
+            PuntoPolare(PuntoPolare(centro, angolo + kPi, raggio), verso, leg)};
+}
+std::array<TPointS, 2> GeneraGanci135(const TPointS& centro, float raggio, float leg)
+{
+    return GeneraGanci(centro, raggio, leg, 2.3561945f);
+}
+
 TArrayPoints StaffaChiusa(const TPointS& centro, float rb, float leg, const TPointS& c1, const TPointS& c2,
                           const TPointS& c3)
 {
     const TArrayPoints a1 = PuntiArco(10, centro, rb, 135 * kGradi, 270 * kGradi);
     const TArrayPoints a2 = PuntiArco(10, centro, rb, 180 * kGradi, 315 * kGradi);
+    const auto ganci = GeneraGanci135(centro, rb, leg);
     TArrayPoints p;
-    p.push_back(PuntoPolare(a1.front(), 45 * kGradi, leg));
+    p.push_back(ganci[0]);
     p.insert(p.end(), a1.begin(), a1.end());
     p.insert(p.end(), {c1, c2, c3});
     p.insert(p.end(), a2.begin(), a2.end());
-    p.push_back(PuntoPolare(a2.back(), 45 * kGradi, leg));
+    p.push_back(ganci[1]);
     return p;
 }
 
@@ -647,6 +697,31 @@ void DistintaStaffa(TDatiGraf_Distinta_Arm& d, const TVettPol& fonte, float dx, 
     EtichettaTripla(d);
 }
 
+void GeneraDistintaFerriSuperiori(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g, float xc, float yc)
+{
+    DistintaDiritta(g.Distinta_AL_ESTR, GDL_LIV_TRA_DIRITTIS_ESP, g.ArmLong_Sup.VPol, xc, yc, in.NumSup, in.DiamSup);
+}
+void GeneraDistintaFerriDiPelle(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g, float xc, float yc)
+{
+    DistintaDiritta(g.Distinta_AL_Pelle, GDL_LIV_TRA_FERPAR_ESP, g.ArmLong_Pelle.VPol, xc, yc,
+                    2 * static_cast<int>(g.ArmLong_Pelle.VPol.size()), in.DiamPelle);
+}
+void GeneraDistintaFerriInferiori(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g, float xc, float yc)
+{
+    DistintaDiritta(g.Distinta_AL_Intr, GDL_LIV_TRA_DIRITTII_ESP, g.ArmLong_Inf.VPol, xc, yc, in.NumInf, in.DiamInf);
+}
+void GeneraDistintaStaffeDiPelle(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g, float dx, float dy)
+{
+    DistintaStaffa(g.Distinta_ATrasv_Pelle, g.SezTrasv_L.Staffe, dx, dy, static_cast<int>(g.ArmTrasv_Pelle.VPol.size()),
+                   in.DiamStaffePelle);
+}
+// Its count: every tie of the elevation, the central one included.
+void GeneraDistintaStaffeDiagonali(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g, float dx, float dy)
+{
+    DistintaStaffa(g.Distinta_ATrasv_SiArDia, g.Sez_Trasv_A.Staffe_AL_X, dx, dy,
+                   static_cast<int>(g.Staffe_AL_X.VPol.size()), in.DiamStaffeDiag);
+}
+
 void AggiungiLineeRiferimentoTraveAccoppiamento(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g, float k)
 {
     g.Tratteggi.LayerC = GDL_LIV_ASSI;
@@ -745,17 +820,12 @@ void DisegnaTraveAccoppiamento(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g)
     AggiungiLineeRiferimentoTraveAccoppiamento(in, g, k);
     GeneraSezioneA(in, g, k, -in.B / 2, in.H + 30);
     GeneraParticolariSistemaDiagonale(in, g, 0, -4 * in.H - 40);
-    DistintaDiritta(g.Distinta_AL_ESTR, GDL_LIV_TRA_DIRITTIS_ESP, g.ArmLong_Sup.VPol, in.L / 2, -100, in.NumSup,
-                    in.DiamSup);
-    DistintaDiritta(g.Distinta_AL_Pelle, GDL_LIV_TRA_FERPAR_ESP, g.ArmLong_Pelle.VPol, in.L / 2, -140,
-                    2 * static_cast<int>(g.ArmLong_Pelle.VPol.size()), in.DiamPelle);
-    DistintaDiritta(g.Distinta_AL_Intr, GDL_LIV_TRA_DIRITTII_ESP, g.ArmLong_Inf.VPol, in.L / 2, -180, in.NumInf,
-                    in.DiamInf);
+    GeneraDistintaFerriSuperiori(in, g, in.L / 2, -100);
+    GeneraDistintaFerriDiPelle(in, g, in.L / 2, -140);
+    GeneraDistintaFerriInferiori(in, g, in.L / 2, -180);
     GeneraDistintaFerriDiagonali(in, g, -in.B);
-    DistintaStaffa(g.Distinta_ATrasv_Pelle, g.SezTrasv_L.Staffe, 2 * in.B, 0,
-                   static_cast<int>(g.ArmTrasv_Pelle.VPol.size()), in.DiamStaffePelle);
-    DistintaStaffa(g.Distinta_ATrasv_SiArDia, g.Sez_Trasv_A.Staffe_AL_X, in.L - k + Ov + 60 + 2 * in.B,
-                   -4 * in.H - 80, static_cast<int>(g.Staffe_AL_X.VPol.size()), in.DiamStaffeDiag);
+    GeneraDistintaStaffeDiPelle(in, g, 2 * in.B, 0);
+    GeneraDistintaStaffeDiagonali(in, g, in.L - k + Ov + 60 + 2 * in.B, -4 * in.H - 80);
     TScatola riquadro;
     GeneraRiquadroParticolari(g, riquadro);
     GeneraTestiTraveAccoppiamento(in, g, Ov + 120, in.H, riquadro);
