@@ -819,13 +819,25 @@ void DisegnaTraveAccoppiamento(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g)
     const float k = in.UltimoPiano ? 0.8888889f * in.L : 0.75f * in.L;
     AggiungiLineeRiferimentoTraveAccoppiamento(in, g, k);
     GeneraSezioneA(in, g, k, -in.B / 2, in.H + 30);
-    GeneraParticolariSistemaDiagonale(in, g, 0, -4 * in.H - 40);
+    // The detail under the schedules: lowered where long anchorages would
+    // lift its frame (60 above its bars) over the bottom bars' schedule and
+    // label (at -180 and 10 below it).
+    float dyDet = -4 * in.H - 40;
+    {
+        float ymax = -std::numeric_limits<float>::max();
+        const auto& l = g.Arm_Long_SiArDia_Lembi.VPol;
+        for (std::size_t i = 0; i < l.size() && i < 2; ++i)
+            for (const auto& p : l[i]) ymax = std::max(ymax, p.Y);
+        const float cima = ymax + dyDet + 60, limite = -180 - 10 - 5 - 10;
+        if (!l.empty() && cima > limite) dyDet -= cima - limite;
+    }
+    GeneraParticolariSistemaDiagonale(in, g, 0, dyDet);
     GeneraDistintaFerriSuperiori(in, g, in.L / 2, -100);
     GeneraDistintaFerriDiPelle(in, g, in.L / 2, -140);
     GeneraDistintaFerriInferiori(in, g, in.L / 2, -180);
     GeneraDistintaFerriDiagonali(in, g, -in.B);
     GeneraDistintaStaffeDiPelle(in, g, 2 * in.B, 0);
-    GeneraDistintaStaffeDiagonali(in, g, in.L - k + Ov + 60 + 2 * in.B, -4 * in.H - 80);
+    GeneraDistintaStaffeDiagonali(in, g, in.L - k + Ov + 60 + 2 * in.B, dyDet - 40);
     TScatola riquadro;
     GeneraRiquadroParticolari(g, riquadro);
     GeneraTestiTraveAccoppiamento(in, g, Ov + 120, in.H, riquadro);
