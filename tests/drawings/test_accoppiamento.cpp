@@ -352,6 +352,29 @@ TEST_P(FoglioDxf, ControlloDxf)
 INSTANTIATE_TEST_SUITE_P(TraveAccoppiamento, FoglioDxf,
                          ::testing::Values(std::pair{"diag", "gr"}, std::pair{"diag", "vd"}, std::pair{"senza", "gr"}));
 
+// A layer the user renamed in the preferences gets the polylines and the bar
+// dots under its new name; the texts keep the layer's standard name.
+TEST(TraveAccoppiamentoDisegno, LivelloRinominato)
+{
+    checkdata::TPreferenzeGraficizzazione pref;
+    pref.Livelli[checkdata::GDL_LIV_SEZIONI].Nome = "SEZ_UTENTE";
+    TContestoDisegno ctx;
+    ctx.Pref = &pref;
+    vantor::TDXFReaderD d;
+    DisegnaTraveAccoppiamentoDxf(ctx, TControlloDxf(d), Caso("diag"));
+    int cerchi = 0, poli = 0, testiUtente = 0, testi = 0;
+    for (int i = 1; i <= d.Count(); ++i) {
+        const auto& e = d.Entity(i);
+        const bool testo = e.tipo == vantor::DxfTipo::Testo;
+        if (e.layer == "SEZ_UTENTE") testo ? ++testiUtente : e.tipo == vantor::DxfTipo::Cerchio ? ++cerchi : ++poli;
+        if (e.layer == "SEZIONI" && testo) ++testi;
+    }
+    EXPECT_EQ(cerchi, Rif("dxf.sezioni", 0));
+    EXPECT_EQ(poli, Rif("dxf.sezioni", 1));
+    EXPECT_EQ(testi, Rif("dxf.sezioni", 2));
+    EXPECT_EQ(testiUtente, 0);
+}
+
 // The phase: a span's coupling beam from its check record and the model.
 TEST(TraveAccoppiamentoFase, DallaCampata)
 {

@@ -237,6 +237,9 @@ def valori():
     # The shallow beam: its bundles leave the section.
     cb = caso("bassa")
     v("bassa.dentro", 1 if dentro(cb, barre(cb)) else 0)
+    # The sections' layer: its bar dots and polylines, and its texts.
+    sz = conteggi("diag")["SEZIONI"]
+    v("dxf.sezioni", sz["CIRCLE"], sz["LWPOLYLINE"], sz["TEXT"])
     print("\n".join(out))
 
 
@@ -246,7 +249,7 @@ NOMI = {"CONTORNI": 3, "SEZIONI": 7, "STAFFE": 8, "ASSI": 11, "TRA_DIRITTI_SUP":
         "TITOLI": 1, "FILIFISSI": 53, "Quote": 6}
 
 
-def dxf(nome):
+def conteggi(nome):
     """Entities per layer: worked from the parts of the drawing."""
     c = caso(nome)
     diag = c["phi_d"] > 0
@@ -281,7 +284,11 @@ def dxf(nome):
         cont["TRA_ACC_TRASV"] = {P: 1 + m}
         cont["TRA_ACC_LONG_ESP"] = {P: 2 + c["np"]}
         cont["TRA_ACC_TRASV_ESP"] = {P: m // 2}
-    print(json.dumps({"conteggi": cont}))
+    return cont
+
+
+def dxf(nome):
+    print(json.dumps({"conteggi": conteggi(nome)}))
 
 
 if __name__ == "__main__":
