@@ -36,6 +36,33 @@ Cases (cm, mm):
 - massiccio_bicchiere: the same block with the socket of "bicchiere" and no
   bent-up bars.
 
+- quadrato: a square cap on four piles of diameter 50 (radius 25), margin
+  25, radius of the pile layout 106 (the check places the piles at
+  round(106 cos 45) = 75 from the centre each way: piles at 150), 50 deep,
+  cover 5, column 40 x 40 centred; hoops of 12; 2 top and 2 + 3 bottom
+  diagonal bars of 16 per diagonal; 2 pile-tie bars of 16 per side; 2
+  shaped shear bars of 16 per diagonal, up to 3 shapes; no mesh.
+- quadrato_centrale: the same cap on a fifth, central pile, 80 deep, column
+  30 x 30, no pile-tie bars, a welded mesh of 8 at 20.
+
+Square caps (side L = sqrt2 Ra + 2e, e = R + Rp the pile centres' distance
+from the two nearest sides): the diagonal bars run along each diagonal
+spread over the pile's diameter, from the cover line x = c (the 45-degree
+line through the pile circle's point facing the lower left corner) to its
+mirror, all of the length of the first; the pile-tie bars of a side run 40
+diameters past the pile centres, or from cover to cover when the pile
+centre is nearer the edge than that (e - c < 40 diameters); the ties along
+the diagonals cover the strut from the corner pile's outer edge to the
+column's half diagonal (or the central pile's radius, when larger) at the
+cap's least tie pitch round(Rp + Ra) div (round((Rp + Ra)/25) + 1); the
+shaped shear bar rises at 45 degrees from under the column's edge (its half
+diagonal, the strut running along the diagonal) to the top cover line and
+runs 20 along it; on a low cap further bars, each bent h = H - 2c further
+out, while the bend clears the corner pile (x - R - 2Rp > h). The hoop bars
+are 12 U bars and 12 closing bars over the side less two covers with 20
+hooks; the welded mesh's bars are trunc((L - 2c)/pitch) each way, with 4
+clips per bar.
+
 Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 (H = Hc + Ht): the slope angle a = atan(Ht / ((B - A)/2)); the legs of both
 bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
@@ -254,6 +281,71 @@ def massiccio():
     return {"righe": righe}
 
 
+def quadrato(centrale):
+    R, Rp, Ra, c = 25.0, 25.0, 106, 5.0
+    H, col = (80.0, 30.0) if centrale else (50.0, 40.0)
+    nC, nDx, fi, nE, nF, nSag = 2, 3, 16, 2, 0 if centrale else 2, 3
+    e = R + Rp
+    Lt = math.sqrt(2) * Ra + 2 * e
+    h = H - 2 * c
+    A40 = 4 * fi
+    k = math.sqrt(2) / 2
+    # The piles where the check put them: at round(Ra cos 45) each way.
+    m = round(Ra * k)
+    pali = ([[Lt / 2, Lt / 2]] if centrale else []) + [[Lt / 2 + sx * m, Lt / 2 + sy * m]
+                                                        for sx, sy in ((-1, 1), (1, 1), (1, -1), (-1, -1))]
+    # Diagonal bars: from the cover line at the 45-degree line through the
+    # pile circle's point (e - Rp k, L - e - Rp k) to its mirror about the
+    # diagonal (the pile edge start needs sqrt2 (e - c) >= 40 diameters: 63.6 < 64 here).
+    assert math.sqrt(2) * (e - c) < A40
+    P1 = (e - Rp * k, Lt - e - Rp * k)
+    s1 = (c, P1[1] + (P1[0] - c))
+    lenC = math.dist(s1, (s1[1], s1[0]))
+    n = nC + nDx
+    C = [(0, -120), (0, -100), (lenC, -100), (lenC, -120)]
+    righe = [(fi, 2 * nC, L(C)), (fi, 2 * n, L(C))]
+    # Pile-tie bars: e - c = 45 < 64, from cover to cover.
+    if nF:
+        lenF = Lt - 2 * c
+        righe.append((fi, 4 * nF, L([(0, -20), (0, 0), (lenF, 0), (lenF, -20)])))
+    # Shaped shear bar in the section along the diagonal.
+    dcol = math.sqrt(2) * col
+    Sb = (lenC / 2 - dcol / 2, c)
+    T = (Sb[0] - h, H - c)          # the 45-degree leg reaches the top cover line
+    assert T[0] - c > 20
+    mir = lambda p: (lenC - p[0], p[1])
+    E1 = [(T[0] - 20, T[1]), T, Sb, mir(Sb), mir(T), mir((T[0] - 20, T[1]))]
+    righe.append((fi, 2 * nE, L(E1)))
+    b, g, j = Sb, Sb[0] - R - 2 * Rp, 1
+    while g > h and j < nSag:
+        U = [(b[0] - 2 * h - 20, b[1] + h), (b[0] - 2 * h, b[1] + h), (b[0] - h, b[1])]
+        U += [mir(U[2]), mir(U[1]), mir(U[0])]
+        b, g = U[2], U[2][0] - R - 2 * Rp
+        if U[0][0] > c:
+            righe.append((fi, 2 * nE, L(U)))
+            j += 1
+    # Ties of 8: 2Rp wide, h high, the closing leg 2Rp - c along the bottom.
+    rho = max(math.hypot(col, col) / 2, Rp if centrale else 0)
+    Rr = round(Rp + Ra)
+    passo = Rr // (round((Rp + Ra) / 25) + 1)
+    nI = math.ceil((Ra + Rp - rho) / passo)
+    I = [(0, c), (2 * Rp, c), (2 * Rp, H - c), (0, H - c), (0, 2 * c), (2 * Rp - c, 2 * c)]
+    righe.append((8, 4 * nI, L(I)))
+    # Hoop ring: two halves of two sides L - 2c with hooks of 10, 4 bars.
+    righe.append((12, 4, round(2 * (Lt - 2 * c) + 20)))
+    if centrale:
+        nm = int((Lt - 2 * c) / 20)
+        righe.append((8, 4 * nm, L([(0, 0), (40, 0), (40, h), (0, h)])))
+    else:
+        a = Lt - 2 * c
+        righe.append((12, 12, L([(20, h), (0, h), (0, 0), (a, 0), (a, h), (a - 20, h)])))
+        righe.append((12, 12, L([(0, -20), (0, 0), (a, 0), (a, -20)])))
+    r = {"lato": Lt, "pali": pali, "palo_r": Rp, "righe": righe, "nI": nI, "ndiag": n, "nF": nF}
+    if centrale:
+        r["nm"] = nm
+    return r
+
+
 LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
            "PLINTO_FERRI_CERCH": 1, "PLINTO_FERRI_FLESS": 7, "PLINTO_FERRI_TAGLIO": 3, "PLINTO_PALO": 7,
            "PLINTO_RETE_ELETTRO": 3, "PLINTO_BICCHIERE": 7, "PLINTO_FERRI_ORIZ_BIC": 1,
@@ -300,6 +392,7 @@ def valori():
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
     casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True),
             "piramidale": piramidale(), "massiccio": massiccio(),
+            "quadrato": quadrato(False), "quadrato_centrale": quadrato(True),
             # The block with the socket of "bicchiere" and no bent-up bars:
             # every socket stirrup counted, the socket 80 deep.
             "massiccio_bicchiere": {"righe": massiccio()["righe"][:3],
@@ -329,6 +422,9 @@ def dxf(caso):
     if caso == "unpalo":
         u = unpalo()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": [u["palo_x"], u["palo_y"]], "raggio": u["palo_r"]}]
+    elif caso in ("quadrato", "quadrato_centrale"):
+        q = quadrato(caso == "quadrato_centrale")
+        atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": q["palo_r"]} for p in q["pali"]]
     elif caso == "duepali":
         d = duepali()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": d["palo_r"]} for p in d["pali"]]
