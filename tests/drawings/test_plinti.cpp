@@ -227,6 +227,46 @@ TRecord Quadrato(bool centrale)
     return r;
 }
 
+// The triangular caps of the reference, the piles where the check places
+// them (the central one first, then the top one, then the lower right and
+// left ones).
+TRecord Triangolo(bool centrale)
+{
+    namespace D = checks::ris_plinto::disegno;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 3);
+    r.I(56319, centrale ? 4 : 3);
+    r.I(56323, 20);
+    r.F(56327, 20);
+    r.I(56331, 104);
+    r.I(56351, 70);
+    r.F(56403, 5);
+    r.F(131515, 40);
+    r.F(131519, 40);
+    r.I(131651, 12);
+    r.I(131455, 2);
+    r.I(131459, 14);
+    r.I(131463, 2);
+    r.I(131467, 2);
+    r.I(131471, 14);
+    if (centrale) {
+        r.I(D::NFerriNonCalc, 3);
+        r.b[TRecord::Ris + D::PresenzaRete] = 1;
+        r.I(D::DiamRete, 8);
+        r.F(D::Maglia, 20);
+    }
+    std::vector<std::array<float, 2>> p;
+    if (centrale) p.push_back({0, 0});
+    for (const auto& q : {std::array<float, 2>{0, 104}, {90, -52}, {-90, -52}}) p.push_back(q);
+    r.b[TRecord::Ris + D::NumPali] = static_cast<uint8_t>(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        r.F(D::Pali + 8 * k, p[k][0]);
+        r.F(D::Pali + 8 * k + 4, p[k][1]);
+    }
+    return r;
+}
+
 const TMaterialiPlinto kMateriali{300, 4500};
 
 struct TFoglio {
@@ -545,7 +585,7 @@ TEST(FoglioPlinti, MassiccioConBicchiere)
 }
 
 // The pile circles of a sheet against the reference's centres, in order.
-void ControllaPali(const TFoglio& f, const std::string& caso, int centrali)
+void ControllaPali(const TFoglio& f, const std::string& caso, int centrali, int coloreCentrale = 5)
 {
     const auto& c = Riferimento().at(caso + ".pali");
     std::vector<const vantor::DxfEntita*> pali;
@@ -557,7 +597,7 @@ void ControllaPali(const TFoglio& f, const std::string& caso, int centrali)
         EXPECT_NEAR(pali[k]->punti[0].X, c[2 * k], 1e-3) << caso << " palo " << k;
         EXPECT_NEAR(pali[k]->punti[0].Y, c[2 * k + 1], 1e-3) << caso << " palo " << k;
         EXPECT_DOUBLE_EQ(pali[k]->raggio, Rif(caso + ".palo_r"));
-        colore5 += pali[k]->colore == 5;
+        colore5 += pali[k]->colore == coloreCentrale;
     }
     EXPECT_EQ(colore5, centrali) << caso;
 }
@@ -590,6 +630,41 @@ TEST(FoglioPlinti, Quadrato)
         EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_SUPP"), 4 * Rif(k + ".nF"));
         EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_CERCH"), c.centrale ? 0 : 12);
         EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_RETE_ELETTRO"), c.centrale ? 2 * Rif(k + ".nm") : 0);
+        EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.centrale);
+        ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
+        ControllaDistinta(f, k);
+        ControllaLivelli(f);
+        ControllaDxf(f, k, k);
+    }
+}
+
+// The triangular caps: the cut triangle, three (four) piles, the bars
+// along the three sides, the hoop bars or the mesh, the central pile's
+// connecting bars; rows and bill by hand.
+TEST(FoglioPlinti, Triangolo)
+{
+    struct Caso {
+        bool centrale;
+        const char *caso, *titolo;
+        std::size_t righe;
+    };
+    for (const Caso c : {Caso{false, "triangolo", "PLINTO 3 TRIANGOLARE SU TRE PALI", 12},
+                         Caso{true, "triangolo_centrale", "PLINTO 3 TRIANGOLARE SU QUATTRO PALI", 6}}) {
+        SCOPED_TRACE(c.caso);
+        const std::string k = c.caso;
+        const TFoglio f(Triangolo(c.centrale));
+        const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+        ASSERT_NE(contorno, nullptr);
+        const auto& hx = Riferimento().at(k + ".hx");
+        ASSERT_EQ(2 * contorno->punti.size(), hx.size());
+        for (std::size_t j = 0; j < contorno->punti.size(); ++j) {
+            EXPECT_NEAR(contorno->punti[j].X, hx[2 * j], 1e-3) << j;
+            EXPECT_NEAR(contorno->punti[j].Y, hx[2 * j + 1], 1e-3) << j;
+        }
+        EXPECT_TRUE(f.HaTesto(c.titolo));
+        ControllaPali(f, k, c.centrale ? 1 : 0, 90);
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), 3 * Rif(k + ".nb"));
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_SUPP"), c.centrale ? 9 : 0);
         EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.centrale);
         ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
         ControllaDistinta(f, k);

@@ -593,7 +593,9 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     case 12: DisegnaPlintoMassiccio(f, d, TipoAcciaio); break;
     case 5:
     case 6: DisegnaPlintoQuattroPali(f, d, d.Tipo == 6, TipoAcciaio, static_cast<float>(PassoStaffeMin)); break;
-    case 3: case 4: case 7: case 8: case 9: case 10:
+    case 3:
+    case 4: DisegnaPlintoTrePali(f, d, d.Tipo == 4, TipoAcciaio); break;
+    case 7: case 8: case 9: case 10:
         throw vantor::EMovra(chi + ": il foglio dei plinti di tipo " + std::to_string(d.Tipo) +
                              " non è ancora disponibile.");
     case 13:

@@ -148,6 +148,12 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
 void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio, float PassoStaffeMin);
 
+// The triangular cap on three piles at the corners of an equilateral
+// triangle (type 3) and on a fourth at its centroid (type 4): the plan with
+// the hoops and the hoop bars across the corners or the welded mesh, the
+// flexure bars along the three sides, the connecting bars of the central
+// pile; the bar shapes below and right of the plan; no section.
+void DisegnaPlintoTrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
 // The square cap on four corner piles (type 5) and on a fifth, central
 // one (type 6): the plan with the hoops, the pile-tie bands, the ties along
 // the diagonals, the diagonal bars and the hoop bars or the welded mesh;

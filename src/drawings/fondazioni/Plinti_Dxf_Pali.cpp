@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "drawings/fondazioni/Plinti_Dxf.h"
+#include "platform/vantor/Errori.h"
 
 namespace drawings::fondazioni {
 
@@ -48,6 +49,46 @@ TPointS RaggioPoligono(const TPointS& p, double gradi, const TArrayDyn& z)
         if (t < -1e-9 || t > 1 + 1e-9 || u < -1e-9 || u > 1 + 1e-9) continue;
         const TPointS q = P(x1 + t * dx1, y1 + t * dy1);
         if (std::fabs(q.X - p.X) > 1e-4 && std::fabs(q.Y - p.Y) > 1e-4) r = q;
+    }
+    return r;
+}
+
+// A convex counter-clockwise outline with every side moved inwards by `d`,
+// vertex i staying vertex i.
+TArrayDyn Rientra(const TArrayDyn& h, double d)
+{
+    const std::size_t n = h.size();
+    TArrayDyn o(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TPointS &a = h[(i + n - 1) % n], &b = h[i], &c = h[(i + 1) % n];
+        // The inward normals of the sides a-b and b-c, and the crossing of the moved sides.
+        const double l1 = Dist(a, b), l2 = Dist(b, c);
+        const double n1x = -(double(b.Y) - a.Y) / l1, n1y = (double(b.X) - a.X) / l1;
+        const double n2x = -(double(c.Y) - b.Y) / l2, n2y = (double(c.X) - b.X) / l2;
+        const double bx = n1x + n2x, by = n1y + n2y, k = d / (1 + n1x * n2x + n1y * n2y);
+        o[i] = P(b.X + k * bx, b.Y + k * by);
+    }
+    return o;
+}
+
+// The crossings of the segment a-b with the closed outline, side by side
+// (side i from vertex i to i + 1, the closing side last).
+TArrayDyn Incroci(const TPointS& a, const TPointS& b, const TArrayDyn& z)
+{
+    TArrayDyn r;
+    const double dx1 = double(b.X) - a.X, dy1 = double(b.Y) - a.Y;
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        const TPointS &s0 = z[k], &s1 = z[(k + 1) % z.size()];
+        const double dx2 = double(s1.X) - s0.X, dy2 = double(s1.Y) - s0.Y, den = dx1 * dy2 - dy1 * dx2;
+        if (std::fabs(den) < 1e-12) continue;
+        const double t = ((s0.X - a.X) * dy2 - (s0.Y - a.Y) * dx2) / den;
+        const double u = ((s0.X - a.X) * dy1 - (s0.Y - a.Y) * dx1) / den;
+        if (t < -1e-9 || t > 1 + 1e-9 || u < -1e-9 || u > 1 + 1e-9) continue;
+        const TPointS q = P(a.X + t * dx1, a.Y + t * dy1);
+        // A crossing at a vertex is met by both its sides: once is enough.
+        if (!r.empty() && Dist(r.back(), q) < 1e-3) continue;
+        if (r.size() >= 2 && Dist(r.front(), q) < 1e-3) continue;
+        r.push_back(q);
     }
     return r;
 }
@@ -307,7 +348,315 @@ void QuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, in
     if (d.Bicchiere == 1) f.DistintaFerriBicchiere(origine, RigheLegendaBicchiere);
 }
 
+// The shaped shear bars of a side of a cap on three or five or six piles,
+// in the section along the side's bars (length Lb, depth H): up at 45
+// degrees from under the column's edge to the hoop line; on a low cap the
+// further bars outside the first. Drawn as bar shapes from `o`; each shape
+// is a schedule row of `volte` x NFtagX bars.
+void SagomatiLato(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegenda& righe, double Lb,
+                  const TPointS& o, int volte)
+{
+    auto& w = f.W();
+    const double c = d.Cop, H = d.Hc, Hp = H - 2 * c, R = d.Ax_R, Rp = d.Ay_Rp, r2 = std::sqrt(2.0);
+    const int nE = d.NFtagX;
+    const double e = d.Bicchiere != 0 ? r2 * std::min(d.Ax_R_Aus, d.Ay_Rp_Aus) : r2 * std::min(d.DimPilX, d.DimPilY);
+    const TArrayDyn z = {P(c, c), P(Lb - c, c), P(Lb - c, H - c), P(c, H - c)};
+    const TPointS PL = P(Lb / 2 - e / 2, c), PR = P(Lb / 2 + e / 2, c), z3 = z[3];
+    auto M = [&](const TPointS& p) { return P(Lb - p.X, p.Y); };
+    const TPointS G = RaggioPoligono(PL, 135, z);
+    const double gE = Dist(G, z3);
+    const bool sulSinistro = std::fabs(G.Y - z3.Y) >= 0.1;
+    auto Disegna = [&](TArrayDyn p, double giu, float k) {
+        p = Trasla(p, o.X, o.Y - giu);
+        f.Sagoma(p, k, nE, F(d.FiTagX), FERRI);
+        return p;
+    };
+    const std::string riga = "POS E : Ferri taglio (sag.)";
+    if (sulSinistro || gE <= 20) {
+        TArrayDyn p;
+        if (gE <= 20) {
+            const TPointS p0 = sulSinistro ? Somma(z3, 20 - gE, 0) : Somma(z3, 0, -(20 - gE));
+            p = {p0, z3, G, PL, PR, M(G), M(z3), M(p0)};
+        } else {
+            const TPointS p0 = Somma(G, 0, 20);
+            p = {p0, G, PL, PR, M(G), M(p0)};
+        }
+        p = Disegna(p, 250 + H, 3);
+        w.EspTesto(p[p.size() - 2].X + 10, p.back().Y, "POS E", "LC", 10, 10, 0, QUOTE, -1);
+        f.AggiungiRigaLegenda(righe, riga, F(d.FiTagX), F(LunghezzaPolilineaPlinto(p)), volte * nE);
+        return;
+    }
+    const TPointS p0 = Somma(G, -20, 0);
+    const TArrayDyn p = Disegna({p0, G, PL, PR, M(G), M(p0)}, 250 + H, 2);
+    w.EspTesto(p.back().X + 10, p.back().Y, "POS E", "LC", 10, 10, 0, QUOTE, 8);
+    f.AggiungiRigaLegenda(righe, riga, F(d.FiTagX), F(LunghezzaPolilineaPlinto(p)), volte * nE);
+    // The further bars: every bar drawn is billed, each its own row.
+    TPointS K = PL;
+    for (int j = 1; j < d.NumTipoSagomati && K.X - R - 2 * Rp > Hp;) {
+        TArrayDyn u = {P(K.X - 2 * Hp - 20, K.Y + Hp), P(K.X - 2 * Hp, K.Y + Hp), P(K.X - Hp, K.Y)};
+        u.push_back(M(u[2]));
+        u.push_back(M(u[1]));
+        u.push_back(M(u[0]));
+        K = u[2];
+        if (!(u[0].X > c)) continue;
+        u = Disegna(u, 250 + H + H * j, 2);
+        f.AggiungiRigaLegenda(righe, riga + std::to_string(j), F(d.FiTagX), F(LunghezzaPolilineaPlinto(u)),
+                              volte * nE);
+        ++j;
+    }
+}
+
+// Two hoop bars of a pair of marks across a corner (or along a median) of
+// the triangular cap: the bar bent down at both ends, then the bar bent up
+// (flat) or the U of the cap's depth between the covers; 3 of each.
+void CoppiaFerriCerchianti(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegenda& righe, TPointS& Pt,
+                           const std::string& Pos1, const std::string& Pos2, double Len, bool Piatto)
+{
+    auto& w = f.W();
+    const float diam = F(Arr(d.DiamStaffe));
+    const double h = d.Hc - 2 * d.Cop;
+    const TArrayDyn a = {Somma(Pt, 0, -20), Pt, Somma(Pt, Len, 0), Somma(Pt, Len, -20)};
+    f.Sagoma(a, 2, 3, d.DiamStaffe, CERCH);
+    w.EspTesto(F(Pt.X + Len + 20), Pt.Y, Pos1, "LC", 10, 10, 0, QUOTE, -1);
+    f.AggiungiRigaLegenda(righe, Pos1 + " : Ferri cerchianti", diam, F(LunghezzaPolilineaPlinto(a)), 3);
+    TArrayDyn b;
+    if (Piatto) {
+        Pt = Somma(Pt, 0, -50);
+        b = {Somma(Pt, 0, 20), Pt, Somma(Pt, Len, 0), Somma(Pt, Len, 20)};
+        f.Sagoma(b, 2, 3, d.DiamStaffe, CERCH);
+    } else {
+        Pt = Somma(Pt, 0, -(h + 30));
+        b = {Somma(Pt, 20, h), Somma(Pt, 0, h), Pt, Somma(Pt, Len, 0), Somma(Pt, Len, h), Somma(Pt, Len - 20, h)};
+        f.Sagoma(b, 3, 3, d.DiamStaffe, CERCH);
+    }
+    w.EspTesto(F(Pt.X + Len + 20), Pt.Y, Pos2, "LC", 10, 10, 0, QUOTE, -1);
+    f.AggiungiRigaLegenda(righe, Pos2 + " : Ferri cerchianti", diam, F(LunghezzaPolilineaPlinto(b)), 3);
+    Pt = Somma(Pt, 0, -50);
+}
+
+void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio)
+{
+    auto& w = f.W();
+    const double R = d.Ax_R, Rp = d.Ay_Rp, Ra = d.Bx_Ra, H = d.Hc, c = d.Cop;
+    const double s3 = std::sqrt(3.0) / 2, c30 = s3, s30 = 0.5, c60 = 0.5, s60 = s3;
+    const double a = R + Rp, A = std::sqrt(3.0) * a, s = 2 * Ra * c30, T = 2 * A + s, Ht = T * s60, g = a / c30;
+    const bool bic = d.Bicchiere != 0;
+    TOArrayDatiLegenda righe, RigheLegendaBicchiere;
+    const TArrayDyn hx = {P(g, 0), P(T - g, 0), P(T - g * c60, g * s60), P(T / 2 + g * s30, Ht - g * c30),
+                          P(T / 2 - g * s30, Ht - g * c30), P(g * c60, g * s60)};
+    const TArrayDyn o = Rientra(hx, double(Arr(c)));
+    const TPointS P1 = P(A, a), P2 = P(A + s, a), P3 = P(T / 2, Ht - 2 * a), C = P(T / 2, Ht / 3);
+    const TPointS u = P(c60, s60), nn = P(c30, -s30);
+    auto Linea = [&](const TPointS& p, const TPointS& q, const std::string& layer, int colore = -1, float wl = 1) {
+        w.EspLinea(p.X, p.Y, q.X, q.Y, wl, wl, layer, colore);
+    };
+    auto Corda = [&](const TPointS& p, const TPointS& q, const std::string& layer, int colore, float wl) {
+        const TArrayDyn x = Incroci(p, q, o);
+        if (x.size() >= 2) Linea(x[0], x[1], layer, colore, wl);
+        return x;
+    };
+    // 1-2. Outline, hoop, texts.
+    w.EspPoly(6, hx, 1, BORDI, 0, 0, 0, -1);
+    w.EspPoly(6, o, 1, CERCH, 0, 0, 0, -1);
+    f.DisegnaRichiamoPosizione("POS A", QUOTE, o[3].X - 20, o[3].Y, o[3].X + 20, o[3].Y + 40);
+    w.EspTesto(0, hx[3].Y + 10, "PIANTA", "LD", 10, 10, 0, QUOTE, 6);
+    f.ScriviTitolo(d, centrale ? "TRIANGOLARE SU QUATTRO PALI" : "TRIANGOLARE SU TRE PALI", 0, hx[3].Y + 100);
+    // 3. The piles the check verified, the central one in colour 90.
+    for (int k = 0; k < d.NumPali; ++k) {
+        const TPointS& p = d.Pali[static_cast<std::size_t>(k)];
+        w.EspCerchio(C.X + p.X, C.Y + p.Y, F(Rp), PALO, PaloCentrale(p, Rp) ? 90 : -1);
+    }
+    // 4. Column or socket at the centroid.
+    const double xc = C.X + d.EccentricitaPilastroX, yc = C.Y + d.EccentricitaPilastroY;
+    if (bic) {
+        const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
+        w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, BORDI, -1);
+        w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, BORDI, -1);
+    } else {
+        w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 0, 0,
+                 PILASTRO, -1);
+    }
+    // 5-6. The welded mesh, or the hoop bars across the corners and along
+    // the medians.
+    int nm = 0;
+    double l12 = 0, l34 = 0, l56 = 0, l78 = 0;
+    if (d.PresenzaRete) {
+        const double M = d.Maglia;
+        nm = static_cast<int>(std::trunc((T - g) / M));
+        const double m = ((T - g) - (nm - 1) * M) / 2;
+        for (int k = 1; k <= nm; ++k) {
+            const double x = hx[5].X + m + (k - 1) * M;
+            const TArrayDyn q = Corda(P(x, 0), P(x, 100000), RETE, 3, 0);
+            if (k == nm - 2 && q.size() >= 2)
+                f.DisegnaRichiamoPosizione("Pos F", QUOTE, q[1].X, q[1].Y - 20, q[1].X + 40, q[1].Y + 20);
+        }
+        for (double y = c + M, prima = c; prima < hx[3].Y; prima = y, y += M)
+            Corda(P(hx[0].X - 100000, y), P(hx[0].X + 100000, y), RETE, 3, 0);
+    } else {
+        const TArrayDyn q = Incroci(P(0, 0), P(10000 * c30, 10000 * s30), o);
+        if (q.size() >= 2) {
+            const TPointS Q0 = q[0], Q1 = q[1], Q0m = P(T - Q0.X, Q0.Y), B = P(T / 2, c);
+            Linea(Q0, Q0m, CERCH);
+            Linea(Q0m, B, CERCH);
+            Linea(Q0, B, CERCH);
+            l56 = std::fabs(T - 2 * Q0.X);
+            f.DisegnaRichiamoPosizione("POS B5-B6", QUOTE, Q0.X - 20 * u.X, Q0.Y - 20 * u.Y, Q0.X + 40, Q0.Y + 40);
+            Linea(B, P(T / 2, o[3].Y), CERCH);
+            Linea(Q0, Q1, CERCH);
+            Linea(Q0m, P(T - Q1.X, Q1.Y), CERCH);
+            l78 = o[3].Y - c;
+            f.DisegnaRichiamoPosizione("POS B7-B8", QUOTE, F(T / 2), o[3].Y - 10, F(T / 2 + 40), o[3].Y + 40);
+        }
+        for (int j = 0; j < 2; ++j) {
+            const double fj = j == 0 ? a + R : a + R + Rp;
+            const TArrayDyn x = Incroci(P(fj / std::tan(std::numbers::pi / 3), fj), P(fj / s60, 0), o);
+            if (x.size() < 2) continue;
+            Linea(x[0], x[1], CERCH);
+            Linea(P(T - x[0].X, x[0].Y), P(T - x[1].X, x[1].Y), CERCH);
+            (j == 0 ? l12 : l34) = Dist(x[0], x[1]);
+            f.DisegnaRichiamoPosizione(j == 0 ? "POS B1-B2" : "POS B3-B4", QUOTE, F(T - x[1].X - 20 * c60),
+                                       F(x[1].Y - 20 * s60), F(T - x[1].X + 40), x[1].Y + 40);
+        }
+        for (double dd : {R, R + Rp})
+            Corda(P(hx[4].X - dd * std::tan(std::numbers::pi / 6), hx[4].Y - dd),
+                  P(hx[3].X + dd * std::tan(std::numbers::pi / 6), hx[3].Y - dd), CERCH, -1, 1);
+    }
+    // 7. The connecting bars of the central pile, towards each corner pile.
+    const int nH = d.NFerriNonCalc;
+    double Lh = 0;
+    if (centrale && nH > 0) {
+        const double sp = nH > 1 ? 2 * Rp / (nH - 1) : 0, primo = nH > 1 ? 0 : Rp;
+        const TPointS V0 = P(C.X - Rp, C.Y - Rp);
+        TPointS V1 = P(C.X - Rp, P3.Y + Rp);
+        const TArrayDyn x = Incroci(V0, V1, o);
+        if (!x.empty()) V1 = x[0];
+        Lh = Dist(V0, V1);
+        for (int k = 0; k < nH; ++k) Linea(Somma(V0, primo + k * sp, 0), Somma(V1, primo + k * sp, 0), SUPP, 140);
+        const TPointS W0 = Somma(C, Rp * (s30 + c30), Rp * (s30 - c30)), W1 = Somma(W0, -Lh * c30, -Lh * s30);
+        auto Sp = [&](const TPointS& p) { return P(2 * C.X - p.X, p.Y); };
+        for (int k = 1; k <= nH; ++k) {
+            const double t = primo + (k - 1) * sp;
+            Linea(Somma(W0, -t * c60, t * s60), Somma(W1, -t * c60, t * s60), SUPP, 140);
+            Linea(Somma(Sp(W0), t * c60, t * s60), Somma(Sp(W1), t * c60, t * s60), SUPP, 140);
+        }
+        const TPointS m1 = Sp(W1);
+        f.DisegnaRichiamoPosizione("POS H", QUOTE, m1.X, m1.Y, m1.X + 40, m1.Y + 40);
+    }
+    // 8. The flexure bars along the three sides over their two piles.
+    const int nb = d.NStafX + d.NDirX;
+    const double gb = nb > 1 ? 2 * Rp / (nb - 1) : 0, primo = nb > 1 ? 0 : Rp;
+    const TPointS aO = Somma(P1, Rp * nn.X, Rp * nn.Y);
+    const TArrayDyn x3 = Incroci(aO, Somma(aO, -10000 * u.X, -10000 * u.Y), o);
+    if (x3.empty())
+        throw vantor::EMovra("Plinto n. " + std::to_string(d.NumeroRecord) +
+                             ": i ferri dei lati non incontrano le staffe, foglio non disegnato.");
+    TPointS a3 = x3[0];
+    double eb = Dist(aO, a3), Lb;
+    const double A40 = 4.0 * d.FiDirX;
+    if (R + Rp - c >= A40) {
+        // Wide piles end the bars at their outer edge, when the hoop is farther.
+        if (Rp > A40 && eb >= Rp) {
+            a3 = Somma(aO, -Rp * u.X, -Rp * u.Y);
+            eb = Rp;
+        }
+        Lb = s + 2 * eb;
+    } else {
+        const TArrayDyn y = Incroci(a3, Somma(a3, 10000 * u.X, 10000 * u.Y), o);
+        TPointS fine = y.empty() ? a3 : y[0];
+        if (y.size() >= 2 && std::fabs(y[0].X - a3.X) < 1) fine = y[1];
+        Lb = Dist(a3, fine);
+    }
+    for (int k = 1; k <= nb; ++k) {
+        const double t = primo + (k - 1) * gb;
+        const TPointS Sk = Somma(a3, -t * nn.X, -t * nn.Y), Ek = Somma(Sk, Lb * u.X, Lb * u.Y);
+        Linea(Sk, Ek, FERRI);
+        Linea(P(T - Sk.X, Sk.Y), P(T - Ek.X, Ek.Y), FERRI);
+        Linea(P(P1.X - eb, R + t), P(P2.X + eb, R + t), FERRI);
+        if (k == nb - 1 || (nb == 1 && k == 1))
+            f.DisegnaRichiamoPosizione(d.NFtagX > 0 ? "POS C - POS D - POS E" : "POS C - POS D", QUOTE, Sk.X, Sk.Y,
+                                       Sk.X - 20, -20);
+    }
+    // 9-11. The shapes of C, D and H below the plan.
+    auto Marca = [&](const TArrayDyn& p, const std::string& t) {
+        w.EspTesto(p[2].X + 20, p[1].Y, t, "LU", 5, 5, 0, QUOTE, 6);
+    };
+    const TArrayDyn sc = {P(g, -120), P(g, -100), P(g + Lb, -100), P(g + Lb, -120)};
+    f.Sagoma(sc, 2, d.NStafX, F(d.FiDirX), FERRI);
+    Marca(sc, "POS C");
+    f.AggiungiRigaLegenda(righe, "POS C : Ferri flessione sup.", F(d.FiDirX), F(LunghezzaPolilineaPlinto(sc)),
+                          3 * d.NStafX);
+    const TArrayDyn sd = {P(g, -130), P(g, -150), P(g + Lb, -150), P(g + Lb, -130)};
+    f.Sagoma(sd, 2, nb, F(d.FiDirX), FERRI);
+    Marca(sd, "POS D");
+    f.AggiungiRigaLegenda(righe, "POS D : Ferri flessione inf.", F(d.FiDirX), F(LunghezzaPolilineaPlinto(sd)), 3 * nb);
+    if (centrale && nH > 0) {
+        const TArrayDyn sh = {P(g, -190), P(g, -200), P(g + Lh, -200), P(g + Lh, -190)};
+        f.Sagoma(sh, 2, nH, F(d.FiDirX), SUPP);
+        Marca(sh, "POS H");
+        f.AggiungiRigaLegenda(righe, "POS H : Ferri colleg. pali", F(d.FiDirX), F(LunghezzaPolilineaPlinto(sh)), 3 * nH);
+    }
+    // 12. The shaped shear bars along each side.
+    if (d.NFtagX >= 1) SagomatiLato(f, d, righe, Lb, P(g, 0), 3);
+    // 13. The hoop bars A in three pieces, each round a corner and along a
+    // side, at the cover as drawn in plan.
+    {
+        const TPointS ud = P(c60, -s60);
+        auto V = [&](double vx, double vy, const TPointS& p) { return P(vx + p.X, vy + p.Y); };
+        const double vx = T + 100;
+        const TArrayDyn a1 = {V(vx, 0, Somma(o[5], 20 * u.X, 20 * u.Y)), V(vx, 0, o[5]), V(vx, 0, o[0]), V(vx, 0, o[1]),
+                              V(vx, 0, Somma(o[1], 20 * u.X, 20 * u.Y))};
+        f.Sagoma(a1, 3, 2, d.DiamStaffe, CERCH);
+        const TArrayDyn a2 = {V(vx, 20, Somma(o[1], -20, 0)), V(vx, 20, o[1]), V(vx, 20, o[2]), V(vx, 20, o[3]),
+                              V(vx, 20, Somma(o[3], -20, 0))};
+        f.Sagoma(a2, 3, 2, d.DiamStaffe, CERCH);
+        const double vx3 = T + 80;
+        const TArrayDyn a3s = {V(vx3, 0, Somma(o[5], 20 * ud.X, 20 * ud.Y)), V(vx3, 0, o[5]), V(vx3, 0, o[4]),
+                               V(vx3, 0, o[3]), V(vx3, 0, Somma(o[3], 20 * ud.X, 20 * ud.Y))};
+        f.Sagoma(a3s, 2, 2, d.DiamStaffe, CERCH);
+        w.EspTesto(F(vx3 + hx[4].X), hx[4].Y + 20, "POS A", "LU", 10, 10, 0, QUOTE, -1);
+        f.AggiungiRigaLegenda(righe, "POS A : Ferri cerchianti", F(Arr(d.DiamStaffe)), F(LunghezzaPolilineaPlinto(a3s)),
+                              6);
+    }
+    // 14. The mesh clips, or the pairs of hoop bars.
+    TPointS Vt;
+    if (d.PresenzaRete) {
+        const double h = H - 2 * c;
+        Vt = P(2 * T + 180, hx[3].Y / 2);
+        const TArrayDyn gp = {Vt, Somma(Vt, 40, 0), Somma(Vt, 40, h), Somma(Vt, 0, h)};
+        w.EspQuotaF(gp, 4, 3, 1, F(4 * nm), F(d.DiamRete), 0, 0, 10, RETE, 0, 0, 1, 0, 3);
+        w.EspTesto(Vt.X + 50, F(Vt.Y + h / 2), "POS G", "LC", 10, 10, 0, QUOTE, 6);
+        f.AggiungiRigaLegenda(righe, "POS G : Mollettoni coll. reti", F(d.DiamRete), F(LunghezzaPolilineaPlinto(gp)),
+                              4 * nm);
+        Vt.X += 140;
+    } else {
+        Vt = P(2 * T + 180, hx[3].Y);
+        TPointS Pt = Vt;
+        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B1", "POS B2", l12, false);
+        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B3", "POS B4", l34, false);
+        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B5", "POS B6", l56, true);
+        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B7", "POS B8", l78, false);
+        // Clear of the longest of the pairs' shapes.
+        Vt.X += F(std::max({l12, l34, l56, l78}) + 100);
+    }
+    // 15. The socket block.
+    if (d.Bicchiere == 1) {
+        const auto b = DisegnaBloccoBicchiere(f, d, P(Vt.X + 120, 0), RigheLegendaBicchiere, 1);
+        Vt.X = b.xFine + 50;
+    }
+    // 16. Tables.
+    TPointS ot = P(Vt.X, hx[3].Y);
+    f.TabellaMateriali(ot, d, TipoAcciaio);
+    if (d.PresenzaRete) f.TabellaRete(ot, d);
+    f.DistintaFerriPlinto(ot, righe);
+    if (d.Bicchiere == 1) f.DistintaFerriBicchiere(ot, RigheLegendaBicchiere);
+}
+
 } // namespace pali
+
+void DisegnaPlintoTrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio)
+{
+    pali::TrePali(f, d, centrale, TipoAcciaio);
+}
 
 void DisegnaPlintoQuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio,
                               float PassoStaffeMin)

@@ -63,6 +63,31 @@ are 12 U bars and 12 closing bars over the side less two covers with 20
 hooks; the welded mesh's bars are trunc((L - 2c)/pitch) each way, with 4
 clips per bar.
 
+- triangolo: a triangular cap on three piles of diameter 40 (radius 20) at
+  the corners of an equilateral triangle of side 2 x 104 cos 30 = 180 (the
+  check places them at (0, 104), (+-round(104 cos 30), -round(104/2)) =
+  (+-90, -52) from the centroid), margin 20, 70 deep, cover 5, column 40 x
+  40; hoops of 12; 2 top and 2 + 2 bottom bars of 14 per side; 2 shaped
+  shear bars of 14 per side; no mesh.
+- triangolo_centrale: the same cap on a fourth pile at the centroid, 3
+  connecting bars of 14 towards each corner pile, a welded mesh of 8 at 20.
+
+Triangular caps: the triangle of side T = 2 sqrt3 a + s (a = R + Rp the pile
+centres' distance from the sides, s the piles' spacing) with each corner cut
+at g = a/cos 30 along both sides (the cut edges a from the pile centres
+too); the hoop line is that hexagon moved inwards by the cover. The bars of
+a side run along it between the hoop line's crossings (40 diameters do not
+fit in R + Rp - c here), the first one through the first pile circle's
+inner tangent point, spread over the pile's diameter. The hoop bars A are
+three pieces along the hoop line, each round a cut corner with 20 returns;
+the hoop bars B1-B4 cross the lower corners parallel to the cut edges at a
++ R and a + R + Rp from the base (three corners: 3 bars each, bent down
+and U of H - 2c), B5-B6 the inner triangle through the crossing of the
+hoop line with the 30-degree line from the lower left corner (flat), B7-B8
+the medians from the base's cover to the top hoop (bent down and U). The
+connecting bars of the central pile run from the pile's edge to the hoop
+line towards each corner pile, 3 groups.
+
 Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 (H = Hc + Ht): the slope angle a = atan(Ht / ((B - A)/2)); the legs of both
 bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
@@ -346,6 +371,116 @@ def quadrato(centrale):
     return r
 
 
+def rientra(h, d):
+    """The convex counter-clockwise outline with every side moved in by d."""
+    n = len(h)
+    o = []
+    for i in range(n):
+        a, b, c = h[i - 1], h[i], h[(i + 1) % n]
+        # the two moved sides' lines: points q with (q - a).n1 = d and (q - b).n2 = d
+        def nor(p, q):
+            l = math.dist(p, q)
+            return (-(q[1] - p[1]) / l, (q[0] - p[0]) / l)
+        n1, n2 = nor(a, b), nor(b, c)
+        # solve q.n1 = a.n1 + d, q.n2 = b.n2 + d
+        r1 = a[0] * n1[0] + a[1] * n1[1] + d
+        r2 = b[0] * n2[0] + b[1] * n2[1] + d
+        det = n1[0] * n2[1] - n1[1] * n2[0]
+        o.append(((r1 * n2[1] - n1[1] * r2) / det, (n1[0] * r2 - r1 * n2[0]) / det))
+    return o
+
+
+def incroci(p, q, z):
+    """Crossings of the segment p-q with the closed outline z, side by side."""
+    r = []
+    for k in range(len(z)):
+        a, b = z[k], z[(k + 1) % len(z)]
+        d1 = (q[0] - p[0], q[1] - p[1])
+        d2 = (b[0] - a[0], b[1] - a[1])
+        den = d1[0] * d2[1] - d1[1] * d2[0]
+        if abs(den) < 1e-12:
+            continue
+        t = ((a[0] - p[0]) * d2[1] - (a[1] - p[1]) * d2[0]) / den
+        u = ((a[0] - p[0]) * d1[1] - (a[1] - p[1]) * d1[0]) / den
+        if -1e-9 <= t <= 1 + 1e-9 and -1e-9 <= u <= 1 + 1e-9:
+            x = (p[0] + t * d1[0], p[1] + t * d1[1])
+            if not r or math.dist(r[-1], x) > 1e-3:
+                r.append(x)
+    return r
+
+
+def triangolo(centrale):
+    R, Rp, Ra, H, c, col = 20.0, 20.0, 104, 70.0, 5.0, 40.0
+    fi, nC, nDx, nE, fiE = 14, 2, 2, 2, 14
+    a = R + Rp
+    s = 2 * Ra * math.cos(math.pi / 6)
+    T = 2 * math.sqrt(3) * a + s
+    Ht = T * math.sqrt(3) / 2
+    g = a / math.cos(math.pi / 6)
+    h = H - 2 * c
+    c60, s60 = 0.5, math.sqrt(3) / 2
+    hx = [(g, 0), (T - g, 0), (T - g * c60, g * s60), (T / 2 + g / 2, Ht - g * s60), (T / 2 - g / 2, Ht - g * s60),
+          (g * c60, g * s60)]
+    o = rientra(hx, round(c))
+    C = (T / 2, Ht / 3)
+    m30, m52 = round(Ra * math.cos(math.pi / 6)), round(Ra / 2)
+    pali = ([list(C)] if centrale else []) + [[C[0], C[1] + Ra], [C[0] + m30, C[1] - m52], [C[0] - m30, C[1] - m52]]
+    # Side bars: from the first pile's inner tangent point back along the
+    # left side to the hoop line, then along the side to the hoop line.
+    u = (c60, s60)
+    nn = (s60, -0.5)
+    P1 = (math.sqrt(3) * a, a)
+    aO = (P1[0] + Rp * nn[0], P1[1] + Rp * nn[1])
+    assert R + Rp - c < 4 * fi
+    a3 = incroci(aO, (aO[0] - 1e4 * u[0], aO[1] - 1e4 * u[1]), o)[0]
+    y = incroci(a3, (a3[0] + 1e4 * u[0], a3[1] + 1e4 * u[1]), o)
+    fine = y[1] if len(y) >= 2 and abs(y[0][0] - a3[0]) < 1 else y[0]
+    Lb = math.dist(a3, fine)
+    nb = nC + nDx
+    C_ = [(0, -20), (0, 0), (Lb, 0), (Lb, -20)]
+    righe = [(fi, 3 * nC, L(C_)), (fi, 3 * nb, L(C_))]
+    # Connecting bars of the central pile: from the pile's edge up to the
+    # hoop line towards the top pile (3 groups).
+    nH = 3 if centrale else 0
+    Lh = 0
+    if nH:
+        V0 = (C[0] - Rp, C[1] - Rp)
+        V1 = incroci(V0, (C[0] - Rp, Ht - 2 * a + Rp), o)
+        V1 = V1[0] if V1 else (C[0] - Rp, Ht - 2 * a + Rp)
+        Lh = math.dist(V0, V1)
+        righe.append((fi, 3 * nH, L([(0, 10), (0, 0), (Lh, 0), (Lh, 10)])))
+    # Shaped shear bar in the section along the side (hoop line from c to Lb - c).
+    e = math.sqrt(2) * col
+    PL = (Lb / 2 - e / 2, c)
+    G = (PL[0] - h, H - c)
+    assert G[0] - c > 20
+    mir = lambda p: (Lb - p[0], p[1])
+    E = [(G[0] - 20, G[1]), G, PL, mir(PL), mir(G), mir((G[0] - 20, G[1]))]
+    righe.append((fiE, 3 * nE, L(E)))
+    # Hoop A: three pieces along the hoop line, each round a cut corner.
+    A = [(o[5][0] + 10, o[5][1] - 20 * s60), o[5], o[4], o[3], (o[3][0] + 10, o[3][1] - 20 * s60)]
+    righe.append((12, 6, L(A)))
+    if centrale:
+        nm = int((T - g) / 20)
+        righe.append((8, 4 * nm, L([(0, 0), (40, 0), (40, h), (0, h)])))
+    else:
+        Q = incroci((0, 0), (1e4 * math.cos(math.pi / 6), 1e4 * 0.5), o)
+        l56 = abs(T - 2 * Q[0][0])
+        l78 = o[3][1] - c
+        ls = []
+        for f in (a + R, a + R + Rp):
+            U = incroci((f / math.tan(math.pi / 3), f), (f / s60, 0), o)
+            ls.append(math.dist(U[0], U[1]))
+        for l, piatto in ((ls[0], False), (ls[1], False), (l56, True), (l78, False)):
+            righe.append((12, 3, L([(0, -20), (0, 0), (l, 0), (l, -20)])))
+            righe.append((12, 3, L([(0, 20), (0, 0), (l, 0), (l, 20)]) if piatto else
+                          L([(20, h), (0, h), (0, 0), (l, 0), (l, h), (l - 20, h)])))
+    r = {"lato": T, "hx": [list(p) for p in hx], "pali": pali, "palo_r": Rp, "righe": righe, "nb": nb}
+    if centrale:
+        r["nm"] = nm
+    return r
+
+
 LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
            "PLINTO_FERRI_CERCH": 1, "PLINTO_FERRI_FLESS": 7, "PLINTO_FERRI_TAGLIO": 3, "PLINTO_PALO": 7,
            "PLINTO_RETE_ELETTRO": 3, "PLINTO_BICCHIERE": 7, "PLINTO_FERRI_ORIZ_BIC": 1,
@@ -393,6 +528,7 @@ def valori():
     casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True),
             "piramidale": piramidale(), "massiccio": massiccio(),
             "quadrato": quadrato(False), "quadrato_centrale": quadrato(True),
+            "triangolo": triangolo(False), "triangolo_centrale": triangolo(True),
             # The block with the socket of "bicchiere" and no bent-up bars:
             # every socket stirrup counted, the socket 80 deep.
             "massiccio_bicchiere": {"righe": massiccio()["righe"][:3],
@@ -422,8 +558,8 @@ def dxf(caso):
     if caso == "unpalo":
         u = unpalo()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": [u["palo_x"], u["palo_y"]], "raggio": u["palo_r"]}]
-    elif caso in ("quadrato", "quadrato_centrale"):
-        q = quadrato(caso == "quadrato_centrale")
+    elif caso in ("quadrato", "quadrato_centrale", "triangolo", "triangolo_centrale"):
+        q = (quadrato if caso.startswith("quadrato") else triangolo)(caso.endswith("_centrale"))
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": q["palo_r"]} for p in q["pali"]]
     elif caso == "duepali":
         d = duepali()
