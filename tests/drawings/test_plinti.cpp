@@ -267,6 +267,45 @@ TRecord Triangolo(bool centrale)
     return r;
 }
 
+// The pentagonal cap on five piles and the hexagonal one on six and a
+// central pile of the reference, the piles where the check places them.
+TRecord Poligono(bool sei)
+{
+    namespace D = checks::ris_plinto::disegno;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 5);
+    r.I(56319, sei ? 10 : 7);
+    r.I(56323, 20);
+    r.F(56327, 20);
+    r.I(56331, 150);
+    r.I(56351, 70);
+    r.F(56403, 5);
+    r.F(131515, 40);
+    r.F(131519, 40);
+    r.I(131651, 12);
+    r.I(131455, 2);
+    r.I(131459, 14);
+    r.I(131463, 2);
+    r.I(131467, 2);
+    r.I(131471, 14);
+    std::vector<std::array<float, 2>> p;
+    if (sei) {
+        r.b[TRecord::Ris + D::PresenzaRete] = 1;
+        r.I(D::DiamRete, 8);
+        r.F(D::Maglia, 20);
+        p = {{0, 0}, {-75, 130}, {75, 130}, {150, 0}, {75, -130}, {-75, -130}, {-150, 0}};
+    } else {
+        p = {{0, 150}, {143, 46}, {88, -121}, {-88, -121}, {-143, 46}};
+    }
+    r.b[TRecord::Ris + D::NumPali] = static_cast<uint8_t>(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        r.F(D::Pali + 8 * k, p[k][0]);
+        r.F(D::Pali + 8 * k + 4, p[k][1]);
+    }
+    return r;
+}
+
 const TMaterialiPlinto kMateriali{300, 4500};
 
 struct TFoglio {
@@ -666,6 +705,39 @@ TEST(FoglioPlinti, Triangolo)
         EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), 3 * Rif(k + ".nb"));
         EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_SUPP"), c.centrale ? 9 : 0);
         EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.centrale);
+        ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
+        ControllaDistinta(f, k);
+        ControllaLivelli(f);
+        ControllaDxf(f, k, k);
+    }
+}
+
+// The polygon caps: the regular outline, the piles at 72 or 60 degree
+// steps from the record, the bands across the cap; rows and bill by hand.
+TEST(FoglioPlinti, Poligoni)
+{
+    struct Caso {
+        bool sei;
+        const char *caso, *titolo;
+        std::size_t righe;
+    };
+    for (const Caso c : {Caso{false, "pentagono", "PLINTO 5 A CINQUE PALI", 4},
+                         Caso{true, "esagono_centrale", "PLINTO 5 A SEI PALI + UNO CENTRALE", 5}}) {
+        SCOPED_TRACE(c.caso);
+        const std::string k = c.caso;
+        const TFoglio f(Poligono(c.sei));
+        const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+        ASSERT_NE(contorno, nullptr);
+        const auto& pv = Riferimento().at(k + ".pv");
+        ASSERT_EQ(2 * contorno->punti.size(), pv.size());
+        for (std::size_t j = 0; j < contorno->punti.size(); ++j) {
+            EXPECT_NEAR(contorno->punti[j].X, pv[2 * j], 1e-3) << j;
+            EXPECT_NEAR(contorno->punti[j].Y, pv[2 * j + 1], 1e-3) << j;
+        }
+        EXPECT_TRUE(f.HaTesto(c.titolo));
+        ControllaPali(f, k, 0);
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), Rif(k + ".bande"));
+        EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.sei);
         ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
         ControllaDistinta(f, k);
         ControllaLivelli(f);

@@ -595,9 +595,10 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     case 6: DisegnaPlintoQuattroPali(f, d, d.Tipo == 6, TipoAcciaio, static_cast<float>(PassoStaffeMin)); break;
     case 3:
     case 4: DisegnaPlintoTrePali(f, d, d.Tipo == 4, TipoAcciaio); break;
-    case 7: case 8: case 9: case 10:
-        throw vantor::EMovra(chi + ": il foglio dei plinti di tipo " + std::to_string(d.Tipo) +
-                             " non è ancora disponibile.");
+    case 7:
+    case 8: DisegnaPlintoCinquePali(f, d, d.Tipo == 8, TipoAcciaio); break;
+    case 9:
+    case 10: DisegnaPlintoSeiPali(f, d, d.Tipo == 10, TipoAcciaio); break;
     case 13:
         throw vantor::EMovra(chi + ": palo senza plinto, nessun foglio del plinto da disegnare (vedi la fase Pali).");
     default:

@@ -154,6 +154,12 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
 // flexure bars along the three sides, the connecting bars of the central
 // pile; the bar shapes below and right of the plan; no section.
 void DisegnaPlintoTrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
+// The twin caps on a regular pentagon (types 7, 8) and hexagon (types 9,
+// 10) of piles, with or without a central one: the plan with the hoop and
+// the bands of bending bars across the cap over two piles each, the welded
+// mesh; the bar shapes; no section.
+void DisegnaPlintoCinquePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
+void DisegnaPlintoSeiPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
 // The square cap on four corner piles (type 5) and on a fifth, central
 // one (type 6): the plan with the hoops, the pile-tie bands, the ties along
 // the diagonals, the diagonal bars and the hoop bars or the welded mesh;

@@ -351,10 +351,10 @@ void QuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, in
 // The shaped shear bars of a side of a cap on three or five or six piles,
 // in the section along the side's bars (length Lb, depth H): up at 45
 // degrees from under the column's edge to the hoop line; on a low cap the
-// further bars outside the first. Drawn as bar shapes from `o`; each shape
-// is a schedule row of `volte` x NFtagX bars.
+// further bars outside the first (`ulteriore` lower still). Drawn as bar
+// shapes from `o`; each shape is a schedule row of `volte` x NFtagX bars.
 void SagomatiLato(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegenda& righe, double Lb,
-                  const TPointS& o, int volte)
+                  const TPointS& o, int volte, double ulteriore = 0)
 {
     auto& w = f.W();
     const double c = d.Cop, H = d.Hc, Hp = H - 2 * c, R = d.Ax_R, Rp = d.Ay_Rp, r2 = std::sqrt(2.0);
@@ -399,7 +399,7 @@ void SagomatiLato(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegen
         u.push_back(M(u[0]));
         K = u[2];
         if (!(u[0].X > c)) continue;
-        u = Disegna(u, 250 + H + H * j, 2);
+        u = Disegna(u, 250 + H + ulteriore + H * j, 2);
         f.AggiungiRigaLegenda(righe, riga + std::to_string(j), F(d.FiTagX), F(LunghezzaPolilineaPlinto(u)),
                               volte * nE);
         ++j;
@@ -651,7 +651,198 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
     if (d.Bicchiere == 1) f.DistintaFerriBicchiere(ot, RigheLegendaBicchiere);
 }
 
+// The caps on a regular pentagon (N = 5) or hexagon (N = 6) of piles.
+void PoligonoPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int N, bool centrale, int TipoAcciaio)
+{
+    auto& w = f.W();
+    const bool cinque = N == 5;
+    const double gr = std::numbers::pi / 180;
+    const double R = d.Ax_R, Rp = d.Ay_Rp, Ra = d.Bx_Ra, c = d.Cop, Hc = d.Hc, h = Hc - 2 * c;
+    const double beta = (cinque ? 54 : 60) * gr, theta = (cinque ? 36 : 60) * gr;
+    const double dd = R + Rp, L = 2 * (Ra * std::cos(beta) + dd / std::tan(beta));
+    const bool bic = d.Bicchiere != 0;
+    TOArrayDatiLegenda righe, RigheLegendaBicchiere;
+    TArrayDyn Pv;
+    if (cinque)
+        Pv = {P(0, 0), P(L, 0), P(L + L * std::sin(18 * gr), L * std::cos(18 * gr)),
+              P(L / 2, L * std::cos(18 * gr) + L * std::sin(36 * gr)), P(-L * std::sin(18 * gr), L * std::cos(18 * gr))};
+    else
+        Pv = {P(0, 0), P(L, 0), P(L + L * std::sin(30 * gr), L * std::cos(30 * gr)), P(L, 2 * L * std::cos(30 * gr)),
+              P(0, 2 * L * std::cos(30 * gr)), P(-L * std::sin(30 * gr), L * std::cos(30 * gr))};
+    const double T = Pv[3].Y;
+    const TPointS O = P(L / 2, (L / 2) / std::tan((cinque ? 36 : 30) * gr));
+    // The corner pile centres the bars follow, and the hoop line.
+    const TArrayDyn Cp = Rientra(Pv, double(Arr(dd))), Hh = Rientra(Pv, double(Arr(c)));
+    const double A40 = 4.0 * d.FiDirX;
+    const int B = cinque ? 5 : 3;
+    const TPointS u = P(std::cos(theta), std::sin(theta)), v = P(std::sin(theta), -std::cos(theta));
+    auto Linea = [&](const TPointS& p, const TPointS& q, const std::string& layer, int colore = -1) {
+        w.EspLinea(p.X, p.Y, q.X, q.Y, 1, 1, layer, colore);
+    };
+    // 1-5. Outline, piles, hoop, texts, column or socket.
+    w.EspPoly(N, Pv, 1, BORDI, 0, 0, 0, -1);
+    for (int k = 0; k < d.NumPali; ++k) {
+        const TPointS& p = d.Pali[static_cast<std::size_t>(k)];
+        w.EspCerchio(O.X + p.X, O.Y + p.Y, F(Rp), PALO, -1);
+    }
+    w.EspPoly(N, Hh, 1, CERCH, 0, 1, 1, -1);
+    if (cinque)
+        f.DisegnaRichiamoPosizione("Pos A", QUOTE, F(Hh[3].X + 20 * std::sin(54 * gr)),
+                                   F(Hh[3].Y - 20 * std::cos(54 * gr)), Pv[3].X + 50, Hh[3].Y + 20);
+    else
+        f.DisegnaRichiamoPosizione("Pos A", QUOTE, Hh[3].X, Hh[3].Y, Hh[3].X + 40, Hh[3].Y + 40);
+    w.EspTesto(0, F(T + 10), "PIANTA", "LD", 10, 10, 0, QUOTE, 6);
+    f.ScriviTitolo(d, std::string(cinque ? "A CINQUE PALI" : "A SEI PALI") + (centrale ? " + UNO CENTRALE" : ""), 0,
+                   F(T + 100));
+    {
+        const double xc = O.X + d.EccentricitaPilastroX, yc = O.Y + d.EccentricitaPilastroY;
+        if (!bic) {
+            w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 1, 1,
+                     cinque ? BORDI : PILASTRO, -1);
+        } else {
+            const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
+            const std::string& l = cinque ? BORDI : BICCHIERE;
+            w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, l, -1);
+            w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, l, -1);
+        }
+    }
+    // 6. The bands of bending bars across the cap over two piles each:
+    // forty diameters past the piles' tangent points, or to the hoop line
+    // when that is nearer (the nearer side of the pile on the pentagon).
+    const int n = d.NStafX + d.NDirX;
+    const TPointS A1 = Somma(Cp[0], Rp * v.X, Rp * v.Y);
+    auto Dietro = [&](const TPointS& a) {
+        const TArrayDyn x = Incroci(a, Somma(a, -10000 * u.X, -10000 * u.Y), Hh);
+        return x.empty() ? a : x[0];
+    };
+    TPointS X1 = Dietro(A1);
+    double ext = Dist(A1, X1);
+    if (cinque) {
+        const TPointS A2 = Somma(Cp[0], -Rp * v.X, -Rp * v.Y), X2 = Dietro(A2);
+        const double ext2 = Dist(A2, X2);
+        if (ext > ext2) {
+            ext = ext2;
+            X1 = Somma(X2, 2 * Rp * v.X, 2 * Rp * v.Y);
+        }
+    }
+    if (ext > A40) {
+        ext = A40;
+        X1 = Somma(A1, -A40 * u.X, -A40 * u.Y);
+    }
+    const TPointS& CF = Cp[cinque ? 2u : 3u];
+    const TPointS E1 = Somma(CF, Rp * v.X + ext * u.X, Rp * v.Y + ext * u.Y);
+    const double lenB = Dist(X1, E1);
+    const TPointS spost = cinque ? P(Cp[4].X - Cp[0].X, Cp[4].Y - Cp[0].Y) : P(Cp[5].X - Cp[0].X, Cp[5].Y - Cp[0].Y);
+    for (int i = 1; i <= n; ++i) {
+        const double t = n > 1 ? (i - 1) * (2 * Rp / (n - 1)) : Rp;
+        const TPointS Si = Somma(X1, -t * v.X, -t * v.Y), Ei = Somma(Si, lenB * u.X, lenB * u.Y);
+        auto Specchio = [&](const TPointS& p) { return P(L - p.X, p.Y); };
+        Linea(Si, Ei, FERRI);
+        Linea(Specchio(Si), Specchio(Ei), FERRI);
+        if (cinque) {
+            TArrayDyn r = {Si, Ei};
+            RuotaPuntiPlinto(Cp[0], r, 36);
+            Linea(r[0], r[1], FERRI);
+            Linea(Specchio(r[0]), Specchio(r[1]), FERRI);
+        }
+        TArrayDyn r = {Si, Ei};
+        RuotaPuntiPlinto(Cp[0], r, cinque ? -36.0f : -60.0f);
+        Linea(Somma(r[0], spost.X, spost.Y), Somma(r[1], spost.X, spost.Y), FERRI);
+        if (i == 2)
+            f.DisegnaRichiamoPosizione(d.NFtagX > 0 ? "POS C - POS D - POS E" : "POS C - POS D", QUOTE, Si.X, Si.Y,
+                                       Si.X + 20, -40);
+    }
+    // 7. The shaped shear bars of a band.
+    if (d.NFtagX >= 1) SagomatiLato(f, d, righe, lenB, P(0, 0), B, cinque ? 0.0 : 250.0);
+    // 8. The bending bars' shapes.
+    const TArrayDyn sc = {P(0, -120), P(0, -100), P(lenB, -100), P(lenB, -120)};
+    f.Sagoma(sc, 2, d.NStafX, F(d.FiDirX), FERRI);
+    w.EspTesto(F(lenB + 10), -100, "POS C", "LC", 10, 10, 0, QUOTE, cinque ? -1 : 6);
+    f.AggiungiRigaLegenda(righe, "Pos C : Ferri flessione sup.", F(d.FiDirX), F(LunghezzaPolilineaPlinto(sc)),
+                          B * d.NStafX);
+    const TArrayDyn sd = {P(0, -130), P(0, -150), P(lenB, -150), P(lenB, -130)};
+    f.Sagoma(sd, 2, n, F(d.FiDirX), FERRI);
+    w.EspTesto(F(lenB + 10), -150, "POS D", "LC", 10, 10, 0, QUOTE, -1);
+    f.AggiungiRigaLegenda(righe, "Pos D : Ferri flessione inf.", F(d.FiDirX), F(LunghezzaPolilineaPlinto(sd)), B * n);
+    // 9. The hoop A in two halves lapping 20 each side of the split points.
+    TPointS oA = cinque ? P(Hh[2].X + 100, 0) : P(Hh[2].X + 100 + std::fabs(Hh[5].X), 0);
+    const double xA = oA.X;
+    {
+        auto Q = [&](const TPointS& p) { return Somma(p, oA.X, oA.Y); };
+        const double mb = Hh[0].X + std::fabs(Hh[1].X - Hh[0].X) / 2, mt = Hh[4].X + std::fabs(Hh[3].X - Hh[4].X) / 2;
+        TArrayDyn h1, h2;
+        if (cinque)
+            h1 = {Q(Somma(Hh[3], 20 * std::sin(54 * gr), -20 * std::cos(54 * gr))), Q(Hh[3]), Q(Hh[4]), Q(Hh[0]),
+                  P(oA.X + mb + 20, oA.Y + Hh[0].Y)};
+        else
+            h1 = {P(oA.X + mt + 20, oA.Y + Hh[3].Y), Q(Hh[4]), Q(Hh[5]), Q(Hh[0]), P(oA.X + mb + 20, oA.Y + Hh[0].Y)};
+        f.Sagoma(h1, 2, 2, d.DiamStaffe, CERCH);
+        oA.Y += 20;
+        if (cinque)
+            h2 = {P(oA.X + mb - 20, oA.Y + Hh[0].Y), Q(Hh[1]), Q(Hh[2]), Q(Hh[3]),
+                  Q(Somma(Hh[3], -20 * std::sin(54 * gr), -20 * std::cos(54 * gr)))};
+        else
+            h2 = {P(oA.X + mb - 20, oA.Y + Hh[0].Y), Q(Hh[1]), Q(Hh[2]), Q(Hh[3]), P(oA.X + mt - 20, oA.Y + Hh[3].Y)};
+        f.Sagoma(h2, 3, 2, d.DiamStaffe, CERCH);
+        const TPointS M = cinque ? h1.back() : h1.front(), Z = cinque ? h2.front() : h2.back();
+        f.QuotaAllineataPlinto(0, 0, QUOTE, Z.X, Z.Y, M.X, Z.Y, -20, 20, 10, 2.5f, "", -1);
+        w.EspLineaT(Z.X, M.Y - 10, Z.X, Z.Y + 30, 1, QUOTE, 0, 0, cinque ? 0 : -1);
+        w.EspLineaT(M.X, M.Y - 10, M.X, Z.Y + 30, 1, QUOTE, 0, 0, cinque ? 0 : -1);
+        w.EspTesto(h2[2].X, h2[2].Y + 20, "POS A", "LU", 10, 10, 0, QUOTE, -1);
+        f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti", F(Arr(d.DiamStaffe)), F(LunghezzaPolilineaPlinto(h2)), 4);
+    }
+    // Right of the hoop's shape when neither mesh nor socket follows.
+    TPointS o = P(xA + (Pv[2].X - Pv[cinque ? 4u : 5u].X) + 100, T);
+    // 10. The welded mesh.
+    if (d.PresenzaRete) {
+        const double xmin = Pv[cinque ? 4u : 5u].X, xmax = Pv[2].X, W = xmax - xmin, M = d.Maglia;
+        const int nm = static_cast<int>(std::trunc(W / M));
+        const double off = (W - (nm - 1) * M) / 2;
+        for (int k = 1; k <= nm; ++k) {
+            const double x = xmin + off + (k - 1) * M;
+            const TArrayDyn q = Incroci(P(x, -1), P(x, 100000), Hh);
+            if (q.size() < 2) continue;
+            Linea(q[0], q[1], RETE, 3);
+            if (k == nm - 2) {
+                const TPointS& cs = q[0].Y > q[1].Y ? q[0] : q[1];
+                f.DisegnaRichiamoPosizione("Rete Elettr.", QUOTE, cs.X, cs.Y - 20, cs.X + 40,
+                                           cinque ? 240.0f : cs.Y + 40);
+            }
+        }
+        for (double y = c + M, prima = c; prima < T; prima = y, y += M) {
+            const TArrayDyn q = Incroci(P(Pv[0].X - 100000, y), P(Pv[0].X + 100000, y), Hh);
+            if (q.size() >= 2) Linea(q[0], q[1], RETE, 3);
+        }
+        const TPointS og = cinque ? P((Pv[2].X + 100) * 2, 0) : P((Pv[2].X + 100) * 2 + 100, Pv[2].Y);
+        const TArrayDyn g = {og, Somma(og, 40, 0), Somma(og, 40, h), Somma(og, 0, h)};
+        w.EspQuotaF(g, 4, 3, 1, F(4 * nm), F(d.DiamRete), 0, 0, 10, RETE, 0, 0, 1, 0, 30);
+        w.EspTesto(g[1].X + 10, (g[1].Y + g[2].Y) / 2, "POS G", "LC", 10, 10, 0, QUOTE, 6);
+        f.AggiungiRigaLegenda(righe, "Pos G : Mollettoni colleg. reti", F(d.DiamRete), F(LunghezzaPolilineaPlinto(g)),
+                              4 * nm);
+        o = P(og.X + 150, T);
+    }
+    // 11. The socket block.
+    if (d.Bicchiere == 1) {
+        const auto b = DisegnaBloccoBicchiere(f, d, P(o.X + 120, 0), RigheLegendaBicchiere, 1);
+        o = cinque ? P(b.xFine + 50, d.Ht_Hb_Aus + Hc) : P(b.xFine + 100, T);
+    }
+    // 12. Tables.
+    f.TabellaMateriali(o, d, TipoAcciaio);
+    if (d.PresenzaRete) f.TabellaRete(o, d);
+    f.DistintaFerriPlinto(o, righe);
+    if (d.Bicchiere == 1) f.DistintaFerriBicchiere(o, RigheLegendaBicchiere);
+}
+
 } // namespace pali
+
+void DisegnaPlintoCinquePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio)
+{
+    pali::PoligonoPali(f, d, 5, centrale, TipoAcciaio);
+}
+void DisegnaPlintoSeiPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio)
+{
+    pali::PoligonoPali(f, d, 6, centrale, TipoAcciaio);
+}
 
 void DisegnaPlintoTrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio)
 {

@@ -88,6 +88,27 @@ the medians from the base's cover to the top hoop (bent down and U). The
 connecting bars of the central pile run from the pile's edge to the hoop
 line towards each corner pile, 3 groups.
 
+- pentagono: a cap on five piles of diameter 40 (radius 20) on the circle
+  of radius 150 (the check places them at 72-degree steps from the top
+  one, each co-ordinate rounded), margin 20, 70 deep, cover 5, column 40 x
+  40; hoops of 12; 2 top and 2 + 2 bottom bars of 14 per band; 2 shaped
+  shear bars of 14 per band; no mesh.
+- esagono_centrale: the same on six piles at 60-degree steps (from the
+  upper left one) and a seventh in the centre, with a welded mesh of 8 at
+  20.
+
+Pentagonal and hexagonal caps: the regular polygon of the pile centres
+moved outwards by d = R + Rp, bottom side along x, of side L = 2 (Ra cos b +
+d / tan b) (b half the corner angle, 54 or 60 degrees); the hoop line is it
+moved in by the cover. The bands join pile 0 (lower left) with pile 2 (the
+pentagon's diagonal) or pile 3 (the hexagon's diameter) and their images:
+5 bands on the pentagon, 3 on the hexagon, all of one length: from pile 0's
+tangent point back to the hoop line (the nearer side of the pile on the
+pentagon), or 40 diameters when the hoop line is farther, then as far past
+the far pile's tangent point. The hoop A in two halves lapping 20 past the
+split points (the pentagon's top corner and the middle of its base; the
+hexagon's top and bottom sides' middles), 4 bars.
+
 Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 (H = Hc + Ht): the slope angle a = atan(Ht / ((B - A)/2)); the legs of both
 bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
@@ -481,6 +502,79 @@ def triangolo(centrale):
     return r
 
 
+def poligono(N, centrale):
+    R, Rp, Ra, H, c, col = 20.0, 20.0, 150, 70.0, 5.0, 40.0
+    fi, nC, nDx, nE = 14, 2, 2, 2
+    gr = math.pi / 180
+    b = (54 if N == 5 else 60) * gr
+    th = (36 if N == 5 else 60) * gr
+    d = R + Rp
+    Lt = 2 * (Ra * math.cos(b) + d / math.tan(b))
+    # The regular polygon from its lower left corner, counter-clockwise.
+    Pv = [(0.0, 0.0)]
+    for k in range(N - 1):
+        a = k * 2 * math.pi / N
+        Pv.append((Pv[-1][0] + Lt * math.cos(a), Pv[-1][1] + Lt * math.sin(a)))
+    T = max(p[1] for p in Pv)
+    O = (Lt / 2, (Lt / 2) / math.tan(math.pi / N))
+    Hh = rientra(Pv, round(c))
+    Cp = rientra(Pv, round(d))
+    u = (math.cos(th), math.sin(th))
+    v = (math.sin(th), -math.cos(th))
+    A40 = 4 * fi
+
+    def dietro(p):
+        return incroci(p, (p[0] - 1e4 * u[0], p[1] - 1e4 * u[1]), Hh)[0]
+
+    A1 = (Cp[0][0] + Rp * v[0], Cp[0][1] + Rp * v[1])
+    X1 = dietro(A1)
+    ext = math.dist(A1, X1)
+    if N == 5:
+        A2 = (Cp[0][0] - Rp * v[0], Cp[0][1] - Rp * v[1])
+        X2 = dietro(A2)
+        if ext > math.dist(A2, X2):
+            ext = math.dist(A2, X2)
+            X1 = (X2[0] + 2 * Rp * v[0], X2[1] + 2 * Rp * v[1])
+    if ext > A40:
+        ext = A40
+        X1 = (A1[0] - A40 * u[0], A1[1] - A40 * u[1])
+    CF = Cp[2 if N == 5 else 3]
+    E1 = (CF[0] + Rp * v[0] + ext * u[0], CF[1] + Rp * v[1] + ext * u[1])
+    lenB = math.dist(X1, E1)
+    B = 5 if N == 5 else 3
+    h = H - 2 * c
+    # Shaped bar: up at 45 degrees from under the column's edge to the top cover.
+    w = math.sqrt(2) * col
+    F = (lenB / 2 - w / 2, c)
+    Q = (F[0] - h, H - c)
+    assert Q[0] - c > 20
+    E = [(Q[0] - 20, Q[1]), Q, F, (lenB - F[0], c), (lenB - Q[0], Q[1]), (lenB - Q[0] + 20, Q[1])]
+    n = nC + nDx
+    Cb = [(0, -20), (0, 0), (lenB, 0), (lenB, -20)]
+    righe = [(fi, B * nE, L(E)), (fi, B * nC, L(Cb)), (fi, B * n, L(Cb))]
+    # Hoop: the half from 20 short of the base's middle round the right.
+    mb = Hh[0][0] + abs(Hh[1][0] - Hh[0][0]) / 2
+    if N == 5:
+        fine = (Hh[3][0] - 20 * math.sin(54 * gr), Hh[3][1] - 20 * math.cos(54 * gr))
+    else:
+        mt = Hh[4][0] + abs(Hh[3][0] - Hh[4][0]) / 2
+        fine = (mt - 20, Hh[3][1])
+    righe.append((12, 4, L([(mb - 20, Hh[0][1]), Hh[1], Hh[2], Hh[3], fine])))
+    # The piles where the check puts them, from the centre.
+    if N == 5:
+        ang = [1.5 * math.pi + k * 2 * math.pi / 5 for k in range(5)]
+    else:
+        ang = [4 * math.pi / 3 + k * math.pi / 3 for k in range(6)]
+    pali = ([list(O)] if centrale else []) + [[O[0] + round(Ra * math.cos(a)), O[1] - round(Ra * math.sin(a))]
+                                              for a in ang]
+    r = {"pv": [list(p) for p in Pv], "pali": pali, "palo_r": Rp, "righe": righe, "bande": B * n}
+    if centrale:
+        W = Pv[2][0] - Pv[5 if N == 6 else 4][0]
+        nm = int(W / 20)
+        righe.append((8, 4 * nm, L([(0, 0), (40, 0), (40, h), (0, h)])))
+    return r
+
+
 LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
            "PLINTO_FERRI_CERCH": 1, "PLINTO_FERRI_FLESS": 7, "PLINTO_FERRI_TAGLIO": 3, "PLINTO_PALO": 7,
            "PLINTO_RETE_ELETTRO": 3, "PLINTO_BICCHIERE": 7, "PLINTO_FERRI_ORIZ_BIC": 1,
@@ -529,6 +623,7 @@ def valori():
             "piramidale": piramidale(), "massiccio": massiccio(),
             "quadrato": quadrato(False), "quadrato_centrale": quadrato(True),
             "triangolo": triangolo(False), "triangolo_centrale": triangolo(True),
+            "pentagono": poligono(5, False), "esagono_centrale": poligono(6, True),
             # The block with the socket of "bicchiere" and no bent-up bars:
             # every socket stirrup counted, the socket 80 deep.
             "massiccio_bicchiere": {"righe": massiccio()["righe"][:3],
@@ -558,8 +653,11 @@ def dxf(caso):
     if caso == "unpalo":
         u = unpalo()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": [u["palo_x"], u["palo_y"]], "raggio": u["palo_r"]}]
-    elif caso in ("quadrato", "quadrato_centrale", "triangolo", "triangolo_centrale"):
-        q = (quadrato if caso.startswith("quadrato") else triangolo)(caso.endswith("_centrale"))
+    elif caso in ("quadrato", "quadrato_centrale", "triangolo", "triangolo_centrale", "pentagono",
+                  "esagono_centrale"):
+        q = {"quadrato": lambda: quadrato(False), "quadrato_centrale": lambda: quadrato(True),
+             "triangolo": lambda: triangolo(False), "triangolo_centrale": lambda: triangolo(True),
+             "pentagono": lambda: poligono(5, False), "esagono_centrale": lambda: poligono(6, True)}[caso]()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": q["palo_r"]} for p in q["pali"]]
     elif caso == "duepali":
         d = duepali()
