@@ -409,7 +409,7 @@ void SagomatiLato(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegen
 // Two hoop bars of a pair of marks across a corner (or along a median) of
 // the triangular cap: the bar bent down at both ends, then the bar bent up
 // (flat) or the U of the cap's depth between the covers; 3 of each.
-void CoppiaFerriCerchianti(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegenda& righe, TPointS& Pt,
+void DisegnaCoppiaFerriCerchianti(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegenda& righe, TPointS& Pt,
                            const std::string& Pos1, const std::string& Pos2, double Len, bool Piatto)
 {
     auto& w = f.W();
@@ -631,10 +631,10 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
     } else {
         Vt = P(2 * T + 180, hx[3].Y);
         TPointS Pt = Vt;
-        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B1", "POS B2", l12, false);
-        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B3", "POS B4", l34, false);
-        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B5", "POS B6", l56, true);
-        CoppiaFerriCerchianti(f, d, righe, Pt, "POS B7", "POS B8", l78, false);
+        DisegnaCoppiaFerriCerchianti(f, d, righe, Pt, "POS B1", "POS B2", l12, false);
+        DisegnaCoppiaFerriCerchianti(f, d, righe, Pt, "POS B3", "POS B4", l34, false);
+        DisegnaCoppiaFerriCerchianti(f, d, righe, Pt, "POS B5", "POS B6", l56, true);
+        DisegnaCoppiaFerriCerchianti(f, d, righe, Pt, "POS B7", "POS B8", l78, false);
         // Clear of the longest of the pairs' shapes.
         Vt.X += F(std::max({l12, l34, l56, l78}) + 100);
     }
