@@ -523,8 +523,8 @@ TEST_P(RisultatiRelazione, ReazioniDelleCondizioniSismicheIntestateSLV)
 
 // Envelopes: the SLU displacements of every node, the SLU reactions of every
 // restrained node in its sub-table (structure and foundation A1 with the
-// set A1 coefficients, foundation A2 with A2), the axial force at the start
-// of every listed member, and the SLD displacements of the damage chapter,
+// set A1 coefficients, foundation A2 with A2), the six resultants at the
+// start of every listed member (the beams' bending moments among them), and the SLD displacements of the damage chapter,
 // each against the combinations of the conditions summed by hand.
 TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
 {
@@ -606,26 +606,38 @@ TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
     }
     EXPECT_GT(righe, 0);
 
-    // Axial force at X = 0 of every member of the SLU table.
-    const auto* N = r->doc->Tabella({"Inviluppi dei diagrammi delle sollecitazioni: Sforzo Normale."});
-    ASSERT_TRUE(N);
-    int aste = 0;
-    const int colonne = static_cast<int>(N->righe.back().size());
-    const std::vector<int> tipi = colonne == 12 ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0};
-    for (const auto& riga : N->righe) {
-        if (riga.size() < 6 || riga[0].empty() || !std::isdigit(static_cast<unsigned char>(riga[0][0])))
-            continue;
-        const int a = std::stoi(riga[0]);
-        EXPECT_EQ(riga[3], "0");
-        for (std::size_t q = 0; q < tipi.size(); ++q) {
-            const auto [mn, mx] = comb.MinMax(tipi[q], corlin::IE_FondazioneA1,
-                                              [&](int pos) { return InizioAstaRis(caso(tipi[q], pos), a)[0]; });
-            EXPECT_STAMPATO(riga[4 + 2 * q], mx);
-            EXPECT_STAMPATO(riga[5 + 2 * q], mn);
+    // The six resultants at X = 0 of every member of their tables (N and
+    // shears in daN, moments in daN*cm / 100 = daN*m, as the headers say).
+    static const std::array<const char*, 6> titoli = {
+        "Inviluppi dei diagrammi delle sollecitazioni: Sforzo Normale.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Momento Torcente.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Momento Flettente X-Z.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Taglio X-Z.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Momento Flettente X-Y.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Taglio X-Y."};
+    const double scala[6] = {1, 100, 100, 1, 100, 1};
+    for (std::size_t c = 0; c < 6; ++c) {
+        SCOPED_TRACE(titoli[c]);
+        const auto* T = r->doc->Tabella({titoli[c]});
+        ASSERT_TRUE(T);
+        int aste = 0;
+        const int colonne = static_cast<int>(T->righe.back().size());
+        const std::vector<int> tipi = colonne == 12 ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0};
+        for (const auto& riga : T->righe) {
+            if (riga.size() < 6 || riga[0].empty() || !std::isdigit(static_cast<unsigned char>(riga[0][0])))
+                continue;
+            const int a = std::stoi(riga[0]);
+            EXPECT_EQ(riga[3], "0");
+            for (std::size_t q = 0; q < tipi.size(); ++q) {
+                const auto [mn, mx] = comb.MinMax(tipi[q], corlin::IE_FondazioneA1,
+                                                  [&](int pos) { return InizioAstaRis(caso(tipi[q], pos), a)[c]; });
+                EXPECT_STAMPATO(riga[4 + 2 * q], mx / scala[c]) << "asta " << a;
+                EXPECT_STAMPATO(riga[5 + 2 * q], mn / scala[c]) << "asta " << a;
+            }
+            ++aste;
         }
-        ++aste;
+        EXPECT_GT(aste, 0);
     }
-    EXPECT_GT(aste, 0);
 }
 
 // The SLV combination table of the axial force: at X = 0 every printed
@@ -995,6 +1007,9 @@ TEST(RisultatiFormati, EsponenzialeBreveESigla)
                                                    {1.234e-12, "1E-12"}, {0.0, "0E+0"},   {0.0123, "1E-2"}};
     for (const auto& [v, t] : casi)
         EXPECT_EQ(report::FormattaEsponenzialeBreve(v), t) << v;
+    // A rotation that is not a number prints "-", never a figure.
+    EXPECT_EQ(report::FormattaEsponenzialeBreve(std::nan("")), "-");
+    EXPECT_EQ(report::FormattaEsponenzialeBreve(HUGE_VAL), "-");
     for (int k : {0, 1, 2, 3, 9, 14})
         EXPECT_EQ(report::SiglaStatoLimiteAzione(k), "SLU") << k;
     for (int k : {4, 5, 6, 7, 8, 10, 13})
