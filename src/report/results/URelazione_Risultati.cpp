@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -662,9 +663,37 @@ void StampaSollecitazioniPiastreCondizione(const TInputMovra& m, const TCondizio
 // ---------------------------------------------------------------------------
 // Chapter heading and legend
 
-void StampaCapitoloRisultatiCalcolo(bool tabelle)
+// The critical multiplier of the static loads the PGA run reached: the
+// multiplier at which the ultimate checks first failed, or the last step's
+// when they held to the end (the run shows no more than that); a negative
+// value without a finished run.
+double MoltiplicatoreCriticoRis()
+{
+    if (!DatiCalcoloPGARel)
+        return -1;
+    try {
+        const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
+        if (r.Lambda.empty())
+            return -1;
+        return std::min(r.Capacita.L[0], r.Lambda.back());
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void StampaCapitoloRisultatiCalcolo(bool tabelle, const TInputMovra& m)
 {
     StampaIntestazione(1, " Risultati di Calcolo.");
+    // Under the critical-multiplier assessment every result below is the
+    // structure's at that multiplier: the chapter says which.
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
+        nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {
+        const double l = MoltiplicatoreCriticoRis();
+        v::StampaGenCr3(l < 0 ? std::string("Moltiplicatore critico non calcolato (nessun calcolo PGA).")
+                              : Format("I risultati qui di seguito riportati sono relativi al moltiplicatore critico "
+                                       "pari a %1.3f.",
+                                       {l}));
+    }
     if (!tabelle) {
         StampaRigaRtfTabulata(v::Rtf_B1 +
                               "N.B. Le tabelle richiamate ai vari riferimenti sono contenute nell’allegato "
@@ -2004,7 +2033,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         return false;
     }
     if (ApriParagrafoRis(36, motivo, "Risultati di Calcolo...")) {
-        StampaCapitoloRisultatiCalcolo(true);
+        StampaCapitoloRisultatiCalcolo(true, m);
         ChiudiParagrafoRis(36);
     }
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2) {
