@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -679,6 +680,45 @@ TEST_P(RisultatiRelazione, CombinazioniSforzoNormale)
     EXPECT_GT(controllate, 0);
     // Only the printed combinations: the first three and the last.
     EXPECT_EQ(viste, (std::set<int>{1, 2, 3, C}));
+}
+
+// The numbering of the whole report runs without gaps: every heading is the
+// next at its level under its parent (1, 1.1, 1.1.1, 1.2, 2 ...), and the
+// tables are numbered 1, 2, 3 ... in the order they appear, a table's
+// sub-tables (.II, .III) keeping its number. The table of contents at the
+// end (its entries carry a tab before the page) is not a heading.
+TEST_P(RisultatiRelazione, NumerazioneSenzaSalti)
+{
+    const std::regex titolo(R"(^(\d+(?:\.\d+)*) \S)"), tabella(R"(^(?:Vedi t|T)abella (\d+)\.([IVX]+)\b)");
+    std::vector<int> livelli;
+    int ultimaTabella = 0, titoli = 0;
+    for (const auto& b : r->doc->blocchi) {
+        const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b);
+        if (!p || p->testo.find('\t') != std::string::npos)
+            continue;
+        std::smatch m;
+        if (std::regex_search(p->testo, m, titolo)) {
+            std::vector<int> n;
+            std::stringstream ss(m[1].str());
+            for (std::string x; std::getline(ss, x, '.');)
+                n.push_back(std::stoi(x));
+            std::vector<int> atteso(livelli.begin(), livelli.begin() + std::min(livelli.size(), n.size() - 1));
+            atteso.resize(n.size() - 1, 0);
+            atteso.push_back(livelli.size() >= n.size() ? livelli[n.size() - 1] + 1 : 1);
+            EXPECT_EQ(n, atteso) << p->testo;
+            livelli = n;
+            ++titoli;
+        } else if (std::regex_search(p->testo, m, tabella)) {
+            const int k = std::stoi(m[1].str());
+            if (m[2].str() == "I")
+                EXPECT_EQ(k, ultimaTabella + 1) << p->testo;
+            else
+                EXPECT_EQ(k, ultimaTabella) << p->testo;
+            ultimaTabella = k;
+        }
+    }
+    EXPECT_GT(titoli, 50);
+    EXPECT_GT(ultimaTabella, 30);
 }
 
 // The hazard annex cell by cell against riferimenti/pericolosita_allegato.py.
