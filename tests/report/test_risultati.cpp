@@ -758,37 +758,42 @@ TEST_P(RisultatiRelazione, AllegatoPericolosita)
 
 INSTANTIATE_TEST_SUITE_P(Esempi, RisultatiRelazione, ::testing::Values(false, true), NomeEsempioRis);
 
-// The walls on the raft: the per-condition wall table of G1 holds, for every
-// wall, the value of largest magnitude of each component over its elements'
-// vertices, as the solver gives them element by element.
+// The walls on the raft: the per-condition wall and plate tables of G1 hold,
+// for every wall and for the raft, the value of largest magnitude of each
+// component over its elements' vertices, as the solver gives them element
+// by element.
 TEST(RisultatiPareti, MassimiPareteG1)
 {
     auto& r = EsempioRis(true);
     ASSERT_TRUE(r.e->Riuscito);
     const auto& s = *r.e->Calcolo.GetPSefInput();
     const int p = r.e->Modello.DatiGenModello.getPosAzione(1);
-    const auto* t = r.doc->Tabella({"(Carichi Permanenti - G1)", "Pareti SLU"});
-    ASSERT_TRUE(t);
-    std::size_t riga = 1;
-    for (int g = 1; g <= s.NumPiastre; ++g) {
-        const auto& gr = s.Piastre[static_cast<std::size_t>(g)];
-        if (gr.Tipo != 1)
-            continue;
-        const auto soll = r.e->Calcolo.getDiagPiastre(g, p, 0);
-        std::array<double, 8> mx{};
-        for (int e = 1; e <= gr.NumElementi; ++e)
-            for (int k = 0; k < gr.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
-                for (std::size_t c = 0; c < 8; ++c)
-                    if (std::fabs(soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c]) >= std::fabs(mx[c]))
-                        mx[c] = soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c];
-        ASSERT_LT(riga, t->righe.size());
-        EXPECT_EQ(t->righe[riga][0], std::to_string(riga));
-        for (std::size_t c = 0; c < 8; ++c)
-            EXPECT_STAMPATO(t->righe[riga][3 + c], mx[c]);
-        ++riga;
+    // The walls' table (groups of kind 1), then the raft's (kind 2).
+    for (const auto& [tipo, titolo] : {std::pair<int, const char*>{1, "Pareti SLU"}, {2, "Piastre SLU"}}) {
+        SCOPED_TRACE(titolo);
+        const auto* t = r.doc->Tabella({"(Carichi Permanenti - G1)", titolo});
+        ASSERT_TRUE(t);
+        std::size_t riga = 1;
+        for (int g = 1; g <= s.NumPiastre; ++g) {
+            const auto& gr = s.Piastre[static_cast<std::size_t>(g)];
+            if (gr.Tipo != tipo)
+                continue;
+            const auto soll = r.e->Calcolo.getDiagPiastre(g, p, 0);
+            std::array<double, 8> mx{};
+            for (int e = 1; e <= gr.NumElementi; ++e)
+                for (int k = 0; k < gr.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                    for (std::size_t c = 0; c < 8; ++c)
+                        if (std::fabs(soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c]) >= std::fabs(mx[c]))
+                            mx[c] = soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c];
+            ASSERT_LT(riga, t->righe.size());
+            EXPECT_EQ(t->righe[riga][0], std::to_string(riga));
+            for (std::size_t c = 0; c < 8; ++c)
+                EXPECT_STAMPATO(t->righe[riga][3 + c], mx[c]);
+            ++riga;
+        }
+        EXPECT_EQ(riga, t->righe.size());
+        EXPECT_GT(riga, 1u);
     }
-    EXPECT_EQ(riga, t->righe.size());
-    EXPECT_GT(riga, 1u);
 }
 
 // The walls on the raft: the ultimate envelope of every wall (headed SLU
