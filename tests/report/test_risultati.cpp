@@ -449,8 +449,9 @@ TEST_P(RisultatiRelazione, CondizionePermanenteG1)
 }
 
 // The seismic X condition of a modal analysis: the modes table (frequency,
-// period, participating mass and its total) and the member stresses at the
-// three printed stations of every member from the stored diagrams.
+// period, participating mass and its total), the displacements of every
+// node and the reactions as the file holds them, and the member stresses at
+// the three printed stations of every member from the stored diagrams.
 TEST_P(RisultatiRelazione, CondizioneSismaX)
 {
     const auto& s = Sef();
@@ -473,6 +474,27 @@ TEST_P(RisultatiRelazione, CondizioneSismaX)
 
     const auto caso = r->file->Caso(0, Pos(4));
     ASSERT_TRUE(caso.spettrale);
+    // The displacements after the modes, and the reactions, as the file
+    // holds the combined spectral values (reaction moments daN*cm / -100).
+    const auto* cin = r->doc->Tabella({"(Sisma X)", "Cinematismi nodali SLV"});
+    ASSERT_TRUE(cin);
+    ASSERT_EQ(static_cast<int>(cin->righe.size()), s.NumNodi + 2);
+    EXPECT_EQ(cin->righe[1][0], "Nodo");
+    for (int i = 1; i <= s.NumNodi; ++i) {
+        const auto& riga = cin->righe[static_cast<std::size_t>(i + 1)];
+        ASSERT_EQ(riga[0], std::to_string(i));
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_STAMPATO(riga[1 + k], caso.spost[6 * static_cast<std::size_t>(i - 1) + k]);
+    }
+    if (const auto* reaz = r->doc->Tabella({"(Sisma X)", "Reazioni Vincolari SLV"})) {
+        EXPECT_GT(reaz->righe.size(), 2u);
+        for (std::size_t q = 2; q < reaz->righe.size(); ++q) {
+            const auto& riga = reaz->righe[q];
+            const auto n = static_cast<std::size_t>(std::stoi(riga.at(0)) - 1);
+            for (std::size_t k = 0; k < 6; ++k)
+                EXPECT_STAMPATO(riga[1 + k], k < 3 ? caso.reaz[6 * n + k] : -caso.reaz[6 * n + k] / 100);
+        }
+    }
     const auto* soll = r->doc->Tabella({"(Sisma X)", "Sollecitazioni SLV"});
     ASSERT_TRUE(soll);
     int asta = 0, stazione = 0;
