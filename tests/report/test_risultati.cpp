@@ -230,6 +230,36 @@ struct TCombinatoreRis {
         const int t = tipiAzioni.at(static_cast<std::size_t>(pos - 1));
         return t >= 4 && t <= 8;
     }
+    // The extremes with the combinations (from 1) that give them, and the
+    // runner-up of each (to tell a clear extreme from a tie).
+    struct TEstremi {
+        double mn = 1e300, mx = -1e300, mn2 = 1e300, mx2 = -1e300;
+        int cmn = 0, cmx = 0;
+    };
+    template <class F>
+    TEstremi Estremi(int tipo, int gruppo, F valore) const
+    {
+        TEstremi e;
+        const auto& d = def[static_cast<std::size_t>(tipo)];
+        for (int j = 1; j <= d.NumComb; ++j) {
+            const auto [a, b] = MinMax(tipo, gruppo, valore, j);
+            if (a < e.mn) {
+                e.mn2 = e.mn;
+                e.mn = a;
+                e.cmn = j;
+            } else {
+                e.mn2 = std::min(e.mn2, a);
+            }
+            if (b > e.mx) {
+                e.mx2 = e.mx;
+                e.mx = b;
+                e.cmx = j;
+            } else {
+                e.mx2 = std::max(e.mx2, b);
+            }
+        }
+        return e;
+    }
     // Extremes over the combinations of `tipo` (or only combination `sola`)
     // of a value given per condition position.
     template <class F>
@@ -547,7 +577,8 @@ TEST_P(RisultatiRelazione, ReazioniDelleCondizioniSismicheIntestateSLV)
 // Envelopes: the SLU displacements of every node, the SLU reactions of every
 // restrained node in its sub-table (structure and foundation A1 with the
 // set A1 coefficients, foundation A2 with A2), the six resultants at the
-// start of every listed member (the beams' bending moments among them), and the SLD displacements of the damage chapter,
+// start of every listed member (the beams' bending moments among them) with
+// the combination named beside each clear extreme, and the SLD displacements of the damage chapter,
 // each against the combinations of the conditions summed by hand.
 TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
 {
@@ -639,6 +670,7 @@ TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
         "Inviluppi dei diagrammi delle sollecitazioni: Momento Flettente X-Y.",
         "Inviluppi dei diagrammi delle sollecitazioni: Taglio X-Y."};
     const double scala[6] = {1, 100, 100, 1, 100, 1};
+    int chiare = 0;
     for (std::size_t c = 0; c < 6; ++c) {
         SCOPED_TRACE(titoli[c]);
         const auto* T = r->doc->Tabella({titoli[c]});
@@ -652,15 +684,30 @@ TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
             const int a = std::stoi(riga[0]);
             EXPECT_EQ(riga[3], "0");
             for (std::size_t q = 0; q < tipi.size(); ++q) {
-                const auto [mn, mx] = comb.MinMax(tipi[q], corlin::IE_FondazioneA1,
-                                                  [&](int pos) { return InizioAstaRis(caso(tipi[q], pos), a)[c]; });
-                EXPECT_STAMPATO(riga[4 + 2 * q], mx / scala[c]) << "asta " << a;
-                EXPECT_STAMPATO(riga[5 + 2 * q], mn / scala[c]) << "asta " << a;
+                const auto x = comb.Estremi(tipi[q], corlin::IE_FondazioneA1,
+                                            [&](int pos) { return InizioAstaRis(caso(tipi[q], pos), a)[c]; });
+                EXPECT_STAMPATO(riga[4 + 2 * q], x.mx / scala[c]) << "asta " << a;
+                EXPECT_STAMPATO(riga[5 + 2 * q], x.mn / scala[c]) << "asta " << a;
+                // The combination printed beside a clear extreme is the one
+                // that gives it (a tie within the printed unit may name either).
+                auto combinazione = [](const std::string& t) {
+                    const auto i = t.find('(');
+                    return i == std::string::npos ? -1 : std::stoi(t.substr(i + 1));
+                };
+                if ((x.mx - x.mx2) / scala[c] > 1) {
+                    EXPECT_EQ(combinazione(riga[4 + 2 * q]), x.cmx) << "asta " << a;
+                    ++chiare;
+                }
+                if ((x.mn2 - x.mn) / scala[c] > 1) {
+                    EXPECT_EQ(combinazione(riga[5 + 2 * q]), x.cmn) << "asta " << a;
+                    ++chiare;
+                }
             }
             ++aste;
         }
         EXPECT_GT(aste, 0);
     }
+    EXPECT_GT(chiare, 0);
 }
 
 // The SLV combination table of the axial force: at X = 0 every printed
