@@ -120,6 +120,17 @@ void AggiungiPannelliRecordTamponamento(TGruppoTamponamentoRel g, std::vector<TG
     gruppi.push_back(std::move(g));
 }
 
+// The ag/g the check used: the one the first piece keeps (a run checks
+// every piece for the same action), else the site's `sito`.
+double AlfaSismicaPezziTamp(const std::vector<TGruppoTamponamentoRel>& gruppi, double sito)
+{
+    for (const auto& g : gruppi)
+        for (const auto& p : g.Pezzi)
+            if (p.AlfaSismica > 0)
+                return p.AlfaSismica;
+    return sito;
+}
+
 // Why the records cannot be printed ("" when they can).
 std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTamponamentoRel>& gruppi)
 {
@@ -518,6 +529,7 @@ TGruppoTamponamentoRel LeggiGruppoTamponamentoRel(const uint8_t* rec)
         p.Rig_Fu_Hk = CampoTampRel<float>(b, 148);
         p.Cs_Hk = CampoTampRel<float>(b, 152);
         p.Cod_Hk = b[156];
+        p.AlfaSismica = CampoTampRel<float>(b, 164);
         g.Pezzi.push_back(p);
     }
     return g;
@@ -564,8 +576,10 @@ void StampaAllegatoTamponamenti(const nubrel::TInputMovra& m)
     d.Normativa = sdg.Codici.Normativa;
     d.Hk = sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||
            sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
-    // The site values at the life-safety limit state, as the check took them.
-    d.Alfa = sdg.Sito.Pericolosita[3].ag;
+    // The site values at the life-safety limit state, as the check took them:
+    // in a PGA assessment the pieces were checked for the step's action, whose
+    // ag/g they keep (files written before keep none: the site's).
+    d.Alfa = AlfaSismicaPezziTamp(d.Gruppi, sdg.Sito.Pericolosita[3].ag);
     d.F0 = sdg.Sito.Pericolosita[3].F0;
     d.Suolo = sdg.Sito.CategoriaSuolo;
     d.Topo = sdg.Sito.CategoriaTopografica;
