@@ -379,7 +379,10 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLD)
     EXPECT_EQ(pga, "0.0625");
     const std::string cap = Capitolo(t, " Verifica Pareti C.A. - PGA SLD = " + pga + " g.", "");
     ASSERT_FALSE(cap.empty()) << t;
-    EXPECT_NE(cap.find(" Verifiche Capacità Deformazione"), std::string::npos);
+    // One level below the state's heading, as its members' chapters: no
+    // level left out of the numbering.
+    EXPECT_NE(t.find("1.1.1 Verifica Pareti C.A. - PGA SLD"), std::string::npos) << t;
+    EXPECT_NE(cap.find("1.1.1.1 Verifiche Capacità Deformazione"), std::string::npos) << cap;
     EXPECT_NE(cap.find("Tabella 1.I"), std::string::npos) << cap;
     EXPECT_NE(cap.find("capacità di rotazione rispetto alla corda a snervamento"), std::string::npos);
     ConfrontaRighe(cap, sld, e.Modello);
