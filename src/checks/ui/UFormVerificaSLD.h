@@ -2,6 +2,7 @@
 // The drift window: runs the drift and pounding checks when the check run
 // starts and lists them, one tab per check, before the member checks.
 #include <QDialog>
+#include <QIcon>
 #include <vector>
 
 #include "checks/global/UVerificaSLD_Listati.h"
@@ -13,6 +14,7 @@ class QPushButton;
 class QTimer;
 class QChartView;
 class QLineSeries;
+class QFileDialog;
 
 namespace checks {
 
@@ -39,8 +41,21 @@ public:
     QPushButton* Button1 = nullptr; // "Continua"
     QPushButton* Button2 = nullptr; // "Annulla"
     QTimer* Timer1 = nullptr;
+    // The four extremes of the floor listing, floor by floor; the legend's
+    // markers switch a series on and off.
+    QChartView* Chart_SLD_X = nullptr;
+    std::vector<QLineSeries*> Serie;
+    // Pictures of a failed (0) and a passed (1) check; each tab shows the
+    // one of its slot's outcome.
+    std::vector<QIcon> ImageList1;
+    std::vector<int> ImageList2; // per tab, the index into ImageList1
 
     void VisualizzaVerifica();
+    // "Salva immagine": the chart as a bitmap file; false when it cannot be
+    // written.
+    bool SalvaImmagine(const QString& nome);
+    // Shows or hides one series, as a click on its legend marker does.
+    void AttivaSerie(int serie, bool attiva);
     // A click on a data row (floor rows open and close).
     void ClickRiga(int riga);
     bool ContoAttivo() const;
@@ -49,12 +64,16 @@ public slots:
     void Timer1Timer();
     void FermaContoAllaRovescia();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void MostraListato();
+    void Chart_SLD_XClick();
+    void SpeedButton1Click();
     const checkdata::TPreferenzeVerifiche* p_ = nullptr;
     std::string base_;
-    QChartView* grafico_ = nullptr;
-    std::vector<QLineSeries*> serie_;
+    QFileDialog* SaveDialog1 = nullptr;
 };
 
 } // namespace checks
