@@ -41,18 +41,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::paint(p, o, i);
-        const auto& l = f_->Listato;
-        const auto r = static_cast<std::size_t>(i.row()), c = static_cast<std::size_t>(i.column());
-        p->save();
-        p->setPen(QPen(Qt::black, 2));
-        const QRect q = o.rect;
-        if (r < l.Righe.size() && !l.Righe[r].Celle.empty() && !l.Righe[r].Celle[0].empty())
-            p->drawLine(q.topLeft() + QPoint(0, 1), q.topRight() + QPoint(0, 1));
-        if (c < l.Colonne.size() && l.Colonne[c].BordoL)
-            p->drawLine(q.topLeft() + QPoint(1, 0), q.bottomLeft() + QPoint(1, 0));
-        if (c < l.Colonne.size() && l.Colonne[c].BordoR)
-            p->drawLine(q.topRight(), q.bottomRight());
-        p->restore();
+        f_->StringGrid1DrawCell(p, o.rect, i.row(), i.column());
     }
 
 private:
@@ -84,7 +73,6 @@ QIcon IconaEsitoSLD(bool passata)
 TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TFormVerificaSLD");
-    setWindowTitle(QStringLiteral("Verifica Stati Limite di Esercizio con sisma"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     auto* top = new QVBoxLayout(this);
     TabSet1 = new QTabBar(this);
@@ -178,20 +166,52 @@ TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormVerificaSLD::Timer1Timer);
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] {
-        FermaContoAllaRovescia();
-        if (isVisible())
-            VisualizzaVerifica();
-    });
-    connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int) { ClickRiga(r); });
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int, int c, int, int) {
-        if (c >= 0 && c < static_cast<int>(Listato.Colonne.size()) && Listato.Colonne[static_cast<std::size_t>(c)].Hint != "-")
-            StaticText1->setText(QsSld(Listato.Colonne[static_cast<std::size_t>(c)].Hint));
-    });
+    connect(TabSet1, &QTabBar::currentChanged, this, &TFormVerificaSLD::TabSet1Click);
+    connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int) { StringGrid1MouseDown(r); });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int, int c, int, int) { StringGrid1SelectCell(c); });
+    ImpostaTesti();
     resize(900, 640);
 }
 
 bool TFormVerificaSLD::ContoAttivo() const { return Timer1->isActive(); }
+
+void TFormVerificaSLD::StringGrid1DrawCell(QPainter* p, const QRect& q, int riga, int colonna) const
+{
+    const auto& l = Listato;
+    const auto r = static_cast<std::size_t>(riga), c = static_cast<std::size_t>(colonna);
+    p->save();
+    p->setPen(QPen(Qt::black, 2));
+    if (r < l.Righe.size() && !l.Righe[r].Celle.empty() && !l.Righe[r].Celle[0].empty())
+        p->drawLine(q.topLeft() + QPoint(0, 1), q.topRight() + QPoint(0, 1));
+    if (c < l.Colonne.size() && l.Colonne[c].BordoL)
+        p->drawLine(q.topLeft() + QPoint(1, 0), q.bottomLeft() + QPoint(1, 0));
+    if (c < l.Colonne.size() && l.Colonne[c].BordoR)
+        p->drawLine(q.topRight(), q.bottomRight());
+    p->restore();
+}
+
+void TFormVerificaSLD::ImpostaTesti()
+{
+    setWindowTitle(QStringLiteral("Verifica Stati Limite di Esercizio con sisma"));
+    Button1->setText(QStringLiteral("Continua"));
+    Button2->setText(QStringLiteral("Annulla"));
+}
+
+void TFormVerificaSLD::TabSet1Click()
+{
+    FermaContoAllaRovescia();
+    if (isVisible())
+        VisualizzaVerifica();
+}
+
+void TFormVerificaSLD::StringGrid1MouseDown(int riga) { ClickRiga(riga); }
+
+void TFormVerificaSLD::StringGrid1SelectCell(int c)
+{
+    if (c >= 0 && c < static_cast<int>(Listato.Colonne.size()) && Listato.Colonne[static_cast<std::size_t>(c)].Hint != "-")
+        StaticText1->setText(QsSld(Listato.Colonne[static_cast<std::size_t>(c)].Hint));
+}
 
 bool TFormVerificaSLD::eventFilter(QObject* o, QEvent* e)
 {
@@ -289,6 +309,14 @@ void TFormVerificaSLD::MostraListato()
         StringGrid1->setRowHeight(static_cast<int>(r), l.AltezzaRiga);
         StringGrid1->setRowHidden(static_cast<int>(r), riga.Nascosta);
     }
+    // Nor a text of the rows ("** Elem. più gravoso **").
+    const QFontMetrics fc(StringGrid1->font());
+    for (std::size_t r = 0; r < l.Righe.size(); ++r)
+        for (std::size_t c = 0; c < l.Righe[r].Celle.size(); ++c) {
+            const int w = fc.horizontalAdvance(QsSld(l.Righe[r].Celle[c]).trimmed()) + 12;
+            if (w > StringGrid1->columnWidth(static_cast<int>(c)))
+                StringGrid1->setColumnWidth(static_cast<int>(c), w);
+        }
 }
 
 void TFormVerificaSLD::VisualizzaVerifica()
@@ -353,12 +381,14 @@ int TFormVerificaSLD::ShowModal(const nubrel::TInputMovra& m, corlin::TDatiCalco
     Verifica.VerificheSLD(m, calc, inv, p, base);
     NumErrori = 0;
     ImageList2.clear();
+    VetTabTag.clear();
     {
         const QSignalBlocker b(TabSet1);
         for (const auto& s : Schede) {
             const bool ok = Verifica.Slot.at(static_cast<std::size_t>(s.Slot)).Esito != 0;
             const int immagine = ok ? 1 : 0;
             ImageList2.push_back(immagine);
+            VetTabTag.push_back(s.Tag);
             TabSet1->addTab(ImageList1[static_cast<std::size_t>(immagine)], QsSld(s.Titolo));
             TabSet1->setTabTextColor(TabSet1->count() - 1, ok ? QColor(0, 128, 0) : Qt::red);
             TabSet1->setTabToolTip(TabSet1->count() - 1, ok ? QStringLiteral("Verificato") : QStringLiteral("Non verificato"));

@@ -15,6 +15,8 @@ class QTimer;
 class QChartView;
 class QLineSeries;
 class QFileDialog;
+class QPainter;
+class QRect;
 
 namespace checks {
 
@@ -50,7 +52,14 @@ public:
     std::vector<QIcon> ImageList1;
     std::vector<int> ImageList2; // per tab, the index into ImageList1
 
+    // The tag of each tab, in the order of the tabs.
+    std::vector<int> VetTabTag;
+
     void VisualizzaVerifica();
+    // The grid's grouping lines over a data cell already painted: a thick
+    // line over a row that opens a group, on the left or right edge of the
+    // columns the listing marks.
+    void StringGrid1DrawCell(QPainter* p, const QRect& cella, int riga, int colonna) const;
     // "Salva immagine": the chart as a bitmap file; false when it cannot be
     // written.
     bool SalvaImmagine(const QString& nome);
@@ -63,11 +72,17 @@ public:
 public slots:
     void Timer1Timer();
     void FermaContoAllaRovescia();
+    void TabSet1Click();
+    // A press on a row (floors open and close) and the choice of a cell
+    // (the column's hint in the help line).
+    void StringGrid1MouseDown(int riga);
+    void StringGrid1SelectCell(int colonna);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ImpostaTesti();
     void MostraListato();
     void Chart_SLD_XClick();
     void SpeedButton1Click();

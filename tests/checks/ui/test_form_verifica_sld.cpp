@@ -137,6 +137,9 @@ TEST(FormVerificaSLD, GraficoDegliImpalcati)
     EXPECT_TRUE(f.Serie[0]->isVisible());
     f.AttivaSerie(1, true);
     EXPECT_TRUE(f.Serie[1]->isVisible());
+    ASSERT_EQ(f.VetTabTag.size(), 1u);
+    EXPECT_EQ(f.VetTabTag[0], 2); // the SLD tab
+    EXPECT_EQ(f.windowTitle(), "Verifica Stati Limite di Esercizio con sisma");
     ASSERT_EQ(f.ImageList2.size(), 1u);
     EXPECT_EQ(f.ImageList2[0], 1);
     EXPECT_FALSE(f.TabSet1->tabIcon(0).isNull());
