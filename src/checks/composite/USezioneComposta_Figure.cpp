@@ -158,6 +158,10 @@ TMomenti TSezioneFigure::Tutto(TMateriale m) const { return Oltre(m, -std::numer
 
 void TSezioneFigure::Estremi(TMateriale m, double& ymin, double& ymax) const
 {
+    // The gross extent of the figures first, then the net one: the highest
+    // and the lowest line with some of the material beyond it (a hole may
+    // take the material's outer part, as the flanges do over the concrete
+    // between them).
     ymin = std::numeric_limits<double>::infinity();
     ymax = -ymin;
     for (const auto& f : figure) {
@@ -169,6 +173,21 @@ void TSezioneFigure::Estremi(TMateriale m, double& ymin, double& ymax) const
         else
             ymin = std::min(ymin, f.yc - f.r), ymax = std::max(ymax, f.yc + f.r);
     }
+    if (!std::isfinite(ymax))
+        return;
+    const double tot = Tutto(m).A, soglia = 1e-9 * tot;
+    double lo = ymin, hi = ymax;
+    for (int i = 0; i < 100; ++i) {
+        const double c = 0.5 * (lo + hi);
+        (Oltre(m, c).A > soglia ? lo : hi) = c;
+    }
+    const double sup = hi;
+    lo = ymin, hi = ymax;
+    for (int i = 0; i < 100; ++i) {
+        const double c = 0.5 * (lo + hi);
+        (tot - Oltre(m, c).A > soglia ? hi : lo) = c;
+    }
+    ymin = lo, ymax = sup;
 }
 
 bool TSezioneFigure::Presente(TMateriale m) const
@@ -238,10 +257,10 @@ TSezioneFigure FigureSezComp(const TSezCompDati& d, bool asseX, bool capovolta)
             Errore("barra di armatura fuori dal calcestruzzo");
         if (Bcls > 0 && (std::fabs(b.x) + b.d / 2 > Bcls / 2 || std::fabs(b.y) + b.d / 2 > Hcls / 2))
             Errore("barra di armatura fuori dal calcestruzzo");
-        TFigura p;
-        p.genere = TFigura::Punto;
-        p.mat = TMateriale::Barre;
-        p.xc = b.x, p.yc = b.y, p.A = Pi * b.d * b.d / 4;
+        // A bar is a small disc, not a point: the force across a line
+        // through it grows smoothly, so that a neutral axis may cross it.
+        TFigura p = Cerchio(TMateriale::Barre, b.d / 2);
+        p.xc = b.x, p.yc = b.y;
         f.push_back(p);
         p.mat = TMateriale::Cls;
         p.segno = -1;
