@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "checks/composite/USezioneComposta.h"
+#include "checks/composite/UTuboRiempito.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
@@ -211,4 +212,47 @@ TEST(SezioniComposte, AsseFuoriDalCerchioEDatiErrati)
     auto f = Chs219();
     f.t = 120;
     EXPECT_THROW(CalcolaCaratteristicheSezComp(f), vantor::EMovra);
+}
+
+TEST(SezioniComposte, EsercizioDueAssiProfiloNelTubo)
+{
+    auto d = Tipi()[4];
+    const auto e = CalcolaTensioniSezComp(d, 800e3, 450e6, 200e6, 210000 / d.Ecm);
+    EXPECT_EQ(e.StatoSez_x, 2);
+    EXPECT_EQ(e.StatoSez_y, 2);
+    Vicino(e.SigmaProfSup_x, -117.2, 0.003, "ala compressa x");
+    Vicino(e.SigmaProfInf_x, 119.4, 0.003, "ala tesa x");
+    Vicino(e.SigmaCls_y, -18.62, 0.003, "calcestruzzo y");
+    Vicino(e.SigmaAccSup_y, -124.5, 0.003, "tubo compresso y");
+    Vicino(e.SigmaAccInf_y, 96.87, 0.003, "tubo teso y");
+    Vicino(e.SigmaProfSup_y, -68.31, 0.003, "ala y");
+    EXPECT_NEAR(e.Xn_y, 228.6, 0.5);
+    EXPECT_GT(e.EIx, e.EIy);
+}
+
+TEST(SezioniComposte, ColonneInTuboRiempito)
+{
+    // Default wall against the wall slenderness of EN 1998-1 table 7.3.
+    uint8_t s = 0;
+    CalcolaSpessoreCamiciaDefault(2, 1, 3, 0, 0, 219.1f, 355, 'C', 0, 0, s);
+    EXPECT_EQ(s, 4);
+    CalcolaSpessoreCamiciaDefault(4, 2, 4, 300, 200, 0, 355, 'R', 2, 0, s);
+    EXPECT_EQ(s, 16);
+    CalcolaSpessoreCamiciaDefault(2, 1, 3, 300, 200, 0, 355, 'R', 1, 0, s);
+    EXPECT_EQ(s, 8);
+    // Kind 1 keeping the minimum, or the caller's wall.
+    CalcolaSpessoreCamiciaDefault(3, 1, 3, 300, 200, 0, 355, 'R', 1, 1, s);
+    EXPECT_EQ(s, 3);
+    CalcolaSpessoreCamiciaDefault(2, 1, 3, 300, 200, 0, 355, 'R', 1, 2, s);
+    EXPECT_EQ(s, 3);
+    EXPECT_THROW(CalcolaSpessoreCamiciaDefault(2, 0, 3, 300, 200, 0, 355, 'R', 1, 0, s), vantor::EMovra);
+    float jt = 0, peso = 0;
+    CalcolaJtSezioneComposta('C', jt, 0, 0, 219.1f, 8);
+    EXPECT_NEAR(jt, 2.26155e8, 5e3);
+    CalcolaJtSezioneComposta('R', jt, 300, 200, 0, 10);
+    EXPECT_NEAR(jt, 9.42980e8, 2e4);
+    CalcolaPesoSezioneComposta('C', peso, 0, 0, 21.91f, 0.8f, 7850e-6f, 2500e-6f);
+    EXPECT_NEAR(peso, 1.22642, 1e-5);
+    EXPECT_NEAR(CalcolaModuloEquivalenteTuboRiempito(1, 10.955f, 0, 0.8f, 330000), 744364.8, 1.0);
+    EXPECT_EQ(CalcolaModuloEquivalenteTuboRiempito(3, 10, 10, 1, 330000), 0.0f);
 }

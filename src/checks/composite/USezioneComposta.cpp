@@ -113,6 +113,10 @@ void CalcolaRigidezzaEfficace(const TSezCompDati& d, const TSezCompCaratteristic
     EIy = d.Ea * c.JaY + d.Es * c.JsY + d.Ke * d.Ecm * c.JcY;
 }
 
+double CalcolaNcr(double EI, double L0) { return Pi * Pi * EI / (L0 * L0); }
+
+double CalcolaSnellezzaRelativa(double NplRk, double Ncr) { return std::sqrt(NplRk / Ncr); }
+
 double NplRdConfinato(const TSezCompDati& d, const TSezCompCaratteristiche& c, double lambda, double e)
 {
     const double plain = CalcolaNplRd(d, c, d.GammaA, d.GammaC, d.GammaS);
@@ -192,6 +196,13 @@ double TPoligonoSezComp::Mu(double chi) const
     return 0.0;
 }
 
+double CalcolaCurvaInterazione(const TPoligonoSezComp& p, double chiD, double chi)
+{
+    if (chiD >= 1.0)
+        return 0.0;
+    return std::clamp(p.Mu(chiD) - p.Mu(chi) * chiD / chi, 0.0, 1.0);
+}
+
 std::string TestoEsitoSezComp(int32_t codice)
 {
     switch (codice) {
@@ -227,10 +238,10 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
     r.Delta = CalcolaContributoAcciaio(d, c);
     CalcolaRigidezzaEfficace(d, c, r.EIx, r.EIy);
     const double pi2 = Pi * Pi;
-    r.NcrX = pi2 * r.EIx / (d.L0 * d.L0);
-    r.NcrY = pi2 * r.EIy / (d.L0 * d.L0);
-    r.LambdaX = std::sqrt(r.NplRk / r.NcrX);
-    r.LambdaY = std::sqrt(r.NplRk / r.NcrY);
+    r.NcrX = CalcolaNcr(r.EIx, d.L0);
+    r.NcrY = CalcolaNcr(r.EIy, d.L0);
+    r.LambdaX = CalcolaSnellezzaRelativa(r.NplRk, r.NcrX);
+    r.LambdaY = CalcolaSnellezzaRelativa(r.NplRk, r.NcrY);
     r.Lambda = std::max(r.LambdaX, r.LambdaY);
     // Curve a for the filled tubes, curve c for the sections with an
     // I-profile (EN 1994-1-1 table 6.5, the weak axis taken for both).
@@ -273,12 +284,8 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
             if (N / NcrIIy > 0.1)
                 ky = N < NcrIIy ? std::max(1.0, beta / (1 - N / NcrIIy)) : Sentinella;
             const double chiD = N / e.NplRd;
-            const auto mu = [&](const TPoligonoSezComp& p) {
-                if (chiD >= 1.0)
-                    return 0.0;
-                return std::clamp(p.Mu(chiD) - p.Mu(r.Chi) * chiD / r.Chi, 0.0, 1.0);
-            };
-            e.MuX = mu(r.PolX), e.MuY = mu(r.PolY);
+            e.MuX = CalcolaCurvaInterazione(r.PolX, chiD, r.Chi);
+            e.MuY = CalcolaCurvaInterazione(r.PolY, chiD, r.Chi);
         } else {
             // Tension: the steel alone, the moment falling linearly.
             const double Nt = c.Aa * rs.fyd + c.As * rs.fsd;

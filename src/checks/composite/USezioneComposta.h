@@ -82,6 +82,9 @@ double CalcolaNplRd(const TSezCompDati& d, const TSezCompCaratteristiche& c, dou
 double CalcolaContributoAcciaio(const TSezCompDati& d, const TSezCompCaratteristiche& c);
 // (EI)eff = Ea·Ia + Es·Is + Ke·Ecm·Ic (6.40) about x and y.
 void CalcolaRigidezzaEfficace(const TSezCompDati& d, const TSezCompCaratteristiche& c, double& EIx, double& EIy);
+// Ncr = π²·(EI)eff/L0² and λ̄ = √(Npl,Rk/Ncr) (6.39).
+double CalcolaNcr(double EI, double L0);
+double CalcolaSnellezzaRelativa(double NplRk, double Ncr);
 // Plastic resistance of a filled circular tube with the confinement of the
 // core (6.7.3.2 (6)), at the relative slenderness λ̄ and the eccentricity e
 // = MEd/NEd; the plain resistance when the clause does not apply.
@@ -97,6 +100,10 @@ struct TPoligonoSezComp {
     // μ of the polygon at χd = N/NplRd, relative to Mpl (points A, E, C, D, B).
     double Mu(double chi) const;
 };
+// The moment factor of the check at χd = N/NplRd on the polygon: μ = μd −
+// μk·χd/χ, μk the polygon's value at the buckling factor χ (the share of the
+// imperfection), within 0 and 1.
+double CalcolaCurvaInterazione(const TPoligonoSezComp& p, double chiD, double chi);
 // The polygon about x (`asseX`) or about y.
 TPoligonoSezComp CalcolaMomentiResistenti(const TSezCompDati& d, bool asseX);
 // Axial force and moment of the plastic stress blocks with compression on
@@ -155,7 +162,12 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
 // cracked.
 struct TTensioniSezComp {
     double SigmaClsSup = 0, SigmaClsInf = 0, SigmaAccSup = 0, SigmaAccInf = 0, SigmaFerriSup = 0, SigmaFerriInf = 0;
+    // The I-profile's flanges (kinds 3 to 6; in kind 6 the tube is the steel's outer fibre).
+    double SigmaProfSup = 0, SigmaProfInf = 0;
     double AsseNeutro = 0;
+    // Depth of the neutral axis from the compressed edge, of the section
+    // carrying the actions and of the whole section.
+    double Xn = 0, Xn0 = 0;
     bool Parzializzata = false;
     int32_t Codice = SC_Verificata;
 };
@@ -163,5 +175,18 @@ struct TTensioniSezComp {
 // (`asseX`) or y, modular ratio n = Ea/Ec: the whole homogenised section
 // while the concrete stays compressed, otherwise the cracked one.
 TTensioniSezComp CalcolaTensioniSezComp(const TSezCompDati& d, bool asseX, double N, double M, double n);
+
+// The service road of a section: both axes, each on its own (the round
+// kinds 1 about x only), with the stiffnesses of the section.
+struct TSezCompEsercizio {
+    double SigmaCls_x = 0, SigmaClsInf_x = 0, SigmaAccSup_x = 0, SigmaAccInf_x = 0, SigmaFerriSup_x = 0,
+           SigmaFerriInf_x = 0, SigmaProfSup_x = 0, SigmaProfInf_x = 0, Xn_x = 0, Xn0_x = 0;
+    double SigmaCls_y = 0, SigmaClsInf_y = 0, SigmaAccSup_y = 0, SigmaAccInf_y = 0, SigmaFerriSup_y = 0,
+           SigmaFerriInf_y = 0, SigmaProfSup_y = 0, SigmaProfInf_y = 0, Xn_y = 0, Xn0_y = 0;
+    uint8_t StatoSez_x = 0, StatoSez_y = 0;   // 1 whole section, 2 cracked
+    double EIx = 0, EIy = 0;
+    int32_t Codice = SC_Verificata;
+};
+TSezCompEsercizio CalcolaTensioniSezComp(const TSezCompDati& d, double N, double Mx, double My, double n);
 
 } // namespace checks

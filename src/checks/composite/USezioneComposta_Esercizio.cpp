@@ -56,8 +56,10 @@ TTensioniSezComp CalcolaTensioniSezComp(const TSezCompDati& d, bool asseX, doubl
     if (barre)
         f.Estremi(TMateriale::Barre, bmin, bmax);
     double k = 0, q = 0, asse = -std::numeric_limits<double>::infinity();
+    const double ytop = std::max(cmax, amax);
     // Whole section first: kept while its concrete stays compressed.
     Piano(Omogenea(f, -std::numeric_limits<double>::infinity(), n, rs), N, M, k, q);
+    t.Xn0 = k != 0 ? ytop - q / k : std::numeric_limits<double>::infinity();
     if (k * cmin - q < 0) {
         t.Parzializzata = true;
         // The steel and bars alone, when they leave no concrete compressed.
@@ -107,14 +109,46 @@ TTensioniSezComp CalcolaTensioniSezComp(const TSezCompDati& d, bool asseX, doubl
     double sup = cls(cmax), inf = cls(cmin);
     double asup = sigma(amax), ainf = sigma(amin);
     double fsup = barre ? rs * sigma(bmax) : 0.0, finf = barre ? rs * sigma(bmin) : 0.0;
+    const bool profilo = d.Tipo != TTipoSezComp::TuboCircolare && d.Tipo != TTipoSezComp::TuboRettangolare;
+    const double yp = asseX ? d.h / 2 : d.b / 2;
+    double psup = profilo ? sigma(yp) : 0.0, pinf = profilo ? sigma(-yp) : 0.0;
+    t.Xn = t.Parzializzata ? ytop - asse : t.Xn0;
     if (capovolta) {
-        std::swap(sup, inf), std::swap(asup, ainf), std::swap(fsup, finf);
+        std::swap(sup, inf), std::swap(asup, ainf), std::swap(fsup, finf), std::swap(psup, pinf);
     }
+    t.SigmaProfSup = psup, t.SigmaProfInf = pinf;
     t.SigmaClsSup = sup, t.SigmaClsInf = inf;
     t.SigmaAccSup = asup, t.SigmaAccInf = ainf;
     t.SigmaFerriSup = fsup, t.SigmaFerriInf = finf;
     t.AsseNeutro = t.Parzializzata ? (capovolta ? -asse : asse) : 0.0;
     return t;
+}
+
+TSezCompEsercizio CalcolaTensioniSezComp(const TSezCompDati& d, double N, double Mx, double My, double n)
+{
+    TSezCompEsercizio e;
+    const auto c = CalcolaCaratteristicheSezComp(d);
+    CalcolaRigidezzaEfficace(d, c, e.EIx, e.EIy);
+    const auto x = CalcolaTensioniSezComp(d, true, N, Mx, n);
+    e.SigmaCls_x = x.SigmaClsSup, e.SigmaClsInf_x = x.SigmaClsInf;
+    e.SigmaAccSup_x = x.SigmaAccSup, e.SigmaAccInf_x = x.SigmaAccInf;
+    e.SigmaFerriSup_x = x.SigmaFerriSup, e.SigmaFerriInf_x = x.SigmaFerriInf;
+    e.SigmaProfSup_x = x.SigmaProfSup, e.SigmaProfInf_x = x.SigmaProfInf;
+    e.Xn_x = x.Xn, e.Xn0_x = x.Xn0;
+    e.StatoSez_x = x.Parzializzata ? 2 : 1;
+    e.Codice = x.Codice;
+    if (d.Tipo == TTipoSezComp::TuboCircolare)
+        return e;
+    const auto y = CalcolaTensioniSezComp(d, false, N, My, n);
+    e.SigmaCls_y = y.SigmaClsSup, e.SigmaClsInf_y = y.SigmaClsInf;
+    e.SigmaAccSup_y = y.SigmaAccSup, e.SigmaAccInf_y = y.SigmaAccInf;
+    e.SigmaFerriSup_y = y.SigmaFerriSup, e.SigmaFerriInf_y = y.SigmaFerriInf;
+    e.SigmaProfSup_y = y.SigmaProfSup, e.SigmaProfInf_y = y.SigmaProfInf;
+    e.Xn_y = y.Xn, e.Xn0_y = y.Xn0;
+    e.StatoSez_y = y.Parzializzata ? 2 : 1;
+    if (e.Codice == SC_Verificata)
+        e.Codice = y.Codice;
+    return e;
 }
 
 } // namespace checks

@@ -385,3 +385,55 @@ for kind, M in ((3, 250e6), (2, 90e6), (4, 400e6), (5, 150e6), (6, 450e6)):
     atteso("servizio cls sup", r["cls_sup"], [-32.53, -44.09, -29.38, -28.27, -35.56], 0.08)
     atteso("servizio acc sup", r["sig"](ymaxa), [-91.85, -308.4, -222.5, -97.83, -239.2], 0.27)
     atteso("servizio acc inf", r["sig"](ymina), [158.6, 186.3, 194.8, 83.69, 241.4], 0.25)
+    if kind == 6:
+        # the profile's flanges, y = +-h/2
+        atteso("servizio tipo 6 profilo", r["sig"](100.0), -117.2, 0.35)
+        atteso("servizio tipo 6 profilo", r["sig"](-100.0), 119.4, 0.36)
+
+# Kind 6 about y, My = 200 kN m with the same N: the depth is x.
+g, fy_, fsk_, fck_ = CASI[6]
+s = sezione(6, g, False, 1, 1, 1)
+r = tensioni(s, 800e3, 200e6, Ea / Ecm_of(fck_))
+ymina, ymaxa = estremi(s.acc)
+atteso("tipo 6 y cls", r["cls_sup"], -18.62, 0.06)
+atteso("tipo 6 y acc sup", r["sig"](ymaxa), -124.5, 0.37)
+atteso("tipo 6 y acc inf", r["sig"](ymina), 96.87, 0.29)
+atteso("tipo 6 y profilo", r["sig"](100.0), -68.31, 0.2)
+atteso("tipo 6 y Xn", ymaxa - r["c"], 228.6, 0.5)
+
+# ---------------------------------------------------------------- filled tube columns
+# Default wall: EN 1998-1 table 7.3, eps = sqrt(235/fy), fy = 355.
+eps = sqrt(235 / 355.0)
+# CHS 219.1, q = 3 (below 4): d/t <= 85 eps^2, walls from 2 mm by 1 mm
+s_ = 2
+while 219.1 / s_ > 85 * eps**2:
+    s_ += 1
+atteso("spessore C", s_, 4, 0)
+# RHS 300 x 200, q = 4: h/t <= 24 eps, from 4 mm by 2 mm
+s_ = 4
+while 300 / s_ > 24 * eps:
+    s_ += 2
+atteso("spessore R", s_, 16, 0)
+# the same, design kind 1 (q up to 2): h/t <= 52 eps, from 2 by 1
+s_ = 2
+while 300 / s_ > 52 * eps:
+    s_ += 1
+atteso("spessore R tipo 1", s_, 8, 0)
+# Torsion constant: core polar moment + Bredt's 4 Am^2 s / Um.
+Dt, st = 219.1, 8.0
+rm = (Dt - st) / 2
+Jt = pi * (Dt / 2 - st) ** 4 / 2 + 4 * (pi * rm**2) ** 2 * st / (2 * pi * rm)
+atteso("Jt C", Jt, 2.26155e8, 5e3)
+a_, b_, st = 300.0, 200.0, 10.0
+Am, Um = (a_ - st) * (b_ - st), 2 * ((a_ - st) + (b_ - st))
+Jt = (b_ - 2 * st) ** 3 * (a_ - 2 * st) / 2 + 4 * Am**2 * st / Um
+atteso("Jt R", Jt, 9.42980e8, 2e4)
+# Weight per cm of the CHS in cm and daN/cm3 (7850 and 2500 daN/m3).
+Dc_, sc_ = 21.91, 0.8
+Acc = pi * (Dc_ - 2 * sc_) ** 2 / 4
+Aac = pi * Dc_**2 / 4 - Acc
+atteso("peso", 7850e-6 * Aac + 2500e-6 * Acc, 1.22642, 1e-5)
+# Equivalent modulus (Ea Ia + 0.8 Ec Ic)/(Ia + Ic), daN/cm2, Ec = 330000.
+Ia_ = pi / 64 * (21.91**4 - (21.91 - 1.6) ** 4)
+Ic_ = pi * (10.955 - 0.8) ** 4 / 4
+atteso("E equivalente C", (2.1e6 * Ia_ + 0.8 * 330000 * Ic_) / (Ia_ + Ic_), 744364.8, 1.0)
