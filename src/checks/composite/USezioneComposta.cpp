@@ -155,6 +155,24 @@ TPuntoSezComp PuntoPlasticoSezComp(const TSezCompDati& d, bool asseX, double c)
     return Punto(sezcomp::FigureSezComp(d, asseX), ResistenzeSezComp(d), c);
 }
 
+double MomentoResistenteSezComp(const TSezCompDati& d, bool asseX, double N, double& NRd)
+{
+    const auto f = sezcomp::FigureSezComp(d, asseX);
+    const auto r = ResistenzeSezComp(d);
+    const auto car = CalcolaCaratteristicheSezComp(d);
+    const double H2 = asseX ? car.MezzaAltezzaX : car.MezzaAltezzaY;
+    const double Nmax = Punto(f, r, -2 * H2).N, Nmin = Punto(f, r, 2 * H2).N;
+    NRd = N < 0 ? Nmin : Nmax;
+    if (!(N < Nmax) || !(N > Nmin))
+        return 0.0;
+    double lo = -H2, hi = H2;
+    for (int i = 0; i < 200 && hi - lo > 1e-10 * H2; ++i) {
+        const double c = 0.5 * (lo + hi);
+        (Punto(f, r, c).N > N ? lo : hi) = c;
+    }
+    return Punto(f, r, 0.5 * (lo + hi)).M;
+}
+
 TPoligonoSezComp CalcolaMomentiResistenti(const TSezCompDati& d, bool asseX)
 {
     const auto f = sezcomp::FigureSezComp(d, asseX);

@@ -110,6 +110,12 @@ TPoligonoSezComp CalcolaMomentiResistenti(const TSezCompDati& d, bool asseX);
 // the side beyond the line at distance c from the centroid.
 TPuntoSezComp PuntoPlasticoSezComp(const TSezCompDati& d, bool asseX, double c);
 
+// The plastic resisting moment at the axial force N (compression positive)
+// about x or y: the neutral axis where the stress blocks carry N; 0 when N
+// lies outside the section's axial resistances. `NRd` the resistance on the
+// side of N (the plastic resistance, or the steel's in tension).
+double MomentoResistenteSezComp(const TSezCompDati& d, bool asseX, double N, double& NRd);
+
 // Outcome codes of the engine (shared with the column check's).
 enum TCodiceSezComp : int32_t {
     SC_Verificata = 0,
