@@ -5,52 +5,10 @@
 #include <numbers>
 
 #include "checks/composite/USezioneComposta.h"
+#include "checks/foundations/Pali_ProcedureComuni.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
-
-void VerificaTaglioCamicia(int modo, double& VRd, double& tau, double V, double f, double A, double& cs)
-{
-    VRd = tau = 0;
-    cs = 100;
-    if (!(A > 0))
-        return;
-    if (modo == 0) {
-        VRd = A * f / std::sqrt(3.0);
-        if (VRd != 0 && V != 0)
-            cs = std::fabs(VRd / V);
-    } else {
-        VRd = f / std::sqrt(3.0);
-        tau = V / A;
-        if (tau != 0)
-            cs = std::fabs(VRd / tau);
-    }
-}
-
-void VerificaTaglioProfilato(int modo, double& resistenza, double& Vgov, double Vx, double Vy, double f, double Af,
-                             double Aw, double& tau, double& cs)
-{
-    resistenza = Vgov = tau = 0;
-    cs = 100;
-    if (modo == 0) {
-        const double Rf = f * Af / std::sqrt(3.0), Rw = f * Aw / std::sqrt(3.0);
-        const double cf = Rf != 0 && Vx != 0 ? std::fabs(Rf / Vx) : 100.0;
-        const double cw = Rw != 0 && Vy != 0 ? std::fabs(Rw / Vy) : 100.0;
-        if (cw <= cf)
-            resistenza = Rw, Vgov = Vy, cs = cw;
-        else
-            resistenza = Rf, Vgov = Vx, cs = cf;
-    } else {
-        resistenza = f / std::sqrt(3.0);
-        const double tf = Af > 0 ? Vx / Af : 0.0, tw = Aw > 0 ? Vy / Aw : 0.0;
-        if (std::fabs(tw) >= std::fabs(tf))
-            tau = tw, Vgov = Vy;
-        else
-            tau = tf, Vgov = Vx;
-        if (tau != 0)
-            cs = std::fabs(resistenza / tau);
-    }
-}
 
 namespace {
 

@@ -48,13 +48,8 @@ struct TRisultatiM {
     uint8_t CoderrorCamicia = 0;
 };
 
-// Shear of the tube on its area A: limit states (modo 0) VRd = A·f/√3;
-// allowable stresses (1) τadm = f/√3 against τ = V/A. Factor 100 without shear.
-void VerificaTaglioCamicia(int modo, double& VRd, double& tau, double V, double f, double A, double& cs);
-// Shear of the profile: the flanges (Af) carry Vx, the web (Aw) Vy; the
-// side with the lower factor (the larger stress) governs.
-void VerificaTaglioProfilato(int modo, double& resistenza, double& Vgov, double Vx, double Vy, double f, double Af,
-                             double Aw, double& tau, double& cs);
+// The shear of tube and profile: VerificaTaglioCamicia and
+// VerificaTaglioProfilato (Pali_ProcedureComuni.h).
 
 // The sections of one combination (positions 1 to n in `sezioni`, from the
 // head down), each from the wall `t0` and grown while it fails; `tRichiesto`
