@@ -8,6 +8,7 @@
 
 #include "checks/composite/USezioneComposta.h"
 #include "checks/composite/UTuboRiempito.h"
+#include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
@@ -255,4 +256,21 @@ TEST(SezioniComposte, ColonneInTuboRiempito)
     EXPECT_NEAR(peso, 1.22642, 1e-5);
     EXPECT_NEAR(CalcolaModuloEquivalenteTuboRiempito(1, 10.955f, 0, 0.8f, 330000), 744364.8, 1.0);
     EXPECT_EQ(CalcolaModuloEquivalenteTuboRiempito(3, 10, 10, 1, 330000), 0.0f);
+}
+
+TEST(SezioniComposte, ColonnaInTuboNellaVerificaDelPilastro)
+{
+    // The column check of a filled tube goes through the section engine.
+    TSezioneComposta s;
+    s.Tipo = TTipoSezComp::TuboCircolare;
+    s.Altra.D = 219.1, s.Altra.t = 8;
+    s.fy = 355, s.fck = 30, s.GammaC = 1.5, s.Ecm = EcmDi(30), s.L0 = 3500;
+    const auto r = VerificaColonnaComposta(s, {{1000e3, 50e6, 0, 0, 0}});
+    EXPECT_NEAR(r.NplRd, 2441.7e3, 100);
+    EXPECT_NEAR(r.Chi, 0.8607, 1e-4);
+    Vicino(r.PolX.Mpl, 131.03e6, 0.005, "Mpl");
+    ASSERT_EQ(r.Azioni.size(), 1u);
+    EXPECT_NEAR(r.Azioni[0].MRdX, 90.69e6, 0.45e6);
+    EXPECT_EQ(r.Codice, CC_Verificata);
+    EXPECT_EQ(r.Governante, 0);
 }

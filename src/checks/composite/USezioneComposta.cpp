@@ -327,8 +327,8 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         // Biaxial bending (6.47).
         const double s = (e.MEdX > 0 ? e.MEdX / (e.MuX * r.PolX.B.M) : 0.0) +
                          (e.MEdY > 0 ? e.MEdY / (e.MuY * r.PolY.B.M) : 0.0);
-        const double fsxy = s > 0 ? (std::isfinite(s) ? std::min(Sentinella, 1 / s) : 0.0) : Sentinella;
-        e.Fs = std::min({e.FsN, e.FsX, e.FsY, fsxy, e.FsV});
+        e.FsXY = s > 0 ? (std::isfinite(s) ? std::min(Sentinella, 1 / s) : 0.0) : Sentinella;
+        e.Fs = std::min({e.FsN, e.FsX, e.FsY, e.FsXY, e.FsV});
         if (N > e.NplRd)
             e.Codice = SC_Compressione, e.Fs = std::min(e.Fs, e.NplRd / N);
         else if (e.FsN < 1)

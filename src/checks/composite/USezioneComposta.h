@@ -139,7 +139,7 @@ struct TEsitoAzioneSezComp {
     double NplRd = 0;                    // with the confinement when it applies
     double MEdX = 0, MEdY = 0, MuX = 0, MuY = 0, MRdX = 0, MRdY = 0;
     double VplRdX = 0, VplRdY = 0;
-    double FsN = 100000, FsX = 100000, FsY = 100000, FsV = 100000, Fs = 100000;
+    double FsN = 100000, FsX = 100000, FsY = 100000, FsXY = 100000, FsV = 100000, Fs = 100000;
     int32_t Codice = SC_Verificata;
 };
 
