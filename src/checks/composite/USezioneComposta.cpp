@@ -42,8 +42,10 @@ double ChiCurva(double lambda, double alfa)
 void Proprieta(const TSezioneFigure& f, double& A, double& J, double& Wp, TMateriale m)
 {
     const TMomenti t = f.Tutto(m), o = f.Oltre(m, 0.0);
+    // About the section's centre (the centroid of the symmetric kinds), not
+    // each material's own: the stiffness of the whole bends about one axis.
     A = t.A;
-    J = t.I - (t.A > 0 ? t.S * t.S / t.A : 0.0);
+    J = t.I;
     Wp = o.S - (t.S - o.S);
 }
 
