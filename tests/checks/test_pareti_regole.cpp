@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/URegoleArmaturaParete.h"
+#include "checks/walls/UTaglioPareteCA.h"
+#include "checks/walls/UVerificaSezioneParete.h"
 
 using namespace checks;
 using vantor::TNormativa;
@@ -234,4 +238,59 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
         d.AltezzaInterpiano = c.h;
         EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore == 0, c.passa) << c.h;
     }
+}
+
+// A 300 x 25 cm section designed (riferimenti/parete_rettangolare_progetto.py):
+// two rows 10 cm from the ends, two 22 mm bars a row is the least layout
+// that passes (factor 1.0296 on N 500 kN); one step fewer, two 20 mm bars,
+// fails (0.9334).
+TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
+{
+    TInputSezioneParete in;
+    in.N1 = 200000;
+    in.N2 = 50000;
+    in.M1 = 1.5e7;
+    in.M2 = 1.0e6;
+    in.AsMin = 0.0005f * 300 * 25;
+    in.AsMax = 0.01f * 300 * 25;
+    in.FiMin1 = 12;
+    in.FiMax1 = 26;
+    in.c = 10;
+    in.FiMin2 = in.FiMax2 = 12;
+    in.a2 = in.s2 = 30;
+    in.Disposizione = 1;
+    in.fd = static_cast<float>(0.85 * 250 / 1.5);
+    in.fyd = static_cast<float>(4500 / 1.15);
+    in.Es = 2.0e6f;
+    in.EpsUd = 0.0675f;
+    in.kIncr = 1.0f;
+    in.L = 300;
+    in.t = 25;
+    std::vector<uint8_t> blocco(156, 0);
+    TDisposizioneSezioneParete d;
+    auto coeff = [&](std::size_t k) {
+        float v;
+        std::memcpy(&v, blocco.data() + SezParete::Verifica * k + SezParete::Coeff, 4);
+        return static_cast<double>(v);
+    };
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 0);
+    EXPECT_EQ(d.Barre1, 2);
+    EXPECT_EQ(d.Fi1, 22);
+    EXPECT_EQ(d.Righe1, 2);
+    EXPECT_NEAR(d.Area, 15.205308, 1e-5);
+    EXPECT_NEAR(coeff(1), 1.0296, 0.005 * 1.0296);
+    in.FiMax1 = 20;
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 5);
+    EXPECT_EQ(d.Barre1, 2);
+    EXPECT_EQ(d.Fi1, 20);
+    EXPECT_NEAR(coeff(1), 0.9334, 0.005 * 0.9334);
+    EXPECT_EQ(blocco[SezParete::Codice], 5);
+}
+
+// The critical height of a 400 cm wall on storeys of 300 cm: six storeys
+// (hw 18 m) capped by the first storey, 300; seven, max(lw, hw/6) = 400.
+TEST(RegolePareti, AltezzaCritica)
+{
+    EXPECT_DOUBLE_EQ(AltezzaCriticaParete(std::vector<double>(6, 300.0), 400), 300);
+    EXPECT_DOUBLE_EQ(AltezzaCriticaParete(std::vector<double>(7, 300.0), 400), 400);
 }

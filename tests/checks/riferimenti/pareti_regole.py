@@ -114,3 +114,15 @@ atteso("N al 37 % (daN)", 0.37 * NRc, 393125.0, 1e-6)
 # max(15 cm, hs/20) with hs the wall's own storey height.
 for hs, lim in ((300, 15.0), (400, 20.0), (420, 21.0), (450, 22.5)):
     atteso(f"spessore minimo, piano {hs}", max(15, hs / 20), lim)
+
+# Critical height (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.3.4.2(1)): hcr =
+# max(lw, hw/6), at most 2 lw and hs (n <= 6 storeys) or 2 hs (n >= 7).
+# lw 4 m, six storeys of 3 m (hw 18 m): max(4, 3) = 4 m, capped by hs: 3 m.
+# The same wall on seven storeys (hw 21 m): max(4, 3.5) = 4 m <= 2 hs = 6 m.
+def hcr(n, hs, lw):
+    hw = n * hs
+    return min(max(lw, hw / 6), 2 * lw, hs if n <= 6 else 2 * hs)
+
+
+atteso("hcr 6 piani", hcr(6, 300, 400), 300)
+atteso("hcr 7 piani", hcr(7, 300, 400), 400)
