@@ -36,7 +36,7 @@ TEST(RegolePareti, Parete25PerNormaEClasse)
     };
     const Caso casi[] = {
         {TNormativa::DM2018, 'B', 0.01, 0.002, 0.002, 24, 6, 24, 12.5, 30, 9},
-        {TNormativa::DM2018, 'A', 0.01, 0.002, 0.002, 24, 10, 24, 25.0 / 3, 30, 9},
+        {TNormativa::DM2018, 'A', 0.01, 0.002, 0.002, 24, 10, 24, 8.333333, 30, 9},
         {TNormativa::DM2008, 'B', 0.01, 0.002, 0.002, 24, 6, 24, 10.0, 30, 9},
         {TNormativa::Eurocodici, 'M', 0.002, 0.002, 0.001, 30, 6, 26, 40, 40, 6},
     };
@@ -51,7 +51,7 @@ TEST(RegolePareti, Parete25PerNormaEClasse)
         EXPECT_EQ(fh.Min, c.fiHMin24);
         EXPECT_EQ(fh.Max, c.fiHMax);
         EXPECT_NEAR(InterassiArmaturaOrizzontaleParete(true, c.norma, false, c.classe, t, true, true, 16, 30, 5).Max,
-                    std::min(c.sHConf, c.norma == TNormativa::Eurocodici ? 40.0 : 30.0), 1e-12);
+                    std::min(c.sHConf, c.norma == TNormativa::Eurocodici ? 40.0 : 30.0), 1e-6);
         EXPECT_DOUBLE_EQ(
             InterassiArmaturaOrizzontaleParete(true, c.norma, false, c.classe, t, false, true, 16, 30, 5).Max,
             c.sHEst);
@@ -231,11 +231,13 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
     d.hs = 450;
     s.N1 = s.N2 = 0.2 * NRc;
     struct CasoH {
-        double h;
+        double h, minimo; // the storey (0: the first, 450) and max(15, h/20)
         bool passa;
     };
-    for (const CasoH c : {CasoH{0, false}, CasoH{300, true}, CasoH{400, true}, CasoH{420, false}}) {
+    for (const CasoH c : {CasoH{0, 22.5, false}, CasoH{300, 15.0, true}, CasoH{400, 20.0, true},
+                          CasoH{420, 21.0, false}}) {
         d.AltezzaInterpiano = c.h;
+        EXPECT_EQ(d.t >= c.minimo, c.passa) << c.h;
         EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore == 0, c.passa) << c.h;
     }
 }

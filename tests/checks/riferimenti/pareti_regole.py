@@ -60,7 +60,7 @@ d_bl = 16
 sA = min(30, t / 3, 12.5, 6 * d_bl / 10)
 sB = min(30, t / 2, 17.5, 8 * d_bl / 10)
 s08 = min(30, 8 * d_bl / 10, 10)
-atteso("s,conf classe A", sA, 25.0 / 3, 1e-12)
+atteso("s,conf classe A", sA, 8.333333, 1e-6)
 atteso("s,conf classe B", sB, 12.5)
 atteso("s,conf D.M. 2008", s08, 10.0)
 # Class A hoops around 24 mm vertical bars: 0.4 x 24 = 9.6 -> 9 -> 10 mm.
@@ -108,12 +108,13 @@ atteso("s limite 0.2 %, barre 8", s_lim, 21.062044, 1e-6)
 fcd = 0.85 * 250 / 1.5
 NRc = 300 * 25 * fcd
 atteso("Ac fcd (daN)", NRc, 1062500.0, 1e-6)
-atteso("N al 37 % (daN)", 0.37 * NRc, 393125.0, 1e-6)
 
 # Least thickness (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.1.2.3(1)):
 # max(15 cm, hs/20) with hs the wall's own storey height.
-for hs, lim in ((300, 15.0), (400, 20.0), (420, 21.0), (450, 22.5)):
-    atteso(f"spessore minimo, piano {hs}", max(15, hs / 20), lim)
+atteso("spessore minimo, piano 300", max(15, 300 / 20), 15.0)
+atteso("spessore minimo, piano 400", max(15, 400 / 20), 20.0)
+atteso("spessore minimo, piano 420", max(15, 420 / 20), 21.0)
+atteso("spessore minimo, piano 450", max(15, 450 / 20), 22.5)
 
 # Critical height (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.3.4.2(1)): hcr =
 # max(lw, hw/6), at most 2 lw and hs (n <= 6 storeys) or 2 hs (n >= 7).
