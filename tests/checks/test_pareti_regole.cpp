@@ -189,6 +189,14 @@ TEST(RegolePareti, ProgettoOrizzontaliMinimoEurocodice)
     EXPECT_EQ(r.Codici[ByteProgParete::QuantitaOrizNorma], 0);
     for (const auto& s : r.Slu)
         EXPECT_TRUE(s.Verificata()) << s.CoeffFlessione << " " << s.CoeffTaglio;
+    // Given horizontal bars short of it (8 mm every 25 cm: 0.16 %) stay as
+    // given and carry code 120.
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 25;
+    const auto g = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_EQ(g.FiOrizz, 8);
+    EXPECT_DOUBLE_EQ(g.PassoOrizz, 25);
+    EXPECT_EQ(g.Codici[ByteProgParete::QuantitaOrizNorma], 120);
 }
 
 // The axial-force limit of dissipative walls, 300 x 25 cm, C25/30 (Ac fcd

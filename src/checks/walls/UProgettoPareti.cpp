@@ -481,7 +481,8 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     // The horizontal bars over the storey reach their least ratio (NTC 2018
     // §7.4.6.2.4 and §4.1.6.1.4: 0.2 %; EN 1992-1-1 9.6.3(1): a quarter of
     // the vertical bars' and 0.1 %): closer bars at the diameter the shear
-    // asked, then larger diameters, never looser than the shear's spacing.
+    // asked down to the least spacing the user allows, then larger
+    // diameters, never looser than the shear's spacing.
     const double hPiano = p.AltezzaPiano > 0 ? p.AltezzaPiano : d.hs;
     const double rhoV = d.t > 0 && d.L > 0 ? a.Area() / (d.t * d.L) : 0.0;
     const auto quantita = [&](int fi, double passo) {
@@ -492,12 +493,16 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
         DiametriArmaturaOrizzontaleParete(p.Sismica, a.Fi, d.Classe, norma, d.t, d.fyd, d.fyd);
     // Class A: the horizontal bars hoop the vertical ones (NTC 2018
     // §7.4.6.2.2: at least 0.4 of the largest vertical diameter).
-    r.FiOrizz = std::max(r.FiOrizz, fiOrizNorma.Min);
-    if (!quantita(r.FiOrizz, r.PassoOrizz)) {
+    // Given horizontal bars stay as they are (code 120 below when short).
+    const bool orizzontaliDate = d.FiOrizzontali > 0 && d.PassoOrizzontali > 0;
+    if (!orizzontaliDate)
+        r.FiOrizz = std::max(r.FiOrizz, fiOrizNorma.Min);
+    if (!orizzontaliDate && !quantita(r.FiOrizz, r.PassoOrizz)) {
         const double passoTaglio = r.PassoOrizz;
         bool trovata = false;
         for (int fi = r.FiOrizz; fi <= std::max(fiOrizNorma.Max, r.FiOrizz) && !trovata; fi += 2)
-            for (double s = passoTaglio; s >= InterasseMinimoBarre(fi) - 1e-9; s -= 1)
+            for (double s = passoTaglio;
+                 s >= std::min(passoTaglio, std::max(p.PassoMinV, InterasseMinimoBarre(fi))) - 1e-9; s -= 1)
                 if (quantita(fi, s)) {
                     r.FiOrizz = fi;
                     r.PassoOrizz = s;
