@@ -1,0 +1,44 @@
+#include "app/ui/UAzioniComputi.h"
+
+#include <exception>
+
+#include "app/ui/UFormPrincipale.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "drawings/quantities/UContabilita.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace {
+
+// One bill on the open project; a failure is told, never left half shown.
+void EseguiComputo(const TContestoComputi& c, bool preparaDistinte,
+                   void (drawings::quantities::TContabilita::*computo)(const nubrel::TInputMovra&))
+{
+    nubrel::TInputMovra* m = c.Modello ? c.Modello() : nullptr;
+    if (!m) return;
+    try {
+        checkdata::ImpostaNomeFileTmp(c.NomeFileTmp());
+        if (preparaDistinte) {
+            // The rebar schedule as the drawings have it now.
+            corlin::TDatiCalcoloSEF* lin = c.Calcolo ? c.Calcolo() : nullptr;
+            if (!lin) return; // the program has said why
+            checks::PreparaDatiGraficizzazione(*m, lin, 0);
+        }
+        drawings::quantities::TContabilita contabilita;
+        (contabilita.*computo)(*m);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(std::string("Computo interrotto: ") + e.what(), vantor::TTipoMessaggio::Errore);
+    }
+}
+
+} // namespace
+
+void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
+{
+    using T = drawings::quantities::TContabilita;
+    w.ImpostaGestore(QStringLiteral("ActComputoAcciaioExecute"),
+                     [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri); });
+    w.ImpostaGestore(QStringLiteral("ActComputoAcciaioTelaioExecute"),
+                     [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri_Telaio); });
+}
