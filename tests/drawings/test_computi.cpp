@@ -321,6 +321,30 @@ TEST(Computi, FerriSenzaDistinta)
     EXPECT_EQ(d.paragrafi[2].rfind("Plinti: non disponibile", 0), 0u);
 }
 
+// A schedule entry of material 11 (beyond the ten steels): the report stops
+// with a range error, leaves no document, and the next one is written.
+TEST(Computi, FerriMaterialeFuoriCampo)
+{
+    TCartellaComputi c("fuori_campo");
+    checkdata::TDistintaFerri d;
+    d.TipoFerro = checkdata::TDF_LongColonna;
+    d.NumPerPiano = {0, 1, 0};
+    d.NumTelaio = {{0}, {0}, {0}};
+    d.NumMat = 11;
+    d.Luce = 100;
+    d.Ferro.fi = 12;
+    d.Ferro.Nv = 2;
+    checkdata::SalvaDistintaFerri({d});
+    TContabilita w;
+    EXPECT_THROW(w.ContabilizzaFerri(c.modello), std::exception);
+    EXPECT_FALSE(fs::exists(c.Documento()));
+    EXPECT_TRUE(c.aperti.empty());
+    fs::remove(checkdata::NomeFileLavoro(".DistintaFerri"));
+    TContabilita w2;
+    w2.ContabilizzaFerri(c.modello);
+    EXPECT_TRUE(fs::exists(c.Documento()));
+}
+
 // The checked example: the structure's length and weight per diameter are
 // the sums over the schedule entries of n x L and n x L x pi (d/2000)^2 x
 // 7850, plus the plinth sheets' lengths, within the rounding of the printed

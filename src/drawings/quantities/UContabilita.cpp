@@ -384,11 +384,28 @@ void PerOgniPlintoVerificato(const nubrel::TInputMovra& m, const std::filesystem
 
 } // namespace
 
-void TContabilita::ContabilizzaFerri(const nubrel::TInputMovra& InputMovra) { ContabilizzaFerriComune(InputMovra, false); }
+void TContabilita::ContabilizzaFerri(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaFerriComune(InputMovra, false); });
+}
 
 void TContabilita::ContabilizzaFerri_Telaio(const nubrel::TInputMovra& InputMovra)
 {
-    ContabilizzaFerriComune(InputMovra, true);
+    Protetto([&] { ContabilizzaFerriComune(InputMovra, true); });
+}
+
+void TContabilita::Interrompi()
+{
+    if (aperto_) {
+        v::Rtf_CloseDoc(false, false, nullptr, true);
+        aperto_ = false;
+        // A bill cut short is not left to be taken for a whole one.
+        std::error_code ec;
+        std::filesystem::remove(NomeFileRtf, ec);
+    }
+    TabellaAperta = false;
+    if (FlagUsaDialogProgress) v::progresso().Close();
+    FlagUsaDialogProgress = false;
 }
 
 void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool perTelaio)

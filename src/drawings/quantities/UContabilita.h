@@ -77,7 +77,21 @@ public:
     // The same with the beams by frame and the other families by diameter.
     void ContabilizzaFerri_Telaio(const nubrel::TInputMovra& InputMovra);
 
+    // Ends a report cut short by an error: the document is closed and
+    // removed, the progress dialog closed.
+    void Interrompi();
+
 private:
+    template <class F>
+    void Protetto(F&& f)
+    {
+        try {
+            f();
+        } catch (...) {
+            Interrompi();
+            throw;
+        }
+    }
     void RigaTitolo(int k, const nubrel::TInputMovra& InputMovra);
     void ScriviRigaGrassetto(const std::array<std::string, MaxColonne>& celle, bool intestazione);
     void AggiungiTotali(TRigaTotali& riga, int col, float v);
