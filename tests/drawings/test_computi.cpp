@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include "EsempioDisegni.h"
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/quantities/UContabilita.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -227,7 +229,85 @@ void ScriviDistintaAMano()
     SalvaDistintaFerri(lista);
 }
 
+// The plinths of computi.py: two plinth types and six records of ".Plinti".
+void ScriviPlintiAMano(nubrel::TInputMovra& m)
+{
+    vantor2::TTipologiaPlinti t1;
+    t1.NumMatCls = 1;
+    t1.NumMatAcc = 1;
+    t1.Tipo = 1;
+    t1.DiametroPalo = 60;
+    t1.LunghezzaPalo = 1000;
+    t1.H = 80;
+    t1.CategoriaPalo = vantor2::TTipologiaPlinti::PaloTrivellato;
+    vantor2::TTipologiaPlinti t2 = t1;
+    t2.NumMatCls = 2;
+    t2.NumMatAccCarp = 1;
+    t2.DiametroPalo = 20;
+    t2.LunghezzaPalo = 1200;
+    t2.H = 60;
+    t2.CategoriaPalo = vantor2::TTipologiaPlinti::Micropalo;
+    m.EditorTipologiePlinti.Clear();
+    m.EditorTipologiePlinti.Aggiungi(t1);
+    m.EditorTipologiePlinti.Aggiungi(t2);
+    m.EditorMateriali.Cls(1).Nome = "C25/30";
+    m.EditorMateriali.Cls(2).Nome = "C30/37";
+    m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).Nome = "S275";
+    namespace P = checkdata::plinto;
+    namespace Pa = checks::ris_plinto::palo;
+    namespace Mi = checks::ris_plinto::palo::microp;
+    struct R {
+        int32_t filo, tipo, schema;
+        uint8_t esito;
+        int32_t nb;
+        uint8_t fi, fs;
+        float lzc, pzc, pn, spes, area;
+    };
+    const R righe[] = {
+        {5, 1, 4, 1, 10, 16, 8, 310, 10, 20, 0, 0}, {7, 2, 13, 1, 0, 0, 0, 0, 0, 0, 8.8f, 25.2f},
+        {8, 1, 4, 3, 10, 16, 8, 310, 10, 20, 0, 0}, {6, 1, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {9, 1, 1, 1, 6, 20, 0, 0, 0, 0, 0, 0},      {10, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    std::ofstream out(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+    const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
+    for (const auto& r : righe) {
+        std::vector<uint8_t> b(P::Dimensione, 0);
+        auto metti = [&](std::size_t off, auto v) { std::memcpy(b.data() + off, &v, sizeof v); };
+        metti(2, r.filo);
+        metti(11, r.tipo);
+        metti(P::TipoPlinto, r.schema);
+        b[P::Esito] = r.esito;
+        metti(R0 + Pa::NumeroFerriLong, r.nb);
+        b[R0 + Pa::FiArmLong] = r.fi;
+        b[R0 + Pa::FiStaffe] = r.fs;
+        metti(R0 + Pa::LunghZonaCritica, r.lzc);
+        metti(R0 + Pa::PassoAsCerchZonaCritica, r.pzc);
+        metti(R0 + Pa::PassoAsCerch, r.pn);
+        metti(R0 + Mi::RisultSLU + Mi::R_Spes_Cam, r.spes);
+        metti(R0 + Mi::RisultSLU + Mi::R_Area, r.area);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+}
+
 } // namespace
+
+// The pile bill of the hand plinths, by concrete and by pile diameter: the
+// bars and hoops of the concrete piles (a half count of hoops rounded to
+// even), the casing of the single micropile, the piles; a failed plinth, a
+// trapezoidal footing and the micropiles under a cap give no bars.
+TEST(Computi, Pali)
+{
+    for (const bool perMateriale : {true, false}) {
+        SCOPED_TRACE(perMateriale ? "per materiale" : "per diametro");
+        TCartellaComputi c(perMateriale ? "pali_m" : "pali_d");
+        ScriviPlintiAMano(c.modello);
+        TContabilita w;
+        w.ContabilizzaPali(c.modello, perMateriale);
+        const fs::path f = c.dir / "Archivio.mvq.Contabilita Pali.rtf";
+        EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
+        Confronta(LeggiContabilita(f).tabelle, Attese(perMateriale ? "pali_materiale" : "pali_diametro"));
+    }
+}
 
 // Two groups in one table: each opens with its heading row, each TOTALE sums
 // the printed values of its own rows (1.04 and 2.04 print 1.0 and 2.0: the

@@ -13,7 +13,7 @@ namespace {
 
 // One bill on the open project; a failure is told, never left half shown.
 void EseguiComputo(const TContestoComputi& c, bool preparaDistinte,
-                   void (drawings::quantities::TContabilita::*computo)(const nubrel::TInputMovra&))
+                   const std::function<void(drawings::quantities::TContabilita&, const nubrel::TInputMovra&)>& computo)
 {
     nubrel::TInputMovra* m = c.Modello ? c.Modello() : nullptr;
     if (!m) return;
@@ -26,7 +26,7 @@ void EseguiComputo(const TContestoComputi& c, bool preparaDistinte,
             checks::PreparaDatiGraficizzazione(*m, lin, 0);
         }
         drawings::quantities::TContabilita contabilita;
-        (contabilita.*computo)(*m);
+        computo(contabilita, *m);
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(std::string("Computo interrotto: ") + e.what(), vantor::TTipoMessaggio::Errore);
     }
@@ -41,4 +41,11 @@ void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
                      [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri); });
     w.ImpostaGestore(QStringLiteral("ActComputoAcciaioTelaioExecute"),
                      [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri_Telaio); });
+    // The piles read the plinth records only.
+    w.ImpostaGestore(QStringLiteral("ActComputoPaliPerMaterialeExecute"), [c](QAction*) {
+        EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaPali(m, true); });
+    });
+    w.ImpostaGestore(QStringLiteral("ActComputoPaliPerDiametroExecute"), [c](QAction*) {
+        EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaPali(m, false); });
+    });
 }

@@ -1,15 +1,18 @@
 #include "drawings/quantities/UContabilita.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <numbers>
 
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -546,6 +549,261 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
     DatiT[1] = perTelaio ? "" : "Tipo Mat";
     scriviRiepilogo(-1, struttL, struttW, nullptr, nullptr, nullptr);
     ChiudiTabella();
+    ChiudiDoc(true, true);
+}
+
+// ---------------------------------------------------------------------------
+// Piles
+
+namespace {
+
+template <class T>
+T CampoRecord(const std::vector<uint8_t>& r, std::size_t off)
+{
+    if (off + sizeof(T) > r.size()) v::LanciaRangeError(static_cast<long long>(off), 0, static_cast<long long>(r.size()));
+    T x;
+    std::memcpy(&x, r.data() + off, sizeof(T));
+    return x;
+}
+
+// Halves to the even neighbour, as the counts of hoops are rounded.
+long long ArrotondaPari(double x) { return std::llrint(x); }
+
+struct TPlintoPali {
+    int Numero = 0; // in the file, from 1
+    int Filo = 0, Tipo = 0, Schema = 0, NumPali = 0;
+    std::vector<uint8_t> Record;
+};
+
+// The plinths of ".Plinti" whose checks were satisfied and that stand on
+// piles (every layout but the trapezoidal and the block footings).
+std::vector<TPlintoPali> PlintiSuPali(const std::filesystem::path& file)
+{
+    namespace P = checkdata::plinto;
+    std::vector<TPlintoPali> r;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> b(P::Dimensione);
+    for (int n = 1; in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())); ++n) {
+        if (b[P::Esito] != 1) continue;
+        const int schema = CampoRecord<int32_t>(b, P::TipoPlinto);
+        if (schema == 11 || schema == 12) continue;
+        TPlintoPali p;
+        p.Numero = n;
+        p.Filo = CampoRecord<int32_t>(b, 2);
+        p.Tipo = CampoRecord<int32_t>(b, 11);
+        p.Schema = schema;
+        p.NumPali = checkdata::CategoriaTipoPlinto(b.data());
+        p.Record = b;
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+} // namespace
+
+void TContabilita::ContabilizzaPali(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater)
+{
+    Protetto([&] { ContabilizzaPaliCorpo(InputMovra, FlagSortXMater); });
+}
+
+void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool FlagSortXMater)
+{
+    namespace P = checkdata::plinto;
+    namespace Pa = checks::ris_plinto::palo;
+    namespace Mi = checks::ris_plinto::palo::microp;
+    using vantor2::TTipoMateriale;
+    using vantor2::TTipologiaPlinti;
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Pali", S, "", false, false, 24)) return;
+    const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePlinti, ec)) {
+        StampaNota("Pali: non disponibile (verifiche dei plinti assenti).");
+        ChiudiDoc(true, true);
+        return;
+    }
+    const auto plinti = PlintiSuPali(filePlinti);
+    const auto& mat = m.EditorMateriali;
+    // The pile results of the first limit-state block.
+    const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
+    auto tipoDi = [&](const TPlintoPali& p) -> const TTipologiaPlinti& { return m.EditorTipologiePlinti.getTipo(p.Tipo); };
+    auto peso = [](int d, double l) { return (d / 2000.0) * (d / 2000.0) * std::numbers::pi * l * 7850.0; };
+    auto controllaMat = [](int ma) {
+        if (ma < 1 || ma > MaxMat) v::LanciaRangeError(ma, 1, MaxMat);
+    };
+    // The rows of one matrix by material and key (diameter or thickness):
+    // a TOTALE per material, then the TOTALE of the table.
+    auto righePerMateriale = [&](const auto& L, TTipoMateriale tipo, auto etichetta, auto pesoDi) {
+        v::StampaCr3("");
+        TotaliTot1->fill({});
+        PrimoRigo = true;
+        for (int ma = 1; ma < static_cast<int>(L.size()); ++ma) {
+            StampaMat = true;
+            TotaliElem.fill(0);
+            bool righe = false;
+            for (std::size_t k = 0; k < L[ma].size(); ++k) {
+                if (L[ma][k] <= 0) continue;
+                Dati = {};
+                Dati[1] = StampaMat ? mat.getNomeMateriale(tipo, ma) : "";
+                Dati[2] = etichetta(static_cast<int>(k));
+                StampaRiga(m, 0, 0, 0, -2, 3, static_cast<float>(L[ma][k]), pesoDi(static_cast<int>(k), L[ma][k]), 0);
+                righe = true;
+            }
+            if (righe) StampaTotaleElem(3);
+        }
+        StampaTotaleTot1(0, 3);
+        ChiudiTabella();
+    };
+
+    // Table 1: the bars of the concrete piles.
+    {
+        NCol = 5;
+        for (int i = 0; i < 5; ++i) {
+            LargMM[i] = 26;
+            Align[i] = i < 2 ? 0 : 2;
+            Bold[i] = i == 0;
+            FMTDati[i] = i >= 2 ? "%8.1f" : "";
+        }
+        DatiT = {};
+        DatiT[0] = "Arm.";
+        DatiT[1] = "Tipo Mat";
+        DatiT[2] = "Diametro [mm]";
+        DatiT[3] = "Sviluppo [ml]";
+        DatiT[4] = "Peso [daN]";
+        std::vector<std::array<double, MaxFi + 1>> L(MaxMat + 1, std::array<double, MaxFi + 1>{});
+        for (const auto& p : plinti) {
+            const auto& t = tipoDi(p);
+            if (t.CategoriaPalo != TTipologiaPlinti::PaloTrivellato) continue; // micropiles: no bars here
+            const int ma = t.NumMatAcc;
+            controllaMat(ma);
+            const int n = p.NumPali;
+            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo, Hb = t.H;
+            const int nb = CampoRecord<int32_t>(p.Record, R0 + Pa::NumeroFerriLong);
+            const int fi = p.Record[R0 + Pa::FiArmLong];
+            ControllaMatFi(ma, fi);
+            // The bars go into the cap by 40 diameters, at most its height plus 10 cm.
+            const double Lb = Lp + std::min(4.0 * fi, Hb + 10.0);
+            L[ma][fi] += nb * Lb * n / 100.0;
+            const int fs = p.Record[R0 + Pa::FiStaffe];
+            if (fs != 0) {
+                ControllaMatFi(ma, fs);
+                const double Ls = std::numbers::pi * D + 10.0;
+                const double Lzc = CampoRecord<float>(p.Record, R0 + Pa::LunghZonaCritica);
+                const double pzc = CampoRecord<float>(p.Record, R0 + Pa::PassoAsCerchZonaCritica);
+                const double pn = CampoRecord<float>(p.Record, R0 + Pa::PassoAsCerch);
+                if (!(pzc > 0) || !(pn > 0))
+                    throw v::EMovra("Plinto n. " + std::to_string(p.Numero) + " (filo " + std::to_string(p.Filo) +
+                                    "): passo delle staffe del palo nullo, computo dei pali interrotto.");
+                const double c1 = static_cast<double>(ArrotondaPari(Lzc / pzc));
+                const double c2 = static_cast<double>(ArrotondaPari((Lp - Lzc) / pn));
+                L[ma][fs] += c1 * Ls * n / 100.0;
+                L[ma][fs] += c2 * Ls * n / 100.0;
+            }
+        }
+        righePerMateriale(L, TTipoMateriale::AcciaioArmature, [](int d) { return std::to_string(d); },
+                          [&](int d, double l) { return static_cast<float>(peso(d, l)); });
+    }
+
+    // Table 2: the casings of the single micropiles, by steel and wall
+    // thickness (tenths of a millimetre, 1.0 to 40.0 mm).
+    {
+        DatiT[0] = "Camicia";
+        DatiT[2] = "Spessore [mm]";
+        DatiT[3] = "Volume [m³]";
+        FMTDati[3] = "%8.3f";
+        constexpr int MaxChiave = 400;
+        std::vector<std::array<double, MaxChiave + 1>> V(MaxMat + 1, std::array<double, MaxChiave + 1>{});
+        for (const auto& p : plinti) {
+            const auto& t = tipoDi(p);
+            if (p.Schema != 13 || t.CategoriaPalo != TTipologiaPlinti::Micropalo) continue;
+            const int ma = t.NumMatAccCarp;
+            controllaMat(ma);
+            const double sp = CampoRecord<float>(p.Record, R0 + Mi::RisultSLU + Mi::R_Spes_Cam);
+            const double area = CampoRecord<float>(p.Record, R0 + Mi::RisultSLU + Mi::R_Area);
+            const long long k = ArrotondaPari(sp * 10.0);
+            if (k < 10 || k > MaxChiave) v::LanciaRangeError(k, 10, MaxChiave);
+            // The casing runs the micropile's whole length.
+            V[ma][k] += t.LunghezzaPalo * area * p.NumPali / 1e6;
+        }
+        righePerMateriale(V, TTipoMateriale::AcciaioCarpenteria, [&](int k) { return Formatta(2, k / 10.0f); },
+                          [](int, double vol) { return static_cast<float>(7850.0 * vol); });
+    }
+
+    // Table 3: the piles, by concrete or by diameter.
+    {
+        NCol = 8;
+        const std::array<int32_t, 8> larg = {26, 26, 13, 13, 13, 25, 26, 26};
+        for (int i = 0; i < MaxColonne; ++i) {
+            LargMM[i] = i < 8 ? larg[i] : 0;
+            Align[i] = i == 0 || (i == 1 && FlagSortXMater) ? 0 : 2;
+            Bold[i] = i == 0;
+            FMTDati[i].clear();
+        }
+        FMTDati[5] = FMTDati[6] = "%8.2f";
+        FMTDati[7] = "%8.3f";
+        DatiT = {};
+        DatiT[0] = FlagSortXMater ? "CLS" : "Diametri";
+        DatiT[1] = FlagSortXMater ? "Tipo Mat" : "Diametro [cm]";
+        DatiT[2] = "Filo";
+        DatiT[3] = "TIPO";
+        DatiT[4] = "Num";
+        DatiT[5] = "Profondità [ml]";
+        DatiT[6] = "Lunghezza [ml]";
+        DatiT[7] = "Volume [m³]";
+        v::StampaCr3("");
+        TotaliTot1->fill({});
+        PrimoRigo = true;
+        auto riga = [&](const TPlintoPali& p, const std::string& gruppo, int ind) {
+            const auto& t = tipoDi(p);
+            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo;
+            const int n = p.NumPali;
+            Dati = {};
+            Dati[1] = StampaMat ? gruppo : "";
+            Dati[2] = std::to_string(p.Filo);
+            Dati[3] = std::to_string(p.Tipo);
+            Dati[4] = std::to_string(n);
+            Dati[5] = Formatta(5, static_cast<float>(Lp / 100.0));
+            StampaRiga(m, 0, ind, ind, -2, 6, static_cast<float>(n * Lp / 100.0),
+                       static_cast<float>((D / 2) * (D / 2) * std::numbers::pi * Lp * n / 1e6), 0);
+        };
+        if (FlagSortXMater) {
+            for (int c = 1; c <= MaxMat; ++c) {
+                StampaMat = true;
+                TotaliElem.fill(0);
+                bool righe = false;
+                for (const auto& p : plinti) {
+                    const auto& t = tipoDi(p);
+                    if (t.NumMatCls != c || !(p.Schema < 11 || p.Schema == 13)) continue;
+                    riga(p, mat.getNomeMateriale(TTipoMateriale::Cls, c), c);
+                    righe = true;
+                }
+                if (righe) StampaTotaleElem(6);
+            }
+        } else {
+            constexpr int MaxDiametro = 999;
+            std::vector<bool> presenti(MaxDiametro + 1, false);
+            auto diametro = [&](const TPlintoPali& p) {
+                const long long d = std::llround(tipoDi(p).DiametroPalo);
+                if (d < 0 || d > MaxDiametro) v::LanciaRangeError(d, 0, MaxDiametro);
+                return static_cast<int>(d);
+            };
+            for (const auto& p : plinti) presenti[diametro(p)] = true;
+            for (int d = 0; d <= MaxDiametro; ++d) {
+                if (!presenti[d]) continue;
+                StampaMat = true;
+                TotaliElem.fill(0);
+                bool righe = false;
+                for (const auto& p : plinti)
+                    if (diametro(p) == d) {
+                        riga(p, std::to_string(d), 0);
+                        righe = true;
+                    }
+                if (righe) StampaTotaleElem(6);
+            }
+        }
+        StampaTotaleTot1(0, 6);
+        ChiudiTabella();
+    }
     ChiudiDoc(true, true);
 }
 

@@ -76,6 +76,11 @@ public:
     void ContabilizzaFerri(const nubrel::TInputMovra& InputMovra);
     // The same with the beams by frame and the other families by diameter.
     void ContabilizzaFerri_Telaio(const nubrel::TInputMovra& InputMovra);
+    // The piles of the plinths ("Contabilità Pali"): the bars of the
+    // concrete piles by steel and diameter, the casings of the single
+    // micropiles by steel and wall thickness, the piles themselves grouped
+    // by concrete (FlagSortXMater) or by pile diameter.
+    void ContabilizzaPali(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater);
 
     // Ends a report cut short by an error: the document is closed and
     // removed, the progress dialog closed.
@@ -96,6 +101,7 @@ private:
     void ScriviRigaGrassetto(const std::array<std::string, MaxColonne>& celle, bool intestazione);
     void AggiungiTotali(TRigaTotali& riga, int col, float v);
     void ContabilizzaFerriComune(const nubrel::TInputMovra& InputMovra, bool perTelaio);
+    void ContabilizzaPaliCorpo(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater);
 
     std::array<int32_t, MaxColonne> largTwip_{}, align_{};
     std::array<bool, MaxColonne> bold_{};

@@ -6,6 +6,8 @@ entries, written here again), never from the program.
     computi.py ferri            the tables by material (JSON)
     computi.py ferri_telaio     the tables by frame (JSON)
     computi.py scrittore        the writer's own table (JSON)
+    computi.py pali_materiale   the pile bill, piles by concrete (JSON)
+    computi.py pali_diametro    the pile bill, piles by diameter (JSON)
 
 Rules:
 - a bar of d mm and length l m weighs (d/2000)^2 * pi * l * 7850 (its
@@ -154,6 +156,105 @@ def scrittore():
     return [{"titolo": "Piano 1", "righe": righe}]
 
 
+# The pile bill. Plinth types (cm): pile diameter D, pile length L, cap
+# height Hb, concrete, reinforcing steel, casing steel, pile kind (0 bored,
+# 1 micropile).
+TIPI_PLINTO = {1: dict(D=60.0, L=1000.0, Hb=80.0, cls=1, acc=1, carp=0, kind=0),
+               2: dict(D=20.0, L=1200.0, Hb=60.0, cls=2, acc=1, carp=1, kind=1)}
+CLS = {1: "C25/30", 2: "C30/37"}
+CARP = {1: "S275"}
+# Piles under a layout: 1 and 13 one, 2 two, 3 three, 4 and 5 four.
+PALI_SCHEMA = {1: 1, 13: 1, 2: 2, 3: 3, 4: 4, 5: 4}
+# The plinth records in file order: fixed line, type, layout, check outcome,
+# longitudinal bars (count, mm), hoops (mm, critical zone length, spacing
+# there and outside, cm), casing (wall mm, steel area cm2).
+PLINTI = [
+    dict(filo=5, tipo=1, schema=4, esito=1, nb=10, fi=16, fs=8, lzc=310.0, pzc=10.0, pn=20.0),
+    dict(filo=7, tipo=2, schema=13, esito=1, spes=8.8, area=25.2),
+    dict(filo=8, tipo=1, schema=4, esito=3, nb=10, fi=16, fs=8, lzc=310.0, pzc=10.0, pn=20.0),
+    dict(filo=6, tipo=1, schema=11, esito=1),
+    dict(filo=9, tipo=1, schema=1, esito=1, nb=6, fi=20, fs=0),
+    dict(filo=10, tipo=2, schema=2, esito=1),
+]
+
+
+def pari(x):
+    """Rounding with halves to the even neighbour (Python's round)."""
+    return round(x)
+
+
+def pali(per_materiale):
+    """Bars of a concrete pile: n x count x (L + min(40 diameters, Hb + 10));
+    hoops pi D + 10 long, their count round(Lzc / s_zc) + round((L - Lzc) / s);
+    the casing of a single micropile L x its steel area, 7850 kg/m3; a pile's
+    concrete n x pi D^2 / 4 x L. Only satisfied plinths on piles (layouts
+    other than 11 and 12) are billed."""
+    billed = [p for p in PLINTI if p["esito"] == 1 and p["schema"] not in (11, 12)]
+    barre = {}
+    camicie = {}
+    for p in billed:
+        t = TIPI_PLINTO[p["tipo"]]
+        n = PALI_SCHEMA[p["schema"]]
+        if t["kind"] == 0:
+            lb = t["L"] + min(4 * p["fi"], t["Hb"] + 10)
+            k = (t["acc"], p["fi"])
+            barre[k] = barre.get(k, 0.0) + p["nb"] * lb * n / 100
+            if p["fs"]:
+                ls = math.pi * t["D"] + 10
+                c1 = pari(p["lzc"] / p["pzc"])
+                c2 = pari((t["L"] - p["lzc"]) / p["pn"])
+                k = (t["acc"], p["fs"])
+                barre[k] = barre.get(k, 0.0) + (c1 + c2) * ls * n / 100
+        elif p["schema"] == 13 and t["kind"] == 1:
+            k = (t["carp"], pari(p["spes"] * 10))
+            camicie[k] = camicie.get(k, 0.0) + t["L"] * p["area"] * n / 1e6
+
+    def tabella(intest, valori, nomi, etichetta, peso, f3):
+        righe = [(intest, True)]
+        tutte = []
+        for ma in sorted({k[0] for k in valori}):
+            gr = []
+            for (m2, c) in sorted(valori):
+                if m2 != ma:
+                    continue
+                v = valori[(m2, c)]
+                w = peso(c, v)
+                righe.append((["", nomi[ma] if not gr else "", etichetta(c), f3 % v, "%.1f" % w], False))
+                gr.append((round(v, 3 if f3 == "%.3f" else 1), round(w, 1)))
+            tutte += gr
+            righe.append((["", "", "TOTALE", f3 % sum(a for a, _ in gr), "%.1f" % sum(b for _, b in gr)], True))
+        righe.append((["", "", "TOTALE", f3 % sum(a for a, _ in tutte), "%.1f" % sum(b for _, b in tutte)], True))
+        return {"titolo": "Contabilità Pali", "righe": righe}
+
+    t1 = tabella(["Arm.", "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], barre, {1: "B450C"},
+                 str, lambda d, l: peso(d, l), "%.1f")
+    t2 = tabella(["Camicia", "Tipo Mat", "Spessore [mm]", "Volume [m³]", "Peso [daN]"], camicie, CARP,
+                 lambda k: "%.1f" % (k / 10), lambda k, v: 7850 * v, "%.3f")
+    righe = [(["CLS" if per_materiale else "Diametri", "Tipo Mat" if per_materiale else "Diametro [cm]", "Filo",
+               "TIPO", "Num", "Profondità [ml]", "Lunghezza [ml]", "Volume [m³]"], True)]
+    chiave = (lambda p: TIPI_PLINTO[p["tipo"]]["cls"]) if per_materiale else (lambda p: int(TIPI_PLINTO[p["tipo"]]["D"]))
+    etichetta = (lambda g: CLS[g]) if per_materiale else str
+    tutte = []
+    for g in sorted({chiave(p) for p in billed}):
+        gr = []
+        for p in billed:
+            if chiave(p) != g:
+                continue
+            t = TIPI_PLINTO[p["tipo"]]
+            n = PALI_SCHEMA[p["schema"]]
+            lung = n * t["L"] / 100
+            vol = (t["D"] / 2) ** 2 * math.pi * t["L"] * n / 1e6
+            righe.append((["", etichetta(g) if not gr else "", str(p["filo"]), str(p["tipo"]), str(n),
+                           "%.2f" % (t["L"] / 100), "%.2f" % lung, "%.3f" % vol], False))
+            gr.append((round(lung, 2), round(vol, 3)))
+        tutte += gr
+        righe.append((["", "", "", "", "", "TOTALE", "%.2f" % sum(a for a, _ in gr), "%.3f" % sum(b for _, b in gr)],
+                      True))
+    righe.append((["", "", "", "", "", "TOTALE", "%.2f" % sum(a for a, _ in tutte), "%.3f" % sum(b for _, b in tutte)],
+                  True))
+    return [t1, t2, {"titolo": "Contabilità Pali", "righe": righe}]
+
+
 def json_tabelle(tabelle):
     return [{"titolo": t["titolo"], "righe": [c for c, _ in t["righe"]], "grassetto": [b for _, b in t["righe"]]}
             for t in tabelle]
@@ -161,5 +262,6 @@ def json_tabelle(tabelle):
 
 if __name__ == "__main__":
     caso = sys.argv[1] if len(sys.argv) > 1 else "ferri"
-    t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore}[caso]()
+    t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore,
+         "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False)}[caso]()
     json.dump(json_tabelle(t), sys.stdout, ensure_ascii=False, indent=1)
