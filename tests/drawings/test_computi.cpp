@@ -94,7 +94,7 @@ struct TTabellaAttesa {
 // The script's tables: JSON of strings and Booleans, read by hand.
 std::vector<TTabellaAttesa> Attese(const std::string& caso)
 {
-    const fs::path json = fs::path(MOVRA_TEST_TMP) / ("computi_" + caso + ".json");
+    const fs::path json = fs::path(MOVRA_TEST_TMP) / ("computi_" + caso.substr(0, caso.find(' ')) + ".json");
     std::string log;
     EXPECT_TRUE(controllo_dxf::EseguiRiferimento(kScript, caso, json, log)) << log;
     std::ifstream in(json);
@@ -423,6 +423,84 @@ TEST(Computi, FerriMaterialeFuoriCampo)
     TContabilita w2;
     w2.ContabilizzaFerri(c.modello);
     EXPECT_TRUE(fs::exists(c.Documento()));
+}
+
+// The floor bill of the example with two balconies: every table against
+// the script, which works the areas from the panels' and balconies'
+// fixed-line coordinates written out here from the model.
+TEST(Computi, SolaiEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    // Two balcony sides on the top storey along fixed lines 1-2: outside
+    // 150 and 110 cm, inside one extent 0 and the other 80 cm.
+    // The shared model takes them for this test only (undone at its end).
+    nubrel::TInputMovra& m = e.Modello;
+    struct TAnnulla {
+        nubrel::TInputMovra& m;
+        ~TAnnulla() { m.Annulla(); }
+    } annulla{m};
+    {
+        nubrel::TCarico c;
+        c.Filo1 = 1;
+        c.Filo2 = 2;
+        c.Tipo = 3;
+        c.LatoSx.Sporto1 = 150;
+        c.LatoSx.Sporto2 = 110;
+        c.LatoSx.TipoSolaio = 1;
+        c.LatoDx.Sporto2 = 80;
+        c.LatoDx.TipoSolaio = 1;
+        m.InserisciCarico(c, m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+    }
+    const fs::path geo = fs::path(MOVRA_TEST_TMP) / "computi_solai_geometria.json";
+    {
+        std::ofstream o(geo);
+        const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        o << "{\"piani\": " << S << ", \"nomi\": {";
+        for (int s = 0; s <= S; ++s) o << (s ? ", " : "") << "\"" << s << "\": \"" << m.DatiGenModello.getNomePiano(s) << "\"";
+        o << "}, \"generi\": {";
+        const int N = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio.size());
+        for (int t = 1; t <= N; ++t)
+            o << (t > 1 ? ", " : "") << "\"" << t << "\": " << int(m.DatiGenModello.getTipoSolaio(t).Solaio.Tipo);
+        o << "}, \"maglie\": [";
+        bool primo = true;
+        for (int s = 0; s <= S && s <= m.SolaiMaglie.numPiani(); ++s)
+            for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
+                const auto mg = m.SolaiMaglie.getMaglia(n, s);
+                o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"tipo\": " << mg.TipoSolaio << ", \"fili\": \""
+                  << m.SolaiMaglie.getElencoFiliFissi(s, n) << "\", \"punti\": [";
+                for (int i = 1; i <= mg.NumVertici; ++i) {
+                    const auto f = m.FiliFissi.getFilo(mg.Vertici[i]);
+                    o << (i > 1 ? ", " : "") << "[" << f.X << ", " << f.Y << "]";
+                }
+                o << "]}";
+                primo = false;
+            }
+        o << "], \"balconi\": [";
+        primo = true;
+        for (int s = 0; s <= S && s <= m.Carichi.numPiani(); ++s)
+            for (int n = 1; n <= m.Carichi.numElementi(s); ++n) {
+                const auto c = m.Carichi.getCarico(n, s);
+                for (const bool dx : {true, false}) {
+                    const auto& l = dx ? c.LatoDx : c.LatoSx;
+                    if (!(l.Sporto1 > 0 || l.Sporto2 > 0)) continue;
+                    const auto a = m.FiliFissi.getFilo(c.Filo1), b = m.FiliFissi.getFilo(c.Filo2);
+                    o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"tipo\": " << int(l.TipoSolaio)
+                      << ", \"fili\": \"" << c.Filo1 << "-" << c.Filo2 << "\", \"dx\": " << (dx ? "true" : "false")
+                      << ", \"s1\": " << l.Sporto1 << ", \"s2\": " << l.Sporto2 << ", \"a\": [" << a.X << ", " << a.Y
+                      << "], \"b\": [" << b.X << ", " << b.Y << "]}";
+                    primo = false;
+                }
+            }
+        o << "]}\n";
+    }
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaSolai(m);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Solai e Balconi.rtf"));
+    ASSERT_FALSE(d.tabelle.empty());
+    Confronta(d.tabelle, Attese("solai '" + geo.string() + "'"));
 }
 
 // The checked example: the structure's length and weight per diameter are

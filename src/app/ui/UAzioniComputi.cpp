@@ -41,6 +41,9 @@ void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
                      [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri); });
     w.ImpostaGestore(QStringLiteral("ActComputoAcciaioTelaioExecute"),
                      [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri_Telaio); });
+    w.ImpostaGestore(QStringLiteral("ActComputoSolaiExecute"), [c](QAction*) {
+        EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaSolai(m); });
+    });
     // The piles read the plinth records only.
     w.ImpostaGestore(QStringLiteral("ActComputoPaliPerMaterialeExecute"), [c](QAction*) {
         EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaPali(m, true); });

@@ -81,6 +81,9 @@ public:
     // micropiles by steel and wall thickness, the piles themselves grouped
     // by concrete (FlagSortXMater) or by pile diameter.
     void ContabilizzaPali(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater);
+    // Floor and balcony areas storey by storey, by slab kind and floor type
+    // ("Contabilità Solai e Balconi").
+    void ContabilizzaSolai(const nubrel::TInputMovra& InputMovra);
 
     // Ends a report cut short by an error: the document is closed and
     // removed, the progress dialog closed.
@@ -102,6 +105,7 @@ private:
     void AggiungiTotali(TRigaTotali& riga, int col, float v);
     void ContabilizzaFerriComune(const nubrel::TInputMovra& InputMovra, bool perTelaio);
     void ContabilizzaPaliCorpo(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater);
+    void ContabilizzaSolaiCorpo(const nubrel::TInputMovra& InputMovra);
 
     std::array<int32_t, MaxColonne> largTwip_{}, align_{};
     std::array<bool, MaxColonne> bold_{};
@@ -113,6 +117,9 @@ private:
 // The working files' names of a bill: base name + "." + title + ".rtf", with
 // every "à" of the title written "a".
 std::filesystem::path NomeFileContabilita(const std::filesystem::path& base, const std::string& titolo);
+
+// The name of slab kind k (0..13) in the floor bill.
+std::string NomeGenereSolaio(int k);
 
 // The closing note of every bill.
 extern const char* const NotaTotaliContabilita;

@@ -8,6 +8,10 @@ entries, written here again), never from the program.
     computi.py scrittore        the writer's own table (JSON)
     computi.py pali_materiale   the pile bill, piles by concrete (JSON)
     computi.py pali_diametro    the pile bill, piles by diameter (JSON)
+    computi.py solai FILE       the floor bill of the geometry in FILE (JSON
+                                written by the test from the model: storeys,
+                                fixed-line coordinates of each floor panel,
+                                balcony sides with their two extents)
 
 Rules:
 - a bar of d mm and length l m weighs (d/2000)^2 * pi * l * 7850 (its
@@ -255,6 +259,72 @@ def pali(per_materiale):
     return [t1, t2, {"titolo": "Contabilità Pali", "righe": righe}]
 
 
+def area_poligono(p):
+    """Shoelace area of a plane polygon (cm2)."""
+    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(p, p[1:] + p[:1]))) / 2
+
+
+def solai(file):
+    """Floor areas: a panel's area is that of its outline through its fixed
+    lines; a balcony side between fixed lines A and B standing out s1 at A
+    and s2 at B, perpendicular to AB on its side (the right side "Dx" is the
+    left of the way from A to B), has the outline A, B, B + s2 n, A + s1 n.
+    Per storey (from the top), per slab kind and per floor type: panels then
+    balconies, each area /1e4 m2 printed with one decimal; a group's TOTALE
+    sums its printed rows; the storey's rows per kind sum the group totals;
+    the structure's rows per kind and type sum the storeys'."""
+    g = json.load(open(file))
+    genere = {int(t): k for t, k in g["generi"].items()}
+    tabelle = []
+    strutt = {}
+    for s in range(g["piani"], -1, -1):
+        righe = []
+        piano = {}
+        for k in range(14):
+            intest = False
+            for t in sorted(genere):
+                if genere[t] != k:
+                    continue
+                voci = [(p["fili"], area_poligono(p["punti"])) for p in g["maglie"] if p["piano"] == s and p["tipo"] == t]
+                for b in g["balconi"]:
+                    if b["piano"] != s or b["tipo"] != t:
+                        continue
+                    (ax, ay), (bx, by) = b["a"], b["b"]
+                    l = math.hypot(bx - ax, by - ay)
+                    nx, ny = -(by - ay) / l, (bx - ax) / l
+                    v = 1 if b["dx"] else -1
+                    pol = [(ax, ay), (bx, by), (bx + v * nx * b["s2"], by + v * ny * b["s2"]),
+                           (ax + v * nx * b["s1"], ay + v * ny * b["s1"])]
+                    voci.append((b["fili"], area_poligono(pol)))
+                if not voci:
+                    continue
+                if not intest:
+                    righe.append((["solaio di tipo %d" % k, "Tipo Sol", "Fili", "Area [m²]"], True))
+                    intest = True
+                tot = 0.0
+                for i, (fili, a) in enumerate(voci):
+                    righe.append((["", str(t) if i == 0 else "", fili, cella(r1(a / 1e4))], False))
+                    tot += r1(a / 1e4)
+                righe.append((["", "", "TOTALE", f1(tot)], True))
+                piano[k] = piano.get(k, 0.0) + r1(tot)
+                strutt[(k, t)] = strutt.get((k, t), 0.0) + r1(tot)
+        if not righe:
+            continue
+        righe.append((["Totali", "", "", "Area [m²]"], False))
+        for k in sorted(piano):
+            righe.append((["", "", "solaio di tipo %d" % k, f1(piano[k])], False))
+        righe.append((["", "", "TOTALE", f1(sum(r1(x) for x in piano.values()))], True))
+        tabelle.append({"titolo": g["nomi"][str(s)], "righe": righe})
+    righe = [(["", "Tipo Sol", "", "Area [m²]"], False)]
+    ultimo = None
+    for (k, t) in sorted(strutt):
+        righe.append((["solaio di tipo %d" % k if k != ultimo else "", str(t), "", f1(strutt[(k, t)])], False))
+        ultimo = k
+    righe.append((["", "", "TOTALE", f1(sum(r1(x) for x in strutt.values()))], True))
+    tabelle.append({"titolo": "Totale Struttura", "righe": righe})
+    return tabelle
+
+
 def json_tabelle(tabelle):
     return [{"titolo": t["titolo"], "righe": [c for c, _ in t["righe"]], "grassetto": [b for _, b in t["righe"]]}
             for t in tabelle]
@@ -263,5 +333,6 @@ def json_tabelle(tabelle):
 if __name__ == "__main__":
     caso = sys.argv[1] if len(sys.argv) > 1 else "ferri"
     t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore,
-         "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False)}[caso]()
+         "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False),
+         "solai": lambda: solai(sys.argv[2])}[caso]()
     json.dump(json_tabelle(t), sys.stdout, ensure_ascii=False, indent=1)
