@@ -309,6 +309,89 @@ TEST(Computi, Pali)
     }
 }
 
+// The timber bill of hand members: clear lengths with the half connections
+// taken off at columns and across walls only, a failed check still billed,
+// concrete members left out.
+TEST(Computi, Legno)
+{
+    using namespace checkdata;
+    TCartellaComputi c("legno");
+    auto& m = c.modello;
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Generico(vantor2::TTipoMateriale::Legno, 1).Nome = "GL24h";
+        e.Generico(vantor2::TTipoMateriale::Legno, 2).Nome = "C24";
+    });
+    auto sezione = [](float b, float h, int mat) {
+        vantor2::TSezione s;
+        s.Forma = 'R';
+        s.TipoMateriale = 3;
+        s.NumMateriale = static_cast<int16_t>(mat);
+        s.D[1] = b;
+        s.D[2] = h;
+        return s;
+    };
+    ASSERT_EQ(m.AggiungiTipologia(sezione(20, 40, 1)), 1);
+    ASSERT_EQ(m.AggiungiTipologia(sezione(30, 30, 2)), 2);
+    ASSERT_NEAR(m.EditorTipologie.getParametri(1)[0], 800, 1e-6);
+    struct Sp {
+        uint8_t piano;
+        int32_t ni, nf;
+        uint8_t tipo;
+        float luce, ci;
+        uint8_t si;
+        float cf;
+        uint8_t sf, mat, esito;
+    };
+    const Sp campate[] = {
+        {2, 1, 2, 1, 500, 30, NP_PilCa, 40, NP_PilCaSu, MatLegno, EV_OK},
+        {2, 2, 3, 2, 420, 30, NP_ParOrt, 30, NP_PilM, MatLegno, EV_OK},
+        {2, 4, 5, 1, 600, 30, NP_TraOrt, 30, NP_TraOrt, MatLegno, EV_KO},
+        {2, 5, 6, 1, 500, 30, NP_PilCa, 30, NP_PilCa, MatCA, EV_OK},
+        {1, 1, 4, 1, 450, 0, NP_None, 0, NP_None, MatLegno, EV_None},
+    };
+    TCampata::FileApri(true);
+    int64_t i = 0;
+    for (const auto& x : campate) {
+        TCampata r;
+        r.Piano = x.piano;
+        r.Ni = x.ni;
+        r.Nf = x.nf;
+        r.Tipologia = x.tipo;
+        r.Luce = x.luce;
+        r.ConIn = x.ci;
+        r.NatPilIn = x.si;
+        r.ConFi = x.cf;
+        r.NatPilFi = x.sf;
+        r.Mater = x.mat;
+        r.EsitoVerifica = x.esito;
+        r.FileWrite(i++);
+    }
+    TCampata::FileChiudi();
+    struct Co {
+        int32_t piano, filo, tipo;
+        float luce;
+        uint8_t mat;
+    };
+    const Co colonne[] = {{2, 3, 2, 300, MatLegno}, {1, 3, 2, 320, MatLegno}, {1, 4, 2, 320, MatCA}};
+    TColonna::FileApri(true);
+    i = 0;
+    for (const auto& x : colonne) {
+        TColonna r;
+        r.Piano = x.piano;
+        r.Filo = x.filo;
+        r.Tipologia = x.tipo;
+        r.Luce = x.luce;
+        r.Mater = x.mat;
+        r.FileWrite(i++);
+    }
+    TColonna::FileChiudi();
+    TContabilita w;
+    w.ContabilizzaLegno(m);
+    const fs::path f = c.dir / "Archivio.mvq.Contabilita Legno.rtf";
+    EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
+    Confronta(LeggiContabilita(f).tabelle, Attese("legno"));
+}
+
 // Two groups in one table: each opens with its heading row, each TOTALE sums
 // the printed values of its own rows (1.04 and 2.04 print 1.0 and 2.0: the
 // total is 3.0, not 3.1); a zero leaves its cell empty; a third total that

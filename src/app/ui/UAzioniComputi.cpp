@@ -44,6 +44,9 @@ void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
     w.ImpostaGestore(QStringLiteral("ActComputoSolaiExecute"), [c](QAction*) {
         EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaSolai(m); });
     });
+    w.ImpostaGestore(QStringLiteral("ActComputoLegnoExecute"), [c](QAction*) {
+        EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaLegno(m); });
+    });
     // The piles read the plinth records only.
     w.ImpostaGestore(QStringLiteral("ActComputoPaliPerMaterialeExecute"), [c](QAction*) {
         EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaPali(m, true); });

@@ -962,4 +962,202 @@ void TContabilita::ContabilizzaSolaiCorpo(const nubrel::TInputMovra& m)
     ChiudiDoc(true, true);
 }
 
+// ---------------------------------------------------------------------------
+// Timber
+
+namespace {
+
+// Clear length of a span (cm): half of each end's connection taken off where
+// the span rests on a column or frames into a wall across it; a foundation
+// beam keeps its whole length.
+double LuceNettaCampata(const checkdata::TCampata& c, char forma)
+{
+    using namespace checkdata;
+    double L = c.Luce;
+    if (forma == 'F') return L;
+    auto appoggio = [](uint8_t n) { return n == NP_PilCa || n == NP_PilM || n == NP_ParOrt; };
+    if (appoggio(c.NatPilIn)) L -= c.ConIn / 2;
+    if (appoggio(c.NatPilFi)) L -= c.ConFi / 2;
+    return L;
+}
+
+// Whether the project holds timber walls or timber slabs (their records
+// read only when their file exists).
+bool ParetiOPlateeDiLegno()
+{
+    using namespace checkdata;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(NomeFileLavoro(".Pareti"), ec)) {
+        TParete::FileApri(false);
+        bool legno = false;
+        const auto n = TParete::FileSize();
+        for (int64_t i = 0; i < n && !legno; ++i) {
+            TParete p;
+            p.FileRead(i);
+            legno = p.Mater == MatLegno;
+        }
+        TParete::FileChiudi();
+        if (legno) return true;
+    }
+    const auto f = NomeFileLavoro(".Platee");
+    if (!std::filesystem::is_regular_file(f, ec)) return false;
+    std::ifstream in(f, std::ios::binary);
+    std::vector<uint8_t> r(TPLatea::Dimensione);
+    while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())))
+        if (r[TPLatea::Mater] == MatLegno) return true;
+    return false;
+}
+
+} // namespace
+
+void TContabilita::ContabilizzaLegno(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaLegnoCorpo(InputMovra); });
+}
+
+void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
+{
+    using checkdata::TCampata;
+    using checkdata::TColonna;
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Legno", S, "", false, false, 24)) return;
+    NCol = 6;
+    LargMM = {15, 26, 45, 22, 10, 22};
+    Align = {0, 0, 0, 2, 2, 2};
+    Bold = {true, false, false, false, false, false};
+    FMTDati = {};
+    FMTDati[5] = "%8.3f";
+    DatiT = {};
+    DatiT[0] = "Elem";
+    DatiT[1] = "Tipo Mat";
+    DatiT[2] = "Fili";
+    DatiT[5] = "Volume [m³]";
+    TotaliTot3->fill({});
+    const auto& tip = m.EditorTipologie;
+    const auto& mat = m.EditorMateriali;
+    auto nomeLegno = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::Legno, k); };
+    auto l2 = [](double cm) { return v::Format("%8.2f", {cm / 100.0}); };
+    std::error_code ec;
+    const bool conCampate = std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Campate"), ec);
+    const bool conColonne = std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Colonne"), ec);
+    std::vector<TCampata> campate;
+    std::vector<TColonna> colonne;
+    if (conCampate) {
+        TCampata::FileApri(false);
+        const auto n = TCampata::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            TCampata c;
+            c.FileRead(i, true);
+            if (c.Mater == checkdata::MatLegno) campate.push_back(c);
+        }
+        TCampata::FileChiudi();
+    }
+    if (conColonne) {
+        TColonna::FileApri(false);
+        const auto n = TColonna::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            TColonna c;
+            c.FileRead(i);
+            if (c.Mater == checkdata::MatLegno) colonne.push_back(c);
+        }
+        TColonna::FileChiudi();
+    }
+    // Walls and slabs of timber: said, not billed.
+    if (ParetiOPlateeDiLegno())
+        StampaNota("Pareti e platee in legno: non disponibile (non computate in questo documento).");
+    auto materialeSezione = [&](int tipo) {
+        const int k = tip.getNumMateriale(tipo);
+        if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
+        return k;
+    };
+    for (int s = S; s >= 0; --s) {
+        v::progresso().SetValue(S - s);
+        v::ElaboraMessaggi();
+        PrimoRigo = true;
+        TotaliTot2->fill({});
+        // One family: rows by timber material in record order, then its TOTALE.
+        auto famiglia = [&](const char* nome, const char* colonna3, auto& elementi, auto riga) {
+            DatiT[0] = nome;
+            DatiT[3] = colonna3;
+            DatiT[4] = "TIPO";
+            TotaliTot1->fill({});
+            PrimoRigo = true;
+            for (int k = 1; k <= MaxMat; ++k) {
+                StampaMat = true;
+                TotaliElem.fill(0);
+                for (const auto& e : elementi) {
+                    if (static_cast<int>(e.Piano) != s || materialeSezione(e.Tipologia) != k) continue;
+                    Dati = {};
+                    Dati[1] = StampaMat ? nomeLegno(k) : "";
+                    const double vol = riga(e);
+                    StampaRiga(m, 0, k, k, s, 5, static_cast<float>(vol), 0, 0);
+                }
+            }
+            StampaTotaleTot1(0, 5);
+        };
+        famiglia("Travi", "Luce [ml]", campate, [&](const TCampata& c) {
+            const auto& t = tip.Tipologia(c.Tipologia);
+            const double L = LuceNettaCampata(c, static_cast<char>(t.Forma));
+            Dati[2] = std::to_string(c.Ni) + "-" + std::to_string(c.Nf);
+            Dati[3] = l2(L);
+            Dati[4] = std::to_string(c.Tipologia);
+            return tip.getParametri(c.Tipologia)[0] * L / 1e6;
+        });
+        famiglia("Pilastri", "Altezza [ml]", colonne, [&](const TColonna& c) {
+            Dati[2] = std::to_string(c.Filo);
+            Dati[3] = l2(c.Luce);
+            Dati[4] = std::to_string(c.Tipologia);
+            return tip.getParametri(c.Tipologia)[0] * c.Luce / 1e6;
+        });
+        if (TabellaAperta) {
+            std::array<std::string, MaxColonne> c{};
+            c[0] = "Totali";
+            c[1] = "Tipo Mat";
+            c[5] = "Volume [m³]";
+            v::Rtf_RigaTabella(c, false, v::clNone);
+            double tot = 0;
+            for (int k = 1; k <= MaxMat; ++k) {
+                const float x = (*TotaliTot2)[k][5];
+                if (!(x > 0)) continue;
+                c = {};
+                c[1] = nomeLegno(k);
+                c[5] = Formatta(5, x);
+                v::Rtf_RigaTabella(c, false, v::clNone);
+                tot += ValoreStampato(5, x);
+            }
+            c = {};
+            c[4] = "TOTALE";
+            c[5] = Formatta(5, static_cast<float>(tot));
+            ScriviRigaGrassetto(c, false);
+        }
+        ChiudiTabella();
+    }
+    v::StampaCharSize = 20;
+    v::StampaBold = true;
+    v::StampaCr3("Totale Struttura");
+    v::StampaCharSize = 10;
+    v::StampaBold = false;
+    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    std::array<std::string, MaxColonne> c{};
+    c[1] = "Tipo Mat";
+    c[5] = "Volume [m³]";
+    v::Rtf_RigaTabella(c, false, v::clNone);
+    double tot = 0;
+    for (int k = 1; k <= MaxMat; ++k) {
+        const float x = (*TotaliTot3)[k][5];
+        if (!(x > 0)) continue;
+        c = {};
+        c[1] = nomeLegno(k);
+        c[5] = Formatta(5, x);
+        v::Rtf_RigaTabella(c, false, v::clNone);
+        tot += ValoreStampato(5, x);
+    }
+    c = {};
+    c[4] = "TOTALE";
+    c[5] = Formatta(5, static_cast<float>(tot));
+    ScriviRigaGrassetto(c, false);
+    v::Rtf_ChiudiTabella();
+    ChiudiDoc(true, true);
+}
+
 } // namespace drawings::quantities

@@ -84,6 +84,10 @@ public:
     // Floor and balcony areas storey by storey, by slab kind and floor type
     // ("Contabilità Solai e Balconi").
     void ContabilizzaSolai(const nubrel::TInputMovra& InputMovra);
+    // Timber beams and columns storey by storey by timber material
+    // ("Contabilità Legno"). Timber walls and slabs are not billed yet: a
+    // project that holds them gets a note saying so.
+    void ContabilizzaLegno(const nubrel::TInputMovra& InputMovra);
 
     // Ends a report cut short by an error: the document is closed and
     // removed, the progress dialog closed.
@@ -106,6 +110,7 @@ private:
     void ContabilizzaFerriComune(const nubrel::TInputMovra& InputMovra, bool perTelaio);
     void ContabilizzaPaliCorpo(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater);
     void ContabilizzaSolaiCorpo(const nubrel::TInputMovra& InputMovra);
+    void ContabilizzaLegnoCorpo(const nubrel::TInputMovra& InputMovra);
 
     std::array<int32_t, MaxColonne> largTwip_{}, align_{};
     std::array<bool, MaxColonne> bold_{};

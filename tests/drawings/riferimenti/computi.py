@@ -8,6 +8,7 @@ entries, written here again), never from the program.
     computi.py scrittore        the writer's own table (JSON)
     computi.py pali_materiale   the pile bill, piles by concrete (JSON)
     computi.py pali_diametro    the pile bill, piles by diameter (JSON)
+    computi.py legno            the timber bill of the hand members (JSON)
     computi.py solai FILE       the floor bill of the geometry in FILE (JSON
                                 written by the test from the model: storeys,
                                 fixed-line coordinates of each floor panel,
@@ -325,6 +326,74 @@ def solai(file):
     return tabelle
 
 
+# The timber bill. Section types: number -> (area cm2, timber material).
+SEZIONI_LEGNO = {1: (20 * 40, 1), 2: (30 * 30, 2)}
+LEGNI = {1: "GL24h", 2: "C24"}
+# Supports whose connection takes half its length off a span's end: a
+# column under the span (concrete or masonry) and a wall across it.
+DEDUCE = {"PilCa", "PilM", "ParOrt"}
+# Spans: storey, fixed lines, type, span length, connections and supports at
+# both ends, material (3 timber, 0 concrete).
+CAMPATE = [
+    (2, 1, 2, 1, 500, 30, "PilCa", 40, "PilCaSu", 3),
+    (2, 2, 3, 2, 420, 30, "ParOrt", 30, "PilM", 3),
+    (2, 4, 5, 1, 600, 30, "TraOrt", 30, "TraOrt", 3),
+    (2, 5, 6, 1, 500, 30, "PilCa", 30, "PilCa", 0),
+    (1, 1, 4, 1, 450, 0, "None", 0, "None", 3),
+]
+# Columns: storey, fixed line, type, height, material.
+COLONNE = [(2, 3, 2, 300, 3), (1, 3, 2, 320, 3), (1, 4, 2, 320, 0)]
+
+
+def legno():
+    """Volume of a timber beam = A x clear length, of a column A x height
+    (cm3 / 1e6 = m3); only members of material 3 count, whatever their check
+    outcome; rows by timber material in record order, a family TOTALE, the
+    storey's and the structure's totals by material (printed values added)."""
+    tabelle = []
+    strutt = {}
+    for s in (2, 1):
+        righe = []
+        piano = {}
+        for fam, col3, elementi in (("Travi", "Luce [ml]", CAMPATE), ("Pilastri", "Altezza [ml]", COLONNE)):
+            gruppo = []
+            for k in sorted(LEGNI):
+                primo = True
+                for e in elementi:
+                    if fam == "Travi":
+                        pi, ni, nf, tipo, luce, ci, ni_s, cf, nf_s, mt = e
+                        L = luce - (ci / 2 if ni_s in DEDUCE else 0) - (cf / 2 if nf_s in DEDUCE else 0)
+                        fili = "%d-%d" % (ni, nf)
+                    else:
+                        pi, filo, tipo, L, mt = e
+                        fili = str(filo)
+                    if pi != s or mt != 3 or SEZIONI_LEGNO[tipo][1] != k:
+                        continue
+                    vol = SEZIONI_LEGNO[tipo][0] * L / 1e6
+                    gruppo.append((["", LEGNI[k] if primo else "", fili, "%.2f" % (L / 100), str(tipo), "%.3f" % vol],
+                                   False))
+                    primo = False
+                    piano[k] = piano.get(k, 0.0) + round(vol, 3)
+            if gruppo:
+                righe.append(([fam, "Tipo Mat", "Fili", col3, "TIPO", "Volume [m³]"], True))
+                righe += gruppo
+                righe.append((["", "", "", "", "TOTALE", "%.3f" % sum(float(r[5]) for r, _ in gruppo)], True))
+        if not righe:
+            continue
+        righe.append((["Totali", "Tipo Mat", "", "", "", "Volume [m³]"], False))
+        for k in sorted(piano):
+            righe.append((["", LEGNI[k], "", "", "", "%.3f" % piano[k]], False))
+            strutt[k] = strutt.get(k, 0.0) + round(piano[k], 3)
+        righe.append((["", "", "", "", "TOTALE", "%.3f" % sum(round(x, 3) for x in piano.values())], True))
+        tabelle.append({"titolo": "Piano %d" % s, "righe": righe})
+    righe = [(["", "Tipo Mat", "", "", "", "Volume [m³]"], False)]
+    for k in sorted(strutt):
+        righe.append((["", LEGNI[k], "", "", "", "%.3f" % strutt[k]], False))
+    righe.append((["", "", "", "", "TOTALE", "%.3f" % sum(round(x, 3) for x in strutt.values())], True))
+    tabelle.append({"titolo": "Totale Struttura", "righe": righe})
+    return tabelle
+
+
 def json_tabelle(tabelle):
     return [{"titolo": t["titolo"], "righe": [c for c, _ in t["righe"]], "grassetto": [b for _, b in t["righe"]]}
             for t in tabelle]
@@ -334,5 +403,5 @@ if __name__ == "__main__":
     caso = sys.argv[1] if len(sys.argv) > 1 else "ferri"
     t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore,
          "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False),
-         "solai": lambda: solai(sys.argv[2])}[caso]()
+         "legno": legno, "solai": lambda: solai(sys.argv[2])}[caso]()
     json.dump(json_tabelle(t), sys.stdout, ensure_ascii=False, indent=1)
