@@ -458,7 +458,7 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
 
     // One family group from the family matrix; its printed values go into
     // the storey's totals. `conTelaio`: the rows are frames.
-    auto scriviGruppo = [&](int s, bool conTelaio) {
+    auto StampaRigheFerri = [&](int s, bool conTelaio) {
         PrimoRigo = true;
         for (std::size_t r = perTelaio ? 0 : 1; r < (perTelaio ? (conTelaio ? righe : 1) : righe); ++r) {
             StampaMat = true;
@@ -481,8 +481,9 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
         std::fill(fam.begin(), fam.end(), vuota);
     };
     // The rows of a summary (storey or structure) by material and diameter.
-    auto scriviRiepilogo = [&](int k, const TMatrice& L, const TMatrice& W, TMatrice* somma, const TMatrice* sommaW,
-                               TMatrice* destW) {
+    // `sommaL`, `sommaW` (when given) take the printed rows: the storey's
+    // summary feeds the structure's.
+    auto scriviRiepilogo = [&](int k, const TMatrice& L, const TMatrice& W, TMatrice* sommaL, TMatrice* sommaW) {
         PrimoRigo = true;
         for (std::size_t r = perTelaio ? 0 : 1; r < righeTot; ++r) {
             StampaMat = true;
@@ -492,13 +493,12 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
                 Dati[1] = !perTelaio && StampaMat ? nomeMat(static_cast<int>(r)) : std::string();
                 Dati[2] = std::to_string(d);
                 StampaRiga(m, 0, 0, 0, k, 3, static_cast<float>(L[r][d]), static_cast<float>(W[r][d]), 0);
-                if (somma) {
-                    (*somma)[r][d] += ValoreStampato(3, static_cast<float>(L[r][d]));
-                    (*destW)[r][d] += ValoreStampato(4, static_cast<float>(W[r][d]));
+                if (sommaL) {
+                    (*sommaL)[r][d] += ValoreStampato(3, static_cast<float>(L[r][d]));
+                    (*sommaW)[r][d] += ValoreStampato(4, static_cast<float>(W[r][d]));
                 }
             }
         }
-        (void)sommaW;
         StampaTotaleElem(3);
     };
 
@@ -524,7 +524,7 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
                     } else if (s < static_cast<int>(d.NumPerPiano.size()) && d.NumPerPiano[s] > 0)
                         fam[perTelaio ? 0 : d.NumMat][fi] += static_cast<double>(d.NumPerPiano[s]) * d.Luce;
                 }
-                scriviGruppo(s, perTelaio && travi);
+                StampaRigheFerri(s, perTelaio && travi);
             }
         }
         if (conPlinti) {
@@ -537,18 +537,18 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
                     fam[perTelaio ? 0 : ma][d] += l[d];
                 }
             });
-            scriviGruppo(s, false);
+            StampaRigheFerri(s, false);
         }
         if (TabellaAperta) {
             DatiT[0] = "Totali";
             DatiT[1] = perTelaio ? "" : "Tipo Mat";
-            scriviRiepilogo(s, pianoL, pianoW, &struttL, nullptr, &struttW);
+            scriviRiepilogo(s, pianoL, pianoW, &struttL, &struttW);
         }
         ChiudiTabella();
     }
     DatiT[0].clear();
     DatiT[1] = perTelaio ? "" : "Tipo Mat";
-    scriviRiepilogo(-1, struttL, struttW, nullptr, nullptr, nullptr);
+    scriviRiepilogo(-1, struttL, struttW, nullptr, nullptr);
     ChiudiTabella();
     ChiudiDoc(true, true);
 }
