@@ -114,6 +114,44 @@ TEST(TavolaParete, PosizioniEPesoDellaPareteAMano)
         EXPECT_TRUE(d.Livelli.count(l)) << l;
 }
 
+TEST(TavolaParete, PortaEZoneConfinateTabelleECatena)
+{
+    checks::TGeometriaFerriParete g;
+    g.Nome = "Parete 3";
+    g.Contorno = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    g.Fori = {{{150, 0}, {250, 0}, {250, 200}, {150, 200}}};
+    g.Spess = 25, g.Cop = 3;
+    g.DiamO = 10, g.PassoFerriOriz = 20, g.DiamV = 12, g.PassoFerriVert = 20;
+    for (int k = 0; k < 20; ++k)
+        g.PosizioniVert.push_back(4.6f + 20.0f * k);
+    g.ZonaIn = g.ZonaFi = 40, g.DiamStaffe = 8, g.PassoStaffe = 10;
+    const auto t = pareti::FerriTavolaParete(g);
+    const int quantita[] = {60, 20, 20, 5, 5, 15, 15};
+    ASSERT_EQ(t.Posizioni.size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k)
+        EXPECT_EQ(t.Posizioni[k].Quantita, quantita[k]) << "Pos " << k + 1;
+    EXPECT_EQ(t.Avvisi.size(), 5u);
+    TTavola d;
+    Disegna(g, t, d);
+    ControllaPosizioni(t, d);
+    EXPECT_TRUE(d.Testi.count("Apertura 1  150  0  100  200"));
+    EXPECT_TRUE(d.Testi.count("Staffe \xC3\xB8" "8/10  zone confinate 40 e 40 cm"));
+    EXPECT_TRUE(d.Testi.count(t.Avvisi.front()));
+    int catena = 0;
+    for (const auto& e : d.dxf.Disegno().entita)
+        catena += e.tipo == vantor::DxfTipo::Quota && e.layer == "Quote" && e.punti.size() >= 4 &&
+                  std::fabs(e.punti[2].X - 400) < 1e-3 && std::fabs(e.punti[3].X - 400) < 1e-3;
+    EXPECT_EQ(catena, 2);
+    EXPECT_TRUE(d.Livelli.count("PAR_LEGATURE"));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pareti_tavola";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "parete_porta.dxf";
+    ASSERT_TRUE(d.dxf.WriteDXF(dxf.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+}
+
 // Every concrete wall of the walls example.
 TEST(TavolaParete, OgniPareteDellEsempioPareti)
 {

@@ -192,6 +192,22 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
             poli(Proiezione(f, 0, 2), false, LivelloFerro(f.Tipo, false));
     d.Quota(0, 0, L, 0, 25, InteroParete(L), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
     d.Quota(0, H, 0, 0, 25, InteroParete(H), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
+    // The vertical chain beside the wall's end: base, the openings' sills
+    // and heads, top.
+    {
+        std::vector<float> quote{0, H};
+        for (const auto& f : g.Fori)
+            for (const auto& q : f)
+                if (q.Y > 0 && q.Y < H)
+                    quote.push_back(q.Y);
+        std::sort(quote.begin(), quote.end());
+        quote.erase(std::unique(quote.begin(), quote.end(), [](float a, float b) { return std::fabs(a - b) < 0.5f; }),
+                    quote.end());
+        if (quote.size() > 2)
+            for (std::size_t k = 0; k + 1 < quote.size(); ++k)
+                d.Quota(L, quote[k], L, quote[k + 1], 20, InteroParete(quote[k + 1] - quote[k]), HTestoParete,
+                        LivParete(GDL_LIV_QUOTE), -1);
+    }
 
     // Marks: one leader per position, from one of its bars in the
     // elevation (a middle one; a quarter of the way for the second face,
@@ -312,6 +328,35 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     char buf[64];
     std::snprintf(buf, sizeof buf, "Totale acciaio %.1f kg", totale);
     testo(xt, yt, buf, "LD", GDL_LIV_TABELLA);
+    // The openings: place and size in the elevation.
+    if (!g.Fori.empty()) {
+        yt -= 3 * HTestoParete;
+        testo(xt, yt, "TABELLA APERTURE  n. / x / y / larghezza / altezza (cm)", "LD", GDL_LIV_TABELLA);
+        for (std::size_t k = 0; k < g.Fori.size(); ++k) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const auto& q : g.Fori[k]) {
+                x0 = std::min(x0, q.X);
+                x1 = std::max(x1, q.X);
+                y0 = std::min(y0, q.Y);
+                y1 = std::max(y1, q.Y);
+            }
+            yt -= 1.5f * HTestoParete;
+            testo(xt, yt,
+                  "Apertura " + std::to_string(k + 1) + "  " + InteroParete(x0) + "  " + InteroParete(y0) + "  " +
+                      InteroParete(x1 - x0) + "  " + InteroParete(y1 - y0),
+                  "LD", GDL_LIV_TABELLA);
+        }
+    }
+    // The hoops of the confined end zones.
+    if (g.DiamStaffe > 0 && (g.ZonaIn > 0 || g.ZonaFi > 0)) {
+        yt -= 3 * HTestoParete;
+        testo(xt, yt, "TABELLA LEGATURE", "LD", GDL_LIV_TABELLA);
+        yt -= 1.5f * HTestoParete;
+        testo(xt, yt,
+              "Staffe " + std::string(kFiParete) + std::to_string(g.DiamStaffe) + "/" + InteroParete(g.PassoStaffe) +
+                  "  zone confinate " + InteroParete(g.ZonaIn) + " e " + InteroParete(g.ZonaFi) + " cm",
+              "LD", GDL_LIV_TABELLA);
+    }
     for (const auto& a : t.Avvisi) {
         yt -= 1.5f * HTestoParete;
         testo(xt, yt, a, "LD", GDL_LIV_TESTI);

@@ -33,3 +33,19 @@ atteso("posizioni", len(posizioni), 4)
 atteso("peso di una posizione orizzontale", kg(*posizioni[0]), 39.77, 5e-3)
 atteso("peso di una posizione verticale", kg(*posizioni[2]), 55.01, 5e-3)
 atteso("peso totale", sum(kg(*p) for p in posizioni), 189.55, 5e-3)
+
+# The same wall with a door 100 x 200 at x 150 from the base and confined
+# ends of 40 cm with hoops 8/10 (the counts of ferriparete_generatore.py):
+# 60 hoops of one shape; of the 15 rows per face 10 split by the door into
+# two equal stretches of 144 cm (one shape on either side) and 5 whole; 15
+# vertical bars per face left beside the door (the five over it are left
+# out, 94 cm under two anchorages of 96 cm, each with a note). Positions
+# in the order the bars come: hoops, split rows (first face, second face),
+# whole rows, vertical bars.
+quantita_porta = [60, 2 * 10, 2 * 10, 5, 5, 15, 15]
+atteso("posizioni con porta e zone", len(quantita_porta), 7)
+for q in quantita_porta:
+    atteso("ferri per posizione", q, [60, 20, 20, 5, 5, 15, 15])
+atteso("note dei ferri tolti", len([x for x in range(20) if 150 - 3 < 4.6 + 20 * x < 250 + 3]), 5)
+# The vertical chain: base 0, door head 200, top 300.
+atteso("quote della catena verticale", len([0, 200, 300]) - 1, 2)
