@@ -95,8 +95,8 @@ protected:
     void CalcolaIngombro();
     void RitagliaFori();
     bool PuntoFuoriDaiFori(bool ControllaBordo, float x, float y) const;
-    // Whether a stretch end lies on an opening's edge rather than on the
-    // outline.
+    // Whether a stretch end lies clear of every opening's edge (so on the
+    // outline, where a sweep line ends).
     bool PuntoSulContorno(float x, float y) const;
     // The stretch [a, b] ends on an opening and is shorter than twice
     // `ancoraggio`: it is noted and dropped.
