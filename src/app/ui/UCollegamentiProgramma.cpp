@@ -32,6 +32,7 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
+#include "app/ui/UAzioniComputi.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "app/UControlloGerarchia.h"
@@ -442,6 +443,8 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actFormOpzioniExecute"), [this](QAction* sender) { actFormOpzioniExecute(sender); });
     w.ImpostaGestore(QStringLiteral("actGraficizzazioneExecute"), [this](QAction*) { MostraGraficizzazione(false); });
     w.ImpostaGestore(QStringLiteral("ActDistintaArmatureExecute"), [this](QAction*) { MostraGraficizzazione(true); });
+    CollegaAzioniComputi(w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },
+                             [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); }});
     // "Modellazione 3D": the frame-model editor on the model, modal; its
     // changes go through the model, whose notice marks the archive modified.
     w.ImpostaGestore(QStringLiteral("actModellazione3DExecute"), [this](QAction*) {
