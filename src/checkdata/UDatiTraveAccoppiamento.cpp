@@ -1,5 +1,7 @@
 #include "checkdata/UDatiTraveAccoppiamento.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -48,17 +50,74 @@ int IndiceAzioneUtente(int azione, const nubrel::TInputMovra& m)
     return i;
 }
 
+// Plan length of the concrete wall on `piano` that has `filo` at one end
+// and its other end on the beam's line (within 1 cm), 0 when none.
+float LunghezzaParetePerTrave(const nubrel::TInputMovra& m, int piano, int filo, const nubrel::TNodo& a,
+                              const nubrel::TNodo& b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0))
+        return 0;
+    const int N = m.Muri.getNumElemsGlob();
+    for (int gl = 1; gl <= N; ++gl) {
+        int s = 0, n = 0;
+        const nubrel::TMur w = m.Muri.getMuroGlob(gl, s, n);
+        if (s != piano || (w.Filo1 != filo && w.Filo2 != filo) || w.TipoMateriale != 0 || w.TipoMuraturaArmata > 0)
+            continue;
+        const auto p = m.GestioneNodi.getNodo(piano, w.Filo1 == filo ? w.Filo2 : w.Filo1);
+        if (std::fabs((p.X - a.X) * dy - (p.Y - a.Y) * dx) / l <= 1.0)
+            return static_cast<float>(std::hypot(w.X2 - w.X1, w.Y2 - w.Y1));
+    }
+    return 0;
+}
+
 } // namespace
+
+TPareteEstremiTraveAcc PareteEstremiTraveAccoppiamento(const nubrel::TInputMovra& m, int asta)
+{
+    TPareteEstremiTraveAcc r;
+    if (asta < 1 || asta > m.GestioneAste.getNumElemsGlob())
+        return r;
+    const nubrel::TAstaMovra t = m.GestioneAste.getAstaGlob(asta);
+    const auto a = m.GestioneNodi.getNodo(t.Piano1, t.Filo1), b = m.GestioneNodi.getNodo(t.Piano2, t.Filo2);
+    const int piano = std::max(t.Piano1, t.Piano2);
+    r.LungParSx = LunghezzaParetePerTrave(m, piano, t.Filo1, a, b);
+    r.LungParDx = LunghezzaParetePerTrave(m, piano, t.Filo2, a, b);
+    // A wall above on the end's line, past storeys where the column there
+    // has no height.
+    const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    auto pareteSopra = [&](int filo) {
+        for (int s = piano + 1; s <= np; ++s) {
+            if (LunghezzaParetePerTrave(m, s, filo, a, b) > 0)
+                return true;
+            if (!m.Pilastri.eHZero(filo, s))
+                return false;
+        }
+        return false;
+    };
+    r.UltimoPiano = !(pareteSopra(t.Filo1) && pareteSopra(t.Filo2));
+    return r;
+}
+
+void ImpostaPareteEstremiTraveAccoppiamento(const nubrel::TInputMovra& m, int asta, TCampata& c)
+{
+    const TPareteEstremiTraveAcc p = PareteEstremiTraveAccoppiamento(m, asta);
+    const auto t = c.Mat_CA.TraAccB();
+    t.SetBool(TCampata_Mat_CA_Nor_TraAcc::UltimoPiano, p.UltimoPiano);
+    t.Set<float>(TCampata_Mat_CA_Nor_TraAcc::LungParSx, p.LungParSx);
+    t.Set<float>(TCampata_Mat_CA_Nor_TraAcc::LungParDx, p.LungParDx);
+}
 
 TDatiOutTraveAcc TDatiOutTraveAcc::Leggi(const uint8_t* p)
 {
     TDatiOutTraveAcc d;
-    d.Valore40 = Valore<int32_t>(p, 40);
+    d.Valore40 = Valore<float>(p, 40);
     d.Byte52 = {p[52], p[53], p[54]};
-    d.Valore60 = Valore<int32_t>(p, 60);
+    d.Valore60 = Valore<float>(p, 60);
     d.Byte64 = p[64];
     d.Byte44 = p[44];
-    d.Valori48_28_32 = {Valore<int32_t>(p, 48), Valore<int32_t>(p, 28), Valore<int32_t>(p, 32)};
+    d.Valori48_28_32 = {Valore<float>(p, 48), Valore<float>(p, 28), Valore<float>(p, 32)};
     return d;
 }
 

@@ -19,14 +19,16 @@ struct TCampata;
 struct TPreferenzeVerifiche;
 
 // Output of the coupling-beam check as the span keeps it (68 bytes): the
-// values the design reads.
+// values the design reads, each in the type the check writes it (the four
+// bytes at 40, 60, 48, 28 and 32 are singles: sin α, the spacings of the
+// cage hoops and of the skin stirrups, the cage width and depth).
 struct TDatiOutTraveAcc {
     static constexpr std::size_t Dimensione = 68;
-    int32_t Valore40 = 0;
+    float Valore40 = 0;
     std::array<uint8_t, 3> Byte52{};
-    int32_t Valore60 = 0;
+    float Valore60 = 0;
     uint8_t Byte64 = 0, Byte44 = 0;
-    std::array<int32_t, 3> Valori48_28_32{};
+    std::array<float, 3> Valori48_28_32{};
     static TDatiOutTraveAcc Leggi(const uint8_t* p);
     bool operator==(const TDatiOutTraveAcc&) const = default;
 };
@@ -47,6 +49,21 @@ struct TDatiTraveAccoppiamento {
     TDatiOutTraveAcc Verifica;
     std::string NomePiano;
 };
+
+// The walls a coupling beam (`asta`, global member number) frames into:
+// the plan lengths of the concrete walls in line with it that meet its
+// start and its end (0 where none), and whether it lies on the top storey
+// of its walls: it does unless a wall stands on both its end lines on a
+// storey above (a storey where the column on that line has no height is
+// passed over). The top-storey beam carries its diagonals' laps into the
+// walls below.
+struct TPareteEstremiTraveAcc {
+    float LungParSx = 0, LungParDx = 0;
+    bool UltimoPiano = true;
+};
+TPareteEstremiTraveAcc PareteEstremiTraveAccoppiamento(const nubrel::TInputMovra& m, int asta);
+// Writes them into the span's coupling-beam block.
+void ImpostaPareteEstremiTraveAccoppiamento(const nubrel::TInputMovra& m, int asta, TCampata& c);
 
 // Fills the design input from the span. `lucePiena`: the model's option
 // that takes the full span length as the clear length.

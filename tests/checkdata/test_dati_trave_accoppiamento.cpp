@@ -2,9 +2,13 @@
 // module, and the title-block texts of the materials.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "checkdata/UDatiTraveAccoppiamento.h"
+
+#include "../femprep/ModelloProva.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -69,9 +73,16 @@ TEST(TraveAccoppiamento, DatiDallaCampata)
     t.SetB(TCampata_Mat_CA_Nor_TraAcc::UltimoPiano, 3);
     t.Set<float>(TCampata_Mat_CA_Nor_TraAcc::LungParSx, 150.0f);
     t.Set<float>(TCampata_Mat_CA_Nor_TraAcc::LungParDx, 180.0f);
-    t.Set<int32_t>(TCampata_Mat_CA_Nor_TraAcc::VerDatiOut + 40, 41);
-    t.SetB(TCampata_Mat_CA_Nor_TraAcc::VerDatiOut + 53, 5);
-    t.Set<int32_t>(TCampata_Mat_CA_Nor_TraAcc::VerDatiOut + 28, -28);
+    // The check's output as it writes it: singles at 40 (sin α), 48 and 60
+    // (spacings), 28 and 32 (cage width and depth); the figures of the
+    // 30 x 80, l = 150 beam of tests/checks/riferimenti/trave_accoppiamento.py.
+    const std::size_t o = TCampata_Mat_CA_Nor_TraAcc::VerDatiOut;
+    t.Set<float>(o + 40, 0.339072f);
+    t.SetB(o + 53, 5);
+    t.Set<float>(o + 28, 14.2f);
+    t.Set<float>(o + 32, 15.0f);
+    t.Set<float>(o + 48, 4.733333f);
+    t.Set<float>(o + 60, 10.0f);
     const auto pf = c.Mat_CA.PreFle(0);
     pf.Set<float>(TCampataPreFleSLU::SezCLS + 44, 2.5f);
     pf.SetB(TCampataPreFleSLU::SezioniEx + 21, 4);
@@ -95,9 +106,11 @@ TEST(TraveAccoppiamento, DatiDallaCampata)
     EXPECT_EQ(d.Normativa, vantor::TNormativa::DM2018);
     EXPECT_EQ(d.OpzionePiano1, 7);
     EXPECT_EQ(d.OpzionePiano2, 8);
-    EXPECT_EQ(d.Verifica.Valore40, 41);
+    // Read as stored: before, sin α came back as the int32 1051564760.
+    EXPECT_FLOAT_EQ(d.Verifica.Valore40, 0.339072f);
     EXPECT_EQ(d.Verifica.Byte52[1], 5);
-    EXPECT_EQ(d.Verifica.Valori48_28_32[1], -28);
+    EXPECT_FLOAT_EQ(d.Verifica.Valore60, 10.0f);
+    EXPECT_EQ(d.Verifica.Valori48_28_32, (std::array<float, 3>{4.733333f, 14.2f, 15.0f}));
     EXPECT_EQ(d.NomePiano, "Primo");
     PreparaDatiCampataPerArmature(*m, *pref, c, true, d);
     EXPECT_EQ(d.LuceNetta, 200);
@@ -143,4 +156,65 @@ TEST(TraveAccoppiamento, DescrizioniMateriali)
     DescrizioneLegno(*m, 1, t);
     EXPECT_EQ(t, "");
     EXPECT_THROW(DescrizioneCalcestruzzo(*m, 11, t), vantor::ERangeError);
+}
+
+namespace {
+
+// Walls 1-2 (250 cm) and 3-4 (300 cm) in line on grid lines at x = 0, 250,
+// 400, 700, a beam 2-3 between them on storey 1; `sopra` lists the walls
+// of the storeys above: (wall ends, storey).
+struct PareteEstremi {
+    femprep_prova::TelaioProva t{3, {{0, 0}, {250, 0}, {400, 0}, {700, 0}}, 60};
+    int trave = 0;
+    explicit PareteEstremi(const std::vector<std::array<int, 3>>& sopra)
+    {
+        t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+        t.m.InserisciMuro(3, 4, 1, 30, 0, 1);
+        for (const auto& [f1, f2, s] : sopra)
+            t.m.InserisciMuro(f1, f2, s, 30, 0, 1);
+        const int n = t.m.InserisciTrave(2, 3, 1, t.tra);
+        trave = t.m.GestioneAste.getIdGlobale(1, n);
+    }
+};
+
+} // namespace
+
+TEST(TraveAccoppiamento, PareteAgliEstremiNelRecordDellaCampata)
+{
+    // Plan lengths and top-storey rule of riferimenti/trave_accoppiamento_pareti.py.
+    struct Caso {
+        const char* nome;
+        std::vector<std::array<int, 3>> sopra;
+        bool pilastriSenzaAltezza;
+        bool ultimo;
+    };
+    const Caso casi[] = {
+        {"walls above both ends", {{1, 2, 2}, {3, 4, 2}}, false, false},
+        {"no wall above", {}, false, true},
+        {"a wall above one end only", {{1, 2, 2}}, false, true},
+        {"walls two storeys up, past columns of no height", {{1, 2, 3}, {3, 4, 3}}, true, false},
+        {"walls two storeys up, a storey of columns between", {{1, 2, 3}, {3, 4, 3}}, false, true},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        PareteEstremi p(k.sopra);
+        for (int f : {2, 3}) {
+            auto& pil = p.t.m.Pilastri.Mut(f, 2);
+            pil.Sezione = p.t.pil;
+            pil.Altezza = k.pilastriSenzaAltezza ? 0 : 300;
+        }
+        TCampata c;
+        ImpostaPareteEstremiTraveAccoppiamento(p.t.m, p.trave, c);
+        const auto b = c.Mat_CA.TraAccB();
+        EXPECT_FLOAT_EQ(b.Get<float>(TCampata_Mat_CA_Nor_TraAcc::LungParSx), 250);
+        EXPECT_FLOAT_EQ(b.Get<float>(TCampata_Mat_CA_Nor_TraAcc::LungParDx), 300);
+        EXPECT_EQ(b.Bool(TCampata_Mat_CA_Nor_TraAcc::UltimoPiano), k.ultimo);
+    }
+    // A beam with no wall at an end: 0 there.
+    PareteEstremi p({});
+    const int n = p.t.m.InserisciTrave(2, 3, 2, p.t.tra);
+    const auto r = PareteEstremiTraveAccoppiamento(p.t.m, p.t.m.GestioneAste.getIdGlobale(2, n));
+    EXPECT_EQ(r.LungParSx, 0);
+    EXPECT_EQ(r.LungParDx, 0);
+    EXPECT_TRUE(r.UltimoPiano);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "checkdata/UAmplificaPiedePilastro.h"
+#include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/ULegatureColonna.h"
 #include "checkdata/UModelloVerifiche.h"
@@ -524,8 +525,10 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     if (c.Mater == checkdata::MatCA && c.Aste.Conta() >= 1 && c.Aste.Id.size() > 1) {
         const int g = c.Aste.Id[1].Glob;
         if (g >= 1 && g <= r.Modello.GestioneAste.getNumElemsGlob() &&
-            r.Modello.GestioneAste.getAstaGlob(g).SottoTipo == nubrel::TTipoElementoAsta::TraveAccoppiamento)
+            r.Modello.GestioneAste.getAstaGlob(g).SottoTipo == nubrel::TTipoElementoAsta::TraveAccoppiamento) {
             c.Mat_CA.TraAccB().SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+            checkdata::ImpostaPareteEstremiTraveAccoppiamento(r.Modello, g, c);
+        }
     }
     return rq;
 }
