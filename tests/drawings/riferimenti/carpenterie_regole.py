@@ -1,0 +1,75 @@
+"""The rules of the formwork plan's entities worked by hand, and the sizes of
+the options file, for tests/drawings/test_carpenterie.cpp.
+
+Texts on the plan must read from below or from the right: an angle a is
+brought into [0, 360) and, when 90 <= a <= 269, turned by 180 and brought
+back (`testo`). Labels along members are turned back by 180 while above 125
+(`etichetta`). The back-end takes clockwise angles, so a text at 30 degrees
+counter-clockwise reaches it as 360 - 30 and reads at 30 again, while the
+helper that passes its angle unchanged makes 30 read at 330. Text heights follow the print
+scale: 1:20 -> x0.4, 1:50 -> x1.0, 1:100 -> x2.0. A polygonal circle of N
+vertices has vertex k at angle 2 pi k / N.
+
+The options file: a 32-bit version, then one byte per option; 4 bytes for
+the first four options, Tra_Forma from version 4, 16 bytes always, the two
+pile options from version 5, the coordinate-table option from version 6.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_carpenterie.cpp",)
+
+
+def r360(a):
+    return a % 360.0
+
+
+def testo(a):
+    a = r360(a)
+    if 90 <= a <= 269:
+        a += 180
+    return r360(a)
+
+
+def etichetta(a):
+    a = r360(a)
+    while a > 125:
+        a -= 180
+    return r360(a)
+
+
+casi = [90, 269, 270, -30, 126, 125, 300, 200]
+for a, t, e in zip(casi, [270, 89, 270, 330, 306, 305, 300, 20], [90, 89, 90, 330, 306, 125, 120, 20]):
+    atteso(f"testo {a}", testo(a), t)
+    atteso(f"etichetta {a}", etichetta(a), e)
+atteso("tronca 2.349", math.trunc(100 * 2.349) / 100, 2.34, 1e-12)
+atteso("tronca -2.349", math.trunc(100 * -2.349) / 100, -2.34, 1e-12)
+# The drawing keeps counter-clockwise angles: a clockwise c reads 360 - c.
+atteso("testo a 30", 360 - (360 - 30), 30)
+atteso("testo angolo 30", 360 - 30, 330)
+atteso("altezza 1:50", 15 * 1.0, 15)
+atteso("altezza 1:100", 15 * 2.0, 30)
+atteso("altezza 1:20", 15 * 0.4, 6, 1e-9)
+for k, (x, y) in enumerate([(10, 0), (0, 10), (-10, 0), (0, -10)]):
+    a = 2 * math.pi * k / 4
+    atteso(f"cerchio x{k}", 10 * math.cos(a), x, 1e-9)
+    atteso(f"cerchio y{k}", 10 * math.sin(a), y, 1e-9)
+
+
+def dimensione(v):
+    return 4 + 4 + (1 if v >= 4 else 0) + 16 + (2 if v >= 5 else 0) + (1 if v >= 6 else 0)
+
+
+atteso("file versione 6", dimensione(6), 28)
+atteso("file versione 3", dimensione(3), 24)
+print("versioni 3..6:", [dimensione(v) for v in (3, 4, 5, 6)])
+# Byte positions in version 6: Pil_Sez at 4, Tra_Luce at 7, Tra_Forma at 8,
+# the coordinate-table option last at 27.
+atteso("Pil_Sez", 4, 4)
+atteso("Tra_Luce", 4 + 3, 7)
+atteso("Tra_Forma", 4 + 4, 8)
+atteso("Pali_Schema_TabCoor", dimensione(6) - 1, 27)
