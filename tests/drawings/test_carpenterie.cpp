@@ -180,10 +180,9 @@ void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& 
         if (t.Sezione <= 0)
             continue;
         const auto& z = m.EditorTipologie.Tipologia(t.Sezione);
-        const int campata = t.NumAsta >= 1 ? m.GestioneAste.getAsta1(piano, t.NumAsta).Campata : 0;
         o << (primo ? "" : ",") << "{\"numero\": " << n << ", \"fili\": [" << t.Filo1 << "," << t.Filo2
           << "], \"sezione\": " << t.Sezione << ", \"forma\": \"" << char(z.Forma) << "\", \"d1\": " << z.D[1]
-          << ", \"d2\": " << z.D[2] << ", \"angolo\": " << z.Angolo << ", \"campata\": " << campata << "}";
+          << ", \"d2\": " << z.D[2] << ", \"angolo\": " << z.Angolo << ", \"asta\": " << t.NumAsta << "}";
         primo = false;
     }
     o << "], \"pareti\": [";
@@ -223,7 +222,11 @@ void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& 
         for (int64_t r = 0; r < n; ++r) {
             checkdata::TCampata k;
             k.FileRead(r, true);
-            o << (r > 0 ? "," : "") << "[" << k.Luce << "," << k.ConIn3D << "," << k.ConFi3D << "]";
+            o << (r > 0 ? "," : "") << "{\"luce\": " << k.Luce << ", \"appoggi\": [" << k.ConIn3D << "," << k.ConFi3D
+              << "], \"aste\": [";
+            for (std::size_t j = 1; j < k.Aste.Id.size(); ++j)
+                o << (j > 1 ? "," : "") << "[" << k.Aste.Id[j].LocPia << "," << k.Aste.Id[j].LocNum << "]";
+            o << "]}";
         }
         checkdata::TCampata::FileChiudi();
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iomanip>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -727,7 +728,7 @@ struct TMembro {
     int filo1 = 0, filo2 = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double larghezza = 0;
-    int sezione = 0, campata = 0;
+    int sezione = 0, campata = 0, asta = 0;
     TVetPointS impronta; // the footprint, extended into the nodes
 };
 
@@ -792,8 +793,10 @@ void TCarpenteria::DisegnaTraviPareti()
             continue;
         TMembro b;
         b.numero = n, b.filo1 = t.Filo1, b.filo2 = t.Filo2, b.sezione = t.Sezione;
-        if (t.NumAsta >= 1 && t.NumAsta <= m.GestioneAste.numElementi(piano))
+        if (t.NumAsta >= 1 && t.NumAsta <= m.GestioneAste.numElementi(piano)) {
+            b.asta = t.NumAsta;
             b.campata = m.GestioneAste.getAsta1(piano, t.NumAsta).Campata;
+        }
         punto(t.Filo1, b.x1, b.y1);
         punto(t.Filo2, b.x2, b.y2);
         b.larghezza = LarghezzaPianta(m, t.Sezione);
@@ -841,10 +844,11 @@ void TCarpenteria::DisegnaTraviPareti()
     std::vector<bool> campataFatta;
     std::vector<checkdata::TCampata> campate;
     {
-        // The spans of the beam-line checks give the labels' clear lengths.
+        // The spans of the beam-line checks give the labels their span
+        // numbers (record r is span r + 1, holding its members) and clear
+        // lengths; only those of this plan's project (the span file is the
+        // open project's).
         std::error_code ec;
-        // Only those of this plan's project (the span file is the open
-        // project's).
         const auto f = checkdata::NomeFileTmp().string() + ".Campate";
         if (!NomeFileTmp.empty() && NomeFileTmp == checkdata::NomeFileTmp() && std::filesystem::exists(f, ec)) {
             try {
@@ -862,6 +866,17 @@ void TCarpenteria::DisegnaTraviPareti()
             }
         }
     }
+    std::map<int, int> campataDellAsta;
+    for (std::size_t r = 0; r < campate.size(); ++r) {
+        const auto& a = campate[r].Aste;
+        for (std::size_t k = 1; k < a.Id.size(); ++k)
+            if (a.Id[k].LocPia == piano && a.Id[k].LocNum > 0)
+                campataDellAsta.emplace(a.Id[k].LocNum, static_cast<int>(r + 1));
+    }
+    for (auto& b : membri)
+        if (!b.parete && b.asta > 0)
+            if (const auto it = campataDellAsta.find(b.asta); it != campataDellAsta.end())
+                b.campata = it->second;
     for (std::size_t i = 0; i < membri.size(); ++i) {
         const TMembro& b = membri[i];
         std::vector<const TVetPointS*> ostacoli;

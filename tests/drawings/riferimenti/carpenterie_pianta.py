@@ -248,10 +248,18 @@ for lay, t, w in membri:
                       f"{a}-{b}")
 print(f"facce tra pilastri controllate: {facce_controllate}")
 
-# ---- labels
+# ---- labels: span r + 1 is the span record r, holding its members
+# (storey, member number)
 etichette = []
 fatte = set()
 campate = M["campate"]
+campata_di = {}
+for r, c in enumerate(campate):
+    for pia, num in c["aste"]:
+        if pia == piano and num > 0:
+            campata_di.setdefault(num, r + 1)
+for t in M["travi"]:
+    t["campata"] = campata_di.get(t["asta"], 0)
 for lay, t, w in membri:
     f1, f2 = t["fili"]
     (x1, y1, _, _), (x2, y2, _, _) = fili[f1], fili[f2]
@@ -263,7 +271,8 @@ for lay, t, w in membri:
                 continue
             fatte.add(t["campata"])
             if t["campata"] <= len(campate):
-                luce, a1, a2 = campate[t["campata"] - 1]
+                c = campate[t["campata"] - 1]
+                luce, (a1, a2) = c["luce"], c["appoggi"]
                 lung = luce - a1 / 2 - a2 / 2
         testo = f"T{n}({t['sezione']})"
         muro = next((p for p in M["pareti"] if sorted(p["fili"]) == sorted(t["fili"])), None)
