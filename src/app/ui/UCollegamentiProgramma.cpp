@@ -32,6 +32,7 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
+#include "drawings/ui/UFormCarpenterie.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "app/UControlloGerarchia.h"
@@ -442,6 +443,14 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actFormOpzioniExecute"), [this](QAction* sender) { actFormOpzioniExecute(sender); });
     w.ImpostaGestore(QStringLiteral("actGraficizzazioneExecute"), [this](QAction*) { MostraGraficizzazione(false); });
     w.ImpostaGestore(QStringLiteral("ActDistintaArmatureExecute"), [this](QAction*) { MostraGraficizzazione(true); });
+    // "Carpenterie": the formwork plans of the storeys, modal.
+    w.ImpostaGestore(QStringLiteral("actCarpenterieExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        Modello().annullaOpTemp();
+        drawings::TFormCarpent f(principale_);
+        f.ShowModal(Modello(), archivi_->NomeFileTmp(), principale_->CartellaImpostazioni());
+    });
     // "Modellazione 3D": the frame-model editor on the model, modal; its
     // changes go through the model, whose notice marks the archive modified.
     w.ImpostaGestore(QStringLiteral("actModellazione3DExecute"), [this](QAction*) {
