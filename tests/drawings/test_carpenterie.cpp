@@ -236,7 +236,7 @@ void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& 
 
 // The plan of every storey of an example: the DXF check, then the
 // reference script over the model and the file's dump.
-void ControllaPiante(const std::string& esempio, bool conLuce)
+void ControllaPiante(const std::string& esempio, bool conLuce, bool dimensioniPilastri)
 {
     auto& e = esempio_disegni::EsempioCalcolato(esempio);
     const auto& m = e.Modello;
@@ -251,6 +251,7 @@ void ControllaPiante(const std::string& esempio, bool conLuce)
         c.NomeFileTmp = e.Base;
         c.PianoCorrente = piano;
         c.CarpentOpz.Opz.Tra_Luce = conLuce;
+        c.CarpentOpz.Opz.Pil_Sez = dimensioniPilastri ? 1 : 0;
         ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
         c.SalvaDisegnoPiano();
         const fs::path dxf = c.NomeFile().string() + ".dxf";
@@ -273,9 +274,9 @@ void ControllaPiante(const std::string& esempio, bool conLuce)
     EXPECT_EQ(controllate, nP + 1);
 }
 
-TEST(CarpenteriePiante, EsempioOgniPiano) { ControllaPiante("esempio.mvq", true); }
+TEST(CarpenteriePiante, EsempioOgniPiano) { ControllaPiante("esempio.mvq", true, false); }
 
-TEST(CarpenteriePiante, EsempioPareti) { ControllaPiante("esempio_pareti.mvq", false); }
+TEST(CarpenteriePiante, EsempioPareti) { ControllaPiante("esempio_pareti.mvq", false, true); }
 
 // A small frame made with the model's operations: four 30 x 30 columns on a
 // 500 x 400 grid, four 30 x 50 beams round it, a wall on a fifth grid line

@@ -24,7 +24,8 @@ What the plan must show (cm, degrees):
   line without a column gets its number at (x + 10, y + 15).
 - Columns: one closed outline per column, centred on its grid point, its
   sides the section's D1 x D2 (turned by 90: D2 x D1); label "n(t)" at 5
-  right of and 10 above the outline's corner.
+  right of and 10 above the outline's corner, or "n" with the two sizes D1
+  and D2 written beside the outline on "SEZIONI" when dimensions are asked.
 - Beams (and walls): the two faces at +-w/2 from the axis between the grid
   points. No face line runs inside a column. Between two columns at least as
   wide as the member, each face runs from column face to column face: its
@@ -179,6 +180,19 @@ if M["opzioni"]["Pil_Sez"] == 0:
         controlla(f"etichetta pilastro {p['filo']}", any(t["testo"] == atteso_t and abs(t["x"] - xm - 5) < TOL
                                                           and abs(t["y"] - ym - 10) < TOL for t in testi.get("Pilastri", [])),
                   atteso_t)
+else:
+    # the grid number alone, and the section's two sizes on "SEZIONI"
+    for p in M["pilastri"]:
+        if p["filo"] not in colonne:
+            continue
+        q = colonne[p["filo"]]
+        xm, ym = max(v[0] for v in q), max(v[1] for v in q)
+        controlla(f"etichetta pilastro {p['filo']}", any(t["testo"] == str(p["filo"]) and abs(t["x"] - xm - 5) < TOL
+                                                          and abs(t["y"] - ym - 10) < TOL for t in testi.get("Pilastri", [])),
+                  str(p["filo"]))
+    attese = sorted(str(arrotonda(v)) for p in M["pilastri"] if p["forma"] == "R" for v in (p["d1"], p["d2"]))
+    lette = sorted(t["testo"] for t in testi.get("SEZIONI", []))
+    controlla("dimensioni dei pilastri", lette == attese, f"{lette} invece di {attese}")
 print(f"pilastri: {len(colonne)}")
 
 # ---- beams and walls
