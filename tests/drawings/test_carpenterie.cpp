@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "drawings/carpenterie/UCarpenteria.h"
@@ -80,6 +81,26 @@ TEST(CarpenterieRegole, TestiCerchiEScalaDiStampa)
         c.ScriviTesto({}, "C", 0, 0, "LC", 15, 0, "TESTI");
         EXPECT_NEAR(d.entita.back().altezza, s.altezza, 1e-5) << s.scala;
     }
+    // The plan's layers take colour and width from the layer table, and give
+    // back what the user changed.
+    checkdata::TPreferenzeGraficizzazione pref;
+    checkdata::ImpostaLivelliPredefiniti(pref);
+    pref.Livelli[checkdata::GDL_liv_tra].Col = 30;
+    TCarpenteria l(m, &pref);
+    l.DichiaraLivelli();
+    const auto* travi = l.DXFReader1.Disegno().TrovaLayer("Travi");
+    ASSERT_NE(travi, nullptr);
+    EXPECT_EQ(travi->colore, 30);
+    EXPECT_EQ(l.DXFReader1.Disegno().TrovaLayer("FILIFISSI")->spessore, 80);
+    l.DXFReader1.Disegno().TrovaLayer("Pilastri")->colore = 2;
+    l.SalvaLivelliInTabella();
+    EXPECT_EQ(pref.Livelli[checkdata::GDL_liv_pil].Col, 2);
+    int colore = 0, spessore = 0;
+    EXPECT_TRUE(l.LeggiLivelliDaTabella(" PILASTRI ", colore, spessore));
+    EXPECT_EQ(colore, 2);
+    EXPECT_EQ(spessore, 40);
+    EXPECT_FALSE(l.LeggiLivelliDaTabella("NESSUNO", colore, spessore));
+
     c.ScriviCerchioPoligonale({}, 4, 0, 0, 10, "0", 0);
     const auto& p = d.entita.back();
     ASSERT_EQ(p.punti.size(), 4u);
@@ -399,6 +420,39 @@ TEST(CarpenterieTelaio, FondazioneTraviChiuseEPianoSalvato)
     std::ifstream in(d / "esito.txt");
     const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(ok) << uscita << log;
+}
+
+// The dimension chains with "Travi perimentrali": a lone column at x = 1300
+// beyond the wall's end (nothing behind its gap) drops off the chains; with
+// "Con almeno un elemento" every marked grid line is dimensioned above and
+// right only. Reference: tests/drawings/riferimenti/carpenterie_regole.py.
+TEST(CarpenterieTelaio, QuotePerimetrali)
+{
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    m.InserisciPilastro(m.AggiungiFiloFisso(1300, 0), 1, 1);
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE("quotatura " + std::to_string(tipo));
+        TCarpenteria c(m);
+        c.PianoCorrente = 1;
+        c.CarpentOpz.Opz.TipoQuotePerimetro = static_cast<uint8_t>(tipo);
+        c.NomeFileTmp = Area("carpenterie_quote") / "telaio";
+        ASSERT_EQ(c.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+        std::multiset<std::string> orizzontali, verticali;
+        for (const auto& e : c.DXFReader1.Disegno().entita) {
+            if (e.tipo != vantor::DxfTipo::Quota)
+                continue;
+            const auto &p1 = e.punti[2], &p2 = e.punti[3];
+            (std::abs(p1.Y - p2.Y) < 0.01 ? orizzontali : verticali).insert(e.testo);
+        }
+        if (tipo == 0) {
+            EXPECT_EQ(orizzontali, (std::multiset<std::string>{"500", "400", "400"}));
+            EXPECT_EQ(verticali, (std::multiset<std::string>{"400"}));
+        } else {
+            EXPECT_EQ(orizzontali, (std::multiset<std::string>{"500", "400", "500", "400"}));
+            EXPECT_EQ(verticali, (std::multiset<std::string>{"400", "400"}));
+        }
+    }
 }
 
 } // namespace carpenterie_prove

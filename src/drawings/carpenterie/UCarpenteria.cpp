@@ -1,6 +1,7 @@
 #include "drawings/carpenterie/UCarpenteria.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -273,17 +274,65 @@ bool TCarpenteria::VerificheDisponibili() const
 
 std::string TCarpenteria::Livello(TGestDatLayer l) const { return checkdata::NomeLivelloDisegno(l); }
 
+namespace {
+std::string Rifilato(std::string n)
+{
+    n.erase(0, n.find_first_not_of(' '));
+    n.erase(n.find_last_not_of(' ') + 1);
+    return n;
+}
+std::string Maiuscolo(std::string n)
+{
+    for (char& c : n)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return n;
+}
+} // namespace
+
+std::string TCarpenteria::LivelloLineaTrave(int k) const
+{
+    return Livello(k > 6 ? checkdata::GDL_liv_par : checkdata::GDL_liv_tra);
+}
+
+void TCarpenteria::DichiaraLivelloCarpenteria(const checkdata::TPreferenzeGraficizzazioneLivDat& l)
+{
+    DXFReader1.AddLayer(Rifilato(l.Nome), l.Col, 2, kestra::CheckLineWeight(l.Spe));
+}
+
 void TCarpenteria::DichiaraLivelli()
 {
     for (TGestDatLayer l : LivelliCarpenteria()) {
-        const auto& d = pref_->Livelli[static_cast<std::size_t>(l)];
-        std::string nome = d.Nome;
-        nome.erase(0, nome.find_first_not_of(' '));
-        nome.erase(nome.find_last_not_of(' ') + 1);
-        if (nome.empty())
-            nome = Livello(l);
-        DXFReader1.AddLayer(nome, d.Col, 2, kestra::CheckLineWeight(d.Spe));
+        auto d = pref_->Livelli[static_cast<std::size_t>(l)];
+        // The entities name the table's default names; colour and width are
+        // the user's.
+        d.Nome = Livello(l);
+        DichiaraLivelloCarpenteria(d);
     }
+}
+
+bool TCarpenteria::LeggiLivelliDaTabella(const std::string& nome, int& colore, int& spessore) const
+{
+    // The default names mix cases ("Travi", "Quote"): matched in any case.
+    const std::string n = Maiuscolo(Rifilato(nome));
+    for (const auto& l : pref_->Livelli)
+        if (Maiuscolo(Rifilato(l.Nome)) == n) {
+            colore = l.Col;
+            spessore = static_cast<int>(std::lround(100 * l.Spe));
+            return true;
+        }
+    return false;
+}
+
+void TCarpenteria::SalvaLivelliInTabella()
+{
+    for (const auto& layer : DXFReader1.Disegno().layer)
+        for (auto& l : pref_->Livelli)
+            if (Rifilato(l.Nome) == Rifilato(layer.nome)) {
+                l.Col = layer.colore;
+                if (layer.spessore >= 0)
+                    l.Spe = static_cast<float>(layer.spessore) / 100.0f;
+                break;
+            }
 }
 
 // ---- entity helpers
@@ -840,7 +889,7 @@ void TCarpenteria::DisegnaTraviPareti()
     for (std::size_t i = 0; i < membri.size(); ++i)
         membri[i].impronta = Rettangolo(membri[i], estensione(membri[i].filo1, i), estensione(membri[i].filo2, i));
 
-    const std::string livTra = Livello(checkdata::GDL_liv_tra), livPar = Livello(checkdata::GDL_liv_par);
+    const std::string livTra = LivelloLineaTrave(1), livPar = LivelloLineaTrave(7);
     std::vector<bool> campataFatta;
     std::vector<checkdata::TCampata> campate;
     {
@@ -975,6 +1024,34 @@ void TCarpenteria::DisegnaPlinti()
 
 // ---- dimensions and title
 
+namespace {
+
+// One dimension chain: its points along a line beside the plan, and per gap
+// the element behind it (beam > 0, wall or slab mesh < 0, 0 none).
+struct TCatenaQuote {
+    std::vector<TPointS> punti;
+    std::vector<int> elementi;
+};
+
+// Where the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4) cross, within
+// both; false when they do not (or are parallel).
+bool IncrociaSegmenti(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                      double& x, double& y)
+{
+    const double dx = x2 - x1, dy = y2 - y1, ex = x4 - x3, ey = y4 - y3;
+    const double den = dx * ey - dy * ex;
+    if (std::abs(den) < 1e-12)
+        return false;
+    const double u = ((x3 - x1) * ey - (y3 - y1) * ex) / den;
+    const double v = ((x3 - x1) * dy - (y3 - y1) * dx) / den;
+    if (u < -1e-9 || u > 1 + 1e-9 || v < -1e-9 || v > 1 + 1e-9)
+        return false;
+    x = x1 + u * dx, y = y1 + u * dy;
+    return true;
+}
+
+} // namespace
+
 void TCarpenteria::DisegnaQuote()
 {
     const auto& m = InputMovra;
@@ -985,29 +1062,128 @@ void TCarpenteria::DisegnaQuote()
     const std::string liv = Livello(checkdata::GDL_LIV_QUOTE);
     if (FiliFissiUsati.size() < static_cast<std::size_t>(nF + 1))
         FiliFissiUsati.resize(static_cast<std::size_t>(nF + 1), false);
-    // One chain per side: the marked grid lines' coordinates, repeated ones
-    // (within 1) once, in ascending order.
-    const auto raccogli = [&](bool lungoX) {
-        std::vector<double> v;
+    const double R = std::hypot(Jqxmax - Jqxmin, Jqymax - Jqymin);
+    const int piano = PianoCorrente;
+
+    // The marked grid lines projected on the chain's line (x given: a
+    // vertical chain at that x), repeated points (within 1) once, sorted
+    // left to right or bottom to top.
+    const auto RaccogliFiliQuota = [&](bool XDato, bool YDato, double X, double Y) {
+        TCatenaQuote c;
         for (int n = 1; n <= nF; ++n)
             if (FiliFissiUsati[static_cast<std::size_t>(n)]) {
                 const auto f = m.FiliFissi.getFilo(n);
-                v.push_back(lungoX ? f.X : f.Y);
+                c.punti.push_back({static_cast<float>(XDato ? X : f.X), static_cast<float>(YDato ? Y : f.Y)});
             }
-        std::sort(v.begin(), v.end());
-        std::vector<double> r;
-        for (double x : v)
-            if (r.empty() || std::abs(x - r.back()) > 1.0)
-                r.push_back(x);
-        return r;
+        std::sort(c.punti.begin(), c.punti.end(), [&](const TPointS& p, const TPointS& q) {
+            return XDato ? p.Y < q.Y : p.X < q.X;
+        });
+        std::vector<TPointS> u;
+        for (const auto& p : c.punti)
+            if (u.empty() || std::hypot(p.X - u.back().X, p.Y - u.back().Y) > 1.0)
+                u.push_back(p);
+        c.punti = u;
+        return c;
     };
-    const auto catena = [&](const std::vector<double>& v, bool lungoX, double fisso, double dir) {
-        // dir: the direction of the ticks, away from the plan (degrees).
+    // The element whose segment the ray from M to P crosses first.
+    const auto ElementoPiuVicino = [&](double px, double py, double mx, double my) {
+        double migliore = std::numeric_limits<float>::max();
+        int elemento = 0;
+        const auto ProvaIntersezioneElemento = [&](int numero, int f1, int f2) {
+            if (f1 < 1 || f2 < 1 || f1 > nF || f2 > nF)
+                return;
+            const auto a = m.FiliFissi.getFilo(f1), b = m.FiliFissi.getFilo(f2);
+            double x = 0, y = 0;
+            if (!IncrociaSegmenti(mx, my, px, py, a.X, a.Y, b.X, b.Y, x, y))
+                return;
+            const double d = std::hypot(x - mx, y - my);
+            if (d < migliore) {
+                migliore = d;
+                elemento = numero;
+            }
+        };
+        for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+            const auto t = m.Travi.getTrave(n, piano);
+            if (t.Sezione > 0)
+                ProvaIntersezioneElemento(n, t.Filo1, t.Filo2);
+        }
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            ProvaIntersezioneElemento(-n, w.Filo1, w.Filo2);
+        }
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(piano); ++n) {
+            const auto w = m.SolaiMaglie.getMaglia(n, piano);
+            const int k = std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici);
+            for (int i = 1; i <= k; ++i)
+                ProvaIntersezioneElemento(-n, w.Vertici[i], w.Vertici[i % k + 1]);
+        }
+        return elemento;
+    };
+    // Per gap: the element met from its mid-point towards the plan.
+    const auto IdentificaElementiQuota = [&](TCatenaQuote& c, double angolo) {
+        c.elementi.assign(c.punti.size(), 0);
+        const double a = angolo * kPi / 180;
+        for (std::size_t i = 0; i + 1 < c.punti.size(); ++i) {
+            const double mx = (c.punti[i].X + c.punti[i + 1].X) / 2.0, my = (c.punti[i].Y + c.punti[i + 1].Y) / 2.0;
+            c.elementi[i] = ElementoPiuVicino(mx + R * std::cos(a), my + R * std::sin(a), mx, my);
+        }
+    };
+    // A gap with nothing behind it joins the gap before it; at the ends it
+    // is dropped.
+    const auto EliminaIntervalliVuoti = [](TCatenaQuote& c) {
+        while (c.punti.size() >= 2 && c.elementi[c.punti.size() - 2] == 0) {
+            c.punti.pop_back();
+            c.elementi.pop_back();
+            c.elementi.back() = 0;
+        }
+        for (;;) {
+            std::size_t j = 0;
+            while (j + 1 < c.punti.size() && c.elementi[j] != 0)
+                ++j;
+            if (j + 1 >= c.punti.size())
+                break;
+            c.punti.erase(c.punti.begin() + static_cast<std::ptrdiff_t>(j));
+            c.elementi.erase(c.elementi.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    };
+    // Gaps facing the same element, or beams of the same span, make one
+    // dimension.
+    std::map<int, int> campataDellAsta;
+    for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+        const auto t = m.Travi.getTrave(n, piano);
+        if (t.NumAsta >= 1 && t.NumAsta <= m.GestioneAste.numElementi(piano))
+            campataDellAsta[n] = m.GestioneAste.getAsta1(piano, t.NumAsta).Campata;
+    }
+    const auto chiave = [&](int e) {
+        if (e <= 0)
+            return 0;
+        const auto it = campataDellAsta.find(e);
+        return it == campataDellAsta.end() ? 0 : it->second;
+    };
+    const auto UnisciIntervalliElemento = [&](TCatenaQuote& c) {
+        for (bool unito = true; unito;) {
+            unito = false;
+            const std::size_t g = c.punti.size() >= 2 ? c.punti.size() - 1 : 0;
+            for (std::size_t i = 0; i < g && !unito; ++i)
+                for (std::size_t j = i + 1; j < g && !unito; ++j) {
+                    const int ki = chiave(c.elementi[i]), kj = chiave(c.elementi[j]);
+                    if (c.elementi[i] == c.elementi[j] || (ki != 0 && ki == kj)) {
+                        c.punti.erase(c.punti.begin() + static_cast<std::ptrdiff_t>(j));
+                        c.elementi.erase(c.elementi.begin() + static_cast<std::ptrdiff_t>(j));
+                        unito = true;
+                    }
+                }
+        }
+    };
+    // Ticks and running distances at the points (ticks towards `dir`), one
+    // dimension per gap.
+    const auto DisegnaCatenaQuote = [&](const TCatenaQuote& c, double dir, double angoloTesto) {
         const double cd = std::cos(dir * kPi / 180), sd = std::sin(dir * kPi / 180);
         double totale = 0;
         bool allungato = false;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            const double d = i == 0 ? 0 : v[i] - v[i - 1];
+        for (std::size_t i = 0; i < c.punti.size(); ++i) {
+            const auto& p = c.punti[i];
+            const double d = i == 0 ? 0 : std::hypot(p.X - c.punti[i - 1].X, p.Y - c.punti[i - 1].Y);
             double L = 10;
             if (i > 0 && d <= 15 && !allungato) {
                 L = 50;
@@ -1015,26 +1191,46 @@ void TCarpenteria::DisegnaQuote()
             } else {
                 allungato = false;
             }
-            const double px = lungoX ? v[i] : fisso, py = lungoX ? fisso : v[i];
-            ScriviLinea({}, liv, static_cast<float>(px - 10 * cd), static_cast<float>(py - 10 * sd),
-                        static_cast<float>(px + L * cd), static_cast<float>(py + L * sd));
+            ScriviLinea({}, liv, static_cast<float>(p.X - 10 * cd), static_cast<float>(p.Y - 10 * sd),
+                        static_cast<float>(p.X + L * cd), static_cast<float>(p.Y + L * sd));
             totale += d;
-            ScriviTesto({}, InteroPari(totale), static_cast<float>(px + (L + 7) * cd),
-                        static_cast<float>(py + (L + 7) * sd), "LC", 14, static_cast<float>(dir), liv, "STANDARD2");
+            ScriviTesto({}, InteroPari(totale), static_cast<float>(p.X + (L + 7) * cd),
+                        static_cast<float>(p.Y + (L + 7) * sd), "LC", 14, static_cast<float>(angoloTesto), liv,
+                        "STANDARD2");
         }
-        for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-            const double ax = lungoX ? v[i] : fisso, ay = lungoX ? fisso : v[i];
-            const double bx = lungoX ? v[i + 1] : fisso, by = lungoX ? fisso : v[i + 1];
-            ScriviQuota({}, 1, static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx),
-                        static_cast<float>(by), 15, liv, 0, Intero(v[i + 1] - v[i]), 10);
+        for (std::size_t i = 0; i + 1 < c.punti.size(); ++i) {
+            const auto &a = c.punti[i], &b = c.punti[i + 1];
+            ScriviQuota({}, 1, a.X, a.Y, b.X, b.Y, 15, liv, 0, Intero(std::hypot(b.X - a.X, b.Y - a.Y)), 10);
         }
     };
+    const bool perimetro = CarpentOpz.Opz.TipoQuotePerimetro == 1;
+    struct TLato {
+        bool XDato, YDato;
+        double X, Y;
+        double versoPianta; // the element search, towards the plan
+        double tacche;      // the ticks
+        double testo;       // the texts' angle
+        bool sempre;
+    };
     const double xmax = Jqxmax, ymax = Jqymax, xmin = Jqxmin, ymin = Jqymin;
-    catena(raccogli(true), true, ymax + 70, 90);
-    catena(raccogli(false), false, xmax + 70, 0);
-    if (CarpentOpz.Opz.TipoQuotePerimetro == 1) {
-        catena(raccogli(true), true, ymin - 70, 270);
-        catena(raccogli(false), false, xmin - 70, 180);
+    // Above and right the ticks point away from the plan, below and left
+    // towards it; the texts of the horizontal chains stand vertical.
+    const TLato lati[4] = {{false, true, 0, ymax + 70, 270, 90, 90, true},
+                           {false, true, 0, ymin - 70, 90, 90, 90, false},
+                           {true, false, xmax + 70, 0, 180, 0, 0, true},
+                           {true, false, xmin - 70, 0, 0, 0, 0, false}};
+    for (const auto& l : lati) {
+        if (!l.sempre && !perimetro)
+            continue;
+        TCatenaQuote c = RaccogliFiliQuota(l.XDato, l.YDato, l.X, l.Y);
+        if (c.punti.empty())
+            continue;
+        IdentificaElementiQuota(c, l.versoPianta);
+        if (perimetro) {
+            EliminaIntervalliVuoti(c);
+            UnisciIntervalliElemento(c);
+        }
+        DisegnaCatenaQuote(c, l.tacche, l.testo);
     }
 }
 

@@ -113,7 +113,18 @@ public:
     // lengths in cm, angles in degrees counter-clockwise; every text and
     // dimension height is multiplied by the print scale's text factor.
     void DichiaraLivelli();
+    // One plan layer from its table entry: name, colour, width.
+    void DichiaraLivelloCarpenteria(const checkdata::TPreferenzeGraficizzazioneLivDat& l);
+    // Colour and width (hundredths of mm) of the table entry of a layer
+    // name (trimmed, any case); false, the values unchanged, when none has it.
+    bool LeggiLivelliDaTabella(const std::string& nome, int& colore, int& spessore) const;
+    // The drawing's layers (the user may have changed them) back into the
+    // table entries of the same names.
+    void SalvaLivelliInTabella();
     std::string Livello(checkdata::TGestDatLayer l) const;
+    // The layer of a member's edge line k (1..8): 7 and 8 are the faces of
+    // the wall under it.
+    std::string LivelloLineaTrave(int k) const;
     int ScriviLinea(const std::string& Blocco, const std::string& Livello, float X1, float Y1, float X2, float Y2);
     int ScriviLineaP(const std::string& Blocco, const std::string& Livello, float X1, float Y1, float X2, float Y2);
     void ScriviPolilinee(const std::string& Blocco, const TMatPointS& ListaPoligoni, int Chiusa,

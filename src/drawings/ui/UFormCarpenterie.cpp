@@ -167,6 +167,7 @@ void TFormCarpent::LivelliChange(int indice)
 {
     if (!carp_ || inCambio_ || indice < 0 || indice == carp_->PianoCorrente)
         return;
+    carp_->SalvaLivelliInTabella();
     if (!SalvaDisegnoPiano()) {
         // The storey left could not be stored: it stays on screen.
         inCambio_ = true;
@@ -188,6 +189,7 @@ void TFormCarpent::CaricaOriginale()
 void TFormCarpent::done(int r)
 {
     if (carp_) {
+        carp_->SalvaLivelliInTabella();
         if (!SalvaDisegnoPiano())
             return; // the window stays open on the storey
         try {

@@ -73,3 +73,21 @@ atteso("Pil_Sez", 4, 4)
 atteso("Tra_Luce", 4 + 3, 7)
 atteso("Tra_Forma", 4 + 4, 8)
 atteso("Pali_Schema_TabCoor", dimensione(6) - 1, 27)
+
+# Layer widths of the table in hundredths of mm: FILIFISSI 0.8, Pilastri 0.4.
+atteso("peso FILIFISSI", round(0.8 * 100), 80)
+atteso("peso Pilastri", round(0.4 * 100), 40)
+
+# Dimension chains of the test frame: marked grid lines at x = 0, 500, 900
+# (the wall's far end) and 1300 (a lone column), y = 0 and 400. Above the
+# plan every gap is dimensioned: 500, 400, 400; right of it 400. With the
+# perimeter option the search from each gap's mid-point towards the plan
+# meets beam 3-4 (or 1-2 from below) behind 0-500, the wall 2-5 behind
+# 500-900 and nothing behind 900-1300, which, being last, is dropped: above
+# and below 500, 400; right and left the beams 2-3 and 4-1 behind 0-400.
+xs = [0, 500, 900, 1300]
+gap = [b - a for a, b in zip(xs, xs[1:])]
+atteso("gap 0-500", gap[0], 500)
+atteso("gap 500-900", gap[1], 400)
+atteso("gap 900-1300", gap[2], 400)
+atteso("gap y", 400 - 0, 400)
