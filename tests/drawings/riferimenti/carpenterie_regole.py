@@ -43,9 +43,9 @@ def etichetta(a):
 
 
 casi = [90, 269, 270, -30, 126, 125, 300, 200]
-for a, t, e in zip(casi, [270, 89, 270, 330, 306, 305, 300, 20], [90, 89, 90, 330, 306, 125, 120, 20]):
-    atteso(f"testo {a}", testo(a), t)
-    atteso(f"etichetta {a}", etichetta(a), e)
+for a in casi:
+    atteso("testo", testo(a), [270, 89, 270, 330, 306, 305, 300, 20])
+    atteso("etichetta", etichetta(a), [90, 89, 90, 330, 306, 125, 120, 20])
 atteso("tronca 2.349", math.trunc(100 * 2.349) / 100, 2.34, 1e-12)
 atteso("tronca -2.349", math.trunc(100 * -2.349) / 100, -2.34, 1e-12)
 # The drawing keeps counter-clockwise angles: a clockwise c reads 360 - c.
@@ -54,10 +54,10 @@ atteso("testo angolo 30", 360 - 30, 330)
 atteso("altezza 1:50", 15 * 1.0, 15)
 atteso("altezza 1:100", 15 * 2.0, 30)
 atteso("altezza 1:20", 15 * 0.4, 6, 1e-9)
-for k, (x, y) in enumerate([(10, 0), (0, 10), (-10, 0), (0, -10)]):
+for k in range(4):
     a = 2 * math.pi * k / 4
-    atteso(f"cerchio x{k}", 10 * math.cos(a), x, 1e-9)
-    atteso(f"cerchio y{k}", 10 * math.sin(a), y, 1e-9)
+    atteso("cerchio x", 10 * math.cos(a), [10, 0, -10, 0], 1e-9)
+    atteso("cerchio y", 10 * math.sin(a), [0, 10, 0, -10], 1e-9)
 
 
 def dimensione(v):
