@@ -13,9 +13,12 @@
 
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
@@ -378,6 +381,26 @@ TEST(CarpenterieTelaio, FondazioneTraviChiuseEPianoSalvato)
     for (const auto& e : r.DXFReader1.Disegno().entita)
         ++dopo[{e.layer, int(e.tipo)}];
     EXPECT_EQ(prima, dopo);
+
+    // The drawing window's formwork phase lists the stored storeys and
+    // shows the stored plan.
+    {
+        drawings::carpenterie::RegistraFaseCarpenterie();
+        const auto l = drawings::CreaElencoElementi(drawings::Fase_Carpenterie, {c.NomeFileTmp, true, 1},
+                                                    drawings::TuttiIPiani);
+        EXPECT_EQ(l.ListaIndici, (std::vector<int>{0, 1}));
+        vantor::TDXFReaderD dxf;
+        drawings::TContestoDisegno ctx;
+        drawings::TGraficizzazioneEntita dis{ctx, drawings::TControlloDxf(dxf)};
+        drawings::TDispatcherDisegno disp;
+        ASSERT_EQ(disp.DisegnaElemento(drawings::Fase_Carpenterie, 1, false, drawings::VisDisegni, c.NomeFileTmp, dis),
+                  drawings::TEsitoDisegno::Disegnato)
+            << disp.Messaggio();
+        std::map<std::pair<std::string, int>, int> fase;
+        for (const auto& e : dxf.Disegno().entita)
+            ++fase[{e.layer, int(e.tipo)}];
+        EXPECT_EQ(fase, prima);
+    }
 
     // The model changes: the stored plan reads as older than the model.
     m.AggiungiFiloFisso(0, 800);

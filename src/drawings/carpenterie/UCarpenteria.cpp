@@ -11,6 +11,9 @@
 #include <sstream>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UGraficizzazioneEntita.h"
+#include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -192,6 +195,34 @@ int TipoPlintoSuFilo(const nubrel::TInputMovra& m, int n, int piano)
 void Aggiungi(std::ostringstream& o, double v) { o << std::setprecision(7) << v << ';'; }
 
 } // namespace
+
+namespace {
+
+void DisegnaCarpenteriaSalvata(TRichiestaDisegno& r)
+{
+    if (!r.Disegno)
+        return;
+    const std::filesystem::path file = NomeFileCarpenteria(r.Base, r.Chiave);
+    const TControlloDxf& c = r.Disegno->DXFInputGr1();
+    bool letto = false;
+    std::string errore;
+    if (auto* vd = c.Vd()) {
+        letto = vd->ReadDXF(file.string(), false, 0, 0);
+        errore = vd->UltimoErrore();
+    } else if (auto* gr = c.Gr()) {
+        letto = gr->ReadDXF(file.string(), false, 0, 0);
+        errore = gr->UltimoErrore();
+    }
+    if (!letto)
+        throw vantor::EMovra("Impossibile leggere la carpenteria salvata \"" + file.string() + "\": " + errore);
+    r.Disegno->Rigenera_e_Zooma(true);
+}
+
+const bool gFaseRegistrata = (RegistraFaseCarpenterie(), true);
+
+} // namespace
+
+void RegistraFaseCarpenterie() { RegistraRoutineFase(Fase_Carpenterie, DisegnaCarpenteriaSalvata); }
 
 double RaddrizzaAngoloTesto(double a)
 {

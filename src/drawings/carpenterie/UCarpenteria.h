@@ -47,6 +47,10 @@ const std::vector<checkdata::TGestDatLayer>& LivelliCarpenteria();
 
 class TCarpenteria;
 
+// The drawing window's formwork phase: the stored plan of the storey (the
+// element's key) read into the window's drawing. Registered at start-up.
+void RegistraFaseCarpenterie();
+
 // One step of the driver: its status text and its generator (none: a step
 // of the plan this program does not draw yet, counted only).
 struct TPassoCarpenteria {
