@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -11,7 +12,9 @@
 #include <sstream>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Libreriag.h"
@@ -1032,24 +1035,66 @@ void TCarpenteria::DisegnaPlinti()
 {
     const auto& m = InputMovra;
     const std::string liv = Livello(checkdata::GDL_liv_pli);
+    // The plinth's centre and axes: it turns with its grid line; its centre
+    // lies off the grid point by the eccentricities, in the plinth's axes.
+    struct TAssi {
+        double cx, cy, cs, sn;
+        TPointS Punto(double x, double y) const
+        {
+            return {static_cast<float>(cx + x * cs - y * sn), static_cast<float>(cy + x * sn + y * cs)};
+        }
+    };
+    const auto assi = [&](int n) {
+        const auto pl = m.Plinti.getPlinto(n, PianoCorrente);
+        const auto f = m.FiliFissi.getFilo(n);
+        const double a = (f.Angolo + pl.Rotazione) * kPi / 180.0, cs = std::cos(a), sn = std::sin(a);
+        return TAssi{f.X - (pl.EccX * cs - pl.EccY * sn), f.Y - (pl.EccX * sn + pl.EccY * cs), cs, sn};
+    };
     for (int n = 1; n <= m.FiliFissi.numFili(); ++n) {
         const int t = TipoPlintoSuFilo(m, n, PianoCorrente);
         if (t < 1 || t > m.EditorTipologiePlinti.numTipi())
             continue;
         const auto& tp = m.EditorTipologiePlinti.getTipo(t);
-        const auto pl = m.Plinti.getPlinto(n, PianoCorrente);
-        const auto f = m.FiliFissi.getFilo(n);
-        // The plinth turns with its grid line; its centre lies off the grid
-        // point by the eccentricities, in the plinth's axes.
-        const double a = (f.Angolo + pl.Rotazione) * kPi / 180.0, cs = std::cos(a), sn = std::sin(a);
-        const double cx = f.X - (pl.EccX * cs - pl.EccY * sn), cy = f.Y - (pl.EccX * sn + pl.EccY * cs);
-        const auto giro = [&](double x, double y) {
-            return TPointS{static_cast<float>(cx + x * cs - y * sn), static_cast<float>(cy + x * sn + y * cs)};
-        };
+        const TAssi g = assi(n);
         const double bx = tp.B / 2, by = tp.L / 2;
         if (bx <= 0 || by <= 0)
             continue;
-        ScriviPolilinee({}, {{giro(-bx, -by), giro(bx, -by), giro(bx, by), giro(-bx, by)}}, 1, liv, 0, 2, 10.0);
+        ScriviPolilinee({}, {{g.Punto(-bx, -by), g.Punto(bx, -by), g.Punto(bx, by), g.Punto(-bx, by)}}, 1, liv, 0,
+                        2, 10.0);
+    }
+    // The piles of the pile caps: their layout and the radius of their
+    // ring are the plinth checks' (the ".Plinti" records of this project),
+    // the diameter the plinth type's.
+    std::error_code ec;
+    const std::string file = checkdata::NomeFileTmp().string() + ".Plinti";
+    if (NomeFileTmp.empty() || NomeFileTmp != checkdata::NomeFileTmp() || !std::filesystem::exists(file, ec))
+        return;
+    const std::vector<uint8_t> b = vantor::CaricaFile(file);
+    namespace P = checkdata::plinto;
+    const auto int32 = [](const uint8_t* r, std::size_t off) {
+        int32_t v;
+        std::memcpy(&v, r + off, sizeof v);
+        return v;
+    };
+    int k = 0;
+    for (std::size_t o = 0; o + P::Dimensione <= b.size(); o += P::Dimensione) {
+        ++k;
+        const uint8_t* r = b.data() + o;
+        const int filo = int32(r, 2), tipo = int32(r, 11), disposizione = int32(r, P::TipoPlinto);
+        if (r[1] != PianoCorrente || filo < 1 || filo > m.FiliFissi.numFili() || tipo < 1 ||
+            tipo > m.EditorTipologiePlinti.numTipi() || disposizione < 1)
+            continue;
+        const auto& tp = m.EditorTipologiePlinti.getTipo(tipo);
+        if (tp.Tipo != 1 || tp.NumPali < 1 || tp.DiametroPalo <= 0)
+            continue;
+        const auto d = fondazioni::LeggiDatiDisegnoPlinto(std::span<const uint8_t>(r, P::Dimensione), k, {});
+        std::vector<checks::TPuntoPalo> pali;
+        checks::CalcolaPosizioniPaliPlinto(disposizione, pali, d.Bx_Ra);
+        const TAssi g = assi(filo);
+        for (int i = 1; i <= tp.NumPali && i < static_cast<int>(pali.size()); ++i) {
+            const TPointS c = g.Punto(pali[static_cast<std::size_t>(i)].x, pali[static_cast<std::size_t>(i)].y);
+            ScriviCerchio({}, liv, c.X, c.Y, tp.DiametroPalo / 2);
+        }
     }
 }
 

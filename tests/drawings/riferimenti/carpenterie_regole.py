@@ -21,7 +21,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/drawings/test_carpenterie.cpp",)
+TEST_CPP = ("tests/drawings/test_carpenterie.cpp", "tests/drawings/test_carpenterie_pali.cpp")
 
 
 def r360(a):
@@ -91,3 +91,19 @@ atteso("gap 0-500", gap[0], 500)
 atteso("gap 500-900", gap[1], 400)
 atteso("gap 900-1300", gap[2], 400)
 atteso("gap y", 400 - 0, 400)
+
+# Pile caps of tests/drawings/test_carpenterie_pali.cpp: caps 250 x 100 on
+# the grid points x = 0 and 600. The one-pile cap has its pile (D 60,
+# radius 30) at its centre. The two-pile cap stands on piles of D 50 at
+# three diameters (150), their edges one radius (25) inside the cap's ends,
+# as the cap of the plinth sheets' case "duepali" (riferimenti/plinti.py):
+# 2 (25 + 25 + 75) = 250, so the centres lie 75 each side of the cap's
+# centre along its length.
+D2 = 50
+interasse = 3 * D2
+atteso("interasse", interasse, 150)
+atteso("bordo", 250 / 2 - interasse / 2 - D2 / 2, 25)
+atteso("palo sinistro", 600 - interasse / 2, 525)
+atteso("palo destro", 600 + interasse / 2, 675)
+atteso("raggio D60", 60 / 2, 30)
+atteso("raggio D50", D2 / 2, 25)
