@@ -174,6 +174,35 @@ TEST(CarpenterieOpzioni, FileVersioneSeiEVersioniPrecedenti)
     EXPECT_THROW(r.LeggeDaFile(d / "corto.dat"), vantor::EMovra);
 }
 
+// The continuous-slab strips of the storey from the strip checks' file:
+// five records of which the second and the fourth are storey 2's.
+TEST(CarpenterieRegole, StrisceSolaiDelPiano)
+{
+    const fs::path d = Area("carpenterie_strisce");
+    std::vector<checkdata::TSolaiTraveContinua> r(5);
+    const int piani[5] = {1, 2, 3, 2, 1};
+    for (int k = 0; k < 5; ++k) {
+        r[static_cast<std::size_t>(k)].Piano = piani[k];
+        r[static_cast<std::size_t>(k)].NumSol = 10 + k;
+    }
+    checkdata::ScriviFileRecord(d / "base.SolaiTC", r);
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "base";
+    c.PianoCorrente = 2;
+    c.CaricaStrisceSolai();
+    EXPECT_EQ(c.NumTraCon, 1);
+    EXPECT_EQ(c.TrCont_Ind, (std::vector<int>{0, -1, 0, -1, 1, -1}));
+    ASSERT_EQ(c.TrCont.size(), 2u);
+    EXPECT_EQ(c.TrCont[1].NumSol, 13);
+    // Without the file there are none.
+    c.NomeFileTmp = d / "altra";
+    c.CaricaStrisceSolai();
+    EXPECT_EQ(c.NumTraCon, -1);
+    EXPECT_TRUE(c.TrCont.empty());
+}
+
 // The model data the reference script works the plan from.
 void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& c, const fs::path& file)
 {

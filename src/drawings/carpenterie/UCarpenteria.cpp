@@ -566,6 +566,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     }
     if (opzioni && !opzioni())
         return TEsito::Annullata;
+    CaricaStrisceSolai();
     DichiaraLivelli();
     // The plan's dimensions: texts and arrows sized for the print scale.
     auto& doc = DXFReader1.Get_ActiveDocument();
@@ -595,6 +596,27 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     if (MisuraEstremi())
         DXFReader1.SetLimits(Jqxmin - 100, Jqymin - 100, Jqxmax + 100, Jqymax + 100);
     return TEsito::Generata;
+}
+
+void TCarpenteria::CaricaStrisceSolai()
+{
+    TrCont.clear();
+    TrCont_Ind.assign(1, 0);
+    NumTraCon = -1;
+    std::error_code ec;
+    const std::filesystem::path file = NomeFileTmp.string() + ".SolaiTC";
+    if (NomeFileTmp.empty() || !std::filesystem::exists(file, ec))
+        return;
+    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
+    TrCont_Ind.assign(rec.size() + 1, 0);
+    for (std::size_t r = 0; r < rec.size(); ++r) {
+        TrCont_Ind[r + 1] = -1;
+        if (rec[r].Piano != PianoCorrente)
+            continue;
+        TrCont.push_back(rec[r]);
+        ++NumTraCon;
+        TrCont_Ind[r + 1] = NumTraCon;
+    }
 }
 
 void TCarpenteria::SalvaDisegnoPiano()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/USolaiVerifiche.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Strutture.h"
@@ -84,6 +85,15 @@ public:
     kestra::TDXFReaderD_vd DXFReader1;
     // Per grid line (index 0 unused): whether the plan marked it.
     std::vector<bool> FiliFissiUsati;
+    // The continuous-slab strips of PianoCorrente (the slab steps read
+    // them): from the strip checks' ".SolaiTC" records of the project, each
+    // record r's index entry r + 1 its place in TrCont (-1 another
+    // storey's); entry 0 stays 0. NumTraCon: the last strip, -1 none.
+    std::vector<checkdata::TSolaiTraveContinua> TrCont;
+    std::vector<int> TrCont_Ind;
+    int NumTraCon = -1;
+    // Loaded by the driver before the steps; a damaged file: EMovra.
+    void CaricaStrisceSolai();
     // The plan's extents, measured at the start of the steps that need them.
     double Jqxmin = 0, Jqymin = 0, Jqxmax = 0, Jqymax = 0;
 
