@@ -75,6 +75,10 @@ TFormCarpent_Preferenze::TFormCarpent_Preferenze(QWidget* parent) : QDialog(pare
     CheckBox3 = cb("Schema", 1, 3);
     CheckBox4 = cb("Collega quote", 2, 3);
     CheckBox5 = cb("Tabella coordinate", 3, 3);
+    // The boxes from the top, the room left below them.
+    gi->setRowStretch(7, 1);
+    for (QLabel* l : imp->findChildren<QLabel*>())
+        l->setStyleSheet(QStringLiteral("font-weight: bold"));
     colonne->addWidget(imp);
 
     auto* destra = new QVBoxLayout;

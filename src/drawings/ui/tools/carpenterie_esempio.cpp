@@ -1,10 +1,11 @@
 // Opens the formwork-plan window on an example archive (argument: its path,
 // examples/esempio.mvq by default) after its calculation and checks, on
 // storey 1, to look at the plan as the user sees it. The options dialog is
-// skipped (its defaults are used).
+// skipped (its defaults are used) unless "--preferenze" follows the archive.
 #include <QApplication>
 
 #include <filesystem>
+#include <string>
 
 #include "app/tools/URiepilogoEsempio.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     app::RiepilogoEsempio(archivio, lavoro, [&](app::TProgettoVerificato& p) {
         checkdata::ImpostaNomeFileTmp(p.Base);
         drawings::TFormCarpent f;
-        f.ChiediOpzioni = false;
+        f.ChiediOpzioni = argc > 2 && std::string(argv[2]) == "--preferenze";
         f.Prepara(p.Modello, p.Base, lavoro);
         f.show();
         esito = app.exec();
