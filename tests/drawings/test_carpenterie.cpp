@@ -474,6 +474,51 @@ TEST(CarpenterieTelaio, FondazioneTraviChiuseEPianoSalvato)
     EXPECT_TRUE(ok) << uscita << log;
 }
 
+// The driver's progress: one announcement per step with the step's status
+// text, the bar's maximum 17; the 18th step only on an existing building,
+// with the bar left full; a stop after the second step leaves the plan as
+// far as it got.
+TEST(CarpenterieTelaio, AvanzamentoEInterruzione)
+{
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    const fs::path d = Area("carpenterie_avanzamento");
+    for (bool esistente : {false, true}) {
+        SCOPED_TRACE(esistente ? "esistente" : "progetto");
+        if (esistente)
+            m.ModificaDatiGenerali(
+                [](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento; });
+        TCarpenteria c(m);
+        c.NomeFileTmp = d / "telaio";
+        c.PianoCorrente = 1;
+        std::vector<std::pair<int, std::string>> visti;
+        ASSERT_EQ(c.GeneraCarpenteria(true, {},
+                                      [&](int pos, int max, const std::string& stato) {
+                                          EXPECT_EQ(max, 17);
+                                          visti.push_back({pos, stato});
+                                          return true;
+                                      }),
+                  TCarpenteria::TEsito::Generata);
+        const std::size_t passi = esistente ? 18 : 17;
+        ASSERT_EQ(visti.size(), passi + 1);
+        EXPECT_EQ(visti[0], (std::pair<int, std::string>{0, "Fili fissi"}));
+        EXPECT_EQ(visti[2], (std::pair<int, std::string>{2, "Travi e Pareti"}));
+        EXPECT_EQ(visti[16], (std::pair<int, std::string>{16, "Schemi Pali"}));
+        if (esistente)
+            EXPECT_EQ(visti[17], (std::pair<int, std::string>{17, "Consolidamenti fondazioni"}));
+        EXPECT_EQ(visti.back().first, 17);
+    }
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "telaio";
+    c.PianoCorrente = 1;
+    EXPECT_EQ(c.GeneraCarpenteria(true, {}, [](int pos, int, const std::string&) { return pos < 2; }),
+              TCarpenteria::TEsito::Interrotta);
+    std::set<std::string> livelli;
+    for (const auto& e : c.DXFReader1.Disegno().entita)
+        livelli.insert(e.layer);
+    EXPECT_EQ(livelli, (std::set<std::string>{"FILIFISSI", "Pilastri"}));
+}
+
 // The dimension chains with "Travi perimentrali": a lone column at x = 1300
 // beyond the wall's end (nothing behind its gap) drops off the chains; with
 // "Con almeno un elemento" every marked grid line is dimensioned above and

@@ -29,6 +29,10 @@ TFormCarpent::TFormCarpent(QWidget* parent) : QDialog(parent)
     ActOriginale = barra->addAction(QStringLiteral("Carica Originale"));
     ActOriginale->setToolTip(QStringLiteral("Carica Originale"));
     connect(ActOriginale, &QAction::triggered, this, [this] { CaricaOriginale(); });
+    ActInterrompi = barra->addAction(QStringLiteral("Interrompi"));
+    ActInterrompi->setToolTip(QStringLiteral("Interrompe il disegno della pianta"));
+    ActInterrompi->setEnabled(false);
+    connect(ActInterrompi, &QAction::triggered, this, [this] { interrompi_ = true; });
     barra->addSeparator();
     Livelli = new QComboBox(barra);
     Livelli->setToolTip(QStringLiteral("Piani Lavoro"));
@@ -109,9 +113,13 @@ void TFormCarpent::Mostra()
 
 void TFormCarpent::GeneraCarpenteria(bool Forza)
 {
-    if (!carp_)
+    if (!carp_ || inGenerazione_)
         return;
+    inGenerazione_ = true;
+    interrompi_ = false;
     Livelli->setEnabled(false);
+    ActOriginale->setEnabled(false);
+    ActInterrompi->setEnabled(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto opzioni = [this] {
         if (!ChiediOpzioni)
@@ -126,8 +134,9 @@ void TFormCarpent::GeneraCarpenteria(bool Forza)
         ProgressBar1->setMaximum(max);
         ProgressBar1->setValue(pos);
         StatusBar1->showMessage(QString::fromStdString(stato));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
+        // The window repaints and "Interrompi" can be pressed.
+        QApplication::processEvents();
+        return !interrompi_;
     };
     try {
         carp_->GeneraCarpenteria(Forza, opzioni, avanzamento);
@@ -138,8 +147,13 @@ void TFormCarpent::GeneraCarpenteria(bool Forza)
     }
     ProgressBar1->setVisible(false);
     StatusBar1->clearMessage();
+    if (interrompi_)
+        StatusBar1->showMessage(QStringLiteral("Disegno della pianta interrotto"));
     Mostra();
     QApplication::restoreOverrideCursor();
+    inGenerazione_ = false;
+    ActInterrompi->setEnabled(false);
+    ActOriginale->setEnabled(true);
     Livelli->setEnabled(true);
     Livelli->setFocus();
     if (carp_->DisegnoSuperato &&
@@ -188,6 +202,11 @@ void TFormCarpent::CaricaOriginale()
 
 void TFormCarpent::done(int r)
 {
+    if (inGenerazione_) {
+        // Closed while a plan is drawn: the drawing stops first.
+        interrompi_ = true;
+        return;
+    }
     if (carp_) {
         carp_->SalvaLivelliInTabella();
         if (!SalvaDisegnoPiano())

@@ -62,6 +62,10 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Nota = nullptr;
     QAction* ActOriginale = nullptr;
+    // Stops a plan being drawn after the step under way (the plan stays as
+    // far as it got).
+    QAction* ActInterrompi = nullptr;
+    bool InGenerazione() const { return inGenerazione_; }
     TAnteprimaDisegno* Vista = nullptr;
     TFormCarpent_Preferenze* Preferenze = nullptr;
 
@@ -73,6 +77,8 @@ private:
     std::unique_ptr<carpenterie::TCarpenteria> carp_;
     std::filesystem::path fileOpzioni_;
     bool inCambio_ = false;
+    bool inGenerazione_ = false;
+    bool interrompi_ = false;
     bool primoDisegno_ = false;
     void Mostra();
 };

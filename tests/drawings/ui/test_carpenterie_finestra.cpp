@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 
 #include "drawings/carpenterie/UCarpenteria.h"
@@ -112,6 +114,16 @@ TEST(FinestraCarpenterie, CambioPianoScritturaFallitaEPiantaSuperata)
     EXPECT_FALSE(f.Carpenteria()->DisegnoSuperato);
     EXPECT_FALSE(f.Nota->isVisibleTo(&f));
     EXPECT_GT(f.Carpenteria()->DXFReader1.Disegno().entita.size(), entita1);
+
+    // "Interrompi" pressed while the plan is drawn: the plan stays as far
+    // as it got, and says so.
+    QTimer::singleShot(0, &f, [&f] { f.ActInterrompi->trigger(); });
+    f.GeneraCarpenteria(true);
+    EXPECT_FALSE(f.InGenerazione());
+    EXPECT_FALSE(f.ActInterrompi->isEnabled());
+    EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Disegno della pianta interrotto"));
+    EXPECT_LT(f.Carpenteria()->DXFReader1.Disegno().entita.size(), entita1);
+    f.GeneraCarpenteria(true);
 
     // Closing when the storey cannot be stored: said, the window stays.
     f.Carpenteria()->NomeFileTmp = d / "manca" / "campata";
