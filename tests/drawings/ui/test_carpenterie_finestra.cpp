@@ -138,6 +138,24 @@ TEST(FinestraCarpenterie, CambioPianoScritturaFallitaEPiantaSuperata)
     EXPECT_EQ(fs::file_size(d / "impostazioni" / "Carpenterie.dat"), 28u);
 }
 
+TEST(FinestraCarpenterie, ModelloSenzaPiani)
+{
+    DialoghiProva dlg;
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "finestra_carpenterie_vuota";
+    fs::remove_all(d);
+    fs::create_directories(d);
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    drawings::TFormCarpent f;
+    f.ChiediOpzioni = false;
+    f.Prepara(m, d / "vuoto", d);
+    EXPECT_EQ(f.Livelli->count(), 1); // the foundation level only
+    EXPECT_EQ(f.PianoCorrente(), 0);
+    f.GeneraCarpenteria(false);
+    EXPECT_TRUE(f.SalvaDisegnoPiano());
+    EXPECT_TRUE(fs::exists(d / "vuoto.Carpenteria_Fondazione"));
+}
+
 TEST(FinestraCarpenterie, PreferenzeCaselleDisabilitate)
 {
     drawings::TFormCarpent_Preferenze p;
