@@ -206,8 +206,9 @@ bool ParagrafoVerificheConScrittore(int id, const nubrel::TInputMovra* m)
     // written yet; an assessment writes its limit-state blocks.
     if (m && m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
         return false;
+    // 171: the walls' chapter of the damage limit state (the drift part).
     if (m && !ProgettoNuovoVer(*m))
-        return ParagrafoVerifichePGAConScrittore(id);
+        return ParagrafoVerifichePGAConScrittore(id) || id == 171;
     bool presente = false;
     for (const auto& r : RigheVerifiche())
         presente = presente || r.id == id;
@@ -271,10 +272,10 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
     const bool eurocodice = CodiceNormaRis(m) == vantor::TNormativa::Eurocodici;
     const bool perPiani = checkdata::PreferenzeVerifiche().Sld.TipoVerifica == 0;
     struct TBlocco {
-        int radice, cin, cin2, verifica, k, s, aste, pilastri, traviFond, traviElev;
+        int radice, cin, cin2, verifica, k, s, aste, pilastri, traviFond, traviElev, pareti, paretiCA;
     };
-    for (const TBlocco& b : {TBlocco{142, 2005, 268, 2006, 1, 1, 267, 265, 263, 294},
-                             TBlocco{1063, 2007, 1064, 2008, 3, 9, 1073, 1074, 1075, 1076}}) {
+    for (const TBlocco& b : {TBlocco{142, 2005, 268, 2006, 1, 1, 267, 265, 263, 294, 144, 171},
+                             TBlocco{1063, 2007, 1064, 2008, 3, 9, 1073, 1074, 1075, 1076, 1077, 1078}}) {
         if (RelazioneInterrotta() || !ParagrafoSelezionato(b.radice, true))
             continue;
         const std::string sl = b.k == 3 ? "SLO" : eurocodice ? "DL" : "SLD";
@@ -313,6 +314,14 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
                     ChiudiParagrafoRis(id);
                 }
             ChiudiParagrafoRis(b.aste);
+        }
+        // The walls' chord rotations against theirs at yield.
+        if (b.s == 1 && ParagrafoSelezionato(b.pareti, true)) {
+            if (ApriParagrafoRis(b.paretiCA, "", "Pareti C.A. - Capacità Deformazione " + sl + "....")) {
+                StampaCapacitaDeformazionePareti(b.s, m);
+                ChiudiParagrafoRis(b.paretiCA);
+            }
+            ChiudiParagrafoRis(b.pareti);
         }
         ChiudiParagrafoRis(b.radice);
     }

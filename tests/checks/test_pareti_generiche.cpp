@@ -610,6 +610,40 @@ TEST(SezioneGruppoPareti, NucleoCControFibre)
     EXPECT_FALSE(TestoCodicePareteCA(rf.CodFlessione).empty());
 }
 
+// An L core of two walls meeting at their ends (riferimenti/parete_nucleo_l.py):
+// 400 and 300 cm, 25 cm thick, Ø16/20 on each face; N 2000 kN with 3000
+// kN·m about each axis, both ways and crossed: the factor of the whole L
+// against its fibre integration within 0.5 %.
+TEST(SezioneGruppoPareti, NucleoLControFibre)
+{
+    TDatiSezioneGruppoPareti d = NucleoC();
+    for (auto& w : d.Pareti)
+        w.t = 25;
+    d.Pareti = {d.Pareti[0], d.Pareti[1]};
+    d.Pareti[0].X2 = 400;
+    uint8_t cod = 0;
+    const auto sez = SezioneGruppoPareti(d, cod);
+    EXPECT_EQ(cod, 0);
+    EXPECT_EQ(sez.Ferri.size(), 74u);
+    struct TCaso {
+        double Mx, My, fattore;
+    };
+    const TCaso casi[] = {{3e7, 3e7, 1.605836}, {-3e7, -3e7, 1.716482}, {3e7, -3e7, 1.876437}};
+    for (const auto& c : casi) {
+        TSollSezioneGruppoPareti s;
+        s.N = 200000;
+        s.Mx = c.Mx;
+        s.My = c.My;
+        const auto r = VerificaSezioneGruppoPareti(d, s);
+        EXPECT_NEAR(r.Area, 17500, 1e-6);
+        EXPECT_NEAR(r.xG, 114.174107, 1e-4);
+        EXPECT_NEAR(r.yG, 64.174107, 1e-4);
+        EXPECT_NEAR(r.AreaBarre, 148.785828, 1e-4);
+        EXPECT_NEAR(r.CoeffFlessione, c.fattore, 0.005 * c.fattore) << c.Mx << " " << c.My;
+        EXPECT_TRUE(r.Verificata());
+    }
+}
+
 // Each wall's shear as a web: cot 2.5, the strut governs (script: web
 // 130225.86, flange 86260.34 daN); a web beyond its strut fails.
 TEST(SezioneGruppoPareti, TaglioAnime)

@@ -18,6 +18,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "drawings/UElenchiGraficizzazione.h"
@@ -185,6 +186,126 @@ TRecord Massiccio()
     return r;
 }
 
+// The square caps of the reference (see plinti.py), the piles where the
+// check places them: the central one first, then the corners at 75 each way.
+TRecord Quadrato(bool centrale)
+{
+    namespace D = checks::ris_plinto::disegno;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 9);
+    r.I(56319, centrale ? 6 : 5);
+    r.I(56323, 25);
+    r.F(56327, 25);
+    r.I(56331, 106);
+    r.I(56351, centrale ? 80 : 50);
+    r.F(56403, 5);
+    r.F(131515, centrale ? 30.0f : 40.0f);
+    r.F(131519, centrale ? 30.0f : 40.0f);
+    r.I(131651, 12);
+    r.I(131455, 2);   // top diagonal bars, diameter, further bottom ones
+    r.I(131459, 16);
+    r.I(131463, 3);
+    r.I(131467, 2);   // shaped shear bars
+    r.I(131471, 16);
+    r.b[TRecord::Ris + D::NumTipoSagomati] = 3;
+    if (centrale) {
+        r.b[TRecord::Ris + D::PresenzaRete] = 1;
+        r.I(D::DiamRete, 8);
+        r.F(D::Maglia, 20);
+    } else {
+        r.I(D::NFerriNonCalc, 2);
+    }
+    std::vector<std::array<float, 2>> p;
+    if (centrale) p.push_back({0, 0});
+    for (const auto& q : {std::array<float, 2>{-75, 75}, {75, 75}, {75, -75}, {-75, -75}}) p.push_back(q);
+    r.b[TRecord::Ris + D::NumPali] = static_cast<uint8_t>(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        r.F(D::Pali + 8 * k, p[k][0]);
+        r.F(D::Pali + 8 * k + 4, p[k][1]);
+    }
+    return r;
+}
+
+// The triangular caps of the reference, the piles where the check places
+// them (the central one first, then the top one, then the lower right and
+// left ones).
+TRecord Triangolo(bool centrale)
+{
+    namespace D = checks::ris_plinto::disegno;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 3);
+    r.I(56319, centrale ? 4 : 3);
+    r.I(56323, 20);
+    r.F(56327, 20);
+    r.I(56331, 104);
+    r.I(56351, 70);
+    r.F(56403, 5);
+    r.F(131515, 40);
+    r.F(131519, 40);
+    r.I(131651, 12);
+    r.I(131455, 2);
+    r.I(131459, 14);
+    r.I(131463, 2);
+    r.I(131467, 2);
+    r.I(131471, 14);
+    if (centrale) {
+        r.I(D::NFerriNonCalc, 3);
+        r.b[TRecord::Ris + D::PresenzaRete] = 1;
+        r.I(D::DiamRete, 8);
+        r.F(D::Maglia, 20);
+    }
+    std::vector<std::array<float, 2>> p;
+    if (centrale) p.push_back({0, 0});
+    for (const auto& q : {std::array<float, 2>{0, 104}, {90, -52}, {-90, -52}}) p.push_back(q);
+    r.b[TRecord::Ris + D::NumPali] = static_cast<uint8_t>(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        r.F(D::Pali + 8 * k, p[k][0]);
+        r.F(D::Pali + 8 * k + 4, p[k][1]);
+    }
+    return r;
+}
+
+// The pentagonal cap on five piles and the hexagonal one on six and a
+// central pile of the reference, the piles where the check places them.
+TRecord Poligono(bool sei)
+{
+    namespace D = checks::ris_plinto::disegno;
+    TRecord r;
+    r.b[checkdata::plinto::Esito] = 1;
+    r.Metti<int32_t>(2, 5);
+    r.I(56319, sei ? 10 : 7);
+    r.I(56323, 20);
+    r.F(56327, 20);
+    r.I(56331, 150);
+    r.I(56351, 70);
+    r.F(56403, 5);
+    r.F(131515, 40);
+    r.F(131519, 40);
+    r.I(131651, 12);
+    r.I(131455, 2);
+    r.I(131459, 14);
+    r.I(131463, 2);
+    r.I(131467, 2);
+    r.I(131471, 14);
+    std::vector<std::array<float, 2>> p;
+    if (sei) {
+        r.b[TRecord::Ris + D::PresenzaRete] = 1;
+        r.I(D::DiamRete, 8);
+        r.F(D::Maglia, 20);
+        p = {{0, 0}, {-75, 130}, {75, 130}, {150, 0}, {75, -130}, {-75, -130}, {-150, 0}};
+    } else {
+        p = {{0, 150}, {143, 46}, {88, -121}, {-88, -121}, {-143, 46}};
+    }
+    r.b[TRecord::Ris + D::NumPali] = static_cast<uint8_t>(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        r.F(D::Pali + 8 * k, p[k][0]);
+        r.F(D::Pali + 8 * k + 4, p[k][1]);
+    }
+    return r;
+}
+
 const TMaterialiPlinto kMateriali{300, 4500};
 
 struct TFoglio {
@@ -227,7 +348,8 @@ struct TFoglio {
         auto it = std::find(t.begin(), t.end(), titolo);
         if (it == t.end()) return r;
         it = std::find(it, t.end(), "Peso Totale(Kg)");
-        for (++it; it != t.end() && t.end() - it >= 6 && it->rfind("Pos ", 0) == 0; it += 6)
+        for (++it; it != t.end() && t.end() - it >= 6 && (it->rfind("Pos ", 0) == 0 || it->rfind("POS ", 0) == 0);
+             it += 6)
             r.push_back({*it, std::stoi(it[1]), std::stoi(it[3]), std::stoi(it[2])});
         return r;
     }
@@ -499,6 +621,178 @@ TEST(FoglioPlinti, MassiccioConBicchiere)
     ControllaDistinta(f, "massiccio_bicchiere");
     ControllaLivelli(f);
     ControllaDxf(f, "massiccio_bicchiere", "");
+}
+
+// The pile circles of a sheet against the reference's centres, in order.
+void ControllaPali(const TFoglio& f, const std::string& caso, int centrali, int coloreCentrale = 5)
+{
+    const auto& c = Riferimento().at(caso + ".pali");
+    std::vector<const vantor::DxfEntita*> pali;
+    for (const auto& e : f.E())
+        if (e.tipo == vantor::DxfTipo::Cerchio && e.layer == "PLINTO_PALO") pali.push_back(&e);
+    ASSERT_EQ(2 * pali.size(), c.size()) << caso;
+    int colore5 = 0;
+    for (std::size_t k = 0; k < pali.size(); ++k) {
+        EXPECT_NEAR(pali[k]->punti[0].X, c[2 * k], 1e-3) << caso << " palo " << k;
+        EXPECT_NEAR(pali[k]->punti[0].Y, c[2 * k + 1], 1e-3) << caso << " palo " << k;
+        EXPECT_DOUBLE_EQ(pali[k]->raggio, Rif(caso + ".palo_r"));
+        colore5 += pali[k]->colore == coloreCentrale;
+    }
+    EXPECT_EQ(colore5, centrali) << caso;
+}
+
+// The square caps: four (five) piles, the bars of both diagonals, the
+// pile-tie bands, the ties, the hoops or the mesh; rows and bill by hand.
+TEST(FoglioPlinti, Quadrato)
+{
+    struct Caso {
+        bool centrale;
+        const char *caso, *titolo;
+        std::size_t righe;
+    };
+    for (const Caso c : {Caso{false, "quadrato", "PLINTO 9 QUADRATO A QUATTRO PALI", 9},
+                         Caso{true, "quadrato_centrale", "PLINTO 9 QUADRATO A QUATTRO PALI + UNO CENTRALE", 6}}) {
+        SCOPED_TRACE(c.caso);
+        const std::string k = c.caso;
+        const TFoglio f(Quadrato(c.centrale));
+        const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+        ASSERT_NE(contorno, nullptr);
+        EXPECT_NEAR(contorno->punti[2].X, Rif(k + ".lato"), 1e-3);
+        EXPECT_NEAR(contorno->punti[2].Y, Rif(k + ".lato"), 1e-3);
+        EXPECT_TRUE(f.HaTesto(c.titolo));
+        EXPECT_TRUE(f.HaTesto("POS C - POS D - POS E"));
+        ControllaPali(f, k, c.centrale ? 1 : 0);
+        // Both diagonals' bars, four ties a step, four pile-tie bands, the
+        // hoop bars' twelve lines or the mesh's bars both ways.
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), 2 * Rif(k + ".ndiag"));
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_TAGLIO"), 4 * Rif(k + ".nI"));
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_SUPP"), 4 * Rif(k + ".nF"));
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_CERCH"), c.centrale ? 0 : 12);
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_RETE_ELETTRO"), c.centrale ? 2 * Rif(k + ".nm") : 0);
+        EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.centrale);
+        ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
+        ControllaDistinta(f, k);
+        ControllaLivelli(f);
+        ControllaDxf(f, k, k);
+    }
+}
+
+// The triangular caps: the cut triangle, three (four) piles, the bars
+// along the three sides, the hoop bars or the mesh, the central pile's
+// connecting bars; rows and bill by hand.
+TEST(FoglioPlinti, Triangolo)
+{
+    struct Caso {
+        bool centrale;
+        const char *caso, *titolo;
+        std::size_t righe;
+    };
+    for (const Caso c : {Caso{false, "triangolo", "PLINTO 3 TRIANGOLARE SU TRE PALI", 12},
+                         Caso{true, "triangolo_centrale", "PLINTO 3 TRIANGOLARE SU QUATTRO PALI", 6}}) {
+        SCOPED_TRACE(c.caso);
+        const std::string k = c.caso;
+        const TFoglio f(Triangolo(c.centrale));
+        const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+        ASSERT_NE(contorno, nullptr);
+        const auto& hx = Riferimento().at(k + ".hx");
+        ASSERT_EQ(2 * contorno->punti.size(), hx.size());
+        for (std::size_t j = 0; j < contorno->punti.size(); ++j) {
+            EXPECT_NEAR(contorno->punti[j].X, hx[2 * j], 1e-3) << j;
+            EXPECT_NEAR(contorno->punti[j].Y, hx[2 * j + 1], 1e-3) << j;
+        }
+        EXPECT_TRUE(f.HaTesto(c.titolo));
+        ControllaPali(f, k, c.centrale ? 1 : 0, 90);
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), 3 * Rif(k + ".nb"));
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_SUPP"), c.centrale ? 9 : 0);
+        EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.centrale);
+        ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
+        ControllaDistinta(f, k);
+        ControllaLivelli(f);
+        ControllaDxf(f, k, k);
+    }
+}
+
+// The polygon caps: the regular outline, the piles at 72 or 60 degree
+// steps from the record, the bands across the cap; rows and bill by hand.
+TEST(FoglioPlinti, Poligoni)
+{
+    struct Caso {
+        bool sei;
+        const char *caso, *titolo;
+        std::size_t righe;
+    };
+    for (const Caso c : {Caso{false, "pentagono", "PLINTO 5 A CINQUE PALI", 4},
+                         Caso{true, "esagono_centrale", "PLINTO 5 A SEI PALI + UNO CENTRALE", 5}}) {
+        SCOPED_TRACE(c.caso);
+        const std::string k = c.caso;
+        const TFoglio f(Poligono(c.sei));
+        const auto* contorno = Primo(f, vantor::DxfTipo::Polilinea, "PLINTO_BORDI");
+        ASSERT_NE(contorno, nullptr);
+        const auto& pv = Riferimento().at(k + ".pv");
+        ASSERT_EQ(2 * contorno->punti.size(), pv.size());
+        for (std::size_t j = 0; j < contorno->punti.size(); ++j) {
+            EXPECT_NEAR(contorno->punti[j].X, pv[2 * j], 1e-3) << j;
+            EXPECT_NEAR(contorno->punti[j].Y, pv[2 * j + 1], 1e-3) << j;
+        }
+        EXPECT_TRUE(f.HaTesto(c.titolo));
+        ControllaPali(f, k, 0);
+        EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI"), Rif(k + ".bande"));
+        EXPECT_EQ(f.HaTesto("RETE ELETTROSALDATA"), c.sei);
+        ControllaRighe(f, "DISTINTA FERRI PLINTO", k + ".righe", c.righe);
+        ControllaDistinta(f, k);
+        ControllaLivelli(f);
+        ControllaDxf(f, k, k);
+    }
+}
+
+// The square cap as the check run writes it: the piles the check placed
+// (turned by the plan rotation and back), the sheet drawn; a record without
+// them (written before) is a message, not piles of the sheet's own.
+TEST(FoglioPlinti, QuadratoDalRecordDellaVerifica)
+{
+    auto& pref = checkdata::PreferenzeVerifiche().Plinti;
+    const auto prima = pref;
+    pref.b[8] = 25;
+    pref.b[9] = 12;
+    for (int ang : {0, 90}) {
+        SCOPED_TRACE(ang);
+        checks::TCalcoloPlintoRun run;
+        auto& g = run.Dati.geometria;
+        g.tipo = 5;
+        g.ang = ang;
+        g.R = 25;
+        g.Rp = 25;
+        g.Ra = 106;
+        g.Hc = 50;
+        run.Dati.cop = 5;
+        run.Dati.pilastroX = run.Dati.pilastroY = 40;
+        checks::GeometriaImprontaPlinto(g, run.Ris.geometria);
+        run.Ris.pali.eseguita = true;
+        auto& a = run.Ris.armaturaCapo;
+        a.eseguita = true;
+        a.nBarre = 5;
+        a.nCompressi = 2;
+        a.fi = 16;
+        a.nSagomati = 2;
+        TRecord r;
+        r.b[checkdata::plinto::Esito] = 1;
+        r.Metti<int32_t>(2, 9);
+        r.b[checkdata::plinto::Blocchi[0]] = 1;
+        checks::ScriviRisultatiPlintoSuPali(r.b.data() + checkdata::plinto::Blocchi[0], run);
+        const TFoglio f(r);
+        EXPECT_TRUE(f.HaTesto("PLINTO 9 QUADRATO A QUATTRO PALI"));
+        ControllaPali(f, "quadrato", 0);
+        // Without the piles' positions: a message naming the record.
+        r.b[TRecord::Ris + checks::ris_plinto::disegno::NumPali] = 0;
+        try {
+            const TFoglio senza(r, 4);
+            ADD_FAILURE() << "nessun errore";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find("Plinto n. 4"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("posizioni dei pali"), std::string::npos) << e.what();
+        }
+    }
+    pref = prima;
 }
 
 TEST(FoglioPlinti, RigaDistintaEFrame)

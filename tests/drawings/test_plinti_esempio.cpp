@@ -1,5 +1,5 @@
-// A pile-cap example made with the model's operations (two columns, one on
-// a cap on one pile, one on a cap on two piles), calculated and checked as
+// A pile-cap example made with the model's operations (five columns, on caps
+// on one, two, three, four and six piles), calculated and checked as
 // the program does it, and each of its plinths drawn through the plinth
 // phase's driver: every sheet passes the DXF check, draws on its own layers
 // only, and bills the sum of its schedule rows.
@@ -28,9 +28,9 @@ namespace plinti_esempio {
 
 namespace fs = std::filesystem;
 
-// Two 30 x 30 columns 300 high, 600 apart, 60000 and 90000 daN of permanent
-// load; the first on a cap on one pile D 60, the second on a cap on two
-// piles D 50; a sand over a denser sand.
+// Five 30 x 30 columns 300 high, 600 apart, 60000 to 200000 daN of
+// permanent load, on caps on one pile D 60, two piles D 50, three, four and
+// six piles D 40; a sand over a denser sand.
 void CreaCapiSuPali(nubrel::TInputMovra& m)
 {
     m.nuovoFile(false);
@@ -68,10 +68,11 @@ void CreaCapiSuPali(nubrel::TInputMovra& m)
         s.Val[vantor2::TStrato::Poisson] = 0.3f;
     }
     const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
-    const double carichi[] = {-60000, -90000};
-    const int pali[] = {1, 2};
-    const float diametri[] = {60, 50}, altezze[] = {80, 90};
-    for (int k = 1; k <= 2; ++k) {
+    const double carichi[] = {-60000, -90000, -120000, -150000, -200000};
+    const int pali[] = {1, 2, 3, 4, 6};
+    const float diametri[] = {60, 50, 40, 40, 40}, altezze[] = {80, 90, 80, 80, 80};
+    const float basi[] = {250, 250, 300, 300, 360}, lati[] = {100, 100, 300, 300, 360};
+    for (int k = 1; k <= 5; ++k) {
         m.AggiungiFiloFisso(600.0 * (k - 1), 0);
         m.InserisciPilastro(k, 1, tp);
         m.GestioneNodi.setVincoliEsterni(0, k, 63);
@@ -81,8 +82,8 @@ void CreaCapiSuPali(nubrel::TInputMovra& m)
         t.NumMatCls = 1;
         t.NumMatAcc = 1;
         t.Tipo = 1;
-        t.B = 250;
-        t.L = 100;
+        t.B = basi[k - 1];
+        t.L = lati[k - 1];
         t.H = altezze[k - 1];
         t.NumPali = static_cast<uint8_t>(pali[k - 1]);
         t.DiametroPalo = diametri[k - 1];
@@ -164,7 +165,7 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
             if (e.layer == "PLINTO_LEGENDA") testi.push_back(e.testo);
         }
         for (std::size_t i = 0; i + 5 < testi.size(); ++i)
-            if (testi[i].rfind("Pos ", 0) == 0) {
+            if (testi[i].rfind("Pos ", 0) == 0 || testi[i].rfind("POS ", 0) == 0) {
                 somma[std::stoi(testi[i + 1])] += std::stod(testi[i + 3]) * std::stod(testi[i + 2]);
                 i += 5;
             }
@@ -196,8 +197,14 @@ std::vector<std::vector<uint8_t>> RecordPlinti(const std::string& base)
 TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
 {
     auto& t = EsempioCapi();
-    ASSERT_EQ(t.Record.size(), 2u);
-    EXPECT_EQ(DisegnaOgniPlinto(t.Record, t.E.Modello, "plinti_esempio"), (std::set<int>{1, 2}));
+    ASSERT_EQ(t.Record.size(), 5u);
+    EXPECT_EQ(DisegnaOgniPlinto(t.Record, t.E.Modello, "plinti_esempio"), (std::set<int>{1, 2, 3, 5, 9}));
+    // The piles drawn are those the check placed: as many as the cap's.
+    for (std::size_t k = 0; k < t.Record.size(); ++k) {
+        const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(t.Record[k], static_cast<int>(k + 1), {300, 4500});
+        const int attesi[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7};
+        if (d.Tipo >= 3) EXPECT_EQ(d.NumPali, attesi[d.Tipo]) << "plinto " << k + 1;
+    }
 }
 
 // The direct footings of examples/esempio.mvq (a block 300 x 300 x 80 under

@@ -28,6 +28,7 @@
 #include "EsempioRelazione.h"
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPassoPGA_Pareti.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -347,6 +348,46 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
     // repeats θy.
     for (const auto& p : sldr)
         EXPECT_FLOAT_EQ(p.testa.cap, p.testa.thetaY);
+}
+
+// The damage limit state's walls chapter: under the heading with the SLD
+// capacity PGA, each regular wall's chord rotations against θy as the
+// wall's damage block holds them (the drift check of the step writes them
+// there), numbered as the report's next table.
+TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLD)
+{
+    auto& c = CorsaPareti();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto sld = LeggiPareti(1);
+    ASSERT_EQ(sld.size(), 2u);
+    // The damage limit's element checks asked (chord rotations, not storey
+    // drifts), as the run that wrote these blocks had them.
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.Sld;
+    pr.Sld.EseguiVerifica = true;
+    pr.Sld.TipoVerifica = 1;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {36, 142, 144, 171}, "pareti_sld.rtf", esito);
+    pr.Sld = prima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto& p = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.Pericolosita[2];
+    const std::string pga = Fmt("%1.4f", 0.4 * p.ag * SsC(p.ag, p.F0));
+    // By hand (riferimenti/relazione_pareti_pga.py): 0.4 · 0.1042 · 1.50.
+    EXPECT_EQ(pga, "0.0625");
+    const std::string cap = Capitolo(t, " Verifica Pareti C.A. - PGA SLD = " + pga + " g.", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    // One level below the state's heading, as its members' chapters: no
+    // level left out of the numbering.
+    EXPECT_NE(t.find("1.1.1 Verifica Pareti C.A. - PGA SLD"), std::string::npos) << t;
+    EXPECT_NE(cap.find("1.1.1.1 Verifiche Capacità Deformazione"), std::string::npos) << cap;
+    EXPECT_NE(cap.find("Tabella 1.I"), std::string::npos) << cap;
+    EXPECT_NE(cap.find("capacità di rotazione rispetto alla corda a snervamento"), std::string::npos);
+    ConfrontaRighe(cap, sld, e.Modello);
+    for (const auto& w : sld)
+        EXPECT_FLOAT_EQ(w.piede.cap, w.piede.thetaY);
 }
 
 // A block the run did not fill lists no wall: the chapter says so in one

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -228,6 +229,36 @@ struct TCombinatoreRis {
     {
         const int t = tipiAzioni.at(static_cast<std::size_t>(pos - 1));
         return t >= 4 && t <= 8;
+    }
+    // The extremes with the combinations (from 1) that give them, and the
+    // runner-up of each (to tell a clear extreme from a tie).
+    struct TEstremi {
+        double mn = 1e300, mx = -1e300, mn2 = 1e300, mx2 = -1e300;
+        int cmn = 0, cmx = 0;
+    };
+    template <class F>
+    TEstremi Estremi(int tipo, int gruppo, F valore) const
+    {
+        TEstremi e;
+        const auto& d = def[static_cast<std::size_t>(tipo)];
+        for (int j = 1; j <= d.NumComb; ++j) {
+            const auto [a, b] = MinMax(tipo, gruppo, valore, j);
+            if (a < e.mn) {
+                e.mn2 = e.mn;
+                e.mn = a;
+                e.cmn = j;
+            } else {
+                e.mn2 = std::min(e.mn2, a);
+            }
+            if (b > e.mx) {
+                e.mx2 = e.mx;
+                e.mx = b;
+                e.cmx = j;
+            } else {
+                e.mx2 = std::max(e.mx2, b);
+            }
+        }
+        return e;
     }
     // Extremes over the combinations of `tipo` (or only combination `sola`)
     // of a value given per condition position.
@@ -448,8 +479,9 @@ TEST_P(RisultatiRelazione, CondizionePermanenteG1)
 }
 
 // The seismic X condition of a modal analysis: the modes table (frequency,
-// period, participating mass and its total) and the member stresses at the
-// three printed stations of every member from the stored diagrams.
+// period, participating mass and its total), the displacements of every
+// node and the reactions as the file holds them, and the member stresses at
+// the three printed stations of every member from the stored diagrams.
 TEST_P(RisultatiRelazione, CondizioneSismaX)
 {
     const auto& s = Sef();
@@ -472,6 +504,27 @@ TEST_P(RisultatiRelazione, CondizioneSismaX)
 
     const auto caso = r->file->Caso(0, Pos(4));
     ASSERT_TRUE(caso.spettrale);
+    // The displacements after the modes, and the reactions, as the file
+    // holds the combined spectral values (reaction moments daN*cm / -100).
+    const auto* cin = r->doc->Tabella({"(Sisma X)", "Cinematismi nodali SLV"});
+    ASSERT_TRUE(cin);
+    ASSERT_EQ(static_cast<int>(cin->righe.size()), s.NumNodi + 2);
+    EXPECT_EQ(cin->righe[1][0], "Nodo");
+    for (int i = 1; i <= s.NumNodi; ++i) {
+        const auto& riga = cin->righe[static_cast<std::size_t>(i + 1)];
+        ASSERT_EQ(riga[0], std::to_string(i));
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_STAMPATO(riga[1 + k], caso.spost[6 * static_cast<std::size_t>(i - 1) + k]);
+    }
+    if (const auto* reaz = r->doc->Tabella({"(Sisma X)", "Reazioni Vincolari SLV"})) {
+        EXPECT_GT(reaz->righe.size(), 2u);
+        for (std::size_t q = 2; q < reaz->righe.size(); ++q) {
+            const auto& riga = reaz->righe[q];
+            const auto n = static_cast<std::size_t>(std::stoi(riga.at(0)) - 1);
+            for (std::size_t k = 0; k < 6; ++k)
+                EXPECT_STAMPATO(riga[1 + k], k < 3 ? caso.reaz[6 * n + k] : -caso.reaz[6 * n + k] / 100);
+        }
+    }
     const auto* soll = r->doc->Tabella({"(Sisma X)", "Sollecitazioni SLV"});
     ASSERT_TRUE(soll);
     int asta = 0, stazione = 0;
@@ -523,8 +576,9 @@ TEST_P(RisultatiRelazione, ReazioniDelleCondizioniSismicheIntestateSLV)
 
 // Envelopes: the SLU displacements of every node, the SLU reactions of every
 // restrained node in its sub-table (structure and foundation A1 with the
-// set A1 coefficients, foundation A2 with A2), the axial force at the start
-// of every listed member, and the SLD displacements of the damage chapter,
+// set A1 coefficients, foundation A2 with A2), the six resultants at the
+// start of every listed member (the beams' bending moments among them) with
+// the combination named beside each clear extreme, and the SLD displacements of the damage chapter,
 // each against the combinations of the conditions summed by hand.
 TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
 {
@@ -606,26 +660,54 @@ TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
     }
     EXPECT_GT(righe, 0);
 
-    // Axial force at X = 0 of every member of the SLU table.
-    const auto* N = r->doc->Tabella({"Inviluppi dei diagrammi delle sollecitazioni: Sforzo Normale."});
-    ASSERT_TRUE(N);
-    int aste = 0;
-    const int colonne = static_cast<int>(N->righe.back().size());
-    const std::vector<int> tipi = colonne == 12 ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0};
-    for (const auto& riga : N->righe) {
-        if (riga.size() < 6 || riga[0].empty() || !std::isdigit(static_cast<unsigned char>(riga[0][0])))
-            continue;
-        const int a = std::stoi(riga[0]);
-        EXPECT_EQ(riga[3], "0");
-        for (std::size_t q = 0; q < tipi.size(); ++q) {
-            const auto [mn, mx] = comb.MinMax(tipi[q], corlin::IE_FondazioneA1,
-                                              [&](int pos) { return InizioAstaRis(caso(tipi[q], pos), a)[0]; });
-            EXPECT_STAMPATO(riga[4 + 2 * q], mx);
-            EXPECT_STAMPATO(riga[5 + 2 * q], mn);
+    // The six resultants at X = 0 of every member of their tables (N and
+    // shears in daN, moments in daN*cm / 100 = daN*m, as the headers say).
+    static const std::array<const char*, 6> titoli = {
+        "Inviluppi dei diagrammi delle sollecitazioni: Sforzo Normale.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Momento Torcente.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Momento Flettente X-Z.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Taglio X-Z.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Momento Flettente X-Y.",
+        "Inviluppi dei diagrammi delle sollecitazioni: Taglio X-Y."};
+    const double scala[6] = {1, 100, 100, 1, 100, 1};
+    int chiare = 0;
+    for (std::size_t c = 0; c < 6; ++c) {
+        SCOPED_TRACE(titoli[c]);
+        const auto* T = r->doc->Tabella({titoli[c]});
+        ASSERT_TRUE(T);
+        int aste = 0;
+        const int colonne = static_cast<int>(T->righe.back().size());
+        const std::vector<int> tipi = colonne == 12 ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0};
+        for (const auto& riga : T->righe) {
+            if (riga.size() < 6 || riga[0].empty() || !std::isdigit(static_cast<unsigned char>(riga[0][0])))
+                continue;
+            const int a = std::stoi(riga[0]);
+            EXPECT_EQ(riga[3], "0");
+            for (std::size_t q = 0; q < tipi.size(); ++q) {
+                const auto x = comb.Estremi(tipi[q], corlin::IE_FondazioneA1,
+                                            [&](int pos) { return InizioAstaRis(caso(tipi[q], pos), a)[c]; });
+                EXPECT_STAMPATO(riga[4 + 2 * q], x.mx / scala[c]) << "asta " << a;
+                EXPECT_STAMPATO(riga[5 + 2 * q], x.mn / scala[c]) << "asta " << a;
+                // The combination printed beside a clear extreme is the one
+                // that gives it (a tie within the printed unit may name either).
+                auto combinazione = [](const std::string& t) {
+                    const auto i = t.find('(');
+                    return i == std::string::npos ? -1 : std::stoi(t.substr(i + 1));
+                };
+                if ((x.mx - x.mx2) / scala[c] > 1) {
+                    EXPECT_EQ(combinazione(riga[4 + 2 * q]), x.cmx) << "asta " << a;
+                    ++chiare;
+                }
+                if ((x.mn2 - x.mn) / scala[c] > 1) {
+                    EXPECT_EQ(combinazione(riga[5 + 2 * q]), x.cmn) << "asta " << a;
+                    ++chiare;
+                }
+            }
+            ++aste;
         }
-        ++aste;
+        EXPECT_GT(aste, 0);
     }
-    EXPECT_GT(aste, 0);
+    EXPECT_GT(chiare, 0);
 }
 
 // The SLV combination table of the axial force: at X = 0 every printed
@@ -669,6 +751,45 @@ TEST_P(RisultatiRelazione, CombinazioniSforzoNormale)
     EXPECT_EQ(viste, (std::set<int>{1, 2, 3, C}));
 }
 
+// The numbering of the whole report runs without gaps: every heading is the
+// next at its level under its parent (1, 1.1, 1.1.1, 1.2, 2 ...), and the
+// tables are numbered 1, 2, 3 ... in the order they appear, a table's
+// sub-tables (.II, .III) keeping its number. The table of contents at the
+// end (its entries carry a tab before the page) is not a heading.
+TEST_P(RisultatiRelazione, NumerazioneSenzaSalti)
+{
+    const std::regex titolo(R"(^(\d+(?:\.\d+)*) \S)"), tabella(R"(^(?:Vedi t|T)abella (\d+)\.([IVX]+)\b)");
+    std::vector<int> livelli;
+    int ultimaTabella = 0, titoli = 0;
+    for (const auto& b : r->doc->blocchi) {
+        const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b);
+        if (!p || p->testo.find('\t') != std::string::npos)
+            continue;
+        std::smatch m;
+        if (std::regex_search(p->testo, m, titolo)) {
+            std::vector<int> n;
+            std::stringstream ss(m[1].str());
+            for (std::string x; std::getline(ss, x, '.');)
+                n.push_back(std::stoi(x));
+            std::vector<int> atteso(livelli.begin(), livelli.begin() + std::min(livelli.size(), n.size() - 1));
+            atteso.resize(n.size() - 1, 0);
+            atteso.push_back(livelli.size() >= n.size() ? livelli[n.size() - 1] + 1 : 1);
+            EXPECT_EQ(n, atteso) << p->testo;
+            livelli = n;
+            ++titoli;
+        } else if (std::regex_search(p->testo, m, tabella)) {
+            const int k = std::stoi(m[1].str());
+            if (m[2].str() == "I")
+                EXPECT_EQ(k, ultimaTabella + 1) << p->testo;
+            else
+                EXPECT_EQ(k, ultimaTabella) << p->testo;
+            ultimaTabella = k;
+        }
+    }
+    EXPECT_GT(titoli, 50);
+    EXPECT_GT(ultimaTabella, 30);
+}
+
 // The hazard annex cell by cell against riferimenti/pericolosita_allegato.py.
 TEST_P(RisultatiRelazione, AllegatoPericolosita)
 {
@@ -706,37 +827,42 @@ TEST_P(RisultatiRelazione, AllegatoPericolosita)
 
 INSTANTIATE_TEST_SUITE_P(Esempi, RisultatiRelazione, ::testing::Values(false, true), NomeEsempioRis);
 
-// The walls on the raft: the per-condition wall table of G1 holds, for every
-// wall, the value of largest magnitude of each component over its elements'
-// vertices, as the solver gives them element by element.
+// The walls on the raft: the per-condition wall and plate tables of G1 hold,
+// for every wall and for the raft, the value of largest magnitude of each
+// component over its elements' vertices, as the solver gives them element
+// by element.
 TEST(RisultatiPareti, MassimiPareteG1)
 {
     auto& r = EsempioRis(true);
     ASSERT_TRUE(r.e->Riuscito);
     const auto& s = *r.e->Calcolo.GetPSefInput();
     const int p = r.e->Modello.DatiGenModello.getPosAzione(1);
-    const auto* t = r.doc->Tabella({"(Carichi Permanenti - G1)", "Pareti SLU"});
-    ASSERT_TRUE(t);
-    std::size_t riga = 1;
-    for (int g = 1; g <= s.NumPiastre; ++g) {
-        const auto& gr = s.Piastre[static_cast<std::size_t>(g)];
-        if (gr.Tipo != 1)
-            continue;
-        const auto soll = r.e->Calcolo.getDiagPiastre(g, p, 0);
-        std::array<double, 8> mx{};
-        for (int e = 1; e <= gr.NumElementi; ++e)
-            for (int k = 0; k < gr.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
-                for (std::size_t c = 0; c < 8; ++c)
-                    if (std::fabs(soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c]) >= std::fabs(mx[c]))
-                        mx[c] = soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c];
-        ASSERT_LT(riga, t->righe.size());
-        EXPECT_EQ(t->righe[riga][0], std::to_string(riga));
-        for (std::size_t c = 0; c < 8; ++c)
-            EXPECT_STAMPATO(t->righe[riga][3 + c], mx[c]);
-        ++riga;
+    // The walls' table (groups of kind 1), then the raft's (kind 2).
+    for (const auto& [tipo, titolo] : {std::pair<int, const char*>{1, "Pareti SLU"}, {2, "Piastre SLU"}}) {
+        SCOPED_TRACE(titolo);
+        const auto* t = r.doc->Tabella({"(Carichi Permanenti - G1)", titolo});
+        ASSERT_TRUE(t);
+        std::size_t riga = 1;
+        for (int g = 1; g <= s.NumPiastre; ++g) {
+            const auto& gr = s.Piastre[static_cast<std::size_t>(g)];
+            if (gr.Tipo != tipo)
+                continue;
+            const auto soll = r.e->Calcolo.getDiagPiastre(g, p, 0);
+            std::array<double, 8> mx{};
+            for (int e = 1; e <= gr.NumElementi; ++e)
+                for (int k = 0; k < gr.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                    for (std::size_t c = 0; c < 8; ++c)
+                        if (std::fabs(soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c]) >= std::fabs(mx[c]))
+                            mx[c] = soll[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c];
+            ASSERT_LT(riga, t->righe.size());
+            EXPECT_EQ(t->righe[riga][0], std::to_string(riga));
+            for (std::size_t c = 0; c < 8; ++c)
+                EXPECT_STAMPATO(t->righe[riga][3 + c], mx[c]);
+            ++riga;
+        }
+        EXPECT_EQ(riga, t->righe.size());
+        EXPECT_GT(riga, 1u);
     }
-    EXPECT_EQ(riga, t->righe.size());
-    EXPECT_GT(riga, 1u);
 }
 
 // The walls on the raft: the ultimate envelope of every wall (headed SLU
@@ -995,6 +1121,9 @@ TEST(RisultatiFormati, EsponenzialeBreveESigla)
                                                    {1.234e-12, "1E-12"}, {0.0, "0E+0"},   {0.0123, "1E-2"}};
     for (const auto& [v, t] : casi)
         EXPECT_EQ(report::FormattaEsponenzialeBreve(v), t) << v;
+    // A rotation that is not a number prints "-", never a figure.
+    EXPECT_EQ(report::FormattaEsponenzialeBreve(std::nan("")), "-");
+    EXPECT_EQ(report::FormattaEsponenzialeBreve(HUGE_VAL), "-");
     for (int k : {0, 1, 2, 3, 9, 14})
         EXPECT_EQ(report::SiglaStatoLimiteAzione(k), "SLU") << k;
     for (int k : {4, 5, 6, 7, 8, 10, 13})

@@ -385,3 +385,113 @@ TEST(RelazioneTamponamenti, FileDanneggiato)
         saltato = saltato || x.id == 1081;
     EXPECT_TRUE(saltato);
 }
+
+namespace {
+
+// The value after "= " on the line that starts with `inizio` ("" if none).
+std::string ValoreRigaTampRel(const std::string& testo, const std::string& inizio)
+{
+    std::istringstream s(testo);
+    for (std::string r; std::getline(s, r);)
+        if (r.rfind(inizio, 0) == 0) {
+            const auto p = r.find("= ");
+            return p == std::string::npos ? std::string() : r.substr(p + 2);
+        }
+    return {};
+}
+
+// Sa, Fa and their ranges (Sa_min, Sa_max, Fa_min, Fa_max) over the
+// rounding of the given figures, from riferimenti/tamponamenti_forza_sismica.py.
+std::array<double, 6> ForzaSismicaRifTamp(const std::string& argomenti)
+{
+    const fs::path script = fs::path(MOVRA_SOURCE_DIR) / "tests/report/riferimenti/tamponamenti_forza_sismica.py";
+    std::array<double, 6> v;
+    v.fill(NAN);
+    FILE* f = popen(("/usr/bin/python3 '" + script.string() + "' " + argomenti).c_str(), "r");
+    if (!f)
+        return v;
+    for (auto& x : v)
+        if (std::fscanf(f, "%lf", &x) != 1)
+            x = NAN;
+    pclose(f);
+    return v;
+}
+
+std::string G(double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.9f", v);
+    return b;
+}
+
+} // namespace
+
+// The printed seismic action of every panel row against NTC 2018 7.2.3 and
+// Circolare C7.2.3: from the printed site data, height, periods and weight
+// (within the range of their rounding), and from the site's values (ag/g
+// times `moltiplicatore`) with the record's own figures (to float precision).
+void ControllaForzeSismicheTamp(esempio_test::TEsempioCalcolato& e, const std::string& testo, double moltiplicatore)
+{
+    const auto file = vantor::CaricaFile(e.Base + ".Tamponamenti");
+    const std::string ag = ValoreRigaTampRel(testo, "- Ag/g"), f0 = ValoreRigaTampRel(testo, "- F0"),
+                      suolo = ValoreRigaTampRel(testo, "- Suolo"), topo = ValoreRigaTampRel(testo, "- Cat. T.");
+    ASSERT_FALSE(ag.empty() || f0.empty() || suolo.empty() || topo.empty()) << testo;
+    ASSERT_NE(testo.find("7.2.3 del D.M. 17/01/2018"), std::string::npos);
+    const auto& sito = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.Pericolosita[3];
+    EXPECT_EQ(ag, F("%.3f", moltiplicatore * sito.ag));
+    const double H = e.Modello.DatiGenModello.getQuotaPiano(2) - e.Modello.DatiGenModello.getQuotaPiano(0);
+    const auto azioni = RigheTampRel(testo, TitoloAzioniTamp);
+    ASSERT_GE(azioni.size(), 4u) << testo;
+    std::size_t riga = 1;
+    for (int k = 0; k < 3; ++k) {
+        const auto r = RecordTampRel(file, k);
+        for (std::size_t i = 0; i < r.Risultati.size(); ++i, ++riga) {
+            ASSERT_LT(riga, azioni.size());
+            const auto& a = azioni[riga];
+            const auto& p = r.Risultati[i];
+            ASSERT_EQ(a.size(), 13u);
+            // H, Z, Ta, T1, Wa, qa as printed.
+            const std::string stampati = "2018 " + ag + " " + f0 + " " + suolo + " " + topo + " " + a[6] + " " +
+                                         a[5] + " " + a[7] + " " + a[8] + " " + a[9] + " " + a[10];
+            const auto s = ForzaSismicaRifTamp(stampati);
+            ASSERT_FALSE(std::isnan(s[5])) << stampati;
+            EXPECT_GE(std::stod(a[12]), s[4] - 0.005) << stampati;
+            EXPECT_LE(std::stod(a[12]), s[5] + 0.005) << stampati;
+            EXPECT_GE(std::stod(a[11]), s[2] - 0.0005) << stampati;
+            EXPECT_LE(std::stod(a[11]), s[3] + 0.0005) << stampati;
+            const std::string esatti = "2018 " + G(moltiplicatore * sito.ag) + " " + G(sito.F0) + " " + suolo + " " +
+                                       topo + " " + G(H) + " " + G(p.Y) + " " + G(p.Ta) + " " + G(p.T1) + " " +
+                                       G(p.W) + " " + (p.Parapetto ? "1" : "2");
+            const auto x = ForzaSismicaRifTamp(esatti);
+            EXPECT_NEAR(p.Fa, x[1], 1e-5 * x[1]) << esatti;
+        }
+    }
+    EXPECT_EQ(riga, azioni.size());
+}
+
+TEST(RelazioneTamponamenti, ForzaSismicaDallaNorma)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    ControllaForzeSismicheTamp(*e, TestoTampRel(*e, "tamponamenti_norma.rtf", nullptr), 1.0);
+}
+
+// A step of the PGA assessment checks the panels for the site's action
+// times its multiplier: the annex prints the ag/g the forces came from, not
+// the site's.
+TEST(RelazioneTamponamenti, PassoPGAStampaLaSuaAccelerazione)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const std::string nome = e->Base + ".Tamponamenti";
+    const auto originale = vantor::CaricaFile(nome);
+    {
+        checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.MoltiplicatoreSismico = 1.6;
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseTamponamenti, false);
+    }
+    const std::string testo = TestoTampRel(*e, "tamponamenti_passo.rtf", nullptr);
+    ControllaForzeSismicheTamp(*e, testo, 1.6);
+    vantor::SalvaFileSicuro(nome, originale.data(), originale.size());
+}

@@ -33,6 +33,7 @@
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
 #include "drawings/ui/UFormCarpenterie.h"
+#include "app/ui/UAzioniComputi.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "app/UControlloGerarchia.h"
@@ -451,6 +452,8 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         drawings::TFormCarpent f(principale_);
         f.ShowModal(Modello(), archivi_->NomeFileTmp(), principale_->CartellaImpostazioni());
     });
+    CollegaAzioniComputi(w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },
+                             [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); }});
     // "Modellazione 3D": the frame-model editor on the model, modal; its
     // changes go through the model, whose notice marks the archive modified.
     w.ImpostaGestore(QStringLiteral("actModellazione3DExecute"), [this](QAction*) {

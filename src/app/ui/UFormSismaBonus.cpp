@@ -355,24 +355,45 @@ TFormSismaBonus::TFormSismaBonus(QWidget* parent) : QDialog(parent)
     destra->addWidget(chiudi);
     principale->addLayout(destra, 1);
 
-    auto ricalcola = [this] { AggiornaClasseRischio(); };
+    // The rows by their limit states' names.
+    EditAg_SLV = EditAg[0], EditAg_SLD = EditAg[1], EditAg_SLC = EditAg[2], EditAg_SLO = EditAg[3];
+    EditTr_SLV_d = EditTr_d[0], EditTr_SLD_d = EditTr_d[1], EditTr_SLC_d = EditTr_d[2], EditTr_SLO_d = EditTr_d[3];
+    EditTr_SLV_c = EditTr_c[0], EditTr_SLD_c = EditTr_c[1], EditTr_SLC_c = EditTr_c[2], EditTr_SLO_c = EditTr_c[3];
+    EditPGA_SLV_d = EditPGA_d[0], EditPGA_SLD_d = EditPGA_d[1], EditPGA_SLC_d = EditPGA_d[2], EditPGA_SLO_d = EditPGA_d[3];
+    EditPGA_SLV_c = EditPGA_c[0], EditPGA_SLD_c = EditPGA_c[1], EditPGA_SLC_c = EditPGA_c[2], EditPGA_SLO_c = EditPGA_c[3];
     for (int i = 0; i < 4; ++i)
         for (QLineEdit* e : {EditAg[i], EditTr_d[i], EditPGA_d[i], EditPGA_c[i]})
-            connect(e, &QLineEdit::textChanged, this, ricalcola);
-    for (QCheckBox* c : {CB_SLC, CB_SLO})
-        connect(c, &QCheckBox::toggled, this, [this] {
-            AbilitaStatiLimite();
-            AggiornaClasseRischio();
-        });
-    connect(CBTipoStru, &QComboBox::currentIndexChanged, this, [this] { CambioTipologia(); });
-    connect(CBMeccanismoPresenza, &QCheckBox::toggled, this, [this] { CambioMeccanismo(); });
-    connect(CBZona, &QComboBox::currentIndexChanged, this, ricalcola);
-    connect(PageControl1, &QTabWidget::currentChanged, this, ricalcola);
+            connect(e, &QLineEdit::textChanged, this, &TFormSismaBonus::EditAg_SLVChange);
+    connect(CB_SLC, &QCheckBox::toggled, this, &TFormSismaBonus::CB_SLCClick);
+    connect(CB_SLO, &QCheckBox::toggled, this, &TFormSismaBonus::CB_SLOClick);
+    connect(CBTipoStru, &QComboBox::currentIndexChanged, this, [this] { CBTipoStruChange(); });
+    connect(CBMeccanismoPresenza, &QCheckBox::toggled, this, [this] { CBMeccanismoPresenzaClick(); });
+    connect(CBZona, &QComboBox::currentIndexChanged, this, &TFormSismaBonus::CBZonaChange);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFormSismaBonus::PageControl1Change);
     for (QRadioButton* r : {RB1, RB2, RB3})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                AggiornaClasseRischio();
+                RB1Click();
         });
+}
+
+void TFormSismaBonus::EditAg_SLVChange() { AggiornaClasseRischio(); }
+void TFormSismaBonus::CB_SLCClick()
+{
+    AbilitaStatiLimite();
+    AggiornaClasseRischio();
+}
+void TFormSismaBonus::CB_SLOClick()
+{
+    AbilitaStatiLimite();
+    AggiornaClasseRischio();
+}
+void TFormSismaBonus::CBZonaChange() { AggiornaClasseRischio(); }
+void TFormSismaBonus::PageControl1Change() { AggiornaClasseRischio(); }
+void TFormSismaBonus::RB1Click() { AggiornaClasseRischio(); }
+void TFormSismaBonus::CBPossibiliMeccanismiChange()
+{
+    STPeculiaritaNegative->setText(TestoSB(NegativeDiTipo(std::max(0, CBTipoStru->currentIndex()))));
 }
 
 void TFormSismaBonus::Carica(const std::string& base)
@@ -444,10 +465,11 @@ void TFormSismaBonus::CaricaListeSismaBonus(TTipologiaStrutturale tipo, TZona zo
     RB1->setChecked(true);
     StoScrivendoIo = prima;
     CBTipoStru->setCurrentIndex(static_cast<int>(tipo));
-    CambioTipologia();
+    CBTipoStruChange();
+    CBPossibiliMeccanismiChange();
 }
 
-void TFormSismaBonus::CambioTipologia()
+void TFormSismaBonus::CBTipoStruChange()
 {
     const int t = std::max(0, CBTipoStru->currentIndex());
     const bool prima = StoScrivendoIo;
@@ -460,14 +482,14 @@ void TFormSismaBonus::CambioTipologia()
     CBMeccanismoPresenza->setEnabled(t != 1 && t != 2);
     CBMeccanismoPresenza->setChecked(false);
     StoScrivendoIo = prima;
-    CambioMeccanismo();
+    CBMeccanismoPresenzaClick();
     STMeccanismo->setText(TestoSB(MeccanismoDiTipo(t)));
     ST2->setText(QStringLiteral(" ") + TestoSB(Intervento2(t)));
     ST3->setText(QStringLiteral(" ") + TestoSB(Intervento3(t)));
     AggiornaClasseRischio();
 }
 
-void TFormSismaBonus::CambioMeccanismo()
+void TFormSismaBonus::CBMeccanismoPresenzaClick()
 {
     const bool on = CBMeccanismoPresenza->isChecked();
     STMeccanismo->setEnabled(on);

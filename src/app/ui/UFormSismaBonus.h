@@ -60,6 +60,12 @@ public:
     QTabWidget* PageControl1 = nullptr;
     // Rows SLV, SLD, SLC, SLO.
     std::array<QLineEdit*, 4> EditAg{}, EditTr_d{}, EditTr_c{}, EditPGA_d{}, EditPGA_c{};
+    // The same rows by name (EditAg_SLV is EditAg[0], ...).
+    QLineEdit *EditAg_SLV = nullptr, *EditAg_SLD = nullptr, *EditAg_SLC = nullptr, *EditAg_SLO = nullptr;
+    QLineEdit *EditTr_SLV_d = nullptr, *EditTr_SLD_d = nullptr, *EditTr_SLC_d = nullptr, *EditTr_SLO_d = nullptr;
+    QLineEdit *EditTr_SLV_c = nullptr, *EditTr_SLD_c = nullptr, *EditTr_SLC_c = nullptr, *EditTr_SLO_c = nullptr;
+    QLineEdit *EditPGA_SLV_d = nullptr, *EditPGA_SLD_d = nullptr, *EditPGA_SLC_d = nullptr, *EditPGA_SLO_d = nullptr;
+    QLineEdit *EditPGA_SLV_c = nullptr, *EditPGA_SLD_c = nullptr, *EditPGA_SLC_c = nullptr, *EditPGA_SLO_c = nullptr;
     QCheckBox* CB_SLC = nullptr;
     QCheckBox* CB_SLO = nullptr;
     QChartView* Chart1 = nullptr;
@@ -83,9 +89,20 @@ public:
     // Capacity return periods of the last conventional calculation.
     int32_t Tr_SLVc = 0, Tr_SLDc = 0, Tr_SLCc = 0, Tr_SLOc = 0;
 
+    // Handlers: every value edit, the check boxes of SLC and SLO, the
+    // zone, the page and the interventions recalculate; a new structural
+    // type sets its texts first, the mechanism box its own.
+    void EditAg_SLVChange();
+    void CB_SLCClick();
+    void CB_SLOClick();
+    void CBTipoStruChange();
+    void CBMeccanismoPresenzaClick();
+    void CBPossibiliMeccanismiChange();
+    void CBZonaChange();
+    void PageControl1Change();
+    void RB1Click();
+
 private:
-    void CambioTipologia();
-    void CambioMeccanismo();
     void DisegnaCurva(const movra::TCurvaPerdite* curva, int classe);
 
     movra::TClasseSismaBonus dati_;

@@ -14,5 +14,10 @@ constexpr std::size_t Cx = 56339, Cy = 56343, Ht_Hb = 56347, Hs = 56355, Ang = 5
                       DistMaxOrizBic = 131579, DistStaffe = 131647, DiamStaffe = 131651, PresenzaRete = 131655,
                       DiamRete = 131664, Maglia = 131668, NFerriNonCalc = 131676, StaffeOrizz1 = 131744,
                       NumTipoSagomati = 131752;
+// The piles the check verified, in the record's reserved bytes after the
+// families' cut flags: their count (a byte, 0 in a record written before)
+// and up to seven centres (x, y Singles, cm) from the plinth's centre, as
+// the check placed them (turned by the plan rotation `Ang`).
+constexpr std::size_t NumPali = 275076, Pali = 275077, MaxPali = 7;
 
 } // namespace checks::ris_plinto::disegno

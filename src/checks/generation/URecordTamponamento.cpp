@@ -43,6 +43,7 @@ void MappaRisultatoTamp(TRifPanCalcXMovra& r, F&& f)
     r.Parapetto = par != 0;
     f(132, r.Rig_Mu_M); f(136, r.Hk); f(140, r.Rig_Mu_M_Hk); f(144, r.Rig_Mu_P_Hk); f(148, r.Rig_Fu_Hk);
     f(152, r.Cs_Hk); f(156, r.Cod_Hk); f(160, r.MaterialePredefinito);
+    f(164, r.AlfaSismica);
 }
 
 } // namespace

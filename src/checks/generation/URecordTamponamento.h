@@ -31,6 +31,10 @@ struct TRifPanCalcXMovra {
     // fbk = E/1000; 2 (no modulus either) the least fbk of the masonry
     // table and the peak of the floor spectrum.
     uint8_t MaterialePredefinito = 0;
+    // ag/g of the action the piece was checked for (the site's at the
+    // life-safety limit state, times the step's multiplier in a PGA
+    // assessment); 0 in files written before it was kept.
+    float AlfaSismica = 0;
 };
 using TVetRifPanCalcXMovra = std::vector<TRifPanCalcXMovra>;
 

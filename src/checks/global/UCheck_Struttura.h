@@ -186,6 +186,21 @@ double FattoreDuttilitaSpostamenti(double q, double T1, double TC);
 // `tipo`: check kind whose results are read (0 SLV).
 TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc);
 
+// Storey heights: 0 for level 0, the difference of the mean heights of
+// levels i and i - 1 for level i.
+std::vector<double> CalcolaAltezzeInterpiano(const TDatiLivelliStruttura& d);
+// The imperfection sums of every storey (HEd of the seismic conditions and
+// QEd = G1 + G2 + psi2 Q through a cut just under the storey's top) and
+// their ratios; true when negligible (NTC 2018 §4.2.3.5).
+bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                                const TDatiLivelliStruttura& d, TdatiEffImperf& im);
+// The terms of theta of every storey (NTC 2018 §7.3.1): P through a cut
+// just over the storey's foot, V the storey shear, dr = mu_d times the
+// drift of the reduced spectrum, h the storey height; P and V stay 0 under
+// a non-linear analysis or a seismic assessment. Returns the class.
+uint8_t CalcolaDatiTetaPiani(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                             const TDatiLivelliStruttura& d, TdatiTeta& t);
+
 // The driver: fills the whole record.
 void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool EffettoImperfezioni, bool CalcoloTeta,
                               const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,

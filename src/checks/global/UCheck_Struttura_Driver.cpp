@@ -556,6 +556,93 @@ int CsPilastriAcciaioNu(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& c
 
 } // namespace
 
+namespace {
+
+// psi2 of the storey on top of each level (the use of the model's floor of
+// its nodes).
+std::vector<double> Psi2Livelli(const nubrel::TInputMovra& m, const corlin::TSefInput* in, std::size_t N)
+{
+    std::vector<double> psi2(N, 0);
+    if (in)
+        for (int i = 1; i <= in->NumNodi; ++i) {
+            const auto& n = in->Nodi.at(static_cast<std::size_t>(i));
+            if (n.NodoModello > 0 && n.PianoReale >= 0 && n.PianoReale < static_cast<int>(N))
+                psi2[static_cast<std::size_t>(n.PianoReale)] =
+                    m.DatiGenModello.StrutturaDatiGenerali.DestinazioniUso[std::clamp(n.Piano, 0, nubrel::MaxPiani)].Psi2;
+        }
+    return psi2;
+}
+
+// The vertical load through the cut at height z: G1 + G2 + psi2 Q.
+double CaricoVerticaleTaglio(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, double z, double ps)
+{
+    const auto& dg = m.DatiGenModello;
+    return std::fabs(CsTaglio(calc, z, dg.getPosAzione(1))[3] + CsTaglio(calc, z, dg.getPosAzione(14))[3] +
+                     ps * CsTaglio(calc, z, dg.getPosAzione(2))[3]);
+}
+
+} // namespace
+
+std::vector<double> CalcolaAltezzeInterpiano(const TDatiLivelliStruttura& d)
+{
+    std::vector<double> h(d.Quota.size(), 0);
+    for (std::size_t i = 1; i < h.size(); ++i)
+        h[i] = d.Quota[i] - d.Quota[i - 1];
+    return h;
+}
+
+bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                                const TDatiLivelliStruttura& d, TdatiEffImperf& im)
+{
+    const std::size_t N = d.Quota.size();
+    const auto& dg = m.DatiGenModello;
+    const int pEx = dg.getPosAzione(4), pEy = dg.getPosAzione(5);
+    const auto psi2 = Psi2Livelli(m, calc.GetPSefInput(), N);
+    for (auto* v : {&im.Hedx, &im.Hedy, &im.Qedx, &im.Qedy})
+        v->assign(N, 0);
+    // Forces at the top of each storey's vertical elements.
+    for (std::size_t i = 1; i < N; ++i) {
+        const double z = d.Quota[i] - 5;
+        im.Hedx[i] = std::fabs(CsTaglio(calc, z, pEx)[1]);
+        im.Hedy[i] = std::fabs(CsTaglio(calc, z, pEy)[2]);
+        im.Qedx[i] = im.Qedy[i] = CaricoVerticaleTaglio(m, calc, z, psi2[i]);
+    }
+    im.Esito = EsitoEffettiImperfezioni(im);
+    return im.Esito;
+}
+
+uint8_t CalcolaDatiTetaPiani(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                             const TDatiLivelliStruttura& d, TdatiTeta& t)
+{
+    const std::size_t N = d.Quota.size();
+    const auto& dg = m.DatiGenModello;
+    const corlin::TSefInput* in = calc.GetPSefInput();
+    const auto psi2 = Psi2Livelli(m, in, N);
+    for (auto* v : {&t.P, &t.Vx, &t.Vy, &t.dx, &t.dy, &t.H})
+        v->assign(N, 0);
+    const bool nonLineare = dg.StrutturaDatiGenerali.Codici.TipoAnalisi == 2 || (in && in->Valutazione);
+    // Design displacements of a linear analysis: dE = mu_d dEe
+    // (NTC 2018 §7.3.3.3), the results being those of the spectrum
+    // reduced by q.
+    double Tx = 0, Ty = 0;
+    calc.getPrimiPeriodi(0, Tx, Ty);
+    const double TC = in ? in->SpettroDM.Tc : 0;
+    const auto& sito = dg.StrutturaDatiGenerali.Sito;
+    const double mux = FattoreDuttilitaSpostamenti(sito.qX, Tx, TC);
+    const double muy = FattoreDuttilitaSpostamenti(sito.qY, Ty, TC);
+    t.H = CalcolaAltezzeInterpiano(d);
+    for (std::size_t i = 1; i < N; ++i) {
+        t.dx[i] = mux * d.DriftX[i];
+        t.dy[i] = muy * d.DriftY[i];
+        if (!nonLineare) {
+            t.P[i] = CaricoVerticaleTaglio(m, calc, d.Quota[i - 1] + 5, psi2[i]);
+            t.Vx[i] = d.TaglioX[i];
+            t.Vy[i] = d.TaglioY[i];
+        }
+    }
+    return N <= 1 ? 0 : ClasseTeta(t);
+}
+
 void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool EffettoImperfezioni, bool CalcoloTeta,
                               const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                               corlin::TPreparaDatiInviluppo& inviluppo, TdatiStruCA& r, vantor::Progresso* progresso)
@@ -629,66 +716,16 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
     }
     avanza(100);
 
-    const std::size_t N = d.Quota.size();
-    const auto& dg = m.DatiGenModello;
-    const int pG1 = dg.getPosAzione(1), pG2 = dg.getPosAzione(14), pQ = dg.getPosAzione(2);
-    const int pEx = dg.getPosAzione(4), pEy = dg.getPosAzione(5);
-    // psi2 of the storey on top of each level.
-    std::vector<double> psi2(N, 0);
-    if (in)
-        for (int i = 1; i <= in->NumNodi; ++i) {
-            const auto& n = in->Nodi.at(static_cast<std::size_t>(i));
-            if (n.NodoModello > 0 && n.PianoReale >= 0 && n.PianoReale < static_cast<int>(N))
-                psi2[static_cast<std::size_t>(n.PianoReale)] =
-                    dg.StrutturaDatiGenerali.DestinazioniUso[std::clamp(n.Piano, 0, nubrel::MaxPiani)].Psi2;
-        }
-    const auto caricoVerticale = [&](double z, double ps) {
-        return std::fabs(CsTaglio(calc, z, pG1)[3] + CsTaglio(calc, z, pG2)[3] + ps * CsTaglio(calc, z, pQ)[3]);
-    };
-
     if (EffettoImperfezioni) {
-        auto& im = r.DatiImp;
-        for (auto* v : {&im.Hedx, &im.Hedy, &im.Qedx, &im.Qedy})
-            v->assign(N, 0);
-        // Forces at the top of each storey's vertical elements.
-        for (std::size_t i = 1; i < N; ++i) {
-            const double z = d.Quota[i] - 5;
-            im.Hedx[i] = std::fabs(CsTaglio(calc, z, pEx)[1]);
-            im.Hedy[i] = std::fabs(CsTaglio(calc, z, pEy)[2]);
-            im.Qedx[i] = im.Qedy[i] = caricoVerticale(z, psi2[i]);
-        }
-        im.Esito = EsitoEffettiImperfezioni(im);
+        r.DatiImp.Esito = CalcolaEffettiImperfezioni(m, calc, d, r.DatiImp);
     } else {
         r.DatiImp = TdatiEffImperf{};
         r.DatiImp.Esito = true;
     }
 
     if (CalcoloTeta) {
-        auto& t = r.DatiTeta;
-        for (auto* v : {&t.P, &t.Vx, &t.Vy, &t.dx, &t.dy, &t.H})
-            v->assign(N, 0);
-        const bool nonLineare = dg.StrutturaDatiGenerali.Codici.TipoAnalisi == 2 || (in && in->Valutazione);
-        // Design displacements of a linear analysis: dE = mu_d dEe
-        // (NTC 2018 §7.3.3.3), the results being those of the spectrum
-        // reduced by q.
-        double Tx = 0, Ty = 0;
-        calc.getPrimiPeriodi(0, Tx, Ty);
-        const double TC = in ? in->SpettroDM.Tc : 0;
-        const auto& sito = dg.StrutturaDatiGenerali.Sito;
-        const double mux = FattoreDuttilitaSpostamenti(sito.qX, Tx, TC);
-        const double muy = FattoreDuttilitaSpostamenti(sito.qY, Ty, TC);
-        for (std::size_t i = 1; i < N; ++i) {
-            t.H[i] = d.Quota[i] - d.Quota[i - 1];
-            t.dx[i] = mux * d.DriftX[i];
-            t.dy[i] = muy * d.DriftY[i];
-            if (!nonLineare) {
-                t.P[i] = caricoVerticale(d.Quota[i - 1] + 5, psi2[i]);
-                t.Vx[i] = d.TaglioX[i];
-                t.Vy[i] = d.TaglioY[i];
-            }
-        }
-        t.Code = N <= 1 ? 0 : ClasseTeta(t);
-        t.Esito = t.Code == 0;
+        r.DatiTeta.Code = CalcolaDatiTetaPiani(m, calc, d, r.DatiTeta);
+        r.DatiTeta.Esito = r.DatiTeta.Code == 0;
     } else {
         r.DatiTeta = TdatiTeta{};
         r.DatiTeta.Esito = true;

@@ -168,6 +168,36 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
                 break;
             default: riga("Coefficiente di non linearità geometrica superiore a 0.3. Rivedere la progettazione", true, false, 2); break;
             }
+            // A loaded storey whose shear or height is nil has no θ: it
+            // resists nothing laterally (or the levels coincide), and the
+            // class above cannot speak for it, so it is named rather than
+            // passed as negligible.
+            bool senzaTeta = false;
+            for (std::size_t i = 1; i < t.P.size(); ++i) {
+                if (vantor::Matematica::confrS(t.P[i], 0, 2) == 0)
+                    continue;
+                const auto nullo = [&](const TVetDouble& v) {
+                    return i >= v.size() || vantor::Matematica::confrS(v[i], 0, 2) == 0;
+                };
+                std::string cosa;
+                if (nullo(t.H))
+                    cosa = "altezza di interpiano nulla";
+                else if (nullo(t.Vx) && nullo(t.Vy))
+                    cosa = "taglio sismico nullo in X e in Y";
+                else if (nullo(t.Vx))
+                    cosa = "taglio sismico nullo in X";
+                else if (nullo(t.Vy))
+                    cosa = "taglio sismico nullo in Y";
+                if (cosa.empty())
+                    continue;
+                riga("- Impalcato " + std::to_string(i) + ": " + cosa + ", coefficiente θ non calcolabile.", true,
+                     false, 2);
+                senzaTeta = true;
+            }
+            if (senzaTeta) {
+                riga("");
+                ++c.Avvisi;
+            }
             for (std::size_t i = 1; i < t.P.size(); ++i) {
                 const double tx = i < t.TetaX.size() ? t.TetaX[i] : 0, ty = i < t.TetaY.size() ? t.TetaY[i] : 0;
                 if (vantor::Matematica::confrS(tx, 0, 4) == 0 && vantor::Matematica::confrS(ty, 0, 4) == 0)

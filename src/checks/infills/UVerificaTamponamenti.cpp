@@ -684,8 +684,10 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     VerificaPannelloTamponamento(d, t.Risultati, pan, tipi, t.NumGlobale);
     // The model's typologies carry neither layers nor block strength: every
     // piece says it was checked with the defaults.
-    for (auto& x : t.Risultati)
+    for (auto& x : t.Risultati) {
         x.MaterialePredefinito = tipi[0].PeriodoIgnoto ? 2 : 1;
+        x.AlfaSismica = static_cast<float>(d.Alfa);
+    }
     bool ok = !t.Risultati.empty() && t.Risultati.size() <= MaxRisultatiTamponamento;
     for (const auto& x : t.Risultati)
         ok = ok && x.Cod == 0 && x.Cod_Hk == 0;

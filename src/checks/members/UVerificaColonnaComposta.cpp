@@ -161,8 +161,57 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
     return p;
 }
 
+namespace {
+
+// A column of another kind: the composite-section engine's check, its
+// results in the column's record.
+TRisultatiColonnaComposta VerificaColonnaCompostaAltroTipo(const TSezioneComposta& s,
+                                                           const std::vector<TAzioneComposta>& az)
+{
+    TSezCompDati d = s.Altra;
+    d.Tipo = s.Tipo;
+    d.fy = s.fy, d.GammaA = s.GammaA, d.fsk = s.fsk, d.GammaS = s.GammaS, d.fck = s.fck, d.GammaC = s.GammaC;
+    d.Ecm = s.Ecm, d.Ea = s.Ea, d.Es = s.Es, d.L0 = s.L0;
+    d.Barre.clear();
+    for (const auto& b : s.Barre)
+        d.Barre.push_back({b.x, b.y, b.d});
+    std::vector<TAzioneSezComp> azioni;
+    for (const auto& a : az)
+        azioni.push_back({a.N, a.Mx, a.My, a.Vx, a.Vy});
+    const auto e = VerificaSezioneComposta(d, azioni);
+    TRisultatiColonnaComposta r;
+    r.Ac = e.Car.Ac, r.As = e.Car.As;
+    r.NplRd = e.NplRd, r.NplRk = e.NplRk, r.Npm = e.Npm, r.Delta = e.Delta;
+    r.EIx = e.EIx, r.EIy = e.EIy, r.NcrX = e.NcrX, r.NcrY = e.NcrY, r.LambdaX = e.LambdaX, r.LambdaY = e.LambdaY;
+    r.Alfa = e.Alfa, r.ChiX = r.ChiY = r.Chi = e.Chi, r.Ncr = std::min(e.NcrX, e.NcrY);
+    const auto pol = [](const TPoligonoSezComp& p) {
+        TPoligonoComposto q;
+        q.NA = p.A.N, q.NC = p.C.N, q.ND = p.D.N, q.Mpl = p.B.M, q.Mmax = p.D.M, q.hn = p.hn;
+        return q;
+    };
+    r.PolX = pol(e.PolX), r.PolY = pol(e.PolY);
+    for (std::size_t i = 0; i < e.Azioni.size(); ++i) {
+        const auto& x = e.Azioni[i];
+        TEsitoAzioneComposta a;
+        a.Azione = az[i];
+        a.MEdX = x.MEdX, a.MEdY = x.MEdY, a.MuX = x.MuX, a.MuY = x.MuY, a.MRdX = x.MRdX, a.MRdY = x.MRdY;
+        a.VplRdX = x.VplRdX, a.VplRdY = x.VplRdY;
+        a.FsN = x.FsN, a.FsX = x.FsX, a.FsY = x.FsY, a.FsXY = x.FsXY, a.FsVX = a.FsVY = x.FsV, a.Fs = x.Fs;
+        a.Codice = x.Codice;
+        r.Azioni.push_back(a);
+        if (r.Governante < 0 || a.Fs < r.Fs)
+            r.Fs = a.Fs, r.Governante = static_cast<int>(i);
+    }
+    r.Codice = e.Codice;
+    return r;
+}
+
+} // namespace
+
 TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az)
 {
+    if (s.Tipo != TTipoSezComp::ProfiloRivestito)
+        return VerificaColonnaCompostaAltroTipo(s, az);
     // Data the method cannot do without.
     if (!(s.h > 0) || !(s.b > 0) || !(s.tw > 0) || !(s.tf > 0) || !(s.Aa > 0) || !(s.Iax > 0) || !(s.Iay > 0) ||
         !(s.Wpax > 0) || !(s.Wpay > 0))

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/composite/USezioneComposta.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/quarnet/Grufo_tipi.h"
 
@@ -44,6 +45,12 @@ struct TSezioneComposta {
     double fy = 0, GammaA = 1.05, fsk = 0, GammaS = 1.15, fck = 0, GammaC = 1.5, Ecm = 0;
     double Ea = 210000, Es = 210000;
     double L0 = 0;          // buckling length, mm
+    // The kind of section: the encased I-profile of the fields above, or
+    // another kind of the composite-section engine, whose geometry is then
+    // that of `Altra` (its materials and buckling length taken from here,
+    // the bars from `Barre`).
+    TTipoSezComp Tipo = TTipoSezComp::ProfiloRivestito;
+    TSezCompDati Altra;
 };
 
 // One design action: N compression positive (N), moments (N·mm), shears (N).

@@ -1053,6 +1053,15 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
         fl(D::DimPilY, d.pilastroY);
         fl(D::DistStaffe, pp[prefs::plinti::DistStaffe]);
         in(D::DiamStaffe, pp[prefs::plinti::DiamStaffe]);
+        // The piles the check placed, for the sheet to draw them there.
+        in(D::Ang, d.geometria.ang);
+        const auto& pali = ris.geometria.pali;
+        const int np = std::clamp(ris.geometria.numPali, 0, static_cast<int>(D::MaxPali));
+        R[D::NumPali] = static_cast<uint8_t>(pali.size() > static_cast<std::size_t>(np) ? np : 0);
+        for (int k = 0; k < R[D::NumPali]; ++k) {
+            fl(D::Pali + 8 * static_cast<std::size_t>(k), pali[static_cast<std::size_t>(k) + 1].x);
+            fl(D::Pali + 8 * static_cast<std::size_t>(k) + 4, pali[static_cast<std::size_t>(k) + 1].y);
+        }
     }
     R[RisPlOff::VerificaPali] = 1;
     namespace P = ris_plinto::palo;

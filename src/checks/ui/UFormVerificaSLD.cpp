@@ -1,19 +1,27 @@
 #include "checks/ui/UFormVerificaSLD.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -23,12 +31,48 @@ namespace checks {
 
 namespace {
 QString QsSld(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+// The grid's lines that group it: a thick line over every row that opens a
+// group (its first cell not empty) and on the left or right edge of the
+// columns the listing marks.
+class TBordiGrigliaSLD : public QStyledItemDelegate {
+public:
+    TBordiGrigliaSLD(const TFormVerificaSLD* f, QObject* parent) : QStyledItemDelegate(parent), f_(f) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::paint(p, o, i);
+        f_->StringGrid1DrawCell(p, o.rect, i.row(), i.column());
+    }
+
+private:
+    const TFormVerificaSLD* f_;
+};
+
+// A tick on green for a check passed, a cross on red for one failed.
+QIcon IconaEsitoSLD(bool passata)
+{
+    QPixmap px(16, 16);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(passata ? QColor(0, 160, 0) : QColor(210, 0, 0));
+    p.drawEllipse(1, 1, 14, 14);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    if (passata) {
+        p.drawLine(QPointF(4.5, 8.5), QPointF(7, 11));
+        p.drawLine(QPointF(7, 11), QPointF(11.5, 5));
+    } else {
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+    }
+    return QIcon(px);
+}
 } // namespace
 
 TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TFormVerificaSLD");
-    setWindowTitle(QStringLiteral("Verifica Stati Limite di Esercizio con sisma"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     auto* top = new QVBoxLayout(this);
     TabSet1 = new QTabBar(this);
@@ -50,9 +94,15 @@ TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
     lp->setContentsMargins(0, 0, 0, 0);
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Risultati Verifica SLD"));
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignRight);
     const char* nomi[4] = {"Serie Dir X pos.", "Serie Dir X neg.", "Serie Dir Y pos.", "Serie Dir Y neg."};
     auto* ax = new QValueAxis;
     ax->setTitleText(QStringLiteral("Spost. (cm)"));
+    ax->setTickType(QValueAxis::TicksDynamic);
+    ax->setTickAnchor(0);
+    ax->setTickInterval(0.25);
+    ax->setLabelFormat("%.2f");
     auto* ay = new QValueAxis;
     ay->setTitleText(QStringLiteral("Piano"));
     ay->setTickInterval(1);
@@ -67,23 +117,41 @@ TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
         QPen pen(colori[k]);
         pen.setWidth(3);
         s->setPen(pen);
+        s->setPointsVisible(true);
         chart->addSeries(s);
         s->attachAxis(ax);
         s->attachAxis(ay);
-        serie_.push_back(s);
+        Serie.push_back(s);
     }
-    grafico_ = new QChartView(chart, Panel1);
-    grafico_->setMinimumHeight(260);
-    lp->addWidget(grafico_);
+    // The legend is the series' switch board: a click on a marker shows or
+    // hides its series (the marker stays, greyed).
+    for (QLegendMarker* mk : chart->legend()->markers()) {
+        connect(mk, &QLegendMarker::clicked, this, [this, mk] {
+            for (std::size_t k = 0; k < Serie.size(); ++k)
+                if (Serie[k] == mk->series()) {
+                    FermaContoAllaRovescia();
+                    AttivaSerie(static_cast<int>(k), !Serie[k]->isVisible());
+                }
+        });
+    }
+    Chart_SLD_X = new QChartView(chart, Panel1);
+    Chart_SLD_X->setObjectName("Chart_SLD_X");
+    Chart_SLD_X->setMinimumHeight(260);
+    Chart_SLD_X->setRenderHint(QPainter::Antialiasing);
+    Chart_SLD_X->viewport()->installEventFilter(this);
+    lp->addWidget(Chart_SLD_X);
     auto* salva = new QPushButton(QStringLiteral("Salva immagine"), Panel1);
+    salva->setObjectName("SpeedButton1");
     lp->addWidget(salva, 0, Qt::AlignLeft);
-    connect(salva, &QPushButton::clicked, this, [this] {
-        FermaContoAllaRovescia();
-        const QString n = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("VerificaSLD.bmp"),
-                                                       QStringLiteral("Bitmap File (*.bmp)"));
-        if (!n.isEmpty())
-            grafico_->grab().save(n, "BMP");
-    });
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setDefaultSuffix(QStringLiteral("bmp"));
+    SaveDialog1->selectFile(QStringLiteral("VerificaSLD"));
+    SaveDialog1->setNameFilter(QStringLiteral("Bitmap File (*.bmp)"));
+    connect(salva, &QPushButton::clicked, this, &TFormVerificaSLD::SpeedButton1Click);
+    StringGrid1->setItemDelegate(new TBordiGrigliaSLD(this, StringGrid1));
+    StringGrid1->setShowGrid(true);
+    ImageList1 = {IconaEsitoSLD(false), IconaEsitoSLD(true)};
     top->addWidget(Panel1);
     auto* bottoni = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("Continua"), this);
@@ -98,20 +166,85 @@ TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormVerificaSLD::Timer1Timer);
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] {
-        FermaContoAllaRovescia();
-        if (isVisible())
-            VisualizzaVerifica();
-    });
-    connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int) { ClickRiga(r); });
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int, int c, int, int) {
-        if (c >= 0 && c < static_cast<int>(Listato.Colonne.size()) && Listato.Colonne[static_cast<std::size_t>(c)].Hint != "-")
-            StaticText1->setText(QsSld(Listato.Colonne[static_cast<std::size_t>(c)].Hint));
-    });
-    resize(760, 640);
+    connect(TabSet1, &QTabBar::currentChanged, this, &TFormVerificaSLD::TabSet1Click);
+    connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int) { StringGrid1MouseDown(r); });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int, int c, int, int) { StringGrid1SelectCell(c); });
+    ImpostaTesti();
+    resize(900, 640);
 }
 
 bool TFormVerificaSLD::ContoAttivo() const { return Timer1->isActive(); }
+
+void TFormVerificaSLD::StringGrid1DrawCell(QPainter* p, const QRect& q, int riga, int colonna) const
+{
+    const auto& l = Listato;
+    const auto r = static_cast<std::size_t>(riga), c = static_cast<std::size_t>(colonna);
+    p->save();
+    p->setPen(QPen(Qt::black, 2));
+    if (r < l.Righe.size() && !l.Righe[r].Celle.empty() && !l.Righe[r].Celle[0].empty())
+        p->drawLine(q.topLeft() + QPoint(0, 1), q.topRight() + QPoint(0, 1));
+    if (c < l.Colonne.size() && l.Colonne[c].BordoL)
+        p->drawLine(q.topLeft() + QPoint(1, 0), q.bottomLeft() + QPoint(1, 0));
+    if (c < l.Colonne.size() && l.Colonne[c].BordoR)
+        p->drawLine(q.topRight(), q.bottomRight());
+    p->restore();
+}
+
+void TFormVerificaSLD::ImpostaTesti()
+{
+    setWindowTitle(QStringLiteral("Verifica Stati Limite di Esercizio con sisma"));
+    Button1->setText(QStringLiteral("Continua"));
+    Button2->setText(QStringLiteral("Annulla"));
+}
+
+void TFormVerificaSLD::TabSet1Click()
+{
+    FermaContoAllaRovescia();
+    if (isVisible())
+        VisualizzaVerifica();
+}
+
+void TFormVerificaSLD::StringGrid1MouseDown(int riga) { ClickRiga(riga); }
+
+void TFormVerificaSLD::StringGrid1SelectCell(int c)
+{
+    if (c >= 0 && c < static_cast<int>(Listato.Colonne.size()) && Listato.Colonne[static_cast<std::size_t>(c)].Hint != "-")
+        StaticText1->setText(QsSld(Listato.Colonne[static_cast<std::size_t>(c)].Hint));
+}
+
+bool TFormVerificaSLD::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && Chart_SLD_X && o == Chart_SLD_X->viewport())
+        Chart_SLD_XClick();
+    return QDialog::eventFilter(o, e);
+}
+
+void TFormVerificaSLD::Chart_SLD_XClick() { FermaContoAllaRovescia(); }
+
+void TFormVerificaSLD::SpeedButton1Click()
+{
+    FermaContoAllaRovescia();
+    if (SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty())
+        SalvaImmagine(SaveDialog1->selectedFiles().front());
+}
+
+bool TFormVerificaSLD::SalvaImmagine(const QString& nome) { return Chart_SLD_X->grab().save(nome, "BMP"); }
+
+void TFormVerificaSLD::AttivaSerie(int serie, bool attiva)
+{
+    if (serie < 0 || serie >= static_cast<int>(Serie.size()))
+        return;
+    auto* s = Serie[static_cast<std::size_t>(serie)];
+    s->setVisible(attiva);
+    // The marker stays in the legend, greyed while its series is off.
+    for (QLegendMarker* mk : Chart_SLD_X->chart()->legend()->markers(s)) {
+        mk->setVisible(true);
+        QColor c = attiva ? s->pen().color() : QColor(190, 190, 190);
+        mk->setLabelBrush(attiva ? QBrush(Qt::black) : QBrush(c));
+        mk->setBrush(c);
+    }
+}
 
 void TFormVerificaSLD::Timer1Timer()
 {
@@ -152,6 +285,11 @@ void TFormVerificaSLD::MostraListato()
         StringGrid1->setColumnWidth(static_cast<int>(c), l.Colonne[c].Larghezza + 4);
     }
     StringGrid1->setHorizontalHeaderLabels(titoli);
+    // The listing's widths are those of a narrow font: a header never cut.
+    const QFontMetrics fm(StringGrid1->horizontalHeader()->font());
+    for (std::size_t c = 0; c < l.Colonne.size(); ++c)
+        StringGrid1->setColumnWidth(static_cast<int>(c), std::max(l.Colonne[c].Larghezza + 4,
+                                                                  fm.horizontalAdvance(titoli[static_cast<int>(c)]) + 14));
     StringGrid1->setRowCount(static_cast<int>(l.Righe.size()));
     for (std::size_t r = 0; r < l.Righe.size(); ++r) {
         const auto& riga = l.Righe[r];
@@ -171,6 +309,14 @@ void TFormVerificaSLD::MostraListato()
         StringGrid1->setRowHeight(static_cast<int>(r), l.AltezzaRiga);
         StringGrid1->setRowHidden(static_cast<int>(r), riga.Nascosta);
     }
+    // Nor a text of the rows ("** Elem. più gravoso **").
+    const QFontMetrics fc(StringGrid1->font());
+    for (std::size_t r = 0; r < l.Righe.size(); ++r)
+        for (std::size_t c = 0; c < l.Righe[r].Celle.size(); ++c) {
+            const int w = fc.horizontalAdvance(QsSld(l.Righe[r].Celle[c]).trimmed()) + 12;
+            if (w > StringGrid1->columnWidth(static_cast<int>(c)))
+                StringGrid1->setColumnWidth(static_cast<int>(c), w);
+        }
 }
 
 void TFormVerificaSLD::VisualizzaVerifica()
@@ -187,15 +333,16 @@ void TFormVerificaSLD::VisualizzaVerifica()
         const auto& R = Verifica.Slot.at(static_cast<std::size_t>(Schede[static_cast<std::size_t>(k)].Slot));
         double xmax = 0;
         for (int s = 0; s < 4; ++s) {
-            serie_[static_cast<std::size_t>(s)]->clear();
+            AttivaSerie(s, true);
+            Serie[static_cast<std::size_t>(s)]->clear();
             for (int i = 0; i <= Verifica.NPiani && i < 52; ++i) {
                 const auto& e = R.Piani[static_cast<std::size_t>(i)];
                 const double v = std::fabs(s == 0 ? e.VxMax : s == 1 ? e.VxMin : s == 2 ? e.VyMax : e.VyMin);
-                serie_[static_cast<std::size_t>(s)]->append(v, i);
+                Serie[static_cast<std::size_t>(s)]->append(v, i);
                 xmax = std::max(xmax, v);
             }
         }
-        auto axes = grafico_->chart()->axes();
+        auto axes = Chart_SLD_X->chart()->axes();
         for (auto* a : axes) {
             auto* va = qobject_cast<QValueAxis*>(a);
             if (va && a->alignment() == Qt::AlignBottom)
@@ -233,11 +380,16 @@ int TFormVerificaSLD::ShowModal(const nubrel::TInputMovra& m, corlin::TDatiCalco
         TabSet1->removeTab(0);
     Verifica.VerificheSLD(m, calc, inv, p, base);
     NumErrori = 0;
+    ImageList2.clear();
+    VetTabTag.clear();
     {
         const QSignalBlocker b(TabSet1);
         for (const auto& s : Schede) {
             const bool ok = Verifica.Slot.at(static_cast<std::size_t>(s.Slot)).Esito != 0;
-            TabSet1->addTab(QsSld(s.Titolo));
+            const int immagine = ok ? 1 : 0;
+            ImageList2.push_back(immagine);
+            VetTabTag.push_back(s.Tag);
+            TabSet1->addTab(ImageList1[static_cast<std::size_t>(immagine)], QsSld(s.Titolo));
             TabSet1->setTabTextColor(TabSet1->count() - 1, ok ? QColor(0, 128, 0) : Qt::red);
             TabSet1->setTabToolTip(TabSet1->count() - 1, ok ? QStringLiteral("Verificato") : QStringLiteral("Non verificato"));
             if (!ok)

@@ -24,6 +24,14 @@ namespace checks {
 namespace {
 const char* const StileGialloReg = "background-color: #FFFF80;";
 QString QsReg(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+// Takes the presses of the widgets it watches, so that they do not reach
+// the group or the window behind them (which would stop the countdown).
+class TClicInerte : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::MouseButtonPress; }
+};
 } // namespace
 
 TFormRegolarita::TFormRegolarita(QWidget* parent) : QDialog(parent)
@@ -31,8 +39,12 @@ TFormRegolarita::TFormRegolarita(QWidget* parent) : QDialog(parent)
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" - Controllo Regolarità"));
     setObjectName("TFormRegolarita");
     auto* top = new QVBoxLayout(this);
+    inerte_ = new TClicInerte(this);
     auto* pagine = new QTabWidget(this);
+    PageControl1 = pagine;
     auto* pagina = new QWidget(pagine);
+    TabSheet1 = pagina;
+    pagina->installEventFilter(inerte_);
     pagine->addTab(pagina, QStringLiteral("Regolarità e tipologia strutturale"));
     top->addWidget(pagine);
     auto* col = new QVBoxLayout(pagina);
@@ -50,6 +62,8 @@ TFormRegolarita::TFormRegolarita(QWidget* parent) : QDialog(parent)
             memo_[i]->setReadOnly(true);
             memo_[i]->setFixedHeight(44);
             memo_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            etichette_[i]->installEventFilter(inerte_);
+            esiti_[i]->installEventFilter(inerte_);
             g->addWidget(etichette_[i], i - da, 0);
             g->addWidget(memo_[i], i - da, 1);
             g->addWidget(esiti_[i], i - da, 2);
@@ -57,30 +71,39 @@ TFormRegolarita::TFormRegolarita(QWidget* parent) : QDialog(parent)
         frase = new QLabel(QStringLiteral("---"), gb);
         controllo = new QLabel(gb);
         controllo->setFrameShape(QFrame::Panel);
+        frase->installEventFilter(inerte_);
+        controllo->installEventFilter(inerte_);
         g->addWidget(frase, 4, 1);
         g->addWidget(controllo, 5, 1, 1, 2);
         col->addWidget(gb);
     };
-    gruppo(QStringLiteral("Regolarità in pianta"), 0, gbPianta_, labelRegP_, controlloP_);
-    gruppo(QStringLiteral("Regolarità in altezza"), 4, gbAltezza_, labelRegH_, controlloH_);
-    gbTipo_ = new QGroupBox(QStringLiteral("Tipologia struttura in c.a."), pagina);
-    auto* lt = new QVBoxLayout(gbTipo_);
-    tipo_ = new QLabel(gbTipo_);
-    tipo_->setWordWrap(true);
-    tipo_->installEventFilter(this);
-    lt->addWidget(tipo_);
-    col->addWidget(gbTipo_);
-    rich_ = new QTextEdit(pagina);
-    rich_->setReadOnly(true);
-    rich_->setMinimumHeight(140);
-    rich_->viewport()->installEventFilter(this);
-    col->addWidget(rich_);
+    gruppo(QStringLiteral("Regolarità in pianta"), 0, GroupBox1, LabelRegP, StaticTextRegP);
+    gruppo(QStringLiteral("Regolarità in altezza"), 4, GroupBox2, LabelRegH, StaticTextRegH);
+    Label1 = etichette_[0], Label2 = etichette_[1], Label3 = etichette_[2], Label4 = etichette_[3];
+    Label5 = etichette_[4], Label6 = etichette_[5], Label7 = etichette_[6], Label8 = etichette_[7];
+    StaticTextA = esiti_[0], StaticTextB = esiti_[1], StaticTextC = esiti_[2], StaticTextD = esiti_[3];
+    StaticTextE = esiti_[4], StaticTextF = esiti_[5], StaticTextG = esiti_[6], StaticTextH = esiti_[7];
+    MemoDefA = memo_[0], MemoDefB = memo_[1], MemoDefC = memo_[2], MemoDefD = memo_[3];
+    MemoDefE = memo_[4], MemoDefF = memo_[5], MemoDefG = memo_[6], MemoDefH = memo_[7];
+    GBTipoStru = new QGroupBox(QStringLiteral("Tipologia struttura in c.a."), pagina);
+    GBTipoStru->installEventFilter(inerte_);
+    auto* lt = new QVBoxLayout(GBTipoStru);
+    StaticTextTipoStru = new QLabel(GBTipoStru);
+    StaticTextTipoStru->setWordWrap(true);
+    StaticTextTipoStru->installEventFilter(this);
+    lt->addWidget(StaticTextTipoStru);
+    col->addWidget(GBTipoStru);
+    RichEdit1 = new QTextEdit(pagina);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setMinimumHeight(140);
+    RichEdit1->viewport()->installEventFilter(this);
+    col->addWidget(RichEdit1);
     TabellaDettagli = new QTableWidget(pagine);
     TabellaDettagli->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabellaDettagli->verticalHeader()->hide();
     TabellaDettagli->viewport()->installEventFilter(this);
     pagine->addTab(TabellaDettagli, QStringLiteral("Dettaglio per impalcato"));
-    connect(pagine, &QTabWidget::currentChanged, this, &TFormRegolarita::FermaConteggio);
+    connect(pagine, &QTabWidget::currentChanged, this, &TFormRegolarita::PageControl1Change);
 
     auto* bottoni = new QHBoxLayout;
     Button3 = new QPushButton(QStringLiteral("Sos&pendi"), this);
@@ -123,17 +146,42 @@ void TFormRegolarita::FermaConteggio()
     Button1->setText(QStringLiteral("C&ontinua"));
 }
 
+void TFormRegolarita::FormClick() { FermaConteggio(); }
+void TFormRegolarita::GroupBox1Click() { FermaConteggio(); }
+void TFormRegolarita::GroupBox2Click() { FermaConteggio(); }
+void TFormRegolarita::PageControl1Change() { FermaConteggio(); }
+void TFormRegolarita::RichEdit1Click() { FermaConteggio(); }
+
 void TFormRegolarita::mousePressEvent(QMouseEvent* e)
 {
-    FermaConteggio();
+    FormClick();
     QDialog::mousePressEvent(e);
 }
 
 bool TFormRegolarita::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress)
-        FermaConteggio();
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (o == GroupBox1) {
+            GroupBox1Click();
+            return true;
+        }
+        // The structural-type text shares the height group's handler.
+        if (o == GroupBox2 || o == StaticTextTipoStru) {
+            GroupBox2Click();
+            return true;
+        }
+        if (o == RichEdit1->viewport())
+            RichEdit1Click();
+        else if (o == TabellaDettagli->viewport())
+            FermaConteggio();
+    }
     return QDialog::eventFilter(o, e);
+}
+
+void TFormRegolarita::ImpostaEsitoSiNo(QLabel* l, bool esito)
+{
+    l->setText(esito ? QStringLiteral("SI") : QStringLiteral("NO"));
+    l->setStyleSheet(esito ? QString() : QString::fromLatin1(StileGialloReg));
 }
 
 void TFormRegolarita::Riempi()
@@ -143,39 +191,37 @@ void TFormRegolarita::Riempi()
         const bool nascosto = c.Normativa2018 && i == 2;
         etichette_[i]->setText(QsReg(c.Etichette[static_cast<std::size_t>(i)]));
         memo_[i]->setPlainText(QsReg(c.Definizioni[static_cast<std::size_t>(i)]));
-        const bool si = c.Esiti[static_cast<std::size_t>(i)];
-        esiti_[i]->setText(si ? QStringLiteral("SI") : QStringLiteral("NO"));
-        esiti_[i]->setStyleSheet(si ? QString() : QString::fromLatin1(StileGialloReg));
+        ImpostaEsitoSiNo(esiti_[i], c.Esiti[static_cast<std::size_t>(i)]);
         etichette_[i]->setVisible(!nascosto);
         memo_[i]->setVisible(!nascosto);
         esiti_[i]->setVisible(!nascosto);
     }
-    labelRegP_->setText(QsReg(c.FrasePianta));
-    labelRegH_->setText(QsReg(c.FraseAltezza));
+    LabelRegP->setText(QsReg(c.FrasePianta));
+    LabelRegH->setText(QsReg(c.FraseAltezza));
     const auto controllo = [](QLabel* l, const std::string& t, bool avviso) {
         l->setText(QsReg(t));
         l->setStyleSheet(avviso ? QString::fromLatin1(StileGialloReg) : QStringLiteral("color: green;"));
     };
-    controllo(controlloP_, c.ControlloPianta, c.AvvisoPianta);
-    controllo(controlloH_, c.ControlloAltezza, c.AvvisoAltezza);
-    gbTipo_->setVisible(c.MostraTipologia);
-    gbTipo_->setEnabled(c.TipologiaAbilitata);
-    tipo_->setText(QsReg(c.TestoTipologia));
-    tipo_->setStyleSheet(c.AvvisoTipologia ? QString::fromLatin1(StileGialloReg) : QStringLiteral("color: black;"));
-    rich_->clear();
+    controllo(StaticTextRegP, c.ControlloPianta, c.AvvisoPianta);
+    controllo(StaticTextRegH, c.ControlloAltezza, c.AvvisoAltezza);
+    GBTipoStru->setVisible(c.MostraTipologia);
+    GBTipoStru->setEnabled(c.TipologiaAbilitata);
+    StaticTextTipoStru->setText(QsReg(c.TestoTipologia));
+    StaticTextTipoStru->setStyleSheet(c.AvvisoTipologia ? QString::fromLatin1(StileGialloReg) : QStringLiteral("color: black;"));
+    RichEdit1->clear();
     for (const auto& r : c.Risultati) {
         QTextCharFormat f;
         f.setFontWeight(r.Grassetto ? QFont::Bold : QFont::Normal);
         f.setFontUnderline(r.Sottolineato);
         static const QColor colori[4] = {Qt::black, QColor(0, 128, 0), Qt::red, Qt::blue};
         f.setForeground(colori[std::clamp(r.Colore, 0, 3)]);
-        QTextCursor cur = rich_->textCursor();
+        QTextCursor cur = RichEdit1->textCursor();
         cur.movePosition(QTextCursor::End);
-        if (!rich_->document()->isEmpty())
+        if (!RichEdit1->document()->isEmpty())
             cur.insertBlock();
         cur.insertText(QsReg(r.Testo), f);
     }
-    rich_->moveCursor(QTextCursor::Start);
+    RichEdit1->moveCursor(QTextCursor::Start);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/walls/URegoleArmaturaParete.h"
 
 namespace checks {
 
@@ -477,6 +478,38 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     }
     if (!a.Uniforme)
         r.PassoOrizz = std::min({r.PassoOrizz, 8 * a.Fi / 10.0, 10.0});
+    // The horizontal bars over the storey reach their least ratio (NTC 2018
+    // §7.4.6.2.4 and §4.1.6.1.4: 0.2 %; EN 1992-1-1 9.6.3(1): a quarter of
+    // the vertical bars' and 0.1 %): closer bars at the diameter the shear
+    // asked down to the least spacing the user allows, then larger
+    // diameters, never looser than the shear's spacing.
+    const double hPiano = p.AltezzaPiano > 0 ? p.AltezzaPiano : d.hs;
+    const double rhoV = d.t > 0 && d.L > 0 ? a.Area() / (d.t * d.L) : 0.0;
+    const auto quantita = [&](int fi, double passo) {
+        return VerificaQuantitaArmOrizz(p.IgnoraPrescrizioni, norma, p.Sismica, rhoV, hPiano, d.Copriferro, d.t, fi,
+                                        passo);
+    };
+    const TCampoDiametri fiOrizNorma =
+        DiametriArmaturaOrizzontaleParete(p.Sismica, a.Fi, d.Classe, norma, d.t, d.fyd, d.fyd);
+    // Class A: the horizontal bars hoop the vertical ones (NTC 2018
+    // §7.4.6.2.2: at least 0.4 of the largest vertical diameter).
+    // Given horizontal bars stay as they are (code 120 below when short).
+    const bool orizzontaliDate = d.FiOrizzontali > 0 && d.PassoOrizzontali > 0;
+    if (!orizzontaliDate)
+        r.FiOrizz = std::max(r.FiOrizz, fiOrizNorma.Min);
+    if (!orizzontaliDate && !quantita(r.FiOrizz, r.PassoOrizz)) {
+        const double passoTaglio = r.PassoOrizz;
+        bool trovata = false;
+        for (int fi = r.FiOrizz; fi <= std::max(fiOrizNorma.Max, r.FiOrizz) && !trovata; fi += 2)
+            for (double s = passoTaglio;
+                 s >= std::min(passoTaglio, std::max(p.PassoMinV, InterasseMinimoBarre(fi))) - 1e-9; s -= 1)
+                if (quantita(fi, s)) {
+                    r.FiOrizz = fi;
+                    r.PassoOrizz = s;
+                    trovata = true;
+                    break;
+                }
+    }
     // The end bars stand inside the horizontal bars laid.
     prepara(a.Fi, a.PassoBordo, a.PassoCentro);
     x = st.Dati(a);
@@ -547,15 +580,17 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             c[ByteProgParete::PassoVertNorma] = 115;
         else if (svMax > sMaxNorma + 1e-9)
             c[ByteProgParete::PassoVertNorma] = 116;
-        if (r.FiOrizz < 6)
+        if (r.FiOrizz < fiOrizNorma.Min)
             c[ByteProgParete::FiOrizNorma] = 113;
-        else if (r.FiOrizz > fiNormaMax)
+        else if (r.FiOrizz > fiOrizNorma.Max)
             c[ByteProgParete::FiOrizNorma] = 114;
         const double shMax = nazionale && p.Sismica ? 30.0 : (norma == vantor::TNormativa::Eurocodici ? 40.0 : 50.0);
         if (r.PassoOrizz < InterasseMinimoBarreParete(r.FiOrizz) - 1e-9)
             c[ByteProgParete::PassoOrizNorma] = 117;
         else if (r.PassoOrizz > shMax + 1e-9)
             c[ByteProgParete::PassoOrizNorma] = 118;
+        if (!quantita(r.FiOrizz, r.PassoOrizz))
+            c[ByteProgParete::QuantitaOrizNorma] = 120;
     }
     return r;
 }

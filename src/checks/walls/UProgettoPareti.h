@@ -122,6 +122,9 @@ struct TDatiProgettoPianoPareteCA {
     bool GrandeDebolmenteArmata = false;
     int FiMinV = 10, FiMaxV = 20;  // user limits of the vertical bars
     double PassoMinV = 10, PassoMaxV = 30;
+    // The storey's height, over which the horizontal bars are counted
+    // against their least ratio (0: the first storey's, `hs`).
+    double AltezzaPiano = 0;
     double fck = 0, fyk = 0, Ecm = 0, fctm = 0, n = 15;
     // Service limits (0: that check is not asked): rare, frequent,
     // quasi-permanent.
@@ -143,7 +146,8 @@ struct TEsercizioPareteCA {
 namespace ByteProgParete {
 inline constexpr std::size_t SforzoNormale = 0, Flessione = 1, Taglio = 2, Spessore = 3, Tens = 4, Fess = 7, Sld = 10,
                              TaglioSld = 11, FiVertUtente = 12, FiVertNorma = 13, PassoVertUtente = 14,
-                             PassoVertNorma = 15, FiOrizNorma = 19, PassoOrizNorma = 21, FiLegature = 25,
+                             PassoVertNorma = 15, FiOrizNorma = 19, PassoOrizNorma = 21, QuantitaOrizNorma = 22,
+                             FiLegature = 25,
                              NumLegature = 26;
 }
 

@@ -363,12 +363,15 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     const double Nmax = std::max(s.N1, s.N2), Nmin = std::min(s.N1, s.N2);
     r.Nu = Nmax / (Ac * d.fcd);
     r.AreaNu = Ac;
-    // NTC 2018 §7.4.4.5.2.1 and EN 1998-1 5.4.3.4.1(2): nu_d <= 0.4;
-    // EN 1998-1 5.5.3.4.2(1) for high ductility: 0.35.
-    if (dissipativa && r.Nu > (d.Classe == 'H' ? 0.35 : 0.40))
+    // NTC 2018 §7.4.4.5.2.1: the compression at most 40 % (CD"B") and 35 %
+    // (CD"A") of the concrete section's strength; EN 1998-1 5.4.3.4.1(2)
+    // nu_d <= 0.4 (DCM), 5.5.3.4.2(1) 0.35 (DCH). Exactly on the limit passes.
+    if (dissipativa && r.Nu > (d.Classe == 'H' || d.Classe == 'A' ? 0.35 : 0.40))
         r.CodSforzoNormale = CodPareteCASforzoNormale;
-    // NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.1.2.3(1): bw >= max(15 cm, hs/20).
-    if (dissipativa && d.t < std::max(15.0, d.hs / 20.0) - 1e-6)
+    // NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.1.2.3(1): bw >= max(15 cm, hs/20),
+    // hs the height of the wall's own storey.
+    const double hPiano = d.AltezzaInterpiano > 0 ? d.AltezzaInterpiano : d.hs;
+    if (dissipativa && d.t < std::max(15.0, hPiano / 20.0) - 1e-6)
         r.CodSpessore = CodPareteCASpessore;
 
     // Bending with axial force. The vertical bars, on both faces, at least
@@ -870,6 +873,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
         altezze.push_back(dg.Piani[k].Altezza);
     d.hs = altezze.empty() ? parete.H : altezze.front();
+    d.AltezzaInterpiano = parete.H;
     const double zBase = std::min(parete.Pai.Z, parete.Paf.Z) - c.DatiSismici.QuotaBase;
     d.QuotaCritica = AltezzaCriticaParete(altezze, d.L) - zBase;
     if (c.Preferenze) {
@@ -952,6 +956,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
         pp.FiMinV = 10;
         pp.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
+        pp.AltezzaPiano = parete.H;
         pp.Slu = slu;
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)

@@ -51,7 +51,8 @@ struct TDatiPareteCA {
     char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1;                 // behaviour factor along the wall
     double RapportoSe = 1;        // Se(Tc) / Se(T1) of the elastic spectrum
-    double hs = 300;              // height of the first storey (least thickness)
+    double hs = 300;              // height of the first storey (critical height)
+    double AltezzaInterpiano = 0; // the wall's own storey (least thickness; 0: hs)
     double QuotaCritica = 0;      // the critical zone ends this high above the wall's base
     // Given bars (0: the vertical bars are designed).
     uint8_t FiVerticali = 0;

@@ -292,6 +292,7 @@ void ProgettaVerificaSezioniPareteCA(const TDatiImputLastra_M2& in, TDatiOut_Pro
         p.FiMaxV = std::min(in.FiMaxV, DiametroMaxVerticaleParete(d.Normativa, p.Sismica, d.t));
         p.PassoMinV = in.PassoMinV;
         p.PassoMaxV = in.PassoMaxV;
+        p.AltezzaPiano = in.DatiGeometrici_Input.AltezzaElem;
         p.fck = d.fck;
         p.Slu = SezioniLastraRegolare(car.ArrayCarSoll_Lastra_3274);
         if (p.Slu.empty())

@@ -250,6 +250,14 @@ void TFoglioPlinto::TabellaMateriali(TPointS& o, const DatiDisegnoPlinto& d, int
     DisegnaTabellaPlinto(o, {150, 50}, c, 6);
 }
 
+void TFoglioPlinto::TabellaRete(TPointS& o, const DatiDisegnoPlinto& d)
+{
+    const TMatString c = {{"RETE ELETTROSALDATA", ""},
+                          {"DIAMETRO", std::to_string(d.DiamRete) + " mm"},
+                          {"MAGLIA", I(d.Maglia) + " cm"}};
+    DisegnaTabellaPlinto(o, {100, 40}, c, 6);
+}
+
 namespace {
 
 void DistintaFerri(TFoglioPlinto& f, TPointS& o, const std::string& titolo, const TOArrayDatiLegenda& righe)
@@ -552,6 +560,22 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     if (diretto && !(d.DistStaffe > 0))
         throw vantor::EMovra(chi + ": passo dei ferri cerchianti non indicato (preferenze dei plinti), foglio "
                                    "non disegnato.");
+    if (d.Tipo >= 3 && d.Tipo <= 10) {
+        // The sheet draws the piles the check verified, never a layout of its own.
+        static constexpr int kPali[11] = {0, 0, 0, 3, 4, 4, 5, 5, 6, 6, 7};
+        if (d.NumPali != kPali[d.Tipo])
+            throw vantor::EMovra(chi + ": posizioni dei pali non registrate dalla verifica (" +
+                                 std::to_string(d.NumPali) + " invece di " + std::to_string(kPali[d.Tipo]) +
+                                 "): ripetere le verifiche dei plinti, foglio non disegnato.");
+        if (std::llrint(d.DiamStaffe) < 1)
+            throw vantor::EMovra(chi + ": diametro dei ferri cerchianti non indicato (preferenze dei plinti), foglio "
+                                       "non disegnato.");
+        if (!(d.Hc > 2 * d.Cop))
+            throw vantor::EMovra(chi + ": altezza del plinto (" + I(d.Hc) + ") non maggiore di due copriferri, "
+                                       "foglio non disegnato.");
+        if (d.PresenzaRete && !(d.Maglia > 0))
+            throw vantor::EMovra(chi + ": maglia della rete elettrosaldata non indicata, foglio non disegnato.");
+    }
     switch (d.Tipo) {
     case 1: DisegnaPlintoUnPalo(f, d, TipoAcciaio); break;
     case 2: DisegnaPlintoDuePali(f, d, TipoAcciaio, static_cast<float>(PassoStaffeMin)); break;
@@ -567,9 +591,14 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
             DisegnaPlintoPiramidale(f, d, TipoAcciaio);
         break;
     case 12: DisegnaPlintoMassiccio(f, d, TipoAcciaio); break;
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-        throw vantor::EMovra(chi + ": il foglio dei plinti di tipo " + std::to_string(d.Tipo) +
-                             " non è ancora disponibile.");
+    case 5:
+    case 6: DisegnaPlintoQuattroPali(f, d, d.Tipo == 6, TipoAcciaio, static_cast<float>(PassoStaffeMin)); break;
+    case 3:
+    case 4: DisegnaPlintoTrePali(f, d, d.Tipo == 4, TipoAcciaio); break;
+    case 7:
+    case 8: DisegnaPlintoCinquePali(f, d, d.Tipo == 8, TipoAcciaio); break;
+    case 9:
+    case 10: DisegnaPlintoSeiPali(f, d, d.Tipo == 10, TipoAcciaio); break;
     case 13:
         throw vantor::EMovra(chi + ": palo senza plinto, nessun foglio del plinto da disegnare (vedi la fase Pali).");
     default:

@@ -50,6 +50,12 @@ struct DatiDisegnoPlinto {
     std::string NotaEsito;
     // Named in the messages ("Plinto n. 3").
     int NumeroRecord = 0;
+    // The piles the check verified (caps on three to six piles): their
+    // centres from the plinth's centre in the plinth's own axes (cm, y
+    // upwards), in the check's order; 0 piles in a record written before
+    // the check stored them.
+    int NumPali = 0;
+    std::array<TPointS, 7> Pali{};
 };
 
 // One bar-schedule row: mark, diameter (mm), weight per metre (kg/m), number
@@ -96,6 +102,8 @@ public:
     int DisegnaTabellaPlinto(TPointS& origine, const TOArrayI& larghezze, const TMatString& celle, float h);
     void DisegnaPaloInSezione(float xc, float y, float r);
     void TabellaMateriali(TPointS& origine, const DatiDisegnoPlinto& d, int TipoAcciaio);
+    // The welded mesh's table: its bars' diameter and its pitch.
+    void TabellaRete(TPointS& origine, const DatiDisegnoPlinto& d);
     // The bar schedules of the plinth and of its socket.
     void DistintaFerriPlinto(TPointS& origine, const TOArrayDatiLegenda& righe);
     void DistintaFerriBicchiere(TPointS& origine, const TOArrayDatiLegenda& RigheLegendaBicchiere);
@@ -139,6 +147,26 @@ TBloccoBicchiere DisegnaBloccoBicchiere(TFoglioPlinto& f, const DatiDisegnoPlint
 void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFerriPlinto& LunghezzeFerriPerDiametro);
 void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio, float PassoStaffeMin);
+
+// The triangular cap on three piles at the corners of an equilateral
+// triangle (type 3) and on a fourth at its centroid (type 4): the plan with
+// the hoops and the hoop bars across the corners or the welded mesh, the
+// flexure bars along the three sides, the connecting bars of the central
+// pile; the bar shapes below and right of the plan; no section.
+void DisegnaPlintoTrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
+// The twin caps on a regular pentagon (types 7, 8) and hexagon (types 9,
+// 10) of piles, with or without a central one: the plan with the hoop and
+// the bands of bending bars across the cap over two piles each, the welded
+// mesh; the bar shapes; no section.
+void DisegnaPlintoCinquePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
+void DisegnaPlintoSeiPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio);
+// The square cap on four corner piles (type 5) and on a fifth, central
+// one (type 6): the plan with the hoops, the pile-tie bands, the ties along
+// the diagonals, the diagonal bars and the hoop bars or the welded mesh;
+// the bar shapes below and right of the plan; no section. The piles are
+// drawn where the check put them (`d.Pali`).
+void DisegnaPlintoQuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio,
+                              float PassoStaffeMin);
 
 // The direct footings: the pyramidal one (a heel Bx_Ra x By x Hc, a frustum
 // Ht_Hb high up to the top face Ax_R x Ay_Rp) and the block (the same read

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -140,6 +141,16 @@ DatiDisegnoPlinto LeggiDatiDisegnoPlinto(std::span<const uint8_t> record, int nu
             const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
             d.DistStaffe = pp[prefs::plinti::DistStaffe];
             d.DiamStaffe = pp[prefs::plinti::DiamStaffe];
+        }
+    }
+    // The piles the check verified, turned back into the plinth's own axes.
+    const int np = r[NumPali];
+    if (np >= 1 && np <= static_cast<int>(MaxPali)) {
+        d.NumPali = np;
+        const double a = d.Ang * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
+        for (int k = 0; k < np; ++k) {
+            const double x = F(Pali + 8 * static_cast<std::size_t>(k)), y = F(Pali + 8 * static_cast<std::size_t>(k) + 4);
+            d.Pali[static_cast<std::size_t>(k)] = {static_cast<float>(ca * x - sa * y), static_cast<float>(sa * x + ca * y)};
         }
     }
     d.EsitoVerifica = record[P::Esito] == 1;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "drawings/UFasePlinti.h"
+#include "drawings/UFaseTraviAccoppiamento.h"
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UElencoTavole.h"
@@ -279,6 +280,7 @@ void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisuali
     calcolo_ = calcolo;
     // The plinth sheets print the materials of the model's plinth types.
     ImpostaModelloDisegnoPlinti(&modello);
+    accoppiamento::RegistraFaseTraviAccoppiamento(); // links the coupling-beam phase into the program
     base_ = base;
     tipoVis_ = tipoVisualizzazione;
     FlagModificheInterattive = false;

@@ -183,11 +183,16 @@ void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
         StampaVerificaParetiGenerichePGA(s, m, true);
 }
 
-void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta)
+namespace {
+
+// The chord-rotation table of the regular walls of block `s` under the
+// heading `titolo` of level `livello`; `id` the paragraph named when it has
+// nothing.
+void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, const std::string& etichetta, int id,
+                                          const std::string& titolo, int livello)
 {
     namespace W = checks::PezzoPareteCA;
-    StampaTitoloParagrafoNumerato(5, TitoloCapacitaDeformazionePGA(m, s));
-    const int id = s == 0 ? 279 : s == 8 ? 1057 : 2063;
+    StampaTitoloParagrafoNumerato(livello, titolo);
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Pareti", "delle pareti",
         "Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite.", [&] {
@@ -278,6 +283,29 @@ void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m
                              ", di cui NON VERIFICATE: " + std::to_string(nonVerificate) + ".",
                          false, 3);
     RigaVuota(2);
+}
+
+} // namespace
+
+void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta)
+{
+    TabellaCapacitaDeformazioneParetiPGA(s, m, etichetta, s == 0 ? 279 : s == 8 ? 1057 : 2063,
+                                         TitoloCapacitaDeformazionePGA(m, s), 5);
+}
+
+void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
+{
+    if (s != 1)
+        return;
+    const std::string sl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DL" : "SLD";
+    // Beside the members' chapters of the state, one level below its heading.
+    StampaTitoloParagrafoNumerato(3, " Verifica Pareti C.A. - " + TestoCapacitaPGARelazione(m, sl, 1));
+    RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+    RigaVuota();
+    // The drift check of the step writes each wall's θy check into the
+    // wall's damage block, the one the resistance side at SLD fills too.
+    TabellaCapacitaDeformazioneParetiPGA(s, m, std::to_string(++NumeroTabella) + ".I", 171,
+                                         " Verifiche Capacità Deformazione", 4);
 }
 
 } // namespace report

@@ -119,7 +119,8 @@ void RigheEstremiAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s
     }
 }
 
-void CinematismiAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int p, const std::string& didascalia)
+void StampaCinematismiAsteGeneriche(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int p,
+                                    const std::string& didascalia)
 {
     const auto cin = DatiCalcoloRel->GetCinNodi(p, 0, 0, 1);
     ApriTabellaAstGen(didascalia + " - Cinematismi nodali",
@@ -172,8 +173,17 @@ void ModiAstGen(int direzione, const std::string& titolo)
     RigaVuota(2);
 }
 
-void SollecitazioniAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int p,
-                          const std::string& didascalia)
+// A seismic direction of a modal analysis: its modes, then the end-node
+// displacements.
+void StampaModiECinematismiAsteGeneriche(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int p,
+                                         int direzione, const std::string& didascalia, const std::string& titolo)
+{
+    ModiAstGen(direzione, titolo);
+    StampaCinematismiAsteGeneriche(m, s, p, didascalia);
+}
+
+void StampaSollecitazioniAsteGeneriche(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int p,
+                                       const std::string& didascalia)
 {
     const auto diag = DatiCalcoloRel->GetDiagAste(p, 0, 0, 0, false, 1.0);
     ApriTabellaAstGen(didascalia + " - Sollecitazioni", {"Asta", "Imp.", "Fili", "X [cm]", "N [daN]", "Mt [daNm]",
@@ -343,11 +353,15 @@ void StampaAsteGenericheCondizioni(const nubrel::TInputMovra& m)
             continue;
         const std::string didascalia = DescrizioneCondizioneAsteGeneriche(c.numero);
         if (c.sisma != 0 && (c.sisma == 3 ? s.TipoAnalisiV : s.TipoAnalisiH) == 2)
-            ModiAstGen(c.sisma - 1, c.sisma == 1 ? "Direzione X" : c.sisma == 2 ? "Direzione Y" : "Direzione Z");
-        CinematismiAstGen(m, s, p, didascalia);
+            StampaModiECinematismiAsteGeneriche(m, s, p, c.sisma - 1, didascalia,
+                                                c.sisma == 1   ? "Direzione X"
+                                                : c.sisma == 2 ? "Direzione Y"
+                                                               : "Direzione Z");
+        else
+            StampaCinematismiAsteGeneriche(m, s, p, didascalia);
         // Two tables with nothing between them would join into one.
         RigaVuota();
-        SollecitazioniAstGen(m, s, p, didascalia);
+        StampaSollecitazioniAsteGeneriche(m, s, p, didascalia);
     }
     ImpostaCarattereTesto();
     RigaVuota(2);

@@ -44,7 +44,7 @@ int DimParTamp() { return ImpostazioniRelazione.DimParagrafo > 0 ? ImpostazioniR
 int DimTitTamp() { return ImpostazioniRelazione.DimCapitolo > 0 ? ImpostazioniRelazione.DimCapitolo : 14; }
 
 // One text: `acapo` ends the line; `grande` writes it two points larger.
-void TestoTamp(const std::string& t, bool acapo = true, bool corsivo = false, bool grassetto = false,
+void StampaTestoVsec(const std::string& t, bool acapo = true, bool corsivo = false, bool grassetto = false,
                bool grande = false, int dim = 0)
 {
     std::string s = vantor::Rtf_Ft;
@@ -64,12 +64,12 @@ void TestoTamp(const std::string& t, bool acapo = true, bool corsivo = false, bo
         vantor::StampaGen(s);
 }
 
-void VuotaTamp(int dim = 0) { TestoTamp("", true, false, false, false, dim); }
+void VuotaTamp(int dim = 0) { StampaTestoVsec("", true, false, false, false, dim); }
 
 void CapitoloTamp(const std::string& titolo)
 {
     vantor::StampaAlign = 3;
-    TestoTamp(titolo, true, false, true, true, DimParTamp());
+    StampaTestoVsec(titolo, true, false, true, true, DimParTamp());
     VuotaTamp();
 }
 
@@ -79,7 +79,7 @@ std::string PedTamp(const std::string& base, const std::string& pedice, const st
 }
 
 // A table of the sub-report: row 0 the header.
-void TabellaTamp(const std::vector<std::vector<std::string>>& righe, const std::vector<int>& larghezze)
+void StampaTabellaVsec(const std::vector<std::vector<std::string>>& righe, const std::vector<int>& larghezze)
 {
     std::vector<TColonnaRel> colonne;
     for (int w : larghezze)
@@ -114,6 +114,23 @@ struct TDatiTampRel {
     std::vector<TGruppoTamponamentoRel> Gruppi;
 };
 
+// One record's panel with its pieces, after those already read.
+void AggiungiPannelliRecordTamponamento(TGruppoTamponamentoRel g, std::vector<TGruppoTamponamentoRel>& gruppi)
+{
+    gruppi.push_back(std::move(g));
+}
+
+// The ag/g the check used: the one the first piece keeps (a run checks
+// every piece for the same action), else the site's `sito`.
+double AlfaSismicaPezziTamp(const std::vector<TGruppoTamponamentoRel>& gruppi, double sito)
+{
+    for (const auto& g : gruppi)
+        for (const auto& p : g.Pezzi)
+            if (p.AlfaSismica > 0)
+                return p.AlfaSismica;
+    return sito;
+}
+
 // Why the records cannot be printed ("" when they can).
 std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTamponamentoRel>& gruppi)
 {
@@ -136,7 +153,7 @@ std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTam
             continue;
         verificati = true;
         if (PianoStampato(g.Piano))
-            gruppi.push_back(std::move(g));
+            AggiungiPannelliRecordTamponamento(std::move(g), gruppi);
     }
     if (!verificati)
         return "Verifiche dei tamponamenti non eseguite: nessun pannello ne riporta i risultati.";
@@ -146,54 +163,54 @@ std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTam
 // ---------------------------------------------------------------------------
 // Chapters.
 
-void IntroduzioneTamp(const TDatiTampRel& d)
+void StampaVsecIntroduzione(const TDatiTampRel& d)
 {
     CapitoloTamp("1. Introduzione");
     if (d.Normativa == vantor::TNormativa::DM2008)
-        TestoTamp("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.3 e "
+        StampaTestoVsec("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.3 e "
                   "7.2.3 del D.M. 14/01/2008. ",
                   false);
     else
-        TestoTamp("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.2 e "
+        StampaTestoVsec("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.2 e "
                   "7.2.3 del D.M. 17/01/2018. ",
                   false);
-    TestoTamp("Secondo le “Norme Tecniche per le Costruzioni”, gli elementi costruttivi senza funzione strutturale "
+    StampaTestoVsec("Secondo le “Norme Tecniche per le Costruzioni”, gli elementi costruttivi senza funzione strutturale "
               "devono essere verificati sotto l’azione sismica Fa, ",
               false);
-    TestoTamp("al fine di  evitare collassi fragili e prematuri e la possibile espulsione in merito allo ", false);
-    TestoTamp("Stato Limite di Salvaguardia della Vita (SLV). ", true, true);
-    TestoTamp("L’azione sismica corrispondente allo ", false);
-    TestoTamp("SLV", false, true);
-    TestoTamp(", calcolata per ogni pannello, viene elaborata considerando una probabilità di superamento nel "
+    StampaTestoVsec("al fine di  evitare collassi fragili e prematuri e la possibile espulsione in merito allo ", false);
+    StampaTestoVsec("Stato Limite di Salvaguardia della Vita (SLV). ", true, true);
+    StampaTestoVsec("L’azione sismica corrispondente allo ", false);
+    StampaTestoVsec("SLV", false, true);
+    StampaTestoVsec(", calcolata per ogni pannello, viene elaborata considerando una probabilità di superamento nel "
               "periodo di riferimento pari a 10%, ",
               false);
-    TestoTamp("e verrà applicata nel baricentro di ogni tamponamento in direzione ortogonale al piano del telaio in "
+    StampaTestoVsec("e verrà applicata nel baricentro di ogni tamponamento in direzione ortogonale al piano del telaio in "
               "modo da produrre spostamenti e sollecitazioni “fuori piano”. ");
-    TestoTamp("La verifica consisterà nel confronto tra le sollecitazioni resistenti con quelle di calcolo generate "
+    StampaTestoVsec("La verifica consisterà nel confronto tra le sollecitazioni resistenti con quelle di calcolo generate "
               "dall’azione sismica. ",
               false);
-    TestoTamp("In presenza di più strati resistenti (ad esempio per le tamponature a cassetta) si considera che gli "
+    StampaTestoVsec("In presenza di più strati resistenti (ad esempio per le tamponature a cassetta) si considera che gli "
               "strati siano collegati trasversalmente. Nel caso di un solo strato la connessione non è necessaria.");
     VuotaTamp();
 }
 
-void DatiSismiciTamp(const TDatiTampRel& d)
+void StampaVsecDatiSismici(const TDatiTampRel& d)
 {
     CapitoloTamp("2. Dati Sismici");
-    TestoTamp("Al fine di calcolare l’azione sismica ", false);
-    TestoTamp("SLV ", false, true);
-    TestoTamp("verranno utilizzati i seguenti parametri:");
+    StampaTestoVsec("Al fine di calcolare l’azione sismica ", false);
+    StampaTestoVsec("SLV ", false, true);
+    StampaTestoVsec("verranno utilizzati i seguenti parametri:");
     VuotaTamp();
-    TestoTamp(FormatoRel("- Ag/g\t\t= %.3f", d.Alfa));
-    TestoTamp(PedTamp("- F", "0", FormatoRel("\t\t= %.3f", d.F0)));
-    TestoTamp("- Suolo\t\t= " + DescrizioneCategoriaSuolo(d.Suolo));
-    TestoTamp("- Cat. T.\t\t= " + DescrizioneCategoriaTopografica(d.Topo));
+    StampaTestoVsec(FormatoRel("- Ag/g\t\t= %.3f", d.Alfa));
+    StampaTestoVsec(PedTamp("- F", "0", FormatoRel("\t\t= %.3f", d.F0)));
+    StampaTestoVsec("- Suolo\t\t= " + DescrizioneCategoriaSuolo(d.Suolo));
+    StampaTestoVsec("- Cat. T.\t\t= " + DescrizioneCategoriaTopografica(d.Topo));
     VuotaTamp();
-    TestoTamp("dove:");
-    TestoTamp("Ag/g\t\t: Accelerazione massima orizzontale al sito rapportata a g;");
-    TestoTamp(PedTamp("F", "0", "\t\t: Fattore di amplificazione dello spettro in accelerazione orizzontale;"));
-    TestoTamp("Suolo\t\t: Categoria del sottosuolo di fondazione (Par. 3.2.2);");
-    TestoTamp("Cat. T.\t\t: Categoria topografica del sito (Par. 3.2.2).");
+    StampaTestoVsec("dove:");
+    StampaTestoVsec("Ag/g\t\t: Accelerazione massima orizzontale al sito rapportata a g;");
+    StampaTestoVsec(PedTamp("F", "0", "\t\t: Fattore di amplificazione dello spettro in accelerazione orizzontale;"));
+    StampaTestoVsec("Suolo\t\t: Categoria del sottosuolo di fondazione (Par. 3.2.2);");
+    StampaTestoVsec("Cat. T.\t\t: Categoria topografica del sito (Par. 3.2.2).");
     VuotaTamp();
 }
 
@@ -218,41 +235,41 @@ void PerOgniPezzoTamp(const TDatiTampRel& d, F riga)
         }
 }
 
-void AzioneSismicaTamp(const TDatiTampRel& d)
+void StampaVsecAzioneSismica(const TDatiTampRel& d)
 {
     CapitoloTamp("3. Calcolo dell’azione sismica");
-    TestoTamp("Per ogni pannello di tamponamento l’azione sismica fuori piano è stata calcolata considerando le "
+    StampaTestoVsec("Per ogni pannello di tamponamento l’azione sismica fuori piano è stata calcolata considerando le "
               "indicazioni del paragrafo 7.2.3. delle N.T.C. La formulazione utilizzata è la seguente:");
     VuotaTamp();
     vantor::StampaAlign = 2;
-    TestoTamp(PedTamp("F", "a") + " = " + PedTamp("S", "a") + " · " + PedTamp("W", "a") + " / " + PedTamp("q", "a"));
+    StampaTestoVsec(PedTamp("F", "a") + " = " + PedTamp("S", "a") + " · " + PedTamp("W", "a") + " / " + PedTamp("q", "a"));
     vantor::StampaAlign = 3;
     VuotaTamp();
-    TestoTamp("dove:");
+    StampaTestoVsec("dove:");
     if (d.Normativa != vantor::TNormativa::DM2018) {
-        TestoTamp(PedTamp("S", "a") + " = (Ag/g) · " + PedTamp("S", "s") + " · " + PedTamp("S", "t") + " · [3 · (1 + Z/H) / (1 + (1 − " +
+        StampaTestoVsec(PedTamp("S", "a") + " = (Ag/g) · " + PedTamp("S", "s") + " · " + PedTamp("S", "t") + " · [3 · (1 + Z/H) / (1 + (1 − " +
                   PedTamp("T", "a") + "/" + PedTamp("T", "1") + ")²) − 0.5]");
     } else {
-        TestoTamp(PedTamp("S", "a") + " = α·S·(1+Z/H)·[" + PedTamp("a", "p") + " / (1 + (" + PedTamp("a", "p") +
+        StampaTestoVsec(PedTamp("S", "a") + " = α·S·(1+Z/H)·[" + PedTamp("a", "p") + " / (1 + (" + PedTamp("a", "p") +
                   "−1)(1 − " + PedTamp("T", "a") + "/(a·" + PedTamp("T", "1") + "))²)] ≥ α·S\tper " +
                   PedTamp("T", "a") + " < a·" + PedTamp("T", "1") + ";");
-        TestoTamp(PedTamp("S", "a") + " = α·S·(1+Z/H)·" + PedTamp("a", "p") + "\tper a·" + PedTamp("T", "1") + " < " +
+        StampaTestoVsec(PedTamp("S", "a") + " = α·S·(1+Z/H)·" + PedTamp("a", "p") + "\tper a·" + PedTamp("T", "1") + " < " +
                   PedTamp("T", "a") + " < b·" + PedTamp("T", "1") + ";");
-        TestoTamp(PedTamp("S", "a") + " = α·S·(1+Z/H)·[" + PedTamp("a", "p") + " / (1 + (" + PedTamp("a", "p") +
+        StampaTestoVsec(PedTamp("S", "a") + " = α·S·(1+Z/H)·[" + PedTamp("a", "p") + " / (1 + (" + PedTamp("a", "p") +
                   "−1)(1 − " + PedTamp("T", "a") + "/(b·" + PedTamp("T", "1") + "))²)] ≥ α·S\tper " +
                   PedTamp("T", "a") + " ≥ b·" + PedTamp("T", "1") + ";");
         VuotaTamp();
-        TabellaTamp({{PedTamp("T", "1"), "a", "b", PedTamp("a", "p")},
+        StampaTabellaVsec({{PedTamp("T", "1"), "a", "b", PedTamp("a", "p")},
                      {PedTamp("T", "1") + " < 0,5 s", "0,8", "1,4", "5,0"},
                      {"0,5 s < " + PedTamp("T", "1") + " < 1,0 s", "0,3", "1,2", "4,0"},
                      {PedTamp("T", "1") + " > 1,0 s", "0,3", "1,0", "2,5"}},
                     {2000, 1000, 1000, 1000});
     }
     VuotaTamp(DimParTamp());
-    TestoTamp(PedTamp("S", "s", "\t: coefficiente che tiene conto della categoria del sottosuolo, pari a:"));
+    StampaTestoVsec(PedTamp("S", "s", "\t: coefficiente che tiene conto della categoria del sottosuolo, pari a:"));
     VuotaTamp();
     const std::string le = vantor::Rtf_Fs + "£" + vantor::Rtf_Ft;
-    TabellaTamp({{"Categoria sottosuolo", PedTamp("S", "s")},
+    StampaTabellaVsec({{"Categoria sottosuolo", PedTamp("S", "s")},
                  {"A", "1.00"},
                  {"B", "1.00 " + le + " 1.40 - 0.40 F Ag/g " + le + " 1.20"},
                  {"C", "1.00 " + le + " 1.70 - 0.60 F Ag/g " + le + " 1.50"},
@@ -260,25 +277,25 @@ void AzioneSismicaTamp(const TDatiTampRel& d)
                  {"E", "1.00 " + le + " 2.00 – 1.10 F Ag/g " + le + " 1.60"}},
                 {2000, 3000});
     VuotaTamp();
-    TestoTamp(PedTamp("S", "t", "\t: coefficiente che tiene conto della categoria topografica, pari a:"));
+    StampaTestoVsec(PedTamp("S", "t", "\t: coefficiente che tiene conto della categoria topografica, pari a:"));
     VuotaTamp();
-    TabellaTamp({{"Categoria topografica", PedTamp("S", "t")}, {"T1", "1.00"}, {"T2", "1.20"}, {"T3", "1.20"},
+    StampaTabellaVsec({{"Categoria topografica", PedTamp("S", "t")}, {"T1", "1.00"}, {"T2", "1.20"}, {"T3", "1.20"},
                  {"T4", "1.40"}},
                 {4000, 1000});
     VuotaTamp();
-    TestoTamp(PedTamp("T", "a", "\t: periodo fondamentale di vibrazione dell’elemento non strutturale;"));
-    TestoTamp(PedTamp("T", "1", "\t: periodo fondamentale di vibrazione della costruzione;"));
-    TestoTamp("Z\t: quota del baricentro del tamponamento;");
-    TestoTamp("H\t: altezza della costruzione;");
-    TestoTamp(PedTamp("q", "a", "\t: fattore di struttura dell’elemento (2 per i pannelli confinati, 1 per i "
+    StampaTestoVsec(PedTamp("T", "a", "\t: periodo fondamentale di vibrazione dell’elemento non strutturale;"));
+    StampaTestoVsec(PedTamp("T", "1", "\t: periodo fondamentale di vibrazione della costruzione;"));
+    StampaTestoVsec("Z\t: quota del baricentro del tamponamento;");
+    StampaTestoVsec("H\t: altezza della costruzione;");
+    StampaTestoVsec(PedTamp("q", "a", "\t: fattore di struttura dell’elemento (2 per i pannelli confinati, 1 per i "
                                 "parapetti);"));
-    TestoTamp(PedTamp("W", "a", "\t: peso del pannello;"));
-    TestoTamp(PedTamp("S", "a", "\t: accelerazione massima, adimensionalizzata rispetto a g, che l’elemento subisce "
+    StampaTestoVsec(PedTamp("W", "a", "\t: peso del pannello;"));
+    StampaTestoVsec(PedTamp("S", "a", "\t: accelerazione massima, adimensionalizzata rispetto a g, che l’elemento subisce "
                                 "(" + PedTamp("q", "a") + " · " + PedTamp("F", "a") + " / " + PedTamp("W", "a") +
                                     ");"));
-    TestoTamp(PedTamp("F", "a", "\t: Forza sismica agente sull’elemento."));
+    StampaTestoVsec(PedTamp("F", "a", "\t: Forza sismica agente sull’elemento."));
     VuotaTamp();
-    TestoTamp("Si riportano, per il caso in esame, le azioni sismiche per ogni pannello:");
+    StampaTestoVsec("Si riportano, per il caso in esame, le azioni sismiche per ogni pannello:");
     VuotaTamp();
     if (d.Gruppi.empty())
         return;
@@ -300,17 +317,17 @@ void AzioneSismicaTamp(const TDatiTampRel& d)
         r.push_back(FormatoRel("%.2f", double(p.Fa)));
         righe.push_back(std::move(r));
     });
-    TabellaTamp(righe, {700, 700, 700, 700, 1100, 1000, 800, 900, 900, 1100, 600, 900, 1100});
+    StampaTabellaVsec(righe, {700, 700, 700, 700, 1100, 1000, 800, 900, 900, 1100, 600, 900, 1100});
     VuotaTamp();
 }
 
-void TipologieTamp(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+void StampaVsecTipologie(const nubrel::TInputMovra& m, const TDatiTampRel& d)
 {
     CapitoloTamp("4. Tipologie di pannelli presenti");
-    TestoTamp("I pannelli di tamponamento presenti nella presente relazione hanno le seguenti caratteristiche "
+    StampaTestoVsec("I pannelli di tamponamento presenti nella presente relazione hanno le seguenti caratteristiche "
               "tipologiche:");
     VuotaTamp();
-    TestoTamp("- Pannelli rigidamente connessi", true, true);
+    StampaTestoVsec("- Pannelli rigidamente connessi", true, true);
     VuotaTamp();
     // Each typology once, in the order the panels first use it.
     std::vector<int> usate;
@@ -322,93 +339,93 @@ void TipologieTamp(const nubrel::TInputMovra& m, const TDatiTampRel& d)
         if (n < 1 || n > static_cast<int>(tipi.size()))
             continue;
         const auto& t = tipi[static_cast<std::size_t>(n - 1)];
-        TestoTamp(vantor::Rtf_S1 + "Pannello Tipo " + std::to_string(n) + vantor::Rtf_S0);
-        TestoTamp("Descrizione\t\t: " + t.Nome);
-        TestoTamp(FormatoRel("Spessore\t\t= %.1f cm", double(t.Spessore)));
-        TestoTamp(FormatoRel("Peso\t\t\t= %.0f daN/m²", double(t.Peso)));
+        StampaTestoVsec(vantor::Rtf_S1 + "Pannello Tipo " + std::to_string(n) + vantor::Rtf_S0);
+        StampaTestoVsec("Descrizione\t\t: " + t.Nome);
+        StampaTestoVsec(FormatoRel("Spessore\t\t= %.1f cm", double(t.Spessore)));
+        StampaTestoVsec(FormatoRel("Peso\t\t\t= %.0f daN/m²", double(t.Peso)));
         if (t.ModuloElastico > 0)
-            TestoTamp(FormatoRel("Modulo elastico\t= %.0f daN/cm²", double(t.ModuloElastico)));
+            StampaTestoVsec(FormatoRel("Modulo elastico\t= %.0f daN/cm²", double(t.ModuloElastico)));
         else
-            TestoTamp("Modulo elastico\t= non assegnato (resistenza minima della tabella delle murature)");
-        TestoTamp(FormatoRel("Classe malta\t\t= M%d", t.ClasseMalta > 0 ? t.ClasseMalta : 1));
+            StampaTestoVsec("Modulo elastico\t= non assegnato (resistenza minima della tabella delle murature)");
+        StampaTestoVsec(FormatoRel("Classe malta\t\t= M%d", t.ClasseMalta > 0 ? t.ClasseMalta : 1));
         VuotaTamp();
     }
-    TestoTamp("Lo strato del pannello contribuisce sia come massa che come resistenza.");
+    StampaTestoVsec("Lo strato del pannello contribuisce sia come massa che come resistenza.");
     VuotaTamp();
 }
 
-void VerificaConnessiTamp(const TDatiTampRel& d)
+void StampaVsecVerificaConnessi(const TDatiTampRel& d)
 {
     CapitoloTamp("5. Verifica pannelli rigidamente connessi");
-    TestoTamp("I pannelli rigidamente connessi, ovvero che interferiscono con la deformabilità della struttura, "
+    StampaTestoVsec("I pannelli rigidamente connessi, ovvero che interferiscono con la deformabilità della struttura, "
               "vengono verificati, utilizzando",
               false);
-    TestoTamp(" l’azione sismica “fuori piano”, ipotizzando lo schema “dell’articolazione”, tenendo conto del "
+    StampaTestoVsec(" l’azione sismica “fuori piano”, ipotizzando lo schema “dell’articolazione”, tenendo conto del "
               "meccanismo resistente ad arco",
               false);
-    TestoTamp(", in base al quale sotto l’azione “fuori piano” si formano delle cerniere agli estremi del pannello "
+    StampaTestoVsec(", in base al quale sotto l’azione “fuori piano” si formano delle cerniere agli estremi del pannello "
               "e in mezzeria.");
-    TestoTamp("La verifica verrà effettuata confrontando il valore resistente della forza orizzontale (relativa allo "
+    StampaTestoVsec("La verifica verrà effettuata confrontando il valore resistente della forza orizzontale (relativa allo "
               "schema di plasticizzazione) con la forza sismica agente sul pannello.",
               false);
-    TestoTamp(" La forza resistente viene calcolata mediante l’analisi plastica del modello iniziale vincolato con:");
-    TestoTamp("- Cerniera in testa");
-    TestoTamp("- Incastro al piede");
+    StampaTestoVsec(" La forza resistente viene calcolata mediante l’analisi plastica del modello iniziale vincolato con:");
+    StampaTestoVsec("- Cerniera in testa");
+    StampaTestoVsec("- Incastro al piede");
     VuotaTamp();
-    TestoTamp("Il modello finale, equilibrato dai momenti resistenti applicati al piede e in mezzeria presenta i "
+    StampaTestoVsec("Il modello finale, equilibrato dai momenti resistenti applicati al piede e in mezzeria presenta i "
               "seguenti vincoli:");
-    TestoTamp("- Cerniera in testa");
-    TestoTamp("- Cerniera in mezzeria");
-    TestoTamp("- Cerniera al piede");
+    StampaTestoVsec("- Cerniera in testa");
+    StampaTestoVsec("- Cerniera in mezzeria");
+    StampaTestoVsec("- Cerniera al piede");
     VuotaTamp();
     bool parapetti = false;
     for (const auto& g : d.Gruppi)
         for (const auto& p : g.Pezzi)
             parapetti = parapetti || p.Parapetto;
     if (parapetti) {
-        TestoTamp("I pannelli semplicemente appoggiati (ad es. parapetti), ovvero in assenza di travi e pilastri di "
+        StampaTestoVsec("I pannelli semplicemente appoggiati (ad es. parapetti), ovvero in assenza di travi e pilastri di "
                   "confinamento, vengono verificati, utilizzando",
                   false);
-        TestoTamp(" l’azione sismica “fuori piano”, ipotizzando lo schema a mensola, tenendo conto del meccanismo a "
+        StampaTestoVsec(" l’azione sismica “fuori piano”, ipotizzando lo schema a mensola, tenendo conto del meccanismo a "
                   "ribaltamento mediante equilibrio a rotazione.");
         VuotaTamp();
     }
-    TestoTamp("La verifica all’azione sismica ha esito positivo se:");
+    StampaTestoVsec("La verifica all’azione sismica ha esito positivo se:");
     vantor::StampaAlign = 2;
-    TestoTamp(PedTamp("F", "s") + " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " " + PedTamp("F", "u"));
+    StampaTestoVsec(PedTamp("F", "s") + " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " " + PedTamp("F", "u"));
     vantor::StampaAlign = 3;
     VuotaTamp();
     if (d.Hk) {
-        TestoTamp("La verifica ai carichi orizzontali Hk ha esito positivo se:");
+        StampaTestoVsec("La verifica ai carichi orizzontali Hk ha esito positivo se:");
         vantor::StampaAlign = 2;
-        TestoTamp(PedTamp("H", "k") + " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " " + PedTamp("F", "u", "_Hk"));
+        StampaTestoVsec(PedTamp("H", "k") + " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " " + PedTamp("F", "u", "_Hk"));
         vantor::StampaAlign = 3;
     }
-    TestoTamp("dove:");
-    TestoTamp(PedTamp("F", "s", "\t: Forza sismica agente sul tamponamento;"));
+    StampaTestoVsec("dove:");
+    StampaTestoVsec(PedTamp("F", "s", "\t: Forza sismica agente sul tamponamento;"));
     if (d.Hk)
-        TestoTamp(PedTamp("H", "k", "\t: Carico variabile totale orizzontale (punto 3.1.4.1) agente sul tamponamento;"));
-    TestoTamp(PedTamp("F", "u", "\t: Forza massima resistente del meccanismo di collasso del tamponamento (azione "
+        StampaTestoVsec(PedTamp("H", "k", "\t: Carico variabile totale orizzontale (punto 3.1.4.1) agente sul tamponamento;"));
+    StampaTestoVsec(PedTamp("F", "u", "\t: Forza massima resistente del meccanismo di collasso del tamponamento (azione "
                                 "sismica);"));
     if (d.Hk)
-        TestoTamp(PedTamp("F", "u", "_Hk\t: Forza massima resistente del meccanismo di collasso del tamponamento "
+        StampaTestoVsec(PedTamp("F", "u", "_Hk\t: Forza massima resistente del meccanismo di collasso del tamponamento "
                                     "(azione Hk);"));
-    TestoTamp(PedTamp("Mu", "P", "\t: Momento resistente al piede del pannello;"));
-    TestoTamp(PedTamp("Mu", "M", "\t: Momento resistente in mezzeria del pannello;"));
+    StampaTestoVsec(PedTamp("Mu", "P", "\t: Momento resistente al piede del pannello;"));
+    StampaTestoVsec(PedTamp("Mu", "M", "\t: Momento resistente in mezzeria del pannello;"));
     VuotaTamp();
-    TestoTamp("I momenti resistenti sono calcolati mediante la seguente relazione:");
+    StampaTestoVsec("I momenti resistenti sono calcolati mediante la seguente relazione:");
     vantor::StampaAlign = 2;
-    TestoTamp(PedTamp("M", "r") + " = (" + "t² · " + PedTamp("l", "c") + " · " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+    StampaTestoVsec(PedTamp("M", "r") + " = (" + "t² · " + PedTamp("l", "c") + " · " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
               PedTamp("", "0") + " / 2) · (1 − " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + PedTamp("", "0") +
               " / (0.85 · " + PedTamp("f", "m") + "))");
     vantor::StampaAlign = 3;
     VuotaTamp();
-    TestoTamp("t\t: spessore della sezione da verificare considerando gli strati \"connessi\";");
-    TestoTamp(PedTamp("l", "c", "\t: lunghezza della sezione da verificare;"));
-    TestoTamp(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+    StampaTestoVsec("t\t: spessore della sezione da verificare considerando gli strati \"connessi\";");
+    StampaTestoVsec(PedTamp("l", "c", "\t: lunghezza della sezione da verificare;"));
+    StampaTestoVsec(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
               PedTamp("", "0", "\t: tensione media agente sulla sezione calcolata come N/(l t);"));
-    TestoTamp(PedTamp("f", "m", "\t: resistenza unitaria della muratura;"));
-    TestoTamp("s\t: " + PedTamp("F", "u") + " / " + PedTamp("F", "s"));
+    StampaTestoVsec(PedTamp("f", "m", "\t: resistenza unitaria della muratura;"));
+    StampaTestoVsec("s\t: " + PedTamp("F", "u") + " / " + PedTamp("F", "s"));
     VuotaTamp();
 
     // A safety factor the check did not compute (no force) prints "-".
@@ -436,19 +453,37 @@ void VerificaConnessiTamp(const TDatiTampRel& d)
                 r.push_back((hk ? p.Cod_Hk : p.Cod) != 0 ? "NV" : "V");
             righe.push_back(std::move(r));
         });
-        TabellaTamp(righe, {700, 600, 600, 700, 1100, 600, 600, 600, 1100, 1300, 1300, 1000, 1000, 700, 800});
+        StampaTabellaVsec(righe, {700, 600, 600, 700, 1100, 600, 600, 600, 1100, 1300, 1300, 1000, 1000, 700, 800});
     };
-    TestoTamp("Si riportano i dati relativi alla verifica all’azione sismica dei singoli pannelli:");
+    StampaTestoVsec("Si riportano i dati relativi alla verifica all’azione sismica dei singoli pannelli:");
     VuotaTamp();
     tabella(false);
     VuotaTamp();
     if (!d.Hk)
         return;
-    TestoTamp("Si riportano i dati relativi alla verifica ai carichi orizzontali Hk (punto 3.1.4.1 NTC) per i "
+    StampaTestoVsec("Si riportano i dati relativi alla verifica ai carichi orizzontali Hk (punto 3.1.4.1 NTC) per i "
               "singoli pannelli:");
     VuotaTamp();
     tabella(true);
     VuotaTamp(10);
+}
+
+// The sub-report: its title and its chapters, in their order.
+void StampaRelazioneTamponamentiFuoriPiano(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+{
+    const int dimTit = DimTitTamp();
+    vantor::StampaAlign = 3;
+    StampaTestoVsec("VERIFICA FUORI PIANO DI PANNELLI DI TAMPONAMENTO", true, false, true, true, dimTit);
+    vantor::StampaAlign = 2;
+    StampaTestoVsec(d.Normativa == vantor::TNormativa::DM2008 ? "Ai sensi del par. 7.3.6.3 e 7.2.3 del D.M. 14/01/2008"
+                               : "Ai sensi del par. 7.3.6.2 e 7.2.3 del D.M. 17/01/2018",
+              true, false, false, false, std::max(6, dimTit - 4));
+    VuotaTamp();
+    StampaVsecIntroduzione(d);
+    StampaVsecDatiSismici(d);
+    StampaVsecAzioneSismica(d);
+    StampaVsecTipologie(m, d);
+    StampaVsecVerificaConnessi(d);
 }
 
 } // namespace
@@ -494,6 +529,7 @@ TGruppoTamponamentoRel LeggiGruppoTamponamentoRel(const uint8_t* rec)
         p.Rig_Fu_Hk = CampoTampRel<float>(b, 148);
         p.Cs_Hk = CampoTampRel<float>(b, 152);
         p.Cod_Hk = b[156];
+        p.AlfaSismica = CampoTampRel<float>(b, 164);
         g.Pezzi.push_back(p);
     }
     return g;
@@ -540,27 +576,17 @@ void StampaAllegatoTamponamenti(const nubrel::TInputMovra& m)
     d.Normativa = sdg.Codici.Normativa;
     d.Hk = sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||
            sdg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
-    // The site values at the life-safety limit state, as the check took them.
-    d.Alfa = sdg.Sito.Pericolosita[3].ag;
+    // The site values at the life-safety limit state, as the check took them:
+    // in a PGA assessment the pieces were checked for the step's action, whose
+    // ag/g they keep (files written before keep none: the site's).
+    d.Alfa = AlfaSismicaPezziTamp(d.Gruppi, sdg.Sito.Pericolosita[3].ag);
     d.F0 = sdg.Sito.Pericolosita[3].F0;
     d.Suolo = sdg.Sito.CategoriaSuolo;
     d.Topo = sdg.Sito.CategoriaTopografica;
     d.H = m.DatiGenModello.getQuotaPiano(sdg.NumPiani) - m.DatiGenModello.getQuotaPiano(0);
     d.Filtro = !ImpostazioniRelazione.FiltraElementi ? 0 : ImpostazioniRelazione.SoloVerificati ? 1 : 2;
 
-    const int dimTit = DimTitTamp();
-    vantor::StampaAlign = 3;
-    TestoTamp("VERIFICA FUORI PIANO DI PANNELLI DI TAMPONAMENTO", true, false, true, true, dimTit);
-    vantor::StampaAlign = 2;
-    TestoTamp(d.Normativa == vantor::TNormativa::DM2008 ? "Ai sensi del par. 7.3.6.3 e 7.2.3 del D.M. 14/01/2008"
-                               : "Ai sensi del par. 7.3.6.2 e 7.2.3 del D.M. 17/01/2018",
-              true, false, false, false, std::max(6, dimTit - 4));
-    VuotaTamp();
-    IntroduzioneTamp(d);
-    DatiSismiciTamp(d);
-    AzioneSismicaTamp(d);
-    TipologieTamp(m, d);
-    VerificaConnessiTamp(d);
+    StampaRelazioneTamponamentiFuoriPiano(m, d);
     vantor::StampaCharSize = DimCorpoTamp();
     vantor::StampaAlign = 0;
 }

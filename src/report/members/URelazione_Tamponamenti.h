@@ -23,6 +23,7 @@ struct TPannelloTamponamentoRel {
     bool Parapetto = false;
     float Rig_Mu_M = 0, Hk = 0, Rig_Mu_M_Hk = 0, Rig_Mu_P_Hk = 0, Rig_Fu_Hk = 0, Cs_Hk = 0;
     uint8_t Cod_Hk = 0;
+    float AlfaSismica = 0; // ag/g the check used; 0 in older files
 };
 
 // One record of ".Tamponamenti": the panel and its pieces.

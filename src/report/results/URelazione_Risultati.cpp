@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -57,6 +58,13 @@ using v::Format;
 vantor::TNormativa CodiceNormaRis(const TInputMovra& m)
 {
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+}
+
+std::string NumeroRis(const char* formato, double valore)
+{
+    // A result that is not a number (a diverged or damaged solution) must
+    // not read as a figure the engineer could sign.
+    return std::isfinite(valore) ? NumeroRel(formato, valore) : std::string("-");
 }
 
 void StatoRis(const std::string& t)
@@ -173,16 +181,17 @@ std::string MotivoTipoRis(int tipo)
 
 bool CombinazioneNumeriRis() { return ImpostazioniRelazione.NumCombInviluppi; }
 
+// A value that is not a number has no combination either: "-" alone.
 std::string ValoreCombRis(const char* formato, double valore, int comb)
 {
-    const std::string v = NumeroRel(formato, valore);
-    return CombinazioneNumeriRis() ? v + Format("(%d)", {comb}) : v;
+    const std::string v = NumeroRis(formato, valore);
+    return CombinazioneNumeriRis() && std::isfinite(valore) ? v + Format("(%d)", {comb}) : v;
 }
 
 std::string RotazioneCombRis(double valore, int comb)
 {
     const std::string t = FormattaEsponenzialeBreve(valore);
-    return CombinazioneNumeriRis() ? t + "(" + std::to_string(comb) + ")" : t;
+    return CombinazioneNumeriRis() && std::isfinite(valore) ? t + "(" + std::to_string(comb) + ")" : t;
 }
 
 // Which element families meet at each node and master node: bit 1 the
@@ -288,12 +297,6 @@ int PosizioneRis(const TInputMovra& m, const TCondizioneRis& c)
 std::string TitoloCondizioneRis(const TInputMovra& m, const TCondizioneRis& c)
 {
     const vantor::TNormativa codice = CodiceNormaRis(m);
-    switch (c.sisma) {
-    case 1: return " Risultati Condizioni (Sisma X).";
-    case 2: return " Risultati Condizioni (Sisma Y).";
-    case 3: return " Risultati Condizioni (Sisma Z).";
-    default: break;
-    }
     switch (c.tipo) {
     case 1: return codice == vantor::TNormativa::Eurocodici ? " Risultati Condizioni (Carichi Permanenti)." : " Risultati Condizioni (Carichi Permanenti - G1).";
     case 14: return " Risultati Condizioni (Carichi Permanenti - G2).";
@@ -309,10 +312,25 @@ std::string TitoloCondizioneRis(const TInputMovra& m, const TCondizioneRis& c)
     return " Risultati Condizioni (" + m.DatiGenModello.StrutturaDatiGenerali.Azioni.Nomi[i] + ").";
 }
 
+// The level-3 heading of a static or user condition, and of a seismic
+// direction (1 X, 2 Y, 3 Z).
+void StampaTitoloCondizioneStatica(const TInputMovra& m, const TCondizioneRis& c)
+{
+    StampaIntestazione(3, TitoloCondizioneRis(m, c));
+}
+void StampaTitoloCondizioneSisma(int direzione)
+{
+    static const char* titoli[3] = {" Risultati Condizioni (Sisma X).", " Risultati Condizioni (Sisma Y).",
+                                    " Risultati Condizioni (Sisma Z)."};
+    if (direzione < 1 || direzione > 3)
+        v::LanciaRangeError(direzione, 1, 3);
+    StampaIntestazione(3, titoli[direzione - 1]);
+}
+
 // ---------------------------------------------------------------------------
 // Per condition: nodal displacements and modes
 
-void TabellaCinematismiRis(const std::vector<corlin::TSefVal6>& cin, int primaColonna)
+void StampaTabellaCinematismiNodali(const std::vector<corlin::TSefVal6>& cin, int primaColonna)
 {
     ApriTabellaRis({primaColonna, 1000, 1000, 1000, 1000, 1000, 1000});
     RigaTitoloRis("Cinematismi nodali", 7);
@@ -321,8 +339,8 @@ void TabellaCinematismiRis(const std::vector<corlin::TSefVal6>& cin, int primaCo
     const int n = SefRis().NumNodi;
     for (int i = 1; i <= n; ++i) {
         const auto& x = cin.at(static_cast<std::size_t>(i));
-        Celle({Format("%d", {i}), NumeroRel("%1.4f", x[0]), NumeroRel("%1.4f", x[1]), NumeroRel("%1.4f", x[2]),
-               NumeroRel("%1.6f", x[3]), NumeroRel("%1.6f", x[4]), NumeroRel("%1.6f", x[5])});
+        Celle({Format("%d", {i}), NumeroRis("%1.4f", x[0]), NumeroRis("%1.4f", x[1]), NumeroRis("%1.4f", x[2]),
+               NumeroRis("%1.6f", x[3]), NumeroRis("%1.6f", x[4]), NumeroRis("%1.6f", x[5])});
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -354,38 +372,44 @@ void TabellaModiRis(int direzione, const std::string& titolo)
     ChiudiTabellaBuffer();
 }
 
-void StampaCinematismiNodaliCondizioneRis(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+// A seismic direction of a modal analysis: its modes table (with the 85 %
+// warning of the solver), then the heading and table of its displacements.
+void StampaModiECinematismiSisma(const TCondizioneRis& c, int p, const std::string& titolo, bool tabelle)
 {
+    const corlin::TSefDatiModi modi = DatiCalcoloRel->GetDatiModi(0);
+    if (!modi.Raggiunta)
+        StampaRigaFormattata("La percentuale di massa eccitata raggiunta è inferiore all’85%;", true, 3);
+    const int n = ++NumeroTabella;
+    if (tabelle) {
+        RigaVuota(2);
+        EtichettaTabellaRis(true, n, ".I");
+        TabellaModiRis(c.sisma - 1, c.sisma == 1 ? "Direzione X" : c.sisma == 2 ? "Direzione Y" : "Direzione Z");
+    } else {
+        EtichettaTabellaRis(false, n, ".I");
+    }
+    RigaVuota(2);
+    StampaTitoloParagrafo(titolo);
+    RigaVuota();
+    const int n2 = ++NumeroTabella;
+    if (tabelle) {
+        EtichettaTabellaRis(true, n2, ".I");
+        StampaTabellaCinematismiNodali(DatiCalcoloRel->GetCinNodi(p, 0, 0, 1), 500);
+    } else {
+        EtichettaTabellaRis(false, n2, ".I");
+        RigaVuota();
+    }
+    RigaVuota(2);
+}
+
+void StampaCinematismiNodaliCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+{
+    (void)m;
     const auto& s = SefRis();
     vantor::IncrementaParagrafo(4);
     const std::string idx = vantor::GeneraIndiceParagrafo();
     const std::string titolo = idx + " Cinematismi nodali " + SiglaStatoLimiteAzione(c.tipo);
-    const bool modale = c.sisma != 0 && (c.sisma == 3 ? s.TipoAnalisiV : s.TipoAnalisiH) == 2;
-    if (c.sisma != 0 && modale) {
-        const int d = c.sisma - 1;
-        const corlin::TSefDatiModi modi = DatiCalcoloRel->GetDatiModi(0);
-        if (!modi.Raggiunta)
-            StampaRigaFormattata("La percentuale di massa eccitata raggiunta è inferiore all’85%;", true, 3);
-        const int n = ++NumeroTabella;
-        if (tabelle) {
-            RigaVuota(2);
-            EtichettaTabellaRis(true, n, ".I");
-            TabellaModiRis(d, c.sisma == 1 ? "Direzione X" : c.sisma == 2 ? "Direzione Y" : "Direzione Z");
-        } else {
-            EtichettaTabellaRis(false, n, ".I");
-        }
-        RigaVuota(2);
-        StampaTitoloParagrafo(titolo);
-        RigaVuota();
-        const int n2 = ++NumeroTabella;
-        if (tabelle) {
-            EtichettaTabellaRis(true, n2, ".I");
-            TabellaCinematismiRis(DatiCalcoloRel->GetCinNodi(p, 0, 0, 1), 500);
-        } else {
-            EtichettaTabellaRis(false, n2, ".I");
-            RigaVuota();
-        }
-        RigaVuota(2);
+    if (c.sisma != 0 && (c.sisma == 3 ? s.TipoAnalisiV : s.TipoAnalisiH) == 2) {
+        StampaModiECinematismiSisma(c, p, titolo, tabelle);
         return;
     }
     StampaTitoloParagrafo(titolo);
@@ -398,7 +422,7 @@ void StampaCinematismiNodaliCondizioneRis(const TInputMovra& m, const TCondizion
         return;
     }
     EtichettaTabellaRis(true, n, ".I");
-    TabellaCinematismiRis(DatiCalcoloRel->GetCinNodi(p, 0, 0, 1), 700);
+    StampaTabellaCinematismiNodali(DatiCalcoloRel->GetCinNodi(p, 0, 0, 1), 700);
     RigaVuota(c.sisma != 0 ? 2 : 3);
 }
 
@@ -434,7 +458,7 @@ bool AstaModelloRis(const TInputMovra& m, const corlin::TSefAsta& e, int& piano,
 
 namespace {
 
-void StampaSollecitazioniAsteCondizioneRis(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+void StampaSollecitazioniAsteCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
 {
     vantor::IncrementaParagrafo(4);
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + " Sollecitazioni " + SiglaStatoLimiteAzione(c.tipo));
@@ -469,7 +493,7 @@ void StampaSollecitazioniAsteCondizioneRis(const TInputMovra& m, const TCondizio
     RigaVuota(2);
 }
 
-void TabellaReazioniCondizioneRis(const TInputMovra& m, const TCondizioneRis& c, int p, int tipo, bool tabelle)
+void StampaTabellaReazioniVincolari(const TInputMovra& m, const TCondizioneRis& c, int p, int tipo, bool tabelle)
 {
     const auto reaz = DatiCalcoloRel->GetReazNodi(p, static_cast<corlin::TTipoVerifica>(tipo));
     const auto reazM = DatiCalcoloRel->GetReazNodiMaster(p, static_cast<corlin::TTipoVerifica>(tipo));
@@ -498,8 +522,8 @@ void TabellaReazioniCondizioneRis(const TInputMovra& m, const TCondizioneRis& c,
     Celle({"Nodo Vinc.", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
     RigaTabellaBuffer(true);
     auto riga = [&](const std::string& nome, const corlin::TSefVal6& r) {
-        Celle({nome, NumeroRel("%1.2f", r[0]), NumeroRel("%1.2f", r[1]), NumeroRel("%1.2f", r[2]),
-               NumeroRel("%1.2f", -r[3] / 100.0), NumeroRel("%1.2f", -r[4] / 100.0), NumeroRel("%1.2f", -r[5] / 100.0)});
+        Celle({nome, NumeroRis("%1.2f", r[0]), NumeroRis("%1.2f", r[1]), NumeroRis("%1.2f", r[2]),
+               NumeroRis("%1.2f", -r[3] / 100.0), NumeroRis("%1.2f", -r[4] / 100.0), NumeroRis("%1.2f", -r[5] / 100.0)});
         RigaTabellaBuffer(false);
     };
     for (int i = 1; i <= s.NumNodi; ++i)
@@ -512,17 +536,17 @@ void TabellaReazioniCondizioneRis(const TInputMovra& m, const TCondizioneRis& c,
     RigaVuota();
 }
 
-void StampaReazioniVincolariCondizioneRis(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+void StampaReazioniVincolariCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
 {
     vantor::IncrementaParagrafo(4);
-    TabellaReazioniCondizioneRis(m, c, p, 0, tabelle);
+    StampaTabellaReazioniVincolari(m, c, p, 0, tabelle);
     // Under D.M. 2008 the seismic and torsion conditions also give the
     // reactions of their damage spectrum.
     const bool sismica = c.tipo >= 4 && c.tipo <= 8;
     if (sismica && CodiceNormaRis(m) == vantor::TNormativa::DM2008 && TipoCalcolatoRis(1)) {
         vantor::IncrementaParagrafo(4);
         RigaVuota();
-        TabellaReazioniCondizioneRis(m, c, p, 1, tabelle);
+        StampaTabellaReazioniVincolari(m, c, p, 1, tabelle);
     }
     RigaVuota();
 }
@@ -530,11 +554,11 @@ void StampaReazioniVincolariCondizioneRis(const TInputMovra& m, const TCondizion
 // ---------------------------------------------------------------------------
 // Per condition: walls and plates
 
-using TMassimi2DRis = std::array<double, 8>;
+using MassimiSollecitazioni2D = std::array<double, 8>;
 
-TMassimi2DRis MassimiGruppo2DRis(int p, int gruppo)
+MassimiSollecitazioni2D MassimiSollecitazioniGruppo2D(int p, int gruppo)
 {
-    TMassimi2DRis r{};
+    MassimiSollecitazioni2D r{};
     const auto& g = SefRis().Piastre.at(static_cast<std::size_t>(gruppo));
     const auto soll = DatiCalcoloRel->getDiagPiastre(gruppo, p, 0, 1.0);
     for (int e = 1; e <= g.NumElementi; ++e) {
@@ -577,8 +601,7 @@ const std::array<const char*, 11>& IntestazioniPiastreRis(bool pareti)
     return pareti ? w : p;
 }
 
-void StampaSollecitazioni2DCondizioneRis(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle,
-                                         bool pareti)
+void StampaTabellaSollecitazioni2D(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle, bool pareti)
 {
     vantor::IncrementaParagrafo(4);
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + (pareti ? " Pareti " : " Piastre ") +
@@ -605,25 +628,72 @@ void StampaSollecitazioni2DCondizioneRis(const TInputMovra& m, const TCondizione
         StatoRis((pareti ? "Parete " : "Piastra ") + std::to_string(g));
         std::string piano, fili;
         DescriviGruppo2DRis(m, gr, piano, fili);
-        const TMassimi2DRis mx = MassimiGruppo2DRis(p, g);
+        const MassimiSollecitazioni2D mx = MassimiSollecitazioniGruppo2D(p, g);
         PulisciCelleRis();
         TestiCelle[0] = Format("%d", {++riga});
         TestiCelle[1] = piano;
         TestiCelle[2] = fili;
         for (std::size_t k = 0; k < 8; ++k)
-            TestiCelle[3 + k] = NumeroRel("%1.3f", mx[k]);
+            TestiCelle[3 + k] = NumeroRis("%1.3f", mx[k]);
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
     RigaVuota(2);
 }
 
+// The wall and plate tables of a condition (its level-4 heading, the
+// value of largest magnitude of each component per group).
+void StampaTabellaSollecitazioniPareti(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+{
+    StampaTabellaSollecitazioni2D(m, c, p, tabelle, true);
+}
+void StampaTabellaSollecitazioniPiastre(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+{
+    StampaTabellaSollecitazioni2D(m, c, p, tabelle, false);
+}
+void StampaSollecitazioniParetiCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+{
+    StampaTabellaSollecitazioniPareti(m, c, p, tabelle);
+}
+void StampaSollecitazioniPiastreCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
+{
+    StampaTabellaSollecitazioniPiastre(m, c, p, tabelle);
+}
+
 // ---------------------------------------------------------------------------
 // Chapter heading and legend
 
-void StampaCapitoloRisultatiCalcoloRis(bool tabelle)
+// The critical multiplier of the static loads the PGA run reached: the
+// multiplier at which the ultimate checks first failed, or the last step's
+// when they held to the end (the run shows no more than that); a negative
+// value without a finished run.
+double MoltiplicatoreCriticoRis()
+{
+    if (!DatiCalcoloPGARel)
+        return -1;
+    try {
+        const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
+        if (r.Lambda.empty())
+            return -1;
+        return std::min(r.Capacita.L[0], r.Lambda.back());
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void StampaCapitoloRisultatiCalcolo(bool tabelle, const TInputMovra& m)
 {
     StampaIntestazione(1, " Risultati di Calcolo.");
+    // Under the critical-multiplier assessment every result below is the
+    // structure's at that multiplier: the chapter says which.
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
+        nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {
+        const double l = MoltiplicatoreCriticoRis();
+        v::StampaGenCr3(l < 0 ? std::string("Moltiplicatore critico non calcolato (nessun calcolo PGA).")
+                              : Format("I risultati qui di seguito riportati sono relativi al moltiplicatore critico "
+                                       "pari a %1.3f.",
+                                       {l}));
+    }
     if (!tabelle) {
         StampaRigaRtfTabulata(v::Rtf_B1 +
                               "N.B. Le tabelle richiamate ai vari riferimenti sono contenute nell’allegato "
@@ -648,7 +718,7 @@ std::string PediceRis(const std::string& simbolo, const std::string& pedice, con
     return simbolo + v::Rtf_P1 + pedice + v::Rtf_P0 + resto;
 }
 
-void StampaLegendaRisultatiCondizioniRis(bool tabelle)
+void StampaLegendaRisultatiCondizioni(bool tabelle)
 {
     StampaIntestazione(2, " Risultati Condizioni.");
     v::StampaBold = false;
@@ -845,7 +915,7 @@ void PresenzeReazioniRis(bool& struttura, bool& fondazione)
             esamina(fam.master[static_cast<std::size_t>(j)]);
 }
 
-void StampaIntroduzioneInviluppiRis()
+void StampaIntroduzioneInviluppi()
 {
     StampaIntestazione(2, " Inviluppi.");
     StampaTestoFormattato("Gli effetti relativi alle varie combinazioni sono considerati utilizzando la tecnica dell’inviluppo, "
@@ -860,7 +930,7 @@ void StampaIntroduzioneInviluppiRis()
     RigaVuota(2);
 }
 
-void StampaLegendaInviluppiCinematismiRis(bool tabelle)
+void StampaLegendaInviluppiCinematismi(bool tabelle)
 {
     StampaIntestazione(3, " Inviluppi dei Cinematismi nodali.");
     if (!tabelle)
@@ -894,7 +964,7 @@ void StampaLegendaInviluppiCinematismiRis(bool tabelle)
     RigaVuota(2);
 }
 
-void StampaLegendaReazioniVincolariRis(bool tabelle)
+void StampaLegendaReazioniVincolari(bool tabelle)
 {
     StampaIntestazione(3, " Reazioni Vincolari.");
     if (tabelle) {
@@ -933,7 +1003,14 @@ void StampaInviluppoCinematismiRis(const TInputMovra& m, int tipo, bool tabelle)
     RigaVuota();
 }
 
-void StampaInviluppoCinematismiSLERis(const TInputMovra& m, bool tabelle)
+void StampaInviluppiCinematismiSLUSLV(const TInputMovra& m, bool tabelle) { StampaInviluppoCinematismiRis(m, 0, tabelle); }
+// `tipo`: 8 SLC, 1 SLD, 9 SLO.
+void StampaInviluppiCinematismiSLCSLDSLO(int tipo, const TInputMovra& m, bool tabelle)
+{
+    StampaInviluppoCinematismiRis(m, tipo, tabelle);
+}
+
+void StampaInviluppiCinematismiSLE(const TInputMovra& m, bool tabelle)
 {
     StampaIntestazione(4, " Inviluppi SLE");
     const int n = ++NumeroTabella;
@@ -1144,10 +1221,12 @@ void LegendaInviluppoSollecitazioneRis(int k)
     StampaRigaFormattata(t + "Comb\t: combinazione di appartenenza del valore considerato nell’inviluppo.", false, 3);
 }
 
-void TabellaInviluppoSollecitazioneRis(const TInputMovra& m, int k)
+// The table of resultant k: the SLV layout (SLV, SLC, SLD, SLO and SLE
+// columns, under D.M. 2008) or the SLU one (SLU and, with the service
+// checks, SLE).
+void TabellaInviluppoSollecitazioneRis(const TInputMovra& m, int k, bool slv)
 {
     const auto& r = RisultantiRis()[static_cast<std::size_t>(k)];
-    const bool slv = CodiceNormaRis(m) == vantor::TNormativa::DM2008;
     // Column pairs: (set, label) in order.
     std::vector<std::pair<int, const char*>> coppie;
     if (slv) {
@@ -1269,6 +1348,16 @@ void TabellaInviluppoSollecitazioneRis(const TInputMovra& m, int k)
     RigaVuota();
 }
 
+void StampaTabellaInviluppoSollecitazioneSLV(const TInputMovra& m, int k) { TabellaInviluppoSollecitazioneRis(m, k, true); }
+void StampaTabellaInviluppoSollecitazioneSLU(const TInputMovra& m, int k) { TabellaInviluppoSollecitazioneRis(m, k, false); }
+
+void StampaLegendaInviluppoSforzoNormale() { LegendaInviluppoSollecitazioneRis(0); }
+void StampaLegendaInviluppoMomentoTorcente() { LegendaInviluppoSollecitazioneRis(1); }
+void StampaLegendaInviluppoMomentoXZ() { LegendaInviluppoSollecitazioneRis(2); }
+void StampaLegendaInviluppoTaglioXZ() { LegendaInviluppoSollecitazioneRis(3); }
+void StampaLegendaInviluppoMomentoXY() { LegendaInviluppoSollecitazioneRis(4); }
+void StampaLegendaInviluppoTaglioXY() { LegendaInviluppoSollecitazioneRis(5); }
+
 void StampaInviluppoSollecitazioneRis(const TInputMovra& m, int k, bool tabelle)
 {
     StampaIntestazione(3, RisultantiRis()[static_cast<std::size_t>(k)].titolo);
@@ -1278,10 +1367,16 @@ void StampaInviluppoSollecitazioneRis(const TInputMovra& m, int k, bool tabelle)
         RigaVuota(2);
         return;
     }
-    LegendaInviluppoSollecitazioneRis(k);
+    static void (*const legende[6])() = {StampaLegendaInviluppoSforzoNormale, StampaLegendaInviluppoMomentoTorcente,
+                                         StampaLegendaInviluppoMomentoXZ,     StampaLegendaInviluppoTaglioXZ,
+                                         StampaLegendaInviluppoMomentoXY,     StampaLegendaInviluppoTaglioXY};
+    legende[k]();
     RigaVuota(2);
     EtichettaTabellaRis(true, n, ".I");
-    TabellaInviluppoSollecitazioneRis(m, k);
+    if (CodiceNormaRis(m) == vantor::TNormativa::DM2008)
+        StampaTabellaInviluppoSollecitazioneSLV(m, k);
+    else
+        StampaTabellaInviluppoSollecitazioneSLU(m, k);
 }
 
 // ---------------------------------------------------------------------------
@@ -1346,7 +1441,7 @@ void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool mas
         TestiCelle[1] = piano;
         TestiCelle[2] = fili;
         for (std::size_t c = 0; c < 8; ++c)
-            TestiCelle[3 + c] = NumeroRel("%f", massimi ? mx[c] : mn[c]);
+            TestiCelle[3 + c] = NumeroRis("%f", massimi ? mx[c] : mn[c]);
         RigaTabellaBuffer(false);
     }
     vantor::Rtf_ChiudiTabella();
@@ -1399,7 +1494,7 @@ void StampaInviluppi2DRis(const TInputMovra& m, bool pareti, int tipo, bool tabe
 // ---------------------------------------------------------------------------
 // Combination tables
 
-void StampaLegendaCombinazioniRis()
+void StampaLegendaCombinazioni()
 {
     StampaIntestazione(2, " Combinazioni.");
     StampaRigaFormattata("La terminologia utilizzata è la seguente :", false, 3);
@@ -1473,7 +1568,7 @@ std::string EtichettaCombRis(int k, int fisse, int& utenti)
 
 namespace {
 
-void StampaCombinazioniSollecitazioneRis(const TInputMovra& m, const TInsiemeCombRis& ins, int k, bool tabelle)
+void StampaCombinazioniSollecitazione(const TInputMovra& m, const TInsiemeCombRis& ins, int k, bool tabelle)
 {
     static const char* parole[6] = {" Sforzo Normale", " Momento Torcente", " Momento Flettente", " Taglio X-Z",
                                     " Momento Flettente X-Y", " Taglio X-Y"};
@@ -1571,7 +1666,7 @@ void StampaCombinazioniSollecitazioneRis(const TInputMovra& m, const TInsiemeCom
                 for (std::size_t c = 5; c < 14; ++c)
                     TestiCelle[c] = "-";
                 for (std::size_t q = 0; q < stazioni.size(); ++q)
-                    TestiCelle[colonna(q)] = NumeroRel(
+                    TestiCelle[colonna(q)] = NumeroRis(
                         "%1.0f", blocco.Valori[static_cast<std::size_t>(stazioni[q])][3 + static_cast<std::size_t>(k)] /
                                      scala);
                 RigaTabellaBuffer(false);
@@ -1582,7 +1677,7 @@ void StampaCombinazioniSollecitazioneRis(const TInputMovra& m, const TInsiemeCom
     RigaVuota();
 }
 
-void StampaReazioniVincolariCombinazioniRis(const TInputMovra& m, const TInsiemeCombRis& ins, bool tabelle)
+void StampaReazioniVincolariCombinazioni(const TInputMovra& m, const TInsiemeCombRis& ins, bool tabelle)
 {
     StampaIntestazione(3, std::string(" Reazioni Vincolari ") + ins.nome);
     const int n = ++NumeroTabella;
@@ -1622,7 +1717,7 @@ void StampaReazioniVincolariCombinazioniRis(const TInputMovra& m, const TInsieme
                 const auto& x = segno == 0 ? r.Max : r.Min;
                 TestiCelle[1] = et + (sismica ? (segno == 0 ? " (+)" : " (-)") : "");
                 for (std::size_t k = 0; k < 6; ++k)
-                    TestiCelle[2 + k] = NumeroRel("%1.2f", k < 3 ? x[k] : -x[k] / 100.0);
+                    TestiCelle[2 + k] = NumeroRis("%1.2f", k < 3 ? x[k] : -x[k] / 100.0);
                 RigaTabellaBuffer(false);
                 TestiCelle[0].clear();
             }
@@ -1695,6 +1790,11 @@ void StampaInviluppiCinematismiVerificaRis(int tipo, bool tabelle)
     ImpostaCarattereTesto();
     RigaVuota();
 }
+
+void StampaInviluppiCinematismiVerificaSLD(bool tabelle) { StampaInviluppiCinematismiVerificaRis(1, tabelle); }
+void StampaInviluppiCinematismiVerificaSLO(bool tabelle) { StampaInviluppiCinematismiVerificaRis(9, tabelle); }
+void StampaTitoloVerificaSLD() { StampaIntestazione(2, " Verifica Stati Limite di Danno."); }
+void StampaTitoloVerificaSLO() { StampaIntestazione(2, " Verifica Stati Limite di Operatività."); }
 
 } // namespace
 
@@ -1819,6 +1919,8 @@ std::string SiglaStatoLimiteAzione(int tipoAzione)
 
 std::string FormattaEsponenzialeBreve(double valore)
 {
+    if (!std::isfinite(valore))
+        return "-";
     char b[64];
     std::snprintf(b, sizeof b, "%.0E", valore);
     std::string t = b;
@@ -1931,7 +2033,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         return false;
     }
     if (ApriParagrafoRis(36, motivo, "Risultati di Calcolo...")) {
-        StampaCapitoloRisultatiCalcoloRis(true);
+        StampaCapitoloRisultatiCalcolo(true, m);
         ChiudiParagrafoRis(36);
     }
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2) {
@@ -1952,7 +2054,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         return false;
     const bool T = true;
     if (ApriParagrafoRis(37, motivo, "Risultati Condizioni...")) {
-        StampaLegendaRisultatiCondizioniRis(T);
+        StampaLegendaRisultatiCondizioni(T);
         ChiudiParagrafoRis(37);
     }
     // Per load condition: title, displacements, member stresses, reactions,
@@ -1974,12 +2076,12 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
             if (!ApriParagrafoRis(ids[k], motivoC, c.nome + suffissi[k]))
                 continue;
             switch (k) {
-            case 0: StampaIntestazione(3, TitoloCondizioneRis(m, c)); break;
-            case 1: StampaCinematismiNodaliCondizioneRis(m, c, p, T); break;
-            case 2: StampaSollecitazioniAsteCondizioneRis(m, c, p, T); break;
-            case 3: StampaReazioniVincolariCondizioneRis(m, c, p, T); break;
-            case 4: StampaSollecitazioni2DCondizioneRis(m, c, p, T, true); break;
-            default: StampaSollecitazioni2DCondizioneRis(m, c, p, T, false); break;
+            case 0: c.sisma != 0 ? StampaTitoloCondizioneSisma(c.sisma) : StampaTitoloCondizioneStatica(m, c); break;
+            case 1: StampaCinematismiNodaliCondizione(m, c, p, T); break;
+            case 2: StampaSollecitazioniAsteCondizione(m, c, p, T); break;
+            case 3: StampaReazioniVincolariCondizione(m, c, p, T); break;
+            case 4: StampaSollecitazioniParetiCondizione(m, c, p, T); break;
+            default: StampaSollecitazioniPiastreCondizione(m, c, p, T); break;
             }
             ChiudiParagrafoRis(ids[k]);
         }
@@ -1996,25 +2098,25 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
     };
     // Envelopes.
     if (ApriParagrafoRis(78, motivo, "Inviluppi...")) {
-        StampaIntroduzioneInviluppiRis();
+        StampaIntroduzioneInviluppi();
         ChiudiParagrafoRis(78);
     }
     if (ApriParagrafoRis(79, motivo, "Cinematismi nodali...")) {
-        StampaLegendaInviluppiCinematismiRis(T);
+        StampaLegendaInviluppiCinematismi(T);
         ChiudiParagrafoRis(79);
     }
     if (ApriParagrafoRis(80, motivoTipo(0), NTC ? "Cinematismi nodali - SLV..." : "Cinematismi nodali - SLU...")) {
-        StampaInviluppoCinematismiRis(m, 0, T);
+        StampaInviluppiCinematismiSLUSLV(m, T);
         ChiudiParagrafoRis(80);
     }
     const std::pair<int, int> slcSldSlo[3] = {{310, 8}, {302, 1}, {311, 9}};
     for (const auto& [id, tipo] : slcSldSlo)
         if (ApriParagrafoRis(id, motivoTipo(tipo), std::string("Cinematismi nodali - ") + NomeStatoLimiteRis(tipo) + "...")) {
-            StampaInviluppoCinematismiRis(m, tipo, T);
+            StampaInviluppiCinematismiSLCSLDSLO(tipo, m, T);
             ChiudiParagrafoRis(id);
         }
     if (ApriParagrafoRis(81, motivoSLE(), "Cinematismi nodali - SLE...")) {
-        StampaInviluppoCinematismiSLERis(m, T);
+        StampaInviluppiCinematismiSLE(m, T);
         ChiudiParagrafoRis(81);
     }
     static const std::array<std::pair<int, const char*>, 6> membri = {{{82, "Sforzo Normale..."},
@@ -2030,7 +2132,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
             ChiudiParagrafoRis(membri[static_cast<std::size_t>(k)].first);
         }
     if (ApriParagrafoRis(100, motivo, "Reazioni Vincolari...")) {
-        StampaLegendaReazioniVincolariRis(T);
+        StampaLegendaReazioniVincolari(T);
         ChiudiParagrafoRis(100);
     }
     if (ApriParagrafoRis(101, motivoTipo(0), NTC ? "Reazioni Vincolari - SLV..." : "Reazioni Vincolari - SLU...")) {
@@ -2072,7 +2174,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
     }
     // Combination tables.
     if (ApriParagrafoRis(850, motivo, "Combinazioni...")) {
-        StampaLegendaCombinazioniRis();
+        StampaLegendaCombinazioni();
         ChiudiParagrafoRis(850);
     }
     static const std::array<std::pair<int, const char*>, 6> comb = {{{851, "Combinazioni Sforzo Normale..."},
@@ -2089,7 +2191,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         for (const auto& ins : insiemi) {
             if (RelazioneInterrotta())
                 return false;
-            StampaCombinazioniSollecitazioneRis(m, ins, k, T);
+            StampaCombinazioniSollecitazione(m, ins, k, T);
         }
         ChiudiParagrafoRis(id);
     }
@@ -2097,7 +2199,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         for (const auto& ins : insiemi) {
             if (RelazioneInterrotta())
                 return false;
-            StampaReazioniVincolariCombinazioniRis(m, ins, T);
+            StampaReazioniVincolariCombinazioni(m, ins, T);
         }
         ChiudiParagrafoRis(2001);
     }
@@ -2126,20 +2228,20 @@ void ScriviVerificheSpostamentiProgetto(const TInputMovra& m)
     auto motivoTipo = [&](int tipo) { return TipoCalcolatoRis(tipo) ? std::string() : MotivoTipoRis(tipo); };
     if (ParagrafoSelezionato(142, true)) {
         StatoRis("Verifica SLD....");
-        StampaIntestazione(2, " Verifica Stati Limite di Danno.");
+        StampaTitoloVerificaSLD();
         if (ApriParagrafoRis(2005, motivoTipo(1), ""))
-            StampaInviluppiCinematismiVerificaRis(1, true);
+            StampaInviluppiCinematismiVerificaSLD(true);
         if (ApriParagrafoRis(2006, "", ""))
-            StampaVerificaSpostamenti(m, false, true);
+            StampaVerificaSpostamentiSLD(m, true);
         ChiudiParagrafoRis(142);
     }
     if (ParagrafoSelezionato(458, true)) {
         StatoRis("Verifica SLO....");
-        StampaIntestazione(2, " Verifica Stati Limite di Operatività.");
+        StampaTitoloVerificaSLO();
         if (ApriParagrafoRis(2007, motivoTipo(9), ""))
-            StampaInviluppiCinematismiVerificaRis(9, true);
+            StampaInviluppiCinematismiVerificaSLO(true);
         if (ApriParagrafoRis(2008, "", ""))
-            StampaVerificaSpostamenti(m, true, true);
+            StampaVerificaSpostamentiSLO(m, true);
         ChiudiParagrafoRis(458);
     }
 }
@@ -2365,12 +2467,12 @@ void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TS
     for (int k : std::set<int>{1, sud / 2 + 1, sud + 1}) {
         const auto& x = conci.at(static_cast<std::size_t>(k - 1));
         TestiCelle[3] = Format("%1.0f", {static_cast<double>(static_cast<float>(k - 1) * passo)});
-        TestiCelle[4] = NumeroRel("%1.2f", x[3]);
-        TestiCelle[5] = NumeroRel("%1.2f", x[4] / 100.0);
-        TestiCelle[6] = NumeroRel("%1.2f", x[5] / 100.0);
-        TestiCelle[7] = NumeroRel("%1.2f", x[6]);
-        TestiCelle[8] = NumeroRel("%1.2f", x[7] / 100.0);
-        TestiCelle[9] = NumeroRel("%1.2f", x[8]);
+        TestiCelle[4] = NumeroRis("%1.2f", x[3]);
+        TestiCelle[5] = NumeroRis("%1.2f", x[4] / 100.0);
+        TestiCelle[6] = NumeroRis("%1.2f", x[5] / 100.0);
+        TestiCelle[7] = NumeroRis("%1.2f", x[6]);
+        TestiCelle[8] = NumeroRis("%1.2f", x[7] / 100.0);
+        TestiCelle[9] = NumeroRis("%1.2f", x[8]);
         RigaTabellaBuffer(false);
         TestiCelle[0].clear();
         TestiCelle[1].clear();

@@ -90,7 +90,8 @@ std::string SiglaStatoLimiteAzione(int tipoAzione);
 // member's own cells (0-2) cleared after the first row.
 void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TSefAsta& e,
                                     const corlin::TSollConciAsta& conci);
-// "%1.0e" without the leading zeros of the exponent: 1E-3, -5E-4, 2E-12, 0E+0.
+// "%1.0e" without the leading zeros of the exponent: 1E-3, -5E-4, 2E-12,
+// 0E+0; "-" for a value that is not a number.
 std::string FormattaEsponenzialeBreve(double valore);
 
 } // namespace report

@@ -258,8 +258,25 @@ void StampaCapitoloDiagrammiAstePGA(int s, int componente, const TInputMovra& m,
 
 // --- walls and plates ----------------------------------------------------------
 
+void StampaTabellaSollecitazioni2DPGA(int s, bool pareti);
+
+// The extremes of one shell action (0 N1-1 .. 7 T2-3) of combination k over
+// the points of a shell, from the combination's largest and smallest values
+// point by point (eight actions per point).
+void EstremiAzionePiastra(std::size_t a, std::size_t k, std::size_t punti, const std::vector<std::vector<double>>& max,
+                          const std::vector<std::vector<double>>& min, double& mx, double& mn)
+{
+    mx = -HUGE_VAL;
+    mn = HUGE_VAL;
+    for (std::size_t q = 0; q < punti; ++q) {
+        mx = std::max(mx, max[k][8 * q + a]);
+        mn = std::min(mn, min[k][8 * q + a]);
+    }
+}
+
 void StampaCapitolo2DPGA(int s, const TInputMovra& m, bool tabelle, bool pareti)
 {
+    (void)m;
     TitoloCapitoloPGA(pareti ? " Pareti" : " Piastre");
     const int n = ++NumeroTabella;
     if (tabelle) {
@@ -287,80 +304,96 @@ void StampaCapitolo2DPGA(int s, const TInputMovra& m, bool tabelle, bool pareti)
                     "punto considerato;"});
         RigaVuota();
         StampaRigaFormattata("Tabella " + std::to_string(n) + ".I", false, 3);
-        // The shell tables are set in 6 points whatever the table size of
-        // the settings: eighteen columns.
-        v::StampaCharSize = 6;
-        std::vector<int> larghezze = {500, 500};
-        larghezze.resize(18, pareti ? 1500 : 1300);
-        ApriTabellaRis(larghezze);
-        PulisciCelleRis();
-        TestiCelle[0] = pareti ? "Parete" : "Piastra";
-        TestiCelle[1] = "Comb.";
-        static const char* azioni[8] = {"N1-1", "N2-2", "N1-2", "M1-1", "M2-2", "M1-2", "T1-3", "T2-3"};
-        for (std::size_t a = 0; a < 8; ++a) {
-            TestiCelle[2 + 2 * a] = std::string("Massimi ") + azioni[a] + " [daN]";
-            TestiCelle[3 + 2 * a] = std::string("Minimi ") + azioni[a] + " [daN]";
-        }
-        RigaTabellaBuffer(true);
-        PulisciCelleRis();
-        if (CalcoloLeggibilePGA()) {
-            const auto& sef = SefRis();
-            const auto tv = static_cast<corlin::TTipoVerifica>(s);
-            int numero = 0;
-            for (int g = 1; g <= sef.NumPiastre && g < static_cast<int>(sef.Piastre.size()); ++g) {
-                if (RelazioneInterrotta())
-                    break;
-                const auto& sh = sef.Piastre[static_cast<std::size_t>(g)];
-                if (sh.Tipo != (pareti ? 1 : 2))
-                    continue;
-                ++numero;
-                StatoRis(pareti ? "Pareti - Sollecitazioni" : "Piastre - Sollecitazioni");
-                // Figures: 8 actions at each vertex of each element.
-                std::vector<std::pair<int, int>> punti; // element, vertex
-                for (int e = 1; e <= sh.NumElementi && e < static_cast<int>(sh.Elementi.size()); ++e)
-                    for (int p = 0; p < sh.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++p)
-                        punti.emplace_back(e, p);
-                if (punti.empty())
-                    continue;
-                const std::size_t nv = punti.size() * 8;
-                const auto vc = ValoriCombinazioniPGA(s, corlin::IE_StrutturaCA, nv, [&](int c) {
-                    std::vector<double> x(nv, 0.0);
-                    const auto d = DatiCalcoloRel->getDiagPiastre(g, c, tv);
-                    for (std::size_t q = 0; q < punti.size(); ++q) {
-                        const auto e = static_cast<std::size_t>(punti[q].first);
-                        if (e >= d.size())
-                            continue;
-                        for (std::size_t a = 0; a < 8; ++a)
-                            x[8 * q + a] = d[e][static_cast<std::size_t>(punti[q].second)][a];
-                    }
-                    return x;
-                });
-                TestiCelle[0] = FormatoRel("%d", numero);
-                for (std::size_t k = 1; k < vc.max.size(); ++k) {
-                    TestiCelle[1] = FormatoRel("C.C.%d", static_cast<int>(k));
-                    for (std::size_t a = 0; a < 8; ++a) {
-                        double mx = -HUGE_VAL, mn = HUGE_VAL;
-                        for (std::size_t q = 0; q < punti.size(); ++q) {
-                            mx = std::max(mx, vc.max[k][8 * q + a]);
-                            mn = std::min(mn, vc.min[k][8 * q + a]);
-                        }
-                        TestiCelle[2 + 2 * a] = NumeroDueDecimaliRel(mx);
-                        TestiCelle[3 + 2 * a] = NumeroDueDecimaliRel(mn);
-                    }
-                    RigaTabellaBuffer(false);
-                    TestiCelle[0].clear();
-                }
-            }
-        }
-        ChiudiTabellaBuffer();
-        ImpostaCarattereTesto();
+        StampaTabellaSollecitazioni2DPGA(s, pareti);
     } else {
         StampaRigaFormattata("Vedi tabella " + std::to_string(n) + ".I", false, 3);
     }
     RigaVuota();
 }
 
+// The table of a wall or plate chapter: per shell of the kind and
+// combination of set s the largest and smallest of the eight shell actions
+// over every vertex of its elements.
+void StampaTabellaSollecitazioni2DPGA(int s, bool pareti)
+{
+    // The shell tables are set in 6 points whatever the table size of
+    // the settings: eighteen columns.
+    v::StampaCharSize = 6;
+    std::vector<int> larghezze = {500, 500};
+    larghezze.resize(18, pareti ? 1500 : 1300);
+    ApriTabellaRis(larghezze);
+    PulisciCelleRis();
+    TestiCelle[0] = pareti ? "Parete" : "Piastra";
+    TestiCelle[1] = "Comb.";
+    static const char* azioni[8] = {"N1-1", "N2-2", "N1-2", "M1-1", "M2-2", "M1-2", "T1-3", "T2-3"};
+    for (std::size_t a = 0; a < 8; ++a) {
+        TestiCelle[2 + 2 * a] = std::string("Massimi ") + azioni[a] + " [daN]";
+        TestiCelle[3 + 2 * a] = std::string("Minimi ") + azioni[a] + " [daN]";
+    }
+    RigaTabellaBuffer(true);
+    PulisciCelleRis();
+    if (CalcoloLeggibilePGA()) {
+        const auto& sef = SefRis();
+        const auto tv = static_cast<corlin::TTipoVerifica>(s);
+        int numero = 0;
+        for (int g = 1; g <= sef.NumPiastre && g < static_cast<int>(sef.Piastre.size()); ++g) {
+            if (RelazioneInterrotta())
+                break;
+            const auto& sh = sef.Piastre[static_cast<std::size_t>(g)];
+            if (sh.Tipo != (pareti ? 1 : 2))
+                continue;
+            ++numero;
+            StatoRis(pareti ? "Pareti - Sollecitazioni" : "Piastre - Sollecitazioni");
+            // Figures: 8 actions at each vertex of each element.
+            std::vector<std::pair<int, int>> punti; // element, vertex
+            for (int e = 1; e <= sh.NumElementi && e < static_cast<int>(sh.Elementi.size()); ++e)
+                for (int p = 0; p < sh.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++p)
+                    punti.emplace_back(e, p);
+            if (punti.empty())
+                continue;
+            const std::size_t nv = punti.size() * 8;
+            const auto vc = ValoriCombinazioniPGA(s, corlin::IE_StrutturaCA, nv, [&](int c) {
+                std::vector<double> x(nv, 0.0);
+                const auto d = DatiCalcoloRel->getDiagPiastre(g, c, tv);
+                for (std::size_t q = 0; q < punti.size(); ++q) {
+                    const auto e = static_cast<std::size_t>(punti[q].first);
+                    if (e >= d.size())
+                        continue;
+                    for (std::size_t a = 0; a < 8; ++a)
+                        x[8 * q + a] = d[e][static_cast<std::size_t>(punti[q].second)][a];
+                }
+                return x;
+            });
+            TestiCelle[0] = FormatoRel("%d", numero);
+            for (std::size_t k = 1; k < vc.max.size(); ++k) {
+                TestiCelle[1] = FormatoRel("C.C.%d", static_cast<int>(k));
+                for (std::size_t a = 0; a < 8; ++a) {
+                    double mx = 0, mn = 0;
+                    EstremiAzionePiastra(a, k, punti.size(), vc.max, vc.min, mx, mn);
+                    TestiCelle[2 + 2 * a] = std::isfinite(mx) ? NumeroDueDecimaliRel(mx) : "-";
+                    TestiCelle[3 + 2 * a] = std::isfinite(mn) ? NumeroDueDecimaliRel(mn) : "-";
+                }
+                RigaTabellaBuffer(false);
+                TestiCelle[0].clear();
+            }
+        }
+    }
+    ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
+}
+
 } // namespace
+
+void StampaTabellaSollecitazioniParetiPGA(int s, const TInputMovra& m)
+{
+    (void)m;
+    StampaTabellaSollecitazioni2DPGA(s, true);
+}
+void StampaTabellaSollecitazioniPiastrePGA(int s, const TInputMovra& m)
+{
+    (void)m;
+    StampaTabellaSollecitazioni2DPGA(s, false);
+}
 
 std::string FormatoEsponenzialeBreve(double valore)
 {

@@ -39,6 +39,9 @@ void StampaTaglioXYPGA(int s, const nubrel::TInputMovra& m, bool tabelle);
 // value of the eight shell actions over every vertex of its elements.
 void StampaSollecitazioniParetiPGA(int s, const nubrel::TInputMovra& m, bool tabelle);
 void StampaSollecitazioniPiastrePGA(int s, const nubrel::TInputMovra& m, bool tabelle);
+// Their tables alone (after the legend and the caption).
+void StampaTabellaSollecitazioniParetiPGA(int s, const nubrel::TInputMovra& m);
+void StampaTabellaSollecitazioniPiastrePGA(int s, const nubrel::TInputMovra& m);
 
 // The classification of the existing members (brittle or ductile, with
 // the behaviour factor the run took) and of the regular walls.

@@ -14,6 +14,9 @@ struct TAstaMovra;
 namespace report {
 
 vantor::TNormativa CodiceNormaRis(const nubrel::TInputMovra& m);
+// A result figure in `formato` (no sign on a zero), "-" for a value that is
+// not a number.
+std::string NumeroRis(const char* formato, double valore);
 // The report window's status line.
 void StatoRis(const std::string& t);
 // Lists a paragraph among the skipped ones with its reason (once).

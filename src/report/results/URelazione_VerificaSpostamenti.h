@@ -16,5 +16,13 @@ namespace report {
 // Files missing or older than the calculation give one Italian line and the
 // paragraph is listed among the skipped ones.
 void StampaVerificaSpostamenti(const nubrel::TInputMovra& m, bool slo, bool conTabelle);
+inline void StampaVerificaSpostamentiSLD(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaVerificaSpostamenti(m, false, conTabelle);
+}
+inline void StampaVerificaSpostamentiSLO(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaVerificaSpostamenti(m, true, conTabelle);
+}
 
 } // namespace report

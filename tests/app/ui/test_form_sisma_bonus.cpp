@@ -77,6 +77,13 @@ TEST(FormSismaBonus, MetodoConvenzionaleDallaCartella)
     // not change the class.
     EXPECT_FALSE(f.EditPGA_c[2]->isEnabled());
     EXPECT_FALSE(f.EditTr_d[3]->isEnabled());
+    // The same rows by their names.
+    EXPECT_EQ(f.EditTr_SLV_c, f.EditTr_c[0]);
+    EXPECT_EQ(f.EditTr_SLD_c->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.EditPGA_SLV_c->text(), QStringLiteral("0.157"));
+    for (QLineEdit* e : {f.EditAg_SLC, f.EditPGA_SLC_c, f.EditPGA_SLC_d, f.EditTr_SLC_d, f.EditTr_SLC_c, f.EditAg_SLO})
+        EXPECT_FALSE(e->isEnabled());
+    EXPECT_TRUE(f.EditAg_SLD->isEnabled());
     f.EditPGA_c[2]->setText(QStringLiteral("0"));
     EXPECT_EQ(f.StaticTextClasseR->text(), QStringLiteral("F"));
     // Switched on with a zero capacity, SLC makes the class not evaluable.

@@ -2,8 +2,13 @@
 // and "Annulla", and the labels of the 2018 form.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -124,6 +129,46 @@ TEST_F(FixtureRegolarita, WarningSuspendAndCancel)
 // The detail page on the calculated example (a regular frame): one row per
 // storey with the record's figures; a storey made irregular by hand shows
 // its failing cells in yellow.
+// What stops the countdown and what does not: a label, a definition, a
+// status text or the structural type's frame leave it running; the plan
+// group, the structural-type text and the result text stop it. The
+// definitions sit in their named memos (2018 text of a), c) hidden).
+TEST_F(FixtureRegolarita, ClicCheFermanoIlConteggio)
+{
+    auto r = RecordRegolareFR();
+    r.RegAlt.Esito[1] = false;
+    r.RegAlt.EsitoGen = false;
+    TFormRegolarita f;
+    struct Clic {
+        QWidget* w;
+        bool ferma;
+    };
+    std::vector<std::pair<std::string, bool>> esiti;
+    QTimer::singleShot(0, &f, [&] {
+        const Clic clic[] = {{f.Label1, false},         {f.MemoDefA->viewport(), false}, {f.StaticTextA, false},
+                             {f.LabelRegP, false},      {f.GBTipoStru, false},           {f.GroupBox1, true},
+                             {f.StaticTextTipoStru, true}, {f.RichEdit1->viewport(), true}, {f.GroupBox2, true}};
+        for (const auto& c : clic) {
+            f.Timer1Timer();
+            QTest::mouseClick(c.w, Qt::LeftButton, {}, QPoint(3, 3));
+            esiti.emplace_back(c.w->objectName().toStdString() + "/" + c.w->metaObject()->className(),
+                               f.ContoAttivo() == !c.ferma);
+            if (!f.ContoAttivo())
+                f.Timer1->start();
+            f.ContaSecondi = 0;
+        }
+        f.Button2->click();
+    });
+    EXPECT_EQ(f.ShowModal(false, true, true, true, m, false, r), 2);
+    ASSERT_EQ(esiti.size(), 9u);
+    for (std::size_t i = 0; i < esiti.size(); ++i)
+        EXPECT_TRUE(esiti[i].second) << i << " " << esiti[i].first;
+    EXPECT_EQ(f.MemoDefA->toPlainText().left(29), "la distribuzione di masse e r");
+    EXPECT_FALSE(f.MemoDefC->isVisibleTo(&f));
+    EXPECT_EQ(f.StaticTextF->text(), "NO");
+    EXPECT_EQ(f.Label5->text(), "d)");
+}
+
 TEST(FormRegolaritaDettagli, ExampleBuildingPerStorey)
 {
     auto e = esempio_test::CalcolaEsempio("form_regolarita_dettagli");

@@ -1,11 +1,19 @@
 // The drift window on the calculated example: closes by itself when all
-// passes, waits on a failure, floor rows open and close, "Annulla" gives 2.
+// passes, waits on a failure, floor rows open and close, "Annulla" gives 2;
+// floor by floor, the chart of the extremes.
 #include <gtest/gtest.h>
 
+#include <QChartView>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/ui/UFormVerificaSLD.h"
@@ -79,4 +87,67 @@ TEST(FormVerificaSLD, ExampleBuilding)
         EXPECT_EQ(f.StringGrid1->item(0, 6)->text(), "Non verificato");
         EXPECT_EQ(f.StringGrid1->item(0, 6)->background().color(), QColor(255, 0, 0));
     }
+}
+
+// Floor by floor: the chart takes the four extremes of every floor (the
+// grid's own figures), the legend switches a series off and on, the tab
+// shows the picture of its outcome, a click on the chart stops the
+// countdown and "Salva immagine" writes a bitmap.
+TEST(FormVerificaSLD, GraficoDegliImpalcati)
+{
+    auto e = esempio_test::CalcolaEsempio("form_verifica_sld_grafico");
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo def;
+    e->Modello.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &e->Calcolo);
+    checkdata::TPreferenzeVerifiche p{};
+    p.Sld.EseguiVerifica = true;
+    p.Sld.TipoVerifica = 0;
+    TFormVerificaSLD f;
+    bool contoFermato = false;
+    QTimer::singleShot(0, &f, [&] {
+        f.Timer1Timer();
+        QTest::mouseClick(f.Chart_SLD_X->viewport(), Qt::LeftButton);
+        contoFermato = !f.ContoAttivo() && f.Button1->text() == "Continua";
+        f.Button1->click();
+    });
+    EXPECT_EQ(f.ShowModal(e->Modello, e->Calcolo, inv, p, e->Base, true), 1);
+    EXPECT_TRUE(contoFermato);
+    EXPECT_TRUE(f.Panel1->isVisibleTo(&f));
+    ASSERT_EQ(f.Verifica.NPiani, 3);
+    // Rows: floors 0 to 3; the series follow the same floors.
+    ASSERT_EQ(f.StringGrid1->rowCount(), 4);
+    ASSERT_EQ(f.Serie.size(), 4u);
+    const auto& R = f.Verifica.Slot[0];
+    for (int i = 0; i <= 3; ++i) {
+        const auto& piano = R.Piani[static_cast<std::size_t>(i)];
+        const float attesi[4] = {piano.VxMax, piano.VxMin, piano.VyMax, piano.VyMin};
+        for (int s = 0; s < 4; ++s) {
+            ASSERT_EQ(f.Serie[static_cast<std::size_t>(s)]->count(), 4);
+            const QPointF q = f.Serie[static_cast<std::size_t>(s)]->at(i);
+            EXPECT_DOUBLE_EQ(q.y(), i);
+            EXPECT_NEAR(q.x(), std::fabs(attesi[s]), 1e-6);
+        }
+        EXPECT_NEAR(f.StringGrid1->item(i, 2)->text().toDouble(), piano.VxMax, 1e-4);
+    }
+    EXPECT_GT(R.Piani[3].VxMax, R.Piani[1].VxMax);
+    f.AttivaSerie(1, false);
+    EXPECT_FALSE(f.Serie[1]->isVisible());
+    EXPECT_TRUE(f.Serie[0]->isVisible());
+    f.AttivaSerie(1, true);
+    EXPECT_TRUE(f.Serie[1]->isVisible());
+    ASSERT_EQ(f.VetTabTag.size(), 1u);
+    EXPECT_EQ(f.VetTabTag[0], 2); // the SLD tab
+    EXPECT_EQ(f.windowTitle(), "Verifica Stati Limite di Esercizio con sisma");
+    ASSERT_EQ(f.ImageList2.size(), 1u);
+    EXPECT_EQ(f.ImageList2[0], 1);
+    EXPECT_FALSE(f.TabSet1->tabIcon(0).isNull());
+
+    const auto file = std::filesystem::path(e->Base).parent_path() / "VerificaSLD.bmp";
+    ASSERT_TRUE(f.SalvaImmagine(QString::fromStdString(file.string())));
+    std::ifstream in(file, std::ios::binary);
+    char bm[2] = {};
+    in.read(bm, 2);
+    EXPECT_EQ(std::string(bm, 2), "BM");
 }

@@ -36,6 +36,79 @@ Cases (cm, mm):
 - massiccio_bicchiere: the same block with the socket of "bicchiere" and no
   bent-up bars.
 
+- quadrato: a square cap on four piles of diameter 50 (radius 25), margin
+  25, radius of the pile layout 106 (the check places the piles at
+  round(106 cos 45) = 75 from the centre each way: piles at 150), 50 deep,
+  cover 5, column 40 x 40 centred; hoops of 12; 2 top and 2 + 3 bottom
+  diagonal bars of 16 per diagonal; 2 pile-tie bars of 16 per side; 2
+  shaped shear bars of 16 per diagonal, up to 3 shapes; no mesh.
+- quadrato_centrale: the same cap on a fifth, central pile, 80 deep, column
+  30 x 30, no pile-tie bars, a welded mesh of 8 at 20.
+
+Square caps (side L = sqrt2 Ra + 2e, e = R + Rp the pile centres' distance
+from the two nearest sides): the diagonal bars run along each diagonal
+spread over the pile's diameter, from the cover line x = c (the 45-degree
+line through the pile circle's point facing the lower left corner) to its
+mirror, all of the length of the first; the pile-tie bars of a side run 40
+diameters past the pile centres, or from cover to cover when the pile
+centre is nearer the edge than that (e - c < 40 diameters); the ties along
+the diagonals cover the strut from the corner pile's outer edge to the
+column's half diagonal (or the central pile's radius, when larger) at the
+cap's least tie pitch round(Rp + Ra) div (round((Rp + Ra)/25) + 1); the
+shaped shear bar rises at 45 degrees from under the column's edge (its half
+diagonal, the strut running along the diagonal) to the top cover line and
+runs 20 along it; on a low cap further bars, each bent h = H - 2c further
+out, while the bend clears the corner pile (x - R - 2Rp > h). The hoop bars
+are 12 U bars and 12 closing bars over the side less two covers with 20
+hooks; the welded mesh's bars are trunc((L - 2c)/pitch) each way, with 4
+clips per bar.
+
+- triangolo: a triangular cap on three piles of diameter 40 (radius 20) at
+  the corners of an equilateral triangle of side 2 x 104 cos 30 = 180 (the
+  check places them at (0, 104), (+-round(104 cos 30), -round(104/2)) =
+  (+-90, -52) from the centroid), margin 20, 70 deep, cover 5, column 40 x
+  40; hoops of 12; 2 top and 2 + 2 bottom bars of 14 per side; 2 shaped
+  shear bars of 14 per side; no mesh.
+- triangolo_centrale: the same cap on a fourth pile at the centroid, 3
+  connecting bars of 14 towards each corner pile, a welded mesh of 8 at 20.
+
+Triangular caps: the triangle of side T = 2 sqrt3 a + s (a = R + Rp the pile
+centres' distance from the sides, s the piles' spacing) with each corner cut
+at g = a/cos 30 along both sides (the cut edges a from the pile centres
+too); the hoop line is that hexagon moved inwards by the cover. The bars of
+a side run along it between the hoop line's crossings (40 diameters do not
+fit in R + Rp - c here), the first one through the first pile circle's
+inner tangent point, spread over the pile's diameter. The hoop bars A are
+three pieces along the hoop line, each round a cut corner with 20 returns;
+the hoop bars B1-B4 cross the lower corners parallel to the cut edges at a
++ R and a + R + Rp from the base (three corners: 3 bars each, bent down
+and U of H - 2c), B5-B6 the inner triangle through the crossing of the
+hoop line with the 30-degree line from the lower left corner (flat), B7-B8
+the medians from the base's cover to the top hoop (bent down and U). The
+connecting bars of the central pile run from the pile's edge to the hoop
+line towards each corner pile, 3 groups.
+
+- pentagono: a cap on five piles of diameter 40 (radius 20) on the circle
+  of radius 150 (the check places them at 72-degree steps from the top
+  one, each co-ordinate rounded), margin 20, 70 deep, cover 5, column 40 x
+  40; hoops of 12; 2 top and 2 + 2 bottom bars of 14 per band; 2 shaped
+  shear bars of 14 per band; no mesh.
+- esagono_centrale: the same on six piles at 60-degree steps (from the
+  upper left one) and a seventh in the centre, with a welded mesh of 8 at
+  20.
+
+Pentagonal and hexagonal caps: the regular polygon of the pile centres
+moved outwards by d = R + Rp, bottom side along x, of side L = 2 (Ra cos b +
+d / tan b) (b half the corner angle, 54 or 60 degrees); the hoop line is it
+moved in by the cover. The bands join pile 0 (lower left) with pile 2 (the
+pentagon's diagonal) or pile 3 (the hexagon's diameter) and their images:
+5 bands on the pentagon, 3 on the hexagon, all of one length: from pile 0's
+tangent point back to the hoop line (the nearer side of the pile on the
+pentagon), or 40 diameters when the hoop line is farther, then as far past
+the far pile's tangent point. The hoop A in two halves lapping 20 past the
+split points (the pentagon's top corner and the middle of its base; the
+hexagon's top and bottom sides' middles), 4 bars.
+
 Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 (H = Hc + Ht): the slope angle a = atan(Ht / ((B - A)/2)); the legs of both
 bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
@@ -254,6 +327,254 @@ def massiccio():
     return {"righe": righe}
 
 
+def quadrato(centrale):
+    R, Rp, Ra, c = 25.0, 25.0, 106, 5.0
+    H, col = (80.0, 30.0) if centrale else (50.0, 40.0)
+    nC, nDx, fi, nE, nF, nSag = 2, 3, 16, 2, 0 if centrale else 2, 3
+    e = R + Rp
+    Lt = math.sqrt(2) * Ra + 2 * e
+    h = H - 2 * c
+    A40 = 4 * fi
+    k = math.sqrt(2) / 2
+    # The piles where the check put them: at round(Ra cos 45) each way.
+    m = round(Ra * k)
+    pali = ([[Lt / 2, Lt / 2]] if centrale else []) + [[Lt / 2 + sx * m, Lt / 2 + sy * m]
+                                                        for sx, sy in ((-1, 1), (1, 1), (1, -1), (-1, -1))]
+    # Diagonal bars: from the cover line at the 45-degree line through the
+    # pile circle's point (e - Rp k, L - e - Rp k) to its mirror about the
+    # diagonal (the pile edge start needs sqrt2 (e - c) >= 40 diameters: 63.6 < 64 here).
+    assert math.sqrt(2) * (e - c) < A40
+    P1 = (e - Rp * k, Lt - e - Rp * k)
+    s1 = (c, P1[1] + (P1[0] - c))
+    lenC = math.dist(s1, (s1[1], s1[0]))
+    n = nC + nDx
+    C = [(0, -120), (0, -100), (lenC, -100), (lenC, -120)]
+    righe = [(fi, 2 * nC, L(C)), (fi, 2 * n, L(C))]
+    # Pile-tie bars: e - c = 45 < 64, from cover to cover.
+    if nF:
+        lenF = Lt - 2 * c
+        righe.append((fi, 4 * nF, L([(0, -20), (0, 0), (lenF, 0), (lenF, -20)])))
+    # Shaped shear bar in the section along the diagonal.
+    dcol = math.sqrt(2) * col
+    Sb = (lenC / 2 - dcol / 2, c)
+    T = (Sb[0] - h, H - c)          # the 45-degree leg reaches the top cover line
+    assert T[0] - c > 20
+    mir = lambda p: (lenC - p[0], p[1])
+    E1 = [(T[0] - 20, T[1]), T, Sb, mir(Sb), mir(T), mir((T[0] - 20, T[1]))]
+    righe.append((fi, 2 * nE, L(E1)))
+    b, g, j = Sb, Sb[0] - R - 2 * Rp, 1
+    while g > h and j < nSag:
+        U = [(b[0] - 2 * h - 20, b[1] + h), (b[0] - 2 * h, b[1] + h), (b[0] - h, b[1])]
+        U += [mir(U[2]), mir(U[1]), mir(U[0])]
+        b, g = U[2], U[2][0] - R - 2 * Rp
+        if U[0][0] > c:
+            righe.append((fi, 2 * nE, L(U)))
+            j += 1
+    # Ties of 8: 2Rp wide, h high, the closing leg 2Rp - c along the bottom.
+    rho = max(math.hypot(col, col) / 2, Rp if centrale else 0)
+    Rr = round(Rp + Ra)
+    passo = Rr // (round((Rp + Ra) / 25) + 1)
+    nI = math.ceil((Ra + Rp - rho) / passo)
+    I = [(0, c), (2 * Rp, c), (2 * Rp, H - c), (0, H - c), (0, 2 * c), (2 * Rp - c, 2 * c)]
+    righe.append((8, 4 * nI, L(I)))
+    # Hoop ring: two halves of two sides L - 2c with hooks of 10, 4 bars.
+    righe.append((12, 4, round(2 * (Lt - 2 * c) + 20)))
+    if centrale:
+        nm = int((Lt - 2 * c) / 20)
+        righe.append((8, 4 * nm, L([(0, 0), (40, 0), (40, h), (0, h)])))
+    else:
+        a = Lt - 2 * c
+        righe.append((12, 12, L([(20, h), (0, h), (0, 0), (a, 0), (a, h), (a - 20, h)])))
+        righe.append((12, 12, L([(0, -20), (0, 0), (a, 0), (a, -20)])))
+    r = {"lato": Lt, "pali": pali, "palo_r": Rp, "righe": righe, "nI": nI, "ndiag": n, "nF": nF}
+    if centrale:
+        r["nm"] = nm
+    return r
+
+
+def rientra(h, d):
+    """The convex counter-clockwise outline with every side moved in by d."""
+    n = len(h)
+    o = []
+    for i in range(n):
+        a, b, c = h[i - 1], h[i], h[(i + 1) % n]
+        # the two moved sides' lines: points q with (q - a).n1 = d and (q - b).n2 = d
+        def nor(p, q):
+            l = math.dist(p, q)
+            return (-(q[1] - p[1]) / l, (q[0] - p[0]) / l)
+        n1, n2 = nor(a, b), nor(b, c)
+        # solve q.n1 = a.n1 + d, q.n2 = b.n2 + d
+        r1 = a[0] * n1[0] + a[1] * n1[1] + d
+        r2 = b[0] * n2[0] + b[1] * n2[1] + d
+        det = n1[0] * n2[1] - n1[1] * n2[0]
+        o.append(((r1 * n2[1] - n1[1] * r2) / det, (n1[0] * r2 - r1 * n2[0]) / det))
+    return o
+
+
+def incroci(p, q, z):
+    """Crossings of the segment p-q with the closed outline z, side by side."""
+    r = []
+    for k in range(len(z)):
+        a, b = z[k], z[(k + 1) % len(z)]
+        d1 = (q[0] - p[0], q[1] - p[1])
+        d2 = (b[0] - a[0], b[1] - a[1])
+        den = d1[0] * d2[1] - d1[1] * d2[0]
+        if abs(den) < 1e-12:
+            continue
+        t = ((a[0] - p[0]) * d2[1] - (a[1] - p[1]) * d2[0]) / den
+        u = ((a[0] - p[0]) * d1[1] - (a[1] - p[1]) * d1[0]) / den
+        if -1e-9 <= t <= 1 + 1e-9 and -1e-9 <= u <= 1 + 1e-9:
+            x = (p[0] + t * d1[0], p[1] + t * d1[1])
+            if not r or math.dist(r[-1], x) > 1e-3:
+                r.append(x)
+    return r
+
+
+def triangolo(centrale):
+    R, Rp, Ra, H, c, col = 20.0, 20.0, 104, 70.0, 5.0, 40.0
+    fi, nC, nDx, nE, fiE = 14, 2, 2, 2, 14
+    a = R + Rp
+    s = 2 * Ra * math.cos(math.pi / 6)
+    T = 2 * math.sqrt(3) * a + s
+    Ht = T * math.sqrt(3) / 2
+    g = a / math.cos(math.pi / 6)
+    h = H - 2 * c
+    c60, s60 = 0.5, math.sqrt(3) / 2
+    hx = [(g, 0), (T - g, 0), (T - g * c60, g * s60), (T / 2 + g / 2, Ht - g * s60), (T / 2 - g / 2, Ht - g * s60),
+          (g * c60, g * s60)]
+    o = rientra(hx, round(c))
+    C = (T / 2, Ht / 3)
+    m30, m52 = round(Ra * math.cos(math.pi / 6)), round(Ra / 2)
+    pali = ([list(C)] if centrale else []) + [[C[0], C[1] + Ra], [C[0] + m30, C[1] - m52], [C[0] - m30, C[1] - m52]]
+    # Side bars: from the first pile's inner tangent point back along the
+    # left side to the hoop line, then along the side to the hoop line.
+    u = (c60, s60)
+    nn = (s60, -0.5)
+    P1 = (math.sqrt(3) * a, a)
+    aO = (P1[0] + Rp * nn[0], P1[1] + Rp * nn[1])
+    assert R + Rp - c < 4 * fi
+    a3 = incroci(aO, (aO[0] - 1e4 * u[0], aO[1] - 1e4 * u[1]), o)[0]
+    y = incroci(a3, (a3[0] + 1e4 * u[0], a3[1] + 1e4 * u[1]), o)
+    fine = y[1] if len(y) >= 2 and abs(y[0][0] - a3[0]) < 1 else y[0]
+    Lb = math.dist(a3, fine)
+    nb = nC + nDx
+    C_ = [(0, -20), (0, 0), (Lb, 0), (Lb, -20)]
+    righe = [(fi, 3 * nC, L(C_)), (fi, 3 * nb, L(C_))]
+    # Connecting bars of the central pile: from the pile's edge up to the
+    # hoop line towards the top pile (3 groups).
+    nH = 3 if centrale else 0
+    Lh = 0
+    if nH:
+        V0 = (C[0] - Rp, C[1] - Rp)
+        V1 = incroci(V0, (C[0] - Rp, Ht - 2 * a + Rp), o)
+        V1 = V1[0] if V1 else (C[0] - Rp, Ht - 2 * a + Rp)
+        Lh = math.dist(V0, V1)
+        righe.append((fi, 3 * nH, L([(0, 10), (0, 0), (Lh, 0), (Lh, 10)])))
+    # Shaped shear bar in the section along the side (hoop line from c to Lb - c).
+    e = math.sqrt(2) * col
+    PL = (Lb / 2 - e / 2, c)
+    G = (PL[0] - h, H - c)
+    assert G[0] - c > 20
+    mir = lambda p: (Lb - p[0], p[1])
+    E = [(G[0] - 20, G[1]), G, PL, mir(PL), mir(G), mir((G[0] - 20, G[1]))]
+    righe.append((fiE, 3 * nE, L(E)))
+    # Hoop A: three pieces along the hoop line, each round a cut corner.
+    A = [(o[5][0] + 10, o[5][1] - 20 * s60), o[5], o[4], o[3], (o[3][0] + 10, o[3][1] - 20 * s60)]
+    righe.append((12, 6, L(A)))
+    if centrale:
+        nm = int((T - g) / 20)
+        righe.append((8, 4 * nm, L([(0, 0), (40, 0), (40, h), (0, h)])))
+    else:
+        Q = incroci((0, 0), (1e4 * math.cos(math.pi / 6), 1e4 * 0.5), o)
+        l56 = abs(T - 2 * Q[0][0])
+        l78 = o[3][1] - c
+        ls = []
+        for f in (a + R, a + R + Rp):
+            U = incroci((f / math.tan(math.pi / 3), f), (f / s60, 0), o)
+            ls.append(math.dist(U[0], U[1]))
+        for l, piatto in ((ls[0], False), (ls[1], False), (l56, True), (l78, False)):
+            righe.append((12, 3, L([(0, -20), (0, 0), (l, 0), (l, -20)])))
+            righe.append((12, 3, L([(0, 20), (0, 0), (l, 0), (l, 20)]) if piatto else
+                          L([(20, h), (0, h), (0, 0), (l, 0), (l, h), (l - 20, h)])))
+    r = {"lato": T, "hx": [list(p) for p in hx], "pali": pali, "palo_r": Rp, "righe": righe, "nb": nb}
+    if centrale:
+        r["nm"] = nm
+    return r
+
+
+def poligono(N, centrale):
+    R, Rp, Ra, H, c, col = 20.0, 20.0, 150, 70.0, 5.0, 40.0
+    fi, nC, nDx, nE = 14, 2, 2, 2
+    gr = math.pi / 180
+    b = (54 if N == 5 else 60) * gr
+    th = (36 if N == 5 else 60) * gr
+    d = R + Rp
+    Lt = 2 * (Ra * math.cos(b) + d / math.tan(b))
+    # The regular polygon from its lower left corner, counter-clockwise.
+    Pv = [(0.0, 0.0)]
+    for k in range(N - 1):
+        a = k * 2 * math.pi / N
+        Pv.append((Pv[-1][0] + Lt * math.cos(a), Pv[-1][1] + Lt * math.sin(a)))
+    T = max(p[1] for p in Pv)
+    O = (Lt / 2, (Lt / 2) / math.tan(math.pi / N))
+    Hh = rientra(Pv, round(c))
+    Cp = rientra(Pv, round(d))
+    u = (math.cos(th), math.sin(th))
+    v = (math.sin(th), -math.cos(th))
+    A40 = 4 * fi
+
+    def dietro(p):
+        return incroci(p, (p[0] - 1e4 * u[0], p[1] - 1e4 * u[1]), Hh)[0]
+
+    A1 = (Cp[0][0] + Rp * v[0], Cp[0][1] + Rp * v[1])
+    X1 = dietro(A1)
+    ext = math.dist(A1, X1)
+    if N == 5:
+        A2 = (Cp[0][0] - Rp * v[0], Cp[0][1] - Rp * v[1])
+        X2 = dietro(A2)
+        if ext > math.dist(A2, X2):
+            ext = math.dist(A2, X2)
+            X1 = (X2[0] + 2 * Rp * v[0], X2[1] + 2 * Rp * v[1])
+    if ext > A40:
+        ext = A40
+        X1 = (A1[0] - A40 * u[0], A1[1] - A40 * u[1])
+    CF = Cp[2 if N == 5 else 3]
+    E1 = (CF[0] + Rp * v[0] + ext * u[0], CF[1] + Rp * v[1] + ext * u[1])
+    lenB = math.dist(X1, E1)
+    B = 5 if N == 5 else 3
+    h = H - 2 * c
+    # Shaped bar: up at 45 degrees from under the column's edge to the top cover.
+    w = math.sqrt(2) * col
+    F = (lenB / 2 - w / 2, c)
+    Q = (F[0] - h, H - c)
+    assert Q[0] - c > 20
+    E = [(Q[0] - 20, Q[1]), Q, F, (lenB - F[0], c), (lenB - Q[0], Q[1]), (lenB - Q[0] + 20, Q[1])]
+    n = nC + nDx
+    Cb = [(0, -20), (0, 0), (lenB, 0), (lenB, -20)]
+    righe = [(fi, B * nE, L(E)), (fi, B * nC, L(Cb)), (fi, B * n, L(Cb))]
+    # Hoop: the half from 20 short of the base's middle round the right.
+    mb = Hh[0][0] + abs(Hh[1][0] - Hh[0][0]) / 2
+    if N == 5:
+        fine = (Hh[3][0] - 20 * math.sin(54 * gr), Hh[3][1] - 20 * math.cos(54 * gr))
+    else:
+        mt = Hh[4][0] + abs(Hh[3][0] - Hh[4][0]) / 2
+        fine = (mt - 20, Hh[3][1])
+    righe.append((12, 4, L([(mb - 20, Hh[0][1]), Hh[1], Hh[2], Hh[3], fine])))
+    # The piles where the check puts them, from the centre.
+    if N == 5:
+        ang = [1.5 * math.pi + k * 2 * math.pi / 5 for k in range(5)]
+    else:
+        ang = [4 * math.pi / 3 + k * math.pi / 3 for k in range(6)]
+    pali = ([list(O)] if centrale else []) + [[O[0] + round(Ra * math.cos(a)), O[1] - round(Ra * math.sin(a))]
+                                              for a in ang]
+    r = {"pv": [list(p) for p in Pv], "pali": pali, "palo_r": Rp, "righe": righe, "bande": B * n}
+    if centrale:
+        W = Pv[2][0] - Pv[5 if N == 6 else 4][0]
+        nm = int(W / 20)
+        righe.append((8, 4 * nm, L([(0, 0), (40, 0), (40, h), (0, h)])))
+    return r
+
+
 LIVELLI = {"QUOTE": 6, "PLINTO_BORDI": 7, "PLINTO_PILASTRO": 7, "PLINTO_FERRI": 5, "PLINTO_FERRI_SUPP": 140,
            "PLINTO_FERRI_CERCH": 1, "PLINTO_FERRI_FLESS": 7, "PLINTO_FERRI_TAGLIO": 3, "PLINTO_PALO": 7,
            "PLINTO_RETE_ELETTRO": 3, "PLINTO_BICCHIERE": 7, "PLINTO_FERRI_ORIZ_BIC": 1,
@@ -300,6 +621,9 @@ def valori():
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
     casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True),
             "piramidale": piramidale(), "massiccio": massiccio(),
+            "quadrato": quadrato(False), "quadrato_centrale": quadrato(True),
+            "triangolo": triangolo(False), "triangolo_centrale": triangolo(True),
+            "pentagono": poligono(5, False), "esagono_centrale": poligono(6, True),
             # The block with the socket of "bicchiere" and no bent-up bars:
             # every socket stirrup counted, the socket 80 deep.
             "massiccio_bicchiere": {"righe": massiccio()["righe"][:3],
@@ -329,6 +653,12 @@ def dxf(caso):
     if caso == "unpalo":
         u = unpalo()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": [u["palo_x"], u["palo_y"]], "raggio": u["palo_r"]}]
+    elif caso in ("quadrato", "quadrato_centrale", "triangolo", "triangolo_centrale", "pentagono",
+                  "esagono_centrale"):
+        q = {"quadrato": lambda: quadrato(False), "quadrato_centrale": lambda: quadrato(True),
+             "triangolo": lambda: triangolo(False), "triangolo_centrale": lambda: triangolo(True),
+             "pentagono": lambda: poligono(5, False), "esagono_centrale": lambda: poligono(6, True)}[caso]()
+        atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": q["palo_r"]} for p in q["pali"]]
     elif caso == "duepali":
         d = duepali()
         atteso["cerchi"] = [{"layer": "PLINTO_PALO", "centro": p, "raggio": d["palo_r"]} for p in d["pali"]]

@@ -10,7 +10,8 @@ ST = 1 (topographic category T1, table 3.2.V).
 The site of the existing-building example (hazard rows as the test prints
 them): SLV ag = 0.2607 g, F0 = 2.364; SLD ag = 0.1042 g, F0 = 2.332.
 The PGA run file written by the test: SLV reached at lambda 0.6, SLD Res
-(damage-limit resistance, selector 4, on the SLD hazard) at 0.5.
+(damage-limit resistance, selector 4, on the SLD hazard) at 0.5, the SLD
+drift (selector 1, the damage limit's walls chapter, same hazard) at 0.4.
 """
 import os as _os
 import sys as _sys
@@ -38,6 +39,9 @@ if __name__ == "__main__":
     atteso("PGA SLV", slv, 0.2081, 5.05e-05)
     print("SS SLD %.5f -> PGA SLD Res = %.4f g" % (ss_suolo_c(0.1042, 2.332), sldr))  # 1.50 (cap) -> 0.0781
     atteso("PGA SLD Res", sldr, 0.0781, 5.05e-05)
+    sld = pga(0.4, 0.1042, 2.332)
+    print("PGA SLD = %.4f g" % sld)  # 0.4 * 0.1042 * 1.50 = 0.0625
+    atteso("PGA SLD", sld, 0.0625, 5.05e-05)
     # The factor of a row is capacity over demand (C8.7.2.3: theta_cap / theta_dem);
     # e.g. the wrapped column's head in X: 0.02653 / 0.00023 = 115 (printed 116.87
     # from the unrounded record values).

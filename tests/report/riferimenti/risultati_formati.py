@@ -3,7 +3,8 @@
 printf-style formatting outside our code.
 
 - Rotations in the envelope tables: one significant digit, exponent without
-  leading zeros ("%1.0e" trimmed): 0.003 -> 3E-3, 2.7e-12 -> 3E-12, 0 -> 0E+0.
+  leading zeros ("%1.0e" trimmed): 0.003 -> 3E-3, 2.7e-12 -> 3E-12, 0 -> 0E+0;
+  a value that is not a number (NaN, infinite) is no figure: "-".
 - Member envelopes: forces to the unit, moments from daN*cm to daN*m
   (divided by 100) to the unit: -123456 daN*cm -> -1235.
 - Stations of a member in the envelope tables: j = 0, n div 2, n at
@@ -36,6 +37,8 @@ def esp(v):
 for v in (0.003, -0.0005, 2.7e-12, 1.234e-12, 0.0, 0.0123):
     print("%r -> %s" % (v, esp(v)))
     atteso("v", v, [0.003, -0.0005, 1.234e-12, 1.234e-12, None, 0.0123], 1e-06)
+for v in (float("nan"), float("inf")):
+    print("%r -> %s" % (v, "-" if v != v or abs(v) == float("inf") else esp(v)))
 print("momento -123456 daNcm -> %1.0f" % (-123456 / 100))
 for L, n in ((400, 4), (500, 5), (300, 1)):
     st = sorted({0, n // 2, n})

@@ -1,0 +1,314 @@
+#include "checks/bars/UFerriPlatea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checks/bars/UFerriTravata_Campata.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Matematica.h"
+#include "platform/vantor/Poligoni.h"
+#include "platform/vantor/Ucombinapoligoni.h"
+
+namespace checks {
+
+namespace {
+
+constexpr float GrandeS = std::numeric_limits<float>::max();
+
+vantor::TPointS fpAllunga(const vantor::TPointS& m, const vantor::TPointS& p, float d)
+{
+    const double dx = p.X - m.X, dy = p.Y - m.Y, l = std::hypot(dx, dy);
+    if (l <= 0)
+        return p;
+    return {static_cast<float>(p.X + dx / l * d), static_cast<float>(p.Y + dy / l * d)};
+}
+
+} // namespace
+
+TArmBloccoPlatea BloccoPrincipalePlatea(const checkdata::TDatiOutput_Pia& r)
+{
+    const uint8_t* b = r.DatiArmPia.Arm_Prog_BloccoP.data();
+    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
+    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    TArmBloccoPlatea a;
+    a.FiX = x.FiTond;
+    a.PassoX = x.Interax_AP;
+    a.CoprSupX = x.Copr_Sup;
+    a.CoprInfX = x.Copr_Inf;
+    a.FiY = y.FiTond;
+    a.PassoY = y.Interax_AP;
+    a.CoprSupY = y.Copr_Sup;
+    a.CoprInfY = y.Copr_Inf;
+    return a;
+}
+
+float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS)
+{
+    // Straight bar, poor bond (the top layer of a raft is cast more than
+    // 250 mm from the bottom of a deep member: EN 1992-1-1 8.4.2(2)), cd
+    // not known; the diameters' rule of forty as a floor. mm to cm.
+    TAncoraggioBarra barra;
+    barra.BuonaAderenza = false;
+    float riduzione = 0;
+    const float l = CalcolaLunghezzaAncoraggio(0, 0, 0, 0, 1, 40, fyk, fck, 0, GammaC, GammaS, fi, 0, 0, riduzione,
+                                               barra);
+    return std::max(l / 10.0f, 4.0f * fi);
+}
+
+TGeneraFerriPlatea::TGeneraFerriPlatea(const TGeometriaFerriPlatea& g) : TGeneraFerriLP(g.Nome), G(g)
+{
+    const std::string nome = g.Nome.empty() ? std::string("Platea") : g.Nome;
+    if (!(g.Spess > 0) || !(g.Cop >= 0) || 2 * g.Cop >= g.Spess)
+        throw vantor::EMovra(nome + ": spessore o copriferro non validi, armature non generate");
+    if (g.Fori.size() > static_cast<std::size_t>(MaxForiLP))
+        ErroreCapacita("troppe aperture", static_cast<long long>(g.Fori.size()), MaxForiLP);
+    Cop = g.Cop;
+    Spess = g.Spess;
+    AngoloElem = g.Angolo;
+    PassoFerriOriz = g.Principale.PassoX;
+    PassoFerriVert = g.Principale.PassoY;
+    ImpostaContorno(g.Contorno);
+    vantor::Matematica::EliminaPuntiRipetuti(Nv, VettBord, 1);
+    VettBordNoCop = g.Contorno;
+    const auto& anc = g.ContornoAncoraggio.empty() ? g.Contorno : g.ContornoAncoraggio;
+    if (anc.size() > static_cast<std::size_t>(MaxPuntiPoligonoLP))
+        ErroreCapacita("contorno di ancoraggio con troppi punti", static_cast<long long>(anc.size()),
+                       MaxPuntiPoligonoLP);
+    NvA = static_cast<int32_t>(anc.size());
+    for (int i = 0; i < NvA; ++i)
+        VettBordAncor[i] = anc[static_cast<std::size_t>(i)];
+    vantor::Matematica::EliminaPuntiRipetuti(NvA, VettBordAncor, 1);
+    VettForiNoCop = g.Fori;
+    for (const auto& f : g.Fori)
+        AggiungiForo(f);
+    if (Cop != 0) {
+        vantor::Poligoni::OffSet_Poligono(Nv, VettBord, -Cop, VettBord);
+        vantor::Poligoni::OffSet_Poligono(NvA, VettBordAncor, -Cop, VettBordAncor);
+        for (int f = 1; f <= NumFori; ++f) {
+            auto& foro = VettFori[static_cast<std::size_t>(f)];
+            vantor::Poligoni::OffSet_Poligono(foro.N, foro.P, Cop, foro.P);
+        }
+    }
+    CalcolaIngombro();
+    RitagliaFori();
+}
+
+const TArmBloccoPlatea& TGeneraFerriPlatea::Blocco(int NumBlocco) const
+{
+    if (NumBlocco == 0)
+        return G.Principale;
+    if (NumBlocco < 0 || static_cast<std::size_t>(NumBlocco) > G.Secondari.size())
+        vantor::LanciaRangeError(NumBlocco, 0, static_cast<long long>(G.Secondari.size()));
+    return G.Secondari[static_cast<std::size_t>(NumBlocco) - 1];
+}
+
+void TGeneraFerriPlatea::PlateaControllaFerroAiBordi(float xi, float yi, float& xf, float& yf, bool& Piega) const
+{
+    vantor::TPointArrayS tutti, tmp;
+    int n = 0, k = 0;
+    vantor::Libreriag::IntersSegPoligono(xi, yi, xf, yf, NvA, VettBordAncor, n, tutti, 2, false);
+    for (int f = 1; f <= NumFori; ++f) {
+        const TForoLP& foro = VettFori[static_cast<std::size_t>(f)];
+        vantor::Libreriag::IntersSegPoligono(xi, yi, xf, yf, foro.N, foro.P, k, tmp, 2, false);
+        if (n + k > MaxPuntiPoligonoLP)
+            ErroreCapacita("linea di armatura con troppi punti", n + k, MaxPuntiPoligonoLP);
+        for (int i = 0; i < k; ++i)
+            tutti[n++] = tmp[i];
+    }
+    if (n == 0) {
+        Piega = false;
+        return;
+    }
+    vantor::Matematica::OrdinaPuntiSuRetta(n, tutti, xi, yi);
+    vantor::Matematica::EliminaPuntiRipetuti(n, tutti, 0.1);
+    xf = tutti[0].X;
+    yf = tutti[0].Y;
+    Piega = true;
+}
+
+float TGeneraFerriPlatea::DistanzaMinimaFerriPrinc(TTipoFerro3D tipo, const vantor::TPointS& a,
+                                                   const vantor::TPointS& b) const
+{
+    float d = GrandeS;
+    for (const auto& f : FerriPrinc) {
+        if (f.Tipo != tipo || f.Vert.size() < 2)
+            continue;
+        const auto& p = f.Vert.front();
+        const auto& q = f.Vert.back();
+        for (const auto& s : {a, b})
+            d = std::min(d, static_cast<float>(std::fabs(vantor::Matematica::DistPuntoRetta(p.X, p.Y, q.X, q.Y, s.X, s.Y))));
+    }
+    return d;
+}
+
+void TGeneraFerriPlatea::GeneraFerriPlateaLinee(bool lungoX, int NumBlocco, uint8_t fi, float h, float ancoraggio)
+{
+    const TTipoFerro3D tipo = lungoX ? TF3D_Oriz_Sup : TF3D_Vert_Sup;
+    int n = 0;
+    vantor::TPointArrayS pt;
+    while (CalcolaLineaFerro(Nv, VettBord, true, n, pt, NumBlocco == 0)) {
+        for (int i = 0; i + 1 < n; ++i) {
+            vantor::TPointS a = pt[i], b = pt[i + 1];
+            const vantor::TPointS m{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+            if (!PuntoFuoriDaiFori(true, m.X, m.Y))
+                continue;
+            // A secondary line on a main bar adds nothing.
+            if (NumBlocco > 0 && DistanzaMinimaFerriPrinc(tipo, a, b) < 1)
+                continue;
+            if (TrattoCortoDaScartare(a, b, ancoraggio, lungoX ? "ferro lungo x" : "ferro lungo y", fi))
+                continue;
+            bool piega1 = false, piega2 = false;
+            a = fpAllunga(m, a, ancoraggio);
+            PlateaControllaFerroAiBordi(m.X, m.Y, a.X, a.Y, piega1);
+            b = fpAllunga(m, b, ancoraggio);
+            PlateaControllaFerroAiBordi(m.X, m.Y, b.X, b.Y, piega2);
+            if (std::hypot(b.X - a.X, b.Y - a.Y) <= 20)
+                continue;
+            IniziaFerro(0, 2, fi, a.X, a.Y, 0, b.X, b.Y, 0);
+            if (piega1)
+                InserisciPuntoInizioFerro(a.X, a.Y, -h);
+            if (piega2)
+                AggiungiPuntoFineFerro(b.X, b.Y, -h);
+            AggiungiFerro(tipo);
+        }
+    }
+}
+
+void TGeneraFerriPlatea::PlateaGeneraFerriOrizontali(int NumBlocco)
+{
+    Ferri.clear();
+    const auto& b = Blocco(NumBlocco);
+    if (b.FiX == 0 || !(b.PassoX > 1))
+        return;
+    DiamO = b.FiX;
+    const float h = Spess - b.CoprSupX - b.CoprInfX;
+    const float anc = AncoraggioFerroPlatea(b.FiX, G.fck, G.fyk, G.GammaC, G.GammaS);
+    if (NumBlocco == 0) {
+        PassoFerriOriz = b.PassoX;
+        ImpostaLineaOrizzontale(b.FiX / 20.0f, b.PassoX, 0, 0);
+        GeneraFerriPlateaLinee(true, 0, b.FiX, h, anc);
+        return;
+    }
+    for (const float passo : {b.PassoX, -b.PassoX}) {
+        ImpostaLineaOrizzontale(0, passo, 1000, 1000);
+        EstIn = EstFi = 0;
+        MaxDist = GrandeS;
+        if (passo < 0)
+            Dist = passo;
+        GeneraFerriPlateaLinee(true, NumBlocco, b.FiX, h, anc);
+    }
+}
+
+void TGeneraFerriPlatea::PlateaGeneraFerriVerticali(int NumBlocco)
+{
+    Ferri.clear();
+    const auto& b = Blocco(NumBlocco);
+    if (b.FiY == 0 || !(b.PassoY > 1))
+        return;
+    DiamV = b.FiY;
+    const float h = Spess - b.CoprSupY - b.CoprInfY;
+    const float anc = AncoraggioFerroPlatea(b.FiY, G.fck, G.fyk, G.GammaC, G.GammaS);
+    if (NumBlocco == 0) {
+        PassoFerriVert = b.PassoY;
+        ImpostaLineaVerticale(b.FiY / 20.0f, b.PassoY, 0, 0);
+        GeneraFerriPlateaLinee(false, 0, b.FiY, h, anc);
+        return;
+    }
+    for (const float passo : {b.PassoY, -b.PassoY}) {
+        ImpostaLineaVerticale(0, passo, 1000, 1000);
+        EstIn = EstFi = 0;
+        MaxDist = GrandeS;
+        if (passo < 0)
+            Dist = passo;
+        GeneraFerriPlateaLinee(false, NumBlocco, b.FiY, h, anc);
+    }
+}
+
+void TGeneraFerriPlatea::PlateaGeneraFerri()
+{
+    FerriPrinc.clear();
+    FerriSecon.clear();
+    PlateaGeneraFerriOrizontali(0);
+    CopiaVettoreFerri(Ferri, FerriPrinc, 0, false);
+    PlateaGeneraFerriVerticali(0);
+    CopiaVettoreFerri(Ferri, FerriPrinc, 0, true);
+    if (G.Secondari.empty())
+        return;
+    const int32_t nv = Nv;
+    const vantor::TPointArrayS bordo = VettBord;
+    const float ibx = IngBx, iby = IngBy;
+    const vantor::TPointS pb = Pb;
+    vantor::TVetPoligonoS raft(1);
+    raft[0].N = nv;
+    raft[0].P = bordo;
+    for (std::size_t k = 0; k < G.Secondari.size(); ++k) {
+        const auto& blk = G.Secondari[k];
+        const int num = static_cast<int>(k) + 1;
+        if (blk.Poligono.size() > static_cast<std::size_t>(MaxPuntiPoligonoLP))
+            ErroreCapacita("blocco con troppi punti", static_cast<long long>(blk.Poligono.size()),
+                           MaxPuntiPoligonoLP);
+        vantor::TVetPoligonoS poli(1), ris;
+        poli[0].N = static_cast<int32_t>(blk.Poligono.size());
+        for (int i = 0; i < poli[0].N; ++i)
+            poli[0].P[i] = blk.Poligono[static_cast<std::size_t>(i)];
+        std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
+        if (poli[0].N < 3 ||
+            vantor::Ucombinapoligoni::CombinaPoligoni(raft, poli, vantor::Ucombinapoligoni::OpIntersezione, ris, et,
+                                                      1, 0, 2) != 0 ||
+            ris.empty())
+            throw vantor::ERangeError(Nome() + ": il blocco di armatura aggiuntiva " + std::to_string(num) +
+                                      " non incontra la platea");
+        float x0 = GrandeS, y0 = GrandeS, x1 = -GrandeS, y1 = -GrandeS;
+        for (int i = 0; i < ris[0].N; ++i) {
+            x0 = std::min(x0, ris[0].P[i].X);
+            x1 = std::max(x1, ris[0].P[i].X);
+            y0 = std::min(y0, ris[0].P[i].Y);
+            y1 = std::max(y1, ris[0].P[i].Y);
+        }
+        Nv = 4;
+        VettBord[0] = {x0, y0};
+        VettBord[1] = {x1, y0};
+        VettBord[2] = {x1, y1};
+        VettBord[3] = {x0, y1};
+        CalcolaIngombro();
+        const vantor::TPointS pbBlocco = Pb;
+        // The block's lines run between the main bars: through a main bar
+        // that crosses the region, moved by half the main spacing (lines
+        // that still fall on main bars are skipped); through the block's
+        // point when none crosses it.
+        for (const bool lungoX : {true, false}) {
+            const TTipoFerro3D tipo = lungoX ? TF3D_Oriz_Sup : TF3D_Vert_Sup;
+            vantor::TPointS base = blk.Punto;
+            for (const auto& f : FerriPrinc) {
+                if (f.Tipo != tipo || f.Vert.size() < 2)
+                    continue;
+                const float c = lungoX ? f.Vert.front().Y : f.Vert.front().X;
+                if (c < (lungoX ? y0 : x0) || c > (lungoX ? y1 : x1))
+                    continue;
+                const float mezzo = (lungoX ? G.Principale.PassoX : G.Principale.PassoY) / 2;
+                base = lungoX ? vantor::TPointS{pbBlocco.X, c + mezzo} : vantor::TPointS{c + mezzo, pbBlocco.Y};
+                break;
+            }
+            CambiaPuntoBase(lungoX ? pbBlocco.X : base.X, lungoX ? base.Y : pbBlocco.Y);
+            if (lungoX)
+                PlateaGeneraFerriOrizontali(num);
+            else
+                PlateaGeneraFerriVerticali(num);
+            for (auto& f : Ferri)
+                f.Id = num;
+            CopiaVettoreFerri(Ferri, FerriSecon, 0, true);
+            Pb = pbBlocco;
+        }
+    }
+    Nv = nv;
+    VettBord = bordo;
+    IngBx = ibx;
+    IngBy = iby;
+    Pb = pb;
+}
+
+} // namespace checks

@@ -1,0 +1,34 @@
+#include "drawings/UFaseParetiNonDissipative.h"
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/pareti/UTavolaParete.h"
+
+namespace drawings {
+
+namespace {
+
+void DisegnaPareteNonDissipativa(TRichiestaDisegno& r)
+{
+    if (!r.Disegno || !r.Parete)
+        return;
+    auto& dis = *r.Disegno;
+    const auto g = pareti::GeometriaFerriParete(*r.Parete, r.Chiave);
+    const auto t = pareti::FerriTavolaParete(g);
+    TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
+    pareti::DisegnaTavolaParete(dest, g, t);
+    dis.Rigenera_e_Zooma(true);
+}
+
+} // namespace
+
+void RegistraFaseParetiNonDissipative() { RegistraRoutineFase(Fase_Pareti, DisegnaPareteNonDissipativa); }
+
+} // namespace drawings
+
+// Kept by the linker (see pareti/CMakeLists.txt): registers the phase at start-up.
+extern "C" {
+extern const int movra_registra_fase_pareti;
+const int movra_registra_fase_pareti = (drawings::RegistraFaseParetiNonDissipative(), 1);
+}

@@ -1,0 +1,1163 @@
+#include "drawings/quantities/UContabilita.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Progresso.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/Sistemaoperativo.h"
+
+namespace drawings::quantities {
+
+namespace v = vantor;
+
+const char* const NotaTotaliContabilita =
+    "I totali sono le somme dei valori come stampati nelle righe (ciascun valore arrotondato alle cifre "
+    "della sua colonna prima di essere sommato).";
+
+namespace {
+
+void ControllaColonna(int c)
+{
+    if (c < 0 || c >= TContabilita::MaxColonne) v::LanciaRangeError(c, 0, TContabilita::MaxColonne - 1);
+}
+void ControllaIndice(int i)
+{
+    if (i < 0 || i >= TContabilita::MaxTotali) v::LanciaRangeError(i, 0, TContabilita::MaxTotali - 1);
+}
+int32_t MmInTwip(int32_t mm) { return static_cast<int32_t>(std::lround(mm * 1440.0 / 25.4)); }
+
+std::string Grassetto(const std::string& s) { return s.empty() ? s : v::Rtf_B1 + s + v::Rtf_B0; }
+
+} // namespace
+
+std::filesystem::path NomeFileContabilita(const std::filesystem::path& base, const std::string& titolo)
+{
+    std::string t = titolo;
+    for (std::size_t p; (p = t.find("\xC3\xA0")) != std::string::npos;) t.replace(p, 2, "a");
+    return std::filesystem::path(base.string() + "." + t + ".rtf");
+}
+
+bool TContabilita::ApriDoc(const nubrel::TInputMovra&, const std::string& Materiale, int MaxElem,
+                           const std::string& IntestazioneDoc, bool PageLandScape, bool UsaFileGiaAperto,
+                           int DimenTestoTitolo)
+{
+    v::ElaboraMessaggi();
+    FlagUsaDialogProgress = MaxElem > 0;
+    if (FlagUsaDialogProgress) {
+        auto& p = v::progresso();
+        p.SetValue(0);
+        p.SetMaximum(MaxElem);
+        p.SetText(Materiale);
+        p.Show();
+    }
+    TotaliElem.fill(0);
+    TotaliTot1->fill({});
+    TotaliTot2->fill({});
+    if (!UsaFileGiaAperto) {
+        NomeFileRtf = NomeFileContabilita(checkdata::NomeFileTmp(), Materiale);
+        if (!v::Rtf_OpenDoc(NomeFileRtf.string(), "", "", 1, 1, 1, 2, true, PageLandScape, 0, 0, 0, 1, "      ",
+                            false, false)) {
+            if (FlagUsaDialogProgress) v::progresso().Close();
+            return false;
+        }
+    }
+    aperto_ = true;
+    v::StampaInitVar(0);
+    v::StampaAlign = 2;
+    v::StampaCharSize = DimenTestoTitolo;
+    v::StampaBold = true;
+    v::StampaCr3(IntestazioneDoc.empty() ? Materiale : IntestazioneDoc);
+    v::StampaCharSize = 10;
+    v::StampaBold = false;
+    TabellaAperta = false;
+    return true;
+}
+
+void TContabilita::Rtf_ApriTabella(bool FlagBordi, int TabAlign, int NumCol,
+                                   const std::array<int32_t, MaxColonne>& LargColMM,
+                                   const std::array<int32_t, MaxColonne>& AligCol,
+                                   const std::array<bool, MaxColonne>& BoldCol)
+{
+    if (NumCol < 1 || NumCol > MaxColonne) v::LanciaRangeError(NumCol, 1, MaxColonne);
+    // The RTF writer reads the arrays at every row: the copies live here.
+    for (int i = 0; i < MaxColonne; ++i) largTwipDiretta_[i] = MmInTwip(LargColMM[i]);
+    alignDiretta_ = AligCol;
+    boldDiretta_ = BoldCol;
+    v::Rtf_ApriTabella(FlagBordi, TabAlign, NumCol, largTwipDiretta_, alignDiretta_, boldDiretta_, "Times New Roman",
+                       v::clWhite);
+}
+
+std::string TContabilita::Formatta(int colonna, float valore) const
+{
+    ControllaColonna(colonna);
+    const std::string& f = FMTDati[colonna];
+    if (f.empty()) return {};
+    return v::Format(f, {static_cast<double>(valore)});
+}
+
+float TContabilita::ValoreStampato(int colonna, float valore) const
+{
+    ControllaColonna(colonna);
+    if (FMTDati[colonna].empty()) return valore;
+    double x = 0;
+    return v::TryStrToFloat(Formatta(colonna, valore), x) ? static_cast<float>(x) : valore;
+}
+
+void TContabilita::RigaTitolo(int k, const nubrel::TInputMovra& InputMovra)
+{
+    if (TabellaAperta) return;
+    if (k >= -1) {
+        std::string titolo;
+        if (k < 0)
+            titolo = "Totale Struttura";
+        else {
+            titolo = InputMovra.DatiGenModello.getNomePiano(k);
+            if (titolo.empty()) titolo = k == 0 ? "Fondazione" : "Piano " + std::to_string(k);
+        }
+        v::StampaCharSize = 20;
+        v::StampaBold = true;
+        v::StampaCr3(titolo);
+        v::StampaCharSize = 10;
+        v::StampaBold = false;
+    }
+    TabellaAperta = true;
+    for (int i = 0; i < MaxColonne; ++i) largTwip_[i] = MmInTwip(LargMM[i]);
+    align_ = Align;
+    bold_ = Bold;
+    if (NCol < 1 || NCol > MaxColonne) v::LanciaRangeError(NCol, 1, MaxColonne);
+    v::Rtf_ApriTabella(true, 1, NCol, largTwip_, align_, bold_, "Times New Roman", v::clWhite);
+}
+
+void TContabilita::ScriviRigaGrassetto(const std::array<std::string, MaxColonne>& celle, bool intestazione)
+{
+    // Bold rows through the writer's in-band markers: the table's heading
+    // flag would repeat a group's heading at the top of every page.
+    std::array<std::string, MaxColonne> b;
+    for (int i = 0; i < MaxColonne; ++i) b[i] = Grassetto(celle[i]);
+    v::Rtf_RigaTabellaGen(b, false, intestazione ? v::clWhite : v::clNone);
+}
+
+void TContabilita::AggiungiTotali(TRigaTotali& riga, int col, float v) { riga[col] += v; }
+
+void TContabilita::StampaRiga(const nubrel::TInputMovra& InputMovra, int IndTot1, int IndTot2, int IndTot3, int k,
+                              int ColIniz, float VolMc, float SupCarpMq, float MagroMc)
+{
+    ControllaColonna(ColIniz);
+    ControllaColonna(ColIniz + 2);
+    ControllaIndice(IndTot1);
+    ControllaIndice(IndTot2);
+    ControllaIndice(IndTot3);
+    RigaTitolo(k, InputMovra);
+    if (PrimoRigo) {
+        ScriviRigaGrassetto(DatiT, true);
+        TotaliElem.fill(0);
+        PrimoRigo = false;
+    }
+    const float val[3] = {VolMc, SupCarpMq, MagroMc};
+    float st[3];
+    for (int i = 0; i < 3; ++i) {
+        Dati[ColIniz + i] = val[i] == 0 ? std::string() : Formatta(ColIniz + i, val[i]);
+        st[i] = ValoreStampato(ColIniz + i, val[i]);
+    }
+    v::Rtf_RigaTabella(Dati, false, v::clNone);
+    StampaMat = false;
+    for (int i = 0; i < 3; ++i) {
+        TotaliElem[ColIniz + i] += st[i];
+        (*TotaliTot1)[IndTot1][ColIniz + i] += st[i];
+        (*TotaliTot2)[IndTot2][ColIniz + i] += st[i];
+        (*TotaliTot3)[IndTot3][ColIniz + i] += st[i];
+    }
+}
+
+void TContabilita::StampaRiga(const nubrel::TInputMovra& InputMovra, const std::vector<int>& VetIndTot, int k,
+                              int ColIniz, const std::vector<float>& VetValori)
+{
+    ControllaColonna(ColIniz);
+    if (!VetValori.empty()) ControllaColonna(ColIniz + static_cast<int>(VetValori.size()) - 1);
+    for (int c : VetIndTot) ControllaIndice(c);
+    RigaTitolo(k, InputMovra);
+    if (PrimoRigo) {
+        ScriviRigaGrassetto(DatiT, true);
+        TotaliElem.fill(0);
+        PrimoRigo = false;
+    }
+    std::vector<float> st(VetValori.size());
+    for (std::size_t i = 0; i < VetValori.size(); ++i) {
+        const int c = ColIniz + static_cast<int>(i);
+        Dati[c] = VetValori[i] == 0 ? std::string() : Formatta(c, VetValori[i]);
+        st[i] = ValoreStampato(c, VetValori[i]);
+        TotaliElem[c] += st[i];
+    }
+    v::Rtf_RigaTabella(Dati, false, v::clNone);
+    StampaMat = false;
+    for (int r : VetIndTot)
+        for (std::size_t i = 0; i < st.size(); ++i) (*TotaliTot)[r][ColIniz + static_cast<int>(i)] += st[i];
+}
+
+void TContabilita::StampaRigaVuota()
+{
+    if (PrimoRigo || !TabellaAperta) return;
+    std::array<std::string, MaxColonne> vuote;
+    v::Rtf_RigaTabella(vuote, false, v::clNone);
+}
+
+namespace {
+
+// The three total cells of a "TOTALE" row: the first always, the other two
+// only when positive.
+void CelleTotale(const TContabilita& c, std::array<std::string, TContabilita::MaxColonne>& celle,
+                 const TContabilita::TRigaTotali& t, int ColIniz)
+{
+    celle[ColIniz - 1] = "TOTALE";
+    celle[ColIniz] = c.Formatta(ColIniz, t[ColIniz]);
+    for (int i = 1; i <= 2 && ColIniz + i < TContabilita::MaxColonne; ++i)
+        if (t[ColIniz + i] > 0) celle[ColIniz + i] = c.Formatta(ColIniz + i, t[ColIniz + i]);
+}
+
+} // namespace
+
+void TContabilita::StampaTotaleElem(int ColIniz)
+{
+    ControllaColonna(ColIniz - 1);
+    ControllaColonna(ColIniz + 2);
+    if (PrimoRigo || !TabellaAperta) return;
+    std::array<std::string, MaxColonne> celle;
+    CelleTotale(*this, celle, TotaliElem, ColIniz);
+    ScriviRigaGrassetto(celle, false);
+}
+
+void TContabilita::StampaTotaleTot1(int IndTot1, int ColIniz)
+{
+    ControllaIndice(IndTot1);
+    ControllaColonna(ColIniz - 1);
+    ControllaColonna(ColIniz + 2);
+    if (PrimoRigo || !TabellaAperta) return;
+    std::array<std::string, MaxColonne> celle;
+    CelleTotale(*this, celle, (*TotaliTot1)[IndTot1], ColIniz);
+    ScriviRigaGrassetto(celle, false);
+}
+
+void TContabilita::StampaTotaleTot2(int IndTot2, int ColIniz)
+{
+    ControllaIndice(IndTot2);
+    ControllaColonna(ColIniz - 1);
+    ControllaColonna(ColIniz + 2);
+    if (PrimoRigo || !TabellaAperta) return;
+    std::array<std::string, MaxColonne> celle;
+    CelleTotale(*this, celle, (*TotaliTot2)[IndTot2], ColIniz);
+    ScriviRigaGrassetto(celle, false);
+}
+
+namespace {
+
+void CelleTotaleTesto(const TContabilita& c, std::array<std::string, TContabilita::MaxColonne>& celle,
+                      const TContabilita::TRigaTotali& t, int ColIniz, int ColFinal, const std::string& Testo,
+                      const std::string& Testo2)
+{
+    if (Testo2.empty())
+        celle[ColIniz - 1] = Testo;
+    else {
+        if (ColIniz < 2) v::LanciaRangeError(ColIniz - 2, 0, TContabilita::MaxColonne - 1);
+        celle[ColIniz - 2] = Testo;
+        celle[ColIniz - 1] = Testo2;
+    }
+    for (int i = ColIniz; i <= ColFinal; ++i)
+        if (t[i] > 0) celle[i] = c.Formatta(i, t[i]);
+}
+
+} // namespace
+
+void TContabilita::StampaTotaleElem(int ColIniz, int ColFinal, const std::string& Testo, const std::string& Testo2)
+{
+    ControllaColonna(ColIniz - 1);
+    ControllaColonna(ColFinal);
+    if (PrimoRigo || !TabellaAperta) return;
+    std::array<std::string, MaxColonne> celle;
+    CelleTotaleTesto(*this, celle, TotaliElem, ColIniz, ColFinal, Testo, Testo2);
+    ScriviRigaGrassetto(celle, false);
+}
+
+void TContabilita::StampaTotaleTot(int IndTot, int ColIniz, int ColFinal, const std::string& Testo,
+                                   const std::string& Testo2)
+{
+    ControllaIndice(IndTot);
+    ControllaColonna(ColIniz - 1);
+    ControllaColonna(ColFinal);
+    if (PrimoRigo || !TabellaAperta) return;
+    std::array<std::string, MaxColonne> celle;
+    CelleTotaleTesto(*this, celle, (*TotaliTot)[IndTot], ColIniz, ColFinal, Testo, Testo2);
+    ScriviRigaGrassetto(celle, false);
+}
+
+void TContabilita::ChiudiTabella()
+{
+    if (!TabellaAperta) return;
+    v::Rtf_ChiudiTabella();
+    TabellaAperta = false;
+    PrimoRigo = true;
+}
+
+void TContabilita::StampaNota(const std::string& testo)
+{
+    ChiudiTabella();
+    v::StampaAlign = 0;
+    v::StampaCr3(testo);
+    v::StampaAlign = 2;
+}
+
+void TContabilita::ChiudiDoc(bool FlagVisualizzaEditor, bool ChiudiIlFile)
+{
+    ChiudiTabella();
+    if (ChiudiIlFile && aperto_) {
+        v::StampaCr3("");
+        StampaNota(NotaTotaliContabilita);
+        v::Rtf_CloseDoc(false, false, nullptr, true);
+        aperto_ = false;
+    }
+    if (FlagUsaDialogProgress) v::progresso().Close();
+    v::ElaboraMessaggi();
+    if (FlagVisualizzaEditor) v::EsegueEditor(NomeFileRtf, false);
+}
+
+// ---------------------------------------------------------------------------
+// Reinforcing steel
+
+namespace {
+
+constexpr int MaxMat = 10, MaxFi = 40;
+using TMatrice = std::vector<std::array<double, MaxFi + 1>>;
+
+// Weight of l m of bars of d mm: cross-section [m²] × length × 7850 kg/m³.
+double PesoFerri(int d, double l) { return (d / 2000.0) * (d / 2000.0) * std::numbers::pi * l * 7850.0; }
+
+void ControllaMatFi(int mat, int fi)
+{
+    if (mat < 1 || mat > MaxMat) v::LanciaRangeError(mat, 1, MaxMat);
+    if (fi < 0 || fi > MaxFi) v::LanciaRangeError(fi, 0, MaxFi);
+}
+
+struct TFamiglia {
+    const char* Nome;
+    std::vector<uint8_t> Tipi;
+};
+const std::vector<TFamiglia>& FamiglieDistinta()
+{
+    using namespace checkdata;
+    static const std::vector<TFamiglia> f = {
+        {"Travi", {TDF_LongCampata, TDF_StafCampata}},
+        {"Pilastri", {TDF_LongColonna, TDF_StafColonna}},
+        {"Pareti", {TDF_OrizParete, TDF_VertParete, TDF_StafParete}},
+        {"Platee", {TDF_OrizPlatea, TDF_VertPlatea}},
+    };
+    return f;
+}
+
+// The plinths of storey `s` whose checks were satisfied, in file order:
+// their bar lengths (cm) by diameter and their type's steel.
+template <class F>
+void PerOgniPlintoVerificato(const nubrel::TInputMovra& m, const std::filesystem::path& file, int s, F&& f)
+{
+    namespace P = checkdata::plinto;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> r(P::Dimensione);
+    // No drawing file: the sheets are drawn only for their lengths.
+    drawings::fondazioni::TModExpDxfReader w;
+    for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
+        if (r[1] != s || r[P::Esito] != 1) continue;
+        const int tipo = drawings::fondazioni::TipologiaRecordPlinto(r);
+        const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+        const auto mat = drawings::fondazioni::MaterialiPlintoDaModello(m, tipo);
+        drawings::fondazioni::TLunghezzeFerriPlinto l{};
+        drawings::fondazioni::DisegnaPlintoCaricato(w, r, n, mat, l);
+        f(static_cast<int>(t.NumMatAcc), l);
+    }
+}
+
+} // namespace
+
+void TContabilita::ContabilizzaFerri(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaFerriComune(InputMovra, false); });
+}
+
+void TContabilita::ContabilizzaFerri_Telaio(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaFerriComune(InputMovra, true); });
+}
+
+void TContabilita::Interrompi()
+{
+    if (aperto_) {
+        v::Rtf_CloseDoc(false, false, nullptr, true);
+        aperto_ = false;
+        // A bill cut short is not left to be taken for a whole one.
+        std::error_code ec;
+        std::filesystem::remove(NomeFileRtf, ec);
+    }
+    TabellaAperta = false;
+    if (FlagUsaDialogProgress) v::progresso().Close();
+    FlagUsaDialogProgress = false;
+}
+
+void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool perTelaio)
+{
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Ferri", S, "", false, false, 24)) return;
+    NCol = 5;
+    for (int i = 0; i < 5; ++i) {
+        LargMM[i] = 26;
+        Align[i] = i < 2 ? 0 : 2;
+        Bold[i] = i == 0;
+    }
+    FMTDati[2] = FMTDati[3] = FMTDati[4] = "%8.1f";
+    DatiT[0] = "Elem";
+    DatiT[1] = perTelaio ? "" : "Tipo Mat";
+    DatiT[2] = "Diametro [mm]";
+    DatiT[3] = "Sviluppo [ml]";
+    DatiT[4] = "Peso [daN]";
+
+    const auto fileDistinta = checkdata::NomeFileLavoro(".DistintaFerri");
+    const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
+    std::error_code ec;
+    const bool conDistinta = std::filesystem::is_regular_file(fileDistinta, ec);
+    const bool conPlinti = std::filesystem::is_regular_file(filePlinti, ec);
+    const std::vector<checkdata::TDistintaFerri> voci = conDistinta ? checkdata::LeggiDistintaFerri()
+                                                                    : std::vector<checkdata::TDistintaFerri>{};
+    // Families without their records are said to be missing, never billed
+    // as no steel.
+    if (!conDistinta)
+        StampaNota("Travi, Pilastri, Pareti, Platee: non disponibile (distinta ferri assente: eseguire le "
+                   "verifiche e preparare i dati dei disegni).");
+    if (!conPlinti) StampaNota("Plinti: non disponibile (verifiche dei plinti assenti).");
+
+    const auto& mat = m.EditorMateriali;
+    auto nomeMat = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::AcciaioArmature, k); };
+    // Rows of the family matrix: materials 1..10, or frames 0..F for the
+    // beams by frame (row 0 for the other families there).
+    std::size_t righeTelai = 1;
+    for (const auto& d : voci)
+        for (const auto& t : d.NumTelaio) righeTelai = std::max(righeTelai, t.size());
+    const std::size_t righe = perTelaio ? righeTelai : MaxMat + 1;
+    const std::size_t righeTot = perTelaio ? 1 : MaxMat + 1;
+    TMatrice fam(righe, std::array<double, MaxFi + 1>{});
+    TMatrice pianoL(righeTot, std::array<double, MaxFi + 1>{}), pianoW = pianoL, struttL = pianoL, struttW = pianoL;
+    const auto vuota = std::array<double, MaxFi + 1>{};
+
+    // One family group from the family matrix; its printed values go into
+    // the storey's totals. `conTelaio`: the rows are frames.
+    auto StampaRigheFerri = [&](int s, bool conTelaio) {
+        PrimoRigo = true;
+        for (std::size_t r = perTelaio ? 0 : 1; r < (perTelaio ? (conTelaio ? righe : 1) : righe); ++r) {
+            StampaMat = true;
+            for (int d = 0; d <= MaxFi; ++d) {
+                if (fam[r][d] <= 0) continue;
+                const double l = fam[r][d] / 100.0;
+                const double w = PesoFerri(d, l);
+                Dati[0].clear();
+                Dati[1] = !StampaMat ? std::string() : !perTelaio ? nomeMat(static_cast<int>(r))
+                                                   : conTelaio  ? std::to_string(r)
+                                                                : std::string();
+                Dati[2] = std::to_string(d);
+                StampaRiga(m, 0, 0, 0, s, 3, static_cast<float>(l), static_cast<float>(w), 0);
+                const std::size_t t = perTelaio ? 0 : r;
+                pianoL[t][d] += ValoreStampato(3, static_cast<float>(l));
+                pianoW[t][d] += ValoreStampato(4, static_cast<float>(w));
+            }
+        }
+        StampaTotaleElem(3);
+        std::fill(fam.begin(), fam.end(), vuota);
+    };
+    // The rows of a summary (storey or structure) by material and diameter.
+    // `sommaL`, `sommaW` (when given) take the printed rows: the storey's
+    // summary feeds the structure's.
+    auto scriviRiepilogo = [&](int k, const TMatrice& L, const TMatrice& W, TMatrice* sommaL, TMatrice* sommaW) {
+        PrimoRigo = true;
+        for (std::size_t r = perTelaio ? 0 : 1; r < righeTot; ++r) {
+            StampaMat = true;
+            for (int d = 0; d <= MaxFi; ++d) {
+                if (L[r][d] <= 0) continue;
+                Dati[0].clear();
+                Dati[1] = !perTelaio && StampaMat ? nomeMat(static_cast<int>(r)) : std::string();
+                Dati[2] = std::to_string(d);
+                StampaRiga(m, 0, 0, 0, k, 3, static_cast<float>(L[r][d]), static_cast<float>(W[r][d]), 0);
+                if (sommaL) {
+                    (*sommaL)[r][d] += ValoreStampato(3, static_cast<float>(L[r][d]));
+                    (*sommaW)[r][d] += ValoreStampato(4, static_cast<float>(W[r][d]));
+                }
+            }
+        }
+        StampaTotaleElem(3);
+    };
+
+    for (int s = S; s >= 0; --s) {
+        v::progresso().SetValue(S - s);
+        v::ElaboraMessaggi();
+        PrimoRigo = true;
+        std::fill(pianoL.begin(), pianoL.end(), vuota);
+        std::fill(pianoW.begin(), pianoW.end(), vuota);
+        if (conDistinta) {
+            for (const auto& f : FamiglieDistinta()) {
+                const bool travi = f.Tipi.front() == checkdata::TDF_LongCampata;
+                DatiT[0] = f.Nome;
+                DatiT[1] = perTelaio ? (travi ? "Telaio" : "") : "Tipo Mat";
+                for (const auto& d : voci) {
+                    if (std::find(f.Tipi.begin(), f.Tipi.end(), d.TipoFerro) == f.Tipi.end()) continue;
+                    const int fi = d.Ferro.fi;
+                    ControllaMatFi(d.NumMat, fi);
+                    if (perTelaio && travi) {
+                        if (s < static_cast<int>(d.NumTelaio.size()))
+                            for (std::size_t j = 0; j < d.NumTelaio[s].size(); ++j)
+                                if (d.NumTelaio[s][j] > 0) fam[j][fi] += static_cast<double>(d.NumTelaio[s][j]) * d.Luce;
+                    } else if (s < static_cast<int>(d.NumPerPiano.size()) && d.NumPerPiano[s] > 0)
+                        fam[perTelaio ? 0 : d.NumMat][fi] += static_cast<double>(d.NumPerPiano[s]) * d.Luce;
+                }
+                StampaRigheFerri(s, perTelaio && travi);
+            }
+        }
+        if (conPlinti) {
+            DatiT[0] = "Plinti";
+            DatiT[1] = perTelaio ? "" : "Tipo Mat";
+            PerOgniPlintoVerificato(m, filePlinti, s, [&](int ma, const drawings::fondazioni::TLunghezzeFerriPlinto& l) {
+                for (int d = 1; d <= MaxFi; ++d) {
+                    if (l[d] <= 0) continue;
+                    ControllaMatFi(ma, d);
+                    fam[perTelaio ? 0 : ma][d] += l[d];
+                }
+            });
+            StampaRigheFerri(s, false);
+        }
+        if (TabellaAperta) {
+            DatiT[0] = "Totali";
+            DatiT[1] = perTelaio ? "" : "Tipo Mat";
+            scriviRiepilogo(s, pianoL, pianoW, &struttL, &struttW);
+        }
+        ChiudiTabella();
+    }
+    DatiT[0].clear();
+    DatiT[1] = perTelaio ? "" : "Tipo Mat";
+    scriviRiepilogo(-1, struttL, struttW, nullptr, nullptr);
+    ChiudiTabella();
+    ChiudiDoc(true, true);
+}
+
+// ---------------------------------------------------------------------------
+// Piles
+
+namespace {
+
+template <class T>
+T CampoRecord(const std::vector<uint8_t>& r, std::size_t off)
+{
+    if (off + sizeof(T) > r.size()) v::LanciaRangeError(static_cast<long long>(off), 0, static_cast<long long>(r.size()));
+    T x;
+    std::memcpy(&x, r.data() + off, sizeof(T));
+    return x;
+}
+
+// Halves to the even neighbour, as the counts of hoops are rounded.
+long long ArrotondaPari(double x) { return std::llrint(x); }
+
+struct TPlintoPali {
+    int Numero = 0; // in the file, from 1
+    int Filo = 0, Tipo = 0, Schema = 0, NumPali = 0;
+    std::vector<uint8_t> Record;
+};
+
+// The plinths of ".Plinti" whose checks were satisfied and that stand on
+// piles (every layout but the trapezoidal and the block footings).
+std::vector<TPlintoPali> PlintiSuPali(const std::filesystem::path& file)
+{
+    namespace P = checkdata::plinto;
+    std::vector<TPlintoPali> r;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> b(P::Dimensione);
+    for (int n = 1; in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())); ++n) {
+        if (b[P::Esito] != 1) continue;
+        const int schema = CampoRecord<int32_t>(b, P::TipoPlinto);
+        if (schema == 11 || schema == 12) continue;
+        TPlintoPali p;
+        p.Numero = n;
+        p.Filo = CampoRecord<int32_t>(b, 2);
+        p.Tipo = CampoRecord<int32_t>(b, 11);
+        p.Schema = schema;
+        p.NumPali = checkdata::CategoriaTipoPlinto(b.data());
+        p.Record = b;
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+} // namespace
+
+void TContabilita::ContabilizzaPali(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater)
+{
+    Protetto([&] { ContabilizzaPaliCorpo(InputMovra, FlagSortXMater); });
+}
+
+void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool FlagSortXMater)
+{
+    namespace P = checkdata::plinto;
+    namespace Pa = checks::ris_plinto::palo;
+    namespace Mi = checks::ris_plinto::palo::microp;
+    using vantor2::TTipoMateriale;
+    using vantor2::TTipologiaPlinti;
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Pali", S, "", false, false, 24)) return;
+    const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePlinti, ec)) {
+        StampaNota("Pali: non disponibile (verifiche dei plinti assenti).");
+        ChiudiDoc(true, true);
+        return;
+    }
+    const auto plinti = PlintiSuPali(filePlinti);
+    const auto& mat = m.EditorMateriali;
+    // The pile results of the first limit-state block.
+    const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
+    auto tipoDi = [&](const TPlintoPali& p) -> const TTipologiaPlinti& { return m.EditorTipologiePlinti.getTipo(p.Tipo); };
+    auto peso = [](int d, double l) { return (d / 2000.0) * (d / 2000.0) * std::numbers::pi * l * 7850.0; };
+    auto controllaMat = [](int ma) {
+        if (ma < 1 || ma > MaxMat) v::LanciaRangeError(ma, 1, MaxMat);
+    };
+    // The rows of one matrix by material and key (diameter or thickness):
+    // a TOTALE per material, then the TOTALE of the table.
+    auto righePerMateriale = [&](const auto& L, TTipoMateriale tipo, auto etichetta, auto pesoDi) {
+        v::StampaCr3("");
+        TotaliTot1->fill({});
+        PrimoRigo = true;
+        for (int ma = 1; ma < static_cast<int>(L.size()); ++ma) {
+            StampaMat = true;
+            TotaliElem.fill(0);
+            bool righe = false;
+            for (std::size_t k = 0; k < L[ma].size(); ++k) {
+                if (L[ma][k] <= 0) continue;
+                Dati = {};
+                Dati[1] = StampaMat ? mat.getNomeMateriale(tipo, ma) : "";
+                Dati[2] = etichetta(static_cast<int>(k));
+                StampaRiga(m, 0, 0, 0, -2, 3, static_cast<float>(L[ma][k]), pesoDi(static_cast<int>(k), L[ma][k]), 0);
+                righe = true;
+            }
+            if (righe) StampaTotaleElem(3);
+        }
+        StampaTotaleTot1(0, 3);
+        ChiudiTabella();
+    };
+
+    // Table 1: the bars of the concrete piles.
+    {
+        NCol = 5;
+        for (int i = 0; i < 5; ++i) {
+            LargMM[i] = 26;
+            Align[i] = i < 2 ? 0 : 2;
+            Bold[i] = i == 0;
+            FMTDati[i] = i >= 2 ? "%8.1f" : "";
+        }
+        DatiT = {};
+        DatiT[0] = "Arm.";
+        DatiT[1] = "Tipo Mat";
+        DatiT[2] = "Diametro [mm]";
+        DatiT[3] = "Sviluppo [ml]";
+        DatiT[4] = "Peso [daN]";
+        std::vector<std::array<double, MaxFi + 1>> L(MaxMat + 1, std::array<double, MaxFi + 1>{});
+        for (const auto& p : plinti) {
+            const auto& t = tipoDi(p);
+            if (t.CategoriaPalo != TTipologiaPlinti::PaloTrivellato) continue; // micropiles: no bars here
+            const int ma = t.NumMatAcc;
+            controllaMat(ma);
+            const int n = p.NumPali;
+            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo, Hb = t.H;
+            const int nb = CampoRecord<int32_t>(p.Record, R0 + Pa::NumeroFerriLong);
+            const int fi = p.Record[R0 + Pa::FiArmLong];
+            ControllaMatFi(ma, fi);
+            // The bars go into the cap by 40 diameters, at most its height plus 10 cm.
+            const double Lb = Lp + std::min(4.0 * fi, Hb + 10.0);
+            L[ma][fi] += nb * Lb * n / 100.0;
+            const int fs = p.Record[R0 + Pa::FiStaffe];
+            if (fs != 0) {
+                ControllaMatFi(ma, fs);
+                const double Ls = std::numbers::pi * D + 10.0;
+                const double Lzc = CampoRecord<float>(p.Record, R0 + Pa::LunghZonaCritica);
+                const double pzc = CampoRecord<float>(p.Record, R0 + Pa::PassoAsCerchZonaCritica);
+                const double pn = CampoRecord<float>(p.Record, R0 + Pa::PassoAsCerch);
+                if (!(pzc > 0) || !(pn > 0))
+                    throw v::EMovra("Plinto n. " + std::to_string(p.Numero) + " (filo " + std::to_string(p.Filo) +
+                                    "): passo delle staffe del palo nullo, computo dei pali interrotto.");
+                const double c1 = static_cast<double>(ArrotondaPari(Lzc / pzc));
+                const double c2 = static_cast<double>(ArrotondaPari((Lp - Lzc) / pn));
+                L[ma][fs] += c1 * Ls * n / 100.0;
+                L[ma][fs] += c2 * Ls * n / 100.0;
+            }
+        }
+        righePerMateriale(L, TTipoMateriale::AcciaioArmature, [](int d) { return std::to_string(d); },
+                          [&](int d, double l) { return static_cast<float>(peso(d, l)); });
+    }
+
+    // Table 2: the casings of the single micropiles, by steel and wall
+    // thickness (tenths of a millimetre, 1.0 to 40.0 mm).
+    {
+        DatiT[0] = "Camicia";
+        DatiT[2] = "Spessore [mm]";
+        DatiT[3] = "Volume [m³]";
+        FMTDati[3] = "%8.3f";
+        constexpr int MaxChiave = 400;
+        std::vector<std::array<double, MaxChiave + 1>> V(MaxMat + 1, std::array<double, MaxChiave + 1>{});
+        for (const auto& p : plinti) {
+            const auto& t = tipoDi(p);
+            if (p.Schema != 13 || t.CategoriaPalo != TTipologiaPlinti::Micropalo) continue;
+            const int ma = t.NumMatAccCarp;
+            controllaMat(ma);
+            const double sp = CampoRecord<float>(p.Record, R0 + Mi::RisultSLU + Mi::R_Spes_Cam);
+            const double area = CampoRecord<float>(p.Record, R0 + Mi::RisultSLU + Mi::R_Area);
+            const long long k = ArrotondaPari(sp * 10.0);
+            if (k < 10 || k > MaxChiave) v::LanciaRangeError(k, 10, MaxChiave);
+            // The casing runs the micropile's whole length.
+            V[ma][k] += t.LunghezzaPalo * area * p.NumPali / 1e6;
+        }
+        righePerMateriale(V, TTipoMateriale::AcciaioCarpenteria, [&](int k) { return Formatta(2, k / 10.0f); },
+                          [](int, double vol) { return static_cast<float>(7850.0 * vol); });
+    }
+
+    // Table 3: the piles, by concrete or by diameter.
+    {
+        NCol = 8;
+        const std::array<int32_t, 8> larg = {26, 26, 13, 13, 13, 25, 26, 26};
+        for (int i = 0; i < MaxColonne; ++i) {
+            LargMM[i] = i < 8 ? larg[i] : 0;
+            Align[i] = i == 0 || (i == 1 && FlagSortXMater) ? 0 : 2;
+            Bold[i] = i == 0;
+            FMTDati[i].clear();
+        }
+        FMTDati[5] = FMTDati[6] = "%8.2f";
+        FMTDati[7] = "%8.3f";
+        DatiT = {};
+        DatiT[0] = FlagSortXMater ? "CLS" : "Diametri";
+        DatiT[1] = FlagSortXMater ? "Tipo Mat" : "Diametro [cm]";
+        DatiT[2] = "Filo";
+        DatiT[3] = "TIPO";
+        DatiT[4] = "Num";
+        DatiT[5] = "Profondità [ml]";
+        DatiT[6] = "Lunghezza [ml]";
+        DatiT[7] = "Volume [m³]";
+        v::StampaCr3("");
+        TotaliTot1->fill({});
+        PrimoRigo = true;
+        auto riga = [&](const TPlintoPali& p, const std::string& gruppo, int ind) {
+            const auto& t = tipoDi(p);
+            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo;
+            const int n = p.NumPali;
+            Dati = {};
+            Dati[1] = StampaMat ? gruppo : "";
+            Dati[2] = std::to_string(p.Filo);
+            Dati[3] = std::to_string(p.Tipo);
+            Dati[4] = std::to_string(n);
+            Dati[5] = Formatta(5, static_cast<float>(Lp / 100.0));
+            StampaRiga(m, 0, ind, ind, -2, 6, static_cast<float>(n * Lp / 100.0),
+                       static_cast<float>((D / 2) * (D / 2) * std::numbers::pi * Lp * n / 1e6), 0);
+        };
+        if (FlagSortXMater) {
+            for (int c = 1; c <= MaxMat; ++c) {
+                StampaMat = true;
+                TotaliElem.fill(0);
+                bool righe = false;
+                for (const auto& p : plinti) {
+                    const auto& t = tipoDi(p);
+                    if (t.NumMatCls != c || !(p.Schema < 11 || p.Schema == 13)) continue;
+                    riga(p, mat.getNomeMateriale(TTipoMateriale::Cls, c), c);
+                    righe = true;
+                }
+                if (righe) StampaTotaleElem(6);
+            }
+        } else {
+            constexpr int MaxDiametro = 999;
+            std::vector<bool> presenti(MaxDiametro + 1, false);
+            auto diametro = [&](const TPlintoPali& p) {
+                const long long d = std::llround(tipoDi(p).DiametroPalo);
+                if (d < 0 || d > MaxDiametro) v::LanciaRangeError(d, 0, MaxDiametro);
+                return static_cast<int>(d);
+            };
+            for (const auto& p : plinti) presenti[diametro(p)] = true;
+            for (int d = 0; d <= MaxDiametro; ++d) {
+                if (!presenti[d]) continue;
+                StampaMat = true;
+                TotaliElem.fill(0);
+                bool righe = false;
+                for (const auto& p : plinti)
+                    if (diametro(p) == d) {
+                        riga(p, std::to_string(d), 0);
+                        righe = true;
+                    }
+                if (righe) StampaTotaleElem(6);
+            }
+        }
+        StampaTotaleTot1(0, 6);
+        ChiudiTabella();
+    }
+    ChiudiDoc(true, true);
+}
+
+// ---------------------------------------------------------------------------
+// Floors and balconies
+
+std::string NomeGenereSolaio(int k) { return "solaio di tipo " + std::to_string(k); }
+
+void TContabilita::ContabilizzaSolai(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaSolaiCorpo(InputMovra); });
+}
+
+void TContabilita::ContabilizzaSolaiCorpo(const nubrel::TInputMovra& m)
+{
+    constexpr int MaxGeneri = 13, MaxTipi = 30;
+    const auto& dg = m.DatiGenModello;
+    const int S = dg.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Solai e Balconi", S, "", false, false, 24)) return;
+    NCol = 4;
+    LargMM = {30, 15, 75, 26};
+    Align = {0, 0, 0, 2};
+    Bold = {true, false, false, false};
+    FMTDati = {};
+    FMTDati[3] = "%8.1f";
+    DatiT = {};
+    DatiT[1] = "Tipo Sol";
+    DatiT[2] = "Fili";
+    DatiT[3] = "Area [m²]";
+    const int N = static_cast<int>(dg.StrutturaDatiGenerali.TipiSolaio.size());
+    if (N > MaxTipi) v::LanciaRangeError(N, 0, MaxTipi);
+    auto genereDi = [&](int t) {
+        if (t < 1 || t > N) v::LanciaRangeError(t, 1, N);
+        const int k = dg.getTipoSolaio(t).Solaio.Tipo;
+        if (k < 0 || k > MaxGeneri) v::LanciaRangeError(k, 0, MaxGeneri);
+        return k;
+    };
+    auto area3D = [](const vantor::TVetPoint3DS& p) {
+        double a = 0;
+        vantor::TPoint3DS g;
+        vantor::Libreriag::GeomAree3D(p, a, g);
+        return std::abs(a);
+    };
+    const auto& fili = m.FiliFissi;
+    // A cantilever side of a load: its outline from the two fixed lines out
+    // by its two extents, on its side of the load's line.
+    auto poligonoSbalzo = [&](const nubrel::TCarico& c, bool dx, double z) {
+        vantor::TVetPoint3DS p;
+        if (c.Filo1 < 1 || c.Filo2 < 1 || c.Filo1 > fili.numFili() || c.Filo2 > fili.numFili()) return p;
+        const auto a = fili.getFilo(c.Filo1), b = fili.getFilo(c.Filo2);
+        const auto n = nubrel::NormaleLatoDx(b.X - a.X, b.Y - a.Y);
+        const auto& l = dx ? c.LatoDx : c.LatoSx;
+        const double verso = dx ? 1 : -1, s1 = l.Sporto1, s2 = l.Sporto2;
+        auto f = [](double x) { return static_cast<float>(x); };
+        p.push_back({f(a.X), f(a.Y), f(z)});
+        p.push_back({f(b.X), f(b.Y), f(z)});
+        p.push_back({f(b.X + verso * n.nx * s2), f(b.Y + verso * n.ny * s2), f(z)});
+        p.push_back({f(a.X + verso * n.nx * s1), f(a.Y + verso * n.ny * s1), f(z)});
+        return p;
+    };
+    std::vector<std::array<double, MaxTipi + 1>> strutt(MaxGeneri + 1, std::array<double, MaxTipi + 1>{});
+    for (int s = S; s >= 0; --s) {
+        v::progresso().SetValue(S - s);
+        v::ElaboraMessaggi();
+        std::array<double, MaxGeneri + 1> piano{};
+        const int nMaglie = s <= m.SolaiMaglie.numPiani() ? m.SolaiMaglie.numElementi(s) : 0;
+        const int nCarichi = s <= m.Carichi.numPiani() ? m.Carichi.numElementi(s) : 0;
+        for (int k = 0; k <= MaxGeneri; ++k) {
+            PrimoRigo = true;
+            DatiT[0] = NomeGenereSolaio(k);
+            for (int t = 1; t <= N; ++t) {
+                if (genereDi(t) != k) continue;
+                StampaMat = true;
+                TotaliElem.fill(0);
+                bool righe = false;
+                auto riga = [&](const std::string& filiTesto, double areaCm2) {
+                    Dati = {};
+                    Dati[1] = StampaMat ? std::to_string(t) : "";
+                    Dati[2] = filiTesto;
+                    StampaRiga(m, 0, 0, 0, s, 3, static_cast<float>(areaCm2 / 1e4), 0, 0);
+                    righe = true;
+                };
+                for (int n = 1; n <= nMaglie; ++n) {
+                    const auto mg = m.SolaiMaglie.getMaglia(n, s);
+                    if (mg.TipoSolaio != t) continue;
+                    riga(m.SolaiMaglie.getElencoFiliFissi(s, n), area3D(m.SolaiMaglie.getPoligono3D(n, s)));
+                }
+                for (int n = 1; n <= nCarichi; ++n) {
+                    const auto c = m.Carichi.getCarico(n, s);
+                    for (const bool dx : {true, false}) {
+                        const auto& l = dx ? c.LatoDx : c.LatoSx;
+                        if (!(l.Sporto1 > 0 || l.Sporto2 > 0) || l.TipoSolaio != t) continue;
+                        riga(std::to_string(c.Filo1) + "-" + std::to_string(c.Filo2),
+                             area3D(poligonoSbalzo(c, dx, dg.getQuotaPiano(s))));
+                    }
+                }
+                if (righe) {
+                    StampaTotaleElem(3);
+                    piano[k] += TotaliElem[3];
+                    strutt[k][t] += TotaliElem[3];
+                }
+            }
+        }
+        if (TabellaAperta) {
+            std::array<std::string, MaxColonne> c{};
+            c[0] = "Totali";
+            c[3] = "Area [m²]";
+            v::Rtf_RigaTabella(c, false, v::clNone);
+            double tot = 0;
+            for (int k = 0; k <= MaxGeneri; ++k) {
+                if (!(piano[k] > 0)) continue;
+                c = {};
+                c[2] = NomeGenereSolaio(k);
+                c[3] = Formatta(3, static_cast<float>(piano[k]));
+                v::Rtf_RigaTabella(c, false, v::clNone);
+                tot += ValoreStampato(3, static_cast<float>(piano[k]));
+            }
+            c = {};
+            c[2] = "TOTALE";
+            c[3] = Formatta(3, static_cast<float>(tot));
+            ScriviRigaGrassetto(c, false);
+        }
+        ChiudiTabella();
+    }
+    // The structure: every slab kind and floor type with an area.
+    v::StampaCharSize = 20;
+    v::StampaBold = true;
+    v::StampaCr3("Totale Struttura");
+    v::StampaCharSize = 10;
+    v::StampaBold = false;
+    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    std::array<std::string, MaxColonne> c{};
+    c[1] = "Tipo Sol";
+    c[3] = "Area [m²]";
+    v::Rtf_RigaTabella(c, false, v::clNone);
+    double tot = 0;
+    for (int k = 0; k <= MaxGeneri; ++k) {
+        bool primo = true;
+        for (int t = 1; t <= MaxTipi; ++t) {
+            if (!(strutt[k][t] > 0)) continue;
+            c = {};
+            if (primo) c[0] = NomeGenereSolaio(k);
+            primo = false;
+            c[1] = std::to_string(t);
+            c[3] = Formatta(3, static_cast<float>(strutt[k][t]));
+            v::Rtf_RigaTabella(c, false, v::clNone);
+            tot += ValoreStampato(3, static_cast<float>(strutt[k][t]));
+        }
+    }
+    c = {};
+    c[2] = "TOTALE";
+    c[3] = Formatta(3, static_cast<float>(tot));
+    ScriviRigaGrassetto(c, false);
+    v::Rtf_ChiudiTabella();
+    ChiudiDoc(true, true);
+}
+
+// ---------------------------------------------------------------------------
+// Timber
+
+namespace {
+
+// Clear length of a span (cm): half of each end's connection taken off where
+// the span rests on a column or frames into a wall across it; a foundation
+// beam keeps its whole length.
+double LuceNettaCampata(const checkdata::TCampata& c, char forma)
+{
+    using namespace checkdata;
+    double L = c.Luce;
+    if (forma == 'F') return L;
+    auto appoggio = [](uint8_t n) { return n == NP_PilCa || n == NP_PilM || n == NP_ParOrt; };
+    if (appoggio(c.NatPilIn)) L -= c.ConIn / 2;
+    if (appoggio(c.NatPilFi)) L -= c.ConFi / 2;
+    return L;
+}
+
+// Whether the project holds timber walls or timber slabs (their records
+// read only when their file exists).
+bool ParetiOPlateeDiLegno()
+{
+    using namespace checkdata;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(NomeFileLavoro(".Pareti"), ec)) {
+        TParete::FileApri(false);
+        bool legno = false;
+        const auto n = TParete::FileSize();
+        for (int64_t i = 0; i < n && !legno; ++i) {
+            TParete p;
+            p.FileRead(i);
+            legno = p.Mater == MatLegno;
+        }
+        TParete::FileChiudi();
+        if (legno) return true;
+    }
+    const auto f = NomeFileLavoro(".Platee");
+    if (!std::filesystem::is_regular_file(f, ec)) return false;
+    std::ifstream in(f, std::ios::binary);
+    std::vector<uint8_t> r(TPLatea::Dimensione);
+    while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())))
+        if (r[TPLatea::Mater] == MatLegno) return true;
+    return false;
+}
+
+} // namespace
+
+void TContabilita::ContabilizzaLegno(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaLegnoCorpo(InputMovra); });
+}
+
+void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
+{
+    using checkdata::TCampata;
+    using checkdata::TColonna;
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Legno", S, "", false, false, 24)) return;
+    NCol = 6;
+    LargMM = {15, 26, 45, 22, 10, 22};
+    Align = {0, 0, 0, 2, 2, 2};
+    Bold = {true, false, false, false, false, false};
+    FMTDati = {};
+    FMTDati[5] = "%8.3f";
+    DatiT = {};
+    DatiT[0] = "Elem";
+    DatiT[1] = "Tipo Mat";
+    DatiT[2] = "Fili";
+    DatiT[5] = "Volume [m³]";
+    TotaliTot3->fill({});
+    const auto& tip = m.EditorTipologie;
+    const auto& mat = m.EditorMateriali;
+    auto nomeLegno = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::Legno, k); };
+    auto l2 = [](double cm) { return v::Format("%8.2f", {cm / 100.0}); };
+    std::error_code ec;
+    const bool conCampate = std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Campate"), ec);
+    const bool conColonne = std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Colonne"), ec);
+    std::vector<TCampata> campate;
+    std::vector<TColonna> colonne;
+    if (conCampate) {
+        TCampata::FileApri(false);
+        const auto n = TCampata::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            TCampata c;
+            c.FileRead(i, true);
+            if (c.Mater == checkdata::MatLegno) campate.push_back(c);
+        }
+        TCampata::FileChiudi();
+    }
+    if (conColonne) {
+        TColonna::FileApri(false);
+        const auto n = TColonna::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            TColonna c;
+            c.FileRead(i);
+            if (c.Mater == checkdata::MatLegno) colonne.push_back(c);
+        }
+        TColonna::FileChiudi();
+    }
+    // Walls and slabs of timber: said, not billed.
+    if (ParetiOPlateeDiLegno())
+        StampaNota("Pareti e platee in legno: non disponibile (non computate in questo documento).");
+    auto materialeSezione = [&](int tipo) {
+        const int k = tip.getNumMateriale(tipo);
+        if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
+        return k;
+    };
+    for (int s = S; s >= 0; --s) {
+        v::progresso().SetValue(S - s);
+        v::ElaboraMessaggi();
+        PrimoRigo = true;
+        TotaliTot2->fill({});
+        // One family: rows by timber material in record order, then its TOTALE.
+        auto famiglia = [&](const char* nome, const char* colonna3, auto& elementi, auto riga) {
+            DatiT[0] = nome;
+            DatiT[3] = colonna3;
+            DatiT[4] = "TIPO";
+            TotaliTot1->fill({});
+            PrimoRigo = true;
+            for (int k = 1; k <= MaxMat; ++k) {
+                StampaMat = true;
+                TotaliElem.fill(0);
+                for (const auto& e : elementi) {
+                    if (static_cast<int>(e.Piano) != s || materialeSezione(e.Tipologia) != k) continue;
+                    Dati = {};
+                    Dati[1] = StampaMat ? nomeLegno(k) : "";
+                    const double vol = riga(e);
+                    StampaRiga(m, 0, k, k, s, 5, static_cast<float>(vol), 0, 0);
+                }
+            }
+            StampaTotaleTot1(0, 5);
+        };
+        famiglia("Travi", "Luce [ml]", campate, [&](const TCampata& c) {
+            const auto& t = tip.Tipologia(c.Tipologia);
+            const double L = LuceNettaCampata(c, static_cast<char>(t.Forma));
+            Dati[2] = std::to_string(c.Ni) + "-" + std::to_string(c.Nf);
+            Dati[3] = l2(L);
+            Dati[4] = std::to_string(c.Tipologia);
+            return tip.getParametri(c.Tipologia)[0] * L / 1e6;
+        });
+        famiglia("Pilastri", "Altezza [ml]", colonne, [&](const TColonna& c) {
+            Dati[2] = std::to_string(c.Filo);
+            Dati[3] = l2(c.Luce);
+            Dati[4] = std::to_string(c.Tipologia);
+            return tip.getParametri(c.Tipologia)[0] * c.Luce / 1e6;
+        });
+        if (TabellaAperta) {
+            std::array<std::string, MaxColonne> c{};
+            c[0] = "Totali";
+            c[1] = "Tipo Mat";
+            c[5] = "Volume [m³]";
+            v::Rtf_RigaTabella(c, false, v::clNone);
+            double tot = 0;
+            for (int k = 1; k <= MaxMat; ++k) {
+                const float x = (*TotaliTot2)[k][5];
+                if (!(x > 0)) continue;
+                c = {};
+                c[1] = nomeLegno(k);
+                c[5] = Formatta(5, x);
+                v::Rtf_RigaTabella(c, false, v::clNone);
+                tot += ValoreStampato(5, x);
+            }
+            c = {};
+            c[4] = "TOTALE";
+            c[5] = Formatta(5, static_cast<float>(tot));
+            ScriviRigaGrassetto(c, false);
+        }
+        ChiudiTabella();
+    }
+    v::StampaCharSize = 20;
+    v::StampaBold = true;
+    v::StampaCr3("Totale Struttura");
+    v::StampaCharSize = 10;
+    v::StampaBold = false;
+    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    std::array<std::string, MaxColonne> c{};
+    c[1] = "Tipo Mat";
+    c[5] = "Volume [m³]";
+    v::Rtf_RigaTabella(c, false, v::clNone);
+    double tot = 0;
+    for (int k = 1; k <= MaxMat; ++k) {
+        const float x = (*TotaliTot3)[k][5];
+        if (!(x > 0)) continue;
+        c = {};
+        c[1] = nomeLegno(k);
+        c[5] = Formatta(5, x);
+        v::Rtf_RigaTabella(c, false, v::clNone);
+        tot += ValoreStampato(5, x);
+    }
+    c = {};
+    c[4] = "TOTALE";
+    c[5] = Formatta(5, static_cast<float>(tot));
+    ScriviRigaGrassetto(c, false);
+    v::Rtf_ChiudiTabella();
+    ChiudiDoc(true, true);
+}
+
+} // namespace drawings::quantities

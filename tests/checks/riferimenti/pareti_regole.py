@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Hand values of the bar rules of reinforced-concrete structural walls, test_pareti_regole.cpp.
+
+A wall 25 cm thick; lengths cm, diameters mm, ratios pure numbers.
+
+National rules, wall in a seismic zone:
+- NTC 2018 §7.4.6.2.4 (and D.M. 2008 §7.4.6.2.4): vertical bars of the
+  confined ends 1 % to 4 % of their area, the rest of the wall at least
+  0.2 % (§4.1.6.1.4), horizontal bars at least 0.2 %; bars at most 30 cm
+  apart, diameter at most a tenth of the thickness (25 cm -> 24 mm, even
+  sizes); 9 ties per m2;
+- confined zones, NTC 2018 (the columns' rule of §7.4.6.2.2 for the
+  hoops): class A spacing <= min(b0/3, 12.5 cm, 6 d_bl), class B
+  <= min(b0/2, 17.5 cm, 8 d_bl); class A hoops d >= 0.4 d_bl,max
+  sqrt(fydl/fydw) (whole mm, even sizes upwards); D.M. 2008: at most
+  8 d_bl and 10 cm.
+Eurocode (EN 1992-1-1 9.6.2, 9.6.3): vertical 0.2 % to 4 %; horizontal at
+least max(25 % of the vertical, 0.1 %), at most 40 cm apart.
+Clear spacing of bars (EN 1992-1-1 8.2(2), NTC 2018 §4.1.6.1.4 in its
+own form): max(d/10 + 2, 2 d/10) cm.
+Ties (NTC 2018 §7.4.6.2.4, 9 per m2): bar crossings per m2 of a 20 x 20 cm
+mesh 5 x 5 = 25; 9 ties leave floor(25/9) - 1 = 1 untied bar between two.
+Horizontal bars over a storey H = 300 cm, cover 3 cm: layers k =
+(H - 2 c - d/10)/s + 1; both faces k 2 pi (d/20)^2 >= H t rho_h,min.
+"""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_pareti_regole.cpp",)
+
+import math
+
+t = 25.0
+
+# Least steel per metre of a 25 cm wall (cm2/m, both faces).
+atteso("As,v,min esterno (0.2 %)", 0.002 * t * 100, 5.0)
+atteso("As,v,min confinato (1 %)", 0.01 * t * 100, 25.0)
+atteso("As,h,min NTC (0.2 %)", 0.002 * t * 100, 5.0)
+
+# Largest diameter: a tenth of the thickness, even sizes.
+dmax = int(t)            # 25 cm -> 25 mm
+dmax -= dmax % 2
+atteso("d,max verticale sismica", dmax, 24)
+
+
+def interasse_min(d):
+    return max(d / 10 + 2, 2 * d / 10)
+
+
+atteso("s,min barre 16", interasse_min(16), 3.6)
+atteso("s,min barre 25", interasse_min(25), 5.0)
+atteso("s,min barre 8", interasse_min(8), 2.8)
+
+# Horizontal bars (ties) in the confined zones, vertical bars d_bl = 16 mm.
+d_bl = 16
+sA = min(30, t / 3, 12.5, 6 * d_bl / 10)
+sB = min(30, t / 2, 17.5, 8 * d_bl / 10)
+s08 = min(30, 8 * d_bl / 10, 10)
+atteso("s,conf classe A", sA, 8.333333, 1e-6)
+atteso("s,conf classe B", sB, 12.5)
+atteso("s,conf D.M. 2008", s08, 10.0)
+# Class A hoops around 24 mm vertical bars: 0.4 x 24 = 9.6 -> 9 -> 10 mm.
+dA = math.floor(0.4 * 24 * math.sqrt(1.0))
+dA += dA % 2
+atteso("d,min orizzontale classe A, d_bl 24", dA, 10)
+dA16 = max(math.floor(0.4 * 16), 6)
+dA16 += dA16 % 2
+atteso("d,min orizzontale classe A, d_bl 16", dA16, 6)
+
+# Eurocode least horizontal ratio.
+atteso("rho_h,min EC2 rho_v 1.2 %", max(0.25 * 0.012, 0.001), 0.003, 1e-15)
+atteso("rho_h,min EC2 rho_v 0.2 %", max(0.25 * 0.002, 0.001), 0.001, 1e-15)
+
+# Untied bars of a 20 x 20 mesh with 9 ties per m2.
+k = math.floor(100 / 20) * math.floor(100 / 20)
+atteso("incroci al m2", k, 25)
+atteso("barre non legate", k // 9 - 1, 1)
+
+# Intervals of at most s: a = L - (c1 + c2) + d/10, the least n with a/(n+1) <= s.
+def intervalli(d, s, c1, c2, L):
+    a = L - (c1 + c2) + d / 10
+    n = 0 if a <= s else 1
+    while a / (n + 1) > s:
+        n += 1
+    return n
+
+
+atteso("intervalli 300, s 30", intervalli(16, 30, 5, 5, 300), 9)
+atteso("intervalli 100, s 30", intervalli(12, 30, 3, 3, 100), 3)
+atteso("intervalli 20, s 30", intervalli(12, 30, 3, 3, 20), 0)
+
+# Horizontal bars over a storey: the spacing at which 8 mm bars on both
+# faces give exactly 0.2 % of a 25 cm wall 300 cm high.
+H, c, d = 300.0, 3.0, 8
+A = math.pi * (d / 20) ** 2
+k_lim = H * t * 0.002 / (2 * A)
+s_lim = (H - 2 * c - d / 10) / (k_lim - 1)
+atteso("s limite 0.2 %, barre 8", s_lim, 21.062044, 1e-6)
+
+# Axial force of dissipative walls (NTC 2018 §7.4.4.5.2.1): at most 35 %
+# (CD"A") and 40 % (CD"B") of the concrete section's strength Ac fcd;
+# EN 1998-1 5.4.3.4.1(2) 0.40 (DCM), 5.5.3.4.2(1) 0.35 (DCH).
+# A 300 x 25 wall, C25/30: fcd = 0.85 x 25 / 1.5 MPa.
+fcd = 0.85 * 250 / 1.5
+NRc = 300 * 25 * fcd
+atteso("Ac fcd (daN)", NRc, 1062500.0, 1e-6)
+
+# Least thickness (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.1.2.3(1)):
+# max(15 cm, hs/20) with hs the wall's own storey height.
+atteso("spessore minimo, piano 300", max(15, 300 / 20), 15.0)
+atteso("spessore minimo, piano 400", max(15, 400 / 20), 20.0)
+atteso("spessore minimo, piano 420", max(15, 420 / 20), 21.0)
+atteso("spessore minimo, piano 450", max(15, 450 / 20), 22.5)
+
+# Critical height (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.3.4.2(1)): hcr =
+# max(lw, hw/6), at most 2 lw and hs (n <= 6 storeys) or 2 hs (n >= 7).
+# lw 4 m, six storeys of 3 m (hw 18 m): max(4, 3) = 4 m, capped by hs: 3 m.
+# The same wall on seven storeys (hw 21 m): max(4, 3.5) = 4 m <= 2 hs = 6 m.
+def hcr(n, hs, lw):
+    hw = n * hs
+    return min(max(lw, hw / 6), 2 * lw, hs if n <= 6 else 2 * hs)
+
+
+atteso("hcr 6 piani", hcr(6, 300, 400), 300)
+atteso("hcr 7 piani", hcr(7, 300, 400), 400)

@@ -1,0 +1,154 @@
+// The bar generator of rafts: the main bars along x and y, bent down at the
+// edges and openings, the anchorage from the materials with forty diameters
+// as a floor, the added bars of a block between the main ones. Expected
+// values from riferimenti/ferriparete_platea.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/bars/UFerriPlatea.h"
+#include "platform/vantor/Errori.h"
+
+namespace ferriparete_platea {
+
+using namespace checks;
+
+TGeometriaFerriPlatea Platea()
+{
+    TGeometriaFerriPlatea g;
+    g.Nome = "Platea 2";
+    g.Contorno = {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}};
+    g.Spess = 60;
+    g.Cop = 5;
+    g.Principale.FiX = g.Principale.FiY = 16;
+    g.Principale.PassoX = g.Principale.PassoY = 20;
+    g.Principale.CoprSupX = g.Principale.CoprInfX = g.Principale.CoprSupY = g.Principale.CoprInfY = 5;
+    g.fck = 250; // daN/cm2: C25/30
+    g.fyk = 4500; // B450C
+    return g;
+}
+
+TArmBloccoPlatea Blocco()
+{
+    TArmBloccoPlatea b;
+    b.FiX = b.FiY = 12;
+    b.PassoX = b.PassoY = 20;
+    b.CoprSupX = b.CoprInfX = b.CoprSupY = b.CoprInfY = 5;
+    b.Poligono = {{200, 100}, {400, 100}, {400, 300}, {200, 300}};
+    b.Punto = {300, 200};
+    return b;
+}
+
+int ContaPlatea(const TArrayFerro3D& f, TTipoFerro3D t)
+{
+    return static_cast<int>(std::count_if(f.begin(), f.end(), [t](const TFerro3D& b) { return b.Tipo == t; }));
+}
+
+} // namespace ferriparete_platea
+
+using namespace ferriparete_platea;
+using namespace checks;
+
+TEST(GeneraFerriPlatea, AncoraggioDaiMaterialiConQuarantaDiametriMinimi)
+{
+    // Forty diameters were 64 cm for a 16 mm bar; in poor bond C25/30 needs more.
+    EXPECT_NEAR(AncoraggioFerroPlatea(16, 250, 4500, 1.5f, 1.15f), 83.02, 5e-3);
+    EXPECT_NEAR(AncoraggioFerroPlatea(12, 250, 4500, 1.5f, 1.15f), 62.27, 5e-3);
+    EXPECT_GT(64, 4 * 12);
+    // Without materials the forty diameters remain.
+    EXPECT_NEAR(AncoraggioFerroPlatea(16, 0, 0, 1.5f, 1.15f), 64, 1e-4);
+}
+
+TEST(GeneraFerriPlatea, FerriPrincipaliPiegatiAiBordi)
+{
+    TGeneraFerriPlatea gen(Platea());
+    gen.PlateaGeneraFerri();
+    const auto& f = gen.FerriPrinc;
+    ASSERT_EQ(ContaPlatea(f, TF3D_Oriz_Sup), 30);
+    ASSERT_EQ(ContaPlatea(f, TF3D_Vert_Sup), 50);
+    const TFerro3D& x = f.front();
+    EXPECT_EQ(x.Num, 2);
+    EXPECT_EQ(x.Dia, 16);
+    ASSERT_EQ(x.Vert.size(), 4u);
+    EXPECT_NEAR(x.Vert[1].Y, 5.8, 1e-3);
+    EXPECT_NEAR(x.Vert[1].X, 5, 1e-3);
+    EXPECT_NEAR(x.Vert[0].Z, -50.0, 1e-4);
+    EXPECT_NEAR(LunghezzaFerro3D(x), 1090.0, 1e-2);
+    const TFerro3D& y = f.back();
+    EXPECT_EQ(y.Tipo, TF3D_Vert_Sup);
+    EXPECT_NEAR(LunghezzaFerro3D(y), 690.0, 1e-2);
+    EXPECT_TRUE(gen.FerriSecon.empty());
+    EXPECT_TRUE(gen.Avvisi.empty());
+}
+
+TEST(GeneraFerriPlatea, BloccoAggiuntivoTraIFerriPrincipali)
+{
+    auto g = Platea();
+    g.Secondari.push_back(Blocco());
+    TGeneraFerriPlatea gen(g);
+    gen.PlateaGeneraFerri();
+    const auto& s = gen.FerriSecon;
+    ASSERT_EQ(ContaPlatea(s, TF3D_Oriz_Sup), 10);
+    ASSERT_EQ(ContaPlatea(s, TF3D_Vert_Sup), 10);
+    float yMin = 1e9f;
+    for (const auto& b : s) {
+        EXPECT_EQ(b.Id, 1);
+        EXPECT_EQ(b.Dia, 12);
+        ASSERT_EQ(b.Vert.size(), 2u); // inside the raft: run on straight
+        EXPECT_NEAR(LunghezzaFerro3D(b), 324.54, 5e-3);
+        if (b.Tipo == TF3D_Oriz_Sup) {
+            EXPECT_NEAR(b.Vert[0].X, 137.73, 5e-3);
+            EXPECT_NEAR(b.Vert[1].X, 462.27, 5e-3);
+            EXPECT_GT(b.Vert[0].Y, 100);
+            EXPECT_LT(b.Vert[0].Y, 300);
+            yMin = std::min(yMin, b.Vert[0].Y);
+        } else {
+            EXPECT_GT(b.Vert[0].X, 200);
+            EXPECT_LT(b.Vert[0].X, 400);
+        }
+    }
+    EXPECT_NEAR(yMin, 115.8, 1e-3);
+    float xMin = 1e9f;
+    for (const auto& b : s)
+        if (b.Tipo == TF3D_Vert_Sup)
+            xMin = std::min(xMin, b.Vert[0].X);
+    EXPECT_NEAR(xMin, 215.8, 1e-3);
+    // The outline is back for the main bars.
+    EXPECT_EQ(gen.Nv, 4);
+}
+
+TEST(GeneraFerriPlatea, ForoFermaEPiegaIFerri)
+{
+    auto g = Platea();
+    g.Fori = {{{450, 250}, {550, 250}, {550, 350}, {450, 350}}};
+    TGeneraFerriPlatea gen(g);
+    gen.PlateaGeneraFerriOrizontali(0);
+    int tagliati = 0;
+    for (const auto& b : gen.Ferri)
+        if (b.Vert.size() == 4 && std::fabs(b.Vert[2].X - 445) < 1e-2) {
+            ++tagliati;
+            EXPECT_NEAR(LunghezzaFerro3D(b), 540.0, 1e-2);
+            EXPECT_NEAR(b.Vert[3].Z, -50, 1e-4);
+        }
+    EXPECT_EQ(tagliati, 6);
+    EXPECT_EQ(ContaPlatea(gen.Ferri, TF3D_Oriz_Sup), 30 + 6);
+}
+
+TEST(GeneraFerriPlatea, BloccoFuoriDallaPlateaEErrori)
+{
+    auto g = Platea();
+    auto b = Blocco();
+    b.Poligono = {{2000, 0}, {2100, 0}, {2100, 100}, {2000, 100}};
+    g.Secondari.push_back(b);
+    TGeneraFerriPlatea gen(g);
+    try {
+        gen.PlateaGeneraFerri();
+        FAIL() << "blocco fuori dalla platea accettato";
+    } catch (const vantor::ERangeError& e) {
+        EXPECT_NE(std::string(e.what()).find("Platea 2"), std::string::npos);
+    }
+    auto h = Platea();
+    h.Fori.assign(31, {{10, 10}, {20, 10}, {20, 20}, {10, 20}});
+    EXPECT_THROW(TGeneraFerriPlatea gen2(h), vantor::ERangeError);
+}

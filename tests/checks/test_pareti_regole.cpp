@@ -1,0 +1,306 @@
+// The bar rules of reinforced-concrete structural walls against
+// riferimenti/pareti_regole.py (NTC 2018 §7.4.6.2.4, §7.4.6.2.2,
+// §4.1.6.1.4; D.M. 2008 §7.4.6.2.4; EN 1992-1-1 9.6.2, 9.6.3): a 25 cm
+// wall under each norm and class, the ranges the user's limits leave, the
+// horizontal steel over a storey at its limit, and the storey design laying
+// at least the least horizontal steel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/URegoleArmaturaParete.h"
+#include "checks/walls/UTaglioPareteCA.h"
+#include "checks/walls/UVerificaSezioneParete.h"
+
+using namespace checks;
+using vantor::TNormativa;
+
+// A 25 cm wall in a seismic zone: least steel, largest diameters, the
+// spacing of the horizontal bars (the ties' rows) in the confined zones
+// around 16 mm vertical bars, ties per m².
+TEST(RegolePareti, Parete25PerNormaEClasse)
+{
+    const double t = 25;
+    struct Caso {
+        TNormativa norma;
+        char classe;
+        double rhoVConf, rhoVEst, rhoH;  // least ratios
+        int fiVMax, fiHMin24, fiHMax;    // fiHMin24: with 24 mm vertical bars
+        double sHConf, sHEst;            // horizontal spacing in / out of a confined zone
+        int legature;
+    };
+    const Caso casi[] = {
+        {TNormativa::DM2018, 'B', 0.01, 0.002, 0.002, 24, 6, 24, 12.5, 30, 9},
+        {TNormativa::DM2018, 'A', 0.01, 0.002, 0.002, 24, 10, 24, 8.333333, 30, 9},
+        {TNormativa::DM2008, 'B', 0.01, 0.002, 0.002, 24, 6, 24, 10.0, 30, 9},
+        {TNormativa::Eurocodici, 'M', 0.002, 0.002, 0.001, 30, 6, 26, 40, 40, 6},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(1, c.classe) + " " + std::to_string(static_cast<int>(c.norma)));
+        const auto v = PercentualiArmaturaVerticaleParete(false, c.norma, true, false, c.classe);
+        EXPECT_DOUBLE_EQ(v.MinConf, c.rhoVConf);
+        EXPECT_DOUBLE_EQ(v.MinNonConf, c.rhoVEst);
+        EXPECT_DOUBLE_EQ(PercentualiArmaturaOrizzontaleParete(false, c.norma, true, 0.002).Min, c.rhoH);
+        EXPECT_EQ(DiametriArmaturaVerticaleParete(true, c.norma, t).Max, c.fiVMax);
+        const auto fh = DiametriArmaturaOrizzontaleParete(true, 24, c.classe, c.norma, t, 3913, 3913);
+        EXPECT_EQ(fh.Min, c.fiHMin24);
+        EXPECT_EQ(fh.Max, c.fiHMax);
+        EXPECT_NEAR(InterassiArmaturaOrizzontaleParete(true, c.norma, false, c.classe, t, true, true, 16, 30, 5).Max,
+                    std::min(c.sHConf, c.norma == TNormativa::Eurocodici ? 40.0 : 30.0), 1e-6);
+        EXPECT_DOUBLE_EQ(
+            InterassiArmaturaOrizzontaleParete(true, c.norma, false, c.classe, t, false, true, 16, 30, 5).Max,
+            c.sHEst);
+        EXPECT_EQ(NumeroLegatureAlMq(c.norma != TNormativa::Eurocodici), c.legature);
+    }
+    // Least steel per metre of this wall (cm²/m, both faces).
+    EXPECT_DOUBLE_EQ(0.002 * t * 100, 5.0);
+    EXPECT_DOUBLE_EQ(0.01 * t * 100, 25.0);
+    // 16 mm vertical bars, class A: 0.4 x 16 = 6.4 -> 6 mm hoops.
+    EXPECT_EQ(DiametriArmaturaOrizzontaleParete(true, 16, 'A', TNormativa::DM2018, t, 3913, 3913).Min, 6);
+    // Eurocode: a quarter of the vertical steel when above 0.4 %.
+    EXPECT_DOUBLE_EQ(PercentualiArmaturaOrizzontaleParete(false, TNormativa::Eurocodici, true, 0.012).Min, 0.003);
+    EXPECT_DOUBLE_EQ(PercentualiArmaturaOrizzontaleParete(false, TNormativa::Eurocodici, true, 0.002).Min, 0.001);
+    EXPECT_DOUBLE_EQ(PercentualiArmaturaOrizzontaleParete(false, TNormativa::DM2018, false, 0.002).Max, 0.5);
+    EXPECT_DOUBLE_EQ(PercentualiArmaturaOrizzontaleParete(true, TNormativa::DM2018, true, 0.002).Min, 0.0);
+    EXPECT_DOUBLE_EQ(InterasseMinimoBarre(16), 3.6);
+    EXPECT_DOUBLE_EQ(InterasseMinimoBarre(25), 5.0);
+    EXPECT_DOUBLE_EQ(InterassiArmaturaVerticaleParete(16).Max, 30);
+    EXPECT_DOUBLE_EQ(InterassiArmaturaVerticaleParete(16).Min, 3.6);
+    EXPECT_EQ(DiametriArmaturaVerticaleParete(false, TNormativa::DM2018, t).Max, 30);
+}
+
+// Ties and counts: a 20 x 20 mesh has 25 crossings per m², 9 ties leave 1
+// untied bar; by spacing, 15 cm ties every other bar and 15.1 does not.
+TEST(RegolePareti, LegatureEConteggi)
+{
+    EXPECT_EQ(BarreNonLegateParete(false, 0, 9, 20, 20), 1);
+    EXPECT_EQ(BarreNonLegateParete(true, 15, 9, 20, 20), 1);
+    EXPECT_EQ(BarreNonLegateParete(true, 15.1, 9, 20, 20), 0);
+    EXPECT_TRUE(InterasseNonSuperiore15(15));
+    EXPECT_FALSE(InterasseNonSuperiore15(15.1));
+    EXPECT_EQ(NumeroLegatureAlMq(false), 6);
+    EXPECT_EQ(NumeroIntervalliPerPassoMassimo(16, 30, 5, 5, 300), 9);
+    EXPECT_EQ(NumeroIntervalliPerPassoMassimo(12, 30, 3, 3, 100), 3);
+    EXPECT_EQ(NumeroIntervalliPerPassoMassimo(12, 30, 3, 3, 20), 0);
+    EXPECT_EQ(NumeroIntervalliPerPassoMassimo(12, 0, 3, 3, 100), 0);
+}
+
+// The horizontal ranges from the user's limits and the norm's, one row per
+// case of the rule, and the prescriptions set aside.
+TEST(RegolePareti, CampiArmaturaOrizzontale)
+{
+    struct CasoFi {
+        TNormativa norma;
+        char classe;
+        int fiVert, minU, maxU, supU;
+        bool ignora;
+        int attMin, attMax;
+    };
+    // Norm ranges for 25 cm, seismic: national 6..24 (class A with 24 mm
+    // verticals 10..24), Eurocode 6..26.
+    const CasoFi casiFi[] = {
+        {TNormativa::DM2018, 'B', 16, 8, 14, 14, true, 8, 14},   // set aside
+        {TNormativa::DM2018, 'A', 24, 6, 8, 8, false, 8, 8},     // norm least above the user's upper
+        {TNormativa::DM2018, 'A', 24, 8, 30, 30, false, 10, 24}, // norm least above the user's least
+        {TNormativa::DM2018, 'B', 16, 8, 14, 14, false, 8, 14},  // user range inside the norm's
+        {TNormativa::Eurocodici, 'M', 16, 8, 30, 30, false, 8, 26},
+    };
+    for (const auto& c : casiFi) {
+        const auto r =
+            CampoDiametriArmOrizz(true, c.norma, c.classe, c.minU, c.maxU, c.supU, c.ignora, 25, c.fiVert, 1, 1);
+        EXPECT_EQ(r.Min, c.attMin) << c.minU << " " << c.maxU;
+        EXPECT_EQ(r.Max, c.attMax) << c.minU << " " << c.maxU;
+    }
+    // Spacings: national rules the user's, the largest at most 30 in a
+    // seismic zone; Eurocode from the clear spacing to 40.
+    auto s = CampoInterassiArmOrizz(true, TNormativa::DM2018, false, 8, 40, 10);
+    EXPECT_DOUBLE_EQ(s.Max, 30);
+    EXPECT_DOUBLE_EQ(s.Min, 10);
+    s = CampoInterassiArmOrizz(false, TNormativa::DM2018, false, 8, 40, 10);
+    EXPECT_DOUBLE_EQ(s.Max, 40);
+    s = CampoInterassiArmOrizz(true, TNormativa::Eurocodici, false, 8, 50, 2);
+    EXPECT_DOUBLE_EQ(s.Max, 40);
+    EXPECT_DOUBLE_EQ(s.Min, 2.8);
+    s = CampoInterassiArmOrizz(true, TNormativa::Eurocodici, false, 8, 2.5, 2);
+    EXPECT_DOUBLE_EQ(s.Max, 2.5);
+    EXPECT_DOUBLE_EQ(s.Min, 2.5);
+    s = CampoInterassiArmOrizz(true, TNormativa::DM2018, true, 8, 45, 1);
+    EXPECT_DOUBLE_EQ(s.Max, 45);
+    EXPECT_DOUBLE_EQ(s.Min, 1);
+}
+
+// 8 mm bars on both faces of a 25 cm wall 300 cm high reach 0.2 % at a
+// spacing of 21.062044 cm: at it they pass, a hair beyond they fail.
+TEST(RegolePareti, QuantitaOrizzontaleAlLimite)
+{
+    const double sLim = 21.062044;
+    EXPECT_TRUE(VerificaQuantitaArmOrizz(false, TNormativa::DM2018, true, 0.002, 300, 3, 25, 8, sLim * (1 - 1e-6)));
+    EXPECT_FALSE(VerificaQuantitaArmOrizz(false, TNormativa::DM2018, true, 0.002, 300, 3, 25, 8, sLim * (1 + 1e-6)));
+    EXPECT_FALSE(VerificaQuantitaArmOrizz(false, TNormativa::DM2018, true, 0.002, 300, 3, 25, 8, 0));
+    EXPECT_TRUE(VerificaQuantitaArmOrizz(true, TNormativa::DM2018, true, 0.002, 300, 3, 25, 8, 0));
+}
+
+// A 300 x 25 cm Eurocode wall bent hard enough for more than 0.8 % of
+// vertical bars: its horizontal bars over the 300 cm storey reach a quarter
+// of the vertical ratio (EN 1992-1-1 9.6.3(1)), computed here from the
+// bars the design laid, layers k = (H - 2 c - d/10)/s + 1.
+TEST(RegolePareti, ProgettoOrizzontaliMinimoEurocodice)
+{
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 25;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Normativa = TNormativa::Eurocodici;
+    d.Classe = 'M';
+    d.q = 3;
+    d.hs = 300;
+    TDatiProgettoPianoPareteCA p;
+    p.Sismica = true;
+    p.FiMinV = 10;
+    p.FiMaxV = 26;
+    p.PassoMinV = 10;
+    p.PassoMaxV = 30;
+    p.AltezzaPiano = 300;
+    p.fck = 250;
+    p.fyk = 4500;
+    TSollSezionePareteCA base, testa;
+    base.N1 = 80000;
+    base.N2 = 40000;
+    base.M = 4.0e7;
+    base.V = 10000;
+    testa = base;
+    testa.z = 300;
+    p.Slu = {base, testa};
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    const double rhoV = r.Vert.Area() / (d.t * d.L);
+    ASSERT_GT(rhoV, 0.008);
+    const double rhoHMin = std::max(0.25 * rhoV, 0.001);
+    const double k = (300 - 2 * 3 - r.FiOrizz / 10.0) / r.PassoOrizz + 1;
+    const double area = std::numbers::pi * std::pow(r.FiOrizz / 20.0, 2);
+    EXPECT_GE(k * 2 * area, 300 * d.t * rhoHMin) << r.FiOrizz << " / " << r.PassoOrizz << ", rho_v " << rhoV;
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaOrizNorma], 0);
+    for (const auto& s : r.Slu)
+        EXPECT_TRUE(s.Verificata()) << s.CoeffFlessione << " " << s.CoeffTaglio;
+    // Given horizontal bars short of it (8 mm every 25 cm: 0.16 %) stay as
+    // given and carry code 120.
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 25;
+    const auto g = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_EQ(g.FiOrizz, 8);
+    EXPECT_DOUBLE_EQ(g.PassoOrizz, 25);
+    EXPECT_EQ(g.Codici[ByteProgParete::QuantitaOrizNorma], 120);
+}
+
+// The axial-force limit of dissipative walls, 300 x 25 cm, C25/30 (Ac fcd
+// = 1 062 500 daN): 35 % for CD"A" and DCH, 40 % for CD"B" and DCM, the
+// limit itself passing; and the least thickness max(15, hs/20) on the
+// wall's own storey (a 20 cm wall on a 300 cm storey above a 450 cm one
+// passes; on its limit 400 cm it passes, at 420 cm it fails).
+TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
+{
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 25;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Normativa = TNormativa::DM2018;
+    d.q = 3;
+    d.hs = 300;
+    d.VerificaTaglio = false;
+    TSollSezionePareteCA s;
+    const double NRc = 1062500.0;
+    struct Caso {
+        char classe;
+        double frazione;
+        bool passa;
+    };
+    const Caso casi[] = {{'A', 0.37, false}, {'B', 0.37, true},  {'H', 0.37, false}, {'M', 0.37, true},
+                         {'A', 0.35 * (1 - 1e-9), true}, {'B', 0.40 * (1 - 1e-9), true}, {'B', 0.41, false}};
+    for (const auto& c : casi) {
+        d.Classe = c.classe;
+        d.Normativa = c.classe == 'H' || c.classe == 'M' ? TNormativa::Eurocodici : TNormativa::DM2018;
+        s.N1 = s.N2 = c.frazione * NRc;
+        const auto r = VerificaSezionePezzoPareteCA(d, s);
+        EXPECT_NEAR(r.Nu, c.frazione, 1e-12) << c.classe;
+        EXPECT_EQ(r.CodSforzoNormale == 0, c.passa) << c.classe << " " << c.frazione;
+    }
+    d.Classe = 'B';
+    d.Normativa = TNormativa::DM2018;
+    d.t = 20;
+    d.hs = 450;
+    s.N1 = s.N2 = 0.2 * NRc;
+    struct CasoH {
+        double h, minimo; // the storey (0: the first, 450) and max(15, h/20)
+        bool passa;
+    };
+    for (const CasoH c : {CasoH{0, 22.5, false}, CasoH{300, 15.0, true}, CasoH{400, 20.0, true},
+                          CasoH{420, 21.0, false}}) {
+        d.AltezzaInterpiano = c.h;
+        EXPECT_EQ(d.t >= c.minimo, c.passa) << c.h;
+        EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore == 0, c.passa) << c.h;
+    }
+}
+
+// A 300 x 25 cm section designed (riferimenti/parete_rettangolare_progetto.py):
+// two rows 10 cm from the ends, two 22 mm bars a row is the least layout
+// that passes (factor 1.0296 on N 500 kN); one step fewer, two 20 mm bars,
+// fails (0.9334).
+TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
+{
+    TInputSezioneParete in;
+    in.N1 = 200000;
+    in.N2 = 50000;
+    in.M1 = 1.5e7;
+    in.M2 = 1.0e6;
+    in.AsMin = 0.0005f * 300 * 25;
+    in.AsMax = 0.01f * 300 * 25;
+    in.FiMin1 = 12;
+    in.FiMax1 = 26;
+    in.c = 10;
+    in.FiMin2 = in.FiMax2 = 12;
+    in.a2 = in.s2 = 30;
+    in.Disposizione = 1;
+    in.fd = static_cast<float>(0.85 * 250 / 1.5);
+    in.fyd = static_cast<float>(4500 / 1.15);
+    in.Es = 2.0e6f;
+    in.EpsUd = 0.0675f;
+    in.kIncr = 1.0f;
+    in.L = 300;
+    in.t = 25;
+    std::vector<uint8_t> blocco(156, 0);
+    TDisposizioneSezioneParete d;
+    auto coeff = [&](std::size_t k) {
+        float v;
+        std::memcpy(&v, blocco.data() + SezParete::Verifica * k + SezParete::Coeff, 4);
+        return static_cast<double>(v);
+    };
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 0);
+    EXPECT_EQ(d.Barre1, 2);
+    EXPECT_EQ(d.Fi1, 22);
+    EXPECT_EQ(d.Righe1, 2);
+    EXPECT_NEAR(d.Area, 15.205308, 1e-5);
+    EXPECT_NEAR(coeff(1), 1.0296, 0.005 * 1.0296);
+    in.FiMax1 = 20;
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 5);
+    EXPECT_EQ(d.Barre1, 2);
+    EXPECT_EQ(d.Fi1, 20);
+    EXPECT_NEAR(coeff(1), 0.9334, 0.005 * 0.9334);
+    EXPECT_EQ(blocco[SezParete::Codice], 5);
+}
+
+// The critical height of a 400 cm wall on storeys of 300 cm: six storeys
+// (hw 18 m) capped by the first storey, 300; seven, max(lw, hw/6) = 400.
+TEST(RegolePareti, AltezzaCritica)
+{
+    EXPECT_DOUBLE_EQ(AltezzaCriticaParete(std::vector<double>(6, 300.0), 400), 300);
+    EXPECT_DOUBLE_EQ(AltezzaCriticaParete(std::vector<double>(7, 300.0), 400), 400);
+}

@@ -1,0 +1,298 @@
+"""Coupling-beam sheet worked by hand: the anchorage, the two diagonal
+bundles, their ties, the two cross-sections and the bar schedules of the
+cases of tests/drawings/test_accoppiamento.cpp, from the cases' data alone
+(never from the program).
+
+    accoppiamento.py valori       one "key v1 v2 ..." a line, for the test
+    accoppiamento.py dxf CASE     the expected values of the DXF check (JSON)
+
+Anchorage (NTC 2018 4.1.2.1.1.4, EN 1992-1-1 8.4.2 and 8.4.3, good bond,
+eta1 = 1): fctm = 0.30 fck^(2/3) (NTC 11.2.10.2, fck <= 50 MPa),
+fctk = 0.7 fctm, fbd = 2.25 eta2 fctk / gamma_c with gamma_c = 1.5 and
+eta2 = 1 up to 32 mm, lb = (phi / 4) fyd / fbd with fyd = fyk / 1.15.
+Coupling beams with diagonal bars (NTC 2018 7.4.4.6, EN 1998-1 5.5.3.5(5)):
+the diagonal bars are anchored 1.5 lb beyond the wall face; the drawing
+takes A = 1.5 lb for every bar and runs each diagonal bar A past the point
+of its edge row square above the beam's corner, which lies inside the wall,
+so its run beyond the face is A + D tan(alpha), never less than 1.5 lb.
+
+Diagonal geometry (cm): D0 = c + phi_st/10 + max(phi_sup, phi_inf)/20 is
+the distance, square to the bars, of a bundle's outer edge row from the
+beam's corner, D1 = D0 + w the inner one; the axis of a bundle lies at
+Dm = (D0 + D1)/2 from the two corners it joins, and by symmetry passes
+through the centre (L/2, H/2): its distance from the corner (0, 0) is
+|H cos a - L sin a| / 2 = Dm, so a = atan2(H, L) - asin(2 Dm / sqrt(L^2 +
+H^2)). Each edge bar runs from the point at D0 or D1 square off one corner
+to the same off the opposite corner, carried on A along itself.
+
+Ties: one square to each bundle at each vertex of the four-sided overlap of
+the two bundles, then one every st along the walking edge bar while the
+tie stays short of the wall face (the ties hold the bundles in the beam, EN
+1998-1 5.5.3.5(3); in the wall the bars are anchored), on each of the four
+half-bundles; one more, vertical, through
+the crossing. A tie runs between the axes of the two edge rows and on by
+the radius of a diagonal bar plus that of the tie at each end (the tie's
+axis around the bar): length w + phi_d/10 + phi_t/10.
+
+Cases (cm, mm): "diag": L 120, H 80, B 30, cover 3, walls 200 at both
+ends; 3 top and 4 bottom bars of 16, skin bars of 12, skin stirrups of 8 at
+10; bundles of 2 x 2 bars of 20 (no intermediate row), edge rows w = 10
+apart, bd = 16 across, ties of 10 at 10; C25/30 and B450C. "ultimo": the
+same on the top storey. "senza": the same without diagonal bars. "bassa":
+the same bundles in a beam 25 deep with the inclination of "diag".
+"""
+import json
+import math
+import sys
+
+SOLO_CON_ARGOMENTI = "tests/drawings/test_accoppiamento.cpp"
+
+FCK = 25.0          # MPa, C25/30
+FYK = 450.0         # MPa, B450C
+
+
+def caso(nome):
+    c = dict(L=120.0, H=80.0, B=30.0, c=3.0, Lsx=200.0, Ldx=200.0, phi_sup=16, phi_inf=16, n_sup=3, n_inf=4,
+             phi_sk=12, phi_st=8, s_st=10.0, phi_d=20, nw=2, np=0, w=10.0, bd=16.0, phi_t=10, st=10.0,
+             ultimo=False)
+    if nome == "ultimo":
+        c["ultimo"] = True
+    elif nome == "senza":
+        c["phi_d"] = 0
+    elif nome == "bassa":
+        c["H"] = 25.0
+    return c
+
+
+def ancoraggio_mm(phi):
+    """1.5 lb in mm (the 40 phi floor when lb falls below 100 mm)."""
+    fctm = 0.30 * FCK ** (2.0 / 3.0)
+    fctk = 0.7 * fctm
+    eta2 = 1.0 if phi <= 32 else (132 - phi) / 100.0
+    fbd = 2.25 * eta2 * fctk / 1.5
+    fyd = FYK / 1.15
+    lb = phi / 4.0 * fyd / fbd
+    if lb < 100:
+        lb = 40 * phi
+    return 1.5 * lb
+
+
+def D0(c):
+    return c["c"] + c["phi_st"] / 10 + max(c["phi_sup"], c["phi_inf"]) / 20
+
+
+def alfa():
+    """The inclination of the bundles of "diag" (rad)."""
+    c = caso("diag")
+    dm = D0(c) + c["w"] / 2
+    return math.atan2(c["H"], c["L"]) - math.asin(2 * dm / math.hypot(c["L"], c["H"]))
+
+
+def barre(c):
+    """The four edge bars (start, end): rising upper, rising lower, falling upper, falling lower."""
+    a = alfa()
+    sa, ca = math.sin(a), math.cos(a)
+    A = ancoraggio_mm(c["phi_d"]) / 10
+    h = A if c["ultimo"] else 0.0
+    e = A - h
+    d0, d1 = D0(c), D0(c) + c["w"]
+    L, H = c["L"], c["H"]
+    ur, uf = (ca, sa), (ca, -sa)
+
+    def p(x, y, u, k):
+        return (x + k * e * u[0], y + k * e * u[1])
+    return [(p(-h - d1 * sa, d1 * ca, ur, -1), p(L + h + d0 * sa, H - d0 * ca, ur, 1)),
+            (p(-h - d0 * sa, d0 * ca, ur, -1), p(L + h + d1 * sa, H - d1 * ca, ur, 1)),
+            (p(-h - d0 * sa, H - d0 * ca, uf, -1), p(L + h + d1 * sa, d1 * ca, uf, 1)),
+            (p(-h - d1 * sa, H - d1 * ca, uf, -1), p(L + h + d0 * sa, d0 * ca, uf, 1))]
+
+
+def y_in(b, x):
+    (x1, y1), (x2, y2) = b
+    return y1 + (y2 - y1) * (x - x1) / (x2 - x1)
+
+
+def dentro(c, bs):
+    """Every edge bar inside the concrete over the clear span, the rising
+    ones rising, the falling ones falling, each bundle's rows apart."""
+    rb = c["phi_d"] / 20
+    for i, b in enumerate(bs):
+        if (b[1][1] > b[0][1]) != (i < 2):
+            return False
+        for x in (0.0, c["L"]):
+            y = y_in(b, x)
+            if y - rb < 0 or y + rb > c["H"]:
+                return False
+    for sup, inf in ((bs[0], bs[1]), (bs[2], bs[3])):
+        for x in (0.0, c["L"]):
+            if y_in(sup, x) <= y_in(inf, x):
+                return False
+    return True
+
+
+def incrocio(b1, b2):
+    (x1, y1), (x2, y2) = b1
+    (x3, y3), (x4, y4) = b2
+    m1, m2 = (y2 - y1) / (x2 - x1), (y4 - y3) / (x4 - x3)
+    x = (y3 - y1 + m1 * x1 - m2 * x3) / (m1 - m2)
+    return (x, y1 + m1 * (x - x1))
+
+
+def lunghezza(b):
+    return math.dist(b[0], b[1])
+
+
+def staffe_mezzo_fascio(bar, partner, verso_sinistra, st, L=120.0):
+    """Ties of one half-bundle: at the overlap vertex, then every st along
+    the bar while inside the beam (short of the wall face)."""
+    v = incrocio(bar, partner)
+    fine = (0.0, y_in(bar, 0.0)) if verso_sinistra else (L, y_in(bar, L))
+    dist = math.dist(v, fine)
+    n = 1
+    while n * st < dist - 1e-9:
+        n += 1
+    return n
+
+
+def valori():
+    out = []
+
+    def v(k, *xs):
+        out.append(k + " " + " ".join(f"{x:.6f}" for x in xs))
+
+    c = caso("diag")
+    A16, A20 = ancoraggio_mm(16) / 10, ancoraggio_mm(20) / 10
+    v("anc.16", A16)
+    v("anc.20", A20)
+    a = alfa()
+    v("diag.sena", math.sin(a))
+    v("diag.alfa_gradi", math.degrees(a))
+    bs = barre(c)
+    assert dentro(c, bs)
+    for i, b in enumerate(bs):
+        v(f"diag.b{i + 1}", b[0][0], b[0][1], b[1][0], b[1][1])
+    # Length: the clear span along the bar plus the runs past both faces.
+    for i, b in enumerate(bs):
+        fuori_sx = math.dist(b[0], (0.0, y_in(b, 0.0)))
+        fuori_dx = math.dist(b[1], (c["L"], y_in(b, c["L"])))
+        v(f"diag.fuori{i + 1}", fuori_sx, fuori_dx)
+    v("diag.lung", c["L"] / math.cos(a) + sum(math.dist(b, (x, y_in(bs[0], x)))
+                                             for b, x in ((bs[0][0], 0.0), (bs[0][1], c["L"]))))
+    v("ntc.anc20", ancoraggio_mm(20) / 10)
+    # Top storey: the bars end at the corners moved A outwards along x.
+    cu = caso("ultimo")
+    bu = barre(cu)
+    for i, b in enumerate(bu):
+        v(f"ultimo.fuori{i + 1}", math.dist(b[0], (0.0, y_in(b, 0.0))), math.dist(b[1], (cu["L"], y_in(b, cu["L"]))))
+    # Ties (flat bundles: alpha below 45 degrees).
+    b1, b2, b3, b4 = bs
+    m = [staffe_mezzo_fascio(b1, b4, True, c["st"]), staffe_mezzo_fascio(b2, b3, False, c["st"]),
+         staffe_mezzo_fascio(b3, b2, False, c["st"]), staffe_mezzo_fascio(b4, b1, True, c["st"])]
+    v("staffe.mezzi", *m)
+    v("staffe.n", 1 + sum(m))
+    r = c["phi_d"] / 20 + c["phi_t"] / 20
+    v("staffe.lung", c["w"] + 2 * r)
+    v("staffe.centrale", c["w"] / math.cos(a) + 2 * r)
+    # Skin bars: rows at a pitch of 10 centred in the height, the largest n with 10 n < H - 2a.
+    ap = c["phi_st"] / 10 + c["c"] + c["phi_sk"] / 20
+    n = 0
+    while 10 * (n + 1) < c["H"] - 2 * ap:
+        n += 1
+    v("pelle.righe", *[ap + (c["H"] - 2 * ap - 10 * (n - 1)) / 2 + 10 * i for i in range(n)])
+    # Skin stirrups: pairs at L/2 -+ e, e = sst/2 + j sst while e <= L/2.
+    e, ns = c["s_st"] / 2, 0
+    while ns == 0 or e <= c["L"] / 2:
+        ns += 2
+        e += c["s_st"]
+    v("pelle.staffe", ns)
+    # Section A at k = 3/4 L, above the elevation, centred on k.
+    k = 0.75 * c["L"]
+    X0, Y0 = k - c["B"] / 2, c["H"] + 30
+    v("sezA.quote", *sorted(y_in(b, k) for b in bs))
+    v("sezA.barre", c["n_sup"] + c["n_inf"] + 2 * n + 4 * c["nw"] + 4 * c["np"])
+    g = c["phi_st"] / 10 + c["c"] + c["phi_inf"] / 20
+    v("sezA.x_inf", *[g + i * (c["B"] - 2 * g) / (c["n_inf"] - 1) for i in range(c["n_inf"])])
+    e0 = (c["B"] - c["bd"]) / 2
+    v("sezA.x_diag", *[X0 + e0 + i * (c["B"] - 2 * e0) / (c["nw"] - 1) for i in range(c["nw"])])
+    v("sezA.origine", X0, Y0)
+    # Section L to the right: past the longest run of the bars past a wall face.
+    Ainf = ancoraggio_mm(c["phi_inf"]) / 10
+    ov = max(0.0, Ainf, (abs(bs[0][1][0] - bs[0][0][0]) - c["L"]) / 2)
+    v("sezL.x0", c["L"] + ov + 100)
+    # Schedules: count, diameter, length.
+    v("dist.sup", c["n_sup"], c["phi_sup"], c["L"] + 2 * ancoraggio_mm(c["phi_sup"]) / 10)
+    v("dist.inf", c["n_inf"], c["phi_inf"], c["L"] + 2 * Ainf)
+    v("dist.pelle", 2 * n, c["phi_sk"], c["L"] + 20)
+    v("dist.diag", 2 * (2 * c["nw"] + 2 * c["np"]), c["phi_d"], lunghezza(bs[1]))
+    v("dist.staffediag", 1 + sum(m), c["phi_t"])
+    v("dist.staffepelle", ns, c["phi_st"])
+    # A short wall (60 at the left): the bottom bar runs through it to its far
+    # face less the axis distance and turns up; the leg is 10, or the whole
+    # room between the bar layers when the missing length exceeds it less 10.
+    dinf = c["phi_st"] / 10 + c["c"] + c["phi_inf"] / 20
+    dsup = c["phi_st"] / 10 + c["c"] + c["phi_sup"] / 20
+    mancante = Ainf - (60.0 - dinf)
+    stanza = c["H"] - dsup - dinf
+    v("parete60.inf", dinf - 60.0, dinf + (stanza if mancante > stanza - 10 else 10.0))
+    # The shallow beam: its bundles leave the section.
+    cb = caso("bassa")
+    v("bassa.dentro", 1 if dentro(cb, barre(cb)) else 0)
+    # The sections' layer: its bar dots and polylines, and its texts.
+    sz = conteggi("diag")["SEZIONI"]
+    v("dxf.sezioni", sz["CIRCLE"], sz["LWPOLYLINE"], sz["TEXT"])
+    print("\n".join(out))
+
+
+NOMI = {"CONTORNI": 3, "SEZIONI": 7, "STAFFE": 8, "ASSI": 11, "TRA_DIRITTI_SUP": 16, "TRA_DIRITTI_INF": 18,
+        "TRA_DIRITTI_SUP_ESP": 15, "TRA_DIRITTI_INF_ESP": 17, "TRA_FERRI_PARETE_ESP": 23, "TRA_ACC_LONG_ESP": 79,
+        "TRA_ACC_LONG": 80, "TRA_ACC_TRASV_ESP": 81, "TRA_ACC_TRASV": 82, "QUOTE_FERRI": 10, "QUOTE_STAFFE": 9,
+        "TITOLI": 1, "FILIFISSI": 53, "Quote": 6}
+
+
+def conteggi(nome):
+    """Entities per layer: worked from the parts of the drawing."""
+    c = caso(nome)
+    diag = c["phi_d"] > 0
+    n_righe = 7          # skin rows of the 80 deep beam (valori: pelle.righe)
+    n_staffe = 12        # skin stirrups (valori: pelle.staffe)
+    bs = barre(c)
+    b1, b2, b3, b4 = bs
+    m = sum([staffe_mezzo_fascio(b1, b4, True, c["st"]), staffe_mezzo_fascio(b2, b3, False, c["st"]),
+             staffe_mezzo_fascio(b3, b2, False, c["st"]), staffe_mezzo_fascio(b4, b1, True, c["st"])])
+    P = "LWPOLYLINE"
+    cont = {
+        # outline (2) and, with diagonals, the frame of the detail
+        "CONTORNI": {P: 2 + (1 if diag else 0)},
+        "TRA_DIRITTI_SUP": {P: 1}, "TRA_DIRITTI_INF": {P: 1},
+        "TRA_DIRITTI_SUP_ESP": {P: 1}, "TRA_DIRITTI_INF_ESP": {P: 1},
+        # skin rows and the schedule's bar
+        "TRA_FERRI_PARETE_ESP": {P: n_righe + 1},
+        "STAFFE": {P: n_staffe},
+        "ASSI": {"LINE": 3},
+        # the line under the beam, two outlines, two stirrups, two schedules
+        # of stirrups (one without diagonals), the two ties of section A
+        "SEZIONI": {P: 1 + 2 + 2 + (2 if diag else 1) + (2 if diag else 0),
+                    "CIRCLE": (c["n_sup"] + c["n_inf"]) * 2 + 2 * n_righe + (8 if diag else 0),
+                    # triple labels, "Campata", "Cls", one steel line, the detail's title
+                    "TEXT": 3 * (2 if diag else 1) + 3 + (1 if diag else 0)},
+        "QUOTE_FERRI": {"TEXT": 3 + (1 if diag else 0)},
+        "QUOTE_STAFFE": {"TEXT": 2},
+        "TITOLI": {"TEXT": 1}, "FILIFISSI": {"TEXT": 2}, "Quote": {"TEXT": 2},
+    }
+    if diag:
+        cont["TRA_ACC_LONG"] = {P: 4 + 2 * c["np"] + 1}
+        cont["TRA_ACC_TRASV"] = {P: 1 + m}
+        cont["TRA_ACC_LONG_ESP"] = {P: 2 + c["np"]}
+        cont["TRA_ACC_TRASV_ESP"] = {P: m // 2}
+    return cont
+
+
+def dxf(nome):
+    print(json.dumps({"conteggi": conteggi(nome)}))
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "valori":
+        valori()
+    else:
+        dxf(sys.argv[2])

@@ -1,0 +1,407 @@
+"""The steel bills of a small rebar schedule worked by hand: every table of
+the document "Contabilità Ferri", by family, material and diameter, and by
+frame, for the schedule of tests/drawings/test_computi.cpp (the same
+entries, written here again), never from the program.
+
+    computi.py ferri            the tables by material (JSON)
+    computi.py ferri_telaio     the tables by frame (JSON)
+    computi.py scrittore        the writer's own table (JSON)
+    computi.py pali_materiale   the pile bill, piles by concrete (JSON)
+    computi.py pali_diametro    the pile bill, piles by diameter (JSON)
+    computi.py legno            the timber bill of the hand members (JSON)
+    computi.py solai FILE       the floor bill of the geometry in FILE (JSON
+                                written by the test from the model: storeys,
+                                fixed-line coordinates of each floor panel,
+                                balcony sides with their two extents)
+
+Rules:
+- a bar of d mm and length l m weighs (d/2000)^2 * pi * l * 7850 (its
+  cross-section in m^2 times its length times 7850 kg/m^3 of steel), shown
+  in the weight column;
+- a family's length of diameter d on storey s = sum over its entries of
+  (bars on s) x (length of one bar) / 100 m;
+- every printed value has one decimal ("%8.1f"); a "TOTALE" is the sum of
+  the printed values of its group, a storey's "Totali" row the sum of the
+  printed family rows of its material and diameter, a structure row the sum
+  of the printed storey rows;
+- storeys from the top down to the foundation; a family with no bars on a
+  storey has no group there; a value of exactly 0 leaves its cell empty.
+"""
+import json
+import math
+import sys
+
+# Run with its arguments by the test that reads its output.
+SOLO_CON_ARGOMENTI = "tests/drawings/test_computi.cpp"
+
+S = 2
+NOMI_PIANI = {0: "Fondazione", 1: "Piano 1", 2: "Piano 2"}
+MATERIALI = {1: "B450C", 2: "B450A"}
+FAMIGLIE = [("Travi", ("LongCampata", "StafCampata")), ("Pilastri", ("LongColonna", "StafColonna")),
+            ("Pareti", ("OrizParete", "VertParete", "StafParete")), ("Platee", ("OrizPlatea", "VertPlatea"))]
+# kind, diameter mm, material, length of one bar cm, bars per storey 0..2,
+# bars per storey and frame 0..1
+VOCI = [
+    ("LongCampata", 16, 1, 450.0, [0, 4, 2], [[0, 0], [3, 1], [0, 2]]),
+    ("StafCampata", 8, 1, 180.0, [0, 30, 20], [[0, 0], [20, 10], [20, 0]]),
+    ("LongCampata", 16, 2, 600.0, [0, 0, 3], [[0, 0], [0, 0], [0, 3]]),
+    ("LongColonna", 20, 1, 320.0, [0, 8, 8], [[0, 0], [0, 0], [0, 0]]),
+    ("StafColonna", 8, 1, 140.0, [0, 25, 25], [[0, 0], [0, 0], [0, 0]]),
+    ("VertParete", 10, 1, 10000.0, [0, 1, 0], [[0, 0], [0, 0], [0, 0]]),
+    ("StafParete", 0, 1, 100.0, [0, 2, 0], [[0, 0], [0, 0], [0, 0]]),
+    ("OrizPlatea", 12, 1, 1234.6, [10, 0, 0], [[0, 0], [0, 0], [0, 0]]),
+]
+
+
+def peso(d, l):
+    return (d / 2000.0) ** 2 * math.pi * l * 7850.0
+
+
+def r1(x):
+    return round(x + 1e-9, 1)
+
+
+def f1(x):
+    return "%.1f" % x
+
+
+def cella(x):
+    return "" if x == 0 else f1(x)
+
+
+def totale(righe):
+    """The bold closing row of a group: the first total always, the second when positive."""
+    l = r1(sum(r1(a) for a, _ in righe))
+    w = r1(sum(r1(b) for _, b in righe))
+    return ["", "", "TOTALE", f1(l), f1(w) if w > 0 else ""]
+
+
+def ferri(per_telaio):
+    tabelle = []
+    strutt = {}
+    for s in range(S, -1, -1):
+        righe = []
+        piano = {}
+        for fam, tipi in FAMIGLIE:
+            gruppi = {}
+            travi = fam == "Travi"
+            for tipo, d, m, luce, n, nt in VOCI:
+                if tipo not in tipi:
+                    continue
+                if per_telaio and travi:
+                    for j, c in enumerate(nt[s]):
+                        if c > 0:
+                            gruppi.setdefault(j, {}).setdefault(d, 0.0)
+                            gruppi[j][d] += c * luce
+                elif n[s] > 0:
+                    chiave = 0 if per_telaio else m
+                    gruppi.setdefault(chiave, {}).setdefault(d, 0.0)
+                    gruppi[chiave][d] += n[s] * luce
+            if not gruppi:
+                continue
+            righe.append(([fam, ("Telaio" if travi else "") if per_telaio else "Tipo Mat",
+                           "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], True))
+            valori = []
+            for g in sorted(gruppi):
+                primo = True
+                for d in sorted(gruppi[g]):
+                    l = gruppi[g][d] / 100.0
+                    w = peso(d, l)
+                    etichetta = (str(g) if travi else "") if per_telaio else MATERIALI[g]
+                    righe.append((["", etichetta if primo else "", str(d), cella(r1(l)), cella(r1(w))], False))
+                    primo = False
+                    valori.append((l, w))
+                    k = (0 if per_telaio else g, d)
+                    a = piano.get(k, (0.0, 0.0))
+                    piano[k] = (a[0] + r1(l), a[1] + r1(w))
+            righe.append((totale(valori), True))
+        if not righe:
+            continue
+        righe.append((["Totali", "" if per_telaio else "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]",
+                       "Peso [daN]"], True))
+        valori = []
+        ultimo = None
+        for (g, d) in sorted(piano):
+            l, w = piano[(g, d)]
+            nome = "" if per_telaio else (MATERIALI[g] if g != ultimo else "")
+            ultimo = g
+            righe.append((["", nome, str(d), cella(r1(l)), cella(r1(w))], False))
+            valori.append((l, w))
+            a = strutt.get((g, d), (0.0, 0.0))
+            strutt[(g, d)] = (a[0] + r1(l), a[1] + r1(w))
+        righe.append((totale(valori), True))
+        tabelle.append({"titolo": NOMI_PIANI[s], "righe": righe})
+    righe = [(["", "" if per_telaio else "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], True)]
+    valori = []
+    ultimo = None
+    for (g, d) in sorted(strutt):
+        l, w = strutt[(g, d)]
+        nome = "" if per_telaio else (MATERIALI[g] if g != ultimo else "")
+        ultimo = g
+        righe.append((["", nome, str(d), cella(r1(l)), cella(r1(w))], False))
+        valori.append((l, w))
+    righe.append((totale(valori), True))
+    tabelle.append({"titolo": "Totale Struttura", "righe": righe})
+    return tabelle
+
+
+def scrittore():
+    """Two groups of three values per row with patterns %8.1f, %8.2f and
+    %8.3f; each TOTALE sums the printed values of its own group."""
+    gruppi = [("Travi", [(1.04, 2.004, 0.0), (2.04, 0.0, 0.0004)]), ("Pilastri", [(0.36, 1.111, 0.5554)])]
+    formati = ["%.1f", "%.2f", "%.3f"]
+    righe = []
+    for nome, valori in gruppi:
+        righe.append(([nome, "A", "B", "C"], True))
+        for v in valori:
+            righe.append((["x"] + ["" if x == 0 else formati[i] % x for i, x in enumerate(v)], False))
+        t = [round(sum(round(v[i], 1 + i) for v in valori), 1 + i) for i in range(3)]
+        righe.append((["TOTALE", formati[0] % t[0]] + [formati[i] % t[i] if t[i] > 0 else "" for i in (1, 2)],
+                      True))
+    return [{"titolo": "Piano 1", "righe": righe}]
+
+
+# The pile bill. Plinth types (cm): pile diameter D, pile length L, cap
+# height Hb, concrete, reinforcing steel, casing steel, pile kind (0 bored,
+# 1 micropile).
+TIPI_PLINTO = {1: dict(D=60.0, L=1000.0, Hb=80.0, cls=1, acc=1, carp=0, kind=0),
+               2: dict(D=20.0, L=1200.0, Hb=60.0, cls=2, acc=1, carp=1, kind=1)}
+CLS = {1: "C25/30", 2: "C30/37"}
+CARP = {1: "S275"}
+# Piles under a layout: 1 and 13 one, 2 two, 3 three, 4 and 5 four.
+PALI_SCHEMA = {1: 1, 13: 1, 2: 2, 3: 3, 4: 4, 5: 4}
+# The plinth records in file order: fixed line, type, layout, check outcome,
+# longitudinal bars (count, mm), hoops (mm, critical zone length, spacing
+# there and outside, cm), casing (wall mm, steel area cm2).
+PLINTI = [
+    dict(filo=5, tipo=1, schema=4, esito=1, nb=10, fi=16, fs=8, lzc=310.0, pzc=10.0, pn=20.0),
+    dict(filo=7, tipo=2, schema=13, esito=1, spes=8.8, area=25.2),
+    dict(filo=8, tipo=1, schema=4, esito=3, nb=10, fi=16, fs=8, lzc=310.0, pzc=10.0, pn=20.0),
+    dict(filo=6, tipo=1, schema=11, esito=1),
+    dict(filo=9, tipo=1, schema=1, esito=1, nb=6, fi=20, fs=0),
+    dict(filo=10, tipo=2, schema=2, esito=1),
+]
+
+
+def pari(x):
+    """Rounding with halves to the even neighbour (Python's round)."""
+    return round(x)
+
+
+def pali(per_materiale):
+    """Bars of a concrete pile: n x count x (L + min(40 diameters, Hb + 10));
+    hoops pi D + 10 long, their count round(Lzc / s_zc) + round((L - Lzc) / s);
+    the casing of a single micropile L x its steel area, 7850 kg/m3; a pile's
+    concrete n x pi D^2 / 4 x L. Only satisfied plinths on piles (layouts
+    other than 11 and 12) are billed."""
+    billed = [p for p in PLINTI if p["esito"] == 1 and p["schema"] not in (11, 12)]
+    barre = {}
+    camicie = {}
+    for p in billed:
+        t = TIPI_PLINTO[p["tipo"]]
+        n = PALI_SCHEMA[p["schema"]]
+        if t["kind"] == 0:
+            lb = t["L"] + min(4 * p["fi"], t["Hb"] + 10)
+            k = (t["acc"], p["fi"])
+            barre[k] = barre.get(k, 0.0) + p["nb"] * lb * n / 100
+            if p["fs"]:
+                ls = math.pi * t["D"] + 10
+                c1 = pari(p["lzc"] / p["pzc"])
+                c2 = pari((t["L"] - p["lzc"]) / p["pn"])
+                k = (t["acc"], p["fs"])
+                barre[k] = barre.get(k, 0.0) + (c1 + c2) * ls * n / 100
+        elif p["schema"] == 13 and t["kind"] == 1:
+            k = (t["carp"], pari(p["spes"] * 10))
+            camicie[k] = camicie.get(k, 0.0) + t["L"] * p["area"] * n / 1e6
+
+    def tabella(intest, valori, nomi, etichetta, peso, f3):
+        righe = [(intest, True)]
+        tutte = []
+        for ma in sorted({k[0] for k in valori}):
+            gr = []
+            for (m2, c) in sorted(valori):
+                if m2 != ma:
+                    continue
+                v = valori[(m2, c)]
+                w = peso(c, v)
+                righe.append((["", nomi[ma] if not gr else "", etichetta(c), f3 % v, "%.1f" % w], False))
+                gr.append((round(v, 3 if f3 == "%.3f" else 1), round(w, 1)))
+            tutte += gr
+            righe.append((["", "", "TOTALE", f3 % sum(a for a, _ in gr), "%.1f" % sum(b for _, b in gr)], True))
+        righe.append((["", "", "TOTALE", f3 % sum(a for a, _ in tutte), "%.1f" % sum(b for _, b in tutte)], True))
+        return {"titolo": "Contabilità Pali", "righe": righe}
+
+    t1 = tabella(["Arm.", "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], barre, {1: "B450C"},
+                 str, lambda d, l: peso(d, l), "%.1f")
+    t2 = tabella(["Camicia", "Tipo Mat", "Spessore [mm]", "Volume [m³]", "Peso [daN]"], camicie, CARP,
+                 lambda k: "%.1f" % (k / 10), lambda k, v: 7850 * v, "%.3f")
+    righe = [(["CLS" if per_materiale else "Diametri", "Tipo Mat" if per_materiale else "Diametro [cm]", "Filo",
+               "TIPO", "Num", "Profondità [ml]", "Lunghezza [ml]", "Volume [m³]"], True)]
+    chiave = (lambda p: TIPI_PLINTO[p["tipo"]]["cls"]) if per_materiale else (lambda p: int(TIPI_PLINTO[p["tipo"]]["D"]))
+    etichetta = (lambda g: CLS[g]) if per_materiale else str
+    tutte = []
+    for g in sorted({chiave(p) for p in billed}):
+        gr = []
+        for p in billed:
+            if chiave(p) != g:
+                continue
+            t = TIPI_PLINTO[p["tipo"]]
+            n = PALI_SCHEMA[p["schema"]]
+            lung = n * t["L"] / 100
+            vol = (t["D"] / 2) ** 2 * math.pi * t["L"] * n / 1e6
+            righe.append((["", etichetta(g) if not gr else "", str(p["filo"]), str(p["tipo"]), str(n),
+                           "%.2f" % (t["L"] / 100), "%.2f" % lung, "%.3f" % vol], False))
+            gr.append((round(lung, 2), round(vol, 3)))
+        tutte += gr
+        righe.append((["", "", "", "", "", "TOTALE", "%.2f" % sum(a for a, _ in gr), "%.3f" % sum(b for _, b in gr)],
+                      True))
+    righe.append((["", "", "", "", "", "TOTALE", "%.2f" % sum(a for a, _ in tutte), "%.3f" % sum(b for _, b in tutte)],
+                  True))
+    return [t1, t2, {"titolo": "Contabilità Pali", "righe": righe}]
+
+
+def area_poligono(p):
+    """Shoelace area of a plane polygon (cm2)."""
+    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(p, p[1:] + p[:1]))) / 2
+
+
+def solai(file):
+    """Floor areas: a panel's area is that of its outline through its fixed
+    lines; a balcony side between fixed lines A and B standing out s1 at A
+    and s2 at B, perpendicular to AB on its side (the right side "Dx" is the
+    left of the way from A to B), has the outline A, B, B + s2 n, A + s1 n.
+    Per storey (from the top), per slab kind and per floor type: panels then
+    balconies, each area /1e4 m2 printed with one decimal; a group's TOTALE
+    sums its printed rows; the storey's rows per kind sum the group totals;
+    the structure's rows per kind and type sum the storeys'."""
+    g = json.load(open(file))
+    genere = {int(t): k for t, k in g["generi"].items()}
+    tabelle = []
+    strutt = {}
+    for s in range(g["piani"], -1, -1):
+        righe = []
+        piano = {}
+        for k in range(14):
+            intest = False
+            for t in sorted(genere):
+                if genere[t] != k:
+                    continue
+                voci = [(p["fili"], area_poligono(p["punti"])) for p in g["maglie"] if p["piano"] == s and p["tipo"] == t]
+                for b in g["balconi"]:
+                    if b["piano"] != s or b["tipo"] != t:
+                        continue
+                    (ax, ay), (bx, by) = b["a"], b["b"]
+                    l = math.hypot(bx - ax, by - ay)
+                    nx, ny = -(by - ay) / l, (bx - ax) / l
+                    v = 1 if b["dx"] else -1
+                    pol = [(ax, ay), (bx, by), (bx + v * nx * b["s2"], by + v * ny * b["s2"]),
+                           (ax + v * nx * b["s1"], ay + v * ny * b["s1"])]
+                    voci.append((b["fili"], area_poligono(pol)))
+                if not voci:
+                    continue
+                if not intest:
+                    righe.append((["solaio di tipo %d" % k, "Tipo Sol", "Fili", "Area [m²]"], True))
+                    intest = True
+                tot = 0.0
+                for i, (fili, a) in enumerate(voci):
+                    righe.append((["", str(t) if i == 0 else "", fili, cella(r1(a / 1e4))], False))
+                    tot += r1(a / 1e4)
+                righe.append((["", "", "TOTALE", f1(tot)], True))
+                piano[k] = piano.get(k, 0.0) + r1(tot)
+                strutt[(k, t)] = strutt.get((k, t), 0.0) + r1(tot)
+        if not righe:
+            continue
+        righe.append((["Totali", "", "", "Area [m²]"], False))
+        for k in sorted(piano):
+            righe.append((["", "", "solaio di tipo %d" % k, f1(piano[k])], False))
+        righe.append((["", "", "TOTALE", f1(sum(r1(x) for x in piano.values()))], True))
+        tabelle.append({"titolo": g["nomi"][str(s)], "righe": righe})
+    righe = [(["", "Tipo Sol", "", "Area [m²]"], False)]
+    ultimo = None
+    for (k, t) in sorted(strutt):
+        righe.append((["solaio di tipo %d" % k if k != ultimo else "", str(t), "", f1(strutt[(k, t)])], False))
+        ultimo = k
+    righe.append((["", "", "TOTALE", f1(sum(r1(x) for x in strutt.values()))], True))
+    tabelle.append({"titolo": "Totale Struttura", "righe": righe})
+    return tabelle
+
+
+# The timber bill. Section types: number -> (area cm2, timber material).
+SEZIONI_LEGNO = {1: (20 * 40, 1), 2: (30 * 30, 2)}
+LEGNI = {1: "GL24h", 2: "C24"}
+# Supports whose connection takes half its length off a span's end: a
+# column under the span (concrete or masonry) and a wall across it.
+DEDUCE = {"PilCa", "PilM", "ParOrt"}
+# Spans: storey, fixed lines, type, span length, connections and supports at
+# both ends, material (3 timber, 0 concrete).
+CAMPATE = [
+    (2, 1, 2, 1, 500, 30, "PilCa", 40, "PilCaSu", 3),
+    (2, 2, 3, 2, 420, 30, "ParOrt", 30, "PilM", 3),
+    (2, 4, 5, 1, 600, 30, "TraOrt", 30, "TraOrt", 3),
+    (2, 5, 6, 1, 500, 30, "PilCa", 30, "PilCa", 0),
+    (1, 1, 4, 1, 450, 0, "None", 0, "None", 3),
+]
+# Columns: storey, fixed line, type, height, material.
+COLONNE = [(2, 3, 2, 300, 3), (1, 3, 2, 320, 3), (1, 4, 2, 320, 0)]
+
+
+def legno():
+    """Volume of a timber beam = A x clear length, of a column A x height
+    (cm3 / 1e6 = m3); only members of material 3 count, whatever their check
+    outcome; rows by timber material in record order, a family TOTALE, the
+    storey's and the structure's totals by material (printed values added)."""
+    tabelle = []
+    strutt = {}
+    for s in (2, 1):
+        righe = []
+        piano = {}
+        for fam, col3, elementi in (("Travi", "Luce [ml]", CAMPATE), ("Pilastri", "Altezza [ml]", COLONNE)):
+            gruppo = []
+            for k in sorted(LEGNI):
+                primo = True
+                for e in elementi:
+                    if fam == "Travi":
+                        pi, ni, nf, tipo, luce, ci, ni_s, cf, nf_s, mt = e
+                        L = luce - (ci / 2 if ni_s in DEDUCE else 0) - (cf / 2 if nf_s in DEDUCE else 0)
+                        fili = "%d-%d" % (ni, nf)
+                    else:
+                        pi, filo, tipo, L, mt = e
+                        fili = str(filo)
+                    if pi != s or mt != 3 or SEZIONI_LEGNO[tipo][1] != k:
+                        continue
+                    vol = SEZIONI_LEGNO[tipo][0] * L / 1e6
+                    gruppo.append((["", LEGNI[k] if primo else "", fili, "%.2f" % (L / 100), str(tipo), "%.3f" % vol],
+                                   False))
+                    primo = False
+                    piano[k] = piano.get(k, 0.0) + round(vol, 3)
+            if gruppo:
+                righe.append(([fam, "Tipo Mat", "Fili", col3, "TIPO", "Volume [m³]"], True))
+                righe += gruppo
+                righe.append((["", "", "", "", "TOTALE", "%.3f" % sum(float(r[5]) for r, _ in gruppo)], True))
+        if not righe:
+            continue
+        righe.append((["Totali", "Tipo Mat", "", "", "", "Volume [m³]"], False))
+        for k in sorted(piano):
+            righe.append((["", LEGNI[k], "", "", "", "%.3f" % piano[k]], False))
+            strutt[k] = strutt.get(k, 0.0) + round(piano[k], 3)
+        righe.append((["", "", "", "", "TOTALE", "%.3f" % sum(round(x, 3) for x in piano.values())], True))
+        tabelle.append({"titolo": "Piano %d" % s, "righe": righe})
+    righe = [(["", "Tipo Mat", "", "", "", "Volume [m³]"], False)]
+    for k in sorted(strutt):
+        righe.append((["", LEGNI[k], "", "", "", "%.3f" % strutt[k]], False))
+    righe.append((["", "", "", "", "TOTALE", "%.3f" % sum(round(x, 3) for x in strutt.values())], True))
+    tabelle.append({"titolo": "Totale Struttura", "righe": righe})
+    return tabelle
+
+
+def json_tabelle(tabelle):
+    return [{"titolo": t["titolo"], "righe": [c for c, _ in t["righe"]], "grassetto": [b for _, b in t["righe"]]}
+            for t in tabelle]
+
+
+if __name__ == "__main__":
+    caso = sys.argv[1] if len(sys.argv) > 1 else "ferri"
+    t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore,
+         "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False),
+         "legno": legno, "solai": lambda: solai(sys.argv[2])}[caso]()
+    json.dump(json_tabelle(t), sys.stdout, ensure_ascii=False, indent=1)

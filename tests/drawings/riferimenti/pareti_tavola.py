@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""The bar table of the single-layer wall sheet, by hand.
+Reference for test_pareti_tavola.cpp.
+
+The wall of riferimenti ferriparete_generatore.py (tests/checks): 400 x 300
+cm, 25 cm thick, cover 3 cm, horizontal bars 10/20 on both faces, vertical
+bars 12/20. Its bars, worked there from the outline and the design: 15 U
+bars per face, 430 cm developed; 20 vertical bars per face, 309.8 cm (the
+top leg of min(t - 2a, 40 phi) = 15.8 cm). Equal bars share a position
+(kind, diameter, steel and shape): one position per face and family, four.
+
+Steel weight: n L pi phi^2/4 x 7850 kg/m3 (EN 1992-1-1
+3.2.7(3)); the sheet prints one decimal.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_pareti_tavola.cpp",)
+
+RHO = 7850.0  # kg/m3
+
+
+def kg(n, l_cm, fi_mm):
+    return n * (l_cm / 100.0) * math.pi * (fi_mm / 1000.0) ** 2 / 4 * RHO
+
+
+posizioni = [(15, 430.0, 10), (15, 430.0, 10), (20, 309.8, 12), (20, 309.8, 12)]
+atteso("posizioni", len(posizioni), 4)
+atteso("peso di una posizione orizzontale", kg(*posizioni[0]), 39.77, 5e-3)
+atteso("peso di una posizione verticale", kg(*posizioni[2]), 55.01, 5e-3)
+atteso("peso totale", sum(kg(*p) for p in posizioni), 189.55, 5e-3)
+
+# The same wall with a door 100 x 200 at x 150 from the base and confined
+# ends of 40 cm with hoops 8/10 (the counts of ferriparete_generatore.py):
+# 60 hoops of one shape; of the 15 rows per face 10 split by the door into
+# two equal stretches of 144 cm (one shape on either side) and 5 whole; 15
+# vertical bars per face left beside the door (the five over it are left
+# out, 94 cm under two anchorages of 96 cm, each with a note). Positions
+# in the order the bars come: hoops, split rows (first face, second face),
+# whole rows, vertical bars.
+quantita_porta = [60, 2 * 10, 2 * 10, 5, 5, 15, 15]
+atteso("posizioni con porta e zone", len(quantita_porta), 7)
+for q in quantita_porta:
+    atteso("ferri per posizione", q, [60, 20, 20, 5, 5, 15, 15])
+atteso("note dei ferri tolti", len([x for x in range(20) if 150 - 3 < 4.6 + 20 * x < 250 + 3]), 5)
+# The vertical chain: base 0, door head 200, top 300.
+atteso("quote della catena verticale", len([0, 200, 300]) - 1, 2)

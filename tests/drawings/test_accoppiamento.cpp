@@ -1,0 +1,455 @@
+// The coupling-beam sheet: anchorage, the two diagonal bundles and their
+// ties, the two cross-sections, the bar schedules, a beam without diagonals
+// and one too shallow for them, the sheet through the DXF check, and the
+// phase drawing a span's coupling beam from its check record. Expected
+// values from riferimenti/accoppiamento.py (worked by hand from the cases).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/members/UTraveAccoppiamento.h"
+#include "drawings/UDxfTraveAccoppiamento.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFaseTraviAccoppiamento.h"
+#include "drawings/UGraficizzazioneEntita.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+using namespace drawings::accoppiamento;
+namespace fs = std::filesystem;
+
+namespace accoppiamento_test {
+
+const fs::path kScript = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/accoppiamento.py";
+
+// The reference values: "key v1 v2 ..." a line.
+const std::map<std::string, std::vector<double>>& Riferimento()
+{
+    static const auto v = [] {
+        std::map<std::string, std::vector<double>> m;
+        FILE* f = popen((std::string(controllo_dxf::kPython) + " '" + kScript.string() + "' valori").c_str(), "r");
+        if (!f) return m;
+        char riga[512];
+        while (fgets(riga, sizeof riga, f)) {
+            std::istringstream in(riga);
+            std::string k;
+            in >> k;
+            for (double x; in >> x;) m[k].push_back(x);
+        }
+        pclose(f);
+        return m;
+    }();
+    return v;
+}
+double Rif(const std::string& k, std::size_t i = 0)
+{
+    const auto& m = Riferimento();
+    const auto it = m.find(k);
+    if (it == m.end() || i >= it->second.size()) {
+        ADD_FAILURE() << "valore di riferimento mancante: " << k;
+        return NAN;
+    }
+    return it->second[i];
+}
+
+// The cases of the script: "diag", "ultimo", "senza", "bassa".
+TInpDisegnoTraveAcc Caso(const std::string& nome)
+{
+    TInpDisegnoTraveAcc in;
+    in.L = 120, in.H = 80, in.B = 30, in.c = 3, in.Lsx = 200, in.Ldx = 200;
+    in.DiamSup = 16, in.DiamInf = 16, in.NumSup = 3, in.NumInf = 4, in.DiamPelle = 12;
+    in.DiamStaffePelle = 8, in.PassoStaffePelle = 10;
+    in.DiamDiag = 20, in.BarreLarghezza = 2, in.BarreIntermedie = 0, in.DistanzaLembi = 10, in.LarghezzaFascio = 16;
+    in.DiamStaffeDiag = 10, in.PassoStaffeDiag = 10;
+    in.SenoAlfa = static_cast<float>(Rif("diag.sena"));
+    in.Cls = vantor2::MaterClsDaClasse(25, 30);
+    in.AcciaioLong.Nome = "B450C";
+    in.AcciaioLong.fyk = 4500;
+    in.AcciaioTrasv = in.AcciaioLong;
+    in.Ni = 11, in.Nf = 12, in.Zi = 300;
+    in.NomePiano = "Piano 1";
+    if (nome == "ultimo") in.UltimoPiano = true;
+    if (nome == "senza") in.DiamDiag = 0;
+    if (nome == "bassa") in.H = 25;
+    return in;
+}
+
+TGraficizzTAcc Disegno(const std::string& nome)
+{
+    TGraficizzTAcc g;
+    DisegnaTraveAccoppiamento(Caso(nome), g);
+    return g;
+}
+
+float YIn(const TArrayPoints& b, float x) { return b[0].Y + (b[1].Y - b[0].Y) * (x - b[0].X) / (b[1].X - b[0].X); }
+
+// How far a bar runs past the wall faces (along itself).
+std::pair<float, float> FuoriFacce(const TArrayPoints& b, float L)
+{
+    return {DistanzaPunti(b[0].X, b[0].Y, 0, YIn(b, 0)), DistanzaPunti(b[1].X, b[1].Y, L, YIn(b, L))};
+}
+
+std::string Etichetta(double n, double phi, double l)
+{
+    return std::to_string(std::lround(n)) + "Ø" + std::to_string(std::lround(phi)) + "  L = " +
+           std::to_string(static_cast<long long>(std::nearbyint(l)));
+}
+
+TEST(TraveAccoppiamentoDisegno, Ancoraggio)
+{
+    const auto in = Caso("diag");
+    EXPECT_NEAR(AncoraggioTraveAcc(in, 16), Rif("anc.16"), 2e-3);
+    EXPECT_NEAR(AncoraggioTraveAcc(in, 20), Rif("anc.20"), 2e-3);
+    // No concrete strength, no bond: the 40 diameters.
+    EXPECT_FLOAT_EQ(LunghezzaAncoraggioBase(20, 0, 391.3f), 800);
+}
+
+TEST(TraveAccoppiamentoDisegno, FasciDiagonali)
+{
+    for (const std::string nome : {"diag", "ultimo"}) {
+        SCOPED_TRACE(nome);
+        const auto in = Caso(nome);
+        const auto g = Disegno(nome);
+        const auto& b = g.Arm_Long_SiArDia_Lembi.VPol;
+        ASSERT_EQ(b.size(), 4u);
+        EXPECT_TRUE(g.Arm_Long_SiArDia_Par.VPol.empty()); // no intermediate row
+        EXPECT_TRUE(g.Avvisi.empty());
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(b[i].size(), 2u);
+            const std::string k = std::to_string(i + 1);
+            if (nome == "diag") {
+                EXPECT_NEAR(b[i][0].X, Rif("diag.b" + k, 0), 2e-3);
+                EXPECT_NEAR(b[i][0].Y, Rif("diag.b" + k, 1), 2e-3);
+                EXPECT_NEAR(b[i][1].X, Rif("diag.b" + k, 2), 2e-3);
+                EXPECT_NEAR(b[i][1].Y, Rif("diag.b" + k, 3), 2e-3);
+                // L / cos α plus the runs past the two faces.
+                EXPECT_NEAR(LunghezzaSpezzata(b[i]), Rif("diag.lung"), 2e-3);
+                const float alfa = std::atan(std::fabs(b[i][1].Y - b[i][0].Y) / (b[i][1].X - b[i][0].X));
+                EXPECT_NEAR(alfa * 180 / 3.14159265f, Rif("diag.alfa_gradi"), 1e-3);
+            }
+            // Anchored at least 1.5 lb beyond each wall face (NTC 2018 7.4.4.6).
+            const auto [sx, dx] = FuoriFacce(b[i], in.L);
+            EXPECT_NEAR(sx, Rif(nome + ".fuori" + k, 0), 2e-3);
+            EXPECT_NEAR(dx, Rif(nome + ".fuori" + k, 1), 2e-3);
+            EXPECT_GE(std::min(sx, dx), Rif("ntc.anc20"));
+            // Inside the concrete over the clear span.
+            for (float x : {0.0f, in.L}) {
+                EXPECT_GE(YIn(b[i], x), in.DiamDiag / 20.0f);
+                EXPECT_LE(YIn(b[i], x), in.H - in.DiamDiag / 20.0f);
+            }
+        }
+    }
+}
+
+TEST(TraveAccoppiamentoDisegno, StaffeDeiFasci)
+{
+    const auto in = Caso("diag");
+    const auto g = Disegno("diag");
+    const auto& s = g.Staffe_AL_X.VPol;
+    ASSERT_EQ(static_cast<double>(s.size()), Rif("staffe.n"));
+    // The central tie: vertical through the crossing.
+    EXPECT_NEAR(s[0][0].X, in.L / 2, 1e-3);
+    EXPECT_NEAR(s[0][1].X, in.L / 2, 1e-3);
+    EXPECT_NEAR(LunghezzaSpezzata(s[0]), Rif("staffe.centrale"), 2e-3);
+    const float sa = in.SenoAlfa, ca = std::sqrt(1 - sa * sa);
+    const std::size_t m = (s.size() - 1) / 2; // ties of one bundle
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Square to its bundle (the rising one first), from edge bar to edge bar.
+        const float dx = s[i][1].X - s[i][0].X, dy = s[i][1].Y - s[i][0].Y;
+        const float lungo = i <= m ? dx * ca + dy * sa : dx * ca - dy * sa;
+        EXPECT_NEAR(lungo, 0, 1e-3);
+        EXPECT_NEAR(LunghezzaSpezzata(s[i]), Rif("staffe.lung"), 2e-3);
+        // In the beam, not in the walls.
+        const float xm = (s[i][0].X + s[i][1].X) / 2;
+        EXPECT_GT(xm, 0);
+        EXPECT_LT(xm, in.L);
+    }
+    // The detail shows the rising bundle's ties.
+    EXPECT_EQ(g.Arm_Trasv_SiArDia_Particol.VPol.size(), m);
+    EXPECT_EQ(g.Arm_Long_SiArDia_Particol.VPol.size(), 2u);
+}
+
+TEST(TraveAccoppiamentoDisegno, Sezioni)
+{
+    const auto in = Caso("diag");
+    const auto g = Disegno("diag");
+    const auto& l = g.SezTrasv_L;
+    ASSERT_EQ(l.Sez_Cls.size(), 1u);
+    const float x0 = l.Sez_Cls[0][0].X;
+    EXPECT_NEAR(x0, Rif("sezL.x0"), 2e-3);
+    EXPECT_EQ(l.VettArmInSez.size(), static_cast<std::size_t>(in.NumSup + in.NumInf));
+    ASSERT_EQ(l.Staffe.size(), 1u);
+    EXPECT_EQ(l.Staffe[0].size(), 25u);
+    EXPECT_EQ(l.Quote.size(), 2u);
+    EXPECT_TRUE(l.Staffe_AL_X.empty());
+    for (int i = 0; i < in.NumInf; ++i) EXPECT_NEAR(l.VettArmInSez[i].p.X - x0, Rif("sezA.x_inf", i), 1e-3);
+
+    const auto& a = g.Sez_Trasv_A;
+    ASSERT_EQ(a.Sez_Cls.size(), 1u);
+    const float X0 = a.Sez_Cls[0][0].X, Y0 = a.Sez_Cls[0][0].Y;
+    EXPECT_NEAR(X0, Rif("sezA.origine", 0), 1e-3);
+    EXPECT_NEAR(Y0, Rif("sezA.origine", 1), 1e-3);
+    ASSERT_EQ(static_cast<double>(a.VettArmInSez.size()), Rif("sezA.barre"));
+    // Skin bars: two a row, at the elevation's heights.
+    const std::size_t p0 = in.NumInf + in.NumSup;
+    for (std::size_t r = 0; r < 7; ++r) {
+        EXPECT_NEAR(a.VettArmInSez[p0 + 2 * r].p.Y - Y0, Rif("pelle.righe", r), 1e-3);
+        EXPECT_NEAR(a.VettArmInSez[p0 + 2 * r + 1].p.Y - Y0, Rif("pelle.righe", r), 1e-3);
+    }
+    // The diagonal bars the cut meets: 4 rows of 2, the heights of the four edge rows.
+    std::vector<float> quote;
+    for (std::size_t i = p0 + 14; i < a.VettArmInSez.size(); ++i) {
+        const auto& v = a.VettArmInSez[i];
+        EXPECT_EQ(v.d, 20);
+        const int j = static_cast<int>((i - p0 - 14) % 2);
+        EXPECT_NEAR(v.p.X, Rif("sezA.x_diag", j), 1e-3);
+        if (j == 0) quote.push_back(v.p.Y - Y0);
+    }
+    std::sort(quote.begin(), quote.end());
+    ASSERT_EQ(quote.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(quote[i], Rif("sezA.quote", i), 2e-3);
+    // One tie around each bundle, each closed by its two hooks.
+    ASSERT_EQ(a.Staffe_AL_X.size(), 2u);
+    for (std::size_t t = 0; t < 2; ++t) {
+        EXPECT_EQ(a.Staffe_AL_X[t].size(), 25u);
+        float ymin = 1e9, ymax = -1e9;
+        for (const auto& p : a.Staffe_AL_X[t]) ymin = std::min(ymin, p.Y - Y0), ymax = std::max(ymax, p.Y - Y0);
+        EXPECT_LT(ymin, quote[2 * t]);
+        EXPECT_GT(ymax, quote[2 * t + 1]);
+        if (t == 0) {
+            EXPECT_LT(ymax, quote[2]);
+        }
+    }
+}
+
+TEST(TraveAccoppiamentoDisegno, Distinte)
+{
+    const auto g = Disegno("diag");
+    struct Caso {
+        const TDatiGraf_Distinta_Arm* d;
+        const char* chiave;
+        bool lunghezza; // the stirrups: count and diameter only
+    };
+    const Caso casi[] = {
+        {&g.Distinta_AL_ESTR, "dist.sup", true},          {&g.Distinta_AL_Intr, "dist.inf", true},
+        {&g.Distinta_AL_Pelle, "dist.pelle", true},       {&g.Distinta_AL_SiArDia, "dist.diag", true},
+        {&g.Distinta_ATrasv_SiArDia, "dist.staffediag", false}, {&g.Distinta_ATrasv_Pelle, "dist.staffepelle", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        ASSERT_FALSE(c.d->Quotatura.empty());
+        EXPECT_EQ(c.d->NumBarre, Rif(c.chiave, 0));
+        EXPECT_EQ(c.d->FiBarre, Rif(c.chiave, 1));
+        if (c.lunghezza) {
+            EXPECT_NEAR(c.d->LungPol, Rif(c.chiave, 2), 2e-3);
+            EXPECT_EQ(c.d->Quotatura[0].Testo, Etichetta(Rif(c.chiave, 0), Rif(c.chiave, 1), Rif(c.chiave, 2)));
+        } else {
+            EXPECT_EQ(c.d->Quotatura.size(), 3u);
+            EXPECT_EQ(c.d->Quotatura[0].Testo, Etichetta(c.d->NumBarre, c.d->FiBarre, c.d->LungPol));
+        }
+    }
+    EXPECT_EQ(static_cast<double>(g.ArmTrasv_Pelle.VPol.size()), Rif("pelle.staffe"));
+    // The skin stirrups' text and the frame around the detail with its title.
+    EXPECT_EQ(g.QuotatureGen.Quotatura[0].Testo, "Ø8/10");
+    EXPECT_EQ(g.Riquadro_Particol.VPol.size(), 1u);
+    EXPECT_EQ(g.QuotatureGen.Quotatura.back().Testo, "Particolari Sistema di Armatura Diagonale");
+}
+
+// A beam without diagonal bars, and one too shallow for its bundles.
+TEST(TraveAccoppiamentoDisegno, SenzaDiagonali)
+{
+    for (const std::string nome : {"senza", "bassa"}) {
+        SCOPED_TRACE(nome);
+        const auto g = Disegno(nome);
+        EXPECT_TRUE(g.Arm_Long_SiArDia_Lembi.VPol.empty());
+        EXPECT_TRUE(g.Arm_Long_SiArDia_Par.VPol.empty());
+        EXPECT_TRUE(g.Staffe_AL_X.VPol.empty());
+        EXPECT_TRUE(g.Arm_Long_SiArDia_Particol.VPol.empty());
+        EXPECT_TRUE(g.Riquadro_Particol.VPol.empty());
+        EXPECT_TRUE(g.Distinta_AL_SiArDia.pol.empty());
+        EXPECT_TRUE(g.Distinta_ATrasv_SiArDia.pol.empty());
+        EXPECT_TRUE(g.Sez_Trasv_A.Staffe_AL_X.empty());
+        EXPECT_EQ(g.Sez_Trasv_A.Sez_Cls.size(), 1u);
+        EXPECT_EQ(g.SezTrasv_L.Sez_Cls.size(), 1u);
+        EXPECT_EQ(g.ArmLong_Inf.VPol.size(), 1u);
+        if (nome == "bassa") {
+            EXPECT_EQ(Rif("bassa.dentro"), 0);
+            ASSERT_EQ(g.Avvisi.size(), 1u);
+            EXPECT_NE(g.Avvisi[0].find("troppo corta o troppo bassa"), std::string::npos);
+        } else {
+            EXPECT_TRUE(g.Avvisi.empty());
+        }
+    }
+}
+
+// A short wall turns the bars at its far face; a wall whose length the
+// check record does not hold (0) leaves no face to turn at: no leg inside
+// the beam, the bars run straight into the wall and a note says so.
+TEST(TraveAccoppiamentoDisegno, PareteCortaONonNota)
+{
+    auto in = Caso("senza");
+    in.Lsx = 60;
+    TGraficizzTAcc g;
+    DisegnaTraveAccoppiamento(in, g);
+    const auto& p = g.ArmLong_Inf.VPol.at(0);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].X, Rif("parete60.inf", 0), 1e-3);
+    EXPECT_NEAR(p[1].X, Rif("parete60.inf", 0), 1e-3);
+    EXPECT_NEAR(p[0].Y, Rif("parete60.inf", 1), 1e-3);
+    EXPECT_TRUE(g.Avvisi.empty());
+
+    in.Lsx = 0;
+    DisegnaTraveAccoppiamento(in, g);
+    const auto& inf = g.ArmLong_Inf.VPol.at(0);
+    ASSERT_EQ(inf.size(), 2u);
+    EXPECT_NEAR(inf.front().X, -Rif("anc.16"), 2e-3);
+    EXPECT_NEAR(g.ArmLong_Sup.VPol.at(0).front().X, -Rif("anc.16"), 2e-3);
+    ASSERT_EQ(g.Avvisi.size(), 1u);
+    EXPECT_NE(g.Avvisi[0].find("parete sinistra non nota"), std::string::npos);
+}
+
+class FoglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(FoglioDxf, ControlloDxf)
+{
+    const std::string nome = GetParam().first, be = GetParam().second;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("accoppiamento_" + nome + "_" + be);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / ("trave_acc_" + nome + ".dxf");
+    TContestoDisegno ctx;
+    ctx.FaseDisegnoCorrente = Fase_TraviAccoppiamento;
+    if (be == "gr") {
+        vantor::TDXFReaderD d;
+        DisegnaTraveAccoppiamentoDxf(ctx, TControlloDxf(d), Caso(nome));
+        ASSERT_TRUE(d.WriteDXF(dxf.string(), false, 4, 2000)) << d.UltimoErrore();
+    } else {
+        kestra::TDXFReaderD_vd d;
+        DisegnaTraveAccoppiamentoDxf(ctx, TControlloDxf(d), Caso(nome));
+        ASSERT_TRUE(d.WriteDXF(dxf.string(), 2)) << d.UltimoErrore();
+    }
+    const fs::path atteso = dir / "atteso.json";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScript, "dxf " + nome, atteso, log)) << log;
+    const auto esito = controllo_dxf::Controlla(dxf, atteso);
+    if (esito.saltato) GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(TraveAccoppiamento, FoglioDxf,
+                         ::testing::Values(std::pair{"diag", "gr"}, std::pair{"diag", "vd"}, std::pair{"senza", "gr"}));
+
+// A layer the user renamed in the preferences gets the polylines and the bar
+// dots under its new name; the texts keep the layer's standard name.
+TEST(TraveAccoppiamentoDisegno, LivelloRinominato)
+{
+    checkdata::TPreferenzeGraficizzazione pref;
+    pref.Livelli[checkdata::GDL_LIV_SEZIONI].Nome = "SEZ_UTENTE";
+    TContestoDisegno ctx;
+    ctx.Pref = &pref;
+    vantor::TDXFReaderD d;
+    DisegnaTraveAccoppiamentoDxf(ctx, TControlloDxf(d), Caso("diag"));
+    int cerchi = 0, poli = 0, testiUtente = 0, testi = 0;
+    for (int i = 1; i <= d.Count(); ++i) {
+        const auto& e = d.Entity(i);
+        const bool testo = e.tipo == vantor::DxfTipo::Testo;
+        if (e.layer == "SEZ_UTENTE") testo ? ++testiUtente : e.tipo == vantor::DxfTipo::Cerchio ? ++cerchi : ++poli;
+        if (e.layer == "SEZIONI" && testo) ++testi;
+    }
+    EXPECT_EQ(cerchi, Rif("dxf.sezioni", 0));
+    EXPECT_EQ(poli, Rif("dxf.sezioni", 1));
+    EXPECT_EQ(testi, Rif("dxf.sezioni", 2));
+    EXPECT_EQ(testiUtente, 0);
+}
+
+// The phase: a span's coupling beam from its check record and the model.
+TEST(TraveAccoppiamentoFase, DallaCampata)
+{
+    RegistraFaseTraviAccoppiamento();
+    EXPECT_TRUE(RoutineFaseRegistrata(Fase_TraviAccoppiamento));
+    const TInpDisegnoTraveAcc atteso = Caso("diag");
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    m->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = vantor::TNormativa::DM2018;
+    m->DatiGenModello.StrutturaDatiGenerali.Piani[1].Nome = "Piano 1";
+    m->EditorMateriali.Cls(1) = atteso.Cls;
+    m->EditorMateriali.AcciaioArm(1) = atteso.AcciaioLong;
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.D[1] = atteso.B;
+    s.D[6] = atteso.H;
+    s.NumMateriale = 1;
+    m->EditorTipologie.Aggiungi(s);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Piano[1].b[4] = 1;
+    pref->Piano[1].b[9] = 1;
+    auto c = std::make_shared<checkdata::TCampata>();
+    c->Piano = 1, c->Tipologia = 1, c->Luce = atteso.L, c->Ni = atteso.Ni, c->Nf = atteso.Nf, c->Pi.Z = atteso.Zi;
+    const auto t = c->Mat_CA.TraAccB();
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    t.SetBool(A::Valida, true);
+    t.Set<float>(A::LungParSx, atteso.Lsx);
+    t.Set<float>(A::LungParDx, atteso.Ldx);
+    t.SetBool(A::VerEseguita, true);
+    checks::TDatiOutTraveAcc o;
+    o.SenoInclinazione = atteso.SenoAlfa;
+    o.DiamDiag = atteso.DiamDiag, o.BarreRiga = atteso.BarreLarghezza, o.BarreLato = atteso.BarreIntermedie;
+    o.PassoStaffe2 = atteso.PassoStaffeDiag, o.DiamStaffe2 = atteso.DiamStaffeDiag;
+    o.DiamStaffe1 = atteso.DiamStaffePelle, o.PassoStaffe1 = atteso.PassoStaffePelle;
+    o.LarghezzaGabbia = atteso.LarghezzaFascio, o.AltezzaGabbia = atteso.DistanzaLembi;
+    std::memcpy(t.data() + A::VerDatiOut, &o, sizeof o);
+    const auto pf = c->Mat_CA.PreFle(0);
+    pf.Set<float>(checkdata::TCampataPreFleSLU::SezCLS + 44, atteso.c);
+    const std::size_t ex = checkdata::TCampataPreFleSLU::SezioniEx;
+    pf.SetB(ex + 26, atteso.DiamSup), pf.SetB(ex + 27, atteso.DiamInf), pf.SetB(ex + 21, atteso.NumSup);
+    pf.SetB(ex + 20, atteso.NumInf), pf.SetB(ex + 60, atteso.DiamPelle);
+
+    std::vector<std::string> avvisi;
+    const auto in = DatiDisegnoDaCampata(*m, *pref, *c, avvisi);
+    EXPECT_TRUE(avvisi.empty());
+    EXPECT_EQ(in.L, atteso.L);
+    EXPECT_EQ(in.B, atteso.B);
+    EXPECT_EQ(in.H, atteso.H);
+    EXPECT_EQ(in.NumInf, atteso.NumInf);
+    EXPECT_EQ(in.DiamPelle, atteso.DiamPelle);
+    EXPECT_EQ(in.DistanzaLembi, atteso.DistanzaLembi);
+    EXPECT_EQ(in.NomePiano, "Piano 1");
+
+    // The routine draws it: the same entities as the sheet of the case.
+    checkdata::PreferenzeVerifiche() = *pref;
+    vantor::TDXFReaderD d;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis(ctx, TControlloDxf(d));
+    TRichiestaDisegno r;
+    r.Fase = Fase_TraviAccoppiamento;
+    r.Disegno = &dis;
+    r.Modello = m.get();
+    r.Campata = c;
+    accoppiamento::DisegnaFaseTraviAccoppiamento(r);
+    vantor::TDXFReaderD d2;
+    TContestoDisegno ctx2;
+    DisegnaTraveAccoppiamentoDxf(ctx2, TControlloDxf(d2), atteso);
+    EXPECT_EQ(d.Count(), d2.Count());
+
+    // A beam the check found too short for its cage: the note, no diagonal bars.
+    o.CodiceGeometria = 194;
+    o.SenoInclinazione = 0;
+    std::memcpy(t.data() + A::VerDatiOut, &o, sizeof o);
+    const auto corta = DatiDisegnoDaCampata(*m, *pref, *c, avvisi);
+    EXPECT_EQ(corta.DiamDiag, 0);
+    ASSERT_EQ(avvisi.size(), 1u);
+}
+
+} // namespace accoppiamento_test

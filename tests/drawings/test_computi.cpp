@@ -1,0 +1,656 @@
+// The bills of quantities: the writer's rows and totals, the steel bills of
+// a small hand schedule against riferimenti/computi.py (every cell of every
+// table), and the steel bill of the checked example against its schedule
+// and plinth records. Every document is read back by our RTF reader, and
+// once by unrtf.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+#include "EsempioDisegni.h"
+#include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "drawings/quantities/UContabilita.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Sistemaoperativo.h"
+#include "support/ControlloDxf.h"
+
+namespace fs = std::filesystem;
+using drawings::quantities::TContabilita;
+
+namespace {
+
+const fs::path kScript = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/computi.py";
+
+std::string Trim(const std::string& s)
+{
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+struct TTabellaLetta {
+    std::string titolo; // the paragraph before it
+    std::vector<std::vector<std::string>> righe;
+    std::vector<bool> grassetto; // every written cell of the row is bold
+};
+struct TDocumentoLetto {
+    std::vector<std::string> paragrafi;
+    std::vector<TTabellaLetta> tabelle;
+};
+
+TDocumentoLetto LeggiContabilita(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const auto doc = vantor::LeggiDocumentoRtf(ss.str());
+    TDocumentoLetto d;
+    std::string ultimo;
+    for (const auto& b : doc.blocchi) {
+        if (const auto* p = std::get_if<vantor::RtfParagrafo>(&b)) {
+            std::string t;
+            for (const auto& e : p->elementi)
+                if (const auto* r = std::get_if<vantor::RtfRun>(&e)) t += r->testo;
+            if (!t.empty()) d.paragrafi.push_back(t), ultimo = t;
+        } else if (const auto* tab = std::get_if<vantor::RtfTabella>(&b)) {
+            TTabellaLetta t;
+            t.titolo = ultimo;
+            for (const auto& r : tab->righe) {
+                std::vector<std::string> celle;
+                bool g = true;
+                for (const auto& c : r.celle) {
+                    std::string s;
+                    for (const auto& run : c.runs) {
+                        s += run.testo;
+                        if (!Trim(run.testo).empty() && !run.formato.grassetto) g = false;
+                    }
+                    celle.push_back(Trim(s));
+                }
+                t.righe.push_back(celle);
+                t.grassetto.push_back(g);
+            }
+            d.tabelle.push_back(t);
+        }
+    }
+    return d;
+}
+
+struct TTabellaAttesa {
+    std::string titolo;
+    std::vector<std::vector<std::string>> righe;
+    std::vector<bool> grassetto;
+};
+
+// The script's tables: JSON of strings and Booleans, read by hand.
+std::vector<TTabellaAttesa> Attese(const std::string& caso)
+{
+    const fs::path json = fs::path(MOVRA_TEST_TMP) / ("computi_" + caso.substr(0, caso.find(' ')) + ".json");
+    std::string log;
+    EXPECT_TRUE(controllo_dxf::EseguiRiferimento(kScript, caso, json, log)) << log;
+    std::ifstream in(json);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string t = ss.str();
+    std::vector<TTabellaAttesa> r;
+    std::size_t i = 0;
+    auto stringa = [&]() {
+        std::string s;
+        ++i; // opening quote
+        while (t[i] != '"') {
+            if (t[i] == '\\') ++i;
+            s += t[i++];
+        }
+        ++i;
+        return s;
+    };
+    auto salta = [&] { while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i; };
+    // [ { "titolo": s, "righe": [[s...]...], "grassetto": [b...] } ... ]
+    while ((i = t.find("\"titolo\"", i)) != std::string::npos) {
+        TTabellaAttesa a;
+        i = t.find(':', i) + 1;
+        salta();
+        a.titolo = stringa();
+        i = t.find("\"righe\"", i);
+        i = t.find('[', i) + 1;
+        for (salta(); t[i] == '['; salta()) {
+            ++i;
+            std::vector<std::string> riga;
+            for (salta(); t[i] == '"'; salta()) {
+                riga.push_back(stringa());
+                salta();
+                if (t[i] == ',') ++i;
+            }
+            ++i; // ]
+            a.righe.push_back(riga);
+            salta();
+            if (t[i] == ',') ++i;
+        }
+        i = t.find("\"grassetto\"", i);
+        const auto fine = t.find(']', i);
+        for (auto k = t.find_first_of("tf", i + 11); k < fine; k = t.find_first_of("tf", k + 4))
+            a.grassetto.push_back(t[k] == 't');
+        r.push_back(a);
+    }
+    return r;
+}
+
+void Confronta(const std::vector<TTabellaLetta>& letto, const std::vector<TTabellaAttesa>& attese)
+{
+    ASSERT_EQ(letto.size(), attese.size());
+    for (std::size_t k = 0; k < attese.size(); ++k) {
+        SCOPED_TRACE(attese[k].titolo);
+        EXPECT_EQ(letto[k].titolo, attese[k].titolo);
+        ASSERT_EQ(letto[k].righe.size(), attese[k].righe.size());
+        for (std::size_t r = 0; r < attese[k].righe.size(); ++r) {
+            EXPECT_EQ(letto[k].righe[r], attese[k].righe[r]) << "riga " << r;
+            EXPECT_EQ(letto[k].grassetto[r], attese[k].grassetto[r]) << "riga " << r;
+        }
+    }
+}
+
+// A working folder of its own, the model of the hand schedule (three
+// storeys, two reinforcing steels) and the opened documents recorded.
+struct TCartellaComputi {
+    fs::path dir;
+    nubrel::TInputMovra modello;
+    std::vector<fs::path> aperti;
+    vantor::TApriConProgramma vecchio;
+
+    explicit TCartellaComputi(const std::string& nome)
+    {
+        dir = fs::path(MOVRA_TEST_TMP) / ("computi_" + nome);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
+        auto& g = modello.DatiGenModello.StrutturaDatiGenerali;
+        g.NumPiani = 2;
+        g.Piani[0].Nome = "Fondazione";
+        g.Piani[1].Nome = "Piano 1";
+        g.Piani[2].Nome = "Piano 2";
+        modello.EditorMateriali.AcciaioArm(1).Nome = "B450C";
+        modello.EditorMateriali.AcciaioArm(2).Nome = "B450A";
+        vecchio = vantor::InstallaApriConProgramma([this](const fs::path& f, bool) {
+            aperti.push_back(f);
+            return true;
+        });
+    }
+    ~TCartellaComputi() { vantor::InstallaApriConProgramma(vecchio); }
+    fs::path Documento() const { return dir / "Archivio.mvq.Contabilita Ferri.rtf"; }
+};
+
+// The schedule of computi.py.
+void ScriviDistintaAMano()
+{
+    using namespace checkdata;
+    struct V {
+        uint8_t tipo;
+        uint8_t fi;
+        int mat;
+        float luce;
+        std::vector<int32_t> n;
+        std::vector<std::vector<int32_t>> nt;
+    };
+    const std::vector<V> voci = {
+        {TDF_LongCampata, 16, 1, 450.0f, {0, 4, 2}, {{0, 0}, {3, 1}, {0, 2}}},
+        {TDF_StafCampata, 8, 1, 180.0f, {0, 30, 20}, {{0, 0}, {20, 10}, {20, 0}}},
+        {TDF_LongCampata, 16, 2, 600.0f, {0, 0, 3}, {{0, 0}, {0, 0}, {0, 3}}},
+        {TDF_LongColonna, 20, 1, 320.0f, {0, 8, 8}, {{0, 0}, {0, 0}, {0, 0}}},
+        {TDF_StafColonna, 8, 1, 140.0f, {0, 25, 25}, {{0, 0}, {0, 0}, {0, 0}}},
+        {TDF_VertParete, 10, 1, 10000.0f, {0, 1, 0}, {{0, 0}, {0, 0}, {0, 0}}},
+        {TDF_StafParete, 0, 1, 100.0f, {0, 2, 0}, {{0, 0}, {0, 0}, {0, 0}}},
+        {TDF_OrizPlatea, 12, 1, 1234.6f, {10, 0, 0}, {{0, 0}, {0, 0}, {0, 0}}},
+    };
+    std::vector<TDistintaFerri> lista;
+    for (const auto& v : voci) {
+        TDistintaFerri d;
+        d.TipoFerro = v.tipo;
+        d.NumPerPiano = v.n;
+        d.NumMat = v.mat;
+        d.NumTelaio = v.nt;
+        d.Luce = v.luce;
+        d.Ferro.fi = v.fi;
+        // Stirrups are shaped bars (the schedule keeps them so).
+        const bool staffa = v.tipo == TDF_StafCampata || v.tipo == TDF_StafColonna || v.tipo == TDF_StafParete;
+        d.Ferro.TipoFerro = staffa ? TF_Sagomato : TF_DirittoSup;
+        d.Ferro.Nv = 2;
+        d.Ferro.Vertici[2].x = v.luce;
+        lista.push_back(d);
+    }
+    SalvaDistintaFerri(lista);
+}
+
+// The plinths of computi.py: two plinth types and six records of ".Plinti".
+void ScriviPlintiAMano(nubrel::TInputMovra& m)
+{
+    vantor2::TTipologiaPlinti t1;
+    t1.NumMatCls = 1;
+    t1.NumMatAcc = 1;
+    t1.Tipo = 1;
+    t1.DiametroPalo = 60;
+    t1.LunghezzaPalo = 1000;
+    t1.H = 80;
+    t1.CategoriaPalo = vantor2::TTipologiaPlinti::PaloTrivellato;
+    vantor2::TTipologiaPlinti t2 = t1;
+    t2.NumMatCls = 2;
+    t2.NumMatAccCarp = 1;
+    t2.DiametroPalo = 20;
+    t2.LunghezzaPalo = 1200;
+    t2.H = 60;
+    t2.CategoriaPalo = vantor2::TTipologiaPlinti::Micropalo;
+    m.EditorTipologiePlinti.Clear();
+    m.EditorTipologiePlinti.Aggiungi(t1);
+    m.EditorTipologiePlinti.Aggiungi(t2);
+    m.EditorMateriali.Cls(1).Nome = "C25/30";
+    m.EditorMateriali.Cls(2).Nome = "C30/37";
+    m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).Nome = "S275";
+    namespace P = checkdata::plinto;
+    namespace Pa = checks::ris_plinto::palo;
+    namespace Mi = checks::ris_plinto::palo::microp;
+    struct R {
+        int32_t filo, tipo, schema;
+        uint8_t esito;
+        int32_t nb;
+        uint8_t fi, fs;
+        float lzc, pzc, pn, spes, area;
+    };
+    const R righe[] = {
+        {5, 1, 4, 1, 10, 16, 8, 310, 10, 20, 0, 0}, {7, 2, 13, 1, 0, 0, 0, 0, 0, 0, 8.8f, 25.2f},
+        {8, 1, 4, 3, 10, 16, 8, 310, 10, 20, 0, 0}, {6, 1, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {9, 1, 1, 1, 6, 20, 0, 0, 0, 0, 0, 0},      {10, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    std::ofstream out(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+    const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
+    for (const auto& r : righe) {
+        std::vector<uint8_t> b(P::Dimensione, 0);
+        auto metti = [&](std::size_t off, auto v) { std::memcpy(b.data() + off, &v, sizeof v); };
+        metti(2, r.filo);
+        metti(11, r.tipo);
+        metti(P::TipoPlinto, r.schema);
+        b[P::Esito] = r.esito;
+        metti(R0 + Pa::NumeroFerriLong, r.nb);
+        b[R0 + Pa::FiArmLong] = r.fi;
+        b[R0 + Pa::FiStaffe] = r.fs;
+        metti(R0 + Pa::LunghZonaCritica, r.lzc);
+        metti(R0 + Pa::PassoAsCerchZonaCritica, r.pzc);
+        metti(R0 + Pa::PassoAsCerch, r.pn);
+        metti(R0 + Mi::RisultSLU + Mi::R_Spes_Cam, r.spes);
+        metti(R0 + Mi::RisultSLU + Mi::R_Area, r.area);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+}
+
+} // namespace
+
+// The pile bill of the hand plinths, by concrete and by pile diameter: the
+// bars and hoops of the concrete piles (a half count of hoops rounded to
+// even), the casing of the single micropile, the piles; a failed plinth, a
+// trapezoidal footing and the micropiles under a cap give no bars.
+TEST(Computi, Pali)
+{
+    for (const bool perMateriale : {true, false}) {
+        SCOPED_TRACE(perMateriale ? "per materiale" : "per diametro");
+        TCartellaComputi c(perMateriale ? "pali_m" : "pali_d");
+        ScriviPlintiAMano(c.modello);
+        TContabilita w;
+        w.ContabilizzaPali(c.modello, perMateriale);
+        const fs::path f = c.dir / "Archivio.mvq.Contabilita Pali.rtf";
+        EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
+        Confronta(LeggiContabilita(f).tabelle, Attese(perMateriale ? "pali_materiale" : "pali_diametro"));
+    }
+}
+
+// The timber bill of hand members: clear lengths with the half connections
+// taken off at columns and across walls only, a failed check still billed,
+// concrete members left out.
+TEST(Computi, Legno)
+{
+    using namespace checkdata;
+    TCartellaComputi c("legno");
+    auto& m = c.modello;
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Generico(vantor2::TTipoMateriale::Legno, 1).Nome = "GL24h";
+        e.Generico(vantor2::TTipoMateriale::Legno, 2).Nome = "C24";
+    });
+    auto sezione = [](float b, float h, int mat) {
+        vantor2::TSezione s;
+        s.Forma = 'R';
+        s.TipoMateriale = 3;
+        s.NumMateriale = static_cast<int16_t>(mat);
+        s.D[1] = b;
+        s.D[2] = h;
+        return s;
+    };
+    ASSERT_EQ(m.AggiungiTipologia(sezione(20, 40, 1)), 1);
+    ASSERT_EQ(m.AggiungiTipologia(sezione(30, 30, 2)), 2);
+    ASSERT_NEAR(m.EditorTipologie.getParametri(1)[0], 800, 1e-6);
+    struct Sp {
+        uint8_t piano;
+        int32_t ni, nf;
+        uint8_t tipo;
+        float luce, ci;
+        uint8_t si;
+        float cf;
+        uint8_t sf, mat, esito;
+    };
+    const Sp campate[] = {
+        {2, 1, 2, 1, 500, 30, NP_PilCa, 40, NP_PilCaSu, MatLegno, EV_OK},
+        {2, 2, 3, 2, 420, 30, NP_ParOrt, 30, NP_PilM, MatLegno, EV_OK},
+        {2, 4, 5, 1, 600, 30, NP_TraOrt, 30, NP_TraOrt, MatLegno, EV_KO},
+        {2, 5, 6, 1, 500, 30, NP_PilCa, 30, NP_PilCa, MatCA, EV_OK},
+        {1, 1, 4, 1, 450, 0, NP_None, 0, NP_None, MatLegno, EV_None},
+    };
+    TCampata::FileApri(true);
+    int64_t i = 0;
+    for (const auto& x : campate) {
+        TCampata r;
+        r.Piano = x.piano;
+        r.Ni = x.ni;
+        r.Nf = x.nf;
+        r.Tipologia = x.tipo;
+        r.Luce = x.luce;
+        r.ConIn = x.ci;
+        r.NatPilIn = x.si;
+        r.ConFi = x.cf;
+        r.NatPilFi = x.sf;
+        r.Mater = x.mat;
+        r.EsitoVerifica = x.esito;
+        r.FileWrite(i++);
+    }
+    TCampata::FileChiudi();
+    struct Co {
+        int32_t piano, filo, tipo;
+        float luce;
+        uint8_t mat;
+    };
+    const Co colonne[] = {{2, 3, 2, 300, MatLegno}, {1, 3, 2, 320, MatLegno}, {1, 4, 2, 320, MatCA}};
+    TColonna::FileApri(true);
+    i = 0;
+    for (const auto& x : colonne) {
+        TColonna r;
+        r.Piano = x.piano;
+        r.Filo = x.filo;
+        r.Tipologia = x.tipo;
+        r.Luce = x.luce;
+        r.Mater = x.mat;
+        r.FileWrite(i++);
+    }
+    TColonna::FileChiudi();
+    TContabilita w;
+    w.ContabilizzaLegno(m);
+    const fs::path f = c.dir / "Archivio.mvq.Contabilita Legno.rtf";
+    EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
+    Confronta(LeggiContabilita(f).tabelle, Attese("legno"));
+}
+
+// Two groups in one table: each opens with its heading row, each TOTALE sums
+// the printed values of its own rows (1.04 and 2.04 print 1.0 and 2.0: the
+// total is 3.0, not 3.1); a zero leaves its cell empty; a third total that
+// is 0 is not written; total rows before any data row write nothing.
+TEST(Computi, ScrittoreRigheETotali)
+{
+    TCartellaComputi c("scrittore");
+    TContabilita w;
+    ASSERT_TRUE(w.ApriDoc(c.modello, "Prova Contabilità", 0, "", false, false, 24));
+    w.NCol = 4;
+    w.LargMM = {30, 26, 26, 26};
+    w.Align = {0, 2, 2, 2};
+    w.FMTDati[1] = "%8.1f";
+    w.FMTDati[2] = "%8.2f";
+    w.FMTDati[3] = "%8.3f";
+    w.DatiT = {"Travi", "A", "B", "C"};
+    w.PrimoRigo = true;
+    w.StampaTotaleElem(1); // nothing yet
+    w.Dati[0] = "x";
+    w.StampaRiga(c.modello, 0, 0, 0, 1, 1, 1.04f, 2.004f, 0.0f);
+    w.StampaRiga(c.modello, 0, 0, 0, 1, 1, 2.04f, 0.0f, 0.0004f);
+    w.StampaTotaleElem(1);
+    w.PrimoRigo = true;
+    w.DatiT[0] = "Pilastri";
+    w.StampaRiga(c.modello, 0, 0, 0, 1, 1, 0.36f, 1.111f, 0.5554f);
+    w.StampaTotaleElem(1);
+    w.ChiudiTabella();
+    w.StampaTotaleElem(1); // after the table: nothing
+    w.ChiudiDoc(true, true);
+    // "à" of the title is written "a" in the file name.
+    const fs::path f = c.dir / "Archivio.mvq.Prova Contabilita.rtf";
+    ASSERT_TRUE(fs::exists(f));
+    EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
+    const auto d = LeggiContabilita(f);
+    ASSERT_FALSE(d.paragrafi.empty());
+    EXPECT_EQ(d.paragrafi.front(), "Prova Contabilità");
+    EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
+    Confronta(d.tabelle, Attese("scrittore"));
+}
+
+// Steel by family, material and diameter of the hand schedule: every cell
+// of every table as the script works it; no plinth records: the plinths
+// are said to be missing.
+TEST(Computi, FerriPerMateriale)
+{
+    TCartellaComputi c("ferri");
+    ScriviDistintaAMano();
+    TContabilita w;
+    w.ContabilizzaFerri(c.modello);
+    ASSERT_TRUE(fs::exists(c.Documento()));
+    EXPECT_EQ(c.aperti, std::vector<fs::path>{c.Documento()});
+    const auto d = LeggiContabilita(c.Documento());
+    ASSERT_GE(d.paragrafi.size(), 2u);
+    EXPECT_EQ(d.paragrafi[0], "Contabilità Ferri");
+    EXPECT_EQ(d.paragrafi[1].rfind("Plinti: non disponibile", 0), 0u);
+    Confronta(d.tabelle, Attese("ferri"));
+    // unrtf reads the same document: the structure's total in place.
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        FILE* p = popen(("unrtf --text '" + c.Documento().string() + "' 2>/dev/null").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char b[4096];
+        while (std::size_t n = fread(b, 1, sizeof b, p)) out.append(b, n);
+        pclose(p);
+        for (const char* t : {"Totale Struttura", "Piano 2", "Fondazione", "TOTALE", "481.7", "431.6"})
+            EXPECT_NE(out.find(t), std::string::npos) << t;
+    }
+}
+
+// The same schedule with the beams by frame.
+TEST(Computi, FerriPerTelaio)
+{
+    TCartellaComputi c("telaio");
+    ScriviDistintaAMano();
+    TContabilita w;
+    w.ContabilizzaFerri_Telaio(c.modello);
+    Confronta(LeggiContabilita(c.Documento()).tabelle, Attese("ferri_telaio"));
+}
+
+// No schedule and no plinth records: no table at all, both said missing.
+TEST(Computi, FerriSenzaDistinta)
+{
+    TCartellaComputi c("vuoto");
+    TContabilita w;
+    w.ContabilizzaFerri(c.modello);
+    const auto d = LeggiContabilita(c.Documento());
+    EXPECT_TRUE(d.tabelle.empty());
+    ASSERT_GE(d.paragrafi.size(), 3u);
+    EXPECT_EQ(d.paragrafi[1].rfind("Travi, Pilastri, Pareti, Platee: non disponibile", 0), 0u);
+    EXPECT_EQ(d.paragrafi[2].rfind("Plinti: non disponibile", 0), 0u);
+}
+
+// A schedule entry of material 11 (beyond the ten steels): the report stops
+// with a range error, leaves no document, and the next one is written.
+TEST(Computi, FerriMaterialeFuoriCampo)
+{
+    TCartellaComputi c("fuori_campo");
+    checkdata::TDistintaFerri d;
+    d.TipoFerro = checkdata::TDF_LongColonna;
+    d.NumPerPiano = {0, 1, 0};
+    d.NumTelaio = {{0}, {0}, {0}};
+    d.NumMat = 11;
+    d.Luce = 100;
+    d.Ferro.fi = 12;
+    d.Ferro.Nv = 2;
+    checkdata::SalvaDistintaFerri({d});
+    TContabilita w;
+    EXPECT_THROW(w.ContabilizzaFerri(c.modello), std::exception);
+    EXPECT_FALSE(fs::exists(c.Documento()));
+    EXPECT_TRUE(c.aperti.empty());
+    fs::remove(checkdata::NomeFileLavoro(".DistintaFerri"));
+    TContabilita w2;
+    w2.ContabilizzaFerri(c.modello);
+    EXPECT_TRUE(fs::exists(c.Documento()));
+}
+
+// The floor bill of the example with two balconies: every table against
+// the script, which works the areas from the panels' and balconies'
+// fixed-line coordinates written out here from the model.
+TEST(Computi, SolaiEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    // Two balcony sides on the top storey along fixed lines 1-2: outside
+    // 150 and 110 cm, inside one extent 0 and the other 80 cm.
+    // The shared model takes them for this test only (undone at its end).
+    nubrel::TInputMovra& m = e.Modello;
+    struct TAnnulla {
+        nubrel::TInputMovra& m;
+        ~TAnnulla() { m.Annulla(); }
+    } annulla{m};
+    {
+        nubrel::TCarico c;
+        c.Filo1 = 1;
+        c.Filo2 = 2;
+        c.Tipo = 3;
+        c.LatoSx.Sporto1 = 150;
+        c.LatoSx.Sporto2 = 110;
+        c.LatoSx.TipoSolaio = 1;
+        c.LatoDx.Sporto2 = 80;
+        c.LatoDx.TipoSolaio = 1;
+        m.InserisciCarico(c, m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+    }
+    const fs::path geo = fs::path(MOVRA_TEST_TMP) / "computi_solai_geometria.json";
+    {
+        std::ofstream o(geo);
+        const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        o << "{\"piani\": " << S << ", \"nomi\": {";
+        for (int s = 0; s <= S; ++s) o << (s ? ", " : "") << "\"" << s << "\": \"" << m.DatiGenModello.getNomePiano(s) << "\"";
+        o << "}, \"generi\": {";
+        const int N = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio.size());
+        for (int t = 1; t <= N; ++t)
+            o << (t > 1 ? ", " : "") << "\"" << t << "\": " << int(m.DatiGenModello.getTipoSolaio(t).Solaio.Tipo);
+        o << "}, \"maglie\": [";
+        bool primo = true;
+        for (int s = 0; s <= S && s <= m.SolaiMaglie.numPiani(); ++s)
+            for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
+                const auto mg = m.SolaiMaglie.getMaglia(n, s);
+                o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"tipo\": " << mg.TipoSolaio << ", \"fili\": \""
+                  << m.SolaiMaglie.getElencoFiliFissi(s, n) << "\", \"punti\": [";
+                for (int i = 1; i <= mg.NumVertici; ++i) {
+                    const auto f = m.FiliFissi.getFilo(mg.Vertici[i]);
+                    o << (i > 1 ? ", " : "") << "[" << f.X << ", " << f.Y << "]";
+                }
+                o << "]}";
+                primo = false;
+            }
+        o << "], \"balconi\": [";
+        primo = true;
+        for (int s = 0; s <= S && s <= m.Carichi.numPiani(); ++s)
+            for (int n = 1; n <= m.Carichi.numElementi(s); ++n) {
+                const auto c = m.Carichi.getCarico(n, s);
+                for (const bool dx : {true, false}) {
+                    const auto& l = dx ? c.LatoDx : c.LatoSx;
+                    if (!(l.Sporto1 > 0 || l.Sporto2 > 0)) continue;
+                    const auto a = m.FiliFissi.getFilo(c.Filo1), b = m.FiliFissi.getFilo(c.Filo2);
+                    o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"tipo\": " << int(l.TipoSolaio)
+                      << ", \"fili\": \"" << c.Filo1 << "-" << c.Filo2 << "\", \"dx\": " << (dx ? "true" : "false")
+                      << ", \"s1\": " << l.Sporto1 << ", \"s2\": " << l.Sporto2 << ", \"a\": [" << a.X << ", " << a.Y
+                      << "], \"b\": [" << b.X << ", " << b.Y << "]}";
+                    primo = false;
+                }
+            }
+        o << "]}\n";
+    }
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaSolai(m);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Solai e Balconi.rtf"));
+    ASSERT_FALSE(d.tabelle.empty());
+    Confronta(d.tabelle, Attese("solai '" + geo.string() + "'"));
+}
+
+// The checked example: the structure's length and weight per diameter are
+// the sums over the schedule entries of n x L and n x L x pi (d/2000)^2 x
+// 7850, plus the plinth sheets' lengths, within the rounding of the printed
+// rows they add; the structure's TOTALE is the sum of its printed rows.
+TEST(Computi, FerriEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaFerri(e.Modello);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Ferri.rtf"));
+    ASSERT_GE(d.tabelle.size(), 2u);
+    const auto& st = d.tabelle.back();
+    EXPECT_EQ(st.titolo, "Totale Struttura");
+
+    const int S = e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    std::map<int, double> L; // m per diameter
+    int righeFamiglia = 0;
+    for (const auto& v : checkdata::LeggiDistintaFerri())
+        for (int s = 0; s <= S && s < static_cast<int>(v.NumPerPiano.size()); ++s)
+            L[v.Ferro.fi] += v.NumPerPiano[s] * static_cast<double>(v.Luce) / 100.0;
+    {
+        namespace P = checkdata::plinto;
+        std::ifstream in(fs::path(e.Base.string() + ".Plinti"), std::ios::binary);
+        std::vector<uint8_t> r(P::Dimensione);
+        drawings::fondazioni::TModExpDxfReader dxf;
+        for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
+            if (r[P::Esito] != 1) continue;
+            drawings::fondazioni::TLunghezzeFerriPlinto l{};
+            const int tipo = drawings::fondazioni::TipologiaRecordPlinto(r);
+            drawings::fondazioni::DisegnaPlintoCaricato(
+                dxf, r, n, drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, tipo), l);
+            for (int k = 1; k <= 40; ++k) L[k] += l[k] / 100.0;
+        }
+    }
+    for (const auto& t : d.tabelle)
+        for (const auto& r : t.righe)
+            if (r.size() == 5 && r[0].empty() && r[2] != "TOTALE" && !r[3].empty()) ++righeFamiglia;
+    // The printed rows feeding a structure row: at most every row of the
+    // document, each off by half a unit of its last digit.
+    const double tol = 0.05 * righeFamiglia;
+    double sommaL = 0, sommaW = 0;
+    std::map<int, double> letti;
+    for (std::size_t i = 1; i + 1 < st.righe.size(); ++i) {
+        const auto& r = st.righe[i];
+        const int fi = std::stoi(r[2]);
+        letti[fi] += std::stod(r[3]);
+        sommaL += std::stod(r[3]);
+        sommaW += r[4].empty() ? 0 : std::stod(r[4]);
+    }
+    ASSERT_FALSE(letti.empty());
+    for (const auto& [fi, l] : L) {
+        if (l <= 0) continue;
+        SCOPED_TRACE("diametro " + std::to_string(fi));
+        EXPECT_NEAR(letti[fi], l, tol);
+    }
+    for (const auto& [fi, l] : letti) EXPECT_GT(L[fi], 0) << fi;
+    // Weight: the same sums by the bar rule.
+    double W = 0;
+    for (const auto& [fi, l] : L) W += (fi / 2000.0) * (fi / 2000.0) * std::numbers::pi * l * 7850.0;
+    const auto& tot = st.righe.back();
+    ASSERT_EQ(tot[2], "TOTALE");
+    EXPECT_NEAR(std::stod(tot[3]), sommaL, 1e-6 + 0.001);
+    EXPECT_NEAR(std::stod(tot[4]), sommaW, 0.001);
+    EXPECT_NEAR(std::stod(tot[4]), W, tol * 4);
+}
