@@ -16,7 +16,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
-#include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/UCarpenteria.h"
 
 class QComboBox;
 class QLabel;

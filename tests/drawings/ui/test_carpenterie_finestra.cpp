@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/UCarpenteria.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UFormCarpenterie.h"
 #include "drawings/ui/UFormCarpenteriePreferenze.h"

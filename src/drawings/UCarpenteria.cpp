@@ -1,4 +1,4 @@
-#include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/UCarpenteria.h"
 
 #include <algorithm>
 #include <cctype>
