@@ -327,7 +327,8 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
             for (int j = 0; j <= fonti.UltimoPiano; ++j) {
                 const std::string n = j == 0 ? std::string("Fondazione") : "Piano_" + S(j);
                 std::error_code ec;
-                if (NelPiano(j, piano) && fs::is_regular_file(b.string() + ".Carpenteria_" + n + ".vdf", ec))
+                if (NelPiano(j, piano) && (fs::is_regular_file(b.string() + ".Carpenteria_" + n, ec) ||
+                                           fs::is_regular_file(b.string() + ".Carpenteria_" + n + ".vdf", ec)))
                     Aggiungi(e, n, j);
             }
         break;

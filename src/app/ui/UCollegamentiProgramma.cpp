@@ -32,6 +32,7 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
+#include "drawings/ui/UFormCarpenterie.h"
 #include "app/ui/UAzioniComputi.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "modeleditor/ui/Mod3DTelai.h"
@@ -443,6 +444,14 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actFormOpzioniExecute"), [this](QAction* sender) { actFormOpzioniExecute(sender); });
     w.ImpostaGestore(QStringLiteral("actGraficizzazioneExecute"), [this](QAction*) { MostraGraficizzazione(false); });
     w.ImpostaGestore(QStringLiteral("ActDistintaArmatureExecute"), [this](QAction*) { MostraGraficizzazione(true); });
+    // "Carpenterie": the formwork plans of the storeys, modal.
+    w.ImpostaGestore(QStringLiteral("actCarpenterieExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        Modello().annullaOpTemp();
+        drawings::TFormCarpent f(principale_);
+        f.ShowModal(Modello(), archivi_->NomeFileTmp(), principale_->CartellaImpostazioni());
+    });
     CollegaAzioniComputi(w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },
                              [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); }});
     // "Modellazione 3D": the frame-model editor on the model, modal; its

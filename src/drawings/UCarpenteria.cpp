@@ -1,0 +1,1351 @@
+#include "drawings/UCarpenteria.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "drawings/UGraficizzazioneEntita.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Matematica.h"
+
+namespace drawings::carpenterie {
+
+using checkdata::TGestDatLayer;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Riduci360(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a < 0)
+        a += 360.0;
+    if (a >= 360.0)
+        a -= 360.0;
+    return a;
+}
+
+// Direction of P1->P2, degrees counter-clockwise in [0, 360).
+double Direzione(double x1, double y1, double x2, double y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return 0;
+    return Riduci360(std::atan2(y2 - y1, x2 - x1) * 180.0 / kPi);
+}
+
+bool DentroPoligono(const TVetPointS& p, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = p[i].X, yi = p[i].Y, xj = p[j].X, yj = p[j].Y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// Distance of (x, y) from the outline's sides.
+double DistanzaContorno(const TVetPointS& p, double x, double y)
+{
+    double d = std::numeric_limits<double>::max();
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % n];
+        const double ex = b.X - a.X, ey = b.Y - a.Y, l2 = ex * ex + ey * ey;
+        double t = l2 > 0 ? ((x - a.X) * ex + (y - a.Y) * ey) / l2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        d = std::min(d, std::hypot(a.X + t * ex - x, a.Y + t * ey - y));
+    }
+    return d;
+}
+
+// Strictly inside (farther than a tolerance from the sides).
+bool Interno(const TVetPointS& p, double x, double y)
+{
+    return p.size() >= 3 && DentroPoligono(p, x, y) && DistanzaContorno(p, x, y) > 0.01;
+}
+
+struct TSegmento {
+    double x1, y1, x2, y2;
+};
+
+// The parts of a segment outside every obstacle's interior; the first
+// `chiusi` obstacles (the columns) hold their outline too, so that a face
+// running along a column's side stops at the column like the others.
+std::vector<TSegmento> Ritaglia(const TSegmento& s, const std::vector<const TVetPointS*>& ostacoli,
+                                std::size_t chiusi)
+{
+    std::vector<double> t = {0.0, 1.0};
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    for (const TVetPointS* o : ostacoli) {
+        const std::size_t n = o->size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& a = (*o)[i];
+            const auto& b = (*o)[(i + 1) % n];
+            const double ex = b.X - a.X, ey = b.Y - a.Y;
+            const double den = dx * ey - dy * ex;
+            if (std::abs(den) < 1e-12)
+                continue;
+            const double wx = a.X - s.x1, wy = a.Y - s.y1;
+            const double u = (wx * ey - wy * ex) / den;
+            const double v = (wx * dy - wy * dx) / den;
+            if (u > 0 && u < 1 && v >= -1e-9 && v <= 1 + 1e-9)
+                t.push_back(u);
+        }
+    }
+    std::sort(t.begin(), t.end());
+    std::vector<TSegmento> r;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        const double a = t[i], b = t[i + 1];
+        if ((b - a) * std::hypot(dx, dy) < 0.01)
+            continue;
+        const double m = (a + b) / 2, xm = s.x1 + m * dx, ym = s.y1 + m * dy;
+        bool dentro = false;
+        for (std::size_t k = 0; k < ostacoli.size() && !dentro; ++k) {
+            const TVetPointS& o = *ostacoli[k];
+            dentro = k < chiusi ? o.size() >= 3 && (DentroPoligono(o, xm, ym) || DistanzaContorno(o, xm, ym) <= 0.01)
+                                : Interno(o, xm, ym);
+        }
+        if (dentro)
+            continue;
+        TSegmento q{s.x1 + a * dx, s.y1 + a * dy, s.x1 + b * dx, s.y1 + b * dy};
+        if (!r.empty() && std::abs(r.back().x2 - q.x1) < 1e-6 && std::abs(r.back().y2 - q.y1) < 1e-6) {
+            r.back().x2 = q.x2;
+            r.back().y2 = q.y2;
+        } else {
+            r.push_back(q);
+        }
+    }
+    return r;
+}
+
+std::string Intero(double v) { return std::to_string(static_cast<long long>(std::lround(v))); }
+
+// Halves to even, as the chains' running totals read.
+std::string InteroPari(double v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }
+
+const vantor2::TSezione* Sezione(const nubrel::TInputMovra& m, int t)
+{
+    if (t < 1 || t > m.EditorTipologie.numTipologie())
+        return nullptr;
+    return &m.EditorTipologie.Tipologia(t);
+}
+
+bool Ruotata(const vantor2::TSezione& s)
+{
+    const double a = s.Angolo;
+    return !(a == 0 || a == 180);
+}
+
+// Width and height of the section's outline (its own axes).
+void IngombroSezione(const vantor2::TSezione& s, double& b, double& h)
+{
+    b = h = 0;
+    const auto v = vantor2::VerticiSezione(s);
+    if (v.empty() || v[0].empty())
+        return;
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& p : v[0]) {
+        x0 = std::min<double>(x0, p.X), x1 = std::max<double>(x1, p.X);
+        y0 = std::min<double>(y0, p.Y), y1 = std::max<double>(y1, p.Y);
+    }
+    b = x1 - x0;
+    h = y1 - y0;
+}
+
+// Plan width of a member of section t: the outline's width, its height
+// when the section is turned.
+double LarghezzaPianta(const nubrel::TInputMovra& m, int t)
+{
+    const auto* s = Sezione(m, t);
+    if (!s)
+        return 0;
+    double b = 0, h = 0;
+    IngombroSezione(*s, b, h);
+    return Ruotata(*s) ? h : b;
+}
+
+// The plinth type on grid line n of a storey: the plinth record's, else the
+// node's (the model keeps plinths on its nodes).
+int TipoPlintoSuFilo(const nubrel::TInputMovra& m, int n, int piano)
+{
+    const int t = m.Plinti.getPlinto(n, piano).Tipo;
+    if (t > 0)
+        return t;
+    if (n >= 1 && n <= m.GestioneNodi.numElementi(piano))
+        return m.GestioneNodi.getNodo(piano, n).TipoPlinto;
+    return 0;
+}
+
+void Aggiungi(std::ostringstream& o, double v) { o << std::setprecision(7) << v << ';'; }
+
+} // namespace
+
+namespace {
+
+void DisegnaCarpenteriaSalvata(TRichiestaDisegno& r)
+{
+    if (!r.Disegno)
+        return;
+    const std::filesystem::path file = NomeFileCarpenteria(r.Base, r.Chiave);
+    const TControlloDxf& c = r.Disegno->DXFInputGr1();
+    bool letto = false;
+    std::string errore;
+    if (auto* vd = c.Vd()) {
+        letto = vd->ReadDXF(file.string(), false, 0, 0);
+        errore = vd->UltimoErrore();
+    } else if (auto* gr = c.Gr()) {
+        letto = gr->ReadDXF(file.string(), false, 0, 0);
+        errore = gr->UltimoErrore();
+    }
+    if (!letto)
+        throw vantor::EMovra("Impossibile leggere la carpenteria salvata \"" + file.string() + "\": " + errore);
+    r.Disegno->Rigenera_e_Zooma(true);
+}
+
+const bool gFaseRegistrata = (RegistraFaseCarpenterie(), true);
+
+} // namespace
+
+void RegistraFaseCarpenterie() { RegistraRoutineFase(Fase_Carpenterie, DisegnaCarpenteriaSalvata); }
+
+double RaddrizzaAngoloTesto(double a)
+{
+    a = Riduci360(a);
+    if (a >= 90 && a <= 269)
+        a += 180;
+    return Riduci360(a);
+}
+
+double RaddrizzaAngoloEtichetta(double a)
+{
+    a = Riduci360(a);
+    while (a > 125)
+        a -= 180;
+    return Riduci360(a);
+}
+
+double TroncaCentesimi(double x) { return std::trunc(100 * x) / 100; }
+
+std::filesystem::path NomeFileCarpenteria(const std::filesystem::path& NomeFileTmp, int piano)
+{
+    return NomeFileTmp.string() + ".Carpenteria_" + (piano == 0 ? std::string("Fondazione") : "Piano_" + std::to_string(piano));
+}
+
+const std::vector<TGestDatLayer>& LivelliCarpenteria()
+{
+    using namespace checkdata;
+    static const std::vector<TGestDatLayer> l = {
+        GDL_Liv_0,           GDL_LIV_TITOLI,        GDL_LIV_CONTORNI,         GDL_LIV_QUOTE,
+        GDL_LIV_SEZIONI,     GDL_LIV_FERRIQ,        GDL_LIV_ASSI,             GDL_LIV_TESTI,
+        GDL_LIV_TABELLA,     GDL_liv_Sol_Fer_Esp,   GDL_liv_Sol_Fer_Imp,      GDL_liv_Sol_Sim,
+        GDL_liv_Sol_Consol,  GDL_liv_Pig,           GDL_liv_Sol_Tra_Leg,      GDL_liv_FiliFissi,
+        GDL_liv_tra,         GDL_liv_pil,           GDL_liv_pla,              GDL_liv_pla_inf,
+        GDL_liv_pla_ucs,     GDL_liv_pla_Fer_d1,    GDL_liv_pla_Fer_d2,       GDL_liv_pla_ZonaCrit,
+        GDL_liv_pli,         GDL_liv_sca,           GDL_liv_par,              GDL_liv_Trv,
+        GDL_liv_bal,         GDL_liv_bal_f,         GDL_liv_Bal_Sim,          GDL_LIV_Dulma_AllFond,
+        GDL_LIV_Dulma_AllTra, GDL_LIV_Dulma_RinfInfTra, GDL_LIV_Dulma_RinfTra, GDL_LIV_Dulma_NervTra,
+    };
+    return l;
+}
+
+const std::vector<TPassoCarpenteria>& PassiCarpenteria()
+{
+    using C = TCarpenteria;
+    static const std::vector<TPassoCarpenteria> p = {
+        {"Fili fissi", &C::DisegnaFiliFissi},
+        {"Pilastri", &C::DisegnaPilastri},
+        {"Travi e Pareti", &C::DisegnaTraviPareti},
+        {"Solai solette", nullptr},
+        {"Balconi Bordi", nullptr},
+        {"Balconi Solette", nullptr},
+        {"Plinti", &C::DisegnaPlinti},
+        {"Quote", &C::DisegnaQuote},
+        {"Sezioni Aste", nullptr},
+        {"Sezioni Solai", nullptr},
+        {"Platee tabelle armature", nullptr, true},
+        {"Intestazione", &C::DisegnaIntestazione},
+        {"Solai armature", nullptr, true},
+        {"Balconi armature", nullptr, true},
+        {"Platee armature", nullptr, true},
+        {"Udf", nullptr},
+        {"Schemi Pali", nullptr},
+        {"Consolidamenti fondazioni", nullptr, false, true},
+    };
+    return p;
+}
+
+TCarpenteria::TCarpenteria(const nubrel::TInputMovra& m, checkdata::TPreferenzeGraficizzazione* pref)
+    : InputMovra(m), pref_(pref ? pref : &checkdata::PreferenzeGraficizzazione())
+{
+}
+
+int TCarpenteria::NumPiani() const { return InputMovra.DatiGenModello.StrutturaDatiGenerali.NumPiani; }
+
+bool TCarpenteria::VerificheDisponibili() const
+{
+    const auto& s = InputMovra.DatiGenModello.StrutturaDatiGenerali.Stati;
+    return s.StatoCalcolo == 2 && s.StatoVerifiche == 2;
+}
+
+std::string TCarpenteria::Livello(TGestDatLayer l) const { return checkdata::NomeLivelloDisegno(l); }
+
+namespace {
+std::string Rifilato(std::string n)
+{
+    n.erase(0, n.find_first_not_of(' '));
+    n.erase(n.find_last_not_of(' ') + 1);
+    return n;
+}
+std::string Maiuscolo(std::string n)
+{
+    for (char& c : n)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return n;
+}
+} // namespace
+
+std::string TCarpenteria::LivelloLineaTrave(int k) const
+{
+    return Livello(k > 6 ? checkdata::GDL_liv_par : checkdata::GDL_liv_tra);
+}
+
+void TCarpenteria::DichiaraLivelloCarpenteria(const checkdata::TPreferenzeGraficizzazioneLivDat& l)
+{
+    DXFReader1.AddLayer(Rifilato(l.Nome), l.Col, 2, kestra::CheckLineWeight(l.Spe));
+}
+
+void TCarpenteria::DichiaraLivelli()
+{
+    for (TGestDatLayer l : LivelliCarpenteria()) {
+        auto d = pref_->Livelli[static_cast<std::size_t>(l)];
+        // The entities name the table's default names; colour and width are
+        // the user's.
+        d.Nome = Livello(l);
+        DichiaraLivelloCarpenteria(d);
+    }
+}
+
+bool TCarpenteria::LeggiLivelliDaTabella(const std::string& nome, int& colore, int& spessore) const
+{
+    // The default names mix cases ("Travi", "Quote"): matched in any case.
+    const std::string n = Maiuscolo(Rifilato(nome));
+    for (const auto& l : pref_->Livelli)
+        if (Maiuscolo(Rifilato(l.Nome)) == n) {
+            colore = l.Col;
+            spessore = static_cast<int>(std::lround(100 * l.Spe));
+            return true;
+        }
+    return false;
+}
+
+void TCarpenteria::SalvaLivelliInTabella()
+{
+    for (const auto& layer : DXFReader1.Disegno().layer)
+        for (auto& l : pref_->Livelli)
+            if (Rifilato(l.Nome) == Rifilato(layer.nome)) {
+                l.Col = layer.colore;
+                if (layer.spessore >= 0)
+                    l.Spe = static_cast<float>(layer.spessore) / 100.0f;
+                break;
+            }
+}
+
+// ---- entity helpers
+
+namespace {
+void NelBlocco(kestra::TDXFReaderD_vd& d, const std::string& blocco, int e)
+{
+    if (!blocco.empty() && e >= 0)
+        d.AddEntBlocco(blocco, e);
+}
+} // namespace
+
+int TCarpenteria::ScriviLinea(const std::string& Blocco, const std::string& Liv, float X1, float Y1, float X2, float Y2)
+{
+    const int e = DXFReader1.AddLinea(X1, Y1, X2, Y2, Liv, 0, -1, 2, 1.0f);
+    NelBlocco(DXFReader1, Blocco, e);
+    return e;
+}
+
+int TCarpenteria::ScriviLineaP(const std::string& Blocco, const std::string& Liv, float X1, float Y1, float X2, float Y2)
+{
+    const int e = DXFReader1.AddLineaP(X1, Y1, X2, Y2, Liv, 0, -1, 1.0f);
+    NelBlocco(DXFReader1, Blocco, e);
+    return e;
+}
+
+void TCarpenteria::ScriviPolilinee(const std::string& Blocco, const TMatPointS& ListaPoligoni, int Chiusa,
+                                   const std::string& Liv, int Tratteggio, int StileLinea, double ScalaTratteggio)
+{
+    for (const auto& p : ListaPoligoni) {
+        if (p.size() > 300)
+            throw vantor::ERangeError("poligono di " + std::to_string(p.size()) + " vertici (al più 300)");
+        ScriviPolilinea(Blocco, static_cast<int>(p.size()), p, Chiusa, Liv, Tratteggio, StileLinea, ScalaTratteggio);
+    }
+}
+
+int TCarpenteria::ScriviPolilinea(const std::string& Blocco, int N, std::span<const TPointS> Punti, int Chiusa,
+                                  const std::string& Liv, int Tratteggio, int StileLinea, double ScalaTratteggio)
+{
+    if (N < 1)
+        return -1;
+    const int e = DXFReader1.AddPoly(N, Punti, Chiusa, Liv, Tratteggio, -3.0f, -1, StileLinea, 1.0f, ScalaTratteggio, 0.0);
+    NelBlocco(DXFReader1, Blocco, e);
+    return e;
+}
+
+int TCarpenteria::ScriviCerchio(const std::string& Blocco, const std::string& Liv, float X, float Y, float Raggio)
+{
+    const int e = DXFReader1.AddCerchio(X, Y, Raggio, Liv, 0, 0, -1, 2, 1.0f, 100.0);
+    NelBlocco(DXFReader1, Blocco, e);
+    return e;
+}
+
+int TCarpenteria::ScriviCerchioPoligonale(const std::string& Blocco, int N, float X, float Y, float Raggio,
+                                          const std::string& Liv, int Tratteggio)
+{
+    if (N < 1)
+        return -1;
+    TVetPointS v;
+    const double passo = 2 * kPi / N;
+    double a = 0;
+    for (int k = 0; k < N; ++k) {
+        v.push_back({static_cast<float>(X + Raggio * std::cos(a)), static_cast<float>(Y + Raggio * std::sin(a))});
+        a += passo;
+    }
+    return ScriviPolilinea(Blocco, N, v, 1, Liv, Tratteggio, 2, 10.0);
+}
+
+int TCarpenteria::ScriviTesto(const std::string& Blocco, const std::string& Testo, float X, float Y,
+                              const std::string& Allineamento, float Altezza, float Angolo, const std::string& Liv,
+                              const std::string& Stile)
+{
+    return ScriviTestoAngolo(Blocco, Testo, X, Y, Allineamento, Altezza, 360 - Angolo, Liv, Stile);
+}
+
+int TCarpenteria::ScriviTestoAngolo(const std::string& Blocco, const std::string& Testo, float X, float Y,
+                                    const std::string& Allineamento, float Altezza, float Angolo,
+                                    const std::string& Liv, const std::string& Stile)
+{
+    if (Testo.empty())
+        return -1;
+    const float h = Altezza * Scala.IncrIngTxt;
+    const int e = DXFReader1.AddTesto(X, Y, Testo, Allineamento, h, static_cast<float>(Riduci360(Angolo)), Liv, 0,
+                                      -1, Stile);
+    NelBlocco(DXFReader1, Blocco, e);
+    return e;
+}
+
+int TCarpenteria::ScriviQuota(const std::string& Blocco, int Tipo, float X1, float Y1, float X2, float Y2, float,
+                              const std::string& Liv, float Altezza, const std::string& Testo, float)
+{
+    float h = Altezza * Scala.IncrIngTxt;
+    const float offset = Tipo == 2 ? -h / 2 : 0.0f;
+    if (X1 == X2 && Y2 > Y1)
+        h = -h;
+    // The back-end takes the text height unsigned: 0 is the style's.
+    const int e = DXFReader1.AddEntQuota(X1, Y1, X2, Y2, offset, std::abs(h), Liv, Testo, 0, -1);
+    NelBlocco(DXFReader1, Blocco, e);
+    return e;
+}
+
+bool TCarpenteria::MisuraEstremi()
+{
+    double a = 0, b = 0, c = 0, d = 0;
+    if (!DXFReader1.FindLimits(a, b, c, d))
+        return false;
+    Jqxmin = a, Jqymin = b, Jqxmax = c, Jqymax = d;
+    return true;
+}
+
+// ---- driver
+
+std::string TCarpenteria::Impronta() const
+{
+    const auto& m = InputMovra;
+    std::ostringstream o;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    o << dg.NumPiani << ';' << m.DatiGenModello.getNomePiano(PianoCorrente) << ';' << int(dg.Stati.StatoCalcolo)
+      << int(dg.Stati.StatoVerifiche) << ';';
+    for (int i = 1; i <= m.FiliFissi.numFili(); ++i) {
+        const auto f = m.FiliFissi.getFilo(i);
+        Aggiungi(o, f.X), Aggiungi(o, f.Y), Aggiungi(o, f.Angolo), Aggiungi(o, f.Tipo);
+    }
+    const int nP = dg.NumPiani;
+    for (int s = std::max(0, PianoCorrente - 1); s <= std::min(nP, PianoCorrente + 1); ++s) {
+        o << "|" << s;
+        for (int i = 1; i <= m.FiliFissi.numFili(); ++i) {
+            const auto p = m.Pilastri.getPilastro(i, s);
+            Aggiungi(o, p.Sezione), Aggiungi(o, p.Rotazione), Aggiungi(o, TipoPlintoSuFilo(m, i, s));
+            const auto pl = m.Plinti.getPlinto(i, s);
+            Aggiungi(o, pl.Rotazione), Aggiungi(o, pl.EccX), Aggiungi(o, pl.EccY);
+        }
+        for (int n = 1; n <= m.Travi.numElementi(s); ++n) {
+            const auto t = m.Travi.getTrave(n, s);
+            Aggiungi(o, t.Filo1), Aggiungi(o, t.Filo2), Aggiungi(o, t.Sezione), Aggiungi(o, t.NumAsta);
+        }
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const auto a = m.GestioneAste.getAsta1(s, n);
+            Aggiungi(o, a.Filo1), Aggiungi(o, a.Filo2), Aggiungi(o, a.Sezione), Aggiungi(o, a.Campata),
+                Aggiungi(o, a.Rotazione);
+        }
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto w = m.Muri.getMuro(n, s);
+            Aggiungi(o, w.Filo1), Aggiungi(o, w.Filo2), Aggiungi(o, w.Spessore);
+        }
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
+            const auto w = m.SolaiMaglie.getMaglia(n, s);
+            for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
+                Aggiungi(o, w.Vertici[k]);
+            o << '/';
+        }
+    }
+    for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t) {
+        const auto& s = m.EditorTipologie.Tipologia(t);
+        o << s.Forma << s.Nome << ';';
+        Aggiungi(o, s.Angolo);
+        for (int k = 1; k <= 8; ++k)
+            Aggiungi(o, s.D[k]);
+    }
+    for (int t = 1; t <= m.EditorTipologiePlinti.numTipi(); ++t) {
+        const auto& p = m.EditorTipologiePlinti.getTipo(t);
+        Aggiungi(o, p.B), Aggiungi(o, p.L), Aggiungi(o, p.NumPali), Aggiungi(o, p.DiametroPalo);
+    }
+    // FNV-1a of the whole text: the fingerprint stays short.
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : o.str()) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    std::ostringstream r;
+    r << std::hex << std::setw(16) << std::setfill('0') << h;
+    return r.str();
+}
+
+namespace {
+std::filesystem::path FileImpronta(const std::filesystem::path& piano) { return piano.string() + ".impronta"; }
+} // namespace
+
+TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::function<bool()>& opzioni,
+                                                    const TAvanzamento& avanzamento)
+{
+    DXFReader1.Clear(2);
+    DisegnoSuperato = false;
+    const std::filesystem::path nome = NomeFile();
+    std::error_code ec;
+    if (!Forza && std::filesystem::exists(nome, ec)) {
+        if (!DXFReader1.ReadDXF(nome.string(), false, 0, 0))
+            throw vantor::EMovra("Impossibile leggere la carpenteria salvata \"" + nome.string() + "\": " +
+                                 DXFReader1.UltimoErrore());
+        std::ifstream in(FileImpronta(nome));
+        std::string impronta;
+        std::getline(in, impronta);
+        DisegnoSuperato = impronta != Impronta();
+        if (avanzamento)
+            avanzamento(MassimoAvanzamentoCarpenteria, MassimoAvanzamentoCarpenteria, {});
+        return TEsito::Letta;
+    }
+    if (opzioni && !opzioni())
+        return TEsito::Annullata;
+    CaricaStrisceSolai();
+    DichiaraLivelli();
+    // The plan's dimensions: texts and arrows sized for the print scale.
+    auto& doc = DXFReader1.Get_ActiveDocument();
+    auto& st = doc.StileQuota("Carpenteria") ? *doc.StileQuota("Carpenteria") : doc.AggiungiStileQuota("Carpenteria");
+    st.altezzaTesto = 10.0 * Scala.IncrIngTxt;
+    st.freccia = 5.0 * Scala.IncrIngTxt;
+    doc.AttivaStileQuota("Carpenteria");
+    Jqxmin = Jqymin = std::numeric_limits<float>::max();
+    Jqxmax = Jqymax = -std::numeric_limits<float>::max();
+    const bool intervento = InputMovra.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                            nubrel::TTipoCalcoloIndicatore::Progetto;
+    const bool verifiche = VerificheDisponibili();
+    int posizione = 0;
+    for (const auto& p : PassiCarpenteria()) {
+        if (p.SoloIntervento && !intervento)
+            break;
+        if (avanzamento && !avanzamento(posizione, MassimoAvanzamentoCarpenteria, p.Stato))
+            return TEsito::Interrotta;
+        // Without check results the reinforcement steps are left out (the
+        // title says so).
+        if (p.Genera && (verifiche || !p.RichiedeVerifiche))
+            (this->*p.Genera)();
+        posizione = std::min(posizione + 1, MassimoAvanzamentoCarpenteria);
+    }
+    if (avanzamento)
+        avanzamento(MassimoAvanzamentoCarpenteria, MassimoAvanzamentoCarpenteria, {});
+    if (MisuraEstremi())
+        DXFReader1.SetLimits(Jqxmin - 100, Jqymin - 100, Jqxmax + 100, Jqymax + 100);
+    return TEsito::Generata;
+}
+
+void TCarpenteria::CaricaStrisceSolai()
+{
+    TrCont.clear();
+    TrCont_Ind.assign(1, 0);
+    NumTraCon = -1;
+    std::error_code ec;
+    const std::filesystem::path file = NomeFileTmp.string() + ".SolaiTC";
+    if (NomeFileTmp.empty() || !std::filesystem::exists(file, ec))
+        return;
+    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
+    TrCont_Ind.assign(rec.size() + 1, 0);
+    for (std::size_t r = 0; r < rec.size(); ++r) {
+        TrCont_Ind[r + 1] = -1;
+        if (rec[r].Piano != PianoCorrente)
+            continue;
+        TrCont.push_back(rec[r]);
+        ++NumTraCon;
+        TrCont_Ind[r + 1] = NumTraCon;
+    }
+}
+
+void TCarpenteria::SalvaDisegnoPiano()
+{
+    const std::filesystem::path nome = NomeFile();
+    if (!DXFReader1.WriteDXF(nome.string(), 2, false))
+        throw vantor::EMovra("Impossibile salvare la carpenteria \"" + nome.string() + "\": " +
+                             DXFReader1.UltimoErrore());
+    const std::string impronta = DisegnoSuperato ? std::string("superato") : Impronta();
+    try {
+        vantor::SalvaFileSicuro(FileImpronta(nome), impronta.data(), impronta.size());
+    } catch (const std::exception& e) {
+        throw vantor::EMovra("Impossibile salvare la carpenteria \"" + nome.string() + "\": " + e.what());
+    }
+}
+
+// ---- grid lines and columns
+
+int TCarpenteria::PianoPilastroSuFilo(int g) const
+{
+    const auto& m = InputMovra;
+    int s = std::max(PianoCorrente, 1);
+    if (PianoCorrente > 0 && PianoCorrente < NumPiani() && m.Pilastri.getPilastro(g, PianoCorrente).Sezione == 0) {
+        int n = 0, fond = 0;
+        for (int k = 1; k <= m.Travi.numElementi(PianoCorrente); ++k) {
+            const auto t = m.Travi.getTrave(k, PianoCorrente);
+            if (t.Filo1 != g && t.Filo2 != g)
+                continue;
+            ++n;
+            const auto* z = Sezione(m, t.Sezione);
+            if (z && z->Forma == 'F')
+                ++fond;
+        }
+        if (n > 0 && n == fond)
+            ++s;
+    }
+    return s;
+}
+
+TMatPointS TCarpenteria::ContornoPilastro(int g, int s) const
+{
+    // The section's outline about its centroid, turned by the grid line's
+    // angle, the section's own and the column's rotation, on the grid point.
+    const auto& m = InputMovra;
+    if (g < 1 || g > m.FiliFissi.numFili())
+        return {};
+    const nubrel::TPilastro p = m.Pilastri.getPilastro(g, s);
+    const vantor2::TSezione* z = Sezione(m, p.Sezione);
+    if (!z)
+        return {};
+    TMatPointS v = vantor2::VerticiSezione(*z);
+    if (v.empty() || v[0].size() < 3)
+        return v;
+    const auto ga = vantor::Libreriag::GeomAree(v[0]);
+    double rotazione = p.Rotazione;
+    if (p.NumAsta >= 1 && p.NumAsta <= m.GestioneAste.numElementi(s))
+        rotazione = m.GestioneAste.getAsta1(s, p.NumAsta).Rotazione;
+    const nubrel::TFilo f = m.FiliFissi.getFilo(g);
+    const double a = (f.Angolo + z->Angolo + rotazione) * kPi / 180.0, c = std::cos(a), sn = std::sin(a);
+    for (auto& anello : v)
+        for (auto& q : anello) {
+            const double x = q.X - ga.Xg, y = q.Y - ga.Yg;
+            q.X = static_cast<float>(f.X + x * c - y * sn);
+            q.Y = static_cast<float>(f.Y + x * sn + y * c);
+        }
+    return v;
+}
+
+void TCarpenteria::DisegnaFiliFissi()
+{
+    const auto& m = InputMovra;
+    const int nF = m.FiliFissi.numFili();
+    FiliFissiUsati.assign(static_cast<std::size_t>(nF + 1), false);
+    const float L = 10;
+    const std::string liv = Livello(checkdata::GDL_liv_FiliFissi);
+    for (int i = 1; i <= nF; ++i) {
+        int uso = 0;
+        if (NumPiani() >= 1)
+            uso = m.Pilastri.getPilastro(i, PianoPilastroSuFilo(i)).Sezione;
+        if (uso <= 0 && TipoPlintoSuFilo(m, i, PianoCorrente) > 0)
+            uso = 10000;
+        for (int n = 1; uso <= 0 && n <= m.Travi.numElementi(PianoCorrente); ++n) {
+            const auto t = m.Travi.getTrave(n, PianoCorrente);
+            if (t.Filo1 == i || t.Filo2 == i)
+                uso = 10000;
+        }
+        for (int n = 1; uso <= 0 && n <= m.Muri.numElementi(PianoCorrente); ++n) {
+            const auto w = m.Muri.getMuro(n, PianoCorrente);
+            if (w.Filo1 == i || w.Filo2 == i)
+                uso = 10000;
+        }
+        for (int n = 1; uso <= 0 && n <= m.SolaiMaglie.numElementi(PianoCorrente); ++n) {
+            const auto w = m.SolaiMaglie.getMaglia(n, PianoCorrente);
+            for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
+                if (w.Vertici[k] == i)
+                    uso = 10000;
+        }
+        if (uso <= 0)
+            continue;
+        FiliFissiUsati[static_cast<std::size_t>(i)] = true;
+        const auto f = m.FiliFissi.getFilo(i);
+        // The two arms by the position code (the corner or the side of the
+        // column the grid line stands on).
+        // A code outside 1..9 (a grid line placed by its centre) gets the
+        // centred cross of code 5.
+        const int c = f.Tipo >= 1 && f.Tipo <= 9 ? f.Tipo : 5;
+        double a1[4] = {0, 0, 0, 0}, a2[4] = {0, 0, 0, 0};
+        if (c == 1 || c == 4 || c == 7)
+            a1[2] = 2 * L;
+        else if (c == 2 || c == 5 || c == 8)
+            a1[0] = -L, a1[2] = L;
+        else if (c == 3 || c == 6 || c == 9)
+            a1[2] = -2 * L;
+        if (c == 1 || c == 2 || c == 3)
+            a2[3] = 2 * L;
+        else if (c == 4 || c == 5 || c == 6)
+            a2[1] = -L, a2[3] = L;
+        else if (c == 7 || c == 8 || c == 9)
+            a2[3] = -2 * L;
+        // Turned with the grid line and placed on its point.
+        const double r = f.Angolo * kPi / 180.0, cs = std::cos(r), sn = std::sin(r);
+        const auto pos = [&](double x, double y, float& X, float& Y) {
+            X = static_cast<float>(f.X + x * cs - y * sn);
+            Y = static_cast<float>(f.Y + x * sn + y * cs);
+        };
+        for (const double* a : {a1, a2}) {
+            if (a[0] == a[2] && a[1] == a[3])
+                continue;
+            float x1, y1, x2, y2;
+            pos(a[0], a[1], x1, y1);
+            pos(a[2], a[3], x2, y2);
+            ScriviLinea({}, liv, x1, y1, x2, y2);
+        }
+        if (uso == 10000)
+            ScriviTesto({}, std::to_string(i), f.X + 10, f.Y + 15, "LC", 12, 0, liv);
+    }
+}
+
+void TCarpenteria::DisegnaPilastri()
+{
+    const auto& m = InputMovra;
+    if (NumPiani() < 1)
+        return;
+    const std::string liv = Livello(checkdata::GDL_liv_pil);
+    const std::string livSez = Livello(checkdata::GDL_LIV_SEZIONI);
+    for (int p = 1; p <= m.FiliFissi.numFili(); ++p) {
+        const int s = PianoPilastroSuFilo(p);
+        const auto pil = m.Pilastri.getPilastro(p, s);
+        if (pil.Sezione <= 0)
+            continue;
+        const TMatPointS contorno = ContornoPilastro(p, s);
+        if (contorno.empty() || contorno[0].empty())
+            continue;
+        const auto* sz = Sezione(m, pil.Sezione);
+        // Hatch by the material: concrete, timber, any other.
+        const int mat = sz ? sz->TipoMateriale : 0;
+        const int hatch = mat == 0 ? 28 : mat == 3 ? 42 : 23;
+        const double scala = mat == 0 ? 10 : mat == 3 ? 5 : 2.5;
+        ScriviPolilinee({}, contorno, 1, liv, hatch, 2, scala);
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        for (const auto& q : contorno[0]) {
+            x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+            y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
+        }
+        std::string testo = std::to_string(p);
+        if (CarpentOpz.Opz.Pil_Sez == 0)
+            testo += "(" + std::to_string(pil.Sezione) + ")";
+        ScriviTesto({}, testo, static_cast<float>(x1 + 5), static_cast<float>(y1 + 10), "LC", 12, 0, liv);
+        if (CarpentOpz.Opz.Pil_Sez != 1 || !sz)
+            continue;
+        const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        if (sz->Forma == 'M') {
+            ScriviTesto({}, sz->Nome, static_cast<float>(cx), static_cast<float>(cy), "CU", 10, 0, livSez);
+            continue;
+        }
+        // The section's two sizes along its bottom side and its left side,
+        // turned as the column stands, each outside the outline.
+        double b = 0, h = 0;
+        IngombroSezione(*sz, b, h);
+        const auto f = m.FiliFissi.getFilo(p);
+        double rot = pil.Rotazione;
+        if (pil.NumAsta >= 1 && pil.NumAsta <= m.GestioneAste.numElementi(s))
+            rot = m.GestioneAste.getAsta1(s, pil.NumAsta).Rotazione;
+        const double a = (f.Angolo + sz->Angolo + rot) * kPi / 180.0, cs = std::cos(a), sn = std::sin(a);
+        const auto giro = [&](double x, double y, double& X, double& Y) {
+            X = cx + x * cs - y * sn;
+            Y = cy + x * sn + y * cs;
+        };
+        struct TQuota {
+            double x1, y1, x2, y2, v;
+        };
+        const TQuota q[2] = {{-b / 2, -h / 2, b / 2, -h / 2, b}, {-b / 2, h / 2, -b / 2, -h / 2, h}};
+        for (const auto& d : q) {
+            double X1, Y1, X2, Y2;
+            giro(d.x1, d.y1, X1, Y1);
+            giro(d.x2, d.y2, X2, Y2);
+            const double dir = Direzione(X1, Y1, X2, Y2);
+            // Outside: to the right of the side as it runs.
+            const double n = (dir - 90) * kPi / 180.0, dist = 8 * Scala.IncrIngTxt;
+            const double xm = (X1 + X2) / 2 + dist * std::cos(n), ym = (Y1 + Y2) / 2 + dist * std::sin(n);
+            ScriviTesto({}, Intero(d.v), static_cast<float>(xm), static_cast<float>(ym), "CC", 10,
+                        static_cast<float>(RaddrizzaAngoloTesto(dir)), livSez);
+        }
+    }
+}
+
+// ---- beams and walls
+
+namespace {
+
+struct TMembro {
+    bool parete = false;
+    int numero = 0;     // beam or wall number
+    int filo1 = 0, filo2 = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double larghezza = 0;
+    int sezione = 0, campata = 0, asta = 0;
+    TVetPointS impronta; // the footprint, extended into the nodes
+};
+
+// Rectangle along the axis, `e1`/`e2` beyond the two ends.
+TVetPointS Rettangolo(const TMembro& t, double e1, double e2)
+{
+    const double l = std::hypot(t.x2 - t.x1, t.y2 - t.y1);
+    if (l <= 0)
+        return {};
+    const double ux = (t.x2 - t.x1) / l, uy = (t.y2 - t.y1) / l, nx = -uy, ny = ux, w = t.larghezza / 2;
+    const double ax = t.x1 - e1 * ux, ay = t.y1 - e1 * uy, bx = t.x2 + e2 * ux, by = t.y2 + e2 * uy;
+    return {{static_cast<float>(ax - w * nx), static_cast<float>(ay - w * ny)},
+            {static_cast<float>(bx - w * nx), static_cast<float>(by - w * ny)},
+            {static_cast<float>(bx + w * nx), static_cast<float>(by + w * ny)},
+            {static_cast<float>(ax + w * nx), static_cast<float>(ay + w * ny)}};
+}
+
+} // namespace
+
+std::string TCarpenteria::TestoDimensioniSezione(int sezione) const
+{
+    const auto* s = Sezione(InputMovra, sezione);
+    if (!s)
+        return {};
+    const char f = static_cast<char>(s->Forma);
+    if (f == 'M') {
+        std::string n = s->Nome;
+        n.erase(0, n.find_first_not_of(' '));
+        n.erase(n.find_last_not_of(' ') + 1);
+        return n;
+    }
+    if (f == 'Z')
+        return "PREM";
+    std::string t;
+    if (CarpentOpz.Opz.Tra_Forma && std::string("+CFIRT").find(f) != std::string::npos)
+        t = std::string(1, f) + " ";
+    if (f == 'C')
+        return t + "r=" + Intero(s->D[1] / 2);
+    double b = 0, h = 0;
+    IngombroSezione(*s, b, h);
+    if (Ruotata(*s) && f != 'R' && f != 'F')
+        std::swap(b, h);
+    return t + Intero(b) + "x" + Intero(h);
+}
+
+void TCarpenteria::DisegnaTraviPareti()
+{
+    const auto& m = InputMovra;
+    const int piano = PianoCorrente;
+    const int nT = m.Travi.numElementi(piano), nW = m.Muri.numElementi(piano);
+    if (nT + nW == 0)
+        return;
+    const int nF = m.FiliFissi.numFili();
+    const auto punto = [&](int filo, double& x, double& y) {
+        const auto f = m.FiliFissi.getFilo(filo);
+        x = f.X, y = f.Y;
+    };
+    std::vector<TMembro> membri;
+    for (int n = 1; n <= nT; ++n) {
+        const auto t = m.Travi.getTrave(n, piano);
+        if (t.Sezione <= 0 || t.Filo1 < 1 || t.Filo2 < 1 || t.Filo1 > nF || t.Filo2 > nF)
+            continue;
+        TMembro b;
+        b.numero = n, b.filo1 = t.Filo1, b.filo2 = t.Filo2, b.sezione = t.Sezione;
+        if (t.NumAsta >= 1 && t.NumAsta <= m.GestioneAste.numElementi(piano)) {
+            b.asta = t.NumAsta;
+            b.campata = m.GestioneAste.getAsta1(piano, t.NumAsta).Campata;
+        }
+        punto(t.Filo1, b.x1, b.y1);
+        punto(t.Filo2, b.x2, b.y2);
+        b.larghezza = LarghezzaPianta(m, t.Sezione);
+        if (std::hypot(b.x2 - b.x1, b.y2 - b.y1) > 1 && b.larghezza > 0)
+            membri.push_back(b);
+    }
+    for (int n = 1; n <= nW; ++n) {
+        const auto w = m.Muri.getMuro(n, piano);
+        if (w.Filo1 < 1 || w.Filo2 < 1 || w.Filo1 > nF || w.Filo2 > nF || w.Spessore <= 0)
+            continue;
+        TMembro b;
+        b.parete = true, b.numero = n, b.filo1 = w.Filo1, b.filo2 = w.Filo2;
+        punto(w.Filo1, b.x1, b.y1);
+        punto(w.Filo2, b.x2, b.y2);
+        b.larghezza = w.Spessore;
+        if (std::hypot(b.x2 - b.x1, b.y2 - b.y1) > 1)
+            membri.push_back(b);
+    }
+    // Members meeting at each grid line, and the columns standing there.
+    std::vector<std::vector<int>> alNodo(static_cast<std::size_t>(nF + 1));
+    for (std::size_t i = 0; i < membri.size(); ++i) {
+        alNodo[static_cast<std::size_t>(membri[i].filo1)].push_back(static_cast<int>(i));
+        if (membri[i].filo2 != membri[i].filo1)
+            alNodo[static_cast<std::size_t>(membri[i].filo2)].push_back(static_cast<int>(i));
+    }
+    std::vector<TMatPointS> colonne(static_cast<std::size_t>(nF + 1));
+    if (NumPiani() >= 1)
+        for (int g = 1; g <= nF; ++g)
+            if (!alNodo[static_cast<std::size_t>(g)].empty())
+                colonne[static_cast<std::size_t>(g)] = ContornoPilastro(g, PianoPilastroSuFilo(g));
+    // Each footprint reaches into its nodes by half the widest other member
+    // there, so that the faces of the members meeting at a node close their
+    // corners.
+    const auto estensione = [&](int filo, std::size_t io) {
+        double e = 0;
+        for (int j : alNodo[static_cast<std::size_t>(filo)])
+            if (static_cast<std::size_t>(j) != io)
+                e = std::max(e, membri[static_cast<std::size_t>(j)].larghezza / 2);
+        return e;
+    };
+    for (std::size_t i = 0; i < membri.size(); ++i)
+        membri[i].impronta = Rettangolo(membri[i], estensione(membri[i].filo1, i), estensione(membri[i].filo2, i));
+
+    const std::string livTra = LivelloLineaTrave(1), livPar = LivelloLineaTrave(7);
+    std::vector<bool> campataFatta;
+    std::vector<checkdata::TCampata> campate;
+    {
+        // The spans of the beam-line checks give the labels their span
+        // numbers (record r is span r + 1, holding its members) and clear
+        // lengths; only those of this plan's project (the span file is the
+        // open project's).
+        std::error_code ec;
+        const auto f = checkdata::NomeFileTmp().string() + ".Campate";
+        if (!NomeFileTmp.empty() && NomeFileTmp == checkdata::NomeFileTmp() && std::filesystem::exists(f, ec)) {
+            try {
+                checkdata::TCampata::FileApri(false);
+                const int64_t n = checkdata::TCampata::FileSize();
+                for (int64_t r = 0; r < n; ++r) {
+                    checkdata::TCampata c;
+                    c.FileRead(r, true);
+                    campate.push_back(c);
+                }
+                checkdata::TCampata::FileChiudi();
+            } catch (const vantor::EMovra&) {
+                checkdata::TCampata::FileChiudi();
+                campate.clear();
+            }
+        }
+    }
+    std::map<int, int> campataDellAsta;
+    for (std::size_t r = 0; r < campate.size(); ++r) {
+        const auto& a = campate[r].Aste;
+        for (std::size_t k = 1; k < a.Id.size(); ++k)
+            if (a.Id[k].LocPia == piano && a.Id[k].LocNum > 0)
+                campataDellAsta.emplace(a.Id[k].LocNum, static_cast<int>(r + 1));
+    }
+    for (auto& b : membri)
+        if (!b.parete && b.asta > 0)
+            if (const auto it = campataDellAsta.find(b.asta); it != campataDellAsta.end())
+                b.campata = it->second;
+    for (std::size_t i = 0; i < membri.size(); ++i) {
+        const TMembro& b = membri[i];
+        std::vector<const TVetPointS*> ostacoli;
+        for (int filo : {b.filo1, b.filo2})
+            for (const auto& anello : colonne[static_cast<std::size_t>(filo)])
+                ostacoli.push_back(&anello);
+        const std::size_t chiusi = ostacoli.size();
+        for (int filo : {b.filo1, b.filo2}) {
+            for (int j : alNodo[static_cast<std::size_t>(filo)])
+                if (static_cast<std::size_t>(j) != i)
+                    ostacoli.push_back(&membri[static_cast<std::size_t>(j)].impronta);
+        }
+        const auto& r = b.impronta;
+        if (r.size() != 4)
+            continue;
+        const std::string& liv = b.parete ? livPar : livTra;
+        // The two faces, trimmed at the nodes.
+        for (const auto& lato : {TSegmento{r[0].X, r[0].Y, r[1].X, r[1].Y}, TSegmento{r[3].X, r[3].Y, r[2].X, r[2].Y}})
+            for (const auto& s : Ritaglia(lato, ostacoli, chiusi))
+                ScriviLinea({}, liv, static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2),
+                            static_cast<float>(s.y2));
+        // A free end (no other member, no column) is closed.
+        const auto libero = [&](int filo) {
+            return alNodo[static_cast<std::size_t>(filo)].size() == 1 && colonne[static_cast<std::size_t>(filo)].empty();
+        };
+        if (libero(b.filo1))
+            ScriviLinea({}, liv, r[0].X, r[0].Y, r[3].X, r[3].Y);
+        if (libero(b.filo2))
+            ScriviLinea({}, liv, r[1].X, r[1].Y, r[2].X, r[2].Y);
+
+        // The label along the axis, once per span.
+        const auto& o = CarpentOpz.Opz;
+        double L = std::hypot(b.x2 - b.x1, b.y2 - b.y1);
+        if (!b.parete && b.campata > 0) {
+            if (static_cast<std::size_t>(b.campata) >= campataFatta.size())
+                campataFatta.resize(static_cast<std::size_t>(b.campata) + 1, false);
+            if (campataFatta[static_cast<std::size_t>(b.campata)])
+                continue;
+            campataFatta[static_cast<std::size_t>(b.campata)] = true;
+            if (static_cast<std::size_t>(b.campata) <= campate.size()) {
+                const auto& c = campate[static_cast<std::size_t>(b.campata - 1)];
+                L = c.Luce - c.ConIn3D / 2 - c.ConFi3D / 2;
+            }
+        }
+        std::string testo;
+        if (o.Tra_Num)
+            testo = (b.parete ? "P" : "T") + std::to_string(!b.parete && b.campata > 0 ? b.campata : b.numero);
+        if (!b.parete) {
+            const std::string sez = o.Tra_Sez == 0 ? std::to_string(b.sezione) : TestoDimensioniSezione(b.sezione);
+            testo += o.Tra_Num ? "(" + sez + ")" : sez;
+            if (o.Tra_Num) {
+                const int muro = m.Muri.getNumMuroFF(b.filo1, b.filo2, piano);
+                if (muro >= 1)
+                    testo += " + P" + std::to_string(muro);
+            }
+        } else if (m.Travi.getNumTraveFF(b.filo1, b.filo2, piano) >= 1) {
+            continue; // the beam on the wall carries the label
+        } else {
+            const std::string sp = "S=" + Intero(b.larghezza);
+            testo += o.Tra_Num ? "(" + sp + ")" : sp;
+        }
+        if (o.Tra_Luce)
+            testo += " L=" + Intero(L);
+        const double dir = Riduci360(std::round(Direzione(b.x1, b.y1, b.x2, b.y2)));
+        ScriviTesto({}, testo, static_cast<float>((b.x1 + b.x2) / 2), static_cast<float>((b.y1 + b.y2) / 2), "CC", 12,
+                    static_cast<float>(RaddrizzaAngoloTesto(dir)), livTra);
+    }
+}
+
+// ---- plinths
+
+void TCarpenteria::DisegnaPlinti()
+{
+    const auto& m = InputMovra;
+    const std::string liv = Livello(checkdata::GDL_liv_pli);
+    // The plinth's centre and axes: it turns with its grid line; its centre
+    // lies off the grid point by the eccentricities, in the plinth's axes.
+    struct TAssi {
+        double cx, cy, cs, sn;
+        TPointS Punto(double x, double y) const
+        {
+            return {static_cast<float>(cx + x * cs - y * sn), static_cast<float>(cy + x * sn + y * cs)};
+        }
+    };
+    const auto assi = [&](int n) {
+        const auto pl = m.Plinti.getPlinto(n, PianoCorrente);
+        const auto f = m.FiliFissi.getFilo(n);
+        const double a = (f.Angolo + pl.Rotazione) * kPi / 180.0, cs = std::cos(a), sn = std::sin(a);
+        return TAssi{f.X - (pl.EccX * cs - pl.EccY * sn), f.Y - (pl.EccX * sn + pl.EccY * cs), cs, sn};
+    };
+    for (int n = 1; n <= m.FiliFissi.numFili(); ++n) {
+        const int t = TipoPlintoSuFilo(m, n, PianoCorrente);
+        if (t < 1 || t > m.EditorTipologiePlinti.numTipi())
+            continue;
+        const auto& tp = m.EditorTipologiePlinti.getTipo(t);
+        const TAssi g = assi(n);
+        const double bx = tp.B / 2, by = tp.L / 2;
+        if (bx <= 0 || by <= 0)
+            continue;
+        ScriviPolilinee({}, {{g.Punto(-bx, -by), g.Punto(bx, -by), g.Punto(bx, by), g.Punto(-bx, by)}}, 1, liv, 0,
+                        2, 10.0);
+    }
+    // The piles of the pile caps: their layout and the radius of their
+    // ring are the plinth checks' (the ".Plinti" records of this project),
+    // the diameter the plinth type's.
+    std::error_code ec;
+    const std::string file = checkdata::NomeFileTmp().string() + ".Plinti";
+    if (NomeFileTmp.empty() || NomeFileTmp != checkdata::NomeFileTmp() || !std::filesystem::exists(file, ec))
+        return;
+    const std::vector<uint8_t> b = vantor::CaricaFile(file);
+    namespace P = checkdata::plinto;
+    const auto int32 = [](const uint8_t* r, std::size_t off) {
+        int32_t v;
+        std::memcpy(&v, r + off, sizeof v);
+        return v;
+    };
+    int k = 0;
+    for (std::size_t o = 0; o + P::Dimensione <= b.size(); o += P::Dimensione) {
+        ++k;
+        const uint8_t* r = b.data() + o;
+        const int filo = int32(r, 2), tipo = int32(r, 11), disposizione = int32(r, P::TipoPlinto);
+        if (r[1] != PianoCorrente || filo < 1 || filo > m.FiliFissi.numFili() || tipo < 1 ||
+            tipo > m.EditorTipologiePlinti.numTipi() || disposizione < 1)
+            continue;
+        const auto& tp = m.EditorTipologiePlinti.getTipo(tipo);
+        if (tp.Tipo != 1 || tp.NumPali < 1 || tp.DiametroPalo <= 0)
+            continue;
+        const auto d = fondazioni::LeggiDatiDisegnoPlinto(std::span<const uint8_t>(r, P::Dimensione), k, {});
+        std::vector<checks::TPuntoPalo> pali;
+        checks::CalcolaPosizioniPaliPlinto(disposizione, pali, d.Bx_Ra);
+        const TAssi g = assi(filo);
+        for (int i = 1; i <= tp.NumPali && i < static_cast<int>(pali.size()); ++i) {
+            const TPointS c = g.Punto(pali[static_cast<std::size_t>(i)].x, pali[static_cast<std::size_t>(i)].y);
+            ScriviCerchio({}, liv, c.X, c.Y, tp.DiametroPalo / 2);
+        }
+    }
+}
+
+// ---- dimensions and title
+
+namespace {
+
+// One dimension chain: its points along a line beside the plan, and per gap
+// the element behind it (beam > 0, wall or slab mesh < 0, 0 none).
+struct TCatenaQuote {
+    std::vector<TPointS> punti;
+    std::vector<int> elementi;
+};
+
+// Where the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4) cross, within
+// both; false when they do not (or are parallel).
+bool IncrociaSegmenti(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                      double& x, double& y)
+{
+    const double dx = x2 - x1, dy = y2 - y1, ex = x4 - x3, ey = y4 - y3;
+    const double den = dx * ey - dy * ex;
+    if (std::abs(den) < 1e-12)
+        return false;
+    const double u = ((x3 - x1) * ey - (y3 - y1) * ex) / den;
+    const double v = ((x3 - x1) * dy - (y3 - y1) * dx) / den;
+    if (u < -1e-9 || u > 1 + 1e-9 || v < -1e-9 || v > 1 + 1e-9)
+        return false;
+    x = x1 + u * dx, y = y1 + u * dy;
+    return true;
+}
+
+} // namespace
+
+void TCarpenteria::DisegnaQuote()
+{
+    const auto& m = InputMovra;
+    const int nF = m.FiliFissi.numFili();
+    if (nF <= 1)
+        return;
+    MisuraEstremi();
+    const std::string liv = Livello(checkdata::GDL_LIV_QUOTE);
+    if (FiliFissiUsati.size() < static_cast<std::size_t>(nF + 1))
+        FiliFissiUsati.resize(static_cast<std::size_t>(nF + 1), false);
+    const double R = std::hypot(Jqxmax - Jqxmin, Jqymax - Jqymin);
+    const int piano = PianoCorrente;
+
+    // The marked grid lines projected on the chain's line (x given: a
+    // vertical chain at that x), repeated points (within 1) once, sorted
+    // left to right or bottom to top.
+    const auto RaccogliFiliQuota = [&](bool XDato, bool YDato, double X, double Y) {
+        TCatenaQuote c;
+        for (int n = 1; n <= nF; ++n)
+            if (FiliFissiUsati[static_cast<std::size_t>(n)]) {
+                const auto f = m.FiliFissi.getFilo(n);
+                c.punti.push_back({static_cast<float>(XDato ? X : f.X), static_cast<float>(YDato ? Y : f.Y)});
+            }
+        std::sort(c.punti.begin(), c.punti.end(), [&](const TPointS& p, const TPointS& q) {
+            return XDato ? p.Y < q.Y : p.X < q.X;
+        });
+        std::vector<TPointS> u;
+        for (const auto& p : c.punti)
+            if (u.empty() || std::hypot(p.X - u.back().X, p.Y - u.back().Y) > 1.0)
+                u.push_back(p);
+        c.punti = u;
+        return c;
+    };
+    // The element whose segment the ray from M to P crosses first.
+    const auto ElementoPiuVicino = [&](double px, double py, double mx, double my) {
+        double migliore = std::numeric_limits<float>::max();
+        int elemento = 0;
+        const auto ProvaIntersezioneElemento = [&](int numero, int f1, int f2) {
+            if (f1 < 1 || f2 < 1 || f1 > nF || f2 > nF)
+                return;
+            const auto a = m.FiliFissi.getFilo(f1), b = m.FiliFissi.getFilo(f2);
+            double x = 0, y = 0;
+            if (!IncrociaSegmenti(mx, my, px, py, a.X, a.Y, b.X, b.Y, x, y))
+                return;
+            const double d = std::hypot(x - mx, y - my);
+            if (d < migliore) {
+                migliore = d;
+                elemento = numero;
+            }
+        };
+        for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+            const auto t = m.Travi.getTrave(n, piano);
+            if (t.Sezione > 0)
+                ProvaIntersezioneElemento(n, t.Filo1, t.Filo2);
+        }
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            ProvaIntersezioneElemento(-n, w.Filo1, w.Filo2);
+        }
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(piano); ++n) {
+            const auto w = m.SolaiMaglie.getMaglia(n, piano);
+            const int k = std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici);
+            for (int i = 1; i <= k; ++i)
+                ProvaIntersezioneElemento(-n, w.Vertici[i], w.Vertici[i % k + 1]);
+        }
+        return elemento;
+    };
+    // Per gap: the element met from its mid-point towards the plan.
+    const auto IdentificaElementiQuota = [&](TCatenaQuote& c, double angolo) {
+        c.elementi.assign(c.punti.size(), 0);
+        const double a = angolo * kPi / 180;
+        for (std::size_t i = 0; i + 1 < c.punti.size(); ++i) {
+            const double mx = (c.punti[i].X + c.punti[i + 1].X) / 2.0, my = (c.punti[i].Y + c.punti[i + 1].Y) / 2.0;
+            c.elementi[i] = ElementoPiuVicino(mx + R * std::cos(a), my + R * std::sin(a), mx, my);
+        }
+    };
+    // A gap with nothing behind it joins the gap before it; at the ends it
+    // is dropped.
+    const auto EliminaIntervalliVuoti = [](TCatenaQuote& c) {
+        while (c.punti.size() >= 2 && c.elementi[c.punti.size() - 2] == 0) {
+            c.punti.pop_back();
+            c.elementi.pop_back();
+            c.elementi.back() = 0;
+        }
+        for (;;) {
+            std::size_t j = 0;
+            while (j + 1 < c.punti.size() && c.elementi[j] != 0)
+                ++j;
+            if (j + 1 >= c.punti.size())
+                break;
+            c.punti.erase(c.punti.begin() + static_cast<std::ptrdiff_t>(j));
+            c.elementi.erase(c.elementi.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    };
+    // Gaps facing the same element, or beams of the same span, make one
+    // dimension.
+    std::map<int, int> campataDellAsta;
+    for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+        const auto t = m.Travi.getTrave(n, piano);
+        if (t.NumAsta >= 1 && t.NumAsta <= m.GestioneAste.numElementi(piano))
+            campataDellAsta[n] = m.GestioneAste.getAsta1(piano, t.NumAsta).Campata;
+    }
+    const auto chiave = [&](int e) {
+        if (e <= 0)
+            return 0;
+        const auto it = campataDellAsta.find(e);
+        return it == campataDellAsta.end() ? 0 : it->second;
+    };
+    const auto UnisciIntervalliElemento = [&](TCatenaQuote& c) {
+        for (bool unito = true; unito;) {
+            unito = false;
+            const std::size_t g = c.punti.size() >= 2 ? c.punti.size() - 1 : 0;
+            for (std::size_t i = 0; i < g && !unito; ++i)
+                for (std::size_t j = i + 1; j < g && !unito; ++j) {
+                    const int ki = chiave(c.elementi[i]), kj = chiave(c.elementi[j]);
+                    if (c.elementi[i] == c.elementi[j] || (ki != 0 && ki == kj)) {
+                        c.punti.erase(c.punti.begin() + static_cast<std::ptrdiff_t>(j));
+                        c.elementi.erase(c.elementi.begin() + static_cast<std::ptrdiff_t>(j));
+                        unito = true;
+                    }
+                }
+        }
+    };
+    // Ticks and running distances at the points (ticks towards `dir`), one
+    // dimension per gap.
+    const auto DisegnaCatenaQuote = [&](const TCatenaQuote& c, double dir, double angoloTesto) {
+        const double cd = std::cos(dir * kPi / 180), sd = std::sin(dir * kPi / 180);
+        double totale = 0;
+        bool allungato = false;
+        for (std::size_t i = 0; i < c.punti.size(); ++i) {
+            const auto& p = c.punti[i];
+            const double d = i == 0 ? 0 : std::hypot(p.X - c.punti[i - 1].X, p.Y - c.punti[i - 1].Y);
+            double L = 10;
+            if (i > 0 && d <= 15 && !allungato) {
+                L = 50;
+                allungato = true;
+            } else {
+                allungato = false;
+            }
+            ScriviLinea({}, liv, static_cast<float>(p.X - 10 * cd), static_cast<float>(p.Y - 10 * sd),
+                        static_cast<float>(p.X + L * cd), static_cast<float>(p.Y + L * sd));
+            totale += d;
+            ScriviTesto({}, InteroPari(totale), static_cast<float>(p.X + (L + 7) * cd),
+                        static_cast<float>(p.Y + (L + 7) * sd), "LC", 14, static_cast<float>(angoloTesto), liv,
+                        "STANDARD2");
+        }
+        for (std::size_t i = 0; i + 1 < c.punti.size(); ++i) {
+            const auto &a = c.punti[i], &b = c.punti[i + 1];
+            ScriviQuota({}, 1, a.X, a.Y, b.X, b.Y, 15, liv, 0, Intero(std::hypot(b.X - a.X, b.Y - a.Y)), 10);
+        }
+    };
+    const bool perimetro = CarpentOpz.Opz.TipoQuotePerimetro == 1;
+    struct TLato {
+        bool XDato, YDato;
+        double X, Y;
+        double versoPianta; // the element search, towards the plan
+        double tacche;      // the ticks
+        double testo;       // the texts' angle
+        bool sempre;
+    };
+    const double xmax = Jqxmax, ymax = Jqymax, xmin = Jqxmin, ymin = Jqymin;
+    // Above and right the ticks point away from the plan, below and left
+    // towards it; the texts of the horizontal chains stand vertical.
+    const TLato lati[4] = {{false, true, 0, ymax + 70, 270, 90, 90, true},
+                           {false, true, 0, ymin - 70, 90, 90, 90, false},
+                           {true, false, xmax + 70, 0, 180, 0, 0, true},
+                           {true, false, xmin - 70, 0, 0, 0, 0, false}};
+    for (const auto& l : lati) {
+        if (!l.sempre && !perimetro)
+            continue;
+        TCatenaQuote c = RaccogliFiliQuota(l.XDato, l.YDato, l.X, l.Y);
+        if (c.punti.empty())
+            continue;
+        IdentificaElementiQuota(c, l.versoPianta);
+        if (perimetro) {
+            EliminaIntervalliVuoti(c);
+            UnisciIntervalliElemento(c);
+        }
+        DisegnaCatenaQuote(c, l.tacche, l.testo);
+    }
+}
+
+void TCarpenteria::DisegnaIntestazione()
+{
+    if (InputMovra.FiliFissi.numFili() <= 1 || !MisuraEstremi())
+        return;
+    std::string t = "Carpenteria " + InputMovra.DatiGenModello.getNomePiano(PianoCorrente) + " (Scala " +
+                    Scala.ScalaDiStampa + ")";
+    ScriviTesto({}, t, static_cast<float>(Jqxmin), static_cast<float>(Jqymax + 70 + 30), "LC", 25, 0,
+                Livello(checkdata::GDL_LIV_TITOLI));
+    if (!VerificheDisponibili()) {
+        // The reinforcement steps read the check results: said, not left out silently.
+        ScriviTesto({}, "Calcolo e verifiche non eseguiti: armature di solai, balconi e platee non disegnate",
+                    static_cast<float>(Jqxmin), static_cast<float>(Jqymax + 70), "LC", 12, 0,
+                    Livello(checkdata::GDL_LIV_TITOLI));
+    }
+}
+
+} // namespace drawings::carpenterie

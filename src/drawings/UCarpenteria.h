@@ -1,0 +1,187 @@
+#pragma once
+// The formwork plan of one storey ("Carpenteria"): the plan driver runs its
+// steps in a fixed order on our drawing model, each step reading the model
+// and writing entities through the plan's entity helpers, on the plan's
+// layers. The plan of a storey is kept in the working folder (base name +
+// ".Carpenteria_Fondazione" or ".Carpenteria_Piano_n", a DXF file) with the
+// fingerprint of the model data it was drawn from beside it, so that a
+// stored plan is shown again as the user left it, and one drawn from an
+// older model says so.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "drawings/carpenterie/UCarpentOpz.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace drawings::carpenterie {
+
+using vantor::TMatPointS;
+using vantor::TPointS;
+using vantor::TVetPointS;
+
+// Texts readable from below or from the right: a in [90, 269] turned by 180,
+// the result in [0, 360).
+double RaddrizzaAngoloTesto(double a);
+// Labels along members: brought into [0, 360), then turned back by 180
+// while above 125.
+double RaddrizzaAngoloEtichetta(double a);
+// trunc(100 x) / 100, towards zero.
+double TroncaCentesimi(double x);
+
+// The file of a storey's plan: base + ".Carpenteria_" + "Fondazione" for
+// storey 0, "Piano_" + the storey number for the others.
+std::filesystem::path NomeFileCarpenteria(const std::filesystem::path& NomeFileTmp, int piano);
+
+// The plan's layers in their order of declaration.
+const std::vector<checkdata::TGestDatLayer>& LivelliCarpenteria();
+
+class TCarpenteria;
+
+// The drawing window's formwork phase: the stored plan of the storey (the
+// element's key) read into the window's drawing. Registered at start-up.
+void RegistraFaseCarpenterie();
+
+// One step of the driver: its status text and its generator (none: a step
+// of the plan this program does not draw yet, counted only).
+struct TPassoCarpenteria {
+    const char* Stato;
+    void (TCarpenteria::*Genera)();
+    // Draws from the check results: runs only when the calculation and the
+    // checks are done.
+    bool RichiedeVerifiche = false;
+    // Only when the model is an intervention on an existing building.
+    bool SoloIntervento = false;
+};
+
+// The 17 steps of the plan and the optional 18th, in their order.
+const std::vector<TPassoCarpenteria>& PassiCarpenteria();
+inline constexpr int MassimoAvanzamentoCarpenteria = 17;
+
+class TCarpenteria {
+public:
+    // `pref`: the drawing-layer table (nullptr: the program's).
+    explicit TCarpenteria(const nubrel::TInputMovra& m, checkdata::TPreferenzeGraficizzazione* pref = nullptr);
+    TCarpenteria(const TCarpenteria&) = delete;
+    TCarpenteria& operator=(const TCarpenteria&) = delete;
+
+    const nubrel::TInputMovra& InputMovra;
+    TCarpentOpz CarpentOpz;
+    TScalaStampa Scala;
+    // 0 the foundation level, 1 .. storey count the storeys.
+    int PianoCorrente = 0;
+    // The working base name of the project's files.
+    std::filesystem::path NomeFileTmp;
+    kestra::TDXFReaderD_vd DXFReader1;
+    // Per grid line (index 0 unused): whether the plan marked it.
+    std::vector<bool> FiliFissiUsati;
+    // The continuous-slab strips of PianoCorrente (the slab steps read
+    // them): from the strip checks' ".SolaiTC" records of the project, each
+    // record r's index entry r + 1 its place in TrCont (-1 another
+    // storey's); entry 0 stays 0. NumTraCon: the last strip, -1 none.
+    std::vector<checkdata::TSolaiTraveContinua> TrCont;
+    std::vector<int> TrCont_Ind;
+    int NumTraCon = -1;
+    // Loaded by the driver before the steps; a damaged file: EMovra.
+    void CaricaStrisceSolai();
+    // The plan's extents, measured at the start of the steps that need them.
+    double Jqxmin = 0, Jqymin = 0, Jqxmax = 0, Jqymax = 0;
+
+    int NumPiani() const;
+    std::filesystem::path NomeFile() const { return NomeFileCarpenteria(NomeFileTmp, PianoCorrente); }
+
+    // ---- driver.
+    // `avanzamento`(position, maximum, status text) before each step and at
+    // the end; false stops the run after the step it announced.
+    using TAvanzamento = std::function<bool(int, int, const std::string&)>;
+    enum class TEsito { Generata, Letta, Interrotta, Annullata };
+    // Draws the plan of PianoCorrente: regenerated when Forza or when the
+    // storey has no stored plan, otherwise read from its file. Before a
+    // generation `opzioni` (when given) may edit CarpentOpz and Scala; false
+    // cancels (the drawing is left empty). A stored plan that cannot be read:
+    // EMovra.
+    TEsito GeneraCarpenteria(bool Forza, const std::function<bool()>& opzioni = {},
+                             const TAvanzamento& avanzamento = {});
+    // Writes the drawing to the storey's file with the fingerprint beside
+    // it; a failure: EMovra naming the file (the drawing stays as it is).
+    void SalvaDisegnoPiano();
+    // The plan read from its file was drawn from a model that has changed
+    // since (set by GeneraCarpenteria).
+    bool DisegnoSuperato = false;
+    // The check results the plan's reinforcement steps need are there.
+    bool VerificheDisponibili() const;
+    // The fingerprint of the model data that the plan of PianoCorrente reads.
+    std::string Impronta() const;
+
+    // ---- layers and entity helpers. Blocco: a block name, empty for none;
+    // lengths in cm, angles in degrees counter-clockwise; every text and
+    // dimension height is multiplied by the print scale's text factor.
+    void DichiaraLivelli();
+    // One plan layer from its table entry: name, colour, width.
+    void DichiaraLivelloCarpenteria(const checkdata::TPreferenzeGraficizzazioneLivDat& l);
+    // Colour and width (hundredths of mm) of the table entry of a layer
+    // name (trimmed, any case); false, the values unchanged, when none has it.
+    bool LeggiLivelliDaTabella(const std::string& nome, int& colore, int& spessore) const;
+    // The drawing's layers (the user may have changed them) back into the
+    // table entries of the same names.
+    void SalvaLivelliInTabella();
+    std::string Livello(checkdata::TGestDatLayer l) const;
+    // The layer of a member's edge line k (1..8): 7 and 8 are the faces of
+    // the wall under it.
+    std::string LivelloLineaTrave(int k) const;
+    int ScriviLinea(const std::string& Blocco, const std::string& Livello, float X1, float Y1, float X2, float Y2);
+    int ScriviLineaP(const std::string& Blocco, const std::string& Livello, float X1, float Y1, float X2, float Y2);
+    void ScriviPolilinee(const std::string& Blocco, const TMatPointS& ListaPoligoni, int Chiusa,
+                         const std::string& Livello, int Tratteggio, int StileLinea, double ScalaTratteggio);
+    int ScriviPolilinea(const std::string& Blocco, int N, std::span<const TPointS> Punti, int Chiusa,
+                        const std::string& Livello, int Tratteggio, int StileLinea, double ScalaTratteggio);
+    int ScriviCerchio(const std::string& Blocco, const std::string& Livello, float X, float Y, float Raggio);
+    // N vertices on the circle from angle 0, one closed polyline.
+    int ScriviCerchioPoligonale(const std::string& Blocco, int N, float X, float Y, float Raggio,
+                                const std::string& Livello, int Tratteggio);
+    // The back-end takes clockwise angles: 360 - Angolo reaches it. An empty
+    // text writes nothing (-1).
+    int ScriviTesto(const std::string& Blocco, const std::string& Testo, float X, float Y,
+                    const std::string& Allineamento, float Altezza, float Angolo, const std::string& Livello,
+                    const std::string& Stile = {});
+    // As ScriviTesto, with Angolo reaching the back-end unchanged.
+    int ScriviTestoAngolo(const std::string& Blocco, const std::string& Testo, float X, float Y,
+                          const std::string& Allineamento, float Altezza, float Angolo,
+                          const std::string& Livello, const std::string& Stile = {});
+    // A dimension from (X1, Y1) to (X2, Y2): Altezza 0 takes the plan's
+    // dimension style; a vertical one upwards gets the height negated, as
+    // the back-end wants it.
+    int ScriviQuota(const std::string& Blocco, int Tipo, float X1, float Y1, float X2, float Y2, float Distanza,
+                    const std::string& Livello, float Altezza, const std::string& Testo, float Passo);
+    // Extents of everything drawn (false when nothing is).
+    bool MisuraEstremi();
+
+    // ---- steps.
+    void DisegnaFiliFissi();
+    void DisegnaPilastri();
+    void DisegnaTraviPareti();
+    void DisegnaPlinti();
+    void DisegnaQuote();
+    void DisegnaIntestazione();
+    // The storey of the column shown on grid line g.
+    int PianoPilastroSuFilo(int g) const;
+    // The column outline on grid line g at storey s, placed on the grid
+    // line (empty when none).
+    TMatPointS ContornoPilastro(int g, int s) const;
+    // The text of the section's dimensions in beam labels.
+    std::string TestoDimensioniSezione(int sezione) const;
+private:
+    checkdata::TPreferenzeGraficizzazione* pref_;
+};
+
+} // namespace drawings::carpenterie

@@ -1,0 +1,31 @@
+// Opens the formwork-plan window on an example archive (argument: its path,
+// examples/esempio.mvq by default) after its calculation and checks, on
+// storey 1, to look at the plan as the user sees it. The options dialog is
+// skipped (its defaults are used) unless "--preferenze" follows the archive.
+#include <QApplication>
+
+#include <filesystem>
+#include <string>
+
+#include "app/tools/URiepilogoEsempio.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/ui/UFormCarpenterie.h"
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    QApplication app(argc, argv);
+    const fs::path archivio = argc > 1 ? fs::path(argv[1]) : fs::path(MOVRA_SOURCE_DIR) / "examples/esempio.mvq";
+    const fs::path lavoro = fs::temp_directory_path() / "movra_carpenterie_esempio";
+    fs::remove_all(lavoro);
+    int esito = 0;
+    app::RiepilogoEsempio(archivio, lavoro, [&](app::TProgettoVerificato& p) {
+        checkdata::ImpostaNomeFileTmp(p.Base);
+        drawings::TFormCarpent f;
+        f.ChiediOpzioni = argc > 2 && std::string(argv[2]) == "--preferenze";
+        f.Prepara(p.Modello, p.Base, lavoro);
+        f.show();
+        esito = app.exec();
+    });
+    return esito;
+}

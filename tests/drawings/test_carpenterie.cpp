@@ -1,0 +1,555 @@
+// The formwork plan of a storey: the entity rules (readable angles, the
+// print scale's text factor, the polygonal circle), the options file, the
+// plan of the examples' storeys checked against the model by a reference
+// script (grid marks, columns, trimmed beam faces, labels, dimension chains),
+// the foundation plan's plinths, and the stored plan read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UGraficizzazioneEntita.h"
+#include "drawings/carpenterie/UCarpentOpz.h"
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
+
+namespace carpenterie_prove {
+
+namespace fs = std::filesystem;
+using drawings::carpenterie::TCarpenteria;
+using drawings::carpenterie::TCarpentOpz;
+
+fs::path Area(const std::string& nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+fs::path Riferimento(const std::string& nome) { return fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti" / nome; }
+
+// Reference values: tests/drawings/riferimenti/carpenterie_regole.py.
+TEST(CarpenterieRegole, AngoliLeggibiliETroncamento)
+{
+    using namespace drawings::carpenterie;
+    const struct {
+        double a, testo, etichetta;
+    } casi[] = {{90, 270, 90}, {269, 89, 89}, {270, 270, 90}, {-30, 330, 330}, {126, 306, 306},
+                {125, 305, 125}, {300, 300, 120}, {200, 20, 20}};
+    for (const auto& c : casi) {
+        EXPECT_NEAR(RaddrizzaAngoloTesto(c.a), c.testo, 1e-9) << c.a;
+        EXPECT_NEAR(RaddrizzaAngoloEtichetta(c.a), c.etichetta, 1e-9) << c.a;
+    }
+    EXPECT_NEAR(TroncaCentesimi(2.349), 2.34, 1e-12);
+    EXPECT_NEAR(TroncaCentesimi(-2.349), -2.34, 1e-12);
+    EXPECT_EQ(NomeFileCarpenteria("/a/b", 0).string(), "/a/b.Carpenteria_Fondazione");
+    EXPECT_EQ(NomeFileCarpenteria("/a/b", 3).string(), "/a/b.Carpenteria_Piano_3");
+}
+
+TEST(CarpenterieRegole, TestiCerchiEScalaDiStampa)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    auto& d = c.DXFReader1.Disegno();
+    // The back-end takes clockwise angles: the text helper sends 360 - 30
+    // and the text reads at 30; the other helper sends 30 unchanged, which
+    // reads at 330.
+    c.ScriviTesto({}, "A", 0, 0, "LC", 15, 30, "TESTI");
+    c.ScriviTestoAngolo({}, "B", 0, 0, "LC", 15, 30, "TESTI");
+    EXPECT_EQ(c.ScriviTesto({}, "", 0, 0, "LC", 15, 30, "TESTI"), -1);
+    ASSERT_EQ(d.entita.size(), 2u);
+    EXPECT_NEAR(d.entita[0].rotazione, 30, 1e-4);
+    EXPECT_NEAR(d.entita[1].rotazione, 330, 1e-4);
+    EXPECT_NEAR(d.entita[0].altezza, 15, 1e-5); // "1:50"
+    const struct {
+        const char* scala;
+        double altezza;
+    } scale[] = {{"1:100", 30}, {"1:20", 6}};
+    for (const auto& s : scale) {
+        c.Scala.Imposta(s.scala);
+        c.ScriviTesto({}, "C", 0, 0, "LC", 15, 0, "TESTI");
+        EXPECT_NEAR(d.entita.back().altezza, s.altezza, 1e-5) << s.scala;
+    }
+    // The plan's layers take colour and width from the layer table, and give
+    // back what the user changed.
+    checkdata::TPreferenzeGraficizzazione pref;
+    checkdata::ImpostaLivelliPredefiniti(pref);
+    pref.Livelli[checkdata::GDL_liv_tra].Col = 30;
+    TCarpenteria l(m, &pref);
+    l.DichiaraLivelli();
+    const auto* travi = l.DXFReader1.Disegno().TrovaLayer("Travi");
+    ASSERT_NE(travi, nullptr);
+    EXPECT_EQ(travi->colore, 30);
+    EXPECT_EQ(l.DXFReader1.Disegno().TrovaLayer("FILIFISSI")->spessore, 80);
+    l.DXFReader1.Disegno().TrovaLayer("Pilastri")->colore = 2;
+    l.SalvaLivelliInTabella();
+    EXPECT_EQ(pref.Livelli[checkdata::GDL_liv_pil].Col, 2);
+    int colore = 0, spessore = 0;
+    EXPECT_TRUE(l.LeggiLivelliDaTabella(" PILASTRI ", colore, spessore));
+    EXPECT_EQ(colore, 2);
+    EXPECT_EQ(spessore, 40);
+    EXPECT_FALSE(l.LeggiLivelliDaTabella("NESSUNO", colore, spessore));
+
+    c.ScriviCerchioPoligonale({}, 4, 0, 0, 10, "0", 0);
+    const auto& p = d.entita.back();
+    ASSERT_EQ(p.punti.size(), 4u);
+    EXPECT_TRUE(p.chiusa);
+    const double attesi[4][2] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(p.punti[k].X, attesi[k][0], 1e-4);
+        EXPECT_NEAR(p.punti[k].Y, attesi[k][1], 1e-4);
+    }
+}
+
+// File sizes: tests/drawings/riferimenti/carpenterie_regole.py.
+TEST(CarpenterieOpzioni, FileVersioneSeiEVersioniPrecedenti)
+{
+    const fs::path d = Area("carpenterie_opzioni");
+    TCarpentOpz o;
+    o.OpzioniPredefinite();
+    o.Opz.Tra_Forma = false;
+    o.Opz.Tra_Luce = true;
+    o.Opz.Pil_Sez = 1;
+    o.Opz.Pali_Schema_TabCoor = true;
+    o.SalvaSuFile(d / "Carpenterie.dat");
+    ASSERT_EQ(fs::file_size(d / "Carpenterie.dat"), 28u);
+    std::ifstream in(d / "Carpenterie.dat", std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(b[0], 6);
+    EXPECT_EQ(b[4], 1); // Pil_Sez
+    EXPECT_EQ(b[7], 1); // Tra_Luce, then Tra_Forma: the file's own order
+    EXPECT_EQ(b[8], 0);
+    EXPECT_EQ(b[27], 1); // Pali_Schema_TabCoor last
+    TCarpentOpz r;
+    r.LeggeDaFile(d / "Carpenterie.dat");
+    EXPECT_EQ(r, o);
+
+    // A version-3 file: no Tra_Forma, no pile options.
+    std::string v3(24, '\0');
+    v3[0] = 3;
+    v3[5] = 1; // Tra_Num
+    {
+        std::ofstream(d / "v3.dat", std::ios::binary) << v3;
+    }
+    ASSERT_EQ(fs::file_size(d / "v3.dat"), 24u);
+    r.Opz.Pali_Schema = true;
+    r.LeggeDaFile(d / "v3.dat");
+    EXPECT_EQ(r.Opz.Versione, 6);
+    EXPECT_TRUE(r.Opz.Tra_Forma);
+    EXPECT_TRUE(r.Opz.Tra_Num);
+    EXPECT_FALSE(r.Opz.Pali_Schema || r.Opz.Pali_Schema_LinRif || r.Opz.Pali_Schema_TabCoor);
+    EXPECT_FALSE(r.Opz.Bal_Sch); // read as stored (0)
+    r.SalvaSuFile(d / "v3.dat");
+    EXPECT_EQ(fs::file_size(d / "v3.dat"), 28u);
+
+    // Version 2 is discarded; a missing file gives the defaults.
+    std::string v2(24, '\x01');
+    v2[0] = 2, v2[1] = v2[2] = v2[3] = 0;
+    {
+        std::ofstream(d / "v2.dat", std::ios::binary) << v2;
+    }
+    r.LeggeDaFile(d / "v2.dat");
+    EXPECT_EQ(r, TCarpentOpz{});
+    r.Opz.Tra_Luce = true;
+    r.LeggeDaFile(d / "manca.dat");
+    EXPECT_EQ(r, TCarpentOpz{});
+    // A file shorter than its version needs.
+    {
+        std::ofstream(d / "corto.dat", std::ios::binary) << std::string("\x06\0\0\0\x01", 5);
+    }
+    EXPECT_THROW(r.LeggeDaFile(d / "corto.dat"), vantor::EMovra);
+}
+
+// The continuous-slab strips of the storey from the strip checks' file:
+// five records of which the second and the fourth are storey 2's.
+TEST(CarpenterieRegole, StrisceSolaiDelPiano)
+{
+    const fs::path d = Area("carpenterie_strisce");
+    std::vector<checkdata::TSolaiTraveContinua> r(5);
+    const int piani[5] = {1, 2, 3, 2, 1};
+    for (int k = 0; k < 5; ++k) {
+        r[static_cast<std::size_t>(k)].Piano = piani[k];
+        r[static_cast<std::size_t>(k)].NumSol = 10 + k;
+    }
+    checkdata::ScriviFileRecord(d / "base.SolaiTC", r);
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "base";
+    c.PianoCorrente = 2;
+    c.CaricaStrisceSolai();
+    EXPECT_EQ(c.NumTraCon, 1);
+    EXPECT_EQ(c.TrCont_Ind, (std::vector<int>{0, -1, 0, -1, 1, -1}));
+    ASSERT_EQ(c.TrCont.size(), 2u);
+    EXPECT_EQ(c.TrCont[1].NumSol, 13);
+    // Without the file there are none.
+    c.NomeFileTmp = d / "altra";
+    c.CaricaStrisceSolai();
+    EXPECT_EQ(c.NumTraCon, -1);
+    EXPECT_TRUE(c.TrCont.empty());
+}
+
+// The model data the reference script works the plan from.
+void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& c, const fs::path& file)
+{
+    std::ofstream o(file);
+    o << "{\"fili\": [";
+    for (int i = 1; i <= m.FiliFissi.numFili(); ++i) {
+        const auto f = m.FiliFissi.getFilo(i);
+        o << (i > 1 ? "," : "") << "[" << i << "," << f.X << "," << f.Y << "," << f.Angolo << "," << int(f.Tipo)
+          << "]";
+    }
+    o << "], \"pilastri\": [";
+    bool primo = true;
+    for (int i = 1; i <= m.FiliFissi.numFili() && m.DatiGenModello.StrutturaDatiGenerali.NumPiani >= 1; ++i) {
+        const int s = c.PianoPilastroSuFilo(i);
+        const auto p = m.Pilastri.getPilastro(i, s);
+        if (p.Sezione <= 0)
+            continue;
+        const auto& z = m.EditorTipologie.Tipologia(p.Sezione);
+        o << (primo ? "" : ",") << "{\"filo\": " << i << ", \"sezione\": " << p.Sezione << ", \"forma\": \""
+          << char(z.Forma) << "\", \"d1\": " << z.D[1] << ", \"d2\": " << z.D[2]
+          << ", \"angolo\": " << z.Angolo + p.Rotazione << "}";
+        primo = false;
+    }
+    o << "], \"travi\": [";
+    primo = true;
+    for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+        const auto t = m.Travi.getTrave(n, piano);
+        if (t.Sezione <= 0)
+            continue;
+        const auto& z = m.EditorTipologie.Tipologia(t.Sezione);
+        o << (primo ? "" : ",") << "{\"numero\": " << n << ", \"fili\": [" << t.Filo1 << "," << t.Filo2
+          << "], \"sezione\": " << t.Sezione << ", \"forma\": \"" << char(z.Forma) << "\", \"d1\": " << z.D[1]
+          << ", \"d2\": " << z.D[2] << ", \"angolo\": " << z.Angolo << ", \"asta\": " << t.NumAsta << "}";
+        primo = false;
+    }
+    o << "], \"pareti\": [";
+    for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+        const auto w = m.Muri.getMuro(n, piano);
+        o << (n > 1 ? "," : "") << "{\"numero\": " << n << ", \"fili\": [" << w.Filo1 << "," << w.Filo2
+          << "], \"spessore\": " << w.Spessore << "}";
+    }
+    o << "], \"maglie\": [";
+    for (int n = 1; n <= m.SolaiMaglie.numElementi(piano); ++n) {
+        const auto w = m.SolaiMaglie.getMaglia(n, piano);
+        o << (n > 1 ? "," : "") << "[";
+        for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
+            o << (k > 1 ? "," : "") << w.Vertici[k];
+        o << "]";
+    }
+    o << "], \"plinti\": [";
+    primo = true;
+    for (int i = 1; i <= m.FiliFissi.numFili(); ++i) {
+        int t = m.Plinti.getPlinto(i, piano).Tipo;
+        if (t <= 0 && i <= m.GestioneNodi.numElementi(piano))
+            t = m.GestioneNodi.getNodo(piano, i).TipoPlinto;
+        if (t <= 0 || t > m.EditorTipologiePlinti.numTipi())
+            continue;
+        const auto& tp = m.EditorTipologiePlinti.getTipo(t);
+        const auto pl = m.Plinti.getPlinto(i, piano);
+        o << (primo ? "" : ",") << "{\"filo\": " << i << ", \"b\": " << tp.B << ", \"l\": " << tp.L
+          << ", \"rotazione\": " << pl.Rotazione << ", \"ecc\": [" << pl.EccX << "," << pl.EccY << "]}";
+        primo = false;
+    }
+    // The spans of the beam-line checks: their clear lengths.
+    o << "], \"campate\": [";
+    const fs::path fc = checkdata::NomeFileTmp().string() + ".Campate";
+    if (fs::exists(fc)) {
+        checkdata::TCampata::FileApri(false);
+        const int64_t n = checkdata::TCampata::FileSize();
+        for (int64_t r = 0; r < n; ++r) {
+            checkdata::TCampata k;
+            k.FileRead(r, true);
+            o << (r > 0 ? "," : "") << "{\"luce\": " << k.Luce << ", \"appoggi\": [" << k.ConIn3D << "," << k.ConFi3D
+              << "], \"aste\": [";
+            for (std::size_t j = 1; j < k.Aste.Id.size(); ++j)
+                o << (j > 1 ? "," : "") << "[" << k.Aste.Id[j].LocPia << "," << k.Aste.Id[j].LocNum << "]";
+            o << "]}";
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    o << "], \"opzioni\": {\"Tra_Luce\": " << c.CarpentOpz.Opz.Tra_Luce << ", \"Pil_Sez\": " << int(c.CarpentOpz.Opz.Pil_Sez)
+      << "}, \"piano\": " << piano << "}\n";
+}
+
+// The plan of every storey of an example: the DXF check, then the
+// reference script over the model and the file's dump.
+void ControllaPiante(const std::string& esempio, bool conLuce, bool dimensioniPilastri)
+{
+    auto& e = esempio_disegni::EsempioCalcolato(esempio);
+    const auto& m = e.Modello;
+    const fs::path d = Area("carpenterie_" + fs::path(esempio).stem().string());
+    const int nP = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    ASSERT_GE(nP, 1);
+    int controllate = 0;
+    for (int piano = 0; piano <= nP; ++piano) {
+        SCOPED_TRACE("piano " + std::to_string(piano));
+        TCarpenteria c(m);
+        // The example's working base: the plan reads its span records.
+        c.NomeFileTmp = e.Base;
+        c.PianoCorrente = piano;
+        c.CarpentOpz.Opz.Tra_Luce = conLuce;
+        c.CarpentOpz.Opz.Pil_Sez = dimensioniPilastri ? 1 : 0;
+        ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+        c.SalvaDisegnoPiano();
+        const fs::path dxf = c.NomeFile().string() + ".dxf";
+        fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+        const auto esito = controllo_dxf::Controlla(dxf);
+        if (esito.saltato)
+            GTEST_SKIP() << esito.log;
+        ASSERT_TRUE(esito.ok) << esito.log;
+        const fs::path modello = dxf.string() + ".modello.json";
+        ScriviModello(m, piano, c, modello);
+        std::string log;
+        const bool ok = controllo_dxf::EseguiRiferimento(
+            Riferimento("carpenterie_pianta.py"),
+            controllo_dxf::Virgolette(modello) + " " + controllo_dxf::Virgolette(esito.json), d / "esito.txt", log);
+        std::ifstream in(d / "esito.txt");
+        const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(ok) << uscita << log;
+        ++controllate;
+    }
+    EXPECT_EQ(controllate, nP + 1);
+}
+
+TEST(CarpenteriePiante, EsempioOgniPiano) { ControllaPiante("esempio.mvq", true, false); }
+
+TEST(CarpenteriePiante, EsempioPareti) { ControllaPiante("esempio_pareti.mvq", false, true); }
+
+// A small frame made with the model's operations: four 30 x 30 columns on a
+// 500 x 400 grid, four 30 x 50 beams round it, a wall on a fifth grid line
+// and two plinths 150 x 150 at the foundation.
+void CreaTelaio(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    vantor2::TSezione t = p;
+    t.Nome = "T30x50";
+    t.D[2] = 50;
+    const int tt = m.AggiungiTipologia(t);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    const float xy[4][2] = {{0, 0}, {500, 0}, {500, 400}, {0, 400}};
+    for (const auto& q : xy) {
+        const int f = m.AggiungiFiloFisso(q[0], q[1]);
+        m.InserisciPilastro(f, 1, tp);
+    }
+    for (int k = 1; k <= 4; ++k)
+        m.InserisciTrave(k, k % 4 + 1, 1, tt);
+    m.AggiungiFiloFisso(900, 0);
+    m.InserisciMuro(2, 5, 1, 25, 0, 1);
+    vantor2::TTipologiaPlinti pl;
+    pl.Nome = "Plinto";
+    pl.B = pl.L = 150;
+    pl.H = 60;
+    m.EditorTipologiePlinti.Aggiungi(pl);
+    m.GestioneNodi.setTipoPlinto(0, 1, 1);
+    m.GestioneNodi.setTipoPlinto(0, 2, 1);
+}
+
+TEST(CarpenterieTelaio, FondazioneTraviChiuseEPianoSalvato)
+{
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    const fs::path d = Area("carpenterie_telaio");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "telaio";
+    c.PianoCorrente = 0;
+    ASSERT_EQ(c.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+    c.SalvaDisegnoPiano();
+    // The foundation plan: the columns of storey 1 and the two plinths.
+    std::map<std::string, int> conta;
+    for (const auto& e : c.DXFReader1.Disegno().entita)
+        ++conta[e.layer + "/" + std::to_string(int(e.tipo))];
+    const auto& ent = c.DXFReader1.Disegno().entita;
+    const auto n = [&](const std::string& layer) {
+        return std::count_if(ent.begin(), ent.end(), [&](const auto& e) { return e.layer == layer; });
+    };
+    EXPECT_EQ(n("Plinti"), 2);
+    EXPECT_GE(n("Pilastri"), 4);
+    EXPECT_EQ(n("Travi"), 0);
+
+    // Storey 1, then read back: the same entities, per layer and kind.
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = c.NomeFile().string() + ".dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    std::map<std::pair<std::string, int>, int> prima;
+    for (const auto& e : c.DXFReader1.Disegno().entita)
+        ++prima[{e.layer, int(e.tipo)}];
+    TCarpenteria r(m);
+    r.NomeFileTmp = c.NomeFileTmp;
+    r.PianoCorrente = 1;
+    ASSERT_EQ(r.GeneraCarpenteria(false), TCarpenteria::TEsito::Letta);
+    EXPECT_FALSE(r.DisegnoSuperato);
+    std::map<std::pair<std::string, int>, int> dopo;
+    for (const auto& e : r.DXFReader1.Disegno().entita)
+        ++dopo[{e.layer, int(e.tipo)}];
+    EXPECT_EQ(prima, dopo);
+
+    // The drawing window's formwork phase lists the stored storeys and
+    // shows the stored plan.
+    {
+        drawings::carpenterie::RegistraFaseCarpenterie();
+        const auto l = drawings::CreaElencoElementi(drawings::Fase_Carpenterie, {c.NomeFileTmp, true, 1},
+                                                    drawings::TuttiIPiani);
+        EXPECT_EQ(l.ListaIndici, (std::vector<int>{0, 1}));
+        vantor::TDXFReaderD dxf;
+        drawings::TContestoDisegno ctx;
+        drawings::TGraficizzazioneEntita dis{ctx, drawings::TControlloDxf(dxf)};
+        drawings::TDispatcherDisegno disp;
+        ASSERT_EQ(disp.DisegnaElemento(drawings::Fase_Carpenterie, 1, false, drawings::VisDisegni, c.NomeFileTmp, dis),
+                  drawings::TEsitoDisegno::Disegnato)
+            << disp.Messaggio();
+        std::map<std::pair<std::string, int>, int> fase;
+        for (const auto& e : dxf.Disegno().entita)
+            ++fase[{e.layer, int(e.tipo)}];
+        EXPECT_EQ(fase, prima);
+    }
+
+    // The model changes: the stored plan reads as older than the model.
+    m.AggiungiFiloFisso(0, 800);
+    ASSERT_EQ(r.GeneraCarpenteria(false), TCarpenteria::TEsito::Letta);
+    EXPECT_TRUE(r.DisegnoSuperato);
+    // Regenerated it is current again.
+    ASSERT_EQ(r.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    r.SalvaDisegnoPiano();
+    ASSERT_EQ(r.GeneraCarpenteria(false), TCarpenteria::TEsito::Letta);
+    EXPECT_FALSE(r.DisegnoSuperato);
+
+    // A failed write says so and leaves the drawing as it is.
+    const auto entita = r.DXFReader1.Disegno().entita.size();
+    r.NomeFileTmp = d / "manca" / "telaio";
+    EXPECT_THROW(r.SalvaDisegnoPiano(), vantor::EMovra);
+    EXPECT_EQ(r.DXFReader1.Disegno().entita.size(), entita);
+
+    // The checks were not run: the title says so.
+    bool nota = false;
+    for (const auto& e : r.DXFReader1.Disegno().entita)
+        nota = nota || e.testo.find("verifiche non eseguiti") != std::string::npos;
+    EXPECT_TRUE(nota);
+
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    ASSERT_TRUE(esito.ok) << esito.log;
+    nubrel::TInputMovra m2;
+    CreaTelaio(m2);
+    TCarpenteria c2(m2);
+    c2.PianoCorrente = 1;
+    const fs::path modello = dxf.string() + ".modello.json";
+    checkdata::ImpostaNomeFileTmp(d / "nessuno");
+    ScriviModello(m2, 1, c2, modello);
+    std::string log;
+    const bool ok = controllo_dxf::EseguiRiferimento(Riferimento("carpenterie_pianta.py"),
+                                                     controllo_dxf::Virgolette(modello) + " " +
+                                                         controllo_dxf::Virgolette(esito.json),
+                                                     d / "esito.txt", log);
+    std::ifstream in(d / "esito.txt");
+    const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(ok) << uscita << log;
+}
+
+// The driver's progress: one announcement per step with the step's status
+// text, the bar's maximum 17; the 18th step only on an existing building,
+// with the bar left full; a stop after the second step leaves the plan as
+// far as it got.
+TEST(CarpenterieTelaio, AvanzamentoEInterruzione)
+{
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    const fs::path d = Area("carpenterie_avanzamento");
+    for (bool esistente : {false, true}) {
+        SCOPED_TRACE(esistente ? "esistente" : "progetto");
+        if (esistente)
+            m.ModificaDatiGenerali(
+                [](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento; });
+        TCarpenteria c(m);
+        c.NomeFileTmp = d / "telaio";
+        c.PianoCorrente = 1;
+        std::vector<std::pair<int, std::string>> visti;
+        ASSERT_EQ(c.GeneraCarpenteria(true, {},
+                                      [&](int pos, int max, const std::string& stato) {
+                                          EXPECT_EQ(max, 17);
+                                          visti.push_back({pos, stato});
+                                          return true;
+                                      }),
+                  TCarpenteria::TEsito::Generata);
+        const std::size_t passi = esistente ? 18 : 17;
+        ASSERT_EQ(visti.size(), passi + 1);
+        EXPECT_EQ(visti[0], (std::pair<int, std::string>{0, "Fili fissi"}));
+        EXPECT_EQ(visti[2], (std::pair<int, std::string>{2, "Travi e Pareti"}));
+        EXPECT_EQ(visti[16], (std::pair<int, std::string>{16, "Schemi Pali"}));
+        if (esistente)
+            EXPECT_EQ(visti[17], (std::pair<int, std::string>{17, "Consolidamenti fondazioni"}));
+        EXPECT_EQ(visti.back().first, 17);
+    }
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "telaio";
+    c.PianoCorrente = 1;
+    EXPECT_EQ(c.GeneraCarpenteria(true, {}, [](int pos, int, const std::string&) { return pos < 2; }),
+              TCarpenteria::TEsito::Interrotta);
+    std::set<std::string> livelli;
+    for (const auto& e : c.DXFReader1.Disegno().entita)
+        livelli.insert(e.layer);
+    EXPECT_EQ(livelli, (std::set<std::string>{"FILIFISSI", "Pilastri"}));
+}
+
+// The dimension chains with "Travi perimentrali": a lone column at x = 1300
+// beyond the wall's end (nothing behind its gap) drops off the chains; with
+// "Con almeno un elemento" every marked grid line is dimensioned above and
+// right only. Reference: tests/drawings/riferimenti/carpenterie_regole.py.
+TEST(CarpenterieTelaio, QuotePerimetrali)
+{
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    m.InserisciPilastro(m.AggiungiFiloFisso(1300, 0), 1, 1);
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE("quotatura " + std::to_string(tipo));
+        TCarpenteria c(m);
+        c.PianoCorrente = 1;
+        c.CarpentOpz.Opz.TipoQuotePerimetro = static_cast<uint8_t>(tipo);
+        c.NomeFileTmp = Area("carpenterie_quote") / "telaio";
+        ASSERT_EQ(c.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+        std::multiset<std::string> orizzontali, verticali;
+        for (const auto& e : c.DXFReader1.Disegno().entita) {
+            if (e.tipo != vantor::DxfTipo::Quota)
+                continue;
+            const auto &p1 = e.punti[2], &p2 = e.punti[3];
+            (std::abs(p1.Y - p2.Y) < 0.01 ? orizzontali : verticali).insert(e.testo);
+        }
+        if (tipo == 0) {
+            EXPECT_EQ(orizzontali, (std::multiset<std::string>{"500", "400", "400"}));
+            EXPECT_EQ(verticali, (std::multiset<std::string>{"400"}));
+        } else {
+            EXPECT_EQ(orizzontali, (std::multiset<std::string>{"500", "400", "500", "400"}));
+            EXPECT_EQ(verticali, (std::multiset<std::string>{"400", "400"}));
+        }
+    }
+}
+
+} // namespace carpenterie_prove
