@@ -222,7 +222,8 @@ void TVistaSezione::paintEvent(QPaintEvent*)
     const QTransform tr = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
     double z = t / 2;
     for (const auto& s : *l_) {
-        const QRectF r = tr.mapRect(QRectF(-t / 2, z - s.spessore, t, s.spessore));
+        // The strip leaves room at its left for the axes.
+        const QRectF r = tr.mapRect(QRectF(-0.4 * t, z - s.spessore, 0.9 * t, s.spessore));
         // Grain in the drawing's plane: along x for X-Z, along y for Y-Z.
         const bool lungo = piano_ == 1 ? std::fabs(s.orditura) < 45 : std::fabs(s.orditura - 90) < 45;
         p.setPen(QPen(Qt::black, 1));
@@ -230,12 +231,15 @@ void TVistaSezione::paintEvent(QPaintEvent*)
                           lungo ? Qt::HorPattern : Qt::CrossPattern));
         p.drawRect(r);
         p.setBrush(Qt::NoBrush);
-        p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("%1 mm  %2°").arg(Fmt2(s.spessore), Fmt2(s.orditura)));
+        const QString testo = QStringLiteral(" %1 mm  %2° ").arg(Fmt2(s.spessore), Fmt2(s.orditura));
+        const QRectF rt = p.fontMetrics().boundingRect(testo);
+        const QRectF box(r.left() + 6, r.center().y() - rt.height() / 2, rt.width() + 2, rt.height());
+        p.fillRect(box, Qt::white);
+        p.drawText(box, Qt::AlignCenter, testo);
         z -= s.spessore;
     }
     // The axes: the plane's horizontal axis yellow, z navy.
-    const QPointF o = tr.map(QPointF(-0.5 * t, -0.53 * t));
+    const QPointF o = tr.map(QPointF(-0.52 * t, -0.52 * t));
     p.setPen(QPen(QColor(255, 200, 0), 2));
     p.drawLine(o, o + QPointF(30, 0));
     p.drawText(o + QPointF(33, 4), piano_ == 1 ? QStringLiteral("X") : QStringLiteral("Y"));
@@ -410,6 +414,9 @@ TFoGeometria::TFoGeometria(const checkdata::TGeometriaXlam& g, const checkdata::
         ContornoEsterno->setItem(k, 1, new QTableWidgetItem(Fmt2(n.x)));
         ContornoEsterno->setItem(k, 2, new QTableWidgetItem(Fmt2(n.y)));
     }
+    ContornoEsterno->resizeColumnsToContents();
+    ContornoEsterno->setMinimumWidth(300);
+    ContornoEsterno->horizontalHeader()->setStretchLastSection(true);
     vc->addWidget(ContornoEsterno);
     sx->addWidget(cv);
     auto* ok = new QPushButton(QStringLiteral("OK"));
@@ -449,6 +456,9 @@ TFoSezTrasv::TFoSezTrasv(const checkdata::TXelpa_Verifiche_Input& in, QWidget* p
         DefSezioni_ListaStrati->setItem(k, 1, new QTableWidgetItem(Fmt2(l.spessore)));
         DefSezioni_ListaStrati->setItem(k, 2, new QTableWidgetItem(Fmt2(l.orditura)));
     }
+    DefSezioni_ListaStrati->resizeColumnsToContents();
+    DefSezioni_ListaStrati->setMinimumWidth(320);
+    DefSezioni_ListaStrati->horizontalHeader()->setStretchLastSection(true);
     sx->addWidget(DefSezioni_ListaStrati);
     auto* dim = new QGroupBox(QStringLiteral("DIMENSIONI LAMELLE"));
     auto* fd = new QFormLayout(dim);
@@ -563,7 +573,10 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     dx->addWidget(InputGr1);
     REdM = new QTextEdit;
     REdM->setReadOnly(true);
+    // The summary lines put their values after a tab: one column for all.
+    REdM->setTabStopDistance(340);
     dx->addWidget(REdM);
+    dx->setSizes({360, 420});
     h->addWidget(dx, 1);
     setCentralWidget(centro);
     statusBar()->showMessage(QString());

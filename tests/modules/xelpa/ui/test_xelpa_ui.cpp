@@ -225,7 +225,8 @@ TEST_F(FinestraXelpa, GeometriaSoloMostrataECombinazioneCliccata)
     f.LBx_COMBClick(2);
     EXPECT_TRUE(Testo(f).startsWith(QStringLiteral("COMBINAZIONE 4")));
     for (const auto* r : f.WdLoc()->Riepiloghi()) {
-        if (r->effettuata)
+        if (r->effettuata) {
             EXPECT_EQ(r->id_comb, 4) << r->nome;
+        }
     }
 }
