@@ -645,10 +645,10 @@ QAction* TXelpa_FoMain::Azione(const QString& testo, const QString& suggerimento
 void TXelpa_FoMain::Apri(const checkdata::TXelpa_Verifiche_Input& in)
 {
     in_ = in;
-    Ricarica();
+    resetta();
 }
 
-bool TXelpa_FoMain::Ricarica()
+bool TXelpa_FoMain::resetta()
 {
     auto w = std::make_unique<TXelpa_Verifiche>();
     bool ok = true;
@@ -755,7 +755,7 @@ void TXelpa_FoMain::DatiGeneraliExecute()
         auto nuovo = in_;
         if (d.Leggi(nuovo)) {
             in_ = std::move(nuovo);
-            Ricarica();
+            resetta();
         }
     }
 }
@@ -769,10 +769,10 @@ void TXelpa_FoMain::SezioneExecute()
             return;
         const auto vecchio = in_.Laminato;
         in_.Laminato = std::move(l);
-        if (!Ricarica()) {
+        if (!resetta()) {
             // A layup the check refuses is not kept.
             in_.Laminato = vecchio;
-            Ricarica();
+            resetta();
         }
     }
 }

@@ -159,7 +159,7 @@ public:
 private:
     QAction* Azione(const QString& testo, const QString& suggerimento, void (TXelpa_FoMain::*h)());
     // The data changed: a new check object on the copy, the checks void.
-    bool Ricarica();
+    bool resetta();
     void ScritturaVideo(bool variaComb);
     void scriviriepilogoverifica(const QString& titolo, bool n, bool t, bool d, bool s);
 
