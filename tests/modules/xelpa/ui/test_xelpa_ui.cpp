@@ -150,6 +150,16 @@ TEST_F(FinestraXelpa, StratoSenzaSpessoreRifiutato)
     EXPECT_FLOAT_EQ(f.Input().Laminato[3].spessore, 30.0f);
     ASSERT_NE(f.WdLoc(), nullptr);
     EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 160.00 mm"));
+
+    // A panel that comes with such a layer opens empty, with the reason.
+    auto rotto = ProvaInput();
+    rotto.Laminato[1].spessore = 0;
+    TXelpa_FoMain g;
+    g.Apri(rotto);
+    EXPECT_TRUE(script_->HaMostrato("lo strato 2 ha spessore nullo"));
+    EXPECT_EQ(g.WdLoc(), nullptr);
+    g.AnalisiCompletaExecute();
+    EXPECT_TRUE(Testo(g).isEmpty());
 }
 
 TEST_F(FinestraXelpa, DatiGeneraliAnnullaBetaErrataEConferma)
