@@ -1,0 +1,847 @@
+#include "modules/xelpa/ui/Xelpa_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "modules/xelpa/Xelpa_utils.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace xelpa {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Fmt2(double v) { return QString::number(v, 'f', 2); }
+
+// Reads a number written with a point or a comma; false when it is none.
+bool LeggiNumero(const QString& t, double& v)
+{
+    QString s = t.trimmed();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    v = s.toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+// The bounding box of the outline widened by 5 % on each side.
+QRectF Estensione(const checkdata::TBordo& b)
+{
+    if (b.Nodi.empty())
+        return {0, 0, 1, 1};
+    double x0 = b.Nodi[0].x, x1 = x0, y0 = b.Nodi[0].y, y1 = y0;
+    for (const auto& p : b.Nodi) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const double dx = std::max(x1 - x0, 1.0), dy = std::max(y1 - y0, 1.0);
+    return {x0 - 0.05 * dx, y0 - 0.05 * dy, 1.1 * dx, 1.1 * dy};
+}
+
+QPolygonF Poligono(const checkdata::TBordo& b, const QTransform& t)
+{
+    QPolygonF p;
+    for (const auto& n : b.Nodi)
+        p << t.map(QPointF(n.x, n.y));
+    return p;
+}
+
+// Model to widget: equal scales, y upwards, the extent centred.
+QTransform Trasformazione(const QRectF& e, const QRectF& w)
+{
+    const double s = std::min(w.width() / e.width(), w.height() / e.height());
+    const double ox = w.left() + (w.width() - s * e.width()) / 2, oy = w.top() + (w.height() + s * e.height()) / 2;
+    return QTransform(s, 0, 0, -s, ox - s * e.left(), oy + s * e.top());
+}
+
+} // namespace
+
+checkdata::TXelpa_Verifiche_Input ProvaInput()
+{
+    checkdata::TXelpa_Verifiche_Input in;
+    in.mat.Nome = "C24";
+    in.mat.GammaM = 1.45f;
+    in.mat.Profilo = {24, 14.5f, 0.4f, 21, 2.5f, 4.0f, 11000, 7400, 370, 690, 350, 420};
+    in.ClasseServ = 1;
+    in.Normativa = 2;
+    in.NomeElem = "Parete campione";
+    in.STA_BXY = 1;
+    in.destUso = checkdata::Xelpa_Parete;
+    in.lim = {300, 250, 200};
+    in.consideraResistenza = {false, false, false};
+    in.gammaConImposto = true;
+    in.gammaCon = 1.45f;
+    const float sp[5] = {30, 30, 40, 30, 30}, gr[5] = {90, 0, 90, 0, 90};
+    for (int i = 0; i < 5; ++i) {
+        checkdata::TXelpa_Lamina l;
+        l.spessore = sp[i];
+        l.orditura = gr[i];
+        l.materiale = in.mat;
+        in.Laminato.push_back(l);
+    }
+    in.bx = in.by = checkdata::LarghezzaLamellaXlam;
+    in.Geometria.ContornoEsterno = checkdata::BordoDaPoligono({{0, 0}, {300, 0}, {300, 300}, {0, 300}});
+    in.Geometria.Fori.push_back(checkdata::BordoDaPoligono({{110, 0}, {190, 0}, {190, 210}, {110, 210}}));
+    in.AzBase.resize(2);
+    in.AzBase[0].Durata = 0;
+    in.AzBase[1].Durata = 2;
+    in.AzBase[1].Psi2 = 0.3f;
+    auto comb = [](const char* nome, uint8_t tipo, float g, float q, uint8_t durata, bool attiva) {
+        checkdata::TCombinazioneAsta c;
+        c.Nome = nome;
+        c.Attiva = attiva;
+        c.Tipo = tipo;
+        c.Coeff[0] = g;
+        c.Coeff[1] = q;
+        c.Durata = durata;
+        return c;
+    };
+    in.comb = {comb("SLU Comb. 1", 6, 1.3f, 1.5f, 2, true), comb("SLU Comb. 2", 6, 1.0f, 0, 0, true),
+               comb("SLU Comb. 3", 6, 9, 9, 2, false), comb("SLE Rara Comb. 1", 2, 1, 1, 2, true)};
+    in.Mesh.Nodi = {{11, 50, 100}, {12, 250, 150}};
+    auto S = [](int id, std::array<double, 8> sg) { return checkdata::TSollecitazioni{id, "", 0, sg}; };
+    in.Mesh.SollecitazioniNodi = {
+        {S(1, {0, -300, 20, 1500, 0, 0, 0, 15}), S(2, {-20, -200, 30, 2000, 300, 0, 3, 10})},
+        {S(1, {0, -150, 10, 500, 0, 0, 0, 5}), S(2, {0, -100, 60, 800, 0, 0, 0, 40})}};
+    in.Mesh.SpostamentiNodi = {{{1, "", 0, {0, 0, 0.1}}, {2, "", 0, {0, 0, 0.2}}},
+                               {{1, "", 0, {0, 0, 0.3}}, {2, "", 0, {0, 0, 0.4}}}};
+    return in;
+}
+
+// ---------------------------------------------------------------- views
+
+TVistaPannello::TVistaPannello(QColor sfondo, QWidget* parent) : QWidget(parent), sfondo_(sfondo)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, sfondo);
+    setPalette(p);
+    setMinimumSize(200, 150);
+}
+
+void TVistaPannello::Imposta(const checkdata::TGeometriaXlam* g, const checkdata::TMeshXlam* m)
+{
+    g_ = g;
+    m_ = m;
+    update();
+}
+
+void TVistaPannello::paintEvent(QPaintEvent*)
+{
+    if (!g_ || g_->ContornoEsterno.Nodi.empty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF e = Estensione(g_->ContornoEsterno);
+    const QTransform t = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(mesh ? Qt::NoBrush : QBrush(QColor(222, 184, 135)));
+    p.drawPolygon(Poligono(g_->ContornoEsterno, t));
+    p.setBrush(sfondo_);
+    for (const auto& f : g_->Fori)
+        p.drawPolygon(Poligono(f, t));
+    if (mesh && m_) {
+        std::vector<QPointF> nodi;
+        for (const auto& n : m_->Nodi)
+            nodi.push_back(t.map(QPointF(n.x, n.y)));
+        p.setPen(QPen(Qt::black, 0.7));
+        p.setBrush(Qt::NoBrush);
+        // The elements' corners are positions in the node list.
+        for (const auto& el : m_->Connettivita) {
+            QPolygonF q;
+            for (int i : el)
+                if (i >= 0 && i < static_cast<int>(nodi.size()))
+                    q << nodi[std::size_t(i)];
+            p.drawPolygon(q);
+        }
+        p.setBrush(Qt::black);
+        for (const auto& q : nodi)
+            p.drawEllipse(q, 2.5, 2.5);
+    }
+    if (vertici) {
+        p.setPen(Qt::black);
+        for (std::size_t k = 0; k < g_->ContornoEsterno.Nodi.size(); ++k) {
+            const auto& n = g_->ContornoEsterno.Nodi[k];
+            p.drawText(t.map(QPointF(n.x, n.y)) + QPointF(3, -3), QString::number(k + 1));
+        }
+    }
+}
+
+TVistaSezione::TVistaSezione(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setMinimumSize(200, 200);
+}
+
+void TVistaSezione::Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int piano)
+{
+    l_ = l;
+    piano_ = piano;
+    update();
+}
+
+void TVistaSezione::paintEvent(QPaintEvent*)
+{
+    if (!l_ || l_->empty())
+        return;
+    double t = 0;
+    for (const auto& s : *l_)
+        t += std::max(0.0f, s.spessore);
+    if (t <= 0)
+        return;
+    QPainter p(this);
+    // A strip of the panel as wide as its thickness, upper layer on top.
+    const QRectF e(-0.55 * t, -0.55 * t, 1.1 * t, 1.13 * t);
+    const QTransform tr = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
+    double z = t / 2;
+    for (const auto& s : *l_) {
+        // The strip leaves room at its left for the axes.
+        const QRectF r = tr.mapRect(QRectF(-0.4 * t, z - s.spessore, 0.9 * t, s.spessore));
+        // Grain in the drawing's plane: along x for X-Z, along y for Y-Z.
+        const bool lungo = piano_ == 1 ? std::fabs(s.orditura) < 45 : std::fabs(s.orditura - 90) < 45;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QBrush(lungo ? QColor(238, 214, 175) : QColor(205, 170, 125),
+                          lungo ? Qt::HorPattern : Qt::CrossPattern));
+        p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+        const QString testo = QStringLiteral(" %1 mm  %2° ").arg(Fmt2(s.spessore), Fmt2(s.orditura));
+        const QRectF rt = p.fontMetrics().boundingRect(testo);
+        const QRectF box(r.left() + 6, r.center().y() - rt.height() / 2, rt.width() + 2, rt.height());
+        p.fillRect(box, Qt::white);
+        p.drawText(box, Qt::AlignCenter, testo);
+        z -= s.spessore;
+    }
+    // The axes: the plane's horizontal axis yellow, z navy.
+    const QPointF o = tr.map(QPointF(-0.52 * t, -0.52 * t));
+    p.setPen(QPen(QColor(255, 200, 0), 2));
+    p.drawLine(o, o + QPointF(30, 0));
+    p.drawText(o + QPointF(33, 4), piano_ == 1 ? QStringLiteral("X") : QStringLiteral("Y"));
+    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.drawLine(o, o + QPointF(0, -30));
+    p.drawText(o + QPointF(-4, -33), QStringLiteral("Z"));
+}
+
+// --------------------------------------------------------- general data
+
+TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_Input& in, QWidget* parent)
+    : QDialog(parent), in_(in)
+{
+    setWindowTitle(QStringLiteral("Dati generali"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    Led_Nome = new QLineEdit(Q(in.NomeElem).trimmed());
+    Led_Nome->setMaxLength(20);
+    f->addRow(QStringLiteral("Nome dell'elemento"), Led_Nome);
+    v->addLayout(f);
+
+    auto* clima = new QGroupBox(QStringLiteral("CONDIZIONI CLIMATICHE"));
+    auto* fc = new QFormLayout(clima);
+    Cbx_ClasseServizio = new QComboBox;
+    Cbx_ClasseServizio->addItems({QStringLiteral("CLASSE DI SERVIZIO 1"), QStringLiteral("CLASSE DI SERVIZIO 2"),
+                                  QStringLiteral("CLASSE DI SERVIZIO 3")});
+    Cbx_ClasseServizio->setCurrentIndex(std::clamp<int>(in.ClasseServ, 1, 3) - 1);
+    fc->addRow(Cbx_ClasseServizio);
+    auto* kmod = new QLineEdit(in.kModImposto ? Fmt2(in.kMod) : QString());
+    kmod->setReadOnly(true);
+    auto* chk = new QCheckBox(QStringLiteral("Coefficiente utente"));
+    chk->setChecked(in.kModImposto);
+    chk->setEnabled(false);
+    auto* hk = new QHBoxLayout;
+    hk->addWidget(chk);
+    hk->addWidget(kmod);
+    fc->addRow(QStringLiteral("Kmod"), hk);
+    v->addWidget(clima);
+
+    auto* norma = new QGroupBox(QStringLiteral("Normativa di riferimento"));
+    auto* fn = new QFormLayout(norma);
+    Cbx_Normativa = new QComboBox;
+    Cbx_Normativa->setToolTip(QStringLiteral("Normativa di riferimento"));
+    Cbx_Normativa->addItems({QStringLiteral("D.M.2008"), QStringLiteral("EuroCodice 5"), QStringLiteral("D.M.2018")});
+    Cbx_Normativa->setCurrentIndex(std::min<int>(in.Normativa, 2));
+    fn->addRow(Cbx_Normativa);
+    auto* gam = new QLineEdit(in.gammaConImposto ? Fmt2(in.gammaCon) : QString());
+    gam->setReadOnly(true);
+    auto* chg = new QCheckBox(QStringLiteral("Coefficiente utente"));
+    chg->setChecked(in.gammaConImposto);
+    chg->setEnabled(false);
+    auto* hg = new QHBoxLayout;
+    hg->addWidget(chg);
+    hg->addWidget(gam);
+    fn->addRow(QStringLiteral("γM"), hg);
+    v->addWidget(norma);
+
+    auto* uso = new QGroupBox(QStringLiteral("Destinazione d'uso"));
+    auto* fu = new QVBoxLayout(uso);
+    Cbx_DestUSO = new QComboBox;
+    Cbx_DestUSO->addItems({QStringLiteral("Generico"), QStringLiteral("Parete"), QStringLiteral("Solaio")});
+    Cbx_DestUSO->setCurrentIndex(std::min<int>(in.destUso, 2));
+    fu->addWidget(Cbx_DestUSO);
+    v->addWidget(uso);
+
+    // The input keeps characteristic, frequent, quasi-permanent; the window
+    // lists frequent, quasi-permanent, characteristic.
+    static const int ordine[3] = {1, 2, 0};
+    const QString testi[3] = {QStringLiteral("Considera S.L.E. frequenti"),
+                              QStringLiteral("Considera S.L.E. Quasi Permanenenti"),
+                              QStringLiteral("Considera S.L.E. Caratteristiche (Rare)")};
+    auto* res = new QGroupBox(QStringLiteral("VERIFICHE DI RESISTENZA"));
+    auto* vr = new QVBoxLayout(res);
+    for (int k = 0; k < 3; ++k) {
+        Resistenza[std::size_t(k)] = new QCheckBox(testi[k]);
+        Resistenza[std::size_t(k)]->setChecked(in.consideraResistenza[std::size_t(ordine[k])]);
+        vr->addWidget(Resistenza[std::size_t(k)]);
+    }
+    v->addWidget(res);
+    auto* def = new QGroupBox(QStringLiteral("VERIFICHE DI DEFORMABILITA"));
+    auto* fd = new QFormLayout(def);
+    const QString lim[3] = {QStringLiteral("Limitazione Uist...........1/"),
+                            QStringLiteral("Limitazione Unettofin....1/"),
+                            QStringLiteral("Limitazione Ufin...........1/")};
+    for (int k = 0; k < 3; ++k) {
+        Lim[std::size_t(k)] = new QLineEdit(QString::number(in.lim[std::size_t(k)]));
+        fd->addRow(lim[k], Lim[std::size_t(k)]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        Deformabilita[std::size_t(k)] = new QCheckBox(testi[k]);
+        Deformabilita[std::size_t(k)]->setChecked(in.consideraDeformabilita[std::size_t(ordine[k])]);
+        fd->addRow(Deformabilita[std::size_t(k)]);
+    }
+    v->addWidget(def);
+    auto* sta = new QGroupBox(QStringLiteral("VERIFICHE DI STABILITA' "));
+    auto* fs = new QFormLayout(sta);
+    Ed_BXY = new QLineEdit(Fmt2(in.STA_BXY));
+    fs->addRow(QStringLiteral("Coefficienti Beta da Geometria: β"), Ed_BXY);
+    v->addWidget(sta);
+
+    auto* b = new QDialogButtonBox;
+    b->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    b->addButton(QStringLiteral("ANNULLA"), QDialogButtonBox::RejectRole);
+    v->addWidget(b);
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(b, &QDialogButtonBox::accepted, this, [this] {
+        checkdata::TXelpa_Verifiche_Input prova = in_;
+        if (Leggi(prova))
+            accept();
+    });
+}
+
+bool TXelpa_FoDatiGenerali::Leggi(checkdata::TXelpa_Verifiche_Input& in)
+{
+    std::array<int32_t, 3> lim{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        bool ok = false;
+        lim[k] = Lim[k]->text().trimmed().toInt(&ok);
+        if (!ok || lim[k] <= 0) {
+            vantor::dialoghi().Messaggio("La limitazione di deformabilità \"" + Lim[k]->text().toStdString() +
+                                             "\" non è un numero intero positivo!",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    }
+    double beta = 0;
+    if (!LeggiNumero(Ed_BXY->text(), beta) || beta < 0.1) {
+        vantor::dialoghi().Messaggio("Il valore di Bxy non è corretto!", vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    static const int ordine[3] = {1, 2, 0};
+    in.destUso = static_cast<uint8_t>(Cbx_DestUSO->currentIndex());
+    in.lim = lim;
+    in.NomeElem = Led_Nome->text().left(20).toStdString();
+    in.ClasseServ = static_cast<uint8_t>(Cbx_ClasseServizio->currentIndex() + 1);
+    in.Normativa = static_cast<uint8_t>(Cbx_Normativa->currentIndex());
+    for (std::size_t k = 0; k < 3; ++k) {
+        in.consideraResistenza[std::size_t(ordine[k])] = Resistenza[k]->isChecked();
+        in.consideraDeformabilita[std::size_t(ordine[k])] = Deformabilita[k]->isChecked();
+    }
+    in.STA_BXY = static_cast<float>(beta);
+    in.STA_CalcBeta = 0;
+    return true;
+}
+
+// ------------------------------------------------------------- geometry
+
+TFoGeometria::TFoGeometria(const checkdata::TGeometriaXlam& g, const checkdata::TMeshXlam& m, QWidget* parent)
+    : QDialog(parent), g_(g), m_(m)
+{
+    setWindowTitle(QStringLiteral("Geometria dell'elemento"));
+    auto* h = new QHBoxLayout(this);
+    auto* sx = new QVBoxLayout;
+    auto* opz = new QGroupBox(QStringLiteral("OPZIONI VISTA"));
+    auto* vo = new QVBoxLayout(opz);
+    CkBx_Sezioni = new QCheckBox(QStringLiteral("Mesh"));
+    CkBx_Sezioni->setToolTip(QStringLiteral("visualizza la mesh adottata nel modello FEM"));
+    CkBx_Vertici = new QCheckBox(QStringLiteral("Numerazione Vertici"));
+    CkBx_Vertici->setToolTip(QStringLiteral("visualizza la numerazione dei vertici della parete"));
+    vo->addWidget(CkBx_Sezioni);
+    vo->addWidget(CkBx_Vertici);
+    sx->addWidget(opz);
+    auto* cv = new QGroupBox(QStringLiteral("COORDINATE VERTICI"));
+    auto* vc = new QVBoxLayout(cv);
+    ContornoEsterno = new QTableWidget(static_cast<int>(g_.ContornoEsterno.Nodi.size()), 3);
+    ContornoEsterno->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("X [cm]"), QStringLiteral("Y [cm]")});
+    ContornoEsterno->verticalHeader()->hide();
+    ContornoEsterno->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int k = 0; k < ContornoEsterno->rowCount(); ++k) {
+        const auto& n = g_.ContornoEsterno.Nodi[std::size_t(k)];
+        ContornoEsterno->setItem(k, 0, new QTableWidgetItem(QString::number(k + 1)));
+        ContornoEsterno->setItem(k, 1, new QTableWidgetItem(Fmt2(n.x)));
+        ContornoEsterno->setItem(k, 2, new QTableWidgetItem(Fmt2(n.y)));
+    }
+    ContornoEsterno->resizeColumnsToContents();
+    ContornoEsterno->setMinimumWidth(300);
+    ContornoEsterno->horizontalHeader()->setStretchLastSection(true);
+    vc->addWidget(ContornoEsterno);
+    sx->addWidget(cv);
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    sx->addWidget(ok);
+    // OK only closes: the geometry is shown, not edited.
+    connect(ok, &QPushButton::clicked, this, &QDialog::reject);
+    h->addLayout(sx);
+    Vista = new TVistaPannello(Qt::white);
+    Vista->Imposta(&g_, &m_);
+    h->addWidget(Vista, 1);
+    auto ridisegna = [this] {
+        Vista->mesh = CkBx_Sezioni->isChecked();
+        Vista->vertici = CkBx_Vertici->isChecked();
+        Vista->update();
+    };
+    connect(CkBx_Sezioni, &QCheckBox::toggled, this, ridisegna);
+    connect(CkBx_Vertici, &QCheckBox::toggled, this, ridisegna);
+}
+
+// -------------------------------------------------------- cross-section
+
+TFoSezTrasv::TFoSezTrasv(const checkdata::TXelpa_Verifiche_Input& in, QWidget* parent)
+    : QDialog(parent), in_(in), laminato_(in.Laminato)
+{
+    setWindowTitle(QStringLiteral("Definizione Sezione Trasversale"));
+    auto* h = new QHBoxLayout(this);
+    auto* sx = new QVBoxLayout;
+    DefSezioni_ListaStrati = new QTableWidget(static_cast<int>(laminato_.size()), 3);
+    DefSezioni_ListaStrati->setHorizontalHeaderLabels(
+        {QStringLiteral("IDStrato"), QStringLiteral("Spessore [mm]"), QStringLiteral("Orditura [°]")});
+    DefSezioni_ListaStrati->verticalHeader()->hide();
+    for (int k = 0; k < DefSezioni_ListaStrati->rowCount(); ++k) {
+        const auto& l = laminato_[std::size_t(k)];
+        auto* id = new QTableWidgetItem(QString::number(k + 1));
+        id->setFlags(id->flags() & ~Qt::ItemIsEditable);
+        DefSezioni_ListaStrati->setItem(k, 0, id);
+        DefSezioni_ListaStrati->setItem(k, 1, new QTableWidgetItem(Fmt2(l.spessore)));
+        DefSezioni_ListaStrati->setItem(k, 2, new QTableWidgetItem(Fmt2(l.orditura)));
+    }
+    DefSezioni_ListaStrati->resizeColumnsToContents();
+    DefSezioni_ListaStrati->setMinimumWidth(320);
+    DefSezioni_ListaStrati->horizontalHeader()->setStretchLastSection(true);
+    sx->addWidget(DefSezioni_ListaStrati);
+    auto* dim = new QGroupBox(QStringLiteral("DIMENSIONI LAMELLE"));
+    auto* fd = new QFormLayout(dim);
+    bx = new QLineEdit(Fmt2(in.bx));
+    by = new QLineEdit(Fmt2(in.by));
+    bx->setEnabled(false);
+    by->setEnabled(false);
+    fd->addRow(QStringLiteral("b,x [mm]:"), bx);
+    fd->addRow(QStringLiteral("b,y [mm]:"), by);
+    sx->addWidget(dim);
+    auto* opz = new QGroupBox(QStringLiteral("OPZIONI VISTA"));
+    auto* fo = new QFormLayout(opz);
+    ComboBox3 = new QComboBox;
+    ComboBox3->addItems({QStringLiteral("X-Z"), QStringLiteral("Y-Z")});
+    fo->addRow(QStringLiteral("Piano sezione:"), ComboBox3);
+    sx->addWidget(opz);
+    auto* b = new QDialogButtonBox;
+    b->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* mod = b->addButton(QStringLiteral("MODIFICA"), QDialogButtonBox::ActionRole);
+    b->addButton(QStringLiteral("ANNULLA"), QDialogButtonBox::RejectRole);
+    sx->addWidget(b);
+    h->addLayout(sx);
+    Vista = new TVistaSezione;
+    Vista->Imposta(&laminato_, 1);
+    h->addWidget(Vista, 1);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this](int i) { Vista->Imposta(&laminato_, i + 1); });
+    connect(mod, &QPushButton::clicked, this, [this] {
+        std::vector<checkdata::TXelpa_Lamina> l;
+        if (GetTabellaStrati(l)) {
+            laminato_ = l;
+            Vista->Imposta(&laminato_, ComboBox3->currentIndex() + 1);
+        }
+    });
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(b, &QDialogButtonBox::accepted, this, [this] {
+        std::vector<checkdata::TXelpa_Lamina> l;
+        if (GetTabellaStrati(l))
+            accept();
+    });
+}
+
+bool TFoSezTrasv::GetTabellaStrati(std::vector<checkdata::TXelpa_Lamina>& laminato)
+{
+    const int n = DefSezioni_ListaStrati->rowCount();
+    std::vector<checkdata::TXelpa_Lamina> l(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        auto& s = l[std::size_t(k)];
+        if (std::size_t(k) < in_.Laminato.size())
+            s = in_.Laminato[std::size_t(k)];
+        else
+            s.materiale = in_.mat;
+        auto testo = [&](int c) {
+            const auto* it = DefSezioni_ListaStrati->item(k, c);
+            return it ? it->text() : QString();
+        };
+        double t = 0, o = 0;
+        if (!LeggiNumero(testo(1), t) || !LeggiNumero(testo(2), o)) {
+            vantor::dialoghi().Messaggio("Lo strato " + std::to_string(k + 1) +
+                                             " ha spessore o orditura che non sono numeri!",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+        if (t <= 0) {
+            vantor::dialoghi().Messaggio("Lo strato " + std::to_string(k + 1) +
+                                             " ha spessore nullo: ogni strato deve avere uno spessore positivo!",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+        // As the table shows them: two decimals.
+        s.spessore = static_cast<float>(std::round(t * 100) / 100);
+        s.orditura = static_cast<float>(std::round(o * 100) / 100);
+    }
+    if (l.empty()) {
+        vantor::dialoghi().Messaggio("Il pannello non ha strati!", vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    laminato = std::move(l);
+    return true;
+}
+
+// ----------------------------------------------------------- main window
+
+std::function<int(QDialog&)> TXelpa_FoMain::EseguiDialogo = [](QDialog& d) { return d.exec(); };
+
+TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Xelpa"));
+    auto* centro = new QWidget;
+    auto* h = new QHBoxLayout(centro);
+    auto* sx = new QVBoxLayout;
+    auto* info = new QGroupBox;
+    auto* vi = new QVBoxLayout(info);
+    auto etichetta = [&](QLabel*& l, const char* suggerimento) {
+        l = new QLabel;
+        l->setToolTip(QString::fromUtf8(suggerimento));
+        vi->addWidget(l);
+    };
+    etichetta(Ste_DefGEN, "Xelpa");
+    etichetta(Ste_NomeElemento, "Nome assegnato all'elemento da verificare");
+    etichetta(Ste_TipoLegno, "Tipo di legno");
+    etichetta(Ste_Destinazione, "Tipo di elemento");
+    etichetta(Ste_Spessore, "Spessore dell'elemento");
+    etichetta(Ste_Numero_AzioniCons, "Numero di azioni di carico considerate");
+    etichetta(Ste_Numero_COMBCons, "Numero di combinazioni di carico considerate");
+    etichetta(Ste_NormaTecnica, "Normativa utilizzata");
+    sx->addWidget(info);
+    LBx_COMB = new QListWidget;
+    sx->addWidget(LBx_COMB, 1);
+    h->addLayout(sx);
+    auto* dx = new QSplitter(Qt::Vertical);
+    InputGr1 = new TVistaPannello(QColor(255, 255, 230));
+    dx->addWidget(InputGr1);
+    REdM = new QTextEdit;
+    REdM->setReadOnly(true);
+    // The summary lines put their values after a tab: one column for all.
+    REdM->setTabStopDistance(340);
+    dx->addWidget(REdM);
+    dx->setSizes({360, 420});
+    h->addWidget(dx, 1);
+    setCentralWidget(centro);
+    statusBar()->showMessage(QString());
+    connect(LBx_COMB, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { LBx_COMBClick(LBx_COMB->row(it)); });
+
+    auto* file = menuBar()->addMenu(QStringLiteral("File"));
+    auto* dati = menuBar()->addMenu(QStringLiteral("Dati"));
+    auto* analisi = menuBar()->addMenu(QStringLiteral("Analisi"));
+    auto* risultati = menuBar()->addMenu(QStringLiteral("Risultati"));
+    auto* tb = addToolBar(QStringLiteral("Xelpa"));
+    auto metti = [&](QMenu* m, QAction* a) {
+        if (m)
+            m->addAction(a);
+        tb->addAction(a);
+    };
+    metti(file, Azione(QStringLiteral("Nuovo File"), QStringLiteral("Crea un Nuovo File"), nullptr));
+    metti(file, Azione(QStringLiteral("Apri File"), QStringLiteral("Apre un file esistente"), nullptr));
+    metti(file, Azione(QStringLiteral("Salva File"), QStringLiteral("Salva il lavoro su file"), nullptr));
+    tb->addSeparator();
+    metti(dati, Azione(QStringLiteral("Dati generali"), QStringLiteral("Dati generali"),
+                       &TXelpa_FoMain::DatiGeneraliExecute));
+    dati->addSeparator();
+    tb->addSeparator();
+    metti(dati, Azione(QStringLiteral("Sezione"), QStringLiteral("Sezione"), &TXelpa_FoMain::SezioneExecute));
+    metti(dati, Azione(QStringLiteral("GEOMETRIA"), QStringLiteral("Definizione della geometria dell'elemento"),
+                       &TXelpa_FoMain::DefGeometriaExecute));
+    tb->addSeparator();
+    metti(analisi, Azione(QStringLiteral("Verifiche di Resistenza a Tensione Normale"),
+                          QStringLiteral("Verifiche di resistenza delle tensioni normali"),
+                          &TXelpa_FoMain::VResistenzaSigmaExecute));
+    metti(analisi, Azione(QStringLiteral("Verifiche di Resistenza a Tensione Tangenziale"),
+                          QStringLiteral("Verifiche di resistenza delle tensioni tangenziali"),
+                          &TXelpa_FoMain::VResistenzaTauExecute));
+    metti(analisi, Azione(QStringLiteral("Verifiche di Deformabilità"), QStringLiteral("Verifiche di Deformabilità"),
+                          &TXelpa_FoMain::VDeformabilitaExecute));
+    metti(analisi, Azione(QStringLiteral("Verifiche di stabilità"), QStringLiteral("Verifiche di stabilità euleriana"),
+                          &TXelpa_FoMain::VStabilitaExecute));
+    auto* completa = Azione(QStringLiteral("Analisi Completa"), QStringLiteral("Tutte le verifiche"),
+                            &TXelpa_FoMain::AnalisiCompletaExecute);
+    tb->addAction(completa);
+    analisi->addAction(QStringLiteral("Verifiche Complete"), this, &TXelpa_FoMain::AnalisiCompletaExecute);
+    tb->addSeparator();
+    metti(risultati, Azione(QStringLiteral("Relazione di Calcolo"), QStringLiteral("Creazione della relazione di calcolo"),
+                            nullptr));
+    tb->addSeparator();
+    metti(nullptr, Azione(QStringLiteral("Esci"), QStringLiteral("Uscita"), nullptr));
+    tb->actions().back()->setEnabled(true);
+    connect(tb->actions().back(), &QAction::triggered, this, &QWidget::close);
+    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+TXelpa_FoMain::~TXelpa_FoMain() = default;
+
+QAction* TXelpa_FoMain::Azione(const QString& testo, const QString& suggerimento, void (TXelpa_FoMain::*h)())
+{
+    auto* a = new QAction(testo, this);
+    a->setToolTip(suggerimento);
+    a->setStatusTip(suggerimento);
+    // Actions without their window yet show disabled.
+    a->setEnabled(h != nullptr);
+    if (h)
+        connect(a, &QAction::triggered, this, h);
+    return a;
+}
+
+void TXelpa_FoMain::Apri(const checkdata::TXelpa_Verifiche_Input& in)
+{
+    in_ = in;
+    resetta();
+}
+
+bool TXelpa_FoMain::resetta()
+{
+    auto w = std::make_unique<TXelpa_Verifiche>();
+    bool ok = true;
+    try {
+        w->SetClasse(in_);
+        wd_ = std::move(w);
+    } catch (const EXlamDatiNonValidi& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        wd_.reset();
+        ok = false;
+    }
+    if (wd_)
+        wd_->VerificaEs = false;
+    REdM->clear();
+    InputGr1->Imposta(wd_ ? &in_.Geometria : nullptr, &in_.Mesh);
+    ScritturaVideo(true);
+    return ok;
+}
+
+void TXelpa_FoMain::ScritturaVideo(bool variaComb)
+{
+    static const char* const norme[3] = {"NTC - D.M. 14/01/2008", "EUROCODICE 5", "NTC - D.M. 17/01/2018"};
+    Ste_NormaTecnica->setText(in_.Normativa < 3 ? QString::fromUtf8(norme[in_.Normativa]) : QStringLiteral(" ? "));
+    static const char* const usi[3] = {"ELEMENTO GENERICO", "ELEMENTO PARETE", "ELEMENTO SOLAIO"};
+    Ste_Destinazione->setText(QString::fromUtf8(usi[in_.destUso < 3 ? in_.destUso : 0]));
+    Ste_TipoLegno->setText(Q(in_.mat.Nome));
+    Ste_DefGEN->setText(in_.mat.Lamellare ? QStringLiteral("LAMELLARE") : QStringLiteral("MASSICCIO"));
+    Ste_Spessore->setText(QStringLiteral("s = %1 mm").arg(
+        Fmt2(wd_ ? TXelpa_Calcolo::CalcolaSpessoreSezione(wd_->Laminato) : 0.0)));
+    Ste_NomeElemento->setText(Q(in_.NomeElem).trimmed());
+    int azioni = 0;
+    for (std::size_t j = 0; j < in_.AzBase.size(); ++j)
+        for (const auto& c : in_.comb)
+            if (c.Attiva && c.Coeff[j] != 0) {
+                ++azioni;
+                break;
+            }
+    int attive = 0;
+    for (const auto& c : in_.comb)
+        attive += c.Attiva;
+    Ste_Numero_AzioniCons->setText(QStringLiteral("AZIONI  : %1").arg(azioni));
+    Ste_Numero_COMBCons->setText(QStringLiteral("COMBIN. : %1").arg(attive));
+    if (variaComb) {
+        combLoc_.clear();
+        LBx_COMB->clear();
+        for (std::size_t k = 0; k < in_.comb.size(); ++k)
+            if (in_.comb[k].Attiva) {
+                combLoc_.push_back(static_cast<int>(k) + 1);
+                LBx_COMB->addItem(Q(in_.comb[k].Nome.empty() ? "Combinazione " + std::to_string(k + 1)
+                                                              : in_.comb[k].Nome));
+            }
+        if (LBx_COMB->count() > 0)
+            LBx_COMB->setCurrentRow(0);
+    }
+    InputGr1->update();
+}
+
+void TXelpa_FoMain::scriviriepilogoverifica(const QString& titolo, bool n, bool t, bool d, bool s)
+{
+    REdM->clear();
+    QTextCursor c(REdM->document());
+    QTextCharFormat ft;
+    ft.setForeground(QColor(128, 0, 0));
+    ft.setFontPointSize(16);
+    ft.setFontWeight(QFont::Bold);
+    c.insertText(titolo, ft);
+    QTextCharFormat fn;
+    fn.setForeground(Qt::black);
+    fn.setFontPointSize(10);
+    c.insertBlock();
+    c.setCharFormat(fn);
+    if (!wd_)
+        return;
+    std::vector<const TRiepilogoVerifica*> r;
+    if (n)
+        r.insert(r.end(), {&wd_->RV_N[0], &wd_->RV_N[1]});
+    if (t)
+        r.insert(r.end(), {&wd_->RV_T[0], &wd_->RV_T[1], &wd_->RV_T[2], &wd_->RV_R[0], &wd_->RV_R[1]});
+    if (d)
+        r.insert(r.end(), {&wd_->RV_D[0], &wd_->RV_D[1], &wd_->RV_D[2]});
+    if (s)
+        r.insert(r.end(), {&wd_->RV_Stab[0], &wd_->RV_Stab[1]});
+    for (const auto* v : r) {
+        const double kmod = v->effettuata && v->id_comb > 0 ? wd_->KMod(v->id_comb) : -1.0;
+        const auto righe = RigheRiepilogoVerifica(*v, kmod);
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            c.insertBlock();
+            QTextCharFormat f = fn;
+            if (k == 0)
+                f.setFontWeight(QFont::Bold);
+            else if (k == 1 && v->effettuata)
+                f.setForeground(v->esito ? QColor(0, 128, 0) : QColor(200, 0, 0));
+            c.insertText(Q(righe[k]), f);
+        }
+        c.insertBlock();
+    }
+    REdM->moveCursor(QTextCursor::Start);
+}
+
+void TXelpa_FoMain::DatiGeneraliExecute()
+{
+    TXelpa_FoDatiGenerali d(in_, this);
+    if (EseguiDialogo(d) == QDialog::Accepted) {
+        auto nuovo = in_;
+        if (d.Leggi(nuovo)) {
+            in_ = std::move(nuovo);
+            resetta();
+        }
+    }
+}
+
+void TXelpa_FoMain::SezioneExecute()
+{
+    TFoSezTrasv d(in_, this);
+    if (EseguiDialogo(d) == QDialog::Accepted) {
+        std::vector<checkdata::TXelpa_Lamina> l;
+        if (!d.GetTabellaStrati(l))
+            return;
+        const auto vecchio = in_.Laminato;
+        in_.Laminato = std::move(l);
+        if (!resetta()) {
+            // A layup the check refuses is not kept.
+            in_.Laminato = vecchio;
+            resetta();
+        }
+    }
+}
+
+void TXelpa_FoMain::DefGeometriaExecute()
+{
+    TFoGeometria d(in_.Geometria, in_.Mesh, this);
+    d.setWindowState(Qt::WindowMaximized);
+    EseguiDialogo(d);
+}
+
+void TXelpa_FoMain::VResistenzaSigmaExecute()
+{
+    if (!wd_)
+        return;
+    wd_->VResistenzaSigma(0);
+    wd_->VerificaEs = true;
+    scriviriepilogoverifica(QStringLiteral("Tutte le combinazioni"), true, false, false, false);
+}
+
+void TXelpa_FoMain::VResistenzaTauExecute()
+{
+    if (!wd_)
+        return;
+    wd_->VResistenzaTau(0);
+    wd_->VerificaEs = true;
+    scriviriepilogoverifica(QStringLiteral("Tutte le combinazioni"), false, true, false, false);
+}
+
+void TXelpa_FoMain::VDeformabilitaExecute()
+{
+    if (!wd_)
+        return;
+    wd_->VDeformabilita(0);
+    wd_->VerificaEs = true;
+    scriviriepilogoverifica(QStringLiteral("Tutte le combinazioni"), false, false, true, false);
+}
+
+void TXelpa_FoMain::VStabilitaExecute()
+{
+    if (!wd_)
+        return;
+    wd_->VStabilita(0);
+    wd_->VerificaEs = true;
+    scriviriepilogoverifica(QStringLiteral("Tutte le combinazioni"), false, false, false, true);
+}
+
+void TXelpa_FoMain::AnalisiCompletaExecute()
+{
+    if (!wd_)
+        return;
+    wd_->VResistenzaSigma(0);
+    wd_->VResistenzaTau(0);
+    wd_->VStabilita(0);
+    wd_->VDeformabilita(0);
+    wd_->VerificaEs = true;
+    scriviriepilogoverifica(QStringLiteral("Tutte le combinazioni"), true, true, true, true);
+}
+
+void TXelpa_FoMain::LBx_COMBClick(int riga)
+{
+    if (!wd_ || riga < 0 || riga >= static_cast<int>(combLoc_.size()))
+        return;
+    // The line's own combination: inactive ones are not listed, so the
+    // line number is not the table number.
+    const int cmb = combLoc_[std::size_t(riga)];
+    wd_->VerificheTutte(cmb);
+    wd_->VerificaEs = true;
+    scriviriepilogoverifica(QStringLiteral("COMBINAZIONE %1").arg(cmb), true, true, true, true);
+}
+
+} // namespace xelpa

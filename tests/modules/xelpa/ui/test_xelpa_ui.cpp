@@ -1,0 +1,242 @@
+// The panel module's window as an engineer drives it: opened on the sample
+// wall it shows the calculation's outcomes; the layup, general data and
+// geometry windows work on the window's copy only.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "modules/xelpa/Xelpa_utils.h"
+#include "modules/xelpa/ui/Xelpa_Main.h"
+#include "platform/vantor/Dialoghi.h"
+
+using namespace xelpa;
+
+class FinestraXelpa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        script_ = d.get();
+        vecchi_ = vantor::InstallaDialoghi(std::move(d));
+        vecchioEsegui_ = TXelpa_FoMain::EseguiDialogo;
+    }
+    void TearDown() override
+    {
+        TXelpa_FoMain::EseguiDialogo = vecchioEsegui_;
+        vantor::InstallaDialoghi(std::move(vecchi_));
+    }
+    // The next data window: `f` plays the user on it and gives the result.
+    template <class D>
+    void Utente(std::function<int(D&)> f)
+    {
+        TXelpa_FoMain::EseguiDialogo = [f](QDialog& d) {
+            auto* w = dynamic_cast<D*>(&d);
+            EXPECT_NE(w, nullptr);
+            return w ? f(*w) : int(QDialog::Rejected);
+        };
+    }
+    static QString Testo(const TXelpa_FoMain& f) { return f.REdM->toPlainText(); }
+
+    std::unique_ptr<vantor::Dialoghi> vecchi_;
+    vantor::TDialoghiScriptati* script_ = nullptr;
+    std::function<int(QDialog&)> vecchioEsegui_;
+};
+
+TEST_F(FinestraXelpa, ApertoSulCampioneMostraGliEsitiDelCalcolo)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Xelpa"));
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 160.00 mm")); // 30+30+40+30+30
+    EXPECT_EQ(f.Ste_Destinazione->text(), QStringLiteral("ELEMENTO PARETE"));
+    EXPECT_EQ(f.Ste_NormaTecnica->text(), QStringLiteral("NTC - D.M. 17/01/2018"));
+    EXPECT_EQ(f.Ste_DefGEN->text(), QStringLiteral("MASSICCIO"));
+    EXPECT_EQ(f.Ste_TipoLegno->text(), QStringLiteral("C24"));
+    EXPECT_EQ(f.Ste_Numero_AzioniCons->text(), QStringLiteral("AZIONI  : 2"));
+    EXPECT_EQ(f.Ste_Numero_COMBCons->text(), QStringLiteral("COMBIN. : 3"));
+    ASSERT_EQ(f.LBx_COMB->count(), 3);
+    EXPECT_EQ(f.LBx_COMB->item(2)->text(), QStringLiteral("SLE Rara Comb. 1"));
+
+    f.AnalisiCompletaExecute();
+    // The same input through the engine alone, stored as a wall record
+    // keeps it: every outcome line of the record is on the screen.
+    TXelpa_Verifiche v;
+    v.SetClasse(ProvaInput());
+    v.VResistenzaSigma(0);
+    v.VResistenzaTau(0);
+    v.VStabilita(0);
+    v.VDeformabilita(0);
+    checkdata::TXlam x;
+    v.CopiaInXlam(x);
+    TXelpa_Verifiche letta;
+    letta.SetClasse(ProvaInput());
+    letta.CaricaDaXlam(x);
+    const QString testo = Testo(f);
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Tutte le combinazioni")));
+    const auto mostrati = f.WdLoc()->Riepiloghi();
+    const auto registrati = letta.Riepiloghi();
+    int effettuate = 0;
+    for (std::size_t k = 0; k < registrati.size(); ++k) {
+        const auto& r = *registrati[k];
+        effettuate += r.effettuata;
+        EXPECT_EQ(mostrati[k]->effettuata, r.effettuata) << r.nome;
+        EXPECT_FLOAT_EQ(mostrati[k]->coefficiente_globale, r.coefficiente_globale) << r.nome;
+        const double kmod = r.effettuata ? v.KMod(r.id_comb) : -1.0;
+        for (const auto& riga : RigheRiepilogoVerifica(r, kmod))
+            EXPECT_TRUE(testo.contains(QString::fromStdString(riga))) << riga;
+    }
+    // A wall: two normal-stress, five shear, two stability outcomes.
+    EXPECT_EQ(effettuate, 9);
+}
+
+TEST_F(FinestraXelpa, StratoPiuSpessoSollecitaMenoEDatiNonTornanoIndietro)
+{
+    const auto originale = ProvaInput();
+    TXelpa_FoMain f;
+    f.Apri(originale);
+    f.AnalisiCompletaExecute();
+    // Compression with bending about y at node 11, combination 1:
+    // Ny = 1.3·(−300) + 1.5·(−200) = −690 N/mm on the layers along y
+    // (1, 3, 5: 30 + 40 + 30 = 100 mm net), σc = Ny/A_net = −6.90 N/mm².
+    const auto& rv = f.WdLoc()->RV_N[1];
+    ASSERT_EQ(rv.tipo, TVS_PressoFlessione);
+    EXPECT_EQ(rv.id_nodo, 11);
+    EXPECT_EQ(rv.id_comb, 1);
+    EXPECT_NEAR(rv.sfruttamento[0].tensione, -6.90, 1e-4);
+    const double u0 = rv.coefficiente_globale, stab0 = f.WdLoc()->RV_Stab[1].coefficiente_globale;
+
+    Utente<TFoSezTrasv>([](TFoSezTrasv& d) {
+        EXPECT_EQ(d.DefSezioni_ListaStrati->rowCount(), 5);
+        EXPECT_EQ(d.DefSezioni_ListaStrati->item(2, 1)->text(), QStringLiteral("40.00"));
+        d.ComboBox3->setCurrentIndex(1);
+        d.DefSezioni_ListaStrati->item(2, 1)->setText(QStringLiteral("60"));
+        return int(QDialog::Accepted);
+    });
+    f.SezioneExecute();
+    // The change voids the checks.
+    EXPECT_FALSE(f.WdLoc()->VerificaEs);
+    EXPECT_FALSE(f.WdLoc()->QualcheVerificaEseguita());
+    EXPECT_TRUE(Testo(f).isEmpty());
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 180.00 mm"));
+    f.AnalisiCompletaExecute();
+    // 120 mm net along y: σc = −690/120 = −5.75 N/mm²; the net-section
+    // modulus grows too, so the utilisation and the buckling ratio drop.
+    EXPECT_EQ(f.WdLoc()->RV_N[1].id_nodo, 11);
+    EXPECT_NEAR(f.WdLoc()->RV_N[1].sfruttamento[0].tensione, -5.75, 1e-4);
+    EXPECT_LT(f.WdLoc()->RV_N[1].coefficiente_globale, u0);
+    EXPECT_LT(f.WdLoc()->RV_Stab[1].coefficiente_globale, stab0);
+    // The caller's input is untouched.
+    EXPECT_FLOAT_EQ(originale.Laminato[2].spessore, 40.0f);
+    EXPECT_FLOAT_EQ(f.Input().Laminato[2].spessore, 60.0f);
+}
+
+TEST_F(FinestraXelpa, StratoSenzaSpessoreRifiutato)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    Utente<TFoSezTrasv>([](TFoSezTrasv& d) {
+        d.DefSezioni_ListaStrati->item(3, 1)->setText(QStringLiteral("0"));
+        return int(QDialog::Accepted);
+    });
+    f.SezioneExecute();
+    EXPECT_TRUE(script_->HaMostrato("Lo strato 4 ha spessore nullo"));
+    EXPECT_FLOAT_EQ(f.Input().Laminato[3].spessore, 30.0f);
+    ASSERT_NE(f.WdLoc(), nullptr);
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 160.00 mm"));
+
+    // A panel that comes with such a layer opens empty, with the reason.
+    auto rotto = ProvaInput();
+    rotto.Laminato[1].spessore = 0;
+    TXelpa_FoMain g;
+    g.Apri(rotto);
+    EXPECT_TRUE(script_->HaMostrato("lo strato 2 ha spessore nullo"));
+    EXPECT_EQ(g.WdLoc(), nullptr);
+    g.AnalisiCompletaExecute();
+    EXPECT_TRUE(Testo(g).isEmpty());
+}
+
+TEST_F(FinestraXelpa, DatiGeneraliAnnullaBetaErrataEConferma)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    struct TCaso {
+        const char* nome;
+        std::function<int(TXelpa_FoDatiGenerali&)> utente;
+        const char* messaggio;
+        const char* destinazione;
+    };
+    const TCaso casi[] = {
+        {"annulla dopo aver cambiato",
+         [](TXelpa_FoDatiGenerali& d) {
+             d.Cbx_DestUSO->setCurrentIndex(2);
+             d.Cbx_Normativa->setCurrentIndex(1);
+             return int(QDialog::Rejected);
+         },
+         nullptr, "ELEMENTO PARETE"},
+        {"beta sotto 0.1",
+         [](TXelpa_FoDatiGenerali& d) {
+             d.Cbx_DestUSO->setCurrentIndex(2);
+             d.Ed_BXY->setText(QStringLiteral("0.05"));
+             return int(QDialog::Accepted);
+         },
+         "Il valore di Bxy non è corretto!", "ELEMENTO PARETE"},
+        {"solaio confermato",
+         [](TXelpa_FoDatiGenerali& d) {
+             EXPECT_EQ(d.Ed_BXY->text(), QStringLiteral("1.00"));
+             d.Cbx_DestUSO->setCurrentIndex(2);
+             d.Led_Nome->setText(QStringLiteral("Solaio di prova"));
+             return int(QDialog::Accepted);
+         },
+         nullptr, "ELEMENTO SOLAIO"},
+    };
+    for (const auto& c : casi) {
+        script_->mostrati.clear();
+        Utente<TXelpa_FoDatiGenerali>(c.utente);
+        f.DatiGeneraliExecute();
+        if (c.messaggio) {
+            EXPECT_TRUE(script_->HaMostrato(c.messaggio)) << c.nome;
+        } else {
+            EXPECT_TRUE(script_->mostrati.empty()) << c.nome;
+        }
+        EXPECT_EQ(f.Ste_Destinazione->text(), QString::fromUtf8(c.destinazione)) << c.nome;
+    }
+    EXPECT_EQ(f.Ste_NomeElemento->text(), QStringLiteral("Solaio di prova"));
+    EXPECT_EQ(f.Ste_NormaTecnica->text(), QStringLiteral("NTC - D.M. 17/01/2018"));
+    // A floor has deflection checks and no in-plane shear.
+    f.AnalisiCompletaExecute();
+    EXPECT_FALSE(f.WdLoc()->RV_T[P_XY].effettuata);
+    EXPECT_TRUE(f.WdLoc()->RV_R[1].effettuata);
+}
+
+TEST_F(FinestraXelpa, GeometriaSoloMostrataECombinazioneCliccata)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    f.AnalisiCompletaExecute();
+    Utente<TFoGeometria>([](TFoGeometria& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Geometria dell'elemento"));
+        EXPECT_EQ(d.ContornoEsterno->rowCount(), 4);
+        EXPECT_EQ(d.ContornoEsterno->item(2, 1)->text(), QStringLiteral("300.00"));
+        d.CkBx_Sezioni->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    f.DefGeometriaExecute();
+    // Looking at the geometry keeps the checks.
+    EXPECT_TRUE(f.WdLoc()->VerificaEs);
+    EXPECT_FALSE(Testo(f).isEmpty());
+    // The third line is table combination 4 (the third one is inactive).
+    f.LBx_COMBClick(2);
+    EXPECT_TRUE(Testo(f).startsWith(QStringLiteral("COMBINAZIONE 4")));
+    for (const auto* r : f.WdLoc()->Riepiloghi()) {
+        if (r->effettuata) {
+            EXPECT_EQ(r->id_comb, 4) << r->nome;
+        }
+    }
+}
