@@ -48,14 +48,15 @@ def scelta(Ns, Nm, Ne, L, Wt, prem):
 # Wt = 30 cm: A = 40, 2A = 80, 3A = 120. Middle (2 top, 3 bottom) = 5 bars.
 M = (2, 3)
 CASI = [
-    ("uguali", M, M, M, 500, False, 10),
-    ("inizio diverso, lunga", (4, 2), M, M, 500, False, 110),
-    ("inizio diverso, 2A..3A", (4, 2), M, M, 100, False, 101),
-    ("inizio diverso, corta", (4, 2), M, M, 70, False, 100),
-    ("estremi diversi, 2A..3A", (4, 2), M, (3, 4), 100, False, 101),
-    ("estremi diversi, corta", (4, 2), M, (3, 4), 70, False, 1),
-    ("estremi diversi, lunga", (4, 2), M, (3, 4), 500, False, 111),
-    ("tralicciata", M, M, M, 500, True, 101),
+    ("uguali", M, M, M, 500, False),
+    ("inizio diverso, lunga", (4, 2), M, M, 500, False),
+    ("inizio diverso, 2A..3A", (4, 2), M, M, 100, False),
+    ("inizio diverso, corta", (4, 2), M, M, 70, False),
+    ("estremi diversi, 2A..3A", (4, 2), M, (3, 4), 100, False),
+    ("estremi diversi, corta", (4, 2), M, (3, 4), 70, False),
+    ("estremi diversi, lunga", (4, 2), M, (3, 4), 500, False),
+    ("tralicciata", M, M, M, 500, True),
 ]
-for nome, Ns, Nm, Ne, L, prem, cpp in CASI:
-    atteso(nome, scelta(Ns, Nm, Ne, L, 30, prem), cpp)
+if __name__ == "__main__":
+    for nome, Ns, Nm, Ne, L, prem in CASI:
+        atteso("scelta (inizio, mezzo, fine)", scelta(Ns, Nm, Ne, L, 30, prem), [10, 110, 101, 100, 101, 1, 111, 101])
