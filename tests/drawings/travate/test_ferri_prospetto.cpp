@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriTravata.h"
@@ -543,6 +544,52 @@ TEST(TravataSezioniInCampata, SopraLeCampateDellEsempio)
     if (esito.saltato)
         GTEST_SKIP() << esito.log;
     EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Spans of steel or timber: one section for the spans of one type, its
+// material line "Mat. =" and the profile name or "Legno", no stirrups and no
+// bars in it, nothing above the spans.
+TEST(TravataSezioniInCampata, MaterialeDiCampateInAcciaioELegno)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata rec;
+    const int k = PrimaTravataDelPiano(1, rec);
+    ASSERT_GE(k, 0);
+    for (const uint8_t mat : {checkdata::MatAcciaio, checkdata::MatLegno}) {
+        TDatiTravata t;
+        GeneraDisegnoTravata(t, e.Modello, k, rec);
+        ASSERT_EQ(t.Campate.size(), 2u);
+        for (auto& c : t.Campate)
+            c.Mater = mat;
+        const auto& tipo = e.Modello.EditorTipologie.Tipologia(t.Campate[0].Tipologia);
+        std::string d;
+        if (mat == checkdata::MatAcciaio)
+            checkdata::DescrizioneAcciaioCarpenteria(e.Modello, tipo.NumMateriale, d);
+        else
+            DescrizioneMaterialeLegno(e.Modello, tipo.NumMateriale, d);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.VisSezioniTravi = true;
+        pref.VisSezioniInCampata = true;
+        ctx.Pref = &pref;
+        TArrayFerroTravata ferri;
+        DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, false);
+        std::multiset<std::string> testi;
+        int poli = 0, cerchi = 0;
+        for (const auto& en : dxf.Disegno().entita)
+            if (en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI)) {
+                if (en.tipo == vantor::DxfTipo::Testo)
+                    testi.insert(en.testo);
+                poli += en.tipo == vantor::DxfTipo::Polilinea;
+                cerchi += en.tipo == vantor::DxfTipo::Cerchio;
+            }
+        const std::string ultima = mat == checkdata::MatAcciaio ? tipo.Nome : "Legno";
+        EXPECT_EQ(testi, (std::multiset<std::string>{"Campata 1-2,2-3", "Mat. =" + d, ultima})) << int(mat);
+        EXPECT_EQ(poli, 1) << int(mat);
+        EXPECT_EQ(cerchi, 0) << int(mat);
+    }
 }
 
 } // namespace travate_prova
