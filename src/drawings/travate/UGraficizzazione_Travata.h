@@ -209,21 +209,50 @@ void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCo
                                TArrayFerroTravata& Ferri, float banda, bool ModoEditor);
 
 // ---------------------------------------------------------------------------
-// Sections. One cross-section of span record `camp` (that of piece `k`, its
+// Sections. The dimension lines of a section type, in the frame of its
+// outline (`getPoligonoTipologia`: cm, bounding box from the origin): the
+// overall width along the bottom and height along the right side; a tee
+// also its web along the bottom, its flange along the top and the flange
+// thickness on the left; a circle its diameter.
+struct TQuoteSez {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, Valore = 0;
+};
+std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int tipo);
+// Timber material `n`: its kind and strength class, empty under codes
+// without timber classes.
+void DescrizioneMaterialeLegno(const nubrel::TInputMovra& Modello, int n, std::string& testo);
+
+// One cross-section of span record `camp` (that of piece `k`, its
 // check section `slot` 0, 1, 2 = start, middle, end) at the cursor: X the
 // column's left edge, Y the level reached, Wc the column's width; a new
 // column starts at `top` when the section would reach below `lowest`.
-// Texts: "Campata a-b" and the other spans `campate`, the `materiali`
-// lines, "Staffe totali n" when `staffeTotali` > 0.
+// With `conTesti` the texts: "Campata a-b" and the other spans `campate`,
+// the `materiali` lines, "Staffe totali n" when `staffeTotali` > 0. With
+// `conDettagli` the dimensions and the stirrups laid out beside with their
+// developed length.
 void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
                            const nubrel::TInputMovra& Modello, const checkdata::TCampata& camp, int k, int slot,
-                           float& X, float& Y, float top, float lowest, float& Wc,
+                           bool conTesti, bool conDettagli, float& X, float& Y, float top, float lowest, float& Wc,
                            const std::vector<std::string>& campate, const std::vector<std::string>& materiali,
                            int staffeTotali);
 // The section list right of `rightmost`, one section per distinct span
 // section, and the codes "T<span> (<shape> <b>x<h>)" over the spans.
 void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
                            const nubrel::TInputMovra& Modello, float rightmost, float lowest);
+// Which of the start, middle and end sections go above a span: the middle,
+// and an end whose bar counts `Ni`/`Nf` (top, bottom) differ from the
+// middle's `Nm`, as many as the clear length `L` holds at `Wt` + 10 each;
+// one alone is the one with most bars; a lattice beam shows both ends.
+struct TSezioniInCampata {
+    bool Inizio = false, Mezzo = false, Fine = false;
+};
+TSezioniInCampata ScegliSezioniInCampata(std::array<int, 2> Ni, std::array<int, 2> Nm, std::array<int, 2> Nf,
+                                         float L, float Wt, bool prem);
+// Above every concrete span (bars not edited by hand, new design only):
+// the sections at its start, middle and end whose bar counts differ, as
+// many as its clear length leaves room for.
+void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                             const nubrel::TInputMovra& Modello);
 
 // ---------------------------------------------------------------------------
 // The elevation of the beam line laid out in `t`: layers, title, support

@@ -370,8 +370,10 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
         ScriviNomiPareti(t, ctx, c, Modello);
         DisegnaRipreseVerticaliPareti(t, ctx, c, Modello);
     }
-    // 20. The section list right of the elevation, the codes over the spans.
+    // 20. The section list right of the elevation, the codes over the spans,
+    // the sections above the spans.
     DisegnaSezioniTravata(t, ctx, c, Modello, static_cast<float>(x2), t.FondoDisegno);
+    DisegnaSezioniInCampata(t, ctx, c, Modello);
 
     // 21-22. The view and, in a sheet run, the drawing limits.
     if (Zoom) {

@@ -1,9 +1,10 @@
 // The cross-sections of a beam line: one per distinct span section (same
 // section type and, for concrete, the same stirrup legs and diameter), in
 // columns to the right of the elevation, headed by the spans that share it
-// and the materials; the stirrups in place and laid out beside with their
-// developed length, the bars of the middle check section as circles; and
-// the section code of every span over the elevation.
+// and the materials, with its dimensions; the stirrups in place and laid
+// out beside with their developed length, the bars of the middle check
+// section as circles; the section code of every span over the elevation;
+// and above the concrete spans the sections at their start, middle and end.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -40,24 +41,60 @@ TStaffature StaffeCampata(const TCampata& c)
     return TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TCampataTaglioSLU::Staffe);
 }
 
+// Bounding box of an outline.
+void Riquadro(const std::vector<TPointS>& p, float& xmin, float& ymin, float& xmax, float& ymax)
+{
+    xmin = ymin = FLT_MAX, xmax = ymax = -FLT_MAX;
+    for (const auto& q : p) {
+        xmin = std::min(xmin, q.X), xmax = std::max(xmax, q.X);
+        ymin = std::min(ymin, q.Y), ymax = std::max(ymax, q.Y);
+    }
+    if (p.empty())
+        xmin = ymin = xmax = ymax = 0;
+}
+
 } // namespace
 
+std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int tipo)
+{
+    const auto& sez = Modello.EditorTipologie.Tipologia(tipo);
+    float a = 0, b = 0, W = 0, H = 0;
+    Riquadro(getPoligonoTipologia(Modello.EditorTipologie, tipo), a, b, W, H);
+    W -= a, H -= b;
+    std::vector<TQuoteSez> q;
+    if (sez.Forma == 'C') {
+        q.push_back({a, b, a + W, b, W});
+        return q;
+    }
+    q.push_back({a, b, a + W, b, W});         // overall width, along the bottom
+    q.push_back({a + W, b, a + W, b + H, H}); // overall height, on the right
+    if (sez.Forma == 'T') {
+        // Web centred under the flange: D1 web, D3 flange, D4 its thickness.
+        const float bw = sez.D[1], bf = sez.D[3], sf = sez.D[4];
+        q.front() = {a + (W - bw) / 2, b, a + (W + bw) / 2, b, bw};
+        q.push_back({a, b + H, a + bf, b + H, bf});
+        q.push_back({a, b + H - sf, a, b + H, sf});
+    }
+    return q;
+}
+
+void DescrizioneMaterialeLegno(const nubrel::TInputMovra& Modello, int n, std::string& testo)
+{
+    DescrizioneTipoLegno(Modello, n, testo);
+}
+
 void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
-                           const nubrel::TInputMovra& Modello, const TCampata& camp, int k, int slot, float& X,
-                           float& Y, float top, float lowest, float& Wc, const std::vector<std::string>& campate,
-                           const std::vector<std::string>& materiali, int staffeTotali)
+                           const nubrel::TInputMovra& Modello, const TCampata& camp, int k, int slot, bool conTesti,
+                           bool conDettagli, float& X, float& Y, float top, float lowest, float& Wc,
+                           const std::vector<std::string>& campate, const std::vector<std::string>& materiali,
+                           int staffeTotali)
 {
     const std::string liv = NomeLivelloDisegno(GDL_LIV_SEZIONI);
     const float s = std::max(0.1f, ctx.Pref->FattIngrSezTelai);
     const auto& tipo = Modello.EditorTipologie.Tipologia(camp.Tipologia);
     std::vector<TPointS> contorno = getPoligonoTipologia(Modello.EditorTipologie, camp.Tipologia);
-    float xmin = FLT_MAX, ymin = FLT_MAX, xmax = -FLT_MAX, ymax = -FLT_MAX;
-    for (const auto& p : contorno) {
-        xmin = std::min(xmin, p.X), xmax = std::max(xmax, p.X);
-        ymin = std::min(ymin, p.Y), ymax = std::max(ymax, p.Y);
-    }
-    if (contorno.empty())
-        xmin = ymin = xmax = ymax = 0;
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    Riquadro(contorno, xmin, ymin, xmax, ymax);
     const float W = (xmax - xmin) * s, H = (ymax - ymin) * s;
     const bool armata = camp.Mater == MatCA && !camp.eSer();
     const auto st = StaffeCampata(camp);
@@ -84,6 +121,15 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             xmin -= cx;
         }
     }
+    // The dimensions follow the outline wherever it was moved to.
+    std::vector<TQuoteSez> quote = getVerticiQuote(Modello, camp.Tipologia);
+    {
+        float a = 0, b = 0, e = 0, f = 0;
+        Riquadro(contorno, a, b, e, f);
+        for (auto& q : quote)
+            q.x1 = (q.x1 - xmin + a) * s, q.x2 = (q.x2 - xmin + a) * s, q.y1 = (q.y1 - ymin + b) * s,
+            q.y2 = (q.y2 - ymin + b) * s;
+    }
     for (auto& p : contorno)
         p.X *= s, p.Y *= s;
 
@@ -96,6 +142,8 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
     // The text block.
     float ty = Y - 5;
     auto riga = [&](const std::string& testo, float h) {
+        if (!conTesti)
+            return;
         ScriviTestoDxf(ctx, c, X, ty, testo, "LC", h, 0, liv, true);
         float m1 = 0, m2 = 0;
         MisuraTestoDxf(ctx, c, testo, m1, h, 0, m2, true);
@@ -132,6 +180,16 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         P.push_back({x0 + p.X, y0 + p.Y});
     ScriviPoliDxf(c, P, static_cast<int>(P.size()), 1, 0, liv, 0, 100);
 
+    if (conDettagli)
+        for (const auto& q : quote) {
+            const std::string v = std::to_string(ArrotondaPari(q.Valore));
+            ScriviQuotaLineareDxf(c, v, liv, x0 + q.x1, y0 + q.y1, x0 + q.x2, y0 + q.y2, 1.5f);
+            float m1 = 0, w = 0;
+            MisuraTestoDxf(ctx, c, v, m1, 10, 1.5f, w, true);
+            Wc = std::max(q.x1 + w, Wc);
+            Wc = std::max(q.x2 + w, Wc);
+        }
+
     if (armata && !t.ModoEditor) {
         // The stirrups in place, then laid out beside with their sides and
         // developed length.
@@ -148,6 +206,8 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             for (auto& p : poli)
                 p = {x0 + p.X * s, y0 + p.Y * s};
             ScriviPoliDxf(c, poli, static_cast<int>(poli.size()), 1, 0, liv, 0, 100);
+            if (!conDettagli)
+                continue;
             float mn = 32000, mx = -32000;
             for (const auto& p : poli)
                 mn = std::min(mn, p.X - x0), mx = std::max(mx, p.X - x0);
@@ -239,8 +299,14 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
                     DescrizioneAcciaioArmatura(Modello, sta, d);
                     materiali.push_back("Staffe =" + d);
                 }
+            } else if (camp->Mater == MatLegno) {
+                DescrizioneMaterialeLegno(Modello, tipo.NumMateriale, d);
+                materiali.push_back("Mat. =" + d);
+            } else if (camp->Mater == MatAcciaio) {
+                DescrizioneAcciaioCarpenteria(Modello, tipo.NumMateriale, d);
+                materiali.push_back("Mat. =" + d);
             }
-            DisegnaSezioneCampata(t, ctx, c, Modello, *camp, k, 1, X, Y, t.QuotaSommitaProspetto, lowest, Wc,
+            DisegnaSezioneCampata(t, ctx, c, Modello, *camp, k, 1, true, true, X, Y, t.QuotaSommitaProspetto, lowest, Wc,
                                   campate, materiali, tot);
         }
     }
@@ -267,6 +333,107 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
                 codice += " Staffe Tot " + std::to_string(t.StaffeTratto[i]);
             ScriviTestoDxf(ctx, c, x, y, codice, "CC", 10, -AscissaFerroCampataTravata(t, i), liv, true);
         }
+    }
+}
+
+TSezioniInCampata ScegliSezioniInCampata(std::array<int, 2> Ni, std::array<int, 2> Nm, std::array<int, 2> Nf,
+                                         float L, float Wt, bool prem)
+{
+    bool ini = Ni != Nm, mez = true, fin = Nf != Nm;
+    const float A = Wt + 10;
+    // Too short for three: the two ends when they differ from the middle
+    // and there is room for two, else the middle.
+    if (mez && L <= 3 * A) {
+        if (ini && fin)
+            mez = false;
+        else if (ini || fin) {
+            mez = false;
+            if (L >= 2 * A)
+                ini = fin = true;
+        }
+    }
+    if (L <= 2 * A && ini && fin && !mez)
+        ini = fin = false, mez = true;
+    if (int(ini) + int(mez) + int(fin) == 1) {
+        // The one section shown is the one with most bars.
+        const int Te = Nf[0] + Nf[1], Ts = Ni[0] + Ni[1], Tm = Nm[0] + Nm[1];
+        ini = mez = fin = false;
+        if (Ts < Te)
+            (Tm < Te ? fin : mez) = true;
+        else
+            (Tm < Ts ? ini : mez) = true;
+    }
+    if (prem)
+        ini = fin = true, mez = false;
+    return {ini, mez, fin};
+}
+
+void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
+                             const nubrel::TInputMovra& Modello)
+{
+    const auto& pref = *ctx.Pref;
+    if (!pref.VisSezioniInCampata || t.ModoEditor ||
+        Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+        return;
+    const float s = std::max(0.1f, pref.FattIngrSezTelai);
+    const int n = t.NumTratti;
+    int r = 0;
+    for (int i = 1; i <= n; ++i) {
+        const auto& e = CampataTravata(t, t.CampataTratto[i]);
+        const auto* camp = RecordCampata(t, i);
+        if (e.Campata == r || e.Campata < 1 || !camp)
+            continue;
+        r = e.Campata;
+        if (camp->Mater != MatCA || camp->eSer() || camp->Mat_CA.V().Bool(TCampata_Mat_CA::ManipolazioneFerri))
+            continue;
+        // The span ends at the first support whose piece belongs to another
+        // span entry.
+        int fine = i + 1;
+        while (fine <= n && t.CampataTratto[fine] == t.CampataTratto[i])
+            ++fine;
+        float Lmax = -FLT_MAX;
+        for (int a = i; a <= fine; ++a)
+            Lmax = std::max(Lmax, t.PuntoAppoggio[a].Y);
+        const bool inv = e.InvCampata;
+        const int sIni = inv ? 2 : 0, sFin = inv ? 0 : 2;
+        float a0 = 0, b0 = 0, a1 = 0, b1 = 0;
+        Riquadro(getPoligonoTipologia(Modello.EditorTipologie, camp->Tipologia), a0, b0, a1, b1);
+        const float Wt = (a1 - a0) * s;
+        // Bar counts (top, bottom) of the three check sections.
+        auto conta = [&](int slot) {
+            const auto f = checks::FerriFacceEntrataCampata(*camp, slot);
+            return f ? std::array<int, 2>{f->NumSup, f->NumInf} : std::array<int, 2>{0, 0};
+        };
+        const auto Ni = conta(sIni), Nm = conta(1), Nf = conta(sFin);
+        // Clear length between the support faces.
+        float L = 0;
+        for (int a = i; a < fine; ++a)
+            L += t.LuOrizTratto[a];
+        L -= camp->ConIn / 2 + camp->ConFi / 2;
+        const auto [ini, mez, fin] = ScegliSezioniInCampata(Ni, Nm, Nf, L, Wt, camp->ePrem());
+
+        // The centre level: clear of the beam's top, of the section code and
+        // of a wall above.
+        float Yc = t.AltezzeTratto[i][0] * s / 2 + Lmax + 20 + t.AltezzaRipreseVerticali;
+        if (!pref.VisCodiceSezione)
+            Yc += 10;
+        if (e.ParSup.Num > 0)
+            Yc += 10;
+        const float xi = t.PuntoAppoggio[i].X + PrimaLarghezzaAppoggioTravata(t, i) / 2;
+        const float xf = t.PuntoAppoggio[fine].X - PrimaLarghezzaAppoggioTravata(t, fine) / 2;
+        const float H = (b1 - b0) * s;
+        auto disegna = [&](int slot, float X) {
+            // The section routine goes down half its height to its centre.
+            float Y = Yc + H / 2, Wc = 0;
+            DisegnaSezioneCampata(t, ctx, c, Modello, *camp, i, slot, false, false, X, Y, 100000, -100000, Wc, {}, {},
+                                  0);
+        };
+        if (ini)
+            disegna(sIni, xi + 10);
+        if (mez)
+            disegna(1, (xi + xf) / 2 - Wt / 2);
+        if (fin)
+            disegna(sFin, xf - 10 - Wt);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriTravata.h"
@@ -107,6 +108,8 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     TContestoDisegno ctx;
     checkdata::TPreferenzeGraficizzazione pref;
     pref.VisCodiceSezione = true;
+    // The sections above the spans have a test of their own.
+    pref.VisSezioniInCampata = false;
     ctx.Pref = &pref;
     TArrayFerroTravata ferri;
     DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, false);
@@ -250,6 +253,7 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     double ySez = 0;
     int sup = 0, inf = 0;
     std::vector<const vantor::DxfEntita*> cerchi;
+    std::multiset<int> quote;
     for (const auto& en : dxf.Disegno().entita)
         if (en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI)) {
             if (en.tipo == vantor::DxfTipo::Testo)
@@ -258,7 +262,12 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
                 ySez = (en.punti[0].Y + en.punti[2].Y) / 2;
             if (en.tipo == vantor::DxfTipo::Cerchio)
                 cerchi.push_back(&en);
+            if (en.tipo == vantor::DxfTipo::Quota && en.punti.size() >= 4)
+                quote.insert(static_cast<int>(std::lround(std::hypot(en.punti[3].X - en.punti[2].X,
+                                                                     en.punti[3].Y - en.punti[2].Y))));
         }
+    // The section's dimensions: the width and height of its type.
+    EXPECT_EQ(quote, (std::multiset<int>{30, 50}));
     // The codes name the spans by their number in the span file, the shape
     // and the size of the beam-line record (30 x 50 rectangles).
     testiSezione.insert("Campata 1-2,2-3");
@@ -414,6 +423,173 @@ TEST(TravataFerri, PiegaVerticeSoloETipoFuoriElenco)
     fuori[0].Nv = 2;
     fuori[0].TipoFerro = 12;
     EXPECT_THROW(DisegnaGruppiFerriTravata(t, ctx, c, fuori, 60, false), vantor::ERangeError);
+}
+
+// Which sections go above a span: middle, differing ends, as the clear
+// length allows (sezioni_in_campata.py works the table by hand). Wt 30 cm.
+TEST(TravataSezioniInCampata, SceltaDelleSezioni)
+{
+    using A = std::array<int, 2>;
+    const A M{2, 3};
+    struct {
+        A Ns, Ne;
+        float L;
+        bool prem;
+        int atteso; // start, middle, end as three digits
+    } casi[] = {{M, M, 500, false, 10},          {{4, 2}, M, 500, false, 110},    {{4, 2}, M, 100, false, 101},
+                {{4, 2}, M, 70, false, 100},     {{4, 2}, {3, 4}, 100, false, 101}, {{4, 2}, {3, 4}, 70, false, 1},
+                {{4, 2}, {3, 4}, 500, false, 111}, {M, M, 500, true, 101}};
+    for (const auto& c : casi) {
+        const auto r = ScegliSezioniInCampata(c.Ns, M, c.Ne, c.L, 30, c.prem);
+        EXPECT_EQ(100 * r.Inizio + 10 * r.Mezzo + r.Fine, c.atteso) << c.L;
+    }
+}
+
+// The sections above the spans of the first line of storey 1: each where
+// the line's geometry puts it (sezioni_in_campata_esempio.py), with the
+// bars of its check section as circles inside its outline.
+TEST(TravataSezioniInCampata, SopraLeCampateDellEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata rec;
+    const int k = PrimaTravataDelPiano(1, rec);
+    ASSERT_GE(k, 0);
+    TDatiTravata t;
+    GeneraDisegnoTravata(t, e.Modello, k, rec);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    checkdata::TPreferenzeGraficizzazione pref;
+    pref.VisSezioniTravi = false;
+    pref.VisCodiceSezione = false;
+    pref.VisSezioniInCampata = true;
+    ctx.Pref = &pref;
+    TArrayFerroTravata ferri;
+    DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, false);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_sezioni_campata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        std::ofstream f(dir / "campate.txt");
+        int r = 0;
+        for (int i = 1; i <= t.NumTratti; ++i) {
+            const auto& cs = CampataTravata(t, t.CampataTratto[i]);
+            if (cs.Campata == r || cs.Campata < 1)
+                continue;
+            r = cs.Campata;
+            const auto& camp = t.Campate[static_cast<std::size_t>(t.CampataTratto[i] - 1)];
+            int fine = i + 1;
+            float L = t.LuOrizTratto[i], Lmax = std::max(t.PuntoAppoggio[i].Y, t.PuntoAppoggio[i + 1].Y);
+            while (fine <= t.NumTratti && t.CampataTratto[fine] == t.CampataTratto[i]) {
+                L += t.LuOrizTratto[fine];
+                ++fine;
+                Lmax = std::max(Lmax, t.PuntoAppoggio[fine].Y);
+            }
+            const auto& tipo = e.Modello.EditorTipologie.Tipologia(camp.Tipologia);
+            ASSERT_EQ(tipo.Forma, 'R');
+            f << L << ' ' << camp.ConIn << ' ' << camp.ConFi << ' ' << tipo.D[1] << ' ' << tipo.D[2] << ' ' << Lmax
+              << ' ' << t.PuntoAppoggio[i].X + PrimaLarghezzaAppoggioTravata(t, i) / 2 << ' '
+              << t.PuntoAppoggio[fine].X - PrimaLarghezzaAppoggioTravata(t, fine) / 2;
+            for (int slot = 0; slot < 3; ++slot) {
+                const auto fs1 = checks::FerriFacceEntrataCampata(camp, slot);
+                ASSERT_TRUE(fs1.has_value());
+                f << ' ' << fs1->NumSup << ' ' << fs1->NumInf;
+            }
+            f << '\n';
+        }
+    }
+    const fs::path script = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/travate/riferimenti/sezioni_in_campata_esempio.py";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(
+        script, controllo_dxf::Virgolette(dir / "campate.txt") + " " + controllo_dxf::Virgolette(dir / "attesi.txt"),
+        dir / "nessuno.json", log))
+        << log;
+
+    // The outlines on the section layer (30 wide) and the circles.
+    const std::string liv = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI);
+    std::vector<TPoli> contorni;
+    std::vector<vantor::TPointD> centri;
+    for (const auto& en : dxf.Disegno().entita) {
+        if (en.layer != liv)
+            continue;
+        if (en.tipo == vantor::DxfTipo::Polilinea) {
+            TPoli p{en.layer, en.punti};
+            if (std::fabs(p.x2() - p.x1() - 30) < 0.05)
+                contorni.push_back(p);
+        }
+        if (en.tipo == vantor::DxfTipo::Cerchio)
+            centri.push_back(en.punti[0]);
+        EXPECT_NE(en.tipo, vantor::DxfTipo::Testo) << en.testo;
+    }
+    std::ifstream in(dir / "attesi.txt");
+    std::size_t n = 0, barre = 0;
+    for (double x, y; in >> x >> y >> barre; ++n) {
+        const auto it = std::find_if(contorni.begin(), contorni.end(), [&](const TPoli& p) {
+            return std::fabs(p.x1() - x) < 0.05 && std::fabs((p.y1() + p.y2()) / 2 - y) < 0.05;
+        });
+        ASSERT_NE(it, contorni.end()) << x << ' ' << y;
+        EXPECT_EQ(std::count_if(centri.begin(), centri.end(),
+                                [&](const auto& q) {
+                                    return q.X > it->x1() && q.X < it->x2() && q.Y > it->y1() && q.Y < it->y2();
+                                }),
+                  static_cast<long>(barre));
+    }
+    EXPECT_GT(n, 0u);
+    EXPECT_EQ(contorni.size(), n);
+
+    const fs::path file = dir / "sezioni_campata.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+    const auto esito = controllo_dxf::Controlla(file);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Spans of steel or timber: one section for the spans of one type, its
+// material line "Mat. =" and the profile name or "Legno", no stirrups and no
+// bars in it, nothing above the spans.
+TEST(TravataSezioniInCampata, MaterialeDiCampateInAcciaioELegno)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata rec;
+    const int k = PrimaTravataDelPiano(1, rec);
+    ASSERT_GE(k, 0);
+    for (const uint8_t mat : {checkdata::MatAcciaio, checkdata::MatLegno}) {
+        TDatiTravata t;
+        GeneraDisegnoTravata(t, e.Modello, k, rec);
+        ASSERT_EQ(t.Campate.size(), 2u);
+        for (auto& c : t.Campate)
+            c.Mater = mat;
+        const auto& tipo = e.Modello.EditorTipologie.Tipologia(t.Campate[0].Tipologia);
+        std::string d;
+        if (mat == checkdata::MatAcciaio)
+            checkdata::DescrizioneAcciaioCarpenteria(e.Modello, tipo.NumMateriale, d);
+        else
+            DescrizioneMaterialeLegno(e.Modello, tipo.NumMateriale, d);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        checkdata::TPreferenzeGraficizzazione pref;
+        pref.VisSezioniTravi = true;
+        pref.VisSezioniInCampata = true;
+        ctx.Pref = &pref;
+        TArrayFerroTravata ferri;
+        DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, false);
+        std::multiset<std::string> testi;
+        int poli = 0, cerchi = 0;
+        for (const auto& en : dxf.Disegno().entita)
+            if (en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI)) {
+                if (en.tipo == vantor::DxfTipo::Testo)
+                    testi.insert(en.testo);
+                poli += en.tipo == vantor::DxfTipo::Polilinea;
+                cerchi += en.tipo == vantor::DxfTipo::Cerchio;
+            }
+        const std::string ultima = mat == checkdata::MatAcciaio ? tipo.Nome : "Legno";
+        EXPECT_EQ(testi, (std::multiset<std::string>{"Campata 1-2,2-3", "Mat. =" + d, ultima})) << int(mat);
+        EXPECT_EQ(poli, 1) << int(mat);
+        EXPECT_EQ(cerchi, 0) << int(mat);
+    }
 }
 
 } // namespace travate_prova

@@ -96,6 +96,7 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
     f.write("\n".join(righe) + f"\npeso {peso:.6f}\n")
 # On the section layer: the outline, the stirrup in place and laid out;
 # the bars; three lines of text (spans, concrete, steel), the two sides and
-# the length of the stirrup, one code per span.
-conteggi["SEZIONI"] = {"LWPOLYLINE": 3, "CIRCLE": n_sup + n_inf, "TEXT": 3 + 3 + 2}
+# the length of the stirrup, one code per span; the section's width and
+# height dimensioned.
+conteggi["SEZIONI"] = {"LWPOLYLINE": 3, "CIRCLE": n_sup + n_inf, "TEXT": 3 + 3 + 2, "DIMENSION": 2}
 print(json.dumps({"conteggi": conteggi}, ensure_ascii=False))
