@@ -32,7 +32,7 @@ void DisegnaPlinto(TRichiestaDisegno& r)
 }
 
 // The pile of the chosen record onto the window's drawing.
-void DisegnaPalo(TRichiestaDisegno& r)
+void DisegnaPaloPlinto(TRichiestaDisegno& r)
 {
     if (!r.Disegno) return;
     auto& dis = *r.Disegno;
@@ -57,7 +57,7 @@ void ImpostaModelloDisegnoPlinti(const nubrel::TInputMovra* modello) { gModello 
 void RegistraFasePlinti()
 {
     RegistraRoutineFase(Fase_Plinti, DisegnaPlinto);
-    RegistraRoutineFase(Fase_Pali, DisegnaPalo);
+    RegistraRoutineFase(Fase_Pali, DisegnaPaloPlinto);
 }
 
 int TDestinazioneControlloDxf::Conta() const

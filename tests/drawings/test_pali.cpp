@@ -112,6 +112,8 @@ TEST(FoglioPali, PaloCAQuindiciMetri)
     // Bars bent 70 into the plinth with hooks of 15; 31 head stirrups.
     EXPECT_FLOAT_EQ(f.p.E, 70);
     EXPECT_FLOAT_EQ(f.p.K, 15);
+    // C25/30, B450C: lbd = 65.4 < the lap 2 x 72.
+    EXPECT_NEAR(LunghezzaAncoraggioPalo(1.8f, 25, 450), 65.4, 0.05);
     EXPECT_FLOAT_EQ(f.p.Lo, 72);
     EXPECT_EQ(f.p.nc, 31);
     ASSERT_TRUE(f.Testo("STAFFE ø 8/10"));
@@ -222,6 +224,8 @@ TTipoPaloDisegno Tipo()
 
 TEST(FoglioPali, DalRecordEMessaggi)
 {
+    RegistraFasePlinti();
+    EXPECT_TRUE(RoutineFaseRegistrata(Fase_Pali));
     TModExpDxfReader chiuso;
     TLunghezzeFerriPlinto l{};
     l[12] = 99;  // an earlier pile's lengths never survive
