@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/fondazioni/UDisegnoPali.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -30,13 +31,34 @@ void DisegnaPlinto(TRichiestaDisegno& r)
     dis.Rigenera_e_Zooma(true);
 }
 
+// The pile of the chosen record onto the window's drawing.
+void DisegnaPaloPlinto(TRichiestaDisegno& r)
+{
+    if (!r.Disegno) return;
+    auto& dis = *r.Disegno;
+    const nubrel::TInputMovra* m = r.Modello ? r.Modello : gModello;
+    fondazioni::TTipoPaloDisegno tipo;
+    if (m) tipo = fondazioni::TipoPaloDaModello(*m, fondazioni::TipologiaRecordPlinto(r.Plinto));
+    TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
+    fondazioni::TModExpDxfReader ModExpDxfReader;
+    ModExpDxfReader.ApriFile(dest);
+    fondazioni::TLunghezzeFerriPlinto l{};
+    fondazioni::DisegnaPaloPlintoCaricato(ModExpDxfReader, r.Plinto, r.Chiave, tipo, l);
+    ModExpDxfReader.ChiudiFile();
+    dis.Rigenera_e_Zooma(true);
+}
+
 const bool gRegistrata = (RegistraFasePlinti(), true);
 
 } // namespace
 
 void ImpostaModelloDisegnoPlinti(const nubrel::TInputMovra* modello) { gModello = modello; }
 
-void RegistraFasePlinti() { RegistraRoutineFase(Fase_Plinti, DisegnaPlinto); }
+void RegistraFasePlinti()
+{
+    RegistraRoutineFase(Fase_Plinti, DisegnaPlinto);
+    RegistraRoutineFase(Fase_Pali, DisegnaPaloPlinto);
+}
 
 int TDestinazioneControlloDxf::Conta() const
 {

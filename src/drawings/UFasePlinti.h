@@ -39,7 +39,7 @@ private:
 // The model whose plinth types and materials fill the sheets' materials
 // table (none: the table shows no class and "Utente").
 void ImpostaModelloDisegnoPlinti(const nubrel::TInputMovra* modello);
-// Registers the plinth phase (also done at start; calling again is harmless).
+// Registers the plinth and pile phases (also done at start; calling again is harmless).
 void RegistraFasePlinti();
 
 } // namespace drawings

@@ -1,0 +1,59 @@
+#pragma once
+// The pile sheets: the reinforced-concrete pile of a plinth (transverse and
+// vertical sections, stirrups of the critical and ordinary zones, one bar
+// split into commercial lengths with its laps) and the materials note every
+// pile sheet carries. Everything goes through the export writer the caller
+// opened; units cm, y upwards, origin at the lower left of the section.
+#include <string>
+
+#include "drawings/fondazioni/Modexp_dxfreader.h"
+#include "drawings/fondazioni/Plinti_Dxf.h"
+
+namespace drawings::fondazioni {
+
+// What the RC pile sheet is drawn from: the pile of the plinth's check
+// record and its plinth type.
+struct DatiPaloCA {
+    int CodiceNorma = 6;                 // 6 = NTC 2018 (straight hoops in the head zone)
+    std::string Cls, Acciaio;            // the materials note (none when either is empty)
+    int X0 = 0, Y0 = 0;
+    int Numero = 0;                      // not written when 0 or less
+    int L = 0;                           // pile length
+    float R = 0, c = 0;                  // radius, cover
+    int n = 0;                           // longitudinal bars
+    float fi = 0, fis = 0;               // bar and stirrup diameters (cm)
+    int H = 0;                           // plinth height (0: a bare pile)
+    float s = 0, sc = 0, Lc = 0;         // ordinary pitch, critical pitch, critical length
+    int Lb = 0;                          // commercial bar length
+    float LInf = 0;                      // the lower part with its own bars (0: none)
+    int nInf = 0;
+    float sInf = 0;
+    // The materials for the lap (MPa; 0: the lap is 40 bar diameters).
+    float fck = 0, fyk = 0;
+};
+
+// The quantities of one RC pile sheet, as drawn.
+struct TPaloDisegnato {
+    float Hv = 0;                        // drawn pile height
+    float E = 0, K = 0;                  // bar length above the pile head, hook
+    float Lo = 0;                        // half the lap between two pieces
+    int nc = 0;                          // stirrups of the critical zone
+    float ye = 0;                        // end of the critical zone
+    std::vector<float> Pezzi;            // the bar's pieces, from the top (cm, hook included)
+    int h1 = 0, h2 = 0, h3 = 0;          // text heights: dimensions, labels, sheet titles
+};
+
+// The anchorage length of a bar of `fi` cm in concrete fck, steel fyk (MPa),
+// good bond: lbd = fi fyd / (4 fbd), EN 1992-1-1 8.4.3 with NTC 2018 4.1.2.1.1.4.
+float LunghezzaAncoraggioPalo(float fi, float fck, float fyk);
+
+// The three-line materials note: "Cls = Classe ...", "Acciaio = ...", "Cop. = ... cm".
+void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const std::string& Acciaio,
+                             const std::string& layer, float x, float y, float h, float cop);
+
+// The RC pile sheet; the bars' length (n × Σ pieces) is added to `Lunghezze`
+// under the bar's diameter. A pile with no critical-zone pitch or length,
+// or no ordinary pitch below it, is an error naming the pile.
+TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze);
+
+} // namespace drawings::fondazioni

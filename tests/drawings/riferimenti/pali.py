@@ -1,0 +1,102 @@
+"""RC pile sheets worked by hand (tests/drawings/test_pali.cpp), from the
+pile's data alone.
+
+Units cm. Sheet conventions: text heights from the drawn length L,
+dimensions max(6, trunc(L/200)), labels max(8, trunc(L/200)), sheet titles
+max(9, trunc(9 L/1000)).
+
+Bars: inside the spiral (cover c to the spiral of diameter fis), so the bar
+centres lie on the circle R - c - fis - fi/2. Above the pile head the bars
+run 40 fi into the plinth when 40 fi <= Ha - 10 (Ha the plinth height, or
+70 fi for a bare pile), else Ha - 10 with a hook max(60 fi - 2 Ha, 15).
+
+Split into commercial lengths Lb: two pieces overlap by 2 Lo, Lo = 40 fi,
+never less than half the anchorage length lbd = fi fyd / (4 fbd) (NTC 2018
+4.1.2.1.1.4; EN 1992-1-1 8.4.2, 8.4.3: fbd = 2.25 eta1 eta2 fctk / gamma_c,
+fctk = 0.7 * 0.30 fck^(2/3), good bond, fi <= 32 mm, gamma_c = 1.5,
+fyd = fyk / 1.15). The first piece with its hook is Lb long (or reaches the
+pile's foot), each further one starts 2 Lo above the previous one's foot.
+The pieces add up to the bar (height above the foot + hook) plus the laps.
+
+Critical zone at the head: stirrups at the check's pitch sc over its length
+Lc, trunc(Lc/sc) + 1 of them; the zones' dimensions are Lc and L - Lc.
+Bill: n bars x the sum of the pieces.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = "tests/drawings/test_pali.cpp"
+
+
+def anc(fi, fck, fyk):
+    fctk = 0.7 * 0.30 * fck ** (2.0 / 3.0)
+    fbd = 2.25 * fctk / 1.5
+    return fi * (fyk / 1.15) / (4 * fbd)
+
+
+def palo(L, R, c, n, fi, fis, H, sc, Lc, s, Lb, fck, fyk):
+    h1 = max(6, math.trunc(L / 200))
+    h2 = max(8, math.trunc(L / 200))
+    h3 = max(9, math.trunc(9 * L / 1000))
+    Ha = H if H else math.trunc(70 * fi)
+    if 40 * fi <= Ha - 10:
+        E, K = 40 * fi, 0.0
+    else:
+        E, K = Ha - 10, max(60 * fi - 2 * Ha, 15)
+    Lo = max(40 * fi, math.ceil(anc(fi, fck, fyk) / 2)) if fck > 0 else 40 * fi
+    Lb = max(Lb, 400)
+    Hv = L
+    nc = math.trunc(min(Lc, L) / sc) + 1
+    m = max(1, math.trunc((Hv + Lo - K) / (Lb - 2 * Lo)) + 1)
+    pezzi = []
+    t = Hv + E
+    b = max(0, t - Lb + K)
+    pezzi.append(t - b + K)
+    for j in range(1, m):
+        t = max(b, 0) + 2 * Lo
+        b = 0 if j == m - 1 else t - Lb
+        pezzi.append(t - b)
+    barra = Hv + E + K
+    return dict(h=(h1, h2, h3), E=E, K=K, Lo=Lo, nc=nc, pezzi=pezzi, barra=barra, lap=(m - 1) * 2 * Lo,
+                rho=R - c - fis - fi / 2, zone=(min(Lc, L), L - min(Lc, L)), bill=n * sum(pezzi))
+
+
+# Case 1: pile 60 (R 30), 15 m, cover 5, 8 bars of 18, spiral of 8 at 10 over
+# 3 m at the head, 20 below; plinth 80 high; commercial 1200; C25/30, B450C.
+p = palo(1500, 30, 5, 8, 1.8, 0.8, 80, 10, 300, 20, 1200, 25.0, 450.0)
+atteso("h1", p["h"][0], 7)
+atteso("h2", p["h"][1], 8)
+atteso("h3", p["h"][2], 13)
+atteso("rho", p["rho"], 23.3, 1e-5)
+# 40 x 1.8 = 72 > 80 - 10: bent at 70 with a hook max(108 - 160, 15) = 15.
+atteso("E", p["E"], 70)
+atteso("K", p["K"], 15)
+# lbd = 65.4 cm < 2 x 72: the lap stays 2 x 40 fi.
+atteso("lbd", anc(1.8, 25.0, 450.0), 65.4, 0.05)
+atteso("Lo", p["Lo"], 72, 1e-5)
+atteso("nc", p["nc"], 31)
+atteso("zona critica", p["zone"][0], 300)
+atteso("zona ordinaria", p["zone"][1], 1200)
+atteso("pezzi", len(p["pezzi"]), 2)
+atteso("pezzo 1", p["pezzi"][0], 1200, 1e-4)
+atteso("pezzo 2", p["pezzi"][1], 529, 1e-4)
+atteso("barra + sovrapposizioni", p["barra"] + p["lap"], 1729, 1e-4)
+atteso("somma pezzi", sum(p["pezzi"]), 1729, 1e-4)
+atteso("distinta 18", p["bill"], 13832, 1e-3)
+
+# Case 2: a bare pile (plinth height 0) 50 (R 25), 6 m, cover 4, 6 bars of
+# 16, spiral of 8 at 10 over the whole length: 40 x 1.6 = 64 <= 112 - 10,
+# straight; one piece 600 + 64 long; no ordinary zone.
+q = palo(600, 25, 4, 6, 1.6, 0.8, 0, 10, 600, 20, 1200, 0.0, 0.0)
+atteso("h1 nudo", q["h"][0], 6)
+atteso("h3 nudo", q["h"][2], 9)
+atteso("E nudo", q["E"], 64, 1e-5)
+atteso("nc nudo", q["nc"], 61)
+atteso("pezzi nudo", len(q["pezzi"]), 1)
+atteso("pezzo unico", q["pezzi"][0], 664, 1e-4)
+atteso("rho nudo", q["rho"], 19.4, 1e-5)
+atteso("distinta 16", q["bill"], 3984, 1e-3)

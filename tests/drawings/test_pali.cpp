@@ -1,0 +1,258 @@
+// The RC pile sheet: the worked piles of riferimenti/pali.py (sections,
+// bars, stirrup zones, the bar split into commercial lengths with its laps,
+// text heights, the bill), the pile read from a ".Plinti" record, the
+// messages of a record without a critical zone and of the piles not drawn
+// yet, and the sheet through the DXF check with its five layers only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/fondazioni/UDisegnoPali.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+using namespace drawings::fondazioni;
+namespace fs = std::filesystem;
+
+namespace pali {
+
+// Pile 60, 15 m, cover 5, 8Ø18, spiral Ø8 at 10 over 3 m at the head, 20
+// below, under a plinth 80 high; commercial length 1200; C25/30, B450C.
+DatiPaloCA Palo15m()
+{
+    DatiPaloCA d;
+    d.CodiceNorma = 6;
+    d.Cls = "C25/30";
+    d.Acciaio = "B450C";
+    d.Numero = 4;
+    d.L = 1500;
+    d.R = 30;
+    d.c = 5;
+    d.n = 8;
+    d.fi = 1.8f;
+    d.fis = 0.8f;
+    d.H = 80;
+    d.s = 20;
+    d.sc = 10;
+    d.Lc = 300;
+    d.Lb = 1200;
+    d.fck = 25;
+    d.fyk = 450;
+    return d;
+}
+
+struct TFoglio {
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD dxf;
+    TLunghezzeFerriPlinto lunghezze{};
+    TPaloDisegnato p;
+    explicit TFoglio(const DatiPaloCA& d)
+    {
+        TDestinazioneControlloDxf dest(ctx, TControlloDxf(dxf));
+        TModExpDxfReader w;
+        w.ApriFile(dest);
+        p = DisegnaPaloCA(w, d, lunghezze);
+        w.ChiudiFile();
+    }
+    const auto& E() const { return dxf.Disegno().entita; }
+    const vantor::DxfEntita* Testo(const std::string& t) const
+    {
+        for (const auto& e : E())
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo == t) return &e;
+        return nullptr;
+    }
+    const vantor::DxfEntita* Quota(const std::string& t) const
+    {
+        for (const auto& e : E())
+            if (e.tipo == vantor::DxfTipo::Quota && e.testo == t) return &e;
+        return nullptr;
+    }
+};
+
+void ControllaDxf(const TFoglio& f, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pali";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / (nome + ".dxf");
+    auto copia = f.dxf;
+    ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
+    const auto e = controllo_dxf::Controlla(dxf);
+    if (e.saltato) GTEST_SKIP() << e.log;
+    EXPECT_TRUE(e.ok) << e.log;
+}
+
+const std::set<std::string> kLivelli{"LivContorno", "LivArmatura", "LivArmaturaSt", "LivQuote", "LivScritte"};
+
+TEST(FoglioPali, PaloCAQuindiciMetri)
+{
+    const TFoglio f(Palo15m());
+    // Text heights from L = 1500: 7, 8, 13.
+    EXPECT_EQ(f.p.h1, 7);
+    EXPECT_EQ(f.p.h2, 8);
+    EXPECT_EQ(f.p.h3, 13);
+    // Section: 8 bars of radius 0.9 on the circle 30 - 5 - 0.8 - 0.9 = 23.3 around (30, 30).
+    int barre = 0;
+    for (const auto& e : f.E())
+        if (e.tipo == vantor::DxfTipo::Cerchio && e.layer == "LivArmatura") {
+            ++barre;
+            EXPECT_NEAR(e.raggio, 0.9, 1e-5);
+            EXPECT_NEAR(std::hypot(e.punti[0].X - 30, e.punti[0].Y - 30), 23.3, 1e-4);
+        }
+    EXPECT_EQ(barre, 8);
+    // Bars bent 70 into the plinth with hooks of 15; 31 head stirrups.
+    EXPECT_FLOAT_EQ(f.p.E, 70);
+    EXPECT_FLOAT_EQ(f.p.K, 15);
+    // C25/30, B450C: lbd = 65.4 < the lap 2 x 72.
+    EXPECT_NEAR(LunghezzaAncoraggioPalo(1.8f, 25, 450), 65.4, 0.05);
+    EXPECT_FLOAT_EQ(f.p.Lo, 72);
+    EXPECT_EQ(f.p.nc, 31);
+    ASSERT_TRUE(f.Testo("STAFFE ø 8/10"));
+    ASSERT_TRUE(f.Testo("STAFFE ø 8/20"));
+    for (const char* q : {"300", "1200", "1500", "60", "15"}) {
+        const auto* e = f.Quota(q);
+        ASSERT_TRUE(e) << q;
+        EXPECT_DOUBLE_EQ(e->altezza, 7) << q;
+    }
+    // Split: 1200 (hook included) and 529; Σ = 1585 + one lap of 144 = 1729.
+    ASSERT_EQ(f.p.Pezzi.size(), 2u);
+    EXPECT_NEAR(f.p.Pezzi[0], 1200, 1e-3);
+    EXPECT_NEAR(f.p.Pezzi[1], 529, 1e-3);
+    EXPECT_NEAR(f.p.Pezzi[0] + f.p.Pezzi[1], 1729, 1e-3);
+    EXPECT_TRUE(f.Testo("8 ø 18 L= 1200"));
+    EXPECT_TRUE(f.Testo("8 ø 18 L= 529"));
+    // The bill: 8 bars x 1729.
+    EXPECT_NEAR(f.lunghezze[18], 13832, 1e-2);
+    for (int d = 1; d <= 40; ++d)
+        if (d != 18) {
+            EXPECT_EQ(f.lunghezze[static_cast<std::size_t>(d)], 0.0f) << d;
+        }
+    // Titles, number and the materials note.
+    const auto* t = f.Testo("Plinto n° 4");
+    ASSERT_TRUE(t);
+    EXPECT_DOUBLE_EQ(t->altezza, 13);
+    EXPECT_TRUE(f.Testo("PARTICOLARE  PALO"));
+    EXPECT_TRUE(f.Testo("SEZIONE TRASVERSALE PALO"));
+    EXPECT_TRUE(f.Testo("Cls = Classe C25/30"));
+    EXPECT_TRUE(f.Testo("Acciaio = B450C"));
+    EXPECT_TRUE(f.Testo("Cop. = 5 cm"));
+    for (const auto& e : f.E()) EXPECT_TRUE(kLivelli.count(e.layer)) << e.layer;
+    for (const auto& l : f.dxf.Disegno().layer)
+        if (l.nome != "0") {
+            EXPECT_TRUE(kLivelli.count(l.nome)) << l.nome;
+        }
+    ControllaDxf(f, "palo_15m");
+}
+
+TEST(FoglioPali, PaloNudoZonaCriticaIntera)
+{
+    // A bare pile 50, 6 m, 6Ø16 with the head pitch all along: bars
+    // straight 64 above the head, one piece of 664, no ordinary zone.
+    DatiPaloCA d = Palo15m();
+    d.Numero = 3;
+    d.L = 600;
+    d.R = 25;
+    d.c = 4;
+    d.n = 6;
+    d.fi = 1.6f;
+    d.H = 0;
+    d.Lc = 600;
+    d.fck = d.fyk = 0;
+    const TFoglio f(d);
+    EXPECT_EQ(f.p.h1, 6);
+    EXPECT_EQ(f.p.h3, 9);
+    EXPECT_NEAR(f.p.E, 64, 1e-4);
+    EXPECT_FLOAT_EQ(f.p.K, 0);
+    EXPECT_EQ(f.p.nc, 61);
+    ASSERT_EQ(f.p.Pezzi.size(), 1u);
+    EXPECT_NEAR(f.p.Pezzi[0], 664, 1e-3);
+    EXPECT_TRUE(f.Testo("6 ø 16 L= 664"));
+    EXPECT_TRUE(f.Testo("Palo n° 3"));
+    EXPECT_FALSE(f.Testo("STAFFE ø 8/20"));
+    EXPECT_NEAR(f.lunghezze[16], 3984, 1e-2);
+    for (const auto& e : f.E())
+        if (e.tipo == vantor::DxfTipo::Cerchio && e.layer == "LivArmatura") {
+            EXPECT_NEAR(std::hypot(e.punti[0].X - 25, e.punti[0].Y - 25), 19.4, 1e-4);
+        }
+    ControllaDxf(f, "palo_nudo");
+}
+
+// A ".Plinti" record holding the 15 m pile in its base-envelope results.
+std::vector<uint8_t> RecordPalo(float passoCritico)
+{
+    namespace P = checkdata::plinto;
+    namespace Q = checks::ris_plinto::palo;
+    std::vector<uint8_t> r(P::Dimensione, 0);
+    auto F = [&](std::size_t off, auto v) { std::memcpy(r.data() + off, &v, sizeof v); };
+    const std::size_t b = P::Blocchi[0] + checks::ris_plinto::Inizio;
+    F(2, int32_t{4});        // fixed line: a column's plinth
+    F(71, int32_t{9});
+    F(b + Q::cop, 5.0f);
+    F(b + Q::NumeroFerriLong, int32_t{8});
+    r[b + Q::FiArmLong] = 18;
+    r[b + Q::FiStaffe] = 8;
+    F(b + Q::PassoAsCerch, 20.0f);
+    F(b + Q::PassoAsCerchZonaCritica, passoCritico);
+    F(b + Q::LunghZonaCritica, 300.0f);
+    r[b + Q::Arm_Long_Pali_Unif] = 1;
+    r[P::Esito] = 1;
+    return r;
+}
+
+TTipoPaloDisegno Tipo()
+{
+    TTipoPaloDisegno t;
+    t.Cls = "C25/30";
+    t.Acciaio = "B450C";
+    t.fck = 25;
+    t.fyk = 450;
+    t.Altezza = 80;
+    t.DiametroPalo = 60;
+    t.LunghezzaPalo = 1500;
+    t.LungCommFer = 1200;
+    return t;
+}
+
+TEST(FoglioPali, DalRecordEMessaggi)
+{
+    RegistraFasePlinti();
+    EXPECT_TRUE(RoutineFaseRegistrata(Fase_Pali));
+    TModExpDxfReader chiuso;
+    TLunghezzeFerriPlinto l{};
+    l[12] = 99;  // an earlier pile's lengths never survive
+    const auto p = DisegnaPaloPlintoCaricato(chiuso, RecordPalo(10), 2, Tipo(), l);
+    EXPECT_EQ(p.nc, 31);
+    ASSERT_EQ(p.Pezzi.size(), 2u);
+    EXPECT_NEAR(l[18], 13832, 1e-2);
+    EXPECT_EQ(l[12], 0.0f);
+    EXPECT_EQ(LeggiDatiPaloCA(RecordPalo(10), 2, Tipo()).Numero, 4);
+    // No critical pitch in the record: a message, not the ordinary pitch at the head.
+    try {
+        DisegnaPaloPlintoCaricato(chiuso, RecordPalo(0), 2, Tipo(), l);
+        ADD_FAILURE() << "nessun errore";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("zona critica"), std::string::npos) << e.what();
+    }
+    auto micro = Tipo();
+    micro.Micropalo = true;
+    EXPECT_THROW(DisegnaPaloPlintoCaricato(chiuso, RecordPalo(10), 2, micro, l), vantor::EMovra);
+    auto divisa = Tipo();
+    divisa.ArmaturaUniforme = false;
+    auto r = RecordPalo(10);
+    r[checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio + checks::ris_plinto::palo::Arm_Long_Pali_Unif] = 0;
+    std::memcpy(r.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio +
+                    checks::ris_plinto::palo::NumeroFerriLongINF,
+                "\x06\0\0\0", 4);
+    EXPECT_THROW(DisegnaPaloPlintoCaricato(chiuso, r, 2, divisa, l), vantor::EMovra);
+}
+
+} // namespace pali
