@@ -810,3 +810,66 @@ TEST(AllegatoSolaiRelazione, FormaCompattaEdEstesaStessiElementi)
     EXPECT_EQ(conteggio[0], attese);
     EXPECT_EQ(conteggio[1], attese);
 }
+
+// A balcony whose results cannot be read (the results file cut before its
+// block): no rows of its own in the balcony tables, the other balcony's
+// rows as before, and one line naming it.
+TEST(AllegatoSolaiRelazione, BalconeIlleggibileNessunaRigaEUnaNota)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_balcone_illeggibile");
+    const auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(base + ".Balconi"));
+    ASSERT_EQ(bal.size(), 2u);
+    const std::size_t tagliato = bal[0].IndStream > bal[1].IndStream ? 0 : 1, letto = 1 - tagliato;
+    fs::resize_file(base + ".BalRis", static_cast<std::uintmax_t>(bal[tagliato].IndStream) + DimVoceSol / 2);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "balcone.rtf", {151, 155}, esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheSol(t, " Verifica Balconi", "Verifiche a PressoTensoFlessione");
+    ASSERT_EQ(righe.size(), 2u + 3u) << t;
+    EXPECT_EQ(righe[2][1], std::to_string(bal[letto].NumApp));
+    const auto taglio = RigheSol(t, " Verifica Balconi", "Verifiche a Taglio");
+    ASSERT_EQ(taglio.size(), 1u + 3u) << t;
+    const std::string nota = "Balconi senza risultati di verifica (verifica non eseguita o risultati illeggibili), "
+                             "non riportati nelle tabelle di verifica: " +
+                             std::to_string(bal[tagliato].NumApp) + " (Imp. ";
+    const std::size_t p = t.find(nota);
+    ASSERT_NE(p, std::string::npos) << t;
+    EXPECT_EQ(t.find(nota, p + 1), std::string::npos) << "one line";
+}
+
+// A strip whose results cannot be read (the results file cut inside its
+// block): its members get no bending rows, the other strips keep theirs,
+// and one line names it.
+TEST(AllegatoSolaiRelazione, StrisciaIlleggibileNessunaRigaEUnaNota)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_striscia_illeggibile");
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(base + ".SolaiTC"));
+    // The checked strip whose block lies last in the results file.
+    std::size_t ultima = strisce.size(), attese = 0;
+    for (std::size_t i = 0; i < strisce.size(); ++i)
+        if (strisce[i].EsitoVerifica != checkdata::EV_None) {
+            attese += static_cast<std::size_t>(strisce[i].NAste);
+            if (ultima == strisce.size() || strisce[i].IndStream > strisce[ultima].IndStream)
+                ultima = i;
+        }
+    ASSERT_LT(ultima, strisce.size());
+    ASSERT_GT(attese, static_cast<std::size_t>(strisce[ultima].NAste)) << "another strip stays readable";
+    fs::resize_file(base + ".StcRis", static_cast<std::uintmax_t>(strisce[ultima].IndStream) + DimVoceSol / 2);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "striscia.rtf", {151, 152}, esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheFlessioneSol(t);
+    EXPECT_EQ(righe.size(), 3 * (attese - static_cast<std::size_t>(strisce[ultima].NAste))) << t;
+    for (const auto& c : righe)
+        ASSERT_NE(c[0], std::to_string(ultima + 1));
+    const std::string nota = "Travi continue senza risultati di verifica (verifica non eseguita o risultati "
+                             "illeggibili), non riportati nelle tabelle di verifica: ";
+    const std::size_t p = t.find(nota);
+    ASSERT_NE(p, std::string::npos) << t;
+    EXPECT_NE(t.substr(p + nota.size(), 20).find(std::to_string(ultima + 1)), std::string::npos);
+    EXPECT_EQ(t.find(nota, p + 1), std::string::npos) << "one line";
+}
