@@ -3,7 +3,7 @@
 // foundation beams and of the rafts, and the global sliding and
 // overturning chapters.
 //
-// Hand references: riferimenti/allegati_fondazioni_2.py (Brinch Hansen's
+// Hand references: riferimenti/allegati_fondazioni_2.py (the bearing-capacity
 // factors; the sliding and overturning rows in the report's units).
 #include <optional>
 #include <gtest/gtest.h>
@@ -417,13 +417,14 @@ void CreaTraveFondAF2(nubrel::TInputMovra& m)
     }
 }
 
-// Capacity from the strata by Brinch Hansen, approach 2 only.
-void PreferenzeAF2()
+// Capacity from the strata by the method of the list (3 Brinch Hansen),
+// approach 2 only.
+void PreferenzeAF2(uint8_t metodo = 3)
 {
     auto& v = checkdata::PreferenzeVerifiche().Varie;
     v.Calc_Port_Da_Strat = true;
     v.Esegui_Verifica_capacita_portante = true;
-    v.Metodo_verifica_capacita_portante = 3;
+    v.Metodo_verifica_capacita_portante = metodo;
     v.Esegui_Solo_Approccio_2 = true;
     v.ConsideraEffettoInerzialeFondazione = false;
     v.ConsideraEffettoCinematicoSottosuolo = false;
@@ -431,14 +432,14 @@ void PreferenzeAF2()
 
 // The model calculated into `nome` and checked.
 std::unique_ptr<esempio_test::TEsempioCalcolato> VerificaAF2(const std::string& nome,
-                                                            void (*crea)(nubrel::TInputMovra&))
+                                                            void (*crea)(nubrel::TInputMovra&), uint8_t metodo = 3)
 {
     auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
     esempio_test::CalcolaModello(*e, nome, crea);
     if (!e->Riuscito)
         return e;
     const auto prima = checkdata::PreferenzeVerifiche();
-    PreferenzeAF2();
+    PreferenzeAF2(metodo);
     checkdata::ImpostaNomeFileTmp(e->Base);
     checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + calcrun::SuffissoCalcolo);
@@ -596,6 +597,38 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
     });
     EXPECT_EQ(t2.find("Fattori di carico limite"), std::string::npos);
     checkdata::PreferenzeVerifiche() = prima;
+}
+
+// The same foundation beam checked under each method of the preferences
+// that prints its factors: the limit-load factors of φ 30° are those of
+// that method (the hand reference: Nc 30.14, Nq 18.40 for all; Nγ 22.40
+// Vesic, 15.07 Brinch Hansen, 20.09 EN 1997-1 Annex D). The Annex D run
+// prints its factors as the other methods that keep them.
+TEST(AllegatiFondazioniRun2, FattoriPortanzaSecondoIlMetodo)
+{
+    struct TCaso {
+        uint8_t metodo;
+        const char* ng;
+    };
+    for (const TCaso& k : {TCaso{2, "22.40"}, TCaso{3, "15.07"}, TCaso{9, "20.09"}}) {
+        SCOPED_TRACE(static_cast<int>(k.metodo));
+        auto e = VerificaAF2("report_af2_metodo" + std::to_string(k.metodo), CreaTraveFondAF2, k.metodo);
+        ASSERT_TRUE(e->Riuscito);
+        const auto prima = checkdata::PreferenzeVerifiche();
+        PreferenzeAF2(k.metodo);
+        const std::string t = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "fattori.rtf", [&] {
+            EXPECT_TRUE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
+        });
+        checkdata::PreferenzeVerifiche() = prima;
+        const auto nc = TabellaDopoAF2(t, "Fattori di carico limite");
+        ASSERT_EQ(nc.size(), 10u) << t;
+        for (std::size_t i = 4; i < nc.size(); ++i) {
+            ASSERT_EQ(nc[i].size(), 15u);
+            EXPECT_EQ(std::vector<std::string>(nc[i].begin() + 3, nc[i].begin() + 6),
+                      (std::vector<std::string>{"30.14", "18.40", k.ng}))
+                << nc[i][0];
+        }
+    }
 }
 
 // The direct footing of the example through the check run and the whole

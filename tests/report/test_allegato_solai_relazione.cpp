@@ -11,6 +11,7 @@
 
 #include "platform/vantor/Formato.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -695,4 +696,180 @@ TEST(AllegatoSolaiRelazione, InviluppiDiEsercizioComeIRecord)
         }
         EXPECT_GT(dati, 2) << t;
     }
+}
+
+namespace {
+
+// Writes the bending safety factor of section s (0..2) of member `a` (from 1)
+// of the strip whose results start at `offset`.
+void ScriviCsSol(const std::string& file, int64_t offset, int a, int s, float cs)
+{
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(offset + static_cast<int64_t>(DimVoceSol) * (a - 1) + static_cast<int64_t>(OffSluSol + DimSluSol * s + 92));
+    f.write(reinterpret_cast<const char*>(&cs), sizeof cs);
+    EXPECT_TRUE(f) << file;
+}
+
+// The bending rows (after the two header rows) of every bending table of `t`.
+std::vector<std::vector<std::string>> RigheFlessioneSol(const std::string& t)
+{
+    std::vector<std::vector<std::string>> out;
+    const std::string titolo = "Verifiche a PressoTensoFlessione";
+    for (std::size_t p = t.find(titolo); p != std::string::npos; p = t.find(titolo, p + 1)) {
+        const auto r = RigheSol(t.substr(p), titolo, titolo);
+        if (r.size() > 2)
+            out.insert(out.end(), r.begin() + 2, r.end());
+    }
+    return out;
+}
+
+} // namespace
+
+// The outcome filter on the slab tables, with the first strip's member 1
+// failing at its three sections (S 0.80) and member 2 at its middle one
+// only: "failed only" prints the members none of whose sections passes,
+// every row "NV"; "verified only" the others (one passing section is
+// enough, member 2 among them); the counts from the records.
+TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_filtro");
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(base + ".SolaiTC"));
+    ASSERT_FALSE(strisce.empty());
+    ASSERT_GE(strisce[0].NAste, 2);
+    ASSERT_NE(strisce[0].EsitoVerifica, checkdata::EV_None);
+    for (int s = 0; s < 3; ++s)
+        ScriviCsSol(base + ".StcRis", strisce[0].IndStream, 1, s, 0.8f);
+    ScriviCsSol(base + ".StcRis", strisce[0].IndStream, 2, 1, 0.8f);
+    // Members with no passing section, and with some, over the checked strips.
+    std::size_t falliti = 0, passati = 0;
+    for (const auto& r : strisce) {
+        if (r.EsitoVerifica == checkdata::EV_None)
+            continue;
+        for (int a = 1; a <= r.NAste; ++a) {
+            const auto b = VoceSol(base + ".StcRis", r.IndStream, a);
+            bool passa = false;
+            for (int s = 0; s < 3; ++s)
+                passa = passa || !(CampoFloatSol(b, OffSluSol + DimSluSol * static_cast<std::size_t>(s) + 92) < 1);
+            (passa ? passati : falliti) += 1;
+        }
+    }
+    ASSERT_GE(falliti, 1u);
+    for (const bool soloVerificati : {false, true}) {
+        SCOPED_TRACE(soloVerificati ? "solo verificati" : "solo non verificati");
+        report::TEsitoRelazione esito;
+        const std::string t = RelazioneSol(*e, base, "filtro.rtf", {151, 152}, esito, [&] {
+            report::ImpostazioniRelazione.FiltraElementi = true;
+            report::ImpostazioniRelazione.SoloVerificati = soloVerificati;
+        });
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheFlessioneSol(t);
+        ASSERT_EQ(righe.size(), 3 * (soloVerificati ? passati : falliti)) << t;
+        std::vector<std::string> aste;
+        bool primaStriscia = true;
+        for (const auto& c : righe) {
+            ASSERT_EQ(c.size(), 14u);
+            if (!soloVerificati)
+                EXPECT_EQ(c[13], "NV");
+            if (!c[0].empty())
+                primaStriscia = c[0] == "1";
+            if (primaStriscia && !c[3].empty())
+                aste.push_back(c[3]);
+        }
+        // The first strip: member 1 among the failed, member 2 among the verified.
+        EXPECT_EQ(std::count(aste.begin(), aste.end(), "1"), soloVerificati ? 0 : 1);
+        EXPECT_EQ(std::count(aste.begin(), aste.end(), "2"), soloVerificati ? 1 : 0);
+    }
+}
+
+// The compact and the extended forms list the same members: one row group
+// per member of every checked strip, counted from each report.
+TEST(AllegatoSolaiRelazione, FormaCompattaEdEstesaStessiElementi)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
+    std::size_t attese = 0;
+    for (const auto& r : strisce)
+        attese += r.EsitoVerifica != checkdata::EV_None ? static_cast<std::size_t>(r.NAste) : 0;
+    ASSERT_GT(attese, 0u);
+    std::size_t conteggio[2] = {0, 0};
+    for (const bool estesa : {false, true}) {
+        report::TEsitoRelazione esito;
+        const std::string t =
+            RelazioneSol(*e, e->Base, estesa ? "estesa2.rtf" : "compatta2.rtf", {151, 152}, esito, {}, estesa);
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheFlessioneSol(t);
+        EXPECT_EQ(righe.size(), 3 * attese) << estesa;
+        for (const auto& c : righe) {
+            ASSERT_EQ(c.size(), estesa ? 11u : 14u);
+            conteggio[estesa ? 1 : 0] += c[estesa ? 0 : 3].empty() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(conteggio[0], attese);
+    EXPECT_EQ(conteggio[1], attese);
+}
+
+// A balcony whose results cannot be read (the results file cut before its
+// block): no rows of its own in the balcony tables, the other balcony's
+// rows as before, and one line naming it.
+TEST(AllegatoSolaiRelazione, BalconeIlleggibileNessunaRigaEUnaNota)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_balcone_illeggibile");
+    const auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(base + ".Balconi"));
+    ASSERT_EQ(bal.size(), 2u);
+    const std::size_t tagliato = bal[0].IndStream > bal[1].IndStream ? 0 : 1, letto = 1 - tagliato;
+    fs::resize_file(base + ".BalRis", static_cast<std::uintmax_t>(bal[tagliato].IndStream) + DimVoceSol / 2);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "balcone.rtf", {151, 155}, esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheSol(t, " Verifica Balconi", "Verifiche a PressoTensoFlessione");
+    ASSERT_EQ(righe.size(), 2u + 3u) << t;
+    EXPECT_EQ(righe[2][1], std::to_string(bal[letto].NumApp));
+    const auto taglio = RigheSol(t, " Verifica Balconi", "Verifiche a Taglio");
+    ASSERT_EQ(taglio.size(), 1u + 3u) << t;
+    const std::string nota = "Balconi senza risultati di verifica (verifica non eseguita o risultati illeggibili), "
+                             "non riportati nelle tabelle di verifica: " +
+                             std::to_string(bal[tagliato].NumApp) + " (Imp. ";
+    const std::size_t p = t.find(nota);
+    ASSERT_NE(p, std::string::npos) << t;
+    EXPECT_EQ(t.find(nota, p + 1), std::string::npos) << "one line";
+}
+
+// A strip whose results cannot be read (the results file cut inside its
+// block): its members get no bending rows, the other strips keep theirs,
+// and one line names it.
+TEST(AllegatoSolaiRelazione, StrisciaIlleggibileNessunaRigaEUnaNota)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_striscia_illeggibile");
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(base + ".SolaiTC"));
+    // The checked strip whose block lies last in the results file.
+    std::size_t ultima = strisce.size(), attese = 0;
+    for (std::size_t i = 0; i < strisce.size(); ++i)
+        if (strisce[i].EsitoVerifica != checkdata::EV_None) {
+            attese += static_cast<std::size_t>(strisce[i].NAste);
+            if (ultima == strisce.size() || strisce[i].IndStream > strisce[ultima].IndStream)
+                ultima = i;
+        }
+    ASSERT_LT(ultima, strisce.size());
+    ASSERT_GT(attese, static_cast<std::size_t>(strisce[ultima].NAste)) << "another strip stays readable";
+    fs::resize_file(base + ".StcRis", static_cast<std::uintmax_t>(strisce[ultima].IndStream) + DimVoceSol / 2);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "striscia.rtf", {151, 152}, esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheFlessioneSol(t);
+    EXPECT_EQ(righe.size(), 3 * (attese - static_cast<std::size_t>(strisce[ultima].NAste))) << t;
+    for (const auto& c : righe)
+        ASSERT_NE(c[0], std::to_string(ultima + 1));
+    const std::string nota = "Travi continue senza risultati di verifica (verifica non eseguita o risultati "
+                             "illeggibili), non riportati nelle tabelle di verifica: ";
+    const std::size_t p = t.find(nota);
+    ASSERT_NE(p, std::string::npos) << t;
+    EXPECT_NE(t.substr(p + nota.size(), 20).find(std::to_string(ultima + 1)), std::string::npos);
+    EXPECT_EQ(t.find(nota, p + 1), std::string::npos) << "one line";
 }

@@ -40,7 +40,11 @@ checks::TRisPortanzaCompatta FattoriPortanzaDaRecord(const uint8_t* p)
     return vantor2::DaImmagine<checks::TRisPortanzaCompatta>(img);
 }
 
-int TabellaFattoriPortanza(int metodo) { return metodo == 7 ? 4 : metodo + 1; }
+// EN 1997-1 Annex D (preference 9) keeps the same six factor families as
+// Brinch Hansen (its depth factors 1): its run writes them into the record,
+// so its tables are printed as Brinch Hansen's, not left out as those of the
+// methods without factors (penetration tests, rock by Stagg-Zienkiewicz).
+int TabellaFattoriPortanza(int metodo) { return metodo == 7 || metodo == 9 ? 4 : metodo + 1; }
 
 namespace {
 

@@ -11,6 +11,11 @@
      sc = 1 + (Nq / Nc) B/L,  sq = 1 + (B/L) tan phi,  sg = 1 - 0.4 B/L
      dc = 1 + 0.4 k,  dq = 1 + 2 tan phi (1 - sin phi)^2 k,  dg = 1,
      k = D/B for D <= B.
+   The same phi 30 beam under the other methods that print their factors
+   (Nq and Nc as above for all):
+     Ng = 2 (Nq + 1) tan phi    (A. S. Vesic, "Analysis of ultimate loads of
+                                 shallow foundations", JSMFD ASCE 99, 1973)
+     Ng = 2 (Nq - 1) tan phi    (EN 1997-1:2004 Annex D.4)
 2. The global sliding and overturning tables: the record's figures in the
    report's units (daN -> kN: /100; cm^2 -> m^2: /10 000; daN*cm -> kN*m:
    /10 000) and the lever arms |position - pivot| / 100 (m).
@@ -55,6 +60,14 @@ for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg", "dc", "dq"):
     print("  %s = %s" % (n, f2(h[n])))
 for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg"):
     atteso("beam " + n, h[n], [30.14, 18.40, 15.07, 1.61, 1.58, 0.60], 0.005)
+t30 = math.tan(math.radians(30))
+print("The same beam by method: Ng Vesic %s, Brinch Hansen %s, EN 1997-1 Annex D %s"
+      % (f2(2 * (h["Nq"] + 1) * t30), f2(h["Ng"]), f2(2 * (h["Nq"] - 1) * t30)))
+atteso("beam Nc, every method", h["Nc"], 30.14, 0.005)
+atteso("beam Nq, every method", h["Nq"], 18.40, 0.005)
+atteso("beam Ng Vesic", 2 * (h["Nq"] + 1) * t30, 22.40, 0.005)
+atteso("beam Ng Brinch Hansen", h["Ng"], 15.07, 0.005)
+atteso("beam Ng EN 1997-1 Annex D", 2 * (h["Nq"] - 1) * t30, 20.09, 0.005)
 print("Raft, phi 30: A1 (M1) as above; A2 (M2, tan phi_d = tan phi / 1.25, NTC 2018 Tab. 6.2.II):")
 phid = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
 h = hansen(phid, 1, 1, 0.5)
