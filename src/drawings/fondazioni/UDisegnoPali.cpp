@@ -13,7 +13,9 @@
 
 namespace drawings::fondazioni {
 
-namespace {
+// Named, not anonymous: the plinth driver's own record helpers carry the
+// same names and the two files may be compiled as one unit.
+namespace campi_palo {
 
 // The record's head: what carries the pile (0 a column's plinth), the
 // fixed line, the plinth type, the pile's own number.
@@ -28,7 +30,7 @@ T Leggi(std::span<const uint8_t> r, std::size_t off)
     return v;
 }
 
-} // namespace
+} // namespace campi_palo
 
 TTipoPaloDisegno TipoPaloDaModello(const nubrel::TInputMovra& modello, int NumTipologia)
 {
@@ -54,6 +56,7 @@ TTipoPaloDisegno TipoPaloDaModello(const nubrel::TInputMovra& modello, int NumTi
 
 DatiPaloCA LeggiDatiPaloCA(std::span<const uint8_t> record, int numeroRecord, const TTipoPaloDisegno& tipo)
 {
+    using namespace campi_palo;
     namespace P = checkdata::plinto;
     namespace Q = checks::ris_plinto::palo;
     if (record.size() != P::Dimensione)
