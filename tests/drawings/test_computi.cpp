@@ -654,3 +654,105 @@ TEST(Computi, FerriEsempio)
     EXPECT_NEAR(std::stod(tot[4]), sommaW, 0.001);
     EXPECT_NEAR(std::stod(tot[4]), W, tol * 4);
 }
+
+// The concrete bill of the example: every table against the script, which
+// works volumes, formwork and the slab deductions from the raw records and
+// section dimensions written out here (the checked spans, columns and
+// plinths, the floor panels' outlines and thicknesses).
+TEST(Computi, ClsEsempio)
+{
+    using namespace checkdata;
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    ImpostaNomeFileTmp(e.Base);
+    const nubrel::TInputMovra& m = e.Modello;
+    const fs::path geo = fs::path(MOVRA_TEST_TMP) / "computi_cls_dati.json";
+    {
+        std::ofstream o(geo);
+        o.precision(9);
+        const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        o << "{\"piani\": " << S << ", \"nomi\": {";
+        for (int s = 0; s <= S; ++s) o << (s ? ", " : "") << "\"" << s << "\": \"" << m.DatiGenModello.getNomePiano(s) << "\"";
+        o << "}, \"cls\": {";
+        for (int k = 1; k <= 10; ++k)
+            o << (k > 1 ? ", " : "") << "\"" << k << "\": \""
+              << m.EditorMateriali.getNomeMateriale(vantor2::TTipoMateriale::Cls, k) << "\"";
+        auto sezione = [&](std::ostream& os, int tipo) {
+            const auto& t = m.EditorTipologie.Tipologia(tipo);
+            os << "\"forma\": \"" << char(t.Forma) << "\", \"mat\": " << m.EditorTipologie.getNumMateriale(tipo)
+               << ", \"d\": [0";
+            for (int i = 1; i <= 8; ++i) os << ", " << t.D[i];
+            os << "], \"h\": [0, " << t.H[1] << ", " << t.H[2] << "]";
+        };
+        o << "}, \"campate\": [";
+        bool primo = true;
+        TCampata::FileApri(false);
+        for (int64_t i = 0; i < TCampata::FileSize(); ++i) {
+            TCampata c;
+            c.FileRead(i, true);
+            o << (primo ? "" : ", ") << "{\"piano\": " << int(c.Piano) << ", \"ni\": " << c.Ni << ", \"nf\": " << c.Nf
+              << ", \"tipo\": " << int(c.Tipologia) << ", \"luce\": " << c.Luce << ", \"ci\": " << c.ConIn
+              << ", \"si\": " << int(c.NatPilIn) << ", \"cf\": " << c.ConFi << ", \"sf\": " << int(c.NatPilFi)
+              << ", \"mater\": " << int(c.Mater) << ", \"esito\": " << int(c.EsitoVerifica) << ", ";
+            sezione(o, c.Tipologia);
+            o << ", \"aste\": [";
+            for (int k = 1; k <= c.Aste.Conta(); ++k) {
+                const auto a = m.GestioneAste.getAstaGlob(c.Aste.Id[k].Glob);
+                o << (k > 1 ? ", " : "") << "[" << a.Filo1 << ", " << a.Filo2 << ", " << c.Aste.Luci[k] << "]";
+            }
+            o << "]}";
+            primo = false;
+        }
+        TCampata::FileChiudi();
+        o << "], \"colonne\": [";
+        primo = true;
+        TColonna::FileApri(false);
+        for (int64_t i = 0; i < TColonna::FileSize(); ++i) {
+            TColonna c;
+            c.FileRead(i);
+            o << (primo ? "" : ", ") << "{\"piano\": " << c.Piano << ", \"filo\": " << c.Filo << ", \"tipo\": "
+              << c.Tipologia << ", \"luce\": " << c.Luce << ", \"mater\": " << int(c.Mater)
+              << ", \"esito\": " << int(c.EsitoVerifica) << ", ";
+            sezione(o, c.Tipologia);
+            o << "}";
+            primo = false;
+        }
+        TColonna::FileChiudi();
+        o << "], \"plinti\": [";
+        primo = true;
+        {
+            namespace P = checkdata::plinto;
+            std::ifstream in(fs::path(e.Base.string() + ".Plinti"), std::ios::binary);
+            std::vector<uint8_t> r(P::Dimensione);
+            while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+                int32_t filo, tipo, genere;
+                std::memcpy(&filo, r.data() + 2, 4);
+                std::memcpy(&tipo, r.data() + 11, 4);
+                std::memcpy(&genere, r.data() + 15, 4);
+                const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+                o << (primo ? "" : ", ") << "{\"piano\": " << int(r[1]) << ", \"filo\": " << filo << ", \"tipo\": "
+                  << tipo << ", \"genere\": " << genere << ", \"esito\": " << int(r[P::Esito]) << ", \"mat\": "
+                  << int(t.NumMatCls) << ", \"B\": " << t.B << ", \"L\": " << t.L << ", \"H\": " << t.H << "}";
+                primo = false;
+            }
+        }
+        o << "], \"maglie\": [";
+        primo = true;
+        for (int s = 0; s <= S && s <= m.SolaiMaglie.numPiani(); ++s)
+            for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
+                const auto mg = m.SolaiMaglie.getMaglia(n, s);
+                o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"spessore\": " << mg.Spessore << ", \"fili\": [";
+                for (int i = 1; i <= mg.NumVertici; ++i) o << (i > 1 ? ", " : "") << mg.Vertici[i];
+                o << "]}";
+                primo = false;
+            }
+        o << "]}\n";
+    }
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaCls(m);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Cls.rtf"));
+    ASSERT_GE(d.tabelle.size(), 2u);
+    Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
+    EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
+}
