@@ -1199,6 +1199,10 @@ double PerimetroCasseraPilastro(const vantor2::TSezione& t)
     }
 }
 
+// The two sides of a beam a floor panel may bear on: the panel on the left
+// of the beam's fixed lines taken in their order, and the one on the right.
+enum TLatoTravei : int { LatoTraveSinistro = 0, LatoTraveDestro = 1 };
+
 double AreaPoligono(const vantor::TVetPointS& p)
 {
     double a = 0;
@@ -1346,7 +1350,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                         const int glob = c.Aste.Id[k].Glob;
                         if (glob < 1) continue;
                         const auto a = m.GestioneAste.getAstaGlob(glob);
-                        for (const int lato : {0, 1}) {
+                        for (const TLatoTravei lato : {LatoTraveSinistro, LatoTraveDestro}) {
                             const int n = maglie.getNumMagliaFF(a.Filo1, a.Filo2, s, lato);
                             if (n > 0) carp -= maglie.getSpessore(n, s) * c.Aste.Luci[k] / 1e4;
                         }
