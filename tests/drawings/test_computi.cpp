@@ -654,3 +654,208 @@ TEST(Computi, FerriEsempio)
     EXPECT_NEAR(std::stod(tot[4]), sommaW, 0.001);
     EXPECT_NEAR(std::stod(tot[4]), W, tol * 4);
 }
+
+namespace {
+
+// The raw data the script works the concrete bill from: the records of
+// the working folder and the sections, materials and floor panels of m.
+void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs::path& geo)
+{
+    using namespace checkdata;
+    std::ofstream o(geo);
+    o.precision(9);
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    o << "{\"piani\": " << S << ", \"nomi\": {";
+    for (int s = 0; s <= S; ++s) o << (s ? ", " : "") << "\"" << s << "\": \"" << m.DatiGenModello.getNomePiano(s) << "\"";
+    o << "}, \"cls\": {";
+    for (int k = 1; k <= 10; ++k)
+        o << (k > 1 ? ", " : "") << "\"" << k << "\": \""
+          << m.EditorMateriali.getNomeMateriale(vantor2::TTipoMateriale::Cls, k) << "\"";
+    auto sezione = [&](std::ostream& os, int tipo) {
+        const auto& t = m.EditorTipologie.Tipologia(tipo);
+        os << "\"forma\": \"" << char(t.Forma) << "\", \"mat\": " << m.EditorTipologie.getNumMateriale(tipo)
+           << ", \"d\": [0";
+        for (int i = 1; i <= 8; ++i) os << ", " << t.D[i];
+        os << "], \"h\": [0, " << t.H[1] << ", " << t.H[2] << "]";
+    };
+    o << "}, \"campate\": [";
+    bool primo = true;
+    TCampata::FileApri(false);
+    for (int64_t i = 0; i < TCampata::FileSize(); ++i) {
+        TCampata c;
+        c.FileRead(i, true);
+        o << (primo ? "" : ", ") << "{\"piano\": " << int(c.Piano) << ", \"ni\": " << c.Ni << ", \"nf\": " << c.Nf
+          << ", \"tipo\": " << int(c.Tipologia) << ", \"luce\": " << c.Luce << ", \"ci\": " << c.ConIn
+          << ", \"si\": " << int(c.NatPilIn) << ", \"cf\": " << c.ConFi << ", \"sf\": " << int(c.NatPilFi)
+          << ", \"mater\": " << int(c.Mater) << ", \"esito\": " << int(c.EsitoVerifica) << ", ";
+        sezione(o, c.Tipologia);
+        o << ", \"aste\": [";
+        for (int k = 1; k <= c.Aste.Conta(); ++k) {
+            const auto a = m.GestioneAste.getAstaGlob(c.Aste.Id[k].Glob);
+            o << (k > 1 ? ", " : "") << "[" << a.Filo1 << ", " << a.Filo2 << ", " << c.Aste.Luci[k] << "]";
+        }
+        o << "]}";
+        primo = false;
+    }
+    TCampata::FileChiudi();
+    o << "], \"colonne\": [";
+    primo = true;
+    TColonna::FileApri(false);
+    for (int64_t i = 0; i < TColonna::FileSize(); ++i) {
+        TColonna c;
+        c.FileRead(i);
+        o << (primo ? "" : ", ") << "{\"piano\": " << c.Piano << ", \"filo\": " << c.Filo << ", \"tipo\": "
+          << c.Tipologia << ", \"luce\": " << c.Luce << ", \"mater\": " << int(c.Mater)
+          << ", \"esito\": " << int(c.EsitoVerifica) << ", ";
+        sezione(o, c.Tipologia);
+        o << "}";
+        primo = false;
+    }
+    TColonna::FileChiudi();
+    o << "], \"plinti\": [";
+    primo = true;
+    {
+        namespace P = checkdata::plinto;
+        std::ifstream in(fs::path(base.string() + ".Plinti"), std::ios::binary);
+        std::vector<uint8_t> r(P::Dimensione);
+        while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+            int32_t filo, tipo, genere;
+            std::memcpy(&filo, r.data() + 2, 4);
+            std::memcpy(&tipo, r.data() + 11, 4);
+            std::memcpy(&genere, r.data() + 15, 4);
+            const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+            o << (primo ? "" : ", ") << "{\"piano\": " << int(r[1]) << ", \"filo\": " << filo << ", \"tipo\": "
+              << tipo << ", \"genere\": " << genere << ", \"esito\": " << int(r[P::Esito]) << ", \"mat\": "
+              << int(t.NumMatCls) << ", \"B\": " << t.B << ", \"L\": " << t.L << ", \"H\": " << t.H << "}";
+            primo = false;
+        }
+    }
+    o << "], \"maglie\": [";
+    primo = true;
+    for (int s = 0; s <= S && s <= m.SolaiMaglie.numPiani(); ++s)
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
+            const auto mg = m.SolaiMaglie.getMaglia(n, s);
+            o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"spessore\": " << mg.Spessore << ", \"fili\": [";
+            for (int i = 1; i <= mg.NumVertici; ++i) o << (i > 1 ? ", " : "") << mg.Vertici[i];
+            o << "]}";
+            primo = false;
+        }
+    o << "]}\n";
+}
+
+} // namespace
+
+// The concrete bill of the example: every table against the script, which
+// works volumes, formwork and the slab deductions from the raw records and
+// section dimensions written out here (the checked spans, columns and
+// plinths, the floor panels' outlines and thicknesses).
+TEST(Computi, ClsEsempio)
+{
+    using namespace checkdata;
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    ImpostaNomeFileTmp(e.Base);
+    const nubrel::TInputMovra& m = e.Modello;
+    const fs::path geo = fs::path(MOVRA_TEST_TMP) / "computi_cls_dati.json";
+    ScriviDatiCls(m, e.Base, geo);
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaCls(m);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Cls.rtf"));
+    ASSERT_GE(d.tabelle.size(), 2u);
+    Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
+    EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
+}
+
+// Hand members of two concretes: a tee and a double tee shortened at their
+// column and wall supports, a foundation beam at its whole length, spans of
+// a failed or missing check and a timber span left out, columns of two
+// shapes; every table against the script.
+TEST(Computi, ClsCasiAMano)
+{
+    using namespace checkdata;
+    TCartellaComputi c("cls");
+    auto& m = c.modello;
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1).Nome = "C25/30";
+        e.Cls(2).Nome = "C30/37";
+    });
+    auto sezione = [](char forma, int mat, std::array<float, 5> d, float h1 = 0, float h2 = 0) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma);
+        s.TipoMateriale = 0;
+        s.NumMateriale = static_cast<int16_t>(mat);
+        for (int i = 1; i <= 4; ++i) s.D[i] = d[i];
+        s.H[1] = h1;
+        s.H[2] = h2;
+        return s;
+    };
+    ASSERT_EQ(m.AggiungiTipologia(sezione('T', 2, {0, 30, 60, 100, 20})), 1);
+    ASSERT_EQ(m.AggiungiTipologia(sezione('I', 1, {0, 40, 80, 20, 15})), 2);
+    ASSERT_EQ(m.AggiungiTipologia(sezione('F', 1, {0, 40, 30, 30, 0}, 50, 70)), 3);
+    ASSERT_EQ(m.AggiungiTipologia(sezione('R', 1, {0, 30, 45, 0, 0})), 4);
+    struct Sp {
+        uint8_t piano;
+        int32_t ni, nf;
+        uint8_t tipo;
+        float luce, ci;
+        uint8_t si;
+        float cf;
+        uint8_t sf, mat, esito;
+    };
+    const Sp campate[] = {
+        {2, 1, 2, 1, 500, 30, NP_PilCa, 40, NP_PilCaSu, MatCA, EV_OK},
+        {2, 2, 3, 2, 420, 30, NP_ParOrt, 30, NP_PilM, MatCA, EV_OK},
+        {2, 3, 4, 1, 600, 30, NP_TraOrt, 30, NP_PilCa, MatCA, EV_OK},
+        {2, 4, 5, 1, 600, 30, NP_PilCa, 30, NP_PilCa, MatCA, EV_KO},
+        {2, 5, 6, 4, 500, 30, NP_PilCa, 30, NP_PilCa, MatLegno, EV_OK},
+        {2, 6, 7, 4, 500, 30, NP_PilCa, 30, NP_PilCa, MatCA, EV_OKNOGRAF},
+        {0, 1, 4, 3, 650, 40, NP_PilCa, 40, NP_PilCa, MatCA, EV_OK},
+        {1, 1, 4, 4, 450, 0, NP_None, 0, NP_None, MatCA, EV_None},
+    };
+    TCampata::FileApri(true);
+    int64_t i = 0;
+    for (const auto& x : campate) {
+        TCampata r;
+        r.Piano = x.piano;
+        r.Ni = x.ni;
+        r.Nf = x.nf;
+        r.Tipologia = x.tipo;
+        r.Luce = x.luce;
+        r.ConIn = x.ci;
+        r.NatPilIn = x.si;
+        r.ConFi = x.cf;
+        r.NatPilFi = x.sf;
+        r.Mater = x.mat;
+        r.EsitoVerifica = x.esito;
+        r.FileWrite(i++);
+    }
+    TCampata::FileChiudi();
+    struct Co {
+        int32_t piano, filo, tipo;
+        float luce;
+        uint8_t mat, esito;
+    };
+    const Co colonne[] = {{2, 3, 4, 300, MatCA, EV_OK}, {1, 3, 1, 320, MatCA, EV_OK}, {1, 4, 4, 320, MatCA, EV_KO},
+                          {1, 5, 4, 320, MatLegno, EV_OK}};
+    TColonna::FileApri(true);
+    i = 0;
+    for (const auto& x : colonne) {
+        TColonna r;
+        r.Piano = x.piano;
+        r.Filo = x.filo;
+        r.Tipologia = x.tipo;
+        r.Luce = x.luce;
+        r.Mater = x.mat;
+        r.EsitoVerifica = x.esito;
+        r.FileWrite(i++);
+    }
+    TColonna::FileChiudi();
+    const fs::path geo = fs::path(MOVRA_TEST_TMP) / "computi_cls_mano.json";
+    ScriviDatiCls(m, c.dir / "Archivio.mvq", geo);
+    TContabilita w;
+    w.ContabilizzaCls(m);
+    const fs::path f = c.dir / "Archivio.mvq.Contabilita Cls.rtf";
+    EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
+    Confronta(LeggiContabilita(f).tabelle, Attese("cls '" + geo.string() + "'"));
+}

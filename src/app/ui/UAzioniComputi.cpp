@@ -41,6 +41,10 @@ void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
                      [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri); });
     w.ImpostaGestore(QStringLiteral("ActComputoAcciaioTelaioExecute"),
                      [c](QAction*) { EseguiComputo(c, true, &T::ContabilizzaFerri_Telaio); });
+    // The concrete bill reads the check elements the drawings prepare.
+    w.ImpostaGestore(QStringLiteral("ActComputoClsExecute"), [c](QAction*) {
+        EseguiComputo(c, true, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaCls(m); });
+    });
     w.ImpostaGestore(QStringLiteral("ActComputoSolaiExecute"), [c](QAction*) {
         EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaSolai(m); });
     });

@@ -1161,3 +1161,291 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
 }
 
 } // namespace drawings::quantities
+
+// ---------------------------------------------------------------------------
+// Concrete, formwork and lean concrete
+
+namespace drawings::quantities {
+
+namespace {
+
+// Formwork of a beam per cm of length (cm): the soffit and the two sides;
+// a foundation beam only the sides of its web and footing (its underside on
+// the lean concrete). The dimensions as our section types hold them: 'R' b
+// D1, h D2; 'T' web D1, whole height D2, flange D3 × D4 on top; 'I' flanges
+// D1 × D4, web D3, whole height D2; 'F' web D1 × H2 on a footing D3 + D1 + D2
+// wide and H1 high.
+double PerimetroCasseraTrave(const vantor2::TSezione& t)
+{
+    const auto& d = t.D;
+    switch (t.Forma) {
+    case 'R': return d[1] + 2 * d[2];
+    case 'T': return d[3] + 2 * d[2];
+    case 'I': return d[1] + (d[1] - d[3]) + 2 * d[2];
+    case 'F': return d[2] + d[3] + 2 * (t.H[1] + t.H[2]);
+    default: return 0;
+    }
+}
+
+// Formwork of a column per cm of height: its whole outline.
+double PerimetroCasseraPilastro(const vantor2::TSezione& t)
+{
+    const auto& d = t.D;
+    switch (t.Forma) {
+    case 'R': return 2 * (d[1] + d[2]);
+    case 'T': return 2 * (d[3] + d[2]);
+    case 'I': return 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2];
+    default: return 0;
+    }
+}
+
+// The two sides of a beam a floor panel may bear on: the panel on the left
+// of the beam's fixed lines taken in their order, and the one on the right.
+enum TLatoTravei : int { LatoTraveSinistro = 0, LatoTraveDestro = 1 };
+
+double AreaPoligono(const vantor::TVetPointS& p)
+{
+    double a = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& w = p[(i + 1) % p.size()];
+        a += static_cast<double>(u.X) * w.Y - static_cast<double>(w.X) * u.Y;
+    }
+    return std::abs(a) / 2;
+}
+
+} // namespace
+
+const char* const NotaContabilitaCls =
+    "Travi: volume = area della sezione x luce netta (metà dell'appoggio tolta a ciascun estremo su pilastro o su "
+    "parete ortogonale; le travi di fondazione a luce intera); casseri = fondo e fianchi, meno lo spessore dei "
+    "solai che poggiano su ciascun lato. Pilastri: volume = area x altezza, casseri = perimetro x altezza. Plinti: "
+    "volume = B x L x H, casseri = 2 (B + L) H. Non disponibile (dati che il modello non ha): il magrone di travi "
+    "di fondazione e plinti, le riduzioni per i carichi di solaio con i loro arretramenti, i bicchieri dei plinti, "
+    "le travi REP; pareti e platee non sono computate in questo documento.";
+
+void TContabilita::ContabilizzaCls(const nubrel::TInputMovra& InputMovra)
+{
+    Protetto([&] { ContabilizzaClsCorpo(InputMovra); });
+}
+
+void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
+{
+    using checkdata::TCampata;
+    using checkdata::TColonna;
+    namespace P = checkdata::plinto;
+    const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (!ApriDoc(m, "Contabilità Cls", S, "", false, false, 24)) return;
+    NCol = 8;
+    LargMM = {15, 26, 45, 22, 10, 22, 26, 20};
+    Align = {0, 0, 0, 2, 2, 2, 2, 2};
+    Bold = {true, false, false, false, false, false, false, false};
+    FMTDati = {};
+    FMTDati[5] = FMTDati[6] = FMTDati[7] = "%8.3f";
+    DatiT = {};
+    DatiT[0] = "Elem";
+    DatiT[1] = "Tipo Mat";
+    DatiT[2] = "Fili";
+    DatiT[5] = "Volume [m³]";
+    DatiT[6] = "Sup.Carp. [m²]";
+    TotaliTot3->fill({});
+    const auto& tip = m.EditorTipologie;
+    const auto& mat = m.EditorMateriali;
+    auto nomeCls = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::Cls, k); };
+    auto l2 = [](double cm) { return v::Format("%8.2f", {cm / 100.0}); };
+    auto esiste = [](const char* est) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(checkdata::NomeFileLavoro(est), ec);
+    };
+    auto materialeSezione = [&](int tipo) {
+        const int k = tip.getNumMateriale(tipo);
+        if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
+        return k;
+    };
+    std::vector<TCampata> campate;
+    std::vector<TColonna> colonne;
+    if (esiste(".Campate")) {
+        TCampata::FileApri(false);
+        const auto n = TCampata::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            TCampata c;
+            c.FileRead(i, true);
+            if (c.Mater == checkdata::MatCA && c.EsitoVerifica == checkdata::EV_OK) campate.push_back(c);
+        }
+        TCampata::FileChiudi();
+    }
+    if (esiste(".Colonne")) {
+        TColonna::FileApri(false);
+        const auto n = TColonna::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            TColonna c;
+            c.FileRead(i);
+            if (c.Mater == checkdata::MatCA && c.EsitoVerifica == checkdata::EV_OK) colonne.push_back(c);
+        }
+        TColonna::FileChiudi();
+    }
+    struct TPlintoCls {
+        int piano, filo, tipo;
+    };
+    std::vector<TPlintoCls> plinti;
+    if (esiste(".Plinti")) {
+        std::ifstream in(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+        std::vector<uint8_t> r(P::Dimensione);
+        auto i32 = [&](std::size_t o) {
+            int32_t x;
+            std::memcpy(&x, r.data() + o, 4);
+            return x;
+        };
+        while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+            // A single pile is billed with the piles.
+            if (r[P::Esito] != 1 || i32(15) == 13) continue;
+            plinti.push_back({r[1], i32(2), drawings::fondazioni::TipologiaRecordPlinto(r)});
+        }
+    }
+    const auto& maglie = m.SolaiMaglie;
+    for (int s = S; s >= 0; --s) {
+        v::progresso().SetValue(S - s);
+        v::ElaboraMessaggi();
+        PrimoRigo = true;
+        TotaliTot2->fill({});
+        // One family: rows by concrete in record order, then its TOTALE.
+        auto famiglia = [&](const char* nome, const char* colonna3, const char* colonna4, const char* colonna7,
+                            auto& elementi, auto piano, auto materiale, auto riga) {
+            DatiT[0] = nome;
+            DatiT[3] = colonna3;
+            DatiT[4] = colonna4;
+            DatiT[7] = colonna7;
+            TotaliTot1->fill({});
+            PrimoRigo = true;
+            for (int k = 1; k <= MaxMat; ++k) {
+                StampaMat = true;
+                TotaliElem.fill(0);
+                for (const auto& e : elementi) {
+                    if (piano(e) != s || materiale(e) != k) continue;
+                    Dati = {};
+                    Dati[1] = StampaMat ? nomeCls(k) : "";
+                    double vol = 0, carp = 0, magro = 0;
+                    riga(e, vol, carp, magro);
+                    StampaRiga(m, 0, k, k, s, 5, static_cast<float>(vol), static_cast<float>(carp),
+                               static_cast<float>(magro));
+                }
+            }
+            StampaTotaleTot1(0, 5);
+        };
+        famiglia(
+            "Travi", "Luce [ml]", "TIPO", "Magro [m³]", campate, [](const TCampata& c) { return int(c.Piano); },
+            [&](const TCampata& c) { return materialeSezione(c.Tipologia); },
+            [&](const TCampata& c, double& vol, double& carp, double&) {
+                const auto& t = tip.Tipologia(c.Tipologia);
+                const double L = LuceNettaCampata(c, static_cast<char>(t.Forma));
+                Dati[2] = std::to_string(c.Ni) + "-" + std::to_string(c.Nf);
+                Dati[3] = l2(L);
+                Dati[4] = std::to_string(c.Tipologia);
+                vol = tip.getParametri(c.Tipologia)[0] * L / 1e6;
+                carp = PerimetroCasseraTrave(t) * L / 1e4;
+                // The sides under a slab are cast against the slab's own
+                // formwork: its thickness comes off each side it bears on.
+                if (s <= maglie.numPiani())
+                    for (int k = 1; k <= c.Aste.Conta(); ++k) {
+                        const int glob = c.Aste.Id[k].Glob;
+                        if (glob < 1) continue;
+                        const auto a = m.GestioneAste.getAstaGlob(glob);
+                        for (const TLatoTravei lato : {LatoTraveSinistro, LatoTraveDestro}) {
+                            const int n = maglie.getNumMagliaFF(a.Filo1, a.Filo2, s, lato);
+                            if (n > 0) carp -= maglie.getSpessore(n, s) * c.Aste.Luci[k] / 1e4;
+                        }
+                    }
+            });
+        famiglia(
+            "Pilastri", "Altezza [ml]", "TIPO", "", colonne, [](const TColonna& c) { return int(c.Piano); },
+            [&](const TColonna& c) { return materialeSezione(c.Tipologia); },
+            [&](const TColonna& c, double& vol, double& carp, double&) {
+                const auto& t = tip.Tipologia(c.Tipologia);
+                Dati[2] = std::to_string(c.Filo);
+                Dati[3] = l2(c.Luce);
+                Dati[4] = std::to_string(c.Tipologia);
+                double A = tip.getParametri(c.Tipologia)[0];
+                if (t.Forma == 'K') {
+                    const auto vs = tip.getVerticiSezione(c.Tipologia);
+                    A = vs.size() > 1 ? AreaPoligono(vs[1]) : 0;
+                }
+                vol = A * c.Luce / 1e6;
+                carp = PerimetroCasseraPilastro(t) * c.Luce / 1e4;
+            });
+        famiglia(
+            "Plinti", "", "TIPO", "Magro [m³]", plinti, [](const TPlintoCls& p) { return p.piano; },
+            [&](const TPlintoCls& p) {
+                const int k = m.EditorTipologiePlinti.getTipo(p.tipo).NumMatCls;
+                if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
+                return k;
+            },
+            [&](const TPlintoCls& p, double& vol, double& carp, double&) {
+                const auto& t = m.EditorTipologiePlinti.getTipo(p.tipo);
+                Dati[2] = std::to_string(p.filo);
+                Dati[4] = std::to_string(p.tipo);
+                vol = static_cast<double>(t.B) * t.L * t.H / 1e6;
+                carp = 2.0 * (t.B + t.L) * t.H / 1e4;
+            });
+        if (TabellaAperta) {
+            std::array<std::string, MaxColonne> c{};
+            c[0] = "Totali";
+            c[1] = "Tipo Mat";
+            c[5] = "Volume [m³]";
+            c[6] = "Sup.Carp. [m²]";
+            c[7] = "Magro [m³]";
+            v::Rtf_RigaTabella(c, false, v::clNone);
+            std::array<double, 3> tot{};
+            for (int k = 1; k <= MaxMat; ++k) {
+                const auto& x = (*TotaliTot2)[k];
+                if (!(x[5] > 0 || x[6] > 0 || x[7] > 0)) continue;
+                c = {};
+                c[1] = nomeCls(k);
+                for (int i = 0; i < 3; ++i) {
+                    if (i < 2 || x[7] != 0) c[5 + i] = Formatta(5 + i, x[5 + i]);
+                    tot[i] += ValoreStampato(5 + i, x[5 + i]);
+                }
+                v::Rtf_RigaTabella(c, false, v::clNone);
+            }
+            c = {};
+            c[4] = "TOTALE";
+            for (int i = 0; i < 3; ++i)
+                if (i < 2 || tot[2] != 0) c[5 + i] = Formatta(5 + i, static_cast<float>(tot[i]));
+            ScriviRigaGrassetto(c, false);
+        }
+        ChiudiTabella();
+    }
+    v::StampaCharSize = 20;
+    v::StampaBold = true;
+    v::StampaCr3("Totale Struttura");
+    v::StampaCharSize = 10;
+    v::StampaBold = false;
+    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    std::array<std::string, MaxColonne> c{};
+    c[1] = "Tipo Mat";
+    c[5] = "Volume [m³]";
+    c[6] = "Sup.Carp. [m²]";
+    c[7] = "Magro [m³]";
+    v::Rtf_RigaTabella(c, false, v::clNone);
+    std::array<double, 3> tot{};
+    // Every concrete of the model, also those with nothing billed.
+    for (int k = 1; k <= MaxMat; ++k) {
+        if (nomeCls(k).empty()) continue;
+        const auto& x = (*TotaliTot3)[k];
+        c = {};
+        c[1] = nomeCls(k);
+        for (int i = 0; i < 3; ++i) {
+            if (i < 2 || x[7] != 0) c[5 + i] = Formatta(5 + i, x[5 + i]);
+            tot[i] += ValoreStampato(5 + i, x[5 + i]);
+        }
+        v::Rtf_RigaTabella(c, false, v::clNone);
+    }
+    c = {};
+    c[4] = "TOTALE";
+    for (int i = 0; i < 3; ++i) c[5 + i] = Formatta(5 + i, static_cast<float>(tot[i]));
+    ScriviRigaGrassetto(c, false);
+    v::Rtf_ChiudiTabella();
+    StampaNota(NotaContabilitaCls);
+    ChiudiDoc(true, true);
+}
+
+} // namespace drawings::quantities

@@ -88,6 +88,11 @@ public:
     // ("Contabilità Legno"). Timber walls and slabs are not billed yet: a
     // project that holds them gets a note saying so.
     void ContabilizzaLegno(const nubrel::TInputMovra& InputMovra);
+    // Concrete volumes, formwork areas and lean concrete of the checked
+    // concrete beams, columns and plinths storey by storey by concrete
+    // ("Contabilità Cls"); what the model cannot give is said in the
+    // document's note.
+    void ContabilizzaCls(const nubrel::TInputMovra& InputMovra);
 
     // Ends a report cut short by an error: the document is closed and
     // removed, the progress dialog closed.
@@ -111,6 +116,7 @@ private:
     void ContabilizzaPaliCorpo(const nubrel::TInputMovra& InputMovra, bool FlagSortXMater);
     void ContabilizzaSolaiCorpo(const nubrel::TInputMovra& InputMovra);
     void ContabilizzaLegnoCorpo(const nubrel::TInputMovra& InputMovra);
+    void ContabilizzaClsCorpo(const nubrel::TInputMovra& InputMovra);
 
     std::array<int32_t, MaxColonne> largTwip_{}, align_{};
     std::array<bool, MaxColonne> bold_{};
@@ -128,5 +134,7 @@ std::string NomeGenereSolaio(int k);
 
 // The closing note of every bill.
 extern const char* const NotaTotaliContabilita;
+// The note of the concrete bill: its rules and what it cannot bill.
+extern const char* const NotaContabilitaCls;
 
 } // namespace drawings::quantities

@@ -13,6 +13,8 @@ entries, written here again), never from the program.
                                 written by the test from the model: storeys,
                                 fixed-line coordinates of each floor panel,
                                 balcony sides with their two extents)
+    computi.py cls FILE         the concrete bill of the records and section
+                                dimensions in FILE (JSON written by the test)
 
 Rules:
 - a bar of d mm and length l m weighs (d/2000)^2 * pi * l * 7850 (its
@@ -394,6 +396,153 @@ def legno():
     return tabelle
 
 
+# Supports that take half their connection off a span's clear length: a
+# column below (PilCa 1, PilM 2) or a wall across it (ParOrt 6).
+APPOGGI = (1, 2, 6)
+
+
+def area_sezione(f, d, h):
+    """Concrete area (cm2) of a section from its plates: 'R' b D1 x h D2;
+    'T' web D1 x (D2 - D4) under a flange D3 x D4; 'I' two flanges D1 x D4
+    and a web D3 x (D2 - 2 D4); 'F' a footing (D3 + D1 + D2) x H1 under a
+    web D1 x H2."""
+    if f == "R":
+        return d[1] * d[2]
+    if f == "T":
+        return d[1] * (d[2] - d[4]) + d[3] * d[4]
+    if f == "I":
+        return 2 * d[1] * d[4] + d[3] * (d[2] - 2 * d[4])
+    if f == "F":
+        return (d[3] + d[1] + d[2]) * h[1] + d[1] * h[2]
+    raise SystemExit("forma %s non trattata qui" % f)
+
+
+def cassero_trave(f, d, h):
+    """Formed faces of a beam per cm (cm): the soffit and both sides; under
+    a tee's flange its overhangs' undersides; a foundation beam stands on
+    its lean concrete: the top of its footing's overhangs and its sides."""
+    return {"R": d[1] + 2 * d[2], "T": d[3] + 2 * d[2], "I": d[1] + (d[1] - d[3]) + 2 * d[2],
+            "F": d[2] + d[3] + 2 * (h[1] + h[2])}.get(f, 0.0)
+
+
+def cassero_pilastro(f, d):
+    """A column is formed on its whole outline."""
+    return {"R": 2 * (d[1] + d[2]), "T": 2 * (d[3] + d[2]), "I": 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2]}.get(f, 0.0)
+
+
+def cls(file):
+    """Concrete volume [m3] = area x clear length (beams; half the support
+    taken off at a column or a crossing wall, none for a foundation beam),
+    area x height (columns), B x L x H (plinths), cm3 / 1e6; formwork [m2] =
+    formed outline x length (cm2 / 1e4), less, for every member of a beam,
+    the thickness x length of each floor panel that has the member's two
+    fixed lines as a side (the slab's own formwork covers that strip of the
+    beam's side); plinths 2 (B + L) H. Only checked (outcome 1) concrete
+    (material 0) members; plinths of outcome 1 but single piles (kind 13).
+    Rows by concrete in record order, a family TOTALE of the printed values,
+    the storey's materials with a positive total, the structure's every
+    named concrete."""
+    g = json.load(open(file))
+    S = g["piani"]
+    nomi = {int(k): v for k, v in g["nomi"].items()}
+    mats = {int(k): v for k, v in g["cls"].items()}
+    f3 = lambda x: "%.3f" % x
+    c3 = lambda x: "" if x == 0 else f3(x)
+    r3 = lambda x: round(x, 3)
+    intest = ["Volume [m³]", "Sup.Carp. [m²]", "Magro [m³]"]
+    strutt = {}
+    tabelle = []
+    for s in range(S, -1, -1):
+        righe = []
+        piano = {}
+        maglie = [mg for mg in g["maglie"] if mg["piano"] == s]
+
+        def detrazione(f1, f2, l):
+            t = 0.0
+            for lato in (0, 1):
+                for mg in maglie:
+                    v = mg["fili"]
+                    lati = [(v[i], v[(i + 1) % len(v)]) for i in range(len(v))]
+                    if (f1, f2) in lati if lato == 0 else (f2, f1) in lati:
+                        t += mg["spessore"] * l / 1e4
+                        break
+            return t
+
+        fam = []
+        for c in g["campate"]:
+            if c["piano"] != s or c["mater"] != 0 or c["esito"] != 1:
+                continue
+            L = c["luce"]
+            if c["forma"] != "F":
+                L -= (c["ci"] / 2 if c["si"] in APPOGGI else 0) + (c["cf"] / 2 if c["sf"] in APPOGGI else 0)
+            vol = area_sezione(c["forma"], c["d"], c["h"]) * L / 1e6
+            carp = cassero_trave(c["forma"], c["d"], c["h"]) * L / 1e4
+            carp -= sum(detrazione(a, b, l) for a, b, l in c["aste"])
+            fam.append((c["mat"], ["%d-%d" % (c["ni"], c["nf"]), "%.2f" % (L / 100), str(c["tipo"])], vol, carp))
+        gruppi = [("Travi", "Luce [ml]", "TIPO", "Magro [m³]", fam)]
+        fam = []
+        for c in g["colonne"]:
+            if c["piano"] != s or c["mater"] != 0 or c["esito"] != 1:
+                continue
+            vol = area_sezione(c["forma"], c["d"], c["h"]) * c["luce"] / 1e6
+            carp = cassero_pilastro(c["forma"], c["d"]) * c["luce"] / 1e4
+            fam.append((c["mat"], [str(c["filo"]), "%.2f" % (c["luce"] / 100), str(c["tipo"])], vol, carp))
+        gruppi.append(("Pilastri", "Altezza [ml]", "TIPO", "", fam))
+        fam = []
+        for p in g["plinti"]:
+            if p["piano"] != s or p["esito"] != 1 or p["genere"] == 13:
+                continue
+            fam.append((p["mat"], [str(p["filo"]), "", str(p["tipo"])], p["B"] * p["L"] * p["H"] / 1e6,
+                        2 * (p["B"] + p["L"]) * p["H"] / 1e4))
+        gruppi.append(("Plinti", "", "TIPO", "Magro [m³]", fam))
+        for nome, col3, col4, col7, fam in gruppi:
+            if not fam:
+                continue
+            righe.append(([nome, "Tipo Mat", "Fili", col3, col4] + intest[:2] + [col7], True))
+            tv = tc = 0.0
+            for k in sorted(set(x[0] for x in fam)):
+                primo = True
+                for mk, celle, vol, carp in fam:
+                    if mk != k:
+                        continue
+                    righe.append((["", mats[k] if primo else ""] + celle + [c3(vol), c3(carp), ""], False))
+                    primo = False
+                    tv += r3(vol)
+                    tc += r3(carp)
+                    pv = piano.setdefault(k, [0.0, 0.0])
+                    pv[0] += r3(vol)
+                    pv[1] += r3(carp)
+            righe.append((["", "", "", "", "TOTALE", f3(tv), f3(tc) if tc > 0 else "", ""], True))
+        if not righe:
+            continue
+        righe.append((["Totali", "Tipo Mat", "", "", ""] + intest, False))
+        tv = tc = 0.0
+        for k in sorted(piano):
+            v, c = piano[k]
+            if not (v > 0 or c > 0):
+                continue
+            righe.append((["", mats[k], "", "", "", f3(v), f3(c), ""], False))
+            tv += r3(v)
+            tc += r3(c)
+            sv = strutt.setdefault(k, [0.0, 0.0])
+            sv[0] += r3(v)
+            sv[1] += r3(c)
+        righe.append((["", "", "", "", "TOTALE", f3(tv), f3(tc), ""], True))
+        tabelle.append({"titolo": nomi[s], "righe": righe})
+    righe = [(["", "Tipo Mat", "", "", ""] + intest, False)]
+    tv = tc = 0.0
+    for k in sorted(mats):
+        if not mats[k]:
+            continue
+        v, c = strutt.get(k, [0.0, 0.0])
+        righe.append((["", mats[k], "", "", "", f3(v), f3(c), ""], False))
+        tv += r3(v)
+        tc += r3(c)
+    righe.append((["", "", "", "", "TOTALE", f3(tv), f3(tc), f3(0)], True))
+    tabelle.append({"titolo": "Totale Struttura", "righe": righe})
+    return tabelle
+
+
 def json_tabelle(tabelle):
     return [{"titolo": t["titolo"], "righe": [c for c, _ in t["righe"]], "grassetto": [b for _, b in t["righe"]]}
             for t in tabelle]
@@ -403,5 +552,5 @@ if __name__ == "__main__":
     caso = sys.argv[1] if len(sys.argv) > 1 else "ferri"
     t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore,
          "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False),
-         "legno": legno, "solai": lambda: solai(sys.argv[2])}[caso]()
+         "legno": legno, "solai": lambda: solai(sys.argv[2]), "cls": lambda: cls(sys.argv[2])}[caso]()
     json.dump(json_tabelle(t), sys.stdout, ensure_ascii=False, indent=1)
