@@ -50,6 +50,13 @@ struct TQuotaTabPil {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, Valore = 0;
 };
 
+// The steel of a composite column (cm, about the section's centre): the
+// I-profile of its check input, and the check's bars.
+struct TCompostaTabPil {
+    float h = 0, b = 0, tw = 0, tf = 0; // profile depth (along y), flange width, web, flange
+    std::vector<TBarraTabPil> Barre;    // from the section's centre
+};
+
 struct TSchedaTabPil {
     std::vector<std::string> Linee; // lines of fixed-line numbers
     std::string NomePiano;
@@ -68,7 +75,11 @@ struct TSchedaTabPil {
     std::array<TSezioneTabPil, 2> Sezioni; // foot, top
     bool NellaZonaCritica = false;         // the ties only in the critical zones (the code's note)
     bool ScalaReale = false;
-    bool Camicia = false; // a steel jacket: the sections without bars, a note says so
+    // A composite column (steel profile in concrete): both views draw the
+    // outline, the profile and the bars of its check input; without a
+    // profile in the input the note says the steel is not drawn.
+    bool Camicia = false;
+    TCompostaTabPil Composta;
 };
 
 // The lines of fixed-line numbers: "1-4-7", a line closed once it reaches

@@ -344,14 +344,63 @@ TEST(TabellaPilastri, SchedaESezioni)
     TDisegno v;
     DisegnaSchedaTabPil(v.dis, n);
     EXPECT_EQ(v.Testi("LEGATURE"), 0);
-    // A steel jacket: the outline without bars, and the note.
-    auto j = s;
+}
+
+// A composite column 40 x 30: an HEB 200 in the concrete and 4Ø16 at
+// 4 cm from the faces, as its check input places them; without a profile
+// in the input only the outline and a note.
+TEST(TabellaPilastri, SezioneComposta)
+{
+    auto j = Scheda();
     j.Camicia = true;
     j.Sezioni = {};
+    j.Staffe = {};
+    j.Composta = {20, 20, 0.9f, 1.5f, {{-16, -11, 16}, {16, -11, 16}, {16, 11, 16}, {-16, 11, 16}}};
     TDisegno w;
     DisegnaSchedaTabPil(w.dis, j);
-    EXPECT_EQ(w.Testi("Pilastro con camicia in acciaio: armature non disegnate"), 1);
-    EXPECT_EQ(Conta(w, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
+    EXPECT_EQ(w.Testi("Profilo: h=20.0 b=20.0 tw=0.9 tf=1.5 cm"), 1);
+    EXPECT_EQ(w.Testi("Diritti:"), 2);
+    EXPECT_EQ(w.Testi("  4\xC3\xB8" "16"), 2);
+    EXPECT_EQ(w.Testi("LEGATURE"), 0);
+    // Each view: the outline and the profile; four bars; the section's two
+    // dimensions and the profile's two.
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2 * 2);
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 2 * 4);
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Quota, checkdata::GDL_LIV_SEZIONI), 2 * 4);
+    // The foot view's profile (12 corners) and bars, in drawing units
+    // about the view's centre (45, 42.75) / 10 at scale 1:10.
+    const std::string sez = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI);
+    std::vector<const vantor::DxfEntita*> profili, barre;
+    for (const auto& e : w.dxf.Disegno().entita)
+        if (e.layer == sez && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 12)
+            profili.push_back(&e);
+        else if (e.layer == sez && e.tipo == vantor::DxfTipo::Cerchio)
+            barre.push_back(&e);
+    ASSERT_EQ(profili.size(), 2u);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, web = 1e9;
+    for (const auto& q : profili[0]->punti) {
+        x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+        y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
+        if (q.X > 4.5 && q.X < 4.5 + 1.0)
+            web = std::min<double>(web, q.X - 4.5);
+    }
+    EXPECT_NEAR(x1 - x0, 2.0, 1e-4);
+    EXPECT_NEAR(y1 - y0, 2.0, 1e-4);
+    EXPECT_NEAR((x0 + x1) / 2, 4.5, 1e-4);
+    EXPECT_NEAR((y0 + y1) / 2, 4.275, 1e-4);
+    EXPECT_NEAR(2 * web, 0.09, 1e-4);
+    ASSERT_EQ(barre.size(), 8u);
+    EXPECT_NEAR(barre[0]->punti[0].X, 2.9, 1e-4);
+    EXPECT_NEAR(barre[0]->punti[0].Y, 3.175, 1e-4);
+    ControllaDxf(w, "tabella_composta");
+
+    auto n = j;
+    n.Composta = {};
+    TDisegno v;
+    DisegnaSchedaTabPil(v.dis, n);
+    EXPECT_EQ(v.Testi("Profilo in acciaio non dato: non disegnato"), 1);
+    EXPECT_EQ(Conta(v, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
+    EXPECT_EQ(Conta(v, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2);
 }
 
 // Every entry of the example through the window's phase: the fixed line

@@ -94,3 +94,27 @@ atteso("frame width at true scale", 180 / 0.2, 900, 1e-9)
 for s in (1, 2, 3):
     atteso("top level", 320 * s, [320, 640, 960], 0)
 atteso("example section scale", scala(50, 50), 10, 0)
+
+# A composite column 40 x 30 cm with an HEB 200 (EN 10365: h = 200,
+# b = 200, tw = 9, tf = 15 mm) in it and 4Ø16 whose centres stand 4 cm from
+# the faces (EN 1994-1-1 6.7.5.2: the bars of an encased section).  Bars
+# about the section's centre: x = ±(40/2 - 4), y = ±(30/2 - 4) cm.
+bx, by = 40 / 2 - 4, 30 / 2 - 4
+atteso("bar x from centre", bx, 16, 0)
+atteso("bar y from centre", by, 11, 0)
+# In drawing units: the foot view's centre (45, 42.75) and the section
+# scale 1:10 (l = N/10 = 1) divided by the card's 10.
+l = scala(40, 30) / 10
+X0, Y0 = 45 / 10, 42.75 / 10
+atteso("foot view centre x", X0, 4.5, 1e-12)
+atteso("foot view centre y", Y0, 4.275, 1e-12)
+atteso("profile width drawn", 200 / 10 / l / 10, 2.0, 1e-12)
+atteso("profile depth drawn", 200 / 10 / l / 10, 2.0, 1e-12)
+atteso("web drawn", 9 / 10 / l / 10, 0.09, 1e-12)
+atteso("first bar x drawn", X0 - bx / l / 10, 2.9, 1e-12)
+atteso("first bar y drawn", Y0 - by / l / 10, 3.175, 1e-12)
+# Each view: outline + profile polylines, 4 bars, 2 section + 2 profile
+# dimensions; two views.
+atteso("polylines", 2 * (1 + 1), 4, 0)
+atteso("bar circles", 2 * 4, 8, 0)
+atteso("dimensions", 2 * (2 + 2), 8, 0)
