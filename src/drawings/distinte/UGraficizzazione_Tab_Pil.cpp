@@ -458,6 +458,24 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
 
 } // namespace
 
+TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
+{
+    checks::TSezioneComposta sc;
+    std::vector<checks::TAzioneComposta> az;
+    try {
+        checks::SezioneCompostaDaRecord(g, sc, az);
+    } catch (const vantor::EMovra&) {
+        return {}; // no profile or a bar layout the check refuses: the card's note says so
+    }
+    TCompostaTabPil r{static_cast<float>(sc.h / 10), static_cast<float>(sc.b / 10), static_cast<float>(sc.tw / 10),
+                      static_cast<float>(sc.tf / 10), {}};
+    if (barre)
+        for (const auto& b : sc.Barre)
+            r.Barre.push_back({static_cast<float>(b.x / 10), static_cast<float>(b.y / 10),
+                               static_cast<uint8_t>(std::lround(b.d)), false});
+    return r;
+}
+
 TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
 {
     TSchedaTabPil s;
@@ -559,20 +577,7 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
         auto g = std::make_unique<quarnet::TGRUFO>();
         std::memcpy(g->data(), c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
         checks::CompletaCalcestruzzoColonnaMista(*g, c->Tipologia, modello);
-        checks::TSezioneComposta sc;
-        std::vector<checks::TAzioneComposta> az;
-        try {
-            checks::SezioneCompostaDaRecord(*g, sc, az);
-        } catch (const vantor::EMovra&) {
-            return s; // no profile in the input: the note says so
-        }
-        s.Composta = {static_cast<float>(sc.h / 10), static_cast<float>(sc.b / 10), static_cast<float>(sc.tw / 10),
-                      static_cast<float>(sc.tf / 10), {}};
-        // The bars as the check placed them, once the check has passed.
-        if (c->EsitoVerifica == checkdata::EV_OK)
-            for (const auto& b : sc.Barre)
-                s.Composta.Barre.push_back({static_cast<float>(b.x / 10), static_cast<float>(b.y / 10),
-                                            static_cast<uint8_t>(std::lround(b.d)), false});
+        s.Composta = CompostaTabPil(*g, c->EsitoVerifica == checkdata::EV_OK);
         return s;
     }
     // Stirrups of the shear check; the bars and ties of the foot and top

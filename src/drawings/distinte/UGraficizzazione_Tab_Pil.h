@@ -18,6 +18,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace quarnet {
+struct TGRUFO;
+}
 
 namespace drawings {
 
@@ -92,6 +95,10 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);
 // Section scale N: the first of 10, 20, ... with both sides under 7 N.
 int ScalaSezioneTabPil(float w, float h);
 
+// The steel of a composite column from its check input: the profile, and
+// the bars where the check placed them when `barre` (the check passed);
+// empty when the input has no profile.
+TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre);
 // Draws the card (the drawing cleared first).
 void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s);
 // The card of column-table record `indice` (0-based) from the working

@@ -11,6 +11,10 @@
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include <array>
+#include <memory>
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
@@ -401,6 +405,37 @@ TEST(TabellaPilastri, SezioneComposta)
     EXPECT_EQ(v.Testi("Profilo in acciaio non dato: non disegnato"), 1);
     EXPECT_EQ(Conta(v, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
     EXPECT_EQ(Conta(v, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2);
+}
+
+// The steel of a composite column from its check input: an HEB 200
+// (mm) in 40 x 30 cm with 8Ø16 at 4 cm cover, the corners first, then one
+// bar on each face; no bars until the check has passed; nothing without a
+// profile.
+TEST(TabellaPilastri, CompostaDalRecordDiVerifica)
+{
+    using O = checkdata::TGrufoOffset;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    g->Set<uint8_t>(O::FlagGeometria, 1);
+    for (auto [k, v] : {std::pair{0, 200.0f}, {4, 200.0f}, {8, 9.0f}, {12, 15.0f}})
+        g->Set<float>(O::Sezione + static_cast<std::size_t>(k), v);
+    for (auto [k, v] : {std::pair{0, 40.0f}, {4, 30.0f}, {8, 4.0f}, {12, 8.0f}, {16, 16.0f}})
+        g->Set<float>(O::ValoriSezione + static_cast<std::size_t>(k), v);
+    const auto c = CompostaTabPil(*g, true);
+    EXPECT_FLOAT_EQ(c.h, 20);
+    EXPECT_FLOAT_EQ(c.b, 20);
+    EXPECT_FLOAT_EQ(c.tw, 0.9f);
+    EXPECT_FLOAT_EQ(c.tf, 1.5f);
+    const std::vector<std::array<float, 2>> attese = {{-16, -11}, {-16, 11}, {16, -11}, {16, 11},
+                                                      {0, 11},    {0, -11},  {16, 0},   {-16, 0}};
+    ASSERT_EQ(c.Barre.size(), attese.size());
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_NEAR(c.Barre[i].x, attese[i][0], 1e-5) << i;
+        EXPECT_NEAR(c.Barre[i].y, attese[i][1], 1e-5) << i;
+        EXPECT_EQ(c.Barre[i].Diametro, 16) << i;
+    }
+    EXPECT_TRUE(CompostaTabPil(*g, false).Barre.empty());
+    g->Set<uint8_t>(O::FlagGeometria, 0);
+    EXPECT_EQ(CompostaTabPil(*g, true).h, 0);
 }
 
 // Every entry of the example through the window's phase: the fixed line

@@ -118,3 +118,11 @@ atteso("first bar y drawn", Y0 - by / l / 10, 3.175, 1e-12)
 atteso("polylines", 2 * (1 + 1), 4, 0)
 atteso("bar circles", 2 * 4, 8, 0)
 atteso("dimensions", 2 * (2 + 2), 8, 0)
+
+# The same section from the check input with 8Ø16: the four corner bars
+# at (±16, ±11) cm, the other four one on each face at its middle (an even
+# spread of one bar between two corners): (0, ±11) and (±16, 0).  The
+# profile's mm to the card's cm: 200 -> 20, 9 -> 0.9, 15 -> 1.5.
+atteso("profile web cm", 9 / 10, 0.9, 1e-12)
+atteso("profile flange cm", 15 / 10, 1.5, 1e-12)
+atteso("face bar between two corners", (-bx + bx) / 2, 0, 0)
