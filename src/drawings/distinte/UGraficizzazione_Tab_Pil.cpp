@@ -11,6 +11,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/quarnet/Grufo_tipi.h"
 #include <cstring>
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -460,19 +461,10 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
 
 TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
 {
-    checks::TSezioneComposta sc;
-    std::vector<checks::TAzioneComposta> az;
-    try {
-        checks::SezioneCompostaDaRecord(g, sc, az);
-    } catch (const vantor::EMovra&) {
-        return {}; // no profile or a bar layout the check refuses: the card's note says so
-    }
-    TCompostaTabPil r{static_cast<float>(sc.h / 10), static_cast<float>(sc.b / 10), static_cast<float>(sc.tw / 10),
-                      static_cast<float>(sc.tf / 10), {}};
-    if (barre)
-        for (const auto& b : sc.Barre)
-            r.Barre.push_back({static_cast<float>(b.x / 10), static_cast<float>(b.y / 10),
-                               static_cast<uint8_t>(std::lround(b.d)), false});
+    const auto a = AcciaioCompostoPilastrata(g, barre);
+    TCompostaTabPil r{a.h, a.b, a.tw, a.tf, {}};
+    for (const auto& b : a.Barre)
+        r.Barre.push_back({b[0], b[1], static_cast<uint8_t>(std::lround(b[2])), false});
     return r;
 }
 
