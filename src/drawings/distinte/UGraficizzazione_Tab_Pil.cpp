@@ -325,6 +325,18 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, R(2 * std::numbers::pi * rr + 2 * dia)));
         return r;
     }
+    if (s.Forma == 'K') {
+        const int fi = s.Testa.fi;
+        if (!s.Testa.EsitoVerifiche || fi == 0)
+            return r;
+        // The composite input gives no jacket: the stirrup runs at the
+        // cover from the outline's faces.
+        const double a = (s.xmax - s.xmin) - 2.0 * s.CopriferroDisegno;
+        const double b = (s.ymax - s.ymin) - 2.0 * s.CopriferroDisegno;
+        r.push_back(FormatoTab("%1d %s%2d ( %3dx%3d  L=%4d )", 1, kO, fi, R(std::min(a, b)), R(std::max(a, b)),
+                               R(2 * (a + b) + 2 * fi)));
+        return r;
+    }
     struct ElencoStaffe {
         int Num, Lmin, Lmax, Ltot;
     };
@@ -454,6 +466,7 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
     r.fi = n.Confinamento_Slu.Arm.fi;
     r.Inter = n.Confinamento_Slu.Arm.Inter;
     r.Altezza = n.Altezza();
+    r.EsitoVerifiche = n.EsitoVerifiche();
     return r;
 }
 

@@ -31,6 +31,7 @@ struct TNodoTabPil {
     uint8_t fi = 0;  // mm
     float Inter = 0; // mm
     float Altezza = 0; // cm
+    bool EsitoVerifiche = false; // the node's checks passed
     bool StaffeGiunto() const; // checked, not confined, a spacing of 1 cm or more
 };
 
@@ -90,7 +91,9 @@ struct TSchedaTabPil {
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili);
 // The stirrup zones "Ø8/10 cm  Da Q=     0 a Q=    60" from the foot.
 std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s);
-// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", equal ones merged.
+// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", equal ones merged; of a
+// composite column ('K') the one confinement stirrup of the head node,
+// inside the cover, once the node's checks have passed.
 std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);
 // Section scale N: the first of 10, 20, ... with both sides under 7 N.
 int ScalaSezioneTabPil(float w, float h);

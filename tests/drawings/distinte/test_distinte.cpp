@@ -288,6 +288,15 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     p.Piede = {true, true, false, 10, 80, 50};
     EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -50 a Q=     0");
 
+    // A composite column ('K'): the head node's confinement stirrup Ø10
+    // at the cover, once the node's checks have passed; none before.
+    auto k = s;
+    k.Forma = 'K';
+    k.Testa.EsitoVerifiche = true;
+    EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 (  24x 34  L= 136 )"});
+    k.Testa.EsitoVerifiche = false;
+    EXPECT_TRUE(TipiStaffeTabPil(k).empty());
+
     std::vector<int> cento;
     for (int f = 1; f <= 100; ++f) cento.push_back(f);
     const auto l = LineeFiliTabPil(cento);

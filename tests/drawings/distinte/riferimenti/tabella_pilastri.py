@@ -126,3 +126,11 @@ atteso("dimensions", 2 * (2 + 2), 8, 0)
 atteso("profile web cm", 9 / 10, 0.9, 1e-12)
 atteso("profile flange cm", 15 / 10, 1.5, 1e-12)
 atteso("face bar between two corners", (-bx + bx) / 2, 0, 0)
+
+# A composite column ('K') 40 x 30, cover 3: the head node's confinement
+# stirrup Ø10 (NTC 2018 §7.4.6.2.2, hooks as the other stirrup types) at
+# the cover from the faces: 34 x 24, cut length 2 (34 + 24) + 2 x 10.
+a, b, fi = 40 - 2 * 3, 30 - 2 * 3, 10
+atteso("K stirrup long side", max(a, b), 34, 0)
+atteso("K stirrup short side", min(a, b), 24, 0)
+atteso("K stirrup cut length", 2 * (a + b) + 2 * fi, 136, 0)
