@@ -7,6 +7,7 @@
 
 #include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
@@ -472,6 +473,20 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
 
 } // namespace
 
+std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano)
+{
+    auto f = std::make_unique<checkdata::TFerriAsta>();
+    if (pianoAsta >= 0 && numAsta >= 1 && checkdata::LeggiArmatureAsta(modello, pianoAsta, numAsta, 0, *f)) {
+        const int n = f->Get<uint8_t>(16); // the input record's steel
+        if (n >= 1)
+            return {n, n};
+    }
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    if (piano < 0 || piano >= static_cast<int>(std::size(pref.Piano)))
+        return {0, 0};
+    return {pref.Piano[piano].b[prefs::piano::Pil_CA_Lon_Mat], pref.Piano[piano].b[prefs::piano::Pil_CA_Sta_Mat]};
+}
+
 TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
 {
     const auto a = AcciaioCompostoPilastrata(g, barre);
@@ -559,10 +574,10 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     std::string cls, lon, sta;
     checkdata::DescrizioneCalcestruzzo(modello, sez.NumMateriale, cls);
     s.Materiali.push_back("Cls    =" + cls);
-    const auto& pref = checkdata::PreferenzeVerifiche();
-    if (c->Piano >= 0 && c->Piano < static_cast<int32_t>(std::size(pref.Piano))) {
-        const int a = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Lon_Mat];
-        const int b = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Sta_Mat];
+    {
+        const auto& id = c->Aste.Id;
+        const auto [a, b] = id.size() > 1 ? AcciaiTabPil(modello, id[1].LocPia, id[1].LocNum, c->Piano)
+                                          : AcciaiTabPil(modello, -1, 0, c->Piano);
         if (a >= 1 && a <= vantor2::NumMaterialiPerTipo)
             checkdata::DescrizioneAcciaioArmatura(modello, a, lon);
         if (b >= 1 && b <= vantor2::NumMaterialiPerTipo)

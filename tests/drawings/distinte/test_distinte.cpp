@@ -13,6 +13,10 @@
 #include "checks/bars/UDistinteFerri.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "platform/quarnet/Grufo_tipi.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "prefs/UCampiPiano.h"
 #include <array>
 #include <memory>
 #include "drawings/EsempioDisegni.h"
@@ -445,6 +449,43 @@ TEST(TabellaPilastri, CompostaDalRecordDiVerifica)
     EXPECT_TRUE(CompostaTabPil(*g, false).Barre.empty());
     g->Set<uint8_t>(O::FlagGeometria, 0);
     EXPECT_EQ(CompostaTabPil(*g, true).h, 0);
+}
+
+// The card's steels: the input rebar's material for both when the column's
+// member has bars the analysis takes, the storey's check preferences otherwise.
+TEST(TabellaPilastri, AcciaioDelleArmatureDInput)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    auto& m = e.Modello;
+    // The member's own bars put back at the end: the example is shared.
+    std::vector<nubrel::TFerriAsta> prima;
+    for (nubrel::TFerriAsta f; m.GestioneAste.getFerri(1, 1, static_cast<int>(prima.size()) + 1, f);)
+        prima.push_back(f);
+    // The model's bars count where the analysis takes them (type 2).
+    auto& tipo = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi;
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        std::vector<nubrel::TFerriAsta>& f;
+        uint8_t& tipo;
+        uint8_t t0;
+        ~TRipristina()
+        {
+            m.GestioneAste.setFerri(1, 1, f);
+            tipo = t0;
+        }
+    } ripristina{m, prima, tipo, tipo};
+    tipo = 2;
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const std::pair<int, int> preferenze{pref.Piano[1].b[prefs::piano::Pil_CA_Lon_Mat],
+                                         pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Mat]};
+    m.GestioneAste.setFerri(1, 1, {});
+    EXPECT_EQ(AcciaiTabPil(m, 1, 1, 1), preferenze);
+    auto f = nubrel::FerriEsempio(50, 50, false);
+    f.NumMateriale = 3;
+    m.GestioneAste.setFerri(1, 1, {f});
+    EXPECT_EQ(AcciaiTabPil(m, 1, 1, 1), (std::pair{3, 3}));
+    EXPECT_EQ(AcciaiTabPil(m, -1, 0, 1), preferenze);
 }
 
 // Every entry of the example through the window's phase: the fixed line
