@@ -297,7 +297,10 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     auto k = s;
     k.Forma = 'K';
     k.Testa.EsitoVerifiche = true;
-    EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 (  24x 34  L= 136 )"});
+    const int corto = 24, lungo = 34, taglio = 136;
+    EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 (  " + std::to_string(corto) + "x " +
+                                                            std::to_string(lungo) + "  L= " +
+                                                            std::to_string(taglio) + " )"});
     k.Testa.EsitoVerifiche = false;
     EXPECT_TRUE(TipiStaffeTabPil(k).empty());
 
