@@ -200,6 +200,70 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
         LegatureSezionePilastro(angoli, 0, LeggiArmaturaSezionePilastro(angoli, 0, 0), nubrel::TInputMovra{}).empty());
 }
 
+// The top storey composite (an HEB 200 in the 40 x 30 concrete, 4Ø16 at
+// 4 cm from the faces): one section at mid-height with the profile about
+// the centre and the check's bars; no plain bars of its own.
+TEST(Pilastrate, SezioneComposta)
+{
+    auto d = Linea();
+    auto& p = d.Pil[2];
+    p.MatCls = false;
+    p.Composta = true;
+    p.Profilo = {20, 20, 0.9f, 1.5f, {{-16, -11, 16}, {16, -11, 16}, {16, 11, 16}, {-16, 11, 16}}};
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    EXPECT_EQ(t.Testi("Profilo: h=20.0 b=20.0 tw=0.9 tf=1.5"), 1);
+    const std::string sez = L(checkdata::GDL_LIV_SEZIONI);
+    const vantor::DxfEntita* profilo = nullptr;
+    const vantor::DxfEntita* contorno = nullptr;
+    std::vector<const vantor::DxfEntita*> barre;
+    // The composite piece's outline: the 4-corner polyline around the profile.
+    for (const auto& e : t.dxf.Disegno().entita)
+        if (e.layer == sez && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 12)
+            profilo = &e;
+    ASSERT_NE(profilo, nullptr);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& q : profilo->punti) {
+        x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+        y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
+    }
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    for (const auto& e : t.dxf.Disegno().entita)
+        if (e.layer == sez && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4) {
+            double a0 = 1e9, a1 = -1e9, b0 = 1e9, b1 = -1e9;
+            for (const auto& q : e.punti) {
+                a0 = std::min<double>(a0, q.X), a1 = std::max<double>(a1, q.X);
+                b0 = std::min<double>(b0, q.Y), b1 = std::max<double>(b1, q.Y);
+            }
+            if (std::abs((a0 + a1) / 2 - cx) < 1e-3 && std::abs((b0 + b1) / 2 - cy) < 1e-3)
+                contorno = &e;
+        }
+    ASSERT_NE(contorno, nullptr);
+    const double B = std::abs(contorno->punti[1].X - contorno->punti[0].X);
+    EXPECT_NEAR((x1 - x0) / B, 0.5, 1e-4);
+    EXPECT_NEAR((y1 - y0) / B, 0.5, 1e-4);
+    for (const auto& e : t.dxf.Disegno().entita)
+        if (e.layer == sez && e.tipo == vantor::DxfTipo::Cerchio && std::abs(e.punti[0].X - cx) < B &&
+            std::abs(e.punti[0].Y - cy) < B)
+            barre.push_back(&e);
+    ASSERT_EQ(barre.size(), 4u);
+    EXPECT_NEAR((barre[0]->punti[0].X - cx) / B, -0.4, 1e-4);
+    EXPECT_NEAR((barre[0]->punti[0].Y - cy) / B, -0.275, 1e-4);
+    // Without a profile in the check input: the outline and a note.
+    auto n = d;
+    n.Pil[2].Profilo = {};
+    TDisegno u;
+    DisegnaPilastrata(u.dis, nubrel::TInputMovra{}, n, tab);
+    EXPECT_EQ(u.Testi("Profilo in acciaio non dato"), 1);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+    fs::create_directories(dir);
+    ASSERT_TRUE(t.dxf.WriteDXF((dir / "composta.dxf").string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(dir / "composta.dxf");
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+}
+
 TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)
 {
     auto d = Linea();

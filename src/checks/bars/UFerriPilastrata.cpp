@@ -358,6 +358,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         p.Forma = c->Forma;
         p.Esistente = valutazione && c->Esistente;
         fpEstensione(modello, c->Tipologia, p.Larg, p.Prof);
+        p.Composta = c->Mater == checkdata::MatCA && c->Mat_CA.SezComp;
         if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
             p.MatCls = true;
             const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);

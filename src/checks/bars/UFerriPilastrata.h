@@ -22,6 +22,15 @@ class TInputMovra;
 
 namespace checks {
 
+// The steel of a composite piece (a steel profile in the concrete), cm
+// about the section's centre: the profile (depth h along the section's y,
+// flange width b, web tw, flange tf; h 0 when its check input has none) and
+// the bars (x, y, diameter in mm) where its check placed them.
+struct TAcciaioCompostoPilastrata {
+    float h = 0, b = 0, tw = 0, tf = 0;
+    std::vector<std::array<float, 3>> Barre;
+};
+
 // One piece of the line, from its foot up.
 struct TPezzoPilastrata {
     float ZPiede = 0, ZTesta = 0;    // levels, cm
@@ -44,6 +53,11 @@ struct TPezzoPilastrata {
     // line starts again at this piece's foot.
     bool Interrotta = false;
     checkdata::TStaffature Staffe;   // of the shear check; NumBlocchi 0 when none
+    // A concrete piece with a composite section: no bars of the plain check;
+    // its steel is read from its check input by the drawing (the bars'
+    // builder lays no bars of it).
+    bool Composta = false;
+    TAcciaioCompostoPilastrata Profilo;
     std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
 

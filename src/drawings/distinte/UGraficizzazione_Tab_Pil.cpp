@@ -7,9 +7,13 @@
 
 #include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include <cstring>
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -129,6 +133,60 @@ void LegaturaTabPil(TCarta& c, const TSchedaTabPil& s, float x1, float y1, float
     c.PoliTabPil(p, true, checkdata::GDL_LIV_PIL_LEGATURE);
 }
 
+// The legend "Diritti:" of one diameter group on the line under the
+// heading band.
+void LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
+{
+    float x = X0 - 32;
+    const float y = 2 * Y0 + 1.8f;
+    const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
+    if (g.Na > 0 || g.Nb > 0) {
+        T("Diritti:");
+        x += 8.5f;
+        for (auto [fi, n] : {std::pair{g.Da, g.Na}, std::pair{g.Db, g.Nb}})
+            if (n > 0) {
+                FerroTabPil(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
+                x += fi / 10.0f;
+                T(FormatoTab("%3d%s%2d", n, kO, fi));
+                x += 10;
+            }
+    }
+}
+
+// A composite view: the I-profile of the check input about the section's
+// centre (its web along y, as the check takes it), the section type's
+// dimensions and the profile's depth and flange width, the check's bars;
+// no stirrups or ties of the plain check. Returns 0 ties.
+int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0, float l)
+{
+    const auto& p = s.Composta;
+    const auto P = [&](float x, float y) { return TPointS{x / l + X0, y / l + Y0}; };
+    if (p.h > 0 && p.b > 0 && p.tw > 0 && p.tf > 0) {
+        const float h2 = p.h / 2, b2 = p.b / 2, w2 = p.tw / 2, f = h2 - p.tf;
+        c.PoliTabPil({P(-b2, -h2), P(b2, -h2), P(b2, -f), P(w2, -f), P(w2, f), P(b2, f), P(b2, h2), P(-b2, h2),
+                      P(-b2, f), P(-w2, f), P(-w2, -f), P(-b2, -f)},
+                     true, checkdata::GDL_LIV_SEZIONI);
+        // Inside the outline: the flange width over the top flange, the
+        // depth beside the left flange tips.
+        const auto a = P(-b2, h2), b = P(b2, h2), d = P(-b2, -h2);
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, 3 / l, p.b);
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, d.X, d.Y, a.X, a.Y, 3 / l, p.h);
+    }
+    const float cx = (s.xmin + s.xmax) / 2, cy = (s.ymin + s.ymax) / 2;
+    for (const auto& q : s.Quote) {
+        const TPointS a{(q.x1 - cx) / l + X0, (q.y1 - cy) / l + Y0}, b{(q.x2 - cx) / l + X0, (q.y2 - cy) / l + Y0};
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
+    }
+    TLegenda g;
+    for (const auto& b : p.Barre)
+        g.Conta(b.Diametro, false);
+    for (const auto& b : p.Barre)
+        FerroTabPil(c, g, b.Diametro, false, checkdata::GDL_LIV_SEZIONI, b.x / l + X0, b.y / l + Y0,
+                    b.Diametro / 20.0f / l);
+    LegendaDirittiTabPil(c, g, X0, Y0);
+    return 0;
+}
+
 // One section view about (X0, Y0) at divisor l; returns the ties drawn.
 int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
 {
@@ -139,6 +197,8 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
     for (const auto& q : s.Contorno)
         contorno.push_back(P(q.X, q.Y));
     c.PoliTabPil(contorno, true, checkdata::GDL_LIV_SEZIONI);
+    if (s.Camicia)
+        return DisegnaCompostaTabPil(c, s, X0, Y0, l);
 
     uint8_t angolo = 0;
     for (const auto& b : v.Barre)
@@ -266,6 +326,18 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, R(2 * std::numbers::pi * rr + 2 * dia)));
         return r;
     }
+    if (s.Forma == 'K') {
+        const int fi = s.Testa.fi;
+        if (!s.Testa.EsitoVerifiche || fi == 0)
+            return r;
+        // The composite input gives no jacket: the stirrup runs at the
+        // cover from the outline's faces.
+        const double a = (s.xmax - s.xmin) - 2.0 * s.CopriferroDisegno;
+        const double b = (s.ymax - s.ymin) - 2.0 * s.CopriferroDisegno;
+        r.push_back(FormatoTab("%1d %s%2d ( %3dx%3d  L=%4d )", 1, kO, fi, R(std::min(a, b)), R(std::max(a, b)),
+                               R(2 * (a + b) + 2 * fi)));
+        return r;
+    }
     struct ElencoStaffe {
         int Num, Lmin, Lmax, Ltot;
     };
@@ -364,8 +436,13 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     std::string cop = FormatoTab("%5.1f", s.CopriferroDisegno);
     cop.erase(0, cop.find_first_not_of(' '));
     c.TestoTabPil("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB, 2);
-    if (s.Camicia)
-        c.TestoTabPil("Pilastro con camicia in acciaio: armature non disegnate", "CC", GDL_LIV_TESTI, 90, 6, 2);
+    // Under the foot view, clear of the middle line.
+    if (s.Camicia && s.Composta.h > 0)
+        c.TestoTabPil(FormatoTab("Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f cm", s.Composta.h, s.Composta.b,
+                                 s.Composta.tw, s.Composta.tf),
+                      "CC", GDL_LIV_TESTI, 45, 6, 2);
+    else if (s.Camicia)
+        c.TestoTabPil("Profilo in acciaio non dato: non disegnato", "CC", GDL_LIV_TESTI, 45, 6, 2);
 }
 
 } // namespace drawings
@@ -390,10 +467,34 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
     r.fi = n.Confinamento_Slu.Arm.fi;
     r.Inter = n.Confinamento_Slu.Arm.Inter;
     r.Altezza = n.Altezza();
+    r.EsitoVerifiche = n.EsitoVerifiche();
     return r;
 }
 
 } // namespace
+
+std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano)
+{
+    auto f = std::make_unique<checkdata::TFerriAsta>();
+    if (pianoAsta >= 0 && numAsta >= 1 && checkdata::LeggiArmatureAsta(modello, pianoAsta, numAsta, 0, *f)) {
+        const int n = f->Get<uint8_t>(16); // the input record's steel
+        if (n >= 1)
+            return {n, n};
+    }
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    if (piano < 0 || piano >= static_cast<int>(std::size(pref.Piano)))
+        return {0, 0};
+    return {pref.Piano[piano].b[prefs::piano::Pil_CA_Lon_Mat], pref.Piano[piano].b[prefs::piano::Pil_CA_Sta_Mat]};
+}
+
+TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
+{
+    const auto a = AcciaioCompostoPilastrata(g, barre);
+    TCompostaTabPil r{a.h, a.b, a.tw, a.tf, {}};
+    for (const auto& b : a.Barre)
+        r.Barre.push_back({b[0], b[1], static_cast<uint8_t>(std::lround(b[2])), false});
+    return r;
+}
 
 TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
 {
@@ -473,10 +574,10 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     std::string cls, lon, sta;
     checkdata::DescrizioneCalcestruzzo(modello, sez.NumMateriale, cls);
     s.Materiali.push_back("Cls    =" + cls);
-    const auto& pref = checkdata::PreferenzeVerifiche();
-    if (c->Piano >= 0 && c->Piano < static_cast<int32_t>(std::size(pref.Piano))) {
-        const int a = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Lon_Mat];
-        const int b = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Sta_Mat];
+    {
+        const auto& id = c->Aste.Id;
+        const auto [a, b] = id.size() > 1 ? AcciaiTabPil(modello, id[1].LocPia, id[1].LocNum, c->Piano)
+                                          : AcciaiTabPil(modello, -1, 0, c->Piano);
         if (a >= 1 && a <= vantor2::NumMaterialiPerTipo)
             checkdata::DescrizioneAcciaioArmatura(modello, a, lon);
         if (b >= 1 && b <= vantor2::NumMaterialiPerTipo)
@@ -493,6 +594,10 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     // not in the plain check read below: its sections are drawn bare.
     if (c->Mat_CA.SezComp) {
         s.Camicia = true;
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        std::memcpy(g->data(), c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
+        checks::CompletaCalcestruzzoColonnaMista(*g, c->Tipologia, modello);
+        s.Composta = CompostaTabPil(*g, c->EsitoVerifica == checkdata::EV_OK);
         return s;
     }
     // Stirrups of the shear check; the bars and ties of the foot and top

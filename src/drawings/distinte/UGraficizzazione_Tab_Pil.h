@@ -18,6 +18,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace quarnet {
+struct TGRUFO;
+}
 
 namespace drawings {
 
@@ -28,6 +31,7 @@ struct TNodoTabPil {
     uint8_t fi = 0;  // mm
     float Inter = 0; // mm
     float Altezza = 0; // cm
+    bool EsitoVerifiche = false; // the node's checks passed
     bool StaffeGiunto() const; // checked, not confined, a spacing of 1 cm or more
 };
 
@@ -50,6 +54,13 @@ struct TQuotaTabPil {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, Valore = 0;
 };
 
+// The steel of a composite column (cm, about the section's centre): the
+// I-profile of its check input, and the check's bars.
+struct TCompostaTabPil {
+    float h = 0, b = 0, tw = 0, tf = 0; // profile depth (along y), flange width, web, flange
+    std::vector<TBarraTabPil> Barre;    // from the section's centre
+};
+
 struct TSchedaTabPil {
     std::vector<std::string> Linee; // lines of fixed-line numbers
     std::string NomePiano;
@@ -68,7 +79,11 @@ struct TSchedaTabPil {
     std::array<TSezioneTabPil, 2> Sezioni; // foot, top
     bool NellaZonaCritica = false;         // the ties only in the critical zones (the code's note)
     bool ScalaReale = false;
-    bool Camicia = false; // a steel jacket: the sections without bars, a note says so
+    // A composite column (steel profile in concrete): both views draw the
+    // outline, the profile and the bars of its check input; without a
+    // profile in the input the note says the steel is not drawn.
+    bool Camicia = false;
+    TCompostaTabPil Composta;
 };
 
 // The lines of fixed-line numbers: "1-4-7", a line closed once it reaches
@@ -76,11 +91,22 @@ struct TSchedaTabPil {
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili);
 // The stirrup zones "Ø8/10 cm  Da Q=     0 a Q=    60" from the foot.
 std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s);
-// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", equal ones merged.
+// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", equal ones merged; of a
+// composite column ('K') the one confinement stirrup of the head node,
+// inside the cover, once the node's checks have passed.
 std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);
 // Section scale N: the first of 10, 20, ... with both sides under 7 N.
 int ScalaSezioneTabPil(float w, float h);
 
+// The steel of a composite column from its check input: the profile, and
+// the bars where the check placed them when `barre` (the check passed);
+// empty when the input has no profile.
+TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre);
+// The card's longitudinal and stirrup steels (material numbers): both the
+// steel of the input rebar of the column's first member (`pianoAsta`,
+// `numAsta`) when the model has bars for it, else the storey's check
+// preferences; 0 where neither gives one.
+std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano);
 // Draws the card (the drawing cleared first).
 void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s);
 // The card of column-table record `indice` (0-based) from the working

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include <memory>
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -78,6 +82,7 @@ struct TDisegnatore {
 
     void DisegnaMaterialiPilastrata();
     void DisegnaSezioniPilastrata();
+    float DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, float x, float yc, float F);
     void DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
                                 float F);
     void DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
@@ -129,6 +134,10 @@ void TDisegnatore::DisegnaSezioniPilastrata()
     const std::string ls = Liv(checkdata::GDL_LIV_SEZIONI);
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
+        if (p.Composta && p.Larg > 0) {
+            maxW = std::max(maxW, DisegnaSezioneComposta(p, x, dis.Base(i) + (p.ZTesta - p.ZPiede) / 2, F));
+            continue;
+        }
         if (!Armato(p))
             continue;
         const float base = dis.Base(i), alte = p.ZTesta - p.ZPiede;
@@ -186,6 +195,38 @@ void TDisegnatore::DisegnaSezioniPilastrata()
         }
     }
     Avanza(maxW + 50);
+}
+
+// A composite piece: one section at mid-height (the same all along): the
+// concrete outline and its sizes, the steel profile about the centre with
+// its depth and flange width, the check's bars, the profile's sizes under
+// it. Returns the width taken.
+float TDisegnatore::DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, float x, float yc, float F)
+{
+    const std::string ls = Liv(checkdata::GDL_LIV_SEZIONI);
+    const float b = p.Larg * F, h = (p.Prof > 0 ? p.Prof : p.Larg) * F;
+    const float ox = x, oy = yc - h / 2, cx = ox + b / 2, cy = oy + h / 2;
+    const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
+    ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
+    QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+    QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
+    const auto& a = p.Profilo;
+    if (a.h > 0 && a.b > 0 && a.tw > 0 && a.tf > 0) {
+        const float h2 = a.h / 2 * F, b2 = a.b / 2 * F, w2 = a.tw / 2 * F, f = h2 - a.tf * F;
+        const TPointS q[12] = {{cx - b2, cy - h2}, {cx + b2, cy - h2}, {cx + b2, cy - f}, {cx + w2, cy - f},
+                               {cx + w2, cy + f},  {cx + b2, cy + f},  {cx + b2, cy + h2}, {cx - b2, cy + h2},
+                               {cx - b2, cy + f},  {cx - w2, cy + f},  {cx - w2, cy - f},  {cx - b2, cy - f}};
+        ScriviPoliDxf(c(), q, 12, 1, 0, ls, 0, 100);
+        QuotaPilastrataDxf(c(), ls, cx - b2, cy + h2, cx + b2, cy + h2, 8, a.b);
+        QuotaPilastrataDxf(c(), ls, cx - b2, cy - h2, cx - b2, cy + h2, -8, a.h);
+        std::array<char, 120> t{};
+        std::snprintf(t.data(), t.size(), "Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f", a.h, a.b, a.tw, a.tf);
+        Testo(ox, oy - 35, t.data(), "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+    } else
+        Testo(ox, oy - 35, "Profilo in acciaio non dato", "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+    for (const auto& s : a.Barre)
+        ScriviCerchioDxf(c(), cx + s[0] * F, cy + s[1] * F, s[2] / 20.0f * F, 0, ls);
+    return std::max(b, 200.0f);
 }
 
 // The cross-ties of a section (the held bars of the code's spacing), each
@@ -649,6 +690,23 @@ std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& di
     return r;
 }
 
+checks::TAcciaioCompostoPilastrata AcciaioCompostoPilastrata(const quarnet::TGRUFO& g, bool barre)
+{
+    checks::TSezioneComposta sc;
+    std::vector<checks::TAzioneComposta> az;
+    try {
+        checks::SezioneCompostaDaRecord(g, sc, az);
+    } catch (const vantor::EMovra&) {
+        return {};
+    }
+    checks::TAcciaioCompostoPilastrata r{static_cast<float>(sc.h / 10), static_cast<float>(sc.b / 10),
+                                        static_cast<float>(sc.tw / 10), static_cast<float>(sc.tf / 10), {}};
+    if (barre)
+        for (const auto& b : sc.Barre)
+            r.Barre.push_back({static_cast<float>(b.x / 10), static_cast<float>(b.y / 10), static_cast<float>(b.d)});
+    return r;
+}
+
 void DisegnaPilastrata(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello,
                        const checks::TPilastrataDis& dis, TTabellaColonnePilastrata& tab)
 {
@@ -686,6 +744,17 @@ void DisegnaPilastrate(TGraficizzazioneEntita& disegno, const nubrel::TInputMovr
     } chiudi;
     checkdata::TColonna::FileApri(false);
     checks::CostruisciPilastrata(modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+    // The composite pieces' steel from their check input.
+    for (auto& p : dis.Pil)
+        if (p.Composta && p.NumColonna > 0) {
+            auto col = std::make_unique<checkdata::TColonna>();
+            col->FileRead(p.NumColonna - 1);
+            auto g = std::make_unique<quarnet::TGRUFO>();
+            std::memcpy(g->data(), col->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp,
+                        quarnet::TGRUFO::Dimensione);
+            checks::CompletaCalcestruzzoColonnaMista(*g, col->Tipologia, modello);
+            p.Profilo = AcciaioCompostoPilastrata(*g, col->EsitoVerifica == checkdata::EV_OK);
+        }
     DisegnaPilastrata(disegno, modello, dis, tab);
     disegno.Rigenera_e_Zooma(true);
 }

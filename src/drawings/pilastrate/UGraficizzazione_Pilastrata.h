@@ -16,6 +16,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace quarnet {
+struct TGRUFO;
+}
 
 namespace drawings {
 
@@ -75,6 +78,11 @@ checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& di
 // Developed length (cm) of the closed stirrup of piece i: the perimeter on
 // its axis plus two 135° hooks of 10 diameters.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);
+
+// The steel of a composite column from its check input: the profile, and
+// the bars where the check placed them when `barre` (the check passed);
+// h 0 when the input has no profile or a bar layout the check refuses.
+checks::TAcciaioCompostoPilastrata AcciaioCompostoPilastrata(const quarnet::TGRUFO& g, bool barre);
 
 // One bar shape in the lanes: the bar as drawn (left-justified, cm, y from
 // the foot of the line), the count of the equal bars it stands for, its

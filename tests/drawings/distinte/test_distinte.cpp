@@ -11,6 +11,14 @@
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "prefs/UCampiPiano.h"
+#include <array>
+#include <memory>
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
@@ -284,6 +292,18 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     p.Piede = {true, true, false, 10, 80, 50};
     EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -50 a Q=     0");
 
+    // A composite column ('K'): the head node's confinement stirrup Ø10
+    // at the cover, once the node's checks have passed; none before.
+    auto k = s;
+    k.Forma = 'K';
+    k.Testa.EsitoVerifiche = true;
+    const int corto = 24, lungo = 34, taglio = 136;
+    EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 (  " + std::to_string(corto) + "x " +
+                                                            std::to_string(lungo) + "  L= " +
+                                                            std::to_string(taglio) + " )"});
+    k.Testa.EsitoVerifiche = false;
+    EXPECT_TRUE(TipiStaffeTabPil(k).empty());
+
     std::vector<int> cento;
     for (int f = 1; f <= 100; ++f) cento.push_back(f);
     const auto l = LineeFiliTabPil(cento);
@@ -344,14 +364,131 @@ TEST(TabellaPilastri, SchedaESezioni)
     TDisegno v;
     DisegnaSchedaTabPil(v.dis, n);
     EXPECT_EQ(v.Testi("LEGATURE"), 0);
-    // A steel jacket: the outline without bars, and the note.
-    auto j = s;
+}
+
+// A composite column 40 x 30: an HEB 200 in the concrete and 4Ø16 at
+// 4 cm from the faces, as its check input places them; without a profile
+// in the input only the outline and a note.
+TEST(TabellaPilastri, SezioneComposta)
+{
+    auto j = Scheda();
     j.Camicia = true;
     j.Sezioni = {};
+    j.Staffe = {};
+    j.Composta = {20, 20, 0.9f, 1.5f, {{-16, -11, 16}, {16, -11, 16}, {16, 11, 16}, {-16, 11, 16}}};
     TDisegno w;
     DisegnaSchedaTabPil(w.dis, j);
-    EXPECT_EQ(w.Testi("Pilastro con camicia in acciaio: armature non disegnate"), 1);
-    EXPECT_EQ(Conta(w, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
+    EXPECT_EQ(w.Testi("Profilo: h=20.0 b=20.0 tw=0.9 tf=1.5 cm"), 1);
+    EXPECT_EQ(w.Testi("Diritti:"), 2);
+    EXPECT_EQ(w.Testi("  4\xC3\xB8" "16"), 2);
+    EXPECT_EQ(w.Testi("LEGATURE"), 0);
+    // Each view: the outline and the profile; four bars; the section's two
+    // dimensions and the profile's two.
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2 * 2);
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 2 * 4);
+    EXPECT_EQ(Conta(w, vantor::DxfTipo::Quota, checkdata::GDL_LIV_SEZIONI), 2 * 4);
+    // The foot view's profile (12 corners) and bars, in drawing units
+    // about the view's centre (45, 42.75) / 10 at scale 1:10.
+    const std::string sez = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI);
+    std::vector<const vantor::DxfEntita*> profili, barre;
+    for (const auto& e : w.dxf.Disegno().entita)
+        if (e.layer == sez && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 12)
+            profili.push_back(&e);
+        else if (e.layer == sez && e.tipo == vantor::DxfTipo::Cerchio)
+            barre.push_back(&e);
+    ASSERT_EQ(profili.size(), 2u);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, web = 1e9;
+    for (const auto& q : profili[0]->punti) {
+        x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+        y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
+        if (q.X > 4.5 && q.X < 4.5 + 1.0)
+            web = std::min<double>(web, q.X - 4.5);
+    }
+    EXPECT_NEAR(x1 - x0, 2.0, 1e-4);
+    EXPECT_NEAR(y1 - y0, 2.0, 1e-4);
+    EXPECT_NEAR((x0 + x1) / 2, 4.5, 1e-4);
+    EXPECT_NEAR((y0 + y1) / 2, 4.275, 1e-4);
+    EXPECT_NEAR(2 * web, 0.09, 1e-4);
+    ASSERT_EQ(barre.size(), 8u);
+    EXPECT_NEAR(barre[0]->punti[0].X, 2.9, 1e-4);
+    EXPECT_NEAR(barre[0]->punti[0].Y, 3.175, 1e-4);
+    ControllaDxf(w, "tabella_composta");
+
+    auto n = j;
+    n.Composta = {};
+    TDisegno v;
+    DisegnaSchedaTabPil(v.dis, n);
+    EXPECT_EQ(v.Testi("Profilo in acciaio non dato: non disegnato"), 1);
+    EXPECT_EQ(Conta(v, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 0);
+    EXPECT_EQ(Conta(v, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2);
+}
+
+// The steel of a composite column from its check input: an HEB 200
+// (mm) in 40 x 30 cm with 8Ø16 at 4 cm cover, the corners first, then one
+// bar on each face; no bars until the check has passed; nothing without a
+// profile.
+TEST(TabellaPilastri, CompostaDalRecordDiVerifica)
+{
+    using O = checkdata::TGrufoOffset;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    g->Set<uint8_t>(O::FlagGeometria, 1);
+    for (auto [k, v] : {std::pair{0, 200.0f}, {4, 200.0f}, {8, 9.0f}, {12, 15.0f}})
+        g->Set<float>(O::Sezione + static_cast<std::size_t>(k), v);
+    for (auto [k, v] : {std::pair{0, 40.0f}, {4, 30.0f}, {8, 4.0f}, {12, 8.0f}, {16, 16.0f}})
+        g->Set<float>(O::ValoriSezione + static_cast<std::size_t>(k), v);
+    const auto c = CompostaTabPil(*g, true);
+    EXPECT_FLOAT_EQ(c.h, 20);
+    EXPECT_FLOAT_EQ(c.b, 20);
+    EXPECT_FLOAT_EQ(c.tw, 0.9f);
+    EXPECT_FLOAT_EQ(c.tf, 1.5f);
+    const std::vector<std::array<float, 2>> attese = {{-16, -11}, {-16, 11}, {16, -11}, {16, 11},
+                                                      {0, 11},    {0, -11},  {16, 0},   {-16, 0}};
+    ASSERT_EQ(c.Barre.size(), attese.size());
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_NEAR(c.Barre[i].x, attese[i][0], 1e-5) << i;
+        EXPECT_NEAR(c.Barre[i].y, attese[i][1], 1e-5) << i;
+        EXPECT_EQ(c.Barre[i].Diametro, 16) << i;
+    }
+    EXPECT_TRUE(CompostaTabPil(*g, false).Barre.empty());
+    g->Set<uint8_t>(O::FlagGeometria, 0);
+    EXPECT_EQ(CompostaTabPil(*g, true).h, 0);
+}
+
+// The card's steels: the input rebar's material for both when the column's
+// member has bars the analysis takes, the storey's check preferences otherwise.
+TEST(TabellaPilastri, AcciaioDelleArmatureDInput)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    auto& m = e.Modello;
+    // The member's own bars put back at the end: the example is shared.
+    std::vector<nubrel::TFerriAsta> prima;
+    for (nubrel::TFerriAsta f; m.GestioneAste.getFerri(1, 1, static_cast<int>(prima.size()) + 1, f);)
+        prima.push_back(f);
+    // The model's bars count where the analysis takes them (type 2).
+    auto& tipo = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi;
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        std::vector<nubrel::TFerriAsta>& f;
+        uint8_t& tipo;
+        uint8_t t0;
+        ~TRipristina()
+        {
+            m.GestioneAste.setFerri(1, 1, f);
+            tipo = t0;
+        }
+    } ripristina{m, prima, tipo, tipo};
+    tipo = 2;
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const std::pair<int, int> preferenze{pref.Piano[1].b[prefs::piano::Pil_CA_Lon_Mat],
+                                         pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Mat]};
+    m.GestioneAste.setFerri(1, 1, {});
+    EXPECT_EQ(AcciaiTabPil(m, 1, 1, 1), preferenze);
+    auto f = nubrel::FerriEsempio(50, 50, false);
+    f.NumMateriale = 3;
+    m.GestioneAste.setFerri(1, 1, {f});
+    EXPECT_EQ(AcciaiTabPil(m, 1, 1, 1), (std::pair{3, 3}));
+    EXPECT_EQ(AcciaiTabPil(m, -1, 0, 1), preferenze);
 }
 
 // Every entry of the example through the window's phase: the fixed line

@@ -92,3 +92,13 @@ atteso("ties, 10 bars", t10, 3, 0)
 atteso("ties, 8 bars", t8, 2, 0)
 atteso("ties drawn: sections of 10, 10, 8, 8 bars", 2 * t10 + 2 * t8, 10, 0)
 atteso("notes", 4, 4, 0)
+
+# A composite storey: an HEB 200 (EN 10365: h = b = 200 mm) in the 40 x 30 cm
+# concrete, 4Ø16 with their centres 4 cm from the faces (EN 1994-1-1
+# 6.7.5.2). Whatever the enlargement of the sections, the drawing keeps
+# the ratios to the section's width B = 40: profile width and depth 20/40,
+# the first bar at (-(40/2 - 4), -(30/2 - 4)) = (-16, -11) from the centre.
+atteso("profile width / B", 20 / 40, 0.5, 1e-12)
+atteso("profile depth / B", 20 / 40, 0.5, 1e-12)
+atteso("bar x / B", -(40 / 2 - 4) / 40, -0.4, 1e-12)
+atteso("bar y / B", -(30 / 2 - 4) / 40, -0.275, 1e-12)

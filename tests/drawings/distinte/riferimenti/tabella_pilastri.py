@@ -94,3 +94,43 @@ atteso("frame width at true scale", 180 / 0.2, 900, 1e-9)
 for s in (1, 2, 3):
     atteso("top level", 320 * s, [320, 640, 960], 0)
 atteso("example section scale", scala(50, 50), 10, 0)
+
+# A composite column 40 x 30 cm with an HEB 200 (EN 10365: h = 200,
+# b = 200, tw = 9, tf = 15 mm) in it and 4Ø16 whose centres stand 4 cm from
+# the faces (EN 1994-1-1 6.7.5.2: the bars of an encased section).  Bars
+# about the section's centre: x = ±(40/2 - 4), y = ±(30/2 - 4) cm.
+bx, by = 40 / 2 - 4, 30 / 2 - 4
+atteso("bar x from centre", bx, 16, 0)
+atteso("bar y from centre", by, 11, 0)
+# In drawing units: the foot view's centre (45, 42.75) and the section
+# scale 1:10 (l = N/10 = 1) divided by the card's 10.
+l = scala(40, 30) / 10
+X0, Y0 = 45 / 10, 42.75 / 10
+atteso("foot view centre x", X0, 4.5, 1e-12)
+atteso("foot view centre y", Y0, 4.275, 1e-12)
+atteso("profile width drawn", 200 / 10 / l / 10, 2.0, 1e-12)
+atteso("profile depth drawn", 200 / 10 / l / 10, 2.0, 1e-12)
+atteso("web drawn", 9 / 10 / l / 10, 0.09, 1e-12)
+atteso("first bar x drawn", X0 - bx / l / 10, 2.9, 1e-12)
+atteso("first bar y drawn", Y0 - by / l / 10, 3.175, 1e-12)
+# Each view: outline + profile polylines, 4 bars, 2 section + 2 profile
+# dimensions; two views.
+atteso("polylines", 2 * (1 + 1), 4, 0)
+atteso("bar circles", 2 * 4, 8, 0)
+atteso("dimensions", 2 * (2 + 2), 8, 0)
+
+# The same section from the check input with 8Ø16: the four corner bars
+# at (±16, ±11) cm, the other four one on each face at its middle (an even
+# spread of one bar between two corners): (0, ±11) and (±16, 0).  The
+# profile's mm to the card's cm: 200 -> 20, 9 -> 0.9, 15 -> 1.5.
+atteso("profile web cm", 9 / 10, 0.9, 1e-12)
+atteso("profile flange cm", 15 / 10, 1.5, 1e-12)
+atteso("face bar between two corners", (-bx + bx) / 2, 0, 0)
+
+# A composite column ('K') 40 x 30, cover 3: the head node's confinement
+# stirrup Ø10 (NTC 2018 §7.4.6.2.2, hooks as the other stirrup types) at
+# the cover from the faces: 34 x 24, cut length 2 (34 + 24) + 2 x 10.
+a, b, fi = 40 - 2 * 3, 30 - 2 * 3, 10
+atteso("K stirrup long side", max(a, b), 34, 0)
+atteso("K stirrup short side", min(a, b), 24, 0)
+atteso("K stirrup cut length", 2 * (a + b) + 2 * fi, 136, 0)
