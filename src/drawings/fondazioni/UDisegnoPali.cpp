@@ -1,4 +1,5 @@
 #include "drawings/fondazioni/UDisegnoPali.h"
+#include "drawings/fondazioni/ULetturaRecord.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,14 +22,7 @@ namespace campi_palo {
 // fixed line, the plinth type, the pile's own number.
 constexpr std::size_t TestaSostegno = 0, TestaFilo = 2, TestaTipologia = 11, TestaNumeroPalo = 71;
 
-template <class T>
-T Leggi(std::span<const uint8_t> r, std::size_t off)
-{
-    if (off + sizeof(T) > r.size()) vantor::LanciaRangeError(static_cast<long long>(off), 0, static_cast<long long>(r.size()));
-    T v;
-    std::memcpy(&v, r.data() + off, sizeof(T));
-    return v;
-}
+using record::Leggi;
 
 } // namespace campi_palo
 

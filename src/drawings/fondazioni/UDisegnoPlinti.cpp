@@ -1,4 +1,5 @@
 #include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "drawings/fondazioni/ULetturaRecord.h"
 
 #include <cmath>
 #include <cstring>
@@ -27,14 +28,7 @@ constexpr std::size_t TestaPilX = 51, TestaPilY = 55;
 constexpr float CopriferroVerificaDiretti = 5.0f;
 using namespace checks::ris_plinto::disegno;
 
-template <class T>
-T Leggi(std::span<const uint8_t> r, std::size_t off)
-{
-    if (off + sizeof(T) > r.size()) vantor::LanciaRangeError(static_cast<long long>(off), 0, static_cast<long long>(r.size()));
-    T v;
-    std::memcpy(&v, r.data() + off, sizeof(T));
-    return v;
-}
+using record::Leggi;
 
 } // namespace campi_plinto
 
