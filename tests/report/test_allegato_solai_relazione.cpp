@@ -727,9 +727,10 @@ std::vector<std::vector<std::string>> RigheFlessioneSol(const std::string& t)
 
 // The outcome filter on the slab tables, with the first strip's member 1
 // failing at its three sections (S 0.80) and member 2 at its middle one
-// only: "failed only" prints the members none of whose sections passes,
-// every row "NV"; "verified only" the others (one passing section is
-// enough, member 2 among them); the counts from the records.
+// only: "failed only" prints every member with a failing section (member 2
+// among them: one failing section fails the member, a signed report must
+// not hide it), "verified only" the members all of whose sections pass;
+// the counts from the records.
 TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
 {
     auto& e = EsempioSolRel();
@@ -742,20 +743,21 @@ TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
     for (int s = 0; s < 3; ++s)
         ScriviCsSol(base + ".StcRis", strisce[0].IndStream, 1, s, 0.8f);
     ScriviCsSol(base + ".StcRis", strisce[0].IndStream, 2, 1, 0.8f);
-    // Members with no passing section, and with some, over the checked strips.
+    // A member fails when any of its sections fails: member 1 fails at every
+    // section, member 2 at its middle one only; over the checked strips.
     std::size_t falliti = 0, passati = 0;
     for (const auto& r : strisce) {
         if (r.EsitoVerifica == checkdata::EV_None)
             continue;
         for (int a = 1; a <= r.NAste; ++a) {
             const auto b = VoceSol(base + ".StcRis", r.IndStream, a);
-            bool passa = false;
+            bool passa = true;
             for (int s = 0; s < 3; ++s)
-                passa = passa || !(CampoFloatSol(b, OffSluSol + DimSluSol * static_cast<std::size_t>(s) + 92) < 1);
+                passa = passa && !(CampoFloatSol(b, OffSluSol + DimSluSol * static_cast<std::size_t>(s) + 92) < 1);
             (passa ? passati : falliti) += 1;
         }
     }
-    ASSERT_GE(falliti, 1u);
+    ASSERT_GE(falliti, 2u);
     for (const bool soloVerificati : {false, true}) {
         SCOPED_TRACE(soloVerificati ? "solo verificati" : "solo non verificati");
         report::TEsitoRelazione esito;
@@ -768,18 +770,23 @@ TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
         ASSERT_EQ(righe.size(), 3 * (soloVerificati ? passati : falliti)) << t;
         std::vector<std::string> aste;
         bool primaStriscia = true;
-        for (const auto& c : righe) {
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const auto& c = righe[i];
             ASSERT_EQ(c.size(), 14u);
-            if (!soloVerificati)
-                EXPECT_EQ(c[13], "NV");
+            // Among the verified no section fails; among the failed every
+            // member shows at least one failing section of its three.
+            if (soloVerificati)
+                EXPECT_NE(c[13], "NV");
+            else if (i % 3 == 2)
+                EXPECT_TRUE(c[13] == "NV" || righe[i - 1][13] == "NV" || righe[i - 2][13] == "NV") << i;
             if (!c[0].empty())
                 primaStriscia = c[0] == "1";
             if (primaStriscia && !c[3].empty())
                 aste.push_back(c[3]);
         }
-        // The first strip: member 1 among the failed, member 2 among the verified.
+        // The first strip: members 1 and 2 among the failed, neither among the verified.
         EXPECT_EQ(std::count(aste.begin(), aste.end(), "1"), soloVerificati ? 0 : 1);
-        EXPECT_EQ(std::count(aste.begin(), aste.end(), "2"), soloVerificati ? 1 : 0);
+        EXPECT_EQ(std::count(aste.begin(), aste.end(), "2"), soloVerificati ? 0 : 1);
     }
 }
 

@@ -746,9 +746,9 @@ void TabellaFlessioneAS(const std::vector<std::string>& testa, const std::vector
             continue;
         CelleGruppoAS(g);
         for (const auto& e : g.Elem) {
-            bool passa = false;
+            bool passa = true;
             for (const auto& u : e.Ris.dati_Slu)
-                passa = passa || PassaAS(u.resistenze.Cs);
+                passa = passa && PassaAS(u.resistenze.Cs);
             if (!FiltroEsitoElemento(passa))
                 continue;
             CellaNumeroAS(e, lead);
@@ -792,9 +792,9 @@ void TabellaTaglioAS(const std::vector<std::string>& testa, const std::vector<TG
             continue;
         CelleGruppoAS(g);
         for (const auto& e : g.Elem) {
-            bool passa = false;
+            bool passa = true;
             for (const auto& u : e.Ris.dati_Slu)
-                passa = passa || PassaAS(RapportoTaglioAS(u));
+                passa = passa && PassaAS(RapportoTaglioAS(u));
             if (!FiltroEsitoElemento(passa))
                 continue;
             CellaNumeroAS(e, lead);
@@ -843,9 +843,9 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
                     continue;
                 bool primo = true;
                 for (const auto& e : g.Elem) {
-                    bool passa = false;
+                    bool passa = true;
                     for (int s = 0; s < (perSezione ? 3 : 1); ++s)
-                        passa = passa || PassaAS(cs(e, k, s));
+                        passa = passa && PassaAS(cs(e, k, s));
                     // The combination's name on its first written row, also
                     // when the outcome filter hides the elements before it.
                     if (!FiltroEsitoElemento(passa))
@@ -1546,9 +1546,9 @@ void TabellaFlessioneRinforzoAS(const TGruppoAS& g, int tipo)
                             afl("sup"), afl("inf"), "S", "Esito"},
                        true);
     for (const auto& e : g.Elem) {
-        bool passa = false;
+        bool passa = true;
         for (const auto& u : e.Ris.dati_Slu)
-            passa = passa || PassaAS(u.resistenze.Cs);
+            passa = passa && PassaAS(u.resistenze.Cs);
         if (!FiltroEsitoElemento(passa))
             continue;
         TestiCelle[0] = e.Numero;
