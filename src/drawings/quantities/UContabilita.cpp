@@ -93,10 +93,10 @@ void TContabilita::Rtf_ApriTabella(bool FlagBordi, int TabAlign, int NumCol,
 {
     if (NumCol < 1 || NumCol > MaxColonne) v::LanciaRangeError(NumCol, 1, MaxColonne);
     // The RTF writer reads the arrays at every row: the copies live here.
-    for (int i = 0; i < MaxColonne; ++i) largTwipDiretta_[i] = MmInTwip(LargColMM[i]);
-    alignDiretta_ = AligCol;
-    boldDiretta_ = BoldCol;
-    v::Rtf_ApriTabella(FlagBordi, TabAlign, NumCol, largTwipDiretta_, alignDiretta_, boldDiretta_, "Times New Roman",
+    for (int i = 0; i < MaxColonne; ++i) largTwip_[i] = MmInTwip(LargColMM[i]);
+    align_ = AligCol;
+    bold_ = BoldCol;
+    v::Rtf_ApriTabella(FlagBordi, TabAlign, NumCol, largTwip_, align_, bold_, "Times New Roman",
                        v::clWhite);
 }
 
@@ -133,12 +133,8 @@ void TContabilita::RigaTitolo(int k, const nubrel::TInputMovra& InputMovra)
         v::StampaCharSize = 10;
         v::StampaBold = false;
     }
+    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
     TabellaAperta = true;
-    for (int i = 0; i < MaxColonne; ++i) largTwip_[i] = MmInTwip(LargMM[i]);
-    align_ = Align;
-    bold_ = Bold;
-    if (NCol < 1 || NCol > MaxColonne) v::LanciaRangeError(NCol, 1, MaxColonne);
-    v::Rtf_ApriTabella(true, 1, NCol, largTwip_, align_, bold_, "Times New Roman", v::clWhite);
 }
 
 void TContabilita::ScriviRigaGrassetto(const std::array<std::string, MaxColonne>& celle, bool intestazione)
@@ -930,12 +926,7 @@ void TContabilita::ContabilizzaSolaiCorpo(const nubrel::TInputMovra& m)
         ChiudiTabella();
     }
     // The structure: every slab kind and floor type with an area.
-    v::StampaCharSize = 20;
-    v::StampaBold = true;
-    v::StampaCr3("Totale Struttura");
-    v::StampaCharSize = 10;
-    v::StampaBold = false;
-    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    RigaTitolo(-1, m);
     std::array<std::string, MaxColonne> c{};
     c[1] = "Tipo Sol";
     c[3] = "Area [m²]";
@@ -958,7 +949,7 @@ void TContabilita::ContabilizzaSolaiCorpo(const nubrel::TInputMovra& m)
     c[2] = "TOTALE";
     c[3] = Formatta(3, static_cast<float>(tot));
     ScriviRigaGrassetto(c, false);
-    v::Rtf_ChiudiTabella();
+    ChiudiTabella();
     ChiudiDoc(true, true);
 }
 
@@ -1132,12 +1123,7 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
         }
         ChiudiTabella();
     }
-    v::StampaCharSize = 20;
-    v::StampaBold = true;
-    v::StampaCr3("Totale Struttura");
-    v::StampaCharSize = 10;
-    v::StampaBold = false;
-    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    RigaTitolo(-1, m);
     std::array<std::string, MaxColonne> c{};
     c[1] = "Tipo Mat";
     c[5] = "Volume [m³]";
@@ -1156,7 +1142,7 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
     c[4] = "TOTALE";
     c[5] = Formatta(5, static_cast<float>(tot));
     ScriviRigaGrassetto(c, false);
-    v::Rtf_ChiudiTabella();
+    ChiudiTabella();
     ChiudiDoc(true, true);
 }
 
@@ -1414,12 +1400,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         }
         ChiudiTabella();
     }
-    v::StampaCharSize = 20;
-    v::StampaBold = true;
-    v::StampaCr3("Totale Struttura");
-    v::StampaCharSize = 10;
-    v::StampaBold = false;
-    Rtf_ApriTabella(true, 1, NCol, LargMM, Align, Bold);
+    RigaTitolo(-1, m);
     std::array<std::string, MaxColonne> c{};
     c[1] = "Tipo Mat";
     c[5] = "Volume [m³]";
@@ -1443,7 +1424,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     c[4] = "TOTALE";
     for (int i = 0; i < 3; ++i) c[5 + i] = Formatta(5 + i, static_cast<float>(tot[i]));
     ScriviRigaGrassetto(c, false);
-    v::Rtf_ChiudiTabella();
+    ChiudiTabella();
     StampaNota(NotaContabilitaCls);
     ChiudiDoc(true, true);
 }

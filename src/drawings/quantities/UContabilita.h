@@ -120,8 +120,6 @@ private:
 
     std::array<int32_t, MaxColonne> largTwip_{}, align_{};
     std::array<bool, MaxColonne> bold_{};
-    std::array<int32_t, MaxColonne> largTwipDiretta_{}, alignDiretta_{};
-    std::array<bool, MaxColonne> boldDiretta_{};
     bool aperto_ = false;
 };
 
