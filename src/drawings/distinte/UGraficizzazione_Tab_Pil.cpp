@@ -134,8 +134,8 @@ void LegaturaTabPil(TCarta& c, const TSchedaTabPil& s, float x1, float y1, float
 }
 
 // The legend "Diritti:" of one diameter group on the line under the
-// heading band.
-void LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
+// heading band; gives where the line goes on.
+float LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
 {
     float x = X0 - 32;
     const float y = 2 * Y0 + 1.8f;
@@ -151,6 +151,7 @@ void LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
                 x += 10;
             }
     }
+    return x;
 }
 
 // A composite view: the I-profile of the check input about the section's
@@ -242,20 +243,9 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
     }
 
     // The legend on one line under the heading band.
-    float x = X0 - 32;
+    float x = LegendaDirittiTabPil(c, g, X0, Y0);
     const float y = 2 * Y0 + 1.8f;
     const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
-    if (g.Na > 0 || g.Nb > 0) {
-        T("Diritti:");
-        x += 8.5f;
-        for (auto [fi, n] : {std::pair{g.Da, g.Na}, std::pair{g.Db, g.Nb}})
-            if (n > 0) {
-                FerroTabPil(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
-                x += fi / 10.0f;
-                T(FormatoTab("%3d%s%2d", n, kO, fi));
-                x += 10;
-            }
-    }
     if (g.Ma > 0 || g.Mb > 0) {
         T("Monconi:");
         x += 12.5f;
