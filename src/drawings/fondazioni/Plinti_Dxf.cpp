@@ -1,4 +1,5 @@
 #include "drawings/fondazioni/Plinti_Dxf.h"
+#include "drawings/fondazioni/UGeometriaFoglio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,15 +54,10 @@ std::string Formato2(double v)
     return s == "-0" ? "0" : s;
 }
 
-TPointS P(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
-TPointS Somma(const TPointS& a, double dx, double dy) { return P(a.X + dx, a.Y + dy); }
-double Dist(const TPointS& a, const TPointS& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
-
-TArrayDyn Trasla(TArrayDyn p, double dx, double dy)
-{
-    for (auto& q : p) q = Somma(q, dx, dy);
-    return p;
-}
+using geometria::P;
+using geometria::Somma;
+using geometria::Dist;
+using geometria::Trasla;
 
 // Where the ray from `p` at `gradi` meets the rectangle's sides (z0..z3 in
 // order): the last side met at a point that differs from p in both

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "drawings/fondazioni/Plinti_Dxf.h"
+#include "drawings/fondazioni/UGeometriaFoglio.h"
 
 namespace drawings::fondazioni {
 
@@ -20,18 +21,13 @@ const std::string QUOTE = "QUOTE", BORDI = "PLINTO_BORDI", FERRI = "PLINTO_FERRI
 
 long long Arr(double v) { return std::llrint(v); }
 float F(double v) { return static_cast<float>(v); }
-TPointS P(double x, double y) { return {F(x), F(y)}; }
-TPointS Somma(const TPointS& a, double dx, double dy) { return P(a.X + dx, a.Y + dy); }
-double Dist(const TPointS& a, const TPointS& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
+using geometria::P;
+using geometria::Somma;
+using geometria::Dist;
+using geometria::Trasla;
 double Direzione(const TPointS& a, const TPointS& b) { return std::atan2(double(b.Y) - a.Y, double(b.X) - a.X); }
 TPointS Polar(const TPointS& p, double ang, double l) { return P(p.X + l * std::cos(ang), p.Y + l * std::sin(ang)); }
 TPointS Frazione(const TPointS& a, const TPointS& b, double t) { return P(a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)); }
-
-TArrayDyn Trasla(TArrayDyn p, double dx, double dy)
-{
-    for (auto& q : p) q = Somma(q, dx, dy);
-    return p;
-}
 
 // The last side of the bar `U` (in point order) that the ray from `q` at
 // `ang` of length `l` crosses: the crossing and the side's direction.

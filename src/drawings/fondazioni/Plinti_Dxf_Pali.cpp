@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "drawings/fondazioni/Plinti_Dxf.h"
+#include "drawings/fondazioni/UGeometriaFoglio.h"
 #include "platform/vantor/Errori.h"
 
 namespace drawings::fondazioni {
@@ -21,15 +22,10 @@ const std::string QUOTE = "QUOTE", BORDI = "PLINTO_BORDI", PILASTRO = "PLINTO_PI
 
 long long Arr(double v) { return std::llrint(v); }
 float F(double v) { return static_cast<float>(v); }
-TPointS P(double x, double y) { return {F(x), F(y)}; }
-TPointS Somma(const TPointS& a, double dx, double dy) { return P(a.X + dx, a.Y + dy); }
-double Dist(const TPointS& a, const TPointS& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
-
-TArrayDyn Trasla(TArrayDyn p, double dx, double dy)
-{
-    for (auto& q : p) q = Somma(q, dx, dy);
-    return p;
-}
+using geometria::P;
+using geometria::Somma;
+using geometria::Dist;
+using geometria::Trasla;
 
 // Where the ray from `p` at `gradi` meets the polygon's sides (in order):
 // the last side met at a point that differs from p in both co-ordinates.
