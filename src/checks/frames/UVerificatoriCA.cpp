@@ -36,6 +36,7 @@
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
+#include "checks/strengthening/USezioneConsolidataCA.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/members/UVerificaCampataCA.h"
@@ -929,6 +930,15 @@ bool VerificaPilastroEsistenteRingrosso(const nubrel::TInputMovra& m, const vant
         if (i < 0 || i >= cons.Conta())
             continue;
         const auto& cr = cons.Tipo(i);
+        if (cr.Vuoto() || cr.Tipo == 0)
+            continue;
+        // A strengthening the section cannot take (a foundation or floor
+        // kind on a rectangle): checking the column without it would pass
+        // a member whose built section is another.
+        const auto sc = CalcolaSezioneConsolidataCA(cr, sez, copriferro,
+                                                    m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3], 0, 0);
+        if (sc.Esito != EsitoConsolidataOk)
+            throw ENonVerificabile(sc.Messaggio + ": pilastro non verificabile");
         if (cr.Tipo != ConsolidamentoCamiciaPilastro)
             continue;
         // The jacket's concrete and steel (its own numbers), else the column's.
@@ -937,8 +947,7 @@ bool VerificaPilastroEsistenteRingrosso(const nubrel::TInputMovra& m, const vant
             fcdJ = mat.Slu.fcd;
         if (!(fydJ > 0))
             fydJ = mat.Slu.fyd;
-        const auto barre = BarreSezioneConsolidata(cr, sez.D[1], sez.D[2], copriferro,
-                                                   m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+        const auto& barre = sc.Ferri;
         const auto j = SezionePilastroIncamiciato(in.Sezione, sez.D[1], sez.D[2], cr.R[1], cr.R[2], barre,
                                                   fydJ / mat.Slu.fyd, mat.Slu.fcd, fcdJ);
         if (!j.Valido)

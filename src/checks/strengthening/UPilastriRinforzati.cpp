@@ -5,149 +5,23 @@
 #include <numbers>
 
 #include "checkdata/USezioniRinforzate.h"
+#include "checks/strengthening/USezioneConsolidataCA.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor2/Consolidamento.h"
 
 namespace checks {
 
-namespace {
-
-// Strengthening bars a jacket may add to a section.
-constexpr std::size_t MaxBarreCamiciaCA = 101;
-
-// The bar list of a strengthened section while it is laid out, in the
-// frame of the existing rectangle's lower-left corner.
-struct TListaBarreCamiciaCA {
-    std::vector<TBarraRinforzoTrave> Barre;
-    void Aggiungi(double x, double y, double diamMm)
-    {
-        if (Barre.size() >= MaxBarreCamiciaCA)
-            vantor::LanciaRangeError(static_cast<long long>(Barre.size()) + 1, 0,
-                                     static_cast<long long>(MaxBarreCamiciaCA));
-        const double d = diamMm / 10;
-        Barre.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(std::numbers::pi * d * d / 4)});
-    }
-    // Bars along a horizontal side from xa to xb at the stirrup's inner
-    // line y (below it for a top side), corner bars of diameter dc (mm) at
-    // its ends when asked, n intermediate bars of diameter di between.
-    void LatoOrizzontale(double xa, double xb, double y, bool sopra, bool angoli, double dc, int n, double di)
-    {
-        const double sgn = sopra ? -1 : 1, rc = dc / 20, ri = di / 20;
-        if (angoli) {
-            Aggiungi(xa + rc, y + sgn * rc, dc);
-            Aggiungi(xb - rc, y + sgn * rc, dc);
-        }
-        const double s = (xb - xa) / (n + 1);
-        for (int i = 1; i <= n; ++i)
-            Aggiungi(xa + i * s, y + sgn * ri, di);
-    }
-    // The same along a vertical side from ya to yb at x (to its right for
-    // a left side).
-    void LatoVerticale(double ya, double yb, double x, bool sinistro, bool angoli, double dc, int n, double di)
-    {
-        const double sgn = sinistro ? 1 : -1, rc = dc / 20, ri = di / 20;
-        if (angoli) {
-            Aggiungi(x + sgn * rc, ya + rc, dc);
-            Aggiungi(x + sgn * rc, yb - rc, dc);
-        }
-        const double s = (yb - ya) / (n + 1);
-        for (int i = 1; i <= n; ++i)
-            Aggiungi(x + sgn * ri, ya + i * s, di);
-    }
-};
-
-} // namespace
-
 std::vector<TBarraRinforzoTrave> BarreSezioneConsolidata(const vantor2::Consolidamento_Record& r, double B, double H,
                                                          double cop, double copArmInterna)
 {
-    TListaBarreCamiciaCA l;
-    const auto& R = r.R;
-    const auto& b = r.B;
-    const int tipo = r.Tipo;
-    // The stirrup's inner line of an outline [x0, x1] × [y0, y1].
-    auto interna = [&](double& x0, double& y0, double& x1, double& y1, double diamStaffe) {
-        const double k = cop + diamStaffe / 10;
-        x0 += k;
-        y0 += k;
-        x1 -= k;
-        y1 -= k;
-    };
-    if (tipo == 15) {
-        const double ab = R[1], aa = R[2];
-        const double dc = b[1], dl = b[2], di = b[5];
-        const int nb = b[3], nh = b[4];
-        double x0 = -ab, y0 = -aa, x1 = B + ab, y1 = H + aa;
-        interna(x0, y0, x1, y1, b[7]);
-        if (aa > 0) {
-            l.LatoOrizzontale(x0, x1, y1, true, true, dc, nb, dl);
-            l.LatoOrizzontale(x0, x1, y0, false, true, dc, nb, dl);
-        }
-        if (ab > 0) {
-            const bool angoli = !(aa > 0.001);
-            l.LatoVerticale(y0, y1, x0, true, angoli, dc, nh, dl);
-            l.LatoVerticale(y0, y1, x1, false, angoli, dc, nh, dl);
-        }
-        if (r.ArmaturaInterna != 0 && (nb > 1 || nh > 1)) {
-            const double k0 = -ab + copArmInterna, h0 = -aa + copArmInterna, k1 = B + ab - copArmInterna,
-                         h1 = H + aa - copArmInterna;
-            if (nb > 1 && aa > 0) {
-                l.LatoOrizzontale(k0, k1, h1, true, false, 0, nb - 1, di);
-                l.LatoOrizzontale(k0, k1, h0, false, false, 0, nb - 1, di);
-            }
-            if (nh > 1 && ab > 0) {
-                l.LatoVerticale(h0, h1, k0, true, false, 0, nh - 1, di);
-                l.LatoVerticale(h0, h1, k1, false, false, 0, nh - 1, di);
-            }
-        }
-    } else if (tipo >= 16 && tipo <= 19) {
-        const double dc = b[1], dl = b[2], ds = b[8];
-        const int nSup = b[3], nInf = b[4];
-        const double rc = dc / 20, xm = B / 2;
-        auto quattroAngoli = [&](double x0, double y0, double x1, double y1) {
-            l.Aggiungi(x0 + rc, y0 + rc, dc);
-            l.Aggiungi(x0 + rc, y1 - rc, dc);
-            l.Aggiungi(x1 - rc, y0 + rc, dc);
-            l.Aggiungi(x1 - rc, y1 - rc, dc);
-        };
-        if (tipo == 16) {
-            // Enlarged below and at the sides up to the slab.
-            const double dx = R[1], sx = R[2], giu = R[3], solaio = R[4];
-            double x0 = -sx, y0 = -giu, x1 = B + dx, y1 = H - solaio;
-            interna(x0, y0, x1, y1, ds);
-            l.LatoOrizzontale(x0, 0, y1, true, false, 0, nSup, dl);
-            l.LatoOrizzontale(x1 - dx, x1, y1, true, false, 0, nSup, dl);
-            l.LatoOrizzontale(x0, x1, y0, false, false, 0, nInf, dl);
-            quattroAngoli(x0, y0, x1, y1);
-        } else if (tipo == 17) {
-            const double dx = R[1], sx = R[2], su = R[3], giu = R[4];
-            double x0 = -sx, y0 = -giu, x1 = B + dx, y1 = H + su;
-            interna(x0, y0, x1, y1, ds);
-            l.LatoOrizzontale(x0, x1, y1, true, true, dc, su > 0 ? nSup : 0, dl);
-            l.LatoOrizzontale(x0, x1, y0, false, true, dc, giu > 0 ? nInf : 0, dl);
-        } else if (tipo == 18) {
-            const double w = R[1], su = R[2], giu = R[3];
-            double x0 = xm - w / 2, y0 = -giu, x1 = xm + w / 2, y1 = H + su;
-            interna(x0, y0, x1, y1, ds);
-            l.LatoOrizzontale(x0, x1, y1, true, true, dc, nSup, dl);
-            l.LatoOrizzontale(x0, x1, y0, false, true, dc, nInf, dl);
-        } else {
-            // A rib under a flat beam; its top bars lie DistanzaArmSup (mm)
-            // below the stirrup's top.
-            const double w = R[1], hn = R[2], dist = R[3] / 10;
-            double x0 = xm - w / 2, y0 = -hn, x1 = xm + w / 2, y1 = 0;
-            interna(x0, y0, x1, y1, ds);
-            quattroAngoli(x0, y0, x1, y1);
-            l.LatoOrizzontale(x0, x1, y1 - dist, true, false, 0, nSup, dl);
-            l.LatoOrizzontale(x0, x1, y0, false, false, 0, nInf, dl);
-        }
-    }
-    // About the centre of the existing rectangle.
-    for (auto& x : l.Barre) {
+    // The section detail's own layout, moved to the existing centre.
+    auto g = GeometriaSezioneConsolidataRett(r, static_cast<float>(B), static_cast<float>(H), static_cast<float>(cop),
+                                             static_cast<float>(copArmInterna));
+    for (auto& x : g.Lista.Barre) {
         x.X = static_cast<float>(x.X - B / 2);
         x.Y = static_cast<float>(x.Y - H / 2);
     }
-    return l.Barre;
+    return std::move(g.Lista.Barre);
 }
 
 TPilastroIncamiciatoCA SezionePilastroIncamiciato(const quarnet::TSezioneNew& esistente, double B, double H,
