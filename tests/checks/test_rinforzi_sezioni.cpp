@@ -14,6 +14,13 @@
 #include <vector>
 
 #include "calcrun/UPushoverConsolidamenti.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "esempio_calcolato.h"
 #include "calcrun/UPushoverSezioniNL.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
@@ -248,7 +255,11 @@ TEST(RinforziSezioni, TraveFondazioneAllargata)
 
     const auto g = GeometriaSezioneTraveFond(SezioneTraveFondDaTipo(sez), f);
     EXPECT_EQ(g.Staffe.size(), 4u); // upper and outer stirrup each side
-    EXPECT_EQ(g.Esplose.size(), 4u);
+    ASSERT_EQ(g.Esplose.size(), 4u);
+    EXPECT_EQ(g.Esplose[0].Lunghezza, Rif("fond.staffe", 0));
+    EXPECT_EQ(g.Esplose[1].Lunghezza, Rif("fond.staffe", 1));
+    EXPECT_EQ(g.Esplose[0].Didascalia, "Ø 10 L = 188 cm");
+    EXPECT_EQ(g.Esplose[2].Allineamento, "RD"); // the left side's callouts on the left
     ASSERT_EQ(g.Pali.size(), 2u);
     // The pile's axis, the top of its shaft, the other side's axis.
     const float asse = (g.Pali[0][0].X + g.Pali[0][1].X) / 2, asseSx = (g.Pali[1][0].X + g.Pali[1][1].X) / 2;
@@ -303,6 +314,44 @@ TEST(RinforziSezioni, OltreCentounoBarre)
     EXPECT_THROW(CalcolaSezioneConsolidataCA(r, Rett(30, 50), 3, 0, 0, 0), vantor::ERangeError);
     r.B[3] = r.B[4] = 24; // 100
     EXPECT_EQ(CalcolaSezioneConsolidataCA(r, Rett(30, 50), 3, 0, 0, 0).Ferri.size(), 100u);
+}
+
+// A column whose section type carries a strengthening its section cannot
+// take (a floor kind on a rectangle) is not checked: it is reported with the
+// message, not passed as if it had no strengthening.
+TEST(RinforziSezioni, ColonnaConTipoNonGestitoNonVerificabile)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "rinforzo_non_gestito", [&](nubrel::TInputMovra& m) { nubrel::CreaEdificioEsempio(m); });
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checkdata::TColonna::FileApri(false);
+    auto col = std::make_unique<checkdata::TColonna>();
+    bool trovata = false;
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize() && !trovata; ++k) {
+        col->FileRead(k);
+        trovata = col->Mater == checkdata::MatCA && col->Tipologia == 1;
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(trovata);
+    ASSERT_EQ(e->Modello.EditorTipologie.Tipologia(1).Forma, 'R');
+    vantor2::Consolidamento_Record f;
+    f.Nome = "Solaio FRP";
+    f.Tipo = 20;
+    const int n = e->Modello.EditorConsolidamenti.Aggiungi(f);
+    vantor2::TSezione s = e->Modello.EditorTipologie.Tipologia(1);
+    s.NumConsolidamenti = 1;
+    s.Consolidamenti[1] = static_cast<uint8_t>(n + 1);
+    e->Modello.ModificaTipologia(1, s);
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+    try {
+        VerificaColonnaCAModello(*col, r);
+        ADD_FAILURE() << "colonna verificata senza il suo consolidamento";
+    } catch (const ENonVerificabile& x) {
+        EXPECT_NE(std::string(x.what()).find("\"Solaio FRP\" (tipo 20)"), std::string::npos) << x.what();
+        EXPECT_NE(std::string(x.what()).find("pilastro non verificabile"), std::string::npos) << x.what();
+    }
 }
 
 } // namespace rinforzi_sezioni_test

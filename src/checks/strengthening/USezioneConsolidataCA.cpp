@@ -587,9 +587,9 @@ TGeometriaSezioneConsolidata GeometriaSezioneTraveFond(const TSezioneTraveFond& 
                     for (float k : {c, c + ds}) {
                         auto q = Rientra(ala, k);
                         q[2].Y = q[3].Y = s.Hf;
-                        g.Linee.push_back({Pt(q[3]), Pt(q[0]), 0});
-                        g.Linee.push_back({Pt(q[0]), Pt(q[1]), 0});
-                        g.Linee.push_back({Pt(q[1]), Pt(q[2]), 0});
+                        g.Linee.push_back({Pt(q[3]), Pt(q[0]), 4});
+                        g.Linee.push_back({Pt(q[0]), Pt(q[1]), 4});
+                        g.Linee.push_back({Pt(q[1]), Pt(q[2]), 4});
                     }
                 } else {
                     barreStaffa(staffa(Rm, 2, 2, 145 + allow, true));

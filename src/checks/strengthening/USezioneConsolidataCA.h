@@ -133,7 +133,7 @@ enum TEsitoSezioneConsolidata : int {
 struct TMicropaloSezione;
 struct TLineaSezione {
     TPointS P1, P2;
-    int Livello = 0; // 0 section (hidden), 1 bars, 2 piles dashed, 3 piles plain
+    int Livello = 0; // 0 section (hidden), 1 bars (hidden), 2 piles dashed, 3 piles plain, 4 stirrups (hidden)
 };
 struct TGeometriaSezioneConsolidata {
     int Esito = EsitoConsolidataOk;

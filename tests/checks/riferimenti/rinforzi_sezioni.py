@@ -138,6 +138,10 @@ def valori():
     dest += lato_o(vx0, vx1, vy1, True, dc, 1, dl, True, t) + lato_o(vx0, vx1, vy0, False, dc, 2, dl, True, t)
     sin = [(W - x, y, d) for x, y, d in dest]
     stampa("fond", dest + sin, W / 2, (Hf + Hw) / 2)
+    # The detached stirrups of the right widening: the upper one of the
+    # part over the overhang (60 x 40) and the outer one (30 x 80).
+    print("fond.staffe", math.trunc(2 * (60 - 2 * c) + 2 * (40 - 2 * c) + 20),
+          math.trunc(2 * (30 - 2 * c) + 2 * (80 - 2 * c) + 20))
     # The micropile under each widening at its middle: B/2 + L2 + Baf/2
     # from the web's axis; its shaft stops under the top bars.
     ecc = B / 2 + L2 + Baf / 2

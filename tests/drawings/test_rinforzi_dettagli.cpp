@@ -1,0 +1,222 @@
+// The section details of strengthened members: the jacketed column draws
+// the bars its check takes (one circle per listed bar, at its place, radius
+// Ø/20), the widened foundation beam its widenings, stirrups, micropiles
+// and connection; both pass the DXF check. Expected values:
+// tests/drawings/riferimenti/rinforzi_dettagli.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checks/strengthening/USezioneConsolidataCA.h"
+#include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
+#include "support/ControlloDxf.h"
+
+namespace rinforzi_dettagli_test {
+
+namespace fs = std::filesystem;
+using namespace drawings;
+using namespace drawings::rinforzi;
+
+const fs::path kScriptRinf = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/rinforzi_dettagli.py";
+
+const std::map<std::string, std::vector<double>>& Riferimento()
+{
+    static const auto v = [] {
+        std::map<std::string, std::vector<double>> m;
+        FILE* f = popen((std::string(controllo_dxf::kPython) + " '" + kScriptRinf.string() + "' valori").c_str(), "r");
+        if (!f) return m;
+        char riga[512];
+        while (fgets(riga, sizeof riga, f)) {
+            std::istringstream in(riga);
+            std::string k;
+            in >> k;
+            for (double x; in >> x;) m[k].push_back(x);
+        }
+        pclose(f);
+        return m;
+    }();
+    return v;
+}
+double Rif(const std::string& k, std::size_t i = 0)
+{
+    const auto& m = Riferimento();
+    const auto it = m.find(k);
+    if (it == m.end() || i >= it->second.size()) {
+        ADD_FAILURE() << "valore di riferimento mancante: " << k;
+        return NAN;
+    }
+    return it->second[i];
+}
+
+vantor2::Consolidamento_Record Camicia()
+{
+    vantor2::Consolidamento_Record r;
+    r.Tipo = 15;
+    r.Nome = "Camicia";
+    r.R[1] = r.R[2] = 10;
+    r.B[1] = 16;
+    r.B[2] = 14;
+    r.B[4] = 2;
+    r.B[6] = 10;
+    r.B[7] = 8;
+    r.B[8] = r.B[9] = 1;
+    r.B[10] = 5;
+    r.B[11] = 10;
+    return r;
+}
+
+checks::TSezioneTraveFond SezioneFond() { return {40, 30, 30, 40, 60}; }
+
+checks::TConsolTraveFond Fondazione()
+{
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoSezione;
+    r.BaseSx = r.BaseDx = 30;
+    r.AltezzaAllargamento = 80;
+    r.BarreAllargamento[1] = 1;
+    r.BarreAllargamento[2] = 2;
+    r.BarreAllargamento[3] = 16;
+    r.BarreAllargamento[4] = 14;
+    r.BarreAllargamento[5] = 1;
+    r.BarreAllargamento[6] = 12;
+    r.BarreAllargamento[7] = 10;
+    r.TipoCollegamento = 3;
+    auto f = checks::CaricaConsolTraveFond(r, SezioneFond(), 4, {1, 20, 1200, 1});
+    f.PosEstradColl = 10;
+    f.ArmCollBarrPass = {16, 20};
+    return f;
+}
+
+std::vector<const vantor::DxfEntita*> Entita(vantor::TDXFReaderD& d, const std::string& layer, vantor::DxfTipo t)
+{
+    std::vector<const vantor::DxfEntita*> v;
+    for (int i = 1; i <= d.Count(); ++i)
+        if (d.Entity(i).layer == layer && d.Entity(i).tipo == t) v.push_back(&d.Entity(i));
+    return v;
+}
+
+// The detail draws the list the checks take: one circle per bar at its
+// position, of radius Ø/20, and no other circle on the bar layer.
+TEST(RinforziDettagli, CamiciaDisegnaLeBarreDelleVerifiche)
+{
+    vantor2::TSezione sez;
+    sez.Forma = 'R';
+    sez.D[1] = 30;
+    sez.D[2] = 50;
+    const auto verifica = checks::CalcolaSezioneConsolidataCA(Camicia(), sez, 3, 0, 0, 0);
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    const float x0 = 100, y0 = 200;
+    DisegnaSezioneConsolidataCA(ctx, TControlloDxf(d), 30, 50, x0, y0, 3, Camicia(), 0);
+    const auto cerchi = Entita(d, "Dulma_ArmLong", vantor::DxfTipo::Cerchio);
+    ASSERT_EQ(cerchi.size(), verifica.Ferri.size());
+    ASSERT_EQ(static_cast<double>(cerchi.size()), Rif("camicia.n"));
+    for (std::size_t i = 0; i < cerchi.size(); ++i) {
+        const auto& b = verifica.Ferri[i];
+        const auto& c = *cerchi[i];
+        EXPECT_NEAR(c.punti[0].X, b.X + x0 + 15, 0.01);
+        EXPECT_NEAR(c.punti[0].Y, b.Y + y0 + 25, 0.01);
+        EXPECT_NEAR(c.raggio, std::sqrt(b.Area / M_PI), 1e-4);
+        const std::string k = "camicia.c" + std::to_string(i);
+        EXPECT_NEAR(c.punti[0].X - x0, Rif(k, 0), 1e-4);
+        EXPECT_NEAR(c.punti[0].Y - y0, Rif(k, 1), 1e-4);
+        EXPECT_NEAR(c.raggio, Rif(k, 2), 1e-5);
+    }
+    // The detached stirrups' callouts.
+    std::vector<std::string> testi;
+    for (const auto* t : Entita(d, "Dulma_ArmTrasv", vantor::DxfTipo::Testo)) testi.push_back(t->testo);
+    const std::string corrente = "Ø 8 L = " + std::to_string(int(Rif("camicia.staffa"))) + " cm";
+    EXPECT_NE(std::find(testi.begin(), testi.end(), corrente), testi.end());
+    EXPECT_NE(std::find(testi.begin(), testi.end(), "Ø 10 L = 258 cm (Staffe Nodo)"), testi.end());
+}
+
+TEST(RinforziDettagli, TraveFondazioneAllargata)
+{
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    const auto g = DisegnaSezioneTraveFondConsolidata(ctx, TControlloDxf(d), SezioneFond(), 0, 0, Fondazione());
+    EXPECT_EQ(static_cast<double>(Entita(d, "Dulma_ArmLong", vantor::DxfTipo::Cerchio).size()), Rif("fond.cerchi"));
+    EXPECT_EQ(g.Lista.Barre.size(), 20u);
+    // Two pile stubs on the piles' layer.
+    EXPECT_EQ(Entita(d, "Dulma_Pali", vantor::DxfTipo::Polilinea).size(), 2u);
+}
+
+TEST(RinforziDettagli, RiquadroMateriali)
+{
+    nubrel::TInputMovra m;
+    auto& c = m.EditorMateriali.Cls(2);
+    c.fck = 250;
+    c.Rck = 300;
+    m.EditorMateriali.AcciaioArm(3).Nome = "B450C";
+    auto r = Camicia();
+    r.B[8] = 2;
+    r.B[9] = 3;
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    DisegnaMaterialiConsolidamento(ctx, TControlloDxf(d), m, 0, 0, r);
+    std::vector<std::string> t;
+    for (int i = 1; i <= d.Count(); ++i)
+        if (d.Entity(i).tipo == vantor::DxfTipo::Testo) t.push_back(d.Entity(i).testo);
+    ASSERT_EQ(t.size(), 7u);
+    EXPECT_EQ(t[0], "MATERIALI CONSOLIDAMENTI");
+    EXPECT_EQ(t[1], "Cls = C25/30");
+    EXPECT_EQ(t[2], "Acciaio = B450C");
+    EXPECT_EQ(t[6], "e l'impiego di ancorante chimico.");
+    // Another kind: the title and the note only.
+    r.Tipo = 13;
+    vantor::TDXFReaderD d2;
+    DisegnaMaterialiConsolidamento(ctx, TControlloDxf(d2), m, 0, 0, r);
+    EXPECT_EQ(d2.Count(), 5);
+}
+
+class DettaglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(DettaglioDxf, ControlloDxf)
+{
+    const std::string caso = GetParam().first, be = GetParam().second;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("rinforzi_" + caso + "_" + be);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / ("dettaglio_" + caso + ".dxf");
+    TContestoDisegno ctx;
+    auto disegna = [&](const TControlloDxf& c) {
+        NuovoDisegnoDxf(ctx, c);
+        if (caso == "camicia")
+            DisegnaSezioneConsolidataCA(ctx, c, 30, 50, 0, 0, 3, Camicia(), 0);
+        else
+            DisegnaSezioneTraveFondConsolidata(ctx, c, SezioneFond(), 0, 0, Fondazione());
+    };
+    if (be == "gr") {
+        vantor::TDXFReaderD d;
+        disegna(TControlloDxf(d));
+        ASSERT_TRUE(d.WriteDXF(dxf.string(), false, 4, 2000)) << d.UltimoErrore();
+    } else {
+        kestra::TDXFReaderD_vd d;
+        disegna(TControlloDxf(d));
+        ASSERT_TRUE(d.WriteDXF(dxf.string(), 2)) << d.UltimoErrore();
+    }
+    const fs::path atteso = dir / "atteso.json";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScriptRinf, "dxf " + caso, atteso, log)) << log;
+    const auto esito = controllo_dxf::Controlla(dxf, atteso);
+    if (esito.saltato) GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(RinforziDettagli, DettaglioDxf,
+                         ::testing::Values(std::pair{"camicia", "gr"}, std::pair{"camicia", "vd"},
+                                           std::pair{"fondazione", "gr"}));
+
+} // namespace rinforzi_dettagli_test
