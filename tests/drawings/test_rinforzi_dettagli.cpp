@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checks/strengthening/USezioneConsolidataCA.h"
+#include "drawings/UDxfConsolidamenti.h"
 #include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -119,7 +120,9 @@ TEST(RinforziDettagli, CamiciaDisegnaLeBarreDelleVerifiche)
     TContestoDisegno ctx;
     vantor::TDXFReaderD d;
     const float x0 = 100, y0 = 200;
-    DisegnaSezioneConsolidataCA(ctx, TControlloDxf(d), 30, 50, x0, y0, 3, Camicia(), 0);
+    TDisegnoConsolidamento dis;
+    DisegnaSezioneConsolidataCA(dis, 30, 50, x0, y0, 3, Camicia(), 0);
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(d), dis);
     const auto cerchi = Entita(d, "Dulma_ArmLong", vantor::DxfTipo::Cerchio);
     ASSERT_EQ(cerchi.size(), verifica.Ferri.size());
     ASSERT_EQ(static_cast<double>(cerchi.size()), Rif("camicia.n"));
@@ -146,7 +149,9 @@ TEST(RinforziDettagli, TraveFondazioneAllargata)
 {
     TContestoDisegno ctx;
     vantor::TDXFReaderD d;
-    const auto g = DisegnaSezioneTraveFondConsolidata(ctx, TControlloDxf(d), SezioneFond(), 0, 0, Fondazione());
+    TDisegnoConsolidamento dis;
+    const auto g = DisegnaSezioneTraveFondConsolidata(dis, SezioneFond(), 0, 0, Fondazione());
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(d), dis);
     EXPECT_EQ(static_cast<double>(Entita(d, "Dulma_ArmLong", vantor::DxfTipo::Cerchio).size()), Rif("fond.cerchi"));
     EXPECT_EQ(g.Lista.Barre.size(), 20u);
     // Two pile stubs on the piles' layer.
@@ -165,7 +170,9 @@ TEST(RinforziDettagli, RiquadroMateriali)
     r.B[9] = 3;
     TContestoDisegno ctx;
     vantor::TDXFReaderD d;
-    DisegnaMaterialiConsolidamento(ctx, TControlloDxf(d), m, 0, 0, r);
+    TDisegnoConsolidamento dis;
+    DisegnaMaterialiConsolidamento(dis, m, 0, 0, r);
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(d), dis);
     std::vector<std::string> t;
     for (int i = 1; i <= d.Count(); ++i)
         if (d.Entity(i).tipo == vantor::DxfTipo::Testo) t.push_back(d.Entity(i).testo);
@@ -177,7 +184,9 @@ TEST(RinforziDettagli, RiquadroMateriali)
     // Another kind: the title and the note only.
     r.Tipo = 13;
     vantor::TDXFReaderD d2;
-    DisegnaMaterialiConsolidamento(ctx, TControlloDxf(d2), m, 0, 0, r);
+    TDisegnoConsolidamento dis2;
+    DisegnaMaterialiConsolidamento(dis2, m, 0, 0, r);
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(d2), dis2);
     EXPECT_EQ(d2.Count(), 5);
 }
 
@@ -193,10 +202,12 @@ TEST_P(DettaglioDxf, ControlloDxf)
     TContestoDisegno ctx;
     auto disegna = [&](const TControlloDxf& c) {
         NuovoDisegnoDxf(ctx, c);
+        TDisegnoConsolidamento dis;
         if (caso == "camicia")
-            DisegnaSezioneConsolidataCA(ctx, c, 30, 50, 0, 0, 3, Camicia(), 0);
+            DisegnaSezioneConsolidataCA(dis, 30, 50, 0, 0, 3, Camicia(), 0);
         else
-            DisegnaSezioneTraveFondConsolidata(ctx, c, SezioneFond(), 0, 0, Fondazione());
+            DisegnaSezioneTraveFondConsolidata(dis, SezioneFond(), 0, 0, Fondazione());
+        ScriviDisegnoConsolidamento(ctx, c, dis);
     };
     if (be == "gr") {
         vantor::TDXFReaderD d;

@@ -1,10 +1,10 @@
 #include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "checkdata/UGestioneDatiLayer.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
@@ -21,12 +21,19 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kAltezzaTesti = 8;
 
-const std::string& Liv(const TContestoDisegno& ctx, TGestDatLayer l) { return ctx.Pref->Livelli.at(l).Nome; }
-
-void Poli(const TControlloDxf& c, const std::vector<TPointS>& p, bool chiusa, const std::string& liv, int tratteggio)
+void Poli(TDisegnoConsolidamento& c, const std::vector<TPointS>& p, bool chiusa, TGestDatLayer liv, int tratteggio)
 {
     if (p.empty()) return;
-    ScriviPoliDxf(c, p, static_cast<int>(p.size()), chiusa ? 1 : 0, 0, liv, tratteggio, 100);
+    c.Polilinee.push_back({p, chiusa, tratteggio, liv});
+}
+void Linea(TDisegnoConsolidamento& c, TPointS a, TPointS b, TTipoLineaConsolidamento t, TGestDatLayer liv)
+{
+    c.Linee.push_back({a, b, t, liv});
+}
+void Testo(TDisegnoConsolidamento& c, TPointS p, const std::string& t, const std::string& all, float h, float rot,
+           TGestDatLayer liv)
+{
+    c.Testi.push_back({p, t, all, h, rot, liv});
 }
 
 std::vector<TPointS> Punti(const checks::TRettangolo& r) { return {r.begin(), r.end()}; }
@@ -64,36 +71,35 @@ std::vector<TPointS> Fascia(const std::vector<TPointS>& linea, float spessore)
     return b;
 }
 
-void Fascia10(const TControlloDxf& c, const checks::TRettangolo& O, const checks::TRettangolo& I,
-              const std::string& liv)
+void Fascia10(TDisegnoConsolidamento& c, const checks::TRettangolo& O, const checks::TRettangolo& I,
+              TGestDatLayer liv)
 {
     // The inner line the other way round: the fill is the band between the
     // two lines under either fill rule, not the whole outline.
     Poli(c, {O[3], O[0], O[1], O[2], O[3], I[3], I[2], I[1], I[0], I[3]}, true, liv, 1);
 }
 
-void Quota(const TControlloDxf& c, const std::string& liv, TPointS a, TPointS b)
+void Quota(TDisegnoConsolidamento& c, TPointS a, TPointS b)
 {
     const float l = std::hypot(b.X - a.X, b.Y - a.Y);
-    ScriviQuotaAllineataDxf(c, liv, std::to_string(static_cast<int>(std::trunc(l))), a.X, a.Y, b.X, b.Y,
-                            (a.X + b.X) / 2, (a.Y + b.Y) / 2, 0, kAltezzaTesti);
+    c.Quote.push_back({a, b, std::to_string(static_cast<int>(std::trunc(l)))});
 }
 
 TPointS Sposta(TPointS p, float dx, float dy) { return {p.X + dx, p.Y + dy}; }
 
 } // namespace
 
-void DisegnaBarraSezione(const TContestoDisegno& ctx, const TControlloDxf& c, float xc, float yc, float R)
+void DisegnaBarraSezione(TDisegnoConsolidamento& c, float xc, float yc, float R)
 {
-    const std::string& liv = Liv(ctx, GDL_LIV_VuVID_ArmLong);
+    const TGestDatLayer liv = GDL_LIV_VuVID_ArmLong;
     const float k = R * std::cos(kPi / 4);
     Poli(c, {{xc + R, yc}, {xc + k, yc + k}, {xc, yc + R}, {xc - k, yc + k}, {xc - R, yc}, {xc - k, yc - k},
              {xc, yc - R}, {xc + k, yc - k}},
          true, liv, 1);
-    ScriviCerchioDxf(c, xc, yc, R, 0, liv);
+    c.Cerchi.push_back({{xc, yc}, R, liv});
 }
 
-void DisegnaGancioStaffa(const TContestoDisegno& ctx, const TControlloDxf& c, int modo, float x, float y,
+void DisegnaGancioStaffa(TDisegnoConsolidamento& c, int modo, float x, float y,
                          int diamAngolo, int diamStaffa, float coda)
 {
     const float s = coda * std::sqrt(2.f) / 2, k = diamAngolo / 10.f + 2 * diamStaffa / 10.f;
@@ -104,20 +110,20 @@ void DisegnaGancioStaffa(const TContestoDisegno& ctx, const TControlloDxf& c, in
     g.push_back(g.front());
     if (modo != 2)
         for (auto& p : g) p.X = 2 * x - p.X;
-    Poli(c, g, false, Liv(ctx, GDL_LIV_VuVID_ArmTrasv), 1);
+    Poli(c, g, false, GDL_LIV_VuVID_ArmTrasv, 1);
 }
 
-void DisegnaStaffaChiusa(const TContestoDisegno& ctx, const TControlloDxf& c, const TStaffaSezione& s)
+void DisegnaStaffaChiusa(TDisegnoConsolidamento& c, const TStaffaSezione& s)
 {
-    const std::string& liv = Liv(ctx, GDL_LIV_VuVID_ArmTrasv);
+    const TGestDatLayer liv = GDL_LIV_VuVID_ArmTrasv;
     const auto& O = s.Esterna;
     const auto& I = s.Interna;
     if (s.Aperta) {
         // Open at the bottom: right side, top, left side of each line.
         for (const auto* q : {&O, &I}) {
-            ScriviLineaDxf(c, (*q)[1].X, (*q)[1].Y, (*q)[2].X, (*q)[2].Y, liv);
-            ScriviLineaDxf(c, (*q)[2].X, (*q)[2].Y, (*q)[3].X, (*q)[3].Y, liv);
-            ScriviLineaDxf(c, (*q)[3].X, (*q)[3].Y, (*q)[0].X, (*q)[0].Y, liv);
+            Linea(c, (*q)[1], (*q)[2], LineaContinua, liv);
+            Linea(c, (*q)[2], (*q)[3], LineaContinua, liv);
+            Linea(c, (*q)[3], (*q)[0], LineaContinua, liv);
         }
     } else {
         Poli(c, Punti(O), true, liv, 0);
@@ -125,21 +131,21 @@ void DisegnaStaffaChiusa(const TContestoDisegno& ctx, const TControlloDxf& c, co
         Fascia10(c, O, I, liv);
     }
     if (s.Gancio == 1)
-        DisegnaGancioStaffa(ctx, c, 1, O[3].X, O[3].Y, s.DiamAngoli, s.Diametro, 10);
+        DisegnaGancioStaffa(c, 1, O[3].X, O[3].Y, s.DiamAngoli, s.Diametro, 10);
     else if (s.Gancio != 0)
-        DisegnaGancioStaffa(ctx, c, 2, O[2].X, O[2].Y, s.DiamAngoli, s.Diametro, 10);
+        DisegnaGancioStaffa(c, 2, O[2].X, O[2].Y, s.DiamAngoli, s.Diametro, 10);
 }
 
-void DisegnaStaffaEsplosa(const TContestoDisegno& ctx, const TControlloDxf& c, const TStaffaEsplosa& e)
+void DisegnaStaffaEsplosa(TDisegnoConsolidamento& c, const TStaffaEsplosa& e)
 {
-    const std::string& liv = Liv(ctx, GDL_LIV_VuVID_ArmTrasv);
+    const TGestDatLayer liv = GDL_LIV_VuVID_ArmTrasv;
     const float d = e.Diametro / 10.f;
     if (e.Forma >= 1 && e.Forma <= 99) {
         Poli(c, Punti(e.Esterna), true, liv, 0);
         if (e.Forma == 1)
-            DisegnaGancioStaffa(ctx, c, 1, e.Esterna[3].X, e.Esterna[3].Y, 0, e.Diametro, 10);
+            DisegnaGancioStaffa(c, 1, e.Esterna[3].X, e.Esterna[3].Y, 0, e.Diametro, 10);
         else
-            DisegnaGancioStaffa(ctx, c, 2, e.Esterna[2].X, e.Esterna[2].Y, 0, e.Diametro, 10);
+            DisegnaGancioStaffa(c, 2, e.Esterna[2].X, e.Esterna[2].Y, 0, e.Diametro, 10);
         Poli(c, Punti(e.Interna), true, liv, 0);
         Fascia10(c, e.Esterna, e.Interna, liv);
     } else {
@@ -149,16 +155,13 @@ void DisegnaStaffaEsplosa(const TContestoDisegno& ctx, const TControlloDxf& c, c
             Poli(c, Fascia(e.SecondoPezzo, -d), true, liv, 1);
     }
     for (const auto& t : e.Tratti)
-        ScriviTestoDxf(ctx, c, t.Pos.X, t.Pos.Y, std::to_string(t.Lunghezza), "CC", kAltezzaTesti, t.Rotazione, liv,
-                       true);
-    ScriviTestoDxf(ctx, c, e.PosDidascalia.X, e.PosDidascalia.Y, e.Didascalia, e.Allineamento, kAltezzaTesti, 0, liv,
-                   true);
+        Testo(c, t.Pos, std::to_string(t.Lunghezza), "CC", kAltezzaTesti, t.Rotazione, liv);
+    Testo(c, e.PosDidascalia, e.Didascalia, e.Allineamento, kAltezzaTesti, 0, liv);
 }
 
-void DisegnaGeometriaSezioneConsolidata(const TContestoDisegno& ctx, const TControlloDxf& c,
+void DisegnaGeometriaSezioneConsolidata(TDisegnoConsolidamento& c,
                                         const TGeometriaSezioneConsolidata& g0, float x0, float y0)
 {
-    if (!c.Presente()) return;
     auto g = g0;
     // Into the drawing's frame.
     auto mv = [&](TPointS& p) { p.X += x0, p.Y += y0; };
@@ -180,53 +183,50 @@ void DisegnaGeometriaSezioneConsolidata(const TContestoDisegno& ctx, const TCont
 
     for (const TGestDatLayer l : {GDL_LIV_VuVID_Sez, GDL_LIV_VuVID_ArmLong, GDL_LIV_VuVID_ArmTrasv, GDL_LIV_VuVID_Pali,
                                   GDL_LIV_QUOTE})
-        AggiungiLivelloPreferenzeDxf(c, ctx.Pref->Livelli.at(l));
-    const std::string& sez = Liv(ctx, GDL_LIV_VuVID_Sez);
+        if (std::find(c.Livelli.begin(), c.Livelli.end(), l) == c.Livelli.end()) c.Livelli.push_back(l);
+    const TGestDatLayer sez = GDL_LIV_VuVID_Sez;
     for (const auto& p : g.Esistente) Poli(c, p, true, sez, 2);
     for (const auto& p : g.Aggiunte) Poli(c, p, true, sez, 0);
-    for (const auto& p : g.Pali) Poli(c, p, true, Liv(ctx, GDL_LIV_VuVID_Pali), 0);
+    for (const auto& p : g.Pali) Poli(c, p, true, GDL_LIV_VuVID_Pali, 0);
     for (const auto& l : g.Linee) {
         switch (l.Livello) {
-        case 0: ScriviLineaTDxf(c, l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, 0, sez); break;
-        case 1: ScriviLineaTDxf(c, l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, 0, Liv(ctx, GDL_LIV_VuVID_ArmLong)); break;
-        case 2: ScriviLineaPDxf(c, l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, Liv(ctx, GDL_LIV_VuVID_Pali)); break;
-        case 3: ScriviLineaDxf(c, l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, Liv(ctx, GDL_LIV_VuVID_Pali)); break;
-        default: ScriviLineaTDxf(c, l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, 0, Liv(ctx, GDL_LIV_VuVID_ArmTrasv)); break;
+        case 0: Linea(c, l.P1, l.P2, LineaNascosta, sez); break;
+        case 1: Linea(c, l.P1, l.P2, LineaNascosta, GDL_LIV_VuVID_ArmLong); break;
+        case 2: Linea(c, l.P1, l.P2, LineaTratteggiata, GDL_LIV_VuVID_Pali); break;
+        case 3: Linea(c, l.P1, l.P2, LineaContinua, GDL_LIV_VuVID_Pali); break;
+        default: Linea(c, l.P1, l.P2, LineaNascosta, GDL_LIV_VuVID_ArmTrasv); break;
         }
     }
-    for (const auto& s : g.Staffe) DisegnaStaffaChiusa(ctx, c, s);
-    for (const auto& e : g.Esplose) DisegnaStaffaEsplosa(ctx, c, e);
-    for (const auto& b : g.Barre) DisegnaBarraSezione(ctx, c, b.Centro.X, b.Centro.Y, b.Raggio);
-    const std::string& quote = Liv(ctx, GDL_LIV_QUOTE);
-    for (const auto& q : g.Quote) Quota(c, quote, q.P1, q.P2);
+    for (const auto& s : g.Staffe) DisegnaStaffaChiusa(c, s);
+    for (const auto& e : g.Esplose) DisegnaStaffaEsplosa(c, e);
+    for (const auto& b : g.Barre) DisegnaBarraSezione(c, b.Centro.X, b.Centro.Y, b.Raggio);
+    for (const auto& q : g.Quote) Quota(c, q.P1, q.P2);
 }
 
-TGeometriaSezioneConsolidata DisegnaSezioneConsolidataCA(const TContestoDisegno& ctx, const TControlloDxf& c, float B,
+TGeometriaSezioneConsolidata DisegnaSezioneConsolidataCA(TDisegnoConsolidamento& c, float B,
                                                          float H, float x0, float y0, float cop,
                                                          const vantor2::Consolidamento_Record& r, float copArmInterna)
 {
     const auto g = checks::GeometriaSezioneConsolidataRett(r, B, H, cop, copArmInterna);
-    DisegnaGeometriaSezioneConsolidata(ctx, c, g, x0, y0);
+    DisegnaGeometriaSezioneConsolidata(c, g, x0, y0);
     return g;
 }
 
-TGeometriaSezioneConsolidata DisegnaSezioneTraveFondConsolidata(const TContestoDisegno& ctx, const TControlloDxf& c,
+TGeometriaSezioneConsolidata DisegnaSezioneTraveFondConsolidata(TDisegnoConsolidamento& c,
                                                                 const checks::TSezioneTraveFond& s, float x0,
                                                                 float y0, const checks::TConsolTraveFond& f,
                                                                 bool elementiAggiunti)
 {
     const auto g = checks::GeometriaSezioneTraveFond(s, f, elementiAggiunti);
-    DisegnaGeometriaSezioneConsolidata(ctx, c, g, x0, y0);
+    DisegnaGeometriaSezioneConsolidata(c, g, x0, y0);
     return g;
 }
 
-void DisegnaMaterialiConsolidamento(const TContestoDisegno& ctx, const TControlloDxf& c, const nubrel::TInputMovra& m,
+void DisegnaMaterialiConsolidamento(TDisegnoConsolidamento& c, const nubrel::TInputMovra& m,
                                     float X, float Y, const vantor2::Consolidamento_Record& r)
 {
-    if (!c.Presente()) return;
-    AggiungiLivelloPreferenzeDxf(c, ctx.Pref->Livelli.at(GDL_LIV_TITOLI));
-    const std::string& liv = Liv(ctx, GDL_LIV_TITOLI);
-    auto riga = [&](float dy, const std::string& t, float h) { ScriviTestoDxf(ctx, c, X, Y - dy, t, "LD", h, 0, liv, true); };
+    c.Livelli.push_back(GDL_LIV_TITOLI);
+    auto riga = [&](float dy, const std::string& t, float h) { Testo(c, {X, Y - dy}, t, "LD", h, 0, GDL_LIV_TITOLI); };
     riga(20, "MATERIALI CONSOLIDAMENTI", 12);
     if (r.Tipo >= 15 && r.Tipo <= 19) {
         // The column jacket keeps its materials in B8, B9; the beam kinds in B9, B10.

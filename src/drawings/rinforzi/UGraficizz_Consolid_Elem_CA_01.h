@@ -6,13 +6,17 @@
 // transverse connection and the dimension chains; and the materials box of
 // a strengthening. Every detail draws the geometry of
 // checks/strengthening/USezioneConsolidataCA: the bars drawn are the bars
-// the checks take. Layers: "Dulma_Sez" (concrete), "Dulma_ArmLong" (bars),
-// "Dulma_ArmTrasv" (stirrups), "Dulma_Pali" (micropiles), the dimensions'
-// and titles' layers (names from the drawing preferences).
+// the checks take.
+//
+// Plain drawing records, no writer: drawings/UDxfConsolidamenti writes a
+// record through the drawing vocabulary. Layers by their table entry:
+// the concrete "Dulma_Sez", the bars "Dulma_ArmLong", the stirrups
+// "Dulma_ArmTrasv", the micropiles "Dulma_Pali", dimensions, titles.
 #include <string>
+#include <vector>
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
-#include "drawings/UGraficizzazioneVar.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -20,42 +24,82 @@ class TInputMovra;
 
 namespace drawings::rinforzi {
 
+using checkdata::TGestDatLayer;
+using vantor::TPointS;
+
+enum TTipoLineaConsolidamento { LineaContinua, LineaNascosta, LineaTratteggiata };
+
+struct TPoliConsolidamento {
+    std::vector<TPointS> Punti;
+    bool Chiusa = false;
+    int Tratteggio = 0; // 0 none, 1 solid, 2 existing concrete
+    TGestDatLayer Livello{};
+};
+struct TCerchioConsolidamento {
+    TPointS Centro;
+    float Raggio = 0;
+    TGestDatLayer Livello{};
+};
+struct TLineaConsolidamento {
+    TPointS P1, P2;
+    TTipoLineaConsolidamento Tipo = LineaContinua;
+    TGestDatLayer Livello{};
+};
+struct TTestoConsolidamento {
+    TPointS Pos;
+    std::string Testo, Allineamento;
+    float Altezza = 8, Rotazione = 0; // radians
+    TGestDatLayer Livello{};
+};
+// An aligned dimension between two points on its line, on the dimensions' layer.
+struct TQuotaConsolidamento {
+    TPointS P1, P2;
+    std::string Testo;
+};
+struct TDisegnoConsolidamento {
+    std::vector<TGestDatLayer> Livelli; // to declare, in order
+    std::vector<TPoliConsolidamento> Polilinee;
+    std::vector<TCerchioConsolidamento> Cerchi;
+    std::vector<TLineaConsolidamento> Linee;
+    std::vector<TTestoConsolidamento> Testi;
+    std::vector<TQuotaConsolidamento> Quote;
+};
+
 // A bar seen in section: a filled octagon and a circle of radius R.
-void DisegnaBarraSezione(const TContestoDisegno& ctx, const TControlloDxf& c, float xc, float yc, float R);
+void DisegnaBarraSezione(TDisegnoConsolidamento& c, float xc, float yc, float R);
 // The two 135° closing hooks of a stirrup at a top corner (x, y) of its
 // outer line: mode 2 a top-right corner, any other a top-left one.
-void DisegnaGancioStaffa(const TContestoDisegno& ctx, const TControlloDxf& c, int modo, float x, float y,
-                         int diamAngolo, int diamStaffa, float coda);
+void DisegnaGancioStaffa(TDisegnoConsolidamento& c, int modo, float x, float y, int diamAngolo, int diamStaffa,
+                         float coda);
 // A stirrup in place: outer and inner lines, the band between them, the hook.
-void DisegnaStaffaChiusa(const TContestoDisegno& ctx, const TControlloDxf& c, const checks::TStaffaSezione& s);
+void DisegnaStaffaChiusa(TDisegnoConsolidamento& c, const checks::TStaffaSezione& s);
 // A detached stirrup with its straight parts and callout.
-void DisegnaStaffaEsplosa(const TContestoDisegno& ctx, const TControlloDxf& c, const checks::TStaffaEsplosa& e);
+void DisegnaStaffaEsplosa(TDisegnoConsolidamento& c, const checks::TStaffaEsplosa& e);
 
-// Draws a section geometry moved by (x0, y0): concrete, stirrups, bars,
-// piles, lines, dimensions.
-void DisegnaGeometriaSezioneConsolidata(const TContestoDisegno& ctx, const TControlloDxf& c,
-                                        const checks::TGeometriaSezioneConsolidata& g, float x0, float y0);
+// A section geometry moved by (x0, y0): concrete, stirrups, bars, piles,
+// lines, dimensions.
+void DisegnaGeometriaSezioneConsolidata(TDisegnoConsolidamento& c, const checks::TGeometriaSezioneConsolidata& g,
+                                        float x0, float y0);
 
 // The detail of a B × H rectangle strengthened by `r` (kinds 15 to 19), the
 // existing section's lower-left corner at (x0, y0). Returns the geometry
 // drawn (its Lista the bars the checks take); another kind draws the
 // existing outline only and returns its outcome and message.
-checks::TGeometriaSezioneConsolidata DisegnaSezioneConsolidataCA(const TContestoDisegno& ctx, const TControlloDxf& c,
-                                                                 float B, float H, float x0, float y0, float cop,
+checks::TGeometriaSezioneConsolidata DisegnaSezioneConsolidataCA(TDisegnoConsolidamento& c, float B, float H, float x0,
+                                                                 float y0, float cop,
                                                                  const vantor2::Consolidamento_Record& r,
                                                                  float copArmInterna);
 // The detail of a widened foundation tee, the footing's lower-left corner at
 // (x0, y0).
-checks::TGeometriaSezioneConsolidata DisegnaSezioneTraveFondConsolidata(const TContestoDisegno& ctx,
-                                                                        const TControlloDxf& c,
+checks::TGeometriaSezioneConsolidata DisegnaSezioneTraveFondConsolidata(TDisegnoConsolidamento& c,
                                                                         const checks::TSezioneTraveFond& s, float x0,
                                                                         float y0, const checks::TConsolTraveFond& f,
                                                                         bool elementiAggiunti = true);
 
 // The materials box at (X, Y): title, the concrete's and the bar steel's
-// class (kinds 13 and 15 to 19, as D.M. 2008 names them) and the note on
-// the anchoring of the new bars.
-void DisegnaMaterialiConsolidamento(const TContestoDisegno& ctx, const TControlloDxf& c, const nubrel::TInputMovra& m,
-                                    float X, float Y, const vantor2::Consolidamento_Record& r);
+// class (kinds 15 to 19, as D.M. 2008 names them) and the note on the
+// anchoring of the new bars.
+void DisegnaMaterialiConsolidamento(TDisegnoConsolidamento& c, const nubrel::TInputMovra& m, float X, float Y,
+                                    const vantor2::Consolidamento_Record& r);
 
 } // namespace drawings::rinforzi
