@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "EsempioDisegni.h"
+#include "app/UConsolidamentiInput.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"
@@ -188,6 +190,99 @@ TEST(RinforziDettagli, RiquadroMateriali)
     DisegnaMaterialiConsolidamento(dis2, m, 0, 0, r);
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(d2), dis2);
     EXPECT_EQ(d2.Count(), 5);
+}
+
+// The existing-building example with a jacketed column and a widened
+// foundation beam added by the model's operations (on a copy of its model:
+// the shared one stays as the other tests read it): both details draw, with
+// the bars the checks take.
+TEST(RinforziDettagli, EsempioEsistenteConCamiciaETraveFondazione)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    nubrel::TInputMovra m;
+    bool conv = false;
+    int esito = -1;
+    m.ApriFile(e.Base, false, conv, esito);
+    int sCol = 0;
+    for (int p = 0; p <= m.GestioneAste.numPiani() && !sCol; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p) && !sCol; ++n) {
+            const auto a = m.GestioneAste.getAsta1(p, n);
+            if (!nubrel::AstaOrizzontale(a.TipoAsta) && m.EditorTipologie.Tipologia(a.Sezione).Forma == 'R' &&
+                movra::ConsolidamentoAdattoSezione(m, a.Sezione, 15))
+                sCol = a.Sezione;
+        }
+    ASSERT_GT(sCol, 0);
+    auto camicia = movra::NuovoConsolidamento(vantor2::ctAllargamentoPilastro);
+    camicia.Nome = "Camicia 10 cm";
+    movra::ImpostaConsolidamentiSezione(m, sCol, {movra::AggiungiTipoConsolidamento(m, camicia)});
+    // A foundation beam at the foot between the first two fixed lines: an
+    // inverted tee, web 40 × 60 on a footing 30 + 40 + 30 wide and 40 thick,
+    // widened 20 cm each side to 50 cm height (the type's defaults).
+    vantor2::TSezione tf = m.EditorTipologie.Tipologia(sCol);
+    tf.Nome = "TF 40x100";
+    tf.Forma = 'F';
+    tf.Fondazione = true;
+    tf.NumConsolidamenti = 0;
+    tf.Consolidamenti = {};
+    tf.D = {};
+    tf.D[1] = 40;
+    tf.D[2] = tf.D[3] = 30;
+    tf.H[1] = 40;
+    tf.H[2] = 60;
+    const int sFond = m.AggiungiTipologia(tf);
+    // Between two fixed lines with no beam at the foot yet.
+    bool inserita = false;
+    for (int f = 2; f <= 6 && !inserita; ++f) {
+        try {
+            m.InserisciTrave(1, f, 0, sFond);
+            inserita = true;
+        } catch (const vantor::EMovra&) {
+        }
+    }
+    ASSERT_TRUE(inserita);
+    const float web = tf.D[1];
+    auto allarg = movra::NuovoConsolidamento(vantor2::ctAllargamentoSezione);
+    allarg.Nome = "Allargamento 20 cm";
+    movra::ImpostaConsolidamentiSezione(m, sFond, {movra::AggiungiTipoConsolidamento(m, allarg)});
+
+    const auto d = DettagliConsolidamentiModello(m);
+    EXPECT_TRUE(d.Avvisi.empty()) << d.Avvisi.front();
+    ASSERT_EQ(d.Dettagli, 2);
+    // One circle on the bar layer per listed bar at its place, plus the
+    // widening's side bars (drawn only); the column's at its jacket.
+    const auto& col = m.EditorTipologie.Tipologia(sCol);
+    const auto lista = checks::CalcolaSezioneConsolidataCA(camicia, col, static_cast<float>(
+                           m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]), 0, 0, 0);
+    const std::size_t ic = d.Sezioni[0] == sCol ? 0 : 1, jf = 1 - ic;
+    ASSERT_EQ(d.Sezioni[jf], sFond);
+    ASSERT_EQ(d.Barre[ic].size(), lista.Ferri.size());
+    std::size_t cerchi = 0;
+    for (const auto& k : d.Disegno.Cerchi) cerchi += k.Livello == checkdata::GDL_LIV_VuVID_ArmLong;
+    EXPECT_GE(cerchi, d.Barre[0].size() + d.Barre[1].size());
+    for (std::size_t i = 0; i < lista.Ferri.size(); ++i) {
+        const auto& b = d.Barre[ic][i];
+        const auto& k = d.Disegno.Cerchi[d.PrimoCerchio[ic] + i];
+        EXPECT_NEAR(k.Centro.X, b.X, 1e-4);
+        EXPECT_NEAR(k.Centro.Y, b.Y, 1e-4);
+        EXPECT_NEAR(k.Raggio, std::sqrt(lista.Ferri[i].Area / M_PI), 1e-4);
+    }
+    // The widening: 2 × (3 corner bars of the upper stirrup + 2 top + 2
+    // bottom corner bars of the outer one), the type having no intermediate bars.
+    EXPECT_EQ(d.Barre[jf].size(), 14u);
+    EXPECT_GT(web, 0);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "rinforzi_esempio";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "consolidamenti_esempio.dxf";
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD w;
+    NuovoDisegnoDxf(ctx, TControlloDxf(w));
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), d.Disegno);
+    ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
+    const auto ok = controllo_dxf::Controlla(dxf);
+    if (ok.saltato) GTEST_SKIP() << ok.log;
+    EXPECT_TRUE(ok.ok) << ok.log;
 }
 
 class DettaglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -239,6 +240,67 @@ void DisegnaMaterialiConsolidamento(TDisegnoConsolidamento& c, const nubrel::TIn
     riga(100, "La connessione delle armature di ripresa alle strutture esistenti sarà", 10);
     riga(120, "realizzata con l'esecuzione di adeguati fori e lunghezze di ancoraggio ", 10);
     riga(140, "e l'impiego di ancorante chimico.", 10);
+}
+
+TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra& m)
+{
+    TDettagliConsolidamenti out;
+    const auto& tip = m.EditorTipologie;
+    const auto& cons = m.EditorConsolidamenti;
+    const auto& cop = m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri;
+    std::vector<bool> fatta(static_cast<std::size_t>(tip.numTipologie()) + 1, false);
+    float x = 0;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const auto a = m.GestioneAste.getAsta1(p, n);
+            if (a.Sezione < 1 || a.Sezione > tip.numTipologie() || fatta[std::size_t(a.Sezione)])
+                continue;
+            fatta[std::size_t(a.Sezione)] = true;
+            const auto& sez = tip.Tipologia(a.Sezione);
+            const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
+            const float c = static_cast<float>(!trave ? cop[3] : (sez.Fondazione || sez.Forma == 'F') ? cop[1] : cop[2]);
+            for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+                const int i = sez.Consolidamenti[k] - 1;
+                if (i < 0 || i >= cons.Conta())
+                    continue;
+                const auto& r = cons.Tipo(i);
+                checks::TGeometriaSezioneConsolidata g;
+                float larghezza = 0, xSez = x;
+                if (sez.Forma == 'R' && r.Tipo >= 15 && r.Tipo <= 19) {
+                    g = checks::GeometriaSezioneConsolidataRett(r, sez.D[1], sez.D[2], c, static_cast<float>(cop[3]));
+                    xSez = x + 300;
+                    larghezza = 300 + sez.D[1] + 800;
+                } else if (sez.Forma == 'F' && r.Tipo == vantor2::ctAllargamentoSezione) {
+                    const auto s = checks::SezioneTraveFondDaTipo(sez);
+                    g = checks::GeometriaSezioneTraveFond(s, checks::CaricaConsolTraveFond(r, s, c, {}));
+                    xSez = x + 300 + static_cast<float>(r.BaseSx);
+                    larghezza = 600 + s.L1 + s.B + s.L2 + static_cast<float>(r.BaseSx + r.BaseDx);
+                } else {
+                    out.Avvisi.push_back("Sezione \"" + sez.Nome + "\": la tipologia di consolidamento \"" + r.Nome +
+                                         "\" non ha un particolare per questa sezione");
+                    continue;
+                }
+                Testo(out.Disegno, {x, 250}, "PARTICOLARE SEZIONE " + sez.Nome + " - " + r.Nome, "LD", 12, 0,
+                      GDL_LIV_TITOLI);
+                if (std::find(out.Disegno.Livelli.begin(), out.Disegno.Livelli.end(), GDL_LIV_TITOLI) ==
+                    out.Disegno.Livelli.end())
+                    out.Disegno.Livelli.push_back(GDL_LIV_TITOLI);
+                out.Sezioni.push_back(a.Sezione);
+                out.PrimoCerchio.push_back(out.Disegno.Cerchi.size());
+                DisegnaGeometriaSezioneConsolidata(out.Disegno, g, xSez, 0);
+                if (r.Tipo >= 15 && r.Tipo <= 19) {
+                    TDisegnoConsolidamento box;
+                    DisegnaMaterialiConsolidamento(box, m, x, -600, r);
+                    out.Disegno.Testi.insert(out.Disegno.Testi.end(), box.Testi.begin(), box.Testi.end());
+                }
+                auto barre = g.Lista.Barre;
+                for (auto& b : barre) b.X += xSez;
+                out.Barre.push_back(std::move(barre));
+                ++out.Dettagli;
+                x += larghezza;
+            }
+        }
+    return out;
 }
 
 } // namespace drawings::rinforzi

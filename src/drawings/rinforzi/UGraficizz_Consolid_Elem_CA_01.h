@@ -102,4 +102,21 @@ checks::TGeometriaSezioneConsolidata DisegnaSezioneTraveFondConsolidata(TDisegno
 void DisegnaMaterialiConsolidamento(TDisegnoConsolidamento& c, const nubrel::TInputMovra& m, float X, float Y,
                                     const vantor2::Consolidamento_Record& r);
 
+// The details of every strengthened section type the model's members use
+// (each type and strengthening once), side by side from the origin, each
+// with its title and materials box: kinds 15 to 19 on rectangles, the
+// foundation widening (kind 13) on inverted tees. A strengthening its
+// section cannot take gives a warning naming it, and no detail.
+struct TDettagliConsolidamenti {
+    TDisegnoConsolidamento Disegno;
+    int Dettagli = 0;
+    std::vector<std::string> Avvisi;
+    // Per detail: its section type, the bars listed (in the drawing's frame)
+    // and the first of its circles in Disegno.Cerchi.
+    std::vector<int> Sezioni;
+    std::vector<std::vector<checks::TBarraRinforzoTrave>> Barre;
+    std::vector<std::size_t> PrimoCerchio;
+};
+TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra& m);
+
 } // namespace drawings::rinforzi
