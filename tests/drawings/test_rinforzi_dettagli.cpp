@@ -80,6 +80,22 @@ vantor2::Consolidamento_Record Camicia()
     return r;
 }
 
+// A 30 × 60 beam's strengthening of kind 16 to 19 (bars Ø16, corners Ø12,
+// 2 side bars Ø10 per side, stirrups Ø8).
+vantor2::Consolidamento_Record Trave(int tipo)
+{
+    vantor2::Consolidamento_Record r;
+    r.Tipo = static_cast<uint8_t>(tipo);
+    r.B[1] = 12, r.B[2] = 16, r.B[3] = 2, r.B[4] = 3, r.B[5] = 10, r.B[6] = 2, r.B[7] = 10, r.B[8] = 8;
+    switch (tipo) {
+    case 16: r.R[1] = r.R[2] = 10, r.R[3] = 15, r.R[4] = 20; break;
+    case 17: r.R[1] = r.R[2] = r.R[3] = r.R[4] = 10; break;
+    case 18: r.R[1] = 20, r.R[2] = r.R[3] = 10; break;
+    default: r.R[1] = 40, r.R[2] = 30, r.R[3] = 40; break;
+    }
+    return r;
+}
+
 checks::TSezioneTraveFond SezioneFond() { return {40, 30, 30, 40, 60}; }
 
 checks::TConsolTraveFond Fondazione()
@@ -285,6 +301,42 @@ TEST(RinforziDettagli, EsempioEsistenteConCamiciaETraveFondazione)
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 
+// Beside the section: the jacket's ties with their callout, the starter
+// bar of a beam strengthened below, the rib's U stirrup.
+TEST(RinforziDettagli, LegatureRipreseStaffaU)
+{
+    auto testi = [](const TDisegnoConsolidamento& d) {
+        std::vector<std::string> t;
+        for (const auto& x : d.Testi) t.push_back(x.Testo);
+        return t;
+    };
+    auto ha = [](const std::vector<std::string>& t, const std::string& s) {
+        return std::find(t.begin(), t.end(), s) != t.end();
+    };
+    TDisegnoConsolidamento col;
+    DisegnaSezioneConsolidataCA(col, 30, 50, 0, 0, 3, Camicia(), 0);
+    EXPECT_TRUE(ha(testi(col), std::to_string(int(Rif("camicia.legature", 0))) + "Ø8/" +
+                                   std::to_string(int(Rif("camicia.legature", 1))) + "cm"));
+    const auto t16 = Trave(16);
+    TDisegnoConsolidamento d16;
+    DisegnaSezioneConsolidataCA(d16, 30, 60, 0, 0, 3, t16, 0);
+    const auto x16 = testi(d16);
+    EXPECT_TRUE(ha(x16, std::to_string(int(Rif("k16.ripresa", 0)))));
+    EXPECT_TRUE(ha(x16, std::to_string(int(Rif("k16.ripresa", 1)))));
+    EXPECT_TRUE(ha(x16, "1Ø16 L= " + std::to_string(int(Rif("k16.ripresa", 2))) + "cm / 100 cm"));
+    const auto t19 = Trave(19);
+    TDisegnoConsolidamento d19;
+    DisegnaSezioneConsolidataCA(d19, 30, 60, 0, 0, 3, t19, 0);
+    const auto x19 = testi(d19);
+    EXPECT_TRUE(ha(x19, std::to_string(int(Rif("k19.staffaU", 0)))));
+    EXPECT_TRUE(ha(x19, std::to_string(int(Rif("k19.staffaU", 1)))));
+    EXPECT_TRUE(ha(x19, "Ø 8 L = " + std::to_string(int(Rif("k19.staffaU", 2))) + " cm"));
+    // No ties asked: nothing drawn, no callout.
+    TDisegnoConsolidamento vuoto;
+    DisegnaLegature(vuoto, 0, {}, {}, 16, 8, 'V', 0, 0, 0, true, 30);
+    EXPECT_TRUE(vuoto.Polilinee.empty() && vuoto.Testi.empty());
+}
+
 class DettaglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(DettaglioDxf, ControlloDxf)
@@ -300,6 +352,8 @@ TEST_P(DettaglioDxf, ControlloDxf)
         TDisegnoConsolidamento dis;
         if (caso == "camicia")
             DisegnaSezioneConsolidataCA(dis, 30, 50, 0, 0, 3, Camicia(), 0);
+        else if (caso[0] == 'k')
+            DisegnaSezioneConsolidataCA(dis, 30, 60, 0, 0, 3, Trave(std::stoi(caso.substr(1))), 0);
         else
             DisegnaSezioneTraveFondConsolidata(dis, SezioneFond(), 0, 0, Fondazione());
         ScriviDisegnoConsolidamento(ctx, c, dis);
@@ -323,6 +377,7 @@ TEST_P(DettaglioDxf, ControlloDxf)
 
 INSTANTIATE_TEST_SUITE_P(RinforziDettagli, DettaglioDxf,
                          ::testing::Values(std::pair{"camicia", "gr"}, std::pair{"camicia", "vd"},
-                                           std::pair{"fondazione", "gr"}));
+                                           std::pair{"fondazione", "gr"}, std::pair{"k16", "gr"},
+                                           std::pair{"k17", "vd"}, std::pair{"k18", "gr"}, std::pair{"k19", "gr"}));
 
 } // namespace rinforzi_dettagli_test

@@ -221,13 +221,59 @@ TStaffaEsplosa StaffaEsplosa(const TRettangolo& Y, float cop, int diamAngolo, in
     return e;
 }
 
+TDatiConsolidamentoCA LeggiDatiConsolidamentoCA(const vantor2::Consolidamento_Record& r, float copArmInterna)
+{
+    TDatiConsolidamentoCA d;
+    const auto& R = r.R;
+    const auto& b = r.B;
+    d.Tipo = r.Tipo;
+    d.DiamReggistaffe = b[1];
+    d.DiamArmLong = b[2];
+    if (r.Tipo == vantor2::ctAllargamentoPilastro) {
+        d.AllBase = R[1];
+        d.AllAltezza = R[2];
+        d.NumArmLongBase = b[3];
+        d.NumArmLongAltezza = b[4];
+        d.DiamArmInterna = b[5];
+        d.PassoStaffe = b[6];
+        d.DiamStaffe = b[7];
+        d.MatCls = b[8];
+        d.MatBarre = b[9];
+        d.PassoStaffeNodo = b[10];
+        d.DiamStaffeNodo = b[11];
+        d.PresArmInterna = r.ArmaturaInterna != 0;
+        d.CoprArmInterna = copArmInterna;
+        return d;
+    }
+    d.NumArmLongSup = b[3];
+    d.NumArmLongInf = b[4];
+    d.DiamArmParete = b[5];
+    d.NumArmParete = b[6];
+    d.PassoStaffe = b[7];
+    d.DiamStaffe = b[8];
+    d.MatCls = b[9];
+    d.MatBarre = b[10];
+    switch (r.Tipo) {
+    case vantor2::ctRinforzoInferioreTrave:
+        d.AllBaseDx = R[1], d.AllBaseSx = R[2], d.AumentoAltezza = R[3], d.SpessSolaio = R[4];
+        break;
+    case vantor2::ctAllargamentoTrave:
+        d.AllBaseDx = R[1], d.AllBaseSx = R[2], d.AumentoAltezzaSup = R[3], d.AumentoAltezzaInf = R[4];
+        break;
+    case vantor2::ctRinforzoTrave: d.BaseRinforzo = R[1], d.AumentoAltezzaSup = R[2], d.AumentoAltezzaInf = R[3]; break;
+    case vantor2::ctNervaturaTraveASpessore:
+        d.BaseNervatura = R[1], d.AltezzaNervatura = R[2], d.DistanzaArmSup = R[3];
+        break;
+    default: break;
+    }
+    return d;
+}
+
 TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Consolidamento_Record& r, float B,
                                                              float H, float cop, float copArmInterna)
 {
     TGeometriaSezioneConsolidata g;
     g.Tipo = r.Tipo;
-    const auto& R = r.R;
-    const auto& b = r.B;
     const float a = kPassoQuote, xm = B / 2;
     const TRettangolo E = Rettangolo(0, 0, B, H);
     const int tipo = r.Tipo;
@@ -245,10 +291,12 @@ TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Cons
         for (int i = 0; i < 4; ++i)
             g.Linee.push_back({E[std::size_t(i)], E[std::size_t((i + 1) % 4)], 0});
     };
+    const auto k = LeggiDatiConsolidamentoCA(r, copArmInterna);
     if (tipo == 15) {
-        const float ab = R[1], aa = R[2];
-        const int dc = b[1], dl = b[2], di = b[5], ds = b[7], dsNodo = b[11];
-        const int nb = b[3], nh = b[4];
+        const float ab = k.AllBase, aa = k.AllAltezza;
+        const int dc = k.DiamReggistaffe, dl = k.DiamArmLong, di = k.DiamArmInterna, ds = k.DiamStaffe,
+                  dsNodo = k.DiamStaffeNodo;
+        const int nb = k.NumArmLongBase, nh = k.NumArmLongAltezza;
         nucleoEFacce();
         const TRettangolo J = Rettangolo(-ab, -aa, B + ab, H + aa);
         g.Aggiunte.push_back(Poligono(J));
@@ -270,16 +318,16 @@ TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Cons
         g.Esplose.push_back(
             StaffaEsplosa(Sposta(J, 0, -((H >= B ? H : 1.5f * B) + aa + 8 * a)), cop, dc, ds, 0, 2, false));
         if (aa > 0) {
-            Lato(g, 'O', 'S', true, S[3], S[2], dc, dl, nb);
-            Lato(g, 'O', 'I', true, S[0], S[1], dc, dl, nb);
+            g.Legature[0] = Lato(g, 'O', 'S', true, S[3], S[2], dc, dl, nb);
+            g.Legature[1] = Lato(g, 'O', 'I', true, S[0], S[1], dc, dl, nb);
         }
         if (ab > 0) {
             const bool angoli = !(aa > 0.001f);
-            Lato(g, 'V', 'D', angoli, S[0], S[3], dc, dl, nh);
-            Lato(g, 'V', 'S', angoli, S[1], S[2], dc, dl, nh);
+            g.Legature[2] = Lato(g, 'V', 'D', angoli, S[0], S[3], dc, dl, nh);
+            g.Legature[3] = Lato(g, 'V', 'S', angoli, S[1], S[2], dc, dl, nh);
         }
-        if (r.ArmaturaInterna != 0 && (nb > 1 || nh > 1)) {
-            const auto K = Rientra(J, copArmInterna);
+        if (k.PresArmInterna && (nb > 1 || nh > 1)) {
+            const auto K = Rientra(J, k.CoprArmInterna);
             if (nb > 1 && aa > 0) {
                 Lato(g, 'O', 'S', false, K[3], K[2], 0, di, nb - 1);
                 Lato(g, 'O', 'I', false, K[0], K[1], 0, di, nb - 1);
@@ -291,12 +339,11 @@ TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Cons
         }
         return g;
     }
-    // The beam kinds: B1 corner bars, B2 intermediate bars, B3 top and B4
-    // bottom counts, B5 side-bar diameter, B6 side bars per side, B8 stirrups.
-    const int dc = b[1], dl = b[2], dp = b[5], np = b[6], ds = b[8];
-    const int nSup = b[3], nInf = b[4];
+    const int dc = k.DiamReggistaffe, dl = k.DiamArmLong, dp = k.DiamArmParete, np = k.NumArmParete,
+              ds = k.DiamStaffe;
+    const int nSup = k.NumArmLongSup, nInf = k.NumArmLongInf;
     if (tipo == 16) {
-        const float dx = R[1], sx = R[2], giu = R[3], sol = R[4], dcm = dc / 10.f;
+        const float dx = k.AllBaseDx, sx = k.AllBaseSx, giu = k.AumentoAltezza, sol = k.SpessSolaio, dcm = dc / 10.f;
         g.Esistente.clear();
         g.Esistente.push_back(Poligono(Rettangolo(0, H - cop - sol + dcm, B, H)));
         g.Esistente.push_back(Poligono(Rettangolo(0, 0, B, H - cop - sol - 2 * dcm)));
@@ -320,7 +367,7 @@ TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Cons
         Lato(g, 'V', 'S', false, S[1], S[2], 0, dp, np, 0, false);
         QuattroAngoli(g, S, dc);
     } else if (tipo == 17) {
-        const float dx = R[1], sx = R[2], su = R[3], giu = R[4];
+        const float dx = k.AllBaseDx, sx = k.AllBaseSx, su = k.AumentoAltezzaSup, giu = k.AumentoAltezzaInf;
         nucleoEFacce();
         const TRettangolo J = Rettangolo(-sx, -giu, B + dx, H + su);
         g.Aggiunte.push_back(Poligono(J));
@@ -345,7 +392,7 @@ TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Cons
         if (dx > 0)
             Lato(g, 'V', 'S', false, S[1], S[2], 0, dp, np, 0, false);
     } else if (tipo == 18) {
-        const float w = R[1], su = R[2], giu = R[3], dsc = ds / 10.f;
+        const float w = k.BaseRinforzo, su = k.AumentoAltezzaSup, giu = k.AumentoAltezzaInf, dsc = ds / 10.f;
         const float xs = xm - w / 2, xd = xm + w / 2;
         g.Esistente.clear();
         g.Esistente.push_back(Poligono(Rettangolo(0, 0, xs, H)));
@@ -374,7 +421,7 @@ TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Cons
         Lato(g, 'V', 'S', false, S[1], P(S[1].X, 0), 0, dp, np, 0, false);
     } else {
         // A rib under a flat beam; DistanzaArmSup is kept in mm.
-        const float w = R[1], hn = R[2], dist = R[3] / 10;
+        const float w = k.BaseNervatura, hn = k.AltezzaNervatura, dist = k.DistanzaArmSup / 10;
         g.Esistente.clear();
         g.Esistente.push_back(Poligono(Rettangolo(0, 0, xm - 5, H)));
         g.Esistente.push_back(Poligono(Rettangolo(xm + 5, 0, B, H)));
@@ -492,6 +539,102 @@ struct TLatoFond {
 };
 
 } // namespace
+
+namespace {
+
+// The first two crossings of the horizontal line at y with the section.
+bool TaglioSezione(const std::vector<TPointS>& M, float y, float& xa, float& xb)
+{
+    const auto xs = IncrociOrizzontale(M, y);
+    if (xs.size() < 2)
+        return false;
+    xa = xs[0];
+    xb = xs[1];
+    return true;
+}
+
+} // namespace
+
+void DisegnaLineeElementoCollegamento(TGeometriaSezioneConsolidata& g, TPointS Lp, TPointS Rp, float profondita,
+                                      float altezza, float rientro, bool doppie, float secondaMm,
+                                      const std::vector<TPointS>& M)
+{
+    (void)Rp;
+    const float top = Lp.Y - profondita, k = secondaMm / 10;
+    auto taglio = [&](float y, int liv) {
+        float xa = 0, xb = 0;
+        if (TaglioSezione(M, y, xa, xb))
+            g.Linee.push_back({P(xa, y), P(xb, y), liv});
+    };
+    taglio(top, 0);
+    taglio(top - rientro, 1);
+    if (doppie)
+        taglio(top - rientro - k, 1);
+    taglio(top - altezza + rientro, 1);
+    if (doppie)
+        taglio(top - altezza + rientro + k, 1);
+    taglio(top - altezza, 0);
+}
+
+void DisegnaBarraPassante(TGeometriaSezioneConsolidata& g, TPointS a, TPointS b, int diam)
+{
+    // The bar and the hole drilled for it, 0.4 wider than the bar.
+    const float d = diam / 20.f + 0.2f;
+    g.Linee.push_back({P(a.X, a.Y + d), P(b.X, b.Y + d), 0});
+    g.Linee.push_back({a, b, 1});
+    g.Linee.push_back({P(a.X, a.Y - d), P(b.X, b.Y - d), 0});
+}
+
+void DisegnaBarrePassanti(TGeometriaSezioneConsolidata& g, TPointS Lp, TPointS Rp, float profondita, int diam,
+                          float passo, const std::vector<TPointS>& M)
+{
+    (void)Rp;
+    const float y1 = Lp.Y - profondita - diam / 20.f, y2 = y1 - passo;
+    for (float y : {y1, y2}) {
+        float xa = 0, xb = 0;
+        if (TaglioSezione(M, y, xa, xb))
+            DisegnaBarraPassante(g, P(xa, y), P(xb, y), diam);
+    }
+}
+
+void DisegnaCollegamentoTrasversale(TGeometriaSezioneConsolidata& g, const std::vector<TPointS>& M, TPointS Lp,
+                                    TPointS Rp, const TConsolTraveFond& f, float Htot, float hDx, float hSx)
+{
+    // A connection deeper than the lower element starts at that element's top.
+    const float m = std::min(hDx, hSx);
+    if (Htot - f.PosEstradColl > m && !M.empty())
+        Lp.Y = Rp.Y = m + M[0].Y + f.PosEstradColl;
+    switch (f.TipologiaCollTrasv) {
+    case 1: DisegnaLineeElementoCollegamento(g, Lp, Rp, f.PosEstradColl, f.TraveCollCa.H, f.Cop, false, 0, M); break;
+    case 2:
+        DisegnaLineeElementoCollegamento(g, Lp, Rp, f.PosEstradColl, f.TraveCollFe.h / 10, f.Cop / 2, true,
+                                         f.TraveCollFe.b, M);
+        break;
+    case 3:
+        DisegnaBarrePassanti(g, Lp, Rp, f.PosEstradColl, f.ArmCollBarrPass.FiArmColl, f.ArmCollBarrPass.IntVertMaxBarre,
+                             M);
+        break;
+    default: break;
+    }
+}
+
+float DisegnaMicropalo(TGeometriaSezioneConsolidata& g, char lato, const std::vector<TPointS>& M, float e, float h,
+                       float k, float D, float lunghezza, float s)
+{
+    (void)lunghezza; // the stub below the foundation is always 100 long
+    const TPointS P0 = M.at(0), P1 = M.at(1);
+    const float asse = lato == 'D' ? P1.X - e + s : P0.X + e - s;
+    const float xL = asse - D / 2, xR = xL + D, yH = P1.Y, yT = P1.Y + h - k, yB = yH - 100;
+    g.Linee.push_back({P(xL, yH), P(xL, yT), 2});
+    g.Linee.push_back({P(xL, yT), P(xR, yT), 2});
+    g.Linee.push_back({P(xR, yT), P(xR, yH), 2});
+    g.Pali.push_back({P(xL, yH), P(xR, yH), P(xR, yB), P(xR - 0.3f * D, yB), P(xR - 0.5f * D, yB + 0.8f * D),
+                      P(xR - 0.5f * D, yB - 0.8f * D), P(xL + 0.3f * D, yB), P(xL, yB)});
+    for (float q : {0.1f, 0.25f, 0.75f, 0.9f})
+        g.Linee.push_back({P(xL + q * D, yH), P(xL + q * D, yB), 3});
+    g.Linee.push_back({P(xL + 0.5f * D, yH), P(xL + 0.5f * D, yB), 2});
+    return asse;
+}
 
 TGeometriaSezioneConsolidata GeometriaSezioneTraveFond(const TSezioneTraveFond& s, const TConsolTraveFond& f,
                                                        bool elementiAggiunti)
@@ -614,32 +757,16 @@ TGeometriaSezioneConsolidata GeometriaSezioneTraveFond(const TSezioneTraveFond& 
                 barreStaffa(staffa(Vm, 2, 2, 145 + std::max(o, t) + allow, true));
             }
         }
-        // The micropile through the element.
+        // The micropile through the element, its axis `Palo_Ecc` off the
+        // web's: drawn only when it stays within the footing (and the
+        // element wrapping it).
         if (T.PresMicropali && elementiAggiunti &&
             (soloAnima ||
              T.Palo_D / 2 + T.Palo_Ecc <= s.B / 2 + L.L + (L.Pres && !f.RinforzoSoloSuAla ? L.Baf : 0) + 1e-4f)) {
-            const float D = T.Palo_D;
             const float k = ds + c + 2 * T.FiArmLSupInf / 10.f + 5;
-            const float xcm = soloAnima ? s.B / 2 : (L.Destro ? xc : W - xc);
-            const float asse = xcm + T.Palo_Ecc, xL = asse - D / 2, xR = xL + D, yT = L.h - k, yB = -100;
-            g.Linee.push_back({Pt(P(xL, 0)), Pt(P(xL, yT)), 2});
-            g.Linee.push_back({Pt(P(xL, yT)), Pt(P(xR, yT)), 2});
-            g.Linee.push_back({Pt(P(xR, yT)), Pt(P(xR, 0)), 2});
-            std::vector<TPointS> moncone = {P(xL, 0),
-                                            P(xR, 0),
-                                            P(xR, yB),
-                                            P(xR - 0.3f * D, yB),
-                                            P(xR - 0.5f * D, yB + 0.8f * D),
-                                            P(xR - 0.5f * D, yB - 0.8f * D),
-                                            P(xL + 0.3f * D, yB),
-                                            P(xL, yB)};
-            for (auto& p : moncone)
-                p = Pt(p);
-            g.Pali.push_back(moncone);
-            for (float q : {0.1f, 0.25f, 0.75f, 0.9f})
-                g.Linee.push_back({Pt(P(xL + q * D, 0)), Pt(P(xL + q * D, yB)), 3});
-            g.Linee.push_back({Pt(P(xL + 0.5f * D, 0)), Pt(P(xL + 0.5f * D, yB)), 2});
-            QuotaX(g, X(xcm), X(asse), -3 * a);
+            const float asse = DisegnaMicropalo(g, L.Destro ? 'D' : 'S', M, s.B / 2, L.h, k, T.Palo_D, T.Palo_L,
+                                                soloAnima ? T.Palo_Ecc : T.Palo_Ecc - L.L);
+            QuotaX(g, soloAnima ? s.B / 2 : xc, asse, -3 * a);
         }
         // The element's heights.
         if (L.Pres && elementiAggiunti && !soloAnima && !f.RinforzoSoloSuAla) {
@@ -654,46 +781,7 @@ TGeometriaSezioneConsolidata GeometriaSezioneTraveFond(const TSezioneTraveFond& 
         }
     }
     if (!soloAnima) {
-        // The transverse connection through the web, cut to the section.
-        float yRif = Htot;
-        const float m = std::min(o, t);
-        if (Htot - f.PosEstradColl > m)
-            yRif = m + f.PosEstradColl;
-        const float top = yRif - f.PosEstradColl;
-        auto taglio = [&](float y, int liv) {
-            const auto xs = IncrociOrizzontale(M, y);
-            if (xs.size() >= 2)
-                g.Linee.push_back({P(xs[0], y), P(xs[1], y), liv});
-        };
-        switch (f.TipologiaCollTrasv) {
-        case 1:
-        case 2: {
-            const bool ca = f.TipologiaCollTrasv == 1;
-            const float hEl = ca ? f.TraveCollCa.H : f.TraveCollFe.h / 10, ins = ca ? c : c / 2;
-            const float k = f.TraveCollFe.b / 10;
-            taglio(top, 0);
-            taglio(top - ins, 1);
-            if (!ca)
-                taglio(top - ins - k, 1);
-            taglio(top - hEl + ins, 1);
-            if (!ca)
-                taglio(top - hEl + ins + k, 1);
-            taglio(top - hEl, 0);
-            break;
-        }
-        case 3: {
-            const int dcoll = f.ArmCollBarrPass.FiArmColl;
-            const float y1 = top - dcoll / 20.f, y2 = y1 - f.ArmCollBarrPass.IntVertMaxBarre;
-            const float d = dcoll / 20.f + 0.2f;
-            for (float y : {y1, y2}) {
-                taglio(y + d, 0);
-                taglio(y, 1);
-                taglio(y - d, 0);
-            }
-            break;
-        }
-        default: break;
-        }
+        DisegnaCollegamentoTrasversale(g, M, P(xw, Htot), P(xe, Htot), f, Htot, o, t);
         if (elementiAggiunti && !f.RinforzoSoloSuAla)
             QuotaX(g, f.PresSX ? -f.Baf_Sx : 0, xr + (f.PresDX ? f.Baf_Dx : 0), -2 * a, true);
     }

@@ -39,6 +39,33 @@ struct TBarreSezione {
 // Appends a bar of diameter `Dcm` (cm) at (x, y).
 void AggiungiBarraSezione(TBarreSezione& l, float x, float y, float Dcm);
 
+// The parameters of a strengthening type of kind 15 to 19 under the names
+// the report prints them with (the record keeps them in R1..R4, B1..B11,
+// differently for the column and the beam kinds). Diameters mm, lengths cm;
+// DistanzaArmSup mm as the editor keeps it.
+struct TDatiConsolidamentoCA {
+    int Tipo = 0;
+    int MatCls = 0, MatBarre = 0;
+    int DiamReggistaffe = 0, DiamArmLong = 0;
+    int PassoStaffe = 0, DiamStaffe = 0;
+    // Kind 15.
+    float AllBase = 0, AllAltezza = 0;
+    int NumArmLongBase = 0, NumArmLongAltezza = 0;
+    bool PresArmInterna = false;
+    int DiamArmInterna = 0;
+    float CoprArmInterna = 0;
+    int PassoStaffeNodo = 0, DiamStaffeNodo = 0;
+    // Kinds 16 to 19.
+    int NumArmLongSup = 0, NumArmLongInf = 0, NumArmParete = 0, DiamArmParete = 0;
+    float AllBaseDx = 0, AllBaseSx = 0;            // 16, 17
+    float AumentoAltezza = 0, SpessSolaio = 0;      // 16
+    float AumentoAltezzaSup = 0, AumentoAltezzaInf = 0; // 17, 18
+    float BaseRinforzo = 0;                         // 18
+    float BaseNervatura = 0, AltezzaNervatura = 0, DistanzaArmSup = 0; // 19
+};
+// `copArmInterna`: the cover of kind 15's supplementary inner bars.
+TDatiConsolidamentoCA LeggiDatiConsolidamentoCA(const vantor2::Consolidamento_Record& r, float copArmInterna = 0);
+
 // A bar as the detail draws it: centre, radius, and whether it enters the
 // list (the side bars of beams and foundation widenings are drawn only).
 struct TBarraDisegnata {
@@ -147,6 +174,9 @@ struct TGeometriaSezioneConsolidata {
     std::vector<TBarraDisegnata> Barre;
     std::vector<TQuotaSezione> Quote;
     std::vector<std::vector<TPointS>> Pali; // micropile stubs below the footing
+    // Kind 15: the ties' ends on the top, bottom, left and right sides
+    // (every second intermediate bar, listed positions).
+    std::array<std::vector<TPointS>, 4> Legature;
     TBarreSezione Lista;                    // the listed bars, outline frame
 };
 TGeometriaSezioneConsolidata GeometriaSezioneConsolidataRett(const vantor2::Consolidamento_Record& r, float B,
@@ -225,6 +255,27 @@ TConsolTraveFond CaricaConsolTraveFond(const vantor2::Consolidamento_Record& r, 
 
 TGeometriaSezioneConsolidata GeometriaSezioneTraveFond(const TSezioneTraveFond& s, const TConsolTraveFond& f,
                                                        bool elementiAggiunti = true);
+
+// The pieces of a foundation tee's section that cross or leave the existing
+// concrete (drawn only, no bar enters the list). M: the existing section's
+// outline, its first two points the footing's underside left to right.
+// The transverse connection between the two widenings through the web
+// (reference points L, R the web's top corners; kinds 1 RC beams, 2 steel
+// beams, 3 two rows of bars; another kind nothing), each line cut to M.
+void DisegnaCollegamentoTrasversale(TGeometriaSezioneConsolidata& g, const std::vector<TPointS>& M, TPointS L,
+                                    TPointS R, const TConsolTraveFond& f, float Htot, float hDx, float hSx);
+void DisegnaLineeElementoCollegamento(TGeometriaSezioneConsolidata& g, TPointS L, TPointS R, float profondita,
+                                      float altezza, float rientro, bool doppie, float secondaMm,
+                                      const std::vector<TPointS>& M);
+void DisegnaBarrePassanti(TGeometriaSezioneConsolidata& g, TPointS L, TPointS R, float profondita, int diam,
+                          float passo, const std::vector<TPointS>& M);
+void DisegnaBarraPassante(TGeometriaSezioneConsolidata& g, TPointS a, TPointS b, int diam);
+// A micropile through a widening of height h, its axis e − s in from the
+// footing's right corner (side 'D') or left one: the shaft in the concrete
+// up to h − k, dashed, and a 100 cm stub below ending in a break mark.
+// Returns the axis's x.
+float DisegnaMicropalo(TGeometriaSezioneConsolidata& g, char lato, const std::vector<TPointS>& M, float e, float h,
+                       float k, float D, float lunghezza, float s);
 
 // ---------------------------------------------------------------------------
 // The strengthened-section service the checks call.

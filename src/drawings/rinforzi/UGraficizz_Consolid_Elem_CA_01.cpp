@@ -1,6 +1,7 @@
 #include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -160,6 +161,120 @@ void DisegnaStaffaEsplosa(TDisegnoConsolidamento& c, const TStaffaEsplosa& e)
     Testo(c, e.PosDidascalia, e.Didascalia, e.Allineamento, kAltezzaTesti, 0, liv);
 }
 
+void DisegnaLegature(TDisegnoConsolidamento& c, int N, const std::vector<TPointS>& Q, const std::vector<TPointS>& P,
+                     int diamBarra, int diamLegatura, char orientamento, float coda, float dx, float dy,
+                     bool didascalia, float passo)
+{
+    const float L = coda > 0.01f ? coda : 10, rho = diamBarra / 19.f;
+    const float s15 = std::sin(15 * kPi / 180), c15 = std::cos(15 * kPi / 180), k = std::cos(kPi / 4);
+    for (int i = 0; i < N && i < static_cast<int>(std::min(Q.size(), P.size())); ++i) {
+        const TPointS q = Q[std::size_t(i)], p = P[std::size_t(i)];
+        std::vector<TPointS> a;
+        if (orientamento == 'V')
+            a = {{q.X + rho + L * s15, q.Y - L * c15}, {q.X + rho, q.Y}, {q.X + rho * k, q.Y + rho * k},
+                 {q.X, q.Y + rho}, {q.X - rho * k, q.Y + rho * k}, {q.X - rho, q.Y}, {p.X - rho, p.Y},
+                 {p.X - rho * k, p.Y - rho * k}, {p.X, p.Y - rho}, {p.X + rho * k, p.Y - rho * k}, {p.X + rho, p.Y},
+                 {p.X + rho + L * s15, p.Y + L * c15}};
+        else
+            a = {{p.X - L * c15, p.Y - rho - L * s15}, {p.X, p.Y - rho}, {p.X + rho * k, p.Y - rho * k},
+                 {p.X + rho, p.Y}, {p.X + rho * k, p.Y + rho * k}, {p.X, p.Y + rho}, {q.X, q.Y + rho},
+                 {q.X - rho * k, q.Y + rho * k}, {q.X - rho, q.Y}, {q.X - rho * k, q.Y - rho * k}, {q.X, q.Y - rho},
+                 {q.X + L * c15, q.Y - rho - L * s15}};
+        const auto fascia = Fascia(a, -diamLegatura / 10.f);
+        Poli(c, fascia, true, GDL_LIV_VuVID_ArmTrasv, 1);
+        if (didascalia && i == N - 1) {
+            auto copia = fascia;
+            for (auto& x : copia) x.X += dx, x.Y += dy;
+            Poli(c, copia, true, GDL_LIV_VuVID_ArmTrasv, 1);
+            const float off = orientamento == 'V' ? 2.f : 5.f;
+            Testo(c, {copia[11].X + off, copia[11].Y + off},
+                  std::to_string(N) + "Ø" + std::to_string(diamLegatura) + "/" +
+                      std::to_string(static_cast<int>(std::trunc(passo))) + "cm",
+                  "LD", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
+        }
+    }
+}
+
+void DisegnaBarraRipresa(TDisegnoConsolidamento& c, int n, int diam, float l, float h, float g, float x, float y,
+                         float dx, float dy, bool testi)
+{
+    const float r = diam / 20.f, d = diam / 10.f, k = std::cos(kPi / 4);
+    std::array<TPointS, 14> P;
+    P[4] = P[5] = {x + dx + r, y + dy};
+    P[6] = Sposta(P[4], 0, l);
+    P[3] = Sposta(P[4], 0, -h);
+    P[2] = P[1] = Sposta(P[3], r * k, -r * k);
+    P[0] = Sposta(P[1], g, 0);
+    P[7] = Sposta(P[6], -d, 0);
+    P[8] = P[9] = Sposta(P[4], -d, 0);
+    P[10] = Sposta(P[3], -d, 0);
+    P[11] = Sposta(P[2], -d * k, -d * k);
+    P[12] = Sposta(P[2], 0, -d);
+    P[13] = {P[0].X, P[12].Y};
+    Poli(c, {P.begin(), P.end()}, true, GDL_LIV_VuVID_ArmTrasv, 1);
+    if (!testi) return;
+    const float V = std::fabs(P[6].Y - P[1].Y), G = std::fabs(P[13].X - P[12].X);
+    const int v = static_cast<int>(std::trunc(V)), gi = static_cast<int>(std::trunc(G));
+    Testo(c, {P[7].X - 5, P[1].Y + V / 2}, std::to_string(v), "CC", kAltezzaTesti, -kPi / 2, GDL_LIV_VuVID_ArmTrasv);
+    Testo(c, {P[12].X + G / 2, P[12].Y - 5}, std::to_string(gi), "CC", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
+    Testo(c, {P[8].X + 5, P[8].Y + 5},
+          std::to_string(n) + "Ø" + std::to_string(diam) + " L= " +
+              std::to_string(static_cast<int>(std::trunc(gi + V))) + "cm / 100 cm",
+          "LD", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
+}
+
+void DisegnaStaffaU(TDisegnoConsolidamento& c, TPointS P1, TPointS P2, float dx, float dy, TPointS P3, int diamStaffa,
+                    int diamInset, bool testi, int latoDidascalia)
+{
+    const float t = diamStaffa / 10.f, k = diamInset / 10.f;
+    P1 = Sposta(P1, dx, dy), P2 = Sposta(P2, dx, dy), P3 = Sposta(P3, dx, dy);
+    std::array<TPointS, 8> q;
+    q[0] = {P1.X - t, P1.Y};
+    if (std::fabs(P2.Y - P1.Y) > k + 50) q[0].Y = P2.Y - 50 - k;
+    q[7] = {P2.X - t, P2.Y - k};
+    q[6] = {P3.X + t, P3.Y - k};
+    q[1] = {q[0].X + t, q[0].Y};
+    q[2] = {q[1].X, q[7].Y - t};
+    q[3] = {q[6].X - t, q[6].Y - t};
+    q[4] = {q[3].X, q[1].Y};
+    q[5] = {q[6].X, q[1].Y};
+    Poli(c, {q.begin(), q.end()}, true, GDL_LIV_VuVID_ArmTrasv, 1);
+    if (!testi) return;
+    const float gamba = std::fabs(q[7].Y - q[0].Y), largo = std::fabs(q[6].X - q[7].X);
+    const int L = static_cast<int>(std::trunc(2 * gamba + largo));
+    Testo(c, {q[7].X + largo / 2, q[7].Y + 10}, std::to_string(static_cast<int>(std::trunc(largo))), "CC",
+          kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
+    Testo(c, {q[6].X + 10, q[0].Y + gamba / 2}, std::to_string(static_cast<int>(std::trunc(gamba))), "CC",
+          kAltezzaTesti, -kPi / 2, GDL_LIV_VuVID_ArmTrasv);
+    const std::string t1 = "Ø " + std::to_string(diamStaffa) + " L = " + std::to_string(L) + " cm";
+    if (latoDidascalia == 1)
+        Testo(c, {q[7].X - 15, q[5].Y + (q[6].Y - q[5].Y) / 2}, t1, "RD", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
+    else
+        Testo(c, {q[6].X + 15, q[5].Y + (q[7].Y - q[5].Y) / 2}, t1, "LD", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
+}
+
+void DisegnaTracciaSezioneCA(TDisegnoConsolidamento& c, TPointS A, TPointS B, char orientamento,
+                             const std::string& lettera)
+{
+    const float a = 5 * std::cos(kPi / 4);
+    std::vector<TPointS> p;
+    if (orientamento == 'O') {
+        const TPointS u{A.X - 10, A.Y}, w{B.X + 10, B.Y};
+        p = {{u.X - a, u.Y + 20 - a}, {u.X, u.Y + 20}, {u.X + a, u.Y + 20 - a}, {u.X, u.Y + 20}, u, {w.X, u.Y},
+             {w.X, B.Y + 20}, {w.X + a, B.Y + 20 - a}, {w.X, B.Y + 20}, {w.X - a, B.Y + 20 - a}};
+        Poli(c, p, false, GDL_LIV_VuVID_Sez, 0);
+        Testo(c, {p[0].X - 5, p[0].Y - 5}, lettera, "RP", kAltezzaTesti, 0, GDL_LIV_VuVID_Sez);
+        Testo(c, {p[7].X + 5, p[0].Y - 5}, lettera, "LP", kAltezzaTesti, 0, GDL_LIV_VuVID_Sez);
+    } else {
+        const TPointS u{A.X, A.Y - 10}, w{B.X, B.Y + 10};
+        p = {{w.X - 20 + a, w.Y + a}, {w.X - 20, w.Y}, {w.X - 20 + a, w.Y - a}, {w.X - 20, w.Y}, w, u,
+             {u.X - 20, u.Y}, {u.X - 20 + a, u.Y - a}, {u.X - 20, u.Y}, {u.X - 20 + a, u.Y + a}};
+        Poli(c, p, false, GDL_LIV_VuVID_Sez, 0);
+        Testo(c, {p[0].X + 5, p[0].Y + 10}, lettera, "RP", kAltezzaTesti, -kPi / 2, GDL_LIV_VuVID_Sez);
+        Testo(c, {p[0].X + 5, p[7].Y - 10}, lettera, "LP", kAltezzaTesti, -kPi / 2, GDL_LIV_VuVID_Sez);
+    }
+}
+
 void DisegnaGeometriaSezioneConsolidata(TDisegnoConsolidamento& c,
                                         const TGeometriaSezioneConsolidata& g0, float x0, float y0)
 {
@@ -210,6 +325,53 @@ TGeometriaSezioneConsolidata DisegnaSezioneConsolidataCA(TDisegnoConsolidamento&
 {
     const auto g = checks::GeometriaSezioneConsolidataRett(r, B, H, cop, copArmInterna);
     DisegnaGeometriaSezioneConsolidata(c, g, x0, y0);
+    if (g.Esito != checks::EsitoConsolidataOk || g.Staffe.empty())
+        return g;
+    // What the detail draws beside the section's geometry: ties, cut marks,
+    // starter bars, the rib's U stirrup.
+    const auto k = checks::LeggiDatiConsolidamentoCA(r, copArmInterna);
+    const float a = 20, xm = x0 + B / 2;
+    auto S = g.Staffe.front().Interna;
+    for (auto& p : S) p.X += x0, p.Y += y0;
+    auto sposta = [&](std::vector<TPointS> v) {
+        for (auto& p : v) p.X += x0, p.Y += y0;
+        return v;
+    };
+    const float ds = k.DiamStaffe / 10.f, dl = k.DiamArmLong / 10.f;
+    if (r.Tipo == vantor2::ctAllargamentoPilastro) {
+        const float ab = k.AllBase, aa = k.AllAltezza;
+        if (k.PresArmInterna) {
+            const TPointS J0{x0 - ab, y0 - aa}, J2{x0 + B + ab, y0 + H + aa};
+            Quota(c, {J0.X, J2.Y + 2 * a}, {J0.X + k.CoprArmInterna, J2.Y + 2 * a});
+            Testo(c, {J0.X + 20, J2.Y + 2 * a}, "ARM. SUPPL. INTERNA", "LC", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmLong);
+        }
+        const float r0 = k.DiamReggistaffe / 20.f;
+        TPointS s0 = Sposta(S[0], -r0, -r0), s1 = Sposta(S[1], 0, -r0);
+        DisegnaTracciaSezioneCA(c, s0, s1, 'O', "A");
+        DisegnaTracciaSezioneCA(c, s1, S[2], 'V', "B");
+        const float coda = std::min(ab, aa) - cop, passo = 3.f * k.PassoStaffe;
+        const int nv = k.NumArmLongBase / 2, no = k.NumArmLongAltezza / 2;
+        if (nv > 0 && aa > 0)
+            DisegnaLegature(c, nv, sposta(g.Legature[0]), sposta(g.Legature[1]), k.DiamArmLong, k.DiamStaffe, 'V', coda,
+                            3 * B + ab, 0, true, passo);
+        if (no > 0 && ab > 0)
+            DisegnaLegature(c, no, sposta(g.Legature[2]), sposta(g.Legature[3]), k.DiamArmLong, k.DiamStaffe, 'O', coda,
+                            4.5f * B + 2 * ab, 0, true, passo);
+    } else if (r.Tipo == vantor2::ctRinforzoInferioreTrave || r.Tipo == vantor2::ctNervaturaTraveASpessore) {
+        const bool rib = r.Tipo == vantor2::ctNervaturaTraveASpessore;
+        const float gOr = rib ? std::min(10.f, k.BaseNervatura / 2 - cop) : std::min(10.f, B / 2 + k.AllBaseDx - cop);
+        const float giu = rib ? k.AltezzaNervatura : k.AumentoAltezza;
+        const float hV = std::max(3.f, giu - cop - ds - 3 * dl), lV = std::min(15.f, 2 * H / 3);
+        DisegnaBarraRipresa(c, 1, k.DiamArmLong, lV, hV, gOr, xm, y0, 0, 0, false);
+        DisegnaBarraRipresa(c, 1, k.DiamArmLong, lV, hV, gOr, xm, y0, rib ? 2 * B + k.BaseNervatura : 2 * k.AllBaseDx + 2 * B,
+                            0, true);
+        if (rib) {
+            const float dist = k.DistanzaArmSup / 10;
+            const TPointS s3{S[3].X, S[3].Y - dist}, s2{S[2].X, S[2].Y - dist};
+            DisegnaStaffaU(c, S[0], s3, 0, 0, s2, k.DiamStaffe, k.DiamArmLong, false, 2);
+            DisegnaStaffaU(c, S[0], s3, 0, -(k.AltezzaNervatura + 3 * a), s2, k.DiamStaffe, k.DiamArmLong, true, 2);
+        }
+    }
     return g;
 }
 
@@ -230,8 +392,8 @@ void DisegnaMaterialiConsolidamento(TDisegnoConsolidamento& c, const nubrel::TIn
     auto riga = [&](float dy, const std::string& t, float h) { Testo(c, {X, Y - dy}, t, "LD", h, 0, GDL_LIV_TITOLI); };
     riga(20, "MATERIALI CONSOLIDAMENTI", 12);
     if (r.Tipo >= 15 && r.Tipo <= 19) {
-        // The column jacket keeps its materials in B8, B9; the beam kinds in B9, B10.
-        const int cls = r.Tipo == 15 ? r.B[8] : r.B[9], acc = r.Tipo == 15 ? r.B[9] : r.B[10];
+        const auto k = checks::LeggiDatiConsolidamentoCA(r);
+        const int cls = k.MatCls, acc = k.MatBarre;
         const auto& mat = m.EditorMateriali;
         riga(40, "Cls = " + mat.Cls(cls).TipoDaNorm(vantor::TNormativa::DM2008), 10);
         riga(60, "Acciaio = " + mat.AcciaioArm(acc).TipoDaNorm(vantor::TNormativa::DM2008), 10);
@@ -287,7 +449,11 @@ TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra&
                     out.Disegno.Livelli.push_back(GDL_LIV_TITOLI);
                 out.Sezioni.push_back(a.Sezione);
                 out.PrimoCerchio.push_back(out.Disegno.Cerchi.size());
-                DisegnaGeometriaSezioneConsolidata(out.Disegno, g, xSez, 0);
+                if (sez.Forma == 'R')
+                    DisegnaSezioneConsolidataCA(out.Disegno, sez.D[1], sez.D[2], xSez, 0, c, r,
+                                                static_cast<float>(cop[3]));
+                else
+                    DisegnaGeometriaSezioneConsolidata(out.Disegno, g, xSez, 0);
                 if (r.Tipo >= 15 && r.Tipo <= 19) {
                     TDisegnoConsolidamento box;
                     DisegnaMaterialiConsolidamento(box, m, x, -600, r);

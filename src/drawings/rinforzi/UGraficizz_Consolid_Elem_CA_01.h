@@ -76,6 +76,29 @@ void DisegnaStaffaChiusa(TDisegnoConsolidamento& c, const checks::TStaffaSezione
 // A detached stirrup with its straight parts and callout.
 void DisegnaStaffaEsplosa(TDisegnoConsolidamento& c, const checks::TStaffaEsplosa& e);
 
+// N ties, tie i joining bar Q[i] and bar P[i] ('V': Q the upper bar, P the
+// lower; 'O': P the bar on the right, Q the one on the left), wrapped round
+// the bars (radius Ø/19) with both tails turned 15° off the straight part
+// (`coda`, 10 when not given); with the callout "NØd/Scm" beside a copy of
+// the last tie moved by (dx, dy).
+void DisegnaLegature(TDisegnoConsolidamento& c, int N, const std::vector<TPointS>& Q, const std::vector<TPointS>& P,
+                     int diamBarra, int diamLegatura, char orientamento, float coda, float dx, float dy,
+                     bool didascalia, float passo);
+// An L-shaped starter bar of diameter `diam` at (x + dx, y + dy): up by l
+// into the existing concrete, down by h and bent horizontally by g; with
+// its lengths and the callout "nØd L= … cm / 100 cm".
+void DisegnaBarraRipresa(TDisegnoConsolidamento& c, int n, int diam, float l, float h, float g, float x, float y,
+                         float dx, float dy, bool testi);
+// The inverted-U stirrup of a rib hanging from its top bars: legs from P1
+// (at most 50 + the inset below the top corners), the top part the inset
+// diameter below P2 and P3; with its lengths and callout.
+void DisegnaStaffaU(TDisegnoConsolidamento& c, TPointS P1, TPointS P2, float dx, float dy, TPointS P3, int diamStaffa,
+                    int diamInset, bool testi, int latoDidascalia);
+// A section's cut line from A to B with ticks, arrows and the letter at
+// both ends ('O' horizontal, 'V' vertical).
+void DisegnaTracciaSezioneCA(TDisegnoConsolidamento& c, TPointS A, TPointS B, char orientamento,
+                             const std::string& lettera);
+
 // A section geometry moved by (x0, y0): concrete, stirrups, bars, piles,
 // lines, dimensions.
 void DisegnaGeometriaSezioneConsolidata(TDisegnoConsolidamento& c, const checks::TGeometriaSezioneConsolidata& g,

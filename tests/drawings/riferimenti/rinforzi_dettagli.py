@@ -55,6 +55,24 @@ def valori():
     for i, (x, y, r) in enumerate(b):
         print(f"camicia.c{i}", round(x, 6), round(y, 6), round(r, 6))
     print("camicia.staffa", 258)
+    # The jacket's ties: trunc(2/2) = 1 horizontal tie between the side bars
+    # number 2, its callout at three stirrup spacings (3 x 10 cm).
+    print("camicia.legature", 2 // 2, 3 * 10)
+    # A beam 30 x 60 strengthened below (kind 16: 10 cm each side, 15 below,
+    # slab 20, cover 3, stirrups 8, bars 16): the starter bar into the beam,
+    # up l = min(15, 2/3 60), down h = max(3, 15 - 3 - 0.8 - 3 x 1.6), bent
+    # g = min(10, 30/2 + 10 - 3); its vertical run l + h and the bend's
+    # radius r sin 45 (r = 0.8), the callout's length trunc(g) + that run.
+    l, h, g, r = min(15, 2 * 60 / 3), max(3, 15 - 3 - 0.8 - 3 * 1.6), min(10, 15 + 10 - 3), 0.8
+    V = l + h + r * math.sin(math.pi / 4)
+    print("k16.ripresa", math.trunc(V), math.trunc(g), math.trunc(math.trunc(g) + V))
+    # The rib under a flat beam (kind 19, 40 x 30, top bars 40 mm lower): the
+    # rib's stirrup's inner line 3.8 inside, its U from the top bars (their
+    # line 4 cm lower, the top part one bar diameter 1.6 below it) with legs
+    # down to the inner line's bottom, each leg one stirrup diameter (0.8)
+    # outside the line: width 32.4 + 1.6, legs 26.2 - 9.4.
+    larghezza, gamba = (35 - 3.8) - (-5 + 3.8) + 2 * 0.8, (-3.8 - 4.0 - 1.6) - (-30 + 3.8)
+    print("k19.staffaU", math.trunc(larghezza), math.trunc(gamba), math.trunc(2 * gamba + larghezza))
     # foundation: listed bars 2 x (3 + 3 + 4); side bars drawn only, 1 per
     # leg of each outer stirrup.
     print("fond.cerchi", 2 * (3 + 3 + 4) + 2 * 2)
@@ -67,6 +85,12 @@ def dxf(caso):
         quote = [{"testo": str(q), "misura": float(q)} for q in quote_camicia()]
         out = {"layers": L, "cerchi": cerchi, "quote": quote,
                "conteggi": {"Dulma_ArmLong": {"CIRCLE": len(cerchi)}}}
+    elif caso.startswith("k"):
+        # A beam's detail: its bars circles on the bar layer, the side bars
+        # (2 a side, drawn only) among them: top and bottom bars of the
+        # kind plus 4 corner bars plus 4 side bars.
+        n = {"k16": 2 + 2 + 3 + 4, "k17": 4 + 2 + 3, "k18": 4 + 2 + 3, "k19": 4 + 2 + 3}[caso]
+        out = {"layers": L, "conteggi": {"Dulma_ArmLong": {"CIRCLE": n + 4}}}
     else:
         out = {"layers": L,
                "conteggi": {"Dulma_ArmLong": {"CIRCLE": 2 * (3 + 3 + 4) + 4, "LINE": 2},
