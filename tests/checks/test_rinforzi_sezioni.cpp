@@ -287,6 +287,42 @@ TEST(RinforziSezioni, TraveFondazioneAllargata)
     EXPECT_NEAR(barre[1].P1.Y, Rif("fond.collegamento", 3), 1e-4);
 }
 
+// The widening beside a web with no footing, and standing on the overhangs
+// only, with closed stirrups or with stirrups open through the flange.
+TEST(RinforziSezioni, TraveFondazioneVarianti)
+{
+    auto f = Fondazione();
+    f.TrA_Dx.PresMicropali = f.TrA_Sx.PresMicropali = false;
+    f.Haf_Dx = f.Haf_Sx = 50;
+    const TSezioneTraveFond anima{40, 0, 0, 0, 60, true};
+    auto g = GeometriaSezioneTraveFond(anima, f);
+    auto barre = g.Lista.Barre;
+    for (auto& b : barre) b.X -= 20, b.Y -= 30;
+    ConfrontaBarre(barre, "anima");
+    EXPECT_EQ(g.Staffe.size(), 2u);
+    EXPECT_EQ(g.Esplose.size(), 2u);
+    EXPECT_TRUE(g.Pali.empty());
+
+    f.Haf_Dx = f.Haf_Sx = 80;
+    f.RinforzoSoloSuAla = true;
+    for (bool aperte : {false, true}) {
+        SCOPED_TRACE(aperte);
+        f.TrA_Dx.StaffeNelleAli = f.TrA_Sx.StaffeNelleAli = aperte;
+        g = GeometriaSezioneTraveFond({40, 30, 30, 40, 60}, f);
+        barre = g.Lista.Barre;
+        for (auto& b : barre) b.X -= 50, b.Y -= 50;
+        ConfrontaBarre(barre, "ala");
+        ASSERT_EQ(g.Staffe.size(), 2u);
+        EXPECT_EQ(g.Staffe[0].Aperta, aperte);
+        // Open stirrups have no detached copy; their legs run on, hidden,
+        // through the overhang (three lines a leg line, two lines a side).
+        EXPECT_EQ(g.Esplose.size(), aperte ? 0u : 2u);
+        int nascoste = 0;
+        for (const auto& l : g.Linee) nascoste += l.Livello == 4;
+        EXPECT_EQ(nascoste, aperte ? 12 : 0);
+    }
+}
+
 // A kind no routine handles on the shape gives its outcome and message,
 // never an empty list that reads as "no added steel".
 TEST(RinforziSezioni, TipoNonGestito)

@@ -138,6 +138,17 @@ def valori():
     dest += lato_o(vx0, vx1, vy1, True, dc, 1, dl, True, t) + lato_o(vx0, vx1, vy0, False, dc, 2, dl, True, t)
     sin = [(W - x, y, d) for x, y, d in dest]
     stampa("fond", dest + sin, W / 2, (Hf + Hw) / 2)
+    # The same widening beside a web without footing (40 x 60) and standing
+    # on the overhangs only (between the web's face and the footing's edge,
+    # from the footing's top, 80 high): the stirrup of each element, its
+    # top and bottom bars with their corners, listed one stirrup diameter
+    # further in.
+    for nome, x0, y0, x1, y1, cx, cy in (("anima", 40.0, 0.0, 70.0, 50.0, 20.0, 30.0),
+                                         ("ala", xe, Hf, xr, h, W / 2, (Hf + Hw) / 2)):
+        ix0, iy0, ix1, iy1 = x0 + c + t, y0 + c + t, x1 - c - t, y1 - c - t
+        dx = lato_o(ix0, ix1, iy1, True, dc, 1, dl, True, t) + lato_o(ix0, ix1, iy0, False, dc, 2, dl, True, t)
+        Wm = 40.0 if nome == "anima" else W
+        stampa(nome, dx + [(Wm - x, y, d) for x, y, d in dx], cx, cy)
     # The detached stirrups of the right widening: the upper one of the
     # part over the overhang (60 x 40) and the outer one (30 x 80).
     print("fond.staffe", math.trunc(2 * (60 - 2 * c) + 2 * (40 - 2 * c) + 20),
