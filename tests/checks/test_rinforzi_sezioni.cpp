@@ -26,6 +26,8 @@
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace rinforzi_sezioni_test {
@@ -340,6 +342,27 @@ TEST(RinforziSezioni, TipoNonGestito)
     vantor2::TSezione t = Rett(30, 50);
     t.Forma = 'T';
     EXPECT_EQ(CalcolaSezioneConsolidataCA(Camicia(), t, 3, 0, 0, 0).Esito, EsitoConsolidataFormaNonGestita);
+}
+
+// Through the model: the type by its number, the added steel's strength
+// from the bar steel it names.
+TEST(RinforziSezioni, DalModello)
+{
+    nubrel::TInputMovra m;
+    auto& acc = m.EditorMateriali.AcciaioArm(2);
+    acc.fyk = 4500;
+    acc.GammaS = 1.15f;
+    auto r = Camicia();
+    r.B[9] = 2;
+    m.EditorConsolidamenti.Aggiungi(r);
+    const auto s = CalcolaSezioneConsolidataCA(m, 1, Rett(30, 50), 3, 3750 / 1.15f);
+    ASSERT_EQ(s.Ferri.size(), 8u);
+    EXPECT_NEAR(s.AreaFerri, Rif("camicia.totale"), 1e-4);
+    EXPECT_NEAR(s.Ferri[0].Area, Rif("camicia.conv", 0), 1e-4);
+    EXPECT_THROW(CalcolaSezioneConsolidataCA(m, 2, Rett(30, 50), 3, 0), vantor::ERangeError);
+    r.B[9] = 11;
+    m.EditorConsolidamenti.Modifica(0, r);
+    EXPECT_THROW(CalcolaSezioneConsolidataCA(m, 1, Rett(30, 50), 3, 0), vantor::ERangeError);
 }
 
 // More than 101 added bars is a range error, not a cut list.

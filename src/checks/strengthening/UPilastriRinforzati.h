@@ -44,8 +44,11 @@ namespace checks {
 // its cross-section detail lays them (kind 15 also its supplementary inner
 // bars at `copArmInterna` from the faces; the side bars of beams carry no
 // part in the section), about the centre of the existing rectangle, each
-// with its area (cm²) of the jacket's own steel. Empty for any other kind;
-// more than 101 bars is a range error.
+// with its area (cm²) of the jacket's own steel: the list of the section's
+// geometry (USezioneConsolidataCA), the one its detail draws. Empty for any
+// other kind (callers that must tell "no added steel" from "a kind this
+// section cannot take" read CalcolaSezioneConsolidataCA's outcome); more
+// than 101 bars is a range error.
 std::vector<TBarraRinforzoTrave> BarreSezioneConsolidata(const vantor2::Consolidamento_Record& r, double B, double H,
                                                          double cop, double copArmInterna);
 

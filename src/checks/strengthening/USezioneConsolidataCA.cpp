@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -833,6 +835,30 @@ TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const vantor2::Consolidamento_
         }
     }
     return out;
+}
+
+TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const nubrel::TInputMovra& m, int IdCons,
+                                                  const vantor2::TSezione& sez, float cop, float FydEsistente,
+                                                  const TConsolTraveFond* fond)
+{
+    const auto& e = m.EditorConsolidamenti;
+    if (IdCons < 1 || IdCons > e.Conta())
+        vantor::LanciaRangeError(IdCons, 1, e.Conta());
+    const auto& r = e.Tipo(IdCons - 1);
+    float fydC = 3913;
+    int acc = -1;
+    if (r.Tipo == vantor2::ctAllargamentoSezione)
+        acc = r.NumMatAcc;
+    else if (r.Tipo >= 15 && r.Tipo <= 19)
+        acc = LeggiDatiConsolidamentoCA(r).MatBarre;
+    if (acc != -1) {
+        if (acc < 1 || acc > vantor2::NumMaterialiPerTipo)
+            vantor::LanciaRangeError(acc, 1, vantor2::NumMaterialiPerTipo);
+        fydC = m.EditorMateriali.AcciaioArm(acc).fyd();
+    }
+    return CalcolaSezioneConsolidataCA(r, sez, cop,
+                                       static_cast<float>(m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]),
+                                       fydC, FydEsistente, fond);
 }
 
 } // namespace checks

@@ -19,6 +19,9 @@
 #include "checks/existing/UIncrementiRinforzoTrave.h"
 #include "platform/vantor/Strutture.h"
 
+namespace nubrel {
+class TInputMovra;
+}
 namespace vantor2 {
 struct Consolidamento_Record;
 struct TSezione;
@@ -296,6 +299,15 @@ struct TSezioneConsolidataCA {
 // `fond` is read for a foundation tee (kind 13 on shape 'F').
 TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const vantor2::Consolidamento_Record& r, const vantor2::TSezione& sez,
                                                   float cop, float copArmInterna, float fydC, float fydEsistente,
+                                                  const TConsolTraveFond* fond = nullptr);
+
+// The same for strengthening type `IdCons` (1 to the model's count) of
+// model `m`: the added steel's strength the fyd of the bar steel the type
+// names (kinds 13 and 15 to 19; 3913 daN/cm² for any other kind), the
+// supplementary bars' cover the columns' one. An `IdCons` outside the list,
+// or a steel number outside 1..10, is a range error.
+TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const nubrel::TInputMovra& m, int IdCons,
+                                                  const vantor2::TSezione& sez, float cop, float FydEsistente,
                                                   const TConsolTraveFond* fond = nullptr);
 
 } // namespace checks
