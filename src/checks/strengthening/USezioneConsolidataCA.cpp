@@ -856,6 +856,15 @@ TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const nubrel::TInputMovra& m, 
             vantor::LanciaRangeError(acc, 1, vantor2::NumMaterialiPerTipo);
         fydC = m.EditorMateriali.AcciaioArm(acc).fyd();
     }
+    TConsolTraveFond f;
+    if (!fond && sez.Forma == 'F' && r.Tipo == vantor2::ctAllargamentoSezione) {
+        f = CaricaConsolTraveFond(r, SezioneTraveFondDaTipo(sez), cop, {});
+        if (f.MatCls < 1 || f.MatCls > vantor2::NumMaterialiPerTipo)
+            vantor::LanciaRangeError(f.MatCls, 1, vantor2::NumMaterialiPerTipo);
+        f.Cls = m.EditorMateriali.Cls(f.MatCls);
+        f.Armature = m.EditorMateriali.AcciaioArm(f.MatBarre);
+        fond = &f;
+    }
     return CalcolaSezioneConsolidataCA(r, sez, cop,
                                        static_cast<float>(m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]),
                                        fydC, FydEsistente, fond);

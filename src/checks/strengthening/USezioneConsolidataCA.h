@@ -18,6 +18,7 @@
 
 #include "checks/existing/UIncrementiRinforzoTrave.h"
 #include "platform/vantor/Strutture.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -25,8 +26,6 @@ class TInputMovra;
 namespace vantor2 {
 struct Consolidamento_Record;
 struct TSezione;
-struct TMaterCls;
-struct TMaterAcciaioArmature;
 }
 
 namespace checks {
@@ -41,6 +40,12 @@ struct TBarreSezione {
 };
 // Appends a bar of diameter `Dcm` (cm) at (x, y).
 void AggiungiBarraSezione(TBarreSezione& l, float x, float y, float Dcm);
+// The strengthened-section service's name for the same list.
+using TListaFerriConsolidamento = TBarreSezione;
+inline void AggiungiFerroConsolidamento(TListaFerriConsolidamento& l, float x, float y, float Dcm)
+{
+    AggiungiBarraSezione(l, x, y, Dcm);
+}
 
 // The parameters of a strengthening type of kind 15 to 19 under the names
 // the report prints them with (the record keeps them in R1..R4, B1..B11,
@@ -212,7 +217,7 @@ struct TArmCollBarrPass {
 };
 // The steel connecting beam as the section reads it: the profile's height
 // and the value after it (mm).
-struct TProfilatoCollegamento {
+struct TProfilato {
     std::string Nome;
     float h = 0, b = 0;
 };
@@ -227,9 +232,14 @@ struct TConsolTraveFond {
     int TipologiaCollTrasv = 0; // 1 RC beams, 2 steel beams, 3 bars passing through
     float IntMaxCollegTrasv = 0, PosEstradColl = 0;
     TTraveCollCa TraveCollCa;
-    TProfilatoCollegamento TraveCollFe;
+    TProfilato TraveCollFe;
     TArmCollBarrPass ArmCollBarrPass;
     int MatCls = 0, MatBarre = 0; // the model's material numbers
+    // Copies of the model's materials the type names (filled from a model);
+    // the type keeps no structural-steel number: AccCarp stays as built.
+    vantor2::TMaterCls Cls;
+    vantor2::TMaterAcciaioArmature Armature;
+    vantor2::TMaterGenerico AccCarp;
 };
 
 // The foundation tee: web B over a footing L1 + B + L2 wide and Hf thick
