@@ -141,6 +141,64 @@ void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d
 void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 
 // ---------------------------------------------------------------------------
+// Intermediate supports where the slope changes.
+
+// The construction lines of intermediate support j: the axis, the left and
+// right anchorage lines (A -/+ La of the span beyond), the face lines at the
+// cover inside the column, the top-bar level and the left bottom-bar level
+// of a level left span, the right span's top-bar and bottom-bar lines along
+// its starting slope.
+struct TLineeAppoggioIntermedio {
+    TPunti Asse, AncSx, AncDx, FacciaSx, FacciaDx, SupSx, InfSx, SupDx, InfDx;
+};
+// Built for bar `i` (its diameter sets the anchorage lines); `Riduzione`
+// receives the face reduction of the latest length worked out.
+TLineeAppoggioIntermedio LineeAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                                 float& Riduzione, TFerriOtt& Ferri);
+// Bar `i` at intermediate support `j` (1..n - 1): the construction lines,
+// then the three slope phases in order, each on the bar as the one before
+// left it. Nothing at a support without a column next to a wall span.
+void AncoraFerriAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Level left span, right span rising or falling: a bar end stopping on the
+// axis on a bar line of either span carried on into the other span (along
+// its own line, bent onto the other span's bar line or level, or into the
+// column with a leg); a bar whose own span is the wider anchored as at an
+// end. `Riduzione` is the step's reduction cell: the added anchorage of a
+// lengthened end takes its value.
+void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                      const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri);
+// Its counterpart where the left span falls or rises to the support and the
+// right span is level.
+void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                      const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri);
+// Both spans inclined: straight on at one slope, along the other span's bar
+// line where the slopes differ, into the column where the other section is
+// shallower; at every support the free ends of the right span's left-hand
+// stubs and of the left span's bars drawn leftwards from it are lengthened
+// by an anchorage.
+void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                    const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri);
+// The free end of a left-hand stub of inclined span j, or of a right-hand
+// stub of inclined span j - 1, carried one anchorage further into its span
+// along `Linea`.
+void AllungaMonconiCampataInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, const TPunti& Linea,
+                                    TFerriOtt& Ferri);
+// A bar carried past the outer face (less the cover) of the column before
+// support j (`ModoTaglio` 1 with `Inizio`, or `Lato` 'S': its start) or
+// after it (`ModoTaglio` 1 without `Inizio`: its end; `Lato` 'D': its start)
+// keeps one point beyond, pulled back onto the face along its own segment.
+void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t ModoTaglio, char Lato,
+                                      float Copriferro, const TVettS& Larghezze, const TVettS& CoordAssePil,
+                                      TFerriOtt& Ferri);
+// A top bar stopping on the axis of intermediate support j where the slope
+// changes: its end moved to the kink of the two spans' top-bar lines, then
+// carried past the support by its anchorage, straight on at a valley,
+// turned onto the other span's top-bar line at a ridge, with a leg at the
+// far face where the support is too narrow. Run by AncoraFerriPrimoAppoggio
+// at an intermediate support.
+void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
 // End legs of bars of more than three points shorter than `Minimo` lengthened
