@@ -87,7 +87,9 @@ float Sviluppo(const std::vector<TPuntoFerro>& p, std::size_t da, std::size_t a)
     return l;
 }
 
-constexpr float La = 830.24f; // Ø16 top bar, poor bond
+constexpr float La = 830.24f;       // Ø16 top bar, poor bond, end in the column
+constexpr float LaDritto = 783.54f; // the same, a straight free end
+constexpr float LaInf = 840.0f;     // Ø16 bottom bar run on through the column
 
 } // namespace
 
@@ -124,6 +126,9 @@ TEST(AncoraggiPendenzeTravata, AppoggioIntermedio)
         f.Coordinate[0][1].y = Y(d, c.barra[1].x > 5000 ? 1 : 0, c.barra[1].x, c.tipo == TF_DirittoInf ? 470 : 30);
         AncoraFerriAppoggioIntermedio(0, 1, d, f);
         AttesoPunti(f.Coordinate[0], c.atteso);
+        if (c.tipo == TF_DirittoInf) {
+            EXPECT_NEAR(f.Coordinate[0].back().x - 5000, LaInf, 0.05f);
+        }
         if (c.tipo == TF_DirittoSup && c.g0 == 0) {
             EXPECT_GE(Sviluppo(f.Coordinate[0], 1, 2) - (5000 - 4996.05f), La);
         }
@@ -197,10 +202,13 @@ TEST(AncoraggiPendenzeTravata, MonconiETaglio)
         TFerriOtt f;
         f.Aggiungi(2, 16, {linea[0], {6500, Y(d, 1, 6500, 30)}}, TF_MonconeSupSx);
         AllungaMonconiCampataInclinata(0, 1, d, linea, f);
-        if (inclinata)
+        if (inclinata) {
             AttesoPunti(f.Coordinate[0], {linea[0], {7283.54f, -642.93f}});
-        else
+            EXPECT_NEAR(f.Coordinate[0][1].x - 6500, LaDritto, 0.05f);
+        }
+        else {
             AttesoPunti(f.Coordinate[0], {linea[0], {6500, Y(d, 1, 6500, 30)}});
+        }
     }
     struct TCaso {
         uint8_t modo;
