@@ -199,6 +199,64 @@ void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t
 void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 
 // ---------------------------------------------------------------------------
+// Customised anchorage, support by support (the project's "Personalizza
+// ancoraggi" secondo NTC): run before the second pass on bars that end on
+// the support axes. Lengths from the one routine with the pass's data (its
+// number of diameters a floor of the bond rule, the column-face option, the
+// materials rule); the double bends are the data's DoppiaPiegaSup/Inf.
+
+struct TAncoraggiAppoggi {
+    // Leg of an end whose straight part already holds the anchorage (the
+    // stub embedment of the drawing preferences, never below 50 mm).
+    float Gamba = 50;
+    // A return leg along the other layer stops this far from the axis.
+    float Arresto = 20;
+    // Per support: a concrete column below the beam (the top bars' legs may
+    // run into it); above it, as wide as the one below within 5 mm (the
+    // bottom bars' legs).
+    std::vector<bool> ColonnaSotto, ColonnaSopra;
+};
+
+// A bar end stopping on the axis of the first (last) support carried to
+// the far face less the cover and bent into a leg towards the other layer:
+// x where the straight part holds the anchorage, else what it lacks, into
+// the column beyond where one runs on and no double bend is asked, else to
+// the other layer at most and, with the double bend, back along it towards
+// the axis (never closer than `Arresto`). The anchorage the geometry gives
+// is recorded at the end; a stub's free end is lengthened by the anchorage.
+void AncoraFerriSupPrimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+void AncoraFerriInfPrimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+void AncoraFerriSupUltimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+void AncoraFerriInfUltimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+// The same at intermediate support k for the bar ends that stop there: a
+// bar leaving into span k anchored at the left face, one arriving from span
+// k - 1 or a right-hand stub of it at the right face; top bars run to the
+// face along the other span's top line where the top turns down over the
+// support; the leg of a top bar stops on the lower bottom layer, that of a
+// bottom bar on the top layer of the face's side; bottom bars only where
+// ValutaAncoraggioFerriInferiori lets them into that face.
+void AncoraFerriSupAppoggioIntermedio(int32_t k, const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o,
+                                      TFerriOtt& Ferri);
+void AncoraFerriInfAppoggioIntermedio(int32_t k, const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o,
+                                      TFerriOtt& Ferri);
+// 3 where lines P and Q cross R at one height (within 0.01), 2 where Q
+// crosses it lower than P, else 1.
+int32_t ConfrontaQuoteIntersezione(const TPunti& P, const TPunti& Q, const TPunti& R);
+// Whether bottom bars may be anchored into the left (right) face of the
+// support at Xasse, faces at -/+ d: where the bar's own bottom line, carried
+// across, stays below mid-depth of the other span's layers there; both with
+// a column running on above and no double bend.
+void ValutaAncoraggioFerriInferiori(bool Colonna, bool Doppia, float Xasse, float d, const TPunti& T1,
+                                    const TPunti& T2, const TPunti& B1, const TPunti& B2, bool& Sinistra,
+                                    bool& Destra);
+// Every support in order, the top set before the bottom one, then the
+// straight bars split at the axes.
+void AncoraFerriAgliAppoggi(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+// Every two-point bar gains a vertex on the first support axis strictly
+// between its ends.
+void SpezzaFerriDirittiAgliAppoggi(int32_t nCampate, const TDatiFusioneFerri& Dati, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
 // End legs of bars of more than three points shorter than `Minimo` lengthened
