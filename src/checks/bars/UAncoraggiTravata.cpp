@@ -907,6 +907,16 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
     return FerriSugliAssiAppoggi(d, Ferri);
 }
 
+TAncoraggiAppoggi AncoraggiAppoggiLinea(const TLineaFerri& linea)
+{
+    TAncoraggiAppoggi o;
+    o.Gamba = std::max(50.0f, 10.0f * OpzioniDisegnoFerri().LungAmmorsamentoMonconi);
+    for (float w : linea.Appoggi)
+        o.ColonnaSotto.push_back(w > 0);
+    o.ColonnaSopra = linea.ColonnaSopra;
+    return o;
+}
+
 TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
 {
     TDatiAncoraggiTravata d;

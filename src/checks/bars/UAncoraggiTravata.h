@@ -292,5 +292,10 @@ TEsitoAncoraggiTravata FerriSugliAssiAppoggi(const TDatiAncoraggiTravata& d, con
 // spans and supports): supports on the line's top face, Eurocode rule unless
 // the line asks a number of diameters, no hairpins asked.
 TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea);
+// The customised anchorage's options for that line: the leg of the stub
+// embedment length of the drawing preferences (whether or not the
+// embedment is drawn), a column below every support of some width, above
+// where the line has one.
+TAncoraggiAppoggi AncoraggiAppoggiLinea(const TLineaFerri& linea);
 
 } // namespace checks
