@@ -7,6 +7,7 @@
 #include <string>
 
 #include "modeleditor/UDisegnoMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -579,6 +580,20 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
     const TInfoElemMod3d el = infoElemDaIdGlob(m, tipo, id);
     using enum TBottoneMod3D;
     if (s.Giu(TB_Nodi)) {
+        if (s.Giu(TB_SpezzaAstaMultiplo) && tipo == TTipoElemMod3d::EM_Asta) {
+            s.azzeraSelezione();
+            TPoint3DS a, b;
+            EstremiAsta(m, el.piano, el.num, a, b);
+            SpezzaAstaInParti(m, el.piano, el.num, PartiSpezzamento(Dist(a, b), s.FrameAste), true);
+            s.ParametriAste = caricaParametriAste(m);
+            return true;
+        }
+        if (s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2 && tipo == TTipoElemMod3d::EM_Nodo) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(tipo, id);
+            CopiaProprietaNodo(m, {s.infoElemSorg.piano, s.infoElemSorg.num}, {el.piano, el.num}, s.CampiCopiaNodi, true);
+            return true;
+        }
         if (s.Giu(TB_Introduci)) {
             if (s.inputNodiFase2 == 0) {
                 if (tipo != TTipoElemMod3d::EM_Asta)
@@ -636,8 +651,33 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
         if (s.Giu(TB_Modifica)) {
             s.azzeraSelezione();
             s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::Aste, s.selElem);
             s.FrameMostrato = "FrameAste";
         }
+        if (s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+            CopiaProprietaAsta(m, {s.infoElemSorg.piano, s.infoElemSorg.num}, {el.piano, el.num}, s.CampiCopiaAste, true);
+            s.ParametriAste = caricaParametriAste(m);
+            return true;
+        }
+    }
+    if (s.Giu(TB_Controventi) && s.Giu(TB_Introduci) && tipo == TTipoElemMod3d::EM_Asta) {
+        // Two picks: the opposite members of the bay.
+        if (s.NumSel() != 1)
+            s.azzeraSelezione();
+        s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+        if (s.NumSel() < 2)
+            return false;
+        const TPianoNum a{s.selElem[1].piano, s.selElem[1].num}, b{s.selElem[2].piano, s.selElem[2].num};
+        s.azzeraSelezione();
+        const auto fatte = IntroduciControventi(m, a, b, s.FrameAste.Sezione, s.FrameAste.NoCerniereNodoCentrale,
+                                                s.FrameAste.NoNodoCentrale, true);
+        for (const auto& pn : fatte)
+            s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
+        s.ParametriAste = caricaParametriAste(m);
+        s.FrameMostrato = "FrameAste";
+        return true;
     }
     return false;
 }
@@ -645,11 +685,53 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
 int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici)
 {
     using enum TBottoneMod3D;
-    if (!s.inpF || !s.Giu(TB_Cancella_Mul))
+    if (!s.inpF)
         return 0;
     auto& m = *s.inpF;
     const auto el = ElementiDaCodici(m, codici);
     int fatti = 0;
+    if (s.Giu(TB_Aste) && s.Giu(TB_Modifica_Mul)) {
+        // The member frame shows them; its "Applica" changes them all.
+        s.azzeraSelezione();
+        for (const auto& e : el)
+            if (e.tipo == TTipoElemMod3d::EM_Asta)
+                s.selElem.push_back(e);
+        s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::Aste, s.selElem);
+        s.FrameMostrato = "FrameAste";
+        return 0;
+    }
+    if (s.Giu(TB_CopiaProprieta_Mul) && s.CopiaProprietaFase2 && (s.Giu(TB_Aste) || s.Giu(TB_Nodi))) {
+        const bool aste = s.Giu(TB_Aste);
+        const TPianoNum sorg{s.infoElemSorg.piano, s.infoElemSorg.num};
+        const TTipoAsta tipoSorg = aste ? m.GestioneAste.getAsta1(sorg.Piano, sorg.Num).TipoAsta : TTipoAsta::Trave;
+        std::vector<TInfoElemMod3d> dest;
+        for (const auto& e : el) {
+            if (e == s.infoElemSorg)
+                continue;
+            if (aste && e.tipo == TTipoElemMod3d::EM_Asta &&
+                StessoGruppoAste(tipoSorg, m.GestioneAste.getAsta1(e.piano, e.num).TipoAsta))
+                dest.push_back(e);
+            if (!aste && e.tipo == TTipoElemMod3d::EM_Nodo)
+                dest.push_back(e);
+        }
+        if (dest.empty())
+            return 0;
+        Atomico(m, [&] {
+            for (const auto& e : dest)
+                if (aste)
+                    CopiaProprietaAsta(m, sorg, {e.piano, e.num}, s.CampiCopiaAste, false);
+                else
+                    CopiaProprietaNodo(m, sorg, {e.piano, e.num}, s.CampiCopiaNodi, false);
+            m.terminaGruppoOpInput(GetEventoModifica_Info(aste ? CodiceElemento::Aste : CodiceElemento::Nodi,
+                                                          CodiceOperazione::ModificatiPiu, {6}));
+            return 0;
+        });
+        if (aste)
+            s.ParametriAste = caricaParametriAste(m);
+        return static_cast<int>(dest.size());
+    }
+    if (!s.Giu(TB_Cancella_Mul))
+        return 0;
     if (s.Giu(TB_Aste)) {
         fatti = CancellaAste(m, el);
     } else if (s.Giu(TB_Nodi)) {
