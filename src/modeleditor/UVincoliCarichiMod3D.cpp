@@ -1,0 +1,161 @@
+#include "modeleditor/UVincoliCarichiMod3D.h"
+
+#include <cmath>
+#include <string>
+
+#include "modeleditor/UServiziMod3D.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace modeleditor {
+
+using namespace nubrel;
+using vantor::EMovra;
+
+namespace {
+
+int32_t InfoNodiVC() { return GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::ModificatoUno, {6}); }
+int32_t InfoAsteVC() { return GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno, {6}); }
+
+void VerificaNodoVC(const TInputMovra& m, int piano, int num)
+{
+    if (piano < 0 || piano > MaxPiani || num < 1 || num > m.GestioneNodi.numElementi(piano))
+        throw EMovra("Nodo inesistente: piano " + std::to_string(piano) + ", numero " + std::to_string(num));
+}
+
+void VerificaAstaVC(const TInputMovra& m, int piano, int num)
+{
+    if (piano < 0 || piano > MaxPiani || num < 1 || num > m.GestioneAste.numElementi(piano))
+        throw EMovra("Asta inesistente: piano " + std::to_string(piano) + ", numero " + std::to_string(num));
+}
+
+const char* const NomiGradi[6] = {"Spo X", "Spo Y", "Spo Z", "Rot X", "Rot Y", "Rot Z"};
+
+} // namespace
+
+int TipoCondizioneUtente(const TInputMovra& m, int n)
+{
+    const auto& a = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    if (n < 1 || n > a.NumAzioniUtente || n > MaxAzioniUtente)
+        throw EMovra("Condizione di carico utente inesistente: " + std::to_string(n));
+    return a.Tipi[n];
+}
+
+void AssegnaForzeNodo(TInputMovra& m, int piano, int num, int condizione, float fx, float fy, float fz,
+                      bool ultimaOpGruppo)
+{
+    VerificaNodoVC(m, piano, num);
+    if (eTipoAzioneNonDiCarico(TipoCondizioneUtente(m, condizione)))
+        throw EMovra("La condizione " + std::to_string(condizione) + " non porta carichi: scegliere una condizione di carico");
+    // The frame's fields hold whole daN.
+    auto intero = [](float v) { return static_cast<float>(std::lround(v)); };
+    m.GestioneNodi.setCarichi(piano, num, condizione, intero(fx), intero(fy), intero(fz), ultimaOpGruppo);
+}
+
+void AssegnaMolleNodo(TInputMovra& m, int piano, int num, const std::array<float, 6>& k, bool ultimaOpGruppo)
+{
+    VerificaNodoVC(m, piano, num);
+    vantor::TArrayChk<float, 1, 6> v{};
+    for (int i = 0; i < 6; ++i) {
+        if (k[static_cast<std::size_t>(i)] < 0)
+            throw EMovra(std::string("Rigidezza della molla negativa (") + (i < 3 ? "K" : "Kr") + "xyz"[i % 3] + ")");
+        v[i + 1] = k[static_cast<std::size_t>(i)];
+    }
+    m.GestioneNodi.setMolle(piano, num, v, ultimaOpGruppo);
+}
+
+void AssegnaMassaNodo(TInputMovra& m, int piano, int num, float massa, bool ignora, bool ultimaOpGruppo)
+{
+    VerificaNodoVC(m, piano, num);
+    if (massa < 0)
+        throw EMovra("La massa nodale non può essere negativa");
+    TNodo n = m.GestioneNodi.getNodo(piano, num);
+    n.Massa = massa;
+    n.IgnoraMassa = ignora ? 1 : 0;
+    m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
+}
+
+void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, const std::array<float, 6>& cedimenti,
+                        bool ultimaOpGruppo)
+{
+    VerificaNodoVC(m, piano, num);
+    if (vincoli > 63)
+        throw EMovra("Vincoli esterni non validi: " + std::to_string(vincoli));
+    bool cedimento = false;
+    for (int k = 0; k < 6; ++k) {
+        if (cedimenti[static_cast<std::size_t>(k)] == 0)
+            continue;
+        cedimento = true;
+        if ((vincoli & (1u << k)) == 0)
+            throw EMovra(std::string("Cedimento imposto su un grado di libertà non vincolato (") + NomiGradi[k] + ")");
+    }
+    if (cedimento && !esistonoAzioni(m, false, false, true, false))
+        throw EMovra("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    TNodo n = m.GestioneNodi.getNodo(piano, num);
+    n.Vincoli = vincoli;
+    for (int k = 0; k < 6; ++k)
+        n.Cedimenti[k + 1] = cedimenti[static_cast<std::size_t>(k)];
+    m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
+}
+
+void AssegnaSvincoliAsta(TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale, bool ultimaOpGruppo)
+{
+    VerificaAstaVC(m, piano, num);
+    if (iniziale > 63 || finale > 63)
+        throw EMovra("Vincoli interni non validi");
+    // Released at both ends, a translation or the twist has nothing to
+    // hold it: the member is a mechanism.
+    for (int k = 0; k < 4; ++k)
+        if ((iniziale & finale & (1u << k)) != 0)
+            throw EMovra(std::string("Asta labile: il grado ") + NomiGradi[k] + " è svincolato in entrambi gli estremi");
+    TElementoAsta e = m.GestioneAste.Elem(piano, num);
+    e.Asta.SvincoliIni = iniziale;
+    e.Asta.SvincoliFin = finale;
+    m.GestioneAste.Sostituisci(piano, num, e, InfoAsteVC(), ultimaOpGruppo);
+}
+
+void AssegnaPretensione(TInputMovra& m, int piano, int num, int condizione, float valore, bool ultimaOpGruppo)
+{
+    VerificaAstaVC(m, piano, num);
+    if (TipoCondizioneUtente(m, condizione) != TipoAzionePretensione)
+        throw EMovra("La condizione " + std::to_string(condizione) + " non è di tipo \"Pretensione tiranti\"");
+    TElementoAsta e = m.GestioneAste.Elem(piano, num);
+    e.Asta.Pretensione[condizione] = valore;
+    m.GestioneAste.Sostituisci(piano, num, e, InfoAsteVC(), ultimaOpGruppo);
+}
+
+void AssegnaCaricoRipAsta(TInputMovra& m, int piano, int num, int tipoAzione, int numAzUtente, const TCarDist& ini,
+                          const TCarDist& fin, bool ultimaOpGruppo)
+{
+    VerificaAstaVC(m, piano, num);
+    if (tipoAzione == AzioneUtente && eTipoAzioneNonDiCarico(TipoCondizioneUtente(m, numAzUtente)))
+        throw EMovra("La condizione " + std::to_string(numAzUtente) + " non porta carichi: scegliere una condizione di carico");
+    // The permanent and variable actions carry the vertical load and the
+    // torque only: the calculation reads no other component of them.
+    if (tipoAzione != AzioneUtente)
+        for (const TCarDist* q : {&ini, &fin})
+            if (q->QxLoc != 0 || q->QyLoc != 0 || q->QzLoc != 0 || q->QxGlob != 0 || q->QyGlob != 0)
+                throw EMovra("Per le azioni permanenti e variabili si assegnano solo il carico verticale globale (Z) "
+                             "e il momento torcente: usare una condizione di carico utente per le altre componenti");
+    m.GestioneAste.setCaricoRipAsta(piano, num, tipoAzione, tipoAzione == AzioneUtente ? numAzUtente : 0, ini, fin,
+                                    ultimaOpGruppo);
+}
+
+void AssegnaPuntoControllo(TInputMovra& m, TTipoPuntoControllo tipo, int piano, int nodo)
+{
+    if (tipo == TTipoPuntoControllo::Nodo)
+        VerificaNodoVC(m, piano, nodo);
+    else if (tipo != TTipoPuntoControllo::Automatico && (piano < 0 || piano > MaxPiani))
+        throw EMovra("Piano reale non valido: " + std::to_string(piano));
+    const int p = tipo == TTipoPuntoControllo::Automatico ? 0 : piano;
+    const int n = tipo == TTipoPuntoControllo::Nodo ? nodo : 0;
+    m.ModificaDatiGenerali(
+        [&](TStrutturaDatiGenerali& d) {
+            d.Opzioni.PuntoControllo.Tipo = tipo;
+            d.Opzioni.PuntoControllo.Piano = p;
+            d.Opzioni.PuntoControllo.Nodo = n;
+        },
+        {6});
+}
+
+} // namespace modeleditor

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Hand figures of the load and support values of the 3D editor
+(test_vincoli_carichi_mod3d.cpp).
+
+Column 30 x 30 cm, C25/30, 300 cm high, fixed at its foot. Concrete modulus
+by NTC 2018 §11.2.10.3 (EN 1992-1-1 table 3.1): fcm = fck + 8 MPa,
+Ecm = 22000 (fcm/10)^0.3 MPa, kept to the MPa (1 MPa = 10 daN/cm²).
+
+Spring kz = 5000 daN/cm at the head (the model keeps daN/m: x 100). The head
+moves against the column's axial stiffness EA/L and the spring side by side:
+  force F at the head:         w = F / (k + EA/L)
+  foot lifted by s (settlement): the column pushes the head against the
+  spring, w = s EA/L / (EA/L + k).
+Loads: daN/m in the model, daN/cm in the solver input (/100).
+Diagonal from (0, 0, 300) to (500, 0, 600): length sqrt(500^2 + 300^2).
+Release bits: 16 + 32 the two bending rotations; their fixity factor 0.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modeleditor/test_vincoli_carichi_mod3d.cpp",)
+
+fck = 25.0
+Ecm = round(22000.0 * ((fck + 8.0) / 10.0) ** 0.3)  # MPa
+E = Ecm * 10.0                                       # daN/cm²
+atteso("Ecm", E, 314760)
+A, L = 30.0 * 30.0, 300.0
+atteso("area", A, 900)
+kA = E * A / L
+k = 5000.0
+atteso("molla nel modello (daN/m)", k * 100, 500000)
+atteso("molla nel calcolo (daN/cm)", k, 5000)
+F = -10000.0
+atteso("forza", F, -10000)
+atteso("forza arrotondata", round(12.6), 13)
+atteso("spostamento sotto la forza", F / (k + kA), -0.0105343, 1e-7)
+s = 1.0
+atteso("cedimento", s, 1)
+atteso("testa sollevata", s * kA / (kA + k), 0.9947329, 1e-7)
+
+atteso("carico globale Z", -1000.0 / 100, -10)
+atteso("carico locale y", 200.0 / 100, 2)
+atteso("pretensione", 10000.0, 10000)
+atteso("diagonale", math.hypot(500.0, 300.0), 583.095, 5e-4)
+atteso("cerniera flessionale", 2 ** 4 + 2 ** 5, 48)
+atteso("testa del pilastro 2 x", 500.0, 500)
+atteso("testa del pilastro 2 z", 2 * 300.0, 600)
