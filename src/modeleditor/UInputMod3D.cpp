@@ -8,6 +8,7 @@
 
 #include "modeleditor/UDisegnoMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -662,6 +663,32 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
     }
+    if (eTipoCarichiVincoli(s)) {
+        if (s.Giu(TB_Introduci) || s.Giu(TB_Cancella)) {
+            s.azzeraSelezione();
+            if (!AssegnaValoriElemento(s, el, s.Giu(TB_Cancella), true))
+                return false;
+            if (s.Giu(TB_Introduci))
+                s.aggiungiSelezione(tipo, id);
+            return true;
+        }
+        if (s.Giu(TB_Modifica)) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(tipo, id);
+            LeggiValoriElemento(s, el);
+        }
+        return false;
+    }
+    if (s.Giu(TB_PuntoControllo) && s.Giu(TB_Introduci)) {
+        // A node is the control node; a real floor's centre its storey.
+        if (tipo == TTipoElemMod3d::EM_Nodo)
+            AssegnaPuntoControllo(m, TTipoPuntoControllo::Nodo, el.piano, el.num);
+        else if (tipo == TTipoElemMod3d::EM_NodoPianoReale)
+            AssegnaPuntoControllo(m, TTipoPuntoControllo::BaricentroPiano, id, 0);
+        else
+            return false;
+        return true;
+    }
     if (s.Giu(TB_Controventi) && s.Giu(TB_Introduci) && tipo == TTipoElemMod3d::EM_Asta) {
         // Two picks: the opposite members of the bay.
         if (s.NumSel() != 1)
@@ -729,6 +756,21 @@ int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici
         if (aste)
             s.ParametriAste = caricaParametriAste(m);
         return static_cast<int>(dest.size());
+    }
+    if (eTipoCarichiVincoli(s)) {
+        if (s.Giu(TB_Introduci_Mul) || s.Giu(TB_Cancella_Mul)) {
+            s.azzeraSelezione();
+            return AssegnaValoriFinestra(s, el, s.Giu(TB_Cancella_Mul));
+        }
+        if (s.Giu(TB_Modifica_Mul)) {
+            s.azzeraSelezione();
+            for (const auto& e : el)
+                if (e.tipo == TTipoElemMod3d::EM_Nodo || e.tipo == TTipoElemMod3d::EM_Asta)
+                    s.selElem.push_back(e);
+            if (s.NumSel() >= 1)
+                LeggiValoriElemento(s, s.selElem[1]);
+        }
+        return 0;
     }
     if (!s.Giu(TB_Cancella_Mul))
         return 0;

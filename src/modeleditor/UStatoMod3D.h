@@ -13,6 +13,7 @@
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UComandiMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 
 namespace nubrel {
@@ -75,6 +76,8 @@ public:
     // The fields a property copy carries.
     TCampiCopiaAsta CampiCopiaAste;
     TCampiCopiaNodo CampiCopiaNodi;
+    // The values of the load and support frames.
+    TValoriFrameCarichi FrameCarichi;
 
     // ---- hooks of the window
     std::function<void()> Ridisegna;

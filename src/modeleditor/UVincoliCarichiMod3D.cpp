@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -156,6 +158,113 @@ void AssegnaPuntoControllo(TInputMovra& m, TTipoPuntoControllo tipo, int piano, 
             d.Opzioni.PuntoControllo.Nodo = n;
         },
         {6});
+}
+
+// ------------------------------------------------ picks of the frames' kinds
+using enum TBottoneMod3D;
+
+bool eTipoCarichiVincoli(const TStatoMod3D& s)
+{
+    for (auto b : {TB_CarichiCon, TB_Molle, TB_MasseNodali, TB_VincEst, TB_VincInt, TB_Pretens, TB_CarichiRipAste})
+        if (s.Giu(b))
+            return true;
+    return false;
+}
+
+bool AssegnaValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e, bool cancella, bool ultimaOpGruppo)
+{
+    if (!s.inpF)
+        return false;
+    auto& m = *s.inpF;
+    const auto& v = s.FrameCarichi;
+    const bool nodo = e.tipo == TTipoElemMod3d::EM_Nodo, asta = e.tipo == TTipoElemMod3d::EM_Asta;
+    if (s.Giu(TB_CarichiCon) && nodo) {
+        const auto f = cancella ? std::array<float, 3>{} : v.Forze;
+        AssegnaForzeNodo(m, e.piano, e.num, v.CondizioneForze, f[0], f[1], f[2], ultimaOpGruppo);
+    } else if (s.Giu(TB_Molle) && nodo) {
+        AssegnaMolleNodo(m, e.piano, e.num, cancella ? std::array<float, 6>{} : v.Molle, ultimaOpGruppo);
+    } else if (s.Giu(TB_MasseNodali) && nodo) {
+        AssegnaMassaNodo(m, e.piano, e.num, cancella ? 0.0f : v.Massa, !cancella && v.IgnoraMassa, ultimaOpGruppo);
+    } else if (s.Giu(TB_VincEst) && nodo) {
+        AssegnaVincoliNodo(m, e.piano, e.num, cancella ? uint16_t(0) : v.Vincoli,
+                           cancella ? std::array<float, 6>{} : v.Cedimenti, ultimaOpGruppo);
+    } else if (s.Giu(TB_VincInt) && asta) {
+        AssegnaSvincoliAsta(m, e.piano, e.num, cancella ? uint8_t(0) : v.SvincoliIni, cancella ? uint8_t(0) : v.SvincoliFin,
+                            ultimaOpGruppo);
+    } else if (s.Giu(TB_Pretens) && asta) {
+        AssegnaPretensione(m, e.piano, e.num, v.CondizionePretensione, cancella ? 0.0f : v.Pretensione, ultimaOpGruppo);
+    } else if (s.Giu(TB_CarichiRipAste) && asta) {
+        AssegnaCaricoRipAsta(m, e.piano, e.num, v.TipoAzioneAste, v.NumAzioneAste, cancella ? TCarDist{} : v.CaricoIni,
+                             cancella ? TCarDist{} : v.CaricoFin, ultimaOpGruppo);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LeggiValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e)
+{
+    if (!s.inpF)
+        return;
+    const auto& m = *s.inpF;
+    auto& v = s.FrameCarichi;
+    if (e.tipo == TTipoElemMod3d::EM_Nodo) {
+        const TNodo n = m.GestioneNodi.getNodo(e.piano, e.num);
+        if (v.CondizioneForze >= 1 && v.CondizioneForze <= MaxAzioniUtente)
+            for (int k = 0; k < 3; ++k)
+                v.Forze[static_cast<std::size_t>(k)] = n.Forze[v.CondizioneForze][k + 1];
+        for (int k = 0; k < 6; ++k) {
+            v.Molle[static_cast<std::size_t>(k)] = n.Molle[k + 1];
+            v.Cedimenti[static_cast<std::size_t>(k)] = n.Cedimenti[k + 1];
+        }
+        v.Massa = n.Massa;
+        v.IgnoraMassa = n.IgnoraMassa != 0;
+        v.Vincoli = n.Vincoli;
+    } else if (e.tipo == TTipoElemMod3d::EM_Asta) {
+        const TAstaMovra a = m.GestioneAste.getAsta1(e.piano, e.num);
+        v.SvincoliIni = a.SvincoliIni;
+        v.SvincoliFin = a.SvincoliFin;
+        if (v.CondizionePretensione >= 1 && v.CondizionePretensione <= MaxAzioniUtente)
+            v.Pretensione = a.Pretensione[v.CondizionePretensione];
+        switch (v.TipoAzioneAste) {
+        case 1: v.CaricoIni = a.GIni; v.CaricoFin = a.GFin; break;
+        case 2: v.CaricoIni = a.QIni; v.CaricoFin = a.QFin; break;
+        case 14: v.CaricoIni = a.G2Ini; v.CaricoFin = a.G2Fin; break;
+        case 9:
+            if (v.NumAzioneAste >= 1 && v.NumAzioneAste <= MaxAzioniUtente) {
+                v.CaricoIni = a.CarUtenteIni[v.NumAzioneAste];
+                v.CaricoFin = a.CarUtenteFin[v.NumAzioneAste];
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& elementi, bool cancella)
+{
+    if (!s.inpF || !eTipoCarichiVincoli(s))
+        return 0;
+    const bool nodi = !(s.Giu(TB_VincInt) || s.Giu(TB_Pretens) || s.Giu(TB_CarichiRipAste));
+    std::vector<TInfoElemMod3d> sel{TInfoElemMod3d{}};
+    for (const auto& e : elementi)
+        if (e.tipo == (nodi ? TTipoElemMod3d::EM_Nodo : TTipoElemMod3d::EM_Asta))
+            sel.push_back(e);
+    if (sel.size() < 2)
+        return 0;
+    auto& m = *s.inpF;
+    // A refusal on one element takes back those before it.
+    const bool aperto = m.GruppoAperto();
+    try {
+        return ApplicaASelezione(m, sel, nodi ? CodiceElemento::Nodi : CodiceElemento::Aste,
+                                 [&](const TInfoElemMod3d& e, bool ultima) { return AssegnaValoriElemento(s, e, cancella, ultima); });
+    } catch (...) {
+        if (!aperto && m.GruppoAperto()) {
+            m.terminaGruppoOpInput(InfoNodiVC());
+            m.Annulla();
+        }
+        throw;
+    }
 }
 
 } // namespace modeleditor

@@ -9,7 +9,9 @@
 // `ultimaOpGruppo` is false (the frame contract, ApplicaASelezione).
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "modeleditor/ModTel3D_DefTipi.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace nubrel {
@@ -17,6 +19,8 @@ class TInputMovra;
 }
 
 namespace modeleditor {
+
+class TStatoMod3D;
 
 // The kind of user condition `n` (1..the model's count); "Condizione di
 // carico utente inesistente" otherwise.
@@ -68,5 +72,35 @@ void AssegnaCaricoRipAsta(nubrel::TInputMovra& m, int piano, int num, int tipoAz
 // The control point of the pushover analysis: kind 0 automatic, 1 or 2 a
 // real storey (`piano`), 3 node (piano, nodo) of the model. One undo step.
 void AssegnaPuntoControllo(nubrel::TInputMovra& m, nubrel::TTipoPuntoControllo tipo, int piano, int nodo);
+
+// ---- the frames' values and the picks of their kinds
+// What the load and support frames hold: the values a pick or a window
+// assigns with "Introduci", and where "Modifica" shows an element's own.
+struct TValoriFrameCarichi {
+    int CondizioneForze = 1;                 // nodal forces: user condition
+    std::array<float, 3> Forze{};            // daN
+    std::array<float, 6> Molle{};            // daN/m, daN·m/rad
+    float Massa = 0;                         // kg
+    bool IgnoraMassa = false;
+    uint16_t Vincoli = 63;                   // "Incastro"
+    std::array<float, 6> Cedimenti{};        // cm, rad
+    uint8_t SvincoliIni = 0, SvincoliFin = 0;
+    int CondizionePretensione = 0;
+    float Pretensione = 0;                   // daN
+    int TipoAzioneAste = 1, NumAzioneAste = 0;
+    nubrel::TCarDist CaricoIni{}, CaricoFin{}; // daN/m
+};
+// Whether the kind down is one of the load and support kinds above.
+bool eTipoCarichiVincoli(const TStatoMod3D& s);
+// "Introduci" (the frame's values) or "Cancella" (zero, the other values of
+// the element kept) on one element of the kind down; false when the element
+// is not of the kind. `ultimaOpGruppo` as in the frame contract.
+bool AssegnaValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e, bool cancella, bool ultimaOpGruppo);
+// "Modifica": the element's own values into the frame.
+void LeggiValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e);
+// A window with "Introduci multiplo" or "Cancella multiplo": every element
+// of the kind, one undo step (none when none is of the kind). Returns the
+// elements changed.
+int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& elementi, bool cancella);
 
 } // namespace modeleditor

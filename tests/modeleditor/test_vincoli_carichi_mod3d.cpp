@@ -15,6 +15,7 @@
 #include "calcrun/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -289,4 +290,73 @@ TEST(VincoliCarichiMod3D, PuntoDiControlloDelPushover)
     AssegnaPuntoControllo(m, TTipoPuntoControllo::Automatico, 2, 2);
     EXPECT_EQ(pc.Piano, 0);
     EXPECT_EQ(pc.Nodo, 0);
+}
+
+TEST(VincoliCarichiMod3D, PickEFinestraConIValoriDelFrame)
+{
+    using enum TBottoneMod3D;
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {1000, 0}});
+    auto& m = t.m;
+    for (int f = 1; f <= 3; ++f)
+        m.InserisciPilastro(f, 1, t.pil);
+    const int t12 = m.InserisciTrave(1, 2, 1, t.tra), t23 = m.InserisciTrave(2, 3, 1, t.tra);
+    Condizioni(m);
+    m.SvuotaStoria();
+    TStatoMod3D s;
+    s.Apri(m);
+    auto premi = [&](TBottoneMod3D tipo, TBottoneMod3D comando) {
+        for (auto b : BottoniBarraTipi()) s.ImpostaGiu(b, false);
+        for (auto b : BottoniBarraComandi()) if (eComandoDelGruppo(b)) s.ImpostaGiu(b, false);
+        s.ImpostaGiu(tipo, true);
+        s.ImpostaGiu(comando, true);
+    };
+    auto nodo = [&](int p, int n) { return codificaIdRef(m.GestioneNodi.getIdGlobale(p, n), TTipoElemMod3d::EM_Nodo); };
+    auto asta = [&](int p, int n) { return codificaIdRef(m.GestioneAste.getIdGlobale(p, n), TTipoElemMod3d::EM_Asta); };
+    // Springs by a pick, then deleted by a pick: one undo step each.
+    premi(TB_Molle, TB_Introduci);
+    s.FrameCarichi.Molle = {0, 0, 500000, 0, 0, 0};
+    EXPECT_TRUE(Panel3D1Selezione(s, nodo(1, 2), {}));
+    EXPECT_EQ(m.GestioneNodi.getNodo(1, 2).Molle[3], 500000);
+    premi(TB_Molle, TB_Modifica);
+    s.FrameCarichi.Molle = {};
+    Panel3D1Selezione(s, nodo(1, 2), {});
+    EXPECT_EQ(s.FrameCarichi.Molle[2], 500000);
+    premi(TB_Molle, TB_Cancella);
+    EXPECT_TRUE(Panel3D1Selezione(s, nodo(1, 2), {}));
+    EXPECT_EQ(m.GestioneNodi.getNodo(1, 2).Molle[3], 0);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneNodi.getNodo(1, 2).Molle[3], 500000);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneNodi.getNodo(1, 2).Molle[3], 0);
+    EXPECT_FALSE(m.PuoAnnullare());
+    // A window of releases over both beams and a column: the two beams, one step.
+    premi(TB_VincInt, TB_Introduci_Mul);
+    s.FrameCarichi.SvincoliIni = 48;
+    const std::vector<int32_t> codici{asta(1, t12), asta(1, t23), nodo(1, 1)};
+    EXPECT_EQ(Panel3D1SelezioneFinestra(s, codici), 2);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, t12).SvincoliIni, 48);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, t23).SvincoliIni, 48);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, t12).SvincoliIni, 0);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, t23).SvincoliIni, 0);
+    EXPECT_FALSE(m.PuoAnnullare());
+    // Values that make a mechanism: refused, nothing changed, no step.
+    s.FrameCarichi.SvincoliIni = s.FrameCarichi.SvincoliFin = 63;
+    EXPECT_THROW(Panel3D1SelezioneFinestra(s, codici), vantor::EMovra);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, t12).SvincoliIni, 0);
+    EXPECT_FALSE(m.GruppoAperto());
+    EXPECT_FALSE(m.PuoAnnullare());
+    // Pretension of condition 3 by a window on the two beams.
+    premi(TB_Pretens, TB_Introduci_Mul);
+    s.FrameCarichi.CondizionePretensione = 3;
+    s.FrameCarichi.Pretensione = 10000;
+    EXPECT_EQ(Panel3D1SelezioneFinestra(s, codici), 2);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, t23).Pretensione[3], 10000);
+    // The pushover control node by a pick.
+    premi(TB_PuntoControllo, TB_Introduci);
+    EXPECT_TRUE(Panel3D1Selezione(s, nodo(1, 3), {}));
+    const auto& pc = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
+    EXPECT_EQ(pc.Tipo, TTipoPuntoControllo::Nodo);
+    EXPECT_EQ(pc.Piano, 1);
+    EXPECT_EQ(pc.Nodo, 3);
 }
