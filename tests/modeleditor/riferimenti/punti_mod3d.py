@@ -69,8 +69,9 @@ atteso("nodo iniziale globale", 9 + 1, 10)
 atteso("nodo finale globale", 9 + 2, 11)
 
 # Parts of a 500 cm beam.
-for s, n in ((120, 5), (100, 5), (499, 2)):
-    atteso(f"tratti con passo {s}", math.ceil(500 / s), n)
+atteso("tratti con passo 120", math.ceil(500 / 120), 5)
+atteso("tratti con passo 100", math.ceil(500 / 100), 5)
+atteso("tratti con passo 499", math.ceil(500 / 499), 2)
 atteso("aste dopo 5 tratti", aste + 4, 79)
 atteso("tratto", 500 / 5, 100)
 
