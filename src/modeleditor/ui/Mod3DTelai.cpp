@@ -22,8 +22,10 @@
 
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameAste.h"
+#include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -328,6 +330,11 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameAste->setObjectName(QStringLiteral("FrameAste"));
     FrameAste->hide();
     lp->addWidget(FrameAste);
+    FrameCarichi = new TFrameCarichi(panel1);
+    FrameCarichi->setObjectName(QStringLiteral("FrameCarichi"));
+    FrameCarichi->hide();
+    lp->addWidget(FrameCarichi);
+    connect(FrameCarichi, &TFrameCarichi::Applicato, this, [this] { Ridisegna(); });
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
         Stato.ParametriAste = caricaParametriAste(*Stato.inpF);
         Ridisegna();
@@ -587,6 +594,10 @@ void TFormMod3D::Sincronizza()
         FrameAste->hide();
     else if (FrameAste->isHidden() && Stato.inpF)
         FrameAste->Visualizza(Stato);
+    if (!FrameCarichi->isHidden() && nomeFrameCarichi_ != Stato.FrameMostrato)
+        FrameCarichi->hide();
+    if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+        nomeFrameCarichi_ = Stato.FrameMostrato;
     sincronizzando_ = false;
 }
 
@@ -673,8 +684,10 @@ void TFormMod3D::CliccatoPannello(double x, double y)
         Sincronizza();
         return;
     }
-    // Nodes, members and bracing: the pick edits the model.
-    if (Stato.inpF && (Stato.Giu(TB_Nodi) || Stato.Giu(TB_Aste) || Stato.Giu(TB_Controventi))) {
+    // Nodes, members, bracing, the load and support kinds and the control
+    // point: the pick edits the model.
+    if (Stato.inpF && (Stato.Giu(TB_Nodi) || Stato.Giu(TB_Aste) || Stato.Giu(TB_Controventi) ||
+                       eTipoCarichiVincoli(Stato) || Stato.Giu(TB_PuntoControllo))) {
         try {
             vantor::TPoint3DS cursore{};
             const auto el = infoElemDaIdGlob(*Stato.inpF, t, n);
@@ -691,6 +704,8 @@ void TFormMod3D::CliccatoPannello(double x, double y)
                 FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
             if (Stato.FrameMostrato == "FrameAste")
                 FrameAste->Visualizza(Stato);
+            if (eTipoCarichiVincoli(Stato) && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+                nomeFrameCarichi_ = Stato.FrameMostrato;
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
@@ -726,12 +741,14 @@ void TFormMod3D::FinestraPannello(const QRect& r)
                                              r.top(), r.right(), r.bottom());
         const bool delEditor = Stato.Giu(TB_Cancella_Mul) || Stato.Giu(TB_Modifica_Mul) ||
                                (Stato.Giu(TB_CopiaProprieta_Mul) && Stato.CopiaProprietaFase2);
-        if (delEditor && (Stato.Giu(TB_Aste) || Stato.Giu(TB_Nodi))) {
+        if ((delEditor || Stato.Giu(TB_Introduci_Mul)) && (Stato.Giu(TB_Aste) || Stato.Giu(TB_Nodi) || eTipoCarichiVincoli(Stato))) {
             Stato.EventoPanel3D1SelezioneFinestra = true;
             Panel3D1SelezioneFinestra(Stato, codici);
             Stato.EventoPanel3D1SelezioneFinestra = false;
             if (Stato.FrameMostrato == "FrameAste")
                 FrameAste->Visualizza(Stato);
+            if (eTipoCarichiVincoli(Stato) && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+                nomeFrameCarichi_ = Stato.FrameMostrato;
         } else {
             // The other commands take the elements as their selection.
             for (const auto& e : ElementiDaCodici(*Stato.inpF, codici))

@@ -30,6 +30,7 @@ namespace modeleditor {
 class TFormSchemaPiantaMod3D;
 class TFrameNodo;
 class TFrameAste;
+class TFrameCarichi;
 class TFormMod3D;
 
 // The editor's 3D panel: the result plot's surface, plus the pick buffer
@@ -121,6 +122,8 @@ public:
     TFrameNodo* FrameNodo = nullptr;
     // The member frame: type, cantilever, split and bracing values.
     TFrameAste* FrameAste = nullptr;
+    // The load and support frames (a page each).
+    TFrameCarichi* FrameCarichi = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;
@@ -160,6 +163,7 @@ private:
     // Runs the point handler on the points entered.
     void EseguiInput();
     std::vector<int32_t> puntiInput_;
+    std::string nomeFrameCarichi_;
     std::map<TBottoneMod3D, QAction*> bottoni_;
     TScenaMod3D scena_;
     int chiaveModifica_ = 0;

@@ -24,6 +24,10 @@
 #include "modeleditor/ui/UFrameAste.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "modeleditor/ui/UFrameCarichi.h"
+#include <QCheckBox>
+#include <QGroupBox>
 
 using namespace modeleditor;
 
@@ -151,5 +155,48 @@ TEST(EditorMod3D, FinestraConCancellaMultiploDelleAste)
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
     EXPECT_FALSE(m.PuoAnnullare());
+    e.f.close();
+}
+
+TEST(FrameCarichi, SvincoliEMolleDaiCampiDelFrameConUnClic)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    // Bending released at the end of beam 1-2 of storey 1 on line 2.
+    e.f.Bottone(TB_VincInt)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Introduci)->isChecked());
+    ASSERT_TRUE(e.f.FrameCarichi->isVisible());
+    EXPECT_EQ(e.f.FrameCarichi->GroupBox1->title(), "Vincoli interni");
+    e.f.FrameCarichi->CBSvincoliFin[4]->setChecked(true);
+    e.f.FrameCarichi->CBSvincoliFin[5]->setChecked(true);
+    e.Clic(250, 0, 320);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 48);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliIni, 0);
+    // Every degree freed at both ends: refused, the beam as it was.
+    for (int k = 0; k < 6; ++k) {
+        e.f.FrameCarichi->CBSvincoliIni[static_cast<std::size_t>(k)]->setChecked(true);
+        e.f.FrameCarichi->CBSvincoliFin[static_cast<std::size_t>(k)]->setChecked(true);
+    }
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* visti = d.get();
+    auto prima = vantor::InstallaDialoghi(std::move(d));
+    e.Clic(250, 0, 320);
+    EXPECT_TRUE(visti->HaMostrato("Asta labile"));
+    vantor::InstallaDialoghi(std::move(prima));
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 48);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 0);
+    EXPECT_FALSE(m.PuoAnnullare());
+    // A spring of 5000 daN/cm on the head of column 5 of storey 3.
+    e.f.Bottone(TB_Molle)->trigger();
+    ASSERT_TRUE(e.f.FrameCarichi->isVisible());
+    EXPECT_EQ(e.f.FrameCarichi->GroupBox1->title(), "Molle");
+    e.f.FrameCarichi->EditMolle[2]->setValue(500000);
+    e.Clic(500, 450, 960);
+    EXPECT_EQ(m.GestioneNodi.getNodo(3, 5).Molle[3], 500000);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_molle.png").string())));
     e.f.close();
 }
