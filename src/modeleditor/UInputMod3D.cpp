@@ -652,7 +652,7 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
         if (s.Giu(TB_Modifica)) {
             s.azzeraSelezione();
             s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
-            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::Aste, s.selElem);
+            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
             s.FrameMostrato = "FrameAste";
         }
         if (s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2) {
@@ -723,7 +723,7 @@ int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici
         for (const auto& e : el)
             if (e.tipo == TTipoElemMod3d::EM_Asta)
                 s.selElem.push_back(e);
-        s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::Aste, s.selElem);
+        s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
         s.FrameMostrato = "FrameAste";
         return 0;
     }

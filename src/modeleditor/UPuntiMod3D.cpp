@@ -87,7 +87,7 @@ TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo,
     v.Sezione = SezionePredefinitaAsta(m);
     const int n = static_cast<int>(sel.size()) - 1;
     switch (tipo) {
-    case TTipoInputFrameAste::Aste: {
+    case TTipoInputFrameAste::TIFA_Aste: {
         int a = 0, n1 = 0, n2 = 0;
         if (n >= 1 && sel[1].tipo == EM_Asta) {
             a = sel[1].idGlob;
@@ -99,8 +99,8 @@ TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo,
         v.Titolo = b;
         break;
     }
-    case TTipoInputFrameAste::Controventi: v.Titolo = "Tipo "; break;
-    case TTipoInputFrameAste::Mensola:
+    case TTipoInputFrameAste::TIFA_Controventi: v.Titolo = "Tipo "; break;
+    case TTipoInputFrameAste::TIFA_Mensola:
         v.Titolo = "Tipo ";
         if (n >= 4) {
             v.NodoRadice = sel[2].idGlob;
@@ -112,7 +112,7 @@ TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo,
             v.Sezione = m.GestioneAste.getAsta1(sel[4].piano, sel[4].num).Sezione;
         }
         break;
-    case TTipoInputFrameAste::Spezza: break;
+    case TTipoInputFrameAste::TIFA_Spezza: break;
     }
     return v;
 }
@@ -121,7 +121,7 @@ void ApplicaFrameAste(TInputMovra& m, const TValoriFrameAste& v, const std::vect
 {
     VerificaSezioneP(m, v.Sezione);
     const int n = static_cast<int>(sel.size()) - 1;
-    if (v.Tipo == TTipoInputFrameAste::Mensola) {
+    if (v.Tipo == TTipoInputFrameAste::TIFA_Mensola) {
         if (n < 4)
             throw EMovra("Nessuna mensola selezionata");
         const TPoint3DS dir = CoordP(m, sel[1].piano, sel[1].num), rad = CoordP(m, sel[2].piano, sel[2].num);
@@ -359,7 +359,7 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             if (!fatte.empty()) {
                 s.ParametriAste = caricaParametriAste(m);
                 const int sez = s.FrameAste.Sezione;
-                s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::Aste, s.selElem);
+                s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
                 s.FrameAste.Sezione = sez;
                 s.FrameMostrato = "FrameAste";
                 cambiato = true;
@@ -393,7 +393,7 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(el[2].piano, r.NumAsta));
             s.ParametriAste = caricaParametriAste(m);
             const float lung = s.FrameAste.Lunghezza;
-            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::Mensola, s.selElem);
+            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Mensola, s.selElem);
             s.FrameAste.Lunghezza = lung;
             s.FrameMostrato = "FrameAste";
             cambiato = true;

@@ -25,9 +25,9 @@ class TStatoMod3D;
 
 // ---- member frame values
 // The use the member frame is shown for.
-enum class TTipoInputFrameAste : uint8_t { Aste, Controventi, Mensola, Spezza };
+enum class TTipoInputFrameAste : uint8_t { TIFA_Aste, TIFA_Controventi, TIFA_Mensola, TIFA_Spezza };
 struct TValoriFrameAste {
-    TTipoInputFrameAste Tipo = TTipoInputFrameAste::Aste;
+    TTipoInputFrameAste Tipo = TTipoInputFrameAste::TIFA_Aste;
     int Sezione = 1;                  // section type (from 1)
     std::string Titolo;               // caption of the type page
     // Cantilever: root and free end (global identities, coordinates), the

@@ -241,10 +241,10 @@ void TStatoMod3D::inizializzaComando()
             FrameMostrato = "FrameAste";
             // A new command starts from the default type; the lengths and
             // the split the user typed stay.
-            const auto uso = Giu(TB_SpezzaAstaMultiplo) ? TTipoInputFrameAste::Spezza
-                             : Giu(TB_Controventi)      ? TTipoInputFrameAste::Controventi
-                             : Giu(TB_Mensole)          ? TTipoInputFrameAste::Mensola
-                                                        : TTipoInputFrameAste::Aste;
+            const auto uso = Giu(TB_SpezzaAstaMultiplo) ? TTipoInputFrameAste::TIFA_Spezza
+                             : Giu(TB_Controventi)      ? TTipoInputFrameAste::TIFA_Controventi
+                             : Giu(TB_Mensole)          ? TTipoInputFrameAste::TIFA_Mensola
+                                                        : TTipoInputFrameAste::TIFA_Aste;
             if (inpF) {
                 TValoriFrameAste v = ValoriFrameAste(*inpF, uso, {TInfoElemMod3d{}});
                 v.PerLunghezza = FrameAste.PerLunghezza; v.Lunghezza = FrameAste.Lunghezza;

@@ -151,7 +151,7 @@ TEST(PuntiMod3D, AsteEMensolaDaiPuntiConLaTipologiaDelFrame)
     // The frame shows root, free end and length; typed coordinates move the
     // end whatever the length holds.
     ASSERT_EQ(s.NumSel(), 4);
-    auto v = ValoriFrameAste(*m, TTipoInputFrameAste::Mensola, s.selElem);
+    auto v = ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Mensola, s.selElem);
     EXPECT_EQ(v.NodoRadice, m->GestioneNodi.getIdGlobale(3, 5));
     VicinoP(v.Radice, 500, 450, 960);
     EXPECT_NEAR(v.Lunghezza, 150, 0.01);
@@ -187,12 +187,12 @@ TEST(PuntiMod3D, FrameAsteTipologiaDiTreAsteESpezzaConPasso)
     // 9 foundation nodes before its ends.
     std::vector<TInfoElemMod3d> una{{}, AstaP(*m, 1, TraveP12)};
     const int idAsta = 22, idNi = 10, idNf = 11;
-    EXPECT_EQ(ValoriFrameAste(*m, TTipoInputFrameAste::Aste, una).Titolo,
+    EXPECT_EQ(ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, una).Titolo,
               "Asta " + std::to_string(idAsta) + "(Ni " + std::to_string(idNi) + "-Nf " + std::to_string(idNf) + ")");
-    EXPECT_EQ(ValoriFrameAste(*m, TTipoInputFrameAste::Aste, {{}}).Titolo, "Asta 0(Ni 0-Nf 0)");
+    EXPECT_EQ(ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, {{}}).Titolo, "Asta 0(Ni 0-Nf 0)");
     // Three beams take the type in one undo step.
     const std::vector<TInfoElemMod3d> tre{{}, AstaP(*m, 1, 10), AstaP(*m, 1, 11), AstaP(*m, 2, 12)};
-    TValoriFrameAste v = ValoriFrameAste(*m, TTipoInputFrameAste::Aste, tre);
+    TValoriFrameAste v = ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, tre);
     const int prima = v.Sezione;
     v.Sezione = tipoPil;
     PassiP(*m, "tipo", [&](TInputMovra& x) { ApplicaFrameAste(x, v, tre); },

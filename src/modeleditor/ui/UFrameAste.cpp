@@ -134,13 +134,13 @@ void TFrameAste::Visualizza(TStatoMod3D& s)
     CBTipologia->setCurrentIndex(v.Sezione - 1);
     PageControl1->clear();
     using enum TTipoInputFrameAste;
-    if (v.Tipo != Spezza)
+    if (v.Tipo != TIFA_Spezza)
         PageControl1->addTab(TabSheet1, QString::fromStdString(v.Titolo));
-    if (v.Tipo == Mensola)
+    if (v.Tipo == TIFA_Mensola)
         PageControl1->addTab(TabSheet2, "&Geometria");
-    if (v.Tipo == Spezza)
+    if (v.Tipo == TIFA_Spezza)
         PageControl1->addTab(TabSheet3, "&Spezza");
-    if (v.Tipo == Controventi)
+    if (v.Tipo == TIFA_Controventi)
         PageControl1->addTab(TabSheet4, "Opzioni");
     Label4->setText(QString::number(v.NodoRadice));
     LabelRadice->setText(QString("X %1  Y %2  Z %3").arg(v.Radice.X, 6, 'f', 1).arg(v.Radice.Y, 6, 'f', 1).arg(v.Radice.Z, 6, 'f', 1));
@@ -157,8 +157,8 @@ void TFrameAste::Visualizza(TStatoMod3D& s)
     EditPassoTratti->setValue(v.Passo);
     CBNoCerniereNodoCentrale->setChecked(v.NoCerniereNodoCentrale);
     CBNoNodoCentrale->setChecked(v.NoNodoCentrale);
-    Button1->setVisible(v.Tipo != Spezza);
-    Button2->setVisible(v.Tipo != Spezza);
+    Button1->setVisible(v.Tipo != TIFA_Spezza);
+    Button2->setVisible(v.Tipo != TIFA_Spezza);
     caricando_ = false;
     AggiornaAbilitazioni();
     PageControl1->setCurrentIndex(0);
