@@ -124,6 +124,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         EditCarico[static_cast<std::size_t>(k)] = CampoC(k < 6 ? "[daN/m]" : "[daN*m/m]");
         fC->addRow(comp[k], EditCarico[static_cast<std::size_t>(k)]);
     }
+    EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
+    EditCaricoArea->setObjectName("EditCaricoArea");
+    fC->addRow("Carico da area", EditCaricoArea);
     Pagine->addWidget(pagCarVert_);
 
     Messaggio = new QLabel;
@@ -258,6 +261,9 @@ void TFrameCarichi::LeggiValori()
     q.QzLoc = static_cast<float>(EditCarico[4]->value()); q.QzGlob = static_cast<float>(EditCarico[5]->value());
     q.Qt = static_cast<float>(EditCarico[6]->value());
     v.CaricoIni = v.CaricoFin = q;
+    // The load from an area takes the action chosen.
+    s_->RigheCaricoDaArea = {{v.TipoAzioneAste, v.TipoAzioneAste == AzioneUtente ? v.NumAzioneAste : 0,
+                              static_cast<float>(EditCaricoArea->value())}};
 }
 
 bool TFrameCarichi::Button1Click()

@@ -45,6 +45,8 @@ public:
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
     std::array<QDoubleSpinBox*, 7> EditCarico{};
+    // Load from an area: the value (daN/m²) of the action chosen.
+    QDoubleSpinBox* EditCaricoArea = nullptr;
     QLabel* Messaggio = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 

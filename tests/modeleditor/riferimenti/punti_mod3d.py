@@ -40,7 +40,7 @@ import numpy as np
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modeleditor/test_punti_mod3d.cpp",)
+TEST_CPP = ("tests/modeleditor/test_punti_mod3d.cpp", "tests/modeleditor/ui/test_frame_aste.cpp")
 
 bx, by, h = 500.0, 450.0, 320.0
 aste = 12 + 3 * (9 + 12)
@@ -111,3 +111,7 @@ atteso("dy sulla trave", r[1], 200.0)
 luce = 4.0
 atteso("permanente per trave", 200.0 * luce / 2, 400)
 atteso("variabile per trave", 150.0 * luce / 2, 300)
+# The window: 200 daN/m² between beams 1-2 and 4-5 of the framed example's
+# storey 1, 450 cm apart.
+atteso("carico da area nella finestra", 200.0 * 4.5 / 2, 450)
+atteso("luce della campata", by, 450)

@@ -200,3 +200,35 @@ TEST(FrameCarichi, SvincoliEMolleDaiCampiDelFrameConUnClic)
     EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_molle.png").string())));
     e.f.close();
 }
+
+TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    e.f.Bottone(TB_CarichiRipAste)->trigger();
+    e.f.Bottone(TB_CaricoDaArea)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_CaricoDaArea)->isChecked());
+    ASSERT_TRUE(e.f.FrameCarichi->isVisible());
+    EXPECT_EQ(e.f.Panel3D1->FunzioneOperativa.funzione, 3);
+    // Permanent action (the first of the combo), 200 daN/m² over the panel
+    // between beams 1-2 and 4-5 of storey 1 (450 cm apart).
+    e.f.FrameCarichi->CBCondizione->setCurrentIndex(0);
+    e.f.FrameCarichi->EditCaricoArea->setValue(200);
+    int t45 = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n) {
+        const auto a = m.GestioneAste.getAsta1(1, n);
+        if (a.Filo1 == 4 && a.Filo2 == 5) t45 = n;
+    }
+    ASSERT_GT(t45, 0);
+    const float g12 = m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g45 = m.GestioneAste.getAsta1(1, t45).GIni.QzGlob;
+    e.Clic(250, 0, 320);
+    e.Clic(250, 450, 320);
+    e.f.DestroPannello();
+    EXPECT_NEAR(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob - g12, -450, 1e-3);
+    EXPECT_NEAR(m.GestioneAste.getAsta1(1, t45).GFin.QzGlob - g45, -450, 1e-3);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g12);
+    EXPECT_FALSE(m.PuoAnnullare());
+    e.f.close();
+}
