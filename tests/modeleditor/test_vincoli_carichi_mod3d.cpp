@@ -18,6 +18,10 @@
 #include "modeleditor/UStatoMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "platform/corlin/Sef_calcolo_00.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -359,4 +363,65 @@ TEST(VincoliCarichiMod3D, PickEFinestraConIValoriDelFrame)
     EXPECT_EQ(pc.Tipo, TTipoPuntoControllo::Nodo);
     EXPECT_EQ(pc.Piano, 1);
     EXPECT_EQ(pc.Nodo, 3);
+}
+
+TEST(VincoliCarichiMod3D, GliEsempiSiModificanoSiAnnullanoESiRiaprono)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "mod3d_esempi_modifiche";
+    fs::create_directories(dir);
+    auto riapri = [&](TInputMovra& m, const std::string& nome) {
+        m.SalvaFile(dir / nome);
+        auto r = std::make_unique<TInputMovra>();
+        bool conv = false;
+        int esito = -1;
+        r->ApriFile(dir / nome, false, conv, esito);
+        EXPECT_EQ(esito, 0) << r->MessaggioApertura();
+        return r;
+    };
+    const std::pair<const char*, std::function<void(TInputMovra&)>> esempi[] = {
+        {"telai", [](TInputMovra& m) { CreaEdificioEsempio(m); }},
+        {"muratura", [](TInputMovra& m) { CreaEdificioMuratura(m); }},
+        {"pareti", [](TInputMovra& m) { CreaEdificioPareti(m); }},
+        {"esistente", [](TInputMovra& m) { CreaEdificioEsistente(m); }},
+    };
+    for (const auto& [nome, crea] : esempi) {
+        SCOPED_TRACE(nome);
+        TInputMovra m;
+        crea(m);
+        m.SvuotaStoria();
+        const auto prima = riapri(m, std::string(nome) + "_prima");
+        // The first storey with two horizontal members (a masonry model
+        // has members only where it is framed).
+        int p = -1;
+        std::vector<int> travi;
+        for (int q = 0; q <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani && travi.size() < 2; ++q) {
+            travi.clear();
+            p = q;
+            for (int n = 1; n <= m.GestioneAste.numElementi(q) && travi.size() < 2; ++n)
+                if (AstaOrizzontale(m.GestioneAste.getAsta1(q, n).TipoAsta))
+                    travi.push_back(n);
+        }
+        int passi = 1;
+        const int aste = m.GestioneAste.getNumElemsGlob();
+        // A spring; where there are beams, a split in 3 and a release: one
+        // undo step each.
+        AssegnaMolleNodo(m, 1, 1, {0, 0, 500000, 0, 0, 0});
+        if (travi.size() == 2) {
+            SpezzaAstaInParti(m, p, travi[0], 3);
+            AssegnaSvincoliAsta(m, p, travi[1], 0, 48);
+            passi += 2;
+        }
+        const auto dopo = riapri(m, std::string(nome) + "_dopo");
+        EXPECT_EQ(dopo->GestioneNodi.getNodo(1, 1).Molle[3], 500000);
+        if (travi.size() == 2) {
+            EXPECT_EQ(dopo->GestioneAste.getNumElemsGlob(), aste + 2);
+            EXPECT_EQ(dopo->GestioneAste.getAsta1(p, travi[1]).SvincoliFin, 48);
+        }
+        EXPECT_EQ(passi, std::string(nome) == "muratura" ? 1 : 3);
+        for (int k = 0; k < passi; ++k)
+            m.Annulla();
+        EXPECT_FALSE(m.PuoAnnullare());
+        EXPECT_TRUE(riapri(m, std::string(nome) + "_annullato")->DatiUguali(*prima));
+    }
+    fs::remove_all(dir);
 }
