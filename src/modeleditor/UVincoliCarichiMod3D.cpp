@@ -143,6 +143,27 @@ void AssegnaCaricoRipAsta(TInputMovra& m, int piano, int num, int tipoAzione, in
                                     ultimaOpGruppo);
 }
 
+void AssegnaCaricoPiastra(TInputMovra& m, TTipoElemMod3d tipo, int idGlob, int condizione, const TCarDist& q,
+                          bool ultimaOpGruppo)
+{
+    if (!ElemBidimensionali.Contiene(tipo))
+        throw EMovra("Selezione non valida: l'elemento non è bidimensionale");
+    if (eTipoAzioneNonDiCarico(TipoCondizioneUtente(m, condizione)))
+        throw EMovra("La condizione " + std::to_string(condizione) + " non porta carichi: scegliere una condizione di carico");
+    int piano = 0, num = 0;
+    auto assegna = [&](auto& coll, int codice) {
+        auto e = coll.ElemGlob(idGlob, piano, num);
+        e.CarUtente[condizione] = q;
+        coll.Sostituisci(piano, num, e, GetEventoModifica_Info(codice, CodiceOperazione::ModificatoUno, {6}), ultimaOpGruppo);
+    };
+    switch (tipo) {
+    case TTipoElemMod3d::EM_Muro: assegna(m.Muri, CodiceElemento::Muri); break;
+    case TTipoElemMod3d::EM_Platea: assegna(m.SolaiPlatee, CodiceElemento::SolaiPlatee); break;
+    case TTipoElemMod3d::EM_SolaioMaglia: assegna(m.SolaiMaglie, CodiceElemento::SolaiMaglie); break;
+    default: assegna(m.Carichi, CodiceElemento::Carichi); break;
+    }
+}
+
 void AssegnaPuntoControllo(TInputMovra& m, TTipoPuntoControllo tipo, int piano, int nodo)
 {
     if (tipo == TTipoPuntoControllo::Nodo)
@@ -165,7 +186,8 @@ using enum TBottoneMod3D;
 
 bool eTipoCarichiVincoli(const TStatoMod3D& s)
 {
-    for (auto b : {TB_CarichiCon, TB_Molle, TB_MasseNodali, TB_VincEst, TB_VincInt, TB_Pretens, TB_CarichiRipAste})
+    for (auto b : {TB_CarichiCon, TB_Molle, TB_MasseNodali, TB_VincEst, TB_VincInt, TB_Pretens, TB_CarichiRipAste,
+                   TB_CarichiRipPiastre})
         if (s.Giu(b))
             return true;
     return false;
@@ -196,6 +218,8 @@ bool AssegnaValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e, bool cancell
     } else if (s.Giu(TB_CarichiRipAste) && asta) {
         AssegnaCaricoRipAsta(m, e.piano, e.num, v.TipoAzioneAste, v.NumAzioneAste, cancella ? TCarDist{} : v.CaricoIni,
                              cancella ? TCarDist{} : v.CaricoFin, ultimaOpGruppo);
+    } else if (s.Giu(TB_CarichiRipPiastre) && ElemBidimensionali.Contiene(e.tipo)) {
+        AssegnaCaricoPiastra(m, e.tipo, e.idGlob, v.CondizionePiastre, cancella ? TCarDist{} : v.CaricoPiastra, ultimaOpGruppo);
     } else {
         return false;
     }
@@ -220,6 +244,8 @@ void LeggiValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e)
         v.Massa = n.Massa;
         v.IgnoraMassa = n.IgnoraMassa != 0;
         v.Vincoli = n.Vincoli;
+    } else if (ElemBidimensionali.Contiene(e.tipo)) {
+        getCaricoRipartitoPiastraAzCor(m, e.idGlob, e.tipo, v.CondizionePiastre, v.CaricoPiastra);
     } else if (e.tipo == TTipoElemMod3d::EM_Asta) {
         const TAstaMovra a = m.GestioneAste.getAsta1(e.piano, e.num);
         v.SvincoliIni = a.SvincoliIni;
@@ -245,10 +271,11 @@ int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& ele
 {
     if (!s.inpF || !eTipoCarichiVincoli(s))
         return 0;
-    const bool nodi = !(s.Giu(TB_VincInt) || s.Giu(TB_Pretens) || s.Giu(TB_CarichiRipAste));
+    const bool piastre = s.Giu(TB_CarichiRipPiastre);
+    const bool nodi = !piastre && !(s.Giu(TB_VincInt) || s.Giu(TB_Pretens) || s.Giu(TB_CarichiRipAste));
     std::vector<TInfoElemMod3d> sel{TInfoElemMod3d{}};
     for (const auto& e : elementi)
-        if (e.tipo == (nodi ? TTipoElemMod3d::EM_Nodo : TTipoElemMod3d::EM_Asta))
+        if (piastre ? ElemBidimensionali.Contiene(e.tipo) : e.tipo == (nodi ? TTipoElemMod3d::EM_Nodo : TTipoElemMod3d::EM_Asta))
             sel.push_back(e);
     if (sel.size() < 2)
         return 0;
@@ -256,7 +283,7 @@ int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& ele
     // A refusal on one element takes back those before it.
     const bool aperto = m.GruppoAperto();
     try {
-        return ApplicaASelezione(m, sel, nodi ? CodiceElemento::Nodi : CodiceElemento::Aste,
+        return ApplicaASelezione(m, sel, piastre ? CodiceElemento::SolaiMaglie : nodi ? CodiceElemento::Nodi : CodiceElemento::Aste,
                                  [&](const TInfoElemMod3d& e, bool ultima) { return AssegnaValoriElemento(s, e, cancella, ultima); });
     } catch (...) {
         if (!aperto && m.GruppoAperto()) {

@@ -69,6 +69,12 @@ void AssegnaPretensione(nubrel::TInputMovra& m, int piano, int num, int condizio
 void AssegnaCaricoRipAsta(nubrel::TInputMovra& m, int piano, int num, int tipoAzione, int numAzUtente,
                           const nubrel::TCarDist& ini, const nubrel::TCarDist& fin, bool ultimaOpGruppo = true);
 
+// The distributed load (daN/m², the `TCarDist` components) of a
+// two-dimensional element (wall, raft, slab mesh, floor panel, balcony,
+// infill; by kind and global identity) in load condition `condizione`.
+void AssegnaCaricoPiastra(nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGlob, int condizione,
+                          const nubrel::TCarDist& q, bool ultimaOpGruppo = true);
+
 // The control point of the pushover analysis: kind 0 automatic, 1 or 2 a
 // real storey (`piano`), 3 node (piano, nodo) of the model. One undo step.
 void AssegnaPuntoControllo(nubrel::TInputMovra& m, nubrel::TTipoPuntoControllo tipo, int piano, int nodo);
@@ -89,6 +95,8 @@ struct TValoriFrameCarichi {
     float Pretensione = 0;                   // daN
     int TipoAzioneAste = 1, NumAzioneAste = 0;
     nubrel::TCarDist CaricoIni{}, CaricoFin{}; // daN/m
+    int CondizionePiastre = 1;
+    nubrel::TCarDist CaricoPiastra{};          // daN/m²
 };
 // Whether the kind down is one of the load and support kinds above.
 bool eTipoCarichiVincoli(const TStatoMod3D& s);

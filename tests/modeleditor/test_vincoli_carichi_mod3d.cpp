@@ -425,3 +425,78 @@ TEST(VincoliCarichiMod3D, GliEsempiSiModificanoSiAnnullanoESiRiaprono)
     }
     fs::remove_all(dir);
 }
+
+TEST(VincoliCarichiMod3D, CaricoDellaPlateaNelCalcolo)
+{
+    // A 400 x 300 raft, 40 cm, on Winkler soil, meshed at 50 cm (the walls
+    // of a core on its edges).
+    femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+    auto& m = t.m;
+    m.ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        d.Opzioni.PassoMeshPlatee = 50;
+    });
+    // Four 20 cm walls stand on its edges.
+    for (int i = 1; i <= 4; ++i)
+        m.InserisciMuro(i, i % 4 + 1, 1, 20, 0, 1);
+    const int n = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 3, 4}, 0, 0);
+    auto r0 = m.SolaiPlatee.getMaglia(n, 0);
+    r0.Spessore = 40;
+    r0.NumMateriale = 1;
+    r0.PlateaFondazione = 1;
+    r0.Winkler = 3;
+    m.SolaiPlatee.Sostituisci(0, n, r0, 0, true);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 3);
+    m.GestioneNodi.setVincoliEsterni(0, 2, 2);
+    Condizioni(m);
+    m.SvuotaStoria();
+    const int id = m.SolaiPlatee.getIdGlobale(0, n);
+    TCarDist q{};
+    q.QzGlob = -300;
+    PassiVC(m, "platea", [&](TInputMovra& x) { AssegnaCaricoPiastra(x, TTipoElemMod3d::EM_Platea, id, 1, q); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).CarUtente[1].QzGlob, 0); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).CarUtente[1], q); });
+    // A settlement condition takes no loads; a member is no plate.
+    EXPECT_THROW(AssegnaCaricoPiastra(m, TTipoElemMod3d::EM_Platea, id, 2, q), vantor::EMovra);
+    EXPECT_THROW(AssegnaCaricoPiastra(m, TTipoElemMod3d::EM_Asta, 1, 1, q), vantor::EMovra);
+    // The mesh of the model into a fresh solver input: condition 1
+    // permanent, the three user conditions from position 4.
+    corlin::TSefInput s;
+    corlin::TPlot3DDatiGr plot;
+    corlin::TNodiEstremiMuro bordo;
+    femprep::TVetPreparaDatiCalcoloErrori errori;
+    corlin::initZeroSefInput(s, 0);
+    s.Azioni.resize(7);
+    corlin::initZeroDatiPlot(0, 0, plot);
+    femprep::TOpzioniMesh om;
+    om.posG = 1;
+    om.posUtente = 4;
+    om.numUtente = 3;
+    EXPECT_GT(femprep::GeneraMeshModello(m, s, plot, bordo, errori, om), 0);
+    EXPECT_TRUE(errori.empty());
+    const int posF = 4;
+    double risultante = 0, area = 0;
+    int gruppi = 0;
+    for (int g = 1; g <= s.NumPiastre; ++g) {
+        const auto& p = s.Piastre[static_cast<std::size_t>(g)];
+        if (p.Tipo != 2)
+            continue; // the walls' groups
+        ++gruppi;
+        EXPECT_DOUBLE_EQ(p.CarichiGlobali[static_cast<std::size_t>(posF)].Z, -0.03); // daN/cm²
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+            // Shoelace area of the element in plan (the raft is flat).
+            double a2 = 0;
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const auto& A = s.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)])];
+                const auto& B = s.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())])];
+                a2 += A.X * B.Y - B.X * A.Y;
+            }
+            area += std::abs(a2) / 2;
+            risultante += std::abs(a2) / 2 * p.CarichiGlobali[static_cast<std::size_t>(posF)].Z;
+        }
+    }
+    EXPECT_GE(gruppi, 1);
+    EXPECT_NEAR(area, 120000, 1e-6);
+    EXPECT_NEAR(risultante, -3600, 1e-6);
+}

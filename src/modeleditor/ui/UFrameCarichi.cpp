@@ -191,6 +191,11 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         GroupBox1->setTitle("Carichi ripartiti sulle aste");
         voci = caricaComboAzioniCarico(m, true, true, false, false);
         scelta = v.TipoAzioneAste == AzioneUtente ? nomeUtente(v.NumAzioneAste) : nubrel::getDescrTipoAzione(v.TipoAzioneAste);
+    } else if (nome == "FrameCarPiastre") {
+        pagina = pagCarVert_;
+        GroupBox1->setTitle("Carichi ripartiti sugli elementi bidimensionali");
+        voci = caricaComboAzioniCarico(m, false, true, false, false);
+        scelta = nomeUtente(v.CondizionePiastre);
     } else {
         return false;
     }
@@ -215,7 +220,11 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     }
     EditMassa->setValue(v.Massa);
     EditPretensione->setValue(v.Pretensione);
-    const auto& q = v.CaricoIni;
+    const bool piastre = nome == "FrameCarPiastre";
+    EditCaricoArea->setVisible(!piastre);
+    for (auto* e : EditCarico)
+        e->setToolTip(piastre ? "[daN/m²]" : "[daN/m]");
+    const auto& q = piastre ? v.CaricoPiastra : v.CaricoIni;
     const float c[7] = {q.QxLoc, q.QxGlob, q.QyLoc, q.QyGlob, q.QzLoc, q.QzGlob, q.Qt};
     for (int k = 0; k < 7; ++k) EditCarico[static_cast<std::size_t>(k)]->setValue(c[k]);
     caricando_ = false;
@@ -235,6 +244,8 @@ void TFrameCarichi::LeggiValori()
         v.CondizioneForze = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FramePretens" && !voce.empty())
         v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarPiastre" && !voce.empty())
+        v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarVert" && !voce.empty())
         getAzioneCaricoDaCombo(*s_->inpF, voce, v.TipoAzioneAste, v.NumAzioneAste);
     for (int k = 0; k < 3; ++k) v.Forze[static_cast<std::size_t>(k)] = static_cast<float>(EditForze[static_cast<std::size_t>(k)]->value());
@@ -260,6 +271,10 @@ void TFrameCarichi::LeggiValori()
     q.QyLoc = static_cast<float>(EditCarico[2]->value()); q.QyGlob = static_cast<float>(EditCarico[3]->value());
     q.QzLoc = static_cast<float>(EditCarico[4]->value()); q.QzGlob = static_cast<float>(EditCarico[5]->value());
     q.Qt = static_cast<float>(EditCarico[6]->value());
+    if (nome_ == "FrameCarPiastre") {
+        v.CaricoPiastra = q;
+        return;
+    }
     v.CaricoIni = v.CaricoFin = q;
     // The load from an area takes the action chosen.
     s_->RigheCaricoDaArea = {{v.TipoAzioneAste, v.TipoAzioneAste == AzioneUtente ? v.NumAzioneAste : 0,

@@ -2,7 +2,8 @@
 // The load and support frames of the 3D editor in one panel, a page per
 // frame: nodal forces ("Forze nodali"), springs and nodal masses, external
 // restraints and settlements ("Vincoli e cedimenti"), internal releases
-// ("Vincoli interni"), pretension and distributed member loads. The fields
+// ("Vincoli interni"), pretension, distributed member loads and the
+// distributed loads of two-dimensional elements. The fields
 // are the editor state's TValoriFrameCarichi, which the picks and windows
 // assign; "&Applica" gives them to the selected elements (one undo step,
 // AssegnaValoriFinestra), a refusal shows the model's message.
@@ -27,7 +28,8 @@ class TFrameCarichi : public QWidget {
 public:
     explicit TFrameCarichi(QWidget* parent = nullptr);
     // Shows the page of frame `nome` ("FrameForzNod", "FrameMolle",
-    // "FrameVincEst", "FrameVincInt", "FramePretens", "FrameCarVert") on
+    // "FrameVincEst", "FrameVincInt", "FramePretens", "FrameCarVert",
+    // "FrameCarPiastre") on
     // the state's values; false for another name.
     bool Visualizza(TStatoMod3D& s, const std::string& nome);
     // The widgets into the state's values.

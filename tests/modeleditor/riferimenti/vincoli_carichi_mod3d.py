@@ -49,3 +49,12 @@ atteso("diagonale", math.hypot(500.0, 300.0), 583.095, 5e-4)
 atteso("cerniera flessionale", 2 ** 4 + 2 ** 5, 48)
 atteso("testa del pilastro 2 x", 500.0, 500)
 atteso("testa del pilastro 2 z", 2 * 300.0, 600)
+
+# Raft 400 x 300 cm with 300 daN/m² of a user condition: daN/m² to daN/cm²
+# (/1e4) on each plate of the mesh; their areas add up to the raft's, and the
+# plate loads to 300 times its area.
+q = -300.0
+atteso("pressione sulla piastra", q / 1e4, -0.03, 1e-12)
+area = 400.0 * 300.0
+atteso("area della platea", area, 120000)
+atteso("risultante", q * area / 1e4, -3600, 1e-9)
