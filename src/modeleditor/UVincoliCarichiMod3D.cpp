@@ -100,6 +100,27 @@ void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, co
     m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
 }
 
+void AssegnaVincoliPiastra(TInputMovra& m, TTipoElemMod3d tipo, int idGlob, uint16_t vincoli, bool ultimaOpGruppo)
+{
+    if (vincoli > 63)
+        throw EMovra("Vincoli esterni non validi: " + std::to_string(vincoli));
+    int piano = 0, num = 0;
+    if (tipo == TTipoElemMod3d::EM_Muro) {
+        auto e = m.Muri.ElemGlob(idGlob, piano, num);
+        e.Vincoli = vincoli;
+        m.Muri.Sostituisci(piano, num, e, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno, {6}),
+                           ultimaOpGruppo);
+    } else if (tipo == TTipoElemMod3d::EM_Platea) {
+        auto e = m.SolaiPlatee.ElemGlob(idGlob, piano, num);
+        e.Vincoli = vincoli;
+        m.SolaiPlatee.Sostituisci(piano, num, e,
+                                  GetEventoModifica_Info(CodiceElemento::SolaiPlatee, CodiceOperazione::ModificatoUno, {6}),
+                                  ultimaOpGruppo);
+    } else {
+        throw EMovra("Selezione non valida: si vincolano nodi, pareti e platee");
+    }
+}
+
 void AssegnaSvincoliAsta(TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale, bool ultimaOpGruppo)
 {
     VerificaAstaVC(m, piano, num);
@@ -210,6 +231,8 @@ bool AssegnaValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e, bool cancell
     } else if (s.Giu(TB_VincEst) && nodo) {
         AssegnaVincoliNodo(m, e.piano, e.num, cancella ? uint16_t(0) : v.Vincoli,
                            cancella ? std::array<float, 6>{} : v.Cedimenti, ultimaOpGruppo);
+    } else if (s.Giu(TB_VincEst) && (e.tipo == TTipoElemMod3d::EM_Muro || e.tipo == TTipoElemMod3d::EM_Platea)) {
+        AssegnaVincoliPiastra(m, e.tipo, e.idGlob, cancella ? uint16_t(0) : v.Vincoli, ultimaOpGruppo);
     } else if (s.Giu(TB_VincInt) && asta) {
         AssegnaSvincoliAsta(m, e.piano, e.num, cancella ? uint8_t(0) : v.SvincoliIni, cancella ? uint8_t(0) : v.SvincoliFin,
                             ultimaOpGruppo);
@@ -271,11 +294,13 @@ int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& ele
 {
     if (!s.inpF || !eTipoCarichiVincoli(s))
         return 0;
-    const bool piastre = s.Giu(TB_CarichiRipPiastre);
+    const bool piastre = s.Giu(TB_CarichiRipPiastre), vincEst = s.Giu(TB_VincEst);
     const bool nodi = !piastre && !(s.Giu(TB_VincInt) || s.Giu(TB_Pretens) || s.Giu(TB_CarichiRipAste));
     std::vector<TInfoElemMod3d> sel{TInfoElemMod3d{}};
     for (const auto& e : elementi)
-        if (piastre ? ElemBidimensionali.Contiene(e.tipo) : e.tipo == (nodi ? TTipoElemMod3d::EM_Nodo : TTipoElemMod3d::EM_Asta))
+        if (piastre ? ElemBidimensionali.Contiene(e.tipo)
+            : vincEst ? ElemVincoliEsterni.Contiene(e.tipo)
+                      : e.tipo == (nodi ? TTipoElemMod3d::EM_Nodo : TTipoElemMod3d::EM_Asta))
             sel.push_back(e);
     if (sel.size() < 2)
         return 0;

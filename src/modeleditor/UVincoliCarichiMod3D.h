@@ -48,6 +48,11 @@ void AssegnaMassaNodo(nubrel::TInputMovra& m, int piano, int num, float massa, b
 void AssegnaVincoliNodo(nubrel::TInputMovra& m, int piano, int num, uint16_t vincoli,
                         const std::array<float, 6>& cedimenti, bool ultimaOpGruppo = true);
 
+// The restraint word of a wall or a raft (by kind and global identity):
+// the restraints of its base; settlements are the nodes' only.
+void AssegnaVincoliPiastra(nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGlob, uint16_t vincoli,
+                           bool ultimaOpGruppo = true);
+
 // The released degrees of the two ends of a member (bit k: degree k of the
 // member end, 0..2 translations along the local axes, 3 torsion, 4 and 5
 // bending). A translation or the torsion released at both ends leaves the

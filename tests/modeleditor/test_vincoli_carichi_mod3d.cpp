@@ -456,6 +456,11 @@ TEST(VincoliCarichiMod3D, CaricoDellaPlateaNelCalcolo)
     PassiVC(m, "platea", [&](TInputMovra& x) { AssegnaCaricoPiastra(x, TTipoElemMod3d::EM_Platea, id, 1, q); },
             [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).CarUtente[1].QzGlob, 0); },
             [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).CarUtente[1], q); });
+    // The raft restrained against horizontal translation: one undo step.
+    PassiVC(m, "vincoli platea", [&](TInputMovra& x) { AssegnaVincoliPiastra(x, TTipoElemMod3d::EM_Platea, id, 3); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).Vincoli, 0); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).Vincoli, 3); });
+    m.Annulla();
     // A settlement condition takes no loads; a member is no plate.
     EXPECT_THROW(AssegnaCaricoPiastra(m, TTipoElemMod3d::EM_Platea, id, 2, q), vantor::EMovra);
     EXPECT_THROW(AssegnaCaricoPiastra(m, TTipoElemMod3d::EM_Asta, 1, 1, q), vantor::EMovra);
