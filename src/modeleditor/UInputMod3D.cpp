@@ -663,6 +663,12 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
     }
+    if (s.Giu(TB_CarichiRipPiastre) && s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2) {
+        s.azzeraSelezione();
+        s.aggiungiSelezione(tipo, id);
+        copiaProprietaPiastra(m, s.infoElemSorg, el, true);
+        return true;
+    }
     if (eTipoCarichiVincoli(s)) {
         if (s.Giu(TB_Introduci) || s.Giu(TB_Cancella)) {
             s.azzeraSelezione();
@@ -755,6 +761,21 @@ int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici
         });
         if (aste)
             s.ParametriAste = caricaParametriAste(m);
+        return static_cast<int>(dest.size());
+    }
+    if (s.Giu(TB_CarichiRipPiastre) && s.Giu(TB_CopiaProprieta_Mul) && s.CopiaProprietaFase2) {
+        std::vector<TInfoElemMod3d> dest;
+        for (const auto& e : el)
+            if (ElemBidimensionali.Contiene(e.tipo) && !(e == s.infoElemSorg))
+                dest.push_back(e);
+        if (dest.empty())
+            return 0;
+        Atomico(m, [&] {
+            for (const auto& e : dest)
+                copiaProprietaPiastra(m, s.infoElemSorg, e, false);
+            m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::SolaiMaglie, CodiceOperazione::ModificatiPiu, {6}));
+            return 0;
+        });
         return static_cast<int>(dest.size());
     }
     if (eTipoCarichiVincoli(s)) {

@@ -282,6 +282,35 @@ void CopiaProprietaNodo(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazio
                                ultimaOpGruppo);
 }
 
+void copiaProprietaPiastra(TInputMovra& m, const TInfoElemMod3d& sorgente, const TInfoElemMod3d& destinazione,
+                           bool ultimaOpGruppo)
+{
+    // The collection a kind lives in: walls, rafts, slab meshes, the rest
+    // (floor panels, balconies, infills) in the load collection.
+    auto famiglia = [](TTipoElemMod3d t) {
+        return t == EM_Muro ? 1 : t == EM_Platea ? 2 : t == EM_SolaioMaglia ? 3 : ElemBidimensionali.Contiene(t) ? 4 : 0;
+    };
+    const int f = famiglia(destinazione.tipo);
+    if (f == 0 || f != famiglia(sorgente.tipo))
+        throw EMovra("Selezione non valida");
+    int ps = 0, ns = 0, pd = 0, nd = 0;
+    auto copia = [&](auto& coll, int codice, bool vincoli) {
+        const auto s = coll.ElemGlob(sorgente.idGlob, ps, ns);
+        auto d = coll.ElemGlob(destinazione.idGlob, pd, nd);
+        d.CarUtente = s.CarUtente;
+        if constexpr (requires { d.Vincoli; })
+            if (vincoli)
+                d.Vincoli = s.Vincoli;
+        coll.Sostituisci(pd, nd, d, GetEventoModifica_Info(codice, CodiceOperazione::ModificatoUno, {6}), ultimaOpGruppo);
+    };
+    switch (f) {
+    case 1: copia(m.Muri, CodiceElemento::Muri, true); break;
+    case 2: copia(m.SolaiPlatee, CodiceElemento::SolaiPlatee, true); break;
+    case 3: copia(m.SolaiMaglie, CodiceElemento::SolaiMaglie, false); break;
+    default: copia(m.Carichi, CodiceElemento::Carichi, false); break;
+    }
+}
+
 // ---------------------------------------------------------------- distance
 std::string MessaggioDistanza(const TInputMovra& m, const TInfoElemMod3d& a, const TInfoElemMod3d& b)
 {

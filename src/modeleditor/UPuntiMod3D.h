@@ -87,6 +87,12 @@ void CopiaProprietaAsta(nubrel::TInputMovra& m, nubrel::TPianoNum sorgente, nubr
                         const TCampiCopiaAsta& campi, bool ultimaOpGruppo = true);
 void CopiaProprietaNodo(nubrel::TInputMovra& m, nubrel::TPianoNum sorgente, nubrel::TPianoNum destinazione,
                         const TCampiCopiaNodo& campi, bool ultimaOpGruppo = true);
+// The loads of every condition (and a wall's or raft's restraints) of a
+// two-dimensional element to another of the same collection (walls,
+// rafts, slab meshes, floor panels and balconies and infills); "Selezione
+// non valida" otherwise.
+void copiaProprietaPiastra(nubrel::TInputMovra& m, const TInfoElemMod3d& sorgente, const TInfoElemMod3d& destinazione,
+                           bool ultimaOpGruppo = true);
 // Beam kinds (beam, 3D member) and column kinds (column, vertical 3D
 // member) form the two groups a window copy keeps apart.
 bool StessoGruppoAste(nubrel::TTipoAsta a, nubrel::TTipoAsta b);

@@ -15,6 +15,7 @@
 #include "calcrun/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "platform/corlin/Sef_calcolo_00.h"
@@ -461,6 +462,18 @@ TEST(VincoliCarichiMod3D, CaricoDellaPlateaNelCalcolo)
             [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).Vincoli, 0); },
             [&](const TInputMovra& x) { EXPECT_EQ(x.SolaiPlatee.getMaglia(n, 0).Vincoli, 3); });
     m.Annulla();
+    // The raft's load copied to a wall is refused; to another raft it goes.
+    const int n2 = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 3}, 0, 0);
+    const TInfoElemMod3d platea{id, n, 0, TTipoElemMod3d::EM_Platea};
+    const TInfoElemMod3d platea2{m.SolaiPlatee.getIdGlobale(0, n2), n2, 0, TTipoElemMod3d::EM_Platea};
+    const TInfoElemMod3d muro{m.Muri.getIdGlobale(1, 1), 1, 1, TTipoElemMod3d::EM_Muro};
+    EXPECT_THROW(copiaProprietaPiastra(m, platea, muro), vantor::EMovra);
+    EXPECT_EQ(m.Muri.getMuro(1, 1).CarUtente[1].QzGlob, 0);
+    copiaProprietaPiastra(m, platea, platea2);
+    EXPECT_EQ(m.SolaiPlatee.getMaglia(n2, 0).CarUtente[1], q);
+    m.Annulla();
+    EXPECT_EQ(m.SolaiPlatee.getMaglia(n2, 0).CarUtente[1].QzGlob, 0);
+    m.Annulla(); // the second raft goes
     // A settlement condition takes no loads; a member is no plate.
     EXPECT_THROW(AssegnaCaricoPiastra(m, TTipoElemMod3d::EM_Platea, id, 2, q), vantor::EMovra);
     EXPECT_THROW(AssegnaCaricoPiastra(m, TTipoElemMod3d::EM_Asta, 1, 1, q), vantor::EMovra);
