@@ -40,11 +40,16 @@ struct Preparato {
     femprep::TVetPreparaDatiCalcoloErrori errori;
 };
 
-std::unique_ptr<Preparato> Prepara(TInputMovra& m)
+// The solver input of the model; `ammesso` is the start of the one message
+// the case expects (a model without storey masses has no period).
+std::unique_ptr<Preparato> Prepara(TInputMovra& m, const std::string& ammesso = {})
 {
     auto r = std::make_unique<Preparato>();
     femprep::PreparaDatiCalcolo(nullptr, false, m, r->sef, r->bordi, r->piani, r->plot, r->errori, {});
-    EXPECT_TRUE(r->errori.empty()) << femprep::TestoErrorePreparaDatiCalcolo(m, r->errori[0]);
+    for (const auto& e : r->errori) {
+        const std::string t = femprep::TestoErrorePreparaDatiCalcolo(m, e);
+        EXPECT_TRUE(!ammesso.empty() && t.rfind(ammesso, 0) == 0) << t;
+    }
     return r;
 }
 
@@ -517,4 +522,38 @@ TEST(VincoliCarichiMod3D, CaricoDellaPlateaNelCalcolo)
     EXPECT_GE(gruppi, 1);
     EXPECT_NEAR(area, 120000, 1e-6);
     EXPECT_NEAR(risultante, -3600, 1e-6);
+}
+
+TEST(VincoliCarichiMod3D, TraveSvincolataAUnEstremoRisolta)
+{
+    // A 30x50 C25/30 beam of 500 cm between two fixed nodes, a node at its
+    // middle, 1000 daN/m down in condition 1.
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    auto& m = t.m;
+    t.Incastra(1);
+    t.Incastra(2);
+    const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+    const auto sp = SpezzaAsta(m, 0, trave, {250, 0, 0});
+    Condizioni(m);
+    TCarDist q{};
+    q.QzGlob = -1000;
+    for (int n : {trave, sp.NumAsta})
+        AssegnaCaricoRipAsta(m, 0, n, 9, 1, q, q);
+    auto freccia = [&] {
+        auto r = Prepara(m, "Il periodo di vibrazione fondamentale per l'analisi statica non è calcolabile");
+        const auto c = corlin::Calcolazione(r->sef);
+        EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+        const int posF = r->sef.NumAzioni() - 3 + 1;
+        const auto& z = r->sef.Sezioni[AstaSef(m, r->sef, 0, trave).Sezione];
+        EXPECT_DOUBLE_EQ(z.Geo[1], 1500); // shear area: the whole section
+        EXPECT_DOUBLE_EQ(z.Geo[3], 312500);
+        return c.Spostamenti[posF][NodoSef(m, 0, sp.NumNodo)][2];
+    };
+    // Both ends fixed, then bending released at the end on line 2: the
+    // propped cantilever's midspan deflection.
+    EXPECT_NEAR(freccia(), -0.0181355, 1e-7);
+    PassiVC(m, "trave svincolata", [&](TInputMovra& x) { AssegnaSvincoliAsta(x, 0, sp.NumAsta, 0, 48); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 0); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 48); });
+    EXPECT_NEAR(freccia(), -0.0349786, 1e-7);
 }

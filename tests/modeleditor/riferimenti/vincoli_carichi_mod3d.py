@@ -58,3 +58,25 @@ atteso("pressione sulla piastra", q / 1e4, -0.03, 1e-12)
 area = 400.0 * 300.0
 atteso("area della platea", area, 120000)
 atteso("risultante", q * area / 1e4, -3600, 1e-9)
+
+# Beam 30 x 50, L = 500 cm, q = 10 daN/cm, with its shear deformation (the
+# solver's shear area is the whole section, G = E / (2 (1 + 0.2)), NTC 2018
+# §11.2.10.4 nu = 0.2 for uncracked concrete). Midspan deflection:
+#  both ends fixed:  q L^4 / (384 EI) + q L^2 / (8 G As)
+#  fixed - pinned (bending released at one end), by the force method on the
+#  cantilever with the redundant R at the pinned end:
+#    R = [q L^4/(8EI) + q L^2/(2 G As)] / [L^3/(3EI) + L/(G As)]
+#    w(L/2) = 17 q L^4/(384 EI) + 3 q L^2/(8 G As) - R [5 L^3/(48 EI) + L/(2 G As)]
+# (without shear R = 3 q L / 8 and the end moment at the fixed end q L^2 / 8).
+b, h, Lt, qt = 30.0, 50.0, 500.0, 1000.0 / 100
+I = b * h ** 3 / 12
+As = b * h
+G = E / (2 * (1 + 0.2))
+atteso("area a taglio", As, 1500)
+atteso("inerzia", I, 312500)
+w_ii = qt * Lt ** 4 / (384 * E * I) + qt * Lt ** 2 / (8 * G * As)
+atteso("freccia incastro-incastro", -w_ii, -0.0181355, 1e-7)
+R = (qt * Lt ** 4 / (8 * E * I) + qt * Lt ** 2 / (2 * G * As)) / (Lt ** 3 / (3 * E * I) + Lt / (G * As))
+w_ic = 17 * qt * Lt ** 4 / (384 * E * I) + 3 * qt * Lt ** 2 / (8 * G * As) \
+    - R * (5 * Lt ** 3 / (48 * E * I) + Lt / (2 * G * As))
+atteso("freccia incastro-cerniera", -w_ic, -0.0349786, 1e-7)
