@@ -704,7 +704,8 @@ void TFormMod3D::CliccatoPannello(double x, double y)
                 FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
             if (Stato.FrameMostrato == "FrameAste")
                 FrameAste->Visualizza(Stato);
-            if (eTipoCarichiVincoli(Stato) && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+            if ((eTipoCarichiVincoli(Stato) || Stato.Giu(TB_PuntoControllo)) &&
+                FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
                 nomeFrameCarichi_ = Stato.FrameMostrato;
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);

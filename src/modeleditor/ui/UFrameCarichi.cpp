@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
@@ -129,6 +130,21 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     fC->addRow("Carico da area", EditCaricoArea);
     Pagine->addWidget(pagCarVert_);
 
+    pagPuntoControllo_ = new QWidget;
+    auto* fPC = new QFormLayout(pagPuntoControllo_);
+    CBTipo = new QComboBox;
+    CBPiano = new QComboBox;
+    CBNodo = new QComboBox;
+    StaticText1 = new QLabel;
+    StaticText1->setWordWrap(true);
+    StaticText1->setFrameShape(QFrame::Box);
+    fPC->addRow(CBTipo);
+    fPC->addRow(CBPiano);
+    fPC->addRow(CBNodo);
+    fPC->addRow(StaticText1);
+    Pagine->addWidget(pagPuntoControllo_);
+    connect(CBTipo, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoControllo(); });
+
     Messaggio = new QLabel;
     Messaggio->setWordWrap(true);
     Messaggio->setStyleSheet("color: #a00000");
@@ -196,8 +212,42 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         GroupBox1->setTitle("Carichi ripartiti sugli elementi bidimensionali");
         voci = caricaComboAzioniCarico(m, false, true, false, false);
         scelta = nomeUtente(v.CondizionePiastre);
+    } else if (nome == "FramePuntoControllo") {
+        pagina = pagPuntoControllo_;
+        GroupBox1->setTitle("Punto di controllo");
     } else {
         return false;
+    }
+    if (nome == "FramePuntoControllo") {
+        s_ = &s;
+        nome_ = nome;
+        caricando_ = true;
+        Messaggio->clear();
+        Pagine->setCurrentWidget(pagina);
+        CBCondizione->setVisible(false);
+        // Kinds offered by the input kind: frames all four, masonry 0, 1, 3.
+        CBTipo->clear();
+        const bool muratura = m.TipoInput == nubrel::TTipoInputMovra::Muratura;
+        for (int k = 0; k <= 3; ++k)
+            if (!(muratura && k == 2))
+                CBTipo->addItem(QString::fromStdString(nubrel::getDescrTipoPuntoControllo(static_cast<nubrel::TTipoPuntoControllo>(k))), k);
+        CBPiano->clear();
+        const int piani = std::max<int>(static_cast<int>(s.PianiReali.size()), m.DatiGenModello.StrutturaDatiGenerali.NumPiani + 1);
+        for (int p = 0; p < piani; ++p)
+            CBPiano->addItem(QString(muratura ? "P%1" : "PR%1").arg(p));
+        CBNodo->clear();
+        for (int n = 1; n <= m.GestioneNodi.getNumElemsGlob(); ++n)
+            CBNodo->addItem(QString("Nodo %1").arg(n));
+        const auto& pc = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
+        CBTipo->setCurrentIndex(std::max(0, CBTipo->findData(static_cast<int>(pc.Tipo))));
+        CBPiano->setCurrentIndex(std::min(pc.Piano, CBPiano->count() - 1));
+        if (pc.Tipo == nubrel::TTipoPuntoControllo::Nodo && pc.Nodo >= 1 && pc.Nodo <= m.GestioneNodi.numElementi(pc.Piano))
+            CBNodo->setCurrentIndex(m.GestioneNodi.getIdGlobale(pc.Piano, pc.Nodo) - 1);
+        caricando_ = false;
+        AggiornaTipoControllo();
+        Button1->setEnabled(true);
+        show();
+        return true;
     }
     s_ = &s;
     nome_ = nome;
@@ -281,10 +331,42 @@ void TFrameCarichi::LeggiValori()
                               static_cast<float>(EditCaricoArea->value())}};
 }
 
+void TFrameCarichi::AggiornaTipoControllo()
+{
+    const int k = CBTipo->currentData().toInt();
+    CBPiano->setVisible(k == 1 || k == 2);
+    CBNodo->setVisible(k == 3);
+    static const char* const spiegazioni[4] = {
+        "Scelta del nodo di calcolo più in alto e più vicino al baricentro",
+        "Scelta del nodo più vicino al baricentro delle masse al PIANO REALE scelto",
+        "Scelta di tutti i nodi del PIANO REALE scelto (Metodo multi-nodo)",
+        "Scelta manuale del nodo selezionato"};
+    StaticText1->setText(k >= 0 && k <= 3 ? spiegazioni[k] : "");
+}
+
 bool TFrameCarichi::Button1Click()
 {
     if (!s_ || !s_->inpF)
         return false;
+    if (nome_ == "FramePuntoControllo") {
+        const auto tipo = static_cast<nubrel::TTipoPuntoControllo>(CBTipo->currentData().toInt());
+        int piano = 0, nodo = 0;
+        if (tipo == nubrel::TTipoPuntoControllo::BaricentroPiano || tipo == nubrel::TTipoPuntoControllo::NodiPiano) {
+            piano = CBPiano->currentIndex();
+        } else if (tipo == nubrel::TTipoPuntoControllo::Nodo && CBNodo->currentIndex() >= 0) {
+            nubrel::TNodo n;
+            s_->inpF->GestioneNodi.getNodoGlob(CBNodo->currentIndex() + 1, piano, nodo, n);
+        }
+        try {
+            AssegnaPuntoControllo(*s_->inpF, tipo, piano, nodo);
+        } catch (const vantor::EMovra& e) {
+            Messaggio->setText(QString::fromStdString(e.what()));
+            return false;
+        }
+        Messaggio->clear();
+        emit Applicato();
+        return true;
+    }
     LeggiValori();
     try {
         const std::vector<TInfoElemMod3d> sel(s_->selElem.begin() + 1, s_->selElem.end());

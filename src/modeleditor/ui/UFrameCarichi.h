@@ -29,7 +29,7 @@ public:
     explicit TFrameCarichi(QWidget* parent = nullptr);
     // Shows the page of frame `nome` ("FrameForzNod", "FrameMolle",
     // "FrameVincEst", "FrameVincInt", "FramePretens", "FrameCarVert",
-    // "FrameCarPiastre") on
+    // "FrameCarPiastre", "FramePuntoControllo") on
     // the state's values; false for another name.
     bool Visualizza(TStatoMod3D& s, const std::string& nome);
     // The widgets into the state's values.
@@ -49,6 +49,9 @@ public:
     std::array<QDoubleSpinBox*, 7> EditCarico{};
     // Load from an area: the value (daN/m²) of the action chosen.
     QDoubleSpinBox* EditCaricoArea = nullptr;
+    // Pushover control point: kind, real storey, node.
+    QComboBox *CBTipo = nullptr, *CBPiano = nullptr, *CBNodo = nullptr;
+    QLabel* StaticText1 = nullptr;
     QLabel* Messaggio = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 
@@ -57,7 +60,8 @@ signals:
 
 private:
     QWidget *pagForze_ = nullptr, *pagMolle_ = nullptr, *pagMasse_ = nullptr, *pagVincEst_ = nullptr,
-            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr;
+            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagPuntoControllo_ = nullptr;
+    void AggiornaTipoControllo();
     TStatoMod3D* s_ = nullptr;
     std::string nome_;
     bool caricando_ = false;

@@ -232,3 +232,36 @@ TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
     EXPECT_FALSE(m.PuoAnnullare());
     e.f.close();
 }
+
+TEST(FrameCarichi, PuntoDiControlloDalFrameEDalClic)
+{
+    using enum TBottoneMod3D;
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 2; });
+    m->SvuotaStoria();
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.resize(1100, 800);
+    f.show();
+    QTest::qWait(10);
+    ASSERT_TRUE(f.Bottone(TB_PuntoControllo)->isEnabled());
+    f.Bottone(TB_PuntoControllo)->trigger();
+    ASSERT_TRUE(f.FrameCarichi->isVisible());
+    EXPECT_EQ(f.FrameCarichi->GroupBox1->title(), "Punto di controllo");
+    EXPECT_EQ(f.FrameCarichi->CBTipo->count(), 4);
+    // The manual kind shows the node list and hides the storeys; node 14
+    // (global) is node 5 of storey 1.
+    f.FrameCarichi->CBTipo->setCurrentIndex(3);
+    EXPECT_FALSE(f.FrameCarichi->CBPiano->isVisible());
+    EXPECT_TRUE(f.FrameCarichi->CBNodo->isVisible());
+    f.FrameCarichi->CBNodo->setCurrentIndex(13);
+    EXPECT_TRUE(f.FrameCarichi->Button1Click());
+    const auto& pc = m->DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
+    EXPECT_EQ(pc.Tipo, nubrel::TTipoPuntoControllo::Nodo);
+    EXPECT_EQ(pc.Piano, 1);
+    EXPECT_EQ(pc.Nodo, 5);
+    m->Annulla();
+    EXPECT_EQ(pc.Tipo, nubrel::TTipoPuntoControllo::Automatico);
+    f.close();
+}
