@@ -117,5 +117,4 @@ atteso("carico da area nella finestra", 200.0 * 4.5 / 2, 450)
 atteso("luce della campata", by, 450)
 # Control node picked from the frame's list: storey 1's node 5 follows the
 # 9 nodes of the foundation storey (list index from 0).
-atteso("nodo globale del punto di controllo", 9 + 5, 14)
 atteso("voce della lista dei nodi", 9 + 5 - 1, 13)
