@@ -663,6 +663,8 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
     }
+    if (s.Giu(TB_Coppie) && tipo == TTipoElemMod3d::EM_Nodo)
+        throw EMovra("Il modello non registra coppie nodali: assegnare le coppie come carichi delle aste");
     if (s.Giu(TB_CarichiRipPiastre) && s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2) {
         s.azzeraSelezione();
         s.aggiungiSelezione(tipo, id);

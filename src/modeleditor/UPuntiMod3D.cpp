@@ -431,6 +431,11 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             s.azzeraSelezione();
             messaggio = MessaggioDistanza(m, el[1], el[2]);
         }
+        // Not entered here yet: said, never silently dropped.
+        if (s.Giu(TB_Arcarecci) && np >= 2)
+            messaggio = "Gli arcarecci non sono ancora disponibili nella modellazione 3D";
+        if (s.Giu(TB_AllineaQuote) && np >= 1)
+            messaggio = "La modifica lineare delle quote non è ancora disponibile nella modellazione 3D";
         if (s.Giu(TB_CarichiRipAste) && s.Giu(TB_CaricoDaArea)) {
             TVetPiano_Num aste;
             for (int i = 1; i <= np; ++i)
