@@ -1,0 +1,216 @@
+#include "drawings/solai/UDettaglioSolaio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/vantor/Strutture.h"
+#include "platform/vantor/Ucombinapoligoni.h"
+
+namespace drawings::solai {
+
+namespace {
+
+std::string Fmt(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+std::string Intero(double v) { return std::to_string(std::lround(v)); }
+
+std::string Rifilato(const std::string& s)
+{
+    const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? std::string{} : s.substr(a, b - a + 1);
+}
+
+// `da` less `via` (the first result polygon; `da` unchanged when nothing is left
+// or the two do not meet).
+void Taglia(TContornoSolaio& da, const std::vector<TPointS>& via)
+{
+    if (da.size() < 3 || via.size() < 3 || da.size() > 1000 || via.size() > 1000)
+        return;
+    vantor::TpoligonoS a, b;
+    a.N = static_cast<int32_t>(da.size());
+    for (std::size_t i = 0; i < da.size(); ++i) a.P[static_cast<int>(i)] = da[i];
+    b.N = static_cast<int32_t>(via.size());
+    for (std::size_t i = 0; i < via.size(); ++i) b.P[static_cast<int>(i)] = via[i];
+    vantor::TVetPoligonoS ris;
+    std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
+    if (vantor::Ucombinapoligoni::CombinaPoligoni({a}, {b}, vantor::Ucombinapoligoni::OpDifferenza, ris, et, 1) != 0 ||
+        ris.empty() || ris[0].N < 3)
+        return;
+    TContornoSolaio n;
+    for (int i = 0; i < ris[0].N; ++i) n.push_back(ris[0].P[i]);
+    da = std::move(n);
+}
+
+} // namespace
+
+TRigheConsolidamentoSolaio RigheConsolidamentoSolaio(const nubrel::TRinforzoSolaioDati& r)
+{
+    TRigheConsolidamentoSolaio t;
+    if (!ConsolidamentoDisegnato(r))
+        return t;
+    t.Titolo = "Tipo rinforzo: " + NomeConsolidamentoSolaio(r.Tipo);
+    switch (r.Tipo) {
+    case ConsolidamentoSoletta:
+        t.Intestazione = "Dati connettori: ";
+        t.Valori = {"Altezza: " + Intero(r.HConnettore) + " mm", "Diametro: " + Intero(r.FiConnettore) + " mm",
+                    "Passo: " + Intero(r.PassoConnettori) + " cm"};
+        break;
+    case ConsolidamentoFrp:
+        t.Intestazione = "Dati Frp: ";
+        t.Valori = {Fmt("Larghezza: %1.2f mm", r.Larghezza), "Numero fasce: " + Intero(r.NumStrati),
+                    Fmt("Spessore: %1.2f mm", r.Spessore)};
+        break;
+    default:
+        t.Intestazione = "Dati Piastra: ";
+        t.Valori = {Fmt("Larghezza: %1.2f mm", r.Larghezza), Fmt("Spessore: %1.2f mm", r.Spessore)};
+        break;
+    }
+    return t;
+}
+
+void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const nubrel::TTipoSolaio& ts,
+                          const nubrel::TRinforzoSolaioDati& r, TContornoSolaio modulo, TContornoSolaio getto,
+                          float s, float tf, float lw, const TLivelliDettaglioSolaio& liv)
+{
+    if (modulo.empty())
+        return;
+    const auto m = MisureSezioneSolaio(ts, r);
+    float xmin, ymin, xmax, ymax;
+    IngombroContorniSolaio(modulo, getto, 0, xmin, ymin, xmax, ymax);
+    const float a = m.A * s, b = m.B * s, u = b / 2;
+    // `off` to the left of P1 -> P2 (heights run downwards: to the right).
+    auto quota = [&](float x1, float y1, float x2, float y2, const std::string& testo, float off) {
+        d.Quota(blocco, tf, x1, y1, x2, y2, 10, liv.Quote, off, testo, 5);
+    };
+    // The module's ends (the section goes on both sides).
+    d.LineaT(blocco, liv.Sezione, xmin, ymin - 5, xmin, ymax + 5);
+    d.LineaT(blocco, liv.Sezione, xmax, ymin - 5, xmax, ymax + 5);
+    // Heights on the right: block course, topping over it, the whole floor.
+    quota(xmax + 5 * tf, ymin + m.Hb * s, xmax + 5 * tf, ymin, Intero(m.Hb), 10);
+    quota(xmax + 5 * tf, ymin + m.Ht * s, xmax + 5 * tf, ymin + m.Hb * s, Intero(m.Ht - m.Hb), 10);
+    quota(xmax + 20 * tf, ymin + m.Ht * s, xmax + 20 * tf, ymin, Intero(m.Ht), 25);
+    if (r.Tipo == ConsolidamentoSoletta && m.T > 0) {
+        const float yt = ymin + m.Ht * s;
+        quota(xmin - 20 * tf, yt, xmin - 20 * tf, yt + m.T * s, Intero(m.T), 10);
+    }
+    auto el = CalcolaElementiSezioneSolaio(ts, r, liv.Sezione, xmin, ymin, s, liv.Consolidamento);
+    const float yd = ymin - m.Hf * s - 5 * tf;
+    for (int n = 1; n <= 3; ++n) {
+        const float xl = xmin + (n - 1) * (a + b);
+        for (auto& e : el) {
+            if (e.Visibile)
+                d.Poli(blocco, e.Vert, true, e.Livello, e.Hatch, lw);
+            if (e.Esterno) {
+                Taglia(modulo, e.Vert);
+                if (!getto.empty())
+                    Taglia(getto, e.Vert);
+            }
+            for (auto& p : e.Vert)
+                p.X += a + b;
+        }
+        if (ts.Solaio.Tipo == 4 && m.Pt > 0) {
+            // The precast bases of the lattice girders: the half in this
+            // module on either side, with the girder's diagonal.
+            const float po = m.Pt * s, pg = m.Pg * s;
+            for (const float x : {xl, xl + a + u}) {
+                Taglia(modulo, {{x, ymin}, {x, ymin + po}, {x + u, ymin + po}, {x + u, ymin}});
+                d.Linea(blocco, liv.Sezione, x, ymin, x + u, ymin);
+                d.Poli(blocco, std::vector<TPointS>{{x, ymin}, {x, ymin + po}, {x + u, ymin + po}, {x + u, ymin}},
+                       false, liv.Sezione, 0, lw);
+            }
+            if (pg > 0) {
+                d.Linea(blocco, liv.Sezione, xl + u / 2, ymin + po / 2, xl, ymin + po / 2 + pg);
+                const float x2 = xl + a + u;
+                d.Linea(blocco, liv.Sezione, x2 + u / 2, ymin + po / 2, x2 + u, ymin + po / 2 + pg);
+            }
+        }
+        if (r.Tipo == ConsolidamentoSoletta && n > 1) {
+            // A connector at the joist's axis, standing its height over the old floor.
+            const float y0 = ymin + s * m.Ht, y1 = ymin + s * (m.Ht + r.HConnettore / 10.0f);
+            d.Poli(blocco,
+                   std::vector<TPointS>{{xl - 0.1f * s, y0}, {xl + 0.1f * s, y0}, {xl + 0.1f * s, y1},
+                                        {xl - 0.1f * s, y1}},
+                   false, liv.Consolidamento, 1, lw);
+        }
+        // Widths under the section: block and joist, then the spacing.
+        quota(xl + u, yd, xl + u + a, yd, Intero(m.A), -12);
+        if (n < 3) {
+            quota(xl + u + a, yd, xl + u + a + b, yd, Intero(m.B), -12);
+            const float y = ymin - m.Hf * s - 20 * tf;
+            quota(xl + u + a / 2, y, xl + u + a / 2 + a + b, y, Intero(m.A + m.B), -22);
+        }
+    }
+    // The concrete hatched, the new topping with a pattern of its own.
+    d.Poli(blocco, modulo, true, liv.Sezione, 28, lw);
+    if (!getto.empty())
+        d.Poli(blocco, getto, true, liv.Consolidamento, 3, lw);
+}
+
+TEsitoDettaglioSolaio DisegnaDettaglioConsolidamentoSolaio(TPrimitiveSolai& d, const std::string& blocco,
+                                                           const nubrel::TTipoSolaio& ts,
+                                                           const nubrel::TRinforzoSolaioDati& r,
+                                                           const TInputDettaglioSolaio& in,
+                                                           const TLivelliDettaglioSolaio& liv)
+{
+    TEsitoDettaglioSolaio out;
+    const float s = in.Scala, tf = in.FattoreTesti, X = in.X, Y = in.Y;
+    const float RH = 10 * s, MH = in.ConMateriali ? 2 * RH : RH;
+    const bool automatica = in.Larghezza == 0 && in.Altezza == 0;
+    auto z = CalcolaSezioneTipoSolaio(ts, r, s);
+    const float Mg = z.Mg;
+    float W = in.Larghezza, Hh = in.Altezza;
+    if (automatica) {
+        float x0, y0, x1, y1;
+        IngombroContorniSolaio(z.Modulo, z.Getto, s * z.Misure.Hf, x0, y0, x1, y1);
+        W = z.Modulo.empty() ? 70 * s : std::max(70 * s, x1 - x0);
+        Hh = z.Modulo.empty() ? 5 * s : std::max(5 * s, y1 - y0);
+    }
+    const float cx = X + W / 2 + Mg / 2, cy = Y - Hh / 2 - Mg / 2 - MH;
+    const float Yb = Y - Hh - Mg - MH, Xr = X + W + Mg;
+    const std::vector<TPointS> cornice{{X, Y}, {X, Yb}, {Xr, Yb}, {Xr, Y}};
+    d.Poli(blocco, cornice, true, liv.Tabella, 0, in.LarghezzaCornice);
+    auto testo = [&](const std::string& t, float x, float y, float h = 10) {
+        d.Testo(blocco, t, tf, x, y, "LC", h, 0, liv.Testi);
+    };
+    d.Linea(blocco, liv.Tabella, X, Y - RH, Xr, Y - RH);
+    testo("Tipo " + std::to_string(in.NumeroTipo), X + 5, Y - RH / 2);
+    d.Linea(blocco, liv.Tabella, X + 70, Y - RH, X + 70, Y);
+    testo(Rifilato(ts.Solaio.Nome), X + 75, Y - RH / 2);
+    d.Linea(blocco, liv.Tabella, X + W - 10, Y - RH, X + W - 10, Y);
+    testo("(Scala 1:20)", X + W - 5, Y - RH / 2);
+    if (in.ConMateriali) {
+        d.Linea(blocco, liv.Tabella, X, Y - MH, Xr, Y - MH);
+        testo("Cls =" + in.Cls, X + 5, Y - MH + RH / 2);
+        d.Linea(blocco, liv.Tabella, cx, Y - MH, cx, Y - MH + RH);
+        testo("Acciaio =" + in.Acciaio, cx + 5, Y - MH + RH / 2);
+    }
+    if (!z.Modulo.empty()) {
+        for (auto* c : {&z.Modulo, &z.Getto})
+            for (auto& p : *c) {
+                p.X += cx;
+                p.Y += cy;
+            }
+        DisegnaSezioneSolaio(d, blocco, ts, r, z.Modulo, z.Getto, s, tf, in.LarghezzaSezione, liv);
+    }
+    out.Larghezza = automatica ? W + Mg : W;
+    out.Altezza = automatica ? Hh + Mg + MH : Hh;
+    const auto righe = RigheConsolidamentoSolaio(r);
+    if (!righe.Titolo.empty()) {
+        out.AltezzaTabella = 80;
+        d.Poli(blocco, std::vector<TPointS>{{X, Yb}, {X, Yb - 80}, {Xr, Yb - 80}, {Xr, Yb}}, true, liv.Tabella, 0,
+               in.LarghezzaCornice);
+        testo(righe.Titolo, X + 5, Yb - RH / 2);
+        d.Linea(blocco, liv.Tabella, X, Yb - RH, Xr, Yb - RH);
+        testo(righe.Intestazione, X + 5, Yb - 1.5f * RH);
+        for (std::size_t i = 0; i < righe.Valori.size(); ++i)
+            testo(righe.Valori[i], X + 150, Yb - (1.5f + 0.5f * static_cast<float>(i)) * RH, 8);
+    }
+    return out;
+}
+
+} // namespace drawings::solai

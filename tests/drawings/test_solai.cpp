@@ -1,0 +1,352 @@
+// The floor drawings: the three-module section of a floor type (sizes,
+// outlines, blocks and cells, the strengthening's elements), the strip's
+// thickness values, the strip of examples/esempio.mvq from the model with
+// its bars from the check entries, the floor writer's scale and blocks on
+// both back-ends, the detail box with its strengthening table through the
+// DXF check, and the floor phase. Expected values from riferimenti/solai.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "EsempioDisegni.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFaseSolai.h"
+#include "drawings/solai/UDettaglioSolaio.h"
+#include "drawings/solai/UPrimitiveSolai.h"
+#include "drawings/solai/USezioneSolaio.h"
+#include "drawings/solai/UStrisciaSolaio.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "support/ControlloDxf.h"
+
+using namespace drawings;
+using namespace drawings::solai;
+namespace fs = std::filesystem;
+
+namespace solai_test {
+
+// The example's floor type: joists and blocks 20+4, spacing 50, joist 10.
+nubrel::TTipoSolaio Latero(uint8_t tipo = 1)
+{
+    nubrel::TTipoSolaio t;
+    t.Numero = 1;
+    t.Usato = 1;
+    t.Solaio.Nome = "Laterocemento 20+4";
+    t.Solaio.Tipo = tipo;
+    t.Solaio.Spessore = 24;
+    t.Solaio.SpessoreSoletta = 4;
+    t.Solaio.Interasse = 50;
+    t.Solaio.LarghezzaTravetto = 10;
+    return t;
+}
+nubrel::TRinforzoSolaioDati Frp()
+{
+    nubrel::TRinforzoSolaioDati r;
+    r.Tipo = ConsolidamentoFrp;
+    r.Larghezza = 100;
+    r.NumStrati = 1;
+    r.Spessore = 1.2f;
+    return r;
+}
+nubrel::TRinforzoSolaioDati Soletta()
+{
+    nubrel::TRinforzoSolaioDati r;
+    r.Tipo = ConsolidamentoSoletta;
+    r.SpessoreGetto = 50;
+    r.HConnettore = 80;
+    r.FiConnettore = 12;
+    r.PassoConnettori = 25;
+    return r;
+}
+
+TEST(SezioneSolaio, ModuloLatero)
+{
+    const auto z = CalcolaSezioneTipoSolaio(Latero(), {}, 2);
+    const auto& m = z.Misure;
+    EXPECT_FLOAT_EQ(m.A, 40);
+    EXPECT_FLOAT_EQ(m.B, 10);
+    EXPECT_FLOAT_EQ(m.Hb, 20);
+    EXPECT_FLOAT_EQ(m.Ht, 24);
+    EXPECT_FLOAT_EQ(z.Mg, 120);
+    ASSERT_EQ(z.Modulo.size(), 4u);
+    EXPECT_TRUE(z.Getto.empty());
+    EXPECT_FLOAT_EQ(z.Modulo[0].X, -150);
+    EXPECT_FLOAT_EQ(z.Modulo[2].X, 150);
+    EXPECT_FLOAT_EQ(z.Modulo[0].Y, -23);
+    EXPECT_FLOAT_EQ(z.Modulo[2].Y, 25);
+    // The block outline and its 12 cells.
+    const auto el = CalcolaElementiSezioneSolaio(Latero(), {}, "SEZ", 0, 0, 2, "CONS");
+    ASSERT_EQ(el.size(), 13u);
+    EXPECT_TRUE(el[0].Esterno && el[0].Visibile);
+    const float bx[] = {0, 0, 10, 10, 11, 89, 90, 90, 100, 100}, by[] = {0, 2, 2, 39, 40, 40, 39, 2, 2, 0};
+    ASSERT_EQ(el[0].Vert.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_FLOAT_EQ(el[0].Vert[i].X, bx[i]) << i;
+        EXPECT_FLOAT_EQ(el[0].Vert[i].Y, by[i]) << i;
+    }
+    EXPECT_FLOAT_EQ(el[1].Vert[0].X, 12);
+    EXPECT_FLOAT_EQ(el[1].Vert[1].X - el[1].Vert[0].X, 17.5);
+    EXPECT_NEAR(el[1].Vert[2].Y - el[1].Vert[1].Y, 10.66667, 1e-4);
+    EXPECT_FLOAT_EQ(el[12].Vert[0].X, 70.5);
+    EXPECT_NEAR(el[12].Vert[0].Y, 27.33333, 1e-4);
+    for (const auto& e : el) EXPECT_EQ(e.Livello, "SEZ");
+}
+
+// The other kinds: cast ribs 49 + 11 with two round voids, lattice girders
+// (their base's width for the joist, doubled with two girders), a slab
+// without ribs (thickness only), the thickness values of the strip.
+TEST(SezioneSolaio, AltriTipi)
+{
+    auto el = CalcolaElementiSezioneSolaio(Latero(0), {}, "SEZ", 0, 0, 2, "CONS");
+    ASSERT_EQ(el.size(), 3u);
+    EXPECT_FLOAT_EQ(CalcolaSezioneTipoSolaio(Latero(0), {}, 1).Misure.A, 49);
+    float cx = 0, r = 0;
+    for (const auto& p : el[1].Vert) cx += p.X / 10;
+    for (const auto& p : el[1].Vert) r = std::max(r, std::abs(p.X - cx));
+    EXPECT_NEAR(cx, 39.44444, 1e-3);
+    EXPECT_NEAR(r, 12.66667, 1e-3);
+
+    auto t4 = Latero(4);
+    t4.Solaio.Interasse = 60;
+    t4.Tralicci.Btral = 12;
+    t4.Tralicci.Hfondello = 4;
+    EXPECT_FLOAT_EQ(MisureSezioneSolaio(t4, {}).A, 48);
+    t4.Tralicci.DueTralicci = 1;
+    EXPECT_FLOAT_EQ(MisureSezioneSolaio(t4, {}).B, 24);
+
+    auto t9 = Latero(9);
+    t9.Solaio.Spessore = 20;
+    const auto z9 = CalcolaSezioneTipoSolaio(t9, {}, 2);
+    EXPECT_TRUE(z9.Modulo.empty());
+    EXPECT_FLOAT_EQ(z9.Misure.Ht, 20);
+    EXPECT_TRUE(CalcolaElementiSezioneSolaio(t9, {}, "SEZ", 0, 0, 2, "CONS").empty());
+
+    const auto d = DimensioniTravettoSolaio(Latero(), 2);
+    EXPECT_FLOAT_EQ(d.Hp, 20);
+    EXPECT_FLOAT_EQ(d.Hala, 1);
+    EXPECT_FLOAT_EQ(d.Hs, 24);
+    EXPECT_FLOAT_EQ(d.Cop, 2);
+    const auto d9 = DimensioniTravettoSolaio(t9, 2);
+    EXPECT_FLOAT_EQ(d9.Hs, 20);
+    EXPECT_FLOAT_EQ(d9.Hp, 0);
+
+    auto male = Latero();
+    male.Solaio.Interasse = 10;
+    EXPECT_THROW(CalcolaSezioneTipoSolaio(male, {}, 1), vantor::EMovra);
+}
+
+// FRP strips in the gaps of the block's band under the joists (1 unit thick
+// at the least); a connected topping over the whole width.
+TEST(SezioneSolaio, Consolidamenti)
+{
+    const auto el = CalcolaElementiSezioneSolaio(Latero(), Frp(), "SEZ", 0, 0, 2, "CONS");
+    ASSERT_EQ(el.size(), 17u);
+    EXPECT_FLOAT_EQ(el[0].Vert[0].X, 10);
+    const auto& striscia = el[14];
+    EXPECT_EQ(striscia.Livello, "CONS");
+    EXPECT_TRUE(striscia.Visibile && !striscia.Esterno);
+    EXPECT_FLOAT_EQ(striscia.Vert[1].X - striscia.Vert[0].X, 10); // half of ws = 20
+    EXPECT_FLOAT_EQ(striscia.Vert[1].Y - striscia.Vert[2].Y, 1);
+    EXPECT_TRUE(el[13].Esterno && !el[13].Visibile);
+
+    const auto z = CalcolaSezioneTipoSolaio(Latero(), Soletta(), 2);
+    ASSERT_EQ(z.Getto.size(), 4u);
+    EXPECT_FLOAT_EQ(z.Getto[0].Y, 20);
+    EXPECT_FLOAT_EQ(z.Getto[2].Y, 30);
+    EXPECT_FLOAT_EQ(z.Getto[2].X, 150);
+}
+
+// The writer's scale reaches both back-ends alike; a block holds its
+// entities, the drawing one insert of it, of the same extent on both.
+TEST(PrimitiveSolai, ScalaEBlocco)
+{
+    auto prova = [](TControlloDxf c, vantor::TDXFReaderD& base) {
+        TPrimitiveSolai d(c, 2);
+        d.Linea({}, "L", 10, 20, 30, 40);
+        ASSERT_EQ(base.Count(), 1);
+        const auto& e = base.Entity(1);
+        EXPECT_FLOAT_EQ(e.punti[0].X, 20);
+        EXPECT_FLOAT_EQ(e.punti[0].Y, 40);
+        EXPECT_FLOAT_EQ(e.punti[1].X, 60);
+        EXPECT_FLOAT_EQ(e.punti[1].Y, 80);
+        d.ImpostaScala(1);
+        d.Quota({}, 1, 0, 0, 123.6f, 0, 10, "Q", 0, {}, 5);
+        EXPECT_EQ(base.Entity(2).testo, "124");
+        const std::string nome = d.NomeBloccoLibero("STC3P1");
+        EXPECT_EQ(nome, "STC3P1");
+        d.CreaBlocco(nome, "TRAVETTI");
+        EXPECT_EQ(d.NomeBloccoLibero("STC3P1"), "STC3P1_1");
+        std::vector<vantor::TPointS> p{{0, 0}, {100, 0}, {100, 50}};
+        d.Poli(nome, p, true, "L", 1); // outline and hatch
+        d.Testo(nome, "x", 1, 0, 0, "CC", 10, 0, "T");
+        EXPECT_FLOAT_EQ(p[1].X, 100); // the caller's points stay as they were
+        d.InserisciBlocco(nome, 0, 0, "TRAVETTI");
+        EXPECT_EQ(base.Count(), 3);
+        EXPECT_EQ(base.GetItemS(nome)->entita.size(), 3u);
+    };
+    vantor::TDXFReaderD gr;
+    prova(TControlloDxf(gr), gr);
+    kestra::TDXFReaderD_vd vd;
+    prova(TControlloDxf(vd), vd.Base());
+    double a[4], b[4];
+    ASSERT_TRUE(gr.FindLimits(a[0], a[1], a[2], a[3]));
+    ASSERT_TRUE(vd.Base().FindLimits(b[0], b[1], b[2], b[3]));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 1e-6);
+    // A writer without a back-end draws nothing and does not fail.
+    TPrimitiveSolai nessuno{TControlloDxf{}};
+    nessuno.Linea({}, "L", 0, 0, 1, 1);
+}
+
+// The strip of esempio.mvq on floor 1: over the beams T1, T3, T5 at their
+// axes (30 wide, 50 deep, level 320), two spans of 450, the bars of its
+// check entries; then with a leading cantilever and a raised last support.
+TEST(StrisciaSolaio, Esempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e.Base.string() + ".SolaiTC");
+    ASSERT_FALSE(rec.empty());
+    auto s = StrisciaDaModello(e.Modello, rec[0]);
+    ASSERT_EQ(s.Appoggi.size(), 3u);
+    ASSERT_EQ(s.Campate.size(), 2u);
+    const char* nomi[] = {"T1", "T3", "T5"};
+    const float x[] = {15, 465, 915};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.Appoggi[i].Nome, nomi[i]);
+        EXPECT_FLOAT_EQ(s.Appoggi[i].Larghezza, 30);
+        EXPECT_FLOAT_EQ(s.Appoggi[i].Altezza, 50);
+        EXPECT_FLOAT_EQ(s.Appoggi[i].Quota, 320);
+        EXPECT_FLOAT_EQ(s.PuntiAppoggio[i].X, x[i]);
+        EXPECT_FLOAT_EQ(s.PuntiAppoggio[i].Y, 320);
+    }
+    // The beams named are the ones of the model carrying the strip's load lines.
+    for (int i = 1; i <= 3; ++i) {
+        const auto c = e.Modello.Carichi.getCarico(rec[0].appoggi[i].NumElemento, 1);
+        const auto t = e.Modello.Travi.getTrave(s.Appoggi[static_cast<std::size_t>(i - 1)].NumeroElemento, 1);
+        EXPECT_EQ(std::set<int>({c.Filo1, c.Filo2}), std::set<int>({t.Filo1, t.Filo2}));
+    }
+    for (const auto& c : s.Campate) {
+        EXPECT_FLOAT_EQ(c.Lunghezza, 450);
+        EXPECT_FLOAT_EQ(c.Angolo, 0);
+    }
+    EXPECT_FLOAT_EQ(s.QuotaMinima, 320);
+    // The bars: each span's groups are its check entry's.
+    const auto voci = VociVerificaStriscia(rec[0]);
+    ASSERT_EQ(voci.size(), 3u);
+    AssegnaFerriTravettiSolaio(s, 1, voci);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& v = voci[i + 1];
+        const auto& f = s.Ferri[i];
+        EXPECT_EQ(f[DirInf].Ferri[0].Numero, v.num_FerriLongInf);
+        EXPECT_EQ(f[DirInf].Ferri[0].Diametro, v.f1);
+        EXPECT_EQ(f[DirSup].Ferri[0].Numero, v.num_FerriLongSup);
+        EXPECT_EQ(f[MonSupSX].Ferri[0].Numero, v.num_MonconeSx);
+        EXPECT_EQ(f[MonSupSX].Luce, v.lung_MonconeSx);
+        EXPECT_EQ(f[MonSupDX].Luce, v.lung_MonconeDx);
+        EXPECT_EQ(f[Sagomati].Ferri[0].Numero, v.num_Sag);
+        EXPECT_EQ(f[Sagomati].LuceSX, v.lung_SagSx);
+        EXPECT_EQ(f[Sagomati].LuceDX, v.lung_SagDx);
+        for (const auto& g : f) EXPECT_EQ(g.Ferri[1].Numero, 0);
+    }
+    EXPECT_GT(s.Ferri[0][DirInf].Ferri[0].Numero, 0);
+
+    auto r = rec[0];
+    r.sbalzi[1].Esiste = 1;
+    r.sbalzi[1].Luce = 150;
+    r.appoggi[3].Z += 30;
+    const auto t = StrisciaDaModello(e.Modello, r);
+    ASSERT_EQ(t.Appoggi.size(), 4u);
+    EXPECT_FLOAT_EQ(t.Appoggi[0].Larghezza, 0);
+    EXPECT_TRUE(t.Appoggi[0].Nome.empty());
+    const float xs[] = {0, 150, 600, 1050};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(t.PuntiAppoggio[i].X, xs[i], 1e-3) << i;
+    EXPECT_NEAR(t.Campate[2].Lunghezza, 450.9989, 1e-3);
+    EXPECT_NEAR(t.Campate[2].Angolo, 0.0665682, 1e-6);
+    EXPECT_FLOAT_EQ(t.PuntiAppoggio[3].Y, 350);
+    EXPECT_FLOAT_EQ(t.QuotaMinima, 320);
+}
+
+TEST(StrisciaSolaio, FerriFuoriCampo)
+{
+    checkdata::TVerificaCampataSolaio v;
+    v.lung_MonconeSx = 40000;
+    EXPECT_THROW(FerriCampataSolaio(v), vantor::ERangeError);
+}
+
+// The detail box of the example's type, and of the same type with FRP and
+// with a connected topping, on both back-ends through the DXF check.
+class DettaglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(DettaglioDxf, ControlloDxf)
+{
+    const std::string caso = GetParam().first, be = GetParam().second;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("solai_" + caso + "_" + be);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / ("dettaglio_" + caso + ".dxf");
+    const auto r = caso == "frp" ? Frp() : caso == "soletta" ? Soletta() : nubrel::TRinforzoSolaioDati{};
+    TInputDettaglioSolaio in;
+    in.NumeroTipo = 1;
+    in.ConMateriali = true;
+    in.Cls = "C25/30";
+    in.Acciaio = "B450C";
+    TEsitoDettaglioSolaio esito;
+    vantor::TDXFReaderD gr;
+    kestra::TDXFReaderD_vd vd;
+    vantor::TDXFReaderD& base = be == "gr" ? gr : vd.Base();
+    TPrimitiveSolai d(be == "gr" ? TControlloDxf(gr) : TControlloDxf(vd));
+    esito = DisegnaDettaglioConsolidamentoSolaio(d, {}, Latero(), r, in);
+    EXPECT_FLOAT_EQ(esito.Larghezza, 420);
+    EXPECT_FLOAT_EQ(esito.Altezza, caso == "soletta" ? 220 : 210);
+    EXPECT_FLOAT_EQ(esito.AltezzaTabella, caso == "base" ? 0 : 80);
+    std::set<std::string> layer, testi;
+    for (int i = 1; i <= base.Count(); ++i) {
+        layer.insert(base.Entity(i).layer);
+        testi.insert(base.Entity(i).testo);
+    }
+    EXPECT_TRUE(testi.count("Tipo 1") && testi.count("Laterocemento 20+4") && testi.count("Cls =C25/30"));
+    EXPECT_TRUE(testi.count("20") && testi.count("24") && testi.count("40") && testi.count("50"));
+    EXPECT_EQ(layer.count("SOLAI_CONSOLIDAMENTO"), caso == "base" ? 0u : 1u);
+    if (caso == "frp") {
+        EXPECT_TRUE(testi.count("Tipo rinforzo: Rinforzo intradosso con frp"));
+        EXPECT_TRUE(testi.count("Larghezza: 100.00 mm") && testi.count("Spessore: 1.20 mm"));
+    }
+    if (caso == "soletta") EXPECT_TRUE(testi.count("Altezza: 80 mm") && testi.count("5"));
+    if (be == "gr") {
+        ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
+    } else {
+        ASSERT_TRUE(vd.WriteDXF(dxf.string(), 2)) << vd.UltimoErrore();
+    }
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solai, DettaglioDxf,
+                         ::testing::Values(std::pair{"base", "gr"}, std::pair{"frp", "gr"},
+                                           std::pair{"soletta", "vd"}));
+
+// The floor phase draws the detail box of every floor type in use.
+TEST(FaseSolai, Esempio)
+{
+    RegistraFaseSolai();
+    EXPECT_TRUE(RoutineFaseRegistrata(Fase_Solai));
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    vantor::TDXFReaderD gr;
+    EXPECT_EQ(DisegnaDettagliSolai(TControlloDxf(gr), e.Modello, 0), 1);
+    EXPECT_GT(gr.Count(), 20);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "solai_fase";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "solai.dxf";
+    ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+} // namespace solai_test
