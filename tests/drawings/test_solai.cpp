@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "EsempioDisegni.h"
@@ -16,6 +17,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseSolai.h"
 #include "drawings/solai/UDettaglioSolaio.h"
+#include "drawings/solai/UDxfStc.h"
 #include "drawings/solai/UPrimitiveSolai.h"
 #include "drawings/solai/USezioneSolaio.h"
 #include "drawings/solai/UStrisciaSolaio.h"
@@ -94,7 +96,7 @@ TEST(SezioneSolaio, ModuloLatero)
     EXPECT_NEAR(el[1].Vert[2].Y - el[1].Vert[1].Y, 10.66667, 1e-4);
     EXPECT_FLOAT_EQ(el[12].Vert[0].X, 70.5);
     EXPECT_NEAR(el[12].Vert[0].Y, 27.33333, 1e-4);
-    for (const auto& e : el) EXPECT_EQ(e.Livello, "SEZ");
+    for (const auto& e : el) EXPECT_EQ(e.Liv, "SEZ");
 }
 
 // The other kinds: cast ribs 49 + 11 with two round voids, lattice girders
@@ -148,7 +150,7 @@ TEST(SezioneSolaio, Consolidamenti)
     ASSERT_EQ(el.size(), 17u);
     EXPECT_FLOAT_EQ(el[0].Vert[0].X, 10);
     const auto& striscia = el[14];
-    EXPECT_EQ(striscia.Livello, "CONS");
+    EXPECT_EQ(striscia.Liv, "CONS");
     EXPECT_TRUE(striscia.Visibile && !striscia.Esterno);
     EXPECT_FLOAT_EQ(striscia.Vert[1].X - striscia.Vert[0].X, 10); // half of ws = 20
     EXPECT_FLOAT_EQ(striscia.Vert[1].Y - striscia.Vert[2].Y, 1);
@@ -167,23 +169,23 @@ TEST(PrimitiveSolai, ScalaEBlocco)
 {
     auto prova = [](TControlloDxf c, vantor::TDXFReaderD& base) {
         TPrimitiveSolai d(c, 2);
-        d.Linea({}, "L", 10, 20, 30, 40);
+        d.LineaSolaioDxf({}, "L", 10, 20, 30, 40);
         ASSERT_EQ(base.Count(), 1);
         const auto& e = base.Entity(1);
         EXPECT_FLOAT_EQ(e.punti[0].X, 20);
         EXPECT_FLOAT_EQ(e.punti[0].Y, 40);
         EXPECT_FLOAT_EQ(e.punti[1].X, 60);
         EXPECT_FLOAT_EQ(e.punti[1].Y, 80);
-        d.ImpostaScala(1);
-        d.Quota({}, 1, 0, 0, 123.6f, 0, 10, "Q", 0, {}, 5);
+        d.ImpostaScalaDisegnoSolai(1);
+        d.QuotaSolaioDxf({}, 1, 0, 0, 123.6f, 0, 10, "Q", 0, {}, 5);
         EXPECT_EQ(base.Entity(2).testo, "124");
         const std::string nome = d.NomeBloccoLibero("STC3P1");
         EXPECT_EQ(nome, "STC3P1");
         d.CreaBlocco(nome, "TRAVETTI");
         EXPECT_EQ(d.NomeBloccoLibero("STC3P1"), "STC3P1_1");
         std::vector<vantor::TPointS> p{{0, 0}, {100, 0}, {100, 50}};
-        d.Poli(nome, p, true, "L", 1); // outline and hatch
-        d.Testo(nome, "x", 1, 0, 0, "CC", 10, 0, "T");
+        d.PoliSolaioDxf(nome, p, true, "L", 1); // outline and hatch
+        d.TestoSolaioDxf(nome, "x", 1, 0, 0, "CC", 10, 0, "T");
         EXPECT_FLOAT_EQ(p[1].X, 100); // the caller's points stay as they were
         d.InserisciBlocco(nome, 0, 0, "TRAVETTI");
         EXPECT_EQ(base.Count(), 3);
@@ -199,7 +201,7 @@ TEST(PrimitiveSolai, ScalaEBlocco)
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 1e-6);
     // A writer without a back-end draws nothing and does not fail.
     TPrimitiveSolai nessuno{TControlloDxf{}};
-    nessuno.Linea({}, "L", 0, 0, 1, 1);
+    nessuno.LineaSolaioDxf({}, "L", 0, 0, 1, 1);
 }
 
 // The strip of esempio.mvq on floor 1: over the beams T1, T3, T5 at their
@@ -210,9 +212,9 @@ TEST(StrisciaSolaio, Esempio)
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
     const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e.Base.string() + ".SolaiTC");
     ASSERT_FALSE(rec.empty());
-    auto s = StrisciaDaModello(e.Modello, rec[0]);
+    auto s = GeneraTelaio(e.Modello, rec[0]);
     ASSERT_EQ(s.Appoggi.size(), 3u);
-    ASSERT_EQ(s.Campate.size(), 2u);
+    ASSERT_EQ(s.GeometriaCampate.size(), 2u);
     const char* nomi[] = {"T1", "T3", "T5"};
     const float x[] = {15, 465, 915};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -229,7 +231,7 @@ TEST(StrisciaSolaio, Esempio)
         const auto t = e.Modello.Travi.getTrave(s.Appoggi[static_cast<std::size_t>(i - 1)].NumeroElemento, 1);
         EXPECT_EQ(std::set<int>({c.Filo1, c.Filo2}), std::set<int>({t.Filo1, t.Filo2}));
     }
-    for (const auto& c : s.Campate) {
+    for (const auto& c : s.GeometriaCampate) {
         EXPECT_FLOAT_EQ(c.Lunghezza, 450);
         EXPECT_FLOAT_EQ(c.Angolo, 0);
     }
@@ -240,7 +242,7 @@ TEST(StrisciaSolaio, Esempio)
     AssegnaFerriTravettiSolaio(s, 1, voci);
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& v = voci[i + 1];
-        const auto& f = s.Ferri[i];
+        const auto& f = s.Campate[i];
         EXPECT_EQ(f[DirInf].Ferri[0].Numero, v.num_FerriLongInf);
         EXPECT_EQ(f[DirInf].Ferri[0].Diametro, v.f1);
         EXPECT_EQ(f[DirSup].Ferri[0].Numero, v.num_FerriLongSup);
@@ -252,20 +254,20 @@ TEST(StrisciaSolaio, Esempio)
         EXPECT_EQ(f[Sagomati].LuceDX, v.lung_SagDx);
         for (const auto& g : f) EXPECT_EQ(g.Ferri[1].Numero, 0);
     }
-    EXPECT_GT(s.Ferri[0][DirInf].Ferri[0].Numero, 0);
+    EXPECT_GT(s.Campate[0][DirInf].Ferri[0].Numero, 0);
 
     auto r = rec[0];
     r.sbalzi[1].Esiste = 1;
     r.sbalzi[1].Luce = 150;
     r.appoggi[3].Z += 30;
-    const auto t = StrisciaDaModello(e.Modello, r);
+    const auto t = GeneraTelaio(e.Modello, r);
     ASSERT_EQ(t.Appoggi.size(), 4u);
     EXPECT_FLOAT_EQ(t.Appoggi[0].Larghezza, 0);
     EXPECT_TRUE(t.Appoggi[0].Nome.empty());
     const float xs[] = {0, 150, 600, 1050};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(t.PuntiAppoggio[i].X, xs[i], 1e-3) << i;
-    EXPECT_NEAR(t.Campate[2].Lunghezza, 450.9989, 1e-3);
-    EXPECT_NEAR(t.Campate[2].Angolo, 0.0665682, 1e-6);
+    EXPECT_NEAR(t.GeometriaCampate[2].Lunghezza, 450.9989, 1e-3);
+    EXPECT_NEAR(t.GeometriaCampate[2].Angolo, 0.0665682, 1e-6);
     EXPECT_FLOAT_EQ(t.PuntiAppoggio[3].Y, 350);
     EXPECT_FLOAT_EQ(t.QuotaMinima, 320);
 }
@@ -348,5 +350,163 @@ TEST(FaseSolai, Esempio)
     if (c.saltato) GTEST_SKIP() << c.log;
     EXPECT_TRUE(c.ok) << c.log;
 }
+
+// The scheme of the example's first strip: the two sections, the spans and
+// supports, the transverse reinforcement and the bars of its check in place
+// and in rows with their lengths; as one block on both back-ends.
+struct TSchemaEsempio {
+    TStrisciaSolaio s;
+    std::vector<checkdata::TVerificaCampataSolaio> voci;
+    nubrel::TTipoSolaio tipo;
+};
+TSchemaEsempio SchemaEsempio()
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e.Base.string() + ".SolaiTC");
+    TSchemaEsempio x;
+    x.s = GeneraTelaio(e.Modello, rec[0]);
+    x.voci = VociVerificaStriscia(rec[0]);
+    x.tipo = e.Modello.DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+    AssegnaFerriTravettiSolaio(x.s, x.tipo.Solaio.Tipo, x.voci);
+    return x;
+}
+TInputSchemaSolaio InputSchema(const nubrel::TTipoSolaio& t)
+{
+    TInputSchemaSolaio in;
+    in.Piano = 1;
+    in.NumSchema = 1;
+    in.Dimensioni = DimensioniTravettoSolaio(t, 2);
+    in.NumMaterSolaio = 1;
+    return in;
+}
+std::multiset<std::string> Testi(const std::vector<vantor::DxfEntita>& v, const std::string& layer = {})
+{
+    std::multiset<std::string> t;
+    for (const auto& e : v)
+        if (!e.testo.empty() && (layer.empty() || e.layer == layer)) t.insert(e.testo);
+    return t;
+}
+
+TEST(SchemaSolaio, Esempio)
+{
+    const auto x = SchemaEsempio();
+    vantor::TDXFReaderD gr;
+    TPrimitiveSolai d{TControlloDxf(gr)};
+    const auto esito = DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, {}, x.voci);
+    ASSERT_TRUE(esito.Disegnato);
+    const auto& ent = gr.Disegno().entita;
+    const auto testi = Testi(ent);
+    EXPECT_EQ(testi.count("Schema STC1  H=20+4 cm"), 1u);
+    EXPECT_EQ(testi.count("450"), 2u);
+    for (const char* n : {"T1", "T3", "T5"}) EXPECT_EQ(testi.count(n), 1u) << n;
+    EXPECT_EQ(testi.count("Q=320"), 3u);
+    EXPECT_EQ(testi.count("Arm.Trasv.3Ø8/ml"), 2u);
+    // Per span: bottom bar, the two top stubs, the bent bar, as the entries say.
+    std::map<std::pair<int, int>, int> lung;
+    for (const auto& f : esito.Ferri) lung[{f.Campata, f.Gruppo}] = f.Lunghezza;
+    ASSERT_EQ(esito.Ferri.size(), 8u);
+    EXPECT_EQ((lung[{0, DirInf}]), 478);
+    EXPECT_EQ((lung[{1, DirInf}]), 478);
+    EXPECT_EQ((lung[{0, MonSupSX}]), 125);
+    EXPECT_EQ((lung[{0, MonSupDX}]), 127);
+    EXPECT_EQ((lung[{1, MonSupSX}]), 127);
+    EXPECT_EQ((lung[{1, MonSupDX}]), 125);
+    EXPECT_EQ((lung[{0, Sagomati}]), 495);
+    EXPECT_EQ((lung[{1, Sagomati}]), 495);
+    const auto etichette = Testi(ent, "QUOTE_FERRI");
+    EXPECT_EQ(etichette.count("1Ø12 L=478"), 2u);
+    EXPECT_EQ(etichette.count("1Ø12 L=125"), 2u);
+    EXPECT_EQ(etichette.count("1Ø12 L=495"), 2u);
+    for (const char* seg : {"103", "230", "105"}) EXPECT_EQ(etichette.count(seg), 2u) << seg;
+    EXPECT_EQ(etichette.count("28"), 4u);
+    int imp = 0, esp = 0;
+    for (const auto& e : ent) {
+        imp += e.layer == "SOLAI_FERRI_IMP";
+        esp += e.layer == "SOLAI_FERRI_ESP";
+    }
+    EXPECT_EQ(imp, 8);
+    EXPECT_EQ(esp, 8);
+    // Solid bands of 10 next to each support.
+    int bande = 0;
+    for (const auto& e : ent) bande += e.tipo == vantor::DxfTipo::Quota && e.testo == "10";
+    EXPECT_EQ(bande, 8); // in both sections
+}
+
+// A strip whose check failed, or was not run, keeps its outline and says so,
+// with no bar in place nor in rows.
+TEST(SchemaSolaio, NonVerificata)
+{
+    auto x = SchemaEsempio();
+    for (const uint8_t esito : {uint8_t(checkdata::EV_KO), uint8_t(checkdata::EV_None)}) {
+        x.s.Esito = esito;
+        vantor::TDXFReaderD gr;
+        TPrimitiveSolai d{TControlloDxf(gr)};
+        const auto r = DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, {}, x.voci);
+        EXPECT_TRUE(r.Disegnato);
+        EXPECT_TRUE(r.Ferri.empty());
+        int contorni = 0;
+        for (const auto& e : gr.Disegno().entita) {
+            EXPECT_NE(e.layer, "SOLAI_FERRI_IMP");
+            EXPECT_NE(e.layer, "SOLAI_FERRI_ESP");
+            contorni += e.layer == "CONTORNI";
+        }
+        EXPECT_GT(contorni, 10);
+        const auto t = Testi(gr.Disegno().entita, "TITOLI");
+        EXPECT_EQ(t.count(esito == checkdata::EV_KO ? "Verifica non soddisfatta: armature non disegnate"
+                                                    : "Verifica non eseguita: armature non disegnate"),
+                  1u);
+    }
+}
+
+class SchemaDxf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SchemaDxf, BloccoEControllo)
+{
+    const std::string be = GetParam();
+    const auto x = SchemaEsempio();
+    auto in = InputSchema(x.tipo);
+    in.Blocco = be != "piano";
+    vantor::TDXFReaderD gr;
+    kestra::TDXFReaderD_vd vd;
+    vantor::TDXFReaderD& base = be != "vd" ? gr : vd.Base();
+    TPrimitiveSolai d(be != "vd" ? TControlloDxf(gr) : TControlloDxf(vd));
+    // Layers of the scheme, as the formwork plans declare them.
+    for (const char* l : {"TRAVETTI", "TITOLI", "TABELLA", "TESTI", "ASSI", "Quote", "QUOTE_FERRI", "SOLAI_FERRI_ESP",
+                          "CONTORNI", "SOLAI_FERRI_IMP", "SOLAI_CONSOLIDAMENTO"})
+        base.AddLayer(l, 7, "", 0);
+    const auto r = DisegnaSolaiDxf(d, x.s, in, x.tipo, {}, x.voci);
+    if (in.Blocco) {
+        EXPECT_EQ(r.Blocco, "STC1P1");
+        ASSERT_EQ(base.Count(), 1);
+        EXPECT_EQ(base.Entity(1).tipo, vantor::DxfTipo::Inserto);
+        const auto* b = base.GetItemS("STC1P1");
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->entita.size(), 100u);
+    }
+    double e[4];
+    ASSERT_TRUE(base.FindLimits(e[0], e[1], e[2], e[3]));
+    // The frame: the scheme's width and height from its top-left corner (0, 0).
+    EXPECT_NEAR(e[0], 0, 1e-3);
+    EXPECT_NEAR(e[3], 0, 1e-3);
+    EXPECT_NEAR(r.LarghezzaSchema, 1048, 1e-3);
+    EXPECT_NEAR(r.AltezzaSchema, 652, 1e-3);
+    EXPECT_NEAR(e[2] - e[0], r.LarghezzaSchema, 1e-3);
+    EXPECT_NEAR(e[3] - e[1], r.AltezzaSchema, 1e-3);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("solai_schema_" + be);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "schema.dxf";
+    if (be != "vd") {
+        ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
+    } else {
+        ASSERT_TRUE(vd.WriteDXF(dxf.string(), 2)) << vd.UltimoErrore();
+    }
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+// "piano": the scheme straight on the drawing, without its block.
+INSTANTIATE_TEST_SUITE_P(Solai, SchemaDxf, ::testing::Values("gr", "vd", "piano"));
 
 } // namespace solai_test

@@ -85,11 +85,11 @@ void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const n
     const float a = m.A * s, b = m.B * s, u = b / 2;
     // `off` to the left of P1 -> P2 (heights run downwards: to the right).
     auto quota = [&](float x1, float y1, float x2, float y2, const std::string& testo, float off) {
-        d.Quota(blocco, tf, x1, y1, x2, y2, 10, liv.Quote, off, testo, 5);
+        d.QuotaSolaioDxf(blocco, tf, x1, y1, x2, y2, 10, liv.Quote, off, testo, 5);
     };
     // The module's ends (the section goes on both sides).
-    d.LineaT(blocco, liv.Sezione, xmin, ymin - 5, xmin, ymax + 5);
-    d.LineaT(blocco, liv.Sezione, xmax, ymin - 5, xmax, ymax + 5);
+    d.LineaTSolaioDxf(blocco, liv.Sezione, xmin, ymin - 5, xmin, ymax + 5);
+    d.LineaTSolaioDxf(blocco, liv.Sezione, xmax, ymin - 5, xmax, ymax + 5);
     // Heights on the right: block course, topping over it, the whole floor.
     quota(xmax + 5 * tf, ymin + m.Hb * s, xmax + 5 * tf, ymin, Intero(m.Hb), 10);
     quota(xmax + 5 * tf, ymin + m.Ht * s, xmax + 5 * tf, ymin + m.Hb * s, Intero(m.Ht - m.Hb), 10);
@@ -104,7 +104,7 @@ void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const n
         const float xl = xmin + (n - 1) * (a + b);
         for (auto& e : el) {
             if (e.Visibile)
-                d.Poli(blocco, e.Vert, true, e.Livello, e.Hatch, lw);
+                d.PoliSolaioDxf(blocco, e.Vert, true, e.Liv, e.IndHach, lw);
             if (e.Esterno) {
                 Taglia(modulo, e.Vert);
                 if (!getto.empty())
@@ -119,20 +119,20 @@ void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const n
             const float po = m.Pt * s, pg = m.Pg * s;
             for (const float x : {xl, xl + a + u}) {
                 Taglia(modulo, {{x, ymin}, {x, ymin + po}, {x + u, ymin + po}, {x + u, ymin}});
-                d.Linea(blocco, liv.Sezione, x, ymin, x + u, ymin);
-                d.Poli(blocco, std::vector<TPointS>{{x, ymin}, {x, ymin + po}, {x + u, ymin + po}, {x + u, ymin}},
+                d.LineaSolaioDxf(blocco, liv.Sezione, x, ymin, x + u, ymin);
+                d.PoliSolaioDxf(blocco, std::vector<TPointS>{{x, ymin}, {x, ymin + po}, {x + u, ymin + po}, {x + u, ymin}},
                        false, liv.Sezione, 0, lw);
             }
             if (pg > 0) {
-                d.Linea(blocco, liv.Sezione, xl + u / 2, ymin + po / 2, xl, ymin + po / 2 + pg);
+                d.LineaSolaioDxf(blocco, liv.Sezione, xl + u / 2, ymin + po / 2, xl, ymin + po / 2 + pg);
                 const float x2 = xl + a + u;
-                d.Linea(blocco, liv.Sezione, x2 + u / 2, ymin + po / 2, x2 + u, ymin + po / 2 + pg);
+                d.LineaSolaioDxf(blocco, liv.Sezione, x2 + u / 2, ymin + po / 2, x2 + u, ymin + po / 2 + pg);
             }
         }
         if (r.Tipo == ConsolidamentoSoletta && n > 1) {
             // A connector at the joist's axis, standing its height over the old floor.
             const float y0 = ymin + s * m.Ht, y1 = ymin + s * (m.Ht + r.HConnettore / 10.0f);
-            d.Poli(blocco,
+            d.PoliSolaioDxf(blocco,
                    std::vector<TPointS>{{xl - 0.1f * s, y0}, {xl + 0.1f * s, y0}, {xl + 0.1f * s, y1},
                                         {xl - 0.1f * s, y1}},
                    false, liv.Consolidamento, 1, lw);
@@ -146,9 +146,9 @@ void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const n
         }
     }
     // The concrete hatched, the new topping with a pattern of its own.
-    d.Poli(blocco, modulo, true, liv.Sezione, 28, lw);
+    d.PoliSolaioDxf(blocco, modulo, true, liv.Sezione, 28, lw);
     if (!getto.empty())
-        d.Poli(blocco, getto, true, liv.Consolidamento, 3, lw);
+        d.PoliSolaioDxf(blocco, getto, true, liv.Consolidamento, 3, lw);
 }
 
 TEsitoDettaglioSolaio DisegnaDettaglioConsolidamentoSolaio(TPrimitiveSolai& d, const std::string& blocco,
@@ -173,20 +173,20 @@ TEsitoDettaglioSolaio DisegnaDettaglioConsolidamentoSolaio(TPrimitiveSolai& d, c
     const float cx = X + W / 2 + Mg / 2, cy = Y - Hh / 2 - Mg / 2 - MH;
     const float Yb = Y - Hh - Mg - MH, Xr = X + W + Mg;
     const std::vector<TPointS> cornice{{X, Y}, {X, Yb}, {Xr, Yb}, {Xr, Y}};
-    d.Poli(blocco, cornice, true, liv.Tabella, 0, in.LarghezzaCornice);
+    d.PoliSolaioDxf(blocco, cornice, true, liv.Tabella, 0, in.LarghezzaCornice);
     auto testo = [&](const std::string& t, float x, float y, float h = 10) {
-        d.Testo(blocco, t, tf, x, y, "LC", h, 0, liv.Testi);
+        d.TestoSolaioDxf(blocco, t, tf, x, y, "LC", h, 0, liv.Testi);
     };
-    d.Linea(blocco, liv.Tabella, X, Y - RH, Xr, Y - RH);
+    d.LineaSolaioDxf(blocco, liv.Tabella, X, Y - RH, Xr, Y - RH);
     testo("Tipo " + std::to_string(in.NumeroTipo), X + 5, Y - RH / 2);
-    d.Linea(blocco, liv.Tabella, X + 70, Y - RH, X + 70, Y);
+    d.LineaSolaioDxf(blocco, liv.Tabella, X + 70, Y - RH, X + 70, Y);
     testo(Rifilato(ts.Solaio.Nome), X + 75, Y - RH / 2);
-    d.Linea(blocco, liv.Tabella, X + W - 10, Y - RH, X + W - 10, Y);
+    d.LineaSolaioDxf(blocco, liv.Tabella, X + W - 10, Y - RH, X + W - 10, Y);
     testo("(Scala 1:20)", X + W - 5, Y - RH / 2);
     if (in.ConMateriali) {
-        d.Linea(blocco, liv.Tabella, X, Y - MH, Xr, Y - MH);
+        d.LineaSolaioDxf(blocco, liv.Tabella, X, Y - MH, Xr, Y - MH);
         testo("Cls =" + in.Cls, X + 5, Y - MH + RH / 2);
-        d.Linea(blocco, liv.Tabella, cx, Y - MH, cx, Y - MH + RH);
+        d.LineaSolaioDxf(blocco, liv.Tabella, cx, Y - MH, cx, Y - MH + RH);
         testo("Acciaio =" + in.Acciaio, cx + 5, Y - MH + RH / 2);
     }
     if (!z.Modulo.empty()) {
@@ -202,10 +202,10 @@ TEsitoDettaglioSolaio DisegnaDettaglioConsolidamentoSolaio(TPrimitiveSolai& d, c
     const auto righe = RigheConsolidamentoSolaio(r);
     if (!righe.Titolo.empty()) {
         out.AltezzaTabella = 80;
-        d.Poli(blocco, std::vector<TPointS>{{X, Yb}, {X, Yb - 80}, {Xr, Yb - 80}, {Xr, Yb}}, true, liv.Tabella, 0,
+        d.PoliSolaioDxf(blocco, std::vector<TPointS>{{X, Yb}, {X, Yb - 80}, {Xr, Yb - 80}, {Xr, Yb}}, true, liv.Tabella, 0,
                in.LarghezzaCornice);
         testo(righe.Titolo, X + 5, Yb - RH / 2);
-        d.Linea(blocco, liv.Tabella, X, Yb - RH, Xr, Yb - RH);
+        d.LineaSolaioDxf(blocco, liv.Tabella, X, Yb - RH, Xr, Yb - RH);
         testo(righe.Intestazione, X + 5, Yb - 1.5f * RH);
         for (std::size_t i = 0; i < righe.Valori.size(); ++i)
             testo(righe.Valori[i], X + 150, Yb - (1.5f + 0.5f * static_cast<float>(i)) * RH, 8);

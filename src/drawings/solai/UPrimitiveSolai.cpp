@@ -31,7 +31,7 @@ void TPrimitiveSolai::InBlocco(const std::string& blocco, int prima)
     }
 }
 
-void TPrimitiveSolai::Linea(const std::string& blocco, const std::string& layer, float x1, float y1, float x2,
+void TPrimitiveSolai::LineaSolaioDxf(const std::string& blocco, const std::string& layer, float x1, float y1, float x2,
                             float y2)
 {
     const int i = Conta();
@@ -40,7 +40,7 @@ void TPrimitiveSolai::Linea(const std::string& blocco, const std::string& layer,
     InBlocco(blocco, i);
 }
 
-void TPrimitiveSolai::LineaT(const std::string& blocco, const std::string& layer, float x1, float y1, float x2,
+void TPrimitiveSolai::LineaTSolaioDxf(const std::string& blocco, const std::string& layer, float x1, float y1, float x2,
                              float y2)
 {
     const int i = Conta();
@@ -49,7 +49,7 @@ void TPrimitiveSolai::LineaT(const std::string& blocco, const std::string& layer
     InBlocco(blocco, i);
 }
 
-void TPrimitiveSolai::Poli(const std::string& blocco, std::span<const vantor::TPointS> punti, bool chiusa,
+void TPrimitiveSolai::PoliSolaioDxf(const std::string& blocco, std::span<const vantor::TPointS> punti, bool chiusa,
                            const std::string& layer, int hatch, float larghezza)
 {
     if (punti.size() < 2) return;
@@ -66,7 +66,7 @@ void TPrimitiveSolai::Poli(const std::string& blocco, std::span<const vantor::TP
     InBlocco(blocco, i);
 }
 
-void TPrimitiveSolai::Cerchio(const std::string& blocco, const std::string& layer, float x, float y, float r)
+void TPrimitiveSolai::CerchioSolaioDxf(const std::string& blocco, const std::string& layer, float x, float y, float r)
 {
     const int i = Conta();
     if (auto d = c_.Gr()) d->AddCerchio(x * s_, y * s_, r * s_, layer, 0.0f, -3.0f, -1);
@@ -74,7 +74,7 @@ void TPrimitiveSolai::Cerchio(const std::string& blocco, const std::string& laye
     InBlocco(blocco, i);
 }
 
-void TPrimitiveSolai::Testo(const std::string& blocco, const std::string& testo, float f, float x, float y,
+void TPrimitiveSolai::TestoSolaioDxf(const std::string& blocco, const std::string& testo, float f, float x, float y,
                             const std::string& allineamento, float h, float rotazione, const std::string& layer,
                             const std::string& stile)
 {
@@ -85,7 +85,7 @@ void TPrimitiveSolai::Testo(const std::string& blocco, const std::string& testo,
     InBlocco(blocco, i);
 }
 
-void TPrimitiveSolai::Quota(const std::string& blocco, float f, float x1, float y1, float x2, float y2, float h,
+void TPrimitiveSolai::QuotaSolaioDxf(const std::string& blocco, float f, float x1, float y1, float x2, float y2, float h,
                             const std::string& layer, float offset, const std::string& testo, float r)
 {
     auto* m = Modello();

@@ -18,24 +18,24 @@ class TPrimitiveSolai {
 public:
     explicit TPrimitiveSolai(TControlloDxf c, float scala = 1.0f) : c_(c), s_(scala) {}
     const TControlloDxf& Controllo() const { return c_; }
-    void ImpostaScala(float scala) { s_ = scala; }
+    void ImpostaScalaDisegnoSolai(float scala) { s_ = scala; }
     float Scala() const { return s_; }
 
     // Every primitive: `blocco` empty = the drawing only, else also (and
     // only) the block of that name, created beforehand with CreaBlocco.
-    void Linea(const std::string& blocco, const std::string& layer, float x1, float y1, float x2, float y2);
-    void LineaT(const std::string& blocco, const std::string& layer, float x1, float y1, float x2, float y2);
-    void Poli(const std::string& blocco, std::span<const vantor::TPointS> punti, bool chiusa,
+    void LineaSolaioDxf(const std::string& blocco, const std::string& layer, float x1, float y1, float x2, float y2);
+    void LineaTSolaioDxf(const std::string& blocco, const std::string& layer, float x1, float y1, float x2, float y2);
+    void PoliSolaioDxf(const std::string& blocco, std::span<const vantor::TPointS> punti, bool chiusa,
               const std::string& layer, int hatch, float larghezza = 0.0f);
-    void Cerchio(const std::string& blocco, const std::string& layer, float x, float y, float r);
+    void CerchioSolaioDxf(const std::string& blocco, const std::string& layer, float x, float y, float r);
     // Height h times the size factor f; rotation in degrees counter-clockwise.
-    void Testo(const std::string& blocco, const std::string& testo, float f, float x, float y,
+    void TestoSolaioDxf(const std::string& blocco, const std::string& testo, float f, float x, float y,
                const std::string& allineamento, float h, float rotazione, const std::string& layer,
                const std::string& stile = {});
     // Aligned dimension from P1 to P2, its line `offset`·f to the left of
     // P1 -> P2; text height h·f (0: three times the drawing's default), arrow
     // r·f; an empty text writes the length rounded to a whole number.
-    void Quota(const std::string& blocco, float f, float x1, float y1, float x2, float y2, float h,
+    void QuotaSolaioDxf(const std::string& blocco, float f, float x1, float y1, float x2, float y2, float h,
                const std::string& layer, float offset, const std::string& testo, float r);
 
     void CreaBlocco(const std::string& nome, const std::string& layer);

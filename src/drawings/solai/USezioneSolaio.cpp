@@ -13,14 +13,18 @@ bool ConsolidamentoDisegnato(const nubrel::TRinforzoSolaioDati& r)
     return r.Tipo == ConsolidamentoFrp || r.Tipo == ConsolidamentoPiastra || r.Tipo == ConsolidamentoSoletta;
 }
 
+const std::array<const char*, 23> Consolidamento_DescrDati = [] {
+    std::array<const char*, 23> a{};
+    a.fill("");
+    a[ConsolidamentoFrp] = "Rinforzo intradosso con frp";
+    a[ConsolidamentoPiastra] = "Rinforzo con Betone Plaquè";
+    a[ConsolidamentoSoletta] = "Soletta in CA e connettori";
+    return a;
+}();
+
 std::string NomeConsolidamentoSolaio(uint8_t tipo)
 {
-    switch (tipo) {
-    case ConsolidamentoFrp: return "Rinforzo intradosso con frp";
-    case ConsolidamentoPiastra: return "Rinforzo con Betone Plaquè";
-    case ConsolidamentoSoletta: return "Soletta in CA e connettori";
-    default: return {};
-    }
+    return tipo < Consolidamento_DescrDati.size() ? Consolidamento_DescrDati[tipo] : "";
 }
 
 bool SolaioConNervature(uint8_t tipo) { return tipo == 0 || tipo == 1 || tipo == 4 || tipo == 12; }
@@ -95,36 +99,51 @@ TSezioneTipoSolaio CalcolaSezioneTipoSolaio(const nubrel::TTipoSolaio& t, const 
     z.Misure = MisureSezioneSolaio(t, r);
     if (!SolaioConNervature(t.Solaio.Tipo))
         return z;
-    const auto& m = z.Misure;
+    CostruisciContorniSezioneSolaio(z.Misure, s, z.Modulo, z.Getto);
+    return z;
+}
+
+void CostruisciContorniSezioneSolaio(const TMisureSezioneSolaio& m, float s, TContornoSolaio& modulo,
+                                     TContornoSolaio& getto)
+{
     const float w = 3 * (m.A + m.B) * s, h = m.Ht * s;
-    z.Modulo = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    modulo = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    getto.clear();
     if (m.T > 0)
-        z.Getto = {{0, h}, {w, h}, {w, h + m.T * s}, {0, h + m.T * s}};
+        getto = {{0, h}, {w, h}, {w, h + m.T * s}, {0, h + m.T * s}};
     float x0, y0, x1, y1;
-    IngombroContorniSolaio(z.Modulo, z.Getto, m.Hf * s, x0, y0, x1, y1);
+    IngombroContorniSolaio(modulo, getto, m.Hf * s, x0, y0, x1, y1);
     const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    for (auto* c : {&z.Modulo, &z.Getto})
+    for (auto* c : {&modulo, &getto})
         for (auto& p : *c) {
             p.X -= cx;
             p.Y -= cy;
         }
-    return z;
 }
 
-std::vector<TElementoSezioneSolaio> CalcolaElementiSezioneSolaio(const nubrel::TTipoSolaio& ts,
+namespace {
+void AggiungiElementoSezione(TSezPign& el, std::vector<TPointS> v, bool esterno, bool visibile, int hatch,
+                             const std::string& liv)
+{
+    el.push_back({std::move(v), esterno, visibile, hatch, liv});
+}
+} // namespace
+
+TSezPign CalcolaElementiSezioneSolaio(const nubrel::TTipoSolaio& ts,
                                                                  const nubrel::TRinforzoSolaioDati& r,
                                                                  const std::string& livSezione, float x0, float y0,
                                                                  float s, const std::string& livConsolidamento)
 {
-    std::vector<TElementoSezioneSolaio> el;
+    TSezPign el;
     const uint8_t tipo = ts.Solaio.Tipo;
     if (!SolaioConNervature(tipo))
         return el;
     const auto m = MisureSezioneSolaio(ts, r);
     const float a = m.A * s, b = m.B * s, hb = m.Hb * s, jw = m.Jw * s, pt = m.Pt * s, ws = m.Ws * s;
+    // An element with no layer of its own takes the section's.
     auto aggiungi = [&](std::vector<TPointS> v, bool esterno, bool visibile, int hatch = 0,
                         const std::string& liv = {}) {
-        el.push_back({std::move(v), esterno, visibile, hatch, liv.empty() ? livSezione : liv});
+        AggiungiElementoSezione(el, std::move(v), esterno, visibile, hatch, liv.empty() ? livSezione : liv);
     };
     const float xb = x0 + b / 2; // the block's left face
     // The 12 cells of a hollow block: 4 columns of 3, walls jw thick.

@@ -6,6 +6,7 @@
 // the voids and the bonded strips of a strengthening); the thickness values
 // of the strip scheme. Nothing is drawn here; lengths in cm of the
 // structure times the drawing scale s.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct TMisureSezioneSolaio {
     float A = 0, B = 0, Hb = 0, Ht = 0, Hf = 0;
     float Nt = 0, Jw = 0, Pt = 0, Ws = 0, Pg = 0, T = 0;
 };
+// Name of a strengthening kind, by kind (the drawn kinds named, the others empty).
+extern const std::array<const char*, 23> Consolidamento_DescrDati;
 TMisureSezioneSolaio MisureSezioneSolaio(const nubrel::TTipoSolaio& t, const nubrel::TRinforzoSolaioDati& r);
 
 // The sizes and the two outlines, centred on the origin (the common box of
@@ -48,6 +51,9 @@ struct TSezioneTipoSolaio {
     float Mg = 0;
     TContornoSolaio Modulo, Getto;
 };
+// The two outlines of the sizes `m` at scale s, centred.
+void CostruisciContorniSezioneSolaio(const TMisureSezioneSolaio& m, float scala, TContornoSolaio& modulo,
+                                     TContornoSolaio& getto);
 TSezioneTipoSolaio CalcolaSezioneTipoSolaio(const nubrel::TTipoSolaio& t, const nubrel::TRinforzoSolaioDati& r,
                                             float scala);
 
@@ -58,19 +64,20 @@ void IngombroContorniSolaio(const TContornoSolaio& a, const TContornoSolaio& b, 
 
 // One element of the section: its polygon, whether it is cut out of the
 // concrete and of the topping (a void), whether it is drawn (a closed
-// polyline on `Livello`, hatch `Hatch`).
-struct TElementoSezioneSolaio {
+// polyline on `Liv`, hatch `IndHach`).
+struct TSezPign_Elemento {
     std::vector<TPointS> Vert;
     bool Esterno = false;
     bool Visibile = false;
-    int Hatch = 0;
-    std::string Livello;
+    int IndHach = 0;
+    std::string Liv;
 };
+using TSezPign = std::vector<TSezPign_Elemento>;
 // The elements of the first module, its joist axis at x0 and its bottom at
 // y0 (the block spans x0 + b/2 .. x0 + b/2 + a, the next joist axis is
 // x0 + a + b). Elements without a layer of their own take `livSezione`; the
 // bonded strips take `livConsolidamento`.
-std::vector<TElementoSezioneSolaio> CalcolaElementiSezioneSolaio(const nubrel::TTipoSolaio& t,
+TSezPign CalcolaElementiSezioneSolaio(const nubrel::TTipoSolaio& t,
                                                                  const nubrel::TRinforzoSolaioDati& r,
                                                                  const std::string& livSezione, float x0, float y0,
                                                                  float scala, const std::string& livConsolidamento);

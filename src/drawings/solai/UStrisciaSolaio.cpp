@@ -77,7 +77,7 @@ TArmSolaio FerriCampataSolaio(const checkdata::TVerificaCampataSolaio& e)
     return a;
 }
 
-TStrisciaSolaio StrisciaDaModello(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr)
+TStrisciaSolaio GeneraTelaio(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr)
 {
     TStrisciaSolaio s;
     s.NumSchema = tr.NumSchema;
@@ -161,13 +161,13 @@ TStrisciaSolaio StrisciaDaModello(const nubrel::TInputMovra& m, const checkdata:
         TCampataSolaio c;
         c.Lunghezza = static_cast<float>(std::hypot(pianta, dz));
         c.Angolo = static_cast<float>(std::atan2(dz, pianta));
-        s.Campate.push_back(c);
+        s.GeometriaCampate.push_back(c);
         const auto& q = s.PuntiAppoggio.back();
         s.PuntiAppoggio.push_back({static_cast<float>(q.X + pianta), static_cast<float>(q.Y + dz)});
     }
-    s.Ferri.assign(s.Campate.size(), TArmSolaio{});
-    s.EsitiCampate.assign(s.Campate.size(), 0);
-    for (std::size_t i = 0; i < s.Campate.size() && i < 30; ++i)
+    s.Campate.assign(s.GeometriaCampate.size(), TArmSolaio{});
+    s.EsitiCampate.assign(s.GeometriaCampate.size(), 0);
+    for (std::size_t i = 0; i < s.GeometriaCampate.size() && i < 30; ++i)
         s.EsitiCampate[i] = tr.EsitiCamp[static_cast<int>(i) + 1];
     return s;
 }
@@ -177,14 +177,14 @@ void AssegnaFerriTravettiSolaio(TStrisciaSolaio& s, uint8_t tipoSolaio,
 {
     const bool dalleVerifiche =
         tipoSolaio == 0 || tipoSolaio == 1 || tipoSolaio == 4 || tipoSolaio == 9 || tipoSolaio == 12;
-    s.Ferri.assign(s.Campate.size(), TArmSolaio{});
+    s.Campate.assign(s.GeometriaCampate.size(), TArmSolaio{});
     if (!dalleVerifiche)
         return;
-    for (std::size_t i = 0; i < s.Campate.size(); ++i) {
+    for (std::size_t i = 0; i < s.GeometriaCampate.size(); ++i) {
         if (i + 1 >= voci.size())
             throw vantor::EMovra("Striscia di solaio " + std::to_string(s.NumSchema) + ": la campata " +
                                  std::to_string(i + 1) + " non ha risultati di verifica");
-        s.Ferri[i] = FerriCampataSolaio(voci[i + 1]);
+        s.Campate[i] = FerriCampataSolaio(voci[i + 1]);
     }
 }
 

@@ -66,8 +66,8 @@ struct TStrisciaSolaio {
     std::vector<TAppoggioSolaio> Appoggi;
     // One point per support: x the distance along the strip, y its level.
     std::vector<vantor::TPointS> PuntiAppoggio;
-    std::vector<TCampataSolaio> Campate;
-    std::vector<TArmSolaio> Ferri; // per span, from the check entries
+    std::vector<TCampataSolaio> GeometriaCampate;
+    std::vector<TArmSolaio> Campate; // per span its bars, from the check entries
     // Outcome of each span's check (1 satisfied) and of the whole strip.
     std::vector<uint8_t> EsitiCampate;
     uint8_t Esito = 0;
@@ -79,7 +79,7 @@ struct TStrisciaSolaio {
 // leading cantilever's free end first, a trailing one's last, each at the
 // cantilever's length from its support, at its level), a wall's height 20,
 // a beam's the height of its section.
-TStrisciaSolaio StrisciaDaModello(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr);
+TStrisciaSolaio GeneraTelaio(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr);
 // The bars of every span from the strip's check entries (entry i for span
 // i, cantilevers included, in strip order). The floor kinds whose bars the
 // checks design (0, 1, 4, 9, 12) take them; any other keeps the groups empty.

@@ -135,6 +135,39 @@ atteso("campata rialzata", L2, 450.9989, 1e-4)
 atteso("angolo rialzata", math.atan2(30, 450), 0.0665682, 1e-6)
 atteso("quota rialzata", 320 + 30, 350)
 
+# --- the scheme of that strip (text factor k = 1, frame on): margins M1 50,
+# M2 30, M3 30; floor 24 with cover 2 (its first check entry), beams 30 x 50.
+# Bars of each span (its check entries: 1 bottom bar, 1 top stub each side
+# 112 into the span, 1 bent bar with bends 90 from either support; all of
+# 12): straight bars across both supports to their far faces, stubs from the
+# far face of their support, the cover at the strip's two ends; a bent bar
+# rises at 45 degrees over h = 24 - 2 * 2.
+Hs, cop, wb, L = 24, 2, 30, 450
+atteso("ferro inf", (L + wb / 2) - (-wb / 2 + cop), 478)
+atteso("monc sx 1", 112 - (-wb / 2 + cop), 125)
+atteso("monc dx 1", (L + wb / 2) - (L - 112), 127)
+hh = Hs - 2 * cop
+segs = [90 - (-wb / 2 + cop), math.sqrt(2) * hh, (L - 90 - hh) - (90 + hh), math.sqrt(2) * hh,
+        (L + wb / 2) - (L - 90)]
+for v in segs:
+    atteso("sagomato segmenti", round(v), [103, 28, 230, 28, 105])
+atteso("sagomato", round(sum(segs)), 495)
+# Extent: the supports at M1 + x, the rows as wide as the farthest bar end
+# (the last span's bars reach 465 + 450 + 15 - 2 = 928 past the first
+# support's outer face); 20 more for a ribbed floor, the margins M1 each side.
+M1, M2, M3 = 50, 30, 30
+larg = max(15 + 450 + 450 + 15 - 2, 915) + 20 + 2 * M1
+atteso("schema larghezza", larg, 1048)
+# Height: R = dY + M2 + M1 + 3 M3 + 2 Hs + 2 D + 20 (D the deepest support,
+# the beam's 50 over the floor's 24), then the rows of height Hs + 20: per
+# phase a bar takes the first row of the phase where it keeps 20 clear of
+# the others; the stubs (52-177, 403-530, 500-627, 853-978) take two rows,
+# the bent and the bottom bars of the two spans (52-530, 500-978) two each.
+D = max(50, Hs)
+R = 0 + M2 + M1 + 3 * M3 + 2 * Hs + 2 * D + 20
+righe = 2 + 2 + 2
+atteso("schema altezza", R + righe * (Hs + 20) + M1, 652)
+
 # --- the writer at scale 2: (10, 20)-(30, 40) becomes (20, 40)-(60, 80)
 for x in [10 * 2, 20 * 2, 30 * 2, 40 * 2]:
     atteso("scala linea", x, [20, 40, 60, 80])
