@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "EsempioDisegni.h"
@@ -31,6 +32,8 @@ using namespace drawings::solai;
 namespace fs = std::filesystem;
 
 namespace solai_test {
+
+const float kPi30 = static_cast<float>(std::numbers::pi / 6);
 
 // The example's floor type: joists and blocks 20+4, spacing 50, joist 10.
 nubrel::TTipoSolaio Latero(uint8_t tipo = 1)
@@ -504,6 +507,82 @@ TEST_P(SchemaDxf, BloccoEControllo)
     const auto c = controllo_dxf::Controlla(dxf);
     if (c.saltato) GTEST_SKIP() << c.log;
     EXPECT_TRUE(c.ok) << c.log;
+}
+
+// Transverse ribs: none at a clear span of 499, one at 500, two at 1000
+// (the flag set with the first); their width dimensioned where they stand.
+TEST(SchemaSolaio, NervatureTrasversali)
+{
+    const double attesi[][2] = {{0, 0}, {260, 0}, {343.3333, 676.6667}};
+    int caso = 0;
+    for (const float Lc : {499.0f, 500.0f, 1000.0f}) {
+        vantor::TDXFReaderD gr;
+        TPrimitiveSolai d{TControlloDxf(gr)};
+        TCampataSchemaSolaio c;
+        c.A = {0, 0};
+        c.B = {Lc + 30, 0};
+        c.wA = c.wB = 30;
+        c.Hs = 24, c.Hp = 20, c.Hala = 1, c.Cop = 2;
+        bool nervature = false;
+        DisegnaCampataSolaio(d, {}, {}, 1, c, Latero(), {}, nervature);
+        std::vector<double> x;
+        for (const auto& e : gr.Disegno().entita)
+            if (e.tipo == vantor::DxfTipo::Quota) x.push_back(std::min(e.punti[2].X, e.punti[3].X));
+        std::sort(x.begin(), x.end());
+        const std::size_t n = caso == 0 ? 0 : caso == 1 ? 1 : 2;
+        EXPECT_EQ(nervature, n > 0) << Lc;
+        ASSERT_EQ(x.size(), n) << Lc;
+        for (std::size_t j = 0; j < n; ++j) EXPECT_NEAR(x[j], attesi[caso][j], 1e-3);
+        ++caso;
+    }
+}
+
+// Support depths: a wall (with its break line), a beam, a support between
+// a level span and one rising 30 degrees.
+TEST(SchemaSolaio, Appoggi)
+{
+    vantor::TDXFReaderD gr;
+    TPrimitiveSolai d{TControlloDxf(gr)};
+    const TPointS a{0, 0}, b{100, 0};
+    EXPECT_FLOAT_EQ(DisegnaAppoggioSolaio(d, {}, {}, a, b, a, b, -2, b, 20, 30, 24, 1), 44);
+    int spezzate = 0;
+    for (const auto& e : gr.Disegno().entita) spezzate += e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 6;
+    EXPECT_EQ(spezzate, 1);
+    EXPECT_FLOAT_EQ(DisegnaAppoggioSolaio(d, {}, {}, a, b, a, b, 3, b, 50, 30, 24, 1), 50);
+    const TPointS c{100 + 100 * std::cos(kPi30), 100 * std::sin(kPi30)};
+    EXPECT_NEAR(DisegnaAppoggioSolaio(d, {}, {}, a, b, b, c, 3, b, 20, 30, 24, 1), 35.2128, 1e-4);
+}
+
+// A strengthened strip: both sections with the strips, the note, no bars,
+// rows nor axis lines; with a connected topping its connectors.
+TEST(SchemaSolaio, Consolidato)
+{
+    const auto x = SchemaEsempio();
+    {
+        vantor::TDXFReaderD gr;
+        TPrimitiveSolai d{TControlloDxf(gr)};
+        const auto r = DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, Frp(), x.voci);
+        EXPECT_TRUE(r.Ferri.empty());
+        EXPECT_NEAR(r.AltezzaSchema, 388, 1e-3);
+        EXPECT_NEAR(r.LarghezzaSchema, 1035, 1e-3);
+        int strisce = 0;
+        for (const auto& e : gr.Disegno().entita) {
+            EXPECT_TRUE(e.layer != "SOLAI_FERRI_IMP" && e.layer != "SOLAI_FERRI_ESP" && e.layer != "ASSI") << e.layer;
+            strisce += e.layer == "SOLAI_CONSOLIDAMENTO" && e.tipo == vantor::DxfTipo::Polilinea;
+        }
+        EXPECT_EQ(strisce, 2);
+        EXPECT_EQ(Testi(gr.Disegno().entita, "TITOLI").count("CONS.: Rinf. intr. FRP  n. str.=1 - L=100 mm - spess.=1.2 mm"),
+                  1u);
+    }
+    vantor::TDXFReaderD gr;
+    TPrimitiveSolai d{TControlloDxf(gr)};
+    DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, Soletta(), x.voci);
+    int connettori = 0;
+    for (const auto& e : gr.Disegno().entita)
+        connettori += e.layer == "SOLAI_CONSOLIDAMENTO" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4 &&
+                      std::abs(std::abs(e.punti[1].X - e.punti[0].X) - 0.2) < 1e-3;
+    EXPECT_EQ(connettori, 36);
+    EXPECT_EQ(Testi(gr.Disegno().entita, "CONTORNI").count("Con. 1/25 cm"), 2u);
 }
 
 // "piano": the scheme straight on the drawing, without its block.

@@ -168,6 +168,31 @@ R = 0 + M2 + M1 + 3 * M3 + 2 * Hs + 2 * D + 20
 righe = 2 + 2 + 2
 atteso("schema altezza", R + righe * (Hs + 20) + M1, 652)
 
+# --- span sections: transverse ribs every 500 of clear span (n = floor(L /
+# 500) ribs, spaced P = L / (n + 1) from the inner face at 15; each as wide
+# as a joist, 10): none at 499, one at 500 from 15 + 250 - 5, two at 1000
+# from 15 + 1000/3 - 5 and 15 + 2000/3 - 5.
+for Lc in (499, 500, 1000):
+    n = int(Lc / 500)
+    atteso("costole", n, [0, 1, 2])
+    for j in range(1, n + 1):
+        atteso("costola x", 15 + j * Lc / (n + 1) - 5, [260, 343.3333, 676.6667], 1e-3)
+# support depths: a wall below a 24 floor shows 20 of itself under it; a
+# beam 50 deep its own height; between a level span and one rising 30
+# degrees the floor's thickness measured upright is 24 / cos 30 plus the
+# rise over half the support's width, sin 30 * 30 / 2.
+atteso("parete", 24 + 20, 44)
+atteso("trave", max(50, 24), 50)
+atteso("inclinato", 24 / math.cos(math.radians(30)) + math.sin(math.radians(30)) * 30 / 2, 35.2128, 1e-4)
+# a strengthened strip: no bars and no rows: its height R + M1, its width
+# the supports' extent, 20 more and the margins
+atteso("consolidato altezza", R + M1, 388)
+atteso("consolidato larghezza", 915 + 20 + 2 * M1, 1035)
+# connectors every 25 over the clear span 450 - 30: m = round(420 / 25)
+m = round(420 / 25)
+atteso("connettori", (m + 1) * 2, 36)
+atteso("passo connettori", round(420 / m), 25)
+
 # --- the writer at scale 2: (10, 20)-(30, 40) becomes (20, 40)-(60, 80)
 for x in [10 * 2, 20 * 2, 30 * 2, 40 * 2]:
     atteso("scala linea", x, [20, 40, 60, 80])
