@@ -46,7 +46,7 @@ const bool gRegistrataSolai = (RegistraFaseSolai(), true);
 int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, int chiave)
 {
     const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
-    solai::TPrimitiveSolai d(c);
+    solai::TPrimitiveSolai d(c.Gr(), c.Vd());
     solai::TLivelliDettaglioSolaio liv;
     liv.Sezione = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI);
     liv.Quote = liv.Sezione;

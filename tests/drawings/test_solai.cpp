@@ -82,6 +82,7 @@ TEST(SezioneSolaio, ModuloLatero)
     EXPECT_TRUE(z.Getto.empty());
     EXPECT_FLOAT_EQ(z.Modulo[0].X, -150);
     EXPECT_FLOAT_EQ(z.Modulo[2].X, 150);
+    EXPECT_FLOAT_EQ(z.Modulo[2].X - z.Modulo[0].X, 300);
     EXPECT_FLOAT_EQ(z.Modulo[0].Y, -23);
     EXPECT_FLOAT_EQ(z.Modulo[2].Y, 25);
     // The block outline and its 12 cells.
@@ -170,8 +171,8 @@ TEST(SezioneSolaio, Consolidamenti)
 // entities, the drawing one insert of it, of the same extent on both.
 TEST(PrimitiveSolai, ScalaEBlocco)
 {
-    auto prova = [](TControlloDxf c, vantor::TDXFReaderD& base) {
-        TPrimitiveSolai d(c, 2);
+    auto prova = [](TPrimitiveSolai d, vantor::TDXFReaderD& base) {
+        d.ImpostaScalaDisegnoSolai(2);
         d.LineaSolaioDxf({}, "L", 10, 20, 30, 40);
         ASSERT_EQ(base.Count(), 1);
         const auto& e = base.Entity(1);
@@ -195,15 +196,15 @@ TEST(PrimitiveSolai, ScalaEBlocco)
         EXPECT_EQ(base.GetItemS(nome)->entita.size(), 3u);
     };
     vantor::TDXFReaderD gr;
-    prova(TControlloDxf(gr), gr);
+    prova(TPrimitiveSolai(gr), gr);
     kestra::TDXFReaderD_vd vd;
-    prova(TControlloDxf(vd), vd.Base());
+    prova(TPrimitiveSolai(vd), vd.Base());
     double a[4], b[4];
     ASSERT_TRUE(gr.FindLimits(a[0], a[1], a[2], a[3]));
     ASSERT_TRUE(vd.Base().FindLimits(b[0], b[1], b[2], b[3]));
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 1e-6);
     // A writer without a back-end draws nothing and does not fail.
-    TPrimitiveSolai nessuno{TControlloDxf{}};
+    TPrimitiveSolai nessuno(nullptr, nullptr);
     nessuno.LineaSolaioDxf({}, "L", 0, 0, 1, 1);
 }
 
@@ -303,7 +304,7 @@ TEST_P(DettaglioDxf, ControlloDxf)
     vantor::TDXFReaderD gr;
     kestra::TDXFReaderD_vd vd;
     vantor::TDXFReaderD& base = be == "gr" ? gr : vd.Base();
-    TPrimitiveSolai d(be == "gr" ? TControlloDxf(gr) : TControlloDxf(vd));
+    TPrimitiveSolai d(be == "gr" ? &gr : nullptr, &vd);
     esito = DisegnaDettaglioConsolidamentoSolaio(d, {}, Latero(), r, in);
     EXPECT_FLOAT_EQ(esito.Larghezza, 420);
     EXPECT_FLOAT_EQ(esito.Altezza, caso == "soletta" ? 220 : 210);
@@ -394,7 +395,7 @@ TEST(SchemaSolaio, Esempio)
 {
     const auto x = SchemaEsempio();
     vantor::TDXFReaderD gr;
-    TPrimitiveSolai d{TControlloDxf(gr)};
+    TPrimitiveSolai d{gr};
     const auto esito = DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, {}, x.voci);
     ASSERT_TRUE(esito.Disegnato);
     const auto& ent = gr.Disegno().entita;
@@ -443,7 +444,7 @@ TEST(SchemaSolaio, NonVerificata)
     for (const uint8_t esito : {uint8_t(checkdata::EV_KO), uint8_t(checkdata::EV_None)}) {
         x.s.Esito = esito;
         vantor::TDXFReaderD gr;
-        TPrimitiveSolai d{TControlloDxf(gr)};
+        TPrimitiveSolai d{gr};
         const auto r = DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, {}, x.voci);
         EXPECT_TRUE(r.Disegnato);
         EXPECT_TRUE(r.Ferri.empty());
@@ -472,7 +473,7 @@ TEST_P(SchemaDxf, BloccoEControllo)
     vantor::TDXFReaderD gr;
     kestra::TDXFReaderD_vd vd;
     vantor::TDXFReaderD& base = be != "vd" ? gr : vd.Base();
-    TPrimitiveSolai d(be != "vd" ? TControlloDxf(gr) : TControlloDxf(vd));
+    TPrimitiveSolai d(be != "vd" ? &gr : nullptr, &vd);
     // Layers of the scheme, as the formwork plans declare them.
     for (const char* l : {"TRAVETTI", "TITOLI", "TABELLA", "TESTI", "ASSI", "Quote", "QUOTE_FERRI", "SOLAI_FERRI_ESP",
                           "CONTORNI", "SOLAI_FERRI_IMP", "SOLAI_CONSOLIDAMENTO"})
@@ -517,7 +518,7 @@ TEST(SchemaSolaio, NervatureTrasversali)
     int caso = 0;
     for (const float Lc : {499.0f, 500.0f, 1000.0f}) {
         vantor::TDXFReaderD gr;
-        TPrimitiveSolai d{TControlloDxf(gr)};
+        TPrimitiveSolai d{gr};
         TCampataSchemaSolaio c;
         c.A = {0, 0};
         c.B = {Lc + 30, 0};
@@ -542,7 +543,7 @@ TEST(SchemaSolaio, NervatureTrasversali)
 TEST(SchemaSolaio, Appoggi)
 {
     vantor::TDXFReaderD gr;
-    TPrimitiveSolai d{TControlloDxf(gr)};
+    TPrimitiveSolai d{gr};
     const TPointS a{0, 0}, b{100, 0};
     EXPECT_FLOAT_EQ(DisegnaAppoggioSolaio(d, {}, {}, a, b, a, b, -2, b, 20, 30, 24, 1), 44);
     int spezzate = 0;
@@ -560,7 +561,7 @@ TEST(SchemaSolaio, Consolidato)
     const auto x = SchemaEsempio();
     {
         vantor::TDXFReaderD gr;
-        TPrimitiveSolai d{TControlloDxf(gr)};
+        TPrimitiveSolai d{gr};
         const auto r = DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, Frp(), x.voci);
         EXPECT_TRUE(r.Ferri.empty());
         EXPECT_NEAR(r.AltezzaSchema, 388, 1e-3);
@@ -575,7 +576,7 @@ TEST(SchemaSolaio, Consolidato)
                   1u);
     }
     vantor::TDXFReaderD gr;
-    TPrimitiveSolai d{TControlloDxf(gr)};
+    TPrimitiveSolai d{gr};
     DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, Soletta(), x.voci);
     int connettori = 0;
     for (const auto& e : gr.Disegno().entita)

@@ -10,8 +10,8 @@ namespace drawings::solai {
 
 vantor::TDXFReaderD* TPrimitiveSolai::Modello() const
 {
-    if (auto d = c_.Gr()) return d;
-    if (auto d = c_.Vd()) return &d->Base();
+    if (auto d = gr_) return d;
+    if (auto d = vd_) return &d->Base();
     return nullptr;
 }
 
@@ -26,8 +26,8 @@ void TPrimitiveSolai::InBlocco(const std::string& blocco, int prima)
     // Every entity the primitive wrote (a hatched polyline writes two).
     if (blocco.empty()) return;
     for (int n = Conta() - prima; n > 0; --n) {
-        if (auto d = c_.Gr()) d->AddEntBlocco(blocco, prima + 1);
-        else if (auto v = c_.Vd()) v->AddEntBlocco(blocco, prima + 1);
+        if (auto d = gr_) d->AddEntBlocco(blocco, prima + 1);
+        else if (auto v = vd_) v->AddEntBlocco(blocco, prima + 1);
     }
 }
 
@@ -35,8 +35,8 @@ void TPrimitiveSolai::LineaSolaioDxf(const std::string& blocco, const std::strin
                             float y2)
 {
     const int i = Conta();
-    if (auto d = c_.Gr()) d->AddLinea(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -3.0f, -1);
-    else if (auto v = c_.Vd()) v->AddLinea(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -1, 2, 1.0f);
+    if (auto d = gr_) d->AddLinea(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -3.0f, -1);
+    else if (auto v = vd_) v->AddLinea(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -1, 2, 1.0f);
     InBlocco(blocco, i);
 }
 
@@ -44,8 +44,8 @@ void TPrimitiveSolai::LineaTSolaioDxf(const std::string& blocco, const std::stri
                              float y2)
 {
     const int i = Conta();
-    if (auto d = c_.Gr()) d->AddLineaT(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -3.0f);
-    else if (auto v = c_.Vd()) v->AddLineaT(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -1);
+    if (auto d = gr_) d->AddLineaT(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -3.0f);
+    else if (auto v = vd_) v->AddLineaT(x1 * s_, y1 * s_, x2 * s_, y2 * s_, layer, 0.0f, -1);
     InBlocco(blocco, i);
 }
 
@@ -61,16 +61,16 @@ void TPrimitiveSolai::PoliSolaioDxf(const std::string& blocco, std::span<const v
     }
     const int n = static_cast<int>(p.size());
     const int i = Conta();
-    if (auto d = c_.Gr()) d->AddPoly(n, p, chiusa ? 1 : 0, layer, hatch, larghezza, -3.0f, -1);
-    else if (auto v = c_.Vd()) v->AddPoly(n, p, chiusa ? 1 : 0, layer, hatch, -3.0f, -1, 2, 1.0f, 100.0, larghezza);
+    if (auto d = gr_) d->AddPoly(n, p, chiusa ? 1 : 0, layer, hatch, larghezza, -3.0f, -1);
+    else if (auto v = vd_) v->AddPoly(n, p, chiusa ? 1 : 0, layer, hatch, -3.0f, -1, 2, 1.0f, 100.0, larghezza);
     InBlocco(blocco, i);
 }
 
 void TPrimitiveSolai::CerchioSolaioDxf(const std::string& blocco, const std::string& layer, float x, float y, float r)
 {
     const int i = Conta();
-    if (auto d = c_.Gr()) d->AddCerchio(x * s_, y * s_, r * s_, layer, 0.0f, -3.0f, -1);
-    else if (auto v = c_.Vd()) v->AddCerchio(x * s_, y * s_, r * s_, layer, 0, 0.0f, -1, 2, 1.0f, 100.0);
+    if (auto d = gr_) d->AddCerchio(x * s_, y * s_, r * s_, layer, 0.0f, -3.0f, -1);
+    else if (auto v = vd_) v->AddCerchio(x * s_, y * s_, r * s_, layer, 0, 0.0f, -1, 2, 1.0f, 100.0);
     InBlocco(blocco, i);
 }
 
@@ -80,8 +80,8 @@ void TPrimitiveSolai::TestoSolaioDxf(const std::string& blocco, const std::strin
 {
     const int i = Conta();
     const float hh = h * f * s_, orario = 360.0f - rotazione;
-    if (auto d = c_.Gr()) d->AddTesto(x * s_, y * s_, testo, allineamento, hh, 0.0f, orario, layer, 0.0f, -3.0f, -1, stile);
-    else if (auto v = c_.Vd()) v->AddTesto(x * s_, y * s_, testo, allineamento, hh, orario, layer, -3.0f, -1, stile);
+    if (auto d = gr_) d->AddTesto(x * s_, y * s_, testo, allineamento, hh, 0.0f, orario, layer, 0.0f, -3.0f, -1, stile);
+    else if (auto v = vd_) v->AddTesto(x * s_, y * s_, testo, allineamento, hh, orario, layer, -3.0f, -1, stile);
     InBlocco(blocco, i);
 }
 
@@ -95,24 +95,24 @@ void TPrimitiveSolai::QuotaSolaioDxf(const std::string& blocco, float f, float x
     const float hh = h == 0 ? static_cast<float>(3 * m->HeaderDim().altezzaTesto) : h * f;
     const float X1 = x1 * s_, Y1 = y1 * s_, X2 = x2 * s_, Y2 = y2 * s_;
     const int i = Conta();
-    if (auto d = c_.Gr())
+    if (auto d = gr_)
         d->AddEntQuota(0, X1, Y1, X2, Y2, (X1 + X2) / 2, (Y1 + Y2) / 2, offset * f * s_, hh * s_, r * f * s_, 0.0f,
                            0, 0, 0, layer, t, 0.0f, -3.0f, -1);
-    else if (auto v = c_.Vd())
+    else if (auto v = vd_)
         v->AddEntQuota(std::string{}, X1, Y1, 0.0f, X2, Y2, 0.0f, offset * f * s_, hh * s_, layer, t, 0.0f, -1);
     InBlocco(blocco, i);
 }
 
 void TPrimitiveSolai::CreaBlocco(const std::string& nome, const std::string& layer)
 {
-    if (auto d = c_.Gr()) d->CreaBlocco(nome, 0, 0, layer);
-    else if (auto v = c_.Vd()) v->CreaBlocco(nome, 0, 0, layer);
+    if (auto d = gr_) d->CreaBlocco(nome, 0, 0, layer);
+    else if (auto v = vd_) v->CreaBlocco(nome, 0, 0, layer);
 }
 
 void TPrimitiveSolai::InserisciBlocco(const std::string& nome, float x, float y, const std::string& layer)
 {
-    if (auto d = c_.Gr()) d->AddBlocco(nome, x * s_, y * s_, 1.0f, 1.0f, 0.0f, layer);
-    else if (auto v = c_.Vd()) v->AddBlocco(nome, x * s_, y * s_, 1.0f, 1.0f, 0.0f, layer);
+    if (auto d = gr_) d->AddBlocco(nome, x * s_, y * s_, 1.0f, 1.0f, 0.0f, layer);
+    else if (auto v = vd_) v->AddBlocco(nome, x * s_, y * s_, 1.0f, 1.0f, 0.0f, layer);
 }
 
 std::string TPrimitiveSolai::NomeBloccoLibero(const std::string& base) const

@@ -9,15 +9,26 @@
 #include <span>
 #include <string>
 
-#include "drawings/UGraficizzazioneVar.h"
 #include "platform/vantor/Strutture.h"
+
+namespace vantor {
+class TDXFReaderD;
+}
+namespace kestra {
+class TDXFReaderD_vd;
+}
 
 namespace drawings::solai {
 
 class TPrimitiveSolai {
 public:
-    explicit TPrimitiveSolai(TControlloDxf c, float scala = 1.0f) : c_(c), s_(scala) {}
-    const TControlloDxf& Controllo() const { return c_; }
+    // One of the two back-ends (or none: nothing is drawn).
+    TPrimitiveSolai(vantor::TDXFReaderD* gr, kestra::TDXFReaderD_vd* vd, float scala = 1.0f)
+        : gr_(gr), vd_(gr ? nullptr : vd), s_(scala)
+    {
+    }
+    explicit TPrimitiveSolai(vantor::TDXFReaderD& d, float scala = 1.0f) : TPrimitiveSolai(&d, nullptr, scala) {}
+    explicit TPrimitiveSolai(kestra::TDXFReaderD_vd& d, float scala = 1.0f) : TPrimitiveSolai(nullptr, &d, scala) {}
     void ImpostaScalaDisegnoSolai(float scala) { s_ = scala; }
     float Scala() const { return s_; }
 
@@ -48,7 +59,8 @@ private:
     vantor::TDXFReaderD* Modello() const;
     int Conta() const;
     void InBlocco(const std::string& blocco, int prima);
-    TControlloDxf c_;
+    vantor::TDXFReaderD* gr_ = nullptr;
+    kestra::TDXFReaderD_vd* vd_ = nullptr;
     float s_ = 1.0f;
 };
 

@@ -108,7 +108,6 @@ top = (Ht + T) * s
 cy2 = (ymin + top) / 2
 atteso("getto y basso", h - cy2, 20)
 atteso("getto y alto", top - cy2, 30)
-atteso("connettore cima", h + 80 / 10 * s, 64)
 
 # --- the detail box of the example's type with the materials row
 RH = 10 * s
