@@ -49,6 +49,14 @@ nubrel::TTipoSolaio Latero(uint8_t tipo = 1)
     t.Solaio.LarghezzaTravetto = 10;
     return t;
 }
+std::multiset<std::string> Testi(const std::vector<vantor::DxfEntita>& v, const std::string& layer = {})
+{
+    std::multiset<std::string> t;
+    for (const auto& e : v)
+        if (!e.testo.empty() && (layer.empty() || e.layer == layer)) t.insert(e.testo);
+    return t;
+}
+
 nubrel::TRinforzoSolaioDati Frp()
 {
     nubrel::TRinforzoSolaioDati r;
@@ -336,6 +344,38 @@ INSTANTIATE_TEST_SUITE_P(Solai, DettaglioDxf,
                          ::testing::Values(std::pair{"base", "gr"}, std::pair{"frp", "gr"},
                                            std::pair{"soletta", "vd"}));
 
+// A lattice-girder floor: the mid-span detail of its girders right of the
+// box, with the chords, diagonals and base bars labelled.
+TEST(DettaglioSolaio, Traliccio)
+{
+    auto t = Latero(4);
+    t.Solaio.Interasse = 60;
+    auto& g = t.Tralicci;
+    g.Btral = 12, g.Htral = 16, g.Hfondello = 4, g.FiSup = 8, g.FiInf = 6, g.FiDiag = 5, g.NumAgg = 2, g.FiAgg = 12;
+    vantor::TDXFReaderD gr;
+    TPrimitiveSolai d{gr};
+    const auto e = DisegnaDettaglioConsolidamentoSolaio(d, {}, t, {}, TInputDettaglioSolaio{});
+    EXPECT_FLOAT_EQ(e.Larghezza, 480);
+    EXPECT_FLOAT_EQ(e.LarghezzaDettaglio, 144);
+    const auto testi = Testi(gr.Disegno().entita);
+    for (const char* l : {"Part. Tral.(Sez Mezzeria)", "1Ø8", "2Ø6", "tral.Ø5", "2Ø12"}) EXPECT_EQ(testi.count(l), 1u) << l;
+    std::vector<double> barre;
+    for (const auto& x : gr.Disegno().entita)
+        if (x.tipo == vantor::DxfTipo::Cerchio && std::abs(x.raggio - 1.2) < 1e-4) barre.push_back(x.punti[0].X);
+    std::sort(barre.begin(), barre.end());
+    ASSERT_EQ(barre.size(), 2u);
+    EXPECT_NEAR(barre[0], 669.1333, 1e-3);
+    EXPECT_NEAR(barre[1], 674.8667, 1e-3);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "solai_traliccio";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "traliccio.dxf";
+    ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
 // The floor phase draws the detail box of every floor type in use.
 TEST(FaseSolai, Esempio)
 {
@@ -382,13 +422,6 @@ TInputSchemaSolaio InputSchema(const nubrel::TTipoSolaio& t)
     in.Dimensioni = DimensioniTravettoSolaio(t, 2);
     in.NumMaterSolaio = 1;
     return in;
-}
-std::multiset<std::string> Testi(const std::vector<vantor::DxfEntita>& v, const std::string& layer = {})
-{
-    std::multiset<std::string> t;
-    for (const auto& e : v)
-        if (!e.testo.empty() && (layer.empty() || e.layer == layer)) t.insert(e.testo);
-    return t;
 }
 
 TEST(SchemaSolaio, Esempio)

@@ -48,6 +48,98 @@ void Taglia(TContornoSolaio& da, const std::vector<TPointS>& via)
 
 } // namespace
 
+void DisegnaTraliccioSezione(TPrimitiveSolai& d, const std::string& blocco, const nubrel::TTipoSolaio& ts, float xb,
+                             float yb, float s, float tf, const std::string& livC, const std::string& livQ,
+                             bool etichette, bool quote)
+{
+    const auto& g = ts.Tralicci;
+    const float w = g.Btral * s, hp = g.Hfondello * s, hg = g.Htral * s;
+    const float d1 = g.FiSup / 10.0f * s, d2 = g.FiInf / 10.0f * s, d3 = g.FiDiag / 10.0f * s, db = g.FiAgg / 10.0f * s;
+    const int n = g.NumAgg;
+    auto linea = [&](float x1, float y1, float x2, float y2) { d.LineaSolaioDxf(blocco, livC, x1, y1, x2, y2); };
+    auto etichetta = [&](const std::string& t, float x, float y, const char* al) {
+        d.TestoSolaioDxf(blocco, t, tf, x, y, al, 8, 0, livC);
+    };
+    // The precast base.
+    linea(xb, yb, xb + w, yb);
+    linea(xb + w, yb, xb + w, yb + hp);
+    linea(xb + w, yb + hp, xb, yb + hp);
+    linea(xb, yb + hp, xb, yb);
+    if (quote) {
+        d.QuotaSolaioDxf(blocco, tf, xb - 6 * s, yb, xb - 6 * s, yb + hp, 10, livQ, 8,
+                         std::to_string(std::lround(g.Hfondello)), 5);
+        d.QuotaSolaioDxf(blocco, tf, xb - s, yb + hp / 2, xb - s, yb + hp / 2 + hg, 10, livQ, 3,
+                         std::to_string(std::lround(g.Htral)), 5);
+    }
+    // Upper chord.
+    const float xs = xb + w / 2, ys = yb + hp / 2 + hg;
+    d.CerchioSolaioDxf(blocco, livC, xs, ys, d1 / 2);
+    if (etichette) {
+        const float xe = xb + w + 10, ye = yb + 1.5f * hp + hg;
+        linea(xs, ys, xe, ye);
+        linea(xe, ye, xe + 10 * tf, ye);
+        etichetta("1Ø" + std::to_string(g.FiSup), xe, ye, "LD");
+    }
+    // Lower chords.
+    const float yi = yb + hp / 2;
+    for (const float x : {xb + d2 / 2, xb + w - d2 / 2}) {
+        d.CerchioSolaioDxf(blocco, livC, x, yi, d2 / 2);
+        if (etichette) linea(x, yi, xb + w + 10, yb + hg / 2);
+    }
+    if (etichette) {
+        linea(xb + w + 10, yb + hg / 2, xb + w + 10 + 10 * tf, yb + hg / 2);
+        etichetta("2Ø" + std::to_string(g.FiInf), xb + w + 10, yb + hg / 2, "LD");
+    }
+    // Diagonals, each a bar d3 wide.
+    auto gamba = [&](TPointS a, TPointS b) {
+        const float an = std::atan2(b.Y - a.Y, b.X - a.X), ox = -std::sin(an) * d3 / 2, oy = std::cos(an) * d3 / 2;
+        const std::vector<TPointS> p{{a.X + ox, a.Y + oy}, {b.X + ox, b.Y + oy}, {b.X - ox, b.Y - oy}, {a.X - ox, a.Y - oy}};
+        d.PoliSolaioDxf(blocco, p, true, livC, 0);
+    };
+    gamba({xb + d2, yi}, {xb + w / 2 - d2 / 2, ys});
+    gamba({xb + w - d2, yi}, {xb + w / 2 + d2 / 2, ys});
+    if (etichette) {
+        const float xm = (xb + w - d2 + xb + w / 2 + d2 / 2) / 2, ym = (yi + ys) / 2;
+        const float xe = xb, ye = yb + 1.5f * hp + hg;
+        linea(xm, ym, xe, ye);
+        linea(xe, ye, xe - 10 * tf, ye);
+        etichetta("tral.Ø" + std::to_string(g.FiDiag), xe, ye, "RD");
+    }
+    // The bars added in the base, evenly between the lower chords' diagonals.
+    const float xa = xb + d2 + d3 + db / 2, xz = xb + w - d2 - d3 - db / 2;
+    for (int j = 1; j <= n; ++j) {
+        const float x = xa + (xz - xa) * static_cast<float>(j) / static_cast<float>(n + 1);
+        d.CerchioSolaioDxf(blocco, livC, x, yi, db / 2);
+        if (etichette) linea(x, yi, xb + w / 2, yb - 5);
+    }
+    if (etichette) {
+        linea(xb + w / 2, yb - 5, xb + w / 2 + 10 * tf, yb - 5);
+        etichetta(std::to_string(n) + "Ø" + std::to_string(g.FiAgg), xb + w / 2, yb - 5, "LU");
+    }
+}
+
+void DisegnaParticolareTraliccio(TPrimitiveSolai& d, const std::string& blocco, const nubrel::TTipoSolaio& ts, float X,
+                                 float Y, float s, float tf, float lw, const std::string& livC,
+                                 const std::string& livQ, float& larghezza, float& altezza)
+{
+    larghezza = altezza = 0;
+    const auto& g = ts.Tralicci;
+    if (ts.Solaio.Tipo != 4 || !(g.Btral > 0) || !(g.Htral > 0))
+        return;
+    const float RH = 10 * s, mg = 60, due = g.DueTralicci ? 2.0f : 1.0f;
+    const float bj = g.Btral * s * due, hp = g.Hfondello * s, hg = g.Htral * s;
+    const float yb0 = Y - RH - 2 * mg - hp - hg, xr = X + 2 * mg + bj;
+    d.PoliSolaioDxf(blocco, std::vector<TPointS>{{X, Y}, {X, yb0}, {xr, yb0}, {xr, Y}}, true, livC, 0, lw);
+    d.LineaSolaioDxf(blocco, livC, xr, Y - RH, X, Y - RH);
+    d.TestoSolaioDxf(blocco, "Part. Tral.(Sez Mezzeria)", tf, X + 5, Y - RH / 2, "LC", 10, 0, livC);
+    const float xb = X + mg, yb = Y - mg - RH - hp - hg;
+    DisegnaTraliccioSezione(d, blocco, ts, xb, yb, s, tf, livC, livQ, !g.DueTralicci, true);
+    if (g.DueTralicci)
+        DisegnaTraliccioSezione(d, blocco, ts, xb + g.Btral * s, yb, s, tf, livC, livQ, true, false);
+    larghezza = 2 * mg + bj;
+    altezza = RH + 2 * mg + hp + hg;
+}
+
 TRigheConsolidamentoSolaio RigheConsolidamentoSolaio(const nubrel::TRinforzoSolaioDati& r)
 {
     TRigheConsolidamentoSolaio t;
@@ -199,11 +291,18 @@ TEsitoDettaglioSolaio DisegnaDettaglioConsolidamentoSolaio(TPrimitiveSolai& d, c
     }
     out.Larghezza = automatica ? W + Mg : W;
     out.Altezza = automatica ? Hh + Mg + MH : Hh;
+    if (ts.Solaio.Tipo == 4) {
+        float h = 0;
+        DisegnaParticolareTraliccio(d, blocco, ts, X + out.Larghezza + Mg, Y, s, tf, in.LarghezzaCornice,
+                                    liv.Dettaglio, liv.Quote, out.LarghezzaDettaglio, h);
+    }
     const auto righe = RigheConsolidamentoSolaio(r);
     if (!righe.Titolo.empty()) {
-        out.AltezzaTabella = 80;
-        d.PoliSolaioDxf(blocco, std::vector<TPointS>{{X, Yb}, {X, Yb - 80}, {Xr, Yb - 80}, {Xr, Yb}}, true, liv.Tabella, 0,
-               in.LarghezzaCornice);
+        // 80 tall, taller when the scale puts its last row lower.
+        out.AltezzaTabella = std::max(80.0f, 3 * RH);
+        const float ht = out.AltezzaTabella;
+        d.PoliSolaioDxf(blocco, std::vector<TPointS>{{X, Yb}, {X, Yb - ht}, {Xr, Yb - ht}, {Xr, Yb}}, true,
+                        liv.Tabella, 0, in.LarghezzaCornice);
         testo(righe.Titolo, X + 5, Yb - RH / 2);
         d.LineaSolaioDxf(blocco, liv.Tabella, X, Yb - RH, Xr, Yb - RH);
         testo(righe.Intestazione, X + 5, Yb - 1.5f * RH);

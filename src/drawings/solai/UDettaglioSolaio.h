@@ -33,6 +33,7 @@ struct TInputDettaglioSolaio {
 // table under it (80, 0 without one).
 struct TEsitoDettaglioSolaio {
     float Larghezza = 0, Altezza = 0, AltezzaTabella = 0;
+    float LarghezzaDettaglio = 0; // the lattice detail's width (lattice-girder floors)
 };
 
 // Draws the box with its top-left corner at (X, Y). Floor kinds without ribs
@@ -50,6 +51,20 @@ TEsitoDettaglioSolaio DisegnaDettaglioConsolidamentoSolaio(TPrimitiveSolai& d, c
 void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const nubrel::TTipoSolaio& t,
                           const nubrel::TRinforzoSolaioDati& r, TContornoSolaio modulo, TContornoSolaio getto,
                           float scala, float tf, float larghezzaLinea, const TLivelliDettaglioSolaio& liv);
+
+// The mid-span section of the lattice girders of a lattice-girder floor
+// (kind 4), framed, from its top-left corner (X, Y): the precast base, the
+// chords, the diagonals and the base bars with their labels, the base's and
+// the girder's heights; its size in `larghezza` and `altezza` (0 for any
+// other floor kind, which draws nothing).
+void DisegnaParticolareTraliccio(TPrimitiveSolai& d, const std::string& blocco, const nubrel::TTipoSolaio& t, float X,
+                                 float Y, float scala, float tf, float larghezzaLinea, const std::string& livCornice,
+                                 const std::string& livQuote, float& larghezza, float& altezza);
+// One girder of that detail, its base's lower left corner at (xb, yb);
+// `etichette`: the labels and their leaders, `quote`: the two heights.
+void DisegnaTraliccioSezione(TPrimitiveSolai& d, const std::string& blocco, const nubrel::TTipoSolaio& t, float xb,
+                             float yb, float scala, float tf, const std::string& livCornice,
+                             const std::string& livQuote, bool etichette, bool quote);
 
 // The texts of the strengthening table: heading and up to three values.
 struct TRigheConsolidamentoSolaio {

@@ -192,6 +192,23 @@ m = round(420 / 25)
 atteso("connettori", (m + 1) * 2, 36)
 atteso("passo connettori", round(420 / m), 25)
 
+# --- lattice girders' detail (kind 4, spacing 60, girder base 12, girder
+# 16 high on a base 4 thick; chords 8 and 6, diagonals 5, two base bars of
+# 12), scale 2, margin 60: the box 3 x 60 x 2 + 120 = 480 wide, the detail
+# right of it after one more margin: x = 480 + 120, girder at x + 60; its
+# width 2 x 60 + 12 x 2. The base bars split the room between the lower
+# chords' diagonals, from xb + d2 + d3 + db/2 to xb + w - (the same), in
+# three equal intervals.
+sc = 2
+box = 3 * 60 * sc + 60 * sc
+atteso("traliccio box", box, 480)
+atteso("traliccio larghezza", 2 * 60 + 12 * sc, 144)
+xb = box + 60 * sc + 60
+wg, d2, d3, db = 12 * sc, 0.6 * sc, 0.5 * sc, 1.2 * sc
+xa, xz = xb + d2 + d3 + db / 2, xb + wg - d2 - d3 - db / 2
+for j in (1, 2):
+    atteso("barre fondello", xa + (xz - xa) * j / 3, [669.1333, 674.8667], 1e-3)
+
 # --- the writer at scale 2: (10, 20)-(30, 40) becomes (20, 40)-(60, 80)
 for x in [10 * 2, 20 * 2, 30 * 2, 40 * 2]:
     atteso("scala linea", x, [20, 40, 60, 80])
