@@ -376,6 +376,41 @@ TEST(DettaglioSolaio, Traliccio)
     EXPECT_TRUE(c.ok) << c.log;
 }
 
+// Prestressed joists: their profile cut out of the concrete at every joist.
+TEST(DettaglioSolaio, TravettiPrecompressi)
+{
+    auto t = Latero(12);
+    t.Travetti.BTrav = 12;
+    t.Travetti.HTrav = 12;
+    t.Solaio.Interasse = 60;
+    auto contorno = [](vantor::TDXFReaderD& gr) {
+        std::size_t punti = 0;
+        for (const auto& e : gr.Disegno().entita)
+            if (e.tipo == vantor::DxfTipo::Polilinea && e.layer == "SEZIONI" && e.chiusa)
+                punti = std::max(punti, e.punti.size());
+        return punti;
+    };
+    // The concrete's outline with the profiles cut holds more corners than
+    // the same floor's without them (joist height not given).
+    auto senza = t;
+    senza.Travetti.HTrav = 0;
+    vantor::TDXFReaderD g0;
+    TPrimitiveSolai d0{g0};
+    DisegnaDettaglioConsolidamentoSolaio(d0, {}, senza, {}, TInputDettaglioSolaio{});
+    vantor::TDXFReaderD gr;
+    TPrimitiveSolai d{gr};
+    DisegnaDettaglioConsolidamentoSolaio(d, {}, t, {}, TInputDettaglioSolaio{});
+    EXPECT_GT(contorno(gr), contorno(g0) + 10);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "solai_precompressi";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "precompressi.dxf";
+    ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
 // The floor phase draws the detail box of every floor type in use.
 TEST(FaseSolai, Esempio)
 {

@@ -221,6 +221,32 @@ void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const n
                 d.LineaSolaioDxf(blocco, liv.Sezione, x2 + u / 2, ymin + po / 2, x2 + u, ymin + po / 2 + pg);
             }
         }
+        if (ts.Solaio.Tipo == 12 && m.Pg > 0) {
+            // The prestressed joists' profile, cut out of the cast concrete.
+            const float pg = m.Pg * s;
+            const float c[] = {0, 0.18f, 0.3f, 0.26f, 0.5f, 0.72f, 0.68f, 0.81f, 1};
+            const float h[] = {0.25f, 0.29f, 0.46f, 1, 1, 1, 0.46f, 0.29f, 0.25f};
+            auto profilo = [&](float x0, float larg, int da, int a_) {
+                std::vector<TPointS> p;
+                const float xa = x0 + c[da] * larg, xz = x0 + c[a_] * larg;
+                p.push_back({xa, ymin});
+                for (int j = da; j <= a_; ++j) p.push_back({x0 + c[j] * larg, ymin + h[j] * pg});
+                p.push_back({xz, ymin});
+                if (da == 4) p[1].Y = ymin + pg; // the half from the axis rises straight
+                if (a_ == 4) p[p.size() - 2].Y = ymin + pg;
+                Taglia(modulo, p);
+                d.LineaSolaioDxf(blocco, liv.Sezione, xa, ymin, xz, ymin);
+            };
+            if (ts.Travetti.DueTravetti) {
+                const float uu = m.B * s / 2;
+                profilo(xl, uu, 0, 8);
+                profilo(xl + a + uu, uu, 0, 8);
+            } else {
+                // Half a joist at either side of the module.
+                profilo(xl - u, b, 4, 8);
+                profilo(xl + a + b - u, b, 0, 4);
+            }
+        }
         if (r.Tipo == ConsolidamentoSoletta && n > 1) {
             // A connector at the joist's axis, standing its height over the old floor.
             const float y0 = ymin + s * m.Ht, y1 = ymin + s * (m.Ht + r.HConnettore / 10.0f);
