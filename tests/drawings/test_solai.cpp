@@ -530,6 +530,34 @@ TEST(SchemaSolaio, NonVerificata)
     }
 }
 
+// Bars only, turned onto a plan: no sections, the bars apart turned by the
+// strip's plan angle about its start, the supports' axes across the strip.
+TEST(SchemaSolaio, SoloFerriInPianta)
+{
+    const auto x = SchemaEsempio();
+    auto in = InputSchema(x.tipo);
+    in.Schema = false;
+    in.Cornice = false;
+    in.X = 250, in.Y = 0, in.Angolo = 90;
+    vantor::TDXFReaderD gr;
+    TPrimitiveSolai d{gr};
+    const auto r = DisegnaSolaiDxf(d, x.s, in, x.tipo, {}, x.voci);
+    ASSERT_EQ(r.Ferri.size(), 8u);
+    int assi = 0, esp = 0;
+    for (const auto& e : gr.Disegno().entita) {
+        EXPECT_TRUE(e.layer != "CONTORNI" && e.layer != "SOLAI_FERRI_IMP" && e.layer != "Quote") << e.layer;
+        assi += e.layer == "ASSI";
+        if (e.layer != "SOLAI_FERRI_ESP") continue;
+        ++esp;
+        // A straight bar runs along the strip, here along y.
+        if (e.punti.size() == 2) EXPECT_NEAR(e.punti[0].X, e.punti[1].X, 1e-3);
+    }
+    EXPECT_EQ(assi, 3);
+    EXPECT_EQ(esp, 8);
+    for (const auto& f : r.Ferri)
+        if (f.Gruppo == DirInf) EXPECT_NEAR(std::abs(f.Riga[1].Y - f.Riga[0].Y), 478, 1e-3);
+}
+
 class SchemaDxf : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SchemaDxf, BloccoEControllo)

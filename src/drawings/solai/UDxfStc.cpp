@@ -404,6 +404,12 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
     const float RH = in.HRigheFerriEsplosi != 0 ? in.HRigheFerriEsplosi : Hs + 20;
     const float R = in.Schema ? dY + M2 + M1 + 3 * M3 + 2 * Hs + 2 * D + 20 * k : 0.0f;
     float larghezzaRighe = 0, altezzaRighe = 0;
+    // The rows turned by the strip's plan angle about (X, Y) (bars only, on a plan).
+    const float rot = in.Angolo * kPi / 180, cr = std::cos(rot), sr = std::sin(rot);
+    auto Ruota = [&](TPointS p) {
+        const float dx = p.X - X, dy = p.Y - Y;
+        return TPointS{X + dx * cr - dy * sr, Y + dx * sr + dy * cr};
+    };
     if (conFerri) {
         auto ferri = GenerazioneSTC(s, Cop, Hs);
         if (in.Schema)
@@ -439,21 +445,24 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
                             }
                         if (RH > 0) righe[r].push_back({xa, xb});
                         const float dy = RH > 0 ? (Y - R - static_cast<float>(r) * RH - 12 * k) - ya : 0.0f;
-                        f.Riga = f.Vert;
-                        for (auto& p : f.Riga) p.Y += dy;
+                        std::vector<TPointS> riga = f.Vert;
+                        for (auto& p : riga) p.Y += dy;
+                        f.Riga.clear();
+                        for (const auto& p : riga) f.Riga.push_back(Ruota(p));
                         d.PoliSolaioDxf(blocco, f.Riga, false, liv.LivFerriEsp, 0);
                         float yb = 1e30f;
-                        for (std::size_t j = 0; j + 1 < f.Riga.size(); ++j) {
-                            const TPointS a = f.Riga[j], b = f.Riga[j + 1];
+                        for (std::size_t j = 0; j + 1 < riga.size(); ++j) {
+                            const TPointS a = riga[j], b = riga[j + 1];
                             yb = std::min({yb, a.Y, b.Y});
                             if (f.Segmenti[j] <= 0) continue;
                             const float an = Angolo(a, b);
-                            const TPointS m = Sotto({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, an, -6 * k);
+                            const TPointS m = Ruota(Sotto({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, an, -6 * k));
                             d.TestoSolaioDxf(blocco, std::to_string(f.Segmenti[j]), k, m.X, m.Y, "CC", 10,
-                                             an * 180 / kPi, liv.LivQuoteFerri, "STANDARD");
+                                             an * 180 / kPi + in.Angolo, liv.LivQuoteFerri, "STANDARD");
                         }
-                        d.TestoSolaioDxf(blocco, f.Etichetta, k, (xa + xb) / 2, yb - 8 * k, "CC", 10, 0,
-                                         liv.LivQuoteFerri, "STANDARD");
+                        const TPointS me = Ruota({(xa + xb) / 2, yb - 8 * k});
+                        d.TestoSolaioDxf(blocco, f.Etichetta, k, me.X, me.Y, "CC", 10, in.Angolo, liv.LivQuoteFerri,
+                                         "STANDARD");
                         larghezzaRighe = std::max(larghezzaRighe, xb - x0);
                     }
                 }
@@ -477,6 +486,14 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
     if (conFerri && in.Schema) {
         for (std::size_t i = 0; i < na; ++i)
             d.LineaTSolaioDxf(blocco, liv.LivAssi, P[i].X, Yb + M1, P[i].X, P[i].Y);
+    } else if (conFerri) {
+        // Bars only (on a plan): the supports' axes across the strip, as
+        // long as the rows are deep.
+        for (std::size_t i = 0; i < na; ++i) {
+            if (!(s.Appoggi[i].Larghezza > 0)) continue;
+            const TPointS a = Ruota({P[i].X, Y}), b = Ruota({P[i].X, Yb});
+            d.LineaTSolaioDxf(blocco, liv.LivAssi, a.X, a.Y, b.X, b.Y);
+        }
     }
     // Title and notes.
     const auto& t = tipo.Solaio;

@@ -47,7 +47,11 @@ struct TInputSchemaSolaio {
     bool Sezioni = false;        // the title names the floor type's number
     bool MostraImpalcato = false;
     bool Schema = true;          // the two sections and what goes with them
-    float HRigheFerriEsplosi = 0; // row height of the bars apart; 0 automatic
+    float HRigheFerriEsplosi = 0; // row height of the bars apart; 0 automatic, negative: in place
+    // Plan angle of the strip (degrees): the bars apart turned by it about
+    // (X, Y), for a plan drawing the bars only (Schema false, X, Y the
+    // strip's start on the plan).
+    float Angolo = 0;
     TDimensioniTravettoSolaio Dimensioni; // Cop, Hs, Hala, Hp
     int NumMaterSolaio = 0;
 };
