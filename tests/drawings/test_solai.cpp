@@ -504,6 +504,34 @@ TEST(SchemaSolaio, Esempio)
     EXPECT_EQ(bande, 8); // in both sections
 }
 
+// The title by floor kind and options, the prestressed joists' note.
+TEST(SchemaSolaio, Titoli)
+{
+    const auto x = SchemaEsempio();
+    struct Caso {
+        uint8_t tipo;
+        bool sezioni, impalcato;
+        const char* titolo;
+    } casi[] = {{1, false, false, "Schema STC1  H=20+4 cm"},
+                {0, false, false, "Schema STC1  H=20+4 cm (Laterocemento 20+4)"},
+                {1, true, false, "Schema STC1  Tipo 1"},
+                {12, false, true, "Schema STC1  H=20+4 cm Imp.1"}};
+    for (const auto& c : casi) {
+        auto t = x.tipo;
+        t.Solaio.Tipo = c.tipo;
+        auto in = InputSchema(t);
+        in.Sezioni = c.sezioni;
+        in.MostraImpalcato = c.impalcato;
+        vantor::TDXFReaderD gr;
+        TPrimitiveSolai d{gr};
+        DisegnaSolaiDxf(d, x.s, in, t, {}, x.voci);
+        const auto testi = Testi(gr.Disegno().entita, "TITOLI");
+        EXPECT_EQ(testi.count(c.titolo), 1u) << c.titolo;
+        EXPECT_EQ(testi.count("Note: I TRAV. PRECOMP. DOVRANNO PENETRARE NELLE TRAVI DI BORDO PER ALMENO 5 cm."),
+                  c.tipo == 12 ? 1u : 0u);
+    }
+}
+
 // A strip whose check failed, or was not run, keeps its outline and says so,
 // with no bar in place nor in rows.
 TEST(SchemaSolaio, NonVerificata)
@@ -579,6 +607,10 @@ TEST_P(SchemaDxf, BloccoEControllo)
         EXPECT_EQ(r.Blocco, "STC1P1");
         ASSERT_EQ(base.Count(), 1);
         EXPECT_EQ(base.Entity(1).tipo, vantor::DxfTipo::Inserto);
+        EXPECT_EQ(base.Entity(1).appDatiEstesi, "MOVRA");
+        ASSERT_EQ(base.Entity(1).datiEstesi.size(), 4u);
+        EXPECT_EQ(base.Entity(1).datiEstesi[2].second, "NumeroSolaio");
+        EXPECT_EQ(base.Entity(1).datiEstesi[3].second, "1");
         const auto* b = base.GetItemS("STC1P1");
         ASSERT_NE(b, nullptr);
         EXPECT_GT(b->entita.size(), 100u);

@@ -535,7 +535,7 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
                          15, 0, liv.LivTitoli);
         d.LineaSolaioDxf(blocco, liv.LivTabella, X, Y - M2, Xr, Y - M2);
     }
-    if (in.Blocco) d.InserisciBlocco(blocco, 0, 0, liv.LivTravetti);
+    if (in.Blocco) d.InserisciBlocco(blocco, 0, 0, liv.LivTravetti, in.Angolo, in.NumSchema);
     out.LarghezzaSchema = larghezza + 2 * M1;
     out.AltezzaSchema = R + altezzaRighe + M1;
     return out;

@@ -1,6 +1,7 @@
 #include "drawings/solai/UPrimitiveSolai.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -113,6 +114,20 @@ void TPrimitiveSolai::InserisciBlocco(const std::string& nome, float x, float y,
 {
     if (auto d = gr_) d->AddBlocco(nome, x * s_, y * s_, 1.0f, 1.0f, 0.0f, layer);
     else if (auto v = vd_) v->AddBlocco(nome, x * s_, y * s_, 1.0f, 1.0f, 0.0f, layer);
+}
+
+void TPrimitiveSolai::InserisciBlocco(const std::string& nome, float x, float y, const std::string& layer,
+                                      double angolo, int numero)
+{
+    InserisciBlocco(nome, x, y, layer);
+    auto* m = Modello();
+    if (!m || m->Count() == 0) return;
+    auto& e = m->Entity(m->Count());
+    char a[40];
+    std::snprintf(a, sizeof a, "%.6f", angolo);
+    e.appDatiEstesi = "MOVRA";
+    const bool corto = numero >= -32768 && numero <= 32767;
+    e.datiEstesi = {{1000, "AngoloSolaio"}, {1040, a}, {1000, "NumeroSolaio"}, {corto ? 1070 : 1071, std::to_string(numero)}};
 }
 
 std::string TPrimitiveSolai::NomeBloccoLibero(const std::string& base) const

@@ -50,8 +50,13 @@ public:
                const std::string& layer, float offset, const std::string& testo, float r);
 
     void CreaBlocco(const std::string& nome, const std::string& layer);
-    // The block inserted at (x, y), rotation 0, scale 1.
+    // The block inserted at (x, y), rotation 0, scale 1; with `angolo` and
+    // `numero` the insert keeps them as its extended data (application
+    // "MOVRA": "AngoloSolaio", 1040, degrees; "NumeroSolaio", 1070), for the
+    // plan that turns and finds the scheme.
     void InserisciBlocco(const std::string& nome, float x, float y, const std::string& layer);
+    void InserisciBlocco(const std::string& nome, float x, float y, const std::string& layer, double angolo,
+                         int numero);
     // A block name free in the drawing: `base`, else base + "_1", "_2", ...
     std::string NomeBloccoLibero(const std::string& base) const;
 
