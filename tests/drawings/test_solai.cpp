@@ -499,9 +499,13 @@ TEST(SchemaSolaio, Esempio)
     EXPECT_EQ(imp, 8);
     EXPECT_EQ(esp, 8);
     // Solid bands of 10 next to each support.
-    int bande = 0;
-    for (const auto& e : ent) bande += e.tipo == vantor::DxfTipo::Quota && e.testo == "10";
-    EXPECT_EQ(bande, 8); // in both sections
+    std::vector<double> bande;
+    for (const auto& e : ent)
+        if (e.tipo == vantor::DxfTipo::Quota && e.testo == "10") bande.push_back(std::min(e.punti[2].X, e.punti[3].X));
+    std::sort(bande.begin(), bande.end());
+    const double inizi[] = {80, 80, 490, 490, 530, 530, 940, 940}; // both sections
+    ASSERT_EQ(bande.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(bande[i], inizi[i], 1e-3) << i;
 }
 
 // The title by floor kind and options, the prestressed joists' note.

@@ -155,6 +155,12 @@ atteso("sagomato", round(sum(segs)), 495)
 # (the last span's bars reach 465 + 450 + 15 - 2 = 928 past the first
 # support's outer face); 20 more for a ribbed floor, the margins M1 each side.
 M1, M2, M3 = 50, 30, 30
+# the solid bands of the check (10 at either support) from the supports'
+# inner faces: the first support's axis at M1 + 15, its inner face 15 on;
+# a band before a support ends at its inner face
+x0 = M1 + 15
+for x in (x0 + 15, x0 + 450 - 15 - 10, x0 + 450 + 15, x0 + 900 - 15 - 10):
+    atteso("bande", x, [80, 490, 530, 940])
 larg = max(15 + 450 + 450 + 15 - 2, 915) + 20 + 2 * M1
 atteso("schema larghezza", larg, 1048)
 # Height: R = dY + M2 + M1 + 3 M3 + 2 Hs + 2 D + 20 (D the deepest support,
