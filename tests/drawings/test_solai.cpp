@@ -329,7 +329,9 @@ TEST_P(DettaglioDxf, ControlloDxf)
         EXPECT_TRUE(testi.count("Tipo rinforzo: Rinforzo intradosso con frp"));
         EXPECT_TRUE(testi.count("Larghezza: 100.00 mm") && testi.count("Spessore: 1.20 mm"));
     }
-    if (caso == "soletta") EXPECT_TRUE(testi.count("Altezza: 80 mm") && testi.count("5"));
+    if (caso == "soletta") {
+        EXPECT_TRUE(testi.count("Altezza: 80 mm") && testi.count("5"));
+    }
     if (be == "gr") {
         ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
     } else {
@@ -582,12 +584,16 @@ TEST(SchemaSolaio, SoloFerriInPianta)
         if (e.layer != "SOLAI_FERRI_ESP") continue;
         ++esp;
         // A straight bar runs along the strip, here along y.
-        if (e.punti.size() == 2) EXPECT_NEAR(e.punti[0].X, e.punti[1].X, 1e-3);
+        if (e.punti.size() == 2) {
+            EXPECT_NEAR(e.punti[0].X, e.punti[1].X, 1e-3);
+        }
     }
     EXPECT_EQ(assi, 3);
     EXPECT_EQ(esp, 8);
     for (const auto& f : r.Ferri)
-        if (f.Gruppo == DirInf) EXPECT_NEAR(std::abs(f.Riga[1].Y - f.Riga[0].Y), 478, 1e-3);
+        if (f.Gruppo == DirInf) {
+            EXPECT_NEAR(std::abs(f.Riga[1].Y - f.Riga[0].Y), 478, 1e-3);
+        }
 }
 
 class SchemaDxf : public ::testing::TestWithParam<const char*> {};

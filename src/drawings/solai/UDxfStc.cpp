@@ -248,6 +248,91 @@ std::vector<TFerroSchemaSolaio> GenerazioneSTC(const TStrisciaSolaio& s, float C
     return out;
 }
 
+void TRigheFerriSolaio::Righe_Azzera(float x, float y, float k)
+{
+    x0_ = x;
+    y0_ = y;
+    k_ = k;
+    righe_.clear();
+    primaLibera_ = 0;
+    larghezza_ = 0;
+    altezzaRiga_ = 0;
+}
+
+int TRigheFerriSolaio::Righe_SceltaRiga(float altezzaRiga, TVertArm& v)
+{
+    if (!(altezzaRiga > 0) || v.empty())
+        return -1;
+    altezzaRiga_ = altezzaRiga;
+    float xa = 1e30f, xb = -1e30f, ya = -1e30f;
+    for (const auto& p : v) {
+        xa = std::min(xa, p.X);
+        xb = std::max(xb, p.X);
+        ya = std::max(ya, p.Y);
+    }
+    std::size_t r = primaLibera_;
+    for (;; ++r) {
+        if (r == righe_.size()) righe_.emplace_back();
+        bool libera = true;
+        for (const auto& [a, b] : righe_[r])
+            if (xa - 20 < b && xb + 20 > a) libera = false;
+        if (libera) break;
+    }
+    righe_[r].push_back({xa, xb});
+    const float dy = y0_ - static_cast<float>(r) * altezzaRiga - 12 * k_ - ya;
+    for (auto& p : v) p.Y += dy;
+    larghezza_ = std::max(larghezza_, xb - x0_);
+    return static_cast<int>(r);
+}
+
+void TRigheFerriSolaio::Righe_BloccaRigheUsate() { primaLibera_ = righe_.size(); }
+
+void TRigheFerriSolaio::Righe_IngombroTotale(float& larghezza, float& altezza) const
+{
+    larghezza = larghezza_;
+    altezza = static_cast<float>(righe_.size()) * altezzaRiga_;
+}
+
+void DisegnaFerroInOperaSolaio(TPrimitiveSolai& d, const std::string& blocco, const TFerroSchemaSolaio& f,
+                               const std::string& layer)
+{
+    if (f.Numero > 0) d.PoliSolaioDxf(blocco, f.Vert, false, layer, 0);
+}
+
+void DisegnaFerroEsplosoSolaio(TPrimitiveSolai& d, const std::string& blocco, const TLivelliSchemaSolaio& liv,
+                               TRigheFerriSolaio& righe, TFerroSchemaSolaio& f, float altezzaRiga, float angolo,
+                               float k, TPointS centro)
+{
+    TVertArm riga = f.Vert;
+    righe.Righe_SceltaRiga(altezzaRiga, riga);
+    const float rot = angolo * kPi / 180, cr = std::cos(rot), sr = std::sin(rot);
+    auto Ruota = [&](TPointS p) {
+        const float dx = p.X - centro.X, dy = p.Y - centro.Y;
+        return TPointS{centro.X + dx * cr - dy * sr, centro.Y + dx * sr + dy * cr};
+    };
+    f.Riga.clear();
+    for (const auto& p : riga) f.Riga.push_back(Ruota(p));
+    d.PoliSolaioDxf(blocco, f.Riga, false, liv.LivFerriEsp, 0);
+    float xa = 1e30f, xb = -1e30f, yb = 1e30f;
+    for (const auto& p : riga) {
+        xa = std::min(xa, p.X);
+        xb = std::max(xb, p.X);
+        yb = std::min(yb, p.Y);
+    }
+    for (std::size_t j = 0; j + 1 < riga.size() && j < f.Segmenti.size(); ++j) {
+        if (f.Segmenti[j] <= 0) continue;
+        const TPointS a = riga[j], b = riga[j + 1];
+        const float an = Angolo(a, b);
+        const TPointS m = Ruota(Sotto({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, an, -6 * k));
+        d.TestoSolaioDxf(blocco, std::to_string(f.Segmenti[j]), k, m.X, m.Y, "CC", 10, an * 180 / kPi + angolo,
+                         liv.LivQuoteFerri, "STANDARD");
+    }
+    if (!f.Etichetta.empty()) {
+        const TPointS me = Ruota({(xa + xb) / 2, yb - 8 * k});
+        d.TestoSolaioDxf(blocco, f.Etichetta, k, me.X, me.Y, "CC", 10, angolo, liv.LivQuoteFerri, "STANDARD");
+    }
+}
+
 TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const TInputSchemaSolaio& in,
                                    const nubrel::TTipoSolaio& tipo, const nubrel::TRinforzoSolaioDati& rinforzo,
                                    const std::vector<checkdata::TVerificaCampataSolaio>& voci,
@@ -414,61 +499,25 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
         auto ferri = GenerazioneSTC(s, Cop, Hs);
         if (in.Schema)
             for (const auto& f : ferri)
-                d.PoliSolaioDxf(blocco, f.Vert, false, liv.LivFerriImp, 0);
-        // The bars apart, in rows, phase by phase: a bar takes the first row
-        // of its phase where it leaves 20 free on either side.
+                DisegnaFerroInOperaSolaio(d, blocco, f, liv.LivFerriImp);
+        // The bars apart, in rows, phase by phase.
         const int fasi[][2] = {{DirSup, -1},   {MonSupSX, MonSupDX}, {AncSupSX, -1}, {AncSupDX, -1}, {Sagomati, -1},
                                {MonInfSX, MonInfDX}, {DirInf, -1},   {AncInfSX, -1}, {AncInfDX, -1}};
-        std::vector<std::vector<std::pair<float, float>>> righe;
-        std::size_t primaLibera = 0;
-        const float x0 = X + M1;
+        TRigheFerriSolaio righe;
+        righe.Righe_Azzera(X + M1, Y - R, k);
         for (const auto& fase : fasi) {
             for (std::size_t c = 0; c + 1 < na; ++c)
                 for (const int g : fase) {
                     if (g < 0) continue;
-                    for (auto& f : ferri) {
-                        if (f.Gruppo != g || f.Campata != static_cast<int>(c)) continue;
-                        float xa = 1e30f, xb = -1e30f, ya = -1e30f;
-                        for (const auto& p : f.Vert) {
-                            xa = std::min(xa, p.X);
-                            xb = std::max(xb, p.X);
-                            ya = std::max(ya, p.Y);
-                        }
-                        std::size_t r = primaLibera;
-                        if (RH > 0)
-                            for (;; ++r) {
-                                if (r == righe.size()) righe.emplace_back();
-                                bool libera = true;
-                                for (const auto& [a, b] : righe[r])
-                                    if (xa - 20 < b && xb + 20 > a) libera = false;
-                                if (libera) break;
-                            }
-                        if (RH > 0) righe[r].push_back({xa, xb});
-                        const float dy = RH > 0 ? (Y - R - static_cast<float>(r) * RH - 12 * k) - ya : 0.0f;
-                        std::vector<TPointS> riga = f.Vert;
-                        for (auto& p : riga) p.Y += dy;
-                        f.Riga.clear();
-                        for (const auto& p : riga) f.Riga.push_back(Ruota(p));
-                        d.PoliSolaioDxf(blocco, f.Riga, false, liv.LivFerriEsp, 0);
-                        float yb = 1e30f;
-                        for (std::size_t j = 0; j + 1 < riga.size(); ++j) {
-                            const TPointS a = riga[j], b = riga[j + 1];
-                            yb = std::min({yb, a.Y, b.Y});
-                            if (f.Segmenti[j] <= 0) continue;
-                            const float an = Angolo(a, b);
-                            const TPointS m = Ruota(Sotto({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, an, -6 * k));
-                            d.TestoSolaioDxf(blocco, std::to_string(f.Segmenti[j]), k, m.X, m.Y, "CC", 10,
-                                             an * 180 / kPi + in.Angolo, liv.LivQuoteFerri, "STANDARD");
-                        }
-                        const TPointS me = Ruota({(xa + xb) / 2, yb - 8 * k});
-                        d.TestoSolaioDxf(blocco, f.Etichetta, k, me.X, me.Y, "CC", 10, in.Angolo, liv.LivQuoteFerri,
-                                         "STANDARD");
-                        larghezzaRighe = std::max(larghezzaRighe, xb - x0);
-                    }
+                    for (auto& f : ferri)
+                        if (f.Gruppo == g && f.Campata == static_cast<int>(c))
+                            DisegnaFerroEsplosoSolaio(d, blocco, liv, righe, f, RH, in.Angolo, k, {X, Y});
                 }
-            primaLibera = righe.size();
+            righe.Righe_BloccaRigheUsate();
         }
-        altezzaRighe = static_cast<float>(righe.size()) * RH;
+        float hr = 0;
+        righe.Righe_IngombroTotale(larghezzaRighe, hr);
+        altezzaRighe = hr;
         out.Ferri = std::move(ferri);
     }
     float larghezza = larghezzaRighe;

@@ -8,6 +8,7 @@
 // A strip whose check was not satisfied is drawn without bars, with the
 // note of its outcome. Lengths in cm, levels in cm, diameters in mm.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/solai/UPrimitiveSolai.h"
@@ -26,11 +27,13 @@ struct TLivelliSchemaSolaio {
 // One bar of the scheme: its vertices in place, its count and diameter,
 // the lengths of its segments and its label "nØd L=..." (L the sum of the
 // segments, whole cm).
+using TVertArm = std::vector<TPointS>;
+
 struct TFerroSchemaSolaio {
     int Gruppo = 0, Campata = 0;
     int Numero = 0, Diametro = 0;
-    std::vector<TPointS> Vert;   // in place
-    std::vector<TPointS> Riga;   // in its row
+    TVertArm Vert;   // in place
+    TVertArm Riga;   // in its row
     std::vector<int> Segmenti;
     int Lunghezza = 0;
     std::string Etichetta;
@@ -100,6 +103,35 @@ float DisegnaAppoggioSolaio(TPrimitiveSolai& d, const std::string& blocco, const
 // The break line under a wall between its bottom corners L and R.
 void TracciaInterruzioneAppoggio(TPrimitiveSolai& d, const std::string& blocco, const std::string& layer, TPointS L,
                                  TPointS R);
+
+// The rows of the bars drawn apart: from (x, y) down, rows of a given
+// height; a bar takes the first row, from the first one still open, where
+// it keeps 20 clear of the bars there, and is moved into it (its top 12·k
+// under the row's top). Closing the rows used so far keeps them from the
+// bars of the next phase.
+class TRigheFerriSolaio {
+public:
+    void Righe_Azzera(float x, float y, float k);
+    // The row taken (-1, the bar left where it is, with a height of 0 or less).
+    int Righe_SceltaRiga(float altezzaRiga, TVertArm& v);
+    void Righe_BloccaRigheUsate();
+    // Width from x of the farthest bar end, height of the rows taken.
+    void Righe_IngombroTotale(float& larghezza, float& altezza) const;
+
+private:
+    float x0_ = 0, y0_ = 0, k_ = 1, larghezza_ = 0, altezzaRiga_ = 0;
+    std::vector<std::vector<std::pair<float, float>>> righe_;
+    std::size_t primaLibera_ = 0;
+};
+
+// A bar in place (its first bar of a group, when it has any).
+void DisegnaFerroInOperaSolaio(TPrimitiveSolai& d, const std::string& blocco, const TFerroSchemaSolaio& f,
+                               const std::string& layer);
+// A bar apart: into its row, turned by `angolo` (degrees) about `centro`,
+// with its segments' lengths over them and its label under it.
+void DisegnaFerroEsplosoSolaio(TPrimitiveSolai& d, const std::string& blocco, const TLivelliSchemaSolaio& liv,
+                               TRigheFerriSolaio& righe, TFerroSchemaSolaio& f, float altezzaRiga, float angolo,
+                               float k, TPointS centro);
 
 // The bars of span i in place (the strip's support points already at their
 // place in the drawing): straight top and bottom bars across both
