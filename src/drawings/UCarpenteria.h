@@ -180,6 +180,25 @@ public:
     TMatPointS ContornoPilastro(int g, int s) const;
     // The text of the section's dimensions in beam labels.
     std::string TestoDimensioniSezione(int sezione) const;
+
+    // ---- foundations and tables (drawings/carpenterie).
+    // "Sezioni usate": one cell per member section type the storey's
+    // columns and beams are labelled by (UCarpenteriaSezioni).
+    void DisegnaSezioniAste();
+    // Rafts of the storey with their designed mesh, and one table each
+    // beside the plan (UCarpenteriaPlatee).
+    void DisegnaArmaturePlatee();
+    void DisegnaTabelleArmaturePlatee();
+    // The pile scheme right of the foundation plan (UCarpenteriaPali).
+    void DisegnaSchemiPali();
+    // The piles of the storey's pile caps, laid out as the plinth checks
+    // laid them (the ".Plinti" records of the project; none without them).
+    struct TPaloPianta {
+        TPointS p;
+        float r = 0, L = 0;
+        int Ind = 0; // the number shown, 0 none
+    };
+    std::vector<TPaloPianta> PaliPiano() const;
 private:
     checkdata::TPreferenzeGraficizzazione* pref_;
 };

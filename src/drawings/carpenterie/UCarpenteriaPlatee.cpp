@@ -1,0 +1,352 @@
+// The rafts of the plan with the mesh their checks designed: the outline,
+// the bars of the two directions laid by the raft bar generator (the one
+// routine that also bills them), the local axes and the labels of thickness,
+// diameters, spacings and covers; beside the plan one table per raft. A raft
+// without a check record, or whose check failed, is drawn as an outline with
+// a note: never with the bars of a mesh nobody designed.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriPlatea.h"
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "prefs/UCampiPiano.h"
+
+namespace drawings::carpenterie {
+
+namespace {
+
+constexpr double kGradiPlatee = 3.14159265358979323846 / 180.0;
+
+std::string FormatoPlatea(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string InteroPlatea(long long v) { return std::to_string(v); }
+
+// The links of a raft or of a region: diameter (mm) and the spacings of
+// their legs across and along (cm); links exist when the first is positive.
+struct TStaffePlatea {
+    int Fi = 0;
+    float Trasv = 0, Long = 0;
+    static TStaffePlatea Leggi(const checkdata::TDatiArmTaglio& t)
+    {
+        TStaffePlatea s;
+        s.Fi = t.Get<uint8_t>(1);
+        s.Trasv = t.Get<float>(24);
+        s.Long = t.Get<float>(28);
+        return s;
+    }
+};
+
+// One raft mesh of the storey, read with its check record and results.
+struct TPlateaPianta {
+    int Numero = 0;            // mesh number on the storey
+    nubrel::TSol Maglia;
+    TVetPointS Contorno;       // the slab's own outline, from its grid lines
+    double cx = 0, cy = 0;     // centre of the outline's bounding box
+    int Record = 0;            // its check record (1-based), 0 none
+    std::unique_ptr<checkdata::TPLatea> Verifica;
+    std::unique_ptr<checkdata::TDatiOutput_Pia> Risultati;
+    std::string Nota;          // why no bars are drawn (empty: they are)
+
+    std::string Nome() const
+    {
+        return (Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ") + FormatoPlatea("%2.0f", Record);
+    }
+    float Spess() const { return Verifica->Get<float>(checkdata::TPLatea::Spess); }
+    float Angolo() const { return Verifica->Get<float>(checkdata::TPLatea::Angolo); }
+    uint8_t Mater() const { return Verifica->Get<uint8_t>(checkdata::TPLatea::Mater); }
+    checkdata::T_Arm_Prog X() const
+    {
+        return checkdata::T_Arm_Prog::Leggi(Risultati->DatiArmPia.Arm_Prog_BloccoP.data() +
+                                            checkdata::T_Arm_Prog::OffArmBl_X);
+    }
+    checkdata::T_Arm_Prog Y() const
+    {
+        return checkdata::T_Arm_Prog::Leggi(Risultati->DatiArmPia.Arm_Prog_BloccoP.data() +
+                                            checkdata::T_Arm_Prog::OffArmBl_YY);
+    }
+};
+
+// The rafts of the storey. A mesh without a record, a record of another
+// raft or storey, or a failed check leave `Nota` set and no results.
+std::vector<TPlateaPianta> PlateePiano(const nubrel::TInputMovra& m, const std::filesystem::path& base, int piano)
+{
+    std::vector<TPlateaPianta> r;
+    const std::filesystem::path file = base.string() + ".Platee";
+    std::error_code ec;
+    // The results are read from the project's working files: records of
+    // another base name would pair this raft with another's design.
+    const int64_t nRec = !base.empty() && base == checkdata::NomeFileTmp() && std::filesystem::exists(file, ec)
+                             ? static_cast<int64_t>(std::filesystem::file_size(file, ec) / checkdata::TPLatea::Dimensione)
+                             : 0;
+    for (int i = 1; i <= m.SolaiPlatee.numElementi(piano); ++i) {
+        TPlateaPianta p;
+        p.Numero = i;
+        p.Maglia = m.SolaiPlatee.getMaglia(i, piano);
+        const int nv = std::min<int>(p.Maglia.NumVertici, nubrel::TSol::MaxVertici);
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        for (int k = 1; k <= nv; ++k) {
+            const int g = p.Maglia.Vertici[k];
+            if (g < 1 || g > m.FiliFissi.numFili())
+                continue;
+            const auto f = m.FiliFissi.getFilo(g);
+            p.Contorno.push_back({f.X, f.Y});
+            x0 = std::min<double>(x0, f.X), x1 = std::max<double>(x1, f.X);
+            y0 = std::min<double>(y0, f.Y), y1 = std::max<double>(y1, f.Y);
+        }
+        if (p.Contorno.size() < 3)
+            continue;
+        p.cx = (x0 + x1) / 2, p.cy = (y0 + y1) / 2;
+        p.Record = p.Maglia.NumPlat;
+        if (p.Record <= 0 || p.Record > nRec) {
+            p.Nota = "Platea " + std::to_string(i) + ": senza verifica, armature non disegnate";
+            r.push_back(std::move(p));
+            continue;
+        }
+        p.Verifica = std::make_unique<checkdata::TPLatea>();
+        {
+            vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::Leggi);
+            f.Posiziona(static_cast<int64_t>(p.Record - 1) * checkdata::TPLatea::Dimensione);
+            p.Verifica->Leggi(f);
+        }
+        if (p.Verifica->Get<uint8_t>(checkdata::TPLatea::Piano) != piano ||
+            p.Verifica->Get<int32_t>(checkdata::TPLatea::NumPla) != i) {
+            // The records were made for another model: their bars are not this raft's.
+            p.Nota = p.Nome() + ": verifica di un altro modello, armature non disegnate";
+            p.Verifica.reset();
+        } else if (p.Verifica->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) != checkdata::EV_OK) {
+            p.Nota = p.Nome() + ": verifica non soddisfatta, armature non disegnate";
+        } else if (p.Mater() == 0) {
+            p.Risultati = std::make_unique<checkdata::TDatiOutput_Pia>();
+            checkdata::LeggiRisultatiPlatea(0, *p.Risultati, p.Verifica->NumPosRisultati(checkdata::TPLatea::Slu));
+        }
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+// The raft's bar generator over its outline and its main mesh (the regions
+// of denser bars keep no polygon in the results, so only the main mesh).
+std::unique_ptr<checks::TGeneraFerriPlatea> Generatore(const nubrel::TInputMovra& m, const TPlateaPianta& p, int piano)
+{
+    checks::TGeometriaFerriPlatea g;
+    g.Nome = p.Nome();
+    g.Contorno = p.Contorno;
+    g.Spess = p.Spess();
+    g.Angolo = p.Angolo();
+    const auto& cop = m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri;
+    g.Cop = p.Verifica->GetBoolean(checkdata::TPLatea::Nuova_Verifica) ? p.Risultati->DistArm_ProGraficiz
+                                                                        : (p.Maglia.PlateaFondazione != 0 ? cop[6] : cop[4]);
+    g.Principale = checks::BloccoPrincipalePlatea(*p.Risultati);
+    // The materials of the raft's check: its concrete, the raft steel of the
+    // storey's preferences (material 1 when none is set).
+    if (p.Maglia.NumMateriale >= 1 && p.Maglia.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& c = m.EditorMateriali.Cls(p.Maglia.NumMateriale);
+        g.fck = c.fck;
+        if (c.GammaMc > 0)
+            g.GammaC = c.GammaMc;
+    }
+    int nAcc = checkdata::PreferenzeVerifiche().Piano[std::clamp(piano, 0, 51)].b[prefs::piano::Pla_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = 1;
+    const auto& a = m.EditorMateriali.AcciaioArm(nAcc);
+    g.fyk = a.fyk;
+    if (a.GammaS > 0)
+        g.GammaS = a.GammaS;
+    auto gen = std::make_unique<checks::TGeneraFerriPlatea>(g);
+    gen->PlateaGeneraFerri();
+    return gen;
+}
+
+bool Direzione1(checks::TTipoFerro3D t)
+{
+    return t == checks::TF3D_Oriz_Sup || t == checks::TF3D_Oriz_Inf || t == checks::TF3D_Oriz_Sta;
+}
+
+} // namespace
+
+void TCarpenteria::DisegnaArmaturePlatee()
+{
+    if (!VerificheDisponibili())
+        return;
+    const auto& m = InputMovra;
+    const std::string livPla = Livello(checkdata::GDL_liv_pla), livTit = Livello(checkdata::GDL_LIV_TITOLI),
+                      livTxt = Livello(checkdata::GDL_LIV_TESTI), livFq = Livello(checkdata::GDL_LIV_FERRIQ),
+                      livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1), livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2),
+                      livInf = Livello(checkdata::GDL_liv_pla_inf), livUcs = Livello(checkdata::GDL_liv_pla_ucs);
+    for (auto& p : PlateePiano(m, NomeFileTmp, PianoCorrente)) {
+        ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, livPla, 0, 2, 10.0);
+        const auto cx = static_cast<float>(p.cx), cy = static_cast<float>(p.cy);
+        if (p.Verifica && CarpentOpz.Opz.Pla_Sch)
+            ScriviTesto({}, p.Nome(), cx, cy, "CU", 12, static_cast<float>(RaddrizzaAngoloTesto(p.Angolo())), livTit);
+        if (!p.Nota.empty()) {
+            ScriviTesto({}, p.Nota, cx, cy - 20, "CC", 12, 0, livTxt);
+            continue;
+        }
+        const double a = p.Angolo();
+        // The local axes: axis 1 along the bars of direction 1; a double
+        // arrow, 6 wide with heads 12 wide and 6 long, its numbers beyond
+        // the tips (not scaled with the texts: the symbol is not).
+        const auto assi = [&](double x, double y) {
+            static const float pt[12][2] = {{-3, -3}, {-3, 30}, {-6, 30}, {0, 36},  {6, 30},  {3, 30},
+                                            {3, 3},   {30, 3},  {30, 6},  {36, 0},  {30, -6}, {30, -3}};
+            const double c = std::cos(a * kGradiPlatee), s = std::sin(a * kGradiPlatee);
+            TVetPointS v;
+            for (const auto& q : pt)
+                v.push_back({static_cast<float>(x + q[0] * c - q[1] * s), static_cast<float>(y + q[0] * s + q[1] * c)});
+            ScriviPolilinea({}, 12, v, 1, livUcs, 0, 2, 10.0);
+            DXFReader1.AddTesto(static_cast<float>(x + 42 * c), static_cast<float>(y + 42 * s), "1", "CC", 10, 0, livUcs);
+            DXFReader1.AddTesto(static_cast<float>(x - 42 * s), static_cast<float>(y + 42 * c), "2", "CC", 10, 0, livUcs);
+        };
+        // The bars stay in the raft: the axes stand 10 off its centre.
+        const double ax = p.cx + 10 * std::cos((a + 90) * kGradiPlatee), ay = p.cy + 10 * std::sin((a + 90) * kGradiPlatee);
+        if (p.Mater() == 3) {
+            assi(ax, ay);
+            continue;
+        }
+        if (!p.Risultati)
+            continue;
+        std::unique_ptr<checks::TGeneraFerriPlatea> gen;
+        try {
+            gen = Generatore(m, p, PianoCorrente);
+        } catch (const vantor::EMovra& e) {
+            ScriviTesto({}, e.what(), cx, cy - 20, "CC", 12, 0, livTxt);
+            continue;
+        }
+        const auto catena = [&](const checks::TFerro3D& f, const std::string& liv) {
+            // In plan: the bent legs are points, left out.
+            for (std::size_t k = 1; k < f.Vert.size(); ++k)
+                if (std::hypot(f.Vert[k].X - f.Vert[k - 1].X, f.Vert[k].Y - f.Vert[k - 1].Y) > 1e-3)
+                    ScriviLinea({}, liv, f.Vert[k - 1].X, f.Vert[k - 1].Y, f.Vert[k].X, f.Vert[k].Y);
+        };
+        for (const auto& f : gen->FerriPrinc)
+            catena(f, Direzione1(f.Tipo) ? livD1 : livD2);
+        for (const auto& f : gen->FerriSecon)
+            catena(f, livInf);
+        assi(ax, ay);
+        // The labels at the centre, across the local axis 1.
+        const double t = RaddrizzaAngoloTesto(a);
+        const auto punto = [&](double d, double dir) {
+            return TPointS{static_cast<float>(p.cx + d * std::cos(dir * kGradiPlatee)),
+                           static_cast<float>(p.cy + d * std::sin(dir * kGradiPlatee))};
+        };
+        const auto copriferri = [](const checkdata::T_Arm_Prog& b) {
+            return b.Copr_Inf == b.Copr_Sup ? FormatoPlatea(" h'= %2.1f", b.Copr_Sup)
+                                            : FormatoPlatea(" h'e= %2.1f", b.Copr_Sup) + FormatoPlatea(" h'i= %2.1f", b.Copr_Inf);
+        };
+        const auto x = p.X(), y = p.Y();
+        const auto testo = [&](const std::string& s, double d, double dir, float h, const std::string& liv) {
+            const TPointS q = punto(d, dir);
+            ScriviTesto({}, s, q.X, q.Y, "CC", h, static_cast<float>(t), liv);
+        };
+        testo(FormatoPlatea("H= %2.1f", p.Spess()), 25, a + 90, 12, livTxt);
+        testo("X= ø" + InteroPlatea(x.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(x.Interax_AP))) + copriferri(x),
+              9, a + 90, 12, livTxt);
+        testo("Y= ø" + InteroPlatea(y.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(y.Interax_AP))) + copriferri(y),
+              9, a - 90, 15, livTxt);
+        testo("Doppia armatura", 25, a - 90, 15, livTxt);
+        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
+        if (st.Trasv > 0)
+            testo("Staffe Ø" + InteroPlatea(st.Fi) + " Trasv/" + InteroPlatea(std::lround(st.Trasv)) + "cm; Long/" +
+                      InteroPlatea(std::lround(st.Long)) + "cm",
+                  45, a - 90, 15, livFq);
+    }
+}
+
+void TCarpenteria::DisegnaTabelleArmaturePlatee()
+{
+    if (!VerificheDisponibili())
+        return;
+    const auto& m = InputMovra;
+    auto piani = PlateePiano(m, NomeFileTmp, PianoCorrente);
+    if (std::none_of(piani.begin(), piani.end(), [](const TPlateaPianta& p) { return p.Risultati != nullptr; }) ||
+        !MisuraEstremi())
+        return;
+    double x = Jqxmax + 100, y = Jqymax, larghezzaMax = 0;
+    const std::string liv0 = Livello(checkdata::GDL_Liv_0);
+    for (auto& p : piani) {
+        if (!p.Risultati)
+            continue;
+        std::unique_ptr<checks::TGeneraFerriPlatea> gen;
+        try {
+            gen = Generatore(m, p, PianoCorrente);
+        } catch (const vantor::EMovra&) {
+            continue; // the plan's step writes the reason on the raft
+        }
+        // The longest bar of a direction: its developed length.
+        const auto lunghezza = [&](bool dir1) {
+            double l = 0;
+            for (const auto& f : gen->FerriPrinc)
+                if (dir1 ? (f.Tipo == checks::TF3D_Oriz_Sup || f.Tipo == checks::TF3D_Oriz_Inf)
+                         : (f.Tipo == checks::TF3D_Vert_Sup || f.Tipo == checks::TF3D_Vert_Inf))
+                    l = std::max(l, checks::LunghezzaFerro3D(f));
+            return static_cast<long long>(std::trunc(l));
+        };
+        std::vector<std::vector<std::string>> c(5, std::vector<std::string>(13));
+        const std::string prefisso = p.Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ";
+        c[0][0] = p.Nome();
+        c[1][0] = "Armatura a flessione";
+        c[2][0] = "Regione";
+        c[2][1] = "Direzione 1";
+        c[2][7] = "Direzione 2";
+        c[3][3] = c[3][9] = "Estradosso";
+        c[3][5] = c[3][11] = "Intradosso";
+        const char* intestazione[6] = {"Ø[mm]", "L[cm]", "Cop[cm]", "Passo[cm]", "Cop[cm]", "Passo[cm]"};
+        for (int k = 0; k < 6; ++k)
+            c[4][static_cast<std::size_t>(1 + k)] = c[4][static_cast<std::size_t>(7 + k)] = intestazione[k];
+        std::vector<std::string> riga(13);
+        riga[0] = prefisso;
+        const auto direzione = [&](std::size_t da, const checkdata::T_Arm_Prog& b, long long l) {
+            const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
+            riga[da] = InteroPlatea(b.FiTond);
+            riga[da + 1] = InteroPlatea(l);
+            riga[da + 2] = FormatoPlatea("%1.1f", b.Copr_Sup);
+            riga[da + 3] = passo;
+            riga[da + 4] = FormatoPlatea("%1.1f", b.Copr_Inf);
+            riga[da + 5] = passo;
+        };
+        direzione(1, p.X(), lunghezza(true));
+        direzione(7, p.Y(), lunghezza(false));
+        c.push_back(riga);
+        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
+        if (st.Trasv > 0) {
+            std::vector<std::string> t1(13), t2(13), t3(13);
+            t1[0] = "Armatura a taglio/punzonamento";
+            t2[0] = "Regione";
+            t2[1] = "Ø[mm]";
+            t2[2] = "Interasse 1[cm]";
+            t2[4] = "Interasse 2[cm]";
+            t3[0] = prefisso;
+            t3[1] = InteroPlatea(st.Fi);
+            t3[2] = FormatoPlatea("%1.0f", st.Long);
+            t3[4] = FormatoPlatea("%1.0f", st.Trasv);
+            c.push_back(t1);
+            c.push_back(t2);
+            c.push_back(t3);
+        }
+        double w = 0, h = 0;
+        DXFReader1.AddTabella(x, y, 10 * Scala.IncrIngTxt, liv0, c, w, h);
+        larghezzaMax = std::max(larghezzaMax, w);
+        y -= h + 100;
+        if (y < Jqymin) {
+            x += larghezzaMax + 100;
+            y = Jqymax;
+        }
+    }
+}
+
+} // namespace drawings::carpenterie

@@ -1,0 +1,368 @@
+// The foundation plan's rafts and piles: the raft of the walls example with
+// the mesh its check designed (bars, labels, its table beside the plan), the
+// same raft without check records (an outline and a note, no bars), and the
+// pile scheme of six piles with its coordinate chains from the reference
+// grid line. Expected values: riferimenti/carpenterie_platea.py (from the
+// raft's record and the plan's dump) and riferimenti/carpenterie_schema_pali.py
+// (the piles' positions and numbers worked by hand).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
+
+namespace carpenterie_fondazioni {
+
+namespace fs = std::filesystem;
+using drawings::carpenterie::TCarpenteria;
+
+fs::path Area(const std::string& nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+fs::path Riferimento(const std::string& nome) { return fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti" / nome; }
+
+// The plan written and checked; the dump's path.
+fs::path ControllaPianta(TCarpenteria& c, const std::string& nome)
+{
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = c.NomeFile().string() + nome + ".dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        return {};
+    EXPECT_TRUE(esito.ok) << esito.log;
+    return esito.json;
+}
+
+bool Riscontro(const std::string& script, const std::vector<fs::path>& argomenti, const fs::path& d)
+{
+    std::string a, log;
+    for (const auto& p : argomenti)
+        a += controllo_dxf::Virgolette(p) + " ";
+    const bool ok = controllo_dxf::EseguiRiferimento(Riferimento(script), a, d / "esito.txt", log);
+    std::ifstream in(d / "esito.txt");
+    const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(ok) << uscita << log;
+    return ok;
+}
+
+// The example's model as the checks window leaves it: calculation and
+// checks run (the shared fixture keeps the states it was saved with; put
+// back at the end, the other tests of the process read them).
+struct TVerificheEseguite {
+    nubrel::TInputMovra& m;
+    nubrel::TStatiModello prima;
+    explicit TVerificheEseguite(nubrel::TInputMovra& mod) : m(mod), prima(mod.DatiGenModello.StrutturaDatiGenerali.Stati)
+    {
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    }
+    ~TVerificheEseguite() { m.DatiGenModello.StrutturaDatiGenerali.Stati = prima; }
+};
+
+TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    TVerificheEseguite stati(e.Modello);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto& m = e.Modello;
+    int piano = -1;
+    for (int s = 0; s <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani && piano < 0; ++s)
+        if (m.SolaiPlatee.numElementi(s) > 0)
+            piano = s;
+    ASSERT_GE(piano, 0);
+    ASSERT_EQ(m.SolaiPlatee.numElementi(piano), 1);
+    const auto sol = m.SolaiPlatee.getMaglia(1, piano);
+    ASSERT_GT(sol.NumPlat, 0);
+    const fs::path d = Area("carpenterie_platea");
+
+    // The raft's record and its design, for the reference.
+    checkdata::TPLatea p;
+    {
+        vantor::TFlussoFile f(e.Base.string() + ".Platee", vantor::TFlussoFile::Modo::Leggi);
+        f.Posiziona(static_cast<int64_t>(sol.NumPlat - 1) * checkdata::TPLatea::Dimensione);
+        p.Leggi(f);
+    }
+    ASSERT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    checkdata::TDatiOutput_Pia out;
+    checkdata::LeggiRisultatiPlatea(0, out, p.NumPosRisultati(checkdata::TPLatea::Slu));
+    const auto* b = out.DatiArmPia.Arm_Prog_BloccoP.data();
+    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
+    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const fs::path modello = d / "platea.json";
+    {
+        std::ofstream o(modello);
+        o << "{\"contorno\": [";
+        for (int k = 1; k <= sol.NumVertici; ++k) {
+            const auto f = m.FiliFissi.getFilo(sol.Vertici[k]);
+            o << (k > 1 ? "," : "") << "[" << f.X << "," << f.Y << "]";
+        }
+        const auto t = out.DatiArmPia.DatiArmTaglio;
+        o << "], \"numero\": " << sol.NumPlat << ", \"platea\": " << int(sol.PlateaFondazione)
+          << ", \"spessore\": " << p.Get<float>(checkdata::TPLatea::Spess)
+          << ", \"angolo\": " << p.Get<float>(checkdata::TPLatea::Angolo)
+          << ", \"nuova\": " << p.GetBoolean(checkdata::TPLatea::Nuova_Verifica)
+          << ", \"dist_arm\": " << out.DistArm_ProGraficiz << ", \"x\": [" << int(x.FiTond) << "," << x.Interax_AP << ","
+          << x.Copr_Sup << "," << x.Copr_Inf << "], \"y\": [" << int(y.FiTond) << "," << y.Interax_AP << ","
+          << y.Copr_Sup << "," << y.Copr_Inf << "], \"staffe\": [" << int(t.Get<uint8_t>(1)) << ","
+          << t.Get<float>(24) << "," << t.Get<float>(28) << "], \"copriferri\": ["
+          << m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[4] << ","
+          << m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[6] << "]}";
+    }
+
+    TCarpenteria c(m);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = piano;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const fs::path dump = ControllaPianta(c, "_platea");
+    if (dump.empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_platea.py", {modello, dump}, d);
+
+    // Without the raft's check record: its outline and the reason, no bar
+    // of a mesh nobody designed, no table.
+    TCarpenteria senza(m);
+    senza.NomeFileTmp = d / "senza_verifiche";
+    senza.PianoCorrente = piano;
+    senza.DisegnaArmaturePlatee();
+    senza.DisegnaTabelleArmaturePlatee();
+    std::map<std::string, int> perLivello;
+    bool nota = false;
+    for (const auto& q : senza.DXFReader1.Disegno().entita) {
+        ++perLivello[q.layer];
+        nota = nota || q.testo == "Platea 1: senza verifica, armature non disegnate";
+    }
+    EXPECT_TRUE(nota);
+    EXPECT_EQ(perLivello["Platee"], 1);
+    EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2") + perLivello.count("0"), 0u);
+}
+
+// Three caps of 2 piles of D 50 (cap 250 x 100) on the grid points (0, 0),
+// (600, 200) and (300, 500), the columns and loads of the pile-cap plan's test.
+void CreaSeiPali(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
+        ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        ed.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& dg) {
+        dg.Sito.ZonaSismica = 0;
+        dg.Azioni.NumAzioniUtente = 1;
+        dg.Azioni.Nomi[1] = "Carico";
+        dg.Azioni.Tipi[1] = 1;
+    });
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 2500;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 900;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+    s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+    s.Val[vantor2::TStrato::OCR] = 1;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto su 2 pali";
+    t.NumMatCls = t.NumMatAcc = 1;
+    t.Tipo = 1;
+    t.B = 250;
+    t.L = 100;
+    t.H = 90;
+    t.NumPali = 2;
+    t.DiametroPalo = 50;
+    t.LunghezzaPalo = 1200;
+    const int tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    const float punti[3][2] = {{0, 0}, {600, 200}, {300, 500}};
+    for (int k = 1; k <= 3; ++k) {
+        m.AggiungiFiloFisso(punti[k - 1][0], punti[k - 1][1]);
+        m.InserisciPilastro(k, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, k, 63);
+        m.GestioneNodi.setCarichi(1, k, 1, 0, 0, -80000);
+        nubrel::TPlinto pl;
+        pl.Tipo = tipo;
+        pl.ColonnaStrati = colonna;
+        m.ImpostaPlinto(k, 0, pl);
+    }
+}
+
+TEST(CarpenterieFondazioni, SchemaPaliConCatenaDalFiloDiRiferimento)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "carpenterie_sei_pali", CreaSeiPali);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlinti, false);
+
+    TCarpenteria c(e.Modello);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 0;
+    c.CarpentOpz.Opz.Pali_Schema = c.CarpentOpz.Opz.Pali_Schema_LinRif = c.CarpentOpz.Opz.Pali_Schema_TabCoor = true;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const auto& ent = c.DXFReader1.Disegno().entita;
+
+    // The plan's piles and the scheme's: the scheme stands right of the plan.
+    std::vector<std::array<double, 3>> pianta, schema;
+    double xPiano = -1e30;
+    for (const auto& q : ent)
+        if (q.layer == "Plinti" && q.tipo == vantor::DxfTipo::Polilinea)
+            for (const auto& v : q.punti)
+                xPiano = std::max<double>(xPiano, v.X);
+    for (const auto& q : ent)
+        if (q.layer == "Plinti" && q.tipo == vantor::DxfTipo::Cerchio)
+            (q.punti[0].X > xPiano ? schema : pianta).push_back({q.punti[0].X, q.punti[0].Y, q.raggio});
+    ASSERT_EQ(pianta.size(), 6u);
+    ASSERT_EQ(schema.size(), 6u);
+    // The shift from plan to scheme, the same for every pile: along x only.
+    std::sort(pianta.begin(), pianta.end());
+    std::sort(schema.begin(), schema.end());
+    const double dx = schema[0][0] - pianta[0][0];
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(schema[i][0] - pianta[i][0], dx, 1e-3);
+        EXPECT_NEAR(schema[i][1], pianta[i][1], 1e-3);
+        EXPECT_NEAR(schema[i][2], 25, 1e-4);
+    }
+    // Plan positions: riferimenti/carpenterie_schema_pali.py.
+    const double attesi[6][2] = {{-75, 0}, {75, 0}, {225, 500}, {375, 500}, {525, 200}, {675, 200}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(pianta[i][0], attesi[i][0], 0.01) << i;
+        EXPECT_NEAR(pianta[i][1], attesi[i][1], 0.01) << i;
+    }
+    // The numbers: the first pile of each cap is the count of the caps'
+    // piles before it plus one, beside the pile at (r, r).
+    std::map<int, std::array<double, 2>> numeri;
+    std::vector<std::pair<double, std::string>> catenaX, catenaY;
+    std::string origine;
+    for (const auto& q : ent) {
+        if (q.tipo != vantor::DxfTipo::Testo)
+            continue;
+        if (q.layer == "Plinti")
+            numeri[std::stoi(q.testo)] = {q.punti[0].X - dx, q.punti[0].Y};
+        if (q.layer == "0" && q.testo.rfind("F.F.", 0) == 0)
+            origine = q.testo;
+    }
+    EXPECT_EQ(origine, "F.F.1");
+    ASSERT_EQ(numeri.size(), 6u);
+    const int numero[6] = {2, 1, 6, 5, 4, 3}; // in the order of `attesi`
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& n = numeri[numero[i]];
+        EXPECT_NEAR(n[0], attesi[i][0] + 25, 0.01) << numero[i];
+        EXPECT_NEAR(n[1], attesi[i][1] + 25, 0.01) << numero[i];
+    }
+    // The chains: one tick value per distinct coordinate, measured from the
+    // reference grid line 1 at (0, 0): x above the piles, y right of them
+    // (the plan's own chains stand left of the scheme).
+    for (const auto& q : ent)
+        if (q.layer == "Quote" && q.tipo == vantor::DxfTipo::Testo && q.punti[0].X > schema[0][0] - 1) {
+            if (std::abs(q.rotazione - 270) < 1e-3 || std::abs(q.rotazione - 90) < 1e-3)
+                catenaX.push_back({q.punti[0].X - dx, q.testo});
+            else
+                catenaY.push_back({q.punti[0].Y, q.testo});
+        }
+    std::sort(catenaX.begin(), catenaX.end());
+    std::sort(catenaY.begin(), catenaY.end());
+    const std::vector<std::string> valoriX = {"-75", "75", "225", "375", "525", "675"}, valoriY = {"0", "200", "500"};
+    ASSERT_EQ(catenaX.size(), valoriX.size());
+    ASSERT_EQ(catenaY.size(), valoriY.size());
+    for (std::size_t i = 0; i < valoriX.size(); ++i) {
+        EXPECT_EQ(catenaX[i].second, valoriX[i]);
+        EXPECT_NEAR(catenaX[i].first, std::stod(valoriX[i]), 0.01);
+    }
+    for (std::size_t i = 0; i < valoriY.size(); ++i) {
+        EXPECT_EQ(catenaY[i].second, valoriY[i]);
+        EXPECT_NEAR(catenaY[i].first, std::stod(valoriY[i]), 0.01);
+    }
+    // The coordinates table: a row per numbered pile with its model x, y.
+    std::set<std::string> celle;
+    for (const auto& q : ent)
+        if (q.layer == "0" && q.tipo == vantor::DxfTipo::Testo)
+            celle.insert(q.testo);
+    for (const char* t : {"Coordinate pali e micropali", "N°", "X [cm]", "-75", "675", "500", "50", "1200"})
+        EXPECT_TRUE(celle.count(t)) << t;
+
+    if (ControllaPianta(c, "_pali").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+}
+
+} // namespace carpenterie_fondazioni
+
+namespace carpenterie_fondazioni {
+
+// The key of the section types on storey 1 of the example: one cell per
+// type its columns and beams are labelled by, none for a type not used.
+// Reference: riferimenti/carpenterie_sezioni.py from the model alone.
+TEST(CarpenterieTabelle, SezioniUsateDelPiano)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto& m = e.Modello;
+    const fs::path d = Area("carpenterie_sezioni");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "esempio";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const fs::path modello = d / "sezioni.json";
+    {
+        std::ofstream o(modello);
+        o << "{\"scala\": " << c.Scala.IncrSezioni << ", \"pilastri\": [";
+        bool primo = true;
+        for (int g = 1; g <= m.FiliFissi.numFili(); ++g) {
+            const int s = m.Pilastri.getPilastro(g, 1).Sezione;
+            if (s > 0)
+                o << (primo ? "" : ",") << s, primo = false;
+        }
+        o << "], \"travi\": [";
+        for (int n = 1; n <= m.Travi.numElementi(1); ++n)
+            o << (n > 1 ? "," : "") << m.Travi.getTrave(n, 1).Sezione;
+        o << "], \"tipi\": [";
+        const auto nomi = m.EditorMateriali.caricaListaNomiMateriali(vantor2::TTipoMateriale::Cls);
+        for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t) {
+            const auto& s = m.EditorTipologie.Tipologia(t);
+            o << (t > 1 ? "," : "") << "{\"numero\": " << t << ", \"forma\": \"" << char(s.Forma) << "\", \"d1\": "
+              << s.D[1] << ", \"d2\": " << s.D[2] << ", \"materiale\": \""
+              << (s.TipoMateriale == 0 && s.NumMateriale >= 1 ? nomi[static_cast<std::size_t>(s.NumMateriale - 1)] : "")
+              << "\"}";
+        }
+        o << "]}";
+    }
+    const fs::path dump = ControllaPianta(c, "_sezioni");
+    if (dump.empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_sezioni.py", {modello, dump}, d);
+}
+
+} // namespace carpenterie_fondazioni
