@@ -286,7 +286,7 @@ const std::vector<TPassoCarpenteria>& PassiCarpenteria()
         {"Solai armature", nullptr, true},
         {"Balconi armature", nullptr, true},
         {"Platee armature", &C::DisegnaArmaturePlatee, true},
-        {"Udf", nullptr},
+        {"Udf", &C::DisegnaUnioniDiForza},
         {"Schemi Pali", &C::DisegnaSchemiPali},
         {"Consolidamenti fondazioni", nullptr, false, true},
     };

@@ -191,6 +191,9 @@ public:
     void DisegnaTabelleArmaturePlatee();
     // The pile scheme right of the foundation plan (UCarpenteriaPali).
     void DisegnaSchemiPali();
+    // Steel base plates with their bolts and nuts from the steel-joint
+    // designer's data file of the project, when present (UCarpenteriaUnioni).
+    void DisegnaUnioniDiForza();
     // The piles of the storey's pile caps, laid out as the plinth checks
     // laid them (the ".Plinti" records of the project; none without them).
     struct TPaloPianta {

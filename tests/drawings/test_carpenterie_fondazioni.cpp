@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "checks/run/UVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
@@ -363,6 +366,130 @@ TEST(CarpenterieTabelle, SezioniUsateDelPiano)
     if (dump.empty())
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
     Riscontro("carpenterie_sezioni.py", {modello, dump}, d);
+}
+
+} // namespace carpenterie_fondazioni
+
+namespace carpenterie_fondazioni {
+
+// A steel-joint data file of two nodes and five joints: a base plate turned
+// by 30 with its outer outline and four bolts, one lengthened behind its
+// node with two bolts, and three the plan leaves out (a node of another
+// storey, a sub-kind that is no base plate, a kind of another family).
+// Reference: riferimenti/carpenterie_unioni.py, the same data by hand.
+struct TFileUnioni {
+    std::vector<uint8_t> b;
+    template <class T>
+    void Metti(std::size_t off, T v)
+    {
+        if (b.size() < off + sizeof v)
+            b.resize(off + sizeof v);
+        std::memcpy(b.data() + off, &v, sizeof v);
+    }
+};
+
+TEST(CarpenterieUnioni, PiastreDiBaseBulloniEDadi)
+{
+    TFileUnioni f;
+    std::size_t o = 0;
+    f.Metti<int32_t>(o, 10);
+    o += 4 + 40;
+    f.Metti<int32_t>(o, 2);
+    o += 4;
+    const float nodi[2][3] = {{1, 200, 300}, {2, 0, 0}};
+    for (const auto& n : nodi) {
+        f.Metti<uint8_t>(o + 2, static_cast<uint8_t>(n[0]));
+        f.Metti<float>(o + 13, n[1]);
+        f.Metti<float>(o + 17, n[2]);
+        o += 386;
+    }
+    f.Metti<int32_t>(o, 0); // members
+    o += 4;
+    f.Metti<int32_t>(o, 5);
+    o += 4;
+    // node, roll, kind, design record
+    const struct {
+        int32_t nodo;
+        float roll;
+        uint8_t tipo;
+        int32_t ind;
+    } unioni[5] = {{1, 120, 1, 0}, {2, 120, 1, 0}, {1, 120, 1, 1}, {1, 120, 60, 0}, {1, 90, 7, 2}};
+    for (const auto& u : unioni) {
+        f.Metti<uint8_t>(o, 1);
+        f.Metti<int32_t>(o + 3, u.nodo);
+        f.Metti<float>(o + 16, u.roll);
+        f.Metti<uint8_t>(o + 3182, u.tipo);
+        f.Metti<int32_t>(o + 3183, u.ind);
+        o += 3487;
+    }
+    f.Metti<int32_t>(o, 0);
+    o += 4;
+    f.Metti<int32_t>(o, 3);
+    o += 4;
+    // sub-kind, bolt D, outer flag, G, width, length, E (mm), bolts (mm)
+    const struct {
+        uint8_t sotto;
+        int32_t d, esterno, g, b, l, e;
+        std::vector<std::array<float, 2>> bulloni;
+    } dati[3] = {{5, 20, 1, 100, 300, 400, 0, {{50, 50}, {250, 50}, {50, 350}, {250, 350}}},
+                 {3, 20, 0, 0, 300, 400, 0, {{50, 50}}},
+                 {2, 24, 1, 0, 200, 300, 100, {{100, 50}, {100, 350}}}};
+    for (const auto& d : dati) {
+        const std::size_t t = o + 1;
+        f.Metti<uint8_t>(o, 1);
+        f.Metti<uint8_t>(t + 21, d.sotto);
+        f.Metti<int32_t>(t + 108, d.d);
+        f.Metti<int32_t>(t + 220, d.esterno);
+        f.Metti<int32_t>(t + 224, d.g);
+        f.Metti<uint8_t>(t + 24740, static_cast<uint8_t>(d.bulloni.size()));
+        f.Metti<int32_t>(t + 24748, d.b);
+        f.Metti<int32_t>(t + 24752, d.l);
+        f.Metti<int32_t>(t + 24796, d.e);
+        for (std::size_t i = 1; i <= d.bulloni.size(); ++i) {
+            f.Metti<float>(t + 24804 + 8 * i, d.bulloni[i - 1][0]);
+            f.Metti<float>(t + 24808 + 8 * i, d.bulloni[i - 1][1]);
+        }
+        o += 55693;
+        f.b.resize(o);
+    }
+    const fs::path d = Area("carpenterie_unioni");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "unioni";
+    c.PianoCorrente = 1;
+    {
+        std::ofstream out(c.NomeFileTmp.string() + ".UnioniDiForza", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(f.b.data()), static_cast<std::streamsize>(f.b.size()));
+    }
+    c.DichiaraLivelli();
+    c.DisegnaUnioniDiForza();
+    const fs::path dump = ControllaPianta(c, "_unioni");
+    if (dump.empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_unioni.py", {dump}, d);
+
+    // Another version, or a file shorter than its counts: nothing drawn;
+    // the short one says so.
+    f.b.resize(f.b.size() - 100);
+    {
+        std::ofstream out(c.NomeFileTmp.string() + ".UnioniDiForza", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(f.b.data()), static_cast<std::streamsize>(f.b.size()));
+    }
+    TCarpenteria corto(m);
+    corto.NomeFileTmp = c.NomeFileTmp;
+    corto.PianoCorrente = 1;
+    EXPECT_THROW(corto.DisegnaUnioniDiForza(), vantor::EMovra);
+    f.Metti<int32_t>(0, 9);
+    {
+        std::ofstream out(c.NomeFileTmp.string() + ".UnioniDiForza", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(f.b.data()), static_cast<std::streamsize>(f.b.size()));
+    }
+    TCarpenteria vecchio(m);
+    vecchio.NomeFileTmp = c.NomeFileTmp;
+    vecchio.PianoCorrente = 1;
+    vecchio.DisegnaUnioniDiForza();
+    EXPECT_TRUE(vecchio.DXFReader1.Disegno().entita.empty());
 }
 
 } // namespace carpenterie_fondazioni
