@@ -288,7 +288,7 @@ const std::vector<TPassoCarpenteria>& PassiCarpenteria()
         {"Platee armature", &C::DisegnaArmaturePlatee, true},
         {"Udf", &C::DisegnaUnioniDiForza},
         {"Schemi Pali", &C::DisegnaSchemiPali},
-        {"Consolidamenti fondazioni", nullptr, false, true},
+        {"Consolidamenti fondazioni", &C::DisegnaConsolidamentiFondazioni, false, true},
     };
     return p;
 }

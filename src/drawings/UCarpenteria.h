@@ -194,6 +194,9 @@ public:
     // Steel base plates with their bolts and nuts from the steel-joint
     // designer's data file of the project, when present (UCarpenteriaUnioni).
     void DisegnaUnioniDiForza();
+    // An existing building's strengthened beams: the added concrete as
+    // hatched strips (UCarpenteriaConsolidamenti).
+    void DisegnaConsolidamentiFondazioni();
     // The piles of the storey's pile caps, laid out as the plinth checks
     // laid them (the ".Plinti" records of the project; none without them).
     struct TPaloPianta {

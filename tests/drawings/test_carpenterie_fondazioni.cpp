@@ -28,6 +28,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Strati.h"
 #include "support/ControlloDxf.h"
 #include "EsempioDisegni.h"
@@ -490,6 +491,105 @@ TEST(CarpenterieUnioni, PiastreDiBaseBulloniEDadi)
     vecchio.PianoCorrente = 1;
     vecchio.DisegnaUnioniDiForza();
     EXPECT_TRUE(vecchio.DXFReader1.Disegno().entita.empty());
+}
+
+} // namespace carpenterie_fondazioni
+
+namespace carpenterie_fondazioni {
+
+// An existing building's plan: a foundation beam widened by 20 on its first
+// side (web 40, footing overhangs 30), a rectangular beam strengthened on
+// top by a 30 band, one whose only strengthening is a foundation widening
+// (nothing drawn on a rectangular beam) and one not strengthened.
+// Reference: riferimenti/carpenterie_consolidamenti.py.
+TEST(CarpenterieConsolidamenti, StrisceDiCalcestruzzoAggiunto)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) { ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    int numero[3] = {};
+    m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) {
+        vantor2::Consolidamento_Record r;
+        r.Nome = "Allargamento";
+        r.Tipo = vantor2::ctAllargamentoSezione;
+        r.BaseSx = 20;
+        r.BaseDx = 0;
+        numero[0] = ed.Aggiungi(r) + 1;
+        r.Nome = "Rinforzo";
+        r.Tipo = vantor2::ctRinforzoTrave;
+        r.Spessore = 30;
+        numero[1] = ed.Aggiungi(r) + 1;
+    });
+    vantor2::TSezione f;
+    f.Forma = 'F';
+    f.Nome = "Trave rovescia";
+    f.NumMateriale = f.NumMateriale2 = 1;
+    f.D[1] = 40;
+    f.D[2] = f.D[3] = 30;
+    f.H[1] = 50;
+    f.H[2] = 60;
+    f.NumConsolidamenti = 1;
+    f.Consolidamenti[1] = static_cast<uint8_t>(numero[0]);
+    const int tf = m.AggiungiTipologia(f);
+    vantor2::TSezione r;
+    r.Forma = 'R';
+    r.Nome = "T30x50";
+    r.NumMateriale = r.NumMateriale2 = 1;
+    r.D[1] = 30;
+    r.D[2] = 50;
+    r.NumConsolidamenti = 1;
+    r.Consolidamenti[1] = static_cast<uint8_t>(numero[1]);
+    const int tr = m.AggiungiTipologia(r);
+    r.Consolidamenti[1] = static_cast<uint8_t>(numero[0]);
+    const int tr13 = m.AggiungiTipologia(r);
+    r.NumConsolidamenti = 0;
+    const int t0 = m.AggiungiTipologia(r);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {500, 0}, {0, 400}, {500, 400}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    m.InserisciTrave(1, 2, 1, tf);
+    m.InserisciTrave(3, 4, 1, tr);
+    m.InserisciTrave(1, 3, 1, tr13);
+    m.InserisciTrave(2, 4, 1, t0);
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+
+    const fs::path d = Area("carpenterie_consolidamenti");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "esistente";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    std::map<std::string, std::vector<std::vector<std::array<double, 2>>>> strisce;
+    for (const auto& q : c.DXFReader1.Disegno().entita)
+        if (q.layer.rfind("Dulma_", 0) == 0 && q.tipo == vantor::DxfTipo::Polilinea) {
+            std::vector<std::array<double, 2>> p;
+            for (const auto& v : q.punti)
+                p.push_back({v.X, v.Y});
+            strisce[q.layer].push_back(p);
+        }
+    ASSERT_EQ(strisce.size(), 2u);
+    ASSERT_EQ(strisce["Dulma_AllFond"].size(), 1u);
+    ASSERT_EQ(strisce["Dulma_RinfTra"].size(), 1u);
+    // The widening: from the web's face at 20 to 70 from the axis y = 0.
+    const double fond[4][2] = {{0, 20}, {500, 20}, {500, 70}, {0, 70}};
+    // The band: 30 wide about the axis y = 400.
+    const double banda[4][2] = {{0, 415}, {500, 415}, {500, 385}, {0, 385}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(strisce["Dulma_AllFond"][0][static_cast<std::size_t>(i)][0], fond[i][0], 1e-3);
+        EXPECT_NEAR(strisce["Dulma_AllFond"][0][static_cast<std::size_t>(i)][1], fond[i][1], 1e-3);
+        EXPECT_NEAR(strisce["Dulma_RinfTra"][0][static_cast<std::size_t>(i)][0], banda[i][0], 1e-3);
+        EXPECT_NEAR(strisce["Dulma_RinfTra"][0][static_cast<std::size_t>(i)][1], banda[i][1], 1e-3);
+    }
+    // A new building's plan has no strengthening step.
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    TCarpenteria nuovo(m);
+    nuovo.NomeFileTmp = d / "nuovo";
+    nuovo.PianoCorrente = 1;
+    ASSERT_EQ(nuovo.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    for (const auto& q : nuovo.DXFReader1.Disegno().entita)
+        EXPECT_NE(q.layer.rfind("Dulma_", 0), 0u) << q.layer;
+
+    if (ControllaPianta(c, "_consolidamenti").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
 }
 
 } // namespace carpenterie_fondazioni

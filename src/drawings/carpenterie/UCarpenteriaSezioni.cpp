@@ -141,9 +141,11 @@ void TCarpenteria::DisegnaSezioniAste()
             for (auto& p : a)
                 p = {F(p.X * k + cx), F(p.Y * k + cy)};
         ScriviPolilinee({}, anelli, 1, livSez, 0, 2, 10.0);
-        if (s.Forma == 'F' && !anelli.empty() && anelli[0].size() > 4) {
+        if (s.Forma == 'F' && !anelli.empty() && anelli[0].size() == 8) {
+            // The line where the web meets the footing (the outline runs
+            // footing first: its web corners are the fourth and seventh).
             const auto& a = anelli[0];
-            ScriviLinea({}, livSez, a.front().X, a.front().Y, a[a.size() - 5].X, a[a.size() - 5].Y);
+            ScriviLinea({}, livSez, a[3].X, a[3].Y, a[6].X, a[6].Y);
         }
         if (s.Forma == 'C') {
             ScriviLinea({}, livSez, F(cx - 4 * f), F(cy), F(cx + 4 * f), F(cy));
