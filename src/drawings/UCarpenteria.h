@@ -189,6 +189,24 @@ public:
     // beside the plan (UCarpenteriaPlatee).
     void DisegnaArmaturePlatee();
     void DisegnaTabelleArmaturePlatee();
+    // One direction's mesh (diameter mm, spacing and covers cm) and the
+    // links (diameter mm, spacings across and along, cm) of a raft's detail.
+    struct TArmaturaParticolare {
+        int Fi = 0;
+        double Passo = 0, Sup = 0, Inf = 0;
+    };
+    struct TStaffeParticolare {
+        int Fi = 0;
+        double Trasv = 0, Long = 0;
+    };
+    // The raft edge's section detail into the block `Blocco`, top-left
+    // corner (X0, Y0), at scale s: Sp thickness, c the bars' cover, Bsup the
+    // support under the edge, Bf a foundation tee's web on it; its width
+    // and height back in Wd, Hd.
+    void DisegnaParticolareArmaturaPlatea(const std::string& Blocco, const std::string& Titolo,
+                                          const TArmaturaParticolare& X, const TArmaturaParticolare& Y,
+                                          const TStaffeParticolare& T, double Sp, double c, double s, double X0,
+                                          double Y0, double Bsup, double Bf, double& Wd, double& Hd);
     // The pile scheme right of the foundation plan (UCarpenteriaPali).
     void DisegnaSchemiPali();
     // Steel base plates with their bolts and nuts from the steel-joint

@@ -137,14 +137,90 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
           << m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[6] << "]}";
     }
 
+    // The bars and labels on the plan.
     TCarpenteria c(m);
     c.NomeFileTmp = e.Base;
     c.PianoCorrente = piano;
+    c.CarpentOpz.Opz.Pla_Sch = false;
     ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
     const fs::path dump = ControllaPianta(c, "_platea");
     if (dump.empty())
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
     Riscontro("carpenterie_platea.py", {modello, dump}, d);
+
+    // As a scheme: the raft's name on the plan, the edge's detail in the
+    // raft's box below it (its block's entities, with the storey's beams
+    // and walls the edge may stand on, for the reference).
+    TCarpenteria sch(m);
+    sch.NomeFileTmp = e.Base;
+    sch.PianoCorrente = piano;
+    ASSERT_TRUE(sch.CarpentOpz.Opz.Pla_Sch);
+    ASSERT_EQ(sch.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const auto* bl = sch.DXFReader1.Disegno().TrovaBlocco("Pla_" + std::to_string(sol.NumPlat) + "_P_" + std::to_string(piano));
+    ASSERT_NE(bl, nullptr);
+    const fs::path blocco = d / "particolare.json";
+    {
+        std::ofstream o(blocco);
+        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"regione\": ";
+        // The governing region of denser bars, when the check has regions.
+        const std::size_t k = out.DatiVerifiche.Ver_BlokSec.data()[0];
+        if (out.BPres_Bl_Sec && k < out.DatiArmPia.Arm_Prog_BlocchiSec.size()) {
+            const auto* r = out.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
+            const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
+            const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+            const auto& t = out.DatiArmPia.Arm_T_Punz_BlocciSec[k];
+            o << "[" << int(rx.FiTond) << "," << rx.Interax_AP << "," << rx.Copr_Sup << "," << rx.Copr_Inf << ","
+              << int(ry.FiTond) << "," << ry.Interax_AP << "," << ry.Copr_Sup << "," << ry.Copr_Inf << ","
+              << int(t.Get<uint8_t>(1)) << "," << t.Get<float>(24) << "," << t.Get<float>(28) << "]";
+        } else {
+            o << "null";
+        }
+        o << ", \"vertici\": [";
+        for (int k = 1; k <= sol.NumVertici; ++k)
+            o << (k > 1 ? "," : "") << sol.Vertici[k];
+        o << "], \"travi\": [";
+        for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+            const auto t = m.Travi.getTrave(n, piano);
+            const auto& z = m.EditorTipologie.Tipologia(t.Sezione);
+            o << (n > 1 ? "," : "") << "[" << t.Filo1 << "," << t.Filo2 << ",\"" << char(z.Forma) << "\"," << z.D[1] << "]";
+        }
+        o << "], \"pareti\": [";
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            o << (n > 1 ? "," : "") << "[" << w.Filo1 << "," << w.Filo2 << "," << w.Spessore << "]";
+        }
+        o << "], \"testi\": [";
+        bool primo = true;
+        for (const auto& q : bl->entita)
+            if (q.tipo == vantor::DxfTipo::Testo) {
+                o << (primo ? "" : ",") << "{\"testo\": \"" << q.testo << "\", \"layer\": \"" << q.layer << "\"}";
+                primo = false;
+            }
+        o << "], \"polilinee\": [";
+        primo = true;
+        for (const auto& q : bl->entita)
+            if (q.tipo == vantor::DxfTipo::Polilinea) {
+                o << (primo ? "" : ",") << "{\"layer\": \"" << q.layer << "\", \"punti\": [";
+                for (std::size_t k = 0; k < q.punti.size(); ++k)
+                    o << (k ? "," : "") << "[" << q.punti[k].X << "," << q.punti[k].Y << "]";
+                o << "]}";
+                primo = false;
+            }
+        o << "], \"linee\": [";
+        primo = true;
+        for (const auto& q : bl->entita)
+            if (q.tipo == vantor::DxfTipo::Linea) {
+                o << (primo ? "" : ",") << "{\"layer\": \"" << q.layer << "\", \"da\": [" << q.punti[0].X << ","
+                  << q.punti[0].Y << "], \"a\": [" << q.punti[1].X << "," << q.punti[1].Y << "]}";
+                primo = false;
+            }
+        o << "], \"cerchi\": " << std::count_if(bl->entita.begin(), bl->entita.end(), [](const vantor::DxfEntita& q) {
+            return q.tipo == vantor::DxfTipo::Cerchio && q.layer == "PLATEE_FERRI_D2";
+        }) << "}";
+    }
+    if (ControllaPianta(sch, "_particolare").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_platea.py", {modello, dump, blocco}, d);
 
     // Without the raft's check record: its outline and the reason, no bar
     // of a mesh nobody designed, no table.

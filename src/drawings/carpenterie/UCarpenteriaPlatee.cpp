@@ -5,6 +5,7 @@
 // without a check record, or whose check failed, is drawn as an outline with
 // a note: never with the bars of a mesh nobody designed.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -177,7 +178,217 @@ bool Direzione1(checks::TTipoFerro3D t)
     return t == checks::TF3D_Oriz_Sup || t == checks::TF3D_Oriz_Inf || t == checks::TF3D_Oriz_Sta;
 }
 
+// The width of the support under the raft's edge, from the first mesh edge
+// (the closing one aside) along which a beam or a wall stands: a beam of a
+// foundation tee stands on the raft (Bf, its web), any other beam and a
+// wall carry it (Bsup).
+void AppoggioBordoPlatea(const nubrel::TInputMovra& m, const TPlateaPianta& p, int piano, double& Bsup, double& Bf)
+{
+    Bsup = Bf = 0;
+    const int nv = std::min<int>(p.Maglia.NumVertici, nubrel::TSol::MaxVertici);
+    for (int k = 1; k < nv; ++k) {
+        const int f1 = p.Maglia.Vertici[k], f2 = p.Maglia.Vertici[k + 1];
+        if (const int t = m.Travi.getNumTraveFF(f1, f2, piano); t > 0) {
+            const int z = m.Travi.getTrave(t, piano).Sezione;
+            if (z >= 1 && z <= m.EditorTipologie.numTipologie()) {
+                const auto& sz = m.EditorTipologie.Tipologia(z);
+                (sz.Forma == 'F' ? Bf : Bsup) = sz.D[1];
+                return;
+            }
+        }
+        if (const int w = m.Muri.getNumMuroFF(f1, f2, piano); w > 0) {
+            Bsup = m.Muri.getMuro(w, piano).Spessore;
+            return;
+        }
+    }
+}
+
 } // namespace
+
+// The detail of the raft's edge: the top bar of direction 1, the U bar of
+// the edge with its legs, the section through the edge on its support with
+// the bars of direction 1 as strips and of direction 2 as dots, the links,
+// the covers and the thickness; the bottom bar and the link shape, all at
+// the detail scale s into the block. (X0, Y0): its top-left corner.
+void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, const std::string& Titolo,
+                                                    const TArmaturaParticolare& X, const TArmaturaParticolare& Y,
+                                                    const TStaffeParticolare& T, double Sp, double c, double s,
+                                                    double X0, double Y0, double Bsup, double Bf, double& Wd,
+                                                    double& Hd)
+{
+    const double B = std::max(Bsup, Bf), fX = X.Fi / 10.0, fY = Y.Fi / 10.0;
+    const double LU = std::min(B + 100, 4.0 * X.Fi);
+    Wd = (B + 135) * s;
+    Hd = (3 * (Sp + 10) + 20) * s + (T.Trasv > 0 ? (Sp + 10) * s : 0);
+    const std::string livTab = Livello(checkdata::GDL_LIV_TABELLA), livTxt = Livello(checkdata::GDL_LIV_TESTI),
+                      livCon = Livello(checkdata::GDL_LIV_CONTORNI), livQ = Livello(checkdata::GDL_LIV_QUOTE),
+                      livFq = Livello(checkdata::GDL_LIV_FERRIQ), livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1),
+                      livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2);
+    // Everything a write adds goes into the block (a hatched entity is two).
+    const auto nelBlocco = [&](auto&& scrivi) {
+        const int prima = DXFReader1.Base().Count();
+        scrivi();
+        while (DXFReader1.Base().Count() > prima)
+            DXFReader1.AddEntBlocco(Blocco, prima + 1);
+    };
+    const auto F = [](double v) { return static_cast<float>(v); };
+    // Block frame.
+    const auto lineaB = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+        nelBlocco([&] { DXFReader1.AddLinea(F(x1), F(y1), F(x2), F(y2), l); });
+    };
+    lineaB(livTab, X0, Y0, X0 + Wd, Y0);
+    lineaB(livTab, X0 + Wd, Y0, X0 + Wd, Y0 - Hd);
+    lineaB(livTab, X0 + Wd, Y0 - Hd, X0, Y0 - Hd);
+    lineaB(livTab, X0, Y0 - Hd, X0, Y0);
+    lineaB(livTab, X0, Y0 - 20, X0 + Wd, Y0 - 20);
+    nelBlocco([&] { DXFReader1.AddTesto(F(X0 + 2), F(Y0 - 8), "Particolare" + Titolo, "LC", F(5 * s), 0, livTxt); });
+    nelBlocco([&] {
+        DXFReader1.AddLineaT(F(X0 + (B + 112) * s), F(Y0 - 10 * s), F(X0 + (B + 112) * s), F(Y0 - 20 - Hd + 10 * s),
+                             livCon);
+    });
+    // Detail coordinates from here on.
+    double x0 = X0 + 12 * s, y0 = Y0 - 15 * s;
+    const auto P = [&](double x, double y) { return TPointS{F(x0 + x * s), F(y0 + y * s)}; };
+    const auto linea = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+        const TPointS a = P(x1, y1), b = P(x2, y2);
+        nelBlocco([&] { DXFReader1.AddLinea(a.X, a.Y, b.X, b.Y, l); });
+    };
+    const auto lineaT = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+        const TPointS a = P(x1, y1), b = P(x2, y2);
+        nelBlocco([&] { DXFReader1.AddLineaT(a.X, a.Y, b.X, b.Y, l); });
+    };
+    const auto testo = [&](const std::string& t, const std::string& l, const char* all, double h, double x, double y) {
+        const TPointS a = P(x, y);
+        nelBlocco([&] { DXFReader1.AddTesto(a.X, a.Y, t, all, F(h * s), 0, l); });
+    };
+    const auto poligono = [&](const std::string& l, const std::vector<std::array<double, 2>>& v, double dx, int tratteggio) {
+        TVetPointS q;
+        for (const auto& p : v)
+            q.push_back(P(p[0] + dx, p[1]));
+        nelBlocco([&] { DXFReader1.AddPoly(static_cast<int>(q.size()), q, 1, l, tratteggio); });
+    };
+    const auto quota = [&](const std::string& t, double x1, double y1, double x2, double y2, double xt, double yt) {
+        const TPointS a = P(x1, y1), b = P(x2, y2), q = P(xt, yt);
+        nelBlocco([&] { DXFReader1.AddQuota(livQ, t, a.X, a.Y, b.X, b.Y, q.X, q.Y); });
+    };
+    const auto cerchio = [&](const std::string& l, double x, double y, double r) {
+        const TPointS a = P(x, y);
+        nelBlocco([&] { DXFReader1.AddCerchio(a.X, a.Y, F(r * s), l, 1); });
+    };
+    const double SX = X.Sup, NX = X.Inf, SY = Y.Sup, NY = Y.Inf;
+    const std::vector<std::array<double, 2>> A = {{c, -SX}, {B + 100, -SX}, {B + 100, -SX - fX}, {c, -SX - fX}};
+    const std::vector<std::array<double, 2>> A1 = {
+        {c, -Sp + NX}, {B + 100, -Sp + NX}, {B + 100, -Sp + NX + fX}, {c, -Sp + NX + fX}};
+    const std::vector<std::array<double, 2>> U = {{c, -SX},           {LU, -SX},           {LU, -SX - fX},
+                                                  {c + fX, -SX - fX}, {c + fX, -Sp + NX + fX}, {LU, -Sp + NX + fX},
+                                                  {LU, -Sp + NX},     {c, -Sp + NX}};
+    // One link: its two legs' outline across the raft between the layers
+    // of direction 2.
+    const double y1 = -SY - fY / 2, Dk = Sp - SX - NX - fY;
+    const double mt = T.Fi / 20.0;
+    const std::vector<std::array<double, 2>> K = {{-mt, y1}, {mt, y1}, {mt, y1 - Dk}, {-mt, y1 - Dk}};
+    const auto etichetta = [](int fi, double passo, double c2, int dir) {
+        char b[80];
+        std::snprintf(b, sizeof b, "ø%d/%d C=%1.1f dir.%d", fi, static_cast<int>(std::trunc(passo)), c2, dir);
+        return std::string(b);
+    };
+    // Top bar.
+    poligono(livD1, A, 0, 0);
+    testo(etichetta(X.Fi, X.Passo, SX, 1), livFq, "CC", 4, (B + 100) / 2, 1);
+    // The U bar of the edge, its legs and height.
+    y0 -= (fX + 10) * s;
+    poligono(livD1, U, 0, 0);
+    testo("L=" + std::to_string(4 * X.Fi), livFq, "CC", 4, LU / 2, 1);
+    quota(FormatoPlatea("%1.0f", Sp - SX - NX), -1, -SX, -1, -Sp + NX, -4, -Sp / 2);
+    // The section.
+    y0 -= (Sp + 15) * s;
+    if (Bf > 0) {
+        linea(livCon, 0, 0, 0, 10);
+        linea(livCon, Bf, 0, Bf, 10);
+        lineaT(livCon, -5, 10, Bf + 5, 10);
+    }
+    // The concrete, hatched behind the bars.
+    poligono(livCon, {{0, 0}, {B + 100, 0}, {B + 100, -Sp}, {0, -Sp}}, 0, 35);
+    linea(livCon, Bf, 0, B + 100, 0);
+    linea(livCon, Bsup, -Sp, B + 100, -Sp);
+    linea(livCon, 0, 0, 0, -Sp);
+    quota(FormatoPlatea("%1.1f", SX), B + 102, -SX, B + 102, 0, B + 106, -SX / 2);
+    quota(FormatoPlatea("%1.1f", NX), B + 102, -Sp + NX, B + 102, -Sp, B + 106, -Sp + NX / 2);
+    quota(FormatoPlatea("%1.0f", Sp), B + 110, 0, B + 110, -Sp, B + 115, -Sp / 2);
+    if (Bsup > 0) {
+        linea(livCon, 0, -Sp, 0, -Sp - 10);
+        linea(livCon, Bsup, -Sp, Bsup, -Sp - 10);
+        lineaT(livCon, -5, -Sp - 10, Bsup + 5, -Sp - 10);
+    }
+    poligono(livD1, A, 0, 0);
+    poligono(livD1, A1, 0, 0);
+    poligono(livD1, U, 0, 0);
+    // The first dot of direction 2 beyond the support: on the grid of the
+    // dots from the edge bar (a spacing that is not positive: at the support).
+    double p = c + fX + fY / 2;
+    if (B > 0) {
+        if (Y.Passo > 0)
+            while (p < B + fY / 2)
+                p += Y.Passo;
+        else
+            p = B + fY / 2;
+    }
+    if (T.Trasv > 0 && T.Long > 0) {
+        int n = 0;
+        for (double x = p; x <= B + 100 && n < 30; x += T.Long, ++n)
+            if (!(B == 0 && n == 0))
+                poligono(livD1, K, x, 0);
+    }
+    const double m = p + Y.Passo + 1;
+    {
+        int n = 0;
+        for (double x = p; x + fY / 2 <= B + 100 && n < 30; ++n) {
+            cerchio(livD2, x, -SY - fY / 2, fY / 2);
+            cerchio(livD2, x, -Sp + NY + fY / 2, fY / 2);
+            if (n < 2) {
+                linea(livFq, x, -SY - fY / 2, m, 10);
+                linea(livFq, x, -Sp + NY + fY / 2, m, -Sp - 10);
+            }
+            if (!(Y.Passo > 0))
+                break;
+            x += Y.Passo;
+        }
+    }
+    linea(livFq, m, 10, m + 45, 10);
+    testo(etichetta(Y.Fi, Y.Passo, SY, 2), livFq, "LD", 4, m + 2, 10);
+    linea(livFq, m, -Sp - 10, m + 45, -Sp - 10);
+    testo(etichetta(Y.Fi, Y.Passo, NY, 2), livFq, "LD", 4, m + 2, -Sp - 10);
+    if (B == 0) {
+        // A free edge: bars of 10 along it, at mid-depth and at the corner
+        // the bars of direction 1 leave free.
+        const double xe = fX + c + 0.5;
+        std::vector<double> ys;
+        if (SX > SY)
+            ys.push_back(-SY - fY - fX - 0.5);
+        ys.push_back(-Sp / 2);
+        if (SX < SY)
+            ys.push_back(-Sp + NY + fY + fX + 0.5);
+        for (double y : ys) {
+            cerchio(livD2, xe, y, 0.5);
+            linea(livFq, -5, 10, xe, y);
+        }
+        linea(livFq, -5, 10, 15, 10);
+        testo("2ø10", livFq, "LD", 4, 0, 10);
+    }
+    // The bottom bar.
+    y0 -= (Sp / 2 + 10) * s;
+    poligono(livD1, A1, 0, 0);
+    testo(etichetta(X.Fi, X.Passo, NX, 1), livFq, "CC", 4, (B + 100) / 2, -Sp - 2);
+    // The link and its spacings.
+    y0 -= (Sp + 10) * s;
+    if (T.Trasv > 0 && T.Fi > 0) {
+        poligono(livD1, K, 0, 0);
+        testo("Taglio/Punzonamento", livTxt, "LC", 4, 10, -Sp / 2 + 10);
+        testo("Dir.1 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Long), livFq, "LC", 4, 10, -Sp / 2);
+        testo("Dir.2 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Trasv), livFq, "LC", 4, 10,
+              -Sp / 2 - 10);
+    }
+}
 
 void TCarpenteria::DisegnaArmaturePlatee()
 {
@@ -187,10 +398,27 @@ void TCarpenteria::DisegnaArmaturePlatee()
     const std::string livPla = Livello(checkdata::GDL_liv_pla), livTit = Livello(checkdata::GDL_LIV_TITOLI),
                       livTxt = Livello(checkdata::GDL_LIV_TESTI), livFq = Livello(checkdata::GDL_LIV_FERRIQ),
                       livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1), livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2),
-                      livInf = Livello(checkdata::GDL_liv_pla_inf), livUcs = Livello(checkdata::GDL_liv_pla_ucs);
+                      livInf = Livello(checkdata::GDL_liv_pla_inf), livUcs = Livello(checkdata::GDL_liv_pla_ucs),
+                      livTab = Livello(checkdata::GDL_LIV_TABELLA);
+    // The detail boxes run in rows below the plan, left to right.
+    const bool estremi = MisuraEstremi();
+    const double xIniziale = estremi ? Jqxmin : 0, xFinale = estremi ? Jqxmax : 0;
+    double xBox = xIniziale, yBox = (estremi ? Jqymin : 0) - 100, altezzaRiga = 0;
     for (auto& p : PlateePiano(m, NomeFileTmp, PianoCorrente)) {
         ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, livPla, 0, 2, 10.0);
         const auto cx = static_cast<float>(p.cx), cy = static_cast<float>(p.cy);
+        // With the scheme option the raft's reinforcement goes into its
+        // detail box, made for every concrete raft with a record (an empty
+        // one when its check failed).
+        std::string blocco;
+        if (p.Verifica && CarpentOpz.Opz.Pla_Sch && p.Mater() != 3) {
+            const std::string base = "Pla_" + std::to_string(p.Record) + "_P_" + std::to_string(PianoCorrente);
+            blocco = base;
+            for (int k = 1; DXFReader1.Disegno().TrovaBlocco(blocco); ++k)
+                blocco = base + "_" + std::to_string(k);
+            DXFReader1.CreaBlocco(blocco, 0, 0, livPla);
+            DXFReader1.AddBlocco(blocco, static_cast<float>(xBox), static_cast<float>(yBox), 1, 1, 0, livPla);
+        }
         if (p.Verifica && CarpentOpz.Opz.Pla_Sch)
             ScriviTesto({}, p.Nome(), cx, cy, "CU", 12, static_cast<float>(RaddrizzaAngoloTesto(p.Angolo())), livTit);
         if (!p.Nota.empty()) {
@@ -238,6 +466,63 @@ void TCarpenteria::DisegnaArmaturePlatee()
         for (const auto& f : gen->FerriSecon)
             catena(f, livInf);
         assi(ax, ay);
+        const auto x = p.X(), y = p.Y();
+        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
+        if (!blocco.empty()) {
+            // The box: the section details of the edge and the title; the
+            // bars stay in the raft on the plan.
+            double Wb = 100, Hb = 70;
+            const double F = 50;
+            double G = -70, Bsup = 0, Bf = 0, Wd = 0, Hd = 0;
+            AppoggioBordoPlatea(m, p, PianoCorrente, Bsup, Bf);
+            const auto arm = [](const checkdata::T_Arm_Prog& b) {
+                return TArmaturaParticolare{b.FiTond, b.Interax_AP, b.Copr_Sup, b.Copr_Inf};
+            };
+            const auto staffe = [](const TStaffePlatea& t) { return TStaffeParticolare{t.Fi, t.Trasv, t.Long}; };
+            const double sc = Scala.IncrSezioni;
+            DisegnaParticolareArmaturaPlatea(blocco, " armatura (scala 1:20)", arm(x), arm(y), staffe(st), p.Spess(),
+                                             gen->Cop, sc, F, G, Bsup, Bf, Wd, Hd);
+            if (Wb - 100 < Wd)
+                Wb = Wd + 100;
+            Hb += Hd + 50;
+            // A region of denser bars governing the check, when its design
+            // differs from the main mesh: its own detail.
+            const auto& o = *p.Risultati;
+            const std::size_t k = o.DatiVerifiche.Ver_BlokSec.data()[0];
+            if (o.BPres_Bl_Sec && k < o.DatiArmPia.Arm_Prog_BlocchiSec.size() &&
+                k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size()) {
+                const uint8_t* r = o.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
+                const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
+                const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+                const auto rs = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
+                if (rx.Interax_AP != x.Interax_AP || ry.Interax_AP != y.Interax_AP || rs.Long != st.Long ||
+                    rs.Trasv != st.Trasv) {
+                    G -= Hd + 50;
+                    DisegnaParticolareArmaturaPlatea(blocco, " armatura infittimento (scala 1:20)", arm(rx), arm(ry),
+                                                     staffe(rs), p.Spess(), gen->Cop, sc, F, G, 0, 0, Wd, Hd);
+                    if (Wb - 100 < Wd)
+                        Wb = Wd + 100;
+                    Hb += Hd + 50;
+                }
+            }
+            const auto nelBlocco = [&](int e) {
+                if (e >= 0)
+                    DXFReader1.AddEntBlocco(blocco, e);
+            };
+            nelBlocco(ScriviLinea({}, livTab, 0, 0, static_cast<float>(Wb), 0));
+            nelBlocco(ScriviLinea({}, livTab, static_cast<float>(Wb), 0, static_cast<float>(Wb), static_cast<float>(-Hb)));
+            nelBlocco(ScriviLinea({}, livTab, static_cast<float>(Wb), static_cast<float>(-Hb), 0, static_cast<float>(-Hb)));
+            nelBlocco(ScriviLinea({}, livTab, 0, static_cast<float>(-Hb), 0, 0));
+            nelBlocco(ScriviTesto({}, p.Nome(), 5, -10, "LC", 12, 0, livTit));
+            nelBlocco(ScriviLinea({}, livTab, 0, -20, static_cast<float>(Wb), -20));
+            altezzaRiga = std::max(altezzaRiga, Hb);
+            xBox += Wb + 100;
+            if (xBox > xFinale) {
+                xBox = xIniziale;
+                yBox -= altezzaRiga + 100;
+            }
+            continue;
+        }
         // The labels at the centre, across the local axis 1.
         const double t = RaddrizzaAngoloTesto(a);
         const auto punto = [&](double d, double dir) {
@@ -248,7 +533,6 @@ void TCarpenteria::DisegnaArmaturePlatee()
             return b.Copr_Inf == b.Copr_Sup ? FormatoPlatea(" h'= %2.1f", b.Copr_Sup)
                                             : FormatoPlatea(" h'e= %2.1f", b.Copr_Sup) + FormatoPlatea(" h'i= %2.1f", b.Copr_Inf);
         };
-        const auto x = p.X(), y = p.Y();
         const auto testo = [&](const std::string& s, double d, double dir, float h, const std::string& liv) {
             const TPointS q = punto(d, dir);
             ScriviTesto({}, s, q.X, q.Y, "CC", h, static_cast<float>(t), liv);
@@ -259,7 +543,6 @@ void TCarpenteria::DisegnaArmaturePlatee()
         testo("Y= ø" + InteroPlatea(y.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(y.Interax_AP))) + copriferri(y),
               9, a - 90, 15, livTxt);
         testo("Doppia armatura", 25, a - 90, 15, livTxt);
-        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
         if (st.Trasv > 0)
             testo("Staffe Ø" + InteroPlatea(st.Fi) + " Trasv/" + InteroPlatea(std::lround(st.Trasv)) + "cm; Long/" +
                       InteroPlatea(std::lround(st.Long)) + "cm",
