@@ -280,7 +280,7 @@ const std::vector<TPassoCarpenteria>& PassiCarpenteria()
         {"Plinti", &C::DisegnaPlinti},
         {"Quote", &C::DisegnaQuote},
         {"Sezioni Aste", &C::DisegnaSezioniAste},
-        {"Sezioni Solai", nullptr},
+        {"Sezioni Solai", &C::DisegnaSezioniSolai},
         {"Platee tabelle armature", &C::DisegnaTabelleArmaturePlatee, true},
         {"Intestazione", &C::DisegnaIntestazione},
         {"Solai armature", nullptr, true},

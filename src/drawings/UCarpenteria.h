@@ -185,6 +185,9 @@ public:
     // "Sezioni usate": one cell per member section type the storey's
     // columns and beams are labelled by (UCarpenteriaSezioni).
     void DisegnaSezioniAste();
+    // The same key for the floor types of the storey's slabs and
+    // cantilevers: one cell each with the floor's depth (UCarpenteriaSezioni).
+    void DisegnaSezioniSolai();
     // Rafts of the storey with their designed mesh, and one table each
     // beside the plan (UCarpenteriaPlatee).
     void DisegnaArmaturePlatee();

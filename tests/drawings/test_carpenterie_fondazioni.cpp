@@ -403,8 +403,9 @@ TEST(CarpenterieFondazioni, SchemaPaliConCatenaDalFiloDiRiferimento)
 
 namespace carpenterie_fondazioni {
 
-// The key of the section types on storey 1 of the example: one cell per
-// type its columns and beams are labelled by, none for a type not used.
+// The keys of the section types on storey 1 of the example: one cell per
+// type its columns and beams are labelled by, none for a type not used; and
+// one per floor type of its slabs and cantilevers.
 // Reference: riferimenti/carpenterie_sezioni.py from the model alone.
 TEST(CarpenterieTabelle, SezioniUsateDelPiano)
 {
@@ -437,6 +438,25 @@ TEST(CarpenterieTabelle, SezioniUsateDelPiano)
               << (s.TipoMateriale == 0 && s.NumMateriale >= 1 ? nomi[static_cast<std::size_t>(s.NumMateriale - 1)] : "")
               << "\"}";
         }
+        // The floor types: of the slab meshes and of the loads' cantilever
+        // sides (with their two extents), and every type's kind and depth.
+        o << "], \"maglie\": [";
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(1); ++n)
+            o << (n > 1 ? "," : "") << m.SolaiMaglie.getMaglia(n, 1).TipoSolaio;
+        o << "], \"sbalzi\": [";
+        primo = true;
+        for (int n = 1; n <= m.Carichi.numElementi(1); ++n) {
+            const auto q = m.Carichi.getCarico(n, 1);
+            for (const auto* l : {&q.LatoDx, &q.LatoSx}) {
+                o << (primo ? "" : ",") << "[" << l->Sporto1 << "," << l->Sporto2 << "," << int(l->TipoSolaio) << "]";
+                primo = false;
+            }
+        }
+        o << "], \"solai\": [";
+        const auto& ts = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+        for (std::size_t k = 0; k < ts.size(); ++k)
+            o << (k ? "," : "") << "{\"numero\": " << k + 1 << ", \"tipo\": " << int(ts[k].Solaio.Tipo)
+              << ", \"spessore\": " << ts[k].Solaio.Spessore << "}";
         o << "]}";
     }
     const fs::path dump = ControllaPianta(c, "_sezioni");

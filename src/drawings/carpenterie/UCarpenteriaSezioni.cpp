@@ -168,3 +168,79 @@ void TCarpenteria::DisegnaSezioniAste()
 }
 
 } // namespace drawings::carpenterie
+
+namespace drawings::carpenterie {
+
+void TCarpenteria::DisegnaSezioniSolai()
+{
+    if (!CarpentOpz.Opz.Sez_Usate)
+        return;
+    const auto& m = InputMovra;
+    const auto& dg = m.DatiGenModello;
+    const int N = static_cast<int>(dg.StrutturaDatiGenerali.TipiSolaio.size());
+    std::vector<bool> usato(static_cast<std::size_t>(N + 1), false);
+    const auto valido = [&](int k) { return k >= 1 && k <= N; };
+    // The floor types of the storey's slab meshes that have a section, and
+    // those of the cantilevers of its loads (a side with both extents).
+    for (int n = 1; n <= m.SolaiMaglie.numElementi(PianoCorrente); ++n) {
+        const int k = m.SolaiMaglie.getMaglia(n, PianoCorrente).TipoSolaio;
+        if (valido(k))
+            usato[static_cast<std::size_t>(k)] = dg.getTipoSolaio(k).Solaio.Spessore > 0;
+    }
+    for (int n = 1; n <= m.Carichi.numElementi(PianoCorrente); ++n) {
+        const auto c = m.Carichi.getCarico(n, PianoCorrente);
+        for (const auto* l : {&c.LatoDx, &c.LatoSx})
+            if (l->Sporto1 != 0 && l->Sporto2 != 0 && valido(l->TipoSolaio))
+                usato[l->TipoSolaio] = true;
+    }
+    // The kinds the key does not show (solid slabs, slabs on ground, the
+    // kinds of other elements).
+    std::vector<int> tipi;
+    for (int k = 1; k <= N; ++k) {
+        const int tipo = dg.getTipoSolaio(k).Solaio.Tipo;
+        const bool escluso = tipo == 2 || tipo == 3 || (tipo >= 5 && tipo <= 11) || tipo == 13;
+        if (usato[static_cast<std::size_t>(k)] && !escluso)
+            tipi.push_back(k);
+    }
+    if (tipi.empty() || !MisuraEstremi())
+        return;
+    const double f = Scala.IncrSezioni, H15 = 15 * f, H10 = 10 * f, modulo = 60 * f;
+    // One cell size: a module of the floor 60 wide at the key's scale under
+    // the caption, as tall as the thickest floor.
+    double hMax = 0;
+    for (int k : tipi)
+        hMax = std::max<double>(hMax, dg.getTipoSolaio(k).Solaio.Spessore * f);
+    const double cW = std::max(70 * f, modulo), cH = hMax + 30 * f, L = cW + 60 * f;
+    double x0 = Jqxmax + 100, y0 = Jqymax - H15;
+    const double yTop = y0, yBottom = Jqymin;
+    const std::string livTab = Livello(checkdata::GDL_LIV_TABELLA), livTit = Livello(checkdata::GDL_LIV_TITOLI),
+                      livTxt = Livello(checkdata::GDL_LIV_TESTI), livSez = Livello(checkdata::GDL_LIV_SEZIONI);
+    const auto F = [](double v) { return static_cast<float>(v); };
+    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0 + L), F(y0 + H15));
+    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0), F(y0));
+    ScriviLinea({}, livTab, F(x0 + L), F(y0), F(x0 + L), F(y0 + H15));
+    ScriviTesto({}, "Sezioni usate", F(x0 + 5), F(y0 + H15 / 2), "LC", 15, 0, livTit);
+    for (int k : tipi) {
+        const auto& s = dg.getTipoSolaio(k).Solaio;
+        const double A = cH + 10 * f;
+        const TVetPointS cornice = {{F(x0), F(y0)}, {F(x0), F(y0 - A)}, {F(x0 + L), F(y0 - A)}, {F(x0 + L), F(y0)}};
+        ScriviPolilinea({}, 4, cornice, 1, livTab, 0, 2, 10.0);
+        ScriviLinea({}, livTab, F(x0), F(y0 - H10), F(x0 + L), F(y0 - H10));
+        ScriviTesto({}, "Tipo " + std::to_string(k), F(x0 + 5), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
+        ScriviLinea({}, livTab, F(x0 + 28 * f), F(y0), F(x0 + 28 * f), F(y0 - H10));
+        ScriviTesto({}, RifilaSezione(s.Nome), F(x0 + 30 * f), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
+        // The floor's depth over one module, with its thickness.
+        const double h = s.Spessore * f, xs = x0 + (L - modulo) / 2, ys = y0 - H10 - 10 * f;
+        const TVetPointS sezione = {{F(xs), F(ys)}, {F(xs + modulo), F(ys)}, {F(xs + modulo), F(ys - h)}, {F(xs), F(ys - h)}};
+        ScriviPolilinea({}, 4, sezione, 1, livSez, 0, 2, 10.0);
+        ScriviQuota({}, 2, F(xs), F(ys - h), F(xs), F(ys), 10, livSez, 20,
+                    std::to_string(static_cast<long long>(std::nearbyint(s.Spessore))), 10);
+        y0 -= A + 60 * f;
+        if (yBottom > y0 || std::isnan(y0)) {
+            x0 += L;
+            y0 = yTop;
+        }
+    }
+}
+
+} // namespace drawings::carpenterie
