@@ -285,7 +285,7 @@ const std::vector<TPassoCarpenteria>& PassiCarpenteria()
         {"Intestazione", &C::DisegnaIntestazione},
         {"Solai armature", nullptr, true},
         {"Balconi armature", nullptr, true},
-        {"Platee armature", &C::DisegnaArmaturePlatee, true},
+        {"Platee armature", &C::DisegnaArmaturePlatee}, // without check results: outlines and the reason
         {"Udf", &C::DisegnaUnioniDiForza},
         {"Schemi Pali", &C::DisegnaSchemiPali},
         {"Consolidamenti fondazioni", &C::DisegnaConsolidamentiFondazioni, false, true},

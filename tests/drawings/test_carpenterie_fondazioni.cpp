@@ -238,6 +238,22 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     EXPECT_TRUE(nota);
     EXPECT_EQ(perLivello["Platee"], 1);
     EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2") + perLivello.count("0"), 0u);
+
+    // Checks not run: the slab's outline and the reason, on the plan too.
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 1;
+    TCarpenteria nv(m);
+    nv.NomeFileTmp = e.Base;
+    nv.PianoCorrente = piano;
+    ASSERT_EQ(nv.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    perLivello.clear();
+    nota = false;
+    for (const auto& q : nv.DXFReader1.Disegno().entita) {
+        ++perLivello[q.layer];
+        nota = nota || q.testo == "Platea 1: calcolo e verifiche non eseguiti, armature non disegnate";
+    }
+    EXPECT_TRUE(nota);
+    EXPECT_EQ(perLivello["Platee"], 1);
+    EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2"), 0u);
 }
 
 // Three caps of 2 piles of D 50 (cap 250 x 100) on the grid points (0, 0),

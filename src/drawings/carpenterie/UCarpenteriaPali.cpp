@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
@@ -25,6 +26,14 @@ constexpr double kGradiPali = 3.14159265358979323846 / 180.0;
 // The number of the first pile of a plinth record: the checks number the
 // piles of the project in record order and keep the first of each cap.
 constexpr std::size_t OffPrimoPalo = 71;
+
+// The number of the first pile of a plinth record (1 for a record that
+// does not say).
+int PrimoPaloPlinto(std::span<const uint8_t> rec)
+{
+    const int primo = fondazioni::record::Leggi<int32_t>(rec, OffPrimoPalo);
+    return primo > 0 ? primo : 1;
+}
 
 std::string ArrotondatoPali(double v)
 {
@@ -67,15 +76,19 @@ std::vector<TCarpenteria::TPaloPianta> TCarpenteria::PaliPiano() const
         const auto f = m.FiliFissi.getFilo(filo);
         const double a = (f.Angolo + pl.Rotazione) * kGradiPali, cs = std::cos(a), sn = std::sin(a);
         const double cx = f.X - (pl.EccX * cs - pl.EccY * sn), cy = f.Y - (pl.EccX * sn + pl.EccY * cs);
-        const int primo = R::Leggi<int32_t>(rec, OffPrimoPalo);
+        const int primo = PrimoPaloPlinto(rec);
+        const auto AggiungiPalo = [&](int Ind, double x, double y, float raggio, float L) {
+            TPaloPianta p;
+            p.p = {static_cast<float>(x), static_cast<float>(y)};
+            p.r = raggio;
+            p.L = L;
+            p.Ind = Ind;
+            r.push_back(p);
+        };
         for (int i = 1; i <= tp.NumPali && i < static_cast<int>(pali.size()); ++i) {
             const auto& q = pali[static_cast<std::size_t>(i)];
-            TPaloPianta p;
-            p.p = {static_cast<float>(cx + q.x * cs - q.y * sn), static_cast<float>(cy + q.x * sn + q.y * cs)};
-            p.r = tp.DiametroPalo / 2;
-            p.L = tp.LunghezzaPalo;
-            p.Ind = primo > 0 ? primo + i - 1 : i;
-            r.push_back(p);
+            AggiungiPalo(primo + i - 1, cx + q.x * cs - q.y * sn, cy + q.x * sn + q.y * cs, tp.DiametroPalo / 2,
+                         tp.LunghezzaPalo);
         }
     }
     return r;
@@ -88,18 +101,19 @@ void TCarpenteria::DisegnaSchemiPali()
     const auto& m = InputMovra;
     // The reference grid line: the last of the marked lines that lies not
     // right of and not above the best so far.
-    int origine = 0;
-    double x0 = std::numeric_limits<float>::max(), y0 = std::numeric_limits<float>::max();
+    struct {
+        int Numero = 0;
+        double x = std::numeric_limits<float>::max(), y = std::numeric_limits<float>::max();
+    } OrigineSchemaPali;
     for (int i = 1; i < static_cast<int>(FiliFissiUsati.size()) && i <= m.FiliFissi.numFili(); ++i) {
         if (!FiliFissiUsati[static_cast<std::size_t>(i)])
             continue;
         const auto f = m.FiliFissi.getFilo(i);
-        if (f.Y <= y0 && f.X <= x0) {
-            origine = i;
-            x0 = f.X;
-            y0 = f.Y;
-        }
+        if (f.Y <= OrigineSchemaPali.y && f.X <= OrigineSchemaPali.x)
+            OrigineSchemaPali = {i, f.X, f.Y};
     }
+    const int origine = OrigineSchemaPali.Numero;
+    const double x0 = OrigineSchemaPali.x, y0 = OrigineSchemaPali.y;
     std::vector<TPaloPianta> pali = PaliPiano();
     // Without a marked line the coordinates would have no origin on the
     // sheet: no scheme rather than one measured from nowhere.
@@ -139,7 +153,7 @@ void TCarpenteria::DisegnaSchemiPali()
     // closer than 15 to a short one before it is long, so that the values
     // of near piles do not overlap. `n`: the chain's normal away from the
     // piles; the values read along the ticks.
-    const auto catena = [&](bool lungoX, double posizione) {
+    const auto PuntiQuotaturaPali = [&](bool lungoX, double posizione) {
         std::vector<TPointS> q;
         for (const auto& p : pali) {
             const TPointS t = lungoX ? TPointS{p.p.X, static_cast<float>(posizione)}
@@ -151,6 +165,9 @@ void TCarpenteria::DisegnaSchemiPali()
                 q.push_back(t);
         }
         std::sort(q.begin(), q.end(), [&](const TPointS& a, const TPointS& b) { return lungoX ? a.X < b.X : a.Y < b.Y; });
+        return q;
+    };
+    const auto DisegnaQuotaturaPali = [&](const std::vector<TPointS>& q, bool lungoX) {
         const double nx = lungoX ? 0 : 1, ny = lungoX ? 1 : 0;
         const float angolo = lungoX ? 90.0f : 0.0f;
         double v = lungoX ? q.front().X - dx - x0 : q.front().Y - dy - y0;
@@ -190,8 +207,8 @@ void TCarpenteria::DisegnaSchemiPali()
         for (std::size_t i = 1; i < q.size(); ++i)
             ScriviLinea({}, livQ, q[i - 1].X, q[i - 1].Y, q[i].X, q[i].Y);
     };
-    catena(true, ymax + dy + 70);
-    catena(false, xmax + dx + 70);
+    DisegnaQuotaturaPali(PuntiQuotaturaPali(true, ymax + dy + 70), true);
+    DisegnaQuotaturaPali(PuntiQuotaturaPali(false, xmax + dx + 70), false);
 
     if (CarpentOpz.Opz.Pali_Schema_TabCoor && MisuraEstremi()) {
         std::vector<std::vector<std::string>> celle;

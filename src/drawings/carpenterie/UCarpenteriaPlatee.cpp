@@ -178,6 +178,22 @@ bool Direzione1(checks::TTipoFerro3D t)
     return t == checks::TF3D_Oriz_Sup || t == checks::TF3D_Oriz_Inf || t == checks::TF3D_Oriz_Sta;
 }
 
+// The first dot of direction 2 beyond the support B: on the grid of the
+// dots from the edge bar, c + the bar of direction 1 + half a dot, spaced
+// IY (a spacing that is not positive: at the support); on a free edge the
+// first of the grid.
+double PrimoFerroOltreAppoggio(double B, double c, double fX, double fY, double IY)
+{
+    double p = c + fX + fY / 2;
+    if (B <= 0)
+        return p;
+    if (!(IY > 0))
+        return B + fY / 2;
+    while (p < B + fY / 2)
+        p += IY;
+    return p;
+}
+
 // The width of the support under the raft's edge, from the first mesh edge
 // (the closing one aside) along which a beam or a wall stands: a beam of a
 // foundation tee stands on the raft (Bf, its web), any other beam and a
@@ -233,14 +249,14 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
     };
     const auto F = [](double v) { return static_cast<float>(v); };
     // Block frame.
-    const auto lineaB = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+    const auto lineaRiquadro = [&](const std::string& l, double x1, double y1, double x2, double y2) {
         nelBlocco([&] { DXFReader1.AddLinea(F(x1), F(y1), F(x2), F(y2), l); });
     };
-    lineaB(livTab, X0, Y0, X0 + Wd, Y0);
-    lineaB(livTab, X0 + Wd, Y0, X0 + Wd, Y0 - Hd);
-    lineaB(livTab, X0 + Wd, Y0 - Hd, X0, Y0 - Hd);
-    lineaB(livTab, X0, Y0 - Hd, X0, Y0);
-    lineaB(livTab, X0, Y0 - 20, X0 + Wd, Y0 - 20);
+    lineaRiquadro(livTab, X0, Y0, X0 + Wd, Y0);
+    lineaRiquadro(livTab, X0 + Wd, Y0, X0 + Wd, Y0 - Hd);
+    lineaRiquadro(livTab, X0 + Wd, Y0 - Hd, X0, Y0 - Hd);
+    lineaRiquadro(livTab, X0, Y0 - Hd, X0, Y0);
+    lineaRiquadro(livTab, X0, Y0 - 20, X0 + Wd, Y0 - 20);
     nelBlocco([&] { DXFReader1.AddTesto(F(X0 + 2), F(Y0 - 8), "Particolare" + Titolo, "LC", F(5 * s), 0, livTxt); });
     nelBlocco([&] {
         DXFReader1.AddLineaT(F(X0 + (B + 112) * s), F(Y0 - 10 * s), F(X0 + (B + 112) * s), F(Y0 - 20 - Hd + 10 * s),
@@ -249,29 +265,29 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
     // Detail coordinates from here on.
     double x0 = X0 + 12 * s, y0 = Y0 - 15 * s;
     const auto P = [&](double x, double y) { return TPointS{F(x0 + x * s), F(y0 + y * s)}; };
-    const auto linea = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+    const auto LineaParticolare = [&](const std::string& l, double x1, double y1, double x2, double y2) {
         const TPointS a = P(x1, y1), b = P(x2, y2);
         nelBlocco([&] { DXFReader1.AddLinea(a.X, a.Y, b.X, b.Y, l); });
     };
-    const auto lineaT = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+    const auto LineaTParticolare = [&](const std::string& l, double x1, double y1, double x2, double y2) {
         const TPointS a = P(x1, y1), b = P(x2, y2);
         nelBlocco([&] { DXFReader1.AddLineaT(a.X, a.Y, b.X, b.Y, l); });
     };
-    const auto testo = [&](const std::string& t, const std::string& l, const char* all, double h, double x, double y) {
+    const auto TestoParticolare = [&](const std::string& t, const std::string& l, const char* all, double h, double x, double y) {
         const TPointS a = P(x, y);
         nelBlocco([&] { DXFReader1.AddTesto(a.X, a.Y, t, all, F(h * s), 0, l); });
     };
-    const auto poligono = [&](const std::string& l, const std::vector<std::array<double, 2>>& v, double dx, int tratteggio) {
+    const auto PoligonoParticolare = [&](const std::string& l, const std::vector<std::array<double, 2>>& v, double dx, int tratteggio) {
         TVetPointS q;
         for (const auto& p : v)
             q.push_back(P(p[0] + dx, p[1]));
         nelBlocco([&] { DXFReader1.AddPoly(static_cast<int>(q.size()), q, 1, l, tratteggio); });
     };
-    const auto quota = [&](const std::string& t, double x1, double y1, double x2, double y2, double xt, double yt) {
+    const auto QuotaParticolare = [&](const std::string& t, double x1, double y1, double x2, double y2, double xt, double yt) {
         const TPointS a = P(x1, y1), b = P(x2, y2), q = P(xt, yt);
         nelBlocco([&] { DXFReader1.AddQuota(livQ, t, a.X, a.Y, b.X, b.Y, q.X, q.Y); });
     };
-    const auto cerchio = [&](const std::string& l, double x, double y, double r) {
+    const auto CerchioParticolare = [&](const std::string& l, double x, double y, double r) {
         const TPointS a = P(x, y);
         nelBlocco([&] { DXFReader1.AddCerchio(a.X, a.Y, F(r * s), l, 1); });
     };
@@ -293,71 +309,69 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
         return std::string(b);
     };
     // Top bar.
-    poligono(livD1, A, 0, 0);
-    testo(etichetta(X.Fi, X.Passo, SX, 1), livFq, "CC", 4, (B + 100) / 2, 1);
+    PoligonoParticolare(livD1, A, 0, 0);
+    TestoParticolare(etichetta(X.Fi, X.Passo, SX, 1), livFq, "CC", 4, (B + 100) / 2, 1);
     // The U bar of the edge, its legs and height.
     y0 -= (fX + 10) * s;
-    poligono(livD1, U, 0, 0);
-    testo("L=" + std::to_string(4 * X.Fi), livFq, "CC", 4, LU / 2, 1);
-    quota(FormatoPlatea("%1.0f", Sp - SX - NX), -1, -SX, -1, -Sp + NX, -4, -Sp / 2);
+    PoligonoParticolare(livD1, U, 0, 0);
+    TestoParticolare("L=" + std::to_string(4 * X.Fi), livFq, "CC", 4, LU / 2, 1);
+    QuotaParticolare(FormatoPlatea("%1.0f", Sp - SX - NX), -1, -SX, -1, -Sp + NX, -4, -Sp / 2);
     // The section.
     y0 -= (Sp + 15) * s;
     if (Bf > 0) {
-        linea(livCon, 0, 0, 0, 10);
-        linea(livCon, Bf, 0, Bf, 10);
-        lineaT(livCon, -5, 10, Bf + 5, 10);
+        LineaParticolare(livCon, 0, 0, 0, 10);
+        LineaParticolare(livCon, Bf, 0, Bf, 10);
+        LineaTParticolare(livCon, -5, 10, Bf + 5, 10);
     }
     // The concrete, hatched behind the bars.
-    poligono(livCon, {{0, 0}, {B + 100, 0}, {B + 100, -Sp}, {0, -Sp}}, 0, 35);
-    linea(livCon, Bf, 0, B + 100, 0);
-    linea(livCon, Bsup, -Sp, B + 100, -Sp);
-    linea(livCon, 0, 0, 0, -Sp);
-    quota(FormatoPlatea("%1.1f", SX), B + 102, -SX, B + 102, 0, B + 106, -SX / 2);
-    quota(FormatoPlatea("%1.1f", NX), B + 102, -Sp + NX, B + 102, -Sp, B + 106, -Sp + NX / 2);
-    quota(FormatoPlatea("%1.0f", Sp), B + 110, 0, B + 110, -Sp, B + 115, -Sp / 2);
+    // The concrete hatched behind the bars: built from the section's known
+    // outline rather than searched on screen.
+    const auto TratteggioParticolare = [&] {
+        PoligonoParticolare(livCon, {{0, 0}, {B + 100, 0}, {B + 100, -Sp}, {0, -Sp}}, 0, 35);
+    };
+    TratteggioParticolare();
+    LineaParticolare(livCon, Bf, 0, B + 100, 0);
+    LineaParticolare(livCon, Bsup, -Sp, B + 100, -Sp);
+    LineaParticolare(livCon, 0, 0, 0, -Sp);
+    QuotaParticolare(FormatoPlatea("%1.1f", SX), B + 102, -SX, B + 102, 0, B + 106, -SX / 2);
+    QuotaParticolare(FormatoPlatea("%1.1f", NX), B + 102, -Sp + NX, B + 102, -Sp, B + 106, -Sp + NX / 2);
+    QuotaParticolare(FormatoPlatea("%1.0f", Sp), B + 110, 0, B + 110, -Sp, B + 115, -Sp / 2);
     if (Bsup > 0) {
-        linea(livCon, 0, -Sp, 0, -Sp - 10);
-        linea(livCon, Bsup, -Sp, Bsup, -Sp - 10);
-        lineaT(livCon, -5, -Sp - 10, Bsup + 5, -Sp - 10);
+        LineaParticolare(livCon, 0, -Sp, 0, -Sp - 10);
+        LineaParticolare(livCon, Bsup, -Sp, Bsup, -Sp - 10);
+        LineaTParticolare(livCon, -5, -Sp - 10, Bsup + 5, -Sp - 10);
     }
-    poligono(livD1, A, 0, 0);
-    poligono(livD1, A1, 0, 0);
-    poligono(livD1, U, 0, 0);
+    PoligonoParticolare(livD1, A, 0, 0);
+    PoligonoParticolare(livD1, A1, 0, 0);
+    PoligonoParticolare(livD1, U, 0, 0);
     // The first dot of direction 2 beyond the support: on the grid of the
     // dots from the edge bar (a spacing that is not positive: at the support).
-    double p = c + fX + fY / 2;
-    if (B > 0) {
-        if (Y.Passo > 0)
-            while (p < B + fY / 2)
-                p += Y.Passo;
-        else
-            p = B + fY / 2;
-    }
+    const double p = PrimoFerroOltreAppoggio(B, c, fX, fY, Y.Passo);
     if (T.Trasv > 0 && T.Long > 0) {
         int n = 0;
         for (double x = p; x <= B + 100 && n < 30; x += T.Long, ++n)
             if (!(B == 0 && n == 0))
-                poligono(livD1, K, x, 0);
+                PoligonoParticolare(livD1, K, x, 0);
     }
     const double m = p + Y.Passo + 1;
     {
         int n = 0;
         for (double x = p; x + fY / 2 <= B + 100 && n < 30; ++n) {
-            cerchio(livD2, x, -SY - fY / 2, fY / 2);
-            cerchio(livD2, x, -Sp + NY + fY / 2, fY / 2);
+            CerchioParticolare(livD2, x, -SY - fY / 2, fY / 2);
+            CerchioParticolare(livD2, x, -Sp + NY + fY / 2, fY / 2);
             if (n < 2) {
-                linea(livFq, x, -SY - fY / 2, m, 10);
-                linea(livFq, x, -Sp + NY + fY / 2, m, -Sp - 10);
+                LineaParticolare(livFq, x, -SY - fY / 2, m, 10);
+                LineaParticolare(livFq, x, -Sp + NY + fY / 2, m, -Sp - 10);
             }
             if (!(Y.Passo > 0))
                 break;
             x += Y.Passo;
         }
     }
-    linea(livFq, m, 10, m + 45, 10);
-    testo(etichetta(Y.Fi, Y.Passo, SY, 2), livFq, "LD", 4, m + 2, 10);
-    linea(livFq, m, -Sp - 10, m + 45, -Sp - 10);
-    testo(etichetta(Y.Fi, Y.Passo, NY, 2), livFq, "LD", 4, m + 2, -Sp - 10);
+    LineaParticolare(livFq, m, 10, m + 45, 10);
+    TestoParticolare(etichetta(Y.Fi, Y.Passo, SY, 2), livFq, "LD", 4, m + 2, 10);
+    LineaParticolare(livFq, m, -Sp - 10, m + 45, -Sp - 10);
+    TestoParticolare(etichetta(Y.Fi, Y.Passo, NY, 2), livFq, "LD", 4, m + 2, -Sp - 10);
     if (B == 0) {
         // A free edge: bars of 10 along it, at mid-depth and at the corner
         // the bars of direction 1 leave free.
@@ -369,32 +383,42 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
         if (SX < SY)
             ys.push_back(-Sp + NY + fY + fX + 0.5);
         for (double y : ys) {
-            cerchio(livD2, xe, y, 0.5);
-            linea(livFq, -5, 10, xe, y);
+            CerchioParticolare(livD2, xe, y, 0.5);
+            LineaParticolare(livFq, -5, 10, xe, y);
         }
-        linea(livFq, -5, 10, 15, 10);
-        testo("2ø10", livFq, "LD", 4, 0, 10);
+        LineaParticolare(livFq, -5, 10, 15, 10);
+        TestoParticolare("2ø10", livFq, "LD", 4, 0, 10);
     }
     // The bottom bar.
     y0 -= (Sp / 2 + 10) * s;
-    poligono(livD1, A1, 0, 0);
-    testo(etichetta(X.Fi, X.Passo, NX, 1), livFq, "CC", 4, (B + 100) / 2, -Sp - 2);
+    PoligonoParticolare(livD1, A1, 0, 0);
+    TestoParticolare(etichetta(X.Fi, X.Passo, NX, 1), livFq, "CC", 4, (B + 100) / 2, -Sp - 2);
     // The link and its spacings.
     y0 -= (Sp + 10) * s;
     if (T.Trasv > 0 && T.Fi > 0) {
-        poligono(livD1, K, 0, 0);
-        testo("Taglio/Punzonamento", livTxt, "LC", 4, 10, -Sp / 2 + 10);
-        testo("Dir.1 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Long), livFq, "LC", 4, 10, -Sp / 2);
-        testo("Dir.2 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Trasv), livFq, "LC", 4, 10,
+        PoligonoParticolare(livD1, K, 0, 0);
+        TestoParticolare("Taglio/Punzonamento", livTxt, "LC", 4, 10, -Sp / 2 + 10);
+        TestoParticolare("Dir.1 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Long), livFq, "LC", 4, 10, -Sp / 2);
+        TestoParticolare("Dir.2 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Trasv), livFq, "LC", 4, 10,
               -Sp / 2 - 10);
     }
 }
 
 void TCarpenteria::DisegnaArmaturePlatee()
 {
-    if (!VerificheDisponibili())
-        return;
     const auto& m = InputMovra;
+    if (!VerificheDisponibili()) {
+        // The slab is still part of the formwork: its outline, and why it
+        // has no bars.
+        for (const auto& p : PlateePiano(m, {}, PianoCorrente)) {
+            ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, Livello(checkdata::GDL_liv_pla), 0,
+                            2, 10.0);
+            ScriviTesto({}, "Platea " + std::to_string(p.Numero) + ": calcolo e verifiche non eseguiti, armature non disegnate",
+                        static_cast<float>(p.cx), static_cast<float>(p.cy - 20), "CC", 12, 0,
+                        Livello(checkdata::GDL_LIV_TESTI));
+        }
+        return;
+    }
     const std::string livPla = Livello(checkdata::GDL_liv_pla), livTit = Livello(checkdata::GDL_LIV_TITOLI),
                       livTxt = Livello(checkdata::GDL_LIV_TESTI), livFq = Livello(checkdata::GDL_LIV_FERRIQ),
                       livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1), livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2),
@@ -429,7 +453,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
         // The local axes: axis 1 along the bars of direction 1; a double
         // arrow, 6 wide with heads 12 wide and 6 long, its numbers beyond
         // the tips (not scaled with the texts: the symbol is not).
-        const auto assi = [&](double x, double y) {
+        const auto DisegnaAssiLocaliPlatea = [&](double x, double y) {
             static const float pt[12][2] = {{-3, -3}, {-3, 30}, {-6, 30}, {0, 36},  {6, 30},  {3, 30},
                                             {3, 3},   {30, 3},  {30, 6},  {36, 0},  {30, -6}, {30, -3}};
             const double c = std::cos(a * kGradiPlatee), s = std::sin(a * kGradiPlatee);
@@ -443,7 +467,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
         // The bars stay in the raft: the axes stand 10 off its centre.
         const double ax = p.cx + 10 * std::cos((a + 90) * kGradiPlatee), ay = p.cy + 10 * std::sin((a + 90) * kGradiPlatee);
         if (p.Mater() == 3) {
-            assi(ax, ay);
+            DisegnaAssiLocaliPlatea(ax, ay);
             continue;
         }
         if (!p.Risultati)
@@ -465,7 +489,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
             catena(f, Direzione1(f.Tipo) ? livD1 : livD2);
         for (const auto& f : gen->FerriSecon)
             catena(f, livInf);
-        assi(ax, ay);
+        DisegnaAssiLocaliPlatea(ax, ay);
         const auto x = p.X(), y = p.Y();
         const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
         if (!blocco.empty()) {
@@ -580,6 +604,12 @@ void TCarpenteria::DisegnaTabelleArmaturePlatee()
             return static_cast<long long>(std::trunc(l));
         };
         std::vector<std::vector<std::string>> c(5, std::vector<std::string>(13));
+        // A cell; the table grows by rows of 13 as written.
+        const auto ScriviCellaTabella = [&](std::size_t riga, std::size_t colonna, const std::string& t) {
+            if (riga >= c.size())
+                c.resize(riga + 1, std::vector<std::string>(13));
+            c[riga][colonna] = t;
+        };
         const std::string prefisso = p.Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ";
         c[0][0] = p.Nome();
         c[1][0] = "Armatura a flessione";
@@ -607,19 +637,30 @@ void TCarpenteria::DisegnaTabelleArmaturePlatee()
         c.push_back(riga);
         const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
         if (st.Trasv > 0) {
-            std::vector<std::string> t1(13), t2(13), t3(13);
-            t1[0] = "Armatura a taglio/punzonamento";
-            t2[0] = "Regione";
-            t2[1] = "Ø[mm]";
-            t2[2] = "Interasse 1[cm]";
-            t2[4] = "Interasse 2[cm]";
-            t3[0] = prefisso;
-            t3[1] = InteroPlatea(st.Fi);
-            t3[2] = FormatoPlatea("%1.0f", st.Long);
-            t3[4] = FormatoPlatea("%1.0f", st.Trasv);
-            c.push_back(t1);
-            c.push_back(t2);
-            c.push_back(t3);
+            const std::size_t r = c.size();
+            ScriviCellaTabella(r, 0, "Armatura a taglio/punzonamento");
+            ScriviCellaTabella(r + 1, 0, "Regione");
+            ScriviCellaTabella(r + 1, 1, "Ø[mm]");
+            ScriviCellaTabella(r + 1, 2, "Interasse 1[cm]");
+            ScriviCellaTabella(r + 1, 4, "Interasse 2[cm]");
+            ScriviCellaTabella(r + 2, 0, prefisso);
+            ScriviCellaTabella(r + 2, 1, InteroPlatea(st.Fi));
+            ScriviCellaTabella(r + 2, 2, FormatoPlatea("%1.0f", st.Long));
+            ScriviCellaTabella(r + 2, 4, FormatoPlatea("%1.0f", st.Trasv));
+            // The links of the regions of denser bars (punching round the
+            // columns), each with its number.
+            const auto& o = *p.Risultati;
+            if (o.BPres_Bl_Sec)
+                for (std::size_t k = 0; k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size(); ++k) {
+                    const auto sr = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
+                    if (sr.Fi < 2)
+                        continue;
+                    const std::size_t q = c.size();
+                    ScriviCellaTabella(q, 0, std::to_string(k + 1));
+                    ScriviCellaTabella(q, 1, InteroPlatea(sr.Fi));
+                    ScriviCellaTabella(q, 2, FormatoPlatea("%1.0f", sr.Long));
+                    ScriviCellaTabella(q, 4, FormatoPlatea("%1.0f", sr.Trasv));
+                }
         }
         double w = 0, h = 0;
         DXFReader1.AddTabella(x, y, 10 * Scala.IncrIngTxt, liv0, c, w, h);
