@@ -46,16 +46,20 @@ for g in (1, 2, 3):
         best, origine = (x, y), g
 atteso("filo di riferimento", origine, 1)
 
+# In the order of the test's table (by x): position and number.
 ordinati = sorted(pali, key=lambda p: (p[1], p[2]))
-atteso("x dei pali", [p[1] for p in ordinati], [-75, 75, 225, 375, 525, 675])
-atteso("y dei pali", [p[2] for p in ordinati], [0, 0, 500, 500, 200, 200])
-atteso("numero dei pali", [p[0] for p in ordinati], [2, 1, 6, 5, 4, 3])
+for n, x, y in ordinati:
+    atteso("x del palo", x, [-75, 75, 225, 375, 525, 675])
+    atteso("y del palo", y, [0, 0, 500, 500, 200, 200])
+    atteso("numero del palo", n, [2, 1, 6, 5, 4, 3])
 
 x0, y0 = fili[origine]
 catena_x = sorted(set(round(p[1] - x0) for p in pali))
 catena_y = sorted(set(round(p[2] - y0) for p in pali))
-atteso("catena x", catena_x, [-75, 75, 225, 375, 525, 675])
-atteso("catena y", catena_y, [0, 200, 500])
+for v in catena_x:
+    atteso("catena x", v, [-75, 75, 225, 375, 525, 675])
+for v in catena_y:
+    atteso("catena y", v, [0, 200, 500])
 print("catena x:", catena_x, " catena y:", catena_y)
 atteso("diametro in tabella", D, 50)
 atteso("lunghezza in tabella", L, 1200)
