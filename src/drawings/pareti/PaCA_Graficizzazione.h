@@ -312,6 +312,11 @@ void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool mon
 struct TDatiRunVert {
     float beta = 0, E = 0, G = 0, mx = 0;
 };
+// Lap of the vertical bars of panel j (cm): the lap length of the bars'
+// anchorage routine, 1.5 lbd at fyd in the panel's concrete (EN 1992-1-1
+// 8.4.3, 8.7.3 with all bars lapped at one section), and never less than
+// the wall's anchorage in diameters (`Factor_Fi_ProAncor` fi).
+float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::size_t j, int fi);
 void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
                             float altoSup, float bassoSup, float Lmax, bool spezzaAvvio, bool daFond, float beta,
                             float E, float G, const std::vector<std::pair<float, float>>& O, int p, const TVettS& s2,

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "checkdata/UDatiPareteSismica.h"
+#include "checks/sections/UArmatureComuni.h"
+#include "platform/vantor2/Materiali.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -91,6 +93,18 @@ void UnisciTrattiVerticali(const TVett_BVL& a, const TVett_BVL& b, TVett_BVL& ou
     TVett_BVL r = a;
     r.insert(r.end(), b.begin(), b.end());
     out = r;
+}
+
+float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::size_t j, int fi)
+{
+    const float diametri = fi * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
+    const auto& m = vantor::At(in.DIP, j).Mat;
+    if (!m.M_Cls || !m.M_Arm_V || fi <= 0 || fi > 255)
+        return diametri;
+    const float fck = m.M_Cls->fck / 10, fyd = m.M_Arm_V->fyd() / 10; // N/mm²
+    if (!(fck > 0) || !(fyd > 0))
+        return diametri;
+    return std::max(diametri, checks::CalcolaLunghezzaSovrapposizione(static_cast<uint8_t>(fi), fyd, fck) / 10);
 }
 
 void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
@@ -596,7 +610,7 @@ void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGra
         const auto& a = dop[i].ArmProg;
         const float Si = in.DIP[i].Geo.Spess, Ri = in.DIP[i].Geo.Rientro_Sez;
         const float fiV = a.ArmV.DiametroProgetto, fiO = a.ArmOr.DiametroProgetto;
-        const float E = fiV * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
+        const float E = LunghezzaSovrapposizionePannello(in, i, static_cast<int>(fiV));
         const float G = fiV / 20 + cop;
         const float mx = fiO / 10 + cop + fiV / 20;
         const float beta = monoStrato ? 0.0f : Si - 2 * cop - 2 * fiO / 10 - 2 * fiV / 20;

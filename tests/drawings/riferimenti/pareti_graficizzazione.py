@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The drawing data of a layered reinforced-concrete wall, by hand.
+Reference for test_pareti_graficizzazione.cpp.
+
+Units: cm, bar diameters in mm (a radius in cm is the diameter over 20).
+
+1. Drawability: the thickness must exceed two covers and two vertical and two
+   horizontal bar diameters (the bars and their cover must fit across the
+   wall, NTC 2018 4.1.6.1.3 / EN 1992-1-1 4.4.1).
+2. Lap of the vertical bars: EN 1992-1-1 8.4.2 (2): fbd = 2.25 eta1 eta2 fctd,
+   fctd = fctk,0.05 / gamma_c, fctk,0.05 = 0.7 fctm, fctm = 0.3 fck^(2/3)
+   (table 3.1); 8.4.3 (2): lb,rqd = (phi/4) sigma_sd / fbd at sigma_sd = fyd;
+   8.7.3 (1): l0 = alpha6 lb with alpha6 = 1.5 (all bars lapped at one
+   section); never less than the wall's 40 diameters.
+3. Vertical runs of a three-storey wall 3 x 320, the bar lapped E past each
+   storey's top, the topmost bent across G below the top, the starters
+   anchored G above the foundation's bottom with a bend across the wall.
+4. Heights of the horizontal bars and edge stirrups, the free stretches of a
+   horizontal bar at an opening, the stirrup and tie shapes: plane geometry.
+5. The wall of examples/esempio_pareti.mvq worked by hand (its record 8).
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_pareti_graficizzazione.cpp",)
+
+
+def lap_cm(fi, fck, fyk, gs=1.15, gc=1.5):
+    fctm = 0.3 * fck ** (2.0 / 3.0)
+    fbd = 2.25 * 1.0 * 1.0 * 0.7 * fctm / gc
+    lb = fi / 4.0 * (fyk / gs) / fbd          # mm
+    return max(1.5 * lb / 10.0, 40 * fi / 10.0)
+
+
+# --- 1. drawability -----------------------------------------------------------
+def minimo(cop, fiv, fio):
+    return 2 * cop + 2 * fiv / 10.0 + 2 * fio / 10.0
+
+
+atteso("minimo 3/12/10", minimo(3, 12, 10), 10.4, 1e-6)     # 30 cm: drawable
+atteso("minimo 3/16/16", minimo(3, 16, 16), 12.4, 1e-6)     # 10 cm: not drawable
+# Section level below the elevation: -4 max(30, S0).
+atteso("Ys S0=20", -4 * max(30, 20), -120, 1e-9)
+atteso("Ys S0=40", -4 * max(30, 40), -160, 1e-9)
+
+# --- 2. lap: C25/30, B450C ----------------------------------------------------
+E14 = lap_cm(14, 25.0, 450.0)
+atteso("E phi14 C25/30 B450C", E14, 76.28, 5e-3)
+
+# --- 3. runs of a 3 x 320 wall, 30 thick, cover 3, phi_V 14, phi_O 10 -----------
+cop, fiV, fiO, S = 3.0, 14, 10, 30.0
+G = fiV / 20.0 + cop                        # bar end G below a concrete edge
+beta = S - 2 * cop - 2 * fiO / 10.0 - 2 * fiV / 20.0   # bend across: the two layers' axes
+atteso("G", G, 3.7, 1e-9)
+atteso("beta", beta, 20.6, 1e-9)
+Lv = [0, 320, 640, 960]
+W = Lv[-1]
+runs = []
+for p in range(3):
+    B, T = Lv[p], Lv[p + 1]
+    Z = T + E14
+    if Z > W - G:
+        runs.append((B, W - G, 0.0, beta))
+    else:
+        runs.append((B, Z, 0.0, 0.0))
+atteso("panel 0 top", runs[0][1], 396.28, 5e-3)
+atteso("panel 1 top", runs[1][1], 716.28, 5e-3)
+atteso("panel 2 top", runs[2][1], 956.3, 1e-4)
+for r in runs:                              # all within the greatest bar length 1200
+    assert r[1] - r[0] + r[2] + r[3] <= 1200
+# Foundation 60 deep under the wall: the first run starts G above its bottom,
+# bent across; as a separate starter it ends E above the foundation's top.
+atteso("starter bottom", -60 + G, -56.3, 1e-9)
+atteso("starter top", 0 + E14, 76.28, 5e-3)
+
+# Split of a 1500 run, Lmax 1200, E 60: two pieces overlapping 2E at the middle.
+D, E, Lmax = 1500.0, 60.0, 1200.0
+assert Lmax >= E + D / 2
+atteso("piece 1 top", 0 + D / 2 + E, 810, 1e-9)
+atteso("piece 2 bottom", D - D / 2 - E, 690, 1e-9)
+
+# --- 4. helpers and shapes ----------------------------------------------------
+# Wall 400 long cut at y = 5, an opening from 100 to 200, pulled in by t = 3.
+t = 3
+atteso("tratti", [0 + t, 100 - t, 200 + t, 400 - t][1], 97, 1e-9)
+# Horizontal bars phi 10 at 20 in one panel 300 high: from half a bar up.
+quote = []
+h = 10 / 20.0
+while h < 300:
+    quote.append(h)
+    h += 20
+atteso("n quote", len(quote), 15, 0)
+atteso("ultima quota", quote[-1], 280.5, 1e-9)
+# Edge stirrups at 10 over 50: 5, 15, ... 45.
+atteso("n staffe bordi", len([5 + 10 * k for k in range(5) if 5 + 10 * k < 50]), 5, 0)
+# Edge stirrup, left end, x0 = 0, y0 = -120, S0 = 30, cover 3, phi_T = phi_O = 10,
+# phi_V = 12, phi_L = 8, hook factor 5, width 60.
+g = max(10 / 10.0, 10 / 10.0) + 3 - 10 / 20.0
+atteso("g staffa", g, 3.5, 1e-9)
+atteso("y alto staffa", -120 + 30 - g, -93.5, 1e-9)
+atteso("x destra staffa", g + 60, 63.5, 1e-9)
+# Tie between two bars 20 apart, phi_b 12, phi_t 8: radius rho and angle alpha.
+rho = 12 / 20.0 + 8 / 20.0
+alfa = math.asin(rho / 10.0)
+atteso("rho", rho, 1.0, 1e-9)
+atteso("alfa", alfa, 0.1001674, 1e-6)
+# Its straight leg runs tangent to both bend circles: from the upper circle at
+# alpha + pi to the lower one at alpha + 2 pi; its length 2 sqrt(d^2 - rho^2).
+atteso("gamba", 2 * math.sqrt(10 ** 2 - rho ** 2), 19.899749, 1e-5)
+
+# --- horizontal section of a 500 x 320 wall, 30 thick --------------------------
+# Vertical bars phi 14 uniform at 20: rows from Bordo = c + phi_O + phi_V/2.
+bordo = cop + fiO / 10.0 + fiV / 20.0
+atteso("bordo", bordo, 4.7, 1e-9)
+n_int = math.ceil((500 - 2 * bordo) / 20 - 1e-9)
+atteso("file", n_int + 1, 26, 0)            # 52 bars end-on, two faces
+# Horizontal bars: axis g = max(phi_T, phi_O) + c - phi_O/2 from the faces, the
+# run from g to L - g at both faces, hooked at both ends (no columns).
+gO = max(8 / 10.0, fiO / 10.0) + cop - fiO / 20.0
+atteso("gO", gO, 3.5, 1e-9)
+# Edge stirrups phi 8, zones 60 long: gL = max(phi_L, phi_O) + c - phi_L/2.
+gL = max(8 / 10.0, fiO / 10.0) + cop - 8 / 20.0
+atteso("gL", gL, 3.6, 1e-9)
+atteso("staffa y basso", -120 + gL, -116.4, 1e-9)
+atteso("staffa x destra", gL + 60, 63.6, 1e-9)
+# Ties: one every second bar outside the corners of the stirrups (Nn = 1):
+# rows 2..25 of 26 (the first and last are held by the stirrup corners).
+passo = (500 - 2 * bordo) / n_int
+angoli = [gL + (8 + 14) / 20.0, 60 + gL - 1.1, 500 - 60 - gL + 1.1, 500 - gL - 1.1]
+rows = [bordo + passo * k for k in range(n_int + 1)]
+liberi = [x for x in rows if all(abs(x - a) > 0.5 for a in angoli)]
+atteso("legature", len(liberi) // 2, 12, 0)
+# Inclined bars 2 x phi 16 crossing as an X in (50, 0)-(450, 320), bundle 20
+# wide: the four bundle lines meet the base at 50, 70, 430, 450; across the
+# wall at t1 = phi_O + c + phi_V + 2 + phi_I/2 from the near face.
+t1 = fiO / 10.0 + cop + fiV / 10.0 + 2 + 16 / 20.0
+atteso("t1", t1, 8.2, 1e-9)
+
+# --- vertical section: panels 30 and 20 thick, recess 0 and 2 -------------------
+atteso("gradino sx", 30 / 2 - 20 / 2 - 0, 5, 1e-9)
+atteso("gradino dx", 30 / 2 + 20 / 2 - 0, 25, 1e-9)
+atteso("gradino sx R2", 30 / 2 - 20 / 2 - 2, 3, 1e-9)
+
+# --- 5. the walls example, record 8 (a wall 250 x 300, 20 thick) ---------------
+# Design: vertical phi 10 at 26.8222 uniform, horizontal phi 8 at 25, cover 3.
+L8, S8, c8 = 250.0, 20.0, 3.0
+atteso("minimo esempio", minimo(c8, 10, 8), 9.6, 1e-6)     # < 20: drawable
+b8 = c8 + 8 / 10.0 + 10 / 20.0
+righe = math.ceil((L8 - 2 * b8) / 26.8222 - 1e-4) + 1
+atteso("file esempio", righe, 10, 0)        # 20 bars in the base section
+q8 = [8 / 20.0 + 25 * k for k in range(20) if 8 / 20.0 + 25 * k < 300]
+atteso("quote esempio", len(q8), 12, 0)     # 24 bars end-on in the vertical section
