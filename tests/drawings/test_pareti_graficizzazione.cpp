@@ -16,6 +16,7 @@
 #include "checks/walls/USezionePareteNuova.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 #include "EsempioDisegni.h"
 
 namespace pareti_graficizzazione {
@@ -109,6 +110,28 @@ TEST(GraficizzPSCA, DisegnabileSoloSeLoSpessoreSuperaCopriferriEDiametri)
     CalcolaGraficizzPSCA(m->in, {}, m->out, g);
     EXPECT_FALSE(g.BDatiGraf_Ok);
     EXPECT_NE(g.MotivoNonDisegnabile.find("maschi"), std::string::npos);
+}
+
+// A block-formwork wall: one or two layers as its block says (1 or 2 bars
+// per position), whatever the design asked; its bars in the block cores are
+// not drawn by the ordinary section, and the record says so.
+TEST(GraficizzPSCA, BloccoCasseroStratiDalBloccoEMotivo)
+{
+    vantor2::TTipoMuraturaArmata t;
+    t.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+    for (const auto& [barre, mono, doppio] : {std::tuple{1, false, false}, std::tuple{2, true, true}}) {
+        auto m = Muro({30}, 300, 400, 12, 20, 10, 20);
+        t.Cassero.Barre = static_cast<uint8_t>(barre);
+        m->in.DGen.B_DURISOL = true;
+        m->in.DGen.Dt_DURISOL = &t;
+        m->out.PaCA_ArmMonoStrato = mono;
+        TGraficizzPSCA g;
+        TDProvv_GrafPSCA P;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g, P);
+        EXPECT_EQ(P.B_ArmDoppioStrato, doppio) << barre;
+        EXPECT_FALSE(g.BDatiGraf_Ok);
+        EXPECT_NE(g.MotivoNonDisegnabile.find("blocchi cassero"), std::string::npos);
+    }
 }
 
 TEST(GraficizzPSCA, LiberaSvuotaLeListeETieneILivelli)
@@ -320,6 +343,15 @@ TEST(GraficizzPSCA, TrattiVerticaliDiTrePianiConSovrapposizioniEAvvio)
     EXPECT_FLOAT_EQ(lungo[0].Z_F, 810);
     EXPECT_FLOAT_EQ(lungo[1].Z_In, 690);
     EXPECT_EQ(lungo[1].B_LivInt, 2);
+    // Confined end zones 900 high: the lap moves to start at 900, the piece
+    // below running through the critical height (1020 within 1200).
+    TVett_BVL critico{{0, 0, 1500, 1, 0, 0, false, false}};
+    SpezzaBarreVerticali(critico, 1200, 60, 900);
+    ASSERT_EQ(critico.size(), 2u);
+    EXPECT_FLOAT_EQ(critico[0].Z_F, 1020);
+    EXPECT_FLOAT_EQ(critico[1].Z_In, 900);
+    EXPECT_FLOAT_EQ(critico[1].Z_F, 1500);
+    EXPECT_EQ(critico[1].B_LivInt, 2);
     TVett_BVL corto{{0, 0, 1500, 1, 0, 0, false, false}};
     SpezzaBarreVerticali(corto, 400, 60); // at most 500: never split
     EXPECT_EQ(corto.size(), 1u);
@@ -385,6 +417,33 @@ TEST(GraficizzPSCA, SezioneOrizzontaleAllaBase)
     EXPECT_NEAR(s.Vett_Arm_Incl[6].p.x, 450, 1e-3);
     EXPECT_NEAR(s.Vett_Arm_Incl[0].p.Y, -120 + 8.2, 1e-4);
     EXPECT_TRUE(s.Vett_Pol_2_Arm.VPol.empty());
+}
+
+// A left column band 40 wide: the bars run straight into it by La = 40 phi_O
+// when it is that wide (phi_O 10: La 40), else hooked at the band's end
+// (phi_O 12: La 48 > 40).
+TEST(GraficizzPSCA, SezioneOrizzontaleAncoraggioNelPilastro)
+{
+    struct Caso {
+        int fiO;
+        std::size_t punti;
+        float x;
+    };
+    for (const Caso c : {Caso{10, 3, -36.5f}, Caso{12, 4, -36.4f}}) {
+        auto m = Muro({30}, 320, 500, 14, 20, c.fiO, 20);
+        m->in.DIP[0].Geo.BPil_CA_Sx = true;
+        m->in.DIP[0].Geo.Lung_PilSx = 40;
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok);
+        const auto& v = g.Sez_Tras_Or_PSCA.Vett_Pol_1_Arm.VPol;
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_EQ(v[0].size(), c.punti) << c.fiO;
+        EXPECT_NEAR(v[0][0].X, c.x, 1e-4) << c.fiO;
+        EXPECT_EQ(v[0].back().X, v[0][v[0].size() - 2].X); // hooked at the free end
+        ASSERT_EQ(g.Sez_Tras_Or_PSCA.SezionePil.size(), 1u);
+        EXPECT_FLOAT_EQ(g.Sez_Tras_Or_PSCA.SezionePil[0][1].X, -40);
+    }
 }
 
 TEST(GraficizzPSCA, SezioneVerticaleAGradinoEBarrePiegate)

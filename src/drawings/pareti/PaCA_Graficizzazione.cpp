@@ -377,6 +377,8 @@ void CalcolaDatiProvvGrafPSCA(const checkdata::TInputPSCA& in, const std::vector
         P.Vett_interax_2[j] = a.BDispUnifArm ? a.ArmV.Interax : a.ArmV.Interax_BlocInt;
     }
     PoligoniElementiAdiacentiParete(in, P);
+    const auto& b = vantor::At(dop, 0).ArmProg.DatiArmTrasvAggBordiParete;
+    P.H_ZonaCritica = b.Byte_Presenza_SX != 0 || b.Byte_Presenza_DX != 0 ? b.SviluppoVerticale : 0.0f;
 }
 
 // --- Driver ------------------------------------------------------------------
@@ -423,11 +425,20 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
         g.MotivoNonDisegnabile = t;
         return;
     }
-    g.BDatiGraf_Ok = true;
     const bool durisol = in.DGen.B_DURISOL;
+    // A block-formwork wall has one or two bars per position as its block
+    // says (1 one layer, 2 two), whatever the design asked.
     const int strati = durisol && in.DGen.Dt_DURISOL ? in.DGen.Dt_DURISOL->Cassero.Barre : 0;
     P.B_ArmDoppioStrato = (!durisol && !out.PaCA_ArmMonoStrato) || strati == 2;
     const bool monoStrato = !P.B_ArmDoppioStrato;
+    if (durisol) {
+        // Its bars lie in the block's cores, which the wall section of an
+        // ordinary wall does not place: said, not drawn wrong.
+        g.MotivoNonDisegnabile = "Parete in blocchi cassero: disegno delle armature nei nuclei dei blocchi non "
+                                 "disponibile";
+        return;
+    }
+    g.BDatiGraf_Ok = true;
     g.Layer_Contorni = checkdata::GDL_LIV_CONTORNI;
     g.Layer_Quote_Ferri = checkdata::GDL_LIV_FERRIQ;
     g.Layer_Quote_Cont = checkdata::GDL_LIV_QUOTE;

@@ -162,6 +162,9 @@ struct TDProvv_GrafPSCA {
     float H_MAxFond = 0, H_MAxParFond = 0;
     bool BEStendiAncor_AV_PArSup = false;
     float X_Max_DistV_Liv0 = 0, X_Pos_Dist_Stf_AI = 0, Y_Pos_Dist_Stf_AI = 0;
+    // Height of the confined end zones above the wall's base (0: none): no
+    // lap of a split vertical bar starts below it.
+    float H_ZonaCritica = 0;
 };
 
 // A straight run of a vertical bar between two heights.
@@ -320,8 +323,13 @@ float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::siz
 void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
                             float altoSup, float bassoSup, float Lmax, bool spezzaAvvio, bool daFond, float beta,
                             float E, float G, const std::vector<std::pair<float, float>>& O, int p, const TVettS& s2,
-                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1);
-void SpezzaBarreVerticali(TVett_BVL& tratti, float Lmax, float E);
+                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica = 0);
+// Runs longer than Lmax become pieces lapped by 2E around each division.
+// With `zonaCritica` (the confined height above the wall's base) the first
+// lap of a run that starts below it is moved to begin at it, when the piece
+// below still fits in Lmax (NTC 2018 7.4.6.2.4, EN 1998-1 5.4.3.4.2: the
+// critical region keeps its bars continuous).
+void SpezzaBarreVerticali(TVett_BVL& tratti, float Lmax, float E, float zonaCritica = 0);
 void SpezzaBarreOrizzontali(TVett_BOL& tratti, float Lmax, float E);
 void UnisciTrattiVerticali(const TVett_BVL& a, const TVett_BVL& b, TVett_BVL& out);
 void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref, int p,

@@ -45,7 +45,7 @@ int NumeroPezzi(float D, float piega, float Lmax, float E)
 
 // --- Vertical runs -----------------------------------------------------------
 
-void SpezzaBarreVerticali(TVett_BVL& tratti, float Lmax, float E)
+void SpezzaBarreVerticali(TVett_BVL& tratti, float Lmax, float E, float zonaCritica)
 {
     if (Lmax <= 500 || Lmax <= E || tratti.empty())
         return;
@@ -57,6 +57,28 @@ void SpezzaBarreVerticali(TVett_BVL& tratti, float Lmax, float E)
             continue;
         }
         const int c = NumeroPezzi(D, std::max(t.L_PiegSup, t.L_PiegInf), Lmax, E);
+        const float primo = t.Z_In + D / c + E; // top of the lowest piece, its lap below it
+        if (t.Z_In < zonaCritica && primo - 2 * E < zonaCritica && zonaCritica < t.Z_F &&
+            zonaCritica + 2 * E - t.Z_In + t.L_PiegInf <= Lmax) {
+            // The lowest piece runs through the critical height and laps
+            // above it; the rest is split on its own.
+            TB_VertLong basso = t, resto = t;
+            basso.B_LivInt = 1;
+            basso.Z_F = zonaCritica + 2 * E;
+            basso.PiegSup = false, basso.L_PiegSup = 0;
+            resto.Z_In = zonaCritica;
+            resto.PiegInf = false, resto.L_PiegInf = 0;
+            TVett_BVL sopra{resto};
+            SpezzaBarreVerticali(sopra, Lmax, E, 0);
+            if (sopra.size() + 1 > 255)
+                vantor::LanciaRangeError(static_cast<long long>(sopra.size()) + 1, 1, 255);
+            r.push_back(basso);
+            for (std::size_t q = 0; q < sopra.size(); ++q) {
+                sopra[q].B_LivInt = static_cast<uint8_t>(q + 2);
+                r.push_back(sopra[q]);
+            }
+            continue;
+        }
         for (int q = 1; q <= c; ++q) {
             TB_VertLong p = t;
             p.B_LivInt = static_cast<uint8_t>(q);
@@ -110,7 +132,7 @@ float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::siz
 void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
                             float altoSup, float bassoSup, float Lmax, bool spezzaAvvio, bool daFond, float beta,
                             float E, float G, const std::vector<std::pair<float, float>>& O, int p, const TVettS& s2,
-                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1)
+                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica)
 {
     avvio.clear();
     tratti.clear();
@@ -235,7 +257,7 @@ void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp,
     for (const auto& t : L)
         if (t.Ind_Liv == p + 1 && t.Z_F > t.Z_In)
             tratti.push_back(t);
-    SpezzaBarreVerticali(tratti, Lmax, E);
+    SpezzaBarreVerticali(tratti, Lmax, E, zonaCritica);
 }
 
 void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref, int p,
@@ -279,7 +301,7 @@ void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGr
     }
     CalcolaTrattiVerticali(Lv, F, P.VettSpessElem, avvio, tratti, altoSup, bassoSup, pref.Lung_MaxBarre,
                            pref.Arm_SpezzaRichiamoFond, daFond, beta, E, G, O, p, P.Vett_interax_2,
-                           P.Vett_interax_1, P.Vett_Fi_2, P.Vett_Fi_1);
+                           P.Vett_interax_1, P.Vett_Fi_2, P.Vett_Fi_1, P.H_ZonaCritica);
 }
 
 // --- Horizontal section ------------------------------------------------------

@@ -140,6 +140,19 @@ atteso("legature", len(liberi) // 2, 12, 0)
 t1 = fiO / 10.0 + cop + fiV / 10.0 + 2 + 16 / 20.0
 atteso("t1", t1, 8.2, 1e-9)
 
+# A left column band 40 wide at the base: the horizontal bars run into it by
+# min(La, 40), La = 40 phi_O (EN 1992-1-1 8.4.4 with the wall's 40 diameters);
+# straight when La <= 40, hooked when La > 40. Runs start at g.
+for fio in (10, 12):
+    La = fio * 40 / 10.0
+    gg = max(0, fio / 10.0) + cop - fio / 20.0
+    atteso("La", La, [40, None], 1e-9)
+    atteso("x inizio", gg - min(La, 40), [-36.5, -36.4], 1e-9)
+
+# Lap moved out of a critical height of 900: the lowest piece of a 1500 run
+# (Lmax 1200, E 60) runs to 900 + 2E, the next starts at 900.
+atteso("pezzo 1 con zona critica", 900 + 2 * 60, 1020, 1e-9)
+
 # --- vertical section: panels 30 and 20 thick, recess 0 and 2 -------------------
 atteso("gradino sx", 30 / 2 - 20 / 2 - 0, 5, 1e-9)
 atteso("gradino dx", 30 / 2 + 20 / 2 - 0, 25, 1e-9)
