@@ -364,24 +364,27 @@ void LegatureAQuota(int p, const checkdata::TInputPSCA& in, const std::vector<TD
     }
 }
 
-void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
-                                   bool monoStrato, TDatiGraf_Sez& s, const TDProvv_GrafPSCA& P,
-                                   const checks::TDatiForo& fori, float k, float y0, float x0)
-{
-    s.SezioneG.clear();
-    s.SezionePil.clear();
-    s.Sez_PartDurisol.clear();
-    s.VettArm.clear();
-    for (TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm, &s.Vett_Pol_InfBordi, &s.Legature_Sez})
-        e->VPol.clear();
-    const auto& geo = vantor::At(in.DIP, 0).Geo;
-    const auto& a = vantor::At(dop, 0).ArmProg;
-    const float S0 = geo.Spess, cop = in.Geom.Coprif;
-    const float fiO = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
-    const float fiT = a.DatiArmTrasvAggBordiParete.Diametro, fiL = a.DatiArmLegature.Diametro;
-    const bool durisol = in.DGen.B_DURISOL;
+namespace {
 
-    // The bars cut at the base and the concrete.
+// What the sub-steps of the horizontal section share: panel 0's values.
+struct TSezOr {
+    const checkdata::TInputPSCA& in;
+    const std::vector<TDatiOutPannello>& dop;
+    bool monoStrato;
+    TDatiGraf_Sez& s;
+    const TDProvv_GrafPSCA& P;
+    const checks::TDatiForo& fori;
+    float k, y0, x0;
+    const checkdata::TGeoPareteSismicaLivello& geo;
+    const TArmProg& a;
+    float S0, cop, fiO, fiV, fiT, fiL;
+    bool durisol;
+};
+
+// The bars cut at the base and the concrete, as the wall-section layout lays them.
+void SezioneArmatureCalcolo(TSezOr& c)
+{
+    auto& [in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, S0, cop, fiO, fiV, fiT, fiL, durisol] = c;
     s.Layer_VettArmInSez = checkdata::GDL_LIV_PAR_VERT_IMP;
     TGeomSez gs;
     GeometriaSezioneAQuota(fori, true, gs, S0, P.Base_P, vantor::At(P.Inp_Graf_El, 0).QuotaSez_Glob);
@@ -398,8 +401,12 @@ void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::v
         t.push_back(t.front());
         s.SezioneG.push_back(t);
     }
+}
 
-    // The end columns.
+// The end columns cut by the section.
+void PilastriSezione(TSezOr& c)
+{
+    auto& [in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, S0, cop, fiO, fiV, fiT, fiL, durisol] = c;
     if (geo.BPil_CA_Sx)
         s.SezionePil.push_back({{x0, y0}, {x0 - geo.Lung_PilSx, y0}, {x0 - geo.Lung_PilSx, y0 + S0}, {x0, y0 + S0}});
     if (geo.BPil_CA_Dx)
@@ -407,8 +414,12 @@ void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::v
                                 {x0 + P.Base_P + geo.Lung_Pil_Dx, y0},
                                 {x0 + P.Base_P + geo.Lung_Pil_Dx, y0 + S0},
                                 {x0 + P.Base_P, y0 + S0}});
+}
 
-    // The horizontal bars along their length, hooked or run into a column.
+// The horizontal bars along their length, hooked or run into a column.
+void ArmatureOrizzontaliSezione(TSezOr& c)
+{
+    auto& [in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, S0, cop, fiO, fiV, fiT, fiL, durisol] = c;
     s.Vett_Pol_1_Arm.LayerC = checkdata::GDL_LIV_PAR_ORIZ_IMP;
     const float La = fiO * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
     const float g = std::max(fiT / 10, fiO / 10) + cop - fiO / 20;
@@ -460,8 +471,12 @@ void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::v
         s.Vett_Pol_1_Arm.VPol.push_back(lontana);
         s.Vett_Pol_1_Arm.VPol.push_back(vicina);
     }
+}
 
-    // The closed stirrups of the edge zones.
+// The closed stirrups of the edge zones.
+void StaffeBordiSezione(TSezOr& c)
+{
+    auto& [in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, S0, cop, fiO, fiV, fiT, fiL, durisol] = c;
     s.Vett_Pol_InfBordi.LayerC = checkdata::GDL_LIV_PAR_ORIZINF_IMP;
     const auto& bd = a.DatiArmTrasvAggBordiParete;
     const float gL = std::max(fiL / 10, fiO / 10) + cop - fiL / 20;
@@ -495,8 +510,12 @@ void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::v
             s.Vett_Pol_InfBordi.VPol.push_back(t);
         }
     }
+}
 
-    // The inclined bars cut at the base.
+// The inclined bars cut at the base.
+void ArmatureInclinateSezione(TSezOr& c)
+{
+    auto& [in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, S0, cop, fiO, fiV, fiT, fiL, durisol] = c;
     const auto& ai = a.ArmIncl;
     if (ai.NumBarreFascio != 0 && ai.FiBarreFascio != 0) {
         const float fiI = ai.FiBarreFascio;
@@ -516,8 +535,12 @@ void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::v
             s.Vett_Arm_Incl.push_back({{x0 + X, y0 + t2}, static_cast<int32_t>(fiI), 0});
         }
     }
+}
 
-    // The ties between the two layers of an ordinary wall.
+// The ties between the two layers of an ordinary wall.
+void LegatureSezione(TSezOr& c)
+{
+    auto& [in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, S0, cop, fiO, fiV, fiT, fiL, durisol] = c;
     s.Legature_Sez.VPol.clear();
     if (P.B_ArmDoppioStrato && !durisol) {
         s.Legature_Sez.LayerC = checkdata::GDL_LIV_PAR_LEGATURE;
@@ -525,36 +548,52 @@ void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::v
     }
 }
 
-// --- Vertical section --------------------------------------------------------
+} // namespace
 
-void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
-                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato, bool daFond,
-                                 TGraficizzPSCA& g, TDProvv_GrafPSCA& P, float y0, float x0)
+void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   bool monoStrato, TDatiGraf_Sez& s, const TDProvv_GrafPSCA& P,
+                                   const checks::TDatiForo& fori, float k, float y0, float x0)
 {
-    auto& s = g.Sez_Tras_Vert_PSCA;
     s.SezioneG.clear();
     s.SezionePil.clear();
     s.Sez_PartDurisol.clear();
     s.VettArm.clear();
     for (TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm, &s.Vett_Pol_InfBordi, &s.Legature_Sez})
         e->VPol.clear();
-    const std::size_t n = in.DIP.size();
-    if (n > 256)
-        vantor::LanciaRangeError(static_cast<long long>(n) - 1, 0, 255);
-    const float S0 = in.DIP[0].Geo.Spess, cop = in.Geom.Coprif;
-    bool uniforme = true;
-    for (const auto& e : in.DIP)
-        uniforme = uniforme && std::fabs(e.Geo.Spess - S0) <= 1;
-    const auto& bd0 = vantor::At(dop, 0).ArmProg.DatiArmTrasvAggBordiParete;
-    float ratio = 0;
-    if (bd0.Byte_Presenza_SX == 1 || bd0.Byte_Presenza_DX == 1)
-        ratio = bd0.Byte_Presenza_DX == 1 ? 0.85f : 0.15f;
-    else
-        ratio = in.DIP[0].Geo.BPolRettangolare ? 0.85f : 0.5f;
-    P.X_Pos_SezTrasv = P.Base_P * ratio;
-    const float xc = P.X_Pos_SezTrasv;
+    const auto& geo = vantor::At(in.DIP, 0).Geo;
+    const auto& a = vantor::At(dop, 0).ArmProg;
+    TSezOr c{in, dop, monoStrato, s, P, fori, k, y0, x0, geo, a, geo.Spess, in.Geom.Coprif,
+             static_cast<float>(a.ArmOr.DiametroProgetto), static_cast<float>(a.ArmV.DiametroProgetto),
+             static_cast<float>(a.DatiArmTrasvAggBordiParete.Diametro), static_cast<float>(a.DatiArmLegature.Diametro),
+             in.DGen.B_DURISOL};
+    SezioneArmatureCalcolo(c);
+    PilastriSezione(c);
+    ArmatureOrizzontaliSezione(c);
+    StaffeBordiSezione(c);
+    ArmatureInclinateSezione(c);
+    LegatureSezione(c);
+}
 
-    // The concrete along the cut.
+// --- Vertical section --------------------------------------------------------
+
+namespace {
+
+struct TSezVe {
+    const checkdata::TInputPSCA& in;
+    const TPrefGraficizzazione& pref;
+    const std::vector<TDatiOutPannello>& dop;
+    bool monoStrato, daFond, uniforme;
+    TGraficizzPSCA& g;
+    TDProvv_GrafPSCA& P;
+    TDatiGraf_Sez& s;
+    float y0, x0, S0, cop, xc;
+    std::size_t n;
+};
+
+// The concrete along the cut: solid stretches, stepped where an upper panel is thinner.
+void ContornoSezioneVerticale(TSezVe& c)
+{
+    auto& [in, pref, dop, monoStrato, daFond, uniforme, g, P, s, y0, x0, S0, cop, xc, n] = c;
     std::vector<float> h;
     if (!g.ContornoProsp.empty()) {
         h = TagliVerticali(g.ContornoProsp[0], xc);
@@ -625,8 +664,12 @@ void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGra
             }
         }
     }
+}
 
-    // The vertical bars with their bends and laps.
+// The vertical bars with their bends and laps.
+void ArmatureVerticaliSezioneVerticale(TSezVe& c)
+{
+    auto& [in, pref, dop, monoStrato, daFond, uniforme, g, P, s, y0, x0, S0, cop, xc, n] = c;
     s.Vett_Pol_1_Arm.LayerC = checkdata::GDL_LIV_PAR_VERT_IMP;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& a = dop[i].ArmProg;
@@ -657,8 +700,12 @@ void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGra
                                              {x0 + u2 - t.L_PiegSup, y0 + t.Z_F}});
         }
     }
+}
 
-    // The horizontal bars end-on.
+// The horizontal bars end-on, where the cut is in concrete.
+void ArmatureOrizzontaliSezioneVerticale(TSezVe& c)
+{
+    auto& [in, pref, dop, monoStrato, daFond, uniforme, g, P, s, y0, x0, S0, cop, xc, n] = c;
     s.Layer_VettArmInSez = checkdata::GDL_LIV_PAR_ORIZ_IMP;
     std::vector<TVettS> quote;
     QuoteArmatureOrizzontaliPannelli(dop, P, quote);
@@ -684,9 +731,14 @@ void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGra
                 s.VettArm.push_back({{x2, y0 + q}, fiOi, 2});
         }
     }
+}
 
-    // The edge stirrups cut.
+// The edge stirrups cut.
+void StaffeBordiSezioneVerticale(TSezVe& c)
+{
+    auto& [in, pref, dop, monoStrato, daFond, uniforme, g, P, s, y0, x0, S0, cop, xc, n] = c;
     const auto& bd = dop[0].ArmProg.DatiArmTrasvAggBordiParete;
+    const float fiO0 = dop[0].ArmProg.ArmOr.DiametroProgetto;
     if (bd.Byte_Presenza_SX != 1 && bd.Byte_Presenza_DX != 1)
         return;
     s.Vett_Pol_InfBordi.LayerC = checkdata::GDL_LIV_PAR_ORIZINF_IMP;
@@ -696,6 +748,42 @@ void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGra
     for (const float q : qs)
         if (QuotaInternaSezione(s.SezioneG, y0 + q))
             s.Vett_Pol_InfBordi.VPol.push_back({{x0 + v, y0 + q}, {x0 + S0 - v, y0 + q}});
+}
+
+} // namespace
+
+void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato, bool daFond,
+                                 TGraficizzPSCA& g, TDProvv_GrafPSCA& P, float y0, float x0)
+{
+    auto& s = g.Sez_Tras_Vert_PSCA;
+    s.SezioneG.clear();
+    s.SezionePil.clear();
+    s.Sez_PartDurisol.clear();
+    s.VettArm.clear();
+    for (TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm, &s.Vett_Pol_InfBordi, &s.Legature_Sez})
+        e->VPol.clear();
+    const std::size_t n = in.DIP.size();
+    if (n > 256)
+        vantor::LanciaRangeError(static_cast<long long>(n) - 1, 0, 255);
+    const float S0 = in.DIP[0].Geo.Spess, cop = in.Geom.Coprif;
+    bool uniforme = true;
+    for (const auto& e : in.DIP)
+        uniforme = uniforme && std::fabs(e.Geo.Spess - S0) <= 1;
+    const auto& bd0 = vantor::At(dop, 0).ArmProg.DatiArmTrasvAggBordiParete;
+    float ratio = 0;
+    if (bd0.Byte_Presenza_SX == 1 || bd0.Byte_Presenza_DX == 1)
+        ratio = bd0.Byte_Presenza_DX == 1 ? 0.85f : 0.15f;
+    else
+        ratio = in.DIP[0].Geo.BPolRettangolare ? 0.85f : 0.5f;
+    P.X_Pos_SezTrasv = P.Base_P * ratio;
+    const float xc = P.X_Pos_SezTrasv;
+
+    TSezVe c{in, pref, dop, monoStrato, daFond, uniforme, g, P, s, y0, x0, S0, cop, xc, n};
+    ContornoSezioneVerticale(c);
+    ArmatureVerticaliSezioneVerticale(c);
+    ArmatureOrizzontaliSezioneVerticale(c);
+    StaffeBordiSezioneVerticale(c);
 }
 
 // --- Grid-line marks ---------------------------------------------------------
