@@ -6,6 +6,7 @@
 // riferimenti/pareti_graficizzazione.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -473,6 +474,100 @@ TEST(GraficizzPSCA, SezioneVerticaleAGradinoEBarrePiegate)
         EXPECT_NEAR(s.Vett_Pol_1_Arm.VPol[0][2].Y, 320 - 3.7, 1e-4);
         EXPECT_GT(s.Vett_Pol_1_Arm.VPol[0][3].X, s.Vett_Pol_1_Arm.VPol[0][2].X);
         EXPECT_LT(s.Vett_Pol_1_Arm.VPol[1][3].X, s.Vett_Pol_1_Arm.VPol[1][2].X);
+    }
+}
+
+// --- Elevation ---------------------------------------------------------------
+
+TEST(GraficizzPSCA, ProspettoContornoEMarchePiano)
+{
+    // 400 x 600 in one storey, no openings: one closed outline.
+    auto m = Muro({30}, 600, 400, 14, 20, 10, 20);
+    TGraficizzPSCA g;
+    TDProvv_GrafPSCA P;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g, P);
+    ASSERT_TRUE(g.BDatiGraf_Ok);
+    ASSERT_EQ(g.ContornoProsp.size(), 1u);
+    EXPECT_EQ(g.ContornoProsp[0].size(), 5u);
+    EXPECT_EQ(g.VetIndForiContProsp, (TVettI{0}));
+    EXPECT_FLOAT_EQ(P.Y_Max_Prosp, 600);
+    EXPECT_TRUE(g.MarcaPiano.VPol.empty());
+    // Storeys 300, 320, 280 with two openings and both pilaster bands.
+    auto t = Muro({30, 30, 30}, 300, 400, 14, 20, 10, 20);
+    t->in.Geom.VAltezze = {300, 320, 280};
+    t->in.DIP[1].Geo.Profilo_Sup = {{400, 620}, {0, 620}, {0, 300}, {400, 300}};
+    t->in.DIP[2].Geo.Profilo_Sup = {{400, 900}, {0, 900}, {0, 620}, {400, 620}};
+    t->in.DIP[0].Geo.GeomForo = {{{50, 90}, 100, 140, false}, {{250, 90}, 100, 140, false}};
+    t->in.DIP[0].Geo.BPil_CA_Sx = t->in.DIP[0].Geo.BPil_CA_Dx = true;
+    t->in.DIP[0].Geo.Lung_PilSx = t->in.DIP[0].Geo.Lung_Pil_Dx = 30;
+    CalcolaGraficizzPSCA(t->in, {}, t->out, g, P);
+    ASSERT_TRUE(g.BDatiGraf_Ok);
+    ASSERT_EQ(g.ContornoProsp.size(), 5u);
+    EXPECT_EQ(g.VetIndForiContProsp, (TVettI{0, 0, 1, 0, 0}));
+    EXPECT_EQ(g.VetBolForiContornoProsp, (TVettBool{false, true, true, false, false}));
+    EXPECT_FLOAT_EQ(g.ContornoProsp[3][2].X, -30);
+    EXPECT_FLOAT_EQ(g.ContornoProsp[4][2].X, 430);
+    ASSERT_EQ(g.MarcaPiano.VPol.size(), 2u);
+    EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[0][0].X, -50);
+    EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[0][0].Y, 300);
+    EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[1][1].X, 450);
+    EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[1][1].Y, 620);
+    EXPECT_EQ(g.MarcaPiano.LayerC, checkdata::GDL_LIV_ASSI);
+}
+
+// Vertical bars of a 3 x 320 wall: one face drawn (two layers), one piece
+// per panel at each row of the layout; positions panel by panel with the
+// horizontal bars one below the vertical ones: 1, 2 / 3, 4 / 5, 6; with edge
+// stirrups at both ends (numbers 1 and 2) the first panel's vertical bars
+// take 4. Horizontal bars: one run per level from a to L - a.
+TEST(GraficizzPSCA, ProspettoArmatureVerticaliEOrizzontali)
+{
+    auto m = Muro({30, 30, 30}, 320, 500, 14, 20, 8, 20);
+    TGraficizzPSCA g;
+    TDProvv_GrafPSCA P;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g, P);
+    ASSERT_TRUE(g.BDatiGraf_Ok);
+    const auto& v = g.ArmV_InProsp;
+    ASSERT_EQ(v.VPol.size(), 3 * 26u);
+    ASSERT_EQ(v.VImp.size(), v.VPol.size());
+    for (std::size_t k = 0; k < v.VPol.size(); ++k) {
+        const int p = v.VImp[k] - 1;
+        EXPECT_EQ(v.VId[k], 2 * p + 2);
+        EXPECT_EQ(v.V_Fi[k], 14);
+        EXPECT_EQ(v.VControl[k], p + 1);
+        EXPECT_NEAR(v.VPol[k][0].Y, 320 * p, 1e-3);
+    }
+    EXPECT_NEAR(v.VPol[0][0].X, 4.5, 1e-4); // the near face's rows: c + phi_O + phi_V/2
+    EXPECT_FLOAT_EQ(P.Y_Max_Prosp, 960); // the outline; the bars end 3.7 below it
+    EXPECT_EQ(*std::max_element(v.VId.begin(), v.VId.end()), 6);
+    const auto& o = g.ArmOr_InProsp;
+    ASSERT_FALSE(o.VPol.empty());
+    for (std::size_t k = 0; k < o.VPol.size(); ++k) {
+        EXPECT_EQ(o.VId[k], 2 * o.VImp[k] - 1);
+        EXPECT_NEAR(o.VPol[k][0].X, 3.4, 1e-4);
+        EXPECT_NEAR(o.VPol[k][1].X, 496.6, 1e-4);
+    }
+    EXPECT_FLOAT_EQ(o.VPol[0][0].Y, 0.4f);
+
+    // Edge stirrups at both ends take 1 and 2.
+    m->out.DOP[0].data()[O::Bordi + 24] = m->out.DOP[0].data()[O::Bordi + 25] = 1;
+    TGraficizzPSCA b;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, b);
+    ASSERT_TRUE(b.BDatiGraf_Ok);
+    EXPECT_EQ(b.ArmV_InProsp.VId.front(), 4);
+    EXPECT_EQ(b.ArmOr_InProsp.VId.front(), 3);
+
+    // A left pilaster band 30 wide: the runs start min(La, 30) left of a;
+    // La = 40 phi_O = 40 (phi_O 10) or, with 25 diameters, 25.
+    for (const auto& [fattore, inizio] : {std::pair{40, -26.5f}, std::pair{25, -21.5f}}) {
+        auto w = Muro({30}, 320, 500, 14, 20, 10, 20);
+        w->in.Geom.Factor_Fi_ProAncor = static_cast<uint8_t>(fattore);
+        w->in.DIP[0].Geo.BPil_CA_Sx = true;
+        w->in.DIP[0].Geo.Lung_PilSx = 30;
+        TGraficizzPSCA c;
+        CalcolaGraficizzPSCA(w->in, {}, w->out, c);
+        ASSERT_TRUE(c.BDatiGraf_Ok);
+        EXPECT_NEAR(c.ArmOr_InProsp.VPol.at(0)[0].X, inizio, 1e-4) << fattore;
     }
 }
 

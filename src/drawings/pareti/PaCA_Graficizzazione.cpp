@@ -454,21 +454,7 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
         e->VPol.clear();
     ForiParete(in, g.DFori_Uniti);
     CalcolaSezioneOrizzontalePSCA(in, dop, monoStrato, g.Sez_Tras_Or_PSCA, P, g.DFori_Uniti, H, Ys, 0);
-    // The elevation outline the vertical section reads: the wall, then its
-    // openings, until the elevation step builds it with the pilaster bands.
-    g.ContornoProsp.push_back(P.Pol_PuntiParete);
-    g.VetIndForiContProsp.push_back(-1);
-    g.VetBolForiContornoProsp.push_back(false);
-    for (std::size_t k = 0; k < g.DFori_Uniti.GeomForo.size(); ++k) {
-        const auto& f = g.DFori_Uniti.GeomForo[k];
-        const float x = static_cast<float>(f.X), y = static_cast<float>(f.Y);
-        const float b = static_cast<float>(f.L_B), h = static_cast<float>(f.L_H);
-        g.ContornoProsp.push_back({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}});
-        g.VetIndForiContProsp.push_back(static_cast<int32_t>(k));
-        g.VetBolForiContornoProsp.push_back(true);
-    }
-    for (const auto& q : P.Pol_PuntiParete)
-        P.Y_Max_Prosp = std::max(P.Y_Max_Prosp, q.Y);
+    CalcolaProspettoParetePSCA(in, pref, dop, monoStrato, g.DFori_Uniti, g, P, daFond);
     const float LDx0 = in.DIP[0].Geo.Lung_Pil_Dx;
     CalcolaSezioneVerticalePSCA(in, pref, dop, monoStrato, daFond, g, P, 0, P.Base_P + LDx0 + 80);
     CalcolaMarcheFiliFissiPSCA(in, P, g, 0, 0);

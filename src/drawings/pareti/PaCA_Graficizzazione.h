@@ -347,13 +347,44 @@ void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGra
 void CalcolaMarcheFiliFissiPSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA& P, TGraficizzPSCA& g,
                                 float y0, float x0);
 
+// --- Elevation ---------------------------------------------------------------
+
+// The outline (the wall, each merged opening, the pilaster bands, closed)
+// with its opening indices and flags; raises `Y_Max_Prosp`.
+void ContornoProspettoPSCA(TDProvv_GrafPSCA& P, TGraficizzPSCA& g);
+// One mark at the top of every storey but the last, from -50 to Base_P + 50.
+void MarchePianiProspettoPSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA& P, TGraficizzPSCA& g);
+// Every piece of every vertical bar of every panel, with its panel,
+// position and group numbers, ordered by the height of its lower end.
+void ArmatureVerticaliProspettoPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                    const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                                    const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P,
+                                    bool daFond);
+void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                   const std::vector<TDatiOutPannello>& dop, bool monoStrato, TGraficizzPSCA& g,
+                                   const TDProvv_GrafPSCA& P, int& contatore, float& T, bool daFond,
+                                   const checks::TDatiForo& fori);
+void RiordinaArmatureVerticaliBase(TGrafElem& e);
+void OrdinaArmaturePerQuota(TGrafElem& e);
+// The horizontal bars: one run per level and free stretch, lengthened into
+// a pilaster band by min(anchorage, band width); position number one below
+// the panel's least vertical one.
+void ArmatureOrizzontaliProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                      TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
+void OrdinaPolilineePerAscissa(TVettPol& v);
+// The elevation: outline, floor marks, vertical and horizontal bars.
+void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                                const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond);
+
 // --- Driver ------------------------------------------------------------------
 
 // Fills `g` (fresh or emptied) for one wall. A wall too thin for its bars
 // (thickness not above two covers and two vertical and two horizontal
 // diameters), or one whose design output holds no design per panel, is not
 // drawable: `BDatiGraf_Ok` false and the reason in `MotivoNonDisegnabile`.
-// The elevation and the schedules are not computed here yet.
+// The elevation's inclined bundles, edge stirrups and opening bars, the
+// schedules, titles, positions and block details are not computed here yet.
 void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                           const checkdata::TOutputPSCA& out, TGraficizzPSCA& g);
 // The provisional record as the driver leaves it, for the steps that read it.

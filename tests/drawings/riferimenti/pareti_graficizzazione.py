@@ -167,3 +167,31 @@ righe = math.ceil((L8 - 2 * b8) / 26.8222 - 1e-4) + 1
 atteso("file esempio", righe, 10, 0)        # 20 bars in the base section
 q8 = [8 / 20.0 + 25 * k for k in range(20) if 8 / 20.0 + 25 * k < 300]
 atteso("quote esempio", len(q8), 12, 0)     # 24 bars end-on in the vertical section
+
+# --- elevation ------------------------------------------------------------------
+# Floor marks of storeys 300, 320, 280 over a wall 400 long: at 300 and 620,
+# from -50 to 400 + 50.
+atteso("marca 1", 300, 300, 0)
+atteso("marca 2", 300 + 320, 620, 0)
+atteso("marca x", 400 + 50, 450, 0)
+# Horizontal bars phi_O 8 (edge bars none): a = max(0, 0.8) + 3 - 0.4 from the ends.
+a8 = max(0, 8 / 10.0) + 3 - 8 / 20.0
+atteso("a", a8, 3.4, 1e-9)
+atteso("L - a", 500 - a8, 496.6, 1e-9)
+atteso("prima quota", 8 / 20.0, 0.4, 1e-9)
+# Vertical bars of the 3 x 320 wall, near face at c + phi_O + phi_V/2 with phi_O 8.
+atteso("x prima fila", 3 + 0.8 + 0.7, 4.5, 1e-9)
+# Positions: per panel the counter rises by one, the horizontal bars take it,
+# the vertical ones the next: 1/2, 3/4, 5/6; edge stirrups 1, 2: then 3/4.
+pos = []
+n = 0
+for p in range(3):
+    n += 1
+    pos.append((n, n + 1))
+    n = n + 1
+assert [q for pr in pos for q in pr] == [1, 2, 3, 4, 5, 6]   # no gaps, no repeats
+atteso("ultima posizione verticale", pos[2][1], 6, 0)
+# Pilaster band 30 wide, phi_O 10: a = 3.5; La 40 -> min 30; 25 diameters -> 25.
+a10 = max(0, 1.0) + 3 - 0.5
+atteso("inizio banda", [a10 - min(40, 30), a10 - min(25, 30)][0], -26.5, 1e-9)
+atteso("inizio banda 25", a10 - min(25, 30), -21.5, 1e-9)

@@ -1,0 +1,271 @@
+// The elevation of the wall drawing data: outline with openings and
+// pilaster bands, floor marks, vertical bars (every piece of every bar with
+// its panel, position and group numbers) and horizontal bars.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "platform/vantor/Controlli.h"
+
+namespace drawings::pareti {
+
+namespace {
+
+// The five lists of a group rebuilt in the order `ordine`.
+void RiordinaGruppo(TGrafElem& e, const std::vector<std::size_t>& ordine)
+{
+    auto per = [&](auto& v) {
+        if (v.size() != ordine.size())
+            return;
+        auto c = v;
+        for (std::size_t i = 0; i < ordine.size(); ++i)
+            v[i] = c[ordine[i]];
+    };
+    per(e.VPol);
+    per(e.VImp);
+    per(e.VId);
+    per(e.V_Fi);
+    per(e.VControl);
+}
+
+// A stable order by a key of each entry.
+template <class K>
+void OrdinaStabile(TGrafElem& e, K chiave)
+{
+    std::vector<std::size_t> o(e.VPol.size());
+    std::iota(o.begin(), o.end(), 0);
+    std::stable_sort(o.begin(), o.end(), [&](std::size_t a, std::size_t b) { return chiave(a) < chiave(b); });
+    RiordinaGruppo(e, o);
+}
+
+// Width of a pilaster band at level y (-1: not crossed in two points).
+float LarghezzaBanda(const vantor::TVetPointS& banda, float y)
+{
+    const auto x = TagliOrizzontali(banda, y);
+    return x.size() >= 2 ? x.back() - x.front() : -1.0f;
+}
+
+} // namespace
+
+void ContornoProspettoPSCA(TDProvv_GrafPSCA& Pw, TGraficizzPSCA& g)
+{
+    if (Pw.Pol_PuntiParete.size() > 255)
+        vantor::LanciaRangeError(static_cast<long long>(Pw.Pol_PuntiParete.size()) - 1, 0, 254);
+    g.ContornoProsp.clear();
+    g.VetIndForiContProsp = {0};
+    g.VetBolForiContornoProsp = {false};
+    float h = std::numeric_limits<float>::lowest();
+    TArrayPoints w = Pw.Pol_PuntiParete;
+    for (const auto& q : w)
+        h = std::max(h, q.Y);
+    if (!w.empty())
+        w.push_back(w.front());
+    g.ContornoProsp.push_back(w);
+    for (std::size_t i = 0; i < g.DFori_Uniti.GeomForo.size(); ++i) {
+        const auto& f = g.DFori_Uniti.GeomForo[i];
+        const float x = static_cast<float>(f.X), y = static_cast<float>(f.Y);
+        const float b = static_cast<float>(f.L_B), a = static_cast<float>(f.L_H);
+        g.VetIndForiContProsp.push_back(static_cast<int32_t>(i));
+        g.VetBolForiContornoProsp.push_back(true);
+        g.ContornoProsp.push_back({{x, y}, {x, y + a}, {x + b, y + a}, {x + b, y}, {x, y}});
+    }
+    for (const auto* banda : {&Pw.Pol_Pti_Pil_SX, &Pw.Pol_Pti_Pil_DX}) {
+        if (banda->empty())
+            continue;
+        g.VetIndForiContProsp.push_back(0);
+        g.VetBolForiContornoProsp.push_back(false);
+        TArrayPoints b = *banda;
+        for (const auto& q : b)
+            h = std::max(h, q.Y);
+        b.push_back(b.front());
+        g.ContornoProsp.push_back(b);
+    }
+    Pw.Y_Max_Prosp = std::max(h, Pw.Y_Max_Prosp);
+}
+
+void MarchePianiProspettoPSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA& P, TGraficizzPSCA& g)
+{
+    g.MarcaPiano.LayerC = checkdata::GDL_LIV_ASSI;
+    g.MarcaPiano.VPol.clear();
+    const auto& h = in.Geom.VAltezze;
+    if (h.empty() || h.size() > 256)
+        vantor::LanciaRangeError(static_cast<long long>(h.size()), 1, 256);
+    float s = 0;
+    for (std::size_t k = 0; k + 1 < h.size(); ++k) {
+        s += h[k];
+        g.MarcaPiano.VPol.push_back({{-50, s}, {P.Base_P + 50, s}});
+    }
+}
+
+void RiordinaArmatureVerticaliBase(TGrafElem& e)
+{
+    if (e.VImp.empty())
+        return;
+    OrdinaStabile(e, [&](std::size_t i) { return e.VImp[i]; });
+}
+
+void OrdinaArmaturePerQuota(TGrafElem& e)
+{
+    OrdinaStabile(e, [&](std::size_t i) { return e.VPol[i].empty() ? 0.0f : e.VPol[i][0].Y; });
+}
+
+void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                   const std::vector<TDatiOutPannello>& dop, bool monoStrato, TGraficizzPSCA& g,
+                                   const TDProvv_GrafPSCA& P, int& contatore, float& T, bool daFond,
+                                   const checks::TDatiForo& fori)
+{
+    auto& e = g.ArmV_InProsp;
+    int gruppo = e.VControl.empty() ? 1 : e.VControl.back() + 1;
+    T = std::numeric_limits<float>::lowest();
+    int Pmax = 0;
+    const int K = contatore;
+    const auto& geo = vantor::At(in.DIP, I).Geo;
+    const auto& a = vantor::At(dop, I).ArmProg;
+    const float cop = in.Geom.Coprif, Sp = geo.Spess;
+    const float fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
+    TGeomSez gs;
+    GeometriaSezioneAQuota(ForiPannello(in, static_cast<std::size_t>(I)), true, gs, Sp, P.Base_P,
+                           vantor::At(P.Inp_Graf_El, I).QuotaLoc_Sez);
+    std::vector<vantor::TVetPointS> pol;
+    std::vector<TBarraSezione> barre;
+    VerificaSezioneParetePezzi(a, gs, monoStrato, cop, Sp, pol, barre);
+    if (barre.empty()) {
+        contatore = std::max(Pmax, contatore);
+        return;
+    }
+    const int d0 = barre[0].d;
+    for (std::size_t k = 0; k < barre.size(); ++k) {
+        if (P.B_ArmDoppioStrato && k % 2 == 0)
+            continue;
+        if (k > 1 && barre[k].d != barre[k - 2].d)
+            ++gruppo;
+        const int Fi = barre[k].d;
+        const float x = barre[k].x;
+        // The lap: the bars' anchorage routine with the panel's materials.
+        const float La = LunghezzaSovrapposizionePannello(in, static_cast<std::size_t>(I), Fi);
+        const float W = P.B_ArmDoppioStrato ? Sp - 2 * cop - 2 * fiOr / 10 - Fi / 10.0f : 0.0f;
+        const float Gc = fiV / 20 + cop, Mx = fiOr / 10 + cop + fiV / 20;
+        TVett_BVL A, B;
+        TrattiBarreVerticaliPannello(in, pref, I, A, B, daFond, fori, P, W, La, Gc, Mx, x);
+        const int p = Fi == d0 ? K + 1 : K + 2;
+        Pmax = std::max(Pmax, p);
+        auto aggiungi = [&](const TVett_BVL& L, int imp) {
+            if (L.empty())
+                return;
+            T = std::max(T, L.back().Z_F);
+            for (const auto& t : L) {
+                e.VPol.push_back({{x, t.Z_In}, {x, t.Z_F}});
+                e.VImp.push_back(imp);
+                e.VId.push_back(p);
+                e.V_Fi.push_back(Fi);
+                e.VControl.push_back(gruppo);
+            }
+        };
+        aggiungi(B, I + 1);
+        aggiungi(A, I);
+    }
+    if (I == 0)
+        RiordinaArmatureVerticaliBase(e);
+    contatore = std::max(Pmax, contatore);
+}
+
+void ArmatureVerticaliProspettoPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                    const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                                    const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P,
+                                    bool daFond)
+{
+    auto& e = g.ArmV_InProsp;
+    e.LayerC = checkdata::GDL_LIV_PAR_VERT_IMP;
+    e.VPol.clear();
+    e.VControl.clear();
+    e.VImp.clear();
+    e.VId.clear();
+    e.V_Fi.clear();
+    const auto& b = vantor::At(dop, 0).ArmProg.DatiArmTrasvAggBordiParete;
+    int n = b.Byte_Presenza_SX + b.Byte_Presenza_DX;
+    float Tmax = std::numeric_limits<float>::lowest();
+    for (std::size_t I = 0; I < P.Inp_Graf_El.size(); ++I) {
+        n = vantor::SommaChk(n, 1);
+        float T = 0;
+        ArmatureVerticaliElementoPSCA(static_cast<int>(I), in, pref, dop, monoStrato, g, P, n, T, daFond, fori);
+        Tmax = std::max(Tmax, T);
+    }
+    P.Y_Max_Prosp = std::max(P.Y_Max_Prosp, Tmax);
+    OrdinaArmaturePerQuota(e);
+}
+
+void OrdinaPolilineePerAscissa(TVettPol& v)
+{
+    std::stable_sort(v.begin(), v.end(), [](const TArrayPoints& a, const TArrayPoints& b) {
+        return (a.empty() ? 0.0f : a[0].X) < (b.empty() ? 0.0f : b[0].X);
+    });
+}
+
+void ArmatureOrizzontaliProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                      TGraficizzPSCA& g, const TDProvv_GrafPSCA& P)
+{
+    auto& e = g.ArmOr_InProsp;
+    e.LayerC = checkdata::GDL_LIV_PAR_ORIZINF_IMP;
+    std::vector<TVettS> H;
+    QuoteArmatureOrizzontaliPannelli(dop, P, H);
+    e.VPol.clear();
+    e.VImp.clear();
+    e.VId.clear();
+    e.V_Fi.clear();
+    const float cop = in.Geom.Coprif;
+    for (std::size_t i = 0; i < P.Inp_Graf_El.size(); ++i) {
+        const auto& geo = vantor::At(in.DIP, i).Geo;
+        const auto& a = vantor::At(dop, i).ArmProg;
+        int q = INT_MAX;
+        for (std::size_t k = 0; k < g.ArmV_InProsp.VImp.size(); ++k)
+            if (g.ArmV_InProsp.VImp[k] == static_cast<int32_t>(i + 1))
+                q = std::min(q, g.ArmV_InProsp.VId[k]);
+        q -= 1;
+        const float fiOr = a.ArmOr.DiametroProgetto, Fe = a.DatiArmTrasvAggBordiParete.Diametro;
+        const float dist = std::max(Fe / 10, fiOr / 10) + cop - fiOr / 20;
+        const float La = fiOr * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
+        TVettPol R;
+        for (const float y : vantor::At(H, i)) {
+            TVettS S;
+            TrattiArmaturaOrizzontaleAQuota(g.DFori_Uniti, P, S, y, dist, dist);
+            const std::size_t np = S.size() / 2;
+            for (std::size_t m = 0; m < np; ++m) {
+                e.VImp.push_back(static_cast<int32_t>(i + 1));
+                e.VId.push_back(q);
+                e.V_Fi.push_back(a.ArmOr.DiametroProgetto);
+                float x0 = S[2 * m], x1 = S[2 * m + 1];
+                if (m == 0 && geo.BPil_CA_Sx && geo.Lung_PilSx > 0 && S[0] <= dist + 4) {
+                    const float w = LarghezzaBanda(P.Pol_Pti_Pil_SX, y);
+                    if (w >= 0)
+                        x0 = S[0] - std::min(La, w);
+                }
+                if (m + 1 == np && geo.BPil_CA_Dx && geo.Lung_Pil_Dx > 0 && S.back() >= P.Base_P - dist - 4) {
+                    const float w = LarghezzaBanda(P.Pol_Pti_Pil_DX, y);
+                    if (w >= 0)
+                        x1 = S.back() + std::min(La, w);
+                }
+                R.push_back({{x0, y}, {x1, y}});
+            }
+        }
+        OrdinaPolilineePerAscissa(R);
+        e.VPol.insert(e.VPol.end(), R.begin(), R.end());
+    }
+}
+
+void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                                const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond)
+{
+    P.Y_Max_Prosp = 0;
+    ContornoProspettoPSCA(P, g);
+    MarchePianiProspettoPSCA(in, P, g);
+    ArmatureVerticaliProspettoPSCA(in, pref, dop, monoStrato, fori, g, P, daFond);
+    ArmatureOrizzontaliProspettoPSCA(in, dop, g, P);
+    // The inclined bundles with their stirrups, the edge stirrups and the
+    // bars around the openings follow here, in this order, when built.
+}
+
+} // namespace drawings::pareti
