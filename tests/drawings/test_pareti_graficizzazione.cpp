@@ -230,13 +230,24 @@ TEST(GraficizzPSCA, TrattiOrizzontaliEQuote)
     ASSERT_EQ(q[0].size(), 15u);
     EXPECT_FLOAT_EQ(q[0].front(), 0.5f);
     EXPECT_FLOAT_EQ(q[0].back(), 280.5f);
-    // Edge stirrups at 10 over 50: 5 ... 45.
+    // Edge stirrups at 10 over 50: never fewer than ceil(50/10) + 1 = 6, so
+    // 5 ... 45 evenly, 8 apart; at 7.5 over 90: 13 (the half-spacing start
+    // alone would give 12).
     dop[0].ArmProg.DatiArmTrasvAggBordiParete.Byte_Presenza_SX = 1;
     dop[0].ArmProg.DatiArmTrasvAggBordiParete.Interasse = 10;
     dop[0].ArmProg.DatiArmTrasvAggBordiParete.SviluppoVerticale = 50;
     TVettS qs;
     QuoteStaffeBordi(dop, qs);
-    EXPECT_EQ(qs, (TVettS{5, 15, 25, 35, 45}));
+    ASSERT_EQ(qs.size(), 6u);
+    EXPECT_FLOAT_EQ(qs.front(), 5);
+    EXPECT_FLOAT_EQ(qs[1], 13);
+    EXPECT_FLOAT_EQ(qs.back(), 45);
+    dop[0].ArmProg.DatiArmTrasvAggBordiParete.Interasse = 7.5f;
+    dop[0].ArmProg.DatiArmTrasvAggBordiParete.SviluppoVerticale = 90;
+    QuoteStaffeBordi(dop, qs);
+    EXPECT_EQ(qs.size(), 13u);
+    EXPECT_FLOAT_EQ(qs.front(), 3.75f);
+    EXPECT_FLOAT_EQ(qs.back(), 86.25f);
     // Inside a section, not on its edge.
     const TVettPol r{{{0, 0}, {0, 100}, {30, 100}, {30, 0}}};
     EXPECT_TRUE(QuotaInternaSezione(r, 50));
@@ -569,6 +580,97 @@ TEST(GraficizzPSCA, ProspettoArmatureVerticaliEOrizzontali)
         ASSERT_TRUE(c.BDatiGraf_Ok);
         EXPECT_NEAR(c.ArmOr_InProsp.VPol.at(0)[0].X, inizio, 1e-4) << fattore;
     }
+}
+
+// Edge stirrups of a wall 400 x 300, 30 thick, cover 3, phi_O = phi_V 10,
+// ties phi 8, left zone 60 long, at 10 over 50: six stirrups from 3.6 to
+// 63.6; a door 80 wide from 40 cuts them at 36.4 (32.8 >= 30, kept), from 30
+// at 26.4 (22.8 < 30, dropped). Their schedule: one shape per distinct
+// stirrup with its count; the right ones numbered after the left ones.
+TEST(GraficizzPSCA, StaffeDiBordoInProspettoEDistinta)
+{
+    auto m = Muro({30}, 300, 400, 10, 20, 10, 20);
+    auto& d = m->out.DOP[0];
+    d.data()[O::Bordi + 5] = 8;
+    Single(d, O::Bordi + 8, 10);
+    Single(d, O::Bordi + 12, 60);
+    Single(d, O::Bordi + 16, 60);
+    Single(d, O::Bordi + 20, 50);
+    d.data()[O::Bordi + 24] = 1;
+    d.data()[O::Legature + 1] = 8;
+    struct Caso {
+        float porta; // 0: none
+        std::size_t staffe;
+        float x1;
+    };
+    for (const Caso c : {Caso{0, 6, 63.6f}, Caso{40, 6, 36.4f}, Caso{30, 0, 0}}) {
+        m->in.DIP[0].Geo.GeomForo.clear();
+        if (c.porta > 0)
+            m->in.DIP[0].Geo.GeomForo = {{{c.porta, 0}, 80, 210, false}};
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok);
+        const auto& sx = g.InfBordi_InProsp_SX;
+        ASSERT_EQ(sx.VPol.size(), c.staffe) << c.porta;
+        EXPECT_TRUE(g.InfBordi_InProsp_DX.VPol.empty());
+        for (const auto& v : sx.VPol) {
+            EXPECT_NEAR(v[0].X, 3.6, 1e-4);
+            EXPECT_NEAR(v[1].X, c.x1, 1e-4);
+        }
+        const auto& ds = g.Distinta_InfBordi;
+        EXPECT_EQ(ds.LayerC, checkdata::GDL_LIV_PAR_ORIZINF_ESP);
+        if (c.staffe == 0) {
+            EXPECT_TRUE(ds.VetPol.empty());
+            continue;
+        }
+        ASSERT_EQ(ds.Vett_Num.size(), 1u);
+        EXPECT_EQ(ds.Vett_Num[0], 6);
+        EXPECT_EQ(ds.Vett_id[0], 1);
+        EXPECT_EQ(ds.Vett_Fi[0], 8);
+        // Drawn 3 max(30, S0) below the base section: -120 - 90.
+        float ymin = 1e9f;
+        for (const auto& q : ds.VetPol[0])
+            ymin = std::min(ymin, q.Y);
+        EXPECT_NEAR(ymin, -210 + 3.6, 1e-3);
+    }
+    // Both ends: left m, right m + 1 at each height; two schedule entries.
+    d.data()[O::Bordi + 25] = 1;
+    m->in.DIP[0].Geo.GeomForo.clear();
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_EQ(g.InfBordi_InProsp_DX.VImp.size(), 6u);
+    EXPECT_EQ(g.InfBordi_InProsp_SX.VImp[1], 3);
+    EXPECT_EQ(g.InfBordi_InProsp_DX.VImp[1], 4);
+    EXPECT_NEAR(g.InfBordi_InProsp_DX.VPol[0][0].X, 336.4, 1e-3);
+    ASSERT_EQ(g.Distinta_InfBordi.Vett_id.size(), 2u);
+    EXPECT_EQ(g.Distinta_InfBordi.Vett_id[1], 2);
+    EXPECT_EQ(g.Distinta_InfBordi.Vett_Num[1], 6);
+}
+
+// Bars framing a window at (100, 90), 120 x 140 (phi_c 12, phi_O 8,
+// phi_V 10, cover 3): d = 4.4, e = 14.4, f = 4.6; a door gets no bar under it.
+TEST(GraficizzPSCA, ArmatureContornoFori)
+{
+    auto m = Muro({30}, 300, 400, 10, 20, 8, 20);
+    m->out.DOP[0].data()[O::ContorFori] = 12;
+    m->in.DIP[0].Geo.GeomForo = {{{100, 90}, 120, 140, false}};
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok);
+    const auto& v = g.ArmContFori.VPol;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[0][0].X, 85.6, 1e-4);
+    EXPECT_NEAR(v[0][0].Y, 85.4, 1e-4);
+    EXPECT_NEAR(v[1][1].X, 234.4, 1e-4);
+    EXPECT_NEAR(v[1][1].Y, 234.6, 1e-4);
+    EXPECT_NEAR(v[2][0].X, 95.6, 1e-4);
+    EXPECT_NEAR(v[2][0].Y, 75.4, 1e-4);
+    EXPECT_NEAR(v[3][1].X, 224.4, 1e-4);
+    EXPECT_NEAR(v[3][1].Y, 244.6, 1e-4);
+    EXPECT_EQ(g.ArmContFori.LayerC, checkdata::GDL_LIV_PAR_ContFori_ESP);
+    m->in.DIP[0].Geo.GeomForo = {{{100, 0}, 90, 210, false}};
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    EXPECT_EQ(g.ArmContFori.VPol.size(), 3u);
 }
 
 // --- The walls example -------------------------------------------------------

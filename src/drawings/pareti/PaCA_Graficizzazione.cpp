@@ -457,6 +457,7 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     CalcolaProspettoParetePSCA(in, pref, dop, monoStrato, g.DFori_Uniti, g, P, daFond);
     const float LDx0 = in.DIP[0].Geo.Lung_Pil_Dx;
     CalcolaSezioneVerticalePSCA(in, pref, dop, monoStrato, daFond, g, P, 0, P.Base_P + LDx0 + 80);
+    DistintaInfittimentoBordiPSCA(in, dop, g.DFori_Uniti, g.Distinta_InfBordi, P, Ys - 3 * std::max(30.0f, S0), 0);
     CalcolaMarcheFiliFissiPSCA(in, P, g, 0, 0);
     g.DatiTabelle.LayerC = checkdata::GDL_LIV_TABELLA;
     g.DatiTabelle.Layer_Testi = checkdata::GDL_LIV_TESTI;

@@ -372,7 +372,20 @@ void OrdinaArmaturePerQuota(TGrafElem& e);
 void ArmatureOrizzontaliProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
                                       TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
 void OrdinaPolilineePerAscissa(TVettPol& v);
-// The elevation: outline, floor marks, vertical and horizontal bars.
+// The edge stirrups in elevation, per height the left then the right one,
+// shortened at the openings, dropped when narrower than the wall is thick.
+void ArmatureInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   const checks::TDatiForo& fori, TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
+// The bars framing each opening: under (not at the base), over, left, right.
+void ArmatureContornoForiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                              const checks::TDatiForo& fori, TGraficizzPSCA& g);
+// The schedule of the edge stirrups: one entry per distinct stirrup with
+// its count, its shape drawn from `ys` down.
+void DistintaInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   const checks::TDatiForo& fori, TDatiGraf_Distinta& d, const TDProvv_GrafPSCA& P,
+                                   float ys, float xb);
+// The elevation: outline, floor marks, vertical and horizontal bars, edge
+// stirrups and opening bars.
 void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato,
                                 const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond);

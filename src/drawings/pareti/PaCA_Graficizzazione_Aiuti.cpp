@@ -188,6 +188,18 @@ void QuoteStaffeBordi(const std::vector<TDatiOutPannello>& dop, TVettS& quote)
             break;
         quote.push_back(h);
     }
+    // Never fewer than the design asks over the confined height, both ends
+    // included (ceil(H / s) + 1): then evenly from s/2 to H - s/2, no farther
+    // apart than the design spacing.
+    const double richiesti = std::ceil(H / s - 1e-6) + 1;
+    if (richiesti > 10000)
+        vantor::LanciaRangeError(static_cast<long long>(richiesti), 1, 10000);
+    const auto n = static_cast<std::size_t>(std::max(0.0, richiesti));
+    if (n > quote.size() && n >= 2 && H > s) {
+        quote.clear();
+        for (std::size_t k = 0; k < n; ++k)
+            quote.push_back(static_cast<float>(s / 2.0 + (H - s) * static_cast<double>(k) / static_cast<double>(n - 1)));
+    }
 }
 
 bool QuotaInternaSezione(const TVettPol& sezioni, float h)

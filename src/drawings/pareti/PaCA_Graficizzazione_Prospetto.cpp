@@ -255,6 +255,143 @@ void ArmatureOrizzontaliProspettoPSCA(const checkdata::TInputPSCA& in, const std
     }
 }
 
+namespace {
+
+// The left and right stirrup at height y (false: none there), as the
+// elevation and the schedule both make them.
+struct TStaffeAQuota {
+    bool sx = false, dx = false;
+    float sx0 = 0, sx1 = 0, dx0 = 0, dx1 = 0;
+};
+
+TStaffeAQuota StaffeAQuota(const checkdata::TInputPSCA& in, const TArmProg& a, const checks::TDatiForo& fori,
+                           const TDProvv_GrafPSCA& P, float y, float xb)
+{
+    TStaffeAQuota r;
+    const auto& b = a.DatiArmTrasvAggBordiParete;
+    const float cop = in.Geom.Coprif;
+    const float Fl = a.DatiArmLegature.Diametro, fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
+    const float g = std::max(Fl / 10, fiOr / 10) + cop - Fl / 20;
+    const float l = fiV / 10 + cop;
+    TVettS S;
+    TrattiArmaturaOrizzontaleAQuota(fori, P, S, y, g, l);
+    if (S.empty())
+        return r;
+    auto attraversa = [&](const checks::TDatiGeomForo& f) { return f.Y - l <= y && y <= f.Y + f.L_H + l; };
+    if (b.Byte_Presenza_SX != 0 && std::fabs(S.front() - l) < 1) {
+        r.sx0 = xb + g;
+        r.sx1 = xb + g + b.SviluppoOrizzontale;
+        for (const auto& f : fori.GeomForo)
+            if (r.sx1 > xb + f.X && attraversa(f))
+                r.sx1 = std::min(static_cast<float>(xb + f.X) - g, r.sx1);
+        r.sx = true;
+    }
+    if (b.Byte_Presenza_DX != 0 && std::fabs(S.back() - (P.Base_P - l)) < 1) {
+        r.dx0 = xb + P.Base_P - b.SviluppoOrizzontale_B_DX - g;
+        for (const auto& f : fori.GeomForo)
+            if (r.dx0 < xb + f.X + f.L_B && attraversa(f))
+                r.dx0 = std::max(static_cast<float>(xb + f.X + f.L_B) + g, r.dx0);
+        r.dx1 = xb + P.Base_P - g;
+        r.dx = true;
+    }
+    return r;
+}
+
+} // namespace
+
+void ArmatureInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   const checks::TDatiForo& fori, TGraficizzPSCA& g, const TDProvv_GrafPSCA& P)
+{
+    auto& sx = g.InfBordi_InProsp_SX;
+    auto& dx = g.InfBordi_InProsp_DX;
+    sx.VPol.clear();
+    dx.VPol.clear();
+    sx.VImp.clear();
+    dx.VImp.clear();
+    sx.LayerC = dx.LayerC = checkdata::GDL_LIV_PAR_ORIZINF_IMP;
+    TVettS H;
+    QuoteStaffeBordi(dop, H);
+    const auto& a = vantor::At(dop, 0).ArmProg;
+    const float Sp = vantor::At(in.DIP, 0).Geo.Spess;
+    int m = 0;
+    for (const float y : H) {
+        const auto s = StaffeAQuota(in, a, fori, P, y, 0);
+        if (s.sx && s.sx1 - s.sx0 >= Sp) {
+            sx.VImp.push_back(++m);
+            sx.VPol.push_back({{s.sx0, y}, {s.sx1, y}});
+        }
+        if (s.dx && s.dx1 - s.dx0 >= Sp) {
+            dx.VImp.push_back(++m);
+            dx.VPol.push_back({{s.dx0, y}, {s.dx1, y}});
+        }
+    }
+}
+
+void ArmatureContornoForiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                              const checks::TDatiForo& fori, TGraficizzPSCA& g)
+{
+    auto& e = g.ArmContFori;
+    e.LayerC = checkdata::GDL_LIV_PAR_ContFori_ESP;
+    e.VPol.clear();
+    if (fori.GeomForo.empty())
+        return;
+    const auto& a = vantor::At(dop, 0).ArmProg;
+    const float cop = in.Geom.Coprif;
+    const float Fc = a.FiContorFori, fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
+    const float d = Fc / 20 + fiOr / 10 + cop, ee = d + 10, f = fiV / 10 + cop + Fc / 20;
+    for (const auto& o : fori.GeomForo) {
+        const float x = static_cast<float>(o.X), y = static_cast<float>(o.Y);
+        const float B = static_cast<float>(o.L_B), H = static_cast<float>(o.L_H);
+        if (y > 0)
+            e.VPol.push_back({{x - ee, y - f}, {x + B + ee, y - f}});
+        e.VPol.push_back({{x - ee, y + H + f}, {x + B + ee, y + H + f}});
+        e.VPol.push_back({{x - d, y - f - 10}, {x - d, y + H + f + 10}});
+        e.VPol.push_back({{x + B + d, y - f - 10}, {x + B + d, y + H + f + 10}});
+    }
+}
+
+void DistintaInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   const checks::TDatiForo& fori, TDatiGraf_Distinta& d, const TDProvv_GrafPSCA& P,
+                                   float ys, float xb)
+{
+    d.LayerC = checkdata::GDL_LIV_PAR_ORIZINF_ESP;
+    std::vector<std::pair<float, float>> L;
+    TVettS H;
+    QuoteStaffeBordi(dop, H);
+    if (H.empty())
+        return;
+    const auto& a = vantor::At(dop, 0).ArmProg;
+    const auto& b = a.DatiArmTrasvAggBordiParete;
+    const float Sp = vantor::At(in.DIP, 0).Geo.Spess;
+    const float t = 2 * std::max(30.0f, Sp);
+    float yL = ys, yR = ys;
+    auto conta = [&](float x0, float x1, int id, bool sinistra, float& yy) {
+        bool trovato = false;
+        for (std::size_t k = 0; k < L.size(); ++k)
+            if (std::fabs(L[k].first - x0) < 0.1f && std::fabs(L[k].second - x1) < 0.1f) {
+                d.Vett_Num[k] = vantor::SommaChk(d.Vett_Num[k], 1);
+                trovato = true;
+            }
+        if (trovato)
+            return;
+        L.push_back({x0, x1});
+        d.Vett_id.push_back(id);
+        d.Vett_Fi.push_back(b.Diametro);
+        d.Vett_Num.push_back(1);
+        TArrayPoints s;
+        StaffaBordoSezione(dop[0], in, s, sinistra, P, 5, x1 - x0, yy, xb);
+        d.VetPol.push_back(s);
+        yy -= t;
+    };
+    for (const float y : H) {
+        const auto s = StaffeAQuota(in, a, fori, P, y, xb);
+        if (s.sx && s.sx1 - s.sx0 > Sp)
+            conta(s.sx0, s.sx1, b.Byte_Presenza_SX, true, yL);
+        if (s.dx && s.dx1 - s.dx0 > Sp)
+            conta(s.dx0, s.dx1, b.Byte_Presenza_SX + b.Byte_Presenza_DX, false, yR);
+    }
+}
+
 void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato,
                                 const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond)
@@ -264,8 +401,9 @@ void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraf
     MarchePianiProspettoPSCA(in, P, g);
     ArmatureVerticaliProspettoPSCA(in, pref, dop, monoStrato, fori, g, P, daFond);
     ArmatureOrizzontaliProspettoPSCA(in, dop, g, P);
-    // The inclined bundles with their stirrups, the edge stirrups and the
-    // bars around the openings follow here, in this order, when built.
+    // The inclined bundles and their stirrups come here when built.
+    ArmatureInfittimentoBordiPSCA(in, dop, fori, g, P);
+    ArmatureContornoForiPSCA(in, dop, fori, g);
 }
 
 } // namespace drawings::pareti

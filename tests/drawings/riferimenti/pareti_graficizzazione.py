@@ -95,8 +95,27 @@ while h < 300:
     h += 20
 atteso("n quote", len(quote), 15, 0)
 atteso("ultima quota", quote[-1], 280.5, 1e-9)
-# Edge stirrups at 10 over 50: 5, 15, ... 45.
-atteso("n staffe bordi", len([5 + 10 * k for k in range(5) if 5 + 10 * k < 50]), 5, 0)
+# Edge stirrups at spacing s over the confined height H: at least the design's
+# count, ceil(H / s) + 1 (NTC 2018 7.4.6.2.4: the confining bars at the design
+# spacing over the whole confined height); from s/2 evenly to H - s/2.
+def staffe(s, H):
+    q = [s / 2]
+    while s / 2 + len(q) * s < H:
+        q.append(s / 2 + len(q) * s)
+    n = math.ceil(H / s - 1e-6) + 1
+    if n > len(q):
+        q = [s / 2 + (H - s) * k / (n - 1) for k in range(n)]
+    return q
+
+
+q10 = staffe(10, 50)
+atteso("n staffe 10/50", len(q10), 6, 0)
+atteso("seconda staffa", q10[1], 13, 1e-9)
+atteso("ultima staffa", q10[-1], 45, 1e-9)
+q75 = staffe(7.5, 90)
+atteso("n staffe 7.5/90", len(q75), 13, 0)
+atteso("prima 7.5", q75[0], 3.75, 1e-9)
+atteso("ultima 7.5", q75[-1], 86.25, 1e-9)
 # Edge stirrup, left end, x0 = 0, y0 = -120, S0 = 30, cover 3, phi_T = phi_O = 10,
 # phi_V = 12, phi_L = 8, hook factor 5, width 60.
 g = max(10 / 10.0, 10 / 10.0) + 3 - 10 / 20.0
@@ -195,3 +214,26 @@ atteso("ultima posizione verticale", pos[2][1], 6, 0)
 a10 = max(0, 1.0) + 3 - 0.5
 atteso("inizio banda", [a10 - min(40, 30), a10 - min(25, 30)][0], -26.5, 1e-9)
 atteso("inizio banda 25", a10 - min(25, 30), -21.5, 1e-9)
+
+# Edge stirrups in elevation, wall 400, 30 thick, cover 3, phi_O = phi_V 10,
+# ties phi 8: g = max(0.8, 1.0) + 3 - 0.4; left ends at g + 60.
+gs = max(0.8, 1.0) + 3 - 0.4
+atteso("g bordi", gs, 3.6, 1e-9)
+atteso("x1 bordi", gs + 60, 63.6, 1e-9)
+atteso("x1 porta 40", 40 - gs, 36.4, 1e-9)
+assert 40 - gs - gs >= 30 and not (30 - gs - gs >= 30)
+atteso("x0 destra", 400 - 60 - gs, 336.4, 1e-9)
+# Schedule shapes from Ys - 3 max(30, S0) = -120 - 90, the stirrup g above it.
+atteso("y distinta", -120 - 3 * 30, -210, 0)
+# Opening bars: window (100, 90) 120 x 140, phi_c 12, phi_O 8, phi_V 10, cover 3.
+d = 12 / 20.0 + 8 / 10.0 + 3
+e = d + 10
+f = 10 / 10.0 + 3 + 12 / 20.0
+atteso("sotto x0", 100 - e, 85.6, 1e-9)
+atteso("sotto y", 90 - f, 85.4, 1e-9)
+atteso("sopra x1", 100 + 120 + e, 234.4, 1e-9)
+atteso("sopra y", 90 + 140 + f, 234.6, 1e-9)
+atteso("sinistra x", 100 - d, 95.6, 1e-9)
+atteso("sinistra y0", 90 - f - 10, 75.4, 1e-9)
+atteso("destra x", 100 + 120 + d, 224.4, 1e-9)
+atteso("destra y1", 90 + 140 + f + 10, 244.6, 1e-9)
