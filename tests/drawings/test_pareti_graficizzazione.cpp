@@ -673,6 +673,60 @@ TEST(GraficizzPSCA, ArmatureContornoFori)
     EXPECT_EQ(g.ArmContFori.VPol.size(), 3u);
 }
 
+// The X of inclined bundles: the four outer bars inset by Q = phi_O + c +
+// phi_V/2 = 4.5 in (50, 0)-(350, 300), bundles 20 wide; an X reaching above
+// the wall is cut at the upper profile less the cover (3 below the top), with
+// a note, and every bar stays inside the outline.
+TEST(GraficizzPSCA, ArmatureInclinateInProspetto)
+{
+    const auto profilo = ProfiloSuperioreContorno({{0, 0}, {400, 0}, {400, 600}, {0, 600}});
+    ASSERT_EQ(profilo.size(), 2u);
+    EXPECT_FLOAT_EQ(profilo[0].X, 0);
+    EXPECT_FLOAT_EQ(profilo[1].X, 400);
+    EXPECT_FLOAT_EQ(profilo[1].Y, 600);
+    for (const float alto : {300.0f, 400.0f}) {
+        auto m = Muro({30}, 300, 400, 10, 20, 10, 20);
+        auto& d = m->out.DOP[0];
+        d.data()[O::ArmIncl] = 2;
+        d.data()[O::ArmIncl + 1] = 16;
+        Single(d, O::Bx, 20);
+        Single(d, O::X_M_I, 50);
+        Single(d, O::X_M_F, 350);
+        Single(d, O::Y_M_F, alto);
+        Single(d, O::Coprif_Prog, 3);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok);
+        const auto& v = g.Arm_Incl_InProsp.VPol;
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(g.Arm_Incl_InProsp.VControl, (TVettI{1, 2, 3, 4}));
+        EXPECT_EQ(g.Arm_Incl_InProsp.LayerC, checkdata::GDL_LIV_PAR_ARM_INCL);
+        for (const auto& b : v)
+            for (const auto& q : b) {
+                EXPECT_GE(q.X, 3 - 1e-3);
+                EXPECT_LE(q.X, 397 + 1e-3);
+                EXPECT_GE(q.Y, 3 - 1e-3);
+                EXPECT_LE(q.Y, 297 + 1e-3);
+            }
+        if (alto == 300) {
+            EXPECT_FLOAT_EQ(v[0][0].X, 54.5f);
+            EXPECT_FLOAT_EQ(v[0][0].Y, 4.5f);
+            EXPECT_FLOAT_EQ(v[0][1].X, 325.5f);
+            EXPECT_FLOAT_EQ(v[0][1].Y, 295.5f);
+            EXPECT_FLOAT_EQ(v[1][0].X, 74.5f);
+            EXPECT_FLOAT_EQ(v[2][0].Y, 295.5f);
+            EXPECT_FLOAT_EQ(v[3][1].X, 345.5f);
+            EXPECT_TRUE(g.Note.empty());
+        } else {
+            // Rising bar 1 from (54.5, 4.5) to (325.5, 395.5), cut at y = 297.
+            EXPECT_NEAR(v[0][1].Y, 297, 1e-3);
+            EXPECT_NEAR(v[0][1].X, 54.5 + (297 - 4.5) * 271 / 391, 1e-3);
+            EXPECT_NEAR(v[2][0].Y, 297, 1e-3);
+            ASSERT_EQ(g.Note.size(), 1u);
+        }
+    }
+}
+
 // --- The walls example -------------------------------------------------------
 
 // Every wall of the example gets its record: a wall of one piece is drawn

@@ -399,6 +399,7 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     g.FactAmpl_PartSez = 2;
     g.BDatiGraf_Ok = false;
     g.MotivoNonDisegnabile.clear();
+    g.Note.clear();
     P.BEStendiAncor_AV_PArSup = true;
     if (in.DIP.empty() || out.DOP.empty()) {
         g.MotivoNonDisegnabile = "Parete senza pannelli o senza risultati di progetto";

@@ -130,6 +130,8 @@ struct TGraficizzPSCA {
     // Why the wall is not drawable ("" when it is): the sheet and the
     // schedules show it instead of taking the wall as one without bars.
     std::string MotivoNonDisegnabile;
+    // What the sheet notes beside the drawing (a bundle cut at the top).
+    std::vector<std::string> Note;
 };
 
 // Empties every list of the record; layers, `BDatiGraf_Ok`,
@@ -384,6 +386,16 @@ void ArmatureContornoForiPSCA(const checkdata::TInputPSCA& in, const std::vector
 void DistintaInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
                                    const checks::TDatiForo& fori, TDatiGraf_Distinta& d, const TDProvv_GrafPSCA& P,
                                    float ys, float xb);
+// The four outer bars of each panel's X of inclined bundles, cut at the
+// wall's upper profile less the cover (a note for each bar cut).
+void ArmatureInclinateProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                    TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
+// The upper profile of an outline: the points left once the lower of each
+// two within 5 of the leftmost or the rightmost abscissa is dropped, from
+// the leftmost.
+vantor::TVetPointS ProfiloSuperioreContorno(const vantor::TVetPointS& p);
+void EliminaPuntoVettore(int k, vantor::TVetPointS& p);
+void RuotaPuntiVettore(int k, vantor::TVetPointS& p);
 // The elevation: outline, floor marks, vertical and horizontal bars, edge
 // stirrups and opening bars.
 void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,

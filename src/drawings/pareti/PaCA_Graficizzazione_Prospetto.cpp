@@ -8,7 +8,10 @@
 #include <numeric>
 
 #include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "checkdata/UDatiPareteSismica.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Matematica.h"
 
 namespace drawings::pareti {
 
@@ -392,6 +395,116 @@ void DistintaInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::v
     }
 }
 
+void EliminaPuntoVettore(int k, vantor::TVetPointS& p)
+{
+    if (k < 0)
+        return;
+    vantor::At(p, k);
+    p.erase(p.begin() + k);
+}
+
+void RuotaPuntiVettore(int k, vantor::TVetPointS& p)
+{
+    if (k < 0)
+        return;
+    vantor::At(p, k);
+    std::rotate(p.begin(), p.begin() + k, p.end());
+}
+
+vantor::TVetPointS ProfiloSuperioreContorno(const vantor::TVetPointS& in)
+{
+    vantor::TVetPointS p = in;
+    int imin = 0;
+    while (!p.empty()) {
+        imin = 0;
+        int imax = 0;
+        for (int i = 1; i < static_cast<int>(p.size()); ++i) {
+            if (p[static_cast<std::size_t>(i)].X < p[static_cast<std::size_t>(imin)].X)
+                imin = i;
+            if (p[static_cast<std::size_t>(i)].X > p[static_cast<std::size_t>(imax)].X)
+                imax = i;
+        }
+        auto cerca = [&](int r) {
+            for (int j = 0; j < static_cast<int>(p.size()); ++j)
+                if (j != r && std::fabs(p[static_cast<std::size_t>(j)].X - p[static_cast<std::size_t>(r)].X) < 5)
+                    return j;
+            return -1;
+        };
+        int j = cerca(imin);
+        if (j >= 0) {
+            EliminaPuntoVettore(p[static_cast<std::size_t>(j)].Y > p[static_cast<std::size_t>(imin)].Y ? imin : j, p);
+            continue;
+        }
+        j = cerca(imax);
+        if (j >= 0) {
+            EliminaPuntoVettore(p[static_cast<std::size_t>(imax)].Y < p[static_cast<std::size_t>(j)].Y ? imax : j, p);
+            continue;
+        }
+        break;
+    }
+    if (imin != 0)
+        RuotaPuntiVettore(imin, p);
+    return p;
+}
+
+void ArmatureInclinateProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                    TGraficizzPSCA& g, const TDProvv_GrafPSCA& P)
+{
+    vantor::TVetPointS U;
+    if (P.Pol_PuntiParete.size() >= 3) {
+        const auto A = checkdata::PoligonoDaPunti(P.Pol_PuntiParete);
+        int n = 0;
+        vantor::TPointArrayS out{};
+        vantor::Libreriag::RidimensionaPoligono(A.N, -in.Geom.Coprif, A.P, n, out, true, 1.0);
+        vantor::TVetPointS q;
+        for (int i = 0; i < n; ++i)
+            q.push_back(out[i]);
+        U = ProfiloSuperioreContorno(q);
+    }
+    auto& e = g.Arm_Incl_InProsp;
+    e.LayerC = checkdata::GDL_LIV_PAR_ARM_INCL;
+    e.VPol.clear();
+    e.VImp.clear();
+    e.VControl.clear();
+    for (std::size_t j = 0; j < dop.size(); ++j) {
+        const auto& a = dop[j].ArmProg;
+        const auto& ai = a.ArmIncl;
+        if (ai.FiBarreFascio == 0 || ai.NumBarreFascio == 0 || !(ai.X_M_F - ai.X_M_I > 0) ||
+            !(ai.Y_M_F - ai.Y_M_I > 0))
+            continue;
+        const float cp = a.Coprif_Prog > 0 ? a.Coprif_Prog : in.Geom.Coprif;
+        const float Q = a.ArmOr.DiametroProgetto / 10.0f + cp + a.ArmV.DiametroProgetto / 20.0f;
+        const float xi = ai.X_M_I + Q, xf = ai.X_M_F - Q, yi = ai.Y_M_I + Q, yf = ai.Y_M_F - Q, B = ai.Bx;
+        const TArrayPoints barre[4] = {{{xi, yi}, {xf - B, yf}},
+                                       {{xi + B, yi}, {xf, yf}},
+                                       {{xi, yf}, {xf - B, yi}},
+                                       {{xi + B, yf}, {xf, yi}}};
+        bool tagliata = false;
+        for (int b = 0; b < 4; ++b) {
+            TArrayPoints t = barre[b];
+            for (std::size_t k = 0; k + 1 < U.size(); ++k) {
+                float X = 0, Y = 0;
+                int cod = 0;
+                vantor::Matematica::Inters(t[0].X, t[0].Y, t[1].X, t[1].Y, U[k].X, U[k].Y, U[k + 1].X, U[k + 1].Y,
+                                           X, Y, cod, 2);
+                if (cod != 3)
+                    continue;
+                auto& alto = t[0].Y <= t[1].Y ? t[1] : t[0];
+                if (std::hypot(alto.X - X, alto.Y - Y) > 0.01f)
+                    tagliata = true;
+                alto = {X, Y};
+            }
+            e.VPol.push_back(t);
+            e.VImp.push_back(static_cast<int32_t>(j));
+            e.VControl.push_back(b + 1);
+        }
+        if (tagliata)
+            g.Note.push_back("Armatura inclinata del pannello " + std::to_string(j + 1) +
+                             ": fasci accorciati al profilo superiore della parete (copriferro " +
+                             std::to_string(static_cast<int>(std::lround(in.Geom.Coprif))) + " cm)");
+    }
+}
+
 void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato,
                                 const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond)
@@ -401,7 +514,8 @@ void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraf
     MarchePianiProspettoPSCA(in, P, g);
     ArmatureVerticaliProspettoPSCA(in, pref, dop, monoStrato, fori, g, P, daFond);
     ArmatureOrizzontaliProspettoPSCA(in, dop, g, P);
-    // The inclined bundles and their stirrups come here when built.
+    ArmatureInclinateProspettoPSCA(in, dop, g, P);
+    // The stirrups of the inclined bundles come here when built.
     ArmatureInfittimentoBordiPSCA(in, dop, fori, g, P);
     ArmatureContornoForiPSCA(in, dop, fori, g);
 }

@@ -237,3 +237,19 @@ atteso("sinistra x", 100 - d, 95.6, 1e-9)
 atteso("sinistra y0", 90 - f - 10, 75.4, 1e-9)
 atteso("destra x", 100 + 120 + d, 224.4, 1e-9)
 atteso("destra y1", 90 + 140 + f + 10, 244.6, 1e-9)
+
+# Inclined bundles: the rectangle (50, 0)-(350, 300) inset by
+# Q = phi_O + c_prog + phi_V/2 with phi_O = phi_V = 10, c_prog = 3.
+Q = 1.0 + 3 + 0.5
+atteso("Q x0", 50 + Q, 54.5, 1e-9)
+atteso("Q y0", 0 + Q, 4.5, 1e-9)
+atteso("bar 1 x1", 350 - Q - 20, 325.5, 1e-9)
+atteso("bar 1 y1", 300 - Q, 295.5, 1e-9)
+atteso("bar 2 x0", 50 + Q + 20, 74.5, 1e-9)
+atteso("bar 4 x1", 350 - Q, 345.5, 1e-9)
+# With the rectangle up to 400 on a wall 300 high the rising bar 1,
+# (54.5, 4.5)-(325.5, 395.5), meets the profile 3 below the top at
+# x = 54.5 + (297 - 4.5) 271 / 391.
+atteso("taglio y", 300 - 3, 297, 0)
+atteso("taglio dx", 325.5 - 54.5, 271, 0)
+atteso("taglio dy", 395.5 - 4.5, 391, 0)
