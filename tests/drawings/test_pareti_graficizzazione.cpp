@@ -709,6 +709,17 @@ TEST(GraficizzPSCA, ArmatureInclinateInProspetto)
                 EXPECT_LE(q.Y, 297 + 1e-3);
             }
         if (alto == 300) {
+            // The stirrups: the tie across the crossing and four rows 25
+            // apart, 29 in all, each square to its bundle and 17.836 long
+            // (the bundle's width square to it, 20 sin, and 2 (phi/2 + 0.8)).
+            const auto& st = g.Arm_Stf_SAIncProsp.VPol;
+            ASSERT_EQ(st.size(), 29u);
+            for (std::size_t k = 1; k < st.size(); ++k)
+                EXPECT_NEAR(std::hypot(st[k][1].X - st[k][0].X, st[k][1].Y - st[k][0].Y), 17.836, 5e-3) << k;
+            const double dx = 271, dy = 291;
+            const double sx = st[1][1].X - st[1][0].X, sy = st[1][1].Y - st[1][0].Y;
+            EXPECT_NEAR((sx * dx + sy * dy) / std::hypot(sx, sy) / std::hypot(dx, dy), 0, 1e-5); // square
+            EXPECT_NEAR(std::hypot(st[2][0].X - st[1][0].X, st[2][0].Y - st[1][0].Y), 25, 1e-3);
             EXPECT_FLOAT_EQ(v[0][0].X, 54.5f);
             EXPECT_FLOAT_EQ(v[0][0].Y, 4.5f);
             EXPECT_FLOAT_EQ(v[0][1].X, 325.5f);

@@ -396,6 +396,22 @@ void ArmatureInclinateProspettoPSCA(const checkdata::TInputPSCA& in, const std::
 vantor::TVetPointS ProfiloSuperioreContorno(const vantor::TVetPointS& p);
 void EliminaPuntoVettore(int k, vantor::TVetPointS& p);
 void RuotaPuntiVettore(int k, vantor::TVetPointS& p);
+// The stirrups of the inclined bundles: per panel a tie across the
+// crossing, then along each arm of the X a row 25 apart, square to the
+// bundle from one outer bar to the other, lengthened by phi/2 + 0.8 at
+// both ends.
+void StaffeArmatureInclinatePSCA(TGraficizzPSCA& g, const std::vector<TDatiOutPannello>& dop);
+// Crossing of the lines P1P2 and P3P4; `codice` where it lies on P1P2: 0
+// inside, 1 at an end, 2 outside, 3 parallel, 4 the same vertical line.
+void IntersezioneRette(float& x, float& y, int& codice, vantor::TPointS P1, vantor::TPointS P2, vantor::TPointS P3,
+                       vantor::TPointS P4);
+void PuntiADistanzaSuRetta(vantor::TPointS C, float d, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                           vantor::TPointS& Q2);
+void AllungaSegmento(TArrayPoints& s, float e);
+void PerpendicolareSegmento(vantor::TPointS P, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                            vantor::TPointS& Q2);
+void IntersezioneRettaCerchio(float r, vantor::TPointS C, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                              vantor::TPointS& Q2, int& codice);
 // The elevation: outline, floor marks, vertical and horizontal bars, edge
 // stirrups and opening bars.
 void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,

@@ -505,6 +505,195 @@ void ArmatureInclinateProspettoPSCA(const checkdata::TInputPSCA& in, const std::
     }
 }
 
+// --- Stirrups of the inclined bundles ----------------------------------------
+
+void IntersezioneRette(float& x, float& y, int& codice, vantor::TPointS P1, vantor::TPointS P2, vantor::TPointS P3,
+                       vantor::TPointS P4)
+{
+    x = y = 0;
+    const double a1 = P2.X - P1.X, b1 = P2.Y - P1.Y, a2 = P4.X - P3.X, b2 = P4.Y - P3.Y;
+    const double det = a1 * b2 - b1 * a2;
+    if (std::fabs(det) < 1e-12) {
+        codice = (std::fabs(a1) < 1e-9 && std::fabs(a2) < 1e-9 && std::fabs(P1.X - P3.X) < 1e-9) ? 4 : 3;
+        return;
+    }
+    const double t = ((P3.X - P1.X) * b2 - (P3.Y - P1.Y) * a2) / det;
+    x = static_cast<float>(P1.X + t * a1);
+    y = static_cast<float>(P1.Y + t * b1);
+    const double d = std::hypot(a1, b1), d1 = std::hypot(x - P1.X, y - P1.Y), d2 = std::hypot(x - P2.X, y - P2.Y);
+    if (d1 == 0 || d2 == 0)
+        codice = 1;
+    else
+        codice = std::fabs(d - (d1 + d2)) < 1 ? 0 : 2;
+}
+
+void PuntiADistanzaSuRetta(vantor::TPointS C, float d, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                           vantor::TPointS& Q2)
+{
+    if (std::fabs(A.X - B.X) <= 0.001f) {
+        Q1 = {C.X, C.Y - d};
+        Q2 = {C.X, C.Y + d};
+        return;
+    }
+    const vantor::TPointS E = std::hypot(C.X - A.X, C.Y - A.Y) <= std::hypot(C.X - B.X, C.Y - B.Y) ? A : B;
+    const double L = std::hypot(B.X - A.X, B.Y - A.Y);
+    const double ux = (B.X - A.X) / L, uy = (B.Y - A.Y) / L;
+    Q1 = {static_cast<float>(E.X - d * ux), static_cast<float>(E.Y - d * uy)};
+    Q2 = {static_cast<float>(E.X + d * ux), static_cast<float>(E.Y + d * uy)};
+}
+
+void AllungaSegmento(TArrayPoints& s, float e)
+{
+    if (s.size() < 2)
+        return;
+    auto lontano = [](vantor::TPointS a, vantor::TPointS b, vantor::TPointS da) {
+        return std::hypot(a.X - da.X, a.Y - da.Y) >= std::hypot(b.X - da.X, b.Y - da.Y) ? a : b;
+    };
+    vantor::TPointS q1, q2;
+    PuntiADistanzaSuRetta(s[0], e, s[0], s[1], q1, q2);
+    s[0] = lontano(q1, q2, s[1]);
+    PuntiADistanzaSuRetta(s[1], e, s[0], s[1], q1, q2);
+    s[1] = lontano(q1, q2, s[0]);
+}
+
+void PerpendicolareSegmento(vantor::TPointS P, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                            vantor::TPointS& Q2)
+{
+    if (A.Y == B.Y) {
+        Q1 = {P.X, -50};
+        Q2 = {P.X, 50};
+    } else if (A.X == B.X) {
+        Q1 = {-50, P.Y};
+        Q2 = {50, P.Y};
+    } else {
+        const double m = -(B.X - A.X) / static_cast<double>(B.Y - A.Y);
+        Q1 = {-50, static_cast<float>(P.Y + m * (-50 - P.X))};
+        Q2 = {50, static_cast<float>(P.Y + m * (50 - P.X))};
+    }
+}
+
+void IntersezioneRettaCerchio(float r, vantor::TPointS C, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                              vantor::TPointS& Q2, int& codice)
+{
+    Q1 = Q2 = {0, 0};
+    if (std::fabs(A.X - B.X) <= 1) {
+        const double dx = A.X - C.X, q = static_cast<double>(r) * r - dx * dx;
+        if (q < 0) {
+            codice = 2;
+            return;
+        }
+        const double h = std::sqrt(q);
+        Q1 = {A.X, static_cast<float>(C.Y - h)};
+        Q2 = {A.X, static_cast<float>(C.Y + h)};
+        codice = q == 0 ? 1 : 0;
+        return;
+    }
+    // y = yA + t (x - xA) in (x - xC)^2 + (y - yC)^2 = r^2.
+    const double t = (B.Y - A.Y) / static_cast<double>(B.X - A.X), k = A.Y - t * A.X - C.Y;
+    const double a = 1 + t * t, b = 2 * (t * k - C.X), c = static_cast<double>(C.X) * C.X + k * k - static_cast<double>(r) * r;
+    const double D = b * b - 4 * a * c;
+    if (D < 0) {
+        codice = 2;
+        return;
+    }
+    const double x1 = (-b - std::sqrt(D)) / (2 * a), x2 = (-b + std::sqrt(D)) / (2 * a);
+    Q1 = {static_cast<float>(x1), static_cast<float>(A.Y + t * (x1 - A.X))};
+    Q2 = {static_cast<float>(x2), static_cast<float>(A.Y + t * (x2 - A.X))};
+    codice = D == 0 ? 1 : 0;
+}
+
+namespace {
+
+vantor::TPointS Incrocio(const TArrayPoints& a, const TArrayPoints& b)
+{
+    float x = 0, y = 0;
+    int c = 0;
+    IntersezioneRette(x, y, c, a[0], a[1], b[0], b[1]);
+    return {x, y};
+}
+
+// A stirrup from N on the walk bar W square to it up to the other bar O.
+TArrayPoints StaffaDa(vantor::TPointS N, const TArrayPoints& W, const TArrayPoints& O, float e)
+{
+    vantor::TPointS q1, q2;
+    PerpendicolareSegmento(N, W[0], W[1], q1, q2);
+    TArrayPoints s{N, Incrocio({q1, q2}, O)};
+    AllungaSegmento(s, e);
+    return s;
+}
+
+// One arm of the X: from the crossing of S and W, along W by s, while short
+// of R's end `fine` (the stop test `passato`).
+template <class Passato>
+void StaffeBraccio(const TArrayPoints& S, const TArrayPoints& W, const TArrayPoints& O, vantor::TPointS fine,
+                   bool basso, Passato passato, TVettPol& out, float s, float e)
+{
+    vantor::TPointS C = Incrocio(S, W);
+    out.push_back(StaffaDa(C, W, O, e));
+    for (int k = 0; k < 10000; ++k) {
+        vantor::TPointS q1, q2;
+        int cod = 0;
+        IntersezioneRettaCerchio(s, C, W[0], W[1], q1, q2, cod);
+        if (cod != 0)
+            return;
+        vantor::TPointS N = q2;
+        if (q1.Y != q2.Y)
+            N = basso ? (q1.Y < q2.Y ? q1 : q2) : (q1.Y > q2.Y ? q1 : q2);
+        if (passato(N) || std::hypot(N.X - fine.X, N.Y - fine.Y) < s / 2)
+            return;
+        out.push_back(StaffaDa(N, W, O, e));
+        C = N;
+    }
+}
+
+} // namespace
+
+void StaffeArmatureInclinatePSCA(TGraficizzPSCA& g, const std::vector<TDatiOutPannello>& dop)
+{
+    auto& out = g.Arm_Stf_SAIncProsp;
+    out.VPol.clear();
+    auto& b = g.Arm_Incl_InProsp;
+    if (b.VPol.size() < 4)
+        return;
+    if (b.VPol.size() > 256)
+        vantor::LanciaRangeError(static_cast<long long>(b.VPol.size()) - 1, 0, 255);
+    const auto& p0 = b.VPol[0];
+    const bool piatto = std::fabs(p0[0].Y - p0[1].Y) < std::fabs(p0[0].X - p0[1].X);
+    const float s = 25;
+    for (std::size_t i = 0; i + 3 < b.VPol.size(); i += 4) {
+        const int j = b.VImp[i];
+        int idx[4] = {-1, -1, -1, -1};
+        for (std::size_t k = i; k < i + 4; ++k) {
+            auto& v = b.VPol[k];
+            if (v[0].X > v[1].X)
+                std::swap(v[0], v[1]);
+            const int c = b.VControl[k];
+            if (c >= 1 && c <= 4)
+                idx[c - 1] = static_cast<int>(k);
+        }
+        if (std::find(std::begin(idx), std::end(idx), -1) != std::end(idx))
+            continue;
+        const auto& B1 = b.VPol[static_cast<std::size_t>(idx[0])];
+        const auto& B2 = b.VPol[static_cast<std::size_t>(idx[1])];
+        const auto& B3 = b.VPol[static_cast<std::size_t>(idx[2])];
+        const auto& B4 = b.VPol[static_cast<std::size_t>(idx[3])];
+        const float e = vantor::At(dop, j).ArmProg.ArmIncl.FiBarreFascio / 20.0f + 0.8f;
+        out.LayerC = checkdata::GDL_LIV_PAR_ARM_INCL;
+        TArrayPoints c = piatto ? TArrayPoints{Incrocio(B3, B2), Incrocio(B1, B4)}
+                                : TArrayPoints{Incrocio(B3, B1), Incrocio(B2, B4)};
+        AllungaSegmento(c, e);
+        out.VPol.push_back(c);
+        StaffeBraccio(B3, piatto ? B1 : B2, piatto ? B2 : B1, B2[0], true,
+                      [&](vantor::TPointS N) { return B2[0].X >= N.X; }, out.VPol, s, e);
+        StaffeBraccio(B4, piatto ? B2 : B1, piatto ? B1 : B2, B1[1], false,
+                      [&](vantor::TPointS N) { return B1[1].X <= N.X; }, out.VPol, s, e);
+        StaffeBraccio(B2, piatto ? B4 : B3, piatto ? B3 : B4, B3[1], true,
+                      [&](vantor::TPointS N) { return B3[1].X <= N.X; }, out.VPol, s, e);
+        StaffeBraccio(B1, piatto ? B3 : B4, piatto ? B4 : B3, B4[0], false,
+                      [&](vantor::TPointS N) { return B4[0].X >= N.X; }, out.VPol, s, e);
+    }
+}
+
 void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato,
                                 const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond)
@@ -515,7 +704,7 @@ void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraf
     ArmatureVerticaliProspettoPSCA(in, pref, dop, monoStrato, fori, g, P, daFond);
     ArmatureOrizzontaliProspettoPSCA(in, dop, g, P);
     ArmatureInclinateProspettoPSCA(in, dop, g, P);
-    // The stirrups of the inclined bundles come here when built.
+    StaffeArmatureInclinatePSCA(g, dop);
     ArmatureInfittimentoBordiPSCA(in, dop, fori, g, P);
     ArmatureContornoForiPSCA(in, dop, fori, g);
 }

@@ -253,3 +253,46 @@ atteso("bar 4 x1", 350 - Q, 345.5, 1e-9)
 atteso("taglio y", 300 - 3, 297, 0)
 atteso("taglio dx", 325.5 - 54.5, 271, 0)
 atteso("taglio dy", 395.5 - 4.5, 391, 0)
+
+# Stirrups of the X (2 bundles 20 wide in (50, 0)-(350, 300), Q = 4.5): the
+# bars B1 (54.5, 4.5)-(325.5, 295.5), B2 = B1 + 20 in x, B3 (54.5, 295.5)-
+# (325.5, 4.5), B4 = B3 + 20. Steep (291 > 271): the tie across the crossing
+# from B3 x B1 to B2 x B4; along each arm a row 25 apart from the crossing of
+# the walk bar with the other bundle, until within 12.5 of the arm's end.
+def incrocio(a, b):
+    (x1, y1), (x2, y2) = a
+    (x3, y3), (x4, y4) = b
+    d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3)
+    t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / d
+    return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+
+
+B1 = ((54.5, 4.5), (325.5, 295.5))
+B2 = ((74.5, 4.5), (345.5, 295.5))
+B3 = ((54.5, 295.5), (325.5, 4.5))
+B4 = ((74.5, 295.5), (345.5, 4.5))
+
+
+def braccio(S, W, fine, verso):
+    """Stirrups along W from its crossing with S towards `fine` (an end of
+    the arm's reference bar): one at the crossing, then every 25 until within
+    12.5 of that end (the end lies on W here, a steep X)."""
+    C = incrocio(S, W)
+    (x1, y1), (x2, y2) = W
+    L = math.hypot(x2 - x1, y2 - y1)
+    ux, uy = (x2 - x1) / L * verso, (y2 - y1) / L * verso
+    n, k = 1, 1
+    while True:
+        N = (C[0] + 25 * k * ux, C[1] + 25 * k * uy)
+        if math.hypot(N[0] - fine[0], N[1] - fine[1]) < 12.5 or (verso < 0 and N[0] <= fine[0]) \
+                or (verso > 0 and N[0] >= fine[0]):
+            return n
+        n += 1
+        k += 1
+
+
+n_staffe = 1 + braccio(B3, B2, B2[0], -1) + braccio(B4, B1, B1[1], +1) \
+    + braccio(B2, B3, B3[1], +1) + braccio(B1, B4, B4[0], -1)
+atteso("staffe inclinate", n_staffe, 29, 0)
+lung = 20 * 291 / math.hypot(271, 291) + 2 * (16 / 20.0 + 0.8)
+atteso("staffa inclinata", lung, 17.836, 5e-3)
