@@ -779,6 +779,11 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
         if (k == 7) {
             EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 10u);
             EXPECT_EQ(g.Sez_Tras_Vert_PSCA.VettArm.size(), 2 * 12u);
+            // The elevation: one face's 10 bars in one piece each, 12 levels
+            // of horizontal bars, the outline closed.
+            EXPECT_EQ(g.ArmV_InProsp.VPol.size(), 10u);
+            EXPECT_EQ(g.ArmOr_InProsp.VPol.size(), 12u);
+            EXPECT_EQ(g.ContornoProsp.at(0).size(), 5u);
             const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 0.8f;
             EXPECT_NEAR(minimo, 9.6, 1e-5);
             EXPECT_GT(in.Geom.Base, minimo);

@@ -186,6 +186,9 @@ righe = math.ceil((L8 - 2 * b8) / 26.8222 - 1e-4) + 1
 atteso("file esempio", righe, 10, 0)        # 20 bars in the base section
 q8 = [8 / 20.0 + 25 * k for k in range(20) if 8 / 20.0 + 25 * k < 300]
 atteso("quote esempio", len(q8), 12, 0)     # 24 bars end-on in the vertical section
+# In elevation one face is drawn: 10 vertical bars, each one piece (the wall
+# is one storey: the bar runs to G below its top), and 12 horizontal runs.
+atteso("verticali prospetto", righe, 10, 0)
 
 # --- elevation ------------------------------------------------------------------
 # Floor marks of storeys 300, 320, 280 over a wall 400 long: at 300 and 620,
