@@ -646,6 +646,42 @@ void StaffeBraccio(const TArrayPoints& S, const TArrayPoints& W, const TArrayPoi
     }
 }
 
+// The tie across the crossing of the two bundles.
+TArrayPoints StaffaCentraleInclinate(const TArrayPoints& B1, const TArrayPoints& B2, const TArrayPoints& B3,
+                                     const TArrayPoints& B4, bool piatto, float e)
+{
+    TArrayPoints c = piatto ? TArrayPoints{Incrocio(B3, B2), Incrocio(B1, B4)}
+                            : TArrayPoints{Incrocio(B3, B1), Incrocio(B2, B4)};
+    AllungaSegmento(c, e);
+    return c;
+}
+
+// The four arms: lower left, upper right, lower right, upper left.
+void StaffeBraccioInfSx(const TArrayPoints& B1, const TArrayPoints& B2, const TArrayPoints& B3, bool piatto,
+                        TVettPol& out, float s, float e)
+{
+    StaffeBraccio(B3, piatto ? B1 : B2, piatto ? B2 : B1, B2[0], true,
+                  [&](vantor::TPointS N) { return B2[0].X >= N.X; }, out, s, e);
+}
+void StaffeBraccioSupDx(const TArrayPoints& B1, const TArrayPoints& B2, const TArrayPoints& B4, bool piatto,
+                        TVettPol& out, float s, float e)
+{
+    StaffeBraccio(B4, piatto ? B2 : B1, piatto ? B1 : B2, B1[1], false,
+                  [&](vantor::TPointS N) { return B1[1].X <= N.X; }, out, s, e);
+}
+void StaffeBraccioInfDx(const TArrayPoints& B2, const TArrayPoints& B3, const TArrayPoints& B4, bool piatto,
+                        TVettPol& out, float s, float e)
+{
+    StaffeBraccio(B2, piatto ? B4 : B3, piatto ? B3 : B4, B3[1], true,
+                  [&](vantor::TPointS N) { return B3[1].X <= N.X; }, out, s, e);
+}
+void StaffeBraccioSupSx(const TArrayPoints& B1, const TArrayPoints& B3, const TArrayPoints& B4, bool piatto,
+                        TVettPol& out, float s, float e)
+{
+    StaffeBraccio(B1, piatto ? B3 : B4, piatto ? B4 : B3, B4[0], false,
+                  [&](vantor::TPointS N) { return B4[0].X >= N.X; }, out, s, e);
+}
+
 } // namespace
 
 void StaffeArmatureInclinatePSCA(TGraficizzPSCA& g, const std::vector<TDatiOutPannello>& dop)
@@ -679,18 +715,11 @@ void StaffeArmatureInclinatePSCA(TGraficizzPSCA& g, const std::vector<TDatiOutPa
         const auto& B4 = b.VPol[static_cast<std::size_t>(idx[3])];
         const float e = vantor::At(dop, j).ArmProg.ArmIncl.FiBarreFascio / 20.0f + 0.8f;
         out.LayerC = checkdata::GDL_LIV_PAR_ARM_INCL;
-        TArrayPoints c = piatto ? TArrayPoints{Incrocio(B3, B2), Incrocio(B1, B4)}
-                                : TArrayPoints{Incrocio(B3, B1), Incrocio(B2, B4)};
-        AllungaSegmento(c, e);
-        out.VPol.push_back(c);
-        StaffeBraccio(B3, piatto ? B1 : B2, piatto ? B2 : B1, B2[0], true,
-                      [&](vantor::TPointS N) { return B2[0].X >= N.X; }, out.VPol, s, e);
-        StaffeBraccio(B4, piatto ? B2 : B1, piatto ? B1 : B2, B1[1], false,
-                      [&](vantor::TPointS N) { return B1[1].X <= N.X; }, out.VPol, s, e);
-        StaffeBraccio(B2, piatto ? B4 : B3, piatto ? B3 : B4, B3[1], true,
-                      [&](vantor::TPointS N) { return B3[1].X <= N.X; }, out.VPol, s, e);
-        StaffeBraccio(B1, piatto ? B3 : B4, piatto ? B4 : B3, B4[0], false,
-                      [&](vantor::TPointS N) { return B4[0].X >= N.X; }, out.VPol, s, e);
+        out.VPol.push_back(StaffaCentraleInclinate(B1, B2, B3, B4, piatto, e));
+        StaffeBraccioInfSx(B1, B2, B3, piatto, out.VPol, s, e);
+        StaffeBraccioSupDx(B1, B2, B4, piatto, out.VPol, s, e);
+        StaffeBraccioInfDx(B2, B3, B4, piatto, out.VPol, s, e);
+        StaffeBraccioSupSx(B1, B3, B4, piatto, out.VPol, s, e);
     }
 }
 
