@@ -1,0 +1,136 @@
+#pragma once
+// The editing session of one beam line in the rebar editor ("Manipolazione
+// Armature"): the line laid out and drawn in editor mode, its bars as drawn
+// (`Ferri`), its bar tracks and outline, the span records of its spans, and
+// the editing operations the window forwards on a click: insert a top or
+// bottom bar on a track, change a bar, its count and diameter, delete a bar
+// or a group of wall bars, measure. Each completed change copies the bars
+// into the caller's array of edited frame bars, rebuilds the drawing and
+// marks the session modified; nothing reaches the disk before `Salva`, which
+// writes ".FerriTelaioMOD" and the span records to ".Campate" both or
+// neither. `RipristinaTravata` puts a line back to its designed bars.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UGraficizzazioneVar.h"
+#include "drawings/editor/UBinariTravata.h"
+#include "drawings/editor/USchemaManipolazione.h"
+#include "drawings/travate/UFerriTelaioModificati.h"
+#include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/vantor/Dxfreaderd.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace drawings {
+
+// The operation the next completed canvas input performs.
+enum class TFUManipolazioneTravateCA_OP { none, intro_sup, intro_parete, intro_inf, modif, canc, modStaffe, calcdist };
+
+// The answer of an operation: done, or refused with the Italian message the
+// window shows (and nothing changed).
+struct TEsitoManipolazione {
+    bool Eseguita = false;
+    std::string Messaggio;
+    static TEsitoManipolazione Ok() { return {true, {}}; }
+    static TEsitoManipolazione No(std::string m) { return {false, std::move(m)}; }
+};
+
+class TSessioneManipolazioneTravata {
+public:
+    // The working files are those of checkdata::NomeFileTmp(); `VFerriTelai`
+    // is the caller's array of edited frame bars (the content of
+    // ".FerriTelaioMOD"), changed after every completed edit.
+    TSessioneManipolazioneTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai);
+
+    // Loads beam line `NumTelaio` (its record index in ".Travate"): span
+    // records read, drawing rebuilt. FlagModifiche false.
+    void Apri(int NumTelaio);
+    // Lays the line out again, draws its elevation in editor mode with the
+    // bars as they now are, computes the tracks and the diagram baseline.
+    void RigeneraTravata();
+
+    // Hover selection: the drawn span (1..) under (X, Y) for the insert and
+    // stirrup operations, the bar (index in Ferri) within 10 of it for
+    // modify and delete; -1 for nothing.
+    int Selezione(TFUManipolazioneTravateCA_OP op, float X, float Y) const;
+
+    // A new bar on the first track of the kind (top for intro_sup, bottom
+    // for intro_inf) whose segment lies under P.x: one third of that
+    // segment, centred on it, one bar of 12 mm.
+    std::optional<checkdata::TFerroTravata> NuovoFerro(TFUManipolazioneTravateCA_OP op, vantor::TPointS P,
+                                                       std::string& Messaggio) const;
+    // A bar of `Num` Ø`fi` along the track of that kind under P.x, from
+    // abscissa xDa to xA (absolute, cm), following the track's vertices.
+    std::optional<checkdata::TFerroTravata> FerroSuBinario(TFUManipolazioneTravateCA_OP op, vantor::TPointS P,
+                                                           float xDa, float xA, int Num, int fi,
+                                                           std::string& Messaggio) const;
+    // Appends a new bar: every vertex on a track, else refused.
+    TEsitoManipolazione InserisciFerro(const checkdata::TFerroTravata& f);
+    // Replaces bar `i`: a vertex that moved must lie on a track.
+    TEsitoManipolazione ModificaFerro(int i, const checkdata::TFerroTravata& f);
+    // The bar panel: count (not above 0 taken as 1) and diameter (mm).
+    TEsitoManipolazione AggiornaNumeroDiametro(int i, int Num, int fi);
+    // Deletes bar `i`; a wall bar takes every bar with its vertex abscissae
+    // with it; a flange bar is refused.
+    TEsitoManipolazione EliminaFerro(int i);
+    // The bars (ascending) whose vertices have the abscissae of bar a's.
+    std::vector<int> TrovaFerriStessaAscissa(int a) const;
+    // "Distanza x :" ... " cm", three lines.
+    static std::string Misura(vantor::TPointS P1, vantor::TPointS P2);
+
+    // The bars into the caller's array (the frame's entry, created when
+    // missing).
+    void SalvaFerriInArrayTelai(int frame);
+
+    // Writes ".FerriTelaioMOD" (the caller's array) and every span record of
+    // the line, marked edited by hand, to ".Campate": each to a temporary
+    // file, renamed into place only when all are written; on failure
+    // nothing changes on disk and EMovra says so.
+    void Salva();
+
+    // The beam-line drawing data, the elevation and what the window reads.
+    TDatiTravata Dati;
+    vantor::TDXFReaderD Disegno;
+    TContestoDisegno Contesto;
+    TArrayFerroTravata Ferri;
+    TVettBinari binari;
+    vantor::TVetPointS Ing;
+    int UltimoPuntoInf = 0;
+    float BaseYSchema = 200;
+    // The check spans of the line (entry k for span k, 0 empty), filled by
+    // the live checks; the overlay reads them.
+    TVetTraVer CampateVerifica;
+    bool FlagModifiche = false;
+    int TelaioCorr = -1;
+
+    const nubrel::TInputMovra& Modello() const { return modello_; }
+    // The span records of the line (entry s-1 for span s), as edited.
+    const std::vector<checkdata::TCampata>& CampateTravata() const { return campate_; }
+
+private:
+    bool SulBinario(const checkdata::TPuntoFerro& p) const;
+    void DopoModifica();
+
+    const nubrel::TInputMovra& modello_;
+    TArrayFerriTelai& vFerriTelai_;
+    std::vector<checkdata::TCampata> campate_;
+};
+
+// "Ripristina Travata": the line's entries removed from `VFerriTelai`, its
+// span records put back as generated (not marked edited by hand), both
+// files written as `Salva` writes them. The working files are those of
+// checkdata::NomeFileTmp().
+void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio);
+
+// Writes the two files of a save (both or neither): the array to
+// ".FerriTelaioMOD" and `Campate` (entry s-1 for span s of `travata`) to
+// their records of ".Campate".
+void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TTravata& travata,
+                        const std::vector<checkdata::TCampata>& Campate);
+
+} // namespace drawings
