@@ -109,7 +109,7 @@ TEST(EditorSessione, FerroInferioreInseritoESalvato)
     const int i = PrimoTrattoDellaCampata(s.Dati, 2);
     ASSERT_GE(i, 1);
     const float x0 = s.Dati.PuntoAppoggio[i].X;
-    const retta& in = s.Dati.LineaIntradosso[i];
+    const retta in = s.Dati.LineaIntradosso[i];
     // 2Ø16 on the bottom track of span 2 from 100 to 400 past its support.
     std::string msg;
     const auto f = s.FerroSuBinario(O::intro_inf, {x0 + 250, in.s.Y + 10}, x0 + 100, x0 + 400, 2, 16, msg);
