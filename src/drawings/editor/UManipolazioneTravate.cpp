@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -145,6 +147,46 @@ int TSessioneManipolazioneTravata::Selezione(TFUManipolazioneTravateCA_OP op, fl
         return -1;
     default: return -1;
     }
+}
+
+uint8_t TSessioneManipolazioneTravata::MetodoVerifica() const
+{
+    return modello_.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica;
+}
+
+TVerificheSle TSessioneManipolazioneTravata::VerificheSle() const
+{
+    const auto& p = checkdata::PreferenzeVerifiche();
+    const int intervento = static_cast<int>(modello_.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+    auto v = [&](int comb, int ver) { return checkdata::VerificaAttivaDaPreferenze(p, 0, comb, ver, intervento); };
+    TVerificheSle s;
+    s.VerSleRt = v(0, 0);
+    s.VerSleRd = v(0, 1);
+    s.VerSleRf = v(0, 2);
+    s.VerSleFt = v(1, 0);
+    s.VerSleFd = v(1, 1);
+    s.VerSleFf = v(1, 2);
+    s.VerSleQt = v(2, 0);
+    s.VerSleQd = v(2, 1);
+    s.VerSleQf = v(2, 2);
+    return s;
+}
+
+bool TSessioneManipolazioneTravata::SezioneVicina(float X, int& campata, int& sezione) const
+{
+    bool trovata = false;
+    float migliore = 0;
+    for (std::size_t k = 1; k < CampateVerifica.size(); ++k)
+        for (std::size_t j = 0; j < CampateVerifica[k].Sez.size(); ++j) {
+            const float d = std::fabs(X - CampateVerifica[k].Sez[j].Pt.X);
+            if (!trovata || d < migliore) {
+                trovata = true;
+                migliore = d;
+                campata = static_cast<int>(k);
+                sezione = static_cast<int>(j);
+            }
+        }
+    return trovata;
 }
 
 std::optional<TFerroTravata> TSessioneManipolazioneTravata::NuovoFerro(TFUManipolazioneTravateCA_OP op, TPointS P,

@@ -83,6 +83,14 @@ public:
     // "Distanza x :" ... " cm", three lines.
     static std::string Misura(vantor::TPointS P1, vantor::TPointS P2);
 
+    // The check method of the model (0 limit states, 1 allowable stresses)
+    // and the serviceability checks the check preferences enable for beams.
+    uint8_t MetodoVerifica() const;
+    TVerificheSle VerificheSle() const;
+    // The nearest check section to abscissa X (span 1.., section 0..), the
+    // first in span and section order on a tie; false when there is none.
+    bool SezioneVicina(float X, int& campata, int& sezione) const;
+
     // The bars into the caller's array (the frame's entry, created when
     // missing).
     void SalvaFerriInArrayTelai(int frame);
