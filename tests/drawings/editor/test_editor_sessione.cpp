@@ -133,8 +133,8 @@ TEST(EditorSessione, FerroInferioreInseritoESalvato)
         EXPECT_NEAR(p.y - yf, cop, 0.05) << j;
     }
     // A level span: the developed length is 400 - 100.
-    if (std::fabs(in.D.Y - in.s.Y) < 1e-3)
-        EXPECT_NEAR(Sviluppo(nuovo), 300, 1e-2);
+    ASSERT_NEAR(in.D.Y, in.s.Y, 1e-3);
+    EXPECT_NEAR(Sviluppo(nuovo), 300, 1e-2);
     EXPECT_TRUE(s.FlagModifiche);
     // The caller's array follows every edit; the disk waits for the save.
     ASSERT_EQ(ferri.size(), 1u);
@@ -154,11 +154,13 @@ TEST(EditorSessione, FerroInferioreInseritoESalvato)
     checkdata::TTravata rec;
     std::vector<checkdata::TCampata> campate;
     LeggiCampateTravataDaArchivio(0, rec, campate);
-    for (int k = 1; k <= rec.Ncamp; ++k)
-        if (rec.Campate[static_cast<std::size_t>(k - 1)].Campata > 0)
+    for (int k = 1; k <= rec.Ncamp; ++k) {
+        if (rec.Campate[static_cast<std::size_t>(k - 1)].Campata > 0) {
             EXPECT_TRUE(campate[static_cast<std::size_t>(k - 1)].Mat_CA.V().Bool(
                 checkdata::TCampata_Mat_CA::ManipolazioneFerri))
                 << k;
+        }
+    }
     // No temporary file left beside the working files.
     for (const auto& d : fs::directory_iterator(e.Base.parent_path()))
         EXPECT_EQ(d.path().string().find(".salva"), std::string::npos) << d.path();
