@@ -104,6 +104,8 @@ void TSessioneManipolazioneTravata::RigeneraTravata()
     }
     if (CampateVerifica.size() != static_cast<std::size_t>(Dati.TravataCorrente.Ncamp + 1))
         CampateVerifica.assign(static_cast<std::size_t>(std::max(0, Dati.TravataCorrente.Ncamp) + 1), {});
+    if (EseguiVerificheTravata)
+        EseguiVerificheTravata(*this);
 }
 
 int TSessioneManipolazioneTravata::Selezione(TFUManipolazioneTravateCA_OP op, float X, float Y) const

@@ -10,6 +10,7 @@
 // writes ".FerriTelaioMOD" and the span records to ".Campate" both or
 // neither. `RipristinaTravata` puts a line back to its designed bars.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,10 @@ public:
     TVetTraVer CampateVerifica;
     bool FlagModifiche = false;
     int TelaioCorr = -1;
+    // The live checks of the edited bars: run at the end of every rebuild
+    // (after the bars, the drawing and the tracks), they fill
+    // CampateVerifica; without them the overlay has no sections.
+    std::function<void(TSessioneManipolazioneTravata&)> EseguiVerificheTravata;
 
     const nubrel::TInputMovra& Modello() const { return modello_; }
     // The span records of the line (entry s-1 for span s), as edited.

@@ -3,10 +3,12 @@
 // the spans marked edited, the elevation drawing the new bar), the files
 // untouched until the save, a bar off every track refused, a failed save
 // leaving both files as they were, a deletion undone by "Ripristina
-// Travata" byte for byte, the measure. Figures by hand:
+// Travata" byte for byte, the checks run again after every edit and the
+// overlay and tree following them, the measure. Figures by hand:
 // tests/drawings/editor/riferimenti/editor_sessione.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -261,6 +263,59 @@ TEST(EditorSessione, EliminazioneAnnullataDalRipristino)
     r.Apri(0);
     EXPECT_TRUE(StessiFerri(r.Ferri, generati));
     EXPECT_FALSE(r.FlagModifiche);
+}
+
+// The checks run after every edit on the bars as edited: a stand-in for the
+// live checks marks the mid-span section of span 1 failed when no bottom bar
+// crosses it; deleting those bars turns it red and the tree lists it.
+TEST(EditorSessione, VerificheDopoOgniModifica)
+{
+    auto& e = Esempio();
+    TFileConservati conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    int corse = 0;
+    float xm = 0;
+    auto attraversa = [&](const TFerroTravata& f) {
+        const bool inf = f.TipoFerro == checkdata::TF_DirittoInf || f.TipoFerro == checkdata::TF_MonconeInfSx ||
+                         f.TipoFerro == checkdata::TF_MonconeInfDx;
+        return inf && f.Nv >= 2 && f.Vertici[1].x <= xm && f.Vertici[f.Nv].x >= xm;
+    };
+    s.EseguiVerificheTravata = [&](TSessioneManipolazioneTravata& z) {
+        ++corse;
+        const int i = PrimoTrattoDellaCampata(z.Dati, 1);
+        xm = (z.Dati.PuntoAppoggio[i].X + z.Dati.PuntoAppoggio[i + 1].X) / 2;
+        TSezVer sez;
+        sez.Pt = {xm, z.Dati.LineaIntradosso[i].s.Y};
+        sez.Esito = std::any_of(z.Ferri.begin(), z.Ferri.end(), attraversa);
+        z.CampateVerifica[1].h = z.Dati.AltezzeTratto[i][0];
+        z.CampateVerifica[1].Sez = {sez};
+    };
+    s.Apri(0);
+    EXPECT_EQ(corse, 1);
+    ASSERT_TRUE(s.CampateVerifica[1].Sez.at(0).Esito);
+    int cancellati = 0;
+    for (std::size_t k = s.Ferri.size(); k-- > 0;)
+        if (attraversa(s.Ferri[k])) {
+            ASSERT_TRUE(s.EliminaFerro(static_cast<int>(k)).Eseguita);
+            ++cancellati;
+        }
+    ASSERT_GT(cancellati, 0);
+    EXPECT_EQ(corse, 1 + cancellati);
+    EXPECT_FALSE(s.CampateVerifica[1].Sez.at(0).Esito);
+    const auto albero = AlberoEsiti(s.CampateVerifica);
+    ASSERT_EQ(albero.size(), 1u);
+    EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
+    ASSERT_EQ(albero[0].SezioniNonVerificate.size(), 1u);
+    const auto schema = DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(), s.CampateVerifica,
+                                                    s.BaseYSchema, {}, s.VerificheSle(), TVisteSchema{});
+    int rossi = 0;
+    for (const auto& p : schema)
+        if (p.tipo == TPrimitivaSchema::Tipo::Cerchio && p.Colore == colori_schema::Rosso) {
+            ++rossi;
+            EXPECT_NEAR(p.Punti[0].X, xm, 1e-3);
+        }
+    EXPECT_EQ(rossi, 1);
 }
 
 TEST(EditorSessione, Misura)

@@ -144,6 +144,9 @@ TEST(FinestraManipolazione, InserimentoConDueClicEChiusura)
         f.DXFInputGr1->Muovi({x0 + 250, b.Vertici[1].y - b.SfasaYcm});
         EXPECT_EQ(f.FeSel, static_cast<int>(n0));
         EXPECT_EQ(f.DXFInputGr1->Evidenziati().size(), 2u);
+        // Look at the window as the engineer does.
+        if (salva)
+            f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_manipolazione.png").string()));
 
         dialoghi.d->risposte = {salva ? vantor::TRisposta::Si : vantor::TRisposta::No};
         f.close();
