@@ -318,6 +318,52 @@ TEST(EditorSessione, VerificheDopoOgniModifica)
     EXPECT_EQ(rossi, 1);
 }
 
+// Every beam line of the examples with beam lines: the editor opens it,
+// finds a bottom track under the middle of each concrete span with a
+// section type, lays a bar there and draws it, and the restore brings the
+// designed bars back.
+TEST(EditorSessioneEsempi, OgniTravata)
+{
+    for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(nome);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        TFileConservati conservati(e.Base);
+        checkdata::TTravata::FileApri(false);
+        const int nt = static_cast<int>(checkdata::TTravata::FileSize());
+        checkdata::TTravata::FileChiudi();
+        int inseriti = 0;
+        for (int k = 0; k < nt; ++k) {
+            TArrayFerriTelai ferri;
+            TSessioneManipolazioneTravata s(e.Modello, ferri);
+            ASSERT_NO_THROW(s.Apri(k)) << nome << " " << k;
+            const TArrayFerroTravata generati = s.Ferri;
+            ASSERT_FALSE(s.binari.empty()) << nome << " " << k;
+            for (int i = 1; i <= s.Dati.NumTratti; ++i) {
+                const int c = s.Dati.CampataTratto[i];
+                if (CampataTravata(s.Dati, c).TipoTra == 0 ||
+                    s.CampateTravata().at(static_cast<std::size_t>(c - 1)).Mater != checkdata::MatCA)
+                    continue;
+                const float xa = s.Dati.PuntoAppoggio[i].X, xb = s.Dati.PuntoAppoggio[i + 1].X;
+                const float xm = (xa + xb) / 2;
+                std::string msg;
+                const auto f = s.FerroSuBinario(O::intro_inf, {xm, 0}, xm - (xb - xa) / 6, xm + (xb - xa) / 6, 2, 12, msg);
+                ASSERT_TRUE(f) << nome << " travata " << k << " tratto " << i << ": " << msg;
+                const auto esito = s.InserisciFerro(*f);
+                ASSERT_TRUE(esito.Eseguita) << esito.Messaggio;
+                ++inseriti;
+                break;
+            }
+            RipristinaTravata(ferri, k);
+            TSessioneManipolazioneTravata r(e.Modello, ferri);
+            r.Apri(k);
+            EXPECT_TRUE(StessiFerri(r.Ferri, generati)) << nome << " " << k;
+        }
+        if (nt > 0) {
+            EXPECT_GT(inseriti, 0) << nome;
+        }
+    }
+}
+
 TEST(EditorSessione, Misura)
 {
     EXPECT_EQ(TSessioneManipolazioneTravata::Misura({10, 5}, {40, 45.04f}),
