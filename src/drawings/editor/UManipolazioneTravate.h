@@ -114,6 +114,11 @@ public:
     // The check spans of the line (entry k for span k, 0 empty), filled by
     // the live checks; the overlay reads them.
     TVetTraVer CampateVerifica;
+    // Largest resisting moment (daN·m) and shear (daN) over the check
+    // sections and the scales of the ratio diagrams, filled by the live
+    // checks; the envelope scale follows from them (CalcolaScalaSollecitazioni).
+    float MaxResFl = 0, MaxResTg = 0, MaxSoll = 0;
+    TScaleSchema Scale;
     bool FlagModifiche = false;
     int TelaioCorr = -1;
     // The live checks of the edited bars: run at the end of every rebuild

@@ -361,6 +361,31 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
     return out;
 }
 
+float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTraVer, uint8_t MetodoVerifica,
+                                 bool taglio, float MaxResFl, float MaxResTg, float& MaxSoll)
+{
+    MaxSoll = 0;
+    const int n = NumeroCampateTravataDisegno(t);
+    for (int i = 1; i <= n; ++i) {
+        const int k = CampataDelTratto(t, i);
+        if (CampataDaSaltare(t, k) || static_cast<std::size_t>(k) >= VetTraVer.size())
+            continue;
+        const auto& c = VetTraVer[static_cast<std::size_t>(k)];
+        for (const auto& s : c.Sez) {
+            const int comp = taglio ? 6 : 5;
+            double v = std::max(std::fabs(s.InvSlu[0][static_cast<std::size_t>(comp)]),
+                                std::fabs(s.InvSlu[1][static_cast<std::size_t>(comp)]));
+            if (!taglio)
+                v /= 100; // daN·cm to daN·m
+            if (MetodoVerifica == 1 && taglio)
+                v = std::fabs(c.samm);
+            MaxSoll = static_cast<float>(std::max<double>(v, MaxSoll));
+        }
+    }
+    const float m = std::max(taglio ? std::fabs(MaxResTg) : std::fabs(MaxResFl), MaxSoll);
+    return m > 0 ? 80 / m : 1.f;
+}
+
 std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)
 {
     std::vector<TRamoEsiti> r;

@@ -99,6 +99,14 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
                                                  const TScaleSchema& Scale, const TVerificheSle& Sle,
                                                  const TVisteSchema& Viste, bool CanvasDxf = true);
 
+// The scale of the envelope diagram (views M13, T13): the largest value of
+// the ultimate envelope over the check sections of the spans with a beam
+// section type (moment in daN·m, shear in daN; the allowable stress under
+// the allowable-stress method) goes to MaxSoll, and the scale draws the
+// larger of it and the largest resistance 80 units high (1 when both are 0).
+float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTraVer, uint8_t MetodoVerifica,
+                                 bool taglio, float MaxResFl, float MaxResTg, float& MaxSoll);
+
 // The outcome tree: one entry per beam-line span with check sections, its
 // caption "Campata k" with "Ok"/"Ko", and the captions "Sez. j" of its
 // failed sections.

@@ -393,9 +393,11 @@ void TFUManipolazioneTravateCA::AggiornaSchema()
     v.TB_S_Deformabilita = TB_S_Deformabilita->isChecked();
     v.TB_S_StatoTens = TB_S_StatoTens->isChecked();
     v.TB_S_Fessurazione = TB_S_Fessurazione->isChecked();
+    s.Scale.ScalaSoll = CalcolaScalaSollecitazioni(s.Dati, s.CampateVerifica, s.MetodoVerifica(), v.TB_T13,
+                                                   s.MaxResFl, s.MaxResTg, s.MaxSoll);
     DXFInputGr1->setSchema(DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(),
-                                                       s.CampateVerifica, s.BaseYSchema, TScaleSchema{},
-                                                       s.VerificheSle(), v, true));
+                                                       s.CampateVerifica, s.BaseYSchema, s.Scale, s.VerificheSle(),
+                                                       v, true));
 }
 
 void TFUManipolazioneTravateCA::Aggiorna()

@@ -62,4 +62,31 @@ TEST(EditorSchema, EsitiDelleSezioniEAppoggi)
     EXPECT_EQ(albero[0].SezioniNonVerificate[0], "Sez. 2");
 }
 
+TEST(EditorSchema, ScalaDelleSollecitazioni)
+{
+    const TDatiTravata t = LineaPiana(false, false);
+    TVetTraVer v(4);
+    TSezVer a, b;
+    a.InvSlu[0][5] = -200000; // daN·cm
+    a.InvSlu[1][5] = 150000;
+    b.InvSlu[0][6] = -3000; // daN
+    b.InvSlu[1][6] = 5000;
+    v[1].Sez = {a, b};
+    v[1].samm = 6;
+    struct TCaso {
+        bool taglio;
+        uint8_t metodo;
+        float resFl, resTg, maxSoll, scala;
+    };
+    // The largest envelope value and the 80-unit scale of the larger of it
+    // and the resistance.
+    for (const TCaso& c : {TCaso{false, 0, 4000, 0, 2000, 0.02f}, TCaso{false, 0, 0, 0, 2000, 0.04f},
+                           TCaso{true, 0, 0, 2500, 5000, 0.016f}, TCaso{true, 1, 0, 0, 6, 13.333333f}}) {
+        float maxSoll = -1;
+        const float scala = CalcolaScalaSollecitazioni(t, v, c.metodo, c.taglio, c.resFl, c.resTg, maxSoll);
+        EXPECT_NEAR(maxSoll, c.maxSoll, 1e-3) << c.taglio << " " << int(c.metodo);
+        EXPECT_NEAR(scala, c.scala, 1e-6) << c.taglio << " " << int(c.metodo);
+    }
+}
+
 } // namespace editor_prova

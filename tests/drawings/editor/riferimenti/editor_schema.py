@@ -20,3 +20,14 @@ yb = y + 200 + h / (2 * math.cos(alzo))
 atteso("centro del segno d'esito", yb + 7, 507)
 atteso("altezza del blocco d'appoggio", 2 * 100, 200)
 atteso("larghezza del blocco d'appoggio", 40, 40)
+
+# The envelope scale: 80 drawing units for the larger of the largest
+# envelope value and the largest resistance. Moments from daN·cm to daN·m.
+m_max = max(abs(-200000), abs(150000)) / 100
+atteso("M massimo (daN·m)", m_max, 2000)
+atteso("scala con resistenza 4000", 80 / max(4000, m_max), 0.02)
+atteso("scala senza resistenza", 80 / max(0, m_max), 0.04)
+v_max = max(abs(-3000), abs(5000))
+atteso("V massimo (daN)", v_max, 5000)
+atteso("scala del taglio", 80 / max(2500, v_max), 0.016)
+atteso("scala delle tensioni ammissibili", 80 / 6, 13.333333, 1e-5)
