@@ -174,6 +174,47 @@ TVerificheSle TSessioneManipolazioneTravata::VerificheSle() const
     return s;
 }
 
+bool TSessioneManipolazioneTravata::SegnalazioneTaglioTorsione() const
+{
+    const auto& p = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    if (!bool(p.EseguiVerificaTaglioTorsione))
+        return false;
+    for (const auto& c : campate_) {
+        if (c.Aste.Conta() < 1)
+            continue;
+        try {
+            const auto a = modello_.GestioneAste.getAstaGlob(c.Aste.Id.at(1).Glob);
+            if (a.VerificaTorsione != 0 || bool(p.EseguiVerificaTorsione))
+                return true;
+        } catch (const std::exception&) {
+            // A member the model no longer has asks for nothing.
+        }
+    }
+    return false;
+}
+
+bool TSessioneManipolazioneTravata::MomentoAbilitato() const
+{
+    const auto& p = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    if (bool(p.ConsideraM12) || bool(p.ConsideraSNcopressione) || bool(p.ConsideraSNtrazioneTraviFond) ||
+        bool(p.ConsideraSNtrazioneTraviElev))
+        return false;
+    for (const auto& c : campate_) {
+        if (c.Tipologia == 0)
+            continue;
+        vantor::TMatPointS poligoni;
+        try {
+            poligoni = modello_.EditorTipologie.getVerticiSezione(c.Tipologia);
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (const auto& pg : poligoni)
+            if (pg.size() >= 3 && std::fabs(L::GeomAree(pg).Ixy) > 0.001)
+                return false;
+    }
+    return true;
+}
+
 bool TSessioneManipolazioneTravata::SezioneVicina(float X, int& campata, int& sezione) const
 {
     bool trovata = false;

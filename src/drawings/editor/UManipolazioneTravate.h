@@ -88,6 +88,15 @@ public:
     // and the serviceability checks the check preferences enable for beams.
     uint8_t MetodoVerifica() const;
     TVerificheSle VerificheSle() const;
+    // The warning that the shear-torsion check is left out of edited spans:
+    // the beam preference of that check on, and a span's first member asking
+    // for a torsion check or the torsion preference on.
+    bool SegnalazioneTaglioTorsione() const;
+    // The moment envelope view ("Momento 1-3") has a meaning only for
+    // sections checked in plain bending: none of the beam preferences of
+    // biaxial bending or axial force on, and every span's section type
+    // symmetric (no polygon with a product of inertia about its centroid).
+    bool MomentoAbilitato() const;
     // The nearest check section to abscissa X (span 1.., section 0..), the
     // first in span and section order on a tie; false when there is none.
     bool SezioneVicina(float X, int& campata, int& sezione) const;

@@ -200,6 +200,8 @@ void TFUManipolazioneTravateCA::Prepara(const nubrel::TInputMovra& inputF, TArra
     TB_S_Deformabilita->setEnabled(sle.VerSleRd || sle.VerSleFd || sle.VerSleQd);
     TB_S_StatoTens->setEnabled(sle.VerSleRt || sle.VerSleFt || sle.VerSleQt);
     TB_S_Fessurazione->setEnabled(sle.VerSleRf || sle.VerSleFf || sle.VerSleQf);
+    TB_M13->setEnabled(sessione_->MomentoAbilitato());
+    PanelSegnalazione->setVisible(sessione_->SegnalazioneTaglioTorsione());
     // The wall-bar groups and the stirrups are edited in windows of their
     // own, not in this one.
     TB_Int_Fer_Par->setEnabled(false);
@@ -261,15 +263,17 @@ void TFUManipolazioneTravateCA::DXFInputGr1DXF_MouseMove(float X, float Y)
         const auto& z = s.CampateVerifica[static_cast<std::size_t>(k)].Sez[static_cast<std::size_t>(j)];
         QString t = QStringLiteral("Camp. %1 - Sez. %2\n").arg(k).arg(j + 1);
         auto riga = [&](const char* f, double v) { t += QManip(vantor::Format(f, {v})) + QLatin1Char('\n'); };
-        riga("M13sol max %12.2n", z.InvSlu[1][5] / 100);
-        riga("M13sol min %12.2n", z.InvSlu[0][5] / 100);
-        riga("M13res max %12.2n", -z.MomResInf);
-        riga("M13res min %12.2n", -z.MomResSup);
-        t += QLatin1Char('\n');
-        if (s.MetodoVerifica() == 1) {
+        if (TB_M13->isEnabled()) {
+            riga("M13sol max %12.2n", z.InvSlu[1][5] / 100);
+            riga("M13sol min %12.2n", z.InvSlu[0][5] / 100);
+            riga("M13res max %12.2n", -z.MomResInf);
+            riga("M13res min %12.2n", -z.MomResSup);
+            t += QLatin1Char('\n');
+        }
+        if (TB_T13->isEnabled() && s.MetodoVerifica() == 1) {
             riga("T13 sig amm %12.2n", s.CampateVerifica[static_cast<std::size_t>(k)].samm);
             riga("T13 sig cal %12.2n", z.TagResSup);
-        } else {
+        } else if (TB_T13->isEnabled()) {
             riga("T13sol max %12.2n", z.InvSlu[1][6]);
             riga("T13sol min %12.2n", z.InvSlu[0][6]);
             riga("T13res max %12.2n", z.TagResSup);

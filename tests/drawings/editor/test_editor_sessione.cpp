@@ -16,6 +16,7 @@
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 #include "platform/vantor/DxfModello.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Errori.h"
 
 using namespace drawings;
@@ -362,6 +363,32 @@ TEST(EditorSessioneEsempi, OgniTravata)
             EXPECT_GT(inseriti, 0) << nome;
         }
     }
+}
+
+// What the check preferences switch in the window: the moment envelope
+// view (rectangular sections of beam line 1: symmetric) and the warning on
+// the shear-torsion check.
+TEST(EditorSessione, VisteDallePreferenze)
+{
+    auto& e = Esempio();
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    s.Apri(0);
+    auto& p = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    const auto prima = p;
+    p.ConsideraM12 = false;
+    p.ConsideraSNcopressione = false;
+    p.ConsideraSNtrazioneTraviFond = false;
+    p.ConsideraSNtrazioneTraviElev = false;
+    EXPECT_TRUE(s.MomentoAbilitato());
+    p.ConsideraSNcopressione = true;
+    EXPECT_FALSE(s.MomentoAbilitato());
+    p.EseguiVerificaTaglioTorsione = false;
+    p.EseguiVerificaTorsione = true;
+    EXPECT_FALSE(s.SegnalazioneTaglioTorsione());
+    p.EseguiVerificaTaglioTorsione = true;
+    EXPECT_TRUE(s.SegnalazioneTaglioTorsione());
+    p = prima;
 }
 
 TEST(EditorSessione, Misura)
