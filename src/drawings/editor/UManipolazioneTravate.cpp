@@ -413,6 +413,119 @@ TEsitoManipolazione TSessioneManipolazioneTravata::EliminaFerro(int a)
     return TEsitoManipolazione::Ok();
 }
 
+namespace {
+
+bool DiParete(uint8_t t) { return t == checkdata::TF_FerroDiPareteAnima_Inf || t == checkdata::TF_FerroDiPareteAnima_Sup; }
+
+} // namespace
+
+std::optional<TSessioneManipolazioneTravata::TGruppoParete>
+TSessioneManipolazioneTravata::GruppoParete(TFUManipolazioneTravateCA_OP op, TPointS P, int FeSel,
+                                            std::string& Messaggio) const
+{
+    const std::string fuori =
+        "Impossible inserire ferri di parete nell'area selezionata.\rSelezionare un'area differente.";
+    const int tratto = CampataAllAscissaTravata(Dati, P.X);
+    if (tratto < 1 || CampataTravata(Dati, Dati.CampataTratto[tratto]).TipoTra == 0) {
+        Messaggio = fuori;
+        return std::nullopt;
+    }
+    float X = P.X;
+    if (op != TFUManipolazioneTravateCA_OP::modif) {
+        if (FeSel < 1 || FeSel > NumeroCampateTravataDisegno(Dati)) {
+            Messaggio = fuori;
+            return std::nullopt;
+        }
+        X = (AscissaAppoggioTravata(Dati, FeSel) + AscissaAppoggioTravata(Dati, FeSel + 1)) / 2;
+    }
+    TGruppoParete g;
+    const TFerroTravata* m = nullptr;
+    int totale = 0, d = 0;
+    for (std::size_t i = 0; i < Ferri.size(); ++i) {
+        const auto& f = Ferri[i];
+        if (!DiParete(f.TipoFerro))
+            continue;
+        // A wall bar merged into the one before it keeps its vertices but no
+        // count of them: it takes the last one given.
+        if (f.Nv > 0)
+            d = f.Nv;
+        for (int l = 1; l + 1 <= d && l + 1 <= TFerroTravata::MaxVertici; ++l) {
+            const auto& a = f.Vertici[static_cast<std::size_t>(l)];
+            const auto& b = f.Vertici[static_cast<std::size_t>(l + 1)];
+            int cod = 5;
+            float x = 0, y = 0;
+            M::IntersSeg(a.x, a.y, b.x, b.y, X, -100000.f, X, 100000.f, x, y, cod, 2, 2);
+            if (cod != 3)
+                continue;
+            g.Posizioni.push_back(static_cast<int>(i));
+            if (f.Nv > 0) {
+                if (!m)
+                    m = &f;
+                totale += f.Num;
+            }
+        }
+    }
+    if (m) {
+        const auto& primo = Ferri[static_cast<std::size_t>(g.Posizioni.front())];
+        for (int pos : g.Posizioni) {
+            const auto& f = Ferri[static_cast<std::size_t>(pos)];
+            for (int j = 1; j <= primo.Nv; ++j)
+                if (M::confrS(f.Vertici[static_cast<std::size_t>(j)].x, primo.Vertici[static_cast<std::size_t>(j)].x,
+                              1) != 0) {
+                    Messaggio = "L'area selezionata contiene ferri di parete con vertici diversi.\rSelezionare "
+                                "un'area differente.";
+                    return std::nullopt;
+                }
+        }
+        TFerroTravata c;
+        checkdata::CopiaFerroTravata(*m, c);
+        c.Num = totale;
+        g.Gruppo.push_back(c);
+        g.Nuovo = false;
+    }
+    return g;
+}
+
+TEsitoManipolazione TSessioneManipolazioneTravata::ApplicaGruppoParete(const std::vector<int>& s,
+                                                                       const TArrayFerroTravata& r)
+{
+    for (int p : s)
+        if (p < 0 || static_cast<std::size_t>(p) >= Ferri.size())
+            return TEsitoManipolazione::No("Gruppo di ferri di parete non valido");
+    vantor::TPointArrayS contorno;
+    for (std::size_t k = 0; k < Ing.size(); ++k)
+        contorno[static_cast<int>(k)] = Ing[k];
+    for (const auto& f : r) {
+        if (auto e = ControllaForma(f); !e.Eseguita)
+            return e;
+        for (int j = 1; j <= f.Nv; ++j) {
+            const auto& p = f.Vertici[static_cast<std::size_t>(j)];
+            if (!vantor::Poligoni::In_Poligono(static_cast<int>(Ing.size()), contorno, p.x, p.y, 0.5, 0.0001, true) &&
+                !SulBinario(p))
+                return TEsitoManipolazione::No(FuoriBinario(j, p));
+        }
+    }
+    // The group's bars out, the answer in at the group's first place (at
+    // the end for a new group): every other bar keeps its order.
+    TArrayFerroTravata nuovi;
+    for (const auto& f : r) {
+        TFerroTravata c;
+        checkdata::CopiaFerroTravata(f, c);
+        c.TipoFerro = checkdata::TF_FerroDiPareteAnima_Sup;
+        c.daMAnipolazione = true;
+        nuovi.push_back(c);
+    }
+    std::vector<int> ordinate = s;
+    std::sort(ordinate.begin(), ordinate.end());
+    ordinate.erase(std::unique(ordinate.begin(), ordinate.end()), ordinate.end());
+    const std::size_t dove = ordinate.empty() ? Ferri.size() : static_cast<std::size_t>(ordinate.front());
+    for (auto it = ordinate.rbegin(); it != ordinate.rend(); ++it)
+        Ferri.erase(Ferri.begin() + *it);
+    Ferri.insert(Ferri.begin() + static_cast<std::ptrdiff_t>(dove), nuovi.begin(), nuovi.end());
+    DopoModifica();
+    return TEsitoManipolazione::Ok();
+}
+
 std::string TSessioneManipolazioneTravata::Misura(TPointS P1, TPointS P2)
 {
     const double dx = std::fabs(P2.X - P1.X), dy = std::fabs(P2.Y - P1.Y);

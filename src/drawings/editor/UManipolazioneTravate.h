@@ -81,6 +81,23 @@ public:
     TEsitoManipolazione EliminaFerro(int i);
     // The bars (ascending) whose vertices have the abscissae of bar a's.
     std::vector<int> TrovaFerriStessaAscissa(int a) const;
+    // The wall-bar group cut by the vertical at X (P.x for modif, the middle
+    // of drawn span FeSel otherwise): the positions in Ferri of the wall
+    // bars crossing it and what goes to the group editor (empty for a new
+    // group, else the first crossing bar with the group's total count).
+    // Refused when the span there has no beam section type or the bars of
+    // the group have different vertex abscissae.
+    struct TGruppoParete {
+        std::vector<int> Posizioni;
+        TArrayFerroTravata Gruppo;
+        bool Nuovo = true;
+    };
+    std::optional<TGruppoParete> GruppoParete(TFUManipolazioneTravateCA_OP op, vantor::TPointS P, int FeSel,
+                                              std::string& Messaggio) const;
+    // The group editor's answer `r` in place of the group at `Posizioni`
+    // (longer: the bars after it move up; shorter: down; none: appended);
+    // every vertex inside the concrete outline, else refused.
+    TEsitoManipolazione ApplicaGruppoParete(const std::vector<int>& Posizioni, const TArrayFerroTravata& r);
     // "Distanza x :" ... " cm", three lines.
     static std::string Misura(vantor::TPointS P1, vantor::TPointS P2);
 

@@ -391,6 +391,63 @@ TEST(EditorSessione, VisteDallePreferenze)
     p = prima;
 }
 
+// A group of wall bars across span 1: found by the vertical at mid-span
+// with its total count, replaced by what the group editor returns (two
+// layers of 2Ø14, written into the caller's array as given), and refused
+// when its bars have different vertex abscissae.
+TEST(EditorSessione, GruppoDiFerriDiParete)
+{
+    auto& e = Esempio();
+    TFileConservati conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    s.Apri(0);
+    const std::size_t n0 = s.Ferri.size();
+    const int i = PrimoTrattoDellaCampata(s.Dati, 1);
+    const float xa = s.Dati.PuntoAppoggio[i].X, xb = s.Dati.PuntoAppoggio[i + 1].X, xm = (xa + xb) / 2;
+    const float ym = s.Dati.LineaIntradosso[i].s.Y + s.Dati.AltezzeTratto[i][0] / 2;
+    auto parete = [&](int num, uint8_t fi, float y, float x1) {
+        TFerroTravata f;
+        f.Num = num;
+        f.fi = fi;
+        f.Nv = 2;
+        f.Vertici[1] = {x1, y};
+        f.Vertici[2] = {xb - 20, y};
+        f.TipoFerro = checkdata::TF_FerroDiPareteAnima_Sup;
+        return f;
+    };
+    s.Ferri.push_back(parete(2, 12, ym, xa + 20));
+    s.Ferri.push_back(parete(2, 12, ym, xa + 20));
+    s.SalvaFerriInArrayTelai(0);
+    s.RigeneraTravata();
+    std::string msg;
+    const auto g = s.GruppoParete(O::intro_parete, {xm, ym}, i, msg);
+    ASSERT_TRUE(g) << msg;
+    EXPECT_EQ(g->Posizioni, (std::vector<int>{static_cast<int>(n0), static_cast<int>(n0 + 1)}));
+    EXPECT_FALSE(g->Nuovo);
+    ASSERT_EQ(g->Gruppo.size(), 1u);
+    EXPECT_EQ(g->Gruppo[0].Num, 4);
+    const TArrayFerroTravata strati = {parete(2, 14, ym - 10, xa + 20), parete(2, 14, ym + 10, xa + 20)};
+    const auto esito = s.ApplicaGruppoParete(g->Posizioni, strati);
+    ASSERT_TRUE(esito.Eseguita) << esito.Messaggio;
+    ASSERT_EQ(ferri.size(), 1u);
+    const auto& fe = ferri[0].fe;
+    ASSERT_EQ(fe.size(), n0 + 2);
+    for (int k = 0; k < 2; ++k) {
+        const auto& f = fe[n0 + static_cast<std::size_t>(k)];
+        EXPECT_EQ(f.Num, 2);
+        EXPECT_EQ(f.fi, 14);
+        EXPECT_EQ(f.Nv, 2);
+        EXPECT_NEAR(f.Vertici[1].y, ym + (k == 0 ? -10 : 10), 1e-3);
+        EXPECT_TRUE(f.daMAnipolazione);
+    }
+    // A bar of the group starting elsewhere: refused, nothing changed.
+    s.Ferri.push_back(parete(1, 12, ym + 5, xa + 60));
+    const auto rifiutato = s.GruppoParete(O::modif, {xm, ym}, -1, msg);
+    EXPECT_FALSE(rifiutato);
+    EXPECT_NE(msg.find("vertici diversi"), std::string::npos) << msg;
+}
+
 TEST(EditorSessione, Misura)
 {
     EXPECT_EQ(TSessioneManipolazioneTravata::Misura({10, 5}, {40, 45.04f}),

@@ -21,3 +21,6 @@ atteso("distanza x", round(dx, 1), 30)
 atteso("distanza y", round(dy, 1), 40, 0.05)
 atteso("distanza totale", round(math.hypot(dx, dy), 1), 50, 0.05)
 atteso("distanza x, seconda", round(12.26, 1), 12.3, 1e-9)
+
+# A wall-bar group of two bars of 2 each is handed on with its total count.
+atteso("numero del gruppo di parete", 2 + 2, 4)
