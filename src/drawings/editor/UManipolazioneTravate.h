@@ -140,6 +140,7 @@ public:
     // The check spans of the line (entry k for span k, 0 empty), filled by
     // the live checks; the overlay reads them.
     TVetTraVer CampateVerifica;
+    TZonePiega ZonePiegaCampata;
     // Largest resisting moment (daN·m) and shear (daN) over the check
     // sections and the scales of the ratio diagrams, filled by the live
     // checks; the envelope scale follows from them (CalcolaScalaSollecitazioni).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Ucombinapoligoni.h"
@@ -358,6 +359,16 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
         if (V.TB_S_Fessurazione)
             sle(8, Sle.VerSleRf, Sle.VerSleFf, Sle.VerSleQf, Sc.ScalaCoefSleFe);
     }
+    return out;
+}
+
+TSchemaManipolazione ConZonePiega(const TZonePiega& ZonePiegaCampata, TSchemaManipolazione schema)
+{
+    TSchemaManipolazione out;
+    TTracciatore tr{out, true};
+    for (const auto& z : ZonePiegaCampata)
+        tr.Poligono(TVetPointS(z.begin(), z.end()), C::Argento, C::Argento);
+    out.insert(out.end(), std::make_move_iterator(schema.begin()), std::make_move_iterator(schema.end()));
     return out;
 }
 

@@ -99,6 +99,11 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
                                                  const TScaleSchema& Scale, const TVerificheSle& Sle,
                                                  const TVisteSchema& Viste, bool CanvasDxf = true);
 
+// The bend zones of the broken spans (four points each), built with the
+// check sections: painted light grey under the overlay.
+using TZonePiega = std::vector<std::array<vantor::TPointS, 4>>;
+TSchemaManipolazione ConZonePiega(const TZonePiega& ZonePiegaCampata, TSchemaManipolazione schema);
+
 // The scale of the envelope diagram (views M13, T13): the largest value of
 // the ultimate envelope over the check sections of the spans with a beam
 // section type (moment in daN·m, shear in daN; the allowable stress under

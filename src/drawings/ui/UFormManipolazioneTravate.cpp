@@ -399,9 +399,10 @@ void TFUManipolazioneTravateCA::AggiornaSchema()
     v.TB_S_Fessurazione = TB_S_Fessurazione->isChecked();
     s.Scale.ScalaSoll = CalcolaScalaSollecitazioni(s.Dati, s.CampateVerifica, s.MetodoVerifica(), v.TB_T13,
                                                    s.MaxResFl, s.MaxResTg, s.MaxSoll);
-    DXFInputGr1->setSchema(DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(),
-                                                       s.CampateVerifica, s.BaseYSchema, s.Scale, s.VerificheSle(),
-                                                       v, true));
+    DXFInputGr1->setSchema(ConZonePiega(s.ZonePiegaCampata,
+                                        DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(),
+                                                                    s.CampateVerifica, s.BaseYSchema, s.Scale,
+                                                                    s.VerificheSle(), v, true)));
 }
 
 void TFUManipolazioneTravateCA::Aggiorna()

@@ -31,3 +31,15 @@ v_max = max(abs(-3000), abs(5000))
 atteso("V massimo (daN)", v_max, 5000)
 atteso("scala del taglio", 80 / max(2500, v_max), 0.016)
 atteso("scala delle tensioni ammissibili", 80 / 6, 13.333333, 1e-5)
+
+# The envelope beyond the resistance: sagging moment 3000 daN·m against a
+# resisting 2000 daN·m, drawn at 0.02 units per daN·m over 200 units.
+atteso("area oltre la resistenza", (3000 - 2000) * 0.02 * (300 - 100), 4000, 1e-6)
+
+# Ratio diagram: point at Yb + ratio * scale, the reference line at ratio 1,
+# the value written 10 above its point.
+yb = 275 + 200 + 50 / 2
+atteso("rapporto 0.5", yb + 0.5 * 50, 525)
+atteso("rapporto 1.2", yb + 1.2 * 50, 560)
+atteso("riferimento 1", yb + 1 * 50, 550)
+atteso("etichetta", yb + 0.5 * 50 + 10, 535)
