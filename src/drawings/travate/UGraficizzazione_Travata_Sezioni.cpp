@@ -16,6 +16,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
@@ -288,16 +289,18 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             if (camp->Mater == MatCA) {
                 DescrizioneCalcestruzzo(Modello, tipo.NumMateriale, d);
                 materiali.push_back("Cls =" + d);
-                const int piano = std::clamp<int>(t.TravataCorrente.Piano, 0, 51);
-                const int lon = PreferenzeVerifiche().Piano[piano].b[prefs::piano::Tra_CA_Lon_Mat];
-                const int sta = PreferenzeVerifiche().Piano[piano].b[prefs::piano::Tra_CA_Sta_Mat];
-                DescrizioneAcciaioArmatura(Modello, lon, d);
-                if (lon == sta)
-                    materiali.push_back("Acciaio =" + d);
-                else {
-                    materiali.push_back("Longit =" + d);
-                    DescrizioneAcciaioArmatura(Modello, sta, d);
-                    materiali.push_back("Staffe =" + d);
+                // The steels the span was checked with.
+                const auto acciai =
+                    checks::AcciaiSezioneCA(Modello, camp->Tipologia, t.TravataCorrente.Piano, false);
+                if (acciai.Barre != 0) {
+                    DescrizioneAcciaioArmatura(Modello, acciai.Barre, d);
+                    if (acciai.Barre == acciai.Staffe)
+                        materiali.push_back("Acciaio =" + d);
+                    else {
+                        materiali.push_back("Longit =" + d);
+                        DescrizioneAcciaioArmatura(Modello, acciai.Staffe, d);
+                        materiali.push_back("Staffe =" + d);
+                    }
                 }
             } else if (camp->Mater == MatLegno) {
                 DescrizioneMaterialeLegno(Modello, tipo.NumMateriale, d);
