@@ -15,6 +15,7 @@
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include <cstring>
+#include "drawings/UQuoteTipologie.h"
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -553,10 +554,10 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     s.Raggio = (s.xmax - s.xmin) / 2;
     if (s.Forma == 'C')
         s.Quote.push_back({s.xmin, (s.ymin + s.ymax) / 2, s.xmax, (s.ymin + s.ymax) / 2, s.xmax - s.xmin});
-    else {
-        s.Quote.push_back({s.xmin, s.ymin, s.xmax, s.ymin, s.xmax - s.xmin});
-        s.Quote.push_back({s.xmax, s.ymin, s.xmax, s.ymax, s.ymax - s.ymin});
-    }
+    else if (!s.Contorno.empty())
+        // Every side of a tee, angle or I the site needs, not only the box.
+        for (const auto& q : getVerticiQuote(modello, c->Tipologia))
+            s.Quote.push_back({q.x1, q.y1, q.x2, q.y2, q.Valore});
     if (sez.TipoMateriale != 0 || c->Mater != checkdata::MatCA)
         return s;
 
