@@ -17,7 +17,6 @@ std::string Fmt(const char* f, double v)
     std::snprintf(b, sizeof b, f, v);
     return b;
 }
-std::string Intero(double v) { return std::to_string(std::lround(v)); }
 
 std::string Rifilato(const std::string& s)
 {

@@ -23,7 +23,6 @@ TPointS AllaX(TPointS a, TPointS b, float x)
     if (std::abs(b.X - a.X) < 1e-6f) return {x, a.Y};
     return {x, a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X)};
 }
-std::string Intero(double v) { return std::to_string(std::lround(v)); }
 // A number as the title writes it: whole when it is, else with its decimals.
 std::string Numero(double v)
 {

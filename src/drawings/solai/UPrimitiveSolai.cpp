@@ -138,4 +138,6 @@ std::string TPrimitiveSolai::NomeBloccoLibero(const std::string& base) const
         if (!m->GetItemS(base + "_" + std::to_string(k))) return base + "_" + std::to_string(k);
 }
 
+std::string Intero(double v) { return std::to_string(std::lround(v)); }
+
 } // namespace drawings::solai

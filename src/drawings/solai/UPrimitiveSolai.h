@@ -69,4 +69,7 @@ private:
     float s_ = 1.0f;
 };
 
+// A length as the floor drawings write it: rounded to the nearest unit.
+std::string Intero(double v);
+
 } // namespace drawings::solai
