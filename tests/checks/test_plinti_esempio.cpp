@@ -64,6 +64,10 @@ TEST(PlintiEsempio, OgniPlintoVerificatoSulTerreno)
         SCOPED_TRACE(i + 1);
         const uint8_t* b = p.data() + i * checkdata::plinto::Dimensione + checkdata::plinto::Blocchi[0];
         ASSERT_EQ(b[0], 1);
+        // Every check passed: no code in the block, the record verified.
+        for (std::size_t k = 1; k <= checkdata::plinto::CodiciSlePali[5]; ++k)
+            EXPECT_EQ(b[k], 0) << "byte " << k;
+        EXPECT_EQ(p[i * checkdata::plinto::Dimensione + checkdata::plinto::Esito], checkdata::EV_OK);
         const uint8_t* R = b + ris_plinto::Inizio;
         // Long and short term bearing capacity (the base lies in the clay).
         EXPECT_EQ(R[ris_plinto::QlimLt + 16], 1);
@@ -74,6 +78,8 @@ TEST(PlintiEsempio, OgniPlintoVerificatoSulTerreno)
         const TStatiDannoPlinto s = LeggiStatiDannoPlinto(b);
         EXPECT_TRUE(s.materiali);
         EXPECT_TRUE(s.spostamentoSld);
+        EXPECT_GT(s.uResSld, 0);
+        EXPECT_GE(s.CoeffSicSpostamentoSld, 1);
         EXPECT_GT(s.SigmaLimSld, s.SigmaSld);
         // The tie beams of storey 0 tie every footing: F = 0.4·N·amax/g with
         // N the largest axial force of its ultimate combinations.

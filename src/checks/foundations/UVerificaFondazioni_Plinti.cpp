@@ -731,8 +731,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                  out.CoeffSicPortanzaSldBreve);
     // The residual settlement under the damage-limit pressures of set A1, on
     // the design capacity of the governing drained combination.
+    // Without the model's subgrade modulus the hyperbolic law has no
+    // stiffness: the check cannot be made (rather than failed for it).
     const bool sld = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
-                     static_cast<bool>(v.Cedimenti_SLD);
+                     static_cast<bool>(v.Cedimenti_SLD) && dg.Materiali.WinklerTrasl > 0;
     if (sld && out.Ris.completato && out.Ris.famiglie[FamSldA1].eseguita && out.CoeffSicPortanza < 320000)
         out.SpostamentoSld = SpostamentoSldPlinto(out.Ris.famiglie[FamSldA1].pMax, out.Portanza.qd,
                                                   solo2 && (d.normativa == vantor::TNormativa::DM2008 ||
