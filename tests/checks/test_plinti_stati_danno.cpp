@@ -186,3 +186,41 @@ TEST(PlintiStatiDanno, CorsaDelPlintoIsolato)
     EXPECT_NEAR(s.Fcd, run.Dati.fcd, 1e-3);
     EXPECT_NE(rec[checkdata::plinto::Blocchi[0] + 1], 191);
 }
+
+// Under allowable stresses the record keeps the stresses the body was
+// designed with (Rck 300, FeB44k) and those of its two sections.
+TEST(PlintiStatiDanno, TensioniAmmissibiliNelRecord)
+{
+    TCalcoloPlintoRun run;
+    run.Dati = PlintoDanno(25);
+    TDatiCalcoloPlinto& d = run.Dati;
+    d.metodo = 1;
+    d.omo = 15;
+    d.sigmaAmmCls = 97.5;
+    d.sigmaAmmFe = 2550;
+    d.Rbk = 300;
+    d.taglio.tauC0 = 6;
+    d.taglio.tauC1 = 18.285714;
+    d.taglio.sigmaSAmm = 2550;
+    run.Ris = CalcoloPlinto(d);
+    ASSERT_TRUE(run.Ris.completato) << run.Ris.messaggio;
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviStatiDannoPlinto(blocco.data(), run);
+    const TStatiDannoPlinto s = LeggiStatiDannoPlinto(blocco.data());
+    ASSERT_TRUE(s.tensioniAmmissibili);
+    // The cantilevers from the column axis and the bars the design laid.
+    const TRisultatiPlinto& r = run.Ris;
+    EXPECT_NEAR(r.mensolaX.momento, 1500000.0, 1);
+    EXPECT_NEAR(r.mensolaY.momento, 2250000.0, 1);
+    ASSERT_NEAR(r.flessioneX.As, 11.683541, 1e-5);
+    ASSERT_NEAR(r.flessioneY.As, 17.625312, 1e-5);
+    EXPECT_NEAR(s.SigmaClsX, 31.40624, 5e-4);
+    EXPECT_NEAR(s.SigmaFeX, 2469.986, 5e-3);
+    EXPECT_NEAR(s.SigmaClsY, 39.08736, 5e-4);
+    EXPECT_NEAR(s.SigmaFeY, 2483.335, 5e-3);
+    EXPECT_NEAR(s.SigmaAmmCls, 97.5, 1e-4);
+    EXPECT_NEAR(s.SigmaAmmFe, 2550, 1e-3);
+    EXPECT_NEAR(s.TauC0, 6, 1e-5);
+    EXPECT_NEAR(s.TauC1, 18.285714, 1e-5);
+}

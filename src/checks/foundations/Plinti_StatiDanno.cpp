@@ -85,6 +85,26 @@ void ScriviStatiDannoPlinto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     ScriviSingleSd(R, O::Mod_El_Acciaio, d.Es);
     R[O::VerifCedim] = run.CedimentiEseguiti || d.pali.cedimenti ? 1 : 0;
 
+    // Allowable stresses (D.M. 14/02/1992, D.M. 09/01/1996): the allowed
+    // stresses the body was designed with and, for a direct footing, the
+    // stresses of its two sections; for a cap on one pile, of its section.
+    if (d.metodo != 0) {
+        ScriviSingleSd(R, O::SigmaAmm_Cls, d.sigmaAmmCls);
+        ScriviSingleSd(R, O::SigmaAmm_Fe, d.sigmaAmmFe);
+        ScriviSingleSd(R, O::Tau_Co, d.taglio.tauC0);
+        ScriviSingleSd(R, O::Tau_C1, d.taglio.tauC1);
+        const auto& ris = run.Ris;
+        if (d.geometria.tipo == 11 || d.geometria.tipo == 12) {
+            ScriviSingleSd(R, O::Sigma_ClsX, ris.flessioneX.sigmaC);
+            ScriviSingleSd(R, O::Sigma_FeX, ris.flessioneX.sigmaS);
+            ScriviSingleSd(R, O::Sigma_ClsY, ris.flessioneY.sigmaC);
+            ScriviSingleSd(R, O::Sigma_FeY, ris.flessioneY.sigmaS);
+        } else if (ris.capoUnPalo.eseguita) {
+            ScriviSingleSd(R, O::Sigma_ClsX, ris.capoUnPalo.sigmaC);
+            ScriviSingleSd(R, O::Sigma_FeX, ris.capoUnPalo.sigmaS);
+        }
+    }
+
     const TSpostamentoSldPlinto& u = run.SpostamentoSld;
     if (u.Eseguito && u.SigmaLim > 0) {
         ScriviSingleSd(R, O::SigmaSpostamentoSld, u.Sigma);
@@ -131,6 +151,17 @@ TStatiDannoPlinto LeggiStatiDannoPlinto(const uint8_t* blocco)
         s.Es = LeggiSingleSd(R, O::Mod_El_Acciaio);
         s.Cop = LeggiSingleSd(R, O::Cop);
         std::memcpy(&s.Omo, R + O::Omo, sizeof s.Omo);
+    }
+    s.SigmaAmmCls = LeggiSingleSd(R, O::SigmaAmm_Cls);
+    s.tensioniAmmissibili = s.SigmaAmmCls > 0;
+    if (s.tensioniAmmissibili) {
+        s.SigmaAmmFe = LeggiSingleSd(R, O::SigmaAmm_Fe);
+        s.TauC0 = LeggiSingleSd(R, O::Tau_Co);
+        s.TauC1 = LeggiSingleSd(R, O::Tau_C1);
+        s.SigmaClsX = LeggiSingleSd(R, O::Sigma_ClsX);
+        s.SigmaFeX = LeggiSingleSd(R, O::Sigma_FeX);
+        s.SigmaClsY = LeggiSingleSd(R, O::Sigma_ClsY);
+        s.SigmaFeY = LeggiSingleSd(R, O::Sigma_FeY);
     }
     return s;
 }

@@ -42,8 +42,9 @@ TSforzoCollegamentoPlinto SforzoCollegamentoPlinto(const TDatiCalcoloPlinto& d, 
                                                    int categoriaTopografica, double ag, double Ss);
 
 // Into block `blocco` (its run flag at byte 0, the result record from byte
-// 1): the residual settlement at the damage limit state, the tie force and
-// the materials of the body; then the codes: crushing in the contact byte
+// 1): the residual settlement at the damage limit state, the tie force, the
+// materials of the body and, under allowable stresses, the allowed stresses
+// and those of the body's sections; then the codes: crushing in the contact byte
 // (1) and the residual settlement in the byte of the damage-limit soil
 // checks (9), each where an earlier check left its byte 0.
 void ScriviStatiDannoPlinto(uint8_t* blocco, const TCalcoloPlintoRun& run);
@@ -58,6 +59,10 @@ struct TStatiDannoPlinto {
     bool materiali = false;
     float Fcd = 0, Fck = 0, Fyd = 0, Fyk = 0, Fctd = 0, Ecls = 0, Es = 0, Cop = 0;
     int32_t Omo = 0;
+    // Allowable stresses: the allowed ones and those of the sections.
+    bool tensioniAmmissibili = false;
+    float SigmaAmmCls = 0, SigmaAmmFe = 0, TauC0 = 0, TauC1 = 0;
+    float SigmaClsX = 0, SigmaFeX = 0, SigmaClsY = 0, SigmaFeY = 0;
 };
 TStatiDannoPlinto LeggiStatiDannoPlinto(const uint8_t* blocco);
 

@@ -71,3 +71,33 @@ for s, lim, k, amm in ((1.5, 4.6, 3.0, 2.0), (5.0, 4.6, 3.0, 5.0)):
     atteso("ur", ur, 2.419355, 5e-7)
     atteso("cs", cs, 0.82, 1e-9)
     atteso("codice plinto", 193 if cs < 1 else 0, 193, 0)
+
+# 4. Allowable stresses (D.M. 14/02/1992 §3.1.3-3.1.4 with D.M. 09/01/1996):
+#    concrete of Rck 300: sigma_c = 60 + (Rck - 150)/4 in bending,
+#    tau_c0 = 4 + (Rck - 150)/75, tau_c1 = 14 + (Rck - 150)/35; FeB44k bars
+#    sigma_s = 2550 daN/cm². Footing 200 x 200 x 60 cm, N = 60000 daN at
+#    e = 25 cm along x: uniform 1.5 daN/cm² across and 1.5 -> 2.625 along,
+#    the cantilevers measured from the column axis (L = 100 cm, strip 200):
+#    M across = 1.5 x 200 x 100²/2, M along = 200 (1.5 x 100²/2 + 1.125 x 100²/3).
+#    Cracked section (Stato II) with n = 15, the bars the design laid As at
+#    d = 55 cm and As' = As/2 at the 5 cm cover:
+#      b x²/2 + n As' (x - c) = n As (d - x),
+#      I = b x³/3 + n As (d - x)² + n As' (x - c)²,
+#      sigma_c = M x / I, sigma_s = n M (d - x) / I.
+Rck = 300.0
+atteso("sigma_c amm", 60 + (Rck - 150) / 4, 97.5, 1e-9)
+atteso("tau_c0", 4 + (Rck - 150) / 75, 6.0, 1e-9)
+atteso("tau_c1", 14 + (Rck - 150) / 35, 18.285714, 5e-7)
+n, c, d, b = 15.0, 5.0, 55.0, 200.0
+Mt = 1.5 * 200 * 100 ** 2 / 2
+Ml = 200 * (1.5 * 100 ** 2 / 2 + 1.125 * 100 ** 2 / 3)
+for M, As in ((Mt, 11.683541), (Ml, 17.625312)):
+    A1 = As / 2
+    aa, bb, cc = b / 2, n * (As + A1), -n * (As * d + A1 * c)
+    x = (-bb + math.sqrt(bb * bb - 4 * aa * cc)) / (2 * aa)
+    I = b * x ** 3 / 3 + n * (As * (d - x) ** 2 + A1 * (x - c) ** 2)
+    sc, ss = M * x / I, n * M * (d - x) / I
+    print(f"M = {M:.0f} daNcm, As = {As} cm2: x = {x:.4f} cm, sigma_c = {sc:.4f}, sigma_s = {ss:.3f} daN/cm2")
+    atteso("M", M, [1500000.0, 2250000.0], 1e-6)
+    atteso("sigma_c", sc, [31.40624, 39.08736], 5e-5)
+    atteso("sigma_s", ss, [2469.986, 2483.335], 5e-3)
