@@ -18,6 +18,7 @@
 #include "checks/foundations/Plinti_StatiDanno.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioPlinti.h"
@@ -95,5 +96,12 @@ TEST(PlintiEsempio, OgniPlintoVerificatoSulTerreno)
         const auto& slc = sito.Pericolosita[4];
         const double Ss = std::clamp(1.70 - 0.60 * slc.F0 * slc.ag, 1.0, 1.5);
         EXPECT_NEAR(s.SforzoCollegamento, 0.4 * N * slc.ag * Ss, 1e-5 * s.SforzoCollegamento);
+        // The result window shows both.
+        TPlintoRisultati pr;
+        pr.Record.assign(p.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione),
+                         p.begin() + static_cast<std::ptrdiff_t>((i + 1) * checkdata::plinto::Dimensione));
+        const auto righe = RisultatiPlinto(pr, NormaRisultatiModello(e.Modello), OpzioniPlintoModello(e.Modello, pr.Record));
+        EXPECT_GE(righe.Percorso("Sld/Terreno - S spostamento residuo"), 0);
+        EXPECT_GE(righe.Percorso("Collegamenti/Sforzo assiale sismico [daN]"), 0);
     }
 }

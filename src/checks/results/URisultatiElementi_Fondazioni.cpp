@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
+#include "checks/foundations/Plinti_StatiDanno.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
@@ -344,8 +345,17 @@ void RisPlAggiunti(TRisultatiElemento& r, const TRisPlContesto& c)
     if (c.N.Esistente || !c.Eseguito(0))
         return;
     const TRisultatiPlintoAggiunti a = LeggiRisultatiPlintoAggiunti(c.Rec.data() + checkdata::plinto::Blocchi[0]);
-    if (a.sldCapo || a.sldCaricoLimitePali || a.sldCompressionePali) {
+    const TStatiDannoPlinto sd = LeggiStatiDannoPlinto(c.Rec.data() + checkdata::plinto::Blocchi[0]);
+    if (a.sldCapo || a.sldCaricoLimitePali || a.sldCompressionePali || sd.spostamentoSld) {
         const int g = r.Aggiungi(-1, "Sld");
+        // The residual settlement of a direct footing (its code, when failed,
+        // in the damage-limit soil byte of the block).
+        if (sd.spostamentoSld) {
+            const uint8_t cod = c.Rec[checkdata::plinto::Blocchi[0] + 9];
+            const bool ko = cod == CodiceSpostamentoResiduoPlinto || cod == CodicePressioneSldPlinto;
+            RisPlRigaS(r, g, "Terreno - S spostamento residuo", sd.CoeffSicSpostamentoSld, ko,
+                       ko ? RisPlMsg(cod) : std::string());
+        }
         if (a.sldCapo)
             RisPlRigaS(r, g, "Plinto - S flessione", a.CoeffSicSezSld, a.CodeErrorFlessioneSld != 0,
                        RisPlMsg(a.CodeErrorFlessioneSld));
@@ -360,6 +370,12 @@ void RisPlAggiunti(TRisultatiElemento& r, const TRisPlContesto& c)
             RisPlRigaS(r, g, "Pali - S compressione", a.CoeffSicCompressioneSld, RisPlKo(a.CoeffSicCompressioneSld),
                        {});
         EsitoGruppoDaiFigli(r, g);
+    }
+    // The axial force the tie beams of the plinth carry under the seismic
+    // action (their check is the beams').
+    if (sd.collegamento) {
+        const int g = r.Aggiungi(-1, "Collegamenti");
+        r.Aggiungi(g, "Sforzo assiale sismico [daN]", RisPlNum(sd.SforzoCollegamento, "%10.0f"));
     }
     if (a.micropali) {
         const int g = r.Aggiungi(-1, "Micropali");
