@@ -293,6 +293,25 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
     RisPlMinimoFigli(r, g);
 }
 
+// The concrete of a direct footing under its largest ultimate contact
+// pressure (a record that keeps its materials: written since the check).
+void RisPlSchiacciamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    if (!c.Diretto())
+        return;
+    const uint8_t* blocco = R - RisPlOff::Inizio;  // the block's code bytes
+    const TStatiDannoPlinto sd = LeggiStatiDannoPlinto(blocco);
+    if (!sd.materiali)
+        return;
+    const double Ed = std::max(RisPlCampo<float>(R, RisPlOff::KtMax), RisPlCampo<float>(R, RisPlOff::Ktmax_A2));
+    const bool ko = blocco[1] == CodiceSchiacciamentoPlinto;
+    const int g = r.Aggiungi(padre, "Schiacciamento", {}, ko ? 1 : 0);
+    r.Aggiungi(g, "Pressione max [daN/cm²]", RisPlNum(Ed));
+    r.Aggiungi(g, "Rcd [daN/cm²]", RisPlNum(sd.Fcd));
+    RisPlRigaS(r, g, "S", Ed > 0 ? std::min(sd.Fcd / Ed, 100.0) : 100.0, ko,
+               ko ? RisPlMsg(CodiceSchiacciamentoPlinto) : std::string());
+}
+
 // Service stresses of a cap's tie, per family computed.
 void RisPlEsercizioCapo(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
@@ -409,6 +428,7 @@ void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
     RisPlTaglio(r, sl, c, R);
     RisPlSlittamento(r, sl, c, R);
     RisPlCaricoLimite(r, sl, R, false);
+    RisPlSchiacciamento(r, sl, c, R);
     EsitoGruppoDaiFigli(r, sl);
     r.Righe[static_cast<std::size_t>(sl)].Espansa = true;
     RisPlEsercizioCapo(r, pl, c, R);

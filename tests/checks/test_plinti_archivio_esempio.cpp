@@ -28,16 +28,16 @@
 using namespace checks;
 namespace fs = std::filesystem;
 
-TEST(PlintiEsempio, OgniPlintoVerificatoSulTerreno)
+TEST(PlintiArchivioEsempio, OgniPlintoVerificatoSulTerreno)
 {
     auto& pref = checkdata::PreferenzeVerifiche();
     const auto salva = pref;
-    const fs::path estratto = fs::path(MOVRA_TEST_TMP) / "plinti_esempio_archivio";
+    const fs::path estratto = fs::path(MOVRA_TEST_TMP) / "plinti_archivio_esempio_estratto";
     fs::remove_all(estratto);
     fs::create_directories(estratto);
     vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_plinti.mvq", estratto, {});
     esempio_test::TEsempioCalcolato e;
-    esempio_test::CalcolaModello(e, "plinti_esempio", [&](nubrel::TInputMovra& m) {
+    esempio_test::CalcolaModello(e, "plinti_archivio_esempio", [&](nubrel::TInputMovra& m) {
         bool convertita = false;
         int esito = 0;
         ASSERT_TRUE(m.ApriFile(estratto / "Archivio.mvq", false, convertita, esito)) << esito;
@@ -103,5 +103,8 @@ TEST(PlintiEsempio, OgniPlintoVerificatoSulTerreno)
         const auto righe = RisultatiPlinto(pr, NormaRisultatiModello(e.Modello), OpzioniPlintoModello(e.Modello, pr.Record));
         EXPECT_GE(righe.Percorso("Sld/Terreno - S spostamento residuo"), 0);
         EXPECT_GE(righe.Percorso("Collegamenti/Sforzo assiale sismico [daN]"), 0);
+        const int sc = righe.Percorso("Plinto/Slv/Schiacciamento/S");
+        ASSERT_GE(sc, 0);
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(sc)].Esito, 0);
     }
 }
