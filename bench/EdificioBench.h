@@ -4,6 +4,7 @@
 // main window's calculation action does it, into a temporary folder of its
 // own.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -24,13 +25,17 @@ struct TEdificioBench {
 };
 
 // `prefisso` names the folder (with the process and the building's size).
-inline std::unique_ptr<TEdificioBench> CalcolaEdificioBench(const std::string& prefisso, int campate, int piani)
+// `completa`, when given, adds to the model before the calculation.
+inline std::unique_ptr<TEdificioBench> CalcolaEdificioBench(const std::string& prefisso, int campate, int piani,
+                                                           const std::function<void(nubrel::TInputMovra&)>& completa = {})
 {
     namespace fs = std::filesystem;
     auto e = std::make_unique<TEdificioBench>();
     auto& m = e->Modello;
     TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
+    if (completa)
+        completa(m);
     e->Cartella = fs::temp_directory_path() / (prefisso + "-" + std::to_string(::getpid()) + "-" +
                                                std::to_string(campate) + "x" + std::to_string(piani));
     fs::remove_all(e->Cartella);

@@ -279,16 +279,16 @@ const std::vector<TPassoCarpenteria>& PassiCarpenteria()
         {"Balconi Solette", nullptr},
         {"Plinti", &C::DisegnaPlinti},
         {"Quote", &C::DisegnaQuote},
-        {"Sezioni Aste", nullptr},
-        {"Sezioni Solai", nullptr},
-        {"Platee tabelle armature", nullptr, true},
+        {"Sezioni Aste", &C::DisegnaSezioniAste},
+        {"Sezioni Solai", &C::DisegnaSezioniSolai},
+        {"Platee tabelle armature", &C::DisegnaTabelleArmaturePlatee, true},
         {"Intestazione", &C::DisegnaIntestazione},
         {"Solai armature", nullptr, true},
         {"Balconi armature", nullptr, true},
-        {"Platee armature", nullptr, true},
-        {"Udf", nullptr},
-        {"Schemi Pali", nullptr},
-        {"Consolidamenti fondazioni", nullptr, false, true},
+        {"Platee armature", &C::DisegnaArmaturePlatee}, // without check results: outlines and the reason
+        {"Udf", &C::DisegnaUnioniDiForza},
+        {"Schemi Pali", &C::DisegnaSchemiPali},
+        {"Consolidamenti fondazioni", &C::DisegnaConsolidamentiFondazioni, false, true},
     };
     return p;
 }
@@ -708,12 +708,14 @@ void TCarpenteria::DisegnaFiliFissi()
             if (w.Filo1 == i || w.Filo2 == i)
                 uso = 10000;
         }
-        for (int n = 1; uso <= 0 && n <= m.SolaiMaglie.numElementi(PianoCorrente); ++n) {
-            const auto w = m.SolaiMaglie.getMaglia(n, PianoCorrente);
-            for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
-                if (w.Vertici[k] == i)
-                    uso = 10000;
-        }
+        // Slab meshes and rafts: their corners are set out from the grid.
+        for (const nubrel::TSolai* sol : {&m.SolaiMaglie, &m.SolaiPlatee})
+            for (int n = 1; uso <= 0 && n <= sol->numElementi(PianoCorrente); ++n) {
+                const auto w = sol->getMaglia(n, PianoCorrente);
+                for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
+                    if (w.Vertici[k] == i)
+                        uso = 10000;
+            }
         if (uso <= 0)
             continue;
         FiliFissiUsati[static_cast<std::size_t>(i)] = true;
@@ -1084,40 +1086,10 @@ void TCarpenteria::DisegnaPlinti()
         ScriviPolilinee({}, {{g.Punto(-bx, -by), g.Punto(bx, -by), g.Punto(bx, by), g.Punto(-bx, by)}}, 1, liv, 0,
                         2, 10.0);
     }
-    // The piles of the pile caps: their layout and the radius of their
-    // ring are the plinth checks' (the ".Plinti" records of this project),
-    // the diameter the plinth type's.
-    std::error_code ec;
-    const std::string file = checkdata::NomeFileTmp().string() + ".Plinti";
-    if (NomeFileTmp.empty() || NomeFileTmp != checkdata::NomeFileTmp() || !std::filesystem::exists(file, ec))
-        return;
-    const std::vector<uint8_t> b = vantor::CaricaFile(file);
-    namespace P = checkdata::plinto;
-    const auto int32 = [](const uint8_t* r, std::size_t off) {
-        int32_t v;
-        std::memcpy(&v, r + off, sizeof v);
-        return v;
-    };
-    int k = 0;
-    for (std::size_t o = 0; o + P::Dimensione <= b.size(); o += P::Dimensione) {
-        ++k;
-        const uint8_t* r = b.data() + o;
-        const int filo = int32(r, 2), tipo = int32(r, 11), disposizione = int32(r, P::TipoPlinto);
-        if (r[1] != PianoCorrente || filo < 1 || filo > m.FiliFissi.numFili() || tipo < 1 ||
-            tipo > m.EditorTipologiePlinti.numTipi() || disposizione < 1)
-            continue;
-        const auto& tp = m.EditorTipologiePlinti.getTipo(tipo);
-        if (tp.Tipo != 1 || tp.NumPali < 1 || tp.DiametroPalo <= 0)
-            continue;
-        const auto d = fondazioni::LeggiDatiDisegnoPlinto(std::span<const uint8_t>(r, P::Dimensione), k, {});
-        std::vector<checks::TPuntoPalo> pali;
-        checks::CalcolaPosizioniPaliPlinto(disposizione, pali, d.Bx_Ra);
-        const TAssi g = assi(filo);
-        for (int i = 1; i <= tp.NumPali && i < static_cast<int>(pali.size()); ++i) {
-            const TPointS c = g.Punto(pali[static_cast<std::size_t>(i)].x, pali[static_cast<std::size_t>(i)].y);
-            ScriviCerchio({}, liv, c.X, c.Y, tp.DiametroPalo / 2);
-        }
-    }
+    // The piles of the pile caps: their layout is the plinth checks' (the
+    // ".Plinti" records of this project), the diameter the plinth type's.
+    for (const auto& p : PaliPiano())
+        ScriviCerchio({}, liv, p.p.X, p.p.Y, p.r);
 }
 
 // ---- dimensions and title

@@ -180,6 +180,52 @@ public:
     TMatPointS ContornoPilastro(int g, int s) const;
     // The text of the section's dimensions in beam labels.
     std::string TestoDimensioniSezione(int sezione) const;
+
+    // ---- foundations and tables (drawings/carpenterie).
+    // "Sezioni usate": one cell per member section type the storey's
+    // columns and beams are labelled by (UCarpenteriaSezioni).
+    void DisegnaSezioniAste();
+    // The same key for the floor types of the storey's slabs and
+    // cantilevers: one cell each with the floor's depth (UCarpenteriaSezioni).
+    void DisegnaSezioniSolai();
+    // Rafts of the storey with their designed mesh, and one table each
+    // beside the plan (UCarpenteriaPlatee).
+    void DisegnaArmaturePlatee();
+    void DisegnaTabelleArmaturePlatee();
+    // One direction's mesh (diameter mm, spacing and covers cm) and the
+    // links (diameter mm, spacings across and along, cm) of a raft's detail.
+    struct TArmaturaParticolare {
+        int Fi = 0;
+        double Passo = 0, Sup = 0, Inf = 0;
+    };
+    struct TStaffeParticolare {
+        int Fi = 0;
+        double Trasv = 0, Long = 0;
+    };
+    // The raft edge's section detail into the block `Blocco`, top-left
+    // corner (X0, Y0), at scale s: Sp thickness, c the bars' cover, Bsup the
+    // support under the edge, Bf a foundation tee's web on it; its width
+    // and height back in Wd, Hd.
+    void DisegnaParticolareArmaturaPlatea(const std::string& Blocco, const std::string& Titolo,
+                                          const TArmaturaParticolare& X, const TArmaturaParticolare& Y,
+                                          const TStaffeParticolare& T, double Sp, double c, double s, double X0,
+                                          double Y0, double Bsup, double Bf, double& Wd, double& Hd);
+    // The pile scheme right of the foundation plan (UCarpenteriaPali).
+    void DisegnaSchemiPali();
+    // Steel base plates with their bolts and nuts from the steel-joint
+    // designer's data file of the project, when present (UCarpenteriaUnioni).
+    void DisegnaUnioniDiForza();
+    // An existing building's strengthened beams: the added concrete as
+    // hatched strips (UCarpenteriaConsolidamenti).
+    void DisegnaConsolidamentiFondazioni();
+    // The piles of the storey's pile caps, laid out as the plinth checks
+    // laid them (the ".Plinti" records of the project; none without them).
+    struct TPaloPianta {
+        TPointS p;
+        float r = 0, L = 0;
+        int Ind = 0; // the number shown, 0 none
+    };
+    std::vector<TPaloPianta> PaliPiano() const;
 private:
     checkdata::TPreferenzeGraficizzazione* pref_;
 };

@@ -282,7 +282,7 @@ bool ComandoAbilitato(TBottoneMod3D c, TBottoneMod3D k)
         return mm || In(k, {TB_Ferri, TB_VincInt, TB_CarichiRipAste, TB_Pretens, TB_VincEst, TB_Master, TB_CarichiCon,
                             TB_Coppie, TB_PianiReali, TB_CarichiRipPiastre});
     case TB_Cancella_Mul:
-        return ComandoAbilitato(TB_Introduci_Mul, k) || k == TB_Nodi;
+        return ComandoAbilitato(TB_Introduci_Mul, k) || k == TB_Nodi || k == TB_Aste;
     case TB_Modifica_Mul:
         return mm || In(k, {TB_VincInt, TB_CarichiRipAste, TB_Pretens, TB_Aste, TB_VincEst, TB_Master, TB_CarichiCon,
                             TB_Coppie, TB_PianiReali, TB_CarichiRipPiastre});

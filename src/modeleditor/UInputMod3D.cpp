@@ -7,6 +7,8 @@
 #include <string>
 
 #include "modeleditor/UDisegnoMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -579,6 +581,20 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
     const TInfoElemMod3d el = infoElemDaIdGlob(m, tipo, id);
     using enum TBottoneMod3D;
     if (s.Giu(TB_Nodi)) {
+        if (s.Giu(TB_SpezzaAstaMultiplo) && tipo == TTipoElemMod3d::EM_Asta) {
+            s.azzeraSelezione();
+            TPoint3DS a, b;
+            EstremiAsta(m, el.piano, el.num, a, b);
+            SpezzaAstaInParti(m, el.piano, el.num, PartiSpezzamento(Dist(a, b), s.FrameAste), true);
+            s.ParametriAste = caricaParametriAste(m);
+            return true;
+        }
+        if (s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2 && tipo == TTipoElemMod3d::EM_Nodo) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(tipo, id);
+            CopiaProprietaNodo(m, {s.infoElemSorg.piano, s.infoElemSorg.num}, {el.piano, el.num}, s.CampiCopiaNodi, true);
+            return true;
+        }
         if (s.Giu(TB_Introduci)) {
             if (s.inputNodiFase2 == 0) {
                 if (tipo != TTipoElemMod3d::EM_Asta)
@@ -636,8 +652,67 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
         if (s.Giu(TB_Modifica)) {
             s.azzeraSelezione();
             s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
             s.FrameMostrato = "FrameAste";
         }
+        if (s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+            CopiaProprietaAsta(m, {s.infoElemSorg.piano, s.infoElemSorg.num}, {el.piano, el.num}, s.CampiCopiaAste, true);
+            s.ParametriAste = caricaParametriAste(m);
+            return true;
+        }
+    }
+    if (s.Giu(TB_Coppie) && tipo == TTipoElemMod3d::EM_Nodo)
+        throw EMovra("Il modello non registra coppie nodali: assegnare le coppie come carichi delle aste");
+    if (s.Giu(TB_CarichiRipPiastre) && s.Giu(TB_CopiaProprieta) && s.CopiaProprietaFase2) {
+        s.azzeraSelezione();
+        s.aggiungiSelezione(tipo, id);
+        copiaProprietaPiastra(m, s.infoElemSorg, el, true);
+        return true;
+    }
+    if (eTipoCarichiVincoli(s)) {
+        if (s.Giu(TB_Introduci) || s.Giu(TB_Cancella)) {
+            s.azzeraSelezione();
+            if (!AssegnaValoriElemento(s, el, s.Giu(TB_Cancella), true))
+                return false;
+            if (s.Giu(TB_Introduci))
+                s.aggiungiSelezione(tipo, id);
+            return true;
+        }
+        if (s.Giu(TB_Modifica)) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(tipo, id);
+            LeggiValoriElemento(s, el);
+        }
+        return false;
+    }
+    if (s.Giu(TB_PuntoControllo) && s.Giu(TB_Introduci)) {
+        // A node is the control node; a real floor's centre its storey.
+        if (tipo == TTipoElemMod3d::EM_Nodo)
+            AssegnaPuntoControllo(m, TTipoPuntoControllo::Nodo, el.piano, el.num);
+        else if (tipo == TTipoElemMod3d::EM_NodoPianoReale)
+            AssegnaPuntoControllo(m, TTipoPuntoControllo::BaricentroPiano, id, 0);
+        else
+            return false;
+        return true;
+    }
+    if (s.Giu(TB_Controventi) && s.Giu(TB_Introduci) && tipo == TTipoElemMod3d::EM_Asta) {
+        // Two picks: the opposite members of the bay.
+        if (s.NumSel() != 1)
+            s.azzeraSelezione();
+        s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+        if (s.NumSel() < 2)
+            return false;
+        const TPianoNum a{s.selElem[1].piano, s.selElem[1].num}, b{s.selElem[2].piano, s.selElem[2].num};
+        s.azzeraSelezione();
+        const auto fatte = IntroduciControventi(m, a, b, s.FrameAste.Sezione, s.FrameAste.NoCerniereNodoCentrale,
+                                                s.FrameAste.NoNodoCentrale, true);
+        for (const auto& pn : fatte)
+            s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
+        s.ParametriAste = caricaParametriAste(m);
+        s.FrameMostrato = "FrameAste";
+        return true;
     }
     return false;
 }
@@ -645,11 +720,83 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
 int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici)
 {
     using enum TBottoneMod3D;
-    if (!s.inpF || !s.Giu(TB_Cancella_Mul))
+    if (!s.inpF)
         return 0;
     auto& m = *s.inpF;
     const auto el = ElementiDaCodici(m, codici);
     int fatti = 0;
+    if (s.Giu(TB_Aste) && s.Giu(TB_Modifica_Mul)) {
+        // The member frame shows them; its "Applica" changes them all.
+        s.azzeraSelezione();
+        for (const auto& e : el)
+            if (e.tipo == TTipoElemMod3d::EM_Asta)
+                s.selElem.push_back(e);
+        s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
+        s.FrameMostrato = "FrameAste";
+        return 0;
+    }
+    if (s.Giu(TB_CopiaProprieta_Mul) && s.CopiaProprietaFase2 && (s.Giu(TB_Aste) || s.Giu(TB_Nodi))) {
+        const bool aste = s.Giu(TB_Aste);
+        const TPianoNum sorg{s.infoElemSorg.piano, s.infoElemSorg.num};
+        const TTipoAsta tipoSorg = aste ? m.GestioneAste.getAsta1(sorg.Piano, sorg.Num).TipoAsta : TTipoAsta::Trave;
+        std::vector<TInfoElemMod3d> dest;
+        for (const auto& e : el) {
+            if (e == s.infoElemSorg)
+                continue;
+            if (aste && e.tipo == TTipoElemMod3d::EM_Asta &&
+                StessoGruppoAste(tipoSorg, m.GestioneAste.getAsta1(e.piano, e.num).TipoAsta))
+                dest.push_back(e);
+            if (!aste && e.tipo == TTipoElemMod3d::EM_Nodo)
+                dest.push_back(e);
+        }
+        if (dest.empty())
+            return 0;
+        Atomico(m, [&] {
+            for (const auto& e : dest)
+                if (aste)
+                    CopiaProprietaAsta(m, sorg, {e.piano, e.num}, s.CampiCopiaAste, false);
+                else
+                    CopiaProprietaNodo(m, sorg, {e.piano, e.num}, s.CampiCopiaNodi, false);
+            m.terminaGruppoOpInput(GetEventoModifica_Info(aste ? CodiceElemento::Aste : CodiceElemento::Nodi,
+                                                          CodiceOperazione::ModificatiPiu, {6}));
+            return 0;
+        });
+        if (aste)
+            s.ParametriAste = caricaParametriAste(m);
+        return static_cast<int>(dest.size());
+    }
+    if (s.Giu(TB_CarichiRipPiastre) && s.Giu(TB_CopiaProprieta_Mul) && s.CopiaProprietaFase2) {
+        std::vector<TInfoElemMod3d> dest;
+        for (const auto& e : el)
+            if (ElemBidimensionali.Contiene(e.tipo) && !(e == s.infoElemSorg))
+                dest.push_back(e);
+        if (dest.empty())
+            return 0;
+        Atomico(m, [&] {
+            for (const auto& e : dest)
+                copiaProprietaPiastra(m, s.infoElemSorg, e, false);
+            m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::SolaiMaglie, CodiceOperazione::ModificatiPiu, {6}));
+            return 0;
+        });
+        return static_cast<int>(dest.size());
+    }
+    if (eTipoCarichiVincoli(s)) {
+        if (s.Giu(TB_Introduci_Mul) || s.Giu(TB_Cancella_Mul)) {
+            s.azzeraSelezione();
+            return AssegnaValoriFinestra(s, el, s.Giu(TB_Cancella_Mul));
+        }
+        if (s.Giu(TB_Modifica_Mul)) {
+            s.azzeraSelezione();
+            for (const auto& e : el)
+                if (e.tipo == TTipoElemMod3d::EM_Nodo || e.tipo == TTipoElemMod3d::EM_Asta || ElemBidimensionali.Contiene(e.tipo))
+                    s.selElem.push_back(e);
+            if (s.NumSel() >= 1)
+                LeggiValoriElemento(s, s.selElem[1]);
+        }
+        return 0;
+    }
+    if (!s.Giu(TB_Cancella_Mul))
+        return 0;
     if (s.Giu(TB_Aste)) {
         fatti = CancellaAste(m, el);
     } else if (s.Giu(TB_Nodi)) {

@@ -164,6 +164,13 @@ void TStatoMod3D::TBBarraVertClick(TBottoneMod3D k)
         ImpostaGiu(TB_Tipologie, false);
         abilitaComandi();
     }
+    if (Giu(TB_Distanza)) {
+        // Two nodes picked in point input; the handler shows their distance.
+        Funzione = {3, 2, 2};
+        Cerca = TSetTipoElemMod3d{EM_Nodo};
+        ModoSelezione = true;
+        scriviMessaggio("Indicare due nodi per calcolare la distanza");
+    }
     if (Attivo(TB_Introduci)) {
         ImpostaGiu(TB_Introduci, true);
         ClickComando(TB_Introduci);
@@ -230,8 +237,22 @@ void TStatoMod3D::inizializzaComando()
     }
     const bool cancella = Giu(TB_Cancella) || Giu(TB_Cancella_Mul);
     if (!cancella && !Giu(TB_VisRisultati)) {
-        if (Giu(TB_Nodi) && Giu(TB_SpezzaAstaMultiplo)) FrameMostrato = "FrameAste";
-        else if (Giu(TB_Aste) || Giu(TB_Controventi) || Giu(TB_Mensole)) FrameMostrato = "FrameAste";
+        if ((Giu(TB_Nodi) && Giu(TB_SpezzaAstaMultiplo)) || Giu(TB_Aste) || Giu(TB_Controventi) || Giu(TB_Mensole)) {
+            FrameMostrato = "FrameAste";
+            // A new command starts from the default type; the lengths and
+            // the split the user typed stay.
+            const auto uso = Giu(TB_SpezzaAstaMultiplo) ? TTipoInputFrameAste::TIFA_Spezza
+                             : Giu(TB_Controventi)      ? TTipoInputFrameAste::TIFA_Controventi
+                             : Giu(TB_Mensole)          ? TTipoInputFrameAste::TIFA_Mensola
+                                                        : TTipoInputFrameAste::TIFA_Aste;
+            if (inpF) {
+                TValoriFrameAste v = ValoriFrameAste(*inpF, uso, {TInfoElemMod3d{}});
+                v.PerLunghezza = FrameAste.PerLunghezza; v.Lunghezza = FrameAste.Lunghezza;
+                v.PerNumero = FrameAste.PerNumero; v.NTratti = FrameAste.NTratti; v.Passo = FrameAste.Passo;
+                v.NoCerniereNodoCentrale = FrameAste.NoCerniereNodoCentrale; v.NoNodoCentrale = FrameAste.NoNodoCentrale;
+                FrameAste = v;
+            }
+        }
         else if (Giu(TB_Arcarecci)) FrameMostrato = "FrameArcarecci";
         else if (Giu(TB_VincInt)) FrameMostrato = "FrameVincInt";
         else if (molleOMasse()) FrameMostrato = "FrameMolle";

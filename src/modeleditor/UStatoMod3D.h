@@ -12,6 +12,8 @@
 
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UComandiMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 
 namespace nubrel {
@@ -67,6 +69,15 @@ public:
     // The actions the load frames show: member loads (kind, user number),
     // 2-D loads and nodal forces (user number, -1 none).
     int TipoAzioneAste = 1, NumAzioneAste = -1, NumAzionePiastre = -1, NumAzioneNodi = -1;
+    // The member frame's values (type, cantilever, split, bracing options)
+    // and the rows of the load from an area.
+    TValoriFrameAste FrameAste;
+    std::vector<TRigaCaricoDaArea> RigheCaricoDaArea;
+    // The fields a property copy carries.
+    TCampiCopiaAsta CampiCopiaAste;
+    TCampiCopiaNodo CampiCopiaNodi;
+    // The values of the load and support frames.
+    TValoriFrameCarichi FrameCarichi;
 
     // ---- hooks of the window
     std::function<void()> Ridisegna;

@@ -204,8 +204,10 @@ TEST(AncoraggiEstremiTravata, SenzaLarghezzaEMollettoni)
 }
 
 // Span 0 rising at 20 degrees, span 1 level and deeper: the flange bar of
-// span 1 starting on support 1 is anchored there straight (support 1400
-// wide) along its own level bar line by La, not La cos 20.
+// span 1 starting on support 1 (1400 wide), where the top turns down, is
+// turned at the kink (x 4005.29) onto span 0's top-bar line and anchored
+// along it to x = 4000 - La: developed La / cos 20 past the axis, never
+// La cos 20.
 TEST(AncoraggiEstremiTravata, AncoraggioLungoLaCampataDelFerro)
 {
     auto d = Linea({4000, 4000}, {300, 1400, 300}, {20, 0}, {500, 600});
@@ -213,8 +215,13 @@ TEST(AncoraggiEstremiTravata, AncoraggioLungoLaCampataDelFerro)
     auto f = Barre({{2, checkdata::TF_DirittoAlaInf, 4000, 8000, e1 - 30}});
     ElaboraAncoraggiFerriTravata(d, f);
     ASSERT_EQ(f.Conta(), 1u);
-    EXPECT_NEAR(f.Coordinate[0].front().x, 3418.83f, 0.3f);
-    EXPECT_NEAR(f.Coordinate[0].front().y, e1 - 30, 0.05f);
+    const auto& p = f.Coordinate[0];
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_NEAR(p[0].x, 3418.83f, 0.3f);
+    EXPECT_NEAR(p[0].y, e1 - 243.46f, 0.3f);
+    EXPECT_NEAR(p[1].x, 4005.29f, 0.05f);
+    EXPECT_NEAR(p[1].y, e1 - 30, 0.05f);
+    EXPECT_GE(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y), 581.17f);
 }
 
 // Set operations and the clean-up on their worked cases.

@@ -158,7 +158,7 @@ TEST(AncoraggiIntermediTravata, FerriSuperioriProlungati)
 // support 1 run on into the other span (830.24; the bottom bar 840, the
 // floor 1.2 (w/2 + s)); where the bar's own span is the wider it is anchored
 // as at an end, bent at the far face into the column; a bar no case holds (a
-// slope of 0.02 degrees at the support) is counted and said.
+// bar at mid-depth, on no bar line, ending on the axis) is counted and said.
 TEST(AncoraggiIntermediTravata, StessaAltezza)
 {
     using namespace checkdata;
@@ -182,7 +182,7 @@ TEST(AncoraggiIntermediTravata, StessaAltezza)
     }
     auto d = Linea(500, 500);
     d.Dati.InclInizCamp[1] = static_cast<float>(0.02 * M_PI / 180);
-    auto f = Barra(TF_DirittoInf, 0, 5000, -470);
+    auto f = Barra(TF_FerroDiPareteAnima_Inf, 0, 5000, -250);
     const auto esito = ElaboraAncoraggiFerriTravata(d, f);
     EXPECT_EQ(esito.FerriNonAncorati, 1);
     ASSERT_EQ(esito.Avvisi.size(), 1u);

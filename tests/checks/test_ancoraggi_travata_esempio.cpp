@@ -4,6 +4,7 @@
 // than the layout gave it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -127,6 +128,36 @@ TEST(AncoraggiTravataEsempio, OgniTravataAncorata)
             }
         }
     }
+    // The customised anchorage on (Italian rule, 50 diameters, double
+    // bends): every line through the schedules' road, the support-by-support
+    // anchorage before the second pass; none left on an axis, and the bars
+    // take more steel than with the customisation off (40 diameters).
+    auto acciaioLinee = [&](std::vector<std::string>& avvisi) {
+        double a = 0;
+        for (auto t : linee) {
+            TArrayFerroTravata ferri;
+            CreaFerriTravata(e->Modello, false, t, ferri, false, &avvisi);
+            for (const auto& r : ferri)
+                for (int v = 1; v < r.Nv; ++v)
+                    a += r.Num * std::hypot(r.Vertici[v + 1].x - r.Vertici[v].x, r.Vertici[v + 1].y - r.Vertici[v].y);
+        }
+        return a;
+    };
+    std::vector<std::string> avvisiSpenta, avvisiAccesa;
+    const double spenta = acciaioLinee(avvisiSpenta);
+    auto& v = pref.Varie;
+    const auto variePrima = v;
+    v.PersAncor_Attiva = true;
+    v.PersAncor_TipoNormativa = 0;
+    v.PersAncor_CalcDaMateriali = false;
+    v.PersAncor_NumDiam = 50;
+    v.PersAncor_FerSupDoppiaPiega = v.PersAncor_FerInfDoppiaPiega = true;
+    ASSERT_TRUE(LeggiFamiglieTravata(e->Modello, linee[0], true).AncoraggioPersonalizzato);
+    const double accesa = acciaioLinee(avvisiAccesa);
+    v = variePrima;
+    EXPECT_TRUE(avvisiAccesa.empty()) << avvisiAccesa.front();
+    EXPECT_GT(accesa, spenta);
+    std::printf("steel of the lines, customised anchorage off %.0f, on %.0f (mm x bars)\n", spenta, accesa);
     if (conPareti)
         checkdata::TParete::FileChiudi();
     checkdata::TCampata::FileChiudi();

@@ -244,14 +244,18 @@ void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& 
         o << (n > 1 ? "," : "") << "{\"numero\": " << n << ", \"fili\": [" << w.Filo1 << "," << w.Filo2
           << "], \"spessore\": " << w.Spessore << "}";
     }
+    // Slab meshes and rafts.
     o << "], \"maglie\": [";
-    for (int n = 1; n <= m.SolaiMaglie.numElementi(piano); ++n) {
-        const auto w = m.SolaiMaglie.getMaglia(n, piano);
-        o << (n > 1 ? "," : "") << "[";
-        for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
-            o << (k > 1 ? "," : "") << w.Vertici[k];
-        o << "]";
-    }
+    bool prima = true;
+    for (const nubrel::TSolai* sol : {&m.SolaiMaglie, &m.SolaiPlatee})
+        for (int n = 1; n <= sol->numElementi(piano); ++n) {
+            const auto w = sol->getMaglia(n, piano);
+            o << (prima ? "" : ",") << "[";
+            prima = false;
+            for (int k = 1; k <= std::min<int>(w.NumVertici, nubrel::TSol::MaxVertici); ++k)
+                o << (k > 1 ? "," : "") << w.Vertici[k];
+            o << "]";
+        }
     o << "], \"plinti\": [";
     primo = true;
     for (int i = 1; i <= m.FiliFissi.numFili(); ++i) {
@@ -537,7 +541,8 @@ TEST(CarpenterieTelaio, QuotePerimetrali)
         ASSERT_EQ(c.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
         std::multiset<std::string> orizzontali, verticali;
         for (const auto& e : c.DXFReader1.Disegno().entita) {
-            if (e.tipo != vantor::DxfTipo::Quota)
+            // The chains (the key of the sections used has dimensions too).
+            if (e.tipo != vantor::DxfTipo::Quota || e.layer != "Quote")
                 continue;
             const auto &p1 = e.punti[2], &p2 = e.punti[3];
             (std::abs(p1.Y - p2.Y) < 0.01 ? orizzontali : verticali).insert(e.testo);

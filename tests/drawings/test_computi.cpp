@@ -735,36 +735,128 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
     for (int s = 0; s <= S && s <= m.SolaiMaglie.numPiani(); ++s)
         for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
             const auto mg = m.SolaiMaglie.getMaglia(n, s);
-            o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"spessore\": " << mg.Spessore << ", \"fili\": [";
+            o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"num\": " << n << ", \"spessore\": "
+              << mg.Spessore << ", \"mat\": " << int(mg.NumMateriale) << ", \"terreno\": "
+              << (mg.SuTerreno != 0 || mg.PlateaFondazione != 0) << ", \"fili\": [";
             for (int i = 1; i <= mg.NumVertici; ++i) o << (i > 1 ? ", " : "") << mg.Vertici[i];
             o << "]}";
             primo = false;
         }
-    o << "]}\n";
+    o << "], \"lastre\": [";
+    primo = true;
+    for (int s = 0; s <= S && s <= m.SolaiPlatee.numPiani(); ++s)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n) {
+            const auto mg = m.SolaiPlatee.getMaglia(n, s);
+            o << (primo ? "" : ", ") << "{\"piano\": " << s << ", \"num\": " << n << ", \"spessore\": "
+              << mg.Spessore << ", \"mat\": " << int(mg.NumMateriale) << ", \"terreno\": "
+              << (mg.SuTerreno != 0 || mg.PlateaFondazione != 0) << ", \"fili\": [";
+            for (int i = 1; i <= mg.NumVertici; ++i) o << (i > 1 ? ", " : "") << mg.Vertici[i];
+            o << "]}";
+            primo = false;
+        }
+    // Walls: the check records with the model walls of their pieces.
+    o << "], \"pareti\": [";
+    primo = true;
+    if (fs::exists(base.string() + ".Pareti")) {
+        TParete::FileApri(false);
+        for (int64_t i = 0; i < TParete::FileSize(); ++i) {
+            TParete p;
+            p.FileRead(i);
+            o << (primo ? "" : ", ") << "{\"piano\": " << int(p.Piano) << ", \"ni\": " << p.Ni << ", \"nf\": "
+              << p.Nf << ", \"nuova\": " << p.NewVer << ", \"luce\": " << p.Luce << ", \"spess\": " << p.Spess
+              << ", \"ci\": " << p.ConIn << ", \"cf\": " << p.ConFi << ", \"mater\": " << int(p.Mater)
+              << ", \"esito\": " << int(p.EsitoVerifica) << ", \"nodi\": [";
+            for (int k = 1; k <= p.Elem.Conta() + 1; ++k)
+                o << (k > 1 ? ", " : "") << p.Elem.Nodi[static_cast<std::size_t>(k)];
+            o << "], \"pezzi\": [";
+            for (int k = 1; k <= p.Elem.Conta(); ++k) {
+                int pp = 0, nn = 0;
+                const auto w = m.Muri.getMuroGlob(std::abs(p.Elem.Id[static_cast<std::size_t>(k)].Glob), pp, nn);
+                o << (k > 1 ? ", " : "") << "{\"mat\": " << int(w.NumMateriale) << ", \"l\": "
+                  << std::hypot(w.X2 - w.X1, w.Y2 - w.Y1) << ", \"h\": " << w.Altezza << ", \"dzi\": "
+                  << w.DeltaZIni << ", \"dzf\": " << w.DeltaZFin << ", \"fori\": [";
+                for (int f = 1; f <= w.NumFori; ++f)
+                    o << (f > 1 ? ", " : "") << "[" << w.Fori[f].X << ", " << w.Fori[f].Z << ", " << w.Fori[f].B << ", "
+                      << w.Fori[f].H << "]";
+                o << "]}";
+            }
+            o << "]}";
+            primo = false;
+        }
+        TParete::FileChiudi();
+    }
+    o << "], \"platee\": [";
+    primo = true;
+    {
+        std::ifstream in(fs::path(base.string() + ".Platee"), std::ios::binary);
+        std::vector<uint8_t> r(TPLatea::Dimensione);
+        while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+            int32_t num;
+            float sp;
+            std::memcpy(&num, r.data() + TPLatea::NumPla, 4);
+            std::memcpy(&sp, r.data() + TPLatea::Spess, 4);
+            o << (primo ? "" : ", ") << "{\"piano\": " << int(r[TPLatea::Piano]) << ", \"num\": " << num
+              << ", \"spess\": " << sp << ", \"mater\": " << int(r[TPLatea::Mater]) << ", \"esito\": "
+              << int(r[TPLatea::EsitoVerifica]) << "}";
+            primo = false;
+        }
+    }
+    // The edges a raft's own formwork does not close: beams and walls by
+    // their fixed lines, and the fixed lines' positions.
+    o << "], \"travi\": [";
+    primo = true;
+    for (int s = 0; s <= S; ++s)
+        for (int n = 1; n <= m.Travi.numElementi(s); ++n) {
+            const auto t = m.Travi.getTrave(n, s);
+            o << (primo ? "" : ", ") << "[" << s << ", " << t.Filo1 << ", " << t.Filo2 << "]";
+            primo = false;
+        }
+    o << "], \"muri\": [";
+    primo = true;
+    for (int s = 0; s <= S; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto w = m.Muri.getMuro(n, s);
+            o << (primo ? "" : ", ") << "[" << s << ", " << w.Filo1 << ", " << w.Filo2 << "]";
+            primo = false;
+        }
+    o << "], \"fili\": {";
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
+        const auto x = m.FiliFissi.getFilo(f);
+        o << (f > 1 ? ", " : "") << "\"" << f << "\": [" << x.X << ", " << x.Y << "]";
+    }
+    o << "}}\n";
 }
 
 } // namespace
 
-// The concrete bill of the example: every table against the script, which
+// The concrete bill of the examples: every table against the script, which
 // works volumes, formwork and the slab deductions from the raw records and
-// section dimensions written out here (the checked spans, columns and
-// plinths, the floor panels' outlines and thicknesses).
+// the model data written out here (the checked spans, columns, walls with
+// their pieces and openings, rafts and plinths, the floor panels' outlines
+// and thicknesses, the beams and walls that close a raft's edges).
 TEST(Computi, ClsEsempio)
 {
     using namespace checkdata;
-    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
-    ImpostaNomeFileTmp(e.Base);
-    const nubrel::TInputMovra& m = e.Modello;
-    const fs::path geo = fs::path(MOVRA_TEST_TMP) / "computi_cls_dati.json";
-    ScriviDatiCls(m, e.Base, geo);
-    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
-    TContabilita w;
-    w.ContabilizzaCls(m);
-    vantor::InstallaApriConProgramma(vecchio);
-    const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Cls.rtf"));
-    ASSERT_GE(d.tabelle.size(), 2u);
-    Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
-    EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
+    for (const char* archivio : {"esempio.mvq", "esempio_pareti.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(archivio);
+        ImpostaNomeFileTmp(e.Base);
+        const nubrel::TInputMovra& m = e.Modello;
+        const fs::path geo = fs::path(MOVRA_TEST_TMP) / (std::string("computi_cls_dati_") + archivio + ".json");
+        ScriviDatiCls(m, e.Base, geo);
+        auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+        TContabilita w;
+        w.ContabilizzaCls(m);
+        vantor::InstallaApriConProgramma(vecchio);
+        const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Cls.rtf"));
+        ASSERT_GE(d.tabelle.size(), 2u) << archivio;
+        Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
+        EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita) << archivio;
+        // The walls building bills its walls.
+        int pareti = 0;
+        for (const auto& t : d.tabelle)
+            for (const auto& r : t.righe) pareti += !r.empty() && r[0] == "Pareti";
+        if (std::string(archivio) == "esempio_pareti.mvq") EXPECT_GT(pareti, 0);
+    }
 }
 
 // Hand members of two concretes: a tee and a double tee shortened at their

@@ -9,8 +9,11 @@
 //     movra_esempio examples/esempio_pareti.mvq
 //     movra_esempio examples/esempio_esistente.mvq
 //     movra_esempio examples/esempio_muratura.mvq
+//     movra_esempio examples/esempio_plinti.mvq
 //
 // The framed building stands on direct plinths on the site's soil column.
+// esempio_plinti.mvq: the framed building on a direct footing under every
+// column, on a soil column of clay over sands with the water table inside it.
 // The existing building comes with its assessment: the pushover analyses of
 // the calculation's preference file, ready to run.
 #include <cstdio>
@@ -26,9 +29,11 @@
 #include "app/UReazioniProgetto.h"
 #include "calcrun/UPreferenzeCalcoloNL.h"
 #include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPlinti.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -67,6 +72,8 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
         nubrel::CreaEdificioPareti(modello);
     else if (destinazione.stem() == "esempio_muratura")
         nubrel::CreaEdificioMuratura(modello);
+    else if (destinazione.stem() == "esempio_plinti")
+        nubrel::CreaEdificioPlinti(modello);
     else if (esistente)
         nubrel::CreaEdificioEsistente(modello);
     else {
@@ -76,6 +83,15 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
     }
     // The preferences follow the example's design code and site.
     checkdata::ImpostaPreferenzeVerificheDefault(modello, false);
+    // The footings' example asks for the damage-limit checks of the body and
+    // the residual settlement, and for the short-term bearing capacity on
+    // its clay.
+    if (destinazione.stem() == "esempio_plinti") {
+        auto& p = checkdata::PreferenzeVerifiche();
+        p.Sld.EseguiResistenza = true;
+        p.Varie.Cedimenti_SLD = true;
+        p.Varie.Esegui_Verifica_Port_Bt = true;
+    }
     // The calculation's preference file, where the calculation window reads
     // the pushover analyses to run.
     if (esistente)

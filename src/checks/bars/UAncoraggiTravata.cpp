@@ -271,9 +271,10 @@ void AggiungiFerroOtt(int32_t NuoviFerri, int32_t Num, int32_t fi, const TPunti&
 
 void AncoraFerriPrimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
 {
-    // The slope-change anchorage that comes first at an intermediate support
-    // is the intermediate supports' own step; here support j is the start
-    // of span j.
+    // At an intermediate support the slope change comes first; then support
+    // j is the start of span j.
+    if (j >= 1 && j < d.nCampate)
+        AncoraFerriCambioPendenza(i, j, d, Ferri);
     const std::size_t sj = static_cast<std::size_t>(j);
     const float w = d.Larghezze.at(sj);
     if (w == 0.0f)
@@ -883,11 +884,14 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
                 AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), j, d, Ferri);
         }
     // Entry by entry, support by support: the intermediate supports of one
-    // depth, the changes of depth between level spans, then the end supports.
+    // depth, the changes of depth between level spans, then the first
+    // support, the intermediate supports' slope phases and the last support.
     for (std::size_t i = 0; i < m; ++i) {
         AncoraFerriAppoggioStessaAltezza(static_cast<int32_t>(i), d, Ferri);
         AncoraFerriVariazioneAltezzaTrave(static_cast<int32_t>(i), d, Ferri);
         AncoraFerriPrimoAppoggio(static_cast<int32_t>(i), 0, d, Ferri);
+        for (int32_t j = 1; j < n; ++j)
+            AncoraFerriAppoggioIntermedio(static_cast<int32_t>(i), j, d, Ferri);
         AncoraFerriUltimoAppoggio(static_cast<int32_t>(i), n, d, Ferri);
     }
     ProlungaFerriSuperioriAppoggiIntermedi(d, Ferri);
@@ -901,6 +905,16 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
         EliminaPuntiAllineatiFerri(Ferri);
     TagliaFerriAlaAppoggi(n, d.Larghezze, D.CoordAssePil, Ferri, d.Copriferro);
     return FerriSugliAssiAppoggi(d, Ferri);
+}
+
+TAncoraggiAppoggi AncoraggiAppoggiLinea(const TLineaFerri& linea)
+{
+    TAncoraggiAppoggi o;
+    o.Gamba = std::max(50.0f, 10.0f * OpzioniDisegnoFerri().LungAmmorsamentoMonconi);
+    for (float w : linea.Appoggi)
+        o.ColonnaSotto.push_back(w > 0);
+    o.ColonnaSopra = linea.ColonnaSopra;
+    return o;
 }
 
 TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
@@ -941,6 +955,13 @@ TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
         D.InclFinCamp.push_back(c.InclAste.empty() ? 0.0f : c.InclAste.back());
         D.AltezzaSez.push_back(c.Altezza);
         D.BaseSez.push_back(c.Larghezza);
+        // A span is inclined where any of its members is.
+        bool inclinata = false;
+        for (float a : c.InclAste) {
+            const double g = std::fabs(a * 180.0 / atPi);
+            inclinata = inclinata || (g > 0.001 && std::fabs(g - 180) > 0.001 && std::fabs(g - 360) > 0.001);
+        }
+        D.InclCampate.push_back(inclinata);
         D.Ala.push_back(c.AlaSup + c.AlaInf);
         D.LungCampata.push_back(c.Xf - c.Xi);
         d.Sezioni.Forme.push_back(c.AlaSup > 0 || c.AlaInf > 0 ? u'T' : u'R');

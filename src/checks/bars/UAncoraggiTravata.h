@@ -141,6 +141,122 @@ void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d
 void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
 
 // ---------------------------------------------------------------------------
+// Intermediate supports where the slope changes.
+
+// The construction lines of intermediate support j: the axis, the left and
+// right anchorage lines (A -/+ La of the span beyond), the face lines at the
+// cover inside the column, the top-bar level and the left bottom-bar level
+// of a level left span, the right span's top-bar and bottom-bar lines along
+// its starting slope.
+struct TLineeAppoggioIntermedio {
+    TPunti Asse, AncSx, AncDx, FacciaSx, FacciaDx, SupSx, InfSx, SupDx, InfDx;
+};
+// Built for bar `i` (its diameter sets the anchorage lines); `Riduzione`
+// receives the face reduction of the latest length worked out.
+TLineeAppoggioIntermedio LineeAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                                 float& Riduzione, TFerriOtt& Ferri);
+// Bar `i` at intermediate support `j` (1..n - 1): the construction lines,
+// then the three slope phases in order, each on the bar as the one before
+// left it. Nothing at a support without a column next to a wall span.
+void AncoraFerriAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+// Level left span, right span rising or falling: a bar end stopping on the
+// axis on a bar line of either span carried on into the other span (along
+// its own line, bent onto the other span's bar line or level, or into the
+// column with a leg); a bar whose own span is the wider anchored as at an
+// end. `Riduzione` is the step's reduction cell: the added anchorage of a
+// lengthened end takes its value.
+void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                      const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri);
+// Its counterpart where the left span falls or rises to the support and the
+// right span is level.
+void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                      const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri);
+// Both spans inclined: straight on at one slope, along the other span's bar
+// line where the slopes differ, into the column where the other section is
+// shallower; at every support the free ends of the right span's left-hand
+// stubs and of the left span's bars drawn leftwards from it are lengthened
+// by an anchorage.
+void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                    const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri);
+// The free end of a left-hand stub of inclined span j, or of a right-hand
+// stub of inclined span j - 1, carried one anchorage further into its span
+// along `Linea`.
+void AllungaMonconiCampataInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, const TPunti& Linea,
+                                    TFerriOtt& Ferri);
+// A bar carried past the outer face (less the cover) of the column before
+// support j (`ModoTaglio` 1 with `Inizio`, or `Lato` 'S': its start) or
+// after it (`ModoTaglio` 1 without `Inizio`: its end; `Lato` 'D': its start)
+// keeps one point beyond, pulled back onto the face along its own segment.
+void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t ModoTaglio, char Lato,
+                                      float Copriferro, const TVettS& Larghezze, const TVettS& CoordAssePil,
+                                      TFerriOtt& Ferri);
+// A top bar stopping on the axis of intermediate support j where the slope
+// changes: its end moved to the kink of the two spans' top-bar lines, then
+// carried past the support by its anchorage, straight on at a valley,
+// turned onto the other span's top-bar line at a ridge, with a leg at the
+// far face where the support is too narrow. Run by AncoraFerriPrimoAppoggio
+// at an intermediate support.
+void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
+// Customised anchorage, support by support (the project's "Personalizza
+// ancoraggi" secondo NTC): run before the second pass on bars that end on
+// the support axes. Lengths from the one routine with the pass's data (its
+// number of diameters a floor of the bond rule, the column-face option, the
+// materials rule); the double bends are the data's DoppiaPiegaSup/Inf.
+
+struct TAncoraggiAppoggi {
+    // Leg of an end whose straight part already holds the anchorage (the
+    // stub embedment of the drawing preferences, never below 50 mm).
+    float Gamba = 50;
+    // A return leg along the other layer stops this far from the axis.
+    float Arresto = 20;
+    // Per support: a concrete column below the beam (the top bars' legs may
+    // run into it); above it, as wide as the one below within 5 mm (the
+    // bottom bars' legs).
+    std::vector<bool> ColonnaSotto, ColonnaSopra;
+};
+
+// A bar end stopping on the axis of the first (last) support carried to
+// the far face less the cover and bent into a leg towards the other layer:
+// x where the straight part holds the anchorage, else what it lacks, into
+// the column beyond where one runs on and no double bend is asked, else to
+// the other layer at most and, with the double bend, back along it towards
+// the axis (never closer than `Arresto`). The anchorage the geometry gives
+// is recorded at the end; a stub's free end is lengthened by the anchorage.
+void AncoraFerriSupPrimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+void AncoraFerriInfPrimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+void AncoraFerriSupUltimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+void AncoraFerriInfUltimoAppoggio(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+// The same at intermediate support k for the bar ends that stop there: a
+// bar leaving into span k anchored at the left face, one arriving from span
+// k - 1 or a right-hand stub of it at the right face; top bars run to the
+// face along the other span's top line where the top turns down over the
+// support; the leg of a top bar stops on the lower bottom layer, that of a
+// bottom bar on the top layer of the face's side; bottom bars only where
+// ValutaAncoraggioFerriInferiori lets them into that face.
+void AncoraFerriSupAppoggioIntermedio(int32_t k, const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o,
+                                      TFerriOtt& Ferri);
+void AncoraFerriInfAppoggioIntermedio(int32_t k, const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o,
+                                      TFerriOtt& Ferri);
+// 3 where lines P and Q cross R at one height (within 0.01), 2 where Q
+// crosses it lower than P, else 1.
+int32_t ConfrontaQuoteIntersezione(const TPunti& P, const TPunti& Q, const TPunti& R);
+// Whether bottom bars may be anchored into the left (right) face of the
+// support at Xasse, faces at -/+ d: where the bar's own bottom line, carried
+// across, stays below mid-depth of the other span's layers there; both with
+// a column running on above and no double bend.
+void ValutaAncoraggioFerriInferiori(bool Colonna, bool Doppia, float Xasse, float d, const TPunti& T1,
+                                    const TPunti& T2, const TPunti& B1, const TPunti& B2, bool& Sinistra,
+                                    bool& Destra);
+// Every support in order, the top set before the bottom one, then the
+// straight bars split at the axes.
+void AncoraFerriAgliAppoggi(const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o, TFerriOtt& Ferri);
+// Every two-point bar gains a vertex on the first support axis strictly
+// between its ends.
+void SpezzaFerriDirittiAgliAppoggi(int32_t nCampate, const TDatiFusioneFerri& Dati, TFerriOtt& Ferri);
+
+// ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
 // End legs of bars of more than three points shorter than `Minimo` lengthened
@@ -176,5 +292,10 @@ TEsitoAncoraggiTravata FerriSugliAssiAppoggi(const TDatiAncoraggiTravata& d, con
 // spans and supports): supports on the line's top face, Eurocode rule unless
 // the line asks a number of diameters, no hairpins asked.
 TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea);
+// The customised anchorage's options for that line: the leg of the stub
+// embedment length of the drawing preferences (whether or not the
+// embedment is drawn), a column below every support of some width, above
+// where the line has one.
+TAncoraggiAppoggi AncoraggiAppoggiLinea(const TLineaFerri& linea);
 
 } // namespace checks

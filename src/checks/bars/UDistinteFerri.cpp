@@ -16,6 +16,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Matematica.h"
@@ -207,11 +208,12 @@ int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
 
 namespace {
 
-int32_t dfAcciaioPiano(int piano, int campo)
+// The steels a member was checked with (the storey's, else its section's).
+TAcciaiSezioneCA dfAcciaiPiano(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
 {
     if (piano < 0 || piano > 51)
         vantor::LanciaRangeError(piano, 0, 51);
-    return checkdata::PreferenzeVerifiche().Piano[piano].b[campo];
+    return AcciaiSezioneCA(m, tipologia, piano, colonna);
 }
 
 // Steel of the rebar input of the first member of a span, when it has one.
@@ -313,11 +315,13 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
         // The first span with a rebar input of its own gives the steel of the
         // whole beam line.
         std::optional<int32_t> proprio;
+        const int tipologiaLinea = !t.Campate.empty() && leggiCampata(t.Campate.front()) ? c.Tipologia : 0;
         for (const auto& tc : t.Campate)
             if (leggiCampata(tc) && (proprio = dfAcciaioArmatureCampata(modello, c)))
                 break;
-        const int32_t acciaioLong = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Lon_Mat);
-        const int32_t acciaioStaffe = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Sta_Mat);
+        const auto acciaiLinea = dfAcciaiPiano(modello, tipologiaLinea, t.Piano, false);
+        const int32_t acciaioLong = proprio ? *proprio : acciaiLinea.Barre;
+        const int32_t acciaioStaffe = proprio ? *proprio : acciaiLinea.Staffe;
         // Bars edited by hand come first; without them the line's own bar list.
         std::vector<checkdata::TFerroTravata> ferriLinea;
         if (fonti.FerriTravata)
@@ -391,6 +395,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
         TPilastrataDis dis;
         GeneraFerriPilastrata(modello, rec, dis);
         colonna(1);
+        const int tipologiaPrima = c->Tipologia;
         std::optional<int32_t> proprio;
         if (c->Aste.Conta() >= 1) {
             checkdata::TFerriAsta f;
@@ -403,7 +408,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
                 continue;
             lista.Piano = dis.FerriPiano[b];
-            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(lista.Piano, prefs::piano::Pil_CA_Lon_Mat);
+            const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, tipologiaPrima, lista.Piano, true).Barre;
             lista.Ferro = {};
             lista.Ferro.TipoFerro = checkdata::TF_DirittoSup;
             lista.Ferro.Num = f.Num;
@@ -437,7 +442,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             if (conta <= 0)
                 continue;
             lista.Piano = c->Piano;
-            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(c->Piano, prefs::piano::Pil_CA_Sta_Mat);
+            const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
             if (c->Forma != u'C') {
                 dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
                 continue;

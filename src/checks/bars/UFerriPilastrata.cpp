@@ -13,6 +13,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -362,8 +363,10 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
             p.MatCls = true;
             const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
-            const int acciaio = pref.Piano[p.Piano].b[prefs::piano::Pil_CA_Lon_Mat];
-            const int acciaioStaffe = pref.Piano[p.Piano].b[prefs::piano::Pil_CA_Sta_Mat];
+            // The steels the column was checked with (the section's own when
+            // the storey names none): its laps and anchorages follow them.
+            const auto acciai = AcciaiSezioneCA(modello, c->Tipologia, p.Piano, true);
+            const int acciaio = acciai.Barre, acciaioStaffe = acciai.Staffe;
             if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && sez.NumMateriale >= 1 &&
                 sez.NumMateriale <= vantor2::NumMaterialiPerTipo) {
                 const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);

@@ -286,6 +286,7 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
 struct TFamiglieLinea {
     TLineaFerri Angolo, Continui, Laterali, Aggiunti, Sagomati;
     bool ArmatureEsistenti = false; // some section took the bars put in by the user
+    bool AncoraggioPersonalizzato = false; // the project's customised anchorage (Italian rule) is on
 };
 // Drawing options the bar list follows (the drawing preferences own them).
 struct TOpzioniDisegnoFerri {

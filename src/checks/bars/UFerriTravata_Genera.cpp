@@ -773,6 +773,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         base.ColonnaSopra.push_back(ap.Dimpsu > 0);
     }
     TFamiglieLinea f{base, base, base, base, base};
+    f.AncoraggioPersonalizzato = personali;
 
     const int64_t nCampate = checkdata::TCampata::FileSize();
     std::error_code ec;
@@ -1396,6 +1397,8 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
         dati.DoppiaPiegaSup = f.Angolo.DoppiaPiegaSup;
         dati.DoppiaPiegaInf = f.Angolo.DoppiaPiegaInf;
         dati.ColonnaSopra = f.Angolo.ColonnaSopra;
+        if (f.AncoraggioPersonalizzato)
+            AncoraFerriAgliAppoggi(dati, AncoraggiAppoggiLinea(f.Angolo), lavoro);
         const auto esito = ElaboraAncoraggiFerriTravata(dati, lavoro);
         if (Avvisi)
             for (const auto& a : esito.Avvisi)

@@ -510,6 +510,7 @@ struct TDatiCalcoloPlinto {
     // strength Rbk.
     double sigmaAmmCls = 0, sigmaAmmFe = 0;
     int Rbk = 0;
+    double Rck = 0;                          // the concrete's cube strength, under every method
     bool tensioniSle[3] = {true, false, true};  // service stresses of the cap: rare, frequent, quasi-permanent
     TDatiTaglioPlinto taglio;                // strengths and code parameters of the shear check
     // Soil at the base for sliding.

@@ -21,6 +21,7 @@
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_StatiDanno.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UCollegamentiFondazione.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -255,6 +256,11 @@ struct TCalcoloPlintoRun {
     // Damage limit of a direct footing, when the preferences ask for the
     // damage-limit settlements and the model is seismic.
     TSpostamentoSldPlinto SpostamentoSld;
+    // Crushing of a direct footing's concrete under its largest ultimate
+    // contact pressure, and the force of the tie beams of a tied plinth on a
+    // seismic site (Plinti_StatiDanno.h).
+    TRisSchiacc Schiacciamento;
+    TSforzoCollegamentoPlinto Collegamento;
 };
 // Settlements of a direct footing B × L (cm) on its soil column under the
 // largest pressure of the rare, frequent and quasi-permanent families

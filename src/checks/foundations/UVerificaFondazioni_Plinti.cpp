@@ -20,6 +20,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Materiali.h"
@@ -377,6 +378,22 @@ void PortanzaPlintoTensioniAmmissibili(const TDatiCalcoloPlinto& d, const vantor
         out.Portanza.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
 }
 
+// The tie force of a tied plinth on the model's site: the design
+// acceleration of the limit state the tie beams of the spans take (SLC under
+// the 2018 code, SLV under the others) and its soil factor.
+TSforzoCollegamentoPlinto SforzoCollegamentoPlintoModello(const TDatiCalcoloPlinto& d,
+                                                          const nubrel::TStrutturaDatiGenerali& dg, double moltiplicatore)
+{
+    if (dg.Sito.ZonaSismica == 0)
+        return {};
+    const int sl = dg.Codici.Normativa == vantor::TNormativa::DM2018 ? 4 : 3;
+    const auto& p = dg.Sito.Pericolosita[sl];
+    const double ag = p.ag * moltiplicatore;
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(dg.Sito.CategoriaSuolo, ag, p.F0, p.TcStar, Ss, Cc);
+    return SforzoCollegamentoPlinto(d, dg.Sito.CategoriaSuolo, dg.Sito.CategoriaTopografica, ag, Ss);
+}
+
 } // namespace
 
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
@@ -480,6 +497,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.cop = 5;
     d.fyk = acc.fyk;
     d.fctm = cls.fctm;
+    d.Rck = cls.Rck;
     {
         namespace pp = prefs::plinti;
         const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArm), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
@@ -578,6 +596,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             d.pali.kwCedimenti = dg.Materiali.WinklerTrasl;
         }
         out.Ris = CalcoloPlinto(d);
+        out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
         return out;
     }
     // The bearing capacity under the damage-limit combinations, which the
@@ -611,6 +630,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         dan.Gruppi, d.normativa, static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2));
 
     out.Ris = CalcoloPlinto(d);
+    out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
+    // The footing's concrete under its largest ultimate contact pressure, as
+    // for the foundation beams.
+    out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, d.fcd);
 
     // Settlements under the largest soil pressure of each service family,
     // on the soil column as it is (no partial factors).
@@ -708,8 +731,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                  out.CoeffSicPortanzaSldBreve);
     // The residual settlement under the damage-limit pressures of set A1, on
     // the design capacity of the governing drained combination.
+    // Without the model's subgrade modulus the hyperbolic law has no
+    // stiffness: the check cannot be made (rather than failed for it).
     const bool sld = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
-                     static_cast<bool>(v.Cedimenti_SLD);
+                     static_cast<bool>(v.Cedimenti_SLD) && dg.Materiali.WinklerTrasl > 0;
     if (sld && out.Ris.completato && out.Ris.famiglie[FamSldA1].eseguita && out.CoeffSicPortanza < 320000)
         out.SpostamentoSld = SpostamentoSldPlinto(out.Ris.famiglie[FamSldA1].pMax, out.Portanza.qd,
                                                   solo2 && (d.normativa == vantor::TNormativa::DM2008 ||
@@ -1167,6 +1192,7 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         ScriviRisultatiPlintoSuPali(b, run);
         ScriviRisultatiPlintoAggiunti(b, run);
         CodiciPlintoAggiunti(b, run);
+        ScriviStatiDannoPlinto(b, run);
         const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
         return ok;
@@ -1191,6 +1217,7 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     ScriviPortanzaPlintoDiretto(b, run);
     ScriviRisultatiPlintoAggiunti(b, run);
     CodiciPlintoAggiunti(b, run);
+    ScriviStatiDannoPlinto(b, run);
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

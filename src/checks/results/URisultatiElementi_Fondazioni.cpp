@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
+#include "checks/foundations/Plinti_StatiDanno.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
@@ -292,6 +293,25 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
     RisPlMinimoFigli(r, g);
 }
 
+// The concrete of a direct footing under its largest ultimate contact
+// pressure (a record that keeps its materials: written since the check).
+void RisPlSchiacciamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    if (!c.Diretto())
+        return;
+    const uint8_t* blocco = R - RisPlOff::Inizio;  // the block's code bytes
+    const TStatiDannoPlinto sd = LeggiStatiDannoPlinto(blocco);
+    if (!sd.materiali)
+        return;
+    const double Ed = std::max(RisPlCampo<float>(R, RisPlOff::KtMax), RisPlCampo<float>(R, RisPlOff::Ktmax_A2));
+    const bool ko = blocco[1] == CodiceSchiacciamentoPlinto;
+    const int g = r.Aggiungi(padre, "Schiacciamento", {}, ko ? 1 : 0);
+    r.Aggiungi(g, "Pressione max [daN/cm²]", RisPlNum(Ed));
+    r.Aggiungi(g, "Rcd [daN/cm²]", RisPlNum(sd.Fcd));
+    RisPlRigaS(r, g, "S", Ed > 0 ? std::min(sd.Fcd / Ed, 100.0) : 100.0, ko,
+               ko ? RisPlMsg(CodiceSchiacciamentoPlinto) : std::string());
+}
+
 // Service stresses of a cap's tie, per family computed.
 void RisPlEsercizioCapo(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
@@ -344,8 +364,17 @@ void RisPlAggiunti(TRisultatiElemento& r, const TRisPlContesto& c)
     if (c.N.Esistente || !c.Eseguito(0))
         return;
     const TRisultatiPlintoAggiunti a = LeggiRisultatiPlintoAggiunti(c.Rec.data() + checkdata::plinto::Blocchi[0]);
-    if (a.sldCapo || a.sldCaricoLimitePali || a.sldCompressionePali) {
+    const TStatiDannoPlinto sd = LeggiStatiDannoPlinto(c.Rec.data() + checkdata::plinto::Blocchi[0]);
+    if (a.sldCapo || a.sldCaricoLimitePali || a.sldCompressionePali || sd.spostamentoSld) {
         const int g = r.Aggiungi(-1, "Sld");
+        // The residual settlement of a direct footing (its code, when failed,
+        // in the damage-limit soil byte of the block).
+        if (sd.spostamentoSld) {
+            const uint8_t cod = c.Rec[checkdata::plinto::Blocchi[0] + 9];
+            const bool ko = cod == CodiceSpostamentoResiduoPlinto || cod == CodicePressioneSldPlinto;
+            RisPlRigaS(r, g, "Terreno - S spostamento residuo", sd.CoeffSicSpostamentoSld, ko,
+                       ko ? RisPlMsg(cod) : std::string());
+        }
         if (a.sldCapo)
             RisPlRigaS(r, g, "Plinto - S flessione", a.CoeffSicSezSld, a.CodeErrorFlessioneSld != 0,
                        RisPlMsg(a.CodeErrorFlessioneSld));
@@ -360,6 +389,12 @@ void RisPlAggiunti(TRisultatiElemento& r, const TRisPlContesto& c)
             RisPlRigaS(r, g, "Pali - S compressione", a.CoeffSicCompressioneSld, RisPlKo(a.CoeffSicCompressioneSld),
                        {});
         EsitoGruppoDaiFigli(r, g);
+    }
+    // The axial force the tie beams of the plinth carry under the seismic
+    // action (their check is the beams').
+    if (sd.collegamento) {
+        const int g = r.Aggiungi(-1, "Collegamenti");
+        r.Aggiungi(g, "Sforzo assiale sismico [daN]", RisPlNum(sd.SforzoCollegamento, "%10.0f"));
     }
     if (a.micropali) {
         const int g = r.Aggiungi(-1, "Micropali");
@@ -393,6 +428,7 @@ void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
     RisPlTaglio(r, sl, c, R);
     RisPlSlittamento(r, sl, c, R);
     RisPlCaricoLimite(r, sl, R, false);
+    RisPlSchiacciamento(r, sl, c, R);
     EsitoGruppoDaiFigli(r, sl);
     r.Righe[static_cast<std::size_t>(sl)].Espansa = true;
     RisPlEsercizioCapo(r, pl, c, R);

@@ -21,6 +21,27 @@ int NumeroMaterialeCA(int n, const char* cosa)
 
 } // namespace
 
+TAcciaiSezioneCA AcciaiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
+{
+    auto valido = [](int n) { return n >= 1 && n <= vantor2::NumMaterialiPerTipo; };
+    TAcciaiSezioneCA a;
+    const auto& p = checkdata::PreferenzeVerifiche();
+    if (piano >= 0 && piano < static_cast<int>(std::size(p.Piano))) {
+        const auto& pp = p.Piano[piano];
+        a.Barre = pp.b[colonna ? prefs::piano::Pil_CA_Lon_Mat : prefs::piano::Tra_CA_Lon_Mat];
+        a.Staffe = pp.b[colonna ? prefs::piano::Pil_CA_Sta_Mat : prefs::piano::Tra_CA_Sta_Mat];
+    }
+    if (!valido(a.Barre))
+        a.Barre = tipologia >= 1 && tipologia <= m.EditorTipologie.numTipologie()
+                      ? m.EditorTipologie.Tipologia(tipologia).NumMateriale2
+                      : 0;
+    if (!valido(a.Barre))
+        a.Barre = 0;
+    if (!valido(a.Staffe))
+        a.Staffe = a.Barre;
+    return a;
+}
+
 checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
 {
     if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))
@@ -31,15 +52,11 @@ checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifich
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
 {
     const auto& sez = m.EditorTipologie.Tipologia(tipologia);
-    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), piano);
+    PrefPianoCA(checkdata::PreferenzeVerifiche(), piano); // a storey the preferences do not hold is a range error
     const int nCls = NumeroMaterialeCA(sez.NumMateriale, "calcestruzzo");
-    int nAcc = pp.b[colonna ? prefs::piano::Pil_CA_Lon_Mat : prefs::piano::Tra_CA_Lon_Mat];
-    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
-        nAcc = sez.NumMateriale2;
-    nAcc = NumeroMaterialeCA(nAcc, "acciaio per armature");
-    int nSta = pp.b[colonna ? prefs::piano::Pil_CA_Sta_Mat : prefs::piano::Tra_CA_Sta_Mat];
-    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
-        nSta = nAcc;
+    const TAcciaiSezioneCA acciai = AcciaiSezioneCA(m, tipologia, piano, colonna);
+    const int nAcc = NumeroMaterialeCA(acciai.Barre ? acciai.Barre : sez.NumMateriale2, "acciaio per armature");
+    const int nSta = acciai.Staffe ? acciai.Staffe : nAcc;
     const auto& cls = m.EditorMateriali.Cls(nCls);
     const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
     const auto& sta = m.EditorMateriali.AcciaioArm(nSta);

@@ -25,6 +25,16 @@ struct TMaterialiSezioneCA {
 };
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
 
+// The steel numbers a concrete member's bars and stirrups are checked with:
+// the storey's preference, else the section type's own bar steel; stirrups
+// without a steel of their own take the bars' one. Drawings, schedules and
+// the checks read the same pair, so a project whose storeys name no steel
+// draws and lists the steel it was checked with. 0 where neither names one.
+struct TAcciaiSezioneCA {
+    int Barre = 0, Staffe = 0;
+};
+TAcciaiSezioneCA AcciaiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
+
 // The preferences of storey `piano`; an Italian range error for a storey
 // the preferences do not hold.
 checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano);

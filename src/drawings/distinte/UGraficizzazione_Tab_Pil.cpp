@@ -12,8 +12,10 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include <cstring>
+#include "drawings/UQuoteTipologie.h"
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -463,7 +465,8 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
 
 } // namespace
 
-std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano)
+std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano,
+                                 int tipologia)
 {
     auto f = std::make_unique<checkdata::TFerriAsta>();
     if (pianoAsta >= 0 && numAsta >= 1 && checkdata::LeggiArmatureAsta(modello, pianoAsta, numAsta, 0, *f)) {
@@ -471,10 +474,8 @@ std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAs
         if (n >= 1)
             return {n, n};
     }
-    const auto& pref = checkdata::PreferenzeVerifiche();
-    if (piano < 0 || piano >= static_cast<int>(std::size(pref.Piano)))
-        return {0, 0};
-    return {pref.Piano[piano].b[prefs::piano::Pil_CA_Lon_Mat], pref.Piano[piano].b[prefs::piano::Pil_CA_Sta_Mat]};
+    const auto a = checks::AcciaiSezioneCA(modello, tipologia, piano, true);
+    return {a.Barre, a.Staffe};
 }
 
 TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
@@ -553,10 +554,10 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     s.Raggio = (s.xmax - s.xmin) / 2;
     if (s.Forma == 'C')
         s.Quote.push_back({s.xmin, (s.ymin + s.ymax) / 2, s.xmax, (s.ymin + s.ymax) / 2, s.xmax - s.xmin});
-    else {
-        s.Quote.push_back({s.xmin, s.ymin, s.xmax, s.ymin, s.xmax - s.xmin});
-        s.Quote.push_back({s.xmax, s.ymin, s.xmax, s.ymax, s.ymax - s.ymin});
-    }
+    else if (!s.Contorno.empty())
+        // Every side of a tee, angle or I the site needs, not only the box.
+        for (const auto& q : getVerticiQuote(modello, c->Tipologia))
+            s.Quote.push_back({q.x1, q.y1, q.x2, q.y2, q.Valore});
     if (sez.TipoMateriale != 0 || c->Mater != checkdata::MatCA)
         return s;
 
@@ -566,8 +567,8 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     s.Materiali.push_back("Cls    =" + cls);
     {
         const auto& id = c->Aste.Id;
-        const auto [a, b] = id.size() > 1 ? AcciaiTabPil(modello, id[1].LocPia, id[1].LocNum, c->Piano)
-                                          : AcciaiTabPil(modello, -1, 0, c->Piano);
+        const auto [a, b] = id.size() > 1 ? AcciaiTabPil(modello, id[1].LocPia, id[1].LocNum, c->Piano, c->Tipologia)
+                                          : AcciaiTabPil(modello, -1, 0, c->Piano, c->Tipologia);
         if (a >= 1 && a <= vantor2::NumMaterialiPerTipo)
             checkdata::DescrizioneAcciaioArmatura(modello, a, lon);
         if (b >= 1 && b <= vantor2::NumMaterialiPerTipo)

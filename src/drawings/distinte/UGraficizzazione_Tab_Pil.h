@@ -104,9 +104,11 @@ int ScalaSezioneTabPil(float w, float h);
 TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre);
 // The card's longitudinal and stirrup steels (material numbers): both the
 // steel of the input rebar of the column's first member (`pianoAsta`,
-// `numAsta`) when the model has bars for it, else the storey's check
-// preferences; 0 where neither gives one.
-std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano);
+// `numAsta`) when the model has bars for it, else the steels the column was
+// checked with (the storey's check preferences, else the own steel of
+// section type `tipologia`); 0 where none gives one.
+std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAsta, int numAsta, int piano,
+                                 int tipologia = 0);
 // Draws the card (the drawing cleared first).
 void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s);
 // The card of column-table record `indice` (0-based) from the working

@@ -18,6 +18,7 @@
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
+#include "platform/vantor/Ucombinapoligoni.h"
 
 namespace drawings::quantities {
 
@@ -1200,6 +1201,50 @@ double AreaPoligono(const vantor::TVetPointS& p)
     return std::abs(a) / 2;
 }
 
+// A polygon as the Boolean operations take it.
+vantor::TpoligonoS PoligonoBuffer(const vantor::TVetPointS& v)
+{
+    vantor::TpoligonoS p;
+    p.N = static_cast<int32_t>(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) p.P[static_cast<int>(i)] = v[i];
+    return p;
+}
+
+double PerimetroPoligono(const vantor::TpoligonoS& p)
+{
+    double l = 0;
+    for (int i = 0; i < p.N; ++i) {
+        const auto& a = p.P[i];
+        const auto& b = p.P[(i + 1) % p.N];
+        l += std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
+    }
+    return l;
+}
+
+// The openings of an element cut to its outline: the concrete they take
+// away, the face or faces they take from the formwork and, where a face is
+// cast, their reveals.
+void DeduciAperture(const vantor::TVetPointS& contorno, const vantor::TMatPointS& aperture, double fattore,
+                    double spessore, double& vol, double& carp)
+{
+    namespace U = vantor::Ucombinapoligoni;
+    const vantor::TVetPoligonoS esterno{PoligonoBuffer(contorno)};
+    for (const auto& a : aperture) {
+        if (a.size() < 3) continue;
+        vantor::TVetPoligonoS parti;
+        std::vector<U::TVetEtichette> etichette;
+        if (U::CombinaPoligoni({PoligonoBuffer(a)}, esterno, U::OpIntersezione, parti, etichette, 1) != 0) continue;
+        for (const auto& q : parti) {
+            vantor::TVetPointS v;
+            for (int i = 0; i < q.N; ++i) v.push_back(q.P[i]);
+            const double O = AreaPoligono(v);
+            vol -= spessore * O / 1e6;
+            carp -= fattore * O / 1e4;
+            if (fattore > 0) carp += spessore * PerimetroPoligono(q) / 1e4;
+        }
+    }
+}
+
 } // namespace
 
 const char* const NotaContabilitaCls =
@@ -1208,7 +1253,10 @@ const char* const NotaContabilitaCls =
     "solai che poggiano su ciascun lato. Pilastri: volume = area x altezza, casseri = perimetro x altezza. Plinti: "
     "volume = B x L x H, casseri = 2 (B + L) H. Non disponibile (dati che il modello non ha): il magrone di travi "
     "di fondazione e plinti, le riduzioni per i carichi di solaio con i loro arretramenti, i bicchieri dei plinti, "
-    "le travi REP; pareti e platee non sono computate in questo documento.";
+    "le travi REP. Pareti: volume = area del prospetto x spessore, meno le aperture; casseri = le due facce, "
+    "le testate libere (altezza della parete a quell'estremo) e le mazzette delle aperture, meno lo spessore dei "
+    "solai che vi poggiano. Platee: volume = area x spessore; casseri = il fondo (se non getta su terreno) e i "
+    "bordi senza trave né parete.";
 
 void TContabilita::ContabilizzaCls(const nubrel::TInputMovra& InputMovra)
 {
@@ -1269,6 +1317,36 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
             if (c.Mater == checkdata::MatCA && c.EsitoVerifica == checkdata::EV_OK) colonne.push_back(c);
         }
         TColonna::FileChiudi();
+    }
+    std::vector<checkdata::TParete> pareti;
+    if (esiste(".Pareti")) {
+        checkdata::TParete::FileApri(false);
+        const auto n = checkdata::TParete::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            checkdata::TParete p;
+            p.FileRead(i);
+            if (p.Mater == checkdata::MatCA && p.EsitoVerifica == checkdata::EV_OK && p.Elem.Conta() >= 1)
+                pareti.push_back(std::move(p));
+        }
+        checkdata::TParete::FileChiudi();
+    }
+    struct TPlateaCls {
+        int piano, maglia;
+        float spess;
+    };
+    std::vector<TPlateaCls> platee;
+    if (esiste(".Platee")) {
+        using checkdata::TPLatea;
+        std::ifstream in(checkdata::NomeFileLavoro(".Platee"), std::ios::binary);
+        std::vector<uint8_t> r(TPLatea::Dimensione);
+        while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+            if (r[TPLatea::EsitoVerifica] != checkdata::EV_OK || r[TPLatea::Mater] != checkdata::MatCA) continue;
+            int32_t num = 0;
+            float sp = 0;
+            std::memcpy(&num, r.data() + TPLatea::NumPla, 4);
+            std::memcpy(&sp, r.data() + TPLatea::Spess, 4);
+            platee.push_back({r[TPLatea::Piano], num, sp});
+        }
     }
     struct TPlintoCls {
         int piano, filo, tipo;
@@ -1357,6 +1435,69 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                 }
                 vol = A * c.Luce / 1e6;
                 carp = PerimetroCasseraPilastro(t) * c.Luce / 1e4;
+            });
+        famiglia(
+            "Pareti", "Luce [ml]", "", "", pareti, [](const checkdata::TParete& p) { return int(p.Piano); },
+            [&](const checkdata::TParete& p) {
+                int pp = 0, nn = 0;
+                const int k = m.Muri.getMuroGlob(std::abs(p.Elem.Id[1].Glob), pp, nn).NumMateriale;
+                if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
+                return k;
+            },
+            [&](const checkdata::TParete& p, double& vol, double& carp, double&) {
+                if (p.NewVer)
+                    Dati[2] = std::to_string(p.Ni) + "-" + std::to_string(p.Nf);
+                else
+                    for (int k = 1; k <= p.Elem.Conta() + 1; ++k)
+                        Dati[2] += (k > 1 ? "-" : "") + std::to_string(p.Elem.Nodi[static_cast<std::size_t>(k)]);
+                Dati[3] = l2(p.Luce);
+                const int n = p.Elem.Conta();
+                for (int k = 1; k <= n; ++k) {
+                    int pp = 0, nn = 0;
+                    const auto w = m.Muri.getMuroGlob(std::abs(p.Elem.Id[static_cast<std::size_t>(k)].Glob), pp, nn);
+                    const auto contorno = m.Muri.getPoligono2D(nn, pp);
+                    const double E = AreaPoligono(contorno);
+                    vol += E * p.Spess / 1e6;
+                    carp += 2 * E / 1e4;
+                    // A free end is cast against a stop-end as high as the
+                    // wall there (the first piece's start, the last one's end).
+                    if (k == 1 && p.ConIn == 0) carp += (w.Altezza + w.DeltaZIni) * p.Spess / 1e4;
+                    if (k == n && p.ConFi == 0) carp += (w.Altezza + w.DeltaZFin) * p.Spess / 1e4;
+                    DeduciAperture(contorno, m.Muri.getForiIntContorno(nn, pp), 2, p.Spess, vol, carp);
+                }
+                // The slabs bearing on the wall are cast on their own formwork.
+                if (m.Travi.getNumTraveFF(p.Ni, p.Nf, s) == 0 && s <= maglie.numPiani())
+                    for (const TLatoTravei lato : {LatoTraveSinistro, LatoTraveDestro}) {
+                        const int q = maglie.getNumMagliaFF(p.Ni, p.Nf, s, lato);
+                        if (q > 0) carp -= maglie.getSpessore(q, s) * p.Luce / 1e4;
+                    }
+            });
+        famiglia(
+            "Platee", "Spessore [ml]", "", "", platee, [](const TPlateaCls& p) { return p.piano; },
+            [&](const TPlateaCls& p) {
+                const int k = m.SolaiPlatee.getMaglia(p.maglia, p.piano).NumMateriale;
+                if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
+                return k;
+            },
+            [&](const TPlateaCls& p, double& vol, double& carp, double&) {
+                const auto& lastre = m.SolaiPlatee;
+                const auto sol = lastre.getMaglia(p.maglia, p.piano);
+                for (int i = 1; i <= sol.NumVertici; ++i)
+                    Dati[2] += (i > 1 ? "-" : "") + std::to_string(sol.Vertici[i]);
+                Dati[3] = l2(p.spess);
+                vantor::TVetPointS pianta;
+                for (const auto& q : lastre.getPoligono3D(p.maglia, p.piano)) pianta.push_back({q.X, q.Y});
+                const double R = AreaPoligono(pianta);
+                vol = R * p.spess / 1e6;
+                // A foundation raft or a slab on the ground is cast on the soil.
+                carp = sol.SuTerreno != 0 || sol.PlateaFondazione != 0 ? 0 : R / 1e4;
+                for (int i = 1; i <= sol.NumVertici; ++i) {
+                    const int f1 = sol.Vertici[i], f2 = sol.Vertici[i % sol.NumVertici + 1];
+                    if (m.Travi.getNumTraveFF(f1, f2, p.piano) != 0 || m.Muri.getNumMuroFF(f1, f2, p.piano) != 0)
+                        continue;
+                    const auto a = m.FiliFissi.getFilo(f1), b = m.FiliFissi.getFilo(f2);
+                    carp += sol.Spessore * std::hypot(b.X - a.X, b.Y - a.Y) / 1e4;
+                }
             });
         famiglia(
             "Plinti", "", "TIPO", "Magro [m³]", plinti, [](const TPlintoCls& p) { return p.piano; },

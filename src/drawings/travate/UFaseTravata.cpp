@@ -1,6 +1,6 @@
 // The beam-line phase registers its drawing with the drawing window when
-// the program starts (the programs keep this unit whole: see
-// src/app/ui/CMakeLists.txt).
+// the program starts (the programs keep this unit by naming
+// movra_registra_fase_travata to the linker: see src/app/ui/CMakeLists.txt).
 #include "drawings/travate/UFaseTravata.h"
 
 #include <map>
@@ -61,6 +61,15 @@ void RoutineTelaio(TRichiestaDisegno& r)
 const bool registrata = (RegistraRoutineFase(Fase_Travata, RoutineTelaio), true);
 
 } // namespace
+
+} // namespace drawings
+
+// A program that names this symbol to the linker keeps the unit, and with it
+// the registration above.
+extern const int movra_registra_fase_travata;
+const int movra_registra_fase_travata = 1;
+
+namespace drawings {
 
 void ImpostaModelloFaseTravata(const nubrel::TInputMovra* Modello) { ModelloImpostato() = Modello; }
 

@@ -209,15 +209,7 @@ void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCo
                                TArrayFerroTravata& Ferri, float banda, bool ModoEditor);
 
 // ---------------------------------------------------------------------------
-// Sections. The dimension lines of a section type, in the frame of its
-// outline (`getPoligonoTipologia`: cm, bounding box from the origin): the
-// overall width along the bottom and height along the right side; a tee
-// also its web along the bottom, its flange along the top and the flange
-// thickness on the left; a circle its diameter.
-struct TQuoteSez {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, Valore = 0;
-};
-std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int tipo);
+// Sections (the section type's dimension lines: drawings/UQuoteTipologie.h).
 // Timber material `n`: its kind and strength class, empty under codes
 // without timber classes.
 void DescrizioneMaterialeLegno(const nubrel::TInputMovra& Modello, int n, std::string& testo);

@@ -16,6 +16,8 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
+#include "drawings/UQuoteTipologie.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
@@ -54,29 +56,6 @@ void Riquadro(const std::vector<TPointS>& p, float& xmin, float& ymin, float& xm
 }
 
 } // namespace
-
-std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int tipo)
-{
-    const auto& sez = Modello.EditorTipologie.Tipologia(tipo);
-    float a = 0, b = 0, W = 0, H = 0;
-    Riquadro(getPoligonoTipologia(Modello.EditorTipologie, tipo), a, b, W, H);
-    W -= a, H -= b;
-    std::vector<TQuoteSez> q;
-    if (sez.Forma == 'C') {
-        q.push_back({a, b, a + W, b, W});
-        return q;
-    }
-    q.push_back({a, b, a + W, b, W});         // overall width, along the bottom
-    q.push_back({a + W, b, a + W, b + H, H}); // overall height, on the right
-    if (sez.Forma == 'T') {
-        // Web centred under the flange: D1 web, D3 flange, D4 its thickness.
-        const float bw = sez.D[1], bf = sez.D[3], sf = sez.D[4];
-        q.front() = {a + (W - bw) / 2, b, a + (W + bw) / 2, b, bw};
-        q.push_back({a, b + H, a + bf, b + H, bf});
-        q.push_back({a, b + H - sf, a, b + H, sf});
-    }
-    return q;
-}
 
 void DescrizioneMaterialeLegno(const nubrel::TInputMovra& Modello, int n, std::string& testo)
 {
@@ -288,16 +267,18 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             if (camp->Mater == MatCA) {
                 DescrizioneCalcestruzzo(Modello, tipo.NumMateriale, d);
                 materiali.push_back("Cls =" + d);
-                const int piano = std::clamp<int>(t.TravataCorrente.Piano, 0, 51);
-                const int lon = PreferenzeVerifiche().Piano[piano].b[prefs::piano::Tra_CA_Lon_Mat];
-                const int sta = PreferenzeVerifiche().Piano[piano].b[prefs::piano::Tra_CA_Sta_Mat];
-                DescrizioneAcciaioArmatura(Modello, lon, d);
-                if (lon == sta)
-                    materiali.push_back("Acciaio =" + d);
-                else {
-                    materiali.push_back("Longit =" + d);
-                    DescrizioneAcciaioArmatura(Modello, sta, d);
-                    materiali.push_back("Staffe =" + d);
+                // The steels the span was checked with.
+                const auto acciai =
+                    checks::AcciaiSezioneCA(Modello, camp->Tipologia, t.TravataCorrente.Piano, false);
+                if (acciai.Barre != 0) {
+                    DescrizioneAcciaioArmatura(Modello, acciai.Barre, d);
+                    if (acciai.Barre == acciai.Staffe)
+                        materiali.push_back("Acciaio =" + d);
+                    else {
+                        materiali.push_back("Longit =" + d);
+                        DescrizioneAcciaioArmatura(Modello, acciai.Staffe, d);
+                        materiali.push_back("Staffe =" + d);
+                    }
                 }
             } else if (camp->Mater == MatLegno) {
                 DescrizioneMaterialeLegno(Modello, tipo.NumMateriale, d);

@@ -19,6 +19,7 @@
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UElencoTavole.h"
+#include "drawings/ui/UFormManipolazioneTravate.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -118,6 +119,8 @@ TFormGraficizzazione::TFormGraficizzazione(QWidget* parent) : QDialog(parent)
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ElementoSuccessivo(false); });
     connect(Button1, &QPushButton::clicked, this, [this] { Preferenze(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button8, &QPushButton::clicked, this, &QDialog::accept);
     // The preview's layers back to the table's colours and weights.
     Anteprima->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -379,10 +382,11 @@ void TFormGraficizzazione::AggiornaElementiFase()
         Button2->setText(QStringLiteral("Modifica"));
         Button5->setText(QStringLiteral("Ripristina"));
     }
-    // The bar editors are not in the program yet: the buttons stay off.
-    (void)progetto;
-    Button2->setEnabled(false);
-    Button5->setEnabled(false);
+    // The beam-line rebar editor on a designed building; the column-line
+    // editor is not in the program yet.
+    const bool travata = ListBox1->currentRow() >= 0 && f == Fase_Travata && progetto && CB_Elem_Corr->count() > 0;
+    Button2->setEnabled(travata);
+    Button5->setEnabled(travata);
     Button3->setEnabled(GeneraTavole != nullptr);
 }
 
@@ -496,6 +500,58 @@ void TFormGraficizzazione::keyPressEvent(QKeyEvent* e)
 {
     if (!FormKeyDown(e->key()))
         QDialog::keyPressEvent(e);
+}
+
+void TFormGraficizzazione::Button2Click()
+{
+    const int i = CB_Elem_Corr->currentIndex();
+    if (!modello_ || FaseCorrente() != Fase_Travata || i < 0 || i >= elenco_.NumTotElem())
+        return;
+    // The element keys are the records from 1.
+    const int travata = elenco_.ListaIndici[static_cast<std::size_t>(i)] - 1;
+    if (!base_.empty() && checkdata::NomeFileTmp() != base_)
+        checkdata::ImpostaNomeFileTmp(base_);
+    auto& ferri = FerriTelaiModificati();
+    try {
+        LeggiFerriTelaioModificati(base_, ferri);
+        TFUManipolazioneTravateCA f(this);
+        f.setWindowTitle(f.windowTitle() + QStringLiteral(" [ ") + CB_Elem_Corr->currentText() + QStringLiteral(" ]"));
+        f.setWindowState(windowState());
+        f.setGeometry(geometry());
+        f.SegnaArchivioModificato = [this] { FlagModificheInterattive = true; };
+        f.Prepara(*modello_, ferri, travata);
+        if (EseguiEditorTravata)
+            EseguiEditorTravata(f);
+        else
+            f.exec();
+        // What was not saved is dropped.
+        LeggiFerriTelaioModificati(base_, ferri);
+    } catch (const std::exception& e) {
+        Errore(e.what());
+    }
+    DisegnaElementoCorrente(false);
+}
+
+void TFormGraficizzazione::Button5Click()
+{
+    const int i = CB_Elem_Corr->currentIndex();
+    if (!modello_ || FaseCorrente() != Fase_Travata || i < 0 || i >= elenco_.NumTotElem())
+        return;
+    // The element keys are the records from 1.
+    const int travata = elenco_.ListaIndici[static_cast<std::size_t>(i)] - 1;
+    if (!base_.empty() && checkdata::NomeFileTmp() != base_)
+        checkdata::ImpostaNomeFileTmp(base_);
+    auto& ferri = FerriTelaiModificati();
+    try {
+        LeggiFerriTelaioModificati(base_, ferri);
+        TFUManipolazioneTravateCA f(this);
+        f.SegnaArchivioModificato = [this] { FlagModificheInterattive = true; };
+        f.Showmodal(*modello_, ferri, true, travata);
+        LeggiFerriTelaioModificati(base_, ferri);
+    } catch (const std::exception& e) {
+        Errore(e.what());
+    }
+    DisegnaElementoCorrente(false);
 }
 
 } // namespace drawings

@@ -36,6 +36,7 @@ class TDatiCalcoloSEF;
 namespace drawings {
 
 class TAnteprimaDisegno;
+class TFUManipolazioneTravateCA;
 class TFormPreferenzeOutPutGraficizzazione;
 struct TEsitoGenerazione;
 
@@ -130,6 +131,15 @@ public:
     void ListBox1Click();
     void CB_Elem_CorrChange();
     void Button3Click();
+
+    // "Modifica Travata" / "Ripristina Travata" on the beam line in the
+    // element combo: the rebar editor on it (prepared, then run by
+    // EseguiEditorTravata when set, else modally), or its designed bars
+    // back; then the edited bars read again from their file and the line
+    // drawn again.
+    void Button2Click();
+    void Button5Click();
+    std::function<int(TFUManipolazioneTravateCA&)> EseguiEditorTravata;
 
     // The phase whose elements are in the element combo.
     TFaseDisegno FaseCorrente() const { return contesto_.FaseDisegnoCorrente; }

@@ -21,7 +21,11 @@
 #include <cmath>
 
 #include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "modeleditor/ui/UFrameAste.h"
+#include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -322,6 +326,19 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     lp->addWidget(FrameNodo);
     connect(FrameNodo, &TFrameNodo::Applicato, this, [this] { Ridisegna(); });
     connect(FrameNodo, &TFrameNodo::Annullato, this, [this] { terminaOpTemp(true); });
+    FrameAste = new TFrameAste(panel1);
+    FrameAste->setObjectName(QStringLiteral("FrameAste"));
+    FrameAste->hide();
+    lp->addWidget(FrameAste);
+    FrameCarichi = new TFrameCarichi(panel1);
+    FrameCarichi->setObjectName(QStringLiteral("FrameCarichi"));
+    FrameCarichi->hide();
+    lp->addWidget(FrameCarichi);
+    connect(FrameCarichi, &TFrameCarichi::Applicato, this, [this] { Ridisegna(); });
+    connect(FrameAste, &TFrameAste::Applicato, this, [this] {
+        Stato.ParametriAste = caricaParametriAste(*Stato.inpF);
+        Ridisegna();
+    });
     centro->addWidget(panel1);
     principale->addLayout(centro, 1);
 
@@ -520,6 +537,8 @@ void TFormMod3D::ClickBottone(TBottoneMod3D b)
         return;
     QAction* a = bottoni_.at(b);
     Stato.ImpostaGiu(b, a->isCheckable() && a->isChecked());
+    if (a->isCheckable())
+        puntiInput_.clear();
     try {
         switch (b) {
         case TB_Vis3D: break;
@@ -571,6 +590,14 @@ void TFormMod3D::Sincronizza()
     LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
     if (Stato.FrameMostrato != "FrameNodo")
         FrameNodo->hide();
+    if (Stato.FrameMostrato != "FrameAste")
+        FrameAste->hide();
+    else if (FrameAste->isHidden() && Stato.inpF)
+        FrameAste->Visualizza(Stato);
+    if (!FrameCarichi->isHidden() && nomeFrameCarichi_ != Stato.FrameMostrato)
+        FrameCarichi->hide();
+    if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+        nomeFrameCarichi_ = Stato.FrameMostrato;
     sincronizzando_ = false;
 }
 
@@ -643,10 +670,24 @@ void TFormMod3D::CliccatoPannello(double x, double y)
     decodificaIdRef(c, n, t);
     if (t == EM_None || !Stato.Cerca.Contiene(t))
         return;
-    // Nodes and members: the pick edits the model.
-    // (Members are entered by points: their "Introduci" keeps collecting nodes.)
-    const bool modifica = Stato.Giu(TB_Cancella) || Stato.Giu(TB_Modifica);
-    if (Stato.inpF && ((Stato.Giu(TB_Nodi) && (modifica || Stato.Giu(TB_Introduci))) || (Stato.Giu(TB_Aste) && modifica))) {
+    // Point input: the picks are collected until the function's count or a
+    // right click; then the point handler runs.
+    if (Stato.inpF && Stato.Funzione.funzione == 3) {
+        puntiInput_.push_back(c);
+        if (t != EM_NodoMaster && t != EM_NodoPianoReale)
+            Stato.aggiungiSelezione(t, n);
+        Stato.Panel3D1ConfermaPunto(c);
+        if (static_cast<int>(puntiInput_.size()) >= Stato.Funzione.a)
+            EseguiInput();
+        Panel3D1->InvalidaSelezione();
+        Ridisegna();
+        Sincronizza();
+        return;
+    }
+    // Nodes, members, bracing, the load and support kinds and the control
+    // point: the pick edits the model.
+    if (Stato.inpF && (Stato.Giu(TB_Nodi) || Stato.Giu(TB_Aste) || Stato.Giu(TB_Controventi) ||
+                       eTipoCarichiVincoli(Stato) || Stato.Giu(TB_PuntoControllo))) {
         try {
             vantor::TPoint3DS cursore{};
             const auto el = infoElemDaIdGlob(*Stato.inpF, t, n);
@@ -661,6 +702,11 @@ void TFormMod3D::CliccatoPannello(double x, double y)
             Panel3D1Selezione(Stato, c, cursore);
             if (Stato.FrameMostrato == "FrameNodo" && Stato.NumSel() >= 1)
                 FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
+            if (Stato.FrameMostrato == "FrameAste")
+                FrameAste->Visualizza(Stato);
+            if ((eTipoCarichiVincoli(Stato) || Stato.Giu(TB_PuntoControllo)) &&
+                FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+                nomeFrameCarichi_ = Stato.FrameMostrato;
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
@@ -694,10 +740,16 @@ void TFormMod3D::FinestraPannello(const QRect& r)
         const auto s = ScenaSelezione();
         const auto codici = CodiciInFinestra(s, Panel3D1->Camera, Panel3D1->width(), Panel3D1->height(), r.left(),
                                              r.top(), r.right(), r.bottom());
-        if (Stato.Giu(TB_Cancella_Mul) && (Stato.Giu(TB_Aste) || Stato.Giu(TB_Nodi))) {
+        const bool delEditor = Stato.Giu(TB_Cancella_Mul) || Stato.Giu(TB_Modifica_Mul) ||
+                               (Stato.Giu(TB_CopiaProprieta_Mul) && Stato.CopiaProprietaFase2);
+        if ((delEditor || Stato.Giu(TB_Introduci_Mul)) && (Stato.Giu(TB_Aste) || Stato.Giu(TB_Nodi) || eTipoCarichiVincoli(Stato))) {
             Stato.EventoPanel3D1SelezioneFinestra = true;
             Panel3D1SelezioneFinestra(Stato, codici);
             Stato.EventoPanel3D1SelezioneFinestra = false;
+            if (Stato.FrameMostrato == "FrameAste")
+                FrameAste->Visualizza(Stato);
+            if (eTipoCarichiVincoli(Stato) && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+                nomeFrameCarichi_ = Stato.FrameMostrato;
         } else {
             // The other commands take the elements as their selection.
             for (const auto& e : ElementiDaCodici(*Stato.inpF, codici))
@@ -716,19 +768,40 @@ void TFormMod3D::FinestraPannello(const QRect& r)
 void TFormMod3D::DestroPannello()
 {
     try {
-        // A right click confirms the master or real-floor links of the points entered.
-        if (Stato.Funzione.funzione == 3 && Stato.NumSel() > 0) {
-            if (Stato.Giu(TB_Master))
-                Stato.assegnaMaster();
-            else if (Stato.Giu(TB_PianiReali))
-                Stato.assegnaPianoReale();
-            Stato.numNodiMasterSelez.assign(1, 0);
+        // A right click ends the point input; with no point entered it ends
+        // the command.
+        if (Stato.Funzione.funzione == 3 && !puntiInput_.empty()) {
+            if (static_cast<int>(puntiInput_.size()) >= Stato.Funzione.b)
+                EseguiInput();
+            else
+                puntiInput_.clear();
+            Panel3D1->InvalidaSelezione();
+            Ridisegna();
+        } else {
+            puntiInput_.clear();
+            Stato.TerminaFunzioneOperativa();
         }
-        Stato.TerminaFunzioneOperativa();
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
     }
     Sincronizza();
+}
+
+void TFormMod3D::EseguiInput()
+{
+    const auto punti = std::move(puntiInput_);
+    puntiInput_.clear();
+    std::string messaggio;
+    try {
+        Panel3D1Input(Stato, punti, messaggio);
+    } catch (const std::exception& e) {
+        messaggio = e.what();
+    }
+    Stato.numNodiMasterSelez.assign(1, 0);
+    if (Stato.FrameMostrato == "FrameAste")
+        FrameAste->Visualizza(Stato);
+    if (!messaggio.empty())
+        vantor::dialoghi().Messaggio(messaggio);
 }
 
 bool TFormMod3D::SalvaImmagine(const QString& file, int w, int h)

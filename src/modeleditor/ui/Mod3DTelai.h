@@ -29,6 +29,8 @@ namespace modeleditor {
 
 class TFormSchemaPiantaMod3D;
 class TFrameNodo;
+class TFrameAste;
+class TFrameCarichi;
 class TFormMod3D;
 
 // The editor's 3D panel: the result plot's surface, plus the pick buffer
@@ -118,6 +120,10 @@ public:
     QLabel* LbFrame = nullptr;
     // The node frame, shown while a node is inserted or moved.
     TFrameNodo* FrameNodo = nullptr;
+    // The member frame: type, cantilever, split and bracing values.
+    TFrameAste* FrameAste = nullptr;
+    // The load and support frames (a page each).
+    TFrameCarichi* FrameCarichi = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;
@@ -141,6 +147,8 @@ public:
     void FinestraPannello(const QRect& r);
     void DestroPannello();
     void MouseSulPannello(int codice);
+    // The pick codes of the point input so far.
+    const std::vector<int32_t>& PuntiInput() const { return puntiInput_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -152,6 +160,10 @@ private:
     void Sincronizza();
     void ClickBottone(TBottoneMod3D b);
     void FiltraTelaio(TScenaMod3D& s) const;
+    // Runs the point handler on the points entered.
+    void EseguiInput();
+    std::vector<int32_t> puntiInput_;
+    std::string nomeFrameCarichi_;
     std::map<TBottoneMod3D, QAction*> bottoni_;
     TScenaMod3D scena_;
     int chiaveModifica_ = 0;

@@ -104,8 +104,17 @@ Lo = 1.2 * (300 / 2 + 500) if Li < 300 / 2 + 500 else Li
 atteso("bottom bar carried across, end x", 4000 + Lo, 4780, 1e-6)
 atteso("bottom bar carried across, start x", 4000 - Lo, 3220, 1e-6)
 
-# Inclined first span at 20 deg, level span 1: the straight anchorage of a
-# good-bond flange bar along its own level bar line reaches La, not La cos 20.
+# Inclined first span at 20 deg rising to support 1, level span 1: the top
+# face turns down there (a ridge), so the flange bar of span 1 starting on
+# the axis is turned at the kink of the two top-bar lines onto span 0's
+# top-bar line (30 mm below the face across the member, 30/cos 20
+# vertically) and runs down it to x = 4000 - La: its developed anchorage
+# past the axis is La/cos 20 >= La, never La cos 20.
 x = 4000 - Li
 print(f"inclined: first point x {x:.2f} (La cos20 would give {4000 - Li*np.cos(np.radians(20)):.2f})")
 atteso("inclined first point x", x, 3418.83, 0.006)
+t20 = np.tan(np.radians(20))
+atteso("inclined first point below the top at support 1", 30 / np.cos(np.radians(20)) + Li * t20, 243.46, 0.006)
+xk = 4000 + (30 / np.cos(np.radians(20)) - 30) / t20
+atteso("kink x", xk, 4005.29, 0.006)
+assert (xk - x) / np.cos(np.radians(20)) >= Li

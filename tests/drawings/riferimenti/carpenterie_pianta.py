@@ -6,7 +6,7 @@ with what a reader finds in the plan's DXF file.
 MODELLO.json: the model's grid lines (number, x, y, angle, position code),
 the columns shown on the storey (grid line, section type, shape, D1, D2,
 angle), its beams (grid lines, section, D1 = width, D2 = depth, span), walls
-(grid lines, thickness), slab meshes (vertex grid lines), plinths (grid line,
+(grid lines, thickness), slab meshes and rafts (vertex grid lines), plinths (grid line,
 B, L, rotation, eccentricities), the span records (clear length Luce, the
 support widths at the two ends) and the options. DUMP.json: the DXF check's
 dump of the file (tests/support/controllo_dxf.py).
@@ -15,7 +15,8 @@ What the plan must show (cm, degrees):
 - Layers as the drawing-layer table: FILIFISSI 3, Pilastri 6, Travi 1,
   Pareti 5, Plinti 6, Quote 7.
 - Grid marks: a grid line is marked when a column stands on it, a plinth,
-  or a beam, wall or slab mesh of the storey has it as an end or vertex.
+  or a beam, wall, slab mesh or raft of the storey has it as an end or
+  vertex.
   The mark is two arms of L = 10 by the position code c (1, 4, 7: first arm
   (0,0)-(2L,0); 2, 5, 8: (-L,0)-(L,0); 3, 6, 9: (0,0)-(-2L,0); second arm
   up (0,0)-(0,2L) for 1-3, across (0,-L)-(0,L) for 4-6, down (0,0)-(0,-2L)
@@ -314,7 +315,8 @@ def catena(valori):
 
 cx = catena(fili[g][0] for g in usati)
 cy = catena(fili[g][1] for g in usati)
-quote = D["quote"]
+# The plan's chains are on "Quote" (the key of the sections used has its own).
+quote = [q for q in D["quote"] if q["layer"] == "Quote"]
 orizzontali = [q for q in quote if abs(q["p1"][1] - q["p2"][1]) < TOL and abs(q["p1"][0] - q["p2"][0]) > TOL]
 verticali = [q for q in quote if abs(q["p1"][0] - q["p2"][0]) < TOL and abs(q["p1"][1] - q["p2"][1]) > TOL]
 for nome, c, q in (("sopra", cx, orizzontali), ("destra", cy, verticali)):

@@ -267,6 +267,36 @@ def area_poligono(p):
     return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(p, p[1:] + p[:1]))) / 2
 
 
+def perimetro(p):
+    return sum(math.hypot(p[(i + 1) % len(p)][0] - p[i][0], p[(i + 1) % len(p)][1] - p[i][1]) for i in range(len(p)))
+
+
+def ritaglia(poligono, convesso):
+    """Sutherland-Hodgman: the part of `poligono` inside the convex,
+    counter-clockwise `convesso`."""
+    out = list(poligono)
+    for i in range(len(convesso)):
+        a, b = convesso[i], convesso[(i + 1) % len(convesso)]
+        dentro = lambda p: (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]) >= -1e-9
+        def taglio(p, q):
+            d1 = (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+            d2 = (b[0] - a[0]) * (q[1] - a[1]) - (b[1] - a[1]) * (q[0] - a[0])
+            t = d1 / (d1 - d2)
+            return (p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]))
+        ingresso, out = out, []
+        for j in range(len(ingresso)):
+            p, q = ingresso[j], ingresso[(j + 1) % len(ingresso)]
+            if dentro(q):
+                if not dentro(p):
+                    out.append(taglio(p, q))
+                out.append(q)
+            elif dentro(p):
+                out.append(taglio(p, q))
+        if not out:
+            break
+    return out
+
+
 def solai(file):
     """Floor areas: a panel's area is that of its outline through its fixed
     lines; a balcony side between fixed lines A and B standing out s1 at A
@@ -488,6 +518,65 @@ def cls(file):
             carp = cassero_pilastro(c["forma"], c["d"]) * c["luce"] / 1e4
             fam.append((c["mat"], [str(c["filo"]), "%.2f" % (c["luce"] / 100), str(c["tipo"])], vol, carp))
         gruppi.append(("Pilastri", "Altezza [ml]", "TIPO", "", fam))
+        # Walls: each piece's elevation (a trapezium l x (h + dz) at its two
+        # ends) times the thickness, both faces formed; a free end (no
+        # connection) formed over the wall's height there; each opening cut
+        # to the elevation takes its concrete and both faces' formwork and
+        # adds its reveals (perimeter x thickness); the slabs bearing on a
+        # wall with no beam on it take their thickness x length per side.
+        fam = []
+        travi = {(t[1], t[2]) for t in g["travi"] if t[0] == s} | {(t[2], t[1]) for t in g["travi"] if t[0] == s}
+        for w in g["pareti"]:
+            if w["piano"] != s or w["mater"] != 0 or w["esito"] != 1 or not w["pezzi"]:
+                continue
+            vol = carp = 0.0
+            sp = w["spess"]
+            n = len(w["pezzi"])
+            for k, q in enumerate(w["pezzi"]):
+                l, h0, h1 = q["l"], q["h"] + q["dzi"], q["h"] + q["dzf"]
+                cont = [(0, 0), (l, 0), (l, h1), (0, h0)]
+                E = area_poligono(cont)
+                vol += E * sp / 1e6
+                carp += 2 * E / 1e4
+                if k == 0 and w["ci"] == 0:
+                    carp += h0 * sp / 1e4
+                if k == n - 1 and w["cf"] == 0:
+                    carp += h1 * sp / 1e4
+                for x, z, b, h in q["fori"]:
+                    o = ritaglia([(x, z), (x + b, z), (x + b, z + h), (x, z + h)], cont)
+                    if len(o) < 3:
+                        continue
+                    O = area_poligono(o)
+                    vol -= sp * O / 1e6
+                    carp -= 2 * O / 1e4
+                    carp += sp * perimetro(o) / 1e4
+            if (w["ni"], w["nf"]) not in travi:
+                carp -= detrazione(w["ni"], w["nf"], w["luce"])
+            fili = "%d-%d" % (w["ni"], w["nf"]) if w["nuova"] else "-".join(str(x) for x in w["nodi"])
+            fam.append((w["pezzi"][0]["mat"], [fili, "%.2f" % (w["luce"] / 100), ""], vol, carp))
+        gruppi.append(("Pareti", "Luce [ml]", "", "", fam))
+        # Rafts: plan area x the record's thickness; the underside formed
+        # unless cast on the ground; every edge with neither a beam nor a wall
+        # on it formed over the panel's thickness.
+        fam = []
+        muri = {(t[1], t[2]) for t in g["muri"] if t[0] == s} | {(t[2], t[1]) for t in g["muri"] if t[0] == s}
+        for r in g["platee"]:
+            if r["piano"] != s or r["mater"] != 0 or r["esito"] != 1:
+                continue
+            mg = next(x for x in g["lastre"] if x["piano"] == s and x["num"] == r["num"])
+            pts = [tuple(g["fili"][str(f)]) for f in mg["fili"]]
+            R = area_poligono(pts)
+            vol = R * r["spess"] / 1e6
+            carp = 0.0 if mg["terreno"] else R / 1e4
+            v = mg["fili"]
+            for i in range(len(v)):
+                a, b = v[i], v[(i + 1) % len(v)]
+                if (a, b) in travi or (a, b) in muri:
+                    continue
+                pa, pb = g["fili"][str(a)], g["fili"][str(b)]
+                carp += mg["spessore"] * math.hypot(pb[0] - pa[0], pb[1] - pa[1]) / 1e4
+            fam.append((mg["mat"], ["-".join(str(x) for x in v), "%.2f" % (r["spess"] / 100), ""], vol, carp))
+        gruppi.append(("Platee", "Spessore [ml]", "", "", fam))
         fam = []
         for p in g["plinti"]:
             if p["piano"] != s or p["esito"] != 1 or p["genere"] == 13:

@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/travate/UFaseTravata.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "platform/vantor/DxfModello.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace drawings;
 namespace fs = std::filesystem;
@@ -98,6 +100,33 @@ TEST(FaseTravata, FerriDiUnaTravataScomparsaEliminati)
     EXPECT_NE(messaggi[0].find("travata 99"), std::string::npos) << messaggi[0];
     ASSERT_EQ(FerriTelaiModificati().size(), 1u);
     EXPECT_EQ(FerriTelaiModificati()[0].idT, 0);
+}
+
+// A project whose storeys name no beam steel (the preferences never opened)
+// is checked with its section type's own steel; its beam lines draw, and
+// their materials line names that steel. Before, the drawing stopped on a
+// steel numbered 0.
+TEST(FaseTravata, AcciaioDellaSezioneQuandoIlPianoNonNeNomina)
+{
+    ImpostaModelloFaseTravata(nullptr);
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto salvate = pref;
+    for (auto& p : pref.Piano)
+        p.b[prefs::piano::Tra_CA_Lon_Mat] = p.b[prefs::piano::Tra_CA_Sta_Mat] = 0;
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis(ctx, TControlloDxf(dxf));
+    TDispatcherDisegno disp;
+    disp.Modello = &e.Modello;
+    const auto esito = disp.DisegnaElemento(Fase_Travata, 1, false, VisDisegni, e.Base, dis);
+    pref = salvate;
+    ASSERT_EQ(esito, TEsitoDisegno::Disegnato) << disp.Messaggio();
+    std::string acciaio;
+    for (const auto& ent : dxf.Disegno().entita)
+        if (ent.testo.rfind("Acciaio =", 0) == 0)
+            acciaio = ent.testo;
+    EXPECT_NE(acciaio.find("B450C"), std::string::npos) << acciaio;
 }
 
 } // namespace fase_travata_prova

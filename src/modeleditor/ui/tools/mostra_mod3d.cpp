@@ -1,5 +1,7 @@
 // Shows the 3D frame-model editor on the framed example (to look at it):
-// argument 1 "aste" starts with the members kind, "carichi" with member loads.
+// argument 1 "aste" starts with the members kind, "carichi" with member loads,
+// "mensola" makes a cantilever from the heads of columns 4 and 5 by two clicks
+// (the member frame then shows its geometry).
 #include <QApplication>
 #include <QTimer>
 
@@ -22,6 +24,17 @@ int main(int argc, char** argv)
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
     else if (modo == QLatin1String("carichi"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
+    else if (modo == QLatin1String("mensola")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Mensole)->trigger();
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            for (const corlin::TPunto3 q : {corlin::TPunto3{0, 450, 960}, corlin::TPunto3{500, 450, 960}}) {
+                const auto c = p->Camera.Proietta(q, s.Minimo, s.Massimo, p->width(), p->height());
+                f.CliccatoPannello(c[0], c[1]);
+            }
+        });
+    }
     f.SpeedButton1->trigger();
     return app.exec();
 }

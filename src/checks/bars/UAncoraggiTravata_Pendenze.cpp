@@ -1,0 +1,1512 @@
+// The second anchorage pass at the intermediate supports where the beam
+// line's slope changes: the step that builds the support's construction
+// lines and runs its three slope phases (level to inclined, inclined to
+// level, between inclined spans), the stub lengthening on inclined spans,
+// the trimming at the neighbouring columns, and the slope-change anchorage
+// of top bars at a ridge or a valley.
+//
+// Slopes are read in degrees within 0..360 (a falling span at -15 degrees
+// is a span at 345): rising 0..90 or 180..270, falling 90..180 or 270..360.
+#include <algorithm>
+#include <cmath>
+
+#include "checks/bars/UAncoraggiTravata.h"
+
+#include "platform/vantor/Matematica.h"
+
+namespace checks {
+
+namespace {
+
+using checkdata::TPuntoFerro;
+namespace apM = vantor::Matematica;
+
+constexpr double apPi = 3.14159265358979323846;
+constexpr double apTolAng = 0.01; // degrees, every slope comparison
+
+float apVal(const TVettS& v, std::size_t k, float difetto = 0.0f) { return k < v.size() ? v[k] : difetto; }
+
+TPunti apSeg(float x1, float y1, float x2, float y2) { return {TPuntoFerro{x1, y1}, TPuntoFerro{x2, y2}}; }
+TPunti apVert(float x) { return apSeg(x, -100000.0f, x, 100000.0f); }
+TPunti apOriz(float x, float y) { return apSeg(x - 100000.0f, y, x + 100000.0f, y); }
+
+TPunti apParallela(const TPunti& l, double d)
+{
+    TPunti r(2);
+    apM::EqDist(l[0].x, l[0].y, l[1].x, l[1].y, d, r[0].x, r[0].y, r[1].x, r[1].y);
+    return r;
+}
+
+bool apIncrocio(const TPunti& a, const TPunti& b, TPuntoFerro& p)
+{
+    float x = 0, y = 0;
+    int codice = 0;
+    apM::IntersSeg(a[0].x, a[0].y, a[1].x, a[1].y, b[0].x, b[0].y, b[1].x, b[1].y, x, y, codice, 4, 6);
+    if (codice == 4 || codice == 5)
+        return false;
+    p = {x, y};
+    return true;
+}
+
+// The crossing of two lines the gates never leave parallel; for a
+// degenerate input the first point of `a` stands for it.
+TPuntoFerro apX(const TPunti& a, const TPunti& b)
+{
+    TPuntoFerro p = a[0];
+    apIncrocio(a, b, p);
+    return p;
+}
+
+float apDist(const TPuntoFerro& a, const TPuntoFerro& b)
+{
+    return static_cast<float>(std::hypot(double(a.x) - b.x, double(a.y) - b.y));
+}
+
+// Degrees within 0..360.
+double apGradi(double radianti)
+{
+    double g = std::fmod(radianti * 180.0 / apPi, 360.0);
+    if (g < 0)
+        g += 360.0;
+    return g;
+}
+
+bool apLivello(double g) { return std::fabs(g) <= apTolAng || std::fabs(g - 180) <= apTolAng || std::fabs(g - 360) <= apTolAng; }
+bool apSale(double g) { return (g > 0 && g < 90) || (g > 180 && g < 270); }
+bool apScende(double g) { return (g > 90 && g < 180) || (g > 270 && g < 360); }
+
+bool apInP(const TPuntoFerro& q, const TPuntoFerro& P) { return std::fabs(q.x - P.x) <= 1.0f && std::fabs(q.y - P.y) <= 1.0f; }
+
+bool apInclinata(const TDatiAncoraggiTravata& d, std::size_t k)
+{
+    return k < d.Dati.InclCampate.size() && d.Dati.InclCampate[k];
+}
+
+// One bar at one intermediate support: the point operations, the anchorage
+// lengths with the reduction cell, the hand-over to the end anchorage.
+struct TBarraAppoggio {
+    const TDatiAncoraggiTravata& d;
+    TFerriOtt& F;
+    float& cella;
+    int32_t i, j;
+    std::size_t si, sj;
+    float A, E, c, B, d0;
+
+    TBarraAppoggio(int32_t i_, int32_t j_, const TDatiAncoraggiTravata& d_, float& cella_, TFerriOtt& F_)
+        : d(d_), F(F_), cella(cella_), i(i_), j(j_), si(static_cast<std::size_t>(i_)), sj(static_cast<std::size_t>(j_))
+    {
+        A = d.Dati.CoordAssePil.at(sj);
+        E = d.Dati.EstradossoTrave.at(sj);
+        c = d.Copriferro;
+        B = apVal(d.Larghezze, sj);
+        d0 = B / 2 - c;
+    }
+    // La(s; colonna, corta, larghezza): the one routine; the cell keeps the
+    // face reduction of the latest call.
+    float La(std::size_t s, bool colonna, bool corta, float larghezza)
+    {
+        float r = 0;
+        const float l = LunghezzaAncoraggioFerro(d, F, i, static_cast<int32_t>(s), colonna, larghezza, corta, r);
+        cella = r;
+        return l;
+    }
+    TPunti& p() { return F.Coordinate[si]; }
+    TPuntoFerro& primo() { return p().front(); }
+    TPuntoFerro& ultimo() { return p().back(); }
+    TPuntoFerro secondo() { return p().size() > 1 ? p()[1] : p().front(); }
+    TPuntoFerro penultimo() { return p().size() > 1 ? p()[p().size() - 2] : p().back(); }
+    void accoda(const TPuntoFerro& q) { p().push_back(q); }
+    void anteponi(const TPuntoFerro& q) { p().insert(p().begin(), q); }
+    uint8_t tipo() const { return F.TipoFerro[si]; }
+    float bL() const { return apVal(d.Dati.BaseSez, sj - 1); }
+    float bR() const { return apVal(d.Dati.BaseSez, sj); }
+    float hL() const { return apVal(d.Dati.AltezzaSez, sj - 1); }
+    float hR() const { return apVal(d.Dati.AltezzaSez, sj); }
+    float Ap() const { return d.Dati.CoordAssePil.at(sj - 1); }
+    float As() const { return d.Dati.CoordAssePil.at(sj + 1); }
+    void registraInizio()
+    {
+        F.AncoraggioAggiuntoIniziale.resize(F.Conta(), 0.0f);
+        F.AncoraggioAggiuntoIniziale[si] = cella;
+    }
+    void registraFine()
+    {
+        F.AncoraggioAggiuntoFinale.resize(F.Conta(), 0.0f);
+        F.AncoraggioAggiuntoFinale[si] = cella;
+    }
+    // Anchored as at an end support: as the start of span j, then as the end
+    // of span j - 1.
+    void estremo()
+    {
+        AncoraFerriPrimoAppoggio(i, j, d, F);
+        AncoraFerriUltimoAppoggio(i, j, d, F);
+    }
+    void tagliaInizioPrecedente() { TagliaFerroFiliPilastriAdiacenti(i, j, true, 1, 'L', c, d.Larghezze, d.Dati.CoordAssePil, F); }
+    void tagliaInizioSeguente() { TagliaFerroFiliPilastriAdiacenti(i, j, true, 0, 'D', c, d.Larghezze, d.Dati.CoordAssePil, F); }
+    void tagliaFine() { TagliaFerroFiliPilastriAdiacenti(i, j, false, 1, 'L', c, d.Larghezze, d.Dati.CoordAssePil, F); }
+    // The last point slid along the last segment onto the vertical at x; the
+    // end anchorage recorded as the lengthening where none was.
+    void estremoLiberoA(float x)
+    {
+        if (p().size() < 2)
+            return;
+        TFerriOtt prima;
+        CopiaFerriOtt(F, prima);
+        auto& q = p();
+        const std::size_t u = q.size() - 1;
+        PortaEstremoSuRetta(q[u - 1].x, q[u - 1].y, q[u].x, x, -100000.0f, x, 100000.0f, q[u].y);
+        RegistraAncoraggiAllungamento(1, i, prima, F);
+    }
+    // The last point moved onto `linea` at the vertical x; the end
+    // anchorage recorded where none was.
+    void estremoLiberoSuLinea(const TPunti& linea, float x)
+    {
+        TPuntoFerro n = ultimo();
+        if (!apIncrocio(linea, apVert(x), n))
+            return;
+        const float l = apDist(ultimo(), n);
+        ultimo() = n;
+        F.AncoraggioFinale.resize(F.Conta(), 0.0f);
+        F.AncoraggioAggiuntoFinale.resize(F.Conta(), 0.0f);
+        if (std::fabs(F.AncoraggioFinale[si]) <= 0.1f) {
+            F.AncoraggioFinale[si] = l;
+            F.AncoraggioAggiuntoFinale[si] = 0;
+        }
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shared routines of the intermediate step.
+
+void AllungaMonconiCampataInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, const TPunti& Linea,
+                                    TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    const std::size_t si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+    auto& p = Ferri.Coordinate.at(si);
+    if (p.size() < 2 || j < 1)
+        return;
+    const uint8_t t = Ferri.TipoFerro[si];
+    float r = 0;
+    if (apInclinata(d, sj) && (t == TF_MonconeSupSx || t == TF_MonconeInfSx)) {
+        const float x = p.back().x + LunghezzaAncoraggioFerro(d, Ferri, i, j, false, 0.0f, true, r);
+        TPuntoFerro q = p.back();
+        if (apIncrocio(Linea, apVert(x), q))
+            p.back() = q;
+    }
+    if (apInclinata(d, sj - 1) && (t == TF_MonconeSupDx || t == TF_MonconeInfDx)) {
+        const float x = p.back().x - LunghezzaAncoraggioFerro(d, Ferri, i, j - 1, false, 0.0f, true, r);
+        TPuntoFerro q = p.back();
+        if (apIncrocio(Linea, apVert(x), q))
+            p.back() = q;
+    }
+}
+
+void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t ModoTaglio, char Lato,
+                                      float Copriferro, const TVettS& Larghezze, const TVettS& CoordAssePil,
+                                      TFerriOtt& Ferri)
+{
+    auto& p = Ferri.Coordinate.at(static_cast<std::size_t>(i));
+    if (p.size() < 2 || j < 1)
+        return;
+    const std::size_t sj = static_cast<std::size_t>(j);
+    enum { Nulla, InizioSx, InizioDx, FineDx } op = Nulla;
+    if (ModoTaglio == 1)
+        op = Inizio ? InizioSx : FineDx;
+    else if (Lato == 'D')
+        op = InizioDx;
+    else if (Lato == 'S')
+        op = InizioSx;
+    if (op == Nulla)
+        return;
+    const bool sx = op == InizioSx;
+    const float X = sx ? CoordAssePil.at(sj - 1) - (0.5f * apVal(Larghezze, sj - 1) - Copriferro)
+                       : CoordAssePil.at(sj + 1) + (0.5f * apVal(Larghezze, sj + 1) - Copriferro);
+    auto oltre = [&](const TPuntoFerro& q) { return sx ? q.x < X : q.x > X; };
+    const auto n = static_cast<std::size_t>(std::count_if(p.begin(), p.end(), oltre));
+    // One point beyond the face is kept and pulled back onto it along the
+    // bar's own end segment.
+    if (op == FineDx) {
+        if (n >= 2)
+            p.erase(p.end() - static_cast<std::ptrdiff_t>(n - 1), p.end());
+        if (p.size() >= 2 && oltre(p.back())) {
+            TPuntoFerro q = p.back();
+            if (apIncrocio(apSeg(p[p.size() - 2].x, p[p.size() - 2].y, p.back().x, p.back().y), apVert(X), q))
+                p.back() = q;
+        }
+        return;
+    }
+    if (n >= 2)
+        p.erase(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n - 1));
+    if (p.size() >= 2 && oltre(p.front())) {
+        TPuntoFerro q = p.front();
+        if (apIncrocio(apSeg(p[0].x, p[0].y, p[1].x, p[1].y), apVert(X), q))
+            p.front() = q;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Level left span, inclined right span.
+
+void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                      const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    TBarraAppoggio b(i, j, d, Riduzione, Ferri);
+    const auto& D = d.Dati;
+    const double aL = apGradi(apVal(D.InclFinCamp, b.sj - 1)), aR = apGradi(apVal(D.InclInizCamp, b.sj));
+    if (!apLivello(aL) || b.p().size() < 2)
+        return;
+    const bool sale = apSale(aR), scende = apScende(aR);
+    if (!sale && !scende)
+        return;
+    const std::size_t jl = b.sj - 1, jr = b.sj;
+    const float Bp = b.B;
+    const TPunti &AX = l.Asse, &AL = l.AncSx, &AR = l.AncDx, &FL = l.FacciaSx, &FR = l.FacciaDx;
+    const TPunti &TL = l.SupSx, &BL = l.InfSx, &TR = l.SupDx, &BR = l.InfDx;
+    const float hTB = b.hL() - 2 * b.c; // between the left span's bar levels
+    // Arriving from the left: the bar reaches back to support j - 1, or lies
+    // in an inclined left span.
+    auto daSinistra = [&]() {
+        const auto f = b.primo(), s = b.secondo();
+        return f.x < b.Ap() || s.x < b.Ap() || std::fabs(f.x - b.Ap()) <= 1.0f || (f.x < b.A && apInclinata(d, jl));
+    };
+    auto versoSinistra = [&]() { return b.ultimo().x > b.Ap() || (b.ultimo().x < b.A && apInclinata(d, jl)); };
+    const TPuntoFerro P1 = apX(AX, TR), P2 = apX(AX, BR), P3 = apX(AX, TL), P5 = apX(AX, BL);
+    const bool sel1 = apInP(b.primo(), P1) && b.ultimo().x > b.A;
+    const bool larghiR = b.bR() > b.bL(), stretteR = b.bR() < b.bL();
+    if (sale) {
+        // 1: top bar of the right span leaving to the right.
+        if (sel1) {
+            if (larghiR)
+                b.estremo();
+            else {
+                const auto Q1 = apX(TR, BL), Q2 = apX(TR, AL), Q3 = apX(TR, FL);
+                if (Q1.x <= Q2.x && Q3.x <= Q2.x)
+                    b.anteponi(Q2);
+                else if (Q2.x >= Q1.x) {
+                    b.anteponi(Q2);
+                    b.tagliaInizioPrecedente();
+                } else {
+                    b.anteponi(Q1);
+                    b.anteponi({Q2.x, Q1.y});
+                    b.tagliaInizioPrecedente();
+                }
+                b.registraInizio();
+                AllungaMonconiCampataInclinata(i, j, d, TR, Ferri);
+            }
+        }
+        // 2: bottom bar of the right span leaving to the right.
+        if (b.p().size() >= 2 && apInP(b.primo(), P2) && b.ultimo().x > b.A) {
+            if (larghiR)
+                b.estremo();
+            else {
+                const auto S1 = apX(BL, FR), S2 = apX(FR, BR);
+                if (S1.y < S2.y + 30) {
+                    const auto Q1 = apX(BR, BL), Q2 = apX(AL, BR);
+                    if (Q1.x > Q2.x) {
+                        b.primo() = Q1;
+                        b.anteponi(apX(BL, AL));
+                    } else
+                        b.anteponi(Q2);
+                    b.tagliaInizioPrecedente();
+                } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
+                    const auto T = apX(BL, BR);
+                    b.primo() = T;
+                    b.anteponi({b.A, T.y});
+                    b.anteponi({b.A - b.La(jl, true, true, Bp), T.y});
+                } else {
+                    const auto U = apX(FR, BR);
+                    b.primo() = U;
+                    b.anteponi({b.A - b.d0, U.y});
+                    b.anteponi({b.A - b.d0, U.y + std::min(b.La(jl, true, true, Bp) - b.d0, hTB)});
+                }
+                b.registraInizio();
+                AllungaMonconiCampataInclinata(i, j, d, BR, Ferri);
+            }
+        }
+        // 3: top bar arriving from the left.
+        if (b.p().size() >= 2 && apInP(b.ultimo(), P3) && daSinistra()) {
+            if (stretteR)
+                b.estremo();
+            else {
+                const auto Q1 = apX(TL, BR), Q2 = apX(TL, AR);
+                if (Q2.x > Q1.x) {
+                    b.accoda(Q1);
+                    b.accoda(apX(BR, AR));
+                } else {
+                    const auto u = b.ultimo();
+                    b.accoda({u.x + b.La(jr, true, false, Bp), u.y});
+                }
+                b.registraFine();
+            }
+        }
+        // 4: top bar drawn from the support to the left.
+        if (b.p().size() >= 2 && apInP(b.primo(), P3) && versoSinistra()) {
+            if (stretteR)
+                b.estremo();
+            else {
+                const auto Q1 = apX(TL, BR), Q2 = apX(TL, AR);
+                if (Q2.x > Q1.x) {
+                    b.anteponi(Q1);
+                    b.anteponi(apX(BR, AR));
+                } else {
+                    const auto f = b.primo();
+                    b.anteponi({f.x + b.La(jr, true, false, Bp), f.y});
+                }
+                b.registraInizio();
+                b.ultimo().x -= b.La(jl, false, false, Bp);
+            }
+        }
+        // 5: bottom bar arriving from the left.
+        if (b.p().size() >= 2 && apInP(b.ultimo(), P5) && daSinistra()) {
+            if (stretteR)
+                b.estremo();
+            else {
+                const auto Q1 = apX(BR, FR), Q2 = apX(BR, BL);
+                if (Q1.x <= Q2.x) {
+                    const auto Q3 = apX(BR, BL), Q4 = apX(AR, BL);
+                    if (Q3.x < Q4.x) {
+                        b.accoda(Q3);
+                        b.accoda(apX(BR, AR));
+                    } else
+                        b.accoda(Q4);
+                } else {
+                    const auto U = apX(FR, BL);
+                    if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
+                        const auto u = b.ultimo();
+                        b.accoda({u.x + b.La(jr, true, false, Bp), u.y});
+                    } else {
+                        const float y = b.ultimo().y;
+                        b.ultimo() = {U.x, y};
+                        b.accoda({U.x, y + std::min(b.La(jr, true, true, Bp) - b.d0, hTB)});
+                    }
+                }
+                b.registraFine();
+            }
+        }
+        // 6: bottom bar drawn from the support to the left.
+        if (b.p().size() >= 2 && apInP(b.primo(), P5) && versoSinistra()) {
+            if (stretteR)
+                b.estremo();
+            else {
+                const auto Q1 = apX(BR, FR), Q2 = apX(BR, BL);
+                if (Q1.x <= Q2.x) {
+                    const auto Q3 = apX(BR, BL), Q4 = apX(AR, BL);
+                    if (Q3.x < Q4.x) {
+                        b.anteponi(Q3);
+                        b.anteponi(apX(BR, AR));
+                    } else
+                        b.anteponi(Q4);
+                } else {
+                    const auto U = apX(FR, BL);
+                    if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
+                        const auto f = b.primo();
+                        b.anteponi({f.x + b.La(jr, false, false, Bp), f.y});
+                    } else {
+                        const float r = b.La(jr, true, true, Bp) - b.d0, y = b.primo().y;
+                        if (r <= hTB) {
+                            b.anteponi({U.x, y});
+                            b.anteponi({U.x, y + r});
+                        } else {
+                            b.primo() = {U.x, y};
+                            b.anteponi({U.x, apX(FR, TL).y});
+                        }
+                    }
+                }
+                b.registraInizio();
+                b.ultimo().x -= b.La(jl, false, false, Bp);
+            }
+        }
+        return;
+    }
+    // The right span falls from the support.
+    if (sel1) {
+        if (larghiR)
+            b.estremo();
+        else {
+            const auto Q1 = apX(TL, TR);
+            b.primo() = Q1;
+            b.anteponi({Q1.x - b.La(jl, true, false, Bp), Q1.y});
+            b.tagliaInizioPrecedente();
+            b.registraInizio();
+            if (b.tipo() == TF_MonconeSupSx)
+                b.estremoLiberoA(b.ultimo().x + b.La(jr, false, false, 0.0f));
+        }
+    }
+    if (b.p().size() >= 2 && apInP(b.primo(), P2) && b.ultimo().x > b.A) {
+        if (larghiR)
+            b.estremo();
+        else {
+            const auto S1 = apX(BR, FL), S2 = apX(BL, FL);
+            if (S2.y <= S1.y) {
+                const auto Q1 = apX(TL, BR), Q2 = apX(AL, BR);
+                if (Q2.x < Q1.x) {
+                    b.anteponi(Q1);
+                    b.anteponi({Q2.x, Q1.y});
+                } else
+                    b.anteponi(Q2);
+                b.tagliaInizioPrecedente();
+            } else {
+                const float Lc = static_cast<float>(std::fabs(std::cos(apVal(D.InclInizCamp, jr)))) *
+                                 b.La(jr, true, true, Bp);
+                if (!(b.A - S1.x < Lc))
+                    b.anteponi(apX(BR, AL));
+                else {
+                    b.primo() = S1;
+                    const float r = b.La(jr, true, true, Bp) - apDist(apX(BR, AX), S1);
+                    const float h = std::fabs(S1.y - TL[0].y);
+                    if (h >= r)
+                        b.anteponi({S1.x, S1.y + r});
+                    else
+                        b.anteponi({S1.x, TL[0].y});
+                }
+            }
+            b.registraInizio();
+            if (b.tipo() == TF_MonconeInfSx)
+                b.estremoLiberoA(b.ultimo().x + b.La(jr, false, false, 0.0f));
+        }
+    }
+    if (b.p().size() >= 2 && apInP(b.ultimo(), P3) && daSinistra()) {
+        if (stretteR)
+            b.estremo();
+        else {
+            b.ultimo() = apX(TR, TL);
+            b.accoda(apX(TR, AR));
+            b.registraFine();
+        }
+    }
+    if (b.p().size() >= 2 && apInP(b.primo(), P3) && versoSinistra()) {
+        if (stretteR)
+            b.estremo();
+        else {
+            b.primo() = apX(TR, TL);
+            b.anteponi(apX(TR, AR));
+            b.registraInizio();
+            b.ultimo().x -= b.La(jl, false, false, Bp);
+        }
+    }
+    if (b.p().size() >= 2 && apInP(b.ultimo(), P5) && daSinistra()) {
+        if (stretteR)
+            b.estremo();
+        else {
+            const auto S1 = apX(BR, FR), S2 = apX(BL, FR);
+            if (S1.y <= S2.y) {
+                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                if (Q1.x < Q2.x) {
+                    b.accoda(Q1);
+                    b.accoda(apX(AR, TR));
+                } else
+                    b.accoda(Q2);
+            } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
+                const auto u = b.ultimo();
+                b.accoda({u.x + b.La(jr, true, true, Bp), u.y});
+            } else {
+                const auto U = apX(BL, FR);
+                b.ultimo() = U;
+                const float r = b.La(jr, true, true, Bp) - b.d0, h = std::fabs(apX(TR, FR).y - U.y);
+                b.accoda({U.x, U.y + std::min(r, h)});
+            }
+            b.registraFine();
+        }
+    }
+    if (b.p().size() >= 2 && apInP(b.primo(), P5) && versoSinistra()) {
+        if (stretteR)
+            b.estremo();
+        else {
+            const auto S1 = apX(BR, FR), S2 = apX(BL, FR);
+            if (S1.y <= S2.y) {
+                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                if (Q1.x < Q2.x) {
+                    b.anteponi(Q1);
+                    b.anteponi(apX(AR, TR));
+                } else
+                    b.anteponi(Q2);
+            } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
+                const auto f = b.primo();
+                b.anteponi({f.x + b.La(jr, true, true, Bp), f.y});
+            } else {
+                const auto U = apX(BL, FR);
+                b.anteponi(U);
+                const float La = b.La(jr, true, true, Bp);
+                const float r = La - b.d0, h = std::fabs(apX(TR, FR).y - U.y), q = La - h - b.d0;
+                if (r < h)
+                    b.anteponi({U.x, U.y + r});
+                else {
+                    b.anteponi({U.x, U.y + h});
+                    TPuntoFerro ritorno{U.x - q, U.y + h};
+                    if (ritorno.x < FL[0].x)
+                        ritorno.x = FL[0].x - 10;
+                    b.anteponi(ritorno);
+                }
+            }
+            b.registraInizio();
+            b.ultimo().x -= b.La(jl, false, false, Bp);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Inclined left span, level right span.
+
+void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                      const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    TBarraAppoggio b(i, j, d, Riduzione, Ferri);
+    const auto& D = d.Dati;
+    const double aL = apGradi(apVal(D.InclFinCamp, b.sj - 1)), aR = apGradi(apVal(D.InclInizCamp, b.sj));
+    if (!apLivello(aR) || b.p().size() < 2)
+        return;
+    const bool scende = apScende(aL), sale = apSale(aL);
+    if (!scende && !sale)
+        return;
+    const std::size_t jl = b.sj - 1, jr = b.sj;
+    const float Bp = b.B;
+    const TPunti &AX = l.Asse, &AL = l.AncSx, &AR = l.AncDx, &FL = l.FacciaSx, &FR = l.FacciaDx;
+    const TPunti TR = apOriz(b.A, b.E - b.c), BR = apOriz(b.A, b.E - (b.hR() - b.c));
+    // The left extrados through the support with the left span's end slope,
+    // higher on the left where the span falls towards the support.
+    const double t = std::fabs(std::tan(apVal(D.InclFinCamp, jl)));
+    const TPuntoFerro e0{b.A - 100.0f, static_cast<float>(scende ? b.E + 100 * t : b.E - 100 * t)};
+    TPunti est = {e0, TPuntoFerro{b.A, b.E}};
+    est[0] = apX(est, apVert(b.A - 10000.0f));
+    est[1] = apX(est, apVert(b.A + 10000.0f));
+    const TPunti TL = apParallela(est, -b.c), BL = apParallela(est, -(b.hL() - b.c));
+    const float yTR = TR[0].y, yBR = BR[0].y;
+    const bool stretteR = b.bR() < b.bL(), larghiR = b.bR() > b.bL();
+    auto tipoIn = [&](std::initializer_list<int> tipi) {
+        if (sale)
+            return true; // the rising half looks at the position alone
+        for (int k : tipi)
+            if (b.tipo() == k)
+                return true;
+        return false;
+    };
+    const TPuntoFerro PT = apX(AX, TL), PB = apX(AX, BL), PTR = apX(AX, TR), PBR = apX(AX, BR);
+    auto ok = [&]() { return b.p().size() >= 2; };
+    auto corto = [&](float yLinea) {
+        const auto u = b.ultimo();
+        return (u.x < b.As() && std::fabs(u.y - yLinea) <= 1.0f) || (u.x > b.A && apInclinata(d, jr));
+    };
+    auto finoAlSeguente = [&]() {
+        const auto u = b.ultimo(), v = b.penultimo();
+        return u.x > b.As() || v.x > b.As() || std::fabs(u.x - b.As()) <= 1.0f || (u.x > b.A && apInclinata(d, jr));
+    };
+    if (scende) {
+        // F1: top bar arriving from the left.
+        if (ok() && apInP(b.ultimo(), PT) && b.primo().x < b.A && tipoIn({TF_DirittoSup, TF_DirittoAlaInf})) {
+            if (stretteR)
+                b.estremo();
+            else {
+                b.ultimo() = PT;
+                const auto Q1 = apX(BR, TL), Q2 = apX(AR, TL);
+                if (Q1.x < Q2.x) {
+                    b.accoda(Q1);
+                    b.accoda({Q2.x, Q1.y});
+                } else
+                    b.accoda(Q2);
+                b.tagliaFine();
+                b.registraFine();
+            }
+        }
+        // F2: top stub drawn from the support to the left.
+        if (ok() && apInP(b.primo(), PT) && b.ultimo().x < b.A && tipoIn({TF_MonconeSupDx})) {
+            if (stretteR)
+                b.estremo();
+            else {
+                b.primo() = PT;
+                const auto Q1 = apX(BR, TL), Q2 = apX(AR, TL);
+                if (Q1.x < Q2.x) {
+                    b.anteponi(Q1);
+                    b.anteponi({Q2.x, Q1.y});
+                } else
+                    b.anteponi(Q2);
+                b.tagliaInizioSeguente();
+                b.registraInizio();
+                AllungaMonconiCampataInclinata(i, j, d, TL, Ferri);
+            }
+        }
+        // F3: bottom bar arriving from the left.
+        if (ok() && apInP(b.ultimo(), PB) && b.primo().x < b.A && tipoIn({TF_DirittoInf, TF_DirittoAlaSup})) {
+            if (stretteR)
+                b.estremo();
+            else {
+                const auto R1 = apX(BR, FL), R2 = apX(FL, BL);
+                if (R1.y < R2.y + 30) {
+                    const auto Q1 = apX(BR, BL), Q2 = apX(AR, BL);
+                    if (Q1.x < Q2.x) {
+                        b.ultimo() = Q1;
+                        b.accoda({Q2.x, Q1.y});
+                    } else
+                        b.accoda(Q2);
+                    b.tagliaFine();
+                } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
+                    const auto T = apX(BR, BL);
+                    b.ultimo() = T;
+                    b.accoda({T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
+                } else {
+                    b.ultimo() = R2;
+                    const TPuntoFerro G{R2.x + 2 * b.d0, R2.y};
+                    b.accoda(G);
+                    b.accoda({G.x, R2.y + std::min(std::fabs(R2.y - yTR), b.La(jr, true, true, Bp) - b.d0)});
+                }
+                b.registraFine();
+            }
+        }
+        // F4: bottom stub drawn from the support to the left.
+        if (ok() && apInP(b.primo(), PB) && b.ultimo().x < b.A && tipoIn({TF_MonconeInfDx})) {
+            if (stretteR)
+                b.estremo();
+            else {
+                const auto R1 = apX(BR, FL), R2 = apX(FL, BL);
+                if (R2.y > R1.y + 30) {
+                    const auto Q1 = apX(BR, BL), Q2 = apX(AR, BL);
+                    if (Q1.x < Q2.x) {
+                        b.primo() = Q1;
+                        b.anteponi({Q2.x, Q1.y});
+                    } else
+                        b.anteponi(Q2);
+                    b.tagliaInizioSeguente();
+                } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
+                    const auto T = apX(BR, BL);
+                    b.primo() = T;
+                    b.anteponi({T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
+                } else {
+                    b.primo() = R2;
+                    const TPuntoFerro G{R2.x + 2 * b.d0, R2.y};
+                    b.anteponi(G);
+                    b.anteponi({G.x, R2.y + std::min(std::fabs(R2.y - yTR), b.La(jr, true, false, Bp) - b.d0)});
+                }
+                b.registraInizio();
+                AllungaMonconiCampataInclinata(i, j, d, BL, Ferri);
+            }
+        }
+    }
+    // F5 and F6 (R5 and R6): top bars of the right span.
+    auto superioreDestra = [&](bool moncone) {
+        b.primo() = PTR;
+        const auto Q1 = apX(AL, TR), Q2 = apX(BL, TR);
+        if (Q1.x < Q2.x) {
+            b.anteponi(Q2);
+            b.anteponi(apX(AL, BL));
+        } else
+            b.anteponi(Q1);
+        b.registraInizio();
+        if (moncone)
+            b.ultimo().x += b.La(jr, false, false, Bp);
+    };
+    // F7 and F8: bottom bars of the right span; `sl` the span of the
+    // comparison and the leg.
+    auto inferioreDestra = [&](std::size_t sl, bool moncone) {
+        const auto R1 = apX(FL, BR), R2 = apX(FL, BL);
+        if (!(R2.y > R1.y)) {
+            const auto Q1 = apX(BL, BR), Q2 = apX(AL, BR);
+            if (Q2.x < Q1.x) {
+                b.anteponi(Q1);
+                b.anteponi(apX(AL, BL));
+            } else
+                b.anteponi(Q2);
+        } else if (!(b.d0 < b.La(sl, true, true, Bp))) {
+            const auto f = b.primo();
+            b.anteponi({f.x - b.La(jl, true, true, Bp), f.y});
+        } else {
+            b.primo().x -= b.d0;
+            const auto f = b.primo();
+            b.anteponi({f.x, f.y + std::min(std::fabs(yTR - yBR), b.La(sl, true, true, Bp) - b.d0)});
+        }
+        b.registraInizio();
+        if (moncone)
+            b.ultimo().x += b.La(jr, false, false, Bp);
+    };
+    if (scende) {
+        if (ok() && apInP(b.primo(), PTR) && b.ultimo().x > b.A && tipoIn({TF_DirittoSup, TF_DirittoAlaInf})) {
+            if (larghiR)
+                b.estremo();
+            else
+                superioreDestra(false);
+        }
+        if (ok() && apInP(b.primo(), PTR) && corto(yTR) && tipoIn({TF_MonconeSupSx})) {
+            if (larghiR)
+                b.estremo();
+            else
+                superioreDestra(true);
+        }
+        if (ok() && apInP(b.primo(), PBR) && b.ultimo().x > b.A && tipoIn({TF_DirittoInf, TF_DirittoAlaSup})) {
+            if (larghiR)
+                b.estremo();
+            else
+                inferioreDestra(jr, false);
+        }
+        if (ok() && apInP(b.primo(), PBR) && corto(yBR)) {
+            if (larghiR)
+                b.estremo();
+            else
+                inferioreDestra(jl, true);
+        }
+        return;
+    }
+    // The left span rises to the support: its bar lines, beyond the axis,
+    // rise through the right span.
+    // R1: top bar arriving from the left.
+    if (ok() && apInP(b.ultimo(), PT) && b.primo().x < b.A) {
+        if (stretteR)
+            b.estremo();
+        else {
+            b.accoda(apX(TR, TL));
+            b.accoda(apX(TR, AR));
+            b.registraFine();
+            b.tagliaFine();
+        }
+    }
+    // R2: top bar drawn from the support to the left; its free end carried
+    // one anchorage further along the left top-bar line.
+    if (ok() && apInP(b.primo(), PT) && b.ultimo().x < b.A) {
+        if (stretteR)
+            b.estremo();
+        else {
+            b.anteponi(apX(TR, TL));
+            b.anteponi(apX(TR, AR));
+            const float L = b.La(jl, false, false, Bp);
+            b.ultimo() = apX(TL, apVert(b.ultimo().x - L));
+            b.registraFine();
+            b.tagliaInizioSeguente();
+        }
+    }
+    // R3: bottom bar arriving from the left.
+    if (ok() && apInP(b.ultimo(), PB) && b.primo().x < b.A) {
+        if (stretteR)
+            b.estremo();
+        else {
+            const auto R1 = apX(BL, FR), R2 = apX(BR, FR);
+            if (!(R2.y > R1.y)) {
+                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                if (Q1.x < Q2.x) {
+                    b.accoda(Q1);
+                    b.accoda({Q2.x, Q1.y});
+                } else
+                    b.accoda(Q2);
+                b.tagliaFine();
+            } else {
+                const float s = apDist(apX(BL, AX), R1);
+                if (!(s < b.La(jr, true, true, Bp)))
+                    b.accoda(apX(BL, AR));
+                else {
+                    b.ultimo() = R1;
+                    b.accoda({R1.x, R1.y + std::min(std::fabs(R1.y - yTR), b.La(jr, true, true, Bp) - s)});
+                }
+            }
+            b.registraFine();
+        }
+    }
+    // R4: bottom bar drawn from the support to the left.
+    if (ok() && apInP(b.primo(), PB) && b.ultimo().x < b.A) {
+        if (stretteR)
+            b.estremo();
+        else {
+            const auto R1 = apX(BL, FR), R2 = apX(BR, FR);
+            if (!(R2.y > R1.y)) {
+                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                if (Q1.x < Q2.x) {
+                    b.anteponi(Q1);
+                    b.anteponi({Q2.x, Q1.y});
+                } else
+                    b.anteponi(Q2);
+                b.tagliaInizioSeguente();
+            } else {
+                const float s = apDist(apX(BL, AX), R1);
+                if (!(s < b.La(jl, true, true, Bp)))
+                    b.anteponi(apX(BL, AR));
+                else {
+                    b.anteponi(R1);
+                    const float Dv = std::fabs(R1.y - yTR), L = b.La(jl, true, true, Bp) - s;
+                    if (Dv < L) {
+                        b.anteponi({R1.x, R1.y + Dv});
+                        TPuntoFerro ritorno{R1.x - (b.La(jl, true, true, Bp) - Dv - s), R1.y + Dv};
+                        if (ritorno.x < b.A - b.d0)
+                            ritorno.x = b.A - b.d0 - 10;
+                        b.anteponi(ritorno);
+                    } else
+                        b.anteponi({R1.x, R1.y + L});
+                }
+            }
+            b.registraInizio();
+            const float L = b.La(jl, false, false, Bp);
+            b.ultimo() = apX(BL, apVert(b.ultimo().x - L));
+        }
+    }
+    // R5 and R6: top bars of the right span bent down along the left top-bar line.
+    const bool r5 = ok() && apInP(b.primo(), PTR) && finoAlSeguente();
+    if (r5) {
+        if (larghiR)
+            b.estremo();
+        else {
+            b.primo() = apX(TR, TL);
+            b.anteponi(apX(AL, TL));
+            b.registraInizio();
+        }
+    }
+    if (ok() && apInP(b.primo(), PTR) && corto(yTR)) {
+        if (larghiR)
+            b.estremo();
+        else {
+            b.primo() = apX(TR, TL);
+            b.anteponi(apX(AL, TL));
+            b.ultimo().x += b.La(jr, false, false, Bp);
+            b.registraInizio();
+        }
+    }
+    // R7 and R8: bottom bars of the right span.
+    auto inferioreSale = [&](bool moncone) {
+        const auto R1 = apX(BL, FL), R2 = apX(BR, FL);
+        if (!(R1.y > R2.y)) {
+            const auto Q1 = apX(BR, TL), Q2 = apX(BR, AL);
+            if (Q1.x > Q2.x) {
+                b.anteponi(Q1);
+                b.anteponi(apX(AL, TL));
+            } else
+                b.anteponi(Q2);
+        } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
+            const auto f = b.primo();
+            b.anteponi({f.x - b.La(jl, true, !moncone ? false : true, Bp), f.y});
+        } else {
+            b.primo().x -= b.d0;
+            const auto f = b.primo();
+            const auto T = apX(TL, FL);
+            const float Dv = std::fabs(T.y - yBR), L = b.La(jl, true, true, Bp) - b.d0;
+            if (!moncone)
+                b.anteponi({f.x, f.y + std::min(Dv, L)});
+            else if (Dv < L) {
+                b.anteponi({f.x, f.y + Dv});
+                TPuntoFerro ritorno{f.x + (b.La(jl, true, true, Bp) - Dv - b.d0), f.y + Dv};
+                if (ritorno.x > b.A + b.d0)
+                    ritorno.x = b.A + b.d0 + 10;
+                b.anteponi(ritorno);
+            } else
+                b.anteponi({f.x, f.y + L});
+        }
+        b.registraInizio();
+        if (moncone)
+            b.ultimo().x += b.La(jr, false, false, 0.0f);
+    };
+    if (ok() && apInP(b.primo(), PBR) && finoAlSeguente()) {
+        if (larghiR)
+            b.estremo();
+        else
+            inferioreSale(false);
+    }
+    if (ok() && apInP(b.primo(), PBR) && corto(yBR)) {
+        if (larghiR)
+            b.estremo();
+        else
+            inferioreSale(true);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Both spans inclined (and the stub far ends at every support).
+
+void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                    const TLineeAppoggioIntermedio& l, float& Riduzione, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    TBarraAppoggio b(i, j, d, Riduzione, Ferri);
+    if (b.p().size() < 2)
+        return;
+    const auto& D = d.Dati;
+    const std::size_t jl = b.sj - 1, jr = b.sj;
+    const float Bp = b.B;
+    const TPunti &AX = l.Asse, &AL = l.AncSx, &AR = l.AncDx, &FL = l.FacciaSx, &FR = l.FacciaDx;
+    auto estradosso = [&](double a) {
+        TPunti e = apSeg(b.A, b.E, b.A + 100.0f, static_cast<float>(b.E + 100.0 * std::tan(a)));
+        const TPuntoFerro p0 = apX(e, apVert(b.A - 10000.0f)), p1 = apX(e, apVert(b.A + 10000.0f));
+        return TPunti{p0, p1};
+    };
+    const TPunti eL = estradosso(apVal(D.InclFinCamp, jl)), eR = estradosso(apVal(D.InclInizCamp, jr));
+    const TPunti TL = apParallela(eL, -b.c), BL = apParallela(eL, -(b.hL() - b.c));
+    const TPunti TR = apParallela(eR, -b.c), BR = apParallela(eR, -(b.hR() - b.c));
+    auto pendenza = [](const TPunti& r) { return std::atan((double(r[1].y) - r[0].y) / (double(r[1].x) - r[0].x)); };
+    const double angTL = pendenza(TL), angBR = pendenza(BR);
+    const double aL = apGradi(apVal(D.InclFinCamp, jl)), aR = apGradi(apVal(D.InclInizCamp, jr));
+    const bool stessa = std::fabs(aL - aR) <= apTolAng;
+    const bool gateA = stessa && !apLivello(aR);
+    const bool gateB = !apLivello(aR) && !apLivello(aL) && !stessa;
+    const float bL = b.bL(), bR = b.bR(), hL = b.hL(), hR = b.hR();
+    const bool stesseAltezze = std::fabs(hL - hR) <= 1.0f;
+    auto ok = [&]() { return b.p().size() >= 2; };
+    auto estremoLiberoSinistra = [&]() {
+        b.estremoLiberoA(b.ultimo().x - b.La(jl, false, false, 0.0f));
+    };
+
+    // 1: top bar of the left span ending at the support.
+    {
+        const auto P = apX(TL, AX);
+        if (ok() && apInP(b.ultimo(), P) && b.primo().x < b.A) {
+            if (gateA) {
+                if (bR >= bL) {
+                    b.accoda(apX(TL, AR));
+                    b.tagliaFine();
+                    b.registraFine();
+                } else
+                    b.estremo();
+            } else if (gateB) {
+                if (bR < bL)
+                    b.estremo();
+                else {
+                    if (angTL > angBR) {
+                        b.ultimo() = apX(TL, TR);
+                        b.accoda(apX(TR, AR));
+                    } else {
+                        const auto K = apX(TL, BR), M = apX(TL, AR);
+                        if (K.x >= M.x)
+                            b.accoda(M);
+                        else {
+                            b.accoda(K);
+                            b.accoda(apX(BR, AR));
+                        }
+                    }
+                    b.registraFine();
+                }
+            }
+        }
+    }
+    // 2: top bar of the right span starting at the support.
+    {
+        const auto P = apX(TR, AX);
+        if (ok() && apInP(b.primo(), P) && b.ultimo().x > b.A) {
+            if (gateA) {
+                if (bR <= bL) {
+                    b.anteponi(apX(TL, AL));
+                    b.tagliaInizioPrecedente();
+                    b.registraInizio();
+                } else
+                    b.estremo();
+            } else if (gateB) {
+                if (bR > bL)
+                    b.estremo();
+                else {
+                    if (angTL > angBR) {
+                        b.primo() = apX(TL, TR);
+                        b.anteponi(apX(TL, AL));
+                    } else {
+                        const auto K = apX(BL, TR), M = apX(AL, TR);
+                        if (K.x > M.x) {
+                            b.anteponi(K);
+                            b.anteponi(apX(BL, AL));
+                        } else
+                            b.anteponi(M);
+                    }
+                    b.registraInizio();
+                }
+            }
+            if (ok() && b.tipo() == TF_MonconeSupSx)
+                b.ultimo() = apX(TR, apVert(b.ultimo().x + b.La(jr, false, false, 0.0f)));
+        }
+    }
+    // 3: bottom bar of the left span ending at the support.
+    {
+        const auto P = apX(BL, AX);
+        if (ok() && apInP(b.ultimo(), P) && b.primo().x < b.A) {
+            if (gateA) {
+                if (stesseAltezze) {
+                    if (bR >= bL) {
+                        b.accoda(apX(BL, AR));
+                        b.registraFine();
+                    } else
+                        b.estremo();
+                } else if (bR < bL)
+                    b.estremo();
+                else if (hR > hL) {
+                    b.accoda(apX(BL, AR));
+                    b.registraFine();
+                } else {
+                    const auto Q = apX(BL, FR);
+                    const float dd = apDist(P, Q);
+                    if (b.La(jr, true, false, Bp) <= dd)
+                        b.ultimo() = apX(BL, AR);
+                    else {
+                        b.ultimo() = Q;
+                        const auto T = apX(TR, FR);
+                        const float r = b.La(jr, true, true, Bp) - dd, h = std::fabs(T.y - Q.y);
+                        b.accoda({Q.x, Q.y + std::min(h, r)});
+                    }
+                    b.registraFine();
+                }
+                b.tagliaFine();
+            } else if (gateB) {
+                if (bR < bL)
+                    b.estremo();
+                else {
+                    if (angTL >= angBR) {
+                        const auto Q1 = apX(BL, FR), Q2 = apX(BR, FR);
+                        if (Q2.y > Q1.y) {
+                            const float dd = apDist(P, Q1), L = b.La(jr, true, true, Bp);
+                            if (dd >= L)
+                                b.accoda(apX(BL, AR));
+                            else {
+                                b.accoda(Q1);
+                                const auto T = apX(TR, FR);
+                                const float r = L - dd, h = std::fabs(T.y - Q1.y);
+                                b.accoda(r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
+                            }
+                        } else {
+                            const auto K = apX(BL, TR), M = apX(BL, AR);
+                            if (K.x < M.x) {
+                                b.accoda(K);
+                                b.accoda(apX(TR, AR));
+                            } else
+                                b.accoda(M);
+                        }
+                    } else {
+                        const auto Q1 = apX(BL, FL), Q2 = apX(BR, FL);
+                        if (Q2.y <= Q1.y) {
+                            const auto K = apX(BL, BR), M = apX(BL, AR);
+                            if (K.x < M.x) {
+                                b.accoda(K);
+                                b.accoda(apX(BR, AR));
+                            } else
+                                b.accoda(M);
+                        } else {
+                            const auto Q3 = apX(BR, FR);
+                            const TPunti G = apSeg(Q1.x, Q1.y, Q3.x, Q1.y);
+                            if (Q3.y <= Q1.y) {
+                                b.ultimo() = Q1;
+                                b.accoda(apX(G, AR));
+                            } else if (angTL >= 0) {
+                                const auto Q4 = apX(BL, FR);
+                                b.ultimo() = Q4;
+                                const auto T = apX(TR, FR);
+                                const float dd = apDist(P, Q4), h = std::fabs(Q4.y - T.y);
+                                const float r = std::max(0.0f, b.La(jr, true, true, Bp) - dd);
+                                b.accoda(h <= r ? T : TPuntoFerro{Q4.x, Q4.y + r});
+                            } else {
+                                b.ultimo() = Q1;
+                                const auto H = apX(G, FR);
+                                b.accoda(H);
+                                const auto T = apX(TR, FR);
+                                const float dd = std::fabs(P.x - Q3.x), h = std::fabs(Q1.y - T.y);
+                                const float r = std::max(0.0f, b.La(jr, true, true, Bp) - dd);
+                                b.accoda(h <= r ? T : TPuntoFerro{H.x, Q1.y + r});
+                            }
+                        }
+                    }
+                    b.registraFine();
+                }
+            }
+        }
+    }
+    // 4: bottom bar of the right span starting at the support.
+    {
+        const auto P = apX(BR, AX);
+        if (ok() && apInP(b.primo(), P) && b.ultimo().x > b.A) {
+            if (gateA) {
+                if (stesseAltezze) {
+                    if (bR <= bL) {
+                        b.anteponi(apX(BL, AL));
+                        b.tagliaInizioPrecedente();
+                        b.registraInizio();
+                    } else
+                        b.estremo();
+                } else if (bR > bL)
+                    b.estremo();
+                else if (hR <= hL) {
+                    b.anteponi(apX(AL, BR));
+                    b.tagliaInizioPrecedente();
+                    b.registraInizio();
+                } else {
+                    const auto Q = apX(FL, BR);
+                    const float dd = apDist(P, Q);
+                    if (dd >= b.La(jl, true, false, Bp))
+                        b.anteponi(apX(AL, BR));
+                    else {
+                        b.primo() = Q;
+                        const auto T = apX(FL, TL);
+                        const float L = b.La(jl, true, true, Bp), r = L - dd, h = std::fabs(T.y - Q.y);
+                        if (h >= r)
+                            b.anteponi({Q.x, Q.y + r});
+                        else {
+                            b.anteponi(T);
+                            const auto Bk = apX(TL, apVert(FL[0].x + (L - dd - h)));
+                            b.anteponi(Bk);
+                            if (Bk.x >= b.A)
+                                b.primo() = apX(TL, apVert(b.A + 10));
+                        }
+                    }
+                    b.registraInizio();
+                }
+            } else if (gateB) {
+                if (bR > bL)
+                    b.estremo();
+                else {
+                    const long long sx = std::llrint(angTL * 180.0 / apPi), dx = std::llrint(angBR * 180.0 / apPi);
+                    if (sx >= dx) {
+                        const auto Q1 = apX(BL, FL), Q2 = apX(BR, FL);
+                        if (Q1.y > Q2.y) {
+                            const float dd = apDist(P, Q2), L = b.La(jl, true, true, Bp);
+                            if (dd >= L)
+                                b.anteponi(apX(BR, AL));
+                            else {
+                                b.anteponi(Q2);
+                                const auto T = apX(FL, TL);
+                                const float r = L - dd, h = std::fabs(T.y - Q2.y);
+                                b.anteponi(r > h ? T : TPuntoFerro{Q2.x, Q2.y + r});
+                            }
+                        } else {
+                            const auto K = apX(BR, TL), M = apX(BR, AL);
+                            if (K.x > M.x) {
+                                b.anteponi(K);
+                                b.anteponi(apX(TL, AL));
+                            } else
+                                b.anteponi(M);
+                        }
+                    } else {
+                        const auto Q1 = apX(BL, FR), Q2 = apX(BR, FR);
+                        if (Q1.y <= Q2.y) {
+                            const auto K = apX(BL, BR), M = apX(AL, BR);
+                            if (K.x > M.x) {
+                                b.primo() = K;
+                                b.anteponi(apX(BL, AL));
+                            } else
+                                b.anteponi(M);
+                        } else if (angBR > 0) {
+                            b.primo() = Q2;
+                            b.anteponi({b.A, Q2.y});
+                            const auto Q3 = apX(BL, FL);
+                            const float dd = std::fabs(b.A - Q3.x), L = b.La(jl, true, true, Bp);
+                            if (dd >= L)
+                                b.primo().x = b.A - L;
+                            else {
+                                b.primo() = {Q3.x, Q2.y};
+                                if (Q3.y > Q2.y) {
+                                    const auto T = apX(TL, FL);
+                                    const float r = L - dd, h = std::fabs(T.y - Q2.y);
+                                    b.anteponi(r > h ? T : TPuntoFerro{Q3.x, Q2.y + r});
+                                } else {
+                                    const TPunti G = apSeg(Q2.x, Q2.y, Q3.x, Q2.y);
+                                    const auto M = apX(TL, AL), N = apX(G, TL);
+                                    if (M.x < N.x) {
+                                        b.anteponi(N);
+                                        b.anteponi(M);
+                                    } else
+                                        b.anteponi(apX(G, AL));
+                                }
+                            }
+                        } else {
+                            b.primo() = apX(BR, FR);
+                            const auto Q4 = apX(BR, FL), T = apX(TL, FL);
+                            const float dd = apDist(P, Q4), r = std::fabs(b.La(jl, true, true, Bp) - dd);
+                            const float h = std::fabs(T.y - Q4.y);
+                            b.anteponi(Q4);
+                            b.anteponi(h < r ? T : TPuntoFerro{Q4.x, Q4.y + r});
+                        }
+                    }
+                    b.registraInizio();
+                }
+            }
+            if (ok() && b.tipo() == TF_MonconeInfSx)
+                b.ultimo() = apX(BR, apVert(b.ultimo().x + b.La(jr, false, false, Bp)));
+        }
+    }
+    // 5: top bar of the left span drawn from the support towards the left.
+    {
+        const auto P = apX(TL, AX);
+        if (ok() && apInP(b.primo(), P) && b.ultimo().x < b.A) {
+            if (gateA) {
+                if (bR >= bL) {
+                    b.anteponi(apX(TL, AR));
+                    b.tagliaInizioSeguente();
+                    b.registraInizio();
+                    estremoLiberoSinistra();
+                } else
+                    b.estremo();
+            } else if (gateB) {
+                if (bR < bL)
+                    b.estremo();
+                else {
+                    if (angTL > angBR) {
+                        b.primo() = apX(TL, TR);
+                        b.anteponi(apX(AR, TR));
+                    } else {
+                        const auto K = apX(TL, BR), M = apX(AR, TL);
+                        if (K.x >= M.x)
+                            b.anteponi(M);
+                        else {
+                            b.anteponi(K);
+                            b.anteponi(apX(BR, AR));
+                        }
+                    }
+                    b.registraInizio();
+                    estremoLiberoSinistra();
+                }
+            }
+        }
+    }
+    // 6: bottom bar of the left span drawn from the support towards the left.
+    {
+        const auto P = apX(BL, AX);
+        if (ok() && apInP(b.primo(), P) && b.ultimo().x < b.A) {
+            if (gateA) {
+                if (stesseAltezze) {
+                    if (bR >= bL) {
+                        b.anteponi(apX(BL, AR));
+                        b.tagliaInizioSeguente();
+                    } else
+                        b.estremo();
+                } else if (bR < bL)
+                    b.estremo();
+                else if (hR > hL) {
+                    b.anteponi(apX(BL, AR));
+                    b.tagliaInizioSeguente();
+                    b.registraInizio();
+                } else {
+                    const auto Q = apX(BL, FR);
+                    const float dd = apDist(P, Q);
+                    if (dd >= b.La(jr, true, false, Bp))
+                        b.anteponi(apX(BL, AR));
+                    else {
+                        b.primo() = Q;
+                        const auto T = apX(TR, FR);
+                        const float L = b.La(jr, true, true, Bp), r = L - dd, h = std::fabs(T.y - Q.y);
+                        if (h >= r)
+                            b.anteponi({Q.x, Q.y + r});
+                        else {
+                            b.anteponi(T);
+                            b.anteponi(apX(TR, apVert(FR[0].x - (L - h - dd))));
+                        }
+                    }
+                    b.registraInizio();
+                }
+            } else if (gateB) {
+                if (bR < bL)
+                    b.estremo();
+                else {
+                    const auto Q1 = apX(BL, FR), Q2 = apX(BR, FR);
+                    if (angTL >= angBR) {
+                        if (Q2.y > Q1.y) {
+                            const float dd = apDist(P, Q1), L = b.La(jr, true, false, Bp);
+                            if (dd >= L)
+                                b.anteponi(apX(BL, AR));
+                            else {
+                                b.anteponi(Q1);
+                                const auto T = apX(TR, FR);
+                                const float r = L - dd, h = std::fabs(T.y - Q1.y);
+                                if (r <= h)
+                                    b.anteponi({Q1.x, Q1.y + r});
+                                else {
+                                    b.anteponi(T);
+                                    TPuntoFerro ritorno{T.x - (L - dd - h), T.y};
+                                    if (!(ritorno.x > b.A - b.d0))
+                                        ritorno.x = b.A - b.d0 - 10;
+                                    b.anteponi(ritorno);
+                                }
+                            }
+                        } else {
+                            const auto K = apX(BL, TR), M = apX(BL, AR);
+                            if (K.x < M.x) {
+                                b.anteponi(K);
+                                b.anteponi(apX(TR, AR));
+                            } else
+                                b.anteponi(M);
+                        }
+                    } else {
+                        const float dd = apDist(P, Q1);
+                        if (Q1.y < Q2.y) {
+                            const float L = b.La(jr, true, true, Bp);
+                            if (dd >= L)
+                                b.anteponi(apX(BL, AR));
+                            else {
+                                b.anteponi(Q1);
+                                const auto T = apX(TR, FR);
+                                const float r = L - dd, h = std::fabs(T.y - Q1.y);
+                                b.anteponi(r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
+                            }
+                        } else if (dd >= b.La(jr, true, false, Bp))
+                            b.anteponi(apX(BL, AR));
+                        else {
+                            const auto K = apX(BL, BR), M = apX(BL, AR);
+                            if (K.x < M.x) {
+                                b.anteponi(K);
+                                b.anteponi(apX(AR, BR));
+                            } else
+                                b.anteponi(M);
+                        }
+                    }
+                    b.registraInizio();
+                }
+            }
+            if (ok())
+                estremoLiberoSinistra();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The intermediate step.
+
+TLineeAppoggioIntermedio LineeAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d,
+                                                 float& Riduzione, TFerriOtt& Ferri)
+{
+    TBarraAppoggio b(i, j, d, Riduzione, Ferri);
+    const auto& D = d.Dati;
+    TLineeAppoggioIntermedio l;
+    l.Asse = apVert(b.A);
+    l.AncSx = apVert(b.A - b.La(b.sj - 1, true, false, b.B));
+    l.FacciaSx = apVert(b.A - b.d0);
+    l.InfSx = apOriz(b.A, b.E - (b.hL() - b.c));
+    l.FacciaDx = apVert(b.A + b.d0);
+    l.AncDx = apVert(b.A + b.La(b.sj, true, false, b.B));
+    l.SupSx = apOriz(b.A, b.E - b.c);
+    TPunti est = apSeg(b.A, b.E, b.A + 100.0f, static_cast<float>(b.E + 100.0 * std::tan(apVal(D.InclInizCamp, b.sj))));
+    est[0] = apX(est, apVert(b.A - 10000.0f));
+    est[1] = apX(est, apVert(b.A + 10000.0f));
+    l.SupDx = apParallela(est, -b.c);
+    l.InfDx = apParallela(l.SupDx, -(b.hR() - 2 * b.c));
+    return l;
+}
+
+void AncoraFerriAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
+{
+    const std::size_t sj = static_cast<std::size_t>(j);
+    if (j < 1 || j >= d.nCampate || static_cast<std::size_t>(i) >= Ferri.Conta())
+        return;
+    const bool parete = (sj - 1 < d.Pareti.size() && d.Pareti[sj - 1] != 0) || (sj < d.Pareti.size() && d.Pareti[sj] != 0);
+    if (parete && apVal(d.Larghezze, sj) == 0.0f)
+        return;
+    if (Ferri.Coordinate[static_cast<std::size_t>(i)].size() < 2)
+        return;
+    float cella = 0;
+    const auto l = LineeAppoggioIntermedio(i, j, d, cella, Ferri);
+    AncoraFerriIntermedioDxInclinata(i, j, d, l, cella, Ferri);
+    AncoraFerriIntermedioSxInclinata(i, j, d, l, cella, Ferri);
+    AncoraFerriIntermedioInclinate(i, j, d, l, cella, Ferri);
+}
+
+// ---------------------------------------------------------------------------
+// Slope change: ridge or valley at an intermediate support.
+
+void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    const std::size_t sj = static_cast<std::size_t>(j);
+    if (j < 1 || j >= d.nCampate)
+        return;
+    const auto& D = d.Dati;
+    const double a0 = apVal(D.InclInizCamp, sj - 1), a1 = apVal(D.InclInizCamp, sj);
+    if (std::fabs(apGradi(a0) - apGradi(a1)) <= apTolAng)
+        return;
+    float cella = 0;
+    TBarraAppoggio b(i, j, d, cella, Ferri);
+    if (b.p().size() < 2)
+        return;
+    const float xp = D.CoordAssePil.at(sj - 1), ep = D.EstradossoTrave.at(sj - 1);
+    const float xs = D.CoordAssePil.at(sj + 1), es = D.EstradossoTrave.at(sj + 1);
+    const TPunti eL = apSeg(xp, ep, b.A, b.E), eR = apSeg(b.A, b.E, xs, es);
+    const TPunti TL = apParallela(eL, -b.c), TR = apParallela(eR, -b.c);
+    const TPunti BL = apParallela(eL, -(b.hL() - b.c)), BR = apParallela(eR, -(b.hR() - b.c));
+    const TPunti AX = apVert(b.A), FL = apVert(b.A - b.d0), FR = apVert(b.A + b.d0);
+    const TPuntoFerro Q1 = apX(TR, AX), Q2 = apX(TL, AX);
+    TPuntoFerro K = Q2;
+    const bool conK = apIncrocio(TR, TL, K);
+    // The top turns down (a ridge) where the direction of span j turns
+    // clockwise from that of span j - 1.
+    const bool colmo = apM::VersoRotazioneDirezioni(a0, a1) == 0;
+    auto La = [&](std::size_t s) { return b.La(s, true, true, b.B); };
+    const std::size_t jl = sj - 1, jr = sj;
+    // 1: a bar of span j starting at the support.
+    if (std::fabs(b.primo().x - Q1.x) <= 0.1f && std::fabs(b.primo().y - Q1.y) <= 1.0f && b.ultimo().x > b.A) {
+        if (conK)
+            b.primo() = K;
+        if (!colmo) {
+            const auto P = apX(TR, apVert(b.A - La(jl)));
+            if (P.x > FL[0].x) {
+                b.anteponi(P);
+                b.registraInizio();
+            } else {
+                const auto Fp = apX(FL, TR);
+                b.primo() = Fp;
+                const float Dk = apDist(K, Fp), L = La(jr);
+                if (Dk < L) {
+                    b.anteponi({Fp.x, K.y - (L - Dk)});
+                    b.registraInizio();
+                }
+            }
+        } else {
+            const auto P = apX(TL, apVert(b.A - La(jl)));
+            if (P.x > FL[0].x) {
+                b.anteponi(P);
+                b.registraInizio();
+            } else {
+                const auto Fp = apX(FL, TL);
+                b.anteponi(Fp);
+                const float Dq = apDist(Q1, Fp), Lj = La(jl);
+                if (Dq < Lj) {
+                    const float L = Lj - Dq;
+                    const auto G = apX(BL, FL);
+                    b.anteponi(apDist(Fp, G) < L ? G : TPuntoFerro{Fp.x, Fp.y - L});
+                    b.registraInizio();
+                }
+            }
+        }
+        if (b.tipo() == TF_MonconeSupSx)
+            b.estremoLiberoSuLinea(TR, b.ultimo().x + La(jr));
+    }
+    // 2 and 3: a bar of span j - 1 ending at the support, or drawn from it
+    // towards the left; `fine`: its last point is the end at the support.
+    auto versoDestra = [&](bool fine) {
+        auto& estremo = fine ? b.ultimo() : b.primo();
+        auto aggiungi = [&](const TPuntoFerro& q) {
+            if (fine)
+                b.accoda(q);
+            else
+                b.anteponi(q);
+        };
+        estremo = K;
+        const float L = La(jr);
+        if (!colmo) {
+            const auto P = apX(TL, apVert(b.A + L));
+            if (P.x < FR[0].x) {
+                if (fine)
+                    b.ultimo() = P;
+                else
+                    b.anteponi(P);
+            } else {
+                const auto Fp = apX(FR, TL);
+                if (fine)
+                    b.ultimo() = Fp;
+                else
+                    b.anteponi(Fp);
+                const float Dk = apDist(K, Fp);
+                if (Dk < L)
+                    aggiungi({Fp.x, K.y - (L - Dk)});
+            }
+        } else {
+            const auto P = apX(TR, apVert(b.A + L));
+            if (P.x < FR[0].x)
+                aggiungi(P);
+            else {
+                const auto Fp = apX(TR, FR);
+                aggiungi(Fp);
+                const float Dq = apDist(Q2, Fp);
+                if (Dq < L) {
+                    const float r = L - Dq;
+                    const auto G = apX(BR, FR);
+                    aggiungi(apDist(Fp, G) < r ? G : TPuntoFerro{Fp.x, Fp.y - r});
+                }
+            }
+        }
+        if (fine)
+            b.registraFine();
+        else
+            b.registraInizio();
+    };
+    if (b.p().size() >= 2 && apInP(b.ultimo(), Q2) && b.primo().x < b.A)
+        versoDestra(true);
+    if (b.p().size() >= 2 && apInP(b.primo(), Q2) && b.ultimo().x < b.A) {
+        versoDestra(false);
+        b.estremoLiberoA(b.ultimo().x - La(jl));
+    }
+}
+
+} // namespace checks

@@ -1,0 +1,68 @@
+#include "drawings/UQuoteTipologie.h"
+
+#include <algorithm>
+
+#include "checkdata/UDiametriSezione.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace drawings {
+
+std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int tipo)
+{
+    const auto& sez = Modello.EditorTipologie.Tipologia(tipo);
+    const auto contorno = checkdata::getPoligonoTipologia(Modello.EditorTipologie, tipo);
+    if (contorno.empty())
+        return {};
+    float a = contorno[0].X, b = contorno[0].Y, e = a, f = b;
+    for (const auto& p : contorno) {
+        a = std::min(a, p.X), b = std::min(b, p.Y);
+        e = std::max(e, p.X), f = std::max(f, p.Y);
+    }
+    const float W = e - a, H = f - b;
+    const float d1 = sez.D[1], d3 = sez.D[3], d4 = sez.D[4];
+    std::vector<TQuoteSez> q;
+    switch (sez.Forma) {
+    case 'C':
+        q.push_back({a, b, e, b, W});
+        break;
+    case 'T':
+        // Web D1 centred under the flange D3 of thickness D4.
+        q.push_back({a + (W - d1) / 2, b, a + (W + d1) / 2, b, d1});
+        q.push_back({e, b, e, f, H});
+        q.push_back({e, f, a, f, d3});
+        q.push_back({a, f, a, f - d4, d4});
+        break;
+    case 'L':
+        // The long leg D1 along the bottom, D4 thick; the upright D3 wide
+        // on the left, the full height D2.
+        q.push_back({a, b, e, b, W});
+        q.push_back({e, b, e, b + d4, d4});
+        q.push_back({a + d3, f, a, f, d3});
+        q.push_back({a, f, a, b, H});
+        break;
+    case 'I':
+        // Flanges D1 wide and D4 thick, web D3 thick at mid-height.
+        q.push_back({a, b, e, b, W});
+        q.push_back({e, b, e, f, H});
+        q.push_back({a + (W + d3) / 2, b + H / 2, a + (W - d3) / 2, b + H / 2, d3});
+        q.push_back({a, b + d4, a, b, d4});
+        break;
+    case 'F': {
+        // Footing D3 + D1 + D2 wide and H1 thick under a web D1 wide.
+        const float h1 = sez.H[1];
+        q.push_back({a, b, e, b, W});
+        q.push_back({e, b, e, f, H});
+        q.push_back({a + d3 + d1, f, a + d3, f, d1});
+        q.push_back({a, b + h1, a, b, h1});
+        break;
+    }
+    default:
+        q.push_back({a, b, e, b, W});
+        q.push_back({e, b, e, f, H});
+        break;
+    }
+    return q;
+}
+
+} // namespace drawings

@@ -1,0 +1,676 @@
+// The rafts of the plan with the mesh their checks designed: the outline,
+// the bars of the two directions laid by the raft bar generator (the one
+// routine that also bills them), the local axes and the labels of thickness,
+// diameters, spacings and covers; beside the plan one table per raft. A raft
+// without a check record, or whose check failed, is drawn as an outline with
+// a note: never with the bars of a mesh nobody designed.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriPlatea.h"
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "prefs/UCampiPiano.h"
+
+namespace drawings::carpenterie {
+
+namespace {
+
+constexpr double kGradiPlatee = 3.14159265358979323846 / 180.0;
+
+std::string FormatoPlatea(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string InteroPlatea(long long v) { return std::to_string(v); }
+
+// The links of a raft or of a region: diameter (mm) and the spacings of
+// their legs across and along (cm); links exist when the first is positive.
+struct TStaffePlatea {
+    int Fi = 0;
+    float Trasv = 0, Long = 0;
+    static TStaffePlatea Leggi(const checkdata::TDatiArmTaglio& t)
+    {
+        TStaffePlatea s;
+        s.Fi = t.Get<uint8_t>(1);
+        s.Trasv = t.Get<float>(24);
+        s.Long = t.Get<float>(28);
+        return s;
+    }
+};
+
+// One raft mesh of the storey, read with its check record and results.
+struct TPlateaPianta {
+    int Numero = 0;            // mesh number on the storey
+    nubrel::TSol Maglia;
+    TVetPointS Contorno;       // the slab's own outline, from its grid lines
+    double cx = 0, cy = 0;     // centre of the outline's bounding box
+    int Record = 0;            // its check record (1-based), 0 none
+    std::unique_ptr<checkdata::TPLatea> Verifica;
+    std::unique_ptr<checkdata::TDatiOutput_Pia> Risultati;
+    std::string Nota;          // why no bars are drawn (empty: they are)
+
+    std::string Nome() const
+    {
+        return (Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ") + FormatoPlatea("%2.0f", Record);
+    }
+    float Spess() const { return Verifica->Get<float>(checkdata::TPLatea::Spess); }
+    float Angolo() const { return Verifica->Get<float>(checkdata::TPLatea::Angolo); }
+    uint8_t Mater() const { return Verifica->Get<uint8_t>(checkdata::TPLatea::Mater); }
+    checkdata::T_Arm_Prog X() const
+    {
+        return checkdata::T_Arm_Prog::Leggi(Risultati->DatiArmPia.Arm_Prog_BloccoP.data() +
+                                            checkdata::T_Arm_Prog::OffArmBl_X);
+    }
+    checkdata::T_Arm_Prog Y() const
+    {
+        return checkdata::T_Arm_Prog::Leggi(Risultati->DatiArmPia.Arm_Prog_BloccoP.data() +
+                                            checkdata::T_Arm_Prog::OffArmBl_YY);
+    }
+};
+
+// The rafts of the storey. A mesh without a record, a record of another
+// raft or storey, or a failed check leave `Nota` set and no results.
+std::vector<TPlateaPianta> PlateePiano(const nubrel::TInputMovra& m, const std::filesystem::path& base, int piano)
+{
+    std::vector<TPlateaPianta> r;
+    const std::filesystem::path file = base.string() + ".Platee";
+    std::error_code ec;
+    // The results are read from the project's working files: records of
+    // another base name would pair this raft with another's design.
+    const int64_t nRec = !base.empty() && base == checkdata::NomeFileTmp() && std::filesystem::exists(file, ec)
+                             ? static_cast<int64_t>(std::filesystem::file_size(file, ec) / checkdata::TPLatea::Dimensione)
+                             : 0;
+    for (int i = 1; i <= m.SolaiPlatee.numElementi(piano); ++i) {
+        TPlateaPianta p;
+        p.Numero = i;
+        p.Maglia = m.SolaiPlatee.getMaglia(i, piano);
+        const int nv = std::min<int>(p.Maglia.NumVertici, nubrel::TSol::MaxVertici);
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        for (int k = 1; k <= nv; ++k) {
+            const int g = p.Maglia.Vertici[k];
+            if (g < 1 || g > m.FiliFissi.numFili())
+                continue;
+            const auto f = m.FiliFissi.getFilo(g);
+            p.Contorno.push_back({f.X, f.Y});
+            x0 = std::min<double>(x0, f.X), x1 = std::max<double>(x1, f.X);
+            y0 = std::min<double>(y0, f.Y), y1 = std::max<double>(y1, f.Y);
+        }
+        if (p.Contorno.size() < 3)
+            continue;
+        p.cx = (x0 + x1) / 2, p.cy = (y0 + y1) / 2;
+        p.Record = p.Maglia.NumPlat;
+        if (p.Record <= 0 || p.Record > nRec) {
+            p.Nota = "Platea " + std::to_string(i) + ": senza verifica, armature non disegnate";
+            r.push_back(std::move(p));
+            continue;
+        }
+        p.Verifica = std::make_unique<checkdata::TPLatea>();
+        {
+            vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::Leggi);
+            f.Posiziona(static_cast<int64_t>(p.Record - 1) * checkdata::TPLatea::Dimensione);
+            p.Verifica->Leggi(f);
+        }
+        if (p.Verifica->Get<uint8_t>(checkdata::TPLatea::Piano) != piano ||
+            p.Verifica->Get<int32_t>(checkdata::TPLatea::NumPla) != i) {
+            // The records were made for another model: their bars are not this raft's.
+            p.Nota = p.Nome() + ": verifica di un altro modello, armature non disegnate";
+            p.Verifica.reset();
+        } else if (p.Verifica->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) != checkdata::EV_OK) {
+            p.Nota = p.Nome() + ": verifica non soddisfatta, armature non disegnate";
+        } else if (p.Mater() == 0) {
+            p.Risultati = std::make_unique<checkdata::TDatiOutput_Pia>();
+            checkdata::LeggiRisultatiPlatea(0, *p.Risultati, p.Verifica->NumPosRisultati(checkdata::TPLatea::Slu));
+        }
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+// The raft's bar generator over its outline and its main mesh (the regions
+// of denser bars keep no polygon in the results, so only the main mesh).
+std::unique_ptr<checks::TGeneraFerriPlatea> Generatore(const nubrel::TInputMovra& m, const TPlateaPianta& p, int piano)
+{
+    checks::TGeometriaFerriPlatea g;
+    g.Nome = p.Nome();
+    g.Contorno = p.Contorno;
+    g.Spess = p.Spess();
+    g.Angolo = p.Angolo();
+    const auto& cop = m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri;
+    g.Cop = p.Verifica->GetBoolean(checkdata::TPLatea::Nuova_Verifica) ? p.Risultati->DistArm_ProGraficiz
+                                                                        : (p.Maglia.PlateaFondazione != 0 ? cop[6] : cop[4]);
+    g.Principale = checks::BloccoPrincipalePlatea(*p.Risultati);
+    // The materials of the raft's check: its concrete, the raft steel of the
+    // storey's preferences (material 1 when none is set).
+    if (p.Maglia.NumMateriale >= 1 && p.Maglia.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& c = m.EditorMateriali.Cls(p.Maglia.NumMateriale);
+        g.fck = c.fck;
+        if (c.GammaMc > 0)
+            g.GammaC = c.GammaMc;
+    }
+    int nAcc = checkdata::PreferenzeVerifiche().Piano[std::clamp(piano, 0, 51)].b[prefs::piano::Pla_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = 1;
+    const auto& a = m.EditorMateriali.AcciaioArm(nAcc);
+    g.fyk = a.fyk;
+    if (a.GammaS > 0)
+        g.GammaS = a.GammaS;
+    auto gen = std::make_unique<checks::TGeneraFerriPlatea>(g);
+    gen->PlateaGeneraFerri();
+    return gen;
+}
+
+bool Direzione1(checks::TTipoFerro3D t)
+{
+    return t == checks::TF3D_Oriz_Sup || t == checks::TF3D_Oriz_Inf || t == checks::TF3D_Oriz_Sta;
+}
+
+// The first dot of direction 2 beyond the support B: on the grid of the
+// dots from the edge bar, c + the bar of direction 1 + half a dot, spaced
+// IY (a spacing that is not positive: at the support); on a free edge the
+// first of the grid.
+double PrimoFerroOltreAppoggio(double B, double c, double fX, double fY, double IY)
+{
+    double p = c + fX + fY / 2;
+    if (B <= 0)
+        return p;
+    if (!(IY > 0))
+        return B + fY / 2;
+    while (p < B + fY / 2)
+        p += IY;
+    return p;
+}
+
+// The width of the support under the raft's edge, from the first mesh edge
+// (the closing one aside) along which a beam or a wall stands: a beam of a
+// foundation tee stands on the raft (Bf, its web), any other beam and a
+// wall carry it (Bsup).
+void AppoggioBordoPlatea(const nubrel::TInputMovra& m, const TPlateaPianta& p, int piano, double& Bsup, double& Bf)
+{
+    Bsup = Bf = 0;
+    const int nv = std::min<int>(p.Maglia.NumVertici, nubrel::TSol::MaxVertici);
+    for (int k = 1; k < nv; ++k) {
+        const int f1 = p.Maglia.Vertici[k], f2 = p.Maglia.Vertici[k + 1];
+        if (const int t = m.Travi.getNumTraveFF(f1, f2, piano); t > 0) {
+            const int z = m.Travi.getTrave(t, piano).Sezione;
+            if (z >= 1 && z <= m.EditorTipologie.numTipologie()) {
+                const auto& sz = m.EditorTipologie.Tipologia(z);
+                (sz.Forma == 'F' ? Bf : Bsup) = sz.D[1];
+                return;
+            }
+        }
+        if (const int w = m.Muri.getNumMuroFF(f1, f2, piano); w > 0) {
+            Bsup = m.Muri.getMuro(w, piano).Spessore;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+// The detail of the raft's edge: the top bar of direction 1, the U bar of
+// the edge with its legs, the section through the edge on its support with
+// the bars of direction 1 as strips and of direction 2 as dots, the links,
+// the covers and the thickness; the bottom bar and the link shape, all at
+// the detail scale s into the block. (X0, Y0): its top-left corner.
+void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, const std::string& Titolo,
+                                                    const TArmaturaParticolare& X, const TArmaturaParticolare& Y,
+                                                    const TStaffeParticolare& T, double Sp, double c, double s,
+                                                    double X0, double Y0, double Bsup, double Bf, double& Wd,
+                                                    double& Hd)
+{
+    const double B = std::max(Bsup, Bf), fX = X.Fi / 10.0, fY = Y.Fi / 10.0;
+    const double LU = std::min(B + 100, 4.0 * X.Fi);
+    Wd = (B + 135) * s;
+    Hd = (3 * (Sp + 10) + 20) * s + (T.Trasv > 0 ? (Sp + 10) * s : 0);
+    const std::string livTab = Livello(checkdata::GDL_LIV_TABELLA), livTxt = Livello(checkdata::GDL_LIV_TESTI),
+                      livCon = Livello(checkdata::GDL_LIV_CONTORNI), livQ = Livello(checkdata::GDL_LIV_QUOTE),
+                      livFq = Livello(checkdata::GDL_LIV_FERRIQ), livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1),
+                      livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2);
+    // Everything a write adds goes into the block (a hatched entity is two).
+    const auto nelBlocco = [&](auto&& scrivi) {
+        const int prima = DXFReader1.Base().Count();
+        scrivi();
+        while (DXFReader1.Base().Count() > prima)
+            DXFReader1.AddEntBlocco(Blocco, prima + 1);
+    };
+    const auto F = [](double v) { return static_cast<float>(v); };
+    // Block frame.
+    const auto lineaRiquadro = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+        nelBlocco([&] { DXFReader1.AddLinea(F(x1), F(y1), F(x2), F(y2), l); });
+    };
+    lineaRiquadro(livTab, X0, Y0, X0 + Wd, Y0);
+    lineaRiquadro(livTab, X0 + Wd, Y0, X0 + Wd, Y0 - Hd);
+    lineaRiquadro(livTab, X0 + Wd, Y0 - Hd, X0, Y0 - Hd);
+    lineaRiquadro(livTab, X0, Y0 - Hd, X0, Y0);
+    lineaRiquadro(livTab, X0, Y0 - 20, X0 + Wd, Y0 - 20);
+    nelBlocco([&] { DXFReader1.AddTesto(F(X0 + 2), F(Y0 - 8), "Particolare" + Titolo, "LC", F(5 * s), 0, livTxt); });
+    nelBlocco([&] {
+        DXFReader1.AddLineaT(F(X0 + (B + 112) * s), F(Y0 - 10 * s), F(X0 + (B + 112) * s), F(Y0 - 20 - Hd + 10 * s),
+                             livCon);
+    });
+    // Detail coordinates from here on.
+    double x0 = X0 + 12 * s, y0 = Y0 - 15 * s;
+    const auto P = [&](double x, double y) { return TPointS{F(x0 + x * s), F(y0 + y * s)}; };
+    const auto LineaParticolare = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+        const TPointS a = P(x1, y1), b = P(x2, y2);
+        nelBlocco([&] { DXFReader1.AddLinea(a.X, a.Y, b.X, b.Y, l); });
+    };
+    const auto LineaTParticolare = [&](const std::string& l, double x1, double y1, double x2, double y2) {
+        const TPointS a = P(x1, y1), b = P(x2, y2);
+        nelBlocco([&] { DXFReader1.AddLineaT(a.X, a.Y, b.X, b.Y, l); });
+    };
+    const auto TestoParticolare = [&](const std::string& t, const std::string& l, const char* all, double h, double x, double y) {
+        const TPointS a = P(x, y);
+        nelBlocco([&] { DXFReader1.AddTesto(a.X, a.Y, t, all, F(h * s), 0, l); });
+    };
+    const auto PoligonoParticolare = [&](const std::string& l, const std::vector<std::array<double, 2>>& v, double dx, int tratteggio) {
+        TVetPointS q;
+        for (const auto& p : v)
+            q.push_back(P(p[0] + dx, p[1]));
+        nelBlocco([&] { DXFReader1.AddPoly(static_cast<int>(q.size()), q, 1, l, tratteggio); });
+    };
+    const auto QuotaParticolare = [&](const std::string& t, double x1, double y1, double x2, double y2, double xt, double yt) {
+        const TPointS a = P(x1, y1), b = P(x2, y2), q = P(xt, yt);
+        nelBlocco([&] { DXFReader1.AddQuota(livQ, t, a.X, a.Y, b.X, b.Y, q.X, q.Y); });
+    };
+    const auto CerchioParticolare = [&](const std::string& l, double x, double y, double r) {
+        const TPointS a = P(x, y);
+        nelBlocco([&] { DXFReader1.AddCerchio(a.X, a.Y, F(r * s), l, 1); });
+    };
+    const double SX = X.Sup, NX = X.Inf, SY = Y.Sup, NY = Y.Inf;
+    const std::vector<std::array<double, 2>> A = {{c, -SX}, {B + 100, -SX}, {B + 100, -SX - fX}, {c, -SX - fX}};
+    const std::vector<std::array<double, 2>> A1 = {
+        {c, -Sp + NX}, {B + 100, -Sp + NX}, {B + 100, -Sp + NX + fX}, {c, -Sp + NX + fX}};
+    const std::vector<std::array<double, 2>> U = {{c, -SX},           {LU, -SX},           {LU, -SX - fX},
+                                                  {c + fX, -SX - fX}, {c + fX, -Sp + NX + fX}, {LU, -Sp + NX + fX},
+                                                  {LU, -Sp + NX},     {c, -Sp + NX}};
+    // One link: its two legs' outline across the raft between the layers
+    // of direction 2.
+    const double y1 = -SY - fY / 2, Dk = Sp - SX - NX - fY;
+    const double mt = T.Fi / 20.0;
+    const std::vector<std::array<double, 2>> K = {{-mt, y1}, {mt, y1}, {mt, y1 - Dk}, {-mt, y1 - Dk}};
+    const auto etichetta = [](int fi, double passo, double c2, int dir) {
+        char b[80];
+        std::snprintf(b, sizeof b, "ø%d/%d C=%1.1f dir.%d", fi, static_cast<int>(std::trunc(passo)), c2, dir);
+        return std::string(b);
+    };
+    // Top bar.
+    PoligonoParticolare(livD1, A, 0, 0);
+    TestoParticolare(etichetta(X.Fi, X.Passo, SX, 1), livFq, "CC", 4, (B + 100) / 2, 1);
+    // The U bar of the edge, its legs and height.
+    y0 -= (fX + 10) * s;
+    PoligonoParticolare(livD1, U, 0, 0);
+    TestoParticolare("L=" + std::to_string(4 * X.Fi), livFq, "CC", 4, LU / 2, 1);
+    QuotaParticolare(FormatoPlatea("%1.0f", Sp - SX - NX), -1, -SX, -1, -Sp + NX, -4, -Sp / 2);
+    // The section.
+    y0 -= (Sp + 15) * s;
+    if (Bf > 0) {
+        LineaParticolare(livCon, 0, 0, 0, 10);
+        LineaParticolare(livCon, Bf, 0, Bf, 10);
+        LineaTParticolare(livCon, -5, 10, Bf + 5, 10);
+    }
+    // The concrete, hatched behind the bars.
+    // The concrete hatched behind the bars: built from the section's known
+    // outline rather than searched on screen.
+    const auto TratteggioParticolare = [&] {
+        PoligonoParticolare(livCon, {{0, 0}, {B + 100, 0}, {B + 100, -Sp}, {0, -Sp}}, 0, 35);
+    };
+    TratteggioParticolare();
+    LineaParticolare(livCon, Bf, 0, B + 100, 0);
+    LineaParticolare(livCon, Bsup, -Sp, B + 100, -Sp);
+    LineaParticolare(livCon, 0, 0, 0, -Sp);
+    QuotaParticolare(FormatoPlatea("%1.1f", SX), B + 102, -SX, B + 102, 0, B + 106, -SX / 2);
+    QuotaParticolare(FormatoPlatea("%1.1f", NX), B + 102, -Sp + NX, B + 102, -Sp, B + 106, -Sp + NX / 2);
+    QuotaParticolare(FormatoPlatea("%1.0f", Sp), B + 110, 0, B + 110, -Sp, B + 115, -Sp / 2);
+    if (Bsup > 0) {
+        LineaParticolare(livCon, 0, -Sp, 0, -Sp - 10);
+        LineaParticolare(livCon, Bsup, -Sp, Bsup, -Sp - 10);
+        LineaTParticolare(livCon, -5, -Sp - 10, Bsup + 5, -Sp - 10);
+    }
+    PoligonoParticolare(livD1, A, 0, 0);
+    PoligonoParticolare(livD1, A1, 0, 0);
+    PoligonoParticolare(livD1, U, 0, 0);
+    // The first dot of direction 2 beyond the support: on the grid of the
+    // dots from the edge bar (a spacing that is not positive: at the support).
+    const double p = PrimoFerroOltreAppoggio(B, c, fX, fY, Y.Passo);
+    if (T.Trasv > 0 && T.Long > 0) {
+        int n = 0;
+        for (double x = p; x <= B + 100 && n < 30; x += T.Long, ++n)
+            if (!(B == 0 && n == 0))
+                PoligonoParticolare(livD1, K, x, 0);
+    }
+    const double m = p + Y.Passo + 1;
+    {
+        int n = 0;
+        for (double x = p; x + fY / 2 <= B + 100 && n < 30; ++n) {
+            CerchioParticolare(livD2, x, -SY - fY / 2, fY / 2);
+            CerchioParticolare(livD2, x, -Sp + NY + fY / 2, fY / 2);
+            if (n < 2) {
+                LineaParticolare(livFq, x, -SY - fY / 2, m, 10);
+                LineaParticolare(livFq, x, -Sp + NY + fY / 2, m, -Sp - 10);
+            }
+            if (!(Y.Passo > 0))
+                break;
+            x += Y.Passo;
+        }
+    }
+    LineaParticolare(livFq, m, 10, m + 45, 10);
+    TestoParticolare(etichetta(Y.Fi, Y.Passo, SY, 2), livFq, "LD", 4, m + 2, 10);
+    LineaParticolare(livFq, m, -Sp - 10, m + 45, -Sp - 10);
+    TestoParticolare(etichetta(Y.Fi, Y.Passo, NY, 2), livFq, "LD", 4, m + 2, -Sp - 10);
+    if (B == 0) {
+        // A free edge: bars of 10 along it, at mid-depth and at the corner
+        // the bars of direction 1 leave free.
+        const double xe = fX + c + 0.5;
+        std::vector<double> ys;
+        if (SX > SY)
+            ys.push_back(-SY - fY - fX - 0.5);
+        ys.push_back(-Sp / 2);
+        if (SX < SY)
+            ys.push_back(-Sp + NY + fY + fX + 0.5);
+        for (double y : ys) {
+            CerchioParticolare(livD2, xe, y, 0.5);
+            LineaParticolare(livFq, -5, 10, xe, y);
+        }
+        LineaParticolare(livFq, -5, 10, 15, 10);
+        TestoParticolare("2ø10", livFq, "LD", 4, 0, 10);
+    }
+    // The bottom bar.
+    y0 -= (Sp / 2 + 10) * s;
+    PoligonoParticolare(livD1, A1, 0, 0);
+    TestoParticolare(etichetta(X.Fi, X.Passo, NX, 1), livFq, "CC", 4, (B + 100) / 2, -Sp - 2);
+    // The link and its spacings.
+    y0 -= (Sp + 10) * s;
+    if (T.Trasv > 0 && T.Fi > 0) {
+        PoligonoParticolare(livD1, K, 0, 0);
+        TestoParticolare("Taglio/Punzonamento", livTxt, "LC", 4, 10, -Sp / 2 + 10);
+        TestoParticolare("Dir.1 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Long), livFq, "LC", 4, 10, -Sp / 2);
+        TestoParticolare("Dir.2 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Trasv), livFq, "LC", 4, 10,
+              -Sp / 2 - 10);
+    }
+}
+
+void TCarpenteria::DisegnaArmaturePlatee()
+{
+    const auto& m = InputMovra;
+    if (!VerificheDisponibili()) {
+        // The slab is still part of the formwork: its outline, and why it
+        // has no bars.
+        for (const auto& p : PlateePiano(m, {}, PianoCorrente)) {
+            ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, Livello(checkdata::GDL_liv_pla), 0,
+                            2, 10.0);
+            ScriviTesto({}, "Platea " + std::to_string(p.Numero) + ": calcolo e verifiche non eseguiti, armature non disegnate",
+                        static_cast<float>(p.cx), static_cast<float>(p.cy - 20), "CC", 12, 0,
+                        Livello(checkdata::GDL_LIV_TESTI));
+        }
+        return;
+    }
+    const std::string livPla = Livello(checkdata::GDL_liv_pla), livTit = Livello(checkdata::GDL_LIV_TITOLI),
+                      livTxt = Livello(checkdata::GDL_LIV_TESTI), livFq = Livello(checkdata::GDL_LIV_FERRIQ),
+                      livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1), livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2),
+                      livInf = Livello(checkdata::GDL_liv_pla_inf), livUcs = Livello(checkdata::GDL_liv_pla_ucs),
+                      livTab = Livello(checkdata::GDL_LIV_TABELLA);
+    // The detail boxes run in rows below the plan, left to right.
+    const bool estremi = MisuraEstremi();
+    const double xIniziale = estremi ? Jqxmin : 0, xFinale = estremi ? Jqxmax : 0;
+    double xBox = xIniziale, yBox = (estremi ? Jqymin : 0) - 100, altezzaRiga = 0;
+    for (auto& p : PlateePiano(m, NomeFileTmp, PianoCorrente)) {
+        ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, livPla, 0, 2, 10.0);
+        const auto cx = static_cast<float>(p.cx), cy = static_cast<float>(p.cy);
+        // With the scheme option the raft's reinforcement goes into its
+        // detail box, made for every concrete raft with a record (an empty
+        // one when its check failed).
+        std::string blocco;
+        if (p.Verifica && CarpentOpz.Opz.Pla_Sch && p.Mater() != 3) {
+            const std::string base = "Pla_" + std::to_string(p.Record) + "_P_" + std::to_string(PianoCorrente);
+            blocco = base;
+            for (int k = 1; DXFReader1.Disegno().TrovaBlocco(blocco); ++k)
+                blocco = base + "_" + std::to_string(k);
+            DXFReader1.CreaBlocco(blocco, 0, 0, livPla);
+            DXFReader1.AddBlocco(blocco, static_cast<float>(xBox), static_cast<float>(yBox), 1, 1, 0, livPla);
+        }
+        if (p.Verifica && CarpentOpz.Opz.Pla_Sch)
+            ScriviTesto({}, p.Nome(), cx, cy, "CU", 12, static_cast<float>(RaddrizzaAngoloTesto(p.Angolo())), livTit);
+        if (!p.Nota.empty()) {
+            ScriviTesto({}, p.Nota, cx, cy - 20, "CC", 12, 0, livTxt);
+            continue;
+        }
+        const double a = p.Angolo();
+        // The local axes: axis 1 along the bars of direction 1; a double
+        // arrow, 6 wide with heads 12 wide and 6 long, its numbers beyond
+        // the tips (not scaled with the texts: the symbol is not).
+        const auto DisegnaAssiLocaliPlatea = [&](double x, double y) {
+            static const float pt[12][2] = {{-3, -3}, {-3, 30}, {-6, 30}, {0, 36},  {6, 30},  {3, 30},
+                                            {3, 3},   {30, 3},  {30, 6},  {36, 0},  {30, -6}, {30, -3}};
+            const double c = std::cos(a * kGradiPlatee), s = std::sin(a * kGradiPlatee);
+            TVetPointS v;
+            for (const auto& q : pt)
+                v.push_back({static_cast<float>(x + q[0] * c - q[1] * s), static_cast<float>(y + q[0] * s + q[1] * c)});
+            ScriviPolilinea({}, 12, v, 1, livUcs, 0, 2, 10.0);
+            DXFReader1.AddTesto(static_cast<float>(x + 42 * c), static_cast<float>(y + 42 * s), "1", "CC", 10, 0, livUcs);
+            DXFReader1.AddTesto(static_cast<float>(x - 42 * s), static_cast<float>(y + 42 * c), "2", "CC", 10, 0, livUcs);
+        };
+        // The bars stay in the raft: the axes stand 10 off its centre.
+        const double ax = p.cx + 10 * std::cos((a + 90) * kGradiPlatee), ay = p.cy + 10 * std::sin((a + 90) * kGradiPlatee);
+        if (p.Mater() == 3) {
+            DisegnaAssiLocaliPlatea(ax, ay);
+            continue;
+        }
+        if (!p.Risultati)
+            continue;
+        std::unique_ptr<checks::TGeneraFerriPlatea> gen;
+        try {
+            gen = Generatore(m, p, PianoCorrente);
+        } catch (const vantor::EMovra& e) {
+            ScriviTesto({}, e.what(), cx, cy - 20, "CC", 12, 0, livTxt);
+            continue;
+        }
+        const auto catena = [&](const checks::TFerro3D& f, const std::string& liv) {
+            // In plan: the bent legs are points, left out.
+            for (std::size_t k = 1; k < f.Vert.size(); ++k)
+                if (std::hypot(f.Vert[k].X - f.Vert[k - 1].X, f.Vert[k].Y - f.Vert[k - 1].Y) > 1e-3)
+                    ScriviLinea({}, liv, f.Vert[k - 1].X, f.Vert[k - 1].Y, f.Vert[k].X, f.Vert[k].Y);
+        };
+        for (const auto& f : gen->FerriPrinc)
+            catena(f, Direzione1(f.Tipo) ? livD1 : livD2);
+        for (const auto& f : gen->FerriSecon)
+            catena(f, livInf);
+        DisegnaAssiLocaliPlatea(ax, ay);
+        const auto x = p.X(), y = p.Y();
+        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
+        if (!blocco.empty()) {
+            // The box: the section details of the edge and the title; the
+            // bars stay in the raft on the plan.
+            double Wb = 100, Hb = 70;
+            const double F = 50;
+            double G = -70, Bsup = 0, Bf = 0, Wd = 0, Hd = 0;
+            AppoggioBordoPlatea(m, p, PianoCorrente, Bsup, Bf);
+            const auto arm = [](const checkdata::T_Arm_Prog& b) {
+                return TArmaturaParticolare{b.FiTond, b.Interax_AP, b.Copr_Sup, b.Copr_Inf};
+            };
+            const auto staffe = [](const TStaffePlatea& t) { return TStaffeParticolare{t.Fi, t.Trasv, t.Long}; };
+            const double sc = Scala.IncrSezioni;
+            DisegnaParticolareArmaturaPlatea(blocco, " armatura (scala 1:20)", arm(x), arm(y), staffe(st), p.Spess(),
+                                             gen->Cop, sc, F, G, Bsup, Bf, Wd, Hd);
+            if (Wb - 100 < Wd)
+                Wb = Wd + 100;
+            Hb += Hd + 50;
+            // A region of denser bars governing the check, when its design
+            // differs from the main mesh: its own detail.
+            const auto& o = *p.Risultati;
+            const std::size_t k = o.DatiVerifiche.Ver_BlokSec.data()[0];
+            if (o.BPres_Bl_Sec && k < o.DatiArmPia.Arm_Prog_BlocchiSec.size() &&
+                k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size()) {
+                const uint8_t* r = o.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
+                const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
+                const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+                const auto rs = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
+                if (rx.Interax_AP != x.Interax_AP || ry.Interax_AP != y.Interax_AP || rs.Long != st.Long ||
+                    rs.Trasv != st.Trasv) {
+                    G -= Hd + 50;
+                    DisegnaParticolareArmaturaPlatea(blocco, " armatura infittimento (scala 1:20)", arm(rx), arm(ry),
+                                                     staffe(rs), p.Spess(), gen->Cop, sc, F, G, 0, 0, Wd, Hd);
+                    if (Wb - 100 < Wd)
+                        Wb = Wd + 100;
+                    Hb += Hd + 50;
+                }
+            }
+            const auto nelBlocco = [&](int e) {
+                if (e >= 0)
+                    DXFReader1.AddEntBlocco(blocco, e);
+            };
+            nelBlocco(ScriviLinea({}, livTab, 0, 0, static_cast<float>(Wb), 0));
+            nelBlocco(ScriviLinea({}, livTab, static_cast<float>(Wb), 0, static_cast<float>(Wb), static_cast<float>(-Hb)));
+            nelBlocco(ScriviLinea({}, livTab, static_cast<float>(Wb), static_cast<float>(-Hb), 0, static_cast<float>(-Hb)));
+            nelBlocco(ScriviLinea({}, livTab, 0, static_cast<float>(-Hb), 0, 0));
+            nelBlocco(ScriviTesto({}, p.Nome(), 5, -10, "LC", 12, 0, livTit));
+            nelBlocco(ScriviLinea({}, livTab, 0, -20, static_cast<float>(Wb), -20));
+            altezzaRiga = std::max(altezzaRiga, Hb);
+            xBox += Wb + 100;
+            if (xBox > xFinale) {
+                xBox = xIniziale;
+                yBox -= altezzaRiga + 100;
+            }
+            continue;
+        }
+        // The labels at the centre, across the local axis 1.
+        const double t = RaddrizzaAngoloTesto(a);
+        const auto punto = [&](double d, double dir) {
+            return TPointS{static_cast<float>(p.cx + d * std::cos(dir * kGradiPlatee)),
+                           static_cast<float>(p.cy + d * std::sin(dir * kGradiPlatee))};
+        };
+        const auto copriferri = [](const checkdata::T_Arm_Prog& b) {
+            return b.Copr_Inf == b.Copr_Sup ? FormatoPlatea(" h'= %2.1f", b.Copr_Sup)
+                                            : FormatoPlatea(" h'e= %2.1f", b.Copr_Sup) + FormatoPlatea(" h'i= %2.1f", b.Copr_Inf);
+        };
+        const auto testo = [&](const std::string& s, double d, double dir, float h, const std::string& liv) {
+            const TPointS q = punto(d, dir);
+            ScriviTesto({}, s, q.X, q.Y, "CC", h, static_cast<float>(t), liv);
+        };
+        testo(FormatoPlatea("H= %2.1f", p.Spess()), 25, a + 90, 12, livTxt);
+        testo("X= ø" + InteroPlatea(x.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(x.Interax_AP))) + copriferri(x),
+              9, a + 90, 12, livTxt);
+        testo("Y= ø" + InteroPlatea(y.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(y.Interax_AP))) + copriferri(y),
+              9, a - 90, 15, livTxt);
+        testo("Doppia armatura", 25, a - 90, 15, livTxt);
+        if (st.Trasv > 0)
+            testo("Staffe Ø" + InteroPlatea(st.Fi) + " Trasv/" + InteroPlatea(std::lround(st.Trasv)) + "cm; Long/" +
+                      InteroPlatea(std::lround(st.Long)) + "cm",
+                  45, a - 90, 15, livFq);
+    }
+}
+
+void TCarpenteria::DisegnaTabelleArmaturePlatee()
+{
+    if (!VerificheDisponibili())
+        return;
+    const auto& m = InputMovra;
+    auto piani = PlateePiano(m, NomeFileTmp, PianoCorrente);
+    if (std::none_of(piani.begin(), piani.end(), [](const TPlateaPianta& p) { return p.Risultati != nullptr; }) ||
+        !MisuraEstremi())
+        return;
+    double x = Jqxmax + 100, y = Jqymax, larghezzaMax = 0;
+    const std::string liv0 = Livello(checkdata::GDL_Liv_0);
+    for (auto& p : piani) {
+        if (!p.Risultati)
+            continue;
+        std::unique_ptr<checks::TGeneraFerriPlatea> gen;
+        try {
+            gen = Generatore(m, p, PianoCorrente);
+        } catch (const vantor::EMovra&) {
+            continue; // the plan's step writes the reason on the raft
+        }
+        // The longest bar of a direction: its developed length.
+        const auto lunghezza = [&](bool dir1) {
+            double l = 0;
+            for (const auto& f : gen->FerriPrinc)
+                if (dir1 ? (f.Tipo == checks::TF3D_Oriz_Sup || f.Tipo == checks::TF3D_Oriz_Inf)
+                         : (f.Tipo == checks::TF3D_Vert_Sup || f.Tipo == checks::TF3D_Vert_Inf))
+                    l = std::max(l, checks::LunghezzaFerro3D(f));
+            return static_cast<long long>(std::trunc(l));
+        };
+        std::vector<std::vector<std::string>> c(5, std::vector<std::string>(13));
+        // A cell; the table grows by rows of 13 as written.
+        const auto ScriviCellaTabella = [&](std::size_t riga, std::size_t colonna, const std::string& t) {
+            if (riga >= c.size())
+                c.resize(riga + 1, std::vector<std::string>(13));
+            c[riga][colonna] = t;
+        };
+        const std::string prefisso = p.Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ";
+        c[0][0] = p.Nome();
+        c[1][0] = "Armatura a flessione";
+        c[2][0] = "Regione";
+        c[2][1] = "Direzione 1";
+        c[2][7] = "Direzione 2";
+        c[3][3] = c[3][9] = "Estradosso";
+        c[3][5] = c[3][11] = "Intradosso";
+        const char* intestazione[6] = {"Ø[mm]", "L[cm]", "Cop[cm]", "Passo[cm]", "Cop[cm]", "Passo[cm]"};
+        for (int k = 0; k < 6; ++k)
+            c[4][static_cast<std::size_t>(1 + k)] = c[4][static_cast<std::size_t>(7 + k)] = intestazione[k];
+        std::vector<std::string> riga(13);
+        riga[0] = prefisso;
+        const auto direzione = [&](std::size_t da, const checkdata::T_Arm_Prog& b, long long l) {
+            const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
+            riga[da] = InteroPlatea(b.FiTond);
+            riga[da + 1] = InteroPlatea(l);
+            riga[da + 2] = FormatoPlatea("%1.1f", b.Copr_Sup);
+            riga[da + 3] = passo;
+            riga[da + 4] = FormatoPlatea("%1.1f", b.Copr_Inf);
+            riga[da + 5] = passo;
+        };
+        direzione(1, p.X(), lunghezza(true));
+        direzione(7, p.Y(), lunghezza(false));
+        c.push_back(riga);
+        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
+        if (st.Trasv > 0) {
+            const std::size_t r = c.size();
+            ScriviCellaTabella(r, 0, "Armatura a taglio/punzonamento");
+            ScriviCellaTabella(r + 1, 0, "Regione");
+            ScriviCellaTabella(r + 1, 1, "Ø[mm]");
+            ScriviCellaTabella(r + 1, 2, "Interasse 1[cm]");
+            ScriviCellaTabella(r + 1, 4, "Interasse 2[cm]");
+            ScriviCellaTabella(r + 2, 0, prefisso);
+            ScriviCellaTabella(r + 2, 1, InteroPlatea(st.Fi));
+            ScriviCellaTabella(r + 2, 2, FormatoPlatea("%1.0f", st.Long));
+            ScriviCellaTabella(r + 2, 4, FormatoPlatea("%1.0f", st.Trasv));
+            // The links of the regions of denser bars (punching round the
+            // columns), each with its number.
+            const auto& o = *p.Risultati;
+            if (o.BPres_Bl_Sec)
+                for (std::size_t k = 0; k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size(); ++k) {
+                    const auto sr = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
+                    if (sr.Fi < 2)
+                        continue;
+                    const std::size_t q = c.size();
+                    ScriviCellaTabella(q, 0, std::to_string(k + 1));
+                    ScriviCellaTabella(q, 1, InteroPlatea(sr.Fi));
+                    ScriviCellaTabella(q, 2, FormatoPlatea("%1.0f", sr.Long));
+                    ScriviCellaTabella(q, 4, FormatoPlatea("%1.0f", sr.Trasv));
+                }
+        }
+        double w = 0, h = 0;
+        DXFReader1.AddTabella(x, y, 10 * Scala.IncrIngTxt, liv0, c, w, h);
+        larghezzaMax = std::max(larghezzaMax, w);
+        y -= h + 100;
+        if (y < Jqymin) {
+            x += larghezzaMax + 100;
+            y = Jqymax;
+        }
+    }
+}
+
+} // namespace drawings::carpenterie

@@ -1,0 +1,246 @@
+// "Sezioni usate": the key to the plan's labels. When columns or beams are
+// labelled by the number of their section type, the plan carries beside it
+// one cell per type used on the storey: the number, the material (or the
+// isolator kind), the scale, the outline to that scale and its dimensions.
+// The cells run down a column and wrap into the next below the plan's foot.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace drawings::carpenterie {
+
+namespace {
+
+// One dimension line of a section's outline (section cm, about the
+// outline's centre) and the value it shows.
+struct TQuotaSezione {
+    float x1, y1, x2, y2, valore;
+};
+
+struct TContornoSezione {
+    TMatPointS Anelli;    // about the bounding box's centre
+    double b = 0, h = 0;  // bounding box
+    std::vector<TQuotaSezione> Quote;
+};
+
+TContornoSezione ContornoSezione(const vantor2::TSezione& s)
+{
+    TContornoSezione c;
+    c.Anelli = vantor2::VerticiSezione(s);
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& a : c.Anelli)
+        for (const auto& p : a) {
+            x0 = std::min<double>(x0, p.X), x1 = std::max<double>(x1, p.X);
+            y0 = std::min<double>(y0, p.Y), y1 = std::max<double>(y1, p.Y);
+        }
+    if (x1 < x0) {
+        c.Anelli.clear();
+        return c;
+    }
+    const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    for (auto& a : c.Anelli)
+        for (auto& p : a)
+            p = {static_cast<float>(p.X - mx), static_cast<float>(p.Y - my)};
+    c.b = x1 - x0, c.h = y1 - y0;
+    const auto b2 = static_cast<float>(c.b / 2), h2 = static_cast<float>(c.h / 2);
+    // The overall sizes: the width under the outline, the height on its
+    // left; a circle its diameter only.
+    c.Quote.push_back({-b2, -h2, b2, -h2, static_cast<float>(c.b)});
+    if (s.Forma != 'C')
+        c.Quote.push_back({-b2, -h2, -b2, h2, static_cast<float>(c.h)});
+    return c;
+}
+
+std::string RifilaSezione(std::string n)
+{
+    n.erase(0, n.find_first_not_of(' '));
+    const auto e = n.find_last_not_of(' ');
+    n.erase(e == std::string::npos ? 0 : e + 1);
+    return n;
+}
+
+} // namespace
+
+void TCarpenteria::DisegnaSezioniAste()
+{
+    if (!CarpentOpz.Opz.Sez_Usate)
+        return;
+    const auto& m = InputMovra;
+    const auto& ed = m.EditorTipologie;
+    const int nT = ed.numTipologie();
+    std::vector<bool> usato(static_cast<std::size_t>(nT + 1), false);
+    const auto segna = [&](int t) {
+        if (t >= 1 && t <= nT)
+            usato[static_cast<std::size_t>(t)] = true;
+    };
+    if (CarpentOpz.Opz.Pil_Sez == 0 && NumPiani() >= 1)
+        for (int g = 1; g <= m.FiliFissi.numFili(); ++g)
+            segna(m.Pilastri.getPilastro(g, PianoPilastroSuFilo(g)).Sezione);
+    if (CarpentOpz.Opz.Tra_Sez == 0)
+        for (int n = 1; n <= m.Travi.numElementi(PianoCorrente); ++n)
+            segna(m.Travi.getTrave(n, PianoCorrente).Sezione);
+    std::vector<int> tipi;
+    for (int t = 1; t <= nT; ++t)
+        if (usato[static_cast<std::size_t>(t)] && ed.Tipologia(t).Forma != 'V')
+            tipi.push_back(t);
+    if (tipi.empty() || !MisuraEstremi())
+        return;
+
+    const double f = Scala.IncrSezioni, W30 = 30 * f, H15 = 15 * f, H10 = 10 * f;
+    const auto scala = [&](int t) { return ed.Tipologia(t).Forma == 'M' ? 2 * f : f; };
+    // One size for every cell: the widest and the tallest outline.
+    double cW = 70 * f, cH = 0;
+    for (int t : tipi) {
+        const auto c = ContornoSezione(ed.Tipologia(t));
+        cW = std::max(cW, c.b * scala(t));
+        cH = std::max(cH, c.h * scala(t));
+    }
+    const double L = cW + W30, A = cH + W30;
+    double x0 = Jqxmax + 100, y0 = Jqymax - H15;
+    const double yTop = y0, yBottom = Jqymin;
+    const std::string livTab = Livello(checkdata::GDL_LIV_TABELLA), livTit = Livello(checkdata::GDL_LIV_TITOLI),
+                      livTxt = Livello(checkdata::GDL_LIV_TESTI), livSez = Livello(checkdata::GDL_LIV_SEZIONI);
+    const auto F = [](double v) { return static_cast<float>(v); };
+    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0 + L), F(y0 + H15));
+    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0), F(y0));
+    ScriviLinea({}, livTab, F(x0 + L), F(y0), F(x0 + L), F(y0 + H15));
+    ScriviTesto({}, "Sezioni usate", F(x0 + 5), F(y0 + H15 / 2), "LC", 15, 0, livTit);
+    for (int t : tipi) {
+        const auto& s = ed.Tipologia(t);
+        const auto c = ContornoSezione(s);
+        if (c.Anelli.empty())
+            continue;
+        const double k = scala(t), cx = x0 + L / 2, cy = y0 - A / 2;
+        const TVetPointS cornice = {{F(x0), F(y0)}, {F(x0), F(y0 - A)}, {F(x0 + L), F(y0 - A)}, {F(x0 + L), F(y0)}};
+        ScriviPolilinea({}, 4, cornice, 1, livTab, 0, 2, 10.0);
+        ScriviLinea({}, livTab, F(x0), F(y0 - H10), F(x0 + L), F(y0 - H10));
+        ScriviTesto({}, "Tipo " + std::to_string(t), F(x0 + 5), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
+        ScriviLinea({}, livTab, F(x0 + 28 * f), F(y0), F(x0 + 28 * f), F(y0 - H10));
+        std::string descrizione;
+        switch (s.Forma) {
+        case 'G': descrizione = "Generica"; break;
+        case 'P': descrizione = "Isolatore FP"; break;
+        case 'S': descrizione = vantor2::DatiIsolatore(s).Tipo == 2 ? "Scivolatore" : "Isolatore"; break;
+        default: {
+            const auto nomi = m.EditorMateriali.caricaListaNomiMateriali(static_cast<vantor2::TTipoMateriale>(s.TipoMateriale));
+            if (s.NumMateriale >= 1 && s.NumMateriale <= static_cast<int>(nomi.size()))
+                descrizione = RifilaSezione(nomi[static_cast<std::size_t>(s.NumMateriale - 1)]);
+        }
+        }
+        ScriviTesto({}, descrizione, F(x0 + 30 * f), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
+        ScriviLinea({}, livTab, F(x0 + cW - 10), F(y0), F(x0 + cW - 10), F(y0 - H10));
+        ScriviTesto({}, s.Forma == 'M' ? "(Scala 1:10)" : "(Scala 1:20)", F(x0 + cW - 5), F(y0 - H10 / 2), "LC", 10, 0,
+                    livTxt);
+        TMatPointS anelli = c.Anelli;
+        for (auto& a : anelli)
+            for (auto& p : a)
+                p = {F(p.X * k + cx), F(p.Y * k + cy)};
+        ScriviPolilinee({}, anelli, 1, livSez, 0, 2, 10.0);
+        if (s.Forma == 'F' && !anelli.empty() && anelli[0].size() == 8) {
+            // The line where the web meets the footing (the outline runs
+            // footing first: its web corners are the fourth and seventh).
+            const auto& a = anelli[0];
+            ScriviLinea({}, livSez, a[3].X, a[3].Y, a[6].X, a[6].Y);
+        }
+        if (s.Forma == 'C') {
+            ScriviLinea({}, livSez, F(cx - 4 * f), F(cy), F(cx + 4 * f), F(cy));
+            ScriviLinea({}, livSez, F(cx), F(cy - 4 * f), F(cx), F(cy + 4 * f));
+        }
+        if (s.Forma == 'M') {
+            ScriviTesto({}, RifilaSezione(s.Nome), F(cx), F(cy - c.h * k / 2 - 5 * f), "CU", 10, 0, livSez);
+        } else {
+            for (const auto& q : c.Quote)
+                ScriviQuota({}, 2, F(q.x1 * k + cx), F(q.y1 * k + cy), F(q.x2 * k + cx), F(q.y2 * k + cy), 10, livSez, 20,
+                            std::to_string(static_cast<long long>(std::nearbyint(q.valore))), 10);
+        }
+        y0 -= A;
+        // Tested after the cell: the last of a column may reach below the plan.
+        if (yBottom > y0) {
+            x0 += L;
+            y0 = yTop;
+        }
+    }
+}
+
+} // namespace drawings::carpenterie
+
+namespace drawings::carpenterie {
+
+void TCarpenteria::DisegnaSezioniSolai()
+{
+    if (!CarpentOpz.Opz.Sez_Usate)
+        return;
+    const auto& m = InputMovra;
+    const auto& dg = m.DatiGenModello;
+    const int N = static_cast<int>(dg.StrutturaDatiGenerali.TipiSolaio.size());
+    std::vector<bool> usato(static_cast<std::size_t>(N + 1), false);
+    const auto valido = [&](int k) { return k >= 1 && k <= N; };
+    // The floor types of the storey's slab meshes that have a section, and
+    // those of the cantilevers of its loads (a side with both extents).
+    for (int n = 1; n <= m.SolaiMaglie.numElementi(PianoCorrente); ++n) {
+        const int k = m.SolaiMaglie.getMaglia(n, PianoCorrente).TipoSolaio;
+        if (valido(k))
+            usato[static_cast<std::size_t>(k)] = dg.getTipoSolaio(k).Solaio.Spessore > 0;
+    }
+    for (int n = 1; n <= m.Carichi.numElementi(PianoCorrente); ++n) {
+        const auto c = m.Carichi.getCarico(n, PianoCorrente);
+        for (const auto* l : {&c.LatoDx, &c.LatoSx})
+            if (l->Sporto1 != 0 && l->Sporto2 != 0 && valido(l->TipoSolaio))
+                usato[l->TipoSolaio] = true;
+    }
+    // The kinds the key does not show (solid slabs, slabs on ground, the
+    // kinds of other elements).
+    std::vector<int> tipi;
+    for (int k = 1; k <= N; ++k) {
+        const int tipo = dg.getTipoSolaio(k).Solaio.Tipo;
+        const bool escluso = tipo == 2 || tipo == 3 || (tipo >= 5 && tipo <= 11) || tipo == 13;
+        if (usato[static_cast<std::size_t>(k)] && !escluso)
+            tipi.push_back(k);
+    }
+    if (tipi.empty() || !MisuraEstremi())
+        return;
+    const double f = Scala.IncrSezioni, H15 = 15 * f, H10 = 10 * f, modulo = 60 * f;
+    // One cell size: a module of the floor 60 wide at the key's scale under
+    // the caption, as tall as the thickest floor.
+    double hMax = 0;
+    for (int k : tipi)
+        hMax = std::max<double>(hMax, dg.getTipoSolaio(k).Solaio.Spessore * f);
+    const double cW = std::max(70 * f, modulo), cH = hMax + 30 * f, L = cW + 60 * f;
+    double x0 = Jqxmax + 100, y0 = Jqymax - H15;
+    const double yTop = y0, yBottom = Jqymin;
+    const std::string livTab = Livello(checkdata::GDL_LIV_TABELLA), livTit = Livello(checkdata::GDL_LIV_TITOLI),
+                      livTxt = Livello(checkdata::GDL_LIV_TESTI), livSez = Livello(checkdata::GDL_LIV_SEZIONI);
+    const auto F = [](double v) { return static_cast<float>(v); };
+    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0 + L), F(y0 + H15));
+    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0), F(y0));
+    ScriviLinea({}, livTab, F(x0 + L), F(y0), F(x0 + L), F(y0 + H15));
+    ScriviTesto({}, "Sezioni usate", F(x0 + 5), F(y0 + H15 / 2), "LC", 15, 0, livTit);
+    for (int k : tipi) {
+        const auto& s = dg.getTipoSolaio(k).Solaio;
+        const double A = cH + 10 * f;
+        const TVetPointS cornice = {{F(x0), F(y0)}, {F(x0), F(y0 - A)}, {F(x0 + L), F(y0 - A)}, {F(x0 + L), F(y0)}};
+        ScriviPolilinea({}, 4, cornice, 1, livTab, 0, 2, 10.0);
+        ScriviLinea({}, livTab, F(x0), F(y0 - H10), F(x0 + L), F(y0 - H10));
+        ScriviTesto({}, "Tipo " + std::to_string(k), F(x0 + 5), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
+        ScriviLinea({}, livTab, F(x0 + 28 * f), F(y0), F(x0 + 28 * f), F(y0 - H10));
+        ScriviTesto({}, RifilaSezione(s.Nome), F(x0 + 30 * f), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
+        // The floor's depth over one module, with its thickness.
+        const double h = s.Spessore * f, xs = x0 + (L - modulo) / 2, ys = y0 - H10 - 10 * f;
+        const TVetPointS sezione = {{F(xs), F(ys)}, {F(xs + modulo), F(ys)}, {F(xs + modulo), F(ys - h)}, {F(xs), F(ys - h)}};
+        ScriviPolilinea({}, 4, sezione, 1, livSez, 0, 2, 10.0);
+        ScriviQuota({}, 2, F(xs), F(ys - h), F(xs), F(ys), 10, livSez, 20,
+                    std::to_string(static_cast<long long>(std::nearbyint(s.Spessore))), 10);
+        y0 -= A + 60 * f;
+        if (yBottom > y0 || std::isnan(y0)) {
+            x0 += L;
+            y0 = yTop;
+        }
+    }
+}
+
+} // namespace drawings::carpenterie

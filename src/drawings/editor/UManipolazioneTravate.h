@@ -1,0 +1,181 @@
+#pragma once
+// The editing session of one beam line in the rebar editor ("Manipolazione
+// Armature"): the line laid out and drawn in editor mode, its bars as drawn
+// (`Ferri`), its bar tracks and outline, the span records of its spans, and
+// the editing operations the window forwards on a click: insert a top or
+// bottom bar on a track, change a bar, its count and diameter, delete a bar
+// or a group of wall bars, measure. Each completed change copies the bars
+// into the caller's array of edited frame bars, rebuilds the drawing and
+// marks the session modified; nothing reaches the disk before `Salva`, which
+// writes ".FerriTelaioMOD" and the span records to ".Campate" both or
+// neither. `RipristinaTravata` puts a line back to its designed bars.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UGraficizzazioneVar.h"
+#include "drawings/editor/UBinariTravata.h"
+#include "drawings/editor/USchemaManipolazione.h"
+#include "drawings/travate/UFerriTelaioModificati.h"
+#include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/vantor/Dxfreaderd.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace drawings {
+
+// The operation the next completed canvas input performs.
+enum class TFUManipolazioneTravateCA_OP { none, intro_sup, intro_parete, intro_inf, modif, canc, modStaffe, calcdist };
+
+// The answer of an operation: done, or refused with the Italian message the
+// window shows (and nothing changed).
+struct TEsitoManipolazione {
+    bool Eseguita = false;
+    std::string Messaggio;
+    static TEsitoManipolazione Ok() { return {true, {}}; }
+    static TEsitoManipolazione No(std::string m) { return {false, std::move(m)}; }
+};
+
+class TSessioneManipolazioneTravata {
+public:
+    // The working files are those of checkdata::NomeFileTmp(); `VFerriTelai`
+    // is the caller's array of edited frame bars (the content of
+    // ".FerriTelaioMOD"), changed after every completed edit.
+    TSessioneManipolazioneTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai);
+
+    // Loads beam line `NumTelaio` (its record index in ".Travate"): span
+    // records read, drawing rebuilt. FlagModifiche false.
+    void Apri(int NumTelaio);
+    // Lays the line out again, draws its elevation in editor mode with the
+    // bars as they now are, computes the tracks and the diagram baseline.
+    void RigeneraTravata();
+
+    // Hover selection: the drawn span (1..) under (X, Y) for the insert and
+    // stirrup operations, the bar (index in Ferri) within 10 of it for
+    // modify and delete; -1 for nothing.
+    int Selezione(TFUManipolazioneTravateCA_OP op, float X, float Y) const;
+
+    // A new bar on the first track of the kind (top for intro_sup, bottom
+    // for intro_inf) whose segment lies under P.x: one third of that
+    // segment, centred on it, one bar of 12 mm.
+    std::optional<checkdata::TFerroTravata> NuovoFerro(TFUManipolazioneTravateCA_OP op, vantor::TPointS P,
+                                                       std::string& Messaggio) const;
+    // A bar of `Num` Ø`fi` along the track of that kind under P.x, from
+    // abscissa xDa to xA (absolute, cm), following the track's vertices.
+    std::optional<checkdata::TFerroTravata> FerroSuBinario(TFUManipolazioneTravateCA_OP op, vantor::TPointS P,
+                                                           float xDa, float xA, int Num, int fi,
+                                                           std::string& Messaggio) const;
+    // Appends a new bar: every vertex on a track, else refused.
+    TEsitoManipolazione InserisciFerro(const checkdata::TFerroTravata& f);
+    // Replaces bar `i`: a vertex that moved must lie on a track.
+    TEsitoManipolazione ModificaFerro(int i, const checkdata::TFerroTravata& f);
+    // The bar panel: count (not above 0 taken as 1) and diameter (mm).
+    TEsitoManipolazione AggiornaNumeroDiametro(int i, int Num, int fi);
+    // Deletes bar `i`; a wall bar takes every bar with its vertex abscissae
+    // with it; a flange bar is refused.
+    TEsitoManipolazione EliminaFerro(int i);
+    // The bars (ascending) whose vertices have the abscissae of bar a's.
+    std::vector<int> TrovaFerriStessaAscissa(int a) const;
+    // The wall-bar group cut by the vertical at X (P.x for modif, the middle
+    // of drawn span FeSel otherwise): the positions in Ferri of the wall
+    // bars crossing it and what goes to the group editor (empty for a new
+    // group, else the first crossing bar with the group's total count).
+    // Refused when the span there has no beam section type or the bars of
+    // the group have different vertex abscissae.
+    struct TGruppoParete {
+        std::vector<int> Posizioni;
+        TArrayFerroTravata Gruppo;
+        bool Nuovo = true;
+    };
+    std::optional<TGruppoParete> GruppoParete(TFUManipolazioneTravateCA_OP op, vantor::TPointS P, int FeSel,
+                                              std::string& Messaggio) const;
+    // The group editor's answer `r` in place of the group at `Posizioni`
+    // (longer: the bars after it move up; shorter: down; none: appended);
+    // every vertex inside the concrete outline, else refused.
+    TEsitoManipolazione ApplicaGruppoParete(const std::vector<int>& Posizioni, const TArrayFerroTravata& r);
+    // "Distanza x :" ... " cm", three lines.
+    static std::string Misura(vantor::TPointS P1, vantor::TPointS P2);
+
+    // The check method of the model (0 limit states, 1 allowable stresses)
+    // and the serviceability checks the check preferences enable for beams.
+    uint8_t MetodoVerifica() const;
+    TVerificheSle VerificheSle() const;
+    // The warning that the shear-torsion check is left out of edited spans:
+    // the beam preference of that check on, and a span's first member asking
+    // for a torsion check or the torsion preference on.
+    bool SegnalazioneTaglioTorsione() const;
+    // The moment envelope view ("Momento 1-3") has a meaning only for
+    // sections checked in plain bending: none of the beam preferences of
+    // biaxial bending or axial force on, and every span's section type
+    // symmetric (no polygon with a product of inertia about its centroid).
+    bool MomentoAbilitato() const;
+    // The nearest check section to abscissa X (span 1.., section 0..), the
+    // first in span and section order on a tie; false when there is none.
+    bool SezioneVicina(float X, int& campata, int& sezione) const;
+
+    // The bars into the caller's array (the frame's entry, created when
+    // missing).
+    void SalvaFerriInArrayTelai(int frame);
+
+    // Writes ".FerriTelaioMOD" (the caller's array) and every span record of
+    // the line, marked edited by hand, to ".Campate": each to a temporary
+    // file, renamed into place only when all are written; on failure
+    // nothing changes on disk and EMovra says so.
+    void Salva();
+
+    // The beam-line drawing data, the elevation and what the window reads.
+    TDatiTravata Dati;
+    vantor::TDXFReaderD Disegno;
+    TContestoDisegno Contesto;
+    TArrayFerroTravata Ferri;
+    TVettBinari binari;
+    vantor::TVetPointS Ing;
+    int UltimoPuntoInf = 0;
+    float BaseYSchema = 200;
+    // The check spans of the line (entry k for span k, 0 empty), filled by
+    // the live checks; the overlay reads them.
+    TVetTraVer CampateVerifica;
+    TZonePiega ZonePiegaCampata;
+    // Largest resisting moment (daN·m) and shear (daN) over the check
+    // sections and the scales of the ratio diagrams, filled by the live
+    // checks; the envelope scale follows from them (CalcolaScalaSollecitazioni).
+    float MaxResFl = 0, MaxResTg = 0, MaxSoll = 0;
+    TScaleSchema Scale;
+    bool FlagModifiche = false;
+    int TelaioCorr = -1;
+    // The live checks of the edited bars: run at the end of every rebuild
+    // (after the bars, the drawing and the tracks), they fill
+    // CampateVerifica; without them the overlay has no sections.
+    std::function<void(TSessioneManipolazioneTravata&)> EseguiVerificheTravata;
+
+    const nubrel::TInputMovra& Modello() const { return modello_; }
+    // The span records of the line (entry s-1 for span s), as edited.
+    const std::vector<checkdata::TCampata>& CampateTravata() const { return campate_; }
+
+private:
+    bool SulBinario(const checkdata::TPuntoFerro& p) const;
+    void DopoModifica();
+
+    const nubrel::TInputMovra& modello_;
+    TArrayFerriTelai& vFerriTelai_;
+    std::vector<checkdata::TCampata> campate_;
+};
+
+// "Ripristina Travata": the line's entries removed from `VFerriTelai`, its
+// span records put back as generated (not marked edited by hand), both
+// files written as `Salva` writes them. The working files are those of
+// checkdata::NomeFileTmp().
+void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio);
+
+// Writes the two files of a save (both or neither): the array to
+// ".FerriTelaioMOD" and `Campate` (entry s-1 for span s of `travata`) to
+// their records of ".Campate".
+void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TTravata& travata,
+                        const std::vector<checkdata::TCampata>& Campate);
+
+} // namespace drawings

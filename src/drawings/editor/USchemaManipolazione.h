@@ -1,0 +1,126 @@
+#pragma once
+// The overlay the rebar editors paint over the beam line being edited: the
+// supports, the check-section marks with the outcome of each section, the
+// ultimate envelope against the resistance and the diagrams of the check
+// ratios, as the editor's toolbar switches them. Built as drawing data (a
+// list of coloured lines, polygons, circles and texts in drawing units) that
+// the window's canvas paints after each repaint; nothing is stored. The
+// check sections themselves (`TVetTraVer`) are filled by the live checks of
+// the edited bars; the overlay only reads them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/vantor/Strutture.h"
+
+namespace drawings {
+
+// Ratios of the serviceability checks of one combination: deflection,
+// stresses, cracking.
+struct TSezVerSle {
+    float De_s = 0, St_s = 0, Fe_s = 0;
+};
+
+// One check section of a span.
+struct TSezVer {
+    vantor::TPointS Pt;                 // the section's point on the beam axis (cm)
+    float xsi = 0, ysi = 0, xsf = 0, ysf = 0; // its trace across the beam
+    bool Esito = true;                  // every check of the section passes
+    // Ultimate envelope, row 0 the minimum and row 1 the maximum; component
+    // 5 the bending moment (daN·cm), 6 the shear (daN).
+    std::array<std::array<float, 7>, 2> InvSlu{};
+    float MomResSup = 0, MomResInf = 0; // resisting moments (daN·m)
+    float TagResSup = 0, TagResInf = 0; // resisting shears (daN)
+    bool CambioBlocco = false;          // a stirrup block changes here
+    float Slu_Fl_s = 0, Slu_Tg_s = 0;   // ultimate ratios, bending and shear
+    TSezVerSle Sle_R, Sle_F, Sle_Q;     // rare, frequent, quasi-permanent
+};
+using TVetSezVer = std::vector<TSezVer>;
+
+// The check sections of one span.
+struct TVetCampVer {
+    float h = 0;    // section height (cm)
+    float alzo = 0; // slope (radians)
+    float samm = 0; // allowable shear stress (allowable-stress method)
+    TVetSezVer Sez;
+};
+// Indexed by beam-line span 1..n; entry 0 unused.
+using TVetTraVer = std::vector<TVetCampVer>;
+
+// What the overlay shows (the editor's check-mode buttons).
+struct TVisteSchema {
+    bool TB_Esito = true, TB_M13 = false, TB_T13 = false, TB_S_FLessione = false, TB_S_Taglio = false,
+         TB_S_StatoTens = false, TB_S_Fessurazione = false, TB_S_Deformabilita = false;
+};
+// Serviceability checks active: R rare, F frequent, Q quasi-permanent; t
+// stresses, d deflection, f cracking.
+struct TVerificheSle {
+    bool VerSleRt = false, VerSleRd = false, VerSleRf = false, VerSleFt = false, VerSleFd = false,
+         VerSleFf = false, VerSleQt = false, VerSleQd = false, VerSleQf = false;
+};
+struct TScaleSchema {
+    float ScalaSoll = 1, ScalaCoefSluFl = 1, ScalaCoefSluTg = 1, ScalaCoefSleDe = 1, ScalaCoefSleSt = 1,
+          ScalaCoefSleFe = 1;
+};
+
+struct TColoreSchema {
+    uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const TColoreSchema&) const = default;
+};
+namespace colori_schema {
+inline constexpr TColoreSchema Grigio{128, 128, 128}, Nero{0, 0, 0}, Azzurro{189, 216, 244}, Blu{106, 165, 230},
+    Viola{128, 0, 128}, Verde{0, 128, 0}, Rosso{255, 0, 0}, Lime{0, 255, 0}, Arancio{255, 128, 0},
+    Fucsia{255, 0, 255}, BluPieno{0, 0, 255}, Argento{192, 192, 192};
+}
+
+// One thing painted. Lines: two points, style 0 solid or 2 dashed, width
+// 0..3; polygons: the points, filled with Riempimento and outlined with
+// Colore; circles: centre and radius; texts: place and text.
+struct TPrimitivaSchema {
+    enum class Tipo : uint8_t { Linea, Poligono, Cerchio, Testo } tipo = Tipo::Linea;
+    TColoreSchema Colore, Riempimento;
+    int Stile = 0, Spessore = 0;
+    vantor::TVetPointS Punti;
+    float Raggio = 0;
+    std::string Testo;
+};
+using TSchemaManipolazione = std::vector<TPrimitivaSchema>;
+
+// The overlay of the beam line laid out in `t` (supports from its drawing
+// data), the span records `VettCampate` (entry s-1 for span s) and the
+// check spans `VetTraVer`. `CanvasDxf`: the beam-line editor's canvas,
+// which also takes the texts (the single-bar editor's does not).
+TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t MetodoVerifica,
+                                                 const std::vector<checkdata::TCampata>& VettCampate,
+                                                 const TVetTraVer& VetTraVer, float BaseYSchema,
+                                                 const TScaleSchema& Scale, const TVerificheSle& Sle,
+                                                 const TVisteSchema& Viste, bool CanvasDxf = true);
+
+// The bend zones of the broken spans (four points each), built with the
+// check sections: painted light grey under the overlay.
+using TZonePiega = std::vector<std::array<vantor::TPointS, 4>>;
+TSchemaManipolazione ConZonePiega(const TZonePiega& ZonePiegaCampata, TSchemaManipolazione schema);
+
+// The scale of the envelope diagram (views M13, T13): the largest value of
+// the ultimate envelope over the check sections of the spans with a beam
+// section type (moment in daN·m, shear in daN; the allowable stress under
+// the allowable-stress method) goes to MaxSoll, and the scale draws the
+// larger of it and the largest resistance 80 units high (1 when both are 0).
+float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTraVer, uint8_t MetodoVerifica,
+                                 bool taglio, float MaxResFl, float MaxResTg, float& MaxSoll);
+
+// The outcome tree: one entry per beam-line span with check sections, its
+// caption "Campata k" with "Ok"/"Ko", and the captions "Sez. j" of its
+// failed sections.
+struct TRamoEsiti {
+    int Campata = 0;
+    bool Esito = true;
+    std::string Didascalia;
+    std::vector<std::string> SezioniNonVerificate;
+};
+std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer);
+
+} // namespace drawings

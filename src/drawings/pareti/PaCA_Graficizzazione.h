@@ -1,0 +1,435 @@
+#pragma once
+// Drawing data of one reinforced-concrete wall designed with its own bar
+// layout (one or two layers, edge stirrups, ties, inclined base bars): the
+// record `TGraficizzPSCA` that the layered wall sheet, the wall bar
+// schedules and the regional element export read, and the driver that
+// fills it from the wall-check input and the wall design output. Pure
+// data: nothing here draws, writes a file or shows a window.
+//
+// Coordinates: cm, single precision; the elevation has x along the wall
+// from the left end of panel 0 and y upwards from its base; sections and
+// schedules are placed in the same plane. Bar diameters are whole mm (a
+// radius in cm is the diameter over 20). A wall is made of panels, one per
+// storey, panel 0 the lowest.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/walls/UProgettoParetiFori.h"
+#include "platform/vantor/Strutture.h"
+
+namespace drawings::pareti {
+
+using checkdata::TGestDatLayer;
+using TArrayPoints = vantor::TVetPointS; // one polyline or polygon
+using TVettPol = std::vector<TArrayPoints>;
+using TVettI = std::vector<int32_t>;
+using TVettS = std::vector<float>;
+using TVettBool = std::vector<bool>;
+using TVettByte = std::vector<uint8_t>;
+using TPolUnit = std::vector<vantor::TVetPointS>;
+
+struct TPunto {
+    float x = 0, Y = 0;
+};
+
+// One bar seen end-on in a cross-section.
+struct TArm {
+    TPunto p;
+    int32_t d = 0;  // mm
+    int32_t id = 0; // 1 or 2: the face across the wall; 0 an inclined bar
+};
+
+// A group of polylines on one layer, with one entry per polyline in the
+// parallel lists where a step fills them.
+struct TGrafElem {
+    TGestDatLayer LayerC = checkdata::GDL_Liv_0;
+    TVettPol VPol;
+    TVettI VImp;     // panel index + 1 (0: the foundation starter pieces)
+    TVettI VId;      // position number
+    TVettI V_Fi;     // mm
+    TVettI VControl; // group number within its step
+};
+
+struct TDatiGraf_Sez {
+    TVettPol SezioneG;        // concrete outline polygons
+    TVettPol SezionePil;      // the end columns cut
+    TVettPol Sez_PartDurisol; // concrete pieces of a block-formwork section
+    std::vector<TArm> VettArm;
+    TGestDatLayer Layer_VettArmInSez = checkdata::GDL_Liv_0;
+    TGrafElem Vett_Pol_1_Arm, Vett_Pol_2_Arm, Vett_Pol_InfBordi, Legature_Sez;
+    std::vector<TArm> Vett_Arm_Incl;
+};
+
+struct TDatiGraf_Distinta {
+    TGestDatLayer LayerC = checkdata::GDL_Liv_0;
+    TVettPol VetPol;
+    TVettI VetLivSpezz, Vett_Fi, Vett_Num;
+    TVettBool Vett_Spec;
+    TVettI Vett_indImp, Vett_id;
+    TVettS Vet_L_Min, Vet_L_Max;
+};
+
+struct T_Quotatura {
+    vantor::TPointS Pos_Testo;
+    std::string Pos_Str, Testo;
+    float Rotaz = 0;
+    uint8_t DimTesto = 0;
+    TGestDatLayer LayerC = checkdata::GDL_Liv_0;
+};
+using TArrayQuotatura = std::vector<T_Quotatura>;
+
+struct TDatiTitolo {
+    std::string Titolo_TipoPar, Titolo_FF;
+    TGestDatLayer LayerC = checkdata::GDL_Liv_0;
+};
+struct TQuotatureGen {
+    TDatiTitolo Titolo;
+    TArrayQuotatura Quotatura;
+};
+struct TDatiTabelle {
+    TGestDatLayer LayerC = checkdata::GDL_Liv_0;
+    float X_Or = 0, Y_Or = 0;
+    TGestDatLayer Layer_Testi = checkdata::GDL_Liv_0;
+};
+struct TDatiPos {
+    TVettPol VPolPos_AOr;
+    vantor::TVetInteger VettIndexPos_AOr;
+    TVettPol VPolPos_AV;
+    vantor::TVetInteger VettIndexPos_AV, VettControl_AV;
+    TVettPol VPolPos_AInfBdSx;
+    vantor::TVetInteger VettIndexPos_AInfBdSx;
+    TVettPol VPolPos_AInfBdDx;
+    vantor::TVetInteger VettIndexPos_AInfBdDx;
+    TGestDatLayer Layer_VPolPos = checkdata::GDL_Liv_0;
+};
+
+// The record: a new one is all empty, `BDatiGraf_Ok` false.
+struct TGraficizzPSCA {
+    bool BDatiGraf_Ok = false;
+    TGestDatLayer Layer_Quote_Ferri = checkdata::GDL_Liv_0, Layer_Contorni = checkdata::GDL_Liv_0,
+                  Layer_Quote_Cont = checkdata::GDL_Liv_0;
+    TVettPol ContornoProsp;
+    TVettI VetIndForiContProsp;
+    TVettBool VetBolForiContornoProsp;
+    TGrafElem ArmV_InProsp, ArmOr_InProsp, Arm_Incl_InProsp, Arm_Stf_SAIncProsp, InfBordi_InProsp_SX,
+        InfBordi_InProsp_DX, ArmContFori, MarcaPiano, MarcaFF;
+    TDatiGraf_Sez Sez_Tras_Or_PSCA, Sez_Tras_Vert_PSCA;
+    float FactAmpl_PartSez = 0;
+    TDatiGraf_Sez Bordatura_PartSez, ParticolareSez_Or_Blocco, ParticolareSez_V_VL_Blocco,
+        ParticolareSez_V_VFr_Blocco;
+    TDatiGraf_Distinta Distinta_AV, Distinta_AOr, Distinta_Leg, Distinta_InfBordi, Distinta_AIncl,
+        Distinta_Stfe_AInc;
+    TQuotatureGen QuotatureGen;
+    TDatiTabelle DatiTabelle;
+    TDatiPos DatiPos;
+    checks::TDatiForo DFori_Uniti; // every panel's openings, heights from the base of panel 0
+    // Why the wall is not drawable ("" when it is): the sheet and the
+    // schedules show it instead of taking the wall as one without bars.
+    std::string MotivoNonDisegnabile;
+    // What the sheet notes beside the drawing (a bundle cut at the top).
+    std::vector<std::string> Note;
+};
+
+// Empties every list of the record; layers, `BDatiGraf_Ok`,
+// `FactAmpl_PartSez`, `DatiTabelle`, the titles and the opening flags keep
+// their values.
+void LiberaGraficizzPSCA(TGraficizzPSCA& g);
+
+// --- Working data -----------------------------------------------------------
+
+struct TDatiProv_Graf_Elem {
+    float QuotaLoc_Sez = 0;
+    float QuotaSez_Glob = 0;    // base level of the panel
+    checks::TDatiForo DFori_Uniti; // the panel's openings merged, y from its base
+};
+
+struct TDProvv_GrafPSCA {
+    bool B_ArmDoppioStrato = false;
+    vantor::TVetPointS Pol_PuntiParete, Pol_PtiProfSup;
+    std::vector<vantor::TVetPointS> Pol_PuntiLiv;
+    vantor::TVetPointS Pol_PiParete_EstesoPil, Pol_Pti_Pil_SX, Pol_Pti_Pil_DX;
+    float Base_P = 0, X_Pos_SezTrasv = 0, X_Max_Dist_AV = 0;
+    std::vector<TDatiProv_Graf_Elem> Inp_Graf_El;
+    float Y_Max_Prosp = 0;
+    TVettS VettSpessElem;
+    TVettByte Vett_Fi_1, Vett_Fi_2;
+    TVettS Vett_interax_1, Vett_interax_2;
+    TPolUnit PolTraviBase, PolTraviTesta, PolParCA_Base, PolParCA_Testa;
+    TPolUnit Pol_PilCA_SX, Pol_ParCA_SX, Pol_PilCA_DX, Pol_ParCA_DX;
+    bool BPresenzaTraveBase = false, BPresenzaPareteBase = false;
+    float H_MAxFond = 0, H_MAxParFond = 0;
+    bool BEStendiAncor_AV_PArSup = false;
+    float X_Max_DistV_Liv0 = 0, X_Pos_Dist_Stf_AI = 0, Y_Pos_Dist_Stf_AI = 0;
+    // Height of the confined end zones above the wall's base (0: none): no
+    // lap of a split vertical bar starts below it.
+    float H_ZonaCritica = 0;
+};
+
+// A straight run of a vertical bar between two heights.
+struct TB_VertLong {
+    uint8_t B_LivInt = 0; // 0 not split; 1..c the pieces of a split run
+    float Z_In = 0, Z_F = 0;
+    int32_t Ind_Liv = 0;  // panel index + 1 (0: the foundation starter)
+    float L_PiegSup = 0, L_PiegInf = 0;
+    bool PiegSup = false, PiegInf = false;
+};
+struct TB_OrizLong {
+    uint8_t B_LivInt = 0;
+    float X_In = 0, X_F = 0;
+    int32_t Ind_Liv = 0;
+    float L_Pieg_Sx = 0, L_Pieg_Dx = 0;
+    bool Pieg_Sx = false, Pieg_DX = false;
+};
+using TVett_BVL = std::vector<TB_VertLong>;
+using TVett_BOL = std::vector<TB_OrizLong>;
+
+// --- Design of a panel as the wall design output keeps it ------------------
+
+struct TArmIncl {
+    uint8_t NumBarreFascio = 0, FiBarreFascio = 0;
+    float Ang_Incl_Fascio = 0, Bx = 0;
+    float X_M_I = 0, Y_M_I = 0, X_M_F = 0, Y_M_F = 0;
+};
+struct TDatiArmTrasvAggBordiParete {
+    float QuotaIniziale = 0;
+    uint8_t numTonProBlocco = 0, Diametro = 0;
+    float Interasse = 0, SviluppoOrizzontale = 0, SviluppoOrizzontale_B_DX = 0, SviluppoVerticale = 0;
+    uint8_t Byte_Presenza_SX = 0, Byte_Presenza_DX = 0;
+};
+struct TArmProg {
+    bool BDispUnifArm = true;
+    float Coprif_Prog = 0;
+    checkdata::TDatiArm ArmOr{}, ArmV{};
+    TArmIncl ArmIncl;
+    checkdata::TDatiArmLegature DatiArmLegature{};
+    TDatiArmTrasvAggBordiParete DatiArmTrasvAggBordiParete;
+    uint8_t FiContorFori = 0; // bars around the openings, mm
+};
+struct TDatiOutPannello {
+    TArmProg ArmProg;
+    bool Bool_Zona_Conf = false;
+};
+
+// Offsets of the design in a panel's element result (1,056 bytes).
+namespace ElemArmProg {
+inline constexpr std::size_t BDispUnifArm = 0, ArmOr = 80, ArmV = 92, ArmIncl = 104, Ang_Incl = 108, Bx = 112,
+                             X_M_I = 116, Y_M_I = 120, X_M_F = 124, Y_M_F = 128, Legature = 132, Bordi = 148,
+                             Coprif_Prog = 176, ContorFori = 180, Bool_Zona_Conf = 1028;
+}
+TDatiOutPannello LeggiDatiOutPannello(const checkdata::TDatiOut_Elem& e);
+
+// The design of each panel: the wall design output keeps one element per
+// panel, or two (the base and the top section) as the storey design of a
+// wall of one piece writes them, of which the base's holds the bars. A wall
+// kept by pieces (piers and lintels of a wall with openings) has no design
+// per panel: empty, with the reason in `motivo`.
+std::vector<TDatiOutPannello> DatiOutPannelli(const checkdata::TOutputPSCA& out, std::size_t pannelli,
+                                              std::string& motivo);
+
+// The drawing preferences of the vertical bars, copied by the callers.
+struct TPrefGraficizzazione {
+    bool Arm_DaFondaz = false, Arm_DaElemInf = false, Arm_SpezzaRichiamoFond = false;
+    float Lung_MaxBarre = 1200; // cm
+};
+
+// --- Wall-check services -----------------------------------------------------
+
+// The openings of every panel merged, heights from the base of panel 0.
+void ForiParete(const checkdata::TInputPSCA& in, checks::TDatiForo& out);
+// A panel's openings as the wall checks keep them.
+checks::TDatiForo ForiPannello(const checkdata::TInputPSCA& in, std::size_t j);
+// The union of the panels' outlines, cleaned, counter-clockwise, moved so
+// that its least x is 0; `base` the width of panel 0.
+void ContornoParetiUnite(const checkdata::TInputPSCA& in, vantor::TVetPointS& contorno, float& base);
+void ContornoPannelloParete(const checkdata::TInputPSCA& in, std::size_t j, vantor::TVetPointS& contorno);
+// Consecutive points within 0.001 dropped, then points within 1.0 of the
+// line through their neighbours.
+void PulisciPoligono(vantor::TVetPointS& p);
+
+// --- Provisional data --------------------------------------------------------
+
+void ContornoPilastroSxParete(const checkdata::TInputPSCA& in, const vantor::TVetPointS& parete,
+                              vantor::TVetPointS& out);
+void ContornoPilastroDxParete(const checkdata::TInputPSCA& in, const vantor::TVetPointS& parete,
+                              vantor::TVetPointS& out);
+void PoligoniElementiAdiacentiParete(const checkdata::TInputPSCA& in, TDProvv_GrafPSCA& P);
+void CalcolaDatiProvvGrafPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                              TDProvv_GrafPSCA& P);
+
+// --- Level and run helpers ---------------------------------------------------
+
+struct TDimForo {
+    float X = 0, LForo = 0;
+};
+struct TGeomSez {
+    float Base_Par = 0, Trasla_SX = 0, Trasla_DX = 0, Spess = 0;
+    uint8_t NFori = 0;
+    std::vector<TDimForo> DFori;
+};
+
+void GeometriaSezioneAQuota(const checks::TDatiForo& fori, bool usaFori, TGeomSez& g, float spess, float lung,
+                            float y);
+void TrattiArmaturaOrizzontaleAQuota(const checks::TDatiForo& fori, const TDProvv_GrafPSCA& P, TVettS& tratti,
+                                     float y, float m, float t);
+void OrdinaForiPerAscissa(const checks::TDatiForo& fori, int ultimo, TVettI& indici);
+void OrdinaForiPerQuota(const checks::TDatiForo& fori, int ultimo, TVettI& indici);
+void RiordinaTrattiConForo(TVettS& tratti);
+void QuoteArmatureOrizzontaliPannelli(const std::vector<TDatiOutPannello>& dop, const TDProvv_GrafPSCA& P,
+                                      std::vector<TVettS>& quote);
+void QuoteStaffeBordi(const std::vector<TDatiOutPannello>& dop, TVettS& quote);
+bool QuotaInternaSezione(const TVettPol& sezioni, float h);
+void QuoteElementoSuVerticale(const TPolUnit& poligoni, float& basso, float& alto, float x);
+// The crossings of the vertical line at x with a polygon, repeats within
+// 0.01 dropped, in ascending y.
+std::vector<float> TagliVerticali(const vantor::TVetPointS& pol, float x);
+std::vector<float> TagliOrizzontali(const vantor::TVetPointS& pol, float y);
+
+// --- Tie and stirrup shapes --------------------------------------------------
+
+void ArcoPoligonale(int n, TArrayPoints& out, float yc, float xc, float r, float fine, float inizio);
+void PuntoPolare(float& x, float& y, float angolo, float dist, float y0, float x0);
+void AngoloStaffaConGanci(TArrayPoints& primo, TArrayPoints& secondo, float a, float b, float y, float x);
+void StaffaBordoSezione(const TDatiOutPannello& el, const checkdata::TInputPSCA& in, TArrayPoints& out,
+                        bool sinistra, const TDProvv_GrafPSCA& P, float k, float w, float y0, float x0);
+void StaffaChiusa(int fiInt, int fiStaffa, TArrayPoints& out, float k, float h, float w, float y0, float x0);
+void LegaturaSezione(int fiBarra, int fiLeg, TArrayPoints& out, float lambda, float y1, float y2, float x);
+
+// --- Bars of a panel's section -----------------------------------------------
+
+// The designed bars of a panel cut at one level (the wall-section layout
+// of the wall checks): per bar its abscissa from the wall's left end, its
+// place across the thickness and its diameter; for two layers in pairs at
+// one abscissa, the near face first. Rows falling in an opening are left
+// out. `poligoni`: the outer rectangle, then one per opening cut.
+struct TBarraSezione {
+    float x = 0, y = 0;
+    int d = 0;
+};
+void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool monoStrato, float cop, float spess,
+                                std::vector<vantor::TVetPointS>& poligoni, std::vector<TBarraSezione>& barre);
+
+// --- Sections and runs -------------------------------------------------------
+
+struct TDatiRunVert {
+    float beta = 0, E = 0, G = 0, mx = 0;
+};
+// Lap of the vertical bars of panel j (cm): the lap length of the bars'
+// anchorage routine, 1.5 lbd at fyd in the panel's concrete (EN 1992-1-1
+// 8.4.3, 8.7.3 with all bars lapped at one section), and never less than
+// the wall's anchorage in diameters (`Factor_Fi_ProAncor` fi).
+float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::size_t j, int fi);
+void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
+                            float altoSup, float bassoSup, float Lmax, bool spezzaAvvio, bool daFond, float beta,
+                            float E, float G, const std::vector<std::pair<float, float>>& O, int p, const TVettS& s2,
+                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica = 0);
+// Runs longer than Lmax become pieces lapped by 2E around each division.
+// With `zonaCritica` (the confined height above the wall's base) the first
+// lap of a run that starts below it is moved to begin at it, when the piece
+// below still fits in Lmax (NTC 2018 7.4.6.2.4, EN 1998-1 5.4.3.4.2: the
+// critical region keeps its bars continuous).
+void SpezzaBarreVerticali(TVett_BVL& tratti, float Lmax, float E, float zonaCritica = 0);
+void SpezzaBarreOrizzontali(TVett_BOL& tratti, float Lmax, float E);
+void UnisciTrattiVerticali(const TVett_BVL& a, const TVett_BVL& b, TVett_BVL& out);
+void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref, int p,
+                                  TVett_BVL& avvio, TVett_BVL& tratti, bool daFond, const checks::TDatiForo& fori,
+                                  const TDProvv_GrafPSCA& P, float beta, float E, float G, float mx, float x);
+
+void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   bool monoStrato, TDatiGraf_Sez& s, const TDProvv_GrafPSCA& P,
+                                   const checks::TDatiForo& fori, float k, float y0, float x0);
+void LegatureAQuota(int p, const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                    TVettPol& out, const TDProvv_GrafPSCA& P, float z, float k, float y0, float x0);
+void CalcolaSezioneVerticalePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato, bool daFond,
+                                 TGraficizzPSCA& g, TDProvv_GrafPSCA& P, float y0, float x0);
+void CalcolaMarcheFiliFissiPSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA& P, TGraficizzPSCA& g,
+                                float y0, float x0);
+
+// --- Elevation ---------------------------------------------------------------
+
+// The outline (the wall, each merged opening, the pilaster bands, closed)
+// with its opening indices and flags; raises `Y_Max_Prosp`.
+void ContornoProspettoPSCA(TDProvv_GrafPSCA& P, TGraficizzPSCA& g);
+// One mark at the top of every storey but the last, from -50 to Base_P + 50.
+void MarchePianiProspettoPSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA& P, TGraficizzPSCA& g);
+// Every piece of every vertical bar of every panel, with its panel,
+// position and group numbers, ordered by the height of its lower end.
+void ArmatureVerticaliProspettoPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                    const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                                    const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P,
+                                    bool daFond);
+void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                   const std::vector<TDatiOutPannello>& dop, bool monoStrato, TGraficizzPSCA& g,
+                                   const TDProvv_GrafPSCA& P, int& contatore, float& T, bool daFond,
+                                   const checks::TDatiForo& fori);
+void RiordinaArmatureVerticaliBase(TGrafElem& e);
+void OrdinaArmaturePerQuota(TGrafElem& e);
+// The horizontal bars: one run per level and free stretch, lengthened into
+// a pilaster band by min(anchorage, band width); position number one below
+// the panel's least vertical one.
+void ArmatureOrizzontaliProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                      TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
+void OrdinaPolilineePerAscissa(TVettPol& v);
+// The edge stirrups in elevation, per height the left then the right one,
+// shortened at the openings, dropped when narrower than the wall is thick.
+void ArmatureInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   const checks::TDatiForo& fori, TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
+// The bars framing each opening: under (not at the base), over, left, right.
+void ArmatureContornoForiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                              const checks::TDatiForo& fori, TGraficizzPSCA& g);
+// The schedule of the edge stirrups: one entry per distinct stirrup with
+// its count, its shape drawn from `ys` down.
+void DistintaInfittimentoBordiPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                   const checks::TDatiForo& fori, TDatiGraf_Distinta& d, const TDProvv_GrafPSCA& P,
+                                   float ys, float xb);
+// The four outer bars of each panel's X of inclined bundles, cut at the
+// wall's upper profile less the cover (a note for each bar cut).
+void ArmatureInclinateProspettoPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                    TGraficizzPSCA& g, const TDProvv_GrafPSCA& P);
+// The upper profile of an outline: the points left once the lower of each
+// two within 5 of the leftmost or the rightmost abscissa is dropped, from
+// the leftmost.
+vantor::TVetPointS ProfiloSuperioreContorno(const vantor::TVetPointS& p);
+void EliminaPuntoVettore(int k, vantor::TVetPointS& p);
+void RuotaPuntiVettore(int k, vantor::TVetPointS& p);
+// The stirrups of the inclined bundles: per panel a tie across the
+// crossing, then along each arm of the X a row 25 apart, square to the
+// bundle from one outer bar to the other, lengthened by phi/2 + 0.8 at
+// both ends.
+void StaffeArmatureInclinatePSCA(TGraficizzPSCA& g, const std::vector<TDatiOutPannello>& dop);
+// Crossing of the lines P1P2 and P3P4; `codice` where it lies on P1P2: 0
+// inside, 1 at an end, 2 outside, 3 parallel, 4 the same vertical line.
+void IntersezioneRette(float& x, float& y, int& codice, vantor::TPointS P1, vantor::TPointS P2, vantor::TPointS P3,
+                       vantor::TPointS P4);
+void PuntiADistanzaSuRetta(vantor::TPointS C, float d, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                           vantor::TPointS& Q2);
+void AllungaSegmento(TArrayPoints& s, float e);
+void PerpendicolareSegmento(vantor::TPointS P, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                            vantor::TPointS& Q2);
+void IntersezioneRettaCerchio(float r, vantor::TPointS C, vantor::TPointS A, vantor::TPointS B, vantor::TPointS& Q1,
+                              vantor::TPointS& Q2, int& codice);
+// The elevation: outline, floor marks, vertical and horizontal bars, edge
+// stirrups and opening bars.
+void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                const std::vector<TDatiOutPannello>& dop, bool monoStrato,
+                                const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond);
+
+// --- Driver ------------------------------------------------------------------
+
+// Fills `g` (fresh or emptied) for one wall. A wall too thin for its bars
+// (thickness not above two covers and two vertical and two horizontal
+// diameters), or one whose design output holds no design per panel, is not
+// drawable: `BDatiGraf_Ok` false and the reason in `MotivoNonDisegnabile`.
+// The elevation's inclined bundles, edge stirrups and opening bars, the
+// schedules, titles, positions and block details are not computed here yet.
+void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                          const checkdata::TOutputPSCA& out, TGraficizzPSCA& g);
+// The provisional record as the driver leaves it, for the steps that read it.
+void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                          const checkdata::TOutputPSCA& out, TGraficizzPSCA& g, TDProvv_GrafPSCA& P);
+
+} // namespace drawings::pareti

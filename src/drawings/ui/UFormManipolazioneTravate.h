@@ -1,0 +1,106 @@
+#pragma once
+// "Manipolazione Armature": the modal window in which the engineer changes
+// the designed bars of one beam line and sees its check outcomes. The
+// canvas shows the elevation in editor mode with its bar tracks and the
+// overlay of the check sections; the toolbar picks what the overlay shows
+// and what the next click does (insert a top or bottom bar along its track
+// with two clicks, open a bar's count and diameter, delete a bar, measure);
+// beside it the bar list, the count-and-diameter panel, the outcome tree
+// and the values of the section under the cursor. Everything the window
+// does is the editing session's (drawings/editor); closing with changes
+// asks whether to save, and saving writes the edited bars and the span
+// records both or neither.
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "drawings/editor/UManipolazioneTravate.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QWidget;
+
+namespace drawings {
+
+class TCanvasArmature;
+
+class TFUManipolazioneTravateCA : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFUManipolazioneTravateCA(QWidget* parent = nullptr);
+    ~TFUManipolazioneTravateCA() override;
+
+    // Loads beam line NumTelaio (its record in ".Travate") of the working
+    // files checkdata::NomeFileTmp() and shows the window modally; in
+    // restore mode the line's edited bars go and its span records are put
+    // back as generated, without showing the window, and 6 is returned.
+    int Showmodal(const nubrel::TInputMovra& inputF, TArrayFerriTelai& VFerriTelai, bool FlagRipristina,
+                  int NumTelaio);
+    // What Showmodal does before the window runs (normal mode).
+    void Prepara(const nubrel::TInputMovra& inputF, TArrayFerriTelai& VFerriTelai, int NumTelaio);
+
+    // Called after a save: the caller marks its archive modified.
+    std::function<void()> SegnaArchivioModificato;
+
+    TSessioneManipolazioneTravata* Sessione() const { return sessione_.get(); }
+    TFUManipolazioneTravateCA_OP op = TFUManipolazioneTravateCA_OP::none;
+    int FeSel = -1;
+    int FeMod = -1;
+    bool FlagRipristina = false;
+
+    // The handlers, as the canvas and the buttons call them.
+    void DXFInputGr1DXF_MouseMove(float X, float Y);
+    void DXFInputGr1DXF_FineInput(const std::vector<vantor::TPointS>& punti);
+    void ImpostaOperazione(TFUManipolazioneTravateCA_OP o);
+    void SpeedButton3Click();
+    // The close question: false when the window must stay open.
+    bool FormCloseQuery();
+
+    // Controls.
+    TCanvasArmature* DXFInputGr1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;          // what the overlay shows
+    QToolBar* ToolBarOperazioni = nullptr; // what the next click does
+    QAction *TB_Esito = nullptr, *TB_M13 = nullptr, *TB_T13 = nullptr, *TB_S_FLessione = nullptr,
+            *TB_S_Taglio = nullptr, *TB_S_Deformabilita = nullptr, *TB_S_StatoTens = nullptr,
+            *TB_S_Fessurazione = nullptr;
+    QAction *TB_Int_Fer_Sup = nullptr, *TB_Int_Fer_Par = nullptr, *TB_Int_Fer_Inf = nullptr,
+            *TB_Gestione_Staffe = nullptr, *TB_Modifica = nullptr, *TB_Elimina = nullptr, *TB_Misura = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // "Chiudi"
+    QWidget* PanModif = nullptr;
+    QLabel* Label3 = nullptr; // "Numero armature"
+    QSpinBox* edit_NFerri = nullptr;
+    QLabel* Label2 = nullptr; // "Diametro"
+    QComboBox* cmbDFerri = nullptr;
+    QPushButton* SpeedButton3 = nullptr; // "Aggiorna"
+    QListWidget* ListaFerri = nullptr;
+    QTreeWidget* TreeViewEx1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QWidget* PanelSegnalazione = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void ImpostaTestiFinestra();
+    // The list, the tree, the overlay and the canvas after a change.
+    void Aggiorna();
+    void AggiornaSchema();
+    void Messaggio(const std::string& testo);
+
+    std::unique_ptr<TSessioneManipolazioneTravata> sessione_;
+    bool chiusuraConsentita_ = false;
+};
+
+} // namespace drawings

@@ -1,0 +1,37 @@
+// Opens the beam-line rebar editor ("Manipolazione Armature") on a beam line
+// of an example archive after its calculation and checks (arguments: the
+// beam line's record, 0 by default, and the archive, examples/esempio.mvq by
+// default), to look at it as the user sees it.
+#include <QApplication>
+
+#include <filesystem>
+#include <string>
+
+#include "app/tools/URiepilogoEsempio.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "drawings/ui/UFormManipolazioneTravate.h"
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    QApplication app(argc, argv);
+    const int travata = argc > 1 ? std::stoi(argv[1]) : 0;
+    const fs::path archivio = argc > 2 ? fs::path(argv[2]) : fs::path(MOVRA_SOURCE_DIR) / "examples/esempio.mvq";
+    const fs::path lavoro = fs::temp_directory_path() / "movra_manipolazione_esempio";
+    fs::remove_all(lavoro);
+    int esito = 0;
+    app::RiepilogoEsempio(archivio, lavoro, [&](app::TProgettoVerificato& p) {
+        checkdata::ImpostaNomeFileTmp(p.Base);
+        checks::PreparaDatiGraficizzazione(p.Modello, &p.Calcolo, 0);
+        drawings::TArrayFerriTelai ferri;
+        drawings::LeggiFerriTelaioModificati(p.Base, ferri);
+        drawings::TFUManipolazioneTravateCA f;
+        f.Prepara(p.Modello, ferri, travata);
+        f.resize(1350, 850);
+        esito = f.exec();
+    });
+    return esito;
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The second set of edits of the 3D frame-model editor without its widgets:
+// the values of the member frame (section type of the selected members, the
+// geometry of a new cantilever, the split into parts, the bracing options),
+// the bracing of a bay, the copy of a member's or node's properties, the
+// distance between two nodes, the load of an area from the load rows, and
+// the handler of the points the 3D panel collects (members, cantilevers,
+// masters, real floors, distance, load from area). Each edit is one undo
+// group; a refused edit raises vantor::EMovra with an Italian message and
+// leaves the model as it was.
+#include <string>
+#include <vector>
+
+#include "modeleditor/ModTel3D_DefTipi.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace modeleditor {
+
+class TStatoMod3D;
+
+// ---- member frame values
+// The use the member frame is shown for.
+enum class TTipoInputFrameAste : uint8_t { TIFA_Aste, TIFA_Controventi, TIFA_Mensola, TIFA_Spezza };
+struct TValoriFrameAste {
+    TTipoInputFrameAste Tipo = TTipoInputFrameAste::TIFA_Aste;
+    int Sezione = 1;                  // section type (from 1)
+    std::string Titolo;               // caption of the type page
+    // Cantilever: root and free end (global identities, coordinates), the
+    // free end by its length or by its coordinates.
+    int NodoRadice = 0, NodoFine = 0;
+    vantor::TPoint3DS Radice{}, Fine{};
+    bool PerLunghezza = true;
+    float Lunghezza = 100;            // cm
+    // Split into equal parts: by their number or by a longest part.
+    bool PerNumero = true;
+    int NTratti = 5, Passo = 100;     // parts, cm
+    // Bracing.
+    bool NoCerniereNodoCentrale = false, NoNodoCentrale = false;
+};
+// The first section type suited to a new member (not a foundation type),
+// 1 when none is.
+int SezionePredefinitaAsta(const nubrel::TInputMovra& m);
+// What the frame shows for the selection (slot 0 holds nothing): for
+// members the first selected member's type and the caption "Asta %d(Ni %d-Nf
+// %d)"; for a cantilever the selection holds the direction node, the root,
+// the free-end node and the new member; with nothing selected the default
+// type and zero identities.
+TValoriFrameAste ValoriFrameAste(const nubrel::TInputMovra& m, TTipoInputFrameAste tipo,
+                                 const std::vector<TInfoElemMod3d>& sel);
+// "&Applica": a cantilever moves its free end (by length from the root
+// along the direction node's line, or to the coordinates) and takes the
+// type; members take the type, all in one undo group. Refused for a type
+// the model does not hold ("Tipologia inesistente") and with nothing
+// selected.
+void ApplicaFrameAste(nubrel::TInputMovra& m, const TValoriFrameAste& v, const std::vector<TInfoElemMod3d>& sel);
+// The number of parts a member of length L (cm) is split into: the typed
+// number, or with the longest part the fewest parts not longer than it.
+int PartiSpezzamento(double lunghezza, const TValoriFrameAste& v);
+
+// ---- bracing
+// Two diagonals across the bay that members a and b bound (opposite sides
+// of it), of section type `sezione`, sub-kind bracing. With a central node
+// the diagonals meet at a new node (the second one hinged there in bending
+// unless `noCerniere`); without it they cross free. Refused for members
+// that share a node ("Le aste devono essere opposte nella maglia") or whose
+// diagonals do not meet ("Le due aste non delimitano una maglia piana").
+// Returns the members made.
+nubrel::TVetPiano_Num IntroduciControventi(nubrel::TInputMovra& m, nubrel::TPianoNum a, nubrel::TPianoNum b,
+                                           int sezione, bool noCerniere, bool noNodoCentrale,
+                                           bool ultimaOpGruppo = true);
+
+// ---- property copy
+struct TCampiCopiaAsta {
+    bool Sezione = true, Carichi = true, Svincoli = false, Pretensione = false;
+};
+struct TCampiCopiaNodo {
+    bool Forze = true, Molle = true, Vincoli = true, Masse = true;
+};
+// Copies the chosen fields of the source to the target (one undo step, or
+// part of the caller's group).
+void CopiaProprietaAsta(nubrel::TInputMovra& m, nubrel::TPianoNum sorgente, nubrel::TPianoNum destinazione,
+                        const TCampiCopiaAsta& campi, bool ultimaOpGruppo = true);
+void CopiaProprietaNodo(nubrel::TInputMovra& m, nubrel::TPianoNum sorgente, nubrel::TPianoNum destinazione,
+                        const TCampiCopiaNodo& campi, bool ultimaOpGruppo = true);
+// The loads of every condition (and a wall's or raft's restraints) of a
+// two-dimensional element to another of the same collection (walls,
+// rafts, slab meshes, floor panels and balconies and infills); "Selezione
+// non valida" otherwise.
+void copiaProprietaPiastra(nubrel::TInputMovra& m, const TInfoElemMod3d& sorgente, const TInfoElemMod3d& destinazione,
+                           bool ultimaOpGruppo = true);
+// Beam kinds (beam, 3D member) and column kinds (column, vertical 3D
+// member) form the two groups a window copy keeps apart.
+bool StessoGruppoAste(nubrel::TTipoAsta a, nubrel::TTipoAsta b);
+
+// ---- distance
+// "Nodi: a - b  [ == Fili Fissi : a - b]\n\n        Distanza: d cm     Distanza XY:
+// dxy cm \n\nDeltaX: ... cm     DeltaY: ... cm     DeltaZ: ... cm", one
+// decimal, global identities; the fixed-line text when both nodes stand on
+// fixed lines.
+std::string MessaggioDistanza(const nubrel::TInputMovra& m, const TInfoElemMod3d& a, const TInfoElemMod3d& b);
+
+// ---- load from area
+struct TRigaCaricoDaArea {
+    int TipoAzione = 1, NumAzUtente = 0; // kind 1, 2 or 9 and the user action
+    float Valore = 0;                    // daN/m², downward
+};
+// Each row with a value (not zero at two decimals) goes to CaricoDaArea;
+// one undo group for all, none when no row has a value. Returns the rows
+// sent.
+int CaricoDaAreaRighe(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste,
+                      const std::vector<TRigaCaricoDaArea>& righe);
+
+// ---- point input
+// The points the panel collected, as pick codes: the editor's handler runs,
+// in order, the property-copy source, members, masters, real floors,
+// cantilever, distance and load from area, each when its buttons are down.
+// A refusal's message and the distance go to `messaggio` (the window shows
+// it). True when the model changed.
+bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::string& messaggio);
+
+} // namespace modeleditor

@@ -1,0 +1,212 @@
+#include "modeleditor/ui/UFrameAste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "modeleditor/UStatoMod3D.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace modeleditor {
+
+namespace {
+
+QDoubleSpinBox* CampoA(double min, double max)
+{
+    auto* e = new QDoubleSpinBox;
+    e->setRange(min, max);
+    e->setDecimals(1);
+    e->setToolTip("[cm]");
+    return e;
+}
+
+QSpinBox* InteroA(int min, int max, int v)
+{
+    auto* e = new QSpinBox;
+    e->setRange(min, max);
+    e->setValue(v);
+    return e;
+}
+
+} // namespace
+
+TFrameAste::TFrameAste(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    PageControl1 = new QTabWidget;
+    lay->addWidget(PageControl1);
+
+    TabSheet1 = new QWidget;
+    auto* f1 = new QFormLayout(TabSheet1);
+    CBTipologia = new QComboBox;
+    CBTipologia->setObjectName("CBTipologia");
+    f1->addRow("Tipologia", CBTipologia);
+
+    TabSheet2 = new QWidget;
+    auto* f2 = new QFormLayout(TabSheet2);
+    Label4 = new QLabel;
+    LabelRadice = new QLabel;
+    f2->addRow("Nodo Iniziale", Label4);
+    f2->addRow(LabelRadice);
+    RBLunghezza = new QRadioButton("&Lung. mensola");
+    RBLunghezza->setChecked(true);
+    EditLung = CampoA(0.001, 1000000);
+    EditLung->setValue(100);
+    f2->addRow(RBLunghezza, EditLung);
+    RBCoordinate = new QRadioButton("&Nodo finale");
+    f2->addRow(RBCoordinate);
+    EditX = CampoA(-1000000, 1000000);
+    EditY = CampoA(-1000000, 1000000);
+    EditZ = CampoA(-1000000, 1000000);
+    f2->addRow("X", EditX);
+    f2->addRow("Y", EditY);
+    f2->addRow("Z", EditZ);
+
+    TabSheet3 = new QWidget;
+    auto* f3 = new QFormLayout(TabSheet3);
+    RBNTratti = new QRadioButton("N. tratti");
+    RBNTratti->setToolTip("Numero di tratti");
+    RBNTratti->setChecked(true);
+    EditNTratti = InteroA(2, 1000000, 5);
+    f3->addRow(RBNTratti, EditNTratti);
+    RBPassoTratti = new QRadioButton("Passo");
+    RBPassoTratti->setToolTip("Lunghezza massima del tratto [cm]");
+    EditPassoTratti = InteroA(2, 1000000, 100);
+    f3->addRow(RBPassoTratti, EditPassoTratti);
+
+    TabSheet4 = new QWidget;
+    auto* f4 = new QVBoxLayout(TabSheet4);
+    CBNoCerniereNodoCentrale = new QCheckBox("Escludi cerniere al nodo centrale");
+    CBNoNodoCentrale = new QCheckBox("Escludi nodo centrale");
+    f4->addWidget(CBNoCerniereNodoCentrale);
+    f4->addWidget(CBNoNodoCentrale);
+    f4->addStretch();
+
+    Messaggio = new QLabel;
+    Messaggio->setWordWrap(true);
+    Messaggio->setStyleSheet("color: #a00000");
+    lay->addWidget(Messaggio);
+    auto* bottoni = new QHBoxLayout;
+    Button1 = new QPushButton("&Applica");
+    Button2 = new QPushButton("&Chiudi");
+    bottoni->addWidget(Button1);
+    bottoni->addWidget(Button2);
+    lay->addLayout(bottoni);
+
+    auto cambia = [this] {
+        if (!caricando_)
+            LeggiValori();
+        AggiornaAbilitazioni();
+    };
+    for (auto* r : {RBLunghezza, RBCoordinate, RBNTratti, RBPassoTratti})
+        connect(r, &QRadioButton::toggled, this, cambia);
+    for (auto* c : {CBNoCerniereNodoCentrale, CBNoNodoCentrale})
+        connect(c, &QCheckBox::toggled, this, cambia);
+    for (auto* e : {EditLung, EditX, EditY, EditZ})
+        connect(e, &QDoubleSpinBox::valueChanged, this, cambia);
+    for (auto* e : {EditNTratti, EditPassoTratti})
+        connect(e, &QSpinBox::valueChanged, this, cambia);
+    connect(CBTipologia, &QComboBox::currentIndexChanged, this, cambia);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void TFrameAste::Visualizza(TStatoMod3D& s)
+{
+    s_ = &s;
+    caricando_ = true;
+    const auto& v = s.FrameAste;
+    Messaggio->clear();
+    CBTipologia->clear();
+    if (s.inpF)
+        for (int t = 1; t <= s.inpF->EditorTipologie.numTipologie(); ++t)
+            CBTipologia->addItem(QString("%1 - %2").arg(t).arg(QString::fromStdString(s.inpF->EditorTipologie.Tipologia(t).Nome)));
+    CBTipologia->setCurrentIndex(v.Sezione - 1);
+    PageControl1->clear();
+    using enum TTipoInputFrameAste;
+    if (v.Tipo != TIFA_Spezza)
+        PageControl1->addTab(TabSheet1, QString::fromStdString(v.Titolo));
+    if (v.Tipo == TIFA_Mensola)
+        PageControl1->addTab(TabSheet2, "&Geometria");
+    if (v.Tipo == TIFA_Spezza)
+        PageControl1->addTab(TabSheet3, "&Spezza");
+    if (v.Tipo == TIFA_Controventi)
+        PageControl1->addTab(TabSheet4, "Opzioni");
+    Label4->setText(QString::number(v.NodoRadice));
+    LabelRadice->setText(QString("X %1  Y %2  Z %3").arg(v.Radice.X, 6, 'f', 1).arg(v.Radice.Y, 6, 'f', 1).arg(v.Radice.Z, 6, 'f', 1));
+    RBLunghezza->setChecked(v.PerLunghezza);
+    RBCoordinate->setChecked(!v.PerLunghezza);
+    RBCoordinate->setText(QString("Nodo finale  %1").arg(v.NodoFine));
+    EditLung->setValue(v.Lunghezza);
+    EditX->setValue(v.Fine.X);
+    EditY->setValue(v.Fine.Y);
+    EditZ->setValue(v.Fine.Z);
+    RBNTratti->setChecked(v.PerNumero);
+    RBPassoTratti->setChecked(!v.PerNumero);
+    EditNTratti->setValue(v.NTratti);
+    EditPassoTratti->setValue(v.Passo);
+    CBNoCerniereNodoCentrale->setChecked(v.NoCerniereNodoCentrale);
+    CBNoNodoCentrale->setChecked(v.NoNodoCentrale);
+    Button1->setVisible(v.Tipo != TIFA_Spezza);
+    Button2->setVisible(v.Tipo != TIFA_Spezza);
+    caricando_ = false;
+    AggiornaAbilitazioni();
+    PageControl1->setCurrentIndex(0);
+    show();
+}
+
+void TFrameAste::LeggiValori()
+{
+    if (!s_)
+        return;
+    auto& v = s_->FrameAste;
+    if (CBTipologia->currentIndex() >= 0)
+        v.Sezione = CBTipologia->currentIndex() + 1;
+    v.PerLunghezza = RBLunghezza->isChecked();
+    v.Lunghezza = static_cast<float>(EditLung->value());
+    v.Fine = {static_cast<float>(EditX->value()), static_cast<float>(EditY->value()), static_cast<float>(EditZ->value())};
+    v.PerNumero = RBNTratti->isChecked();
+    v.NTratti = EditNTratti->value();
+    v.Passo = EditPassoTratti->value();
+    v.NoCerniereNodoCentrale = CBNoCerniereNodoCentrale->isChecked();
+    v.NoNodoCentrale = CBNoNodoCentrale->isChecked();
+}
+
+void TFrameAste::AggiornaAbilitazioni()
+{
+    EditLung->setEnabled(RBLunghezza->isChecked());
+    for (auto* e : {EditX, EditY, EditZ})
+        e->setEnabled(RBCoordinate->isChecked());
+    EditNTratti->setEnabled(RBNTratti->isChecked());
+    EditPassoTratti->setEnabled(RBPassoTratti->isChecked());
+    CBNoCerniereNodoCentrale->setEnabled(!CBNoNodoCentrale->isChecked());
+    Button1->setEnabled(s_ && s_->NumSel() >= 1);
+}
+
+bool TFrameAste::Button1Click()
+{
+    if (!s_ || !s_->inpF)
+        return false;
+    LeggiValori();
+    try {
+        ApplicaFrameAste(*s_->inpF, s_->FrameAste, s_->selElem);
+    } catch (const vantor::EMovra& e) {
+        Messaggio->setText(QString::fromStdString(e.what()));
+        return false;
+    }
+    Messaggio->clear();
+    emit Applicato();
+    return true;
+}
+
+} // namespace modeleditor

@@ -1,0 +1,384 @@
+#include "modeleditor/ui/UFrameCarichi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace modeleditor {
+
+namespace {
+
+QDoubleSpinBox* CampoC(const QString& unita, int decimali = 2)
+{
+    auto* e = new QDoubleSpinBox;
+    e->setRange(-1e9, 1e9);
+    e->setDecimals(decimali);
+    e->setToolTip(unita);
+    return e;
+}
+
+const char* const Gradi[6] = {"Spo X", "Spo Y", "Spo Z", "Rot X", "Rot Y", "Rot Z"};
+
+} // namespace
+
+TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    GroupBox1 = new QGroupBox;
+    lay->addWidget(GroupBox1);
+    auto* g = new QVBoxLayout(GroupBox1);
+    CBCondizione = new QComboBox;
+    CBCondizione->setObjectName("CBCondizione");
+    g->addWidget(CBCondizione);
+    Pagine = new QStackedWidget;
+    g->addWidget(Pagine);
+
+    pagForze_ = new QWidget;
+    auto* fF = new QFormLayout(pagForze_);
+    const char* const dir[3] = {"Dir. X", "Dir. Y", "Dir. Z"};
+    for (int k = 0; k < 3; ++k) {
+        EditForze[static_cast<std::size_t>(k)] = CampoC("Rispetto al sistema di riferimento globale [daN]", 0);
+        fF->addRow(dir[k], EditForze[static_cast<std::size_t>(k)]);
+    }
+    Pagine->addWidget(pagForze_);
+
+    pagMolle_ = new QWidget;
+    auto* fM = new QFormLayout(pagMolle_);
+    const char* const molle[6] = {"Kx", "Ky", "Kz", "Krx", "Kry", "Krz"};
+    for (int k = 0; k < 6; ++k) {
+        EditMolle[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[daN/m]" : "[daN*m/rad]");
+        EditMolle[static_cast<std::size_t>(k)]->setMinimum(0);
+        fM->addRow(molle[k], EditMolle[static_cast<std::size_t>(k)]);
+    }
+    Pagine->addWidget(pagMolle_);
+
+    pagMasse_ = new QWidget;
+    auto* fMa = new QFormLayout(pagMasse_);
+    EditMassa = CampoC("[kgM]");
+    EditMassa->setMinimum(0);
+    fMa->addRow("Massa", EditMassa);
+    Pagine->addWidget(pagMasse_);
+
+    pagVincEst_ = new QWidget;
+    auto* gV = new QGridLayout(pagVincEst_);
+    gV->addWidget(new QLabel("Vincoli bloccati"), 0, 0);
+    gV->addWidget(new QLabel("Cedimenti vincolari"), 0, 1);
+    for (int k = 0; k < 6; ++k) {
+        CBVincoli[static_cast<std::size_t>(k)] = new QCheckBox(Gradi[k]);
+        EditCedimenti[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[cm]" : "[rad]", 4);
+        gV->addWidget(CBVincoli[static_cast<std::size_t>(k)], k + 1, 0);
+        gV->addWidget(EditCedimenti[static_cast<std::size_t>(k)], k + 1, 1);
+    }
+    auto* tipici = new QHBoxLayout;
+    for (auto [testo, parola] : {std::pair{"Incastro", 63}, {"Cerniera", 7}, {"Libero", 0}}) {
+        auto* b = new QPushButton(testo);
+        const int w = parola;
+        connect(b, &QPushButton::clicked, this, [this, w] {
+            for (int k = 0; k < 6; ++k)
+                CBVincoli[static_cast<std::size_t>(k)]->setChecked((w & (1 << k)) != 0);
+        });
+        tipici->addWidget(b);
+    }
+    gV->addLayout(tipici, 7, 0, 1, 2);
+    Pagine->addWidget(pagVincEst_);
+
+    pagVincInt_ = new QWidget;
+    auto* gI = new QGridLayout(pagVincInt_);
+    gI->addWidget(new QLabel("Svincolati"), 0, 0);
+    gI->addWidget(new QLabel("&Iniziale"), 0, 1);
+    gI->addWidget(new QLabel("&Finale"), 0, 2);
+    for (int k = 0; k < 6; ++k) {
+        gI->addWidget(new QLabel(Gradi[k]), k + 1, 0);
+        CBSvincoliIni[static_cast<std::size_t>(k)] = new QCheckBox;
+        CBSvincoliFin[static_cast<std::size_t>(k)] = new QCheckBox;
+        gI->addWidget(CBSvincoliIni[static_cast<std::size_t>(k)], k + 1, 1);
+        gI->addWidget(CBSvincoliFin[static_cast<std::size_t>(k)], k + 1, 2);
+    }
+    Pagine->addWidget(pagVincInt_);
+
+    pagPretens_ = new QWidget;
+    auto* fP = new QFormLayout(pagPretens_);
+    EditPretensione = CampoC("[daN]", 0);
+    fP->addRow("Pretensione", EditPretensione);
+    Pagine->addWidget(pagPretens_);
+
+    pagCarVert_ = new QWidget;
+    auto* fC = new QFormLayout(pagCarVert_);
+    const char* const comp[7] = {"Qx loc", "Qx glob", "Qy loc", "Qy glob", "Qz loc", "Qz glob", "Mt"};
+    for (int k = 0; k < 7; ++k) {
+        EditCarico[static_cast<std::size_t>(k)] = CampoC(k < 6 ? "[daN/m]" : "[daN*m/m]");
+        fC->addRow(comp[k], EditCarico[static_cast<std::size_t>(k)]);
+    }
+    EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
+    EditCaricoArea->setObjectName("EditCaricoArea");
+    fC->addRow("Carico da area", EditCaricoArea);
+    Pagine->addWidget(pagCarVert_);
+
+    pagPuntoControllo_ = new QWidget;
+    auto* fPC = new QFormLayout(pagPuntoControllo_);
+    CBTipo = new QComboBox;
+    CBPiano = new QComboBox;
+    CBNodo = new QComboBox;
+    StaticText1 = new QLabel;
+    StaticText1->setWordWrap(true);
+    StaticText1->setFrameShape(QFrame::Box);
+    fPC->addRow(CBTipo);
+    fPC->addRow(CBPiano);
+    fPC->addRow(CBNodo);
+    fPC->addRow(StaticText1);
+    Pagine->addWidget(pagPuntoControllo_);
+    connect(CBTipo, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoControllo(); });
+
+    Messaggio = new QLabel;
+    Messaggio->setWordWrap(true);
+    Messaggio->setStyleSheet("color: #a00000");
+    lay->addWidget(Messaggio);
+    auto* bottoni = new QHBoxLayout;
+    Button1 = new QPushButton("&Applica");
+    Button2 = new QPushButton("&Chiudi");
+    bottoni->addWidget(Button1);
+    bottoni->addWidget(Button2);
+    lay->addLayout(bottoni);
+
+    auto cambia = [this] {
+        if (!caricando_)
+            LeggiValori();
+    };
+    for (auto* e : findChildren<QDoubleSpinBox*>())
+        connect(e, &QDoubleSpinBox::valueChanged, this, cambia);
+    for (auto* c : findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::toggled, this, cambia);
+    connect(CBCondizione, &QComboBox::currentIndexChanged, this, cambia);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
+{
+    if (!s.inpF)
+        return false;
+    const auto& m = *s.inpF;
+    const auto& v = s.FrameCarichi;
+    QWidget* pagina = nullptr;
+    std::vector<std::string> voci;
+    std::string scelta;
+    auto nomeUtente = [&](int n) {
+        const auto& a = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+        return n >= 1 && n <= a.NumAzioniUtente ? a.Nomi[n] : std::string();
+    };
+    if (nome == "FrameForzNod") {
+        pagina = pagForze_;
+        GroupBox1->setTitle("Forze nodali");
+        voci = caricaComboAzioniCarico(m, false, true, false, false);
+        scelta = nomeUtente(v.CondizioneForze);
+    } else if (nome == "FrameMolle") {
+        const bool molle = s.Giu(TBottoneMod3D::TB_Molle);
+        pagina = molle ? pagMolle_ : pagMasse_;
+        GroupBox1->setTitle(molle ? "Molle" : "Masse nodali");
+    } else if (nome == "FrameVincEst") {
+        pagina = pagVincEst_;
+        GroupBox1->setTitle("Vincoli e cedimenti");
+    } else if (nome == "FrameVincInt") {
+        pagina = pagVincInt_;
+        GroupBox1->setTitle("Vincoli interni");
+    } else if (nome == "FramePretens") {
+        pagina = pagPretens_;
+        GroupBox1->setTitle("Pretensione tiranti");
+        voci = caricaComboAzioniCarico(m, false, false, false, true);
+        scelta = nomeUtente(v.CondizionePretensione);
+    } else if (nome == "FrameCarVert") {
+        pagina = pagCarVert_;
+        GroupBox1->setTitle("Carichi ripartiti sulle aste");
+        voci = caricaComboAzioniCarico(m, true, true, false, false);
+        scelta = v.TipoAzioneAste == AzioneUtente ? nomeUtente(v.NumAzioneAste) : nubrel::getDescrTipoAzione(v.TipoAzioneAste);
+    } else if (nome == "FrameCarPiastre") {
+        pagina = pagCarVert_;
+        GroupBox1->setTitle("Carichi ripartiti sugli elementi bidimensionali");
+        voci = caricaComboAzioniCarico(m, false, true, false, false);
+        scelta = nomeUtente(v.CondizionePiastre);
+    } else if (nome == "FramePuntoControllo") {
+        pagina = pagPuntoControllo_;
+        GroupBox1->setTitle("Punto di controllo");
+    } else {
+        return false;
+    }
+    if (nome == "FramePuntoControllo") {
+        s_ = &s;
+        nome_ = nome;
+        caricando_ = true;
+        Messaggio->clear();
+        Pagine->setCurrentWidget(pagina);
+        CBCondizione->setVisible(false);
+        // Kinds offered by the input kind: frames all four, masonry 0, 1, 3.
+        CBTipo->clear();
+        const bool muratura = m.TipoInput == nubrel::TTipoInputMovra::Muratura;
+        for (int k = 0; k <= 3; ++k)
+            if (!(muratura && k == 2))
+                CBTipo->addItem(QString::fromStdString(nubrel::getDescrTipoPuntoControllo(static_cast<nubrel::TTipoPuntoControllo>(k))), k);
+        CBPiano->clear();
+        const int piani = std::max<int>(static_cast<int>(s.PianiReali.size()), m.DatiGenModello.StrutturaDatiGenerali.NumPiani + 1);
+        for (int p = 0; p < piani; ++p)
+            CBPiano->addItem(QString(muratura ? "P%1" : "PR%1").arg(p));
+        CBNodo->clear();
+        for (int n = 1; n <= m.GestioneNodi.getNumElemsGlob(); ++n)
+            CBNodo->addItem(QString("Nodo %1").arg(n));
+        const auto& pc = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
+        CBTipo->setCurrentIndex(std::max(0, CBTipo->findData(static_cast<int>(pc.Tipo))));
+        CBPiano->setCurrentIndex(std::min(pc.Piano, CBPiano->count() - 1));
+        if (pc.Tipo == nubrel::TTipoPuntoControllo::Nodo && pc.Nodo >= 1 && pc.Nodo <= m.GestioneNodi.numElementi(pc.Piano))
+            CBNodo->setCurrentIndex(m.GestioneNodi.getIdGlobale(pc.Piano, pc.Nodo) - 1);
+        caricando_ = false;
+        AggiornaTipoControllo();
+        Button1->setEnabled(true);
+        show();
+        return true;
+    }
+    s_ = &s;
+    nome_ = nome;
+    caricando_ = true;
+    Messaggio->clear();
+    Pagine->setCurrentWidget(pagina);
+    CBCondizione->clear();
+    for (const auto& t : voci)
+        CBCondizione->addItem(QString::fromStdString(t));
+    CBCondizione->setVisible(!voci.empty());
+    if (!voci.empty())
+        CBCondizione->setCurrentIndex(std::max(0, CBCondizione->findText(QString::fromStdString(scelta))));
+    for (int k = 0; k < 3; ++k) EditForze[static_cast<std::size_t>(k)]->setValue(v.Forze[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 6; ++k) {
+        EditMolle[static_cast<std::size_t>(k)]->setValue(v.Molle[static_cast<std::size_t>(k)]);
+        CBVincoli[static_cast<std::size_t>(k)]->setChecked((v.Vincoli & (1 << k)) != 0);
+        EditCedimenti[static_cast<std::size_t>(k)]->setValue(v.Cedimenti[static_cast<std::size_t>(k)]);
+        CBSvincoliIni[static_cast<std::size_t>(k)]->setChecked((v.SvincoliIni & (1 << k)) != 0);
+        CBSvincoliFin[static_cast<std::size_t>(k)]->setChecked((v.SvincoliFin & (1 << k)) != 0);
+    }
+    EditMassa->setValue(v.Massa);
+    EditPretensione->setValue(v.Pretensione);
+    const bool piastre = nome == "FrameCarPiastre";
+    EditCaricoArea->setVisible(!piastre);
+    for (auto* e : EditCarico)
+        e->setToolTip(piastre ? "[daN/m²]" : "[daN/m]");
+    const auto& q = piastre ? v.CaricoPiastra : v.CaricoIni;
+    const float c[7] = {q.QxLoc, q.QxGlob, q.QyLoc, q.QyGlob, q.QzLoc, q.QzGlob, q.Qt};
+    for (int k = 0; k < 7; ++k) EditCarico[static_cast<std::size_t>(k)]->setValue(c[k]);
+    caricando_ = false;
+    LeggiValori();
+    Button1->setEnabled(s.NumSel() >= 1);
+    show();
+    return true;
+}
+
+void TFrameCarichi::LeggiValori()
+{
+    if (!s_ || !s_->inpF)
+        return;
+    auto& v = s_->FrameCarichi;
+    const std::string voce = CBCondizione->currentText().toStdString();
+    if (nome_ == "FrameForzNod" && !voce.empty())
+        v.CondizioneForze = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FramePretens" && !voce.empty())
+        v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarPiastre" && !voce.empty())
+        v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarVert" && !voce.empty())
+        getAzioneCaricoDaCombo(*s_->inpF, voce, v.TipoAzioneAste, v.NumAzioneAste);
+    for (int k = 0; k < 3; ++k) v.Forze[static_cast<std::size_t>(k)] = static_cast<float>(EditForze[static_cast<std::size_t>(k)]->value());
+    uint16_t w = 0;
+    uint8_t ini = 0, fin = 0;
+    for (int k = 0; k < 6; ++k) {
+        v.Molle[static_cast<std::size_t>(k)] = static_cast<float>(EditMolle[static_cast<std::size_t>(k)]->value());
+        if (CBVincoli[static_cast<std::size_t>(k)]->isChecked()) w = static_cast<uint16_t>(w | (1 << k));
+        if (CBSvincoliIni[static_cast<std::size_t>(k)]->isChecked()) ini = static_cast<uint8_t>(ini | (1 << k));
+        if (CBSvincoliFin[static_cast<std::size_t>(k)]->isChecked()) fin = static_cast<uint8_t>(fin | (1 << k));
+        // A settlement only on a blocked degree.
+        EditCedimenti[static_cast<std::size_t>(k)]->setEnabled(CBVincoli[static_cast<std::size_t>(k)]->isChecked());
+        v.Cedimenti[static_cast<std::size_t>(k)] =
+            CBVincoli[static_cast<std::size_t>(k)]->isChecked() ? static_cast<float>(EditCedimenti[static_cast<std::size_t>(k)]->value()) : 0.0f;
+    }
+    v.Vincoli = w;
+    v.SvincoliIni = ini;
+    v.SvincoliFin = fin;
+    v.Massa = static_cast<float>(EditMassa->value());
+    v.Pretensione = static_cast<float>(EditPretensione->value());
+    nubrel::TCarDist q{};
+    q.QxLoc = static_cast<float>(EditCarico[0]->value()); q.QxGlob = static_cast<float>(EditCarico[1]->value());
+    q.QyLoc = static_cast<float>(EditCarico[2]->value()); q.QyGlob = static_cast<float>(EditCarico[3]->value());
+    q.QzLoc = static_cast<float>(EditCarico[4]->value()); q.QzGlob = static_cast<float>(EditCarico[5]->value());
+    q.Qt = static_cast<float>(EditCarico[6]->value());
+    if (nome_ == "FrameCarPiastre") {
+        v.CaricoPiastra = q;
+        return;
+    }
+    v.CaricoIni = v.CaricoFin = q;
+    // The load from an area takes the action chosen.
+    s_->RigheCaricoDaArea = {{v.TipoAzioneAste, v.TipoAzioneAste == AzioneUtente ? v.NumAzioneAste : 0,
+                              static_cast<float>(EditCaricoArea->value())}};
+}
+
+void TFrameCarichi::AggiornaTipoControllo()
+{
+    const int k = CBTipo->currentData().toInt();
+    CBPiano->setVisible(k == 1 || k == 2);
+    CBNodo->setVisible(k == 3);
+    static const char* const spiegazioni[4] = {
+        "Scelta del nodo di calcolo più in alto e più vicino al baricentro",
+        "Scelta del nodo più vicino al baricentro delle masse al PIANO REALE scelto",
+        "Scelta di tutti i nodi del PIANO REALE scelto (Metodo multi-nodo)",
+        "Scelta manuale del nodo selezionato"};
+    StaticText1->setText(k >= 0 && k <= 3 ? spiegazioni[k] : "");
+}
+
+bool TFrameCarichi::Button1Click()
+{
+    if (!s_ || !s_->inpF)
+        return false;
+    if (nome_ == "FramePuntoControllo") {
+        const auto tipo = static_cast<nubrel::TTipoPuntoControllo>(CBTipo->currentData().toInt());
+        int piano = 0, nodo = 0;
+        if (tipo == nubrel::TTipoPuntoControllo::BaricentroPiano || tipo == nubrel::TTipoPuntoControllo::NodiPiano) {
+            piano = CBPiano->currentIndex();
+        } else if (tipo == nubrel::TTipoPuntoControllo::Nodo && CBNodo->currentIndex() >= 0) {
+            nubrel::TNodo n;
+            s_->inpF->GestioneNodi.getNodoGlob(CBNodo->currentIndex() + 1, piano, nodo, n);
+        }
+        try {
+            AssegnaPuntoControllo(*s_->inpF, tipo, piano, nodo);
+        } catch (const vantor::EMovra& e) {
+            Messaggio->setText(QString::fromStdString(e.what()));
+            return false;
+        }
+        Messaggio->clear();
+        emit Applicato();
+        return true;
+    }
+    LeggiValori();
+    try {
+        const std::vector<TInfoElemMod3d> sel(s_->selElem.begin() + 1, s_->selElem.end());
+        if (AssegnaValoriFinestra(*s_, sel, false) == 0)
+            return false;
+    } catch (const vantor::EMovra& e) {
+        Messaggio->setText(QString::fromStdString(e.what()));
+        return false;
+    }
+    Messaggio->clear();
+    emit Applicato();
+    return true;
+}
+
+} // namespace modeleditor

@@ -1,0 +1,70 @@
+#pragma once
+// The load and support frames of the 3D editor in one panel, a page per
+// frame: nodal forces ("Forze nodali"), springs and nodal masses, external
+// restraints and settlements ("Vincoli e cedimenti"), internal releases
+// ("Vincoli interni"), pretension, distributed member loads and the
+// distributed loads of two-dimensional elements. The fields
+// are the editor state's TValoriFrameCarichi, which the picks and windows
+// assign; "&Applica" gives them to the selected elements (one undo step,
+// AssegnaValoriFinestra), a refusal shows the model's message.
+#include <QWidget>
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace modeleditor {
+
+class TStatoMod3D;
+
+class TFrameCarichi : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameCarichi(QWidget* parent = nullptr);
+    // Shows the page of frame `nome` ("FrameForzNod", "FrameMolle",
+    // "FrameVincEst", "FrameVincInt", "FramePretens", "FrameCarVert",
+    // "FrameCarPiastre", "FramePuntoControllo") on
+    // the state's values; false for another name.
+    bool Visualizza(TStatoMod3D& s, const std::string& nome);
+    // The widgets into the state's values.
+    void LeggiValori();
+    bool Button1Click();
+
+    QStackedWidget* Pagine = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox *CBCondizione = nullptr;
+    std::array<QDoubleSpinBox*, 3> EditForze{};
+    std::array<QDoubleSpinBox*, 6> EditMolle{};
+    QDoubleSpinBox* EditMassa = nullptr;
+    std::array<QCheckBox*, 6> CBVincoli{};
+    std::array<QDoubleSpinBox*, 6> EditCedimenti{};
+    std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
+    QDoubleSpinBox* EditPretensione = nullptr;
+    std::array<QDoubleSpinBox*, 7> EditCarico{};
+    // Load from an area: the value (daN/m²) of the action chosen.
+    QDoubleSpinBox* EditCaricoArea = nullptr;
+    // Pushover control point: kind, real storey, node.
+    QComboBox *CBTipo = nullptr, *CBPiano = nullptr, *CBNodo = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* Messaggio = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+
+signals:
+    void Applicato();
+
+private:
+    QWidget *pagForze_ = nullptr, *pagMolle_ = nullptr, *pagMasse_ = nullptr, *pagVincEst_ = nullptr,
+            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagPuntoControllo_ = nullptr;
+    void AggiornaTipoControllo();
+    TStatoMod3D* s_ = nullptr;
+    std::string nome_;
+    bool caricando_ = false;
+};
+
+} // namespace modeleditor

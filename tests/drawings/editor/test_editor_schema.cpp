@@ -1,0 +1,185 @@
+// The overlay of the beam-line editor on the level line laid by hand in
+// test_editor_binari.cpp: the supports as grey blocks 200 high, one
+// outcome mark per check section (green passed, red failed) on the diagram
+// band, the outcome tree listing the failed section, the bend zones under
+// everything, the envelope beyond the resistance in red, the ratio diagram
+// with its reference line and value, the envelope scale. Places by hand:
+// tests/drawings/editor/riferimenti/editor_schema.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawings/editor/USchemaManipolazione.h"
+
+using namespace drawings;
+
+namespace editor_prova {
+
+TDatiTravata LineaPiana(bool appoggio, bool libero);
+
+TEST(EditorSchema, EsitiDelleSezioniEAppoggi)
+{
+    const TDatiTravata t = LineaPiana(false, false);
+    TVetTraVer v(4);
+    // Span 1: three sections at 50, 250, 450 on the axis at level 275, the
+    // middle one failed.
+    v[1].h = 50;
+    for (float x : {50.f, 250.f, 450.f}) {
+        TSezVer s;
+        s.Pt = {x, 275};
+        s.xsi = s.xsf = x;
+        s.ysi = 250;
+        s.ysf = 300;
+        s.Esito = x != 250;
+        v[1].Sez.push_back(s);
+    }
+    std::vector<checkdata::TCampata> campate(3);
+    const auto schema = DisegnaTravataManipolazione(t, 0, campate, v, 200, {}, {}, TVisteSchema{});
+    int grigi = 0, verdi = 0, rossi = 0;
+    for (const auto& p : schema) {
+        if (p.tipo == TPrimitivaSchema::Tipo::Poligono && p.Riempimento == colori_schema::Grigio) {
+            ++grigi;
+            ASSERT_EQ(p.Punti.size(), 4u);
+            EXPECT_NEAR(p.Punti[1].Y - p.Punti[0].Y, 200, 1e-3);
+            EXPECT_NEAR(p.Punti[2].X - p.Punti[1].X, 40, 1e-3);
+        }
+        if (p.tipo == TPrimitivaSchema::Tipo::Cerchio) {
+            EXPECT_NEAR(p.Raggio, 5, 1e-6);
+            // On the band: axis + 200 + h/2, mark 7 above it.
+            EXPECT_NEAR(p.Punti[0].Y, 507, 1e-3);
+            if (p.Colore == colori_schema::Verde)
+                ++verdi;
+            if (p.Colore == colori_schema::Rosso) {
+                ++rossi;
+                EXPECT_NEAR(p.Punti[0].X, 250, 1e-3);
+            }
+        }
+    }
+    EXPECT_EQ(grigi, 4);
+    EXPECT_EQ(verdi, 2);
+    EXPECT_EQ(rossi, 1);
+    // The bend zones go under everything, light grey.
+    const auto conZone = ConZonePiega({{{{100, 250}, {120, 250}, {120, 300}, {100, 300}}}}, schema);
+    ASSERT_EQ(conZone.size(), schema.size() + 1);
+    EXPECT_EQ(conZone[0].tipo, TPrimitivaSchema::Tipo::Poligono);
+    EXPECT_EQ(conZone[0].Riempimento, colori_schema::Argento);
+    EXPECT_EQ(conZone[0].Punti.size(), 4u);
+    const auto albero = AlberoEsiti(v);
+    ASSERT_EQ(albero.size(), 1u);
+    EXPECT_FALSE(albero[0].Esito);
+    EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
+    ASSERT_EQ(albero[0].SezioniNonVerificate.size(), 1u);
+    EXPECT_EQ(albero[0].SezioniNonVerificate[0], "Sez. 2");
+}
+
+// "Momento 1-3": the envelope between two sections 200 apart (0 to +3000
+// daN·m) against a resistance of +2500 / -2000 daN·m at 0.02 units per
+// daN·m: the envelope beyond the resistance is filled red, a strip
+// (3000 - 2000) * 0.02 high over the 200; the resistance lines in lime.
+TEST(EditorSchema, InviluppoOltreLaResistenza)
+{
+    const TDatiTravata t = LineaPiana(false, false);
+    TVetTraVer v(4);
+    v[1].h = 50;
+    for (float x : {100.f, 300.f}) {
+        TSezVer s;
+        s.Pt = {x, 275};
+        s.InvSlu[0][5] = 0;
+        s.InvSlu[1][5] = 300000; // daN·cm
+        s.MomResSup = 2500;
+        s.MomResInf = -2000;
+        v[1].Sez.push_back(s);
+    }
+    TVisteSchema viste;
+    viste.TB_M13 = true;
+    TScaleSchema scale;
+    scale.ScalaSoll = 0.02f;
+    const auto schema = DisegnaTravataManipolazione(t, 0, std::vector<checkdata::TCampata>(3), v, 200, scale, {}, viste);
+    double rosso = 0;
+    int lime = 0;
+    for (const auto& p : schema) {
+        if (p.tipo == TPrimitivaSchema::Tipo::Poligono && p.Riempimento == colori_schema::Rosso) {
+            double a = 0;
+            for (std::size_t k = 0; k < p.Punti.size(); ++k) {
+                const auto& u = p.Punti[k];
+                const auto& w = p.Punti[(k + 1) % p.Punti.size()];
+                a += static_cast<double>(u.X) * w.Y - static_cast<double>(w.X) * u.Y;
+            }
+            rosso += std::fabs(a) / 2;
+        }
+        if (p.tipo == TPrimitivaSchema::Tipo::Linea && p.Colore == colori_schema::Lime) {
+            ++lime;
+            EXPECT_EQ(p.Spessore, 3);
+        }
+    }
+    EXPECT_NEAR(rosso, 4000, 1);
+    EXPECT_EQ(lime, 2);
+}
+
+// "Flessione": the bending ratios 0.5 and 1.2 at 50 units per unit ratio,
+// over the reference line of ratio 1; only a ratio not above 1 is written.
+TEST(EditorSchema, DiagrammaDeiRapporti)
+{
+    const TDatiTravata t = LineaPiana(false, false);
+    TVetTraVer v(4);
+    v[1].h = 50;
+    for (float r : {0.5f, 1.2f}) {
+        TSezVer s;
+        s.Pt = {r < 1 ? 100.f : 300.f, 275};
+        s.Slu_Fl_s = r;
+        v[1].Sez.push_back(s);
+    }
+    TVisteSchema viste;
+    viste.TB_Esito = false;
+    viste.TB_S_FLessione = true;
+    TScaleSchema scale;
+    scale.ScalaCoefSluFl = 50;
+    const auto schema = DisegnaTravataManipolazione(t, 0, std::vector<checkdata::TCampata>(3), v, 200, scale, {}, viste);
+    std::vector<const TPrimitivaSchema*> arancio, lime, testi;
+    for (const auto& p : schema) {
+        if (p.tipo == TPrimitivaSchema::Tipo::Linea && p.Colore == colori_schema::Arancio)
+            arancio.push_back(&p);
+        if (p.tipo == TPrimitivaSchema::Tipo::Linea && p.Colore == colori_schema::Lime)
+            lime.push_back(&p);
+        if (p.tipo == TPrimitivaSchema::Tipo::Testo)
+            testi.push_back(&p);
+    }
+    // Base line Yb = 275 + 200 + 25.
+    ASSERT_EQ(arancio.size(), 1u);
+    EXPECT_NEAR(arancio[0]->Punti[0].Y, 525, 1e-3);
+    EXPECT_NEAR(arancio[0]->Punti[1].Y, 560, 1e-3);
+    ASSERT_EQ(lime.size(), 1u);
+    EXPECT_NEAR(lime[0]->Punti[0].Y, 550, 1e-3);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0]->Testo, "0.50");
+    EXPECT_NEAR(testi[0]->Punti[0].Y, 535, 1e-3);
+}
+
+TEST(EditorSchema, ScalaDelleSollecitazioni)
+{
+    const TDatiTravata t = LineaPiana(false, false);
+    TVetTraVer v(4);
+    TSezVer a, b;
+    a.InvSlu[0][5] = -200000; // daN·cm
+    a.InvSlu[1][5] = 150000;
+    b.InvSlu[0][6] = -3000; // daN
+    b.InvSlu[1][6] = 5000;
+    v[1].Sez = {a, b};
+    v[1].samm = 6;
+    struct TCaso {
+        bool taglio;
+        uint8_t metodo;
+        float resFl, resTg, maxSoll, scala;
+    };
+    // The largest envelope value and the 80-unit scale of the larger of it
+    // and the resistance.
+    for (const TCaso& c : {TCaso{false, 0, 4000, 0, 2000, 0.02f}, TCaso{false, 0, 0, 0, 2000, 0.04f},
+                           TCaso{true, 0, 0, 2500, 5000, 0.016f}, TCaso{true, 1, 0, 0, 6, 13.333333f}}) {
+        float maxSoll = -1;
+        const float scala = CalcolaScalaSollecitazioni(t, v, c.metodo, c.taglio, c.resFl, c.resTg, maxSoll);
+        EXPECT_NEAR(maxSoll, c.maxSoll, 1e-3) << c.taglio << " " << int(c.metodo);
+        EXPECT_NEAR(scala, c.scala, 1e-6) << c.taglio << " " << int(c.metodo);
+    }
+}
+
+} // namespace editor_prova

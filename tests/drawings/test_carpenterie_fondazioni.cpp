@@ -1,0 +1,707 @@
+// The foundation plan's rafts and piles: the raft of the walls example with
+// the mesh its check designed (bars, labels, its table beside the plan), the
+// same raft without check records (an outline and a note, no bars), and the
+// pile scheme of six piles with its coordinate chains from the reference
+// grid line. Expected values: riferimenti/carpenterie_platea.py (from the
+// raft's record and the plan's dump) and riferimenti/carpenterie_schema_pali.py
+// (the piles' positions and numbers worked by hand).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Strati.h"
+#include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
+
+namespace carpenterie_fondazioni {
+
+namespace fs = std::filesystem;
+using drawings::carpenterie::TCarpenteria;
+
+fs::path Area(const std::string& nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+fs::path Riferimento(const std::string& nome) { return fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti" / nome; }
+
+// The plan written and checked; the dump's path.
+fs::path ControllaPianta(TCarpenteria& c, const std::string& nome)
+{
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = c.NomeFile().string() + nome + ".dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        return {};
+    EXPECT_TRUE(esito.ok) << esito.log;
+    return esito.json;
+}
+
+bool Riscontro(const std::string& script, const std::vector<fs::path>& argomenti, const fs::path& d)
+{
+    std::string a, log;
+    for (const auto& p : argomenti)
+        a += controllo_dxf::Virgolette(p) + " ";
+    const bool ok = controllo_dxf::EseguiRiferimento(Riferimento(script), a, d / "esito.txt", log);
+    std::ifstream in(d / "esito.txt");
+    const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(ok) << uscita << log;
+    return ok;
+}
+
+// The example's model as the checks window leaves it: calculation and
+// checks run (the shared fixture keeps the states it was saved with; put
+// back at the end, the other tests of the process read them).
+struct TVerificheEseguite {
+    nubrel::TInputMovra& m;
+    nubrel::TStatiModello prima;
+    explicit TVerificheEseguite(nubrel::TInputMovra& mod) : m(mod), prima(mod.DatiGenModello.StrutturaDatiGenerali.Stati)
+    {
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    }
+    ~TVerificheEseguite() { m.DatiGenModello.StrutturaDatiGenerali.Stati = prima; }
+};
+
+TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    TVerificheEseguite stati(e.Modello);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto& m = e.Modello;
+    int piano = -1;
+    for (int s = 0; s <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani && piano < 0; ++s)
+        if (m.SolaiPlatee.numElementi(s) > 0)
+            piano = s;
+    ASSERT_GE(piano, 0);
+    ASSERT_EQ(m.SolaiPlatee.numElementi(piano), 1);
+    const auto sol = m.SolaiPlatee.getMaglia(1, piano);
+    ASSERT_GT(sol.NumPlat, 0);
+    const fs::path d = Area("carpenterie_platea");
+
+    // The raft's record and its design, for the reference.
+    checkdata::TPLatea p;
+    {
+        vantor::TFlussoFile f(e.Base.string() + ".Platee", vantor::TFlussoFile::Modo::Leggi);
+        f.Posiziona(static_cast<int64_t>(sol.NumPlat - 1) * checkdata::TPLatea::Dimensione);
+        p.Leggi(f);
+    }
+    ASSERT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    checkdata::TDatiOutput_Pia out;
+    checkdata::LeggiRisultatiPlatea(0, out, p.NumPosRisultati(checkdata::TPLatea::Slu));
+    const auto* b = out.DatiArmPia.Arm_Prog_BloccoP.data();
+    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
+    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const fs::path modello = d / "platea.json";
+    {
+        std::ofstream o(modello);
+        o << "{\"contorno\": [";
+        for (int k = 1; k <= sol.NumVertici; ++k) {
+            const auto f = m.FiliFissi.getFilo(sol.Vertici[k]);
+            o << (k > 1 ? "," : "") << "[" << f.X << "," << f.Y << "]";
+        }
+        const auto t = out.DatiArmPia.DatiArmTaglio;
+        o << "], \"numero\": " << sol.NumPlat << ", \"platea\": " << int(sol.PlateaFondazione)
+          << ", \"spessore\": " << p.Get<float>(checkdata::TPLatea::Spess)
+          << ", \"angolo\": " << p.Get<float>(checkdata::TPLatea::Angolo)
+          << ", \"nuova\": " << p.GetBoolean(checkdata::TPLatea::Nuova_Verifica)
+          << ", \"dist_arm\": " << out.DistArm_ProGraficiz << ", \"x\": [" << int(x.FiTond) << "," << x.Interax_AP << ","
+          << x.Copr_Sup << "," << x.Copr_Inf << "], \"y\": [" << int(y.FiTond) << "," << y.Interax_AP << ","
+          << y.Copr_Sup << "," << y.Copr_Inf << "], \"staffe\": [" << int(t.Get<uint8_t>(1)) << ","
+          << t.Get<float>(24) << "," << t.Get<float>(28) << "], \"copriferri\": ["
+          << m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[4] << ","
+          << m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[6] << "]}";
+    }
+
+    // The bars and labels on the plan.
+    TCarpenteria c(m);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = piano;
+    c.CarpentOpz.Opz.Pla_Sch = false;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const fs::path dump = ControllaPianta(c, "_platea");
+    if (dump.empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_platea.py", {modello, dump}, d);
+
+    // As a scheme: the raft's name on the plan, the edge's detail in the
+    // raft's box below it (its block's entities, with the storey's beams
+    // and walls the edge may stand on, for the reference).
+    TCarpenteria sch(m);
+    sch.NomeFileTmp = e.Base;
+    sch.PianoCorrente = piano;
+    ASSERT_TRUE(sch.CarpentOpz.Opz.Pla_Sch);
+    ASSERT_EQ(sch.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const auto* bl = sch.DXFReader1.Disegno().TrovaBlocco("Pla_" + std::to_string(sol.NumPlat) + "_P_" + std::to_string(piano));
+    ASSERT_NE(bl, nullptr);
+    const fs::path blocco = d / "particolare.json";
+    {
+        std::ofstream o(blocco);
+        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"regione\": ";
+        // The governing region of denser bars, when the check has regions.
+        const std::size_t k = out.DatiVerifiche.Ver_BlokSec.data()[0];
+        if (out.BPres_Bl_Sec && k < out.DatiArmPia.Arm_Prog_BlocchiSec.size()) {
+            const auto* r = out.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
+            const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
+            const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+            const auto& t = out.DatiArmPia.Arm_T_Punz_BlocciSec[k];
+            o << "[" << int(rx.FiTond) << "," << rx.Interax_AP << "," << rx.Copr_Sup << "," << rx.Copr_Inf << ","
+              << int(ry.FiTond) << "," << ry.Interax_AP << "," << ry.Copr_Sup << "," << ry.Copr_Inf << ","
+              << int(t.Get<uint8_t>(1)) << "," << t.Get<float>(24) << "," << t.Get<float>(28) << "]";
+        } else {
+            o << "null";
+        }
+        o << ", \"vertici\": [";
+        for (int k = 1; k <= sol.NumVertici; ++k)
+            o << (k > 1 ? "," : "") << sol.Vertici[k];
+        o << "], \"travi\": [";
+        for (int n = 1; n <= m.Travi.numElementi(piano); ++n) {
+            const auto t = m.Travi.getTrave(n, piano);
+            const auto& z = m.EditorTipologie.Tipologia(t.Sezione);
+            o << (n > 1 ? "," : "") << "[" << t.Filo1 << "," << t.Filo2 << ",\"" << char(z.Forma) << "\"," << z.D[1] << "]";
+        }
+        o << "], \"pareti\": [";
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            o << (n > 1 ? "," : "") << "[" << w.Filo1 << "," << w.Filo2 << "," << w.Spessore << "]";
+        }
+        o << "], \"testi\": [";
+        bool primo = true;
+        for (const auto& q : bl->entita)
+            if (q.tipo == vantor::DxfTipo::Testo) {
+                o << (primo ? "" : ",") << "{\"testo\": \"" << q.testo << "\", \"layer\": \"" << q.layer << "\"}";
+                primo = false;
+            }
+        o << "], \"polilinee\": [";
+        primo = true;
+        for (const auto& q : bl->entita)
+            if (q.tipo == vantor::DxfTipo::Polilinea) {
+                o << (primo ? "" : ",") << "{\"layer\": \"" << q.layer << "\", \"punti\": [";
+                for (std::size_t k = 0; k < q.punti.size(); ++k)
+                    o << (k ? "," : "") << "[" << q.punti[k].X << "," << q.punti[k].Y << "]";
+                o << "]}";
+                primo = false;
+            }
+        o << "], \"linee\": [";
+        primo = true;
+        for (const auto& q : bl->entita)
+            if (q.tipo == vantor::DxfTipo::Linea) {
+                o << (primo ? "" : ",") << "{\"layer\": \"" << q.layer << "\", \"da\": [" << q.punti[0].X << ","
+                  << q.punti[0].Y << "], \"a\": [" << q.punti[1].X << "," << q.punti[1].Y << "]}";
+                primo = false;
+            }
+        o << "], \"cerchi\": " << std::count_if(bl->entita.begin(), bl->entita.end(), [](const vantor::DxfEntita& q) {
+            return q.tipo == vantor::DxfTipo::Cerchio && q.layer == "PLATEE_FERRI_D2";
+        }) << "}";
+    }
+    if (ControllaPianta(sch, "_particolare").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_platea.py", {modello, dump, blocco}, d);
+
+    // Without the raft's check record: its outline and the reason, no bar
+    // of a mesh nobody designed, no table.
+    TCarpenteria senza(m);
+    senza.NomeFileTmp = d / "senza_verifiche";
+    senza.PianoCorrente = piano;
+    senza.DisegnaArmaturePlatee();
+    senza.DisegnaTabelleArmaturePlatee();
+    std::map<std::string, int> perLivello;
+    bool nota = false;
+    for (const auto& q : senza.DXFReader1.Disegno().entita) {
+        ++perLivello[q.layer];
+        nota = nota || q.testo == "Platea 1: senza verifica, armature non disegnate";
+    }
+    EXPECT_TRUE(nota);
+    EXPECT_EQ(perLivello["Platee"], 1);
+    EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2") + perLivello.count("0"), 0u);
+
+    // Checks not run: the slab's outline and the reason, on the plan too.
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 1;
+    TCarpenteria nv(m);
+    nv.NomeFileTmp = e.Base;
+    nv.PianoCorrente = piano;
+    ASSERT_EQ(nv.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    perLivello.clear();
+    nota = false;
+    for (const auto& q : nv.DXFReader1.Disegno().entita) {
+        ++perLivello[q.layer];
+        nota = nota || q.testo == "Platea 1: calcolo e verifiche non eseguiti, armature non disegnate";
+    }
+    EXPECT_TRUE(nota);
+    EXPECT_EQ(perLivello["Platee"], 1);
+    EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2"), 0u);
+}
+
+// Three caps of 2 piles of D 50 (cap 250 x 100) on the grid points (0, 0),
+// (600, 200) and (300, 500), the columns and loads of the pile-cap plan's test.
+void CreaSeiPali(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
+        ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        ed.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& dg) {
+        dg.Sito.ZonaSismica = 0;
+        dg.Azioni.NumAzioniUtente = 1;
+        dg.Azioni.Nomi[1] = "Carico";
+        dg.Azioni.Tipi[1] = 1;
+    });
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 2500;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 900;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+    s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+    s.Val[vantor2::TStrato::OCR] = 1;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto su 2 pali";
+    t.NumMatCls = t.NumMatAcc = 1;
+    t.Tipo = 1;
+    t.B = 250;
+    t.L = 100;
+    t.H = 90;
+    t.NumPali = 2;
+    t.DiametroPalo = 50;
+    t.LunghezzaPalo = 1200;
+    const int tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    const float punti[3][2] = {{0, 0}, {600, 200}, {300, 500}};
+    for (int k = 1; k <= 3; ++k) {
+        m.AggiungiFiloFisso(punti[k - 1][0], punti[k - 1][1]);
+        m.InserisciPilastro(k, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, k, 63);
+        m.GestioneNodi.setCarichi(1, k, 1, 0, 0, -80000);
+        nubrel::TPlinto pl;
+        pl.Tipo = tipo;
+        pl.ColonnaStrati = colonna;
+        m.ImpostaPlinto(k, 0, pl);
+    }
+}
+
+TEST(CarpenterieFondazioni, SchemaPaliConCatenaDalFiloDiRiferimento)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "carpenterie_sei_pali", CreaSeiPali);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlinti, false);
+
+    TCarpenteria c(e.Modello);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 0;
+    c.CarpentOpz.Opz.Pali_Schema = c.CarpentOpz.Opz.Pali_Schema_LinRif = c.CarpentOpz.Opz.Pali_Schema_TabCoor = true;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const auto& ent = c.DXFReader1.Disegno().entita;
+
+    // The plan's piles and the scheme's: the scheme stands right of the plan.
+    std::vector<std::array<double, 3>> pianta, schema;
+    double xPiano = -1e30;
+    for (const auto& q : ent)
+        if (q.layer == "Plinti" && q.tipo == vantor::DxfTipo::Polilinea)
+            for (const auto& v : q.punti)
+                xPiano = std::max<double>(xPiano, v.X);
+    for (const auto& q : ent)
+        if (q.layer == "Plinti" && q.tipo == vantor::DxfTipo::Cerchio)
+            (q.punti[0].X > xPiano ? schema : pianta).push_back({q.punti[0].X, q.punti[0].Y, q.raggio});
+    ASSERT_EQ(pianta.size(), 6u);
+    ASSERT_EQ(schema.size(), 6u);
+    // The shift from plan to scheme, the same for every pile: along x only.
+    std::sort(pianta.begin(), pianta.end());
+    std::sort(schema.begin(), schema.end());
+    const double dx = schema[0][0] - pianta[0][0];
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(schema[i][0] - pianta[i][0], dx, 1e-3);
+        EXPECT_NEAR(schema[i][1], pianta[i][1], 1e-3);
+        EXPECT_NEAR(schema[i][2], 25, 1e-4);
+    }
+    // Plan positions: riferimenti/carpenterie_schema_pali.py.
+    const double attesi[6][2] = {{-75, 0}, {75, 0}, {225, 500}, {375, 500}, {525, 200}, {675, 200}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(pianta[i][0], attesi[i][0], 0.01) << i;
+        EXPECT_NEAR(pianta[i][1], attesi[i][1], 0.01) << i;
+    }
+    // The numbers: the first pile of each cap is the count of the caps'
+    // piles before it plus one, beside the pile at (r, r).
+    std::map<int, std::array<double, 2>> numeri;
+    std::vector<std::pair<double, std::string>> catenaX, catenaY;
+    std::string origine;
+    for (const auto& q : ent) {
+        if (q.tipo != vantor::DxfTipo::Testo)
+            continue;
+        if (q.layer == "Plinti")
+            numeri[std::stoi(q.testo)] = {q.punti[0].X - dx, q.punti[0].Y};
+        if (q.layer == "0" && q.testo.rfind("F.F.", 0) == 0)
+            origine = q.testo;
+    }
+    EXPECT_EQ(origine, "F.F.1");
+    ASSERT_EQ(numeri.size(), 6u);
+    const int numero[6] = {2, 1, 6, 5, 4, 3}; // in the order of `attesi`
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& n = numeri[numero[i]];
+        EXPECT_NEAR(n[0], attesi[i][0] + 25, 0.01) << numero[i];
+        EXPECT_NEAR(n[1], attesi[i][1] + 25, 0.01) << numero[i];
+    }
+    // The chains: one tick value per distinct coordinate, measured from the
+    // reference grid line 1 at (0, 0): x above the piles, y right of them
+    // (the plan's own chains stand left of the scheme).
+    for (const auto& q : ent)
+        if (q.layer == "Quote" && q.tipo == vantor::DxfTipo::Testo && q.punti[0].X > schema[0][0] - 1) {
+            if (std::abs(q.rotazione - 270) < 1e-3 || std::abs(q.rotazione - 90) < 1e-3)
+                catenaX.push_back({q.punti[0].X - dx, q.testo});
+            else
+                catenaY.push_back({q.punti[0].Y, q.testo});
+        }
+    std::sort(catenaX.begin(), catenaX.end());
+    std::sort(catenaY.begin(), catenaY.end());
+    const std::vector<std::string> valoriX = {"-75", "75", "225", "375", "525", "675"}, valoriY = {"0", "200", "500"};
+    ASSERT_EQ(catenaX.size(), valoriX.size());
+    ASSERT_EQ(catenaY.size(), valoriY.size());
+    for (std::size_t i = 0; i < valoriX.size(); ++i) {
+        EXPECT_EQ(catenaX[i].second, valoriX[i]);
+        EXPECT_NEAR(catenaX[i].first, std::stod(valoriX[i]), 0.01);
+    }
+    for (std::size_t i = 0; i < valoriY.size(); ++i) {
+        EXPECT_EQ(catenaY[i].second, valoriY[i]);
+        EXPECT_NEAR(catenaY[i].first, std::stod(valoriY[i]), 0.01);
+    }
+    // The coordinates table: a row per numbered pile with its model x, y.
+    std::set<std::string> celle;
+    for (const auto& q : ent)
+        if (q.layer == "0" && q.tipo == vantor::DxfTipo::Testo)
+            celle.insert(q.testo);
+    for (const char* t : {"Coordinate pali e micropali", "N°", "X [cm]", "-75", "675", "500", "50", "1200"})
+        EXPECT_TRUE(celle.count(t)) << t;
+
+    if (ControllaPianta(c, "_pali").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+}
+
+} // namespace carpenterie_fondazioni
+
+namespace carpenterie_fondazioni {
+
+// The keys of the section types on storey 1 of the example: one cell per
+// type its columns and beams are labelled by, none for a type not used; and
+// one per floor type of its slabs and cantilevers.
+// Reference: riferimenti/carpenterie_sezioni.py from the model alone.
+TEST(CarpenterieTabelle, SezioniUsateDelPiano)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto& m = e.Modello;
+    const fs::path d = Area("carpenterie_sezioni");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "esempio";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const fs::path modello = d / "sezioni.json";
+    {
+        std::ofstream o(modello);
+        o << "{\"scala\": " << c.Scala.IncrSezioni << ", \"pilastri\": [";
+        bool primo = true;
+        for (int g = 1; g <= m.FiliFissi.numFili(); ++g) {
+            const int s = m.Pilastri.getPilastro(g, 1).Sezione;
+            if (s > 0)
+                o << (primo ? "" : ",") << s, primo = false;
+        }
+        o << "], \"travi\": [";
+        for (int n = 1; n <= m.Travi.numElementi(1); ++n)
+            o << (n > 1 ? "," : "") << m.Travi.getTrave(n, 1).Sezione;
+        o << "], \"tipi\": [";
+        const auto nomi = m.EditorMateriali.caricaListaNomiMateriali(vantor2::TTipoMateriale::Cls);
+        for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t) {
+            const auto& s = m.EditorTipologie.Tipologia(t);
+            o << (t > 1 ? "," : "") << "{\"numero\": " << t << ", \"forma\": \"" << char(s.Forma) << "\", \"d1\": "
+              << s.D[1] << ", \"d2\": " << s.D[2] << ", \"materiale\": \""
+              << (s.TipoMateriale == 0 && s.NumMateriale >= 1 ? nomi[static_cast<std::size_t>(s.NumMateriale - 1)] : "")
+              << "\"}";
+        }
+        // The floor types: of the slab meshes and of the loads' cantilever
+        // sides (with their two extents), and every type's kind and depth.
+        o << "], \"maglie\": [";
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(1); ++n)
+            o << (n > 1 ? "," : "") << m.SolaiMaglie.getMaglia(n, 1).TipoSolaio;
+        o << "], \"sbalzi\": [";
+        primo = true;
+        for (int n = 1; n <= m.Carichi.numElementi(1); ++n) {
+            const auto q = m.Carichi.getCarico(n, 1);
+            for (const auto* l : {&q.LatoDx, &q.LatoSx}) {
+                o << (primo ? "" : ",") << "[" << l->Sporto1 << "," << l->Sporto2 << "," << int(l->TipoSolaio) << "]";
+                primo = false;
+            }
+        }
+        o << "], \"solai\": [";
+        const auto& ts = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+        for (std::size_t k = 0; k < ts.size(); ++k)
+            o << (k ? "," : "") << "{\"numero\": " << k + 1 << ", \"tipo\": " << int(ts[k].Solaio.Tipo)
+              << ", \"spessore\": " << ts[k].Solaio.Spessore << "}";
+        o << "]}";
+    }
+    const fs::path dump = ControllaPianta(c, "_sezioni");
+    if (dump.empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_sezioni.py", {modello, dump}, d);
+}
+
+} // namespace carpenterie_fondazioni
+
+namespace carpenterie_fondazioni {
+
+// A steel-joint data file of two nodes and five joints: a base plate turned
+// by 30 with its outer outline and four bolts, one lengthened behind its
+// node with two bolts, and three the plan leaves out (a node of another
+// storey, a sub-kind that is no base plate, a kind of another family).
+// Reference: riferimenti/carpenterie_unioni.py, the same data by hand.
+struct TFileUnioni {
+    std::vector<uint8_t> b;
+    template <class T>
+    void Metti(std::size_t off, T v)
+    {
+        if (b.size() < off + sizeof v)
+            b.resize(off + sizeof v);
+        std::memcpy(b.data() + off, &v, sizeof v);
+    }
+};
+
+TEST(CarpenterieUnioni, PiastreDiBaseBulloniEDadi)
+{
+    TFileUnioni f;
+    std::size_t o = 0;
+    f.Metti<int32_t>(o, 10);
+    o += 4 + 40;
+    f.Metti<int32_t>(o, 2);
+    o += 4;
+    const float nodi[2][3] = {{1, 200, 300}, {2, 0, 0}};
+    for (const auto& n : nodi) {
+        f.Metti<uint8_t>(o + 2, static_cast<uint8_t>(n[0]));
+        f.Metti<float>(o + 13, n[1]);
+        f.Metti<float>(o + 17, n[2]);
+        o += 386;
+    }
+    f.Metti<int32_t>(o, 0); // members
+    o += 4;
+    f.Metti<int32_t>(o, 5);
+    o += 4;
+    // node, roll, kind, design record
+    const struct {
+        int32_t nodo;
+        float roll;
+        uint8_t tipo;
+        int32_t ind;
+    } unioni[5] = {{1, 120, 1, 0}, {2, 120, 1, 0}, {1, 120, 1, 1}, {1, 120, 60, 0}, {1, 90, 7, 2}};
+    for (const auto& u : unioni) {
+        f.Metti<uint8_t>(o, 1);
+        f.Metti<int32_t>(o + 3, u.nodo);
+        f.Metti<float>(o + 16, u.roll);
+        f.Metti<uint8_t>(o + 3182, u.tipo);
+        f.Metti<int32_t>(o + 3183, u.ind);
+        o += 3487;
+    }
+    f.Metti<int32_t>(o, 0);
+    o += 4;
+    f.Metti<int32_t>(o, 3);
+    o += 4;
+    // sub-kind, bolt D, outer flag, G, width, length, E (mm), bolts (mm)
+    const struct {
+        uint8_t sotto;
+        int32_t d, esterno, g, b, l, e;
+        std::vector<std::array<float, 2>> bulloni;
+    } dati[3] = {{5, 20, 1, 100, 300, 400, 0, {{50, 50}, {250, 50}, {50, 350}, {250, 350}}},
+                 {3, 20, 0, 0, 300, 400, 0, {{50, 50}}},
+                 {2, 24, 1, 0, 200, 300, 100, {{100, 50}, {100, 350}}}};
+    for (const auto& d : dati) {
+        const std::size_t t = o + 1;
+        f.Metti<uint8_t>(o, 1);
+        f.Metti<uint8_t>(t + 21, d.sotto);
+        f.Metti<int32_t>(t + 108, d.d);
+        f.Metti<int32_t>(t + 220, d.esterno);
+        f.Metti<int32_t>(t + 224, d.g);
+        f.Metti<uint8_t>(t + 24740, static_cast<uint8_t>(d.bulloni.size()));
+        f.Metti<int32_t>(t + 24748, d.b);
+        f.Metti<int32_t>(t + 24752, d.l);
+        f.Metti<int32_t>(t + 24796, d.e);
+        for (std::size_t i = 1; i <= d.bulloni.size(); ++i) {
+            f.Metti<float>(t + 24804 + 8 * i, d.bulloni[i - 1][0]);
+            f.Metti<float>(t + 24808 + 8 * i, d.bulloni[i - 1][1]);
+        }
+        o += 55693;
+        f.b.resize(o);
+    }
+    const fs::path d = Area("carpenterie_unioni");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "unioni";
+    c.PianoCorrente = 1;
+    {
+        std::ofstream out(c.NomeFileTmp.string() + ".UnioniDiForza", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(f.b.data()), static_cast<std::streamsize>(f.b.size()));
+    }
+    c.DichiaraLivelli();
+    c.DisegnaUnioniDiForza();
+    const fs::path dump = ControllaPianta(c, "_unioni");
+    if (dump.empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    Riscontro("carpenterie_unioni.py", {dump}, d);
+
+    // Another version, or a file shorter than its counts: nothing drawn;
+    // the short one says so.
+    f.b.resize(f.b.size() - 100);
+    {
+        std::ofstream out(c.NomeFileTmp.string() + ".UnioniDiForza", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(f.b.data()), static_cast<std::streamsize>(f.b.size()));
+    }
+    TCarpenteria corto(m);
+    corto.NomeFileTmp = c.NomeFileTmp;
+    corto.PianoCorrente = 1;
+    EXPECT_THROW(corto.DisegnaUnioniDiForza(), vantor::EMovra);
+    f.Metti<int32_t>(0, 9);
+    {
+        std::ofstream out(c.NomeFileTmp.string() + ".UnioniDiForza", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(f.b.data()), static_cast<std::streamsize>(f.b.size()));
+    }
+    TCarpenteria vecchio(m);
+    vecchio.NomeFileTmp = c.NomeFileTmp;
+    vecchio.PianoCorrente = 1;
+    vecchio.DisegnaUnioniDiForza();
+    EXPECT_TRUE(vecchio.DXFReader1.Disegno().entita.empty());
+}
+
+} // namespace carpenterie_fondazioni
+
+namespace carpenterie_fondazioni {
+
+// An existing building's plan: a foundation beam widened by 20 on its first
+// side (web 40, footing overhangs 30), a rectangular beam strengthened on
+// top by a 30 band, one whose only strengthening is a foundation widening
+// (nothing drawn on a rectangular beam) and one not strengthened.
+// Reference: riferimenti/carpenterie_consolidamenti.py.
+TEST(CarpenterieConsolidamenti, StrisceDiCalcestruzzoAggiunto)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) { ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    int numero[3] = {};
+    m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) {
+        vantor2::Consolidamento_Record r;
+        r.Nome = "Allargamento";
+        r.Tipo = vantor2::ctAllargamentoSezione;
+        r.BaseSx = 20;
+        r.BaseDx = 0;
+        numero[0] = ed.Aggiungi(r) + 1;
+        r.Nome = "Rinforzo";
+        r.Tipo = vantor2::ctRinforzoTrave;
+        r.Spessore = 30;
+        numero[1] = ed.Aggiungi(r) + 1;
+    });
+    vantor2::TSezione f;
+    f.Forma = 'F';
+    f.Nome = "Trave rovescia";
+    f.NumMateriale = f.NumMateriale2 = 1;
+    f.D[1] = 40;
+    f.D[2] = f.D[3] = 30;
+    f.H[1] = 50;
+    f.H[2] = 60;
+    f.NumConsolidamenti = 1;
+    f.Consolidamenti[1] = static_cast<uint8_t>(numero[0]);
+    const int tf = m.AggiungiTipologia(f);
+    vantor2::TSezione r;
+    r.Forma = 'R';
+    r.Nome = "T30x50";
+    r.NumMateriale = r.NumMateriale2 = 1;
+    r.D[1] = 30;
+    r.D[2] = 50;
+    r.NumConsolidamenti = 1;
+    r.Consolidamenti[1] = static_cast<uint8_t>(numero[1]);
+    const int tr = m.AggiungiTipologia(r);
+    r.Consolidamenti[1] = static_cast<uint8_t>(numero[0]);
+    const int tr13 = m.AggiungiTipologia(r);
+    r.NumConsolidamenti = 0;
+    const int t0 = m.AggiungiTipologia(r);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {500, 0}, {0, 400}, {500, 400}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    m.InserisciTrave(1, 2, 1, tf);
+    m.InserisciTrave(3, 4, 1, tr);
+    m.InserisciTrave(1, 3, 1, tr13);
+    m.InserisciTrave(2, 4, 1, t0);
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+
+    const fs::path d = Area("carpenterie_consolidamenti");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "esistente";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    std::map<std::string, std::vector<std::vector<std::array<double, 2>>>> strisce;
+    for (const auto& q : c.DXFReader1.Disegno().entita)
+        if (q.layer.rfind("Dulma_", 0) == 0 && q.tipo == vantor::DxfTipo::Polilinea) {
+            std::vector<std::array<double, 2>> p;
+            for (const auto& v : q.punti)
+                p.push_back({v.X, v.Y});
+            strisce[q.layer].push_back(p);
+        }
+    ASSERT_EQ(strisce.size(), 2u);
+    ASSERT_EQ(strisce["Dulma_AllFond"].size(), 1u);
+    ASSERT_EQ(strisce["Dulma_RinfTra"].size(), 1u);
+    // The widening: from the web's face at 20 to 70 from the axis y = 0.
+    const double fond[4][2] = {{0, 20}, {500, 20}, {500, 70}, {0, 70}};
+    // The band: 30 wide about the axis y = 400.
+    const double banda[4][2] = {{0, 415}, {500, 415}, {500, 385}, {0, 385}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(strisce["Dulma_AllFond"][0][static_cast<std::size_t>(i)][0], fond[i][0], 1e-3);
+        EXPECT_NEAR(strisce["Dulma_AllFond"][0][static_cast<std::size_t>(i)][1], fond[i][1], 1e-3);
+        EXPECT_NEAR(strisce["Dulma_RinfTra"][0][static_cast<std::size_t>(i)][0], banda[i][0], 1e-3);
+        EXPECT_NEAR(strisce["Dulma_RinfTra"][0][static_cast<std::size_t>(i)][1], banda[i][1], 1e-3);
+    }
+    // A new building's plan has no strengthening step.
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    TCarpenteria nuovo(m);
+    nuovo.NomeFileTmp = d / "nuovo";
+    nuovo.PianoCorrente = 1;
+    ASSERT_EQ(nuovo.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    for (const auto& q : nuovo.DXFReader1.Disegno().entita)
+        EXPECT_NE(q.layer.rfind("Dulma_", 0), 0u) << q.layer;
+
+    if (ControllaPianta(c, "_consolidamenti").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+}
+
+} // namespace carpenterie_fondazioni

@@ -1,0 +1,224 @@
+// The beam-line rebar editor "Manipolazione Armature" on beam line 1 of the
+// checked example, offscreen, used as the engineer uses it: "Introduci
+// armature inferiori", two clicks on span 2, the bar list and the canvas's
+// drawing agreeing with the session's bars; closing asks whether to save
+// (no: both files unchanged; yes: both written and the archive marked
+// modified). From the drawing window: "Modifica Travata" on the beam-line
+// phase opens it, "Ripristina Travata" puts the designed bars back.
+// The bar's ends and length by hand:
+// tests/drawings/ui/riferimenti/finestra_manipolazione.py.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "drawings/EsempioDisegni.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/ui/UCanvasArmature.h"
+#include "drawings/ui/UFormManipolazioneTravate.h"
+#include "drawings/ui/UGraficizzazione.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/DxfModello.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace manipolazione_prova {
+
+namespace {
+
+std::string Byte(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct TDialoghiProva {
+    vantor::TDialoghiScriptati* d;
+    std::unique_ptr<vantor::Dialoghi> prima;
+    TDialoghiProva()
+    {
+        auto s = std::make_unique<vantor::TDialoghiScriptati>();
+        d = s.get();
+        prima = vantor::InstallaDialoghi(std::move(s));
+    }
+    ~TDialoghiProva() { vantor::InstallaDialoghi(std::move(prima)); }
+};
+
+// The working files as the case found them, put back at its end.
+struct TFileConservati {
+    std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+    explicit TFileConservati(const fs::path& b)
+    {
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+            const fs::path p = b.string() + s;
+            file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
+        }
+    }
+    ~TFileConservati()
+    {
+        checkdata::TCampata::FileChiudi();
+        for (const auto& [p, b] : file) {
+            std::error_code ec;
+            if (!b)
+                fs::remove(p, ec);
+            else
+                std::ofstream(p, std::ios::binary) << *b;
+        }
+    }
+};
+
+// Two clicks on the bottom of span 2, 100 and 400 past its first support,
+// with "Introduci armature inferiori" and 2Ø16 in the bar panel.
+void InserisciDueClic(TFUManipolazioneTravateCA& f, float& x0)
+{
+    auto& s = *f.Sessione();
+    int i = -1;
+    for (int k = 1; k <= s.Dati.NumTratti && i < 0; ++k)
+        if (s.Dati.CampataTratto[k] == 2)
+            i = k;
+    ASSERT_GE(i, 1);
+    x0 = s.Dati.PuntoAppoggio[i].X;
+    const retta in = s.Dati.LineaIntradosso[i];
+    f.edit_NFerri->setValue(2);
+    f.cmbDFerri->setCurrentText(QStringLiteral("16"));
+    f.TB_Int_Fer_Inf->trigger();
+    EXPECT_EQ(f.op, TFUManipolazioneTravateCA_OP::intro_inf);
+    for (float dx : {100.f, 400.f}) {
+        const vantor::TPointS p{x0 + dx, in.s.Y + 10};
+        f.DXFInputGr1->Muovi(p);
+        f.DXFInputGr1->Clicca(p);
+    }
+}
+
+} // namespace
+
+TEST(FinestraManipolazione, InserimentoConDueClicEChiusura)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    const std::string campatePrima = Byte(e.Base.string() + ".Campate");
+    TDialoghiProva dialoghi;
+    for (bool salva : {false, true}) {
+        TArrayFerriTelai ferri;
+        TFUManipolazioneTravateCA f;
+        bool segnato = false;
+        f.SegnaArchivioModificato = [&] { segnato = true; };
+        f.Prepara(e.Modello, ferri, 0);
+        f.show();
+        EXPECT_EQ(f.windowTitle().toStdString(), "Manipolazione Armature");
+        const std::size_t n0 = f.Sessione()->Ferri.size();
+        ASSERT_EQ(f.ListaFerri->count(), static_cast<int>(n0));
+        float x0 = 0;
+        InserisciDueClic(f, x0);
+        auto& s = *f.Sessione();
+        ASSERT_EQ(s.Ferri.size(), n0 + 1) << (dialoghi.d->mostrati.empty() ? "" : dialoghi.d->mostrati.back().testo);
+        const auto& b = s.Ferri.back();
+        EXPECT_EQ(b.Num, 2);
+        EXPECT_EQ(b.fi, 16);
+        EXPECT_NEAR(b.Vertici[1].x, x0 + 100, 1e-3);
+        EXPECT_NEAR(b.Vertici[b.Nv].x, x0 + 400, 1e-3);
+        // The list shows the session's bars, the new one last.
+        ASSERT_EQ(f.ListaFerri->count(), static_cast<int>(n0 + 1));
+        EXPECT_TRUE(f.ListaFerri->item(static_cast<int>(n0))->text().contains(QStringLiteral("2Ø16 dritto inferiore L=300")))
+            << f.ListaFerri->item(static_cast<int>(n0))->text().toStdString();
+        // The canvas paints the session's drawing, which holds the new bar in
+        // place and again in its lane below, with the same abscissae.
+        int polilinee = 0;
+        for (const auto& d : s.Disegno.Disegno().entita)
+            if (d.tipo == vantor::DxfTipo::Polilinea && d.punti.size() == static_cast<std::size_t>(b.Nv) &&
+                d.layer.rfind("TRA_DIRITTI_INF", 0) == 0 && std::fabs(d.punti.front().X - (x0 + 100)) < 1e-3 &&
+                std::fabs(d.punti.back().X - (x0 + 400)) < 1e-3)
+                ++polilinee;
+        EXPECT_EQ(polilinee, 2);
+        // The bar picked by the cursor in "Elimina" is the one painted over.
+        f.TB_Elimina->trigger();
+        f.DXFInputGr1->Muovi({x0 + 250, b.Vertici[1].y - b.SfasaYcm});
+        EXPECT_EQ(f.FeSel, static_cast<int>(n0));
+        EXPECT_EQ(f.DXFInputGr1->Evidenziati().size(), 2u);
+        // Look at the window as the engineer does.
+        if (salva)
+            f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_manipolazione.png").string()));
+
+        dialoghi.d->risposte = {salva ? vantor::TRisposta::Si : vantor::TRisposta::No};
+        f.close();
+        EXPECT_TRUE(dialoghi.d->HaMostrato("Vuoi salvare le modifiche effettuate?"));
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(segnato, salva);
+        TArrayFerriTelai letti;
+        if (!salva) {
+            EXPECT_FALSE(fs::exists(e.Base.string() + ".FerriTelaioMOD"));
+            EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
+        } else {
+            ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
+            ASSERT_EQ(letti.size(), 1u);
+            EXPECT_EQ(letti[0].fe.size(), n0 + 1);
+            EXPECT_NE(Byte(e.Base.string() + ".Campate"), campatePrima);
+        }
+        dialoghi.d->mostrati.clear();
+    }
+}
+
+TEST(FinestraManipolazione, ModificaERipristinoDallaFinestraDeiDisegni)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    const std::string campatePrima = Byte(e.Base.string() + ".Campate");
+    TDialoghiProva dialoghi;
+    // The beam-line phase listed: a routine of the test draws its lines.
+    int disegnate = 0;
+    RegistraRoutineFase(Fase_Travata, [&](TRichiestaDisegno& r) {
+        ++disegnate;
+        r.Disegno->AddBox(0, 0, 600, 50, "0");
+    });
+    struct TTogli {
+        ~TTogli() { RegistraRoutineFase(Fase_Travata, {}); }
+    } togli;
+    TFormGraficizzazione g;
+    g.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+    // The first phase is the beam lines'; its first element beam line 1.
+    ASSERT_EQ(g.FaseCorrente(), Fase_Travata);
+    g.CB_Elem_Corr->setCurrentIndex(0);
+    ASSERT_EQ(g.Elementi().ListaIndici.at(0), 1); // keys are records from 1
+    EXPECT_EQ(g.Button2->text().toStdString(), "Modifica Travata");
+    EXPECT_EQ(g.Button5->text().toStdString(), "Ripristina Travata");
+    ASSERT_TRUE(g.Button2->isEnabled());
+    ASSERT_TRUE(g.Button5->isEnabled());
+    std::size_t n0 = 0;
+    g.EseguiEditorTravata = [&](TFUManipolazioneTravateCA& f) {
+        n0 = f.Sessione()->Ferri.size();
+        EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Manipolazione Armature [ ")));
+        float x0 = 0;
+        InserisciDueClic(f, x0);
+        dialoghi.d->risposte = {vantor::TRisposta::Si};
+        f.close();
+        return 1;
+    };
+    const int prima = disegnate;
+    g.Button2->click();
+    EXPECT_TRUE(g.FlagModificheInterattive);
+    // The line drawn again with what was saved.
+    EXPECT_EQ(disegnate, prima + 1);
+    ASSERT_EQ(FerriTelaiModificati().size(), 1u);
+    EXPECT_EQ(FerriTelaiModificati()[0].fe.size(), n0 + 1);
+
+    g.FlagModificheInterattive = false;
+    g.Button5->click();
+    EXPECT_TRUE(g.FlagModificheInterattive);
+    EXPECT_TRUE(FerriTelaiModificati().empty());
+    TArrayFerriTelai letti;
+    ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
+    EXPECT_TRUE(letti.empty());
+    EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
+}
+
+} // namespace manipolazione_prova

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Hand figures of the load and support values of the 3D editor
+(test_vincoli_carichi_mod3d.cpp).
+
+Column 30 x 30 cm, C25/30, 300 cm high, fixed at its foot. Concrete modulus
+by NTC 2018 §11.2.10.3 (EN 1992-1-1 table 3.1): fcm = fck + 8 MPa,
+Ecm = 22000 (fcm/10)^0.3 MPa, kept to the MPa (1 MPa = 10 daN/cm²).
+
+Spring kz = 5000 daN/cm at the head (the model keeps daN/m: x 100). The head
+moves against the column's axial stiffness EA/L and the spring side by side:
+  force F at the head:         w = F / (k + EA/L)
+  foot lifted by s (settlement): the column pushes the head against the
+  spring, w = s EA/L / (EA/L + k).
+Loads: daN/m in the model, daN/cm in the solver input (/100).
+Diagonal from (0, 0, 300) to (500, 0, 600): length sqrt(500^2 + 300^2).
+Release bits: 16 + 32 the two bending rotations; their fixity factor 0.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modeleditor/test_vincoli_carichi_mod3d.cpp",)
+
+fck = 25.0
+Ecm = round(22000.0 * ((fck + 8.0) / 10.0) ** 0.3)  # MPa
+E = Ecm * 10.0                                       # daN/cm²
+atteso("Ecm", E, 314760)
+A, L = 30.0 * 30.0, 300.0
+atteso("area", A, 900)
+kA = E * A / L
+k = 5000.0
+atteso("molla nel modello (daN/m)", k * 100, 500000)
+atteso("molla nel calcolo (daN/cm)", k, 5000)
+F = -10000.0
+atteso("forza", F, -10000)
+atteso("forza arrotondata", round(12.6), 13)
+atteso("spostamento sotto la forza", F / (k + kA), -0.0105343, 1e-7)
+s = 1.0
+atteso("cedimento", s, 1)
+atteso("testa sollevata", s * kA / (kA + k), 0.9947329, 1e-7)
+
+atteso("carico globale Z", -1000.0 / 100, -10)
+atteso("carico locale y", 200.0 / 100, 2)
+atteso("pretensione", 10000.0, 10000)
+atteso("diagonale", math.hypot(500.0, 300.0), 583.095, 5e-4)
+atteso("cerniera flessionale", 2 ** 4 + 2 ** 5, 48)
+atteso("testa del pilastro 2 x", 500.0, 500)
+atteso("testa del pilastro 2 z", 2 * 300.0, 600)
+
+# Raft 400 x 300 cm with 300 daN/m² of a user condition: daN/m² to daN/cm²
+# (/1e4) on each plate of the mesh; their areas add up to the raft's, and the
+# plate loads to 300 times its area.
+q = -300.0
+atteso("pressione sulla piastra", q / 1e4, -0.03, 1e-12)
+area = 400.0 * 300.0
+atteso("area della platea", area, 120000)
+atteso("risultante", q * area / 1e4, -3600, 1e-9)
+
+# Beam 30 x 50, L = 500 cm, q = 10 daN/cm, with its shear deformation (the
+# solver's shear area is the whole section, G = E / (2 (1 + 0.2)), NTC 2018
+# §11.2.10.4 nu = 0.2 for uncracked concrete). Midspan deflection:
+#  both ends fixed:  q L^4 / (384 EI) + q L^2 / (8 G As)
+#  fixed - pinned (bending released at one end), by the force method on the
+#  cantilever with the redundant R at the pinned end:
+#    R = [q L^4/(8EI) + q L^2/(2 G As)] / [L^3/(3EI) + L/(G As)]
+#    w(L/2) = 17 q L^4/(384 EI) + 3 q L^2/(8 G As) - R [5 L^3/(48 EI) + L/(2 G As)]
+# (without shear R = 3 q L / 8 and the end moment at the fixed end q L^2 / 8).
+b, h, Lt, qt = 30.0, 50.0, 500.0, 1000.0 / 100
+I = b * h ** 3 / 12
+As = b * h
+G = E / (2 * (1 + 0.2))
+atteso("area a taglio", As, 1500)
+atteso("inerzia", I, 312500)
+w_ii = qt * Lt ** 4 / (384 * E * I) + qt * Lt ** 2 / (8 * G * As)
+atteso("freccia incastro-incastro", -w_ii, -0.0181355, 1e-7)
+R = (qt * Lt ** 4 / (8 * E * I) + qt * Lt ** 2 / (2 * G * As)) / (Lt ** 3 / (3 * E * I) + Lt / (G * As))
+w_ic = 17 * qt * Lt ** 4 / (384 * E * I) + 3 * qt * Lt ** 2 / (8 * G * As) \
+    - R * (5 * Lt ** 3 / (48 * E * I) + Lt / (2 * G * As))
+atteso("freccia incastro-cerniera", -w_ic, -0.0349786, 1e-7)

@@ -1,0 +1,423 @@
+// The point input and the member frame of the 3D editor on the framed
+// example: members and cantilevers from picked points, the member frame's
+// type, cantilever end and split values, bracing of a bay, property copy,
+// the distance between two nodes and the load of an area from the load
+// rows. Each edit is checked after it, after undo, after redo and after
+// saving and reopening the archive. Hand figures: riferimenti/punti_mod3d.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace modeleditor;
+using namespace nubrel;
+using enum TTipoElemMod3d;
+using enum TBottoneMod3D;
+namespace fs = std::filesystem;
+using vantor::TPoint3DS;
+
+namespace {
+
+std::unique_ptr<TInputMovra> EsempioP()
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->SvuotaStoria();
+    return m;
+}
+
+std::unique_ptr<TInputMovra> RiapriP(TInputMovra& m, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "punti_mod3d";
+    fs::create_directories(dir);
+    m.SalvaFile(dir / nome);
+    auto r = std::make_unique<TInputMovra>();
+    bool conv = false;
+    int esito = -1;
+    r->ApriFile(dir / nome, false, conv, esito);
+    EXPECT_EQ(esito, 0) << r->MessaggioApertura();
+    fs::remove_all(dir);
+    return r;
+}
+
+// The model after the edit, after undo (as before), after redo and reopened.
+void PassiP(TInputMovra& m, const std::string& nome, const std::function<void(TInputMovra&)>& modifica,
+           const std::function<void(const TInputMovra&)>& prima, const std::function<void(const TInputMovra&)>& dopo)
+{
+    prima(m);
+    modifica(m);
+    EXPECT_FALSE(m.GruppoAperto());
+    { SCOPED_TRACE("dopo"); dopo(m); }
+    m.Annulla();
+    { SCOPED_TRACE("annulla"); prima(m); }
+    m.Ripeti();
+    { SCOPED_TRACE("ripeti"); dopo(m); }
+    auto r = RiapriP(m, nome);
+    { SCOPED_TRACE("riaperto"); dopo(*r); }
+}
+
+TPoint3DS NodoP(const TInputMovra& m, int s, int n)
+{
+    const auto x = m.GestioneNodi.getNodo(s, n);
+    return {x.X, x.Y, x.Z};
+}
+
+void VicinoP(const TPoint3DS& p, double x, double y, double z)
+{
+    EXPECT_NEAR(p.X, x, 0.01);
+    EXPECT_NEAR(p.Y, y, 0.01);
+    EXPECT_NEAR(p.Z, z, 0.01);
+}
+
+double LunghezzaP(const TInputMovra& m, int s, int n)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, s, n, a, b);
+    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z);
+}
+
+int32_t CodiceNodoP(const TInputMovra& m, int s, int n) { return codificaIdRef(m.GestioneNodi.getIdGlobale(s, n), EM_Nodo); }
+int32_t CodiceAstaP(const TInputMovra& m, int s, int n) { return codificaIdRef(m.GestioneAste.getIdGlobale(s, n), EM_Asta); }
+TInfoElemMod3d AstaP(const TInputMovra& m, int s, int n) { return infoElemDaIdGlob(m, EM_Asta, m.GestioneAste.getIdGlobale(s, n)); }
+
+// The state with one kind and one command down, as the bars leave them.
+void PremiP(TStatoMod3D& s, TBottoneMod3D tipo, TBottoneMod3D comando)
+{
+    for (auto b : BottoniBarraTipi()) s.ImpostaGiu(b, false);
+    for (auto b : BottoniBarraComandi()) if (eComandoDelGruppo(b)) s.ImpostaGiu(b, false);
+    s.ImpostaGiu(tipo, true);
+    s.ImpostaGiu(comando, true);
+}
+
+constexpr int TraveP12 = 10; // beam 1-2 of storeys 1 and 2, after their 9 columns
+
+} // namespace
+
+TEST(PuntiMod3D, AsteEMensolaDaiPuntiConLaTipologiaDelFrame)
+{
+    auto m = EsempioP();
+    TStatoMod3D s;
+    s.Apri(*m);
+    const int sez = m->GestioneAste.getAsta1(1, 1).Sezione; // the columns' type
+    // Members: lines 1, 5, 9 of storey 2, the frame's type.
+    PremiP(s, TB_Aste, TB_Introduci);
+    s.FrameAste.Sezione = sez;
+    std::string msg;
+    PassiP(*m, "aste",
+          [&](TInputMovra&) {
+              EXPECT_TRUE(Panel3D1Input(s, {CodiceNodoP(*m, 2, 1), CodiceNodoP(*m, 2, 5), CodiceNodoP(*m, 2, 9)}, msg));
+          },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 75); },
+          [&](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 77);
+              for (int n : {22, 23}) {
+                  EXPECT_NEAR(LunghezzaP(x, 2, n), 672.681, 0.001);
+                  EXPECT_EQ(x.GestioneAste.getAsta1(2, n).Sezione, sez);
+              }
+          });
+    EXPECT_TRUE(msg.empty());
+    EXPECT_EQ(s.NumSel(), 2);
+    EXPECT_EQ(s.FrameMostrato, "FrameAste");
+    // A refusal comes back as the model's message, nothing made.
+    m->SvuotaStoria();
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoP(*m, 2, 1), CodiceNodoP(*m, 2, 5)}, msg));
+    EXPECT_EQ(msg, "Esiste già un'asta tra i due nodi");
+    EXPECT_FALSE(m->PuoAnnullare());
+
+    // Cantilever 150 cm from the head of column 5 at 30° in plan: the
+    // direction node 100 cm behind it.
+    const int filo = m->AggiungiFiloFisso(413.397f, 400.0f);
+    m->SvuotaStoria();
+    PremiP(s, TB_Mensole, TB_Introduci);
+    s.FrameAste.Lunghezza = 150;
+    const int nodi3 = m->GestioneNodi.numElementi(3);
+    PassiP(*m, "mensola", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Input(s, {CodiceNodoP(*m, 3, filo), CodiceNodoP(*m, 3, 5)}, msg)); },
+          [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.numElementi(3), nodi3); },
+          [&](const TInputMovra& x) {
+              VicinoP(NodoP(x, 3, nodi3 + 1), 629.904, 525, 960);
+              EXPECT_EQ(x.GestioneAste.getAsta1(3, 22).Sezione, sez);
+          });
+    // The frame shows root, free end and length; typed coordinates move the
+    // end whatever the length holds.
+    ASSERT_EQ(s.NumSel(), 4);
+    auto v = ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Mensola, s.selElem);
+    EXPECT_EQ(v.NodoRadice, m->GestioneNodi.getIdGlobale(3, 5));
+    VicinoP(v.Radice, 500, 450, 960);
+    EXPECT_NEAR(v.Lunghezza, 150, 0.01);
+    v.PerLunghezza = false;
+    v.Fine = {600, 450, 960};
+    v.Lunghezza = 999;
+    v.Sezione = m->GestioneAste.getAsta1(1, TraveP12).Sezione;
+    const auto sel = s.selElem;
+    PassiP(*m, "mensola frame", [&](TInputMovra& x) { ApplicaFrameAste(x, v, sel); },
+          [&](const TInputMovra& x) { VicinoP(NodoP(x, 3, nodi3 + 1), 629.904, 525, 960); },
+          [&](const TInputMovra& x) {
+              VicinoP(NodoP(x, 3, nodi3 + 1), 600, 450, 960);
+              EXPECT_NEAR(LunghezzaP(x, 3, 22), 100, 0.01);
+              EXPECT_EQ(x.GestioneAste.getAsta1(3, 22).Sezione, v.Sezione);
+          });
+    // By length again, 200 cm along the same direction.
+    v.PerLunghezza = true;
+    v.Lunghezza = 200;
+    ApplicaFrameAste(*m, v, sel);
+    VicinoP(NodoP(*m, 3, nodi3 + 1), 673.205, 550, 960);
+    // Two picks of one node: "Nodi coincidenti", nothing made.
+    m->SvuotaStoria();
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoP(*m, 3, 5), CodiceNodoP(*m, 3, 5)}, msg));
+    EXPECT_EQ(msg, "Nodi coincidenti");
+    EXPECT_FALSE(m->PuoAnnullare());
+}
+
+TEST(PuntiMod3D, FrameAsteTipologiaDiTreAsteESpezzaConPasso)
+{
+    auto m = EsempioP();
+    const int tipoPil = m->GestioneAste.getAsta1(1, 1).Sezione;
+    // Caption of beam 1-2 of storey 1: 12 foundation beams before it, the
+    // 9 foundation nodes before its ends.
+    std::vector<TInfoElemMod3d> una{{}, AstaP(*m, 1, TraveP12)};
+    const int idAsta = 22, idNi = 10, idNf = 11;
+    EXPECT_EQ(ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, una).Titolo,
+              "Asta " + std::to_string(idAsta) + "(Ni " + std::to_string(idNi) + "-Nf " + std::to_string(idNf) + ")");
+    EXPECT_EQ(ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, {{}}).Titolo, "Asta 0(Ni 0-Nf 0)");
+    // Three beams take the type in one undo step.
+    const std::vector<TInfoElemMod3d> tre{{}, AstaP(*m, 1, 10), AstaP(*m, 1, 11), AstaP(*m, 2, 12)};
+    TValoriFrameAste v = ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, tre);
+    const int prima = v.Sezione;
+    v.Sezione = tipoPil;
+    PassiP(*m, "tipo", [&](TInputMovra& x) { ApplicaFrameAste(x, v, tre); },
+          [&](const TInputMovra& x) { for (int i = 1; i <= 3; ++i) EXPECT_EQ(x.GestioneAste.getAsta1(tre[i].piano, tre[i].num).Sezione, prima); },
+          [&](const TInputMovra& x) { for (int i = 1; i <= 3; ++i) EXPECT_EQ(x.GestioneAste.getAsta1(tre[i].piano, tre[i].num).Sezione, tipoPil); });
+    // A type the model lacks and an empty selection are refused.
+    v.Sezione = m->EditorTipologie.numTipologie() + 1;
+    m->SvuotaStoria();
+    EXPECT_THROW(ApplicaFrameAste(*m, v, tre), vantor::EMovra);
+    v.Sezione = tipoPil;
+    EXPECT_THROW(ApplicaFrameAste(*m, v, {{}}), vantor::EMovra);
+    EXPECT_FALSE(m->PuoAnnullare());
+
+    // The parts of a 500 cm beam: typed, or the fewest not longer than the step.
+    struct Caso { bool perNumero; int n, passo, attese; };
+    for (const Caso c : {Caso{true, 3, 0, 3}, Caso{false, 0, 120, 5}, Caso{false, 0, 100, 5}, Caso{false, 0, 499, 2}}) {
+        TValoriFrameAste w;
+        w.PerNumero = c.perNumero; w.NTratti = c.n; w.Passo = c.passo;
+        EXPECT_EQ(PartiSpezzamento(500, w), c.attese) << c.passo;
+    }
+    // Picked with "Spezza asta in parti uguali", step 120: five pieces of 100.
+    TStatoMod3D s;
+    s.Apri(*m);
+    PremiP(s, TB_Nodi, TB_SpezzaAstaMultiplo);
+    s.FrameAste.PerNumero = false;
+    s.FrameAste.Passo = 120;
+    PassiP(*m, "spezza", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Selezione(s, CodiceAstaP(*m, 1, TraveP12), {})); },
+          [](const TInputMovra& x) { EXPECT_NEAR(LunghezzaP(x, 1, TraveP12), 500, 0.01); },
+          [](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 79);
+              EXPECT_NEAR(LunghezzaP(x, 1, TraveP12), 100, 0.01);
+              for (int n = 22; n <= 25; ++n) EXPECT_NEAR(LunghezzaP(x, 1, n), 100, 0.01);
+          });
+}
+
+TEST(PuntiMod3D, ControventoDellaMagliaTraDueTravi)
+{
+    auto m = EsempioP();
+    TStatoMod3D s;
+    s.Apri(*m);
+    PremiP(s, TB_Controventi, TB_Introduci);
+    const int sez = m->GestioneAste.getAsta1(1, TraveP12).Sezione;
+    s.FrameAste.Sezione = sez;
+    const int nodi2 = m->GestioneNodi.numElementi(2);
+    // Beam 1-2 of storeys 1 and 2 bound the bay x 0..500, z 320..640.
+    EXPECT_FALSE(Panel3D1Selezione(s, CodiceAstaP(*m, 1, TraveP12), {}));
+    EXPECT_EQ(s.NumSel(), 1);
+    auto prima = [](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 75); };
+    PassiP(*m, "controvento", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Selezione(s, CodiceAstaP(*m, 2, TraveP12), {})); }, prima,
+          [&](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), 79);
+              EXPECT_EQ(x.GestioneNodi.numElementi(2), nodi2 + 1);
+              VicinoP(NodoP(x, 2, nodi2 + 1), 250, 0, 480);
+              for (int n = 22; n <= 25; ++n) {
+                  EXPECT_NEAR(LunghezzaP(x, 2, n), 296.816, 0.001);
+                  EXPECT_EQ(x.GestioneAste.getAsta1(2, n).SottoTipo, TTipoElementoAsta::Controvento);
+              }
+              // The second diagonal's two halves hinged in bending at the centre.
+              const auto h1 = x.GestioneAste.getAsta1(2, 24), h2 = x.GestioneAste.getAsta1(2, 25);
+              EXPECT_EQ(h1.Filo2, nodi2 + 1);
+              EXPECT_EQ(h1.SvincoliFin, 48);
+              EXPECT_EQ(h2.Filo1, nodi2 + 1);
+              EXPECT_EQ(h2.SvincoliIni, 48);
+              EXPECT_EQ(x.GestioneAste.getAsta1(2, 22).SvincoliFin, 0);
+          });
+    EXPECT_EQ(s.NumSel(), 4);
+    EXPECT_EQ(s.FrameMostrato, "FrameAste");
+    m->Annulla();
+    // Without the central node: two diagonals that cross free.
+    const auto d = IntroduciControventi(*m, {1, TraveP12}, {2, TraveP12}, sez, false, true);
+    ASSERT_EQ(d.size(), 2u);
+    for (const auto& pn : d) EXPECT_NEAR(LunghezzaP(*m, pn.Piano, pn.Num), 593.633, 0.001);
+    m->Annulla();
+    // Members sharing a node, or not in one plane, bound no bay.
+    m->SvuotaStoria();
+    EXPECT_THROW(IntroduciControventi(*m, {1, TraveP12}, {1, 11}, sez, false, false), vantor::EMovra);
+    int trave14 = 0; // beam 1-4 of storey 2, across the bay's plane
+    for (int n = 1; n <= m->GestioneAste.numElementi(2); ++n) {
+        const auto x = m->GestioneAste.getAsta1(2, n);
+        if (x.Filo1 == 1 && x.Filo2 == 4) trave14 = n;
+    }
+    ASSERT_GT(trave14, 0);
+    EXPECT_THROW(IntroduciControventi(*m, {1, TraveP12}, {2, trave14}, sez, false, false), vantor::EMovra);
+    EXPECT_FALSE(m->PuoAnnullare());
+    EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), 75);
+}
+
+TEST(PuntiMod3D, CopiaProprietaDiAsteENodi)
+{
+    auto m = EsempioP();
+    TCarDist g{};
+    g.QzGlob = -1200;
+    m->GestioneAste.setCaricoRipAsta(1, TraveP12, 1, 0, g, g);
+    m->GestioneNodi.setVincoliEsterni(1, 1, 7);
+    m->SvuotaStoria();
+    TStatoMod3D s;
+    s.Apri(*m);
+    // The source by point input, then a pick on the target.
+    PremiP(s, TB_Aste, TB_CopiaProprieta);
+    std::string msg;
+    Panel3D1Input(s, {CodiceAstaP(*m, 1, TraveP12)}, msg);
+    EXPECT_TRUE(s.CopiaProprietaFase2);
+    EXPECT_EQ(s.Funzione, (TFunzioneOperativa{1, 1, 1}));
+    EXPECT_EQ(s.Messaggio, "Cliccare sugli elementi di destinazione. Destro per terminare");
+    auto gz = [](const TInputMovra& x, int sp, int n) { return x.GestioneAste.getAsta1(sp, n).GIni.QzGlob; };
+    PassiP(*m, "copia asta", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Selezione(s, CodiceAstaP(*m, 2, 11), {})); },
+          [&](const TInputMovra& x) { EXPECT_EQ(gz(x, 2, 11), 0); },
+          [&](const TInputMovra& x) { EXPECT_EQ(gz(x, 2, 11), -1200); EXPECT_EQ(x.GestioneAste.getAsta1(2, 11).GFin.QzGlob, -1200); });
+    // A window copy takes the beams only (the source is a beam): storey 1's
+    // 9 columns and 12 beams caught, 11 beams changed besides the source.
+    PremiP(s, TB_Aste, TB_CopiaProprieta_Mul);
+    s.CopiaProprietaFase2 = false;
+    Panel3D1Input(s, {CodiceAstaP(*m, 1, TraveP12)}, msg);
+    EXPECT_EQ(s.Funzione, (TFunzioneOperativa{2, 1, 1}));
+    std::vector<int32_t> codici;
+    for (int n = 1; n <= 21; ++n) codici.push_back(CodiceAstaP(*m, 1, n));
+    m->SvuotaStoria();
+    PassiP(*m, "copia finestra", [&](TInputMovra&) { EXPECT_EQ(Panel3D1SelezioneFinestra(s, codici), 11); },
+          [&](const TInputMovra& x) { EXPECT_EQ(gz(x, 1, 11), 0); },
+          [&](const TInputMovra& x) {
+              for (int n = 1; n <= 9; ++n) EXPECT_EQ(gz(x, 1, n), 0);
+              for (int n = 10; n <= 21; ++n) EXPECT_EQ(gz(x, 1, n), -1200);
+          });
+    // Nodes: the restraints of line 1 to line 2 of storey 1.
+    PremiP(s, TB_Nodi, TB_CopiaProprieta);
+    s.CopiaProprietaFase2 = false;
+    Panel3D1Input(s, {CodiceNodoP(*m, 1, 1)}, msg);
+    PassiP(*m, "copia nodo", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Selezione(s, CodiceNodoP(*m, 1, 2), {})); },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(1, 2).Vincoli, 0); },
+          [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(1, 2).Vincoli, 7); });
+}
+
+TEST(PuntiMod3D, DistanzaTraDueNodi)
+{
+    TInputMovra m;
+    m.ImpostaPiano(1, "Piano 1", 120);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(300, 400);
+    vantor2::TSezione t;
+    t.Forma = 'R'; t.Nome = "T30x50"; t.NumMateriale = 1; t.D[1] = 30; t.D[2] = 50;
+    const int sez = m.AggiungiTipologia(t);
+    const int trave = m.InserisciTrave(1, 2, 1, sez);
+    auto nodo = [&](int sp, int n) { return infoElemDaIdGlob(m, EM_Nodo, m.GestioneNodi.getIdGlobale(sp, n)); };
+    const auto a = nodo(0, 1), b = nodo(1, 2);
+    VicinoP(NodoP(m, 0, 1), 0, 0, 0);
+    VicinoP(NodoP(m, 1, 2), 300, 400, 120);
+    // The message's figures, one decimal.
+    auto testo = [](const TInfoElemMod3d& p, const TInfoElemMod3d& q, const std::string& fili, double d, double dxy,
+                    double dx, double dy, double dz) {
+        auto f = [](double v) { char b[32]; std::snprintf(b, sizeof b, "%.1f", v); return std::string(b); };
+        return "Nodi: " + std::to_string(p.idGlob) + " - " + std::to_string(q.idGlob) + "  " + fili + "\n\n" +
+               "        Distanza: " + f(d) + " cm     Distanza XY: " + f(dxy) + " cm \n\nDeltaX: " + f(dx) +
+               " cm     DeltaY: " + f(dy) + " cm     DeltaZ: " + f(dz) + " cm";
+    };
+    EXPECT_EQ(MessaggioDistanza(m, a, b), testo(a, b, " == Fili Fissi : 1 - 2", 514.2, 500.0, 300.0, 400.0, 120.0));
+    // A node on the beam is no fixed line's: no fixed-line text.
+    SpezzaAsta(m, 1, trave, {150, 200, 120});
+    const auto c = nodo(1, 3);
+    EXPECT_EQ(MessaggioDistanza(m, a, c), testo(a, c, "", 277.3, 250.0, 150.0, 200.0, 120.0));
+    // Through the kind button: two picks, the message, nothing changed.
+    TStatoMod3D s;
+    s.Apri(m);
+    s.ImpostaGiu(TB_Distanza, true);
+    s.TBBarraVertClick(TB_Distanza);
+    EXPECT_EQ(s.Funzione, (TFunzioneOperativa{3, 2, 2}));
+    EXPECT_EQ(s.Messaggio, "Indicare due nodi per calcolare la distanza");
+    m.SvuotaStoria();
+    std::string msg;
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoP(m, 0, 1), CodiceNodoP(m, 1, 2)}, msg));
+    EXPECT_EQ(msg, MessaggioDistanza(m, a, b));
+    EXPECT_FALSE(m.PuoAnnullare());
+}
+
+TEST(PuntiMod3D, CaricoDaAreaDalleRigheDeiCarichi)
+{
+    // A 4 x 5 m panel between its two 5 m beams.
+    TInputMovra m;
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {500.f, 0.f}, {0.f, 400.f}, {500.f, 400.f}})
+        m.AggiungiFiloFisso(x, y);
+    vantor2::TSezione t;
+    t.Forma = 'R'; t.Nome = "T30x50"; t.NumMateriale = 1; t.D[1] = 30; t.D[2] = 50;
+    const int sez = m.AggiungiTipologia(t);
+    const int a = m.InserisciTrave(1, 2, 1, sez), b = m.InserisciTrave(3, 4, 1, sez);
+    m.SvuotaStoria();
+    TStatoMod3D s;
+    s.Apri(m);
+    PremiP(s, TB_CarichiRipAste, TB_CaricoDaArea);
+    // 200 daN/m² permanent and 150 variable; the zero row sends nothing.
+    s.RigheCaricoDaArea = {{1, 0, 200}, {2, 0, 150}, {9, 1, 0}};
+    std::string msg;
+    auto q = [](const TInputMovra& x, int n) {
+        const auto e = x.GestioneAste.getAsta1(1, n);
+        return std::array<float, 4>{e.GIni.QzGlob, e.GFin.QzGlob, e.QIni.QzGlob, e.QFin.QzGlob};
+    };
+    PassiP(m, "area", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Input(s, {CodiceAstaP(m, 1, a), CodiceAstaP(m, 1, b)}, msg)); },
+          [&](const TInputMovra& x) { for (int n : {a, b}) EXPECT_EQ(q(x, n), (std::array<float, 4>{0, 0, 0, 0})); },
+          [&](const TInputMovra& x) {
+              for (int n : {a, b}) {
+                  const auto v = q(x, n);
+                  EXPECT_NEAR(v[0], -400, 1e-3); EXPECT_NEAR(v[1], -400, 1e-3);
+                  EXPECT_NEAR(v[2], -300, 1e-3); EXPECT_NEAR(v[3], -300, 1e-3);
+              }
+          });
+    EXPECT_TRUE(msg.empty());
+    // Rows all zero: no undo step.
+    m.SvuotaStoria();
+    s.RigheCaricoDaArea = {{1, 0, 0}};
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceAstaP(m, 1, a), CodiceAstaP(m, 1, b)}, msg));
+    EXPECT_FALSE(m.PuoAnnullare());
+}
+
+TEST(PuntiMod3D, ComandiNonAncoraDisponibiliLoDicono)
+{
+    auto m = EsempioP();
+    TStatoMod3D s;
+    s.Apri(*m);
+    std::string msg;
+    PremiP(s, TB_Arcarecci, TB_Introduci);
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceAstaP(*m, 1, 10), CodiceAstaP(*m, 1, 12)}, msg));
+    EXPECT_EQ(msg, "Gli arcarecci non sono ancora disponibili nella modellazione 3D");
+    PremiP(s, TB_AllineaQuote, TB_Introduci);
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoP(*m, 1, 1), CodiceNodoP(*m, 1, 2)}, msg));
+    EXPECT_EQ(msg, "La modifica lineare delle quote non è ancora disponibile nella modellazione 3D");
+    PremiP(s, TB_Coppie, TB_Introduci);
+    EXPECT_THROW(Panel3D1Selezione(s, CodiceNodoP(*m, 1, 1), {}), vantor::EMovra);
+    EXPECT_FALSE(m->PuoAnnullare());
+}

@@ -1,0 +1,267 @@
+// The member frame and the point input in the editor offscreen: members
+// joined between clicked nodes take the frame's type and change it through
+// "&Applica"; a cantilever from two clicks shows its geometry page; a window
+// with "Cancella multiplo" on the members kind deletes the bay's members in
+// one undo step. Hand figures: tests/modeleditor/riferimenti/punti_mod3d.py
+// and input_mod3d.py.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/ui/Mod3DTelai.h"
+#include "modeleditor/ui/UFrameAste.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "modeleditor/ui/UFrameCarichi.h"
+#include <QCheckBox>
+#include <QGroupBox>
+
+using namespace modeleditor;
+
+namespace {
+
+struct Editor {
+    std::unique_ptr<nubrel::TInputMovra> m = std::make_unique<nubrel::TInputMovra>();
+    TFormMod3D f;
+    Editor()
+    {
+        nubrel::CreaEdificioEsempio(*m);
+        m->SvuotaStoria();
+        f.Prepara("esempio", *m);
+        f.resize(1100, 800);
+        f.show();
+        QTest::qWait(10);
+    }
+    QPoint Px(double x, double y, double z)
+    {
+        auto* p = f.Panel3D1;
+        const auto s = f.ScenaSelezione();
+        const auto q = p->Camera.Proietta({x, y, z}, s.Minimo, s.Massimo, p->width(), p->height());
+        return QPoint(static_cast<int>(std::lround(q[0])), static_cast<int>(std::lround(q[1])));
+    }
+    void Clic(double x, double y, double z)
+    {
+        const QPoint q = Px(x, y, z);
+        f.CliccatoPannello(q.x(), q.y());
+    }
+};
+
+double Lunghezza(const nubrel::TInputMovra& m, int s, int n)
+{
+    vantor::TPoint3DS a, b;
+    EstremiAsta(m, s, n, a, b);
+    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z);
+}
+
+} // namespace
+
+TEST(FrameAste, AsteTraNodiCliccatiETipologiaApplicata)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    e.f.Bottone(TB_Aste)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Introduci)->isChecked());
+    EXPECT_EQ(e.f.Panel3D1->FunzioneOperativa.funzione, 3);
+    EXPECT_TRUE(e.f.FrameAste->isVisible());
+    // Nodes of lines 1 and 5 on storey 2, then a right click ends the input.
+    e.Clic(0, 0, 640);
+    e.Clic(500, 450, 640);
+    EXPECT_EQ(e.f.PuntiInput().size(), 2u);
+    e.f.DestroPannello();
+    ASSERT_EQ(m.GestioneAste.getNumElemsGlob(), 76);
+    EXPECT_NEAR(Lunghezza(m, 2, 22), 672.681, 0.001);
+    EXPECT_TRUE(e.f.FrameAste->isVisible());
+    EXPECT_TRUE(e.f.Bottone(TB_Introduci)->isChecked()); // the command goes on
+    // The frame shows the new member; another type applied is one undo step.
+    const int prima = m.GestioneAste.getAsta1(2, 22).Sezione;
+    const int altro = prima == 1 ? 2 : 1;
+    e.f.FrameAste->CBTipologia->setCurrentIndex(altro - 1);
+    EXPECT_TRUE(e.f.FrameAste->Button1Click());
+    EXPECT_EQ(m.GestioneAste.getAsta1(2, 22).Sezione, altro);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getAsta1(2, 22).Sezione, prima);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_aste.png").string())));
+    e.f.close();
+}
+
+TEST(FrameAste, MensolaDaDueClicMostraLaGeometria)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    e.f.Bottone(TB_Mensole)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Introduci)->isChecked());
+    e.f.FrameAste->EditLung->setValue(150);
+    // Direction from the head of column 4 (0, 450, 960) through that of
+    // column 5 (500, 450, 960): the end 150 cm beyond, at x 650.
+    e.Clic(0, 450, 960);
+    e.Clic(500, 450, 960);
+    ASSERT_EQ(m.GestioneAste.getNumElemsGlob(), 76);
+    const int fine = m.GestioneNodi.numElementi(3);
+    EXPECT_NEAR(m.GestioneNodi.getNodo(3, fine).X, 650, 0.01);
+    EXPECT_NEAR(m.GestioneNodi.getNodo(3, fine).Y, 450, 0.01);
+    EXPECT_TRUE(e.f.FrameAste->isVisible());
+    EXPECT_EQ(e.f.FrameAste->PageControl1->count(), 2);
+    EXPECT_EQ(e.f.FrameAste->PageControl1->tabText(1), "&Geometria");
+    EXPECT_NEAR(e.f.FrameAste->EditLung->value(), 150, 0.01);
+    // A new length through "&Applica": one undo step.
+    e.f.FrameAste->EditLung->setValue(100);
+    EXPECT_TRUE(e.f.FrameAste->Button1Click());
+    EXPECT_NEAR(m.GestioneNodi.getNodo(3, fine).X, 600, 0.01);
+    m.Annulla();
+    EXPECT_NEAR(m.GestioneNodi.getNodo(3, fine).X, 650, 0.01);
+    e.f.close();
+}
+
+TEST(EditorMod3D, FinestraConCancellaMultiploDelleAste)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    e.f.Bottone(TB_Aste)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Cancella_Mul)->isEnabled());
+    e.f.Bottone(TB_Cancella_Mul)->trigger();
+    EXPECT_EQ(e.f.Panel3D1->FunzioneOperativa.funzione, 2);
+    e.f.CbVista->setCurrentText("Pianta XY");
+    // Orthographic, so that every level of the bay falls in one window.
+    e.f.findChild<QAction*>("FPanel3D_Frame_Opzioni1")->setChecked(true);
+    QTest::qWait(10);
+    auto* p = e.f.Panel3D1;
+    const QPoint a = e.Px(-60, -60, 0), b = e.Px(560, 510, 0);
+    QTest::mousePress(p, Qt::LeftButton, {}, a);
+    QMouseEvent mv(QEvent::MouseMove, QPointF(b), p->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(p, &mv);
+    QTest::mouseRelease(p, Qt::LeftButton, {}, b);
+    // The bay's 4 side beams on 4 levels and its 4 columns on 3 storeys.
+    EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 47);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_FALSE(m.PuoAnnullare());
+    e.f.close();
+}
+
+TEST(FrameCarichi, SvincoliEMolleDaiCampiDelFrameConUnClic)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    // Bending released at the end of beam 1-2 of storey 1 on line 2.
+    e.f.Bottone(TB_VincInt)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Introduci)->isChecked());
+    ASSERT_TRUE(e.f.FrameCarichi->isVisible());
+    EXPECT_EQ(e.f.FrameCarichi->GroupBox1->title(), "Vincoli interni");
+    e.f.FrameCarichi->CBSvincoliFin[4]->setChecked(true);
+    e.f.FrameCarichi->CBSvincoliFin[5]->setChecked(true);
+    e.Clic(250, 0, 320);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 48);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliIni, 0);
+    // Every degree freed at both ends: refused, the beam as it was.
+    for (int k = 0; k < 6; ++k) {
+        e.f.FrameCarichi->CBSvincoliIni[static_cast<std::size_t>(k)]->setChecked(true);
+        e.f.FrameCarichi->CBSvincoliFin[static_cast<std::size_t>(k)]->setChecked(true);
+    }
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* visti = d.get();
+    auto prima = vantor::InstallaDialoghi(std::move(d));
+    e.Clic(250, 0, 320);
+    EXPECT_TRUE(visti->HaMostrato("Asta labile"));
+    vantor::InstallaDialoghi(std::move(prima));
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 48);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 0);
+    EXPECT_FALSE(m.PuoAnnullare());
+    // A spring of 5000 daN/cm on the head of column 5 of storey 3.
+    e.f.Bottone(TB_Molle)->trigger();
+    ASSERT_TRUE(e.f.FrameCarichi->isVisible());
+    EXPECT_EQ(e.f.FrameCarichi->GroupBox1->title(), "Molle");
+    e.f.FrameCarichi->EditMolle[2]->setValue(500000);
+    e.Clic(500, 450, 960);
+    EXPECT_EQ(m.GestioneNodi.getNodo(3, 5).Molle[3], 500000);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_molle.png").string())));
+    e.f.close();
+}
+
+TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    e.f.Bottone(TB_CarichiRipAste)->trigger();
+    e.f.Bottone(TB_CaricoDaArea)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_CaricoDaArea)->isChecked());
+    ASSERT_TRUE(e.f.FrameCarichi->isVisible());
+    EXPECT_EQ(e.f.Panel3D1->FunzioneOperativa.funzione, 3);
+    // Permanent action (the first of the combo), 200 daN/m² over the panel
+    // between beams 1-2 and 4-5 of storey 1 (450 cm apart).
+    e.f.FrameCarichi->CBCondizione->setCurrentIndex(0);
+    e.f.FrameCarichi->EditCaricoArea->setValue(200);
+    int t45 = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n) {
+        const auto a = m.GestioneAste.getAsta1(1, n);
+        if (a.Filo1 == 4 && a.Filo2 == 5) t45 = n;
+    }
+    ASSERT_GT(t45, 0);
+    const float g12 = m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g45 = m.GestioneAste.getAsta1(1, t45).GIni.QzGlob;
+    e.Clic(250, 0, 320);
+    e.Clic(250, 450, 320);
+    e.f.DestroPannello();
+    EXPECT_NEAR(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob - g12, -450, 1e-3);
+    EXPECT_NEAR(m.GestioneAste.getAsta1(1, t45).GFin.QzGlob - g45, -450, 1e-3);
+    m.Annulla();
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g12);
+    EXPECT_FALSE(m.PuoAnnullare());
+    e.f.close();
+}
+
+TEST(FrameCarichi, PuntoDiControlloDalFrameEDalClic)
+{
+    using enum TBottoneMod3D;
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 2; });
+    m->SvuotaStoria();
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.resize(1100, 800);
+    f.show();
+    QTest::qWait(10);
+    ASSERT_TRUE(f.Bottone(TB_PuntoControllo)->isEnabled());
+    f.Bottone(TB_PuntoControllo)->trigger();
+    ASSERT_TRUE(f.FrameCarichi->isVisible());
+    EXPECT_EQ(f.FrameCarichi->GroupBox1->title(), "Punto di controllo");
+    EXPECT_EQ(f.FrameCarichi->CBTipo->count(), 4);
+    // The manual kind shows the node list and hides the storeys; node 14
+    // (global) is node 5 of storey 1.
+    f.FrameCarichi->CBTipo->setCurrentIndex(3);
+    EXPECT_FALSE(f.FrameCarichi->CBPiano->isVisible());
+    EXPECT_TRUE(f.FrameCarichi->CBNodo->isVisible());
+    f.FrameCarichi->CBNodo->setCurrentIndex(13);
+    EXPECT_TRUE(f.FrameCarichi->Button1Click());
+    const auto& pc = m->DatiGenModello.StrutturaDatiGenerali.Opzioni.PuntoControllo;
+    EXPECT_EQ(pc.Tipo, nubrel::TTipoPuntoControllo::Nodo);
+    EXPECT_EQ(pc.Piano, 1);
+    EXPECT_EQ(pc.Nodo, 5);
+    m->Annulla();
+    EXPECT_EQ(pc.Tipo, nubrel::TTipoPuntoControllo::Automatico);
+    f.close();
+}
