@@ -337,9 +337,9 @@ TEST(RinforziDettagli, LegatureRipreseStaffaU)
     EXPECT_TRUE(vuoto.Polilinee.empty() && vuoto.Testi.empty());
 }
 
-class DettaglioDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+class DettaglioRinforzoDxf : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
-TEST_P(DettaglioDxf, ControlloDxf)
+TEST_P(DettaglioRinforzoDxf, ControlloDxf)
 {
     const std::string caso = GetParam().first, be = GetParam().second;
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("rinforzi_" + caso + "_" + be);
@@ -375,7 +375,7 @@ TEST_P(DettaglioDxf, ControlloDxf)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
-INSTANTIATE_TEST_SUITE_P(RinforziDettagli, DettaglioDxf,
+INSTANTIATE_TEST_SUITE_P(RinforziDettagli, DettaglioRinforzoDxf,
                          ::testing::Values(std::pair{"camicia", "gr"}, std::pair{"camicia", "vd"},
                                            std::pair{"fondazione", "gr"}, std::pair{"k16", "gr"},
                                            std::pair{"k17", "vd"}, std::pair{"k18", "gr"}, std::pair{"k19", "gr"}));
