@@ -451,13 +451,27 @@ void CreaAsteSef(TContesto& c)
             solai = CarichiSolaiSuTrave(m, s, a.Filo1, a.Filo2);
         // Global set per condition, at start (0) and end (1).
         std::vector<corlin::TSefCarico> glob(static_cast<std::size_t>(nc) + 1), loc(glob.size());
-        auto aggiungiZ = [&](int pos, const nubrel::TCarDist& qi, const nubrel::TCarDist& qf, double extra) {
+        // Every component the engineer gives reaches the solver: the global
+        // ones as they are, the local ones in the member's own axes (the
+        // solver turns them, as it does for the user conditions); `extra` is
+        // the vertical load of own weight and floors.
+        auto aggiungiCarico = [&](int pos, const nubrel::TCarDist& qi, const nubrel::TCarDist& qf, double extra) {
             if (pos <= 0)
                 return;
             auto& gl = At(glob, pos);
+            gl.Xi += qi.QxGlob / 100.0;
+            gl.Xf += qf.QxGlob / 100.0;
+            gl.Yi += qi.QyGlob / 100.0;
+            gl.Yf += qf.QyGlob / 100.0;
             gl.Zi += qi.QzGlob / 100.0 + extra;
             gl.Zf += qf.QzGlob / 100.0 + extra;
             auto& lc = At(loc, pos);
+            lc.Xi += qi.QxLoc / 100.0;
+            lc.Xf += qf.QxLoc / 100.0;
+            lc.Yi += qi.QyLoc / 100.0;
+            lc.Yf += qf.QyLoc / 100.0;
+            lc.Zi += qi.QzLoc / 100.0;
+            lc.Zf += qf.QzLoc / 100.0;
             lc.Ti -= qi.Qt;
             lc.Tf -= qf.Qt;
         };
@@ -469,10 +483,10 @@ void CreaAsteSef(TContesto& c)
         const auto& G2F = inverti ? a.G2Ini : a.G2Fin;
         const auto& QI = inverti ? a.QFin : a.QIni;
         const auto& QF = inverti ? a.QIni : a.QFin;
-        aggiungiZ(c.posG, GI, GF, -w + solai[0] / 100.0);
+        aggiungiCarico(c.posG, GI, GF, -w + solai[0] / 100.0);
         // Without a condition of their own the non-structural loads are permanent ones.
-        aggiungiZ(c.posG2 > 0 ? c.posG2 : c.posG, G2I, G2F, solai[1] / 100.0);
-        aggiungiZ(c.posQ, QI, QF, solai[2] / 100.0);
+        aggiungiCarico(c.posG2 > 0 ? c.posG2 : c.posG, G2I, G2F, solai[1] / 100.0);
+        aggiungiCarico(c.posQ, QI, QF, solai[2] / 100.0);
         for (int j = 1; j <= c.numUtente; ++j) {
             // The member's own user load plus the one its floor passes on.
             const nubrel::TCarDist pianta = getCaricoDaPianta_Utente(m, s, n, j);

@@ -153,13 +153,6 @@ void AssegnaCaricoRipAsta(TInputMovra& m, int piano, int num, int tipoAzione, in
     VerificaAstaVC(m, piano, num);
     if (tipoAzione == AzioneUtente && eTipoAzioneNonDiCarico(TipoCondizioneUtente(m, numAzUtente)))
         throw EMovra("La condizione " + std::to_string(numAzUtente) + " non porta carichi: scegliere una condizione di carico");
-    // The permanent and variable actions carry the vertical load and the
-    // torque only: the calculation reads no other component of them.
-    if (tipoAzione != AzioneUtente)
-        for (const TCarDist* q : {&ini, &fin})
-            if (q->QxLoc != 0 || q->QyLoc != 0 || q->QzLoc != 0 || q->QxGlob != 0 || q->QyGlob != 0)
-                throw EMovra("Per le azioni permanenti e variabili si assegnano solo il carico verticale globale (Z) "
-                             "e il momento torcente: usare una condizione di carico utente per le altre componenti");
     m.GestioneAste.setCaricoRipAsta(piano, num, tipoAzione, tipoAzione == AzioneUtente ? numAzUtente : 0, ini, fin,
                                     ultimaOpGruppo);
 }

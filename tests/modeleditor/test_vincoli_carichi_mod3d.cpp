@@ -156,8 +156,6 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     m.InserisciPilastro(2, 1, t.pil);
     const int trave = m.InserisciTrave(1, 2, 1, t.tra);
     m.SvuotaStoria();
-    TCarDist q{};
-    q.QyLoc = 200;
     struct Caso { const char* nome; std::function<void()> f; };
     const Caso casi[] = {
         {"senza condizioni", [&] { AssegnaForzeNodo(m, 1, 1, 1, 0, 0, -100); }},
@@ -167,7 +165,6 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
         {"asta libera ovunque", [&] { AssegnaSvincoliAsta(m, 1, trave, 63, 63); }},
         {"assiale ai due estremi", [&] { AssegnaSvincoliAsta(m, 1, trave, 1, 1); }},
         {"torsione ai due estremi", [&] { AssegnaSvincoliAsta(m, 1, trave, 8 | 48, 8); }},
-        {"permanente locale", [&] { AssegnaCaricoRipAsta(m, 1, trave, 1, 0, q, q); }},
         {"nodo inesistente", [&] { AssegnaPuntoControllo(m, TTipoPuntoControllo::Nodo, 1, 99); }},
     };
     Condizioni(m);
@@ -242,6 +239,11 @@ TEST(VincoliCarichiMod3D, SvincoliPretensioneECarichiNelCalcolo)
                 EXPECT_EQ(a.CarUtenteIni[1], q);
                 EXPECT_EQ(a.CarUtenteFin[1], q);
             });
+    // The same load in the variable action: every component reaches the
+    // calculation there too.
+    PassiVC(m, "carichi variabili", [&](TInputMovra& x) { AssegnaCaricoRipAsta(x, diag.Piano, diag.Num, 2, 0, q, q); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(diag.Piano, diag.Num).QIni.QyLoc, 0); },
+            [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(diag.Piano, diag.Num).QFin, q); });
     auto r = Prepara(m);
     const auto& s = r->sef;
     const int posF = s.NumAzioni() - 3 + 1;
@@ -259,6 +261,11 @@ TEST(VincoliCarichiMod3D, SvincoliPretensioneECarichiNelCalcolo)
     EXPECT_DOUBLE_EQ(d.CarichiGlobali[posF].Zf, -10);
     EXPECT_DOUBLE_EQ(d.CarichiLocali[posF].Yi, 2);
     EXPECT_DOUBLE_EQ(d.CarichiLocali[posF].Yf, 2);
+    const int posQ = m.DatiGenModello.getPosAzione(2);
+    ASSERT_GT(posQ, 0);
+    EXPECT_DOUBLE_EQ(d.CarichiGlobali[posQ].Zi, -10);
+    EXPECT_DOUBLE_EQ(d.CarichiLocali[posQ].Yi, 2);
+    EXPECT_DOUBLE_EQ(d.CarichiLocali[posQ].Yf, 2);
     EXPECT_NEAR(femprep::LunghezzaAsta(s, m.GestioneAste.getIndiceSEF(diag.Piano, diag.Num)), 583.095, 1e-3);
 }
 
