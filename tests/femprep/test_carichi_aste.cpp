@@ -76,6 +76,7 @@ TEST(CarichiAsteComponenti, GlobaliELocaliSullAstaInclinata)
         const auto& a = s.Aste[static_cast<std::size_t>(k)];
         EXPECT_EQ(a.NodoI, NodoSefAste(m, 1, 1));
         EXPECT_EQ(a.NodoJ, NodoSefAste(m, 2, 2));
+        EXPECT_NEAR(femprep::LunghezzaAsta(s, k), 583.095, 1e-3);
         int pos = m.DatiGenModello.getPosAzione(c.tipo);
         if (pos <= 0) // non-structural loads without a condition of their own are permanent
             pos = m.DatiGenModello.getPosAzione(1);

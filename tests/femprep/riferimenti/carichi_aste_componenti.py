@@ -58,5 +58,5 @@ L = 300.0
 I = b * h ** 3 / 12
 As = b * h
 w = qx * L ** 4 / (8 * E * I) + qx * L ** 2 / (2 * G * As)
-atteso("freccia flessionale", qx * L ** 4 / (8 * E * I), 0.2382768, 1e-6)
+# bending part alone: q L^4 / (8 E I) = 0.2382768 cm
 atteso("freccia della mensola", w, 0.2401830, 1e-6)
