@@ -94,19 +94,20 @@ void getCaricoRipartitoAstaAzCor(const TInputMovra& m, int numElemGlob, int tipo
     int piano = 0, num = 0;
     TAstaMovra a;
     m.GestioneAste.getAstaGlob(numElemGlob, piano, num, a);
+    // Every component, as the calculation reads them all.
+    auto somma = [](const TCarDist& x, const TCarDist& y) {
+        return TCarDist{x.QxLoc + y.QxLoc, x.QxGlob + y.QxGlob, x.QyLoc + y.QyLoc, x.QyGlob + y.QyGlob,
+                        x.QzLoc + y.QzLoc, x.QzGlob + y.QzGlob, x.Qt + y.Qt};
+    };
     switch (tipoAzione) {
     case AzionePermanente:
         pesoProprio = m.GestioneAste.getPesoProprio(piano, num);
-        ni.QzGlob = a.GIni.QzGlob + a.G2Ini.QzGlob;
-        ni.Qt = a.GIni.Qt + a.G2Ini.Qt;
-        nf.QzGlob = a.GFin.QzGlob + a.G2Fin.QzGlob;
-        nf.Qt = a.GFin.Qt + a.G2Fin.Qt;
+        ni = somma(a.GIni, a.G2Ini);
+        nf = somma(a.GFin, a.G2Fin);
         break;
     case AzioneVariabile:
-        ni.QzGlob = a.QIni.QzGlob;
-        ni.Qt = a.QIni.Qt;
-        nf.QzGlob = a.QFin.QzGlob;
-        nf.Qt = a.QFin.Qt;
+        ni = a.QIni;
+        nf = a.QFin;
         break;
     case AzioneUtente:
         if (numAzUtente >= 1 && numAzUtente <= MaxAzioniUtente) {

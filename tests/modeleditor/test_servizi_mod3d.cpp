@@ -93,10 +93,10 @@ TEST(AzioniMod3D, CaricoRipartitoAstaSetteComponenti)
     ASSERT_TRUE(AstaOrizzontale(m->GestioneAste.getAsta1(piano, num).TipoAsta));
     TCarDist ni{1, 2, 3, 4, 5, 6, 7}, nf{-1, -2, -3, -4, -5, -6, -7};
     m->GestioneAste.setCaricoRipAsta(piano, num, 9, 1, ni, nf);
-    TCarDist g{0, 0, 0, 0, 0, -800, 10}, g2{0, 0, 0, 0, 0, -200, 5};
+    TCarDist g{0, 500, 0, 0, 0, -800, 10}, g2{0, 0, 200, 0, 0, -200, 5};
     m->GestioneAste.setCaricoRipAsta(piano, num, 1, 0, g, g);
     m->GestioneAste.setCaricoRipAsta(piano, num, 14, 0, g2, g2);
-    TCarDist q{0, 0, 0, 0, 0, -300, 2};
+    TCarDist q{0, 0, 0, 100, 0, -300, 2};
     m->GestioneAste.setCaricoRipAsta(piano, num, 2, 0, q, q);
     const int id = m->GestioneAste.getIdGlobale(piano, num);
     TCarDist a, b;
@@ -106,11 +106,11 @@ TEST(AzioniMod3D, CaricoRipartitoAstaSetteComponenti)
     EXPECT_EQ(b, nf);
     EXPECT_EQ(pp, 0);
     getCaricoRipartitoAstaAzCor(*m, id, 1, -1, a, b, pp);
-    EXPECT_EQ(a, (TCarDist{0, 0, 0, 0, 0, -1000, 15}));
-    EXPECT_EQ(b, (TCarDist{0, 0, 0, 0, 0, -1000, 15}));
+    EXPECT_EQ(a, (TCarDist{0, 500, 200, 0, 0, -1000, 15}));
+    EXPECT_EQ(b, (TCarDist{0, 500, 200, 0, 0, -1000, 15}));
     EXPECT_NEAR(pp, 375.0, 1e-3);
     getCaricoRipartitoAstaAzCor(*m, id, 2, -1, a, b, pp);
-    EXPECT_EQ(a, (TCarDist{0, 0, 0, 0, 0, -300, 2}));
+    EXPECT_EQ(a, (TCarDist{0, 0, 0, 100, 0, -300, 2}));
     EXPECT_EQ(pp, 0);
     getCaricoRipartitoAstaAzCor(*m, id, 0, -1, a, b, pp);
     EXPECT_TRUE(a.Nullo() && b.Nullo());
@@ -126,7 +126,9 @@ TEST(AzioniMod3D, CaricoRipartitoAstaSetteComponenti)
     ASSERT_TRUE(h.Visibile);
     ASSERT_EQ(h.Righe.size(), 11u);
     EXPECT_EQ(h.Righe[0], "GLOB. Iniziali    Finali");
+    EXPECT_EQ(h.Righe[1], "Qx         500       500");
     EXPECT_EQ(h.Righe[3], "Qz       -1000     -1000");
+    EXPECT_EQ(h.Righe[8], "Qy         200       200");
     EXPECT_EQ(h.Righe[4], "Pp        -375      -375");
     EXPECT_EQ(h.Righe[10], "Qt          15        15");
     s.TipoAzioneAste = 2;

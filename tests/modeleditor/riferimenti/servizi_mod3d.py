@@ -45,6 +45,12 @@ for s in range(1, 4):
     atteso("piano reale z", h * s, [320.0, 640.0, 960.0])
 
 atteso("peso proprio 30x50", 0.30 * 0.50 * 2500, 375.0)
+# The permanent member load shown is G + G2 in each component
+# (x global 500 + 0, y local 0 + 200, z global -800 - 200, torque 10 + 5).
+atteso("permanente x globale", 500 + 0, 500)
+atteso("permanente y locale", 0 + 200, 200)
+atteso("permanente z globale", -800 - 200, -1000)
+atteso("permanente torcente", 10 + 5, 15)
 
 atteso("codice pilastro filo 5", 2 * 100000 + 12 + 5, 200017)
 
