@@ -6,8 +6,10 @@
 #include <map>
 
 #include "checkdata/UDistintaFerri.h"
+#include "checkdata/USolaiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "drawings/UFaseSolai.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -242,6 +244,14 @@ void CaricaElemento(TRichiestaDisegno& r)
         r.Piano = K;
         r.PianoMarcatore = true;
         break;
+    case Fase_Solai: {
+        const auto s = Esiste(b, ".SolaiTC") ? LeggiFileRecord<TSolaiTraveContinua>(b.string() + ".SolaiTC")
+                                             : std::vector<TSolaiTraveContinua>{};
+        if (K < 1 || K > static_cast<int>(s.size()))
+            NonPresente("La striscia di solaio", K);
+        r.Piano = s[static_cast<std::size_t>(K - 1)].Piano;
+        break;
+    }
     default:
         break;
     }
@@ -348,9 +358,19 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
             }
         }
         break;
+    case Fase_Solai:
+        // The floor strips as the floor checks wrote them.
+        if (Esiste(b, ".SolaiTC")) {
+            const auto s = LeggiFileRecord<TSolaiTraveContinua>(b.string() + ".SolaiTC");
+            for (std::size_t k = 0; k < s.size(); ++k)
+                if (NelPiano(s[k].Piano, piano))
+                    Aggiungi(e, DidascaliaStrisciaSolai(static_cast<int>(k) + 1, s[k].Piano, s[k].NumSchema),
+                             static_cast<int>(k) + 1);
+        }
+        break;
     default:
-        // The floors and the balconies have no list of their own; the FRP
-        // strengthening is listed from the model by its drawing.
+        // The balconies have no list of their own; the FRP strengthening is
+        // listed from the model by its drawing.
         break;
     }
     return e;

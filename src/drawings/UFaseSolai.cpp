@@ -1,16 +1,21 @@
 #include "drawings/UFaseSolai.h"
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/solai/UDettaglioSolaio.h"
+#include "drawings/solai/UDxfStc.h"
+#include "drawings/solai/UStrisciaSolaio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 
 namespace drawings {
 
 namespace {
 
-std::string NomeCls(const nubrel::TInputMovra& m, int n)
+std::string NomeClsSolai(const nubrel::TInputMovra& m, int n)
 {
     try {
         return n > 0 ? m.EditorMateriali.Cls(n).Nome : std::string{};
@@ -18,7 +23,7 @@ std::string NomeCls(const nubrel::TInputMovra& m, int n)
         return {};
     }
 }
-std::string NomeAcciaio(const nubrel::TInputMovra& m, int n)
+std::string NomeAcciaioSolai(const nubrel::TInputMovra& m, int n)
 {
     try {
         return n > 0 ? m.EditorMateriali.AcciaioArm(n).Nome : std::string{};
@@ -27,15 +32,68 @@ std::string NomeAcciaio(const nubrel::TInputMovra& m, int n)
     }
 }
 
+// The layers of the detail box and of the strip scheme, from the table.
+solai::TLivelliDettaglioSolaio LivelliDettaglioFase()
+{
+    using namespace checkdata;
+    solai::TLivelliDettaglioSolaio liv;
+    liv.Sezione = NomeLivelloDisegno(GDL_LIV_SEZIONI);
+    liv.Quote = liv.Sezione;
+    liv.Tabella = liv.Dettaglio = NomeLivelloDisegno(GDL_LIV_TABELLA);
+    liv.Testi = NomeLivelloDisegno(GDL_LIV_TESTI);
+    liv.Consolidamento = NomeLivelloDisegno(GDL_liv_Sol_Consol);
+    return liv;
+}
+solai::TLivelliSchemaSolaio LivelliSchemaFase()
+{
+    using namespace checkdata;
+    solai::TLivelliSchemaSolaio l;
+    l.LivTravetti = NomeLivelloDisegno(GDL_liv_Trv);
+    l.LivTitoli = NomeLivelloDisegno(GDL_LIV_TITOLI);
+    l.LivTabella = NomeLivelloDisegno(GDL_LIV_TABELLA);
+    l.LivTesti = NomeLivelloDisegno(GDL_LIV_TESTI);
+    l.LivAssi = NomeLivelloDisegno(GDL_LIV_ASSI);
+    l.LivQuote = NomeLivelloDisegno(GDL_LIV_QUOTE);
+    l.LivQuoteFerri = NomeLivelloDisegno(GDL_LIV_FERRIQ);
+    l.LivFerriEsp = NomeLivelloDisegno(GDL_liv_Sol_Fer_Esp);
+    l.LivContorni = NomeLivelloDisegno(GDL_LIV_CONTORNI);
+    l.LivFerriImp = NomeLivelloDisegno(GDL_liv_Sol_Fer_Imp);
+    l.LivConsolidamento = NomeLivelloDisegno(GDL_liv_Sol_Consol);
+    return l;
+}
+
+// The detail box of floor type k (0-based) at (x, 0); false for a kind
+// without ribs (nothing drawn).
+bool DettaglioTipoSolaio(solai::TPrimitiveSolai& d, const nubrel::TInputMovra& m, std::size_t k, float x,
+                         float& larghezza)
+{
+    const auto& t = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio[k];
+    if (!solai::SolaioConNervature(t.Solaio.Tipo)) return false;
+    solai::TInputDettaglioSolaio in;
+    in.X = x;
+    in.Y = 0;
+    in.Scala = 2;
+    in.NumeroTipo = static_cast<int>(k) + 1;
+    in.ConMateriali = true;
+    in.Cls = NomeClsSolai(m, t.Solaio.NumMatCls);
+    in.Acciaio = NomeAcciaioSolai(m, t.Solaio.NumMatAcc);
+    // The floor's strengthening as its checks took it.
+    const auto rinforzo = checks::RinforzoSolaioModello(m, t);
+    larghezza = solai::DisegnaDettaglioConsolidamentoSolaio(d, {}, t, rinforzo, in, LivelliDettaglioFase()).Larghezza;
+    return true;
+}
+
 void DisegnaSolai(TRichiestaDisegno& r)
 {
     if (!r.Disegno || !r.Modello) return;
     auto& dis = *r.Disegno;
     const auto& c = dis.DXFInputGr1();
-    for (const auto l : {checkdata::GDL_LIV_SEZIONI, checkdata::GDL_LIV_TABELLA, checkdata::GDL_LIV_TESTI,
-                         checkdata::GDL_LIV_QUOTE, checkdata::GDL_liv_Sol_Consol})
-        AggiungiLivelloDatiDxf(c, checkdata::DatiLivelloDisegno(l));
-    DisegnaDettagliSolai(c, *r.Modello, r.Chiave);
+    using namespace checkdata;
+    for (const auto l : {GDL_LIV_SEZIONI, GDL_LIV_TABELLA, GDL_LIV_TESTI, GDL_LIV_QUOTE, GDL_liv_Sol_Consol,
+                         GDL_liv_Trv, GDL_LIV_TITOLI, GDL_LIV_ASSI, GDL_LIV_FERRIQ, GDL_liv_Sol_Fer_Esp,
+                         GDL_LIV_CONTORNI, GDL_liv_Sol_Fer_Imp})
+        AggiungiLivelloDatiDxf(c, DatiLivelloDisegno(l));
+    DisegnaStrisciaSolai(c, *r.Modello, r.Base, r.Chiave);
     dis.Rigenera_e_Zooma(true);
 }
 
@@ -43,37 +101,62 @@ const bool gRegistrataSolai = (RegistraFaseSolai(), true);
 
 } // namespace
 
-int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, int chiave)
+int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, int chiave, float x0)
 {
     const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
     solai::TPrimitiveSolai d(c.Gr(), c.Vd());
-    solai::TLivelliDettaglioSolaio liv;
-    liv.Sezione = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI);
-    liv.Quote = liv.Sezione;
-    liv.Tabella = liv.Dettaglio = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA);
-    liv.Testi = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI);
-    liv.Consolidamento = checkdata::NomeLivelloDisegno(checkdata::GDL_liv_Sol_Consol);
-    float x = 0;
+    float x = x0;
     int n = 0;
     for (std::size_t k = 0; k < tipi.size(); ++k) {
-        const auto& t = tipi[k];
-        const bool scelto = chiave > 0 ? static_cast<int>(k) + 1 == chiave : t.Usato != 0;
-        if (!scelto || !solai::SolaioConNervature(t.Solaio.Tipo)) continue;
-        solai::TInputDettaglioSolaio in;
-        in.X = x;
-        in.Y = 0;
-        in.Scala = 2;
-        in.NumeroTipo = static_cast<int>(k) + 1;
-        in.ConMateriali = true;
-        in.Cls = NomeCls(m, t.Solaio.NumMatCls);
-        in.Acciaio = NomeAcciaio(m, t.Solaio.NumMatAcc);
-        // The floor's strengthening as its checks took it.
-        const auto rinforzo = checks::RinforzoSolaioModello(m, t);
-        const auto e = solai::DisegnaDettaglioConsolidamentoSolaio(d, {}, t, rinforzo, in, liv);
-        x += e.Larghezza + 10;
+        const bool scelto = chiave > 0 ? static_cast<int>(k) + 1 == chiave : tipi[k].Usato != 0;
+        float w = 0;
+        if (!scelto || !DettaglioTipoSolaio(d, m, k, x, w)) continue;
+        x += w + 10;
         ++n;
     }
     return n;
+}
+
+TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::TInputMovra& m,
+                                         const std::filesystem::path& base, int chiave)
+{
+    const auto file = std::filesystem::path(base.string() + ".SolaiTC");
+    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
+    if (chiave < 1 || chiave > static_cast<int>(rec.size()))
+        throw vantor::EMovra("La striscia di solaio " + std::to_string(chiave) + " non è nel file \"" +
+                             file.filename().string() + "\".");
+    const auto& tr = rec[static_cast<std::size_t>(chiave - 1)];
+    // The check entries are read from the result blob beside the records.
+    if (checkdata::NomeFileTmp() != base) checkdata::ImpostaNomeFileTmp(base);
+    TEsitoStrisciaSolai out;
+    out.NumSchema = tr.NumSchema;
+    out.Piano = tr.Piano;
+    out.TipoSolaio = tr.NumMaterSolaio;
+    const auto& tipo = m.DatiGenModello.getTipoSolaio(tr.NumMaterSolaio);
+    const auto voci = solai::VociVerificaStriscia(tr);
+    auto s = solai::GeneraTelaio(m, tr);
+    solai::AssegnaFerriTravettiSolaio(s, tipo.Solaio.Tipo, voci);
+    solai::TInputSchemaSolaio in;
+    in.Piano = tr.Piano;
+    in.NumSchema = tr.NumSchema;
+    in.NumMaterSolaio = tr.NumMaterSolaio;
+    in.MostraImpalcato = true;
+    // The bar cover of the strip's first check entry.
+    in.Dimensioni = solai::DimensioniTravettoSolaio(tipo, voci.size() > 1 ? voci[1].Cop_Da_Dan : 0.0f);
+    solai::TPrimitiveSolai d(c.Gr(), c.Vd());
+    const auto rinforzo = checks::RinforzoSolaioModello(m, tipo);
+    const auto e = solai::DisegnaSolaiDxf(d, s, in, tipo, rinforzo, voci, LivelliSchemaFase());
+    out.Schema = e.Disegnato;
+    out.LarghezzaSchema = e.Disegnato ? e.LarghezzaSchema : 0.0f;
+    float w = 0;
+    const float xd = out.Schema ? out.LarghezzaSchema + 20 : 0.0f;
+    out.Dettagli = DettaglioTipoSolaio(d, m, static_cast<std::size_t>(tr.NumMaterSolaio - 1), xd, w) ? 1 : 0;
+    return out;
+}
+
+std::string DidascaliaStrisciaSolai(int k, int piano, int numSchema)
+{
+    return std::to_string(k) + ") Imp." + std::to_string(piano) + " STC" + std::to_string(numSchema);
 }
 
 void RegistraFaseSolai() { RegistraRoutineFase(Fase_Solai, DisegnaSolai); }

@@ -1,6 +1,11 @@
 #pragma once
-// The floor phase of the drawing window: the detail box of each floor type
-// of the model (its section with the strengthening), side by side.
+// The floor phase of the drawing window: the element list offers the floor
+// strips the floor checks wrote (".SolaiTC"); the chosen strip is drawn as
+// its scheme with, beside it, the detail box of its floor type (the section
+// with the strengthening).
+#include <filesystem>
+#include <string>
+
 #include "drawings/UGraficizzazioneVar.h"
 
 namespace nubrel {
@@ -10,9 +15,25 @@ class TInputMovra;
 namespace drawings {
 
 // The detail boxes of the model's floor types in use with ribs (key 0), or
-// of floor type `chiave` (1-based) alone, from (0, 0) rightwards, 10 apart;
+// of floor type `chiave` (1-based) alone, from (x0, 0) rightwards, 10 apart;
 // returns how many were drawn.
-int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, int chiave);
+int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, int chiave, float x0 = 0);
+
+// What the drawing of one strip took.
+struct TEsitoStrisciaSolai {
+    bool Schema = false;        // the scheme drawn
+    int Dettagli = 0;           // detail boxes drawn (its floor type's)
+    int NumSchema = 0, Piano = 0, TipoSolaio = 0;
+    float LarghezzaSchema = 0;
+};
+// The scheme of strip `chiave` (1-based record of base + ".SolaiTC") from
+// (0, 0), its bars as its check designed them (none when the check failed
+// or was not run: the outline and the note of the outcome), and the detail
+// box of its floor type to its right. A key outside the file is an error.
+TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::TInputMovra& m,
+                                         const std::filesystem::path& base, int chiave);
+// The caption of strip record `k` in the element list.
+std::string DidascaliaStrisciaSolai(int k, int piano, int numSchema);
 // Registers the floor phase (also done at start; calling again is harmless).
 void RegistraFaseSolai();
 

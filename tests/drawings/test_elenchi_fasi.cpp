@@ -6,6 +6,7 @@
 // which reads the working files itself.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +32,8 @@ namespace elenchi_prova {
 struct TRiferimento {
     std::map<int, std::map<int, int>> conteggi;
     int chiaveUltima = 0, pianoUltima = 0, telaioUltima = 0, campateUltima = 0;
+    // Per floor strip: key, floor, scheme number.
+    std::vector<std::array<int, 3>> solai;
 };
 
 TRiferimento Riferimento(const fs::path& base)
@@ -48,6 +51,11 @@ TRiferimento Riferimento(const fs::path& base)
         if (std::sscanf(riga, "ultima_travata %d %d %d %d", &r.chiaveUltima, &r.pianoUltima, &r.telaioUltima,
                         &r.campateUltima) == 4)
             continue;
+        std::array<int, 3> st{};
+        if (std::sscanf(riga, "solai %d %d %d", &st[0], &st[1], &st[2]) == 3) {
+            r.solai.push_back(st);
+            continue;
+        }
         if (std::sscanf(riga, "%d %31s %d", &fase, p, &n) == 3)
             r.conteggi[fase][std::string(p) == "tutti" ? TuttiIPiani : (piano = std::atoi(p))] = n;
     }
@@ -180,6 +188,34 @@ TEST(ElenchiFasi, DidascalieTravateEPlinti)
     ASSERT_FALSE(p2.ListaIndici.empty());
     EXPECT_GT(p2.ListaIndici.front(), 1);
     EXPECT_EQ(p2.Didascalie.front().rfind(std::to_string(p2.ListaIndici.front()) + ") Imp.2 Tel.", 0), 0u);
+}
+
+// The floor strips: every record of the strips' file, captioned with its
+// floor and scheme number; the dispatcher hands the routine the strip's floor.
+TEST(ElenchiFasi, DidascalieSolai)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto rif = Riferimento(e.Base);
+    const auto l = CreaElencoElementi(Fase_Solai, Fonti(e), TuttiIPiani);
+    ASSERT_EQ(l.NumTotElem(), static_cast<int>(rif.solai.size()));
+    ASSERT_FALSE(rif.solai.empty());
+    for (std::size_t i = 0; i < rif.solai.size(); ++i) {
+        const auto& [k, piano, schema] = rif.solai[i];
+        EXPECT_EQ(l.ListaIndici[i], k);
+        EXPECT_EQ(l.Didascalie[i],
+                  std::to_string(k) + ") Imp." + std::to_string(piano) + " STC" + std::to_string(schema));
+    }
+    TRoutineProva r;
+    TDispatcherDisegno disp;
+    const auto& [k, piano, schema] = rif.solai.back();
+    TDisegnoProva d;
+    ASSERT_EQ(disp.DisegnaElemento(Fase_Solai, k, false, VisDisegni, e.Base, d.dis), TEsitoDisegno::Disegnato)
+        << disp.Messaggio();
+    ASSERT_EQ(r.ricevute.size(), 1u);
+    EXPECT_EQ(r.ricevute.back().Piano, piano);
+    TDisegnoProva d2;
+    EXPECT_EQ(disp.DisegnaElemento(Fase_Solai, k + 1, false, VisDisegni, e.Base, d2.dis),
+              TEsitoDisegno::ElementoNonPresente);
 }
 
 TEST(Dispatcher, ChiaveEScalaDellaFase)

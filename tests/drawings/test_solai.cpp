@@ -727,4 +727,95 @@ TEST(SchemaSolaio, Consolidato)
 // "piano": the scheme straight on the drawing, without its block.
 INSTANTIATE_TEST_SUITE_P(Solai, SchemaDxf, ::testing::Values("gr", "vd", "piano"));
 
+// The floor phase through the dispatcher on esempio.mvq: strip 1 drawn as
+// its scheme (the bars of its check, as SchemaSolaio.Esempio) with the
+// detail box of its floor type to its right; the same strip with a failed
+// check keeps its outline and the note, without bars. Through the DXF check.
+struct TFaseSolaiProva {
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis{ctx, TControlloDxf(dxf)};
+};
+TEsitoDisegno DisegnaFaseSolai(TFaseSolaiProva& p, const fs::path& base, std::string& msg)
+{
+    RegistraFaseSolai();
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    TDispatcherDisegno disp;
+    disp.Modello = &e.Modello;
+    const auto r = disp.DisegnaElemento(Fase_Solai, 1, false, VisDisegni, base, p.dis);
+    msg = disp.Messaggio();
+    return r;
+}
+
+TEST(FaseSolai, StrisciaDalDispatcher)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "solai_fase_striscia";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TFaseSolaiProva p;
+    std::string msg;
+    ASSERT_EQ(DisegnaFaseSolai(p, e.Base, msg), TEsitoDisegno::Disegnato) << msg;
+    const auto& ent = p.dxf.Disegno().entita;
+    EXPECT_EQ(Testi(ent, "TITOLI").count("Schema STC1  H=20+4 cm Imp.1"), 1u);
+    const auto etichette = Testi(ent, "QUOTE_FERRI");
+    EXPECT_EQ(etichette.count("1Ø12 L=478"), 2u);
+    EXPECT_EQ(etichette.count("1Ø12 L=125"), 2u);
+    EXPECT_EQ(etichette.count("1Ø12 L=495"), 2u);
+    int imp = 0, esp = 0;
+    double xTipo = -1;
+    for (const auto& x : ent) {
+        imp += x.layer == "SOLAI_FERRI_IMP";
+        esp += x.layer == "SOLAI_FERRI_ESP";
+        if (x.testo == "Tipo 1") xTipo = x.punti.at(0).X;
+    }
+    EXPECT_EQ(imp, 8);
+    EXPECT_EQ(esp, 8);
+    // The detail box 20 right of the scheme (1048 wide).
+    EXPECT_NEAR(xTipo, 1073, 1e-3);
+    const fs::path dxf = dir / "striscia.dxf";
+    ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+TEST(FaseSolai, StrisciaNonVerificata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "solai_fase_ko";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / e.Base.filename();
+    auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e.Base.string() + ".SolaiTC");
+    rec[0].EsitoVerifica = checkdata::EV_KO;
+    checkdata::ScriviFileRecord(base.string() + ".SolaiTC", rec);
+    fs::copy_file(e.Base.string() + ".StcRis", base.string() + ".StcRis");
+    TFaseSolaiProva p;
+    std::string msg;
+    const auto r = DisegnaFaseSolai(p, base, msg);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    ASSERT_EQ(r, TEsitoDisegno::Disegnato) << msg;
+    const auto& ent = p.dxf.Disegno().entita;
+    EXPECT_EQ(Testi(ent, "TITOLI").count("Verifica non soddisfatta: armature non disegnate"), 1u);
+    EXPECT_TRUE(Testi(ent, "QUOTE_FERRI").empty()); // not even the transverse bars' note
+    int contorni = 0;
+    for (const auto& x : ent) {
+        EXPECT_NE(x.layer, "SOLAI_FERRI_IMP");
+        EXPECT_NE(x.layer, "SOLAI_FERRI_ESP");
+        contorni += x.layer == "CONTORNI";
+    }
+    EXPECT_GT(contorni, 10);
+    // The detail box right of the outline alone (1035 wide).
+    double xTipo = -1;
+    for (const auto& x : ent)
+        if (x.testo == "Tipo 1") xTipo = x.punti.at(0).X;
+    EXPECT_NEAR(xTipo, 1060, 1e-3);
+    const fs::path dxf = dir / "striscia_ko.dxf";
+    ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
+    const auto c = controllo_dxf::Controlla(dxf);
+    if (c.saltato) GTEST_SKIP() << c.log;
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
 } // namespace solai_test

@@ -428,8 +428,9 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
         for (auto& p : s.PuntiAppoggio) p.Y -= Hs + D + M3;
         campate(2);
         D = std::max(D, appoggi());
-        // Transverse reinforcement of each span.
-        if (!consolidato)
+        // Transverse reinforcement of each span (a bar too: not for a strip
+        // whose check was not satisfied).
+        if (conFerri)
             for (std::size_t i = 0; i + 1 < na; ++i) {
                 const auto e = voce(i);
                 if (e.num_ArmTras == 0) continue;

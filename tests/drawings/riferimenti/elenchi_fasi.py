@@ -16,10 +16,14 @@ Record layouts read here:
   the status, byte 132,470 the pile flag. A plinth is drawn when its status
   is 1 and its kind below 13; its piles when the status is 1 and the flag set.
 - ".DistintaFerriRec": one 64-bit offset per rebar-schedule entry.
+- ".SolaiTC": typed file of 16,985-byte floor-strip records; 32-bit
+  integers at byte 0 (floor) and 16,968 (scheme number). Every strip is
+  listed (phase 7), captioned "<record>) Imp.<floor> STC<scheme>".
 
 Prints one line per phase and floor: "<phase> <floor|tutti> <count>", and
 "ultima_travata <key> <floor> <frame> <spans>" and, for every beam line,
-"travata <key> <floor> <frame>".
+"travata <key> <floor> <frame>", and for every floor strip
+"solai <key> <floor> <scheme>".
 """
 
 # Run on the checked example's working files by the C++ test that makes them.
@@ -84,5 +88,14 @@ if os.path.exists(f):
 f = base + ".DistintaFerriRec"
 if os.path.exists(f):
     righe.append(f"10 tutti {os.path.getsize(f) // 8}")
+
+f = base + ".SolaiTC"
+if os.path.exists(f):
+    d = open(f, "rb").read()
+    strisce = [(struct.unpack_from("<i", d, k * 16985)[0], struct.unpack_from("<i", d, k * 16985 + 16968)[0])
+               for k in range(len(d) // 16985)]
+    conta(7, [p for p, _ in strisce])
+    for k, (p, n) in enumerate(strisce, 1):
+        righe.append(f"solai {k} {p} {n}")
 
 print("\n".join(righe))

@@ -173,6 +173,12 @@ R = 0 + M2 + M1 + 3 * M3 + 2 * Hs + 2 * D + 20
 righe = 2 + 2 + 2
 atteso("schema altezza", R + righe * (Hs + 20) + M1, 652)
 
+# The floor phase puts the detail box of the strip's floor type 20 right of
+# the scheme, its "Tipo N" 5 into the box: after the scheme with its bars,
+# and after the same strip whose check failed (no rows: the supports' extent).
+atteso("fase dettaglio x", larg + 20 + 5, 1073)
+atteso("fase dettaglio x non verificata", 915 + 20 + 2 * M1 + 20 + 5, 1060)
+
 # --- span sections: transverse ribs every 500 of clear span (n = floor(L /
 # 500) ribs, spaced P = L / (n + 1) from the inner face at 15; each as wide
 # as a joist, 10): none at 499, one at 500 from 15 + 250 - 5, two at 1000
