@@ -18,6 +18,7 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
 #include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
 
 namespace carpenterie_solai {
 
@@ -226,6 +227,36 @@ TEST(CarpenterieSolai, TravettiPignatteFasceESimbolo)
     if (esito.saltato)
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
     EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Reference: riferimenti/carpenterie_solai.py (the example's storey 1).
+TEST(CarpenterieSolai, PannelliDellEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto& m = e.Modello;
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    ASSERT_FALSE(tipi.empty());
+    EXPECT_EQ(tipi[0].Solaio.Tipo, 1);
+    EXPECT_NEAR(tipi[0].Solaio.Interasse, 50, 1e-4);
+    TCarpenteria c(m);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    int travetti = 0, righe = 0, contorni = 0;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        if (q.layer == "Pignatte" && q.tipo == vantor::DxfTipo::Polilinea && q.punti.size() == 2) {
+            ++travetti;
+            // Along y, at the spacing from the panels' edges x = 0, 500.
+            EXPECT_NEAR(q.punti[0].X, q.punti[1].X, 1e-3);
+            EXPECT_NEAR(std::remainder(q.punti[0].X, 50.0), 0, 1e-3) << q.punti[0].X;
+        } else if (q.layer == "Pignatte" && q.tipo == vantor::DxfTipo::Polilinea)
+            ++righe;
+        else if (q.layer == "SOLAI_SIMBOLO" && q.tipo == vantor::DxfTipo::Polilinea)
+            ++contorni;
+    }
+    EXPECT_EQ(travetti, 44);
+    EXPECT_EQ(righe, 40);
+    EXPECT_EQ(contorni, 0); // every strip of the example is satisfied
 }
 
 } // namespace carpenterie_solai

@@ -21,6 +21,14 @@ max(solid, L/8 (n - 1) + solid)) and none at the second.
   30, sin 30);
 - the failed strip's panel (500..1000 x 0..400): outline only, area
   500 x 400, and its outcome text.
+
+The example examples/esempio.mvq, storey 1: grid lines at x = 0, 500,
+1000 and y = 0, 450, 900, four panels 500 x 450, every strip satisfied,
+spanning along y (supports on the beams at y = 0, 450, 900); floor type 1
+a 20+4 joist-and-block floor (kind 1), joists at 50. Per panel the joists
+lie across its 500 width: floor(500 / 50) + 1 = 11, at x multiples of 50,
+with 10 block rows between them; four panels: 44 joists, 40 rows, no
+failed outline.
 """
 import math
 import os as _os
@@ -50,3 +58,7 @@ atteso("P3.y", P3[1], 187.5, 1e-9)
 atteso("P4.x", P4[0], 221.651, 1e-3)
 atteso("P4.y", P4[1], 212.5, 1e-9)
 atteso("area del pannello non verificato", 500 * 400, 200000)
+
+n_es = math.floor(500 / 50) + 1
+atteso("travetti dell'esempio", 4 * n_es, 44)
+atteso("righe dell'esempio", 4 * (n_es - 1), 40)
