@@ -181,6 +181,37 @@ public:
     // The text of the section's dimensions in beam labels.
     std::string TestoDimensioniSezione(int sezione) const;
 
+    // ---- slabs and balconies (drawings/carpenterie).
+    // The outline of load side `lato` (2 the "Dx" side, 3 the "Sx" one) of
+    // the load on element e of PianoCorrente (a beam by its number, a wall
+    // by minus its number): empty when that side has no cantilever, or for
+    // a wall that carries a beam (the balcony is the beam's).
+    TVetPointS PoligonoBalcone(int e, int lato) const;
+    // The balconies of PianoCorrente with the joining ones merged: one
+    // outline per run (UCarpenteriaBalconi).
+    TMatPointS ContorniBalconi() const;
+    // Those outlines on "Balconi".
+    void DisegnaBordiBalconi();
+    // The span panels of the storey's strips (UCarpenteriaSolai): a
+    // satisfied strip's panels filled, the others outlined with the
+    // check's outcome on "SOLAI_SIMBOLO".
+    void DisegnaSolaiSolette();
+    // The outline of model slab `numSolaio` of PianoCorrente in plan
+    // (empty when there is none).
+    TVetPointS ContornoPannelloSolaio(int numSolaio) const;
+    // The direction symbol: a 100 long line along d (degrees, counter-
+    // clockwise) through the outline's centroid, its two ends bent back by
+    // 25 at 30 degrees, on "SOLAI_SIMBOLO".
+    void DisegnaSimboloSolaio(const TVetPointS& contorno, double d);
+    // Joists along d from the support A at `interasse` across the panel
+    // (floor(H / interasse) + 1 over its width H across them), stopped at
+    // the solid bands C (A's end) and D (the other); the block rows
+    // between them, `travetto` narrower than the spacing, stopped at C and
+    // D, on alternate rows at the semi-solid bands E and F (measured from
+    // the support). All on "Pignatte".
+    void DisegnaTravettiPignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
+                                 double travetto, double C, double D, double E, double F);
+
     // ---- foundations and tables (drawings/carpenterie).
     // "Sezioni usate": one cell per member section type the storey's
     // columns and beams are labelled by (UCarpenteriaSezioni).

@@ -1,0 +1,262 @@
+// Slabs and balconies on the formwork plan: the balconies' edges merged
+// where they join, and the slab panels of the strips (joists, block rows,
+// bands, direction symbol; a failed strip outlined with its outcome),
+// checked against layouts worked by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "drawings/UCarpenteria.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor2/Materiali.h"
+#include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
+
+namespace carpenterie_solai {
+
+namespace fs = std::filesystem;
+using drawings::carpenterie::TCarpenteria;
+
+fs::path AreaSolai(const std::string& nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+template <class P>
+double AreaPoligono(const P& p)
+{
+    double s = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        s += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+    }
+    return std::abs(s) / 2;
+}
+
+// Reference: riferimenti/carpenterie_balconi.py.
+TEST(CarpenterieBalconi, BordiUnitiInUnContorno)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    vantor2::TSezione t;
+    t.Forma = 'R';
+    t.Nome = "T30x50";
+    t.NumMateriale = t.NumMateriale2 = 1;
+    t.D[1] = 30;
+    t.D[2] = 50;
+    const int tt = m.AggiungiTipologia(t);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {300, 0}, {600, 0}, {900, 0}, {0, 600}, {400, 600}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.InserisciTrave(2, 3, 1, tt);
+    m.InserisciTrave(3, 4, 1, tt);
+    m.InserisciTrave(5, 6, 1, tt);
+    m.InserisciMuro(1, 2, 1, 25, 0, 1);
+    const struct {
+        int f1, f2;
+        bool dx;
+        int16_t s1, s2;
+    } carichi[] = {{1, 2, true, 150, 150}, {2, 3, true, 150, 150}, {3, 4, true, 150, 100}, {5, 6, false, 120, 120}};
+    for (const auto& k : carichi) {
+        nubrel::TCarico c;
+        c.Filo1 = k.f1, c.Filo2 = k.f2;
+        c.Tipo = 3;
+        auto& l = k.dx ? c.LatoDx : c.LatoSx;
+        l.Sporto1 = k.s1, l.Sporto2 = k.s2;
+        m.InserisciCarico(c, 1);
+    }
+
+    const fs::path d = AreaSolai("carpenterie_balconi");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "balconi";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    std::vector<vantor::TVetPointS> contorni;
+    for (const auto& q : c.DXFReader1.Disegno().entita)
+        if (q.layer == "Balconi" && q.tipo == vantor::DxfTipo::Polilinea) {
+            vantor::TVetPointS p;
+            for (const auto& v : q.punti)
+                p.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
+            contorni.push_back(p);
+        }
+    ASSERT_EQ(contorni.size(), 2u);
+    EXPECT_NEAR(AreaPoligono(contorni[0]), 127500, 0.5);
+    EXPECT_NEAR(AreaPoligono(contorni[1]), 48000, 0.5);
+    for (const auto& v : contorni[1])
+        EXPECT_TRUE(v.Y > 479.9 && v.Y < 600.1) << v.Y;
+
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = d / "balconi.dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Reference: riferimenti/carpenterie_solai.py.
+TEST(CarpenterieSolai, TravettiPignatteFasceESimbolo)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    nubrel::TTipoSolaio ts;
+    ts.Numero = 1;
+    ts.Solaio.Nome = "20+4";
+    ts.Solaio.Tipo = 1;
+    ts.Solaio.Spessore = 24;
+    ts.Solaio.SpessoreSoletta = 4;
+    ts.Solaio.Interasse = 50;
+    ts.Solaio.LarghezzaTravetto = 10;
+    m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio.push_back(ts);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {500, 0}, {500, 400}, {0, 400}, {1000, 0}, {1000, 400}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    const int s1 = m.InserisciSolaio(m.SolaiMaglie, {1, 2, 3, 4}, 1, 1);
+    const int s2 = m.InserisciSolaio(m.SolaiMaglie, {2, 5, 6, 3}, 1, 1);
+
+    // Two strips across x: the first satisfied, its bands from the check
+    // entry, the second failed.
+    std::vector<checkdata::TSolaiTraveContinua> r(2);
+    for (int k = 0; k < 2; ++k) {
+        auto& t = r[static_cast<std::size_t>(k)];
+        t.Piano = 1;
+        t.NumSchema = k + 1;
+        t.NumMaterSolaio = 1;
+        t.numAppoggi = 2;
+        t.NAste = 1;
+        t.appoggi[1].Filo = k == 0 ? s1 : s2;
+        t.appoggi[1].X = 500.0f * k, t.appoggi[1].Y = 200;
+        t.appoggi[2].X = 500.0f * (k + 1), t.appoggi[2].Y = 200;
+        t.EsitoVerifica = k == 0 ? checkdata::EV_OK : checkdata::EV_KO;
+    }
+    checkdata::TVerificaCampataSolaio v;
+    v.dfp_Sx = 30, v.dfp_Dx = 40, v.dfsp_Sx = 80, v.dfsp_Dx = 0;
+    const fs::path d = AreaSolai("carpenterie_solai");
+    // The check results live in the working folder's stream (put back at
+    // the end: the other tests of the process read theirs).
+    struct TBaseLavoro {
+        fs::path prima = checkdata::NomeFileTmp();
+        ~TBaseLavoro() { checkdata::ImpostaNomeFileTmp(prima); }
+    } base;
+    checkdata::ImpostaNomeFileTmp(d / "solai");
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    const auto voce = checkdata::VoceVerSolaio(v, 2);
+    std::copy(voce.data(), voce.data() + voce.Dimensione, blocco->data());
+    r[0].Set_Risultati_Stc(*blocco);
+    checkdata::ScriviFileRecord(d / "solai.SolaiTC", r);
+
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "solai";
+    c.PianoCorrente = 1;
+    c.CarpentOpz.Opz.Sol_Simbolo = true;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    std::vector<std::vector<std::array<double, 2>>> travetti, righe, simboli, contorni;
+    std::vector<std::string> testi;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        std::vector<std::array<double, 2>> p;
+        for (const auto& w : q.punti)
+            p.push_back({w.X, w.Y});
+        if (q.layer == "Pignatte" && q.tipo == vantor::DxfTipo::Polilinea)
+            (p.size() == 2 ? travetti : righe).push_back(p);
+        else if (q.layer == "SOLAI_SIMBOLO" && q.tipo == vantor::DxfTipo::Polilinea)
+            (p.size() == 4 && !q.chiusa ? simboli : contorni).push_back(p);
+        else if (q.layer == "SOLAI_SIMBOLO" && q.tipo == vantor::DxfTipo::Testo)
+            testi.push_back(q.testo);
+    }
+    // Joists: floor(400 / 50) + 1 = 9, at y = 0, 50, ... 400, from the
+    // solid band 30 to 500 - 40.
+    ASSERT_EQ(travetti.size(), 9u);
+    for (std::size_t k = 0; k < travetti.size(); ++k) {
+        EXPECT_NEAR(travetti[k][0][1], 50.0 * static_cast<double>(k), 1e-3);
+        EXPECT_NEAR(travetti[k][0][0], 30, 1e-3);
+        EXPECT_NEAR(travetti[k][1][0], 460, 1e-3);
+    }
+    // Block rows between them, 50 - 10 wide; alternate rows start at the
+    // semi-solid band 80.
+    ASSERT_EQ(righe.size(), 8u);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& p : righe[k]) {
+            x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]);
+            y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
+            EXPECT_LT(p[0], 500.01); // none in the failed strip's panel
+        }
+        EXPECT_NEAR(x0, k % 2 ? 80 : 30, 1e-3) << k;
+        EXPECT_NEAR(x1, 460, 1e-3) << k;
+        EXPECT_NEAR(y0, 50.0 * static_cast<double>(k) + 5, 1e-3) << k;
+        EXPECT_NEAR(y1 - y0, 40, 1e-3) << k;
+    }
+    // One symbol, along the joists through the panel's centroid.
+    ASSERT_EQ(simboli.size(), 1u);
+    const double sim[4][2] = {{278.349, 187.5}, {300, 200}, {200, 200}, {221.651, 212.5}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(simboli[0][i][0], sim[i][0], 1e-3);
+        EXPECT_NEAR(simboli[0][i][1], sim[i][1], 1e-3);
+    }
+    // The failed strip: its panel's outline and the outcome.
+    ASSERT_EQ(contorni.size(), 1u);
+    double a2 = 0;
+    for (std::size_t i = 0; i < contorni[0].size(); ++i) {
+        const auto& p = contorni[0][i];
+        const auto& q = contorni[0][(i + 1) % contorni[0].size()];
+        a2 += p[0] * q[1] - q[0] * p[1];
+    }
+    EXPECT_NEAR(std::abs(a2) / 2, 200000, 0.5);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0], "STC2: verifica non soddisfatta");
+
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = d / "solai.dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Reference: riferimenti/carpenterie_solai.py (the example's storey 1).
+TEST(CarpenterieSolai, PannelliDellEsempio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto& m = e.Modello;
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    ASSERT_FALSE(tipi.empty());
+    EXPECT_EQ(tipi[0].Solaio.Tipo, 1);
+    EXPECT_NEAR(tipi[0].Solaio.Interasse, 50, 1e-4);
+    TCarpenteria c(m);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    int travetti = 0, righe = 0, contorni = 0;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        if (q.layer == "Pignatte" && q.tipo == vantor::DxfTipo::Polilinea && q.punti.size() == 2) {
+            ++travetti;
+            // Along y, at the spacing from the panels' edges x = 0, 500.
+            EXPECT_NEAR(q.punti[0].X, q.punti[1].X, 1e-3);
+            EXPECT_NEAR(std::remainder(q.punti[0].X, 50.0), 0, 1e-3) << q.punti[0].X;
+        } else if (q.layer == "Pignatte" && q.tipo == vantor::DxfTipo::Polilinea)
+            ++righe;
+        else if (q.layer == "SOLAI_SIMBOLO" && q.tipo == vantor::DxfTipo::Polilinea)
+            ++contorni;
+    }
+    EXPECT_EQ(travetti, 44);
+    EXPECT_EQ(righe, 40);
+    EXPECT_EQ(contorni, 0); // every strip of the example is satisfied
+}
+
+} // namespace carpenterie_solai
