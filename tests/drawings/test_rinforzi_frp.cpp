@@ -15,6 +15,7 @@
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/rinforzi/UGraficizz_SezioneFRP.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Tipologie.h"
 #include "support/ControlloDxf.h"
@@ -288,6 +289,16 @@ TEST_P(SezioneFrpDxf, ControlloDxf)
     vantor::TDXFReaderD w;
     NuovoDisegnoDxf(ctx, TControlloDxf(w));
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), v.Disegno);
+    // The strengthening on its layers: FRP sheets and strips for the beam,
+    // steel straps and angles for the column.
+    const std::vector<std::string> livelli = caso == "trave" ? std::vector<std::string>{"FRPTaglio", "FRPLong"}
+                                                             : std::vector<std::string>{"RinfAccTaglio", "RinfAccLong"};
+    for (const auto& liv : livelli) {
+        int n = 0;
+        for (int i = 1; i <= w.Count(); ++i)
+            n += w.Entity(i).layer == liv && w.Entity(i).tipo == vantor::DxfTipo::Polilinea;
+        EXPECT_EQ(n, liv == "RinfAccLong" ? 4 : 1) << liv;
+    }
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
     const auto ok = controllo_dxf::Controlla(dxf);
     if (ok.saltato) GTEST_SKIP() << ok.log;
