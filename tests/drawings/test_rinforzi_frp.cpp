@@ -222,6 +222,13 @@ TEST(RinforziSezioneFrp, TraveConLamineEFasceU)
     // The table: six columns 30 + 90 + 90 + 60 + 110 + 90 = 470 wide, title,
     // header and three rows of 20.
     EXPECT_NEAR(v.Tabella.Max.X - v.Tabella.Min.X, 470, 1e-3);
+    std::vector<const TPoliConsolidamento*> celle;
+    for (const auto& p : v.Disegno.Polilinee)
+        if (p.Livello == checkdata::GDL_LIV_TESTI) celle.push_back(&p);
+    ASSERT_GE(celle.size(), 7u);
+    const float larghezze[6] = {30, 90, 90, 60, 110, 90};
+    for (std::size_t j = 0; j < 6; ++j)
+        EXPECT_NEAR(celle[1 + j]->Punti[1].X - celle[1 + j]->Punti[0].X, larghezze[j], 1e-3) << j;
     EXPECT_NEAR(v.Tabella.Max.Y - v.Tabella.Min.Y, 100, 1e-3);
 }
 

@@ -47,7 +47,9 @@ void TestoFrp(TDisegnoConsolidamento& c, TPointS p, const std::string& t, const 
     c.Testi.push_back({p, t, all, h, 0, l});
 }
 
-std::vector<TPointS> CerchioFrp(int n, float cx, float cy, float r)
+} // namespace
+
+std::vector<TPointS> PoligonoCerchio(int n, float cx, float cy, float r)
 {
     std::vector<TPointS> v;
     for (int i = 0; i < n; ++i)
@@ -55,6 +57,8 @@ std::vector<TPointS> CerchioFrp(int n, float cx, float cy, float r)
                      static_cast<float>(cy + r * std::sin(i * 2 * kPiFrp / n))});
     return v;
 }
+
+namespace {
 
 // A vertical side from A to Q wrapped by a strip on its left or right.
 std::vector<TPointS> StrisciaLatoSezione(TPointS A, TPointS Q, bool sinistra, float t)
@@ -186,8 +190,10 @@ void QuotaCatenaFrp(TDisegnoConsolidamento& c, const std::vector<TPointS>& k, bo
     }
 }
 
-void CellaTabellaFrp(TDisegnoConsolidamento* c, TIngombroFRP& ing, const std::string& t, int h, float w, float y,
-                     float x)
+} // namespace
+
+void DisegnaCellaTabella(TDisegnoConsolidamento* c, TIngombroFRP& ing, const std::string& t, int h, float w, float y,
+                         float x)
 {
     const std::vector<TPointS> p{{x, y}, {x + w, y}, {x + w, y - 2.0f * h}, {x, y - 2.0f * h}};
     for (const auto& q : p) ing.Allarga(q);
@@ -196,11 +202,13 @@ void CellaTabellaFrp(TDisegnoConsolidamento* c, TIngombroFRP& ing, const std::st
     TestoFrp(*c, {x + w / 2, y - h}, t, "CC", static_cast<float>(h), GDL_LIV_TESTI);
 }
 
-std::string LetteraSezioneFrp(std::size_t i)
+std::string LetteraSezione(std::size_t i)
 {
     static const char* l[] = {"A", "B", "C", "D", "E", "F"};
     return i < 6 ? l[i] : "";
 }
+
+namespace {
 
 // Lays out rows of texts: a title cell of the total width, then the rows
 // one under the other, each column as wide as its widest text.
@@ -215,13 +223,13 @@ TIngombroFRP TabellaTestiFrp(TDisegnoConsolidamento* c, int h, const std::string
             w[j] = std::max(w[j], static_cast<float>(LarghezzaTestoFRP(r[j], h)));
     float tot = 0;
     for (float v : w) tot += v;
-    CellaTabellaFrp(c, ing, titolo, h, tot, y, x);
+    DisegnaCellaTabella(c, ing, titolo, h, tot, y, x);
     float yy = y;
     for (const auto& r : righe) {
         yy -= 2.0f * h;
         float xx = x;
         for (std::size_t j = 0; j < r.size() && j < w.size(); ++j) {
-            CellaTabellaFrp(c, ing, r[j], h, w[j], yy, xx);
+            DisegnaCellaTabella(c, ing, r[j], h, w[j], yy, xx);
             xx += w[j];
         }
     }
@@ -277,7 +285,7 @@ std::vector<TPointS> ContornoSezioneFRP(const TSezioneTipoFRP& s)
         for (auto& p : q) p.X += d[2] - d[4];
         break;
     }
-    case 'C': q = CerchioFrp(36, d[1], d[1], d[1]); break;
+    case 'C': q = PoligonoCerchio(36, d[1], d[1], d[1]); break;
     default: break;
     }
     return q;
@@ -339,8 +347,8 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
         break;
     case FasciaChiusa:
         if (s.Forma == 'C') {
-            auto a = CerchioFrp(36, p.X + d[1], p.Y + d[1], d[1]);
-            auto b = CerchioFrp(36, p.X + d[1], p.Y + d[1], d[1] + t);
+            auto a = PoligonoCerchio(36, p.X + d[1], p.Y + d[1], d[1]);
+            auto b = PoligonoCerchio(36, p.X + d[1], p.Y + d[1], d[1] + t);
             std::vector<TPointS> v = a;
             v.push_back(a.front());
             v.insert(v.end(), b.begin(), b.end());
@@ -377,12 +385,12 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
 int LarghezzaTestoFRP(const std::string& t, int h) { return static_cast<int>(t.size()) * h; }
 
 TIngombroFRP DisegnaTabellaFibreLongitudinali(TDisegnoConsolidamento* c, int h, bool trattini,
-                                              const std::vector<TRigaTabellaFRPLong>& righe, float y, float x)
+                                              const std::vector<TDatiTabellaFRPLong>& righe, float y, float x)
 {
     std::vector<std::vector<std::string>> r{{"-", "Larg.[cm]", "Lung.[cm]", "n.str.", "sp.str.[mm]", "Ancoraggi"}};
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const auto& e = righe[i];
-        r.push_back({trattini ? "-" : LetteraSezioneFrp(i), NumeroFrp(e.Larg, 0), NumeroFrp(e.Lungh, 0),
+        r.push_back({trattini ? "-" : LetteraSezione(i), NumeroFrp(e.Larg, 0), NumeroFrp(e.Lungh, 0),
                      NumeroFrp(e.Nstrati, 0), NumeroFrp(e.SpesStrati, 1), e.AncEstr ? "Presenti" : "---"});
     }
     // The label column measured on "xxx", the last one on "Presenti".
@@ -394,13 +402,13 @@ TIngombroFRP DisegnaTabellaFibreLongitudinali(TDisegnoConsolidamento* c, int h, 
     TIngombroFRP ing;
     float tot = 0;
     for (float v : w) tot += v;
-    CellaTabellaFrp(c, ing, "Dati fibre longitudinali", h, tot, y, x);
+    DisegnaCellaTabella(c, ing, "Dati fibre longitudinali", h, tot, y, x);
     float yy = y;
     for (const auto& riga : r) {
         yy -= 2.0f * h;
         float xx = x;
         for (std::size_t j = 0; j < 6; ++j) {
-            CellaTabellaFrp(c, ing, riga[j], h, w[j], yy, xx);
+            DisegnaCellaTabella(c, ing, riga[j], h, w[j], yy, xx);
             xx += w[j];
         }
     }
@@ -453,9 +461,9 @@ TZonaTrasvFRP ZonaTrasvRecordFRP(const nubrel::TRecordFrp& r, std::size_t o)
     return z;
 }
 
-std::vector<TRigaTabellaFRPLong> RigheFibreLongTrave(const nubrel::TRecordFrp& r, float L)
+std::vector<TDatiTabellaFRPLong> RigheFibreLongTrave(const nubrel::TRecordFrp& r, float L)
 {
-    std::vector<TRigaTabellaFRPLong> out;
+    std::vector<TDatiTabellaFRPLong> out;
     const float ancI = r.Byte.Get<float>(1254), ancJ = r.Byte.Get<float>(1258);
     for (const auto& [larg, zone] : {std::pair<std::size_t, std::size_t>{260, 264}, {694, 698}}) {
         for (int k = 0; k < 3; ++k) {

@@ -73,7 +73,7 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
                                       const TParametriSezioneFRP& p);
 
 // One row of the table "Dati fibre longitudinali".
-struct TRigaTabellaFRPLong {
+struct TDatiTabellaFRPLong {
     float Larg = 0, Lungh = 0;  // cm
     int Nstrati = 0;
     float SpesStrati = 0;       // mm
@@ -90,10 +90,20 @@ struct TZonaTrasvFRP {
     float Ancoraggio = 0;
 };
 
+using TvetDatiTabellaFRPLong = std::vector<TDatiTabellaFRPLong>;
+
+// n points on the circle of centre (cx, cy) and radius r, point i at i·2π/n.
+std::vector<TPointS> PoligonoCerchio(int n, float cx, float cy, float r);
+// "A" to "F" for the indices 0 to 5, empty otherwise.
+std::string LetteraSezione(std::size_t i);
 int LarghezzaTestoFRP(const std::string& t, int h);
+// A table cell w wide and 2h high, top-left corner (x, y), its text at the
+// centre; it widens `ing`. Given no record it only measures.
+void DisegnaCellaTabella(TDisegnoConsolidamento* c, TIngombroFRP& ing, const std::string& t, int h, float w, float y,
+                         float x);
 // Top-left corner at (x, y); cells 2h high on the texts' layer.
 TIngombroFRP DisegnaTabellaFibreLongitudinali(TDisegnoConsolidamento* c, int h, bool trattini,
-                                              const std::vector<TRigaTabellaFRPLong>& righe, float y, float x);
+                                              const std::vector<TDatiTabellaFRPLong>& righe, float y, float x);
 // Zone 1 and zone 2 (beams: FTF, FTI; columns: foot, head) with their
 // lengths (cm); nothing and an empty extent when neither is present.
 TIngombroFRP DisegnaTabellaFibreTrasversali(TDisegnoConsolidamento* c, int h, bool trattini, bool piedeTesta,
@@ -109,7 +119,7 @@ TZonaTrasvFRP ZonaTrasvRecordFRP(const nubrel::TRecordFrp& r, std::size_t offset
 // the face's sheets, length L·p/100, layers, thickness, anchorage present
 // when the end's anchorage extension (zone 1 end I, zone 3 end J) is at
 // least 3.
-std::vector<TRigaTabellaFRPLong> RigheFibreLongTrave(const nubrel::TRecordFrp& r, float L);
+std::vector<TDatiTabellaFRPLong> RigheFibreLongTrave(const nubrel::TRecordFrp& r, float L);
 
 // The FRP section sheet of a model member (global index): its wrapped
 // section, the table of its longitudinal sheets or strips and the legend
@@ -119,7 +129,7 @@ std::vector<TRigaTabellaFRPLong> RigheFibreLongTrave(const nubrel::TRecordFrp& r
 struct TSezioneFrpAsta {
     TDisegnoConsolidamento Disegno;
     TParametriSezioneFRP Parametri;
-    std::vector<TRigaTabellaFRPLong> Righe;
+    std::vector<TDatiTabellaFRPLong> Righe;
     TIngombroFRP Sezione, Tabella;
     std::string Errore;
 };
