@@ -961,6 +961,62 @@ TEST(PlintiPali, BicchiereNellaCorsa)
     EXPECT_EQ(vuoto.dopo[checkdata::plinto::Esito], checkdata::EV_KO);
 }
 
+// The shaft's shear under the damage-limit set, with the spiral the
+// ultimate design laid (bars of 16 mm: 9 cm in the critical zone at the
+// head) and the same strengths: 192 000 daN on the cap put 48 000 daN on
+// each head, above the spiral's 47 205.84 daN (code 144); the ultimate
+// set's own 2 000 daN as damage set pass. The record keeps the rows the
+// result listing reads.
+TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = {{200000, 15000, 30000, 192000, 0}};
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    const auto& g = run.Ris.pali.sezione.progetto;
+    const auto& s = run.Ris.pali.sld;
+    ASSERT_TRUE(run.Ris.pali.sezione.eseguita);
+    ASSERT_EQ(g.fi, 16);
+    EXPECT_DOUBLE_EQ(g.passoZonaCritica, 9);
+    ASSERT_TRUE(s.taglioEseguito);
+    ASSERT_EQ(s.Tau_VrdSLD.size(), g.sezioni.size());
+    EXPECT_NEAR(s.VsdXSLD[0], 48000, 1e-6 * 48000);
+    EXPECT_NEAR(s.VsdYSLD[0], 0, 1e-9);
+    EXPECT_NEAR(s.Tau_VrdSLD[0], 47205.8444, 0.01);
+    EXPECT_NEAR(s.CstaglioSLD[0], 0.983455, 1e-5);
+    EXPECT_DOUBLE_EQ(s.VettCotanTeta_Sld[0], 2.5);
+    EXPECT_FALSE(s.EsitoTagliosld);
+    EXPECT_EQ(s.CodeErrorTaglio_SLD, 144);
+
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    namespace P = ris_plinto::palo;
+    const uint8_t* R = blocco.data() + ris_plinto::Inizio;
+    auto campo = [&](std::size_t off) {
+        float v = 0;
+        std::memcpy(&v, R + off, 4);
+        return v;
+    };
+    EXPECT_NEAR(campo(P::VsdX_Sld), 48000, 0.05);
+    EXPECT_NEAR(campo(P::Tau_Vrd_Sld), 47205.8444, 0.05);
+    EXPECT_NEAR(campo(P::CsTaglio_Sld), 0.983455, 1e-5);
+    EXPECT_EQ(R[P::CodeErrorTaglio_SLD], 144);
+
+    d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.sld.taglioEseguito);
+    EXPECT_NEAR(r.pali.sld.VsdXSLD[0], 500, 1e-6 * 500);
+    EXPECT_TRUE(r.pali.sld.EsitoTagliosld);
+    EXPECT_EQ(r.pali.sld.CodeErrorTaglio_SLD, 0);
+}
+
 // The damage-limit results of a cap on bored piles and of a cap on
 // micropiles into the record and back: the factors of the calculation,
 // every flag of a run that did not ask for them "not performed".

@@ -258,19 +258,47 @@ void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFond
     }
 }
 
+TTaglioSezionePalo TaglioSezionePalo(double D, int fiSpirale, double fcd, double fywd, double cotTetaMin,
+                                     double cotTetaMax, double Vd, double N, double passo)
+{
+    TTaglioSezionePalo t;
+    const double dUtile = 0.8 * D, bw = dUtile;
+    const double Asw = 2 * std::numbers::pi * fiSpirale * fiSpirale / 400.0;
+    if (!(dUtile > 0) || !(Asw > 0) || !(fywd > 0) || !(fcd > 0))
+        return t;
+    const double cotMin = std::max(1.0, std::min(cotTetaMin, cotTetaMax));
+    const double cotMax = std::min(2.5, std::max(cotTetaMin, cotTetaMax));
+    // The least compression governs the strut: it helps it least.
+    const double scp = std::max(N, 0.0) / (bw * dUtile);
+    const double ac = scp < 0.25 * fcd ? 1 + scp / fcd : scp <= 0.5 * fcd ? 1.25 : scp < fcd ? 2.5 * (1 - scp / fcd) : 0.0;
+    const double K = 0.9 * dUtile * bw * ac * 0.5 * fcd;  // VRcd = K·cot θ/(1 + cot² θ)
+    double cot = cotMax;
+    if (Vd > 0 && K * cotMax / (1 + cotMax * cotMax) < Vd) {
+        // The strut needs a steeper angle: VRcd(cot θ) = Vd.
+        const double disc = K * K - 4 * Vd * Vd;
+        cot = disc >= 0 ? std::clamp((K + std::sqrt(disc)) / (2 * Vd), cotMin, cotMax) : cotMin;
+    }
+    t.cotTeta = cot;
+    t.VRcd = K * cot / (1 + cot * cot);
+    t.eseguito = true;
+    if (passo > 0) {
+        t.VRd = std::min(t.VRcd, cot * fywd * 0.9 * Asw * dUtile / passo);
+        t.cs = Vd > 0 ? t.VRd / Vd : 100;
+    }
+    return t;
+}
+
 void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r)
 {
     r.esitoTaglio = true;
     r.csTaglioMin = 100;
     r.CodeErrorTaglio = 0;
-    const double dUtile = 0.8 * d.D, bw = dUtile;
+    const double dUtile = 0.8 * d.D;
     const double Asw = 2 * std::numbers::pi * d.fiSpirale * d.fiSpirale / 400.0;
     const double fywd = d.mat.fyd, fcd = d.mat.fcd;
     const int fiL = std::max(r.fi, 1);
     if (!(dUtile > 0) || !(Asw > 0) || !(fywd > 0) || !(fcd > 0))
         return;
-    const double cotMin = std::max(1.0, std::min(d.cotTetaMin, d.cotTetaMax));
-    const double cotMax = std::min(2.5, std::max(d.cotTetaMin, d.cotTetaMax));
     // Critical zone at the head of a pile in a seismic zone: three diameters
     // (EN 1998-5 5.8.4), where the spiral follows the column rules of the
     // code's ductility class (NTC 2018 §7.4.6.2.2: 6 bar diameters in class
@@ -282,8 +310,8 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
         passoMaxCritico = std::min(passoMaxCorrente, std::trunc((d.normativa == vantor::TNormativa::DM2018 ? 6.0 : 8.0) * fiL / 10));
     double pCritico = passoMaxCritico, pCorrente = passoMaxCorrente;
     const auto nSez = r.sezioni.size();
-    std::vector<double> VdSez(nSez, 0), cotSez(nSez, cotMax), passoRichiesto(nSez, 1e9);
-    std::vector<double> VRcdSez(nSez, 0);
+    std::vector<double> VdSez(nSez, 0), passoRichiesto(nSez, 1e9);
+    std::vector<TTaglioSezionePalo> tSez(nSez);
     for (std::size_t i = 0; i < nSez; ++i) {
         double Vd = 0, N = 1e30;
         for (const auto& c : d.slu[i]) {
@@ -292,21 +320,10 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
         }
         if (d.slu[i].empty())
             N = 0;
-        // The least compression governs the strut: it helps it least.
-        const double scp = std::max(N, 0.0) / (bw * dUtile);
-        const double ac = scp < 0.25 * fcd ? 1 + scp / fcd : scp <= 0.5 * fcd ? 1.25 : scp < fcd ? 2.5 * (1 - scp / fcd) : 0.0;
-        const double K = 0.9 * dUtile * bw * ac * 0.5 * fcd;  // VRcd = K·cot θ/(1 + cot² θ)
-        double cot = cotMax;
-        if (Vd > 0 && K * cotMax / (1 + cotMax * cotMax) < Vd) {
-            // The strut needs a steeper angle: VRcd(cot θ) = Vd.
-            const double disc = K * K - 4 * Vd * Vd;
-            cot = disc >= 0 ? std::clamp((K + std::sqrt(disc)) / (2 * Vd), cotMin, cotMax) : cotMin;
-        }
         VdSez[i] = Vd;
-        cotSez[i] = cot;
-        VRcdSez[i] = K * cot / (1 + cot * cot);
+        tSez[i] = TaglioSezionePalo(d.D, d.fiSpirale, fcd, fywd, d.cotTetaMin, d.cotTetaMax, Vd, N, 0);
         if (Vd > 0)
-            passoRichiesto[i] = std::trunc(0.9 * dUtile * Asw * fywd * cot / Vd);
+            passoRichiesto[i] = std::trunc(0.9 * dUtile * Asw * fywd * tSez[i].cotTeta / Vd);
         if (r.sezioni[i].z < r.lunghZonaCritica)
             pCritico = std::min(pCritico, passoRichiesto[i]);
         else
@@ -324,9 +341,9 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
         auto& x = r.sezioni[i];
         const double s = x.z < r.lunghZonaCritica ? r.passoZonaCritica : r.passo;
         x.Vd = VdSez[i];
-        x.cotTeta = cotSez[i];
+        x.cotTeta = tSez[i].cotTeta;
         x.passo = s;
-        x.VRd = std::min(VRcdSez[i], cotSez[i] * fywd * 0.9 * Asw * dUtile / s);
+        x.VRd = std::min(tSez[i].VRcd, tSez[i].cotTeta * fywd * 0.9 * Asw * dUtile / s);
         x.csTaglio = x.Vd > 0 ? x.VRd / x.Vd : 100;
         r.csTaglioMin = std::min(r.csTaglioMin, x.csTaglio);
     }

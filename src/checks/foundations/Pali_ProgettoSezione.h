@@ -120,6 +120,18 @@ using TRisProgettoPalo = TDAtiOut_PaloFondazione;
 // on an equivalent web b = d = 0.8·D) with the seismic pile limits.
 TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d);
 
+// Shear of one pile section on the spiral's truss (NTC 2018 §4.1.2.3.5.2,
+// web b = d = 0.8·D, two legs of φ `fiSpirale` mm): under the design shear
+// Vd with the least compression N the strut takes the flattest angle it
+// carries (cot θ within the limits and 1 .. 2.5), VRcd; with a laid pitch
+// `passo` > 0 also VRd = min(VRcd, VRsd) and its factor VRd/Vd (100 with no
+// shear).
+struct TTaglioSezionePalo {
+    double cotTeta = 0, VRcd = 0, VRd = 0, cs = 100;
+    bool eseguito = false;
+};
+TTaglioSezionePalo TaglioSezionePalo(double D, int fiSpirale, double fcd, double fywd, double cotTetaMin,
+                                     double cotTetaMax, double Vd, double N, double passo);
 // The spiral of a designed pile, for the shears of each section.
 void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
 // Service stresses of the designed bars (cracked section, no tension in the

@@ -483,6 +483,15 @@ struct TRisPaliPlinto {
         // The cap's tie as laid against its most loaded pile (140).
         double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;
         uint8_t CodeErrorFlessioneCapo = 0;
+        // Shear of the designed shaft, per section (those of the ultimate
+        // design): the largest |Tx|, |Ty| of the damage-limit combinations,
+        // the resistance with the spiral laid and the damage-limit
+        // strengths, cot θ and the factor; code 144 when a section fails.
+        bool taglioEseguito = false;
+        std::vector<double> VsdXSLD, VsdYSLD, Tau_VrdSLD, VettCotanTeta_Sld, CstaglioSLD;
+        double csTaglioMin = 100;
+        bool EsitoTagliosld = true;
+        uint8_t CodeErrorTaglio_SLD = 0;
     } sld;
     std::string messaggio;
 };

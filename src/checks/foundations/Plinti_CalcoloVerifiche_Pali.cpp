@@ -523,6 +523,12 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     mat.fyd = fyd;
     mat.Es = dp.Es;
     const int ns = std::clamp(dp.numSezioni, 1, 17);
+    // The shear envelope per section of the design, with the least
+    // compression of the two piles (it helps the strut least).
+    const std::size_t nSez = g.sezioni.size();
+    s.VsdXSLD.assign(nSez, 0.0);
+    s.VsdYSLD.assign(nSez, 0.0);
+    std::vector<double> NminSez(nSez, 1e30);
     for (const auto* f : {&f1, &f2}) {
         for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size() && i < f->base.size(); ++i) {
             const auto [Nmax, Nmin, Mx0, My0] = EstremiPaliCombinazione(*f, i, n);
@@ -531,6 +537,12 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
             const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
             TSollecitazioniPalo w;
             SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.L, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
+            for (int kk = 1; kk <= w.numSezioni && static_cast<std::size_t>(kk) <= nSez; ++kk) {
+                const auto m = static_cast<std::size_t>(kk - 1);
+                s.VsdXSLD[m] = std::max(s.VsdXSLD[m], std::fabs(static_cast<double>(w.Tx[kk])));
+                s.VsdYSLD[m] = std::max(s.VsdYSLD[m], std::fabs(static_cast<double>(w.Ty[kk])));
+                NminSez[m] = std::min({NminSez[m], static_cast<double>(w.N[kk]), Nmin + (w.N[kk] - Nmax)});
+            }
             for (int kk = 1; kk <= w.numSezioni; ++kk) {
                 const double M = std::hypot(static_cast<double>(w.Mx[kk]), static_cast<double>(w.My[kk]));
                 // The most and the least loaded pile with the same bending.
@@ -552,6 +564,28 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     }
     if (!(s.CoeffSic > 1))
         segnala(s.CodeErrorPressoFlessione, 143);
+
+    // Shear of the shaft with the spiral the ultimate design laid (its pitch
+    // in the critical zone at the head and below it).
+    if (!(g.passo > 0) || !(g.passoZonaCritica > 0))
+        return;
+    s.taglioEseguito = true;
+    s.Tau_VrdSLD.assign(nSez, 0.0);
+    s.VettCotanTeta_Sld.assign(nSez, 0.0);
+    s.CstaglioSLD.assign(nSez, 100.0);
+    for (std::size_t k = 0; k < nSez; ++k) {
+        const double passo = g.sezioni[k].z < g.lunghZonaCritica ? g.passoZonaCritica : g.passo;
+        const double Vd = std::max(s.VsdXSLD[k], s.VsdYSLD[k]);
+        const double N = NminSez[k] < 1e29 ? NminSez[k] : 0.0;
+        const auto t = TaglioSezionePalo(palo.D, dp.fiSpirale, fcd, fyd, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
+        s.Tau_VrdSLD[k] = t.VRd;
+        s.VettCotanTeta_Sld[k] = t.cotTeta;
+        s.CstaglioSLD[k] = t.cs;
+        s.csTaglioMin = std::min(s.csTaglioMin, t.cs);
+    }
+    s.EsitoTagliosld = s.csTaglioMin >= 1;
+    if (!s.EsitoTagliosld)
+        segnala(s.CodeErrorTaglio_SLD, 144);
 }
 
 // Injected resin piles: the readings must give a shaft, or the user's limit

@@ -914,6 +914,17 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(P::CoeffSic_Sld, FattorePlintoAgg(s.CoeffSic));
         }
         R[P::CodeErrorPressoFlessione_SLD] = s.CodeErrorPressoFlessione;
+        // The shaft's shear per section, on the sections of the ultimate rows.
+        if (s.taglioEseguito) {
+            const std::size_t n = std::min<std::size_t>(s.Tau_VrdSLD.size(), 200);
+            for (std::size_t k = 0; k < n; ++k) {
+                fl(P::VsdX_Sld + 4 * k, s.VsdXSLD[k]);
+                fl(P::VsdY_Sld + 4 * k, s.VsdYSLD[k]);
+                fl(P::Tau_Vrd_Sld + 4 * k, s.Tau_VrdSLD[k]);
+                fl(P::CsTaglio_Sld + 4 * k, s.CstaglioSLD[k]);
+            }
+            R[P::CodeErrorTaglio_SLD] = s.CodeErrorTaglio_SLD;
+        }
     }
     // Micropiles.
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {

@@ -273,3 +273,31 @@ for Ng in (67375.0, 380625.0):
     atteso("MRd", MRd_, [11293616.14, 11293616.14], 11.3)
     atteso("Md", Ra_ * Ng, [9528263.88, None], 9.53)
     atteso("SF", MRd_ / (Ra_ * Ng), [1.185275, 0.209807], 5.05e-07)
+
+# ---------------------------------------------------------------- damage-limit shear of the shaft
+# The spiral laid by the ultimate design (8 mm, two legs) of the shaft with
+# bars of 16 mm: at the head, inside the critical zone 3 D = 180 cm, the
+# pitch is trunc(6 phiL / 10) = 9 cm (NTC 2018 par. 7.4.6.2.2). The
+# damage-limit set puts Tx = 192000 daN on the cap, 48000 daN on each pile
+# head (the Winkler pile's shear at its head is the applied force). The
+# truss of NTC 2018 par. 4.1.2.3.5.2 on b = d = 0.8 D = 48 cm with the
+# damage-limit strengths (those of the body here):
+#   VRcd = 0.9 d b alpha_c 0.5 fcd cot / (1 + cot^2), alpha_c >= 1,
+#   VRsd = 0.9 d Asw / s fyd cot.
+# Even with alpha_c = 1 (a pulled pile) the strut carries 48000 daN at
+# cot = 2.5, so the spiral governs and the section fails (code 144).
+dS = 0.8 * 60
+AswS = 2 * math.pi * 0.8**2 / 4
+passoS = int(6 * 16 / 10)
+VdS = 192000 / 4
+vrcdS = 0.9 * dS * dS * 1.0 * 0.5 * fcd_ * 2.5 / (1 + 2.5**2)
+vrsdS = 0.9 * dS * AswS / passoS * fyd_ * 2.5
+print(f"shaft, damage-limit shear at the head: s={passoS} Vd={VdS:.0f} VRcd(alpha_c 1)={vrcdS:.2f} "
+      f"VRsd={vrsdS:.4f} SF={min(vrcdS, vrsdS) / VdS:.6f}")
+atteso("Vd", VdS, 48000, 0.048)
+atteso("pitch", passoS, 9, 1e-9)
+assert vrcdS > VdS
+atteso("VRd", min(vrcdS, vrsdS), 47205.8444, 0.0472)
+atteso("SF", min(vrcdS, vrsdS) / VdS, 0.983455, 5.05e-07)
+# The ultimate set's own shear, 2000 daN on the cap: 500 daN on each head.
+atteso("Vd", 2000 / 4, 500, 0.0005)
