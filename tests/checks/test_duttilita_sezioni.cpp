@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "checkdata/ULegatureColonna.h"
 #include "checks/sections/UDuttilitaSezioni.h"
 #include "checks/contract/UMessaggiVerifica.h"
 
@@ -171,4 +173,59 @@ TEST(DuttilitaSezioni, CodiciDiVincoloDegliEstremi)
     EXPECT_EQ(FattoreVincoloDaSvincoli(true, false, 1, 1), 0.0f);
     EXPECT_EQ(FattoreVincoloDaSvincoli(false, false, 0, 0), 1.0f);
     EXPECT_EQ(FattoreVincoloDaSvincoli(false, true, 0, 1), 0.5f);
+}
+
+// The foot of the first column of the walls example as its run designs it
+// (riferimenti/duttilita_pilastro_pareti.py): 30 x 40 cm, 12 bars of 12 mm,
+// the hoop of 8 mm at 80 mm, N = 15995 daN, C25/30, B450C with Es = 2.1e6;
+// the building's periods 0.158 and 0.188 s below TC = 0.428 s and q0 = 3.0
+// ask 1.2 (1 + 2 (q0 - 1) TC/T1) = 14.21 and 12.13, the confined section
+// gives 5.51 and 7.82: the ratios 0.388 and 0.645 the example's summary
+// records are the clause's, not a fault of the check.
+TEST(DuttilitaSezioni, PilastroAlPiedeDellEdificioAPareti)
+{
+    checkdata::TDatiPressione dp;
+    dp.bx0 = 212 + 8;
+    dp.by0 = 312 + 8;
+    const std::vector<float> distanze = {212, 312, 212, 312};
+    const double s2 = 10.0 * checkdata::CalcolaPressioneConfinamento(dp, distanze, 80, 12, 8, 450 / 1.15);
+    EXPECT_NEAR(s2, 3.5895, 5e-4);
+
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{-15, -20}, {15, -20}, {15, 20}, {-15, 20}};
+    s.Poligoni.push_back(p);
+    for (float x : {-10.6f, 0.0f, 10.6f})
+        for (float y : {-15.6f, -7.8f, 0.0f, 7.8f, 15.6f})
+            if (x != 0 || std::fabs(y) == 15.6f)
+                s.Ferri.push_back({x, y, 12, 12.f});
+    ASSERT_EQ(s.Ferri.size(), 12u);
+    TMaterialiSLU sn;
+    sn.fcd = 0.85 * 250 / 1.5;
+    sn.fyd = 4500 / 1.15;
+    sn.Es = 2.1e6;
+    sn.eps_ud = 0.0675;
+    TMaterialiSLU ult = sn;
+    float ec2c, ecu2c, fisso, fcdc;
+    CalcolaParametriCalcestruzzoConfinato(static_cast<float>(s2), 1.5f, 250, 0.0035f, 0.002f, ec2c, ecu2c, fisso,
+                                          fcdc);
+    ult.n = 2.0;
+    ult.eps_c2 = ec2c;
+    ult.eps_cu = ecu2c;
+    ult.fcd = fcdc;
+    const TDomandaDuttilitaPilastro dom{3.0f, 0.157792f, 3.0f, 0.187761f, 0.427625f};
+    TDatiVer_DuttilitaPil r;
+    EXPECT_FALSE(VerificaDuttilitaSezionePilastro(s, dom, ult, sn, 15995, 0, r));
+    EXPECT_EQ(r.Codice, CodiceVerifica::Duttilita);
+    struct TAtteso {
+        const std::array<float, 6>& dir;
+        double mu, domanda, rapporto;
+    };
+    for (const TAtteso& a : {TAtteso{r.Dir1, 5.5136, 14.2083, 0.3881}, TAtteso{r.Dir2, 7.8222, 12.1320, 0.6448}}) {
+        EXPECT_FLOAT_EQ(a.dir[0], 15995.0f);
+        EXPECT_NEAR(a.dir[3], a.mu, 0.003);
+        EXPECT_NEAR(a.dir[4], a.domanda, 2e-4);
+        EXPECT_NEAR(a.dir[5], a.rapporto, 3e-4);
+    }
+    EXPECT_NEAR(r.RapportoMin, 0.3881, 3e-4);
 }
