@@ -1,4 +1,5 @@
 #include "checks/bars/UAncoraggiTravata.h"
+#include "checks/bars/UAncoraggiTravata_Geometria.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,54 +13,25 @@ namespace checks {
 
 namespace {
 
+using namespace geometria_ancoraggi;
+
 using checkdata::TPuntoFerro;
 namespace atM = vantor::Matematica;
 
 constexpr double atPi = 3.14159265358979323846;
 
-float atVal(const TVettS& v, std::size_t k, float difetto = 0.0f) { return k < v.size() ? v[k] : difetto; }
-
-TPunti atSegmento(float x1, float y1, float x2, float y2) { return {TPuntoFerro{x1, y1}, TPuntoFerro{x2, y2}}; }
-
 // A vertical line through x reaching `estensione` above and below y.
 TPunti atVerticale(float x, float y, float estensione = 10000.0f)
 {
-    return atSegmento(x, y - estensione, x, y + estensione);
+    return Segmento(x, y - estensione, x, y + estensione);
 }
 
 // The line through (x, e) with slope `a` (radians), from x - 10000 to x + 10000.
 TPunti atLineaPendenza(float x, float e, double a)
 {
     const double t = std::tan(a);
-    return atSegmento(x - 10000.0f, static_cast<float>(e - 10000.0 * t), x + 10000.0f,
+    return Segmento(x - 10000.0f, static_cast<float>(e - 10000.0 * t), x + 10000.0f,
                       static_cast<float>(e + 10000.0 * t));
-}
-
-// The parallel at signed distance `d` (positive to the left of its direction).
-TPunti atParallela(const TPunti& l, double d)
-{
-    TPunti r(2);
-    atM::EqDist(l[0].x, l[0].y, l[1].x, l[1].y, d, r[0].x, r[0].y, r[1].x, r[1].y);
-    return r;
-}
-
-// Crossing of the lines through two segments; false for parallel lines.
-bool atIncrocio(const TPunti& a, const TPunti& b, TPuntoFerro& p)
-{
-    float x = 0, y = 0;
-    int codice = 0;
-    atM::IntersSeg(a[0].x, a[0].y, a[1].x, a[1].y, b[0].x, b[0].y, b[1].x, b[1].y, x, y, codice, 4, 6);
-    if (codice == 4 || codice == 5)
-        return false;
-    p = {x, y};
-    return true;
-}
-
-TPuntoFerro atIncrocioSicuro(const TPunti& a, const TPunti& b, TPuntoFerro difetto)
-{
-    TPuntoFerro p = difetto;
-    atIncrocio(a, b, p);
-    return p;
 }
 
 float atDistanza(const TPuntoFerro& a, const TPuntoFerro& b)
@@ -75,14 +47,6 @@ bool atInQ(const TPuntoFerro& p, const TPuntoFerro& q)
     return std::fabs(p.x - q.x) <= 0.1f && std::fabs(p.y - q.y) <= 1.0f;
 }
 
-bool atTipo(uint8_t t, std::initializer_list<int> tipi)
-{
-    for (int k : tipi)
-        if (t == k)
-            return true;
-    return false;
-}
-
 // Level within the tolerance (degrees): 0, 180 or 360.
 bool atPiano(double gradi, double tol)
 {
@@ -96,14 +60,14 @@ float atLunghezza(const TDatiAncoraggiTravata& d, const TFerriOtt& F, std::size_
 {
     riduzione = 0;
     const float fi = F.fi.at(i);
-    const float h = atVal(d.Dati.AltezzaSez, k);
+    const float h = Valore(d.Dati.AltezzaSez, k);
     TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, d.Copriferro, fi);
     b.Piegata = piegato;
-    b.cd = DistanzaCdBarra(fi, atVal(d.Dati.BaseSez, k), d.Copriferro, F.nFerriPos.at(i), piegato);
+    b.cd = DistanzaCdBarra(fi, Valore(d.Dati.BaseSez, k), d.Copriferro, F.nFerriPos.at(i), piegato);
     return CalcolaLunghezzaAncoraggio(d.DaMateriali, d.FacciaPilastro, piegato ? 1 : 0, d.Regola, senzaMinimo ? 1 : 0,
-                                      d.NumDiametri, atVal(d.fyk, k), atVal(d.fck, k), atVal(d.fctk, k),
-                                      atVal(d.GammaC, k, 1.5f), atVal(d.GammaS, k, 1.15f), fi, larghezza,
-                                      atVal(d.LunghezzeAppoggio, k), riduzione, b);
+                                      d.NumDiametri, Valore(d.fyk, k), Valore(d.fck, k), Valore(d.fctk, k),
+                                      Valore(d.GammaC, k, 1.5f), Valore(d.GammaS, k, 1.15f), fi, larghezza,
+                                      Valore(d.LunghezzeAppoggio, k), riduzione, b);
 }
 
 // The lengths of bar `i` at support `j` anchored into span `s`: straight, and
@@ -135,8 +99,8 @@ TLineeBarre atLineeBarre(float x, float e, double alfa, float h, float c)
 {
     TLineeBarre l;
     l.Estradosso = atLineaPendenza(x, e, alfa);
-    l.Sup = atParallela(l.Estradosso, -c);
-    l.Inf = atParallela(l.Estradosso, -(h - c));
+    l.Sup = Parallela(l.Estradosso, -c);
+    l.Inf = Parallela(l.Estradosso, -(h - c));
     return l;
 }
 
@@ -162,7 +126,7 @@ std::vector<TPuntoFerro> atGamba(const TDatiAncoraggiTravata& d, int32_t j, bool
     }
     const std::size_t k = static_cast<std::size_t>(j);
     const bool doppia = sup ? d.DoppiaPiegaSup : d.DoppiaPiegaInf;
-    const bool oltre = sup ? atVal(d.Larghezze, k) > 0 : k < d.ColonnaSopra.size() && d.ColonnaSopra[k];
+    const bool oltre = sup ? Valore(d.Larghezze, k) > 0 : k < d.ColonnaSopra.size() && d.ColonnaSopra[k];
     if (oltre && !doppia) {
         r.push_back({F.x, F.y + s * L});
         return r;
@@ -188,7 +152,7 @@ void atAllungaEstremoLibero(std::size_t i, const TPunti& linea, float delta, TFe
         return;
     const TPuntoFerro vecchio = p.back();
     TPuntoFerro nuovo = vecchio;
-    if (!atIncrocio(linea, atSegmento(vecchio.x + delta, -1000000.0f, vecchio.x + delta, 1000000.0f), nuovo))
+    if (!Incrocio(linea, Segmento(vecchio.x + delta, -1000000.0f, vecchio.x + delta, 1000000.0f), nuovo))
         return;
     p.back() = nuovo;
     F.AncoraggioFinale.resize(F.Conta(), 0.0f);
@@ -319,27 +283,27 @@ void EseguiAncoraggioPrimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTra
         const TPunti& linea = sup ? b.Sup : b.Inf;
         const TPunti& altra = sup ? b.Inf : b.Sup;
         TPuntoFerro Q, F, G;
-        if (!atIncrocio(linea, l.Asse, Q) || !atIncrocio(linea, l.FacciaOpposta, F) ||
-            !atIncrocio(altra, l.FacciaOpposta, G))
+        if (!Incrocio(linea, l.Asse, Q) || !Incrocio(linea, l.FacciaOpposta, F) ||
+            !Incrocio(altra, l.FacciaOpposta, G))
             return;
         const uint8_t t = Ferri.TipoFerro.at(si);
-        const bool tipoOk = sup ? atTipo(t, {TF_DirittoSup, TF_MonconeSupSx, TF_MonconeSupDx, TF_Sagomato,
+        const bool tipoOk = sup ? TipoTra(t, {TF_DirittoSup, TF_MonconeSupSx, TF_MonconeSupDx, TF_Sagomato,
                                              TF_DirittoAlaInf})
-                                : atTipo(t, {TF_DirittoInf, TF_MonconeInfSx, TF_MonconeInfDx, TF_DirittoAlaSup});
+                                : TipoTra(t, {TF_DirittoInf, TF_MonconeInfSx, TF_MonconeInfDx, TF_DirittoAlaSup});
         if (!tipoOk || !atInQ(p.front(), Q) || !(p.back().x > x))
             return;
         const float Y = atDistanza(Q, F);
         if (l.La <= Y) {
             TPuntoFerro A = p.front();
-            if (atIncrocio(linea, l.Ancoraggio, A))
+            if (Incrocio(linea, l.Ancoraggio, A))
                 atInserisciPrima(p, A);
         } else {
             float V = std::fabs(G.y - F.y);
             const float L = l.LaPiegato - Y;
             if (!sup && j >= 1 && L > V) {
                 // Not past the top-bar line of the span before either.
-                const TPunti prima = atParallela(atLineaPendenza(x, e, d.Dati.InclInizCamp.at(sj - 1)), -c);
-                const TPuntoFerro H = atIncrocioSicuro(prima, l.FacciaOpposta, G);
+                const TPunti prima = Parallela(atLineaPendenza(x, e, d.Dati.InclInizCamp.at(sj - 1)), -c);
+                const TPuntoFerro H = IncrocioSicuro(prima, l.FacciaOpposta, G);
                 V = std::fabs(std::min(G.y, H.y) - F.y);
             }
             p.front() = F;
@@ -414,8 +378,8 @@ void EseguiAncoraggioUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTr
         TPunto3 r;
         const TPunti& linea = sup ? b.Sup : b.Inf;
         const TPunti& altra = sup ? b.Inf : b.Sup;
-        r.Ok = atIncrocio(linea, l.Asse, r.Q) && atIncrocio(linea, l.FacciaOpposta, r.F) &&
-               atIncrocio(altra, l.FacciaOpposta, r.G);
+        r.Ok = Incrocio(linea, l.Asse, r.Q) && Incrocio(linea, l.FacciaOpposta, r.F) &&
+               Incrocio(altra, l.FacciaOpposta, r.G);
         return r;
     };
     // The end point where the anchorage goes: straight along the bar line to
@@ -426,7 +390,7 @@ void EseguiAncoraggioUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTr
         const float Y = atDistanza(r.Q, r.F);
         TPuntoFerro estremo = inizio ? p.front() : p.back();
         if (l.La <= Y) {
-            if (!atIncrocio(linea, l.Ancoraggio, estremo))
+            if (!Incrocio(linea, l.Ancoraggio, estremo))
                 return;
             if (inizio)
                 atInserisciPrima(p, estremo);
@@ -437,8 +401,8 @@ void EseguiAncoraggioUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTr
         float V = std::fabs(r.G.y - r.F.y);
         const float L = l.LaPiegato - Y;
         if (!sup && !inizio && j < d.nCampate && L > V) {
-            const TPunti dopo = atParallela(atLineaPendenza(x, e, d.Dati.InclInizCamp.at(sj)), -c);
-            const TPuntoFerro H = atIncrocioSicuro(dopo, l.FacciaOpposta, r.G);
+            const TPunti dopo = Parallela(atLineaPendenza(x, e, d.Dati.InclInizCamp.at(sj)), -c);
+            const TPuntoFerro H = IncrocioSicuro(dopo, l.FacciaOpposta, r.G);
             V = std::fabs(std::min(r.G.y, H.y) - r.F.y);
         }
         const auto gamba = atGamba(d, j, sup, r.F, L, V, sup ? b.Inf : b.Sup, -1);
@@ -453,14 +417,14 @@ void EseguiAncoraggioUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTr
         }
     };
     // 1: top straight bars, found by their last point.
-    if (const auto r = punti(true); r.Ok && atTipo(t, {TF_DirittoSup, TF_Sagomato, TF_DirittoAlaInf}) &&
+    if (const auto r = punti(true); r.Ok && TipoTra(t, {TF_DirittoSup, TF_Sagomato, TF_DirittoAlaInf}) &&
                                     atInQ(p.back(), r.Q) && p.front().x < x) {
         ancora(true, false, r);
         Ferri.AncoraggioAggiuntoFinale[si] = l.R;
     }
     // 2: top stubs, found by their first point.
     if (const auto r = punti(true);
-        r.Ok && atTipo(t, {TF_MonconeSupSx, TF_MonconeSupDx}) && atInQ(p.front(), r.Q) && p.back().x < x) {
+        r.Ok && TipoTra(t, {TF_MonconeSupSx, TF_MonconeSupDx}) && atInQ(p.front(), r.Q) && p.back().x < x) {
         ancora(true, true, r);
         Ferri.AncoraggioAggiuntoIniziale[si] = l.R;
         if (t == TF_MonconeSupDx) {
@@ -471,13 +435,13 @@ void EseguiAncoraggioUltimoAppoggio(int32_t i, int32_t j, const TDatiAncoraggiTr
     }
     // 3: bottom straight bars.
     if (const auto r = punti(false);
-        r.Ok && atTipo(t, {TF_DirittoInf, TF_DirittoAlaSup}) && atInQ(p.back(), r.Q) && p.front().x < x) {
+        r.Ok && TipoTra(t, {TF_DirittoInf, TF_DirittoAlaSup}) && atInQ(p.back(), r.Q) && p.front().x < x) {
         ancora(false, false, r);
         Ferri.AncoraggioAggiuntoFinale[si] = l.R;
     }
     // 4 and 5: bottom stubs; a right-hand one gets its free end lengthened.
     if (const auto r = punti(false);
-        r.Ok && atTipo(t, {TF_MonconeInfSx, TF_MonconeInfDx}) && atInQ(p.front(), r.Q) && p.back().x < x) {
+        r.Ok && TipoTra(t, {TF_MonconeInfSx, TF_MonconeInfDx}) && atInQ(p.front(), r.Q) && p.back().x < x) {
         ancora(false, true, r);
         Ferri.AncoraggioAggiuntoIniziale[si] = l.R;
         if (t == TF_MonconeInfDx) {
@@ -510,8 +474,8 @@ void PiegaFerriEstremiTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
             const TLineeBarre b = atLineeBarre(x, e, alfa, D.AltezzaSez.at(s), c);
             const TPunti asse = atVerticale(x, e), gamba = atVerticale(lato == 0 ? x + c : x - c, e);
             TPuntoFerro Qa, Ra, Q, R;
-            if (!atIncrocio(b.Sup, asse, Qa) || !atIncrocio(b.Inf, asse, Ra) || !atIncrocio(b.Sup, gamba, Q) ||
-                !atIncrocio(b.Inf, gamba, R))
+            if (!Incrocio(b.Sup, asse, Qa) || !Incrocio(b.Inf, asse, Ra) || !Incrocio(b.Sup, gamba, Q) ||
+                !Incrocio(b.Inf, gamba, R))
                 continue;
             auto vicino = [](const TPuntoFerro& a, const TPuntoFerro& q) {
                 return std::fabs(a.x - q.x) <= 1.0f && std::fabs(a.y - q.y) <= 1.0f;
@@ -566,7 +530,7 @@ void CreaMollettoniEstremiTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Fer
         const TLineeBarre b = atLineeBarre(xe, ye, alfa, D.AltezzaSez.at(s), c);
         const TPunti gamba = atVerticale(ultimo ? xe - c : xe + c, ye);
         TPuntoFerro angoloSup{xe, ye}, angoloInf{xe, ye};
-        if (!atIncrocio(b.Sup, gamba, angoloSup) || !atIncrocio(b.Inf, gamba, angoloInf))
+        if (!Incrocio(b.Sup, gamba, angoloSup) || !Incrocio(b.Inf, gamba, angoloInf))
             continue;
         for (int fi = dmin; fi <= dmax; ++fi) {
             const bool chiudi = s < d.Estremi.size() && d.Estremi[s];
@@ -701,14 +665,14 @@ void TagliaFerriAlaAppoggi(int32_t nCampate, const TVettS& Larghezze, const TVet
         if (std::fabs(p.front().x - x0) <= 1.0f) {
             const float xf = x0 - (Larghezze.at(0) / 2 - Copriferro);
             TPuntoFerro q = p.front();
-            if (atIncrocio(atSegmento(p[0].x, p[0].y, p[1].x, p[1].y), atVerticale(xf, p[0].y), q))
+            if (Incrocio(Segmento(p[0].x, p[0].y, p[1].x, p[1].y), atVerticale(xf, p[0].y), q))
                 p.front() = q;
         }
         const std::size_t u = p.size() - 1;
         if (std::fabs(p.back().x - xn) <= 1.0f) {
             const float xf = xn + Larghezze.at(n) / 2 - Copriferro;
             TPuntoFerro q = p.back();
-            if (atIncrocio(atSegmento(p[u - 1].x, p[u - 1].y, p[u].x, p[u].y), atVerticale(xf, p[u].y), q))
+            if (Incrocio(Segmento(p[u - 1].x, p[u - 1].y, p[u].x, p[u].y), atVerticale(xf, p[u].y), q))
                 p.back() = q;
         }
     }
@@ -743,8 +707,8 @@ namespace {
 // mm long, centred on it): a crossing on both.
 bool atSegmentoAttraversato(const TPunti& p, std::size_t k, const TPuntoFerro& P, TPuntoFerro& C)
 {
-    const TPunti prova = atSegmento(P.x, P.y - 50, P.x, P.y + 50);
-    if (!atIncrocio(prova, atSegmento(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y), C))
+    const TPunti prova = Segmento(P.x, P.y - 50, P.x, P.y + 50);
+    if (!Incrocio(prova, Segmento(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y), C))
         return false;
     if (std::fabs(C.y - P.y) > 50.0f + 0.01f)
         return false;
@@ -833,7 +797,7 @@ TEsitoAncoraggiTravata FerriSugliAssiAppoggi(const TDatiAncoraggiTravata& d, con
                 std::lower_bound(assi.begin(), assi.begin() + static_cast<std::ptrdiff_t>(fine), a.x - 1.0f) -
                 assi.begin());
             for (; k < fine && assi[k] <= a.x + 1.0f; ++k)
-                if (std::fabs(a.x - assi[k]) <= 1.0f && atVal(d.Larghezze, k) > 0) {
+                if (std::fabs(a.x - assi[k]) <= 1.0f && Valore(d.Larghezze, k) > 0) {
                     suAsse = true;
                     xa = a.x;
                 }
@@ -874,7 +838,7 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
             const std::size_t sj = static_cast<std::size_t>(j);
             if (Ferri.Coordinate[i].size() < 2)
                 continue;
-            const float a0 = atVal(D.Ala, sj - 1), a1 = atVal(D.Ala, sj);
+            const float a0 = Valore(D.Ala, sj - 1), a1 = Valore(D.Ala, sj);
             const float tolAla = std::max(1e-4f, 1e-4f * std::min(std::fabs(a0), std::fabs(a1)));
             if (!(std::fabs(D.AltezzaSez[sj - 1] - D.AltezzaSez[sj]) > 10.0f || std::fabs(a0 - a1) > tolAla))
                 continue;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "checks/bars/UAncoraggiTravata.h"
+#include "checks/bars/UAncoraggiTravata_Geometria.h"
 
 #include "platform/vantor/Matematica.h"
 
@@ -17,28 +18,11 @@ namespace checks {
 
 namespace {
 
+using namespace geometria_ancoraggi;
+
 using checkdata::TPuntoFerro;
 
-float aaVal(const TVettS& v, std::size_t k, float difetto = 0.0f) { return k < v.size() ? v[k] : difetto; }
 bool aaFlag(const std::vector<bool>& v, std::size_t k) { return k < v.size() && v[k]; }
-
-TPunti aaSeg(float x1, float y1, float x2, float y2) { return {TPuntoFerro{x1, y1}, TPuntoFerro{x2, y2}}; }
-TPunti aaVert(float x) { return aaSeg(x, -100000.0f, x, 100000.0f); }
-
-TPuntoFerro aaX(const TPunti& a, const TPunti& b)
-{
-    float x = a[0].x, y = a[0].y;
-    int codice = 0;
-    vantor::Matematica::IntersSeg(a[0].x, a[0].y, a[1].x, a[1].y, b[0].x, b[0].y, b[1].x, b[1].y, x, y, codice, 4, 6);
-    if (codice == 4 || codice == 5)
-        return a[0];
-    return {x, y};
-}
-
-float aaDist(const TPuntoFerro& a, const TPuntoFerro& b)
-{
-    return static_cast<float>(std::hypot(double(a.x) - b.x, double(a.y) - b.y));
-}
 
 // The top-bar and bottom-bar lines of span s through support point (x, e)
 // with slope `a`.
@@ -48,7 +32,7 @@ struct TLineeAa {
 TLineeAa aaLinee(float x, float e, double a, float h, float c)
 {
     const double t = std::tan(a);
-    const TPunti est = aaSeg(x - 10000.0f, static_cast<float>(e - 10000.0 * t), x + 10000.0f,
+    const TPunti est = Segmento(x - 10000.0f, static_cast<float>(e - 10000.0 * t), x + 10000.0f,
                              static_cast<float>(e + 10000.0 * t));
     TLineeAa l;
     l.Sup.resize(2);
@@ -82,10 +66,10 @@ float aaAncoraEstremo(TPunti& p, const TEstremo& e)
         else
             p.push_back(q);
     };
-    const TPuntoFerro P = aaX(e.G, aaVert(e.XFaccia));
+    const TPuntoFerro P = IncrocioOPrimo(e.G, Verticale(e.XFaccia));
     aggiungi(P);
-    const TPuntoFerro Q = aaX(e.G, aaVert(e.XAsse));
-    const float a = aaDist(P, Q);
+    const TPuntoFerro Q = IncrocioOPrimo(e.G, Verticale(e.XAsse));
+    const float a = Distanza(P, Q);
     float A = a;
     if (a >= e.L) {
         aggiungi({P.x, P.y + e.Giu * e.Gamba});
@@ -96,8 +80,8 @@ float aaAncoraEstremo(TPunti& p, const TEstremo& e)
         aggiungi({P.x, P.y + e.Giu * m});
         return A + m;
     }
-    const TPuntoFerro K = aaX(aaVert(P.x), e.H);
-    const float h = aaDist(P, K);
+    const TPuntoFerro K = IncrocioOPrimo(Verticale(P.x), e.H);
+    const float h = Distanza(P, K);
     // Whole millimetres: a leg a fraction longer than the room still fits.
     if (std::trunc(m) <= std::trunc(h)) {
         aggiungi({P.x, P.y + e.Giu * m});
@@ -108,10 +92,10 @@ float aaAncoraEstremo(TPunti& p, const TEstremo& e)
     if (!e.Doppia)
         return A;
     const float m2 = m - h;
-    const TPuntoFerro K2 = aaX(e.H, aaVert(e.XArresto));
-    const float h2 = aaDist(K, K2);
+    const TPuntoFerro K2 = IncrocioOPrimo(e.H, Verticale(e.XArresto));
+    const float h2 = Distanza(K, K2);
     if (std::trunc(m2) <= std::trunc(h2)) {
-        aggiungi(aaX(e.H, aaVert(K.x + e.VersoAsse * m2)));
+        aggiungi(IncrocioOPrimo(e.H, Verticale(K.x + e.VersoAsse * m2)));
         return A + m2;
     }
     aggiungi(K2);
@@ -125,13 +109,13 @@ void aaAllungaMoncone(TPunti& p, const TPunti& linea, float L)
     if (p.size() < 2)
         return;
     const TPuntoFerro a = p[p.size() - 2], b = p.back();
-    const double l = aaDist(a, b);
+    const double l = Distanza(a, b);
     if (l <= 0)
         return;
     const double ux = (double(b.x) - a.x) / l, uy = (double(b.y) - a.y) / l;
     const TPuntoFerro T{static_cast<float>(b.x + L * ux), static_cast<float>(b.y + L * uy)};
-    const TPunti ortogonale = aaSeg(T.x, T.y, static_cast<float>(T.x - 100 * uy), static_cast<float>(T.y + 100 * ux));
-    p.push_back(aaX(ortogonale, linea));
+    const TPunti ortogonale = Segmento(T.x, T.y, static_cast<float>(T.x - 100 * uy), static_cast<float>(T.y + 100 * ux));
+    p.push_back(IncrocioOPrimo(ortogonale, linea));
 }
 
 void aaRegistra(TFerriOtt& F, std::size_t i, bool inizio, float A, float r)
@@ -145,14 +129,6 @@ void aaRegistra(TFerriOtt& F, std::size_t i, bool inizio, float A, float r)
     (inizio ? F.AncoraggioAggiuntoIniziale : F.AncoraggioAggiuntoFinale)[i] = r;
 }
 
-bool aaTipo(uint8_t t, std::initializer_list<int> tipi)
-{
-    for (int k : tipi)
-        if (t == k)
-            return true;
-    return false;
-}
-
 // The end supports, both sets: `ultimo` the last support.
 void aaAppoggioEstremo(bool ultimo, bool sup, const TDatiAncoraggiTravata& d, const TAncoraggiAppoggi& o,
                        TFerriOtt& F)
@@ -163,12 +139,12 @@ void aaAppoggioEstremo(bool ultimo, bool sup, const TDatiAncoraggiTravata& d, co
         return;
     const std::size_t k = ultimo ? static_cast<std::size_t>(n) : 0, s = ultimo ? k - 1 : 0;
     const auto& D = d.Dati;
-    const float B = aaVal(d.Larghezze, k);
+    const float B = Valore(d.Larghezze, k);
     if (!(B > 0.1f))
         return;
     const float Xa = D.CoordAssePil.at(k), c = d.Copriferro;
-    const double alfa = ultimo ? aaVal(D.InclFinCamp, s) : aaVal(D.InclInizCamp, s);
-    const TLineeAa l = aaLinee(Xa, D.EstradossoTrave.at(k), alfa, aaVal(D.AltezzaSez, s), c);
+    const double alfa = ultimo ? Valore(D.InclFinCamp, s) : Valore(D.InclInizCamp, s);
+    const TLineeAa l = aaLinee(Xa, D.EstradossoTrave.at(k), alfa, Valore(D.AltezzaSez, s), c);
     const float verso = ultimo ? 1.0f : -1.0f; // outward
     TEstremo e;
     e.G = sup ? l.Sup : l.Inf;
@@ -191,8 +167,8 @@ void aaAppoggioEstremo(bool ultimo, bool sup, const TDatiAncoraggiTravata& d, co
             return LunghezzaAncoraggioFerro(d, F, static_cast<int32_t>(i), static_cast<int32_t>(s), true, B, true, r);
         };
         if (!ultimo) {
-            const bool tipo = sup ? aaTipo(t, {TF_DirittoSup, TF_MonconeSupSx, TF_Sagomato})
-                                  : aaTipo(t, {TF_DirittoInf, TF_MonconeInfSx, TF_DirittoAlaSup});
+            const bool tipo = sup ? TipoTra(t, {TF_DirittoSup, TF_MonconeSupSx, TF_Sagomato})
+                                  : TipoTra(t, {TF_DirittoInf, TF_MonconeInfSx, TF_DirittoAlaSup});
             if (!tipo || std::fabs(p.front().x - Xa) > 1.0f)
                 continue;
             e.Inizio = true;
@@ -204,7 +180,7 @@ void aaAppoggioEstremo(bool ultimo, bool sup, const TDatiAncoraggiTravata& d, co
             }
             continue;
         }
-        if ((sup ? aaTipo(t, {TF_DirittoSup, TF_Sagomato}) : aaTipo(t, {TF_DirittoInf, TF_DirittoAlaSup})) &&
+        if ((sup ? TipoTra(t, {TF_DirittoSup, TF_Sagomato}) : TipoTra(t, {TF_DirittoInf, TF_DirittoAlaSup})) &&
             std::fabs(p.back().x - Xa) <= 1.0f) {
             e.Inizio = false;
             e.L = La();
@@ -244,7 +220,7 @@ void AncoraFerriInfUltimoAppoggio(const TDatiAncoraggiTravata& d, const TAncorag
 
 int32_t ConfrontaQuoteIntersezione(const TPunti& P, const TPunti& Q, const TPunti& R)
 {
-    const float yP = aaX(P, R).y, yQ = aaX(Q, R).y;
+    const float yP = IncrocioOPrimo(P, R).y, yQ = IncrocioOPrimo(Q, R).y;
     if (std::fabs(yP - yQ) <= 0.01f)
         return 3;
     return yQ < yP ? 2 : 1;
@@ -259,10 +235,10 @@ void ValutaAncoraggioFerriInferiori(bool Colonna, bool Doppia, float Xasse, floa
         Sinistra = Destra = true;
         return;
     }
-    const TPunti fs = aaVert(Xasse - d), fd = aaVert(Xasse + d);
-    const float medioS = (aaX(B1, fs).y + aaX(T1, fs).y) / 2, medioD = (aaX(B2, fd).y + aaX(T2, fd).y) / 2;
-    Sinistra = !(medioS <= aaX(B2, fs).y);
-    Destra = !(medioD <= aaX(B1, fd).y);
+    const TPunti fs = Verticale(Xasse - d), fd = Verticale(Xasse + d);
+    const float medioS = (IncrocioOPrimo(B1, fs).y + IncrocioOPrimo(T1, fs).y) / 2, medioD = (IncrocioOPrimo(B2, fd).y + IncrocioOPrimo(T2, fd).y) / 2;
+    Sinistra = !(medioS <= IncrocioOPrimo(B2, fs).y);
+    Destra = !(medioD <= IncrocioOPrimo(B1, fd).y);
 }
 
 namespace {
@@ -275,14 +251,14 @@ void aaAppoggioIntermedio(int32_t k, bool sup, const TDatiAncoraggiTravata& d, c
     if (k < 1 || k >= d.nCampate)
         return;
     const auto& D = d.Dati;
-    const float w = aaVal(d.Larghezze, sk);
+    const float w = Valore(d.Larghezze, sk);
     if (!(w > 0.1f))
         return;
     const float X = D.CoordAssePil.at(sk), E = D.EstradossoTrave.at(sk), c = d.Copriferro;
-    const TLineeAa prima = aaLinee(X, E, aaVal(D.InclFinCamp, sk - 1), aaVal(D.AltezzaSez, sk - 1), c);
-    const TLineeAa dopo = aaLinee(X, E, aaVal(D.InclInizCamp, sk), aaVal(D.AltezzaSez, sk), c);
+    const TLineeAa prima = aaLinee(X, E, Valore(D.InclFinCamp, sk - 1), Valore(D.AltezzaSez, sk - 1), c);
+    const TLineeAa dopo = aaLinee(X, E, Valore(D.InclInizCamp, sk), Valore(D.AltezzaSez, sk), c);
     const TPunti &T1 = prima.Sup, &B1 = prima.Inf, &T2 = dopo.Sup, &B2 = dopo.Inf;
-    const TPunti A = aaVert(X);
+    const TPunti A = Verticale(X);
     const float df = w / 2 - c;
     auto pendenza = [](const TPunti& r) { return std::atan((double(r[1].y) - r[0].y) / (double(r[1].x) - r[0].x)); };
     const double aL = pendenza(T1), aR = pendenza(T2);
@@ -303,12 +279,12 @@ void aaAppoggioIntermedio(int32_t k, bool sup, const TDatiAncoraggiTravata& d, c
         int caso = -1;
         const bool inizia = std::fabs(p.front().x - X) <= 1.0f, finisce = std::fabs(p.back().x - X) <= 1.0f;
         if (inizia && p.back().x > X &&
-            (sup ? aaTipo(t, {TF_DirittoSup, TF_MonconeSupSx, TF_Sagomato})
-                 : aaTipo(t, {TF_DirittoInf, TF_MonconeInfSx, TF_DirittoAlaSup})) &&
+            (sup ? TipoTra(t, {TF_DirittoSup, TF_MonconeSupSx, TF_Sagomato})
+                 : TipoTra(t, {TF_DirittoInf, TF_MonconeInfSx, TF_DirittoAlaSup})) &&
             gateS)
             caso = S;
         else if (finisce && p.front().x < X &&
-                 (sup ? aaTipo(t, {TF_DirittoSup, TF_Sagomato}) : aaTipo(t, {TF_DirittoInf, TF_DirittoAlaSup})) &&
+                 (sup ? TipoTra(t, {TF_DirittoSup, TF_Sagomato}) : TipoTra(t, {TF_DirittoInf, TF_DirittoAlaSup})) &&
                  gateD)
             caso = Fine;
         else if (inizia && p.back().x < X && t == (sup ? TF_MonconeSupDx : TF_MonconeInfDx) && gateD)
@@ -392,7 +368,7 @@ void SpezzaFerriDirittiAgliAppoggi(int32_t nCampate, const TDatiFusioneFerri& Da
             const float X = Dati.CoordAssePil.at(static_cast<std::size_t>(k));
             if (!(p[0].x < X && p[1].x > X))
                 continue;
-            const TPuntoFerro C = aaX(p, aaSeg(X, -1000.0f, X, 1000.0f));
+            const TPuntoFerro C = IncrocioOPrimo(p, Segmento(X, -1000.0f, X, 1000.0f));
             const TPuntoFerro fine = p[1];
             p[1] = C;
             p.push_back(fine);

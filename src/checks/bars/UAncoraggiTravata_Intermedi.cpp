@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "checks/bars/UAncoraggiTravata.h"
+#include "checks/bars/UAncoraggiTravata_Geometria.h"
 
 #include "platform/vantor/Matematica.h"
 
@@ -11,11 +12,11 @@ namespace checks {
 
 namespace {
 
+using namespace geometria_ancoraggi;
+
 using checkdata::TPuntoFerro;
 
 constexpr double aiPi = 3.14159265358979323846;
-
-float aiVal(const TVettS& v, std::size_t k, float difetto = 0.0f) { return k < v.size() ? v[k] : difetto; }
 
 bool aiLivello(double radianti)
 {
@@ -34,7 +35,7 @@ bool aiInclinata(const TDatiAncoraggiTravata& d, std::size_t k)
 bool aiSaltaParete(const TDatiAncoraggiTravata& d, std::size_t j)
 {
     const bool parete = (j - 1 < d.Pareti.size() && d.Pareti[j - 1] != 0) || (j < d.Pareti.size() && d.Pareti[j] != 0);
-    return parete && aiVal(d.Larghezze, j) == 0.0f;
+    return parete && Valore(d.Larghezze, j) == 0.0f;
 }
 
 void aiRegistraAggiunto(TFerriOtt& F, std::size_t i, bool iniziale, float R)
@@ -86,15 +87,15 @@ void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
     const float c = d.Copriferro;
     auto parete = [&](std::size_t k) { return k < d.Pareti.size() && d.Pareti[k] == 1; };
     for (std::size_t i = 1; i < n; ++i) {
-        if (aiVal(d.Larghezze, i) != 0.0f || !(parete(i - 1) || parete(i)))
+        if (Valore(d.Larghezze, i) != 0.0f || !(parete(i - 1) || parete(i)))
             continue;
-        const double a = aiVal(D.InclFinCamp, i - 1) * 180.0 / aiPi, b = aiVal(D.InclInizCamp, i) * 180.0 / aiPi;
+        const double a = Valore(D.InclFinCamp, i - 1) * 180.0 / aiPi, b = Valore(D.InclInizCamp, i) * 180.0 / aiPi;
         const bool colmo = aiColmoODiritto(a, b);
         const bool prima = d.Pareti.at(i - 1) != 0; // the wall lies before the support
         const std::size_t s = prima ? i : i - 1;
         const float xi = D.CoordAssePil.at(i), ei = D.EstradossoTrave.at(i);
         // The wall's top-bar line through the support, with the wall's slope there.
-        const double tw = std::tan(prima ? aiVal(D.InclFinCamp, i - 1) : aiVal(D.InclInizCamp, i));
+        const double tw = std::tan(prima ? Valore(D.InclFinCamp, i - 1) : Valore(D.InclInizCamp, i));
         const TPuntoFerro w0{xi - 10000.0f, static_cast<float>(ei - c - 10000.0 * tw)};
         const TPuntoFerro w1{xi + 10000.0f, static_cast<float>(ei - c + 10000.0 * tw)};
         for (std::size_t j = 0; j < Ferri.Conta(); ++j) {
@@ -104,7 +105,7 @@ void AncoraFerriAppoggioParete(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri)
             const uint8_t t = Ferri.TipoFerro[j];
             float R = 0;
             const float L = LunghezzaAncoraggioFerro(d, Ferri, static_cast<int32_t>(j), static_cast<int32_t>(s), true,
-                                                     aiVal(d.Larghezze, i), false, R);
+                                                     Valore(d.Larghezze, i), false, R);
             const float xa = prima ? xi - L : xi + L;
             const TPuntoFerro a0{xa, ei - 10000.0f}, a1{xa, ei + 10000.0f};
             const bool inizia = std::fabs(p.front().x - xi) <= 1.0f, finisce = std::fabs(p.back().x - xi) <= 1.0f;
@@ -189,7 +190,7 @@ void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFer
         for (std::size_t j = 1; j < n; ++j) {
             if (aiSaltaParete(d, j))
                 continue;
-            if (!aiLivello(aiVal(D.InclFinCamp, j - 1)) || !aiLivello(aiVal(D.InclInizCamp, j)))
+            if (!aiLivello(Valore(D.InclFinCamp, j - 1)) || !aiLivello(Valore(D.InclInizCamp, j)))
                 continue;
             const uint8_t t = Ferri.TipoFerro[i];
             if (t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx)
@@ -200,7 +201,7 @@ void ProlungaFerriSuperioriAppoggiIntermedi(const TDatiAncoraggiTravata& d, TFer
             const float X = D.CoordAssePil.at(j), yQ = D.EstradossoTrave.at(j) - d.Copriferro;
             const float W = d.Larghezze.at(j);
             auto inQ = [&](const TPuntoFerro& q) { return aiVicino(q.x, X) && aiVicino(q.y, yQ); };
-            const float b0 = aiVal(D.BaseSez, j - 1), b1 = aiVal(D.BaseSez, j);
+            const float b0 = Valore(D.BaseSez, j - 1), b1 = Valore(D.BaseSez, j);
             const int32_t si = static_cast<int32_t>(i);
             float R = 0;
             // Towards span j - 1 (decreasing x) or span j (increasing x), by
@@ -272,7 +273,7 @@ void AncoraFerriAppoggioStessaAltezza(int32_t i, const TDatiAncoraggiTravata& d,
             consegna();
             continue;
         }
-        if (!aiLivello(aiVal(D.InclFinCamp, j - 1)) || !aiLivello(aiVal(D.InclInizCamp, j)))
+        if (!aiLivello(Valore(D.InclFinCamp, j - 1)) || !aiLivello(Valore(D.InclInizCamp, j)))
             continue;
         if (std::fabs(D.AltezzaSez.at(j) - D.AltezzaSez.at(j - 1)) > 1.0f)
             continue;
@@ -405,7 +406,7 @@ void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d
         for (std::size_t j = 1; j < n; ++j) {
             if (aiSaltaParete(d, j))
                 continue;
-            if (!aiLivello(aiVal(D.InclFinCamp, j - 1)) || !aiLivello(aiVal(D.InclInizCamp, j)))
+            if (!aiLivello(Valore(D.InclFinCamp, j - 1)) || !aiLivello(Valore(D.InclInizCamp, j)))
                 continue;
             const float H0 = D.AltezzaSez.at(j - 1), H1 = D.AltezzaSez.at(j);
             if (passo == 1 ? !(H0 > H1) : !(H0 < H1))
@@ -426,7 +427,7 @@ void AncoraFerriVariazioneAltezzaTrave(int32_t i, const TDatiAncoraggiTravata& d
             a.Faccia = a.X + a.verso * (W / 2 - c);
             a.A = std::fabs(W / 2 - c);
             a.V = std::fabs(Hd - 2 * c);
-            const float B0 = aiVal(D.BaseSez, j - 1), B1 = aiVal(D.BaseSez, j);
+            const float B0 = Valore(D.BaseSez, j - 1), B1 = Valore(D.BaseSez, j);
             const int32_t sj = static_cast<int32_t>(j), jp = sj - 1;
             auto& p = Ferri.Coordinate[si];
             auto L = [&](int32_t k, bool piegato, float larghezza, bool senzaMinimo, float& R) {

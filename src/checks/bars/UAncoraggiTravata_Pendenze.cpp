@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "checks/bars/UAncoraggiTravata.h"
+#include "checks/bars/UAncoraggiTravata_Geometria.h"
 
 #include "platform/vantor/Matematica.h"
 
@@ -18,49 +19,15 @@ namespace checks {
 
 namespace {
 
+using namespace geometria_ancoraggi;
+
 using checkdata::TPuntoFerro;
 namespace apM = vantor::Matematica;
 
 constexpr double apPi = 3.14159265358979323846;
 constexpr double apTolAng = 0.01; // degrees, every slope comparison
 
-float apVal(const TVettS& v, std::size_t k, float difetto = 0.0f) { return k < v.size() ? v[k] : difetto; }
-
-TPunti apSeg(float x1, float y1, float x2, float y2) { return {TPuntoFerro{x1, y1}, TPuntoFerro{x2, y2}}; }
-TPunti apVert(float x) { return apSeg(x, -100000.0f, x, 100000.0f); }
-TPunti apOriz(float x, float y) { return apSeg(x - 100000.0f, y, x + 100000.0f, y); }
-
-TPunti apParallela(const TPunti& l, double d)
-{
-    TPunti r(2);
-    apM::EqDist(l[0].x, l[0].y, l[1].x, l[1].y, d, r[0].x, r[0].y, r[1].x, r[1].y);
-    return r;
-}
-
-bool apIncrocio(const TPunti& a, const TPunti& b, TPuntoFerro& p)
-{
-    float x = 0, y = 0;
-    int codice = 0;
-    apM::IntersSeg(a[0].x, a[0].y, a[1].x, a[1].y, b[0].x, b[0].y, b[1].x, b[1].y, x, y, codice, 4, 6);
-    if (codice == 4 || codice == 5)
-        return false;
-    p = {x, y};
-    return true;
-}
-
-// The crossing of two lines the gates never leave parallel; for a
-// degenerate input the first point of `a` stands for it.
-TPuntoFerro apX(const TPunti& a, const TPunti& b)
-{
-    TPuntoFerro p = a[0];
-    apIncrocio(a, b, p);
-    return p;
-}
-
-float apDist(const TPuntoFerro& a, const TPuntoFerro& b)
-{
-    return static_cast<float>(std::hypot(double(a.x) - b.x, double(a.y) - b.y));
-}
+TPunti apOriz(float x, float y) { return Segmento(x - 100000.0f, y, x + 100000.0f, y); }
 
 // Degrees within 0..360.
 double apGradi(double radianti)
@@ -98,7 +65,7 @@ struct TBarraAppoggio {
         A = d.Dati.CoordAssePil.at(sj);
         E = d.Dati.EstradossoTrave.at(sj);
         c = d.Copriferro;
-        B = apVal(d.Larghezze, sj);
+        B = Valore(d.Larghezze, sj);
         d0 = B / 2 - c;
     }
     // La(s; colonna, corta, larghezza): the one routine; the cell keeps the
@@ -118,10 +85,10 @@ struct TBarraAppoggio {
     void accoda(const TPuntoFerro& q) { p().push_back(q); }
     void anteponi(const TPuntoFerro& q) { p().insert(p().begin(), q); }
     uint8_t tipo() const { return F.TipoFerro[si]; }
-    float bL() const { return apVal(d.Dati.BaseSez, sj - 1); }
-    float bR() const { return apVal(d.Dati.BaseSez, sj); }
-    float hL() const { return apVal(d.Dati.AltezzaSez, sj - 1); }
-    float hR() const { return apVal(d.Dati.AltezzaSez, sj); }
+    float bL() const { return Valore(d.Dati.BaseSez, sj - 1); }
+    float bR() const { return Valore(d.Dati.BaseSez, sj); }
+    float hL() const { return Valore(d.Dati.AltezzaSez, sj - 1); }
+    float hR() const { return Valore(d.Dati.AltezzaSez, sj); }
     float Ap() const { return d.Dati.CoordAssePil.at(sj - 1); }
     float As() const { return d.Dati.CoordAssePil.at(sj + 1); }
     void registraInizio()
@@ -162,9 +129,9 @@ struct TBarraAppoggio {
     void estremoLiberoSuLinea(const TPunti& linea, float x)
     {
         TPuntoFerro n = ultimo();
-        if (!apIncrocio(linea, apVert(x), n))
+        if (!Incrocio(linea, Verticale(x), n))
             return;
-        const float l = apDist(ultimo(), n);
+        const float l = Distanza(ultimo(), n);
         ultimo() = n;
         F.AncoraggioFinale.resize(F.Conta(), 0.0f);
         F.AncoraggioAggiuntoFinale.resize(F.Conta(), 0.0f);
@@ -193,13 +160,13 @@ void AllungaMonconiCampataInclinata(int32_t i, int32_t j, const TDatiAncoraggiTr
     if (apInclinata(d, sj) && (t == TF_MonconeSupSx || t == TF_MonconeInfSx)) {
         const float x = p.back().x + LunghezzaAncoraggioFerro(d, Ferri, i, j, false, 0.0f, true, r);
         TPuntoFerro q = p.back();
-        if (apIncrocio(Linea, apVert(x), q))
+        if (Incrocio(Linea, Verticale(x), q))
             p.back() = q;
     }
     if (apInclinata(d, sj - 1) && (t == TF_MonconeSupDx || t == TF_MonconeInfDx)) {
         const float x = p.back().x - LunghezzaAncoraggioFerro(d, Ferri, i, j - 1, false, 0.0f, true, r);
         TPuntoFerro q = p.back();
-        if (apIncrocio(Linea, apVert(x), q))
+        if (Incrocio(Linea, Verticale(x), q))
             p.back() = q;
     }
 }
@@ -222,8 +189,8 @@ void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t
     if (op == Nulla)
         return;
     const bool sx = op == InizioSx;
-    const float X = sx ? CoordAssePil.at(sj - 1) - (0.5f * apVal(Larghezze, sj - 1) - Copriferro)
-                       : CoordAssePil.at(sj + 1) + (0.5f * apVal(Larghezze, sj + 1) - Copriferro);
+    const float X = sx ? CoordAssePil.at(sj - 1) - (0.5f * Valore(Larghezze, sj - 1) - Copriferro)
+                       : CoordAssePil.at(sj + 1) + (0.5f * Valore(Larghezze, sj + 1) - Copriferro);
     auto oltre = [&](const TPuntoFerro& q) { return sx ? q.x < X : q.x > X; };
     const auto n = static_cast<std::size_t>(std::count_if(p.begin(), p.end(), oltre));
     // One point beyond the face is kept and pulled back onto it along the
@@ -233,7 +200,7 @@ void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t
             p.erase(p.end() - static_cast<std::ptrdiff_t>(n - 1), p.end());
         if (p.size() >= 2 && oltre(p.back())) {
             TPuntoFerro q = p.back();
-            if (apIncrocio(apSeg(p[p.size() - 2].x, p[p.size() - 2].y, p.back().x, p.back().y), apVert(X), q))
+            if (Incrocio(Segmento(p[p.size() - 2].x, p[p.size() - 2].y, p.back().x, p.back().y), Verticale(X), q))
                 p.back() = q;
         }
         return;
@@ -242,7 +209,7 @@ void TagliaFerroFiliPilastriAdiacenti(int32_t i, int32_t j, bool Inizio, uint8_t
         p.erase(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n - 1));
     if (p.size() >= 2 && oltre(p.front())) {
         TPuntoFerro q = p.front();
-        if (apIncrocio(apSeg(p[0].x, p[0].y, p[1].x, p[1].y), apVert(X), q))
+        if (Incrocio(Segmento(p[0].x, p[0].y, p[1].x, p[1].y), Verticale(X), q))
             p.front() = q;
     }
 }
@@ -256,7 +223,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     using namespace checkdata;
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
-    const double aL = apGradi(apVal(D.InclFinCamp, b.sj - 1)), aR = apGradi(apVal(D.InclInizCamp, b.sj));
+    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
     if (!apLivello(aL) || b.p().size() < 2)
         return;
     const bool sale = apSale(aR), scende = apScende(aR);
@@ -274,7 +241,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         return f.x < b.Ap() || s.x < b.Ap() || std::fabs(f.x - b.Ap()) <= 1.0f || (f.x < b.A && apInclinata(d, jl));
     };
     auto versoSinistra = [&]() { return b.ultimo().x > b.Ap() || (b.ultimo().x < b.A && apInclinata(d, jl)); };
-    const TPuntoFerro P1 = apX(AX, TR), P2 = apX(AX, BR), P3 = apX(AX, TL), P5 = apX(AX, BL);
+    const TPuntoFerro P1 = IncrocioOPrimo(AX, TR), P2 = IncrocioOPrimo(AX, BR), P3 = IncrocioOPrimo(AX, TL), P5 = IncrocioOPrimo(AX, BL);
     const bool sel1 = apInP(b.primo(), P1) && b.ultimo().x > b.A;
     const bool larghiR = b.bR() > b.bL(), stretteR = b.bR() < b.bL();
     if (sale) {
@@ -283,7 +250,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (larghiR)
                 b.estremo();
             else {
-                const auto Q1 = apX(TR, BL), Q2 = apX(TR, AL), Q3 = apX(TR, FL);
+                const auto Q1 = IncrocioOPrimo(TR, BL), Q2 = IncrocioOPrimo(TR, AL), Q3 = IncrocioOPrimo(TR, FL);
                 if (Q1.x <= Q2.x && Q3.x <= Q2.x)
                     b.anteponi(Q2);
                 else if (Q2.x >= Q1.x) {
@@ -303,22 +270,22 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (larghiR)
                 b.estremo();
             else {
-                const auto S1 = apX(BL, FR), S2 = apX(FR, BR);
+                const auto S1 = IncrocioOPrimo(BL, FR), S2 = IncrocioOPrimo(FR, BR);
                 if (S1.y < S2.y + 30) {
-                    const auto Q1 = apX(BR, BL), Q2 = apX(AL, BR);
+                    const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AL, BR);
                     if (Q1.x > Q2.x) {
                         b.primo() = Q1;
-                        b.anteponi(apX(BL, AL));
+                        b.anteponi(IncrocioOPrimo(BL, AL));
                     } else
                         b.anteponi(Q2);
                     b.tagliaInizioPrecedente();
                 } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
-                    const auto T = apX(BL, BR);
+                    const auto T = IncrocioOPrimo(BL, BR);
                     b.primo() = T;
                     b.anteponi({b.A, T.y});
                     b.anteponi({b.A - b.La(jl, true, true, Bp), T.y});
                 } else {
-                    const auto U = apX(FR, BR);
+                    const auto U = IncrocioOPrimo(FR, BR);
                     b.primo() = U;
                     b.anteponi({b.A - b.d0, U.y});
                     b.anteponi({b.A - b.d0, U.y + std::min(b.La(jl, true, true, Bp) - b.d0, hTB)});
@@ -332,10 +299,10 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (stretteR)
                 b.estremo();
             else {
-                const auto Q1 = apX(TL, BR), Q2 = apX(TL, AR);
+                const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(TL, AR);
                 if (Q2.x > Q1.x) {
                     b.accoda(Q1);
-                    b.accoda(apX(BR, AR));
+                    b.accoda(IncrocioOPrimo(BR, AR));
                 } else {
                     const auto u = b.ultimo();
                     b.accoda({u.x + b.La(jr, true, false, Bp), u.y});
@@ -348,10 +315,10 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (stretteR)
                 b.estremo();
             else {
-                const auto Q1 = apX(TL, BR), Q2 = apX(TL, AR);
+                const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(TL, AR);
                 if (Q2.x > Q1.x) {
                     b.anteponi(Q1);
-                    b.anteponi(apX(BR, AR));
+                    b.anteponi(IncrocioOPrimo(BR, AR));
                 } else {
                     const auto f = b.primo();
                     b.anteponi({f.x + b.La(jr, true, false, Bp), f.y});
@@ -365,16 +332,16 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (stretteR)
                 b.estremo();
             else {
-                const auto Q1 = apX(BR, FR), Q2 = apX(BR, BL);
+                const auto Q1 = IncrocioOPrimo(BR, FR), Q2 = IncrocioOPrimo(BR, BL);
                 if (Q1.x <= Q2.x) {
-                    const auto Q3 = apX(BR, BL), Q4 = apX(AR, BL);
+                    const auto Q3 = IncrocioOPrimo(BR, BL), Q4 = IncrocioOPrimo(AR, BL);
                     if (Q3.x < Q4.x) {
                         b.accoda(Q3);
-                        b.accoda(apX(BR, AR));
+                        b.accoda(IncrocioOPrimo(BR, AR));
                     } else
                         b.accoda(Q4);
                 } else {
-                    const auto U = apX(FR, BL);
+                    const auto U = IncrocioOPrimo(FR, BL);
                     if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
                         const auto u = b.ultimo();
                         b.accoda({u.x + b.La(jr, true, false, Bp), u.y});
@@ -392,16 +359,16 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (stretteR)
                 b.estremo();
             else {
-                const auto Q1 = apX(BR, FR), Q2 = apX(BR, BL);
+                const auto Q1 = IncrocioOPrimo(BR, FR), Q2 = IncrocioOPrimo(BR, BL);
                 if (Q1.x <= Q2.x) {
-                    const auto Q3 = apX(BR, BL), Q4 = apX(AR, BL);
+                    const auto Q3 = IncrocioOPrimo(BR, BL), Q4 = IncrocioOPrimo(AR, BL);
                     if (Q3.x < Q4.x) {
                         b.anteponi(Q3);
-                        b.anteponi(apX(BR, AR));
+                        b.anteponi(IncrocioOPrimo(BR, AR));
                     } else
                         b.anteponi(Q4);
                 } else {
-                    const auto U = apX(FR, BL);
+                    const auto U = IncrocioOPrimo(FR, BL);
                     if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
                         const auto f = b.primo();
                         b.anteponi({f.x + b.La(jr, false, false, Bp), f.y});
@@ -412,7 +379,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                             b.anteponi({U.x, y + r});
                         } else {
                             b.primo() = {U.x, y};
-                            b.anteponi({U.x, apX(FR, TL).y});
+                            b.anteponi({U.x, IncrocioOPrimo(FR, TL).y});
                         }
                     }
                 }
@@ -427,7 +394,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (larghiR)
             b.estremo();
         else {
-            const auto Q1 = apX(TL, TR);
+            const auto Q1 = IncrocioOPrimo(TL, TR);
             b.primo() = Q1;
             b.anteponi({Q1.x - b.La(jl, true, false, Bp), Q1.y});
             b.tagliaInizioPrecedente();
@@ -440,9 +407,9 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (larghiR)
             b.estremo();
         else {
-            const auto S1 = apX(BR, FL), S2 = apX(BL, FL);
+            const auto S1 = IncrocioOPrimo(BR, FL), S2 = IncrocioOPrimo(BL, FL);
             if (S2.y <= S1.y) {
-                const auto Q1 = apX(TL, BR), Q2 = apX(AL, BR);
+                const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(AL, BR);
                 if (Q2.x < Q1.x) {
                     b.anteponi(Q1);
                     b.anteponi({Q2.x, Q1.y});
@@ -450,13 +417,13 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                     b.anteponi(Q2);
                 b.tagliaInizioPrecedente();
             } else {
-                const float Lc = static_cast<float>(std::fabs(std::cos(apVal(D.InclInizCamp, jr)))) *
+                const float Lc = static_cast<float>(std::fabs(std::cos(Valore(D.InclInizCamp, jr)))) *
                                  b.La(jr, true, true, Bp);
                 if (!(b.A - S1.x < Lc))
-                    b.anteponi(apX(BR, AL));
+                    b.anteponi(IncrocioOPrimo(BR, AL));
                 else {
                     b.primo() = S1;
-                    const float r = b.La(jr, true, true, Bp) - apDist(apX(BR, AX), S1);
+                    const float r = b.La(jr, true, true, Bp) - Distanza(IncrocioOPrimo(BR, AX), S1);
                     const float h = std::fabs(S1.y - TL[0].y);
                     if (h >= r)
                         b.anteponi({S1.x, S1.y + r});
@@ -473,8 +440,8 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            b.ultimo() = apX(TR, TL);
-            b.accoda(apX(TR, AR));
+            b.ultimo() = IncrocioOPrimo(TR, TL);
+            b.accoda(IncrocioOPrimo(TR, AR));
             b.registraFine();
         }
     }
@@ -482,8 +449,8 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            b.primo() = apX(TR, TL);
-            b.anteponi(apX(TR, AR));
+            b.primo() = IncrocioOPrimo(TR, TL);
+            b.anteponi(IncrocioOPrimo(TR, AR));
             b.registraInizio();
             b.ultimo().x -= b.La(jl, false, false, Bp);
         }
@@ -492,21 +459,21 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            const auto S1 = apX(BR, FR), S2 = apX(BL, FR);
+            const auto S1 = IncrocioOPrimo(BR, FR), S2 = IncrocioOPrimo(BL, FR);
             if (S1.y <= S2.y) {
-                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
                 if (Q1.x < Q2.x) {
                     b.accoda(Q1);
-                    b.accoda(apX(AR, TR));
+                    b.accoda(IncrocioOPrimo(AR, TR));
                 } else
                     b.accoda(Q2);
             } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
                 const auto u = b.ultimo();
                 b.accoda({u.x + b.La(jr, true, true, Bp), u.y});
             } else {
-                const auto U = apX(BL, FR);
+                const auto U = IncrocioOPrimo(BL, FR);
                 b.ultimo() = U;
-                const float r = b.La(jr, true, true, Bp) - b.d0, h = std::fabs(apX(TR, FR).y - U.y);
+                const float r = b.La(jr, true, true, Bp) - b.d0, h = std::fabs(IncrocioOPrimo(TR, FR).y - U.y);
                 b.accoda({U.x, U.y + std::min(r, h)});
             }
             b.registraFine();
@@ -516,22 +483,22 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            const auto S1 = apX(BR, FR), S2 = apX(BL, FR);
+            const auto S1 = IncrocioOPrimo(BR, FR), S2 = IncrocioOPrimo(BL, FR);
             if (S1.y <= S2.y) {
-                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
                 if (Q1.x < Q2.x) {
                     b.anteponi(Q1);
-                    b.anteponi(apX(AR, TR));
+                    b.anteponi(IncrocioOPrimo(AR, TR));
                 } else
                     b.anteponi(Q2);
             } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
                 const auto f = b.primo();
                 b.anteponi({f.x + b.La(jr, true, true, Bp), f.y});
             } else {
-                const auto U = apX(BL, FR);
+                const auto U = IncrocioOPrimo(BL, FR);
                 b.anteponi(U);
                 const float La = b.La(jr, true, true, Bp);
-                const float r = La - b.d0, h = std::fabs(apX(TR, FR).y - U.y), q = La - h - b.d0;
+                const float r = La - b.d0, h = std::fabs(IncrocioOPrimo(TR, FR).y - U.y), q = La - h - b.d0;
                 if (r < h)
                     b.anteponi({U.x, U.y + r});
                 else {
@@ -557,7 +524,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     using namespace checkdata;
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
-    const double aL = apGradi(apVal(D.InclFinCamp, b.sj - 1)), aR = apGradi(apVal(D.InclInizCamp, b.sj));
+    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
     if (!apLivello(aR) || b.p().size() < 2)
         return;
     const bool scende = apScende(aL), sale = apSale(aL);
@@ -569,12 +536,12 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     const TPunti TR = apOriz(b.A, b.E - b.c), BR = apOriz(b.A, b.E - (b.hR() - b.c));
     // The left extrados through the support with the left span's end slope,
     // higher on the left where the span falls towards the support.
-    const double t = std::fabs(std::tan(apVal(D.InclFinCamp, jl)));
+    const double t = std::fabs(std::tan(Valore(D.InclFinCamp, jl)));
     const TPuntoFerro e0{b.A - 100.0f, static_cast<float>(scende ? b.E + 100 * t : b.E - 100 * t)};
     TPunti est = {e0, TPuntoFerro{b.A, b.E}};
-    est[0] = apX(est, apVert(b.A - 10000.0f));
-    est[1] = apX(est, apVert(b.A + 10000.0f));
-    const TPunti TL = apParallela(est, -b.c), BL = apParallela(est, -(b.hL() - b.c));
+    est[0] = IncrocioOPrimo(est, Verticale(b.A - 10000.0f));
+    est[1] = IncrocioOPrimo(est, Verticale(b.A + 10000.0f));
+    const TPunti TL = Parallela(est, -b.c), BL = Parallela(est, -(b.hL() - b.c));
     const float yTR = TR[0].y, yBR = BR[0].y;
     const bool stretteR = b.bR() < b.bL(), larghiR = b.bR() > b.bL();
     auto tipoIn = [&](std::initializer_list<int> tipi) {
@@ -585,7 +552,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 return true;
         return false;
     };
-    const TPuntoFerro PT = apX(AX, TL), PB = apX(AX, BL), PTR = apX(AX, TR), PBR = apX(AX, BR);
+    const TPuntoFerro PT = IncrocioOPrimo(AX, TL), PB = IncrocioOPrimo(AX, BL), PTR = IncrocioOPrimo(AX, TR), PBR = IncrocioOPrimo(AX, BR);
     auto ok = [&]() { return b.p().size() >= 2; };
     auto corto = [&](float yLinea) {
         const auto u = b.ultimo();
@@ -602,7 +569,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 b.estremo();
             else {
                 b.ultimo() = PT;
-                const auto Q1 = apX(BR, TL), Q2 = apX(AR, TL);
+                const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(AR, TL);
                 if (Q1.x < Q2.x) {
                     b.accoda(Q1);
                     b.accoda({Q2.x, Q1.y});
@@ -618,7 +585,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 b.estremo();
             else {
                 b.primo() = PT;
-                const auto Q1 = apX(BR, TL), Q2 = apX(AR, TL);
+                const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(AR, TL);
                 if (Q1.x < Q2.x) {
                     b.anteponi(Q1);
                     b.anteponi({Q2.x, Q1.y});
@@ -634,9 +601,9 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (stretteR)
                 b.estremo();
             else {
-                const auto R1 = apX(BR, FL), R2 = apX(FL, BL);
+                const auto R1 = IncrocioOPrimo(BR, FL), R2 = IncrocioOPrimo(FL, BL);
                 if (R1.y < R2.y + 30) {
-                    const auto Q1 = apX(BR, BL), Q2 = apX(AR, BL);
+                    const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AR, BL);
                     if (Q1.x < Q2.x) {
                         b.ultimo() = Q1;
                         b.accoda({Q2.x, Q1.y});
@@ -644,7 +611,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                         b.accoda(Q2);
                     b.tagliaFine();
                 } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
-                    const auto T = apX(BR, BL);
+                    const auto T = IncrocioOPrimo(BR, BL);
                     b.ultimo() = T;
                     b.accoda({T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
                 } else {
@@ -661,9 +628,9 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             if (stretteR)
                 b.estremo();
             else {
-                const auto R1 = apX(BR, FL), R2 = apX(FL, BL);
+                const auto R1 = IncrocioOPrimo(BR, FL), R2 = IncrocioOPrimo(FL, BL);
                 if (R2.y > R1.y + 30) {
-                    const auto Q1 = apX(BR, BL), Q2 = apX(AR, BL);
+                    const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AR, BL);
                     if (Q1.x < Q2.x) {
                         b.primo() = Q1;
                         b.anteponi({Q2.x, Q1.y});
@@ -671,7 +638,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                         b.anteponi(Q2);
                     b.tagliaInizioSeguente();
                 } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
-                    const auto T = apX(BR, BL);
+                    const auto T = IncrocioOPrimo(BR, BL);
                     b.primo() = T;
                     b.anteponi({T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
                 } else {
@@ -688,10 +655,10 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     // F5 and F6 (R5 and R6): top bars of the right span.
     auto superioreDestra = [&](bool moncone) {
         b.primo() = PTR;
-        const auto Q1 = apX(AL, TR), Q2 = apX(BL, TR);
+        const auto Q1 = IncrocioOPrimo(AL, TR), Q2 = IncrocioOPrimo(BL, TR);
         if (Q1.x < Q2.x) {
             b.anteponi(Q2);
-            b.anteponi(apX(AL, BL));
+            b.anteponi(IncrocioOPrimo(AL, BL));
         } else
             b.anteponi(Q1);
         b.registraInizio();
@@ -701,12 +668,12 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     // F7 and F8: bottom bars of the right span; `sl` the span of the
     // comparison and the leg.
     auto inferioreDestra = [&](std::size_t sl, bool moncone) {
-        const auto R1 = apX(FL, BR), R2 = apX(FL, BL);
+        const auto R1 = IncrocioOPrimo(FL, BR), R2 = IncrocioOPrimo(FL, BL);
         if (!(R2.y > R1.y)) {
-            const auto Q1 = apX(BL, BR), Q2 = apX(AL, BR);
+            const auto Q1 = IncrocioOPrimo(BL, BR), Q2 = IncrocioOPrimo(AL, BR);
             if (Q2.x < Q1.x) {
                 b.anteponi(Q1);
-                b.anteponi(apX(AL, BL));
+                b.anteponi(IncrocioOPrimo(AL, BL));
             } else
                 b.anteponi(Q2);
         } else if (!(b.d0 < b.La(sl, true, true, Bp))) {
@@ -755,8 +722,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            b.accoda(apX(TR, TL));
-            b.accoda(apX(TR, AR));
+            b.accoda(IncrocioOPrimo(TR, TL));
+            b.accoda(IncrocioOPrimo(TR, AR));
             b.registraFine();
             b.tagliaFine();
         }
@@ -767,10 +734,10 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            b.anteponi(apX(TR, TL));
-            b.anteponi(apX(TR, AR));
+            b.anteponi(IncrocioOPrimo(TR, TL));
+            b.anteponi(IncrocioOPrimo(TR, AR));
             const float L = b.La(jl, false, false, Bp);
-            b.ultimo() = apX(TL, apVert(b.ultimo().x - L));
+            b.ultimo() = IncrocioOPrimo(TL, Verticale(b.ultimo().x - L));
             b.registraFine();
             b.tagliaInizioSeguente();
         }
@@ -780,9 +747,9 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            const auto R1 = apX(BL, FR), R2 = apX(BR, FR);
+            const auto R1 = IncrocioOPrimo(BL, FR), R2 = IncrocioOPrimo(BR, FR);
             if (!(R2.y > R1.y)) {
-                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
                 if (Q1.x < Q2.x) {
                     b.accoda(Q1);
                     b.accoda({Q2.x, Q1.y});
@@ -790,9 +757,9 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                     b.accoda(Q2);
                 b.tagliaFine();
             } else {
-                const float s = apDist(apX(BL, AX), R1);
+                const float s = Distanza(IncrocioOPrimo(BL, AX), R1);
                 if (!(s < b.La(jr, true, true, Bp)))
-                    b.accoda(apX(BL, AR));
+                    b.accoda(IncrocioOPrimo(BL, AR));
                 else {
                     b.ultimo() = R1;
                     b.accoda({R1.x, R1.y + std::min(std::fabs(R1.y - yTR), b.La(jr, true, true, Bp) - s)});
@@ -806,9 +773,9 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (stretteR)
             b.estremo();
         else {
-            const auto R1 = apX(BL, FR), R2 = apX(BR, FR);
+            const auto R1 = IncrocioOPrimo(BL, FR), R2 = IncrocioOPrimo(BR, FR);
             if (!(R2.y > R1.y)) {
-                const auto Q1 = apX(BL, TR), Q2 = apX(BL, AR);
+                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
                 if (Q1.x < Q2.x) {
                     b.anteponi(Q1);
                     b.anteponi({Q2.x, Q1.y});
@@ -816,9 +783,9 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                     b.anteponi(Q2);
                 b.tagliaInizioSeguente();
             } else {
-                const float s = apDist(apX(BL, AX), R1);
+                const float s = Distanza(IncrocioOPrimo(BL, AX), R1);
                 if (!(s < b.La(jl, true, true, Bp)))
-                    b.anteponi(apX(BL, AR));
+                    b.anteponi(IncrocioOPrimo(BL, AR));
                 else {
                     b.anteponi(R1);
                     const float Dv = std::fabs(R1.y - yTR), L = b.La(jl, true, true, Bp) - s;
@@ -834,7 +801,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             }
             b.registraInizio();
             const float L = b.La(jl, false, false, Bp);
-            b.ultimo() = apX(BL, apVert(b.ultimo().x - L));
+            b.ultimo() = IncrocioOPrimo(BL, Verticale(b.ultimo().x - L));
         }
     }
     // R5 and R6: top bars of the right span bent down along the left top-bar line.
@@ -843,8 +810,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (larghiR)
             b.estremo();
         else {
-            b.primo() = apX(TR, TL);
-            b.anteponi(apX(AL, TL));
+            b.primo() = IncrocioOPrimo(TR, TL);
+            b.anteponi(IncrocioOPrimo(AL, TL));
             b.registraInizio();
         }
     }
@@ -852,20 +819,20 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         if (larghiR)
             b.estremo();
         else {
-            b.primo() = apX(TR, TL);
-            b.anteponi(apX(AL, TL));
+            b.primo() = IncrocioOPrimo(TR, TL);
+            b.anteponi(IncrocioOPrimo(AL, TL));
             b.ultimo().x += b.La(jr, false, false, Bp);
             b.registraInizio();
         }
     }
     // R7 and R8: bottom bars of the right span.
     auto inferioreSale = [&](bool moncone) {
-        const auto R1 = apX(BL, FL), R2 = apX(BR, FL);
+        const auto R1 = IncrocioOPrimo(BL, FL), R2 = IncrocioOPrimo(BR, FL);
         if (!(R1.y > R2.y)) {
-            const auto Q1 = apX(BR, TL), Q2 = apX(BR, AL);
+            const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(BR, AL);
             if (Q1.x > Q2.x) {
                 b.anteponi(Q1);
-                b.anteponi(apX(AL, TL));
+                b.anteponi(IncrocioOPrimo(AL, TL));
             } else
                 b.anteponi(Q2);
         } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
@@ -874,7 +841,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         } else {
             b.primo().x -= b.d0;
             const auto f = b.primo();
-            const auto T = apX(TL, FL);
+            const auto T = IncrocioOPrimo(TL, FL);
             const float Dv = std::fabs(T.y - yBR), L = b.La(jl, true, true, Bp) - b.d0;
             if (!moncone)
                 b.anteponi({f.x, f.y + std::min(Dv, L)});
@@ -920,16 +887,16 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
     const float Bp = b.B;
     const TPunti &AX = l.Asse, &AL = l.AncSx, &AR = l.AncDx, &FL = l.FacciaSx, &FR = l.FacciaDx;
     auto estradosso = [&](double a) {
-        TPunti e = apSeg(b.A, b.E, b.A + 100.0f, static_cast<float>(b.E + 100.0 * std::tan(a)));
-        const TPuntoFerro p0 = apX(e, apVert(b.A - 10000.0f)), p1 = apX(e, apVert(b.A + 10000.0f));
+        TPunti e = Segmento(b.A, b.E, b.A + 100.0f, static_cast<float>(b.E + 100.0 * std::tan(a)));
+        const TPuntoFerro p0 = IncrocioOPrimo(e, Verticale(b.A - 10000.0f)), p1 = IncrocioOPrimo(e, Verticale(b.A + 10000.0f));
         return TPunti{p0, p1};
     };
-    const TPunti eL = estradosso(apVal(D.InclFinCamp, jl)), eR = estradosso(apVal(D.InclInizCamp, jr));
-    const TPunti TL = apParallela(eL, -b.c), BL = apParallela(eL, -(b.hL() - b.c));
-    const TPunti TR = apParallela(eR, -b.c), BR = apParallela(eR, -(b.hR() - b.c));
+    const TPunti eL = estradosso(Valore(D.InclFinCamp, jl)), eR = estradosso(Valore(D.InclInizCamp, jr));
+    const TPunti TL = Parallela(eL, -b.c), BL = Parallela(eL, -(b.hL() - b.c));
+    const TPunti TR = Parallela(eR, -b.c), BR = Parallela(eR, -(b.hR() - b.c));
     auto pendenza = [](const TPunti& r) { return std::atan((double(r[1].y) - r[0].y) / (double(r[1].x) - r[0].x)); };
     const double angTL = pendenza(TL), angBR = pendenza(BR);
-    const double aL = apGradi(apVal(D.InclFinCamp, jl)), aR = apGradi(apVal(D.InclInizCamp, jr));
+    const double aL = apGradi(Valore(D.InclFinCamp, jl)), aR = apGradi(Valore(D.InclInizCamp, jr));
     const bool stessa = std::fabs(aL - aR) <= apTolAng;
     const bool gateA = stessa && !apLivello(aR);
     const bool gateB = !apLivello(aR) && !apLivello(aL) && !stessa;
@@ -942,11 +909,11 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
 
     // 1: top bar of the left span ending at the support.
     {
-        const auto P = apX(TL, AX);
+        const auto P = IncrocioOPrimo(TL, AX);
         if (ok() && apInP(b.ultimo(), P) && b.primo().x < b.A) {
             if (gateA) {
                 if (bR >= bL) {
-                    b.accoda(apX(TL, AR));
+                    b.accoda(IncrocioOPrimo(TL, AR));
                     b.tagliaFine();
                     b.registraFine();
                 } else
@@ -956,15 +923,15 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                     b.estremo();
                 else {
                     if (angTL > angBR) {
-                        b.ultimo() = apX(TL, TR);
-                        b.accoda(apX(TR, AR));
+                        b.ultimo() = IncrocioOPrimo(TL, TR);
+                        b.accoda(IncrocioOPrimo(TR, AR));
                     } else {
-                        const auto K = apX(TL, BR), M = apX(TL, AR);
+                        const auto K = IncrocioOPrimo(TL, BR), M = IncrocioOPrimo(TL, AR);
                         if (K.x >= M.x)
                             b.accoda(M);
                         else {
                             b.accoda(K);
-                            b.accoda(apX(BR, AR));
+                            b.accoda(IncrocioOPrimo(BR, AR));
                         }
                     }
                     b.registraFine();
@@ -974,11 +941,11 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
     }
     // 2: top bar of the right span starting at the support.
     {
-        const auto P = apX(TR, AX);
+        const auto P = IncrocioOPrimo(TR, AX);
         if (ok() && apInP(b.primo(), P) && b.ultimo().x > b.A) {
             if (gateA) {
                 if (bR <= bL) {
-                    b.anteponi(apX(TL, AL));
+                    b.anteponi(IncrocioOPrimo(TL, AL));
                     b.tagliaInizioPrecedente();
                     b.registraInizio();
                 } else
@@ -988,13 +955,13 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                     b.estremo();
                 else {
                     if (angTL > angBR) {
-                        b.primo() = apX(TL, TR);
-                        b.anteponi(apX(TL, AL));
+                        b.primo() = IncrocioOPrimo(TL, TR);
+                        b.anteponi(IncrocioOPrimo(TL, AL));
                     } else {
-                        const auto K = apX(BL, TR), M = apX(AL, TR);
+                        const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(AL, TR);
                         if (K.x > M.x) {
                             b.anteponi(K);
-                            b.anteponi(apX(BL, AL));
+                            b.anteponi(IncrocioOPrimo(BL, AL));
                         } else
                             b.anteponi(M);
                     }
@@ -1002,33 +969,33 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 }
             }
             if (ok() && b.tipo() == TF_MonconeSupSx)
-                b.ultimo() = apX(TR, apVert(b.ultimo().x + b.La(jr, false, false, 0.0f)));
+                b.ultimo() = IncrocioOPrimo(TR, Verticale(b.ultimo().x + b.La(jr, false, false, 0.0f)));
         }
     }
     // 3: bottom bar of the left span ending at the support.
     {
-        const auto P = apX(BL, AX);
+        const auto P = IncrocioOPrimo(BL, AX);
         if (ok() && apInP(b.ultimo(), P) && b.primo().x < b.A) {
             if (gateA) {
                 if (stesseAltezze) {
                     if (bR >= bL) {
-                        b.accoda(apX(BL, AR));
+                        b.accoda(IncrocioOPrimo(BL, AR));
                         b.registraFine();
                     } else
                         b.estremo();
                 } else if (bR < bL)
                     b.estremo();
                 else if (hR > hL) {
-                    b.accoda(apX(BL, AR));
+                    b.accoda(IncrocioOPrimo(BL, AR));
                     b.registraFine();
                 } else {
-                    const auto Q = apX(BL, FR);
-                    const float dd = apDist(P, Q);
+                    const auto Q = IncrocioOPrimo(BL, FR);
+                    const float dd = Distanza(P, Q);
                     if (b.La(jr, true, false, Bp) <= dd)
-                        b.ultimo() = apX(BL, AR);
+                        b.ultimo() = IncrocioOPrimo(BL, AR);
                     else {
                         b.ultimo() = Q;
-                        const auto T = apX(TR, FR);
+                        const auto T = IncrocioOPrimo(TR, FR);
                         const float r = b.La(jr, true, true, Bp) - dd, h = std::fabs(T.y - Q.y);
                         b.accoda({Q.x, Q.y + std::min(h, r)});
                     }
@@ -1040,52 +1007,52 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                     b.estremo();
                 else {
                     if (angTL >= angBR) {
-                        const auto Q1 = apX(BL, FR), Q2 = apX(BR, FR);
+                        const auto Q1 = IncrocioOPrimo(BL, FR), Q2 = IncrocioOPrimo(BR, FR);
                         if (Q2.y > Q1.y) {
-                            const float dd = apDist(P, Q1), L = b.La(jr, true, true, Bp);
+                            const float dd = Distanza(P, Q1), L = b.La(jr, true, true, Bp);
                             if (dd >= L)
-                                b.accoda(apX(BL, AR));
+                                b.accoda(IncrocioOPrimo(BL, AR));
                             else {
                                 b.accoda(Q1);
-                                const auto T = apX(TR, FR);
+                                const auto T = IncrocioOPrimo(TR, FR);
                                 const float r = L - dd, h = std::fabs(T.y - Q1.y);
                                 b.accoda(r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
                             }
                         } else {
-                            const auto K = apX(BL, TR), M = apX(BL, AR);
+                            const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(BL, AR);
                             if (K.x < M.x) {
                                 b.accoda(K);
-                                b.accoda(apX(TR, AR));
+                                b.accoda(IncrocioOPrimo(TR, AR));
                             } else
                                 b.accoda(M);
                         }
                     } else {
-                        const auto Q1 = apX(BL, FL), Q2 = apX(BR, FL);
+                        const auto Q1 = IncrocioOPrimo(BL, FL), Q2 = IncrocioOPrimo(BR, FL);
                         if (Q2.y <= Q1.y) {
-                            const auto K = apX(BL, BR), M = apX(BL, AR);
+                            const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(BL, AR);
                             if (K.x < M.x) {
                                 b.accoda(K);
-                                b.accoda(apX(BR, AR));
+                                b.accoda(IncrocioOPrimo(BR, AR));
                             } else
                                 b.accoda(M);
                         } else {
-                            const auto Q3 = apX(BR, FR);
-                            const TPunti G = apSeg(Q1.x, Q1.y, Q3.x, Q1.y);
+                            const auto Q3 = IncrocioOPrimo(BR, FR);
+                            const TPunti G = Segmento(Q1.x, Q1.y, Q3.x, Q1.y);
                             if (Q3.y <= Q1.y) {
                                 b.ultimo() = Q1;
-                                b.accoda(apX(G, AR));
+                                b.accoda(IncrocioOPrimo(G, AR));
                             } else if (angTL >= 0) {
-                                const auto Q4 = apX(BL, FR);
+                                const auto Q4 = IncrocioOPrimo(BL, FR);
                                 b.ultimo() = Q4;
-                                const auto T = apX(TR, FR);
-                                const float dd = apDist(P, Q4), h = std::fabs(Q4.y - T.y);
+                                const auto T = IncrocioOPrimo(TR, FR);
+                                const float dd = Distanza(P, Q4), h = std::fabs(Q4.y - T.y);
                                 const float r = std::max(0.0f, b.La(jr, true, true, Bp) - dd);
                                 b.accoda(h <= r ? T : TPuntoFerro{Q4.x, Q4.y + r});
                             } else {
                                 b.ultimo() = Q1;
-                                const auto H = apX(G, FR);
+                                const auto H = IncrocioOPrimo(G, FR);
                                 b.accoda(H);
-                                const auto T = apX(TR, FR);
+                                const auto T = IncrocioOPrimo(TR, FR);
                                 const float dd = std::fabs(P.x - Q3.x), h = std::fabs(Q1.y - T.y);
                                 const float r = std::max(0.0f, b.La(jr, true, true, Bp) - dd);
                                 b.accoda(h <= r ? T : TPuntoFerro{H.x, Q1.y + r});
@@ -1099,12 +1066,12 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
     }
     // 4: bottom bar of the right span starting at the support.
     {
-        const auto P = apX(BR, AX);
+        const auto P = IncrocioOPrimo(BR, AX);
         if (ok() && apInP(b.primo(), P) && b.ultimo().x > b.A) {
             if (gateA) {
                 if (stesseAltezze) {
                     if (bR <= bL) {
-                        b.anteponi(apX(BL, AL));
+                        b.anteponi(IncrocioOPrimo(BL, AL));
                         b.tagliaInizioPrecedente();
                         b.registraInizio();
                     } else
@@ -1112,26 +1079,26 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 } else if (bR > bL)
                     b.estremo();
                 else if (hR <= hL) {
-                    b.anteponi(apX(AL, BR));
+                    b.anteponi(IncrocioOPrimo(AL, BR));
                     b.tagliaInizioPrecedente();
                     b.registraInizio();
                 } else {
-                    const auto Q = apX(FL, BR);
-                    const float dd = apDist(P, Q);
+                    const auto Q = IncrocioOPrimo(FL, BR);
+                    const float dd = Distanza(P, Q);
                     if (dd >= b.La(jl, true, false, Bp))
-                        b.anteponi(apX(AL, BR));
+                        b.anteponi(IncrocioOPrimo(AL, BR));
                     else {
                         b.primo() = Q;
-                        const auto T = apX(FL, TL);
+                        const auto T = IncrocioOPrimo(FL, TL);
                         const float L = b.La(jl, true, true, Bp), r = L - dd, h = std::fabs(T.y - Q.y);
                         if (h >= r)
                             b.anteponi({Q.x, Q.y + r});
                         else {
                             b.anteponi(T);
-                            const auto Bk = apX(TL, apVert(FL[0].x + (L - dd - h)));
+                            const auto Bk = IncrocioOPrimo(TL, Verticale(FL[0].x + (L - dd - h)));
                             b.anteponi(Bk);
                             if (Bk.x >= b.A)
-                                b.primo() = apX(TL, apVert(b.A + 10));
+                                b.primo() = IncrocioOPrimo(TL, Verticale(b.A + 10));
                         }
                     }
                     b.registraInizio();
@@ -1142,61 +1109,61 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 else {
                     const long long sx = std::llrint(angTL * 180.0 / apPi), dx = std::llrint(angBR * 180.0 / apPi);
                     if (sx >= dx) {
-                        const auto Q1 = apX(BL, FL), Q2 = apX(BR, FL);
+                        const auto Q1 = IncrocioOPrimo(BL, FL), Q2 = IncrocioOPrimo(BR, FL);
                         if (Q1.y > Q2.y) {
-                            const float dd = apDist(P, Q2), L = b.La(jl, true, true, Bp);
+                            const float dd = Distanza(P, Q2), L = b.La(jl, true, true, Bp);
                             if (dd >= L)
-                                b.anteponi(apX(BR, AL));
+                                b.anteponi(IncrocioOPrimo(BR, AL));
                             else {
                                 b.anteponi(Q2);
-                                const auto T = apX(FL, TL);
+                                const auto T = IncrocioOPrimo(FL, TL);
                                 const float r = L - dd, h = std::fabs(T.y - Q2.y);
                                 b.anteponi(r > h ? T : TPuntoFerro{Q2.x, Q2.y + r});
                             }
                         } else {
-                            const auto K = apX(BR, TL), M = apX(BR, AL);
+                            const auto K = IncrocioOPrimo(BR, TL), M = IncrocioOPrimo(BR, AL);
                             if (K.x > M.x) {
                                 b.anteponi(K);
-                                b.anteponi(apX(TL, AL));
+                                b.anteponi(IncrocioOPrimo(TL, AL));
                             } else
                                 b.anteponi(M);
                         }
                     } else {
-                        const auto Q1 = apX(BL, FR), Q2 = apX(BR, FR);
+                        const auto Q1 = IncrocioOPrimo(BL, FR), Q2 = IncrocioOPrimo(BR, FR);
                         if (Q1.y <= Q2.y) {
-                            const auto K = apX(BL, BR), M = apX(AL, BR);
+                            const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(AL, BR);
                             if (K.x > M.x) {
                                 b.primo() = K;
-                                b.anteponi(apX(BL, AL));
+                                b.anteponi(IncrocioOPrimo(BL, AL));
                             } else
                                 b.anteponi(M);
                         } else if (angBR > 0) {
                             b.primo() = Q2;
                             b.anteponi({b.A, Q2.y});
-                            const auto Q3 = apX(BL, FL);
+                            const auto Q3 = IncrocioOPrimo(BL, FL);
                             const float dd = std::fabs(b.A - Q3.x), L = b.La(jl, true, true, Bp);
                             if (dd >= L)
                                 b.primo().x = b.A - L;
                             else {
                                 b.primo() = {Q3.x, Q2.y};
                                 if (Q3.y > Q2.y) {
-                                    const auto T = apX(TL, FL);
+                                    const auto T = IncrocioOPrimo(TL, FL);
                                     const float r = L - dd, h = std::fabs(T.y - Q2.y);
                                     b.anteponi(r > h ? T : TPuntoFerro{Q3.x, Q2.y + r});
                                 } else {
-                                    const TPunti G = apSeg(Q2.x, Q2.y, Q3.x, Q2.y);
-                                    const auto M = apX(TL, AL), N = apX(G, TL);
+                                    const TPunti G = Segmento(Q2.x, Q2.y, Q3.x, Q2.y);
+                                    const auto M = IncrocioOPrimo(TL, AL), N = IncrocioOPrimo(G, TL);
                                     if (M.x < N.x) {
                                         b.anteponi(N);
                                         b.anteponi(M);
                                     } else
-                                        b.anteponi(apX(G, AL));
+                                        b.anteponi(IncrocioOPrimo(G, AL));
                                 }
                             }
                         } else {
-                            b.primo() = apX(BR, FR);
-                            const auto Q4 = apX(BR, FL), T = apX(TL, FL);
-                            const float dd = apDist(P, Q4), r = std::fabs(b.La(jl, true, true, Bp) - dd);
+                            b.primo() = IncrocioOPrimo(BR, FR);
+                            const auto Q4 = IncrocioOPrimo(BR, FL), T = IncrocioOPrimo(TL, FL);
+                            const float dd = Distanza(P, Q4), r = std::fabs(b.La(jl, true, true, Bp) - dd);
                             const float h = std::fabs(T.y - Q4.y);
                             b.anteponi(Q4);
                             b.anteponi(h < r ? T : TPuntoFerro{Q4.x, Q4.y + r});
@@ -1206,16 +1173,16 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 }
             }
             if (ok() && b.tipo() == TF_MonconeInfSx)
-                b.ultimo() = apX(BR, apVert(b.ultimo().x + b.La(jr, false, false, Bp)));
+                b.ultimo() = IncrocioOPrimo(BR, Verticale(b.ultimo().x + b.La(jr, false, false, Bp)));
         }
     }
     // 5: top bar of the left span drawn from the support towards the left.
     {
-        const auto P = apX(TL, AX);
+        const auto P = IncrocioOPrimo(TL, AX);
         if (ok() && apInP(b.primo(), P) && b.ultimo().x < b.A) {
             if (gateA) {
                 if (bR >= bL) {
-                    b.anteponi(apX(TL, AR));
+                    b.anteponi(IncrocioOPrimo(TL, AR));
                     b.tagliaInizioSeguente();
                     b.registraInizio();
                     estremoLiberoSinistra();
@@ -1226,15 +1193,15 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                     b.estremo();
                 else {
                     if (angTL > angBR) {
-                        b.primo() = apX(TL, TR);
-                        b.anteponi(apX(AR, TR));
+                        b.primo() = IncrocioOPrimo(TL, TR);
+                        b.anteponi(IncrocioOPrimo(AR, TR));
                     } else {
-                        const auto K = apX(TL, BR), M = apX(AR, TL);
+                        const auto K = IncrocioOPrimo(TL, BR), M = IncrocioOPrimo(AR, TL);
                         if (K.x >= M.x)
                             b.anteponi(M);
                         else {
                             b.anteponi(K);
-                            b.anteponi(apX(BR, AR));
+                            b.anteponi(IncrocioOPrimo(BR, AR));
                         }
                     }
                     b.registraInizio();
@@ -1245,35 +1212,35 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
     }
     // 6: bottom bar of the left span drawn from the support towards the left.
     {
-        const auto P = apX(BL, AX);
+        const auto P = IncrocioOPrimo(BL, AX);
         if (ok() && apInP(b.primo(), P) && b.ultimo().x < b.A) {
             if (gateA) {
                 if (stesseAltezze) {
                     if (bR >= bL) {
-                        b.anteponi(apX(BL, AR));
+                        b.anteponi(IncrocioOPrimo(BL, AR));
                         b.tagliaInizioSeguente();
                     } else
                         b.estremo();
                 } else if (bR < bL)
                     b.estremo();
                 else if (hR > hL) {
-                    b.anteponi(apX(BL, AR));
+                    b.anteponi(IncrocioOPrimo(BL, AR));
                     b.tagliaInizioSeguente();
                     b.registraInizio();
                 } else {
-                    const auto Q = apX(BL, FR);
-                    const float dd = apDist(P, Q);
+                    const auto Q = IncrocioOPrimo(BL, FR);
+                    const float dd = Distanza(P, Q);
                     if (dd >= b.La(jr, true, false, Bp))
-                        b.anteponi(apX(BL, AR));
+                        b.anteponi(IncrocioOPrimo(BL, AR));
                     else {
                         b.primo() = Q;
-                        const auto T = apX(TR, FR);
+                        const auto T = IncrocioOPrimo(TR, FR);
                         const float L = b.La(jr, true, true, Bp), r = L - dd, h = std::fabs(T.y - Q.y);
                         if (h >= r)
                             b.anteponi({Q.x, Q.y + r});
                         else {
                             b.anteponi(T);
-                            b.anteponi(apX(TR, apVert(FR[0].x - (L - h - dd))));
+                            b.anteponi(IncrocioOPrimo(TR, Verticale(FR[0].x - (L - h - dd))));
                         }
                     }
                     b.registraInizio();
@@ -1282,15 +1249,15 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 if (bR < bL)
                     b.estremo();
                 else {
-                    const auto Q1 = apX(BL, FR), Q2 = apX(BR, FR);
+                    const auto Q1 = IncrocioOPrimo(BL, FR), Q2 = IncrocioOPrimo(BR, FR);
                     if (angTL >= angBR) {
                         if (Q2.y > Q1.y) {
-                            const float dd = apDist(P, Q1), L = b.La(jr, true, false, Bp);
+                            const float dd = Distanza(P, Q1), L = b.La(jr, true, false, Bp);
                             if (dd >= L)
-                                b.anteponi(apX(BL, AR));
+                                b.anteponi(IncrocioOPrimo(BL, AR));
                             else {
                                 b.anteponi(Q1);
-                                const auto T = apX(TR, FR);
+                                const auto T = IncrocioOPrimo(TR, FR);
                                 const float r = L - dd, h = std::fabs(T.y - Q1.y);
                                 if (r <= h)
                                     b.anteponi({Q1.x, Q1.y + r});
@@ -1303,32 +1270,32 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                                 }
                             }
                         } else {
-                            const auto K = apX(BL, TR), M = apX(BL, AR);
+                            const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(BL, AR);
                             if (K.x < M.x) {
                                 b.anteponi(K);
-                                b.anteponi(apX(TR, AR));
+                                b.anteponi(IncrocioOPrimo(TR, AR));
                             } else
                                 b.anteponi(M);
                         }
                     } else {
-                        const float dd = apDist(P, Q1);
+                        const float dd = Distanza(P, Q1);
                         if (Q1.y < Q2.y) {
                             const float L = b.La(jr, true, true, Bp);
                             if (dd >= L)
-                                b.anteponi(apX(BL, AR));
+                                b.anteponi(IncrocioOPrimo(BL, AR));
                             else {
                                 b.anteponi(Q1);
-                                const auto T = apX(TR, FR);
+                                const auto T = IncrocioOPrimo(TR, FR);
                                 const float r = L - dd, h = std::fabs(T.y - Q1.y);
                                 b.anteponi(r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
                             }
                         } else if (dd >= b.La(jr, true, false, Bp))
-                            b.anteponi(apX(BL, AR));
+                            b.anteponi(IncrocioOPrimo(BL, AR));
                         else {
-                            const auto K = apX(BL, BR), M = apX(BL, AR);
+                            const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(BL, AR);
                             if (K.x < M.x) {
                                 b.anteponi(K);
-                                b.anteponi(apX(AR, BR));
+                                b.anteponi(IncrocioOPrimo(AR, BR));
                             } else
                                 b.anteponi(M);
                         }
@@ -1351,18 +1318,18 @@ TLineeAppoggioIntermedio LineeAppoggioIntermedio(int32_t i, int32_t j, const TDa
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
     TLineeAppoggioIntermedio l;
-    l.Asse = apVert(b.A);
-    l.AncSx = apVert(b.A - b.La(b.sj - 1, true, false, b.B));
-    l.FacciaSx = apVert(b.A - b.d0);
+    l.Asse = Verticale(b.A);
+    l.AncSx = Verticale(b.A - b.La(b.sj - 1, true, false, b.B));
+    l.FacciaSx = Verticale(b.A - b.d0);
     l.InfSx = apOriz(b.A, b.E - (b.hL() - b.c));
-    l.FacciaDx = apVert(b.A + b.d0);
-    l.AncDx = apVert(b.A + b.La(b.sj, true, false, b.B));
+    l.FacciaDx = Verticale(b.A + b.d0);
+    l.AncDx = Verticale(b.A + b.La(b.sj, true, false, b.B));
     l.SupSx = apOriz(b.A, b.E - b.c);
-    TPunti est = apSeg(b.A, b.E, b.A + 100.0f, static_cast<float>(b.E + 100.0 * std::tan(apVal(D.InclInizCamp, b.sj))));
-    est[0] = apX(est, apVert(b.A - 10000.0f));
-    est[1] = apX(est, apVert(b.A + 10000.0f));
-    l.SupDx = apParallela(est, -b.c);
-    l.InfDx = apParallela(l.SupDx, -(b.hR() - 2 * b.c));
+    TPunti est = Segmento(b.A, b.E, b.A + 100.0f, static_cast<float>(b.E + 100.0 * std::tan(Valore(D.InclInizCamp, b.sj))));
+    est[0] = IncrocioOPrimo(est, Verticale(b.A - 10000.0f));
+    est[1] = IncrocioOPrimo(est, Verticale(b.A + 10000.0f));
+    l.SupDx = Parallela(est, -b.c);
+    l.InfDx = Parallela(l.SupDx, -(b.hR() - 2 * b.c));
     return l;
 }
 
@@ -1372,7 +1339,7 @@ void AncoraFerriAppoggioIntermedio(int32_t i, int32_t j, const TDatiAncoraggiTra
     if (j < 1 || j >= d.nCampate || static_cast<std::size_t>(i) >= Ferri.Conta())
         return;
     const bool parete = (sj - 1 < d.Pareti.size() && d.Pareti[sj - 1] != 0) || (sj < d.Pareti.size() && d.Pareti[sj] != 0);
-    if (parete && apVal(d.Larghezze, sj) == 0.0f)
+    if (parete && Valore(d.Larghezze, sj) == 0.0f)
         return;
     if (Ferri.Coordinate[static_cast<std::size_t>(i)].size() < 2)
         return;
@@ -1393,7 +1360,7 @@ void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata
     if (j < 1 || j >= d.nCampate)
         return;
     const auto& D = d.Dati;
-    const double a0 = apVal(D.InclInizCamp, sj - 1), a1 = apVal(D.InclInizCamp, sj);
+    const double a0 = Valore(D.InclInizCamp, sj - 1), a1 = Valore(D.InclInizCamp, sj);
     if (std::fabs(apGradi(a0) - apGradi(a1)) <= apTolAng)
         return;
     float cella = 0;
@@ -1402,13 +1369,13 @@ void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata
         return;
     const float xp = D.CoordAssePil.at(sj - 1), ep = D.EstradossoTrave.at(sj - 1);
     const float xs = D.CoordAssePil.at(sj + 1), es = D.EstradossoTrave.at(sj + 1);
-    const TPunti eL = apSeg(xp, ep, b.A, b.E), eR = apSeg(b.A, b.E, xs, es);
-    const TPunti TL = apParallela(eL, -b.c), TR = apParallela(eR, -b.c);
-    const TPunti BL = apParallela(eL, -(b.hL() - b.c)), BR = apParallela(eR, -(b.hR() - b.c));
-    const TPunti AX = apVert(b.A), FL = apVert(b.A - b.d0), FR = apVert(b.A + b.d0);
-    const TPuntoFerro Q1 = apX(TR, AX), Q2 = apX(TL, AX);
+    const TPunti eL = Segmento(xp, ep, b.A, b.E), eR = Segmento(b.A, b.E, xs, es);
+    const TPunti TL = Parallela(eL, -b.c), TR = Parallela(eR, -b.c);
+    const TPunti BL = Parallela(eL, -(b.hL() - b.c)), BR = Parallela(eR, -(b.hR() - b.c));
+    const TPunti AX = Verticale(b.A), FL = Verticale(b.A - b.d0), FR = Verticale(b.A + b.d0);
+    const TPuntoFerro Q1 = IncrocioOPrimo(TR, AX), Q2 = IncrocioOPrimo(TL, AX);
     TPuntoFerro K = Q2;
-    const bool conK = apIncrocio(TR, TL, K);
+    const bool conK = Incrocio(TR, TL, K);
     // The top turns down (a ridge) where the direction of span j turns
     // clockwise from that of span j - 1.
     const bool colmo = apM::VersoRotazioneDirezioni(a0, a1) == 0;
@@ -1419,32 +1386,32 @@ void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata
         if (conK)
             b.primo() = K;
         if (!colmo) {
-            const auto P = apX(TR, apVert(b.A - La(jl)));
+            const auto P = IncrocioOPrimo(TR, Verticale(b.A - La(jl)));
             if (P.x > FL[0].x) {
                 b.anteponi(P);
                 b.registraInizio();
             } else {
-                const auto Fp = apX(FL, TR);
+                const auto Fp = IncrocioOPrimo(FL, TR);
                 b.primo() = Fp;
-                const float Dk = apDist(K, Fp), L = La(jr);
+                const float Dk = Distanza(K, Fp), L = La(jr);
                 if (Dk < L) {
                     b.anteponi({Fp.x, K.y - (L - Dk)});
                     b.registraInizio();
                 }
             }
         } else {
-            const auto P = apX(TL, apVert(b.A - La(jl)));
+            const auto P = IncrocioOPrimo(TL, Verticale(b.A - La(jl)));
             if (P.x > FL[0].x) {
                 b.anteponi(P);
                 b.registraInizio();
             } else {
-                const auto Fp = apX(FL, TL);
+                const auto Fp = IncrocioOPrimo(FL, TL);
                 b.anteponi(Fp);
-                const float Dq = apDist(Q1, Fp), Lj = La(jl);
+                const float Dq = Distanza(Q1, Fp), Lj = La(jl);
                 if (Dq < Lj) {
                     const float L = Lj - Dq;
-                    const auto G = apX(BL, FL);
-                    b.anteponi(apDist(Fp, G) < L ? G : TPuntoFerro{Fp.x, Fp.y - L});
+                    const auto G = IncrocioOPrimo(BL, FL);
+                    b.anteponi(Distanza(Fp, G) < L ? G : TPuntoFerro{Fp.x, Fp.y - L});
                     b.registraInizio();
                 }
             }
@@ -1465,34 +1432,34 @@ void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata
         estremo = K;
         const float L = La(jr);
         if (!colmo) {
-            const auto P = apX(TL, apVert(b.A + L));
+            const auto P = IncrocioOPrimo(TL, Verticale(b.A + L));
             if (P.x < FR[0].x) {
                 if (fine)
                     b.ultimo() = P;
                 else
                     b.anteponi(P);
             } else {
-                const auto Fp = apX(FR, TL);
+                const auto Fp = IncrocioOPrimo(FR, TL);
                 if (fine)
                     b.ultimo() = Fp;
                 else
                     b.anteponi(Fp);
-                const float Dk = apDist(K, Fp);
+                const float Dk = Distanza(K, Fp);
                 if (Dk < L)
                     aggiungi({Fp.x, K.y - (L - Dk)});
             }
         } else {
-            const auto P = apX(TR, apVert(b.A + L));
+            const auto P = IncrocioOPrimo(TR, Verticale(b.A + L));
             if (P.x < FR[0].x)
                 aggiungi(P);
             else {
-                const auto Fp = apX(TR, FR);
+                const auto Fp = IncrocioOPrimo(TR, FR);
                 aggiungi(Fp);
-                const float Dq = apDist(Q2, Fp);
+                const float Dq = Distanza(Q2, Fp);
                 if (Dq < L) {
                     const float r = L - Dq;
-                    const auto G = apX(BR, FR);
-                    aggiungi(apDist(Fp, G) < r ? G : TPuntoFerro{Fp.x, Fp.y - r});
+                    const auto G = IncrocioOPrimo(BR, FR);
+                    aggiungi(Distanza(Fp, G) < r ? G : TPuntoFerro{Fp.x, Fp.y - r});
                 }
             }
         }

@@ -345,6 +345,24 @@ void CreaPlintoIsolatoEsempio(TInputMovra& m)
     m.ImpostaPlinto(1, 0, pl);
 }
 
+void ImpostaStratoEsempio(vantor2::TColStrato& c, int i, const TStratoEsempio& d)
+{
+    auto& s = c.Strati[i];
+    s.Nome = d.nome;
+    s.Val[vantor2::TStrato::Spessore] = d.sp;
+    s.Val[vantor2::TStrato::PesoVolume] = d.g;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = d.gs;
+    s.Val[vantor2::TStrato::AngoloAttrito] = d.fi;
+    s.Val[vantor2::TStrato::Coesione] = d.c;
+    s.Val[vantor2::TStrato::CoesioneNonDrenata] = d.cu;
+    s.Val[vantor2::TStrato::ModuloElastico] = d.E;
+    s.Val[vantor2::TStrato::Poisson] = d.nu;
+    s.Val[vantor2::TStrato::ModuloTaglio] = d.G;
+    s.Val[vantor2::TStrato::ModuloEdometrico] = d.E * 1.35f;
+    s.Val[vantor2::TStrato::OCR] = d.OCR;
+    s.Val[vantor2::TStrato::Nspt] = d.Nspt;
+}
+
 void PlintiSuStratiEsempio(TInputMovra& m)
 {
     vantor2::TColStrato c;
@@ -352,30 +370,11 @@ void PlintiSuStratiEsempio(TInputMovra& m)
     c.PresFalda = true;
     c.ProfFalda = 800;
     c.NumStrati = 2;
-    struct TStratoEsempio {
-        const char* nome;
-        float sp, g, gs, fi, c, E, nu, G, OCR, Nspt;
-    };
-    // A sandy silt over a dense gravelly sand: unit weights daN/m³,
-    // cohesion and moduli daN/cm², SPT blows.
+    // A sandy silt over a dense gravelly sand.
     const TStratoEsempio strati[2] = {{"Limo sabbioso", 50, 1900, 950, 27, 0.05f, 120, 0.3f, 45, 1.5f, 8},
                                       {"Ghiaia sabbiosa", 2950, 2000, 1050, 36, 0, 600, 0.3f, 230, 1, 35}};
-    for (int i = 1; i <= 2; ++i) {
-        const auto& d = strati[i - 1];
-        auto& s = c.Strati[i];
-        s.Nome = d.nome;
-        s.Val[vantor2::TStrato::Spessore] = d.sp;
-        s.Val[vantor2::TStrato::PesoVolume] = d.g;
-        s.Val[vantor2::TStrato::PesoVolumeSommerso] = d.gs;
-        s.Val[vantor2::TStrato::AngoloAttrito] = d.fi;
-        s.Val[vantor2::TStrato::Coesione] = d.c;
-        s.Val[vantor2::TStrato::ModuloElastico] = d.E;
-        s.Val[vantor2::TStrato::Poisson] = d.nu;
-        s.Val[vantor2::TStrato::ModuloTaglio] = d.G;
-        s.Val[vantor2::TStrato::ModuloEdometrico] = d.E * 1.35f;
-        s.Val[vantor2::TStrato::OCR] = d.OCR;
-        s.Val[vantor2::TStrato::Nspt] = d.Nspt;
-    }
+    for (int i = 1; i <= 2; ++i)
+        ImpostaStratoEsempio(c, i, strati[i - 1]);
     const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
     vantor2::TTipologiaPlinti t;
     t.Nome = "Plinto 300x300";

@@ -5,10 +5,23 @@
 
 #include "platform/nubrel/Inputmovra_deftipi.h"
 
+namespace vantor2 {
+struct TColStrato;
+}
+
 namespace nubrel {
 
 class TInputMovra;
 class TGrigliaPericolosita;
+
+// One soil layer of the examples' columns: thickness cm, unit weights
+// daN/m³, friction angle °, cohesions and moduli daN/cm², SPT blows.
+struct TStratoEsempio {
+    const char* nome;
+    float sp, g, gs, fi, c, E, nu, G, OCR, Nspt, cu = 0;
+};
+// Fills layer `i` (1-based) of `c`; the oedometric modulus is 1.35 E.
+void ImpostaStratoEsempio(vantor2::TColStrato& c, int i, const TStratoEsempio& d);
 struct TTipoSolaio;
 struct TSitoSismico;
 

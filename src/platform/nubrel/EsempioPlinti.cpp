@@ -18,32 +18,14 @@ void CreaEdificioPlinti(TInputMovra& m)
     c.PresFalda = true;
     c.ProfFalda = 300;
     c.NumStrati = 3;
-    struct TStratoEsempio {
-        const char* nome;
-        float sp, g, gs, fi, c, cu, E, nu, G, OCR, Nspt;
-    };
-    // Unit weights daN/m³, cohesions and moduli daN/cm², SPT blows.
+    // Unit weights daN/m³, cohesions and moduli daN/cm², SPT blows; the
+    // clay's undrained cohesion last.
     const TStratoEsempio strati[3] = {
-        {"Argilla limosa consistente", 150, 2000, 1000, 26, 0.15f, 1.2f, 150, 0.35f, 55, 2, 15},
-        {"Sabbia media", 480, 1900, 950, 32, 0, 0, 250, 0.3f, 95, 1, 20},
-        {"Ghiaia sabbiosa", 2400, 2000, 1050, 36, 0, 0, 600, 0.3f, 230, 1, 40}};
-    for (int i = 1; i <= 3; ++i) {
-        const auto& d = strati[i - 1];
-        auto& s = c.Strati[i];
-        s.Nome = d.nome;
-        s.Val[vantor2::TStrato::Spessore] = d.sp;
-        s.Val[vantor2::TStrato::PesoVolume] = d.g;
-        s.Val[vantor2::TStrato::PesoVolumeSommerso] = d.gs;
-        s.Val[vantor2::TStrato::AngoloAttrito] = d.fi;
-        s.Val[vantor2::TStrato::Coesione] = d.c;
-        s.Val[vantor2::TStrato::CoesioneNonDrenata] = d.cu;
-        s.Val[vantor2::TStrato::ModuloElastico] = d.E;
-        s.Val[vantor2::TStrato::Poisson] = d.nu;
-        s.Val[vantor2::TStrato::ModuloTaglio] = d.G;
-        s.Val[vantor2::TStrato::ModuloEdometrico] = d.E * 1.35f;
-        s.Val[vantor2::TStrato::OCR] = d.OCR;
-        s.Val[vantor2::TStrato::Nspt] = d.Nspt;
-    }
+        {"Argilla limosa consistente", 150, 2000, 1000, 26, 0.15f, 150, 0.35f, 55, 2, 15, 1.2f},
+        {"Sabbia media", 480, 1900, 950, 32, 0, 250, 0.3f, 95, 1, 20},
+        {"Ghiaia sabbiosa", 2400, 2000, 1050, 36, 0, 600, 0.3f, 230, 1, 40}};
+    for (int i = 1; i <= 3; ++i)
+        ImpostaStratoEsempio(c, i, strati[i - 1]);
     const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
     auto tipo = [&](const char* nome, float B, float H) {
         vantor2::TTipologiaPlinti t;
