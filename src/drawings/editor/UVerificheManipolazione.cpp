@@ -99,72 +99,78 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
                                            FerriInMillimetriManip(s.Dati, s.Ferri), copie);
     }
 
-    const std::string base = checkdata::NomeFileTmp().string();
+    for (std::size_t v = 0; v < n; ++v)
+        VerificaSezioniTravata(s, static_cast<int>(v) + 1, copie[v]);
+}
+
+void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri)
+{
     using P = checkdata::TCampataPreFleSLU;
-    for (std::size_t v = 0; v < n; ++v) {
-        if (copie[v].Mater != checkdata::MatCA)
-            continue;
-        // A check section left without bars on a face cannot be checked
-        // as edited: the checker then takes one count for the whole span
-        // (or designs it). Such a span is shown failed in every section,
-        // with no resistance: never a pass the edited bars were not
-        // checked for.
-        const auto facce = checks::LeggiFerriFacceCampata(copie[v]);
-        bool senzaBarre = facce.empty();
-        for (const auto& el : facce)
-            for (const auto& f : el)
-                senzaBarre = senzaBarre || f.NumInf <= 0 || f.NumSup <= 0;
-        // A span whose check cannot run (no envelope in the archive, a
-        // section the checker refuses) keeps no check sections: the tree
-        // does not list it as satisfied.
-        checks::TRiverifica<checkdata::TCampata> r;
-        try {
-            r = checks::RiverificaCampata(s.Modello(), copie[v], base);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!r.Record || (r.Esito != checks::TEsitoElemento::Superato && r.Esito != checks::TEsitoElemento::Fallito))
-            continue;
-        const int k = static_cast<int>(v) + 1;
-        int primo = 0, ultimo = 0;
-        TrattiCampataManip(s.Dati, k, primo, ultimo);
-        if (primo == 0)
-            continue;
-        const float xa = s.Dati.PuntoAppoggio[primo].X, xb = s.Dati.PuntoAppoggio[ultimo + 1].X;
-        const auto pf = r.Record->Mat_CA.PreFle(0);
-        auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
-        cv.h = s.Dati.AltezzeTratto[primo][0];
-        for (std::size_t e = 0; e < 3; ++e) {
-            const uint8_t* m = pf.data() + P::ValResSezTrave + 140 * e;
-            const float x = std::clamp(xa + ValoreManip(pf.data(), P::Xpos + 4 * e), std::min(xa, xb),
-                                       std::max(xa, xb));
-            TSezVer sez;
-            float h = 0;
-            const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);
-            sez.Pt = {x, y};
-            sez.xsi = sez.xsf = x;
-            sez.ysi = y;
-            sez.ysf = y + h;
-            const float med = ValoreManip(m, checks::MomRes::Mx), mrd = ValoreManip(m, checks::MomRes::MRx);
-            const float coeff = ValoreManip(m, checks::MomRes::CoeffSic);
-            sez.InvSlu[med < 0 ? 0 : 1][5] = med;
-            if (senzaBarre) {
-                sez.Esito = false;
-                cv.Sez.push_back(sez);
-                continue;
-            }
-            // The governing combination's resisting moment (a magnitude)
-            // belongs to the face its moment puts in tension (positive
-            // moment: the bottom face).
-            if (med >= 0)
-                sez.MomResInf = MomentoOverlayDaRecord(std::fabs(mrd));
-            else
-                sez.MomResSup = MomentoOverlayDaRecord(std::fabs(mrd));
-            sez.Slu_Fl_s = coeff;
-            sez.Esito = coeff >= 1.0f;
-            s.MaxResFl = std::max({s.MaxResFl, sez.MomResInf, sez.MomResSup});
+    if (k < 1 || static_cast<std::size_t>(k) >= s.CampateVerifica.size())
+        return;
+    s.CampateVerifica[static_cast<std::size_t>(k)] = {};
+    if (conFerri.Mater != checkdata::MatCA)
+        return;
+    const std::string base = checkdata::NomeFileTmp().string();
+    // A check section left without bars on a face cannot be checked
+    // as edited: the checker then takes one count for the whole span
+    // (or designs it). Such a span is shown failed in every section,
+    // with no resistance: never a pass the edited bars were not
+    // checked for.
+    const auto facce = checks::LeggiFerriFacceCampata(conFerri);
+    bool senzaBarre = facce.empty();
+    for (const auto& el : facce)
+        for (const auto& f : el)
+            senzaBarre = senzaBarre || f.NumInf <= 0 || f.NumSup <= 0;
+    // A span whose check cannot run (no envelope in the archive, a
+    // section the checker refuses) keeps no check sections: the tree
+    // does not list it as satisfied.
+    checks::TRiverifica<checkdata::TCampata> r;
+    try {
+        r = checks::RiverificaCampata(s.Modello(), conFerri, base);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!r.Record || (r.Esito != checks::TEsitoElemento::Superato && r.Esito != checks::TEsitoElemento::Fallito))
+        return;
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(s.Dati, k, primo, ultimo);
+    if (primo == 0)
+        return;
+    const float xa = s.Dati.PuntoAppoggio[primo].X, xb = s.Dati.PuntoAppoggio[ultimo + 1].X;
+    const auto pf = r.Record->Mat_CA.PreFle(0);
+    auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
+    cv.h = s.Dati.AltezzeTratto[primo][0];
+    for (std::size_t e = 0; e < 3; ++e) {
+        const uint8_t* m = pf.data() + P::ValResSezTrave + 140 * e;
+        const float x = std::clamp(xa + ValoreManip(pf.data(), P::Xpos + 4 * e), std::min(xa, xb),
+                                   std::max(xa, xb));
+        TSezVer sez;
+        float h = 0;
+        const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);
+        sez.Pt = {x, y};
+        sez.xsi = sez.xsf = x;
+        sez.ysi = y;
+        sez.ysf = y + h;
+        const float med = ValoreManip(m, checks::MomRes::Mx), mrd = ValoreManip(m, checks::MomRes::MRx);
+        const float coeff = ValoreManip(m, checks::MomRes::CoeffSic);
+        sez.InvSlu[med < 0 ? 0 : 1][5] = med;
+        if (senzaBarre) {
+            sez.Esito = false;
             cv.Sez.push_back(sez);
+            continue;
         }
+        // The governing combination's resisting moment (a magnitude)
+        // belongs to the face its moment puts in tension (positive
+        // moment: the bottom face).
+        if (med >= 0)
+            sez.MomResInf = MomentoOverlayDaRecord(std::fabs(mrd));
+        else
+            sez.MomResSup = MomentoOverlayDaRecord(std::fabs(mrd));
+        sez.Slu_Fl_s = coeff;
+        sez.Esito = coeff >= 1.0f;
+        s.MaxResFl = std::max({s.MaxResFl, sez.MomResInf, sez.MomResSup});
+        cv.Sez.push_back(sez);
     }
 }
 

@@ -18,6 +18,11 @@ namespace drawings {
 // s.MaxResFl / s.MaxResTg. Working files those of checkdata::NomeFileTmp().
 void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 
+// The same for span k alone (1..: entry k of s.CampateVerifica, span record
+// k-1), `conFerri` its record with the edited bars laid into its check
+// sections; s.MaxResFl only grows.
+void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri);
+
 // The hook the session calls after every rebuild set to the checks above.
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 
