@@ -15,6 +15,7 @@ class TInputMovra;
 }
 namespace checkdata {
 struct TTravata;
+struct TCampata;
 }
 
 namespace checks {
@@ -371,6 +372,12 @@ void FerriSezioneLinea(const TLineaFerri& linea, const TArrayFerroTravata& ferri
 // open by the caller. Spans without bars in their record are left alone.
 void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri);
+// The same into span records held in memory (entry v for the line's span
+// v, as the rebar editor keeps them while the user edits): nothing is read
+// from or written to the span file, which must be open for the line's
+// layout.
+void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate);
 
 // The run's second check of its RC beam spans: each beam line of
 // ".Travate" whose spans all hold bars the run designed lays its bars

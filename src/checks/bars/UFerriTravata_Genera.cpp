@@ -1461,14 +1461,15 @@ bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFer
 
 } // namespace
 
-void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
-                                const TArrayFerroTravata& ferri)
+namespace {
+
+// The laid bars of span v of the line into the faces of its record `c`;
+// false when the record is not a concrete one holding bars (left alone).
+bool FerriPosatiInCampataGen(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri,
+                             checkdata::TCampata& cr)
 {
     using namespace checkdata;
-    const auto fam = LeggiFamiglieTravata(modello, travata, false);
-    const auto& l = fam.Angolo;
-    if (l.Campate.empty())
-        return;
+    auto* c = &cr;
     const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
     const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
     auto superiore = [](uint8_t t) {
@@ -1477,17 +1478,12 @@ void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkd
     auto inferiore = [](uint8_t t) {
         return t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx || t == TF_DirittoAlaInf;
     };
-    auto c = std::make_unique<TCampata>();
-    for (std::size_t v = 0; v < travata.Campate.size() && v < l.Campate.size(); ++v) {
-        const int64_t rec = travata.Campate[v].Campata - 1;
-        if (rec < 0)
-            continue;
-        c->FileRead(rec);
+    {
         if (c->Mater != MatCA)
-            continue;
+            return false;
         auto tab = LeggiFerriFacceCampata(*c);
         if (tab.empty() || tab[0].empty())
-            continue;
+            return false;
         const std::size_t ns = tab[0].size();
         const auto& sez = l.Campate[v].Sezioni;
         for (std::size_t j = 0; j < sez.size() && j / ns < tab.size(); ++j) {
@@ -1521,8 +1517,38 @@ void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkd
             f.Origine = TOrigineFerriFacce::Date;
         }
         AggiornaFerriFacceCampata(*c, tab);
-        c->FileWrite(rec);
     }
+    return true;
+}
+
+} // namespace
+
+void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri)
+{
+    using namespace checkdata;
+    const auto fam = LeggiFamiglieTravata(modello, travata, false);
+    const auto& l = fam.Angolo;
+    if (l.Campate.empty())
+        return;
+    auto c = std::make_unique<TCampata>();
+    for (std::size_t v = 0; v < travata.Campate.size() && v < l.Campate.size(); ++v) {
+        const int64_t rec = travata.Campate[v].Campata - 1;
+        if (rec < 0)
+            continue;
+        c->FileRead(rec);
+        if (FerriPosatiInCampataGen(l, v, ferri, *c))
+            c->FileWrite(rec);
+    }
+}
+
+void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate)
+{
+    const auto fam = LeggiFamiglieTravata(modello, travata, false);
+    const auto& l = fam.Angolo;
+    for (std::size_t v = 0; v < campate.size() && v < travata.Campate.size() && v < l.Campate.size(); ++v)
+        FerriPosatiInCampataGen(l, v, ferri, campate[v]);
 }
 
 } // namespace checks

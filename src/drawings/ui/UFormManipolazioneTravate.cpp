@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "checkdata/UDistintaFerri.h"
+#include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -195,6 +196,7 @@ void TFUManipolazioneTravateCA::Prepara(const nubrel::TInputMovra& inputF, TArra
 {
     op = O::none;
     sessione_ = std::make_unique<TSessioneManipolazioneTravata>(inputF, VFerriTelai);
+    AttivaVerificheTravataManipolazione(*sessione_);
     sessione_->Apri(NumTelaio);
     const TVerificheSle sle = sessione_->VerificheSle();
     TB_S_Deformabilita->setEnabled(sle.VerSleRd || sle.VerSleFd || sle.VerSleQd);

@@ -1,0 +1,33 @@
+#pragma once
+// The live checks of the beam-line rebar editor: after every edit the spans
+// of the line are checked again with the bars as edited, by the check run's
+// own span checker, so that what the editor shows red is what a check run
+// of those bars would fail. The edited bars go into a copy of each span's
+// record as the bars of its check sections (the routine the run's second
+// check lays its bars with), the copy is checked as the result window
+// re-checks a span (its loads from the archive's envelopes, nothing
+// written), and the start, middle and end sections the checker keeps in
+// the record become the span's check sections in the overlay.
+#include "drawings/editor/UManipolazioneTravate.h"
+
+namespace drawings {
+
+// The check sections of the line's spans from the edited bars into
+// s.CampateVerifica (entry k for span k; a span not of reinforced concrete,
+// or whose check cannot run, left empty) and the largest resistances into
+// s.MaxResFl / s.MaxResTg. Working files those of checkdata::NomeFileTmp().
+void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
+
+// The same for span k alone (1..: entry k of s.CampateVerifica, span record
+// k-1), `conFerri` its record with the edited bars laid into its check
+// sections; s.MaxResFl only grows.
+void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri);
+
+// The hook the session calls after every rebuild set to the checks above.
+void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
+
+// One conversion place between the checker's units and the overlay's: the
+// record's moments are daN·cm, the overlay's resisting moments daN·m.
+inline float MomentoOverlayDaRecord(float daNcm) { return daNcm / 100.0f; }
+
+} // namespace drawings

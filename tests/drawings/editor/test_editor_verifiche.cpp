@@ -1,0 +1,162 @@
+// The live checks of the beam-line rebar editor on beam line 1 of the
+// example building after its checks: the span checker of the check run on
+// the bars as edited. Deleting the bottom bars that cross the middle of
+// span 1 fails that section (overlay red, tree "Ko"); putting the designed
+// bars back gives the outcomes of the opening again; the middle section's
+// resisting moment by hand from its bars: 
+// tests/drawings/editor/riferimenti/editor_verifiche.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/EsempioDisegni.h"
+#include "drawings/editor/UManipolazioneTravate.h"
+#include "drawings/editor/UVerificheManipolazione.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+using checkdata::TFerroTravata;
+
+namespace editor_verifiche_prova {
+
+namespace {
+
+std::string ByteVer(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The files a restore writes, put back when the test ends.
+struct TFileConservatiVer {
+    std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+    explicit TFileConservatiVer(const fs::path& b)
+    {
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+            const fs::path p = b.string() + s;
+            file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(ByteVer(p)) : std::nullopt);
+        }
+    }
+    ~TFileConservatiVer()
+    {
+        checkdata::TCampata::FileChiudi();
+        for (const auto& [p, b] : file) {
+            std::error_code ec;
+            if (!b)
+                fs::remove(p, ec);
+            else
+                std::ofstream(p, std::ios::binary) << *b;
+        }
+    }
+};
+
+bool Inferiore(const TFerroTravata& f)
+{
+    return f.TipoFerro == checkdata::TF_DirittoInf || f.TipoFerro == checkdata::TF_MonconeInfSx ||
+           f.TipoFerro == checkdata::TF_MonconeInfDx;
+}
+
+std::vector<std::vector<float>> Coefficienti(const TVetTraVer& v)
+{
+    std::vector<std::vector<float>> c;
+    for (const auto& cv : v) {
+        c.emplace_back();
+        for (const auto& s : cv.Sez)
+            c.back().push_back(s.Slu_Fl_s);
+    }
+    return c;
+}
+
+} // namespace
+
+// The record's stored bending ratio of entry e (start, middle, end).
+float CoeffRegistrato(const checkdata::TCampata& c, std::size_t e)
+{
+    float v = 0;
+    const auto pf = c.Mat_CA.PreFle(0);
+    std::memcpy(&v, pf.data() + checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * e + 24, sizeof v);
+    return v;
+}
+
+// The resisting moment of the check run's record (daN·cm) is the overlay's
+// in daN·m: 795640 daN·cm = 7956.4 daN·m.
+TEST(EditorVerificheLive, UnitaDelMomentoResistente)
+{
+    EXPECT_FLOAT_EQ(MomentoOverlayDaRecord(795640.0f), 7956.4f);
+}
+
+TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const auto prima = Coefficienti(s.CampateVerifica);
+    // Unedited: the ratios the check run stored, section by section.
+    ASSERT_EQ(s.CampateVerifica.size(), s.CampateTravata().size() + 1);
+    for (std::size_t k = 1; k < s.CampateVerifica.size(); ++k) {
+        ASSERT_EQ(s.CampateVerifica[k].Sez.size(), 3u) << k;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const float atteso = CoeffRegistrato(s.CampateTravata()[k - 1], j);
+            EXPECT_NEAR(s.CampateVerifica[k].Sez[j].Slu_Fl_s, atteso, 1e-3 * atteso) << k << " " << j;
+            EXPECT_TRUE(s.CampateVerifica[k].Sez[j].Esito);
+        }
+    }
+    // Mid-span of span 1, 30 x 50 with 4Ø14 on each face at 4.5 from the
+    // faces, N = -11335 daN: MRd by the stress block.
+    const TSezVer mezzo = s.CampateVerifica[1].Sez[1];
+    EXPECT_NEAR(mezzo.MomResInf, 7961.94, 0.01 * 7961.94);
+    const float xm = mezzo.Pt.X;
+    // The bottom bar through the middle down to 2Ø14: MRd falls as by hand,
+    // the section still passes.
+    int inf = -1;
+    for (std::size_t k = 0; k < s.Ferri.size() && inf < 0; ++k)
+        if (s.Ferri[k].TipoFerro == checkdata::TF_DirittoInf && s.Ferri[k].Vertici[1].x <= xm &&
+            s.Ferri[k].Vertici[s.Ferri[k].Nv].x >= xm)
+            inf = static_cast<int>(k);
+    ASSERT_GE(inf, 0);
+    ASSERT_EQ(s.Ferri[static_cast<std::size_t>(inf)].Num, 4);
+    ASSERT_TRUE(s.AggiornaNumeroDiametro(inf, 2, 14).Eseguita);
+    ASSERT_EQ(s.CampateVerifica[1].Sez.size(), 3u);
+    EXPECT_NEAR(s.CampateVerifica[1].Sez[1].MomResInf, 2988.02, 0.01 * 2988.02);
+    EXPECT_TRUE(s.CampateVerifica[1].Sez[1].Esito);
+
+    // Every bottom bar through the middle deleted: the section fails, red
+    // in the tree.
+    for (std::size_t k = s.Ferri.size(); k-- > 0;) {
+        const auto& f = s.Ferri[k];
+        if (Inferiore(f) && f.Nv >= 2 && f.Vertici[1].x <= xm && f.Vertici[f.Nv].x >= xm)
+            ASSERT_TRUE(s.EliminaFerro(static_cast<int>(k)).Eseguita);
+    }
+    ASSERT_EQ(s.CampateVerifica[1].Sez.size(), 3u);
+    EXPECT_FALSE(s.CampateVerifica[1].Sez[1].Esito);
+    const auto albero = AlberoEsiti(s.CampateVerifica);
+    ASSERT_FALSE(albero.empty());
+    EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
+    EXPECT_NE(std::find(albero[0].SezioniNonVerificate.begin(), albero[0].SezioniNonVerificate.end(), "Sez. 2"),
+              albero[0].SezioniNonVerificate.end());
+    const auto schema = DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(), s.CampateVerifica,
+                                                    s.BaseYSchema, {}, s.VerificheSle(), TVisteSchema{});
+    bool rosso = false;
+    for (const auto& p : schema)
+        rosso = rosso || (p.tipo == TPrimitivaSchema::Tipo::Cerchio && p.Colore == colori_schema::Rosso &&
+                          std::fabs(p.Punti[0].X - xm) < 1e-3);
+    EXPECT_TRUE(rosso);
+
+    // "Ripristina Travata": the designed bars check as at the opening.
+    RipristinaTravata(ferri, 0);
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(r);
+    r.Apri(0);
+    EXPECT_EQ(Coefficienti(r.CampateVerifica), prima);
+}
+
+} // namespace editor_verifiche_prova
