@@ -459,6 +459,12 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     const float LDx0 = in.DIP[0].Geo.Lung_Pil_Dx;
     CalcolaSezioneVerticalePSCA(in, pref, dop, monoStrato, daFond, g, P, 0, P.Base_P + LDx0 + 80);
     DistintaInfittimentoBordiPSCA(in, dop, g.DFori_Uniti, g.Distinta_InfBordi, P, Ys - 3 * std::max(30.0f, S0), 0);
+    DistintaArmatureVerticaliPSCA(in, pref, dop, monoStrato, 1.5f * P.Base_P, g.DFori_Uniti, daFond, P,
+                                  g.Distinta_AV, g.MarcaPiano);
+    const float LSx0 = in.DIP[0].Geo.Lung_PilSx;
+    DistintaArmatureOrizzontaliPSCA(in, pref, dop, monoStrato,
+                                    -P.Base_P - DistanzaDistinteOrizzontali(in.DIP.size()) - (LSx0 + LDx0), 0,
+                                    g.DFori_Uniti, P, g.Distinta_AOr);
     CalcolaMarcheFiliFissiPSCA(in, P, g, 0, 0);
     g.DatiTabelle.LayerC = checkdata::GDL_LIV_TABELLA;
     g.DatiTabelle.Layer_Testi = checkdata::GDL_LIV_TESTI;
