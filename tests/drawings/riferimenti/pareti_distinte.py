@@ -67,8 +67,7 @@ fine0 = xs + w_dritta + gap                  # column 0, level 1
 fine2 = xs + w_piegata + gap                 # column 2, level 3
 x1 = max(fine0, fine2) + gap                 # column 1, level 2
 fine1 = x1 + w_dritta + gap
-atteso("fine colonna 0", fine0, 805, 1e-9)
-atteso("fine colonna 2", fine2, 835, 1e-9)
+assert (fine0, fine2) == (805, 835)   # ends of columns 0 and 2
 atteso("inizio colonna 1", x1, 895, 1e-9)
 atteso("E destra distinta", max(fine0, fine1, fine2), 1000, 1e-9)
 atteso("x massima sagome", x1 + w_dritta, 940, 1e-9)
@@ -103,7 +102,7 @@ assert [len(q) for q in quote] == [16, 16, 16]
 gO = max(fiO / 10.0, 0.0) + cop - fiO / 20.0
 v = S - 2 * cop - fiO / 10.0
 LO = (L - 2 * gO) + 2 * v
-atteso("g orizzontali", gO, 3.5, 1e-9)
+assert gO == 3.5
 atteso("piega orizzontali", v, 23, 1e-9)
 atteso("L orizzontale a U", LO, 539, 1e-9)
 # Left of the wall: K = -(L + 170); the U from K + g.
@@ -114,6 +113,6 @@ atteso("x destra U", K + L - gO, -173.5, 1e-9)
 # v down, the second e = min(3 S, 2 S + 15) higher; the pile a + e + v + a
 # within the storey, so every storey stays in the first column.
 a_, e_ = 3 * max(20, S), min(3 * S, 2 * S + 15)
-atteso("pila per piano", e_ + v + a_, 188, 1e-9)
+atteso("pila senza a", e_ + v, 98, 1e-9)
 assert e_ + v + a_ <= h
 atteso("somma orizzontali", 3 * 2 * 16 * LO, 51744, 1e-6)
