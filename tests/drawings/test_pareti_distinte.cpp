@@ -8,12 +8,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 #include <memory>
 
 #include "checkdata/UDatiPareteSismicaInput.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFaseParetiDissipative.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+#include "EsempioDisegni.h"
 #include "platform/vantor2/Materiali.h"
 
 namespace pareti_distinte {
@@ -211,6 +222,66 @@ TEST(DistintaOrizzontaliPSCA, TrePianiDueStratiAU)
         }
     }
     EXPECT_NEAR(somma, 51744, 0.05);
+}
+
+// The sheet of every wall of the walls example: the DXF check passes; the
+// schedules carry one text per shape with its count and diameter; the phase
+// of the dissipative walls is registered.
+TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
+{
+    drawings::RegistraFaseParetiDissipative();
+    EXPECT_TRUE(drawings::RoutineFaseRegistrata(drawings::Fase_ParetiSismiche));
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    for (int64_t k = 0; k < n; ++k) {
+        pareti.push_back(std::make_unique<checkdata::TParete>());
+        pareti.back()->FileRead(k);
+    }
+    checkdata::TParete::FileChiudi();
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pareti_psca";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    int disegnate = 0;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& p = *pareti[k];
+        SCOPED_TRACE("parete " + std::to_string(k + 1));
+        checkdata::TInputPSCA in;
+        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
+                                           false, 40);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(in, {}, p.New_Slu.DatiVer, g);
+        vantor::TDXFReaderD dxf;
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaParetePSCA(dest, g, "PARETI DISSIPATIVE - Parete Dissipativa " + std::to_string(k + 1));
+        int testiDistinta = 0, motivi = 0;
+        std::set<std::string> livelli;
+        for (const auto& en : dxf.Disegno().entita) {
+            livelli.insert(en.layer);
+            if (en.tipo == vantor::DxfTipo::Testo && en.testo.find(" \xC3\x98") != std::string::npos)
+                ++testiDistinta;
+            if (en.tipo == vantor::DxfTipo::Testo && en.testo == g.MotivoNonDisegnabile)
+                ++motivi;
+        }
+        if (!g.BDatiGraf_Ok) {
+            EXPECT_EQ(motivi, 1); // said, never an empty sheet
+            continue;
+        }
+        EXPECT_EQ(testiDistinta, static_cast<int>(g.Distinta_AV.VetPol.size() + g.Distinta_AOr.VetPol.size() +
+                                                  g.Distinta_InfBordi.VetPol.size()));
+        for (const char* l : {"PAR_VERT_ESP", "PAR_ORIZ_ESP", "PAR_VERT"})
+            EXPECT_TRUE(livelli.count(l)) << l;
+        const auto f = dir / ("parete_" + std::to_string(k + 1) + ".dxf");
+        ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+        ++disegnate;
+    }
+    EXPECT_GE(disegnate, 3);
 }
 
 } // namespace pareti_distinte
