@@ -395,6 +395,26 @@ void TraslaSagoma(TArrayPoints& s, float dx)
         p.X += dx;
 }
 
+void TraslaCoppiaSagome(TArrayPoints& a, TArrayPoints& b, float dx)
+{
+    if (a.empty() || a.size() != b.size())
+        return;
+    TraslaSagoma(a, dx);
+    TraslaSagoma(b, dx);
+}
+
+// The column of panel i's pile: the previous one's while that fits its
+// storey; else the one before when that fits and the previous pile stands
+// beyond the first column; else one further left.
+int ColonnaDistintaOrizzontale(std::size_t i, const std::vector<int>& col, const std::vector<bool>& entra)
+{
+    if (entra[i - 1])
+        return col[i - 1];
+    if (i > 1 && entra[i - 2] && col[i - 1] > 0)
+        return col[i - 2];
+    return col[i - 1] + 1;
+}
+
 // The width of a pilaster band at height y (0 when the line misses it).
 float LarghezzaBandaAQuota(const vantor::TVetPointS& banda, float y)
 {
@@ -514,12 +534,7 @@ void DisponiDistintaArmatureOrizzontali(const checkdata::TInputPSCA& in, bool do
     }
     std::vector<int> col(n, 0);
     for (std::size_t i = 1; i < n; ++i) {
-        if (entra[i - 1])
-            col[i] = col[i - 1];
-        else if (i > 1 && entra[i - 2] && col[i - 1] > 0)
-            col[i] = col[i - 2];
-        else
-            col[i] = col[i - 1] + 1;
+        col[i] = ColonnaDistintaOrizzontale(i, col, entra);
         const float dx = b * (static_cast<float>(i) - static_cast<float>(col[i]));
         const auto v = livello(i);
         if (!doppio)
@@ -527,10 +542,7 @@ void DisponiDistintaArmatureOrizzontali(const checkdata::TInputPSCA& in, bool do
                 TraslaSagoma(d.VetPol[k], dx);
         else
             for (std::size_t q = 0; q + 1 < v.size(); q += 2)
-                if (!d.VetPol[v[q]].empty() && d.VetPol[v[q]].size() == d.VetPol[v[q + 1]].size()) {
-                    TraslaSagoma(d.VetPol[v[q]], dx);
-                    TraslaSagoma(d.VetPol[v[q + 1]], dx);
-                }
+                TraslaCoppiaSagome(d.VetPol[v[q]], d.VetPol[v[q + 1]], dx);
     }
 }
 
