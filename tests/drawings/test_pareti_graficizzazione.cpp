@@ -45,7 +45,7 @@ std::unique_ptr<TMuro> Muro(const std::vector<float>& s, float h, float L, int f
     m->acc.GammaS = 1.15f;
     auto& g = m->in.Geom;
     g.Coprif = cop;
-    g.Base = s[0];
+    g.Base = L; // the wall's length, as the check data hold it
     g.Factor_Fi_ProAncor = 40;
     for (std::size_t j = 0; j < s.size(); ++j) {
         checkdata::TDatiInp_Elem e;
@@ -802,7 +802,7 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
             EXPECT_EQ(g.Distinta_AOr.Vett_Num, (TVettI{12, 12}));
             const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 0.8f;
             EXPECT_NEAR(minimo, 9.6, 1e-5);
-            EXPECT_GT(in.Geom.Base, minimo);
+            for (const auto& e : in.DIP) EXPECT_GT(e.Geo.Spess, minimo);
         }
     }
     EXPECT_GE(disegnate, 3);

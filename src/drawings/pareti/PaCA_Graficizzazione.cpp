@@ -417,12 +417,16 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
         return;
     }
     const float minimo = 2 * G.Coprif + 2 * fiV0 / 10.0f + 2 * fiO0 / 10.0f;
-    if (!(G.Base > minimo)) {
+    // The thinnest panel decides (the record's Base is the wall's length).
+    float spessore = in.DIP[0].Geo.Spess;
+    for (const auto& e : in.DIP)
+        spessore = std::min(spessore, e.Geo.Spess);
+    if (!(spessore > minimo)) {
         char t[200];
         std::snprintf(t, sizeof t,
                       "Parete non disegnabile: spessore %.1f cm non superiore a due copriferri e due diametri "
                       "verticali e orizzontali (%.1f cm)",
-                      static_cast<double>(G.Base), static_cast<double>(minimo));
+                      static_cast<double>(spessore), static_cast<double>(minimo));
         g.MotivoNonDisegnabile = t;
         return;
     }
