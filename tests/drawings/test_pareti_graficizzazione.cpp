@@ -45,7 +45,7 @@ std::unique_ptr<TMuro> Muro(const std::vector<float>& s, float h, float L, int f
     m->acc.GammaS = 1.15f;
     auto& g = m->in.Geom;
     g.Coprif = cop;
-    g.Base = s[0];
+    g.Base = L; // the wall's length, as the check data hold it
     g.Factor_Fi_ProAncor = 40;
     for (std::size_t j = 0; j < s.size(); ++j) {
         checkdata::TDatiInp_Elem e;
@@ -521,8 +521,14 @@ TEST(GraficizzPSCA, ProspettoContornoEMarchePiano)
     ASSERT_EQ(g.MarcaPiano.VPol.size(), 2u);
     EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[0][0].X, -50);
     EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[0][0].Y, 300);
-    EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[1][1].X, 450);
     EXPECT_FLOAT_EQ(g.MarcaPiano.VPol[1][1].Y, 620);
+    // The elevation step ends each mark 50 past the wall; the driver's
+    // vertical-bar schedule then carries it on to its own right end.
+    TGraficizzPSCA solo;
+    MarchePianiProspettoPSCA(t->in, P, solo);
+    ASSERT_EQ(solo.MarcaPiano.VPol.size(), 2u);
+    EXPECT_FLOAT_EQ(solo.MarcaPiano.VPol[1][1].X, 450);
+    EXPECT_GT(g.MarcaPiano.VPol[1][1].X, 450);
     EXPECT_EQ(g.MarcaPiano.LayerC, checkdata::GDL_LIV_ASSI);
 }
 
@@ -776,6 +782,12 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
         EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * f.Posizioni.size()) << k;
         for (std::size_t i = 0; i < f.Posizioni.size(); ++i)
             EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2 * i].p.x, f.Posizioni[i], 1e-3) << k;
+        // The vertical-bar schedule bills every piece of the elevation, on
+        // both faces.
+        int inDistinta = 0;
+        for (int q : g.Distinta_AV.Vett_Num)
+            inDistinta += q;
+        EXPECT_EQ(inDistinta, 2 * static_cast<int>(g.ArmV_InProsp.VPol.size())) << k;
         if (k == 7) {
             EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 10u);
             EXPECT_EQ(g.Sez_Tras_Vert_PSCA.VettArm.size(), 2 * 12u);
@@ -784,9 +796,13 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
             EXPECT_EQ(g.ArmV_InProsp.VPol.size(), 10u);
             EXPECT_EQ(g.ArmOr_InProsp.VPol.size(), 12u);
             EXPECT_EQ(g.ContornoProsp.at(0).size(), 5u);
+            // Its schedules: one pair of shapes for the 10 vertical bars, one
+            // pair of U shapes for the 12 horizontal ones.
+            EXPECT_EQ(g.Distinta_AV.Vett_Num, (TVettI{10, 10}));
+            EXPECT_EQ(g.Distinta_AOr.Vett_Num, (TVettI{12, 12}));
             const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 0.8f;
             EXPECT_NEAR(minimo, 9.6, 1e-5);
-            EXPECT_GT(in.Geom.Base, minimo);
+            for (const auto& e : in.DIP) EXPECT_GT(e.Geo.Spess, minimo);
         }
     }
     EXPECT_GE(disegnate, 3);

@@ -417,12 +417,16 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
         return;
     }
     const float minimo = 2 * G.Coprif + 2 * fiV0 / 10.0f + 2 * fiO0 / 10.0f;
-    if (!(G.Base > minimo)) {
+    // The thinnest panel decides (the record's Base is the wall's length).
+    float spessore = in.DIP[0].Geo.Spess;
+    for (const auto& e : in.DIP)
+        spessore = std::min(spessore, e.Geo.Spess);
+    if (!(spessore > minimo)) {
         char t[200];
         std::snprintf(t, sizeof t,
                       "Parete non disegnabile: spessore %.1f cm non superiore a due copriferri e due diametri "
                       "verticali e orizzontali (%.1f cm)",
-                      static_cast<double>(G.Base), static_cast<double>(minimo));
+                      static_cast<double>(spessore), static_cast<double>(minimo));
         g.MotivoNonDisegnabile = t;
         return;
     }
@@ -459,6 +463,12 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     const float LDx0 = in.DIP[0].Geo.Lung_Pil_Dx;
     CalcolaSezioneVerticalePSCA(in, pref, dop, monoStrato, daFond, g, P, 0, P.Base_P + LDx0 + 80);
     DistintaInfittimentoBordiPSCA(in, dop, g.DFori_Uniti, g.Distinta_InfBordi, P, Ys - 3 * std::max(30.0f, S0), 0);
+    DistintaArmatureVerticaliPSCA(in, pref, dop, monoStrato, 1.5f * P.Base_P, g.DFori_Uniti, daFond, P,
+                                  g.Distinta_AV, g.MarcaPiano);
+    const float LSx0 = in.DIP[0].Geo.Lung_PilSx;
+    DistintaArmatureOrizzontaliPSCA(in, pref, dop, monoStrato,
+                                    -P.Base_P - DistanzaDistinteOrizzontali(in.DIP.size()) - (LSx0 + LDx0), 0,
+                                    g.DFori_Uniti, P, g.Distinta_AOr);
     CalcolaMarcheFiliFissiPSCA(in, P, g, 0, 0);
     g.DatiTabelle.LayerC = checkdata::GDL_LIV_TABELLA;
     g.DatiTabelle.Layer_Testi = checkdata::GDL_LIV_TESTI;

@@ -418,14 +418,72 @@ void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraf
                                 const std::vector<TDatiOutPannello>& dop, bool monoStrato,
                                 const checks::TDatiForo& fori, TGraficizzPSCA& g, TDProvv_GrafPSCA& P, bool daFond);
 
+// --- Bar schedules -----------------------------------------------------------
+
+// Developed length of a polyline (0 for fewer than two points).
+float LunghezzaSagomaBarra(const TArrayPoints& p);
+// Moves a shape horizontally so that its least x becomes d.
+void AllineaSagoma(TArrayPoints& s, float d);
+// Moves two shapes of as many points (the first not empty) by one amount so
+// that the first's least x becomes d; the pair's width before the move (0,
+// nothing moved, otherwise).
+float AllineaCoppiaSagome(TArrayPoints& a, TArrayPoints& b, float d);
+// Whether a stored shape with its piece number gives the same bar as a run:
+// same piece, same bends at the same ends within 1, same heights.
+bool SagomaUgualeTratto(const TArrayPoints& P, int pezzo, const TB_VertLong& r);
+// The entries of the lowest level first, then those of the highest, each in
+// its order (the runs of panel 0 carry two levels only).
+void RiordinaDistintaPerLivello(TDatiGraf_Distinta& W);
+// Groups of entries differing only in length: per group its representative
+// entry (the longest bar), level, count, diameter, least and greatest
+// length; for two layers in pairs, one group per face.
+struct TGruppiDistinta {
+    TVettI Rappr, Liv, Num, Fi;
+    TVettS LMin, LMax;
+};
+TGruppiDistinta RaggruppaDistintaBarre(const TDatiGraf_Distinta& W, bool doppio);
+// Lays the vertical-bar shapes out in one column per level right of the
+// wall, 60 apart, at their real heights; `E` the schedule's right end.
+void DisponiDistintaArmatureVerticali(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref, bool doppio,
+                                      TDatiGraf_Distinta& d, float& E, float& xMaxLiv0);
+// The vertical-bar schedule: every run of every bar of every panel's
+// section, one entry per distinct run with its count, grouped by length,
+// laid out right of the wall; the storey marks end at its right end.
+void DistintaArmatureVerticaliPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                   const std::vector<TDatiOutPannello>& dop, bool monoStrato, float X0,
+                                   const checks::TDatiForo& fori, bool daFond, TDProvv_GrafPSCA& P,
+                                   TDatiGraf_Distinta& d, TGrafElem& marche);
+
+// 100 beside a wall of fewer than two panels, 170 otherwise.
+float DistanzaDistinteOrizzontali(std::size_t pannelli);
+// The runs of a horizontal bar of panel i at height y: the free stretches
+// between the wall ends and the openings, bent (by v) at an opening, at a
+// wall end without a pilaster band or into a band narrower than the lap,
+// straight `lap` into a wider band; split within `Lmax`.
+void TrattiBarreOrizzontaliDistinta(int i, const checks::TDatiForo& fori, const TDProvv_GrafPSCA& P, TVett_BOL& out,
+                                    float Lmax, float lap, float v, float g, float y);
+bool SagomaUgualeTrattoOrizzontale(const TArrayPoints& P, int pezzo, const TB_OrizLong& r);
+TGruppiDistinta RaggruppaDistintaBarreOrizzontali(const TDatiGraf_Distinta& W, bool doppio);
+// Piles each panel's shapes upwards from its base, `a` apart; a panel
+// follows the previous one's column while that pile fits its storey, else
+// moves one column (`b` wide) left.
+void DisponiDistintaArmatureOrizzontali(const checkdata::TInputPSCA& in, bool doppio, TDatiGraf_Distinta& d, float a,
+                                        float b);
+// The horizontal-bar schedule: per panel and bar height every run, one
+// entry per distinct run with its count, grouped by length, laid out left
+// of the wall from K; two layers as two facing U shapes per run.
+void DistintaArmatureOrizzontaliPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                     const std::vector<TDatiOutPannello>& dop, bool monoStrato, float K, float Y0,
+                                     const checks::TDatiForo& fori, const TDProvv_GrafPSCA& P, TDatiGraf_Distinta& d);
+
 // --- Driver ------------------------------------------------------------------
 
 // Fills `g` (fresh or emptied) for one wall. A wall too thin for its bars
 // (thickness not above two covers and two vertical and two horizontal
 // diameters), or one whose design output holds no design per panel, is not
 // drawable: `BDatiGraf_Ok` false and the reason in `MotivoNonDisegnabile`.
-// The elevation's inclined bundles, edge stirrups and opening bars, the
-// schedules, titles, positions and block details are not computed here yet.
+// The inclined and inclined-stirrup schedules, titles, positions and block
+// details are not computed here yet.
 void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                           const checkdata::TOutputPSCA& out, TGraficizzPSCA& g);
 // The provisional record as the driver leaves it, for the steps that read it.

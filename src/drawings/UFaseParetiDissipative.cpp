@@ -1,0 +1,41 @@
+#include "drawings/UFaseParetiDissipative.h"
+
+#include <string>
+
+#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
+
+namespace drawings {
+
+namespace {
+
+void DisegnaPareteDissipativa(TRichiestaDisegno& r)
+{
+    if (!r.Disegno || !r.Parete || !r.Modello)
+        return;
+    auto& dis = *r.Disegno;
+    checkdata::TInputPSCA in;
+    checkdata::GeneraDatiPareteSismica(*r.Modello, checkdata::PreferenzeVerifiche(), *r.Parete, 0, nullptr, nullptr,
+                                       in, false, 40);
+    pareti::TGraficizzPSCA g;
+    pareti::CalcolaGraficizzPSCA(in, {}, r.Parete->New_Slu.DatiVer, g);
+    TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
+    pareti::DisegnaParetePSCA(dest, g, "PARETI DISSIPATIVE - Parete Dissipativa " + std::to_string(r.Chiave));
+    dis.Rigenera_e_Zooma(true);
+}
+
+} // namespace
+
+void RegistraFaseParetiDissipative() { RegistraRoutineFase(Fase_ParetiSismiche, DisegnaPareteDissipativa); }
+
+} // namespace drawings
+
+// Kept by the linker (see pareti/CMakeLists.txt): registers the phase at start-up.
+extern "C" {
+extern const int movra_registra_fase_pareti_dissipative;
+const int movra_registra_fase_pareti_dissipative = (drawings::RegistraFaseParetiDissipative(), 1);
+}
