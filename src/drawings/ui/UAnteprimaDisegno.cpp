@@ -14,8 +14,6 @@
 
 namespace drawings {
 
-namespace {
-
 // The first AutoCAD colour numbers; the others drawn grey. White (7) is
 // drawn black on the view's white paper.
 QColor ColoreAci(int aci)
@@ -35,6 +33,8 @@ QColor ColoreAci(int aci)
     default: return QColor(90, 90, 90);
     }
 }
+
+namespace {
 
 QPointF P(const vantor::TPointD& p) { return {p.X, -p.Y}; }
 

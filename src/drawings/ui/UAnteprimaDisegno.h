@@ -2,6 +2,7 @@
 // The preview of the drawing window: our drawing model shown in a Qt view,
 // y upward, panned by dragging, zoomed with the wheel and to the drawing's
 // extents on every new drawing (and by a double click).
+#include <QColor>
 #include <QGraphicsView>
 
 namespace vantor {
@@ -9,6 +10,10 @@ struct DxfDisegno;
 }
 
 namespace drawings {
+
+// The screen colour of an AutoCAD colour number, on white paper (the
+// preview and the rebar editor's canvas draw alike).
+QColor ColoreAci(int aci);
 
 class TAnteprimaDisegno : public QGraphicsView {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "drawings/ui/UCanvasArmature.h"
+#include "drawings/ui/UAnteprimaDisegno.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,24 +13,6 @@
 namespace drawings {
 
 namespace {
-
-QColor ColoreAciCanvas(int aci)
-{
-    switch (aci) {
-    case 1: return Qt::red;
-    case 2: return QColor(200, 160, 0);
-    case 3: return QColor(0, 150, 0);
-    case 4: return QColor(0, 150, 170);
-    case 5: return Qt::blue;
-    case 6: return Qt::magenta;
-    case 8: return Qt::darkGray;
-    case 9: return Qt::gray;
-    case 7:
-    case 0:
-    case 256: return Qt::black;
-    default: return QColor(90, 90, 90);
-    }
-}
 
 QColor QColoreSchema(const TColoreSchema& c) { return QColor(c.r, c.g, c.b); }
 
@@ -174,11 +157,11 @@ void TCanvasArmature::paintEvent(QPaintEvent*)
     if (disegno_) {
         auto colore = [&](const vantor::DxfEntita& e) {
             if (e.colore != vantor::kColoreDaLayer && e.colore > 0 && e.colore < 256)
-                return ColoreAciCanvas(e.colore);
+                return ColoreAci(e.colore);
             for (const auto& l : disegno_->layer)
                 if (l.nome == e.layer)
-                    return ColoreAciCanvas(l.colore);
-            return ColoreAciCanvas(7);
+                    return ColoreAci(l.colore);
+            return ColoreAci(7);
         };
         for (const auto& e : disegno_->entita) {
             g.setPen(penna(colore(e)));
