@@ -38,18 +38,6 @@ void SvuotaSez(TDatiGraf_Sez& s)
     s.Vett_Arm_Incl.clear();
 }
 
-void SvuotaDistinta(TDatiGraf_Distinta& d)
-{
-    d.VetPol.clear();
-    d.VetLivSpezz.clear();
-    d.Vett_Fi.clear();
-    d.Vett_Num.clear();
-    d.Vett_Spec.clear();
-    d.Vett_indImp.clear();
-    d.Vett_id.clear();
-    d.Vet_L_Min.clear();
-    d.Vet_L_Max.clear();
-}
 
 float SingleA(const uint8_t* b, std::size_t o)
 {
@@ -104,6 +92,19 @@ float CopiaPuliti(const checkdata::TArrayPolElem& da, TPolUnit& a)
 }
 
 } // namespace
+
+void SvuotaDistinta(TDatiGraf_Distinta& d)
+{
+    d.VetPol.clear();
+    d.VetLivSpezz.clear();
+    d.Vett_Fi.clear();
+    d.Vett_Num.clear();
+    d.Vett_Spec.clear();
+    d.Vett_indImp.clear();
+    d.Vett_id.clear();
+    d.Vet_L_Min.clear();
+    d.Vet_L_Max.clear();
+}
 
 void LiberaGraficizzPSCA(TGraficizzPSCA& g)
 {

@@ -422,6 +422,8 @@ void CalcolaProspettoParetePSCA(const checkdata::TInputPSCA& in, const TPrefGraf
 
 // Developed length of a polyline (0 for fewer than two points).
 float LunghezzaSagomaBarra(const TArrayPoints& p);
+// Empties every list of a schedule.
+void SvuotaDistinta(TDatiGraf_Distinta& d);
 // Moves a shape horizontally so that its least x becomes d.
 void AllineaSagoma(TArrayPoints& s, float d);
 // Moves two shapes of as many points (the first not empty) by one amount so

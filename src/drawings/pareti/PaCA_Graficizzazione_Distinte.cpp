@@ -28,14 +28,14 @@ float MassimoXSagoma(const TArrayPoints& s)
     return m;
 }
 
-void AggiungiVoceDistinta(TDatiGraf_Distinta& W, TArrayPoints sagoma, int pezzo, int fi, bool spec, int livello,
+void AggiungiVoceDistinta(TDatiGraf_Distinta& W, TArrayPoints sagoma, int pezzo, int fi, bool primoLato, int livello,
                           float L)
 {
     W.VetPol.push_back(std::move(sagoma));
     W.VetLivSpezz.push_back(pezzo);
     W.Vett_Fi.push_back(fi);
     W.Vett_Num.push_back(1);
-    W.Vett_Spec.push_back(spec);
+    W.Vett_Spec.push_back(primoLato);
     W.Vett_indImp.push_back(livello);
     W.Vett_id.push_back(0);
     W.Vet_L_Min.push_back(L);
@@ -54,19 +54,6 @@ TArrayPoints SagomaTrattoVerticale(const TB_VertLong& r, float X, float verso)
     if (r.PiegSup && r.L_PiegSup > 0)
         s.push_back({X + verso * r.L_PiegSup, r.Z_F});
     return s;
-}
-
-void SvuotaDistintaParete(TDatiGraf_Distinta& d)
-{
-    d.VetPol.clear();
-    d.VetLivSpezz.clear();
-    d.Vett_Fi.clear();
-    d.Vett_Num.clear();
-    d.Vett_Spec.clear();
-    d.Vett_indImp.clear();
-    d.Vett_id.clear();
-    d.Vet_L_Min.clear();
-    d.Vet_L_Max.clear();
 }
 
 } // namespace
@@ -322,7 +309,7 @@ void DistintaArmatureVerticaliPSCA(const checkdata::TInputPSCA& in, const TPrefG
             RiordinaDistintaPerLivello(W);
     }
     d.LayerC = checkdata::GDL_LIV_PAR_VERT_ESP;
-    SvuotaDistintaParete(d);
+    SvuotaDistinta(d);
     const auto g = RaggruppaDistintaBarre(W, doppio);
     for (std::size_t q = 0; q < g.Rappr.size(); ++q) {
         const auto e = static_cast<std::size_t>(g.Rappr[q]);
@@ -621,7 +608,7 @@ void DistintaArmatureOrizzontaliPSCA(const checkdata::TInputPSCA& in, const TPre
         }
     }
     d.LayerC = checkdata::GDL_LIV_PAR_ORIZ_ESP;
-    SvuotaDistintaParete(d);
+    SvuotaDistinta(d);
     const auto gr = RaggruppaDistintaBarreOrizzontali(W, doppio);
     for (std::size_t q = 0; q < gr.Rappr.size(); ++q) {
         const auto e = static_cast<std::size_t>(gr.Rappr[q]);
