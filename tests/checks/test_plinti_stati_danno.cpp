@@ -47,13 +47,6 @@ TDatiCalcoloPlinto PlintoDanno(double e)
     return d;
 }
 
-float CampoSd(const uint8_t* R, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, R + off, sizeof v);
-    return v;
-}
-
 } // namespace
 
 TEST(PlintiStatiDanno, SchiacciamentoSottoLaPressioneMassima)
