@@ -1,6 +1,7 @@
 #include "drawings/fondazioni/UDisegnoPali.h"
 #include "drawings/fondazioni/ULetturaRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,6 +46,19 @@ TTipoPaloDisegno TipoPaloDaModello(const nubrel::TInputMovra& modello, int NumTi
     const auto& pv = checkdata::PreferenzeVerifiche();
     p.LungCommFer = pv.LungCommFer;
     p.ArmaturaUniforme = pv.Plinti.b[prefs::plinti::Palo_ArmUniforme] != 0;
+    if (p.Micropalo) {
+        if (t.NumMatAccCarp >= 1 && t.NumMatAccCarp <= 10)
+            checkdata::DescrizioneAcciaioCarpenteria(modello, t.NumMatAccCarp, p.AcciaioCarpenteria);
+        p.LarghezzaSostegno = std::min(t.B, t.L) > 0 ? std::min(t.B, t.L) : std::max(t.B, t.L);
+        namespace A = prefs::plinti;
+        const std::span<const uint8_t> b(pv.Plinti.b);
+        p.TipoAncor = b[A::PaloAnc_TipoAncor];
+        p.NumTond = b[A::PaloAnc_NumTond];
+        p.FiTondAnc = b[A::PaloAnc_FiTondAnc];
+        p.DiamPiastra = record::Leggi<int32_t>(b, A::PaloAnc_Diam_PiastraCirc);
+        p.SpessPiastra = record::Leggi<int32_t>(b, A::PaloAnc_SpessPiastra);
+        p.LatoPiastra = record::Leggi<float>(b, A::PaloAnc_Lato_PiastraRett);
+    }
     return p;
 }
 
@@ -81,12 +95,60 @@ DatiPaloCA LeggiDatiPaloCA(std::span<const uint8_t> record, int numeroRecord, co
     return d;
 }
 
+DatiMicropalo LeggiDatiMicropalo(std::span<const uint8_t> record, int numeroRecord, const TTipoPaloDisegno& tipo)
+{
+    using namespace campi_palo;
+    namespace P = checkdata::plinto;
+    namespace Q = checks::ris_plinto::palo;
+    namespace M = checks::ris_plinto::palo::microp;
+    const std::string chi = "Plinto n. " + std::to_string(numeroRecord);
+    if (record.size() != P::Dimensione)
+        throw vantor::EMovra(chi + ": record di " + std::to_string(record.size()) + " byte invece di " +
+                             std::to_string(P::Dimensione) + ", foglio del micropalo non disegnato.");
+    const auto r = record.subspan(P::Blocchi[0] + checks::ris_plinto::Inizio);
+    // A record of a run that never reached the micropile has no tube to draw.
+    if (r[M::Eseguita] == 0 || r[M::RisultSLU + M::R_Eseguita] == 0)
+        throw vantor::EMovra(chi + ": la verifica del micropalo non e' stata eseguita, foglio del micropalo non "
+                                   "disegnato.");
+    DatiMicropalo m;
+    m.Cls = tipo.Cls;
+    m.Acciaio = tipo.AcciaioCarpenteria;
+    m.Numero = record[TestaSostegno] == 0 ? Leggi<int32_t>(record, TestaFilo) : Leggi<int32_t>(record, TestaNumeroPalo);
+    m.PaloNudo = tipo.Altezza == 0;
+    m.L = tipo.LunghezzaPalo;
+    m.R = tipo.DiametroPalo / 2;
+    m.c = Leggi<float>(r, Q::cop);
+    m.e = tipo.Altezza;
+    m.d = tipo.LarghezzaSostegno;
+    // The casing of the plinth types is a tube; its wall is the one the
+    // ultimate check reached (grown while a section failed).
+    m.TipoMicroP = 1;
+    m.D = Leggi<float>(r, M::D_Cam);
+    m.t = Leggi<float>(r, M::RisultSLU + M::R_Spes_Cam);
+    m.TipoAncor = tipo.TipoAncor;
+    m.NumTond = tipo.NumTond;
+    m.FiTondAnc = tipo.FiTondAnc;
+    m.DiamPiastra = tipo.DiamPiastra;
+    m.SpessPiastra = tipo.SpessPiastra;
+    m.LatoPiastra = tipo.LatoPiastra;
+    return m;
+}
+
 TPaloDisegnato DisegnaPaloPlintoCaricato(TModExpDxfReader& w, std::span<const uint8_t> record, int numeroRecord,
                                          const TTipoPaloDisegno& tipo, TLunghezzeFerriPlinto& Lunghezze)
 {
     const std::string chi = "Plinto n. " + std::to_string(numeroRecord);
-    if (tipo.Micropalo)
-        throw vantor::EMovra(chi + ": il foglio dei micropali non e' ancora disegnato.");
+    if (tipo.Micropalo) {
+        const DatiMicropalo m = LeggiDatiMicropalo(record, numeroRecord, tipo);
+        Lunghezze.fill(0.0f);
+        const auto disegnato = DisegnaMicropalo(w, m, Lunghezze);
+        TPaloDisegnato p;
+        p.Hv = static_cast<float>(m.L);
+        p.h1 = disegnato.h1;
+        p.h2 = disegnato.h2;
+        p.h3 = disegnato.h3;
+        return p;
+    }
     const DatiPaloCA d = LeggiDatiPaloCA(record, numeroRecord, tipo);
     if (d.nInf > 0)
         throw vantor::EMovra(chi + ": il palo con la parte inferiore armata a parte non e' ancora disegnato.");

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "drawings/fondazioni/Micropali_Dxf.h"
 #include "drawings/fondazioni/Pali_Dxf.h"
 
 namespace nubrel {
@@ -26,14 +27,26 @@ struct TTipoPaloDisegno {
     bool Micropalo = false;
     int LungCommFer = 0;         // commercial bar length (cm)
     bool ArmaturaUniforme = true;
+    // Micropiles: the casing's steel, the width of the plinth the head
+    // rises into (cm), the head's anchorage of the preferences.
+    std::string AcciaioCarpenteria;
+    float LarghezzaSostegno = 0;
+    uint8_t TipoAncor = 0, NumTond = 0, FiTondAnc = 0;
+    int32_t DiamPiastra = 0, SpessPiastra = 0;
+    float LatoPiastra = 0;
 };
 TTipoPaloDisegno TipoPaloDaModello(const nubrel::TInputMovra& modello, int NumTipologia);
 
 // The RC pile sheet's data of a whole ".Plinti" record; `numeroRecord` names it.
 DatiPaloCA LeggiDatiPaloCA(std::span<const uint8_t> record, int numeroRecord, const TTipoPaloDisegno& tipo);
 
-// Draws the pile of a loaded record; a micropile or a pile with a
-// separately reinforced lower part gives a message naming the record.
+// The micropile sheet's data of a whole ".Plinti" record: the tube as the
+// check left it (its outer diameter and the wall it reached).
+DatiMicropalo LeggiDatiMicropalo(std::span<const uint8_t> record, int numeroRecord, const TTipoPaloDisegno& tipo);
+
+// Draws the pile of a loaded record (the RC pile sheet or the micropile
+// sheet); a pile with a separately reinforced lower part gives a message
+// naming the record.
 TPaloDisegnato DisegnaPaloPlintoCaricato(TModExpDxfReader& w, std::span<const uint8_t> record, int numeroRecord,
                                          const TTipoPaloDisegno& tipo, TLunghezzeFerriPlinto& Lunghezze);
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "checkdata/UDatiPareteSismica.h"
+#include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
