@@ -10,6 +10,7 @@
 #include "checks/bars/UFerriTravata.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/UFaseSolai.h"
+#include "drawings/rinforzi/UGraficizzazione_FRP.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -244,6 +245,16 @@ void CaricaElemento(TRichiestaDisegno& r)
         r.Piano = K;
         r.PianoMarcatore = true;
         break;
+    case Fase_FRP_Travi:
+    case Fase_FRP_Pil:
+        if (r.Modello) {
+            if (K < 1 || K > r.Modello->GestioneAste.getNumElemsGlob()) NonPresente("L'asta", K);
+            int piano = 0, numero = 0;
+            nubrel::TAstaMovra a;
+            r.Modello->GestioneAste.getAstaGlob(K, piano, numero, a);
+            r.Piano = piano;
+        }
+        break;
     case Fase_Solai: {
         const auto s = Esiste(b, ".SolaiTC") ? LeggiFileRecord<TSolaiTraveContinua>(b.string() + ".SolaiTC")
                                              : std::vector<TSolaiTraveContinua>{};
@@ -368,9 +379,18 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
                              static_cast<int>(k) + 1);
         }
         break;
+    case Fase_FRP_Travi:
+        // The strengthened beams, floor by floor, keyed by their global index.
+        if (const auto* m = fonti.Modello) {
+            int c = 0;
+            for (int j = 0; j <= m->GestioneAste.numPiani(); ++j)
+                for (int i = 1; i <= m->GestioneAste.numElementi(j); ++i)
+                    if (rinforzi::TraveConRinforzoFRP(*m, j, i) && NelPiano(j, piano))
+                        Aggiungi(e, S(++c) + ") Imp " + S(j) + " Trave " + S(i), m->GestioneAste.getIdGlobale(j, i));
+        }
+        break;
     default:
-        // The balconies have no list of their own; the FRP strengthening is
-        // listed from the model by its drawing.
+        // The balconies have no list of their own.
         break;
     }
     return e;

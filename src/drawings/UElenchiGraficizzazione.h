@@ -45,6 +45,8 @@ struct TFontiElenchi {
     std::filesystem::path Base;
     bool VectorDraw = false;
     int UltimoPiano = 0;
+    // The model, for the phases listed from it (the FRP strengthening).
+    const nubrel::TInputMovra* Modello = nullptr;
 };
 
 // The elements of one phase: captions and keys side by side (the key is,

@@ -13,7 +13,10 @@
 
 #include "checkdata/USezioniRinforzate.h"
 #include "drawings/UDxfConsolidamenti.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/UFaseRinforziFRP.h"
 #include "drawings/rinforzi/UGraficizz_SezioneFRP.h"
+#include "drawings/rinforzi/UGraficizzazione_FRP.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -312,5 +315,120 @@ TEST_P(SezioneFrpDxf, ControlloDxf)
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 INSTANTIATE_TEST_SUITE_P(RinforziSezioneFrp, SezioneFrpDxf, ::testing::Values("trave", "pilastro"));
+
+// The beam's FRP sheet: the overall view, the sheets' detail 100 below it
+// and the strips' detail 100 below that; the sheets laid along the bottom
+// face as the record's zones (0-300, 300-500, 500-800), each dimensioned,
+// lettered and cut; five strips 10 wide in each 100 cm end zone.
+TEST(FoglioFrpTrave, VisteLamineEStrisceComeIlRecord)
+{
+    TModelloSezFrp f;
+    f.Assegna(f.trave, RecordTraveFrp());
+    f.m.GestioneAste.MutElem(1, f.trave).Asta.IndiceVerifica = 3;
+    const auto g = DisegnaRinforziFRPTravi(f.m, f.Glob(f.trave));
+    ASSERT_TRUE(g.Errore.empty()) << g.Errore;
+    EXPECT_TRUE(g.ConB);
+    EXPECT_TRUE(g.ConC);
+    EXPECT_EQ(g.Titolo.substr(g.Titolo.size() - 8), " Trave 3");
+    // A at the top: axes from 50 below the bottom face to 100 above it.
+    EXPECT_NEAR(g.A.Ingombro.Min.Y, -100, 1e-4);
+    EXPECT_NEAR(g.A.Ingombro.Max.Y, 50, 1e-4);
+    // B's top 100 below A's lowest point; C's 100 below B's.
+    EXPECT_NEAR(g.yB, -250, 1e-3);
+    EXPECT_NEAR(g.yB + g.B.Ingombro.Max.Y, g.A.Ingombro.Min.Y - 100, 1e-3);
+    EXPECT_NEAR(g.yC + g.C.Ingombro.Max.Y, g.yB + g.B.Ingombro.Min.Y - 100, 1e-3);
+    // The sheets of B: three bottom zones, the same rows the bending check takes.
+    ASSERT_EQ(g.B.Righe.size(), 3u);
+    EXPECT_NEAR(g.B.Righe[0].Lungh + g.B.Righe[1].Lungh + g.B.Righe[2].Lungh, 800, 1e-3);
+    std::vector<const TPoliConsolidamento*> lamine, strisce;
+    for (const auto& p : g.Disegno.Polilinee) {
+        if (p.Livello == checkdata::GDL_LIV_RinforzoFRP_Long && p.Punti.size() == 4 &&
+            std::abs(p.Punti[0].Y - (g.yB - 50)) < 1e-3 && p.Punti[1].X <= 800.001f)   // not the zone sections
+            lamine.push_back(&p);
+        if (p.Livello == checkdata::GDL_LIV_RinforzoFRP_Taglio && p.Punti.size() == 4 &&
+            std::abs(p.Punti[0].Y - (g.yC - 51)) < 1e-3)
+            strisce.push_back(&p);
+    }
+    ASSERT_EQ(lamine.size(), 3u);
+    const float da[3] = {0, 300, 500}, a[3] = {300, 500, 800};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lamine[i]->Punti[0].X, da[i], 1e-3);
+        EXPECT_NEAR(lamine[i]->Punti[1].X, a[i], 1e-3);
+        EXPECT_NEAR(lamine[i]->Punti[2].Y, g.yB - 51, 1e-3);
+    }
+    // Strips of C: 5 + 5, from x 0 to 100 and 700 to 800, their legs up to the top face.
+    ASSERT_EQ(strisce.size(), 10u);
+    const float sx[5] = {0, 22.5, 45, 67.5, 90};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(std::min(strisce[i]->Punti[0].X, strisce[i]->Punti[3].X), sx[i], 1e-3) << i;
+        EXPECT_NEAR(std::min(strisce[5 + i]->Punti[0].X, strisce[5 + i]->Punti[3].X), 700 + sx[i], 1e-3) << i;
+        EXPECT_NEAR(strisce[i]->Punti[1].Y, g.yC, 1e-3);
+    }
+    EXPECT_NEAR(g.C.ZonaFTI, 100, 1e-3);
+    EXPECT_NEAR(g.C.ZonaFTF, 100, 1e-3);
+    // Dimensions, letters, cut marks and titles.
+    std::vector<std::string> quote;
+    for (const auto& q : g.Disegno.Quote) quote.push_back(q.Testo);
+    EXPECT_EQ(std::count(quote.begin(), quote.end(), "300"), 3);
+    EXPECT_EQ(std::count(quote.begin(), quote.end(), "200"), 1);
+    EXPECT_EQ(std::count(quote.begin(), quote.end(), "100"), 2);
+    EXPECT_EQ(g.B.TracceSezione, 3);
+    EXPECT_EQ(g.B.Sezioni, 3);
+    const auto t = TestiSezFrp(g.Disegno);
+    for (const char* x : {"A", "B", "C", "Sez1", "Sez2", "Sez3", "FTI", "FTF", "Particolare fibre longitudinali",
+                          "Particolare fibre trasversali", "Sezione 1", "Sezione 3", "Sezione fibre Trasv.",
+                          "Dati fibre longitudinali", "Dati fibre trasversali", "Materiale: CFRP", "1", "2"})
+        EXPECT_TRUE(HaTestoSezFrp(t, x)) << x;
+    // The cut of zone 1 across the beam at x 150, 3 beyond both faces.
+    bool taglio = false;
+    for (const auto& l : g.Disegno.Linee)
+        if (l.Livello == checkdata::GDL_LIV_SEZIONI && std::abs(l.P1.X - 150) < 1e-3 &&
+            std::abs(std::abs(l.P2.Y - l.P1.Y) - 56) < 1e-3)
+            taglio = true;
+    EXPECT_TRUE(taglio);
+
+    // The phase lists the strengthened beam alone, keyed by its global index.
+    TFontiElenchi fonti;
+    fonti.Modello = &f.m;
+    fonti.UltimoPiano = 1;
+    const auto e = CreaElencoElementi(Fase_FRP_Travi, fonti, TuttiIPiani);
+    ASSERT_EQ(e.NumTotElem(), 1);
+    EXPECT_EQ(e.ListaIndici[0], f.Glob(f.trave));
+    EXPECT_EQ(e.Didascalie[0], "1) Imp 1 Trave " + std::to_string(f.trave));
+    RegistraFaseFRPTravi();
+    EXPECT_TRUE(RoutineFaseRegistrata(Fase_FRP_Travi));
+    const auto fasi = ElencoFasi(VisEsistente, fonti, TuttiIPiani);
+    EXPECT_NE(std::find(fasi.begin(), fasi.end(), Fase_FRP_Travi), fasi.end());
+    // A column's record, or no record, is not a beam sheet.
+    f.Assegna(f.colonna, RecordPilastroAcciaio());
+    EXPECT_FALSE(DisegnaRinforziFRPTravi(f.m, f.Glob(f.colonna)).Errore.empty());
+}
+
+TEST(FoglioFrpTrave, ControlloDxf)
+{
+    TModelloSezFrp f;
+    f.m.Pilastri.Mut(1, 1).Sezione = 2;   // a column under end I: its stub goes down
+    f.Assegna(f.trave, RecordTraveFrp());
+    const auto g = DisegnaRinforziFRPTravi(f.m, f.Glob(f.trave));
+    ASSERT_TRUE(g.Errore.empty()) << g.Errore;
+    bool moncone = false;
+    for (const auto& l : g.Disegno.Linee)
+        if (l.Livello == checkdata::GDL_LIV_CONTORNI && std::abs(l.P1.X) < 1e-4 && std::abs(l.P2.X) < 1e-4 &&
+            std::abs(l.P2.Y + 100) < 1e-4)
+            moncone = true;
+    EXPECT_TRUE(moncone);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "foglio_frp_trave";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "foglio_frp_trave.dxf";
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD w;
+    NuovoDisegnoDxf(ctx, TControlloDxf(w));
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), g.Disegno);
+    ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
+    const auto ok = controllo_dxf::Controlla(dxf);
+    if (ok.saltato) GTEST_SKIP() << ok.log;
+    EXPECT_TRUE(ok.ok) << ok.log;
+}
 
 } // namespace rinforzi_frp_test

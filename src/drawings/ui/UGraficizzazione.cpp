@@ -254,6 +254,7 @@ TFontiElenchi TFormGraficizzazione::Fonti() const
     f.Base = base_;
     f.VectorDraw = vd_ != nullptr;
     f.UltimoPiano = modello_ ? modello_->DatiGenModello.StrutturaDatiGenerali.NumPiani : 0;
+    f.Modello = modello_;
     return f;
 }
 

@@ -102,3 +102,37 @@ for v in [p[1] for p in angolo]:
     atteso("pil.angolo.y", v, [0, 0, -0.5, -0.5, 5, 5, 0])
 zona_p = 300 * 20 / 100
 atteso("pil.passo", round((zona_p - 5) / 3, 1), 18.3, 1e-9)
+
+# The beam's sheet (FoglioFrpTrave). Elevation: top face y = 0, bottom face
+# y = -H = -50, x from 0 to L = 800. Each view's extent holds its
+# elevation and axes (from H below the bottom face to 2H above it, so
+# -100 to 50); view B is drawn with its top 100 below A's lowest point:
+# dy_B = -(top_B - bottom_A + 100).
+H, L = 50.0, 800.0
+ext_min, ext_max = -50 - H, -50 + 2 * H
+atteso("foglio.min", ext_min, -100)
+atteso("foglio.max", ext_max, 50)
+atteso("foglio.yB", -(ext_max - ext_min + 100), -250)
+# Bottom sheets: zone 1 keeps end I and ends p L from it, zone 2 is
+# centred, zone 3 keeps end J.
+p = [37.5, 25, 37.5]
+z1 = (0, p[0] / 100 * L)
+z2 = ((1 - p[1] / 100) * L / 2, L - (1 - p[1] / 100) * L / 2)
+z3 = ((1 - p[2] / 100) * L, L)
+for v in (z1[0], z2[0], z3[0]):
+    atteso("foglio.lamine.da", v, [0, 300, 500])
+for v in (z1[1], z2[1], z3[1]):
+    atteso("foglio.lamine.a", v, [300, 500, 800])
+atteso("foglio.catena", sum(b - a for a, b in (z1, z2, z3)), 800)
+# The zone-2 sheet's start dimensioned from end I: (L - 200)/2.
+atteso("foglio.inizio zona 2", (L - (z2[1] - z2[0])) / 2, 300)
+# Cut of zone 1 at the middle of its sheet across the depth, 3 beyond both faces.
+atteso("foglio.taglio.x", (z1[0] + z1[1]) / 2, 150)
+atteso("foglio.taglio.lunghezza", H + 2 * 3, 56)
+# End zones: 12.5 % of 800 = 100, five strips 10 wide from end to end of
+# the zone: left edges at (100 - 10)/4 = 22.5 apart; zone J from 700.
+zona = 0.125 * L
+atteso("foglio.zona", zona, 100)
+for i in range(5):
+    atteso("foglio.strisce.x", i * (zona - 10) / 4, [0, 22.5, 45, 67.5, 90])
+atteso("foglio.zona J", L - zona, 700)

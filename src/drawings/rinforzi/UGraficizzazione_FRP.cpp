@@ -1,0 +1,568 @@
+#include "drawings/rinforzi/UGraficizzazione_FRP.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace drawings::rinforzi {
+
+using namespace checkdata;
+
+// Named, not anonymous: the section view's own helpers live in the same
+// library and the two files may be compiled as one unit.
+namespace frp_trave {
+
+TPointS Sposta(TPointS p, float dx, float dy) { return {p.X + dx, p.Y + dy}; }
+TPointS Medio(TPointS a, TPointS b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+float Lunghezza(const TSegmentoFRP& s) { return std::hypot(s.B.X - s.A.X, s.B.Y - s.A.Y); }
+bool Uguale2(double a, double b) { return std::round(a * 100) == std::round(b * 100); }
+
+std::string Intero(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    std::string s = b;
+    if (s == "-0") s = "0";
+    return s;
+}
+
+// The segment moved parallel by d, to its left for positive d.
+TSegmentoFRP Parallelo(const TSegmentoFRP& s, double d)
+{
+    TSegmentoFRP r;
+    vantor::Matematica::EqDist(s.A, s.B, d, r.A, r.B);
+    return r;
+}
+
+// The point at distance d from p along the segment's direction.
+TPointS Lungo(const TSegmentoFRP& s, TPointS p, double d)
+{
+    const double l = Lunghezza(s);
+    if (!(l > 0)) return p;
+    return {static_cast<float>(p.X + d * (s.B.X - s.A.X) / l), static_cast<float>(p.Y + d * (s.B.Y - s.A.Y) / l)};
+}
+
+// The segment's line between the verticals x = 0 and x = L.
+TSegmentoFRP SuVerticali(const TSegmentoFRP& s, float L)
+{
+    const double dx = s.B.X - s.A.X;
+    const double k = dx != 0 ? (s.B.Y - s.A.Y) / dx : 0;
+    auto y = [&](double x) { return static_cast<float>(s.A.Y + (x - s.A.X) * k); };
+    return {{0, y(0)}, {L, y(L)}};
+}
+
+// Where the line through p and q meets the line of s (p when parallel).
+TPointS SuRetta(TPointS p, TPointS q, const TSegmentoFRP& s)
+{
+    const double d1x = q.X - p.X, d1y = q.Y - p.Y, d2x = s.B.X - s.A.X, d2y = s.B.Y - s.A.Y;
+    const double den = d1x * d2y - d1y * d2x;
+    if (std::fabs(den) < 1e-12) return p;
+    const double t = ((s.A.X - p.X) * d2y - (s.A.Y - p.Y) * d2x) / den;
+    return {static_cast<float>(p.X + t * d1x), static_cast<float>(p.Y + t * d1y)};
+}
+
+// Distance of p from the line of s.
+double DistanzaRetta(TPointS p, const TSegmentoFRP& s)
+{
+    const double l = Lunghezza(s);
+    if (!(l > 0)) return std::hypot(p.X - s.A.X, p.Y - s.A.Y);
+    return std::fabs((s.B.X - s.A.X) * (s.A.Y - p.Y) - (s.A.X - p.X) * (s.B.Y - s.A.Y)) / l;
+}
+
+void Livello(TDisegnoConsolidamento& c, TGestDatLayer l)
+{
+    if (std::find(c.Livelli.begin(), c.Livelli.end(), l) == c.Livelli.end()) c.Livelli.push_back(l);
+}
+
+struct TPenna {
+    TDisegnoConsolidamento& c;
+    float dx = 0, dy = 0;
+    TPointS P(TPointS p) const { return {p.X + dx, p.Y + dy}; }
+    void Linea(const TSegmentoFRP& s, TGestDatLayer l, TTipoLineaConsolidamento tipo = LineaContinua) const
+    {
+        Livello(c, l);
+        c.Linee.push_back({P(s.A), P(s.B), tipo, l});
+    }
+    void Poli(const std::vector<TPointS>& q, TGestDatLayer l, int riempimento = 4) const
+    {
+        Livello(c, l);
+        std::vector<TPointS> v;
+        v.reserve(q.size() + 1);
+        for (const auto& p : q) v.push_back(P(p));
+        c.Polilinee.push_back({std::move(v), true, riempimento, l});
+    }
+    void Testo(TPointS p, const std::string& t, const std::string& all, float h, TGestDatLayer l,
+               float rot = 0) const
+    {
+        Livello(c, l);
+        c.Testi.push_back({P(p), t, all, h, rot, l});
+    }
+    void Quota(const TSegmentoFRP& s, const std::string& t) const
+    {
+        Livello(c, GDL_LIV_QUOTE);
+        c.Quote.push_back({P(s.A), P(s.B), t});
+    }
+};
+
+void Allarga(TIngombroFRP& ing, const TSegmentoFRP& s)
+{
+    ing.Allarga(s.A);
+    ing.Allarga(s.B);
+}
+
+// The fibre's four-line legend, or the steel's name for steel plates.
+void LegendaTraveFRP(TDisegnoConsolidamento& c, const TTraveFRP& t, float y, float x)
+{
+    if (!t.Acciaio) {
+        ScriviLegendaMateriale(c, t.Materiale, 10, y, x);
+        return;
+    }
+    Livello(c, GDL_LIV_TESTI);
+    c.Testi.push_back({{x, y}, "Materiale: " + t.NomeAcciaio, "LC", 10, 0, GDL_LIV_TESTI});
+}
+
+} // namespace frp_trave
+
+using namespace frp_trave;
+
+TDatiFrpTrave DatiFrpTrave(const nubrel::TRecordFrp& r)
+{
+    TDatiFrpTrave d;
+    d.Strisce = r.Fasciato() != 0;
+    d.Materiale = r.Materiale();
+    d.Fasciatura = r.Disposizione();
+    d.FTI = ZonaTrasvRecordFRP(r, 8);
+    d.FTF = ZonaTrasvRecordFRP(r, 130);
+    d.ProfonditaU = std::max(r.Byte.Get<float>(252), r.Byte.Get<float>(256));
+    d.LarghezzaSup = r.Byte.Get<float>(260);
+    d.LarghezzaInf = r.Byte.Get<float>(694);
+    for (int k = 0; k < 3; ++k) {
+        for (const auto& [base, zona] : {std::pair<std::size_t, TZonaLongFRP*>{264, &d.Sup[k]}, {698, &d.Inf[k]}}) {
+            const std::size_t o = base + 110 * static_cast<std::size_t>(k);
+            zona->Presente = r.Byte.Get<uint8_t>(o) != 0;
+            zona->Estensione = r.Byte.Get<float>(o + 1);
+            zona->Strati = r.Byte.Get<uint8_t>(o + 5);
+            zona->Spessore = r.Byte.Get<float>(o + 6);
+        }
+    }
+    d.AncoraggioI = r.Byte.Get<float>(1254);
+    d.AncoraggioJ = r.Byte.Get<float>(1258);
+    return d;
+}
+
+bool PresentiFibreLongitudinali(const TDatiFrpTrave& d)
+{
+    for (int k = 0; k < 3; ++k)
+        if (d.Sup[k].Presente || d.Inf[k].Presente) return true;
+    return false;
+}
+
+bool PresentiFibreTrasversali(const TDatiFrpTrave& d) { return d.FTI.Presente || d.FTF.Presente; }
+
+TProspettoTraveFRP ProspettoTraveFRP(const TSezioneTipoFRP& s, float L, float dz)
+{
+    TProspettoTraveFRP e;
+    e.Forma = static_cast<char>(s.Forma);
+    const auto& D = s.D;
+    e.H = s.Forma == 'F' ? D[6] + D[7] : s.Forma == 'C' ? 2 * D[1] : D[6] + D[7] + D[8];
+    e.L = L;
+    e.T = {{0, 0}, {L, dz}};
+    e.B = SuVerticali(Parallelo(e.T, -e.H), L);
+    if (s.Forma == 'T' || s.Forma == 'I') {
+        e.AlaSup = true;
+        e.AlaS = SuVerticali(Parallelo(e.T, -D[6]), L);
+    }
+    if (s.Forma == 'F') {
+        e.AlaInf = true;
+        e.AlaI = SuVerticali(Parallelo(e.B, D[6]), L);
+    } else if (s.Forma == 'I') {
+        e.AlaInf = true;
+        e.AlaI = SuVerticali(Parallelo(e.B, D[8]), L);
+    }
+    return e;
+}
+
+std::vector<TPointS> PoligonoFasciaLongitudinale(const TSegmentoFRP& f, int zona, bool sopra, float percentuale)
+{
+    const float L = Lunghezza(f), via = (1 - percentuale / 100) * L;
+    TSegmentoFRP s = f;
+    if (zona == 1) s.B = Lungo(f, f.B, -via);
+    else if (zona == 2) s = {Lungo(f, f.A, via / 2), Lungo(f, f.B, -via / 2)};
+    else s.A = Lungo(f, f.A, via);
+    const TSegmentoFRP fuori = Parallelo(s, sopra ? 1 : -1);
+    return {s.A, s.B, fuori.B, fuori.A};
+}
+
+std::vector<std::vector<TPointS>> FasceTrasversaliTrave(const TProspettoTraveFRP& e, bool FTI,
+                                                        const TZonaTrasvFRP& zona, bool strisce, int fasciatura,
+                                                        float profonditaU)
+{
+    std::vector<std::vector<TPointS>> out;
+    if (!zona.Presente || fasciatura < 1 || fasciatura > 4) return out;
+    TSegmentoFRP a, b;   // q0q1 and q2q3
+    float R = 0;
+    const char f = e.Forma;
+    switch (fasciatura) {
+    case 1: {
+        a = e.B;
+        b = Parallelo(e.B, DistanzaRetta(e.T.A, e.B));
+        R = Lunghezza(e.B);
+        if ((f == 'F' || f == 'I') && e.AlaInf) a = {SuRetta(a.A, b.A, e.AlaI), SuRetta(a.B, b.B, e.AlaI)};
+        if ((f == 'T' || f == 'I') && e.AlaSup) b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
+        break;
+    }
+    case 2: {
+        a = e.T;
+        b = Parallelo(e.T, -DistanzaRetta(e.B.A, e.T));
+        R = Lunghezza(e.T);
+        if (f == 'F' && e.AlaInf) b = {SuRetta(b.A, a.A, e.AlaI), SuRetta(b.B, a.B, e.AlaI)};
+        a = Parallelo(a, 1);
+        break;
+    }
+    case 3: {
+        a = e.B;
+        // The legs stop at the U-leg depth below the top face.
+        b = Parallelo(e.B, DistanzaRetta(e.T.A, e.B) - profonditaU);
+        R = Lunghezza(e.B);
+        if (f == 'T' && e.AlaSup) b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
+        a = Parallelo(a, -1);
+        break;
+    }
+    default: {
+        a = e.T;
+        b = e.B;
+        // The length the two faces share measured along the beam.
+        const double ang = std::atan2(e.T.B.Y - e.T.A.Y, e.T.B.X - e.T.A.X), c = std::cos(-ang), s = std::sin(-ang);
+        auto x = [&](TPointS p) { return p.X * c - p.Y * s; };
+        R = static_cast<float>(std::min(x(a.B), x(b.B)) - std::max(x(a.A), x(b.A)));
+        a = Parallelo(a, 1);
+        b = Parallelo(b, -1);
+        break;
+    }
+    }
+    // The zone: FTI from end I, FTF from end J.
+    const float via = R - R * zona.Estensione / 100;
+    if (FTI) {
+        a.B = Lungo(a, a.B, -via);
+        b.B = Lungo(b, b.B, -via);
+    } else {
+        a.A = Lungo(a, a.A, via);
+        b.A = Lungo(b, b.A, via);
+    }
+    if (!strisce) {
+        out.push_back({a.A, b.A, b.B, a.B});
+        return out;
+    }
+    const int n = zona.NumStrisce;
+    if (n < 1) return out;
+    if (n > 1001) vantor::LanciaRangeError(n, 1, 1001);
+    const float w = zona.Larghezza;
+    const TSegmentoFRP ac{Lungo(a, a.A, w / 2), Lungo(a, a.B, -w / 2)}, bc{Lungo(b, b.A, w / 2), Lungo(b, b.B, -w / 2)};
+    for (int i = 0; i < n; ++i) {
+        const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
+        const TPointS ai{ac.A.X + t * (ac.B.X - ac.A.X), ac.A.Y + t * (ac.B.Y - ac.A.Y)};
+        const TPointS bi{bc.A.X + t * (bc.B.X - bc.A.X), bc.A.Y + t * (bc.B.Y - bc.A.Y)};
+        const TSegmentoFRP meno = Parallelo({ai, bi}, -w / 2), piu = Parallelo({ai, bi}, w / 2);
+        out.push_back({meno.A, meno.B, piu.B, piu.A});
+    }
+    return out;
+}
+
+TVistaTraveFRP DisegnaVistaTraveFRP(TDisegnoConsolidamento* c, const TTraveFRP& t, const TDatiFrpTrave& d,
+                                    const TSceltaVistaFRP& v, float dx, float dy)
+{
+    // Measuring draws into a record nobody reads.
+    TDisegnoConsolidamento scarto;
+    TDisegnoConsolidamento& dis = c ? *c : scarto;
+    const TPenna p{dis, dx, dy};
+    TVistaTraveFRP out;
+    auto& ing = out.Ingombro;
+    const auto& e = t.Prospetto;
+    const float H = e.H;
+
+    // Elevation with the stubs of the columns (or the faces prolonged where none).
+    std::vector<TSegmentoFRP> linee{e.T, e.B};
+    if (e.AlaSup) linee.push_back(e.AlaS);
+    if (e.AlaInf) linee.push_back(e.AlaI);
+    auto monco = [&](TPointS q, bool pilastro, float verso, const TSegmentoFRP& faccia, float dir) {
+        return pilastro ? TSegmentoFRP{q, {q.X, q.Y + verso * H}} : TSegmentoFRP{q, Lungo(faccia, q, dir * H)};
+    };
+    linee.push_back(monco(e.B.A, t.PilastroI, -1, e.B, -1));
+    linee.push_back(monco(e.B.B, t.PilastroJ, -1, e.B, 1));
+    linee.push_back(monco(e.T.A, t.PilastroSopraI, 1, e.T, -1));
+    linee.push_back(monco(e.T.B, t.PilastroSopraJ, 1, e.T, 1));
+    for (const auto& s : linee) {
+        Allarga(ing, s);
+        p.Linea(s, GDL_LIV_CONTORNI);
+    }
+    // The grid-line axes through the ends.
+    const TSegmentoFRP asseI{{e.B.A.X, e.B.A.Y - H}, {e.B.A.X, e.B.A.Y + 2 * H}};
+    const TSegmentoFRP asseJ{{e.B.B.X, e.B.B.Y - H}, {e.B.B.X, e.B.B.Y + 2 * H}};
+    for (const auto& [asse, filo] : {std::pair{asseI, &t.FiloI}, std::pair{asseJ, &t.FiloJ}}) {
+        p.Linea(asse, GDL_LIV_ASSI, LineaNascosta);
+        p.Testo(asse.B, *filo, "CL", 15, GDL_liv_FiliFissi);
+        Allarga(ing, asse);
+    }
+    const float yAlto = std::max(asseI.B.Y, asseJ.B.Y);
+    if (v.DettaglioLong)
+        p.Testo({asseI.A.X + 20, yAlto}, "Particolare fibre longitudinali", "LD", 10, GDL_LIV_TITOLI);
+    if (v.DettaglioTrasv)
+        p.Testo({asseI.A.X + 20, yAlto}, "Particolare fibre trasversali", "LD", 10, GDL_LIV_TITOLI);
+
+    // Cross-sections beside the elevation, their base line at the bottom face's end J.
+    TParametriSezioneFRP ps;
+    ps.ProfonditaU = d.ProfonditaU;
+    ps.Y = dy + e.B.B.Y;
+    if (v.SezioneSemplice || v.Trasversali) {
+        ps.X = dx + ing.Max.X + H;
+        if (!v.SezioneSemplice) {
+            ps.Fasciatura = d.Fasciatura;
+            ps.Etichetta = -2;
+        }
+        const auto s = DisegnaSezioneRinforzata(c ? &dis : nullptr, t.Sezione, ps);
+        ++out.Sezioni;
+        if (v.SezioneSemplice && !s.Vuoto()) {
+            ing.Allarga({s.Min.X + ps.X - dx, s.Min.Y + ps.Y - dy});
+            ing.Allarga({s.Max.X + ps.X - dx, s.Max.Y + ps.Y - dy});
+        }
+    } else if (v.Longitudinali) {
+        const float x0 = dx + ing.Max.X + 20;
+        float w = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (!d.Sup[k].Presente && !d.Inf[k].Presente) continue;
+            TParametriSezioneFRP z = ps;
+            z.StrisciaSup = d.Sup[k].Presente;
+            z.StrisciaInf = d.Inf[k].Presente;
+            z.LarghezzaSup = d.LarghezzaSup;
+            z.LarghezzaInf = d.LarghezzaInf;
+            z.Longitudinali = true;
+            z.Etichetta = out.Sezioni;
+            z.X = w < 0 ? x0 : x0 + 2.0f * static_cast<float>(k) * w;
+            const auto s = DisegnaSezioneRinforzata(c ? &dis : nullptr, t.Sezione, z);
+            ++out.Sezioni;
+            if (!s.Vuoto()) w = s.Max.X - s.Min.X;
+        }
+    }
+
+    // The longitudinal sheets, lettered, dimensioned, tabled and cut.
+    std::vector<std::vector<TPointS>> sopra(3), sotto(3);
+    if (v.Longitudinali) {
+        std::vector<TPointS> etichette;
+        for (const bool su : {true, false}) {
+            const auto& faccia = su ? e.T : e.B;
+            const float L = Lunghezza(faccia);
+            for (int k = 0; k < 3; ++k) {
+                const auto& z = su ? d.Sup[k] : d.Inf[k];
+                if (!z.Presente) continue;
+                auto q = PoligonoFasciaLongitudinale(faccia, k + 1, su, z.Estensione);
+                (su ? sopra : sotto)[static_cast<std::size_t>(k)] = q;
+                const float anc = k == 0 ? d.AncoraggioI : k == 2 ? d.AncoraggioJ : 0.0f;
+                out.Righe.push_back({su ? d.LarghezzaSup : d.LarghezzaInf, L * z.Estensione / 100, z.Strati,
+                                     z.Spessore, std::round(anc * 100) >= 300});
+                const TPointS m = Medio(q[2], q[3]);
+                etichette.push_back({m.X, m.Y + (su ? -7.0f : 7.0f)});
+                p.Poli(q, GDL_LIV_RinforzoFRP_Long);
+                if (!v.DettaglioLong) continue;
+                const float lato = su ? 1.0f : -1.0f;
+                const TSegmentoFRP bordo{q[3], q[2]};
+                if (k != 1) {
+                    const auto s = Parallelo(bordo, lato * 5);
+                    p.Quota(s, Intero(Lunghezza(s)));
+                } else {
+                    const auto s = Parallelo(bordo, lato * 25);
+                    p.Quota(s, Intero(Lunghezza(s)));
+                    const float Lp = L * z.Estensione / 100;
+                    const TSegmentoFRP inizio{Lungo(s, s.A, -(L - Lp) / 2), Lungo(s, s.B, -Lp)};
+                    if (!Uguale2(Lunghezza(inizio), 0)) p.Quota(inizio, Intero(Lunghezza(inizio)));
+                }
+            }
+        }
+        if (v.DettaglioLong) {
+            for (std::size_t i = 0; i < etichette.size(); ++i)
+                p.Testo(etichette[i], LetteraSezione(i), "CC", 10, GDL_LIV_RinforzoFRP_Long);
+            const auto tab =
+                DisegnaTabellaFibreLongitudinali(c ? &dis : nullptr, 10, false, out.Righe, dy + ing.Min.Y - 10,
+                                                 dx + ing.Min.X);
+            const float yLeg = dy + ing.Min.Y - 10;
+            if (!tab.Vuoto()) {
+                ing.Allarga({tab.Min.X - dx, tab.Min.Y - dy});
+                ing.Allarga({tab.Max.X - dx, tab.Max.Y - dy});
+                if (c) LegendaTraveFRP(dis, t, yLeg, tab.Max.X + 20);
+            }
+            // The cut marks of the zone sections, numbered over the zones that have one.
+            int n = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto& qs = sopra[k];
+                const auto& qi = sotto[k];
+                if (qs.empty() && qi.empty()) continue;
+                TSegmentoFRP taglio;
+                if (!qs.empty() && !qi.empty()) {
+                    const TPointS suB = Parallelo({qi[1], qi[0]}, -H).A;
+                    const TPointS giuS = Parallelo({qs[0], qs[1]}, -H).A;
+                    taglio = {Medio(qs[0], suB), Medio(giuS, qi[1])};
+                } else if (!qs.empty()) {
+                    const TSegmentoFRP lato{qs[0], qs[1]};
+                    taglio = {Medio(qs[0], qs[1]), Medio(Parallelo(lato, -H).A, Parallelo(lato, -H).B)};
+                } else {
+                    const TSegmentoFRP lato{qi[0], qi[1]};
+                    taglio = {Medio(qi[0], qi[1]), Medio(Parallelo(lato, H).A, Parallelo(lato, H).B)};
+                }
+                taglio = {Lungo(taglio, taglio.A, -3), Lungo(taglio, taglio.B, 3)};
+                p.Linea(taglio, GDL_LIV_SEZIONI, LineaTratteggiata);
+                const TPointS& alto = taglio.A.Y >= taglio.B.Y ? taglio.A : taglio.B;
+                const TPointS& basso = taglio.A.Y >= taglio.B.Y ? taglio.B : taglio.A;
+                const float rot =
+                    static_cast<float>(vantor::Matematica::RotazRad(alto, basso) - std::numbers::pi);
+                p.Testo(Medio(taglio.A, taglio.B), "Sez" + std::to_string(++n), "CU", 6, GDL_LIV_SEZIONI, rot);
+            }
+            out.TracceSezione = n;
+        }
+    }
+
+    // The transverse strips of the end zones.
+    if (v.Trasversali) {
+        for (const bool fti : {true, false}) {
+            const auto& z = fti ? d.FTI : d.FTF;
+            const auto q = FasceTrasversaliTrave(e, fti, z, d.Strisce, d.Fasciatura, d.ProfonditaU);
+            for (const auto& s : q) p.Poli(s, GDL_LIV_RinforzoFRP_Taglio);
+            if (q.empty() || !v.DettaglioTrasv) continue;
+            const auto& a = q.front();
+            const auto& b = q.back();
+            TSegmentoFRP s;
+            TPointS et;
+            if (!(std::round(a[0].Y * 100) > std::round(a[1].Y * 100))) {
+                s = {a[3], b[0]};
+                et = Medio(b[1], a[2]);
+            } else {
+                s = {a[1], b[2]};
+                et = Medio(b[3], a[0]);
+            }
+            s = Parallelo(s, -5);
+            (fti ? out.ZonaFTI : out.ZonaFTF) = Lunghezza(s);
+            p.Quota(s, Intero(Lunghezza(s)));
+            p.Testo(et, fti ? "FTI" : "FTF", "CD", 10, GDL_LIV_RinforzoFRP_Taglio);
+        }
+        if (v.DettaglioTrasv) {
+            const float y = dy + ing.Min.Y - 10;
+            const auto tab = DisegnaTabellaFibreTrasversali(c ? &dis : nullptr, 10, false, false, !d.Strisce,
+                                                           out.ZonaFTF, out.ZonaFTI, d.FTF, d.FTI, y, dx + ing.Min.X);
+            if (!tab.Vuoto()) {
+                ing.Allarga({tab.Min.X - dx, tab.Min.Y - dy});
+                ing.Allarga({tab.Max.X - dx, tab.Max.Y - dy});
+                if (c) LegendaTraveFRP(dis, t, y, tab.Max.X + 20);
+            }
+        }
+    }
+    out.Out = {std::fabs(dx - ing.Min.X), std::fabs(dy - ing.Min.Y)};
+    return out;
+}
+
+TFoglioFrpTrave DisegnaRinforziFRPTravi(const TTraveFRP& t, const TDatiFrpTrave& d, const std::string& titolo)
+{
+    TFoglioFrpTrave f;
+    f.Titolo = titolo;
+    for (const auto l : {GDL_LIV_TITOLI, GDL_LIV_CONTORNI, GDL_liv_FiliFissi, GDL_LIV_ASSI, GDL_LIV_QUOTE,
+                         GDL_LIV_SEZIONI, GDL_LIV_TESTI, GDL_LIV_RinforzoFRP_Taglio, GDL_LIV_RinforzoFRP_Long})
+        Livello(f.Disegno, l);
+    const TSceltaVistaFRP vA{true, true, false, false, true};
+    const TSceltaVistaFRP vB{true, false, true, false, false};
+    const TSceltaVistaFRP vC{false, true, false, true, false};
+    const auto mA = DisegnaVistaTraveFRP(nullptr, t, d, vA, 0, 0);
+    f.ConB = PresentiFibreLongitudinali(d);
+    f.ConC = PresentiFibreTrasversali(d);
+    TVistaTraveFRP mB, mC;
+    if (f.ConB) mB = DisegnaVistaTraveFRP(nullptr, t, d, vB, 0, 0);
+    if (f.ConC) mC = DisegnaVistaTraveFRP(nullptr, t, d, vC, 0, 0);
+    auto altezza = [](const TVistaTraveFRP& v) { return v.Ingombro.Vuoto() ? 0.0f : v.Ingombro.Max.Y - v.Ingombro.Min.Y; };
+    auto maxY = [](const TVistaTraveFRP& v) { return v.Ingombro.Vuoto() ? 0.0f : v.Ingombro.Max.Y; };
+    Livello(f.Disegno, GDL_LIV_TITOLI);
+    f.Disegno.Testi.push_back({{0, maxY(mA) + 10}, titolo, "LD", 15, 0, GDL_LIV_TITOLI});
+    f.A = DisegnaVistaTraveFRP(&f.Disegno, t, d, vA, 0, 0);
+    const float sB = altezza(mB) + mA.Out.Y - mB.Out.Y + 100;
+    if (f.ConB) {
+        f.yB = -sB;
+        f.B = DisegnaVistaTraveFRP(&f.Disegno, t, d, vB, 0, -sB);
+    }
+    const float sC = sB + mB.Out.Y + altezza(mC) - mC.Out.Y + 100;
+    if (f.ConC) {
+        f.yC = -sC;
+        f.C = DisegnaVistaTraveFRP(&f.Disegno, t, d, vC, 0, -sC);
+    }
+    return f;
+}
+
+bool TraveConRinforzoFRP(const nubrel::TInputMovra& m, int piano, int numero)
+{
+    const auto a = m.GestioneAste.getAsta1(piano, numero);
+    if (a.TipoAsta != nubrel::TTipoAsta::Trave && a.TipoAsta != nubrel::TTipoAsta::Asta3D) return false;
+    if (m.GestioneAste.eTravatura(piano, numero)) return false;
+    if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie()) return false;
+    if (m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale != 0) return false;
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta()) return false;
+    const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
+    const int tipo = r.TipoElemento();
+    return (r.Classe() == 0 || r.Classe() == 1) && tipo >= 3 && tipo <= 5;
+}
+
+TFoglioFrpTrave DisegnaRinforziFRPTravi(const nubrel::TInputMovra& m, int asta)
+{
+    TFoglioFrpTrave f;
+    const std::string nome = "Asta " + std::to_string(asta);
+    if (asta < 1 || asta > m.GestioneAste.getNumElemsGlob()) {
+        f.Errore = nome + ": l'asta non esiste nel modello.";
+        return f;
+    }
+    const auto a = m.GestioneAste.getAstaGlob(asta);
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta()) {
+        f.Errore = nome + ": l'asta non ha un rinforzo FRP.";
+        return f;
+    }
+    const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
+    if (r.TipoElemento() < 3 || r.TipoElemento() > 5) {
+        f.Errore = nome + ": il rinforzo " + std::to_string(a.IdFrp) + " non e' di una trave.";
+        return f;
+    }
+    if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie()) {
+        f.Errore = nome + ": l'asta ha un rinforzo ma nessuna tipologia di sezione; il foglio del rinforzo non si "
+                          "disegna.";
+        return f;
+    }
+    const TDatiFrpTrave d = DatiFrpTrave(r);
+    if (d.Materiale < 1 || d.Materiale > vantor2::NumMaterialiPerTipo) {
+        f.Errore = nome + ": il materiale fibroso " + std::to_string(d.Materiale) + " del rinforzo non e' tra 1 e 10.";
+        return f;
+    }
+    TTraveFRP t;
+    t.Sezione = SezioneTipoFRP(m.EditorTipologie.Tipologia(a.Sezione));
+    const auto ni = m.GestioneNodi.getNodo(a.Piano1, a.Filo1), nj = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+    const float L = std::hypot(nj.X - ni.X, nj.Y - ni.Y);
+    t.Prospetto = ProspettoTraveFRP(t.Sezione, L, nj.Z - ni.Z);
+    t.FiloI = std::to_string(a.Filo1);
+    t.FiloJ = std::to_string(a.Filo2);
+    // The columns below the beam's ends, and above them below the top storey.
+    const bool suFili = a.TipoAsta == nubrel::TTipoAsta::Trave;
+    auto pilastro = [&](int filo, int piano) {
+        return suFili && filo >= 1 && piano >= 0 && piano <= nubrel::MaxPiani &&
+               m.Pilastri.getPilastro(filo, piano).Sezione != 0;
+    };
+    const int ultimo = m.numPianiUsati();
+    t.PilastroI = pilastro(a.Filo1, a.Piano1);
+    t.PilastroJ = pilastro(a.Filo2, a.Piano2);
+    t.PilastroSopraI = a.Piano1 < ultimo && pilastro(a.Filo1, a.Piano1 + 1);
+    t.PilastroSopraJ = a.Piano1 < ultimo && pilastro(a.Filo2, a.Piano2 + 1);
+    t.Acciaio = r.Classe() != 0;
+    if (t.Acciaio)
+        t.NomeAcciaio = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, d.Materiale).Nome;
+    else
+        t.Materiale = m.EditorMateriali.Frp(d.Materiale);
+    const std::string titolo =
+        " " + m.DatiGenModello.getNomePiano(a.Piano1) + " Trave " + std::to_string(a.IndiceVerifica);
+    return DisegnaRinforziFRPTravi(t, d, titolo);
+}
+
+} // namespace drawings::rinforzi
