@@ -389,6 +389,21 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
                         Aggiungi(e, S(++c) + ") Imp " + S(j) + " Trave " + S(i), m->GestioneAste.getIdGlobale(j, i));
         }
         break;
+    case Fase_FRP_Pil:
+        // The strengthened columns, floor by floor, keyed by their global index.
+        if (const auto* m = fonti.Modello) {
+            int c = 0;
+            for (int j = 0; j <= m->GestioneAste.numPiani(); ++j)
+                for (int i = 1; i <= m->GestioneAste.numElementi(j); ++i) {
+                    if (!rinforzi::PilastroConRinforzoFRP(*m, j, i) || !NelPiano(j, piano)) continue;
+                    const auto a = m->GestioneAste.getAsta1(j, i);
+                    const std::string chi = a.TipoAsta == nubrel::TTipoAsta::Pilastro
+                                                ? " Pilastro " + S(a.Filo1)
+                                                : " Pilastro Nodi " + S(a.Filo1) + "-" + S(a.Filo2);
+                    Aggiungi(e, S(++c) + ") Imp " + S(j) + chi, m->GestioneAste.getIdGlobale(j, i));
+                }
+        }
+        break;
     default:
         // The balconies have no list of their own.
         break;

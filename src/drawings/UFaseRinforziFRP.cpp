@@ -21,9 +21,24 @@ void DisegnaFaseFRPTravi(TRichiestaDisegno& r)
 
 void RegistraFaseFRPTravi() { RegistraRoutineFase(Fase_FRP_Travi, DisegnaFaseFRPTravi); }
 
+void DisegnaFaseFRPPilastri(TRichiestaDisegno& r)
+{
+    if (!r.Disegno) return;
+    if (!r.Modello) throw vantor::EMovra("Rinforzo FRP dei pilastri: nessun modello da disegnare.");
+    const auto f = rinforzi::DisegnaRinforziFRPPilastri(*r.Modello, r.Chiave);
+    if (!f.Errore.empty()) throw vantor::EMovra(f.Errore);
+    TContestoDisegno& ctx = r.Disegno->Contesto();
+    ctx.GenerazioneTavoleInCorso = r.Tavola;
+    ScriviDisegnoConsolidamento(ctx, r.Disegno->DXFInputGr1(), f.Disegno);
+    r.Disegno->Rigenera_e_Zooma(true);
+}
+
+void RegistraFaseFRPPilastri() { RegistraRoutineFase(Fase_FRP_Pil, DisegnaFaseFRPPilastri); }
+
 namespace {
 
 [[maybe_unused]] const bool gRegistrataFRPTravi = (RegistraFaseFRPTravi(), true);
+[[maybe_unused]] const bool gRegistrataFRPPilastri = (RegistraFaseFRPPilastri(), true);
 
 } // namespace
 

@@ -1,12 +1,16 @@
 #pragma once
-// The FRP strengthening phase of the beams ("Consolid. FRP_Travi"): the
-// beams of the model with an FRP or steel-plate record, each drawn as its
-// sheet of up to three views through the drawing vocabulary.
+// The FRP strengthening phases of a building under assessment: the beams
+// ("Consolid. FRP_Travi") and the columns ("Consolid. FRP_Pil") of the
+// model with a strengthening record, each drawn as its sheet through the
+// drawing vocabulary.
 namespace drawings {
 
 struct TRichiestaDisegno;
 
 void DisegnaFaseFRPTravi(TRichiestaDisegno& r);
 void RegistraFaseFRPTravi();
+// The columns' phase ("Consolid. FRP_Pil"): FRP or steel straps and angles.
+void DisegnaFaseFRPPilastri(TRichiestaDisegno& r);
+void RegistraFaseFRPPilastri();
 
 } // namespace drawings

@@ -431,4 +431,70 @@ TEST(FoglioFrpTrave, ControlloDxf)
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 
+// The column's sheet: the beam on its right at the head stops the right
+// face 50 below the top; straps of 5 mm in head and foot zones of 20 % of
+// the shared height 250 (50 each), four 5 wide at 15; corner strips along
+// both faces; the tables' rows from the record.
+TEST(FoglioFrpPilastro, FasceDiTestaEPiedeSottoLaTrave)
+{
+    TModelloSezFrp f;
+    f.Assegna(f.colonna, RecordPilastroAcciaio());
+    const auto g = DisegnaRinforziFRPPilastri(f.m, f.Glob(f.colonna));
+    ASSERT_TRUE(g.Errore.empty()) << g.Errore;
+    EXPECT_NEAR(g.Lc, 300, 1e-4);
+    EXPECT_NEAR(g.W, 40, 1e-6);
+    EXPECT_NEAR(g.DestraTesta, 50, 1e-6);
+    EXPECT_EQ(g.SinistraTesta, 0.0f);
+    EXPECT_NEAR(g.Testa, 50, 1e-3);
+    EXPECT_NEAR(g.Piede, 50, 1e-3);
+    EXPECT_EQ(g.Strisce, 8);
+    std::vector<float> basi;
+    int lungo = 0;
+    for (const auto& p : g.Disegno.Polilinee) {
+        if (p.Livello == checkdata::GDL_LIV_RinforzoAcc_Taglio && p.Punti.size() == 4 &&
+            std::abs(p.Punti[0].X + 0.5f) < 1e-4)
+            basi.push_back(std::min(p.Punti[0].Y, p.Punti[3].Y));
+        if (p.Livello == checkdata::GDL_LIV_RinforzoAcc_Long && p.Punti.size() == 4 &&
+            std::abs(p.Punti[2].Y - 250) < 1e-4)
+            ++lungo;
+    }
+    std::sort(basi.begin(), basi.end());
+    const float attese[8] = {0, 15, 30, 45, 200, 215, 230, 245};
+    ASSERT_EQ(basi.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(basi[i], attese[i], 1e-3) << i;
+    EXPECT_EQ(lungo, 2);
+    ASSERT_EQ(g.Righe.size(), 1u);
+    EXPECT_NEAR(g.Righe[0].Lungh, 250, 1e-3);
+    EXPECT_FALSE(g.Righe[0].AncEstr);
+    std::vector<std::string> quote;
+    for (const auto& q : g.Disegno.Quote) quote.push_back(q.Testo);
+    for (const char* q : {"300", "250", "50"}) EXPECT_NE(std::find(quote.begin(), quote.end(), q), quote.end()) << q;
+    const auto t = TestiSezFrp(g.Disegno);
+    for (const char* x : {"Piede", "Testa", "Materiale: S275", "Sezione fibre Trasv.", "Dati fibre longitudinali"})
+        EXPECT_TRUE(HaTestoSezFrp(t, x)) << x;
+    EXPECT_EQ(g.Titolo.substr(g.Titolo.size() - 11), " Pilastro 1");
+
+    TFontiElenchi fonti;
+    fonti.Modello = &f.m;
+    const auto e = CreaElencoElementi(Fase_FRP_Pil, fonti, TuttiIPiani);
+    ASSERT_EQ(e.NumTotElem(), 1);
+    EXPECT_EQ(e.ListaIndici[0], f.Glob(f.colonna));
+    EXPECT_EQ(e.Didascalie[0], "1) Imp 1 Pilastro 1");
+    EXPECT_FALSE(DisegnaRinforziFRPPilastri(f.m, f.Glob(f.trave)).Errore.empty());
+
+    // Through the DXF check.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "foglio_frp_pilastro";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "foglio_frp_pilastro.dxf";
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD w;
+    NuovoDisegnoDxf(ctx, TControlloDxf(w));
+    ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), g.Disegno);
+    ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
+    const auto ok = controllo_dxf::Controlla(dxf);
+    if (ok.saltato) GTEST_SKIP() << ok.log;
+    EXPECT_TRUE(ok.ok) << ok.log;
+}
+
 } // namespace rinforzi_frp_test

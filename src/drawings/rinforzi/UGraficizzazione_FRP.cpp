@@ -565,4 +565,240 @@ TFoglioFrpTrave DisegnaRinforziFRPTravi(const nubrel::TInputMovra& m, int asta)
     return DisegnaRinforziFRPTravi(t, d, titolo);
 }
 
+bool PilastroConRinforzoFRP(const nubrel::TInputMovra& m, int piano, int numero)
+{
+    const auto a = m.GestioneAste.getAsta1(piano, numero);
+    if (a.TipoAsta != nubrel::TTipoAsta::Pilastro && a.TipoAsta != nubrel::TTipoAsta::Asta3DVerticale) return false;
+    if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie()) return false;
+    if (m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale != 0) return false;
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta()) return false;
+    const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
+    const int tipo = r.TipoElemento();
+    return r.Classe() <= 2 && (tipo == 1 || tipo == 2 || tipo == 6);
+}
+
+std::vector<std::vector<TPointS>> FasceTrasversaliZonaPilastro(const TZonaTrasvFRP& z, bool strisce,
+                                                               const TSegmentoFRP& sx, const TSegmentoFRP& dx)
+{
+    std::vector<std::vector<TPointS>> out;
+    if (!strisce) {
+        out.push_back({sx.A, sx.B, dx.B, dx.A});
+        return out;
+    }
+    const int n = z.NumStrisce;
+    if (n < 1) return out;
+    if (n > 1001) vantor::LanciaRangeError(n, 1, 1001);
+    const float w = z.Larghezza;
+    const TSegmentoFRP a{Lungo(sx, sx.A, w / 2), Lungo(sx, sx.B, -w / 2)}, b{Lungo(dx, dx.A, w / 2), Lungo(dx, dx.B, -w / 2)};
+    for (int i = 0; i < n; ++i) {
+        const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
+        const TPointS ai{a.A.X + t * (a.B.X - a.A.X), a.A.Y + t * (a.B.Y - a.A.Y)};
+        const TPointS bi{b.A.X + t * (b.B.X - b.A.X), b.A.Y + t * (b.B.Y - b.A.Y)};
+        const TSegmentoFRP meno = Parallelo({ai, bi}, -w / 2), piu = Parallelo({ai, bi}, w / 2);
+        out.push_back({meno.A, meno.B, piu.B, piu.A});
+    }
+    return out;
+}
+
+TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int asta)
+{
+    TFoglioFrpPilastro f;
+    const std::string nome = "Asta " + std::to_string(asta);
+    if (asta < 1 || asta > m.GestioneAste.getNumElemsGlob()) {
+        f.Errore = nome + ": l'asta non esiste nel modello.";
+        return f;
+    }
+    int pianoAsta = 0, numAsta = 0;
+    nubrel::TAstaMovra a;
+    m.GestioneAste.getAstaGlob(asta, pianoAsta, numAsta, a);
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta()) {
+        f.Errore = nome + ": l'asta non ha un rinforzo FRP o in acciaio.";
+        return f;
+    }
+    const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
+    const int tipo = r.TipoElemento();
+    if (tipo != 1 && tipo != 2 && tipo != 6) {
+        f.Errore = nome + ": il rinforzo " + std::to_string(a.IdFrp) + " non e' di un pilastro.";
+        return f;
+    }
+    if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie()) {
+        f.Errore = nome + ": l'asta ha un rinforzo ma nessuna tipologia di sezione; il foglio del rinforzo non si "
+                          "disegna.";
+        return f;
+    }
+    const int nMat = r.Materiale();
+    if (nMat < 1 || nMat > vantor2::NumMaterialiPerTipo) {
+        f.Errore = nome + ": il materiale " + std::to_string(nMat) + " del rinforzo non e' tra 1 e 10.";
+        return f;
+    }
+    const bool acciaio = r.Classe() != 0;
+    const bool strisce = r.Fasciato() != 0, intera = r.Disposizione() != 0;
+    const TZonaTrasvFRP testa = ZonaTrasvRecordFRP(r, 8), piede = ZonaTrasvRecordFRP(r, 130),
+                        tutta = ZonaTrasvRecordFRP(r, 252);
+    const bool lungo = r.Byte.Get<uint8_t>(374) != 0;
+    const float larghezzaLong = r.Byte.Get<float>(383), spessoreLong = r.Byte.Get<float>(388);
+    const int stratiLong = r.Byte.Get<uint8_t>(387);
+    const float t = acciaio ? spessoreLong / 10 : 1.0f;
+    const TGestDatLayer livTaglio = acciaio ? GDL_LIV_RinforzoAcc_Taglio : GDL_LIV_RinforzoFRP_Taglio;
+    const TGestDatLayer livLong = acciaio && spessoreLong != 0 ? GDL_LIV_RinforzoAcc_Long : GDL_LIV_RinforzoFRP_Long;
+    const TSezioneTipoFRP sez = SezioneTipoFRP(m.EditorTipologie.Tipologia(a.Sezione));
+
+    auto& c = f.Disegno;
+    for (const auto l : {GDL_LIV_TITOLI, GDL_LIV_CONTORNI, GDL_liv_FiliFissi, GDL_LIV_ASSI, GDL_LIV_QUOTE,
+                         GDL_LIV_SEZIONI, GDL_LIV_TESTI, GDL_LIV_RinforzoFRP_Taglio, GDL_LIV_RinforzoFRP_Long,
+                         GDL_LIV_RinforzoAcc_Taglio, GDL_LIV_RinforzoAcc_Long})
+        Livello(c, l);
+    const TPenna p{c, 0, 0};
+
+    // The column from its foot to its head, whatever the order of its ends.
+    const auto n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1), n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+    const bool primoInAlto = n1.Z > n2.Z;
+    const int filoT = primoInAlto ? a.Filo1 : a.Filo2, pianoT = primoInAlto ? a.Piano1 : a.Piano2;
+    const int filoP = primoInAlto ? a.Filo2 : a.Filo1, pianoP = primoInAlto ? a.Piano2 : a.Piano1;
+    const auto& nodoT = primoInAlto ? n1 : n2;
+    f.Lc = std::sqrt((n2.X - n1.X) * (n2.X - n1.X) + (n2.Y - n1.Y) * (n2.Y - n1.Y) + (n2.Z - n1.Z) * (n2.Z - n1.Z));
+    const bool suFili = a.TipoAsta == nubrel::TTipoAsta::Pilastro;
+    // The grid line the column stands on (none for a column on nodes lying on a member).
+    const int filo = nodoT.Tipo == 1 ? 0 : filoT;
+    float angolo = 0;
+    if (suFili && filo >= 1 && filo <= m.FiliFissi.numFili()) angolo = m.FiliFissi.getFilo(filo).Angolo;
+    f.W = sez.Forma == 'C' ? 2 * sez.D[1] : sez.D[1];
+    if (Uguale2(angolo, 90) || Uguale2(angolo, 270)) f.W = sez.D[6];
+    const float W = f.W;
+
+    // The beams framing in at the head and at the foot, left and right of the column in plan.
+    const float xc = nodoT.X;
+    auto travi = [&](int piano, int numero, float& sinistra, float& destra) {
+        sinistra = destra = 0;
+        if (piano < 0 || piano > m.GestioneAste.numPiani()) return;
+        for (int i = 1; i <= m.GestioneAste.numElementi(piano); ++i) {
+            const auto b = m.GestioneAste.getAsta1(piano, i);
+            if (b.TipoAsta != nubrel::TTipoAsta::Trave && b.TipoAsta != nubrel::TTipoAsta::Asta3D) continue;
+            if (m.GestioneAste.eTravatura(piano, i)) continue;
+            int lontano = 0, pianoLontano = 0;
+            if (b.Filo1 == numero && b.Piano1 == piano) lontano = b.Filo2, pianoLontano = b.Piano2;
+            else if (b.Filo2 == numero && b.Piano2 == piano) lontano = b.Filo1, pianoLontano = b.Piano1;
+            else continue;
+            if (b.Sezione < 1 || b.Sezione > m.EditorTipologie.numTipologie()) continue;
+            const float h = ProspettoTraveFRP(SezioneTipoFRP(m.EditorTipologie.Tipologia(b.Sezione)), 1, 0).H;
+            const float xl = m.GestioneNodi.getNodo(pianoLontano, lontano).X;
+            if (Uguale2(xl, xc)) continue;
+            (xl < xc ? sinistra : destra) = std::max(xl < xc ? sinistra : destra, h);
+        }
+    };
+    travi(pianoT, filoT, f.SinistraTesta, f.DestraTesta);
+    travi(pianoP, filoP, f.SinistraPiede, f.DestraPiede);
+    TSegmentoFRP F1{{0, 0}, {0, f.Lc - f.SinistraTesta}}, F2{{W, 0}, {W, f.Lc - f.DestraTesta}};
+    std::vector<TSegmentoFRP> linee;
+    if (f.SinistraTesta != 0) linee.push_back({F1.B, {F1.B.X - f.SinistraTesta, F1.B.Y}});
+    if (f.DestraTesta != 0) linee.push_back({F2.B, {F2.B.X + f.DestraTesta, F2.B.Y}});
+    if (f.SinistraPiede != 0) linee.push_back({F1.A, {F1.A.X - f.SinistraPiede, F1.A.Y}});
+    else if (f.DestraPiede != 0) linee.push_back({F1.A, {F1.A.X, F1.A.Y - f.DestraPiede}});
+    if (f.DestraPiede != 0) linee.push_back({F2.A, {F2.A.X + f.DestraPiede, F2.A.Y}});
+    else if (f.SinistraPiede != 0) linee.push_back({F2.A, {F2.A.X, F2.A.Y - f.SinistraPiede}});
+    linee.push_back(F1);
+    linee.push_back(F2);
+    for (const auto& s : linee) {
+        p.Linea(s, GDL_LIV_CONTORNI);
+        Allarga(f.Ingombro, s);
+    }
+    p.Quota({{-15, F1.A.Y}, {-15, F1.B.Y}}, Intero(Lunghezza(F1)));
+    p.Quota({{W + 15, F2.A.Y}, {W + 15, F2.B.Y}}, Intero(Lunghezza(F2)));
+    auto& ing = f.Ingombro;
+    p.Linea({{W / 2, ing.Min.Y}, {W / 2, ing.Max.Y}}, GDL_LIV_ASSI, LineaNascosta);
+    p.Testo({W / 2, ing.Max.Y}, std::to_string(filoT), "CL", 15, GDL_LIV_ASSI);
+
+    // Over the height the two faces share.
+    const float y0 = std::max(F1.A.Y, F2.A.Y), y1 = std::min(F1.B.Y, F2.B.Y);
+    if (lungo && sez.Forma != 'C') {
+        const float tl = acciaio && spessoreLong != 0 ? spessoreLong / 10 : 1.0f;
+        p.Poli({{-tl, y0}, {larghezzaLong, y0}, {larghezzaLong, y1}, {-tl, y1}}, livLong);
+        p.Poli({{W - larghezzaLong, y0}, {W + tl, y0}, {W + tl, y1}, {W - larghezzaLong, y1}}, livLong);
+    }
+    const TSegmentoFRP sx{{-t, y0}, {-t, y1}}, dx{{W + t, y0}, {W + t, y1}};
+    auto zona = [&](const TZonaTrasvFRP& z, bool inTesta) {
+        TSegmentoFRP s = sx, d = dx;
+        const float k = z.Estensione / 100;
+        if (inTesta) {
+            s.A.Y = s.B.Y - k * (s.B.Y - s.A.Y);
+            d.A.Y = d.B.Y - k * (d.B.Y - d.A.Y);
+        } else {
+            s.B.Y = s.A.Y + k * (s.B.Y - s.A.Y);
+            d.B.Y = d.A.Y + k * (d.B.Y - d.A.Y);
+        }
+        const float lz = Lunghezza(d);
+        p.Quota({{d.A.X + 31, d.A.Y}, {d.B.X + 31, d.B.Y}}, Intero(lz));
+        for (const auto& q : FasceTrasversaliZonaPilastro(z, strisce, s, d)) {
+            p.Poli(q, livTaglio);
+            ++f.Strisce;
+        }
+        return lz;
+    };
+    if (intera) {
+        if (tutta.Presente)
+            for (const auto& q : FasceTrasversaliZonaPilastro(tutta, strisce, sx, dx)) {
+                p.Poli(q, livTaglio);
+                ++f.Strisce;
+            }
+    } else {
+        if (testa.Presente) f.Testa = zona(testa, true);
+        if (piede.Presente) f.Piede = zona(piede, false);
+    }
+
+    // The section, its legend and the two tables beside the elevation.
+    const bool trasv = intera ? tutta.Presente : (testa.Presente || piede.Presente);
+    TParametriSezioneFRP ps;
+    ps.X = ing.Max.X + 100;
+    ps.Y = (ing.Min.Y + ing.Max.Y) / 2;
+    ps.Angolari = lungo;
+    ps.Acciaio = acciaio;
+    ps.SpessoreAcciaio = spessoreLong;
+    ps.LatoAngolare = larghezzaLong;
+    const float xMaxElev = ing.Max.X;
+    TIngombroFRP es;
+    if (trasv) {
+        ps.Fasciatura = FasciaChiusa;
+        ps.Scostamento = true;
+        ps.Etichetta = -2;
+        es = DisegnaSezioneRinforzata(&c, sez, ps);
+        if (!es.Vuoto()) {
+            ing.Allarga({es.Min.X + ps.X, es.Min.Y + ps.Y});
+            ing.Allarga({es.Max.X + ps.X, es.Max.Y + ps.Y});
+        }
+        const float xl = xMaxElev + 150 + (es.Vuoto() ? 0 : es.Max.X - es.Min.X), yl = ps.Y + 30;
+        if (!acciaio) {
+            ScriviLegendaMateriale(c, m.EditorMateriali.Frp(nMat), 10, yl, xl);
+        } else {
+            p.Testo({xl, yl},
+                    "Materiale: " + m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nMat).Nome,
+                    "LC", 10, GDL_LIV_TESTI);
+        }
+    } else {
+        es = DisegnaSezioneRinforzata(&c, sez, ps);
+    }
+    const float yTab = es.Vuoto() ? 0 : es.Min.Y;
+    const float Lmin = std::min(Lunghezza(F1), Lunghezza(F2));
+    TIngombroFRP tl;
+    if (lungo && sez.Forma != 'C') {
+        bool anc = false;
+        if (!acciaio)
+            anc = intera ? std::round(tutta.Ancoraggio * 100) >= 300
+                         : std::round(testa.Ancoraggio * 100) >= 300 || std::round(piede.Ancoraggio * 100) >= 300;
+        f.Righe.push_back({larghezzaLong, Lmin, stratiLong, spessoreLong, anc});
+        tl = DisegnaTabellaFibreLongitudinali(&c, 10, true, f.Righe, yTab, ing.Max.X + 100);
+    }
+    const float xT = tl.Vuoto() ? ing.Max.X + 100 : tl.Min.X, yT = tl.Vuoto() ? yTab : tl.Min.Y - 40;
+    if (intera) {
+        if (tutta.Presente)
+            DisegnaTabellaFibreTrasversali(&c, 10, true, false, !strisce, Lmin, 0, tutta, TZonaTrasvFRP{}, yT, xT);
+    } else if (testa.Presente || piede.Presente) {
+        DisegnaTabellaFibreTrasversali(&c, 10, false, true, !strisce, f.Piede, f.Testa, piede, testa, yT, xT);
+    }
+    const std::string pianoNome = m.DatiGenModello.getNomePiano(pianoAsta);
+    f.Titolo = suFili ? pianoNome + " Pilastro " + std::to_string(filoT)
+                      : pianoNome + " Pilastro Nodi " + std::to_string(filoT) + "-" + std::to_string(filoP);
+    p.Testo({ing.Min.X, ing.Max.Y + 30}, f.Titolo, "LD", 15, GDL_LIV_TITOLI);
+    return f;
+}
+
 } // namespace drawings::rinforzi

@@ -118,4 +118,27 @@ TFoglioFrpTrave DisegnaRinforziFRPTravi(const TTraveFRP& t, const TDatiFrpTrave&
 // a beam.
 bool TraveConRinforzoFRP(const nubrel::TInputMovra& m, int piano, int numero);
 
+// The FRP or steel-strap strengthening sheet of a column member of the
+// model (global index): the elevation between its end nodes with the beams
+// framing in, the axis, the longitudinal strips along the faces and the
+// transverse strips (whole height, or head and foot zones) dimensioned;
+// beside it the wrapped section, the legend and the two tables; the title.
+struct TFoglioFrpPilastro {
+    TDisegnoConsolidamento Disegno;
+    TIngombroFRP Ingombro;
+    float Lc = 0, W = 0;                      // the column's length and shown width
+    float SinistraTesta = 0, DestraTesta = 0, SinistraPiede = 0, DestraPiede = 0;  // beam depths at the ends
+    float Testa = 0, Piede = 0;               // the head and foot zone lengths drawn
+    int Strisce = 0;                          // transverse strips drawn
+    std::vector<TDatiTabellaFRPLong> Righe;
+    std::string Titolo, Errore;
+};
+TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int asta);
+// Whether a model member is listed in the FRP column phase.
+bool PilastroConRinforzoFRP(const nubrel::TInputMovra& m, int piano, int numero);
+// The strips of one zone between its left and right lines (or the one band).
+std::vector<std::vector<TPointS>> FasceTrasversaliZonaPilastro(const TZonaTrasvFRP& z, bool strisce,
+                                                               const TSegmentoFRP& sinistra,
+                                                               const TSegmentoFRP& destra);
+
 } // namespace drawings::rinforzi

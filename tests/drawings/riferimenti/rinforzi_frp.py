@@ -136,3 +136,16 @@ atteso("foglio.zona", zona, 100)
 for i in range(5):
     atteso("foglio.strisce.x", i * (zona - 10) / 4, [0, 22.5, 45, 67.5, 90])
 atteso("foglio.zona J", L - zona, 700)
+
+# The column's sheet (FoglioFrpPilastro): 300 high, the 30 x 50 beam on its
+# right at the head stops the right face 50 lower, so the faces share 250.
+Hs = 300 - 50
+atteso("pilastro.altezza comune", Hs, 250)
+zona = 0.20 * Hs
+atteso("pilastro.zona", zona, 50)
+# Four straps 5 wide laid from end to end of each zone: lower edges 15 apart.
+passo = (zona - 5) / 3
+for i in range(4):
+    atteso("pilastro.strisce piede", i * passo, [0, 15, 30, 45])
+for i in range(4):
+    atteso("pilastro.strisce testa", Hs - zona + i * passo, [200, 215, 230, 245])
