@@ -217,6 +217,64 @@ TVetPiano_Num SpezzaAstaInParti(TInputMovra& m, int piano, int num, int parti, b
     });
 }
 
+TPoint3DS TArcoAsta::Punto(double u) const
+{
+    const double t = TetaA + u * Ampiezza;
+    const double sx = L / 2 + R * std::cos(t), hz = Ch + R * std::sin(t);
+    return {static_cast<float>(A.X + sx * X.X + hz * Z.X), static_cast<float>(A.Y + sx * X.Y + hz * Z.Y),
+            static_cast<float>(A.Z + sx * X.Z + hz * Z.Z)};
+}
+
+TArcoAsta ArcoAsta(const TPoint3DS& a, const TPoint3DS& b, bool daIniziale, double dx, double dz)
+{
+    TArcoAsta r;
+    r.A = a;
+    r.L = Dist(a, b);
+    if (dx <= 0 || dx >= r.L)
+        throw EMovra("Il punto dell'arco deve cadere tra i due nodi dell'asta (lunga " + Cm(r.L) + " cm)");
+    if (dz == 0)
+        throw EMovra("La freccia dell'arco non può essere nulla");
+    const double x[3] = {(double(b.X) - a.X) / r.L, (double(b.Y) - a.Y) / r.L, (double(b.Z) - a.Z) / r.L};
+    // Local z: global Z made normal to the member (global y for a vertical one).
+    double z[3] = {0, 0, 1};
+    if (std::abs(x[2]) > 0.999) { z[1] = 1; z[2] = 0; }
+    const double d = z[0] * x[0] + z[1] * x[1] + z[2] * x[2];
+    for (int i = 0; i < 3; ++i) z[i] -= d * x[i];
+    const double lz = std::hypot(z[0], z[1], z[2]);
+    r.X = {static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2])};
+    r.Z = {static_cast<float>(z[0] / lz), static_cast<float>(z[1] / lz), static_cast<float>(z[2] / lz)};
+    // In the member's plane (s along it from A, h along local z) the circle
+    // through (0, 0), (L, 0) and the given point has its centre at (L/2, k).
+    const double sc = daIniziale ? dx : r.L - dx, hc = dz, l2 = r.L / 2;
+    r.Cs = l2;
+    r.Ch = ((sc - l2) * (sc - l2) + hc * hc - l2 * l2) / (2 * hc);
+    r.R = std::hypot(l2, r.Ch);
+    const double pi2 = 2 * std::acos(-1.0);
+    auto norm = [pi2](double t) { t = std::fmod(t, pi2); return t < 0 ? t + pi2 : t; };
+    r.TetaA = std::atan2(-r.Ch, -l2);
+    const double ccw = norm(std::atan2(-r.Ch, l2) - r.TetaA), c = norm(std::atan2(hc - r.Ch, sc - l2) - r.TetaA);
+    r.Ampiezza = c < ccw ? ccw : ccw - pi2;
+    return r;
+}
+
+TVetPiano_Num SpezzaAstaInArco(TInputMovra& m, int piano, int num, int parti, bool daIniziale, double dx, double dz,
+                               bool ultimaOpGruppo)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    const TArcoAsta arco = ArcoAsta(a, b, daIniziale, dx, dz);
+    return Atomico(m, [&] {
+        const TVetPiano_Num pezzi = SpezzaAstaInParti(m, piano, num, parti, false);
+        for (int k = 1; k < parti; ++k) {
+            const auto x = m.GestioneAste.getAsta1(piano, pezzi[static_cast<std::size_t>(k - 1)].Num);
+            SpostaNodo(m, x.Piano2, x.Filo2, arco.Punto(double(k) / parti), false);
+        }
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatiPiu));
+        return pezzi;
+    });
+}
+
 void SpostaNodo(TInputMovra& m, int piano, int num, const TPoint3DS& p, bool ultimaOpGruppo)
 {
     VerificaNodo(m, piano, num);
@@ -585,7 +643,14 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             s.azzeraSelezione();
             TPoint3DS a, b;
             EstremiAsta(m, el.piano, el.num, a, b);
-            SpezzaAstaInParti(m, el.piano, el.num, PartiSpezzamento(Dist(a, b), s.FrameAste), true);
+            const auto& v = s.FrameAste;
+            if (v.Arco) {
+                // A longest part is measured along the arc.
+                const double l = ArcoAsta(a, b, v.ArcoDaIniziale, v.DeltaX, v.DeltaZ).Lunghezza();
+                SpezzaAstaInArco(m, el.piano, el.num, PartiSpezzamento(l, v), v.ArcoDaIniziale, v.DeltaX, v.DeltaZ, true);
+            } else {
+                SpezzaAstaInParti(m, el.piano, el.num, PartiSpezzamento(Dist(a, b), v), true);
+            }
             s.ParametriAste = caricaParametriAste(m);
             return true;
         }

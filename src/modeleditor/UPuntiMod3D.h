@@ -39,6 +39,10 @@ struct TValoriFrameAste {
     // Split into equal parts: by their number or by a longest part.
     bool PerNumero = true;
     int NTratti = 5, Passo = 100;     // parts, cm
+    // The split on an arch: its point DeltaX along the member from the
+    // initial (or final) node and DeltaZ off it along the local z, cm.
+    bool Arco = false, ArcoDaIniziale = true;
+    int DeltaX = 0, DeltaZ = 0;
     // Bracing.
     bool NoCerniereNodoCentrale = false, NoNodoCentrale = false;
 };

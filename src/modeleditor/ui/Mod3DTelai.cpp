@@ -24,6 +24,7 @@
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameAste.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
@@ -335,6 +336,11 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameCarichi->hide();
     lp->addWidget(FrameCarichi);
     connect(FrameCarichi, &TFrameCarichi::Applicato, this, [this] { Ridisegna(); });
+    FrameAllineaQuote = new TFrameAllineaQuote(panel1);
+    FrameAllineaQuote->setObjectName(QStringLiteral("FrameAllineaQuote"));
+    FrameAllineaQuote->hide();
+    lp->addWidget(FrameAllineaQuote);
+    connect(FrameAllineaQuote, &TFrameAllineaQuote::Applicato, this, [this] { Ridisegna(); });
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
         Stato.ParametriAste = caricaParametriAste(*Stato.inpF);
         Ridisegna();
@@ -587,7 +593,9 @@ void TFormMod3D::Sincronizza()
     StatusBar1->ImpostaTesto(0, QString::fromStdString(Stato.Messaggio));
     StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
     Panel3D1->SettaFunzioneOperativa(Stato.Funzione.funzione, Stato.Funzione.a, Stato.Funzione.b);
-    LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
+    LbFrame->setText(QString::fromStdString(Stato.TitoloFrameMostrato()));
+    if (Stato.FrameMostrato != "FrameAllineaQuote")
+        FrameAllineaQuote->hide();
     if (Stato.FrameMostrato != "FrameNodo")
         FrameNodo->hide();
     if (Stato.FrameMostrato != "FrameAste")
@@ -800,6 +808,8 @@ void TFormMod3D::EseguiInput()
     Stato.numNodiMasterSelez.assign(1, 0);
     if (Stato.FrameMostrato == "FrameAste")
         FrameAste->Visualizza(Stato);
+    if (Stato.FrameMostrato == "FrameAllineaQuote" && messaggio.empty())
+        FrameAllineaQuote->AssegnaDati(Stato);
     if (!messaggio.empty())
         vantor::dialoghi().Messaggio(messaggio);
 }
