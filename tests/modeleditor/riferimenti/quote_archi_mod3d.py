@@ -89,7 +89,7 @@ atteso("nodo 3 x", p[3][0], 384.6291, 5e-4)
 corda = 2 * R * math.sin(abs(sweep) / 8)
 atteso("corda", corda, 137.1030, 5e-4)
 for i in range(4):
-    atteso("tratto", math.dist(p[i], p[i + 1]), [137.1030] * 4, 5e-4)
+    atteso("tratto", math.dist(p[i], p[i + 1]), [137.1030, 137.1030, 137.1030, 137.1030], 5e-4)
 arco_l = R * abs(sweep)
 atteso("lunghezza arco", arco_l, 551.734, 5e-4)
 atteso("tratti passo 100", math.ceil(arco_l / 100.0), 6)
