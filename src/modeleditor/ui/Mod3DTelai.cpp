@@ -606,6 +606,8 @@ void TFormMod3D::Sincronizza()
         FrameCarichi->hide();
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
         nomeFrameCarichi_ = Stato.FrameMostrato;
+    // The load and support frames name themselves in their group box.
+    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden());
     sincronizzando_ = false;
 }
 

@@ -35,7 +35,8 @@ TFrameAllineaQuote::TFrameAllineaQuote(QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    GroupBox1 = new QGroupBox("Allinea altezza");
+    // Its caption, "Allinea altezza", is the side panel's heading.
+    GroupBox1 = new QGroupBox;
     lay->addWidget(GroupBox1);
     auto* g = new QVBoxLayout(GroupBox1);
     auto* f = new QFormLayout;

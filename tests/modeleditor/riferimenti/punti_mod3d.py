@@ -114,6 +114,7 @@ atteso("variabile per trave", 150.0 * luce / 2, 300)
 # The window: 200 daN/m² between beams 1-2 and 4-5 of the framed example's
 # storey 1, 450 cm apart.
 atteso("carico da area nella finestra", 200.0 * 4.5 / 2, 450)
+atteso("variabile da area nella finestra", 150.0 * 4.5 / 2, 337.5)
 atteso("luce della campata", by, 450)
 # Control node picked from the frame's list: storey 1's node 5 follows the
 # 9 nodes of the foundation storey (list index from 0).
