@@ -526,6 +526,17 @@ void TFormMod3D::keyPressEvent(QKeyEvent* e)
 void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
 {
     Stato.aggiorna(info);
+    // The height alignment shows what the model holds now (after an undo too).
+    if (Stato.FrameMostrato == "FrameAllineaQuote" && Stato.inpF && !Stato.AllineaQuote.numeriFili.empty()) {
+        try {
+            Stato.ValoriAllinea = ValoriAllineaQuote(*Stato.inpF, Stato.AllineaQuote);
+            FrameAllineaQuote->AssegnaDati(Stato);
+        } catch (const std::exception&) {
+            // the row no longer exists in the model: the frame goes
+            Stato.AllineaQuote = {};
+            Stato.FrameMostrato.clear();
+        }
+    }
     Panel3D1->InvalidaSelezione();
     Sincronizza();
     Ridisegna();

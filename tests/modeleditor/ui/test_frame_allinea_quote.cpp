@@ -89,6 +89,8 @@ TEST(FrameAllineaQuote, FilaDiPilastriDaiClicSullaRetta)
     m.Annulla();
     EXPECT_NEAR(m.Pilastri.getPilastro(2, 1).Altezza, 320, 1e-3);
     EXPECT_FALSE(m.PuoAnnullare());
+    // The grid follows the undo.
+    EXPECT_EQ(fr->StringGrid1->item(1, 1)->text(), "320.0");
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_allinea_quote.png").string())));
