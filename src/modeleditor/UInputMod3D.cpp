@@ -475,13 +475,13 @@ std::vector<TInfoElemMod3d> ElementiDaCodici(const TInputMovra& m, const std::ve
 
 // ---------------------------------------------------------- load from area
 void CaricoDaArea(TInputMovra& m, const TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
-                  bool ultimaOpGruppo)
+                  bool ultimaOpGruppo, bool zLocale)
 {
     if (tipoAzione != AzionePermanente && tipoAzione != AzioneVariabile && tipoAzione != AzioneUtente)
         throw EMovra("Azione non valida per un carico da area");
     if (tipoAzione == AzioneUtente && (numAzUtente < 1 || numAzUtente > MaxAzioniUtente))
         throw EMovra("Condizione di carico utente non valida");
-    struct TQuota { TPianoNum asta; float q; };
+    struct TQuota { TPianoNum asta; float q; M3::V3 verso; };
     std::vector<TQuota> quote;
     for (std::size_t k = 0; k + 1 < aste.size(); ++k) {
         TPoint3DS a1, a2, b1, b2;
@@ -496,18 +496,30 @@ void CaricoDaArea(TInputMovra& m, const TVetPiano_Num& aste, int tipoAzione, int
         if (d < TolleranzaNodi)
             throw EMovra("Le aste che delimitano l'area coincidono");
         const float quota = static_cast<float>(q * d / 100.0 / 2.0);
-        quote.push_back({aste[k], quota});
-        quote.push_back({aste[k + 1], quota});
+        // Down global Z, or down the area's normal (its Z component upward).
+        M3::V3 verso{0, 0, 1};
+        if (zLocale) {
+            const M3::V3 n = M3::Cross(da, M3::Da(b1) - M3::Da(a1) - (M3::Dot(M3::Da(b1) - M3::Da(a1), da) / M3::Dot(da, da)) * da);
+            const double ln = M3::Norma(n);
+            if (ln < 1e-9 || std::abs(n.z) / ln < 1e-6)
+                throw EMovra("Il piano di carico è verticale: l'asse Z locale non ha verso");
+            verso = (n.z > 0 ? 1.0 : -1.0) / ln * n;
+        }
+        quote.push_back({aste[k], quota, verso});
+        quote.push_back({aste[k + 1], quota, verso});
     }
     if (quote.empty())
         return;
     Atomico(m, [&] {
-        for (const auto& [pn, qa] : quote) {
+        for (const auto& [pn, qa, v] : quote) {
             const auto x = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
             TCarDist ni = tipoAzione == 1 ? x.GIni : tipoAzione == 2 ? x.QIni : x.CarUtenteIni[numAzUtente];
             TCarDist nf = tipoAzione == 1 ? x.GFin : tipoAzione == 2 ? x.QFin : x.CarUtenteFin[numAzUtente];
-            ni.QzGlob -= qa;
-            nf.QzGlob -= qa;
+            for (TCarDist* c : {&ni, &nf}) {
+                c->QxGlob -= static_cast<float>(qa * v.x);
+                c->QyGlob -= static_cast<float>(qa * v.y);
+                c->QzGlob -= static_cast<float>(qa * v.z);
+            }
             m.GestioneAste.setCaricoRipAsta(pn.Piano, pn.Num, tipoAzione, tipoAzione == AzioneUtente ? numAzUtente : 0,
                                             ni, nf, false);
         }

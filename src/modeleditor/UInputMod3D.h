@@ -130,9 +130,13 @@ std::vector<TInfoElemMod3d> ElementiDaCodici(const nubrel::TInputMovra& m, const
 // and each of the two takes q times half their distance as a uniform load
 // in global Z (daN/m), added to what it holds for the action (kind 1, 2 or
 // 9 with user action `numAzUtente`). The two of a pair must be parallel
-// ("Le aste che delimitano l'area devono essere parallele"). One undo group.
+// ("Le aste che delimitano l'area devono essere parallele"). With
+// `zLocale` the load acts along the local z of the loaded area instead (the
+// normal of the plane through the two members, the load pointing down it:
+// global X, Y and Z components); refused for a vertical area ("Il piano di
+// carico è verticale: l'asse Z locale non ha verso"). One undo group.
 void CaricoDaArea(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
-                  bool ultimaOpGruppo = true);
+                  bool ultimaOpGruppo = true, bool zLocale = false);
 
 // ---- node frame values
 enum class TPaginaFrameNodo : uint8_t { DistXYQuota, Dist3D, Coordinate };

@@ -336,7 +336,7 @@ int CaricoDaAreaRighe(TInputMovra& m, const TVetPiano_Num& aste, const std::vect
         for (const auto& r : righe) {
             if (std::abs(r.Valore) < 0.005f)
                 continue;
-            CaricoDaArea(m, aste, r.TipoAzione, r.NumAzUtente, r.Valore, false);
+            CaricoDaArea(m, aste, r.TipoAzione, r.NumAzUtente, r.Valore, false, r.ZLocale);
             ++inviate;
         }
         if (inviate > 0)

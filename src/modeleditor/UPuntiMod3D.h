@@ -112,6 +112,7 @@ std::string MessaggioDistanza(const nubrel::TInputMovra& m, const TInfoElemMod3d
 struct TRigaCaricoDaArea {
     int TipoAzione = 1, NumAzUtente = 0; // kind 1, 2 or 9 and the user action
     float Valore = 0;                    // daN/m², downward
+    bool ZLocale = false;                // along the area's local z
 };
 // Each row with a value (not zero at two decimals) goes to CaricoDaArea;
 // one undo group for all, none when no row has a value. Returns the rows

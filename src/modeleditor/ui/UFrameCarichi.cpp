@@ -131,12 +131,14 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
     EditCaricoArea->setObjectName("EditCaricoArea");
     fC->addRow("Carico da area", EditCaricoArea);
-    StringGridEx1 = new QTableWidget(0, 2);
+    StringGridEx1 = new QTableWidget(0, 3);
     StringGridEx1->setObjectName("StringGridEx1");
-    StringGridEx1->setHorizontalHeaderLabels({"Azione", "Carico"});
+    StringGridEx1->setHorizontalHeaderLabels({"Azione", "Carico", "Z"});
     StringGridEx1->horizontalHeaderItem(1)->setToolTip("[daN/mq] 0->escludi");
+    StringGridEx1->horizontalHeaderItem(2)->setToolTip("Usa asse Z locale: assume che la direzione di carico sia lungo "
+                                                       "la Z locale del piano di carico stesso");
+    StringGridEx1->setColumnWidth(2, 28);
     StringGridEx1->verticalHeader()->hide();
-    StringGridEx1->horizontalHeader()->setStretchLastSection(true);
     StringGridEx1->setMinimumHeight(90);
     fC->addRow(StringGridEx1);
     Pagine->addWidget(pagCarVert_);
@@ -380,6 +382,7 @@ void TFrameCarichi::LeggiValori()
         if (riga.TipoAzione != AzioneUtente)
             riga.NumAzUtente = 0;
         riga.Valore = QLocale::c().toFloat(StringGridEx1->item(r, 1)->text());
+        riga.ZLocale = StringGridEx1->item(r, 2) && StringGridEx1->item(r, 2)->checkState() == Qt::Checked;
         righe.push_back(riga);
     }
     s_->RigheCaricoDaArea = righe;
@@ -395,13 +398,20 @@ void TFrameCarichi::RiempiGrigliaArea(const std::vector<std::string>& voci)
         int tipo = 0, num = 0;
         getAzioneCaricoDaCombo(*s_->inpF, voci[static_cast<std::size_t>(r)], tipo, num);
         float valore = 0;
+        bool zLocale = false;
         for (const auto& g : s_->RigheCaricoDaArea)
-            if (g.TipoAzione == tipo && (tipo != AzioneUtente || g.NumAzUtente == num))
+            if (g.TipoAzione == tipo && (tipo != AzioneUtente || g.NumAzUtente == num)) {
                 valore = g.Valore;
+                zLocale = g.ZLocale;
+            }
         auto* c0 = new QTableWidgetItem(QString::fromStdString(voci[static_cast<std::size_t>(r)]));
         c0->setFlags(c0->flags() & ~Qt::ItemIsEditable);
         StringGridEx1->setItem(r, 0, c0);
         StringGridEx1->setItem(r, 1, new QTableWidgetItem(QString::number(valore, 'f', 2)));
+        auto* c2 = new QTableWidgetItem;
+        c2->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        c2->setCheckState(zLocale ? Qt::Checked : Qt::Unchecked);
+        StringGridEx1->setItem(r, 2, c2);
     }
     StringGridEx1->blockSignals(false);
     sincroArea_ = prima;

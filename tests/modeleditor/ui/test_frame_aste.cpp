@@ -240,6 +240,12 @@ TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g12);
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).QIni.QzGlob, q12);
     EXPECT_FALSE(m.PuoAnnullare());
+    // The "Z" column: the permanent row along the area's local z.
+    ASSERT_EQ(g->columnCount(), 3);
+    EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
+    g->item(0, 2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
+    EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[1].ZLocale);
     e.f.close();
 }
 
