@@ -217,6 +217,64 @@ TVetPiano_Num SpezzaAstaInParti(TInputMovra& m, int piano, int num, int parti, b
     });
 }
 
+TPoint3DS TArcoAsta::Punto(double u) const
+{
+    const double t = TetaA + u * Ampiezza;
+    const double sx = L / 2 + R * std::cos(t), hz = Ch + R * std::sin(t);
+    return {static_cast<float>(A.X + sx * X.X + hz * Z.X), static_cast<float>(A.Y + sx * X.Y + hz * Z.Y),
+            static_cast<float>(A.Z + sx * X.Z + hz * Z.Z)};
+}
+
+TArcoAsta ArcoAsta(const TPoint3DS& a, const TPoint3DS& b, bool daIniziale, double dx, double dz)
+{
+    TArcoAsta r;
+    r.A = a;
+    r.L = Dist(a, b);
+    if (dx <= 0 || dx >= r.L)
+        throw EMovra("Il punto dell'arco deve cadere tra i due nodi dell'asta (lunga " + Cm(r.L) + " cm)");
+    if (dz == 0)
+        throw EMovra("La freccia dell'arco non può essere nulla");
+    const double x[3] = {(double(b.X) - a.X) / r.L, (double(b.Y) - a.Y) / r.L, (double(b.Z) - a.Z) / r.L};
+    // Local z: global Z made normal to the member (global y for a vertical one).
+    double z[3] = {0, 0, 1};
+    if (std::abs(x[2]) > 0.999) { z[1] = 1; z[2] = 0; }
+    const double d = z[0] * x[0] + z[1] * x[1] + z[2] * x[2];
+    for (int i = 0; i < 3; ++i) z[i] -= d * x[i];
+    const double lz = std::hypot(z[0], z[1], z[2]);
+    r.X = {static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2])};
+    r.Z = {static_cast<float>(z[0] / lz), static_cast<float>(z[1] / lz), static_cast<float>(z[2] / lz)};
+    // In the member's plane (s along it from A, h along local z) the circle
+    // through (0, 0), (L, 0) and the given point has its centre at (L/2, k).
+    const double sc = daIniziale ? dx : r.L - dx, hc = dz, l2 = r.L / 2;
+    r.Cs = l2;
+    r.Ch = ((sc - l2) * (sc - l2) + hc * hc - l2 * l2) / (2 * hc);
+    r.R = std::hypot(l2, r.Ch);
+    const double pi2 = 2 * std::acos(-1.0);
+    auto norm = [pi2](double t) { t = std::fmod(t, pi2); return t < 0 ? t + pi2 : t; };
+    r.TetaA = std::atan2(-r.Ch, -l2);
+    const double ccw = norm(std::atan2(-r.Ch, l2) - r.TetaA), c = norm(std::atan2(hc - r.Ch, sc - l2) - r.TetaA);
+    r.Ampiezza = c < ccw ? ccw : ccw - pi2;
+    return r;
+}
+
+TVetPiano_Num SpezzaAstaInArco(TInputMovra& m, int piano, int num, int parti, bool daIniziale, double dx, double dz,
+                               bool ultimaOpGruppo)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    const TArcoAsta arco = ArcoAsta(a, b, daIniziale, dx, dz);
+    return Atomico(m, [&] {
+        const TVetPiano_Num pezzi = SpezzaAstaInParti(m, piano, num, parti, false);
+        for (int k = 1; k < parti; ++k) {
+            const auto x = m.GestioneAste.getAsta1(piano, pezzi[static_cast<std::size_t>(k - 1)].Num);
+            SpostaNodo(m, x.Piano2, x.Filo2, arco.Punto(double(k) / parti), false);
+        }
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatiPiu));
+        return pezzi;
+    });
+}
+
 void SpostaNodo(TInputMovra& m, int piano, int num, const TPoint3DS& p, bool ultimaOpGruppo)
 {
     VerificaNodo(m, piano, num);
@@ -417,13 +475,13 @@ std::vector<TInfoElemMod3d> ElementiDaCodici(const TInputMovra& m, const std::ve
 
 // ---------------------------------------------------------- load from area
 void CaricoDaArea(TInputMovra& m, const TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
-                  bool ultimaOpGruppo)
+                  bool ultimaOpGruppo, bool zLocale)
 {
     if (tipoAzione != AzionePermanente && tipoAzione != AzioneVariabile && tipoAzione != AzioneUtente)
         throw EMovra("Azione non valida per un carico da area");
     if (tipoAzione == AzioneUtente && (numAzUtente < 1 || numAzUtente > MaxAzioniUtente))
         throw EMovra("Condizione di carico utente non valida");
-    struct TQuota { TPianoNum asta; float q; };
+    struct TQuota { TPianoNum asta; float q; M3::V3 verso; };
     std::vector<TQuota> quote;
     for (std::size_t k = 0; k + 1 < aste.size(); ++k) {
         TPoint3DS a1, a2, b1, b2;
@@ -438,18 +496,30 @@ void CaricoDaArea(TInputMovra& m, const TVetPiano_Num& aste, int tipoAzione, int
         if (d < TolleranzaNodi)
             throw EMovra("Le aste che delimitano l'area coincidono");
         const float quota = static_cast<float>(q * d / 100.0 / 2.0);
-        quote.push_back({aste[k], quota});
-        quote.push_back({aste[k + 1], quota});
+        // Down global Z, or down the area's normal (its Z component upward).
+        M3::V3 verso{0, 0, 1};
+        if (zLocale) {
+            const M3::V3 n = M3::Cross(da, M3::Da(b1) - M3::Da(a1) - (M3::Dot(M3::Da(b1) - M3::Da(a1), da) / M3::Dot(da, da)) * da);
+            const double ln = M3::Norma(n);
+            if (ln < 1e-9 || std::abs(n.z) / ln < 1e-6)
+                throw EMovra("Il piano di carico è verticale: l'asse Z locale non ha verso");
+            verso = (n.z > 0 ? 1.0 : -1.0) / ln * n;
+        }
+        quote.push_back({aste[k], quota, verso});
+        quote.push_back({aste[k + 1], quota, verso});
     }
     if (quote.empty())
         return;
     Atomico(m, [&] {
-        for (const auto& [pn, qa] : quote) {
+        for (const auto& [pn, qa, v] : quote) {
             const auto x = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
             TCarDist ni = tipoAzione == 1 ? x.GIni : tipoAzione == 2 ? x.QIni : x.CarUtenteIni[numAzUtente];
             TCarDist nf = tipoAzione == 1 ? x.GFin : tipoAzione == 2 ? x.QFin : x.CarUtenteFin[numAzUtente];
-            ni.QzGlob -= qa;
-            nf.QzGlob -= qa;
+            for (TCarDist* c : {&ni, &nf}) {
+                c->QxGlob -= static_cast<float>(qa * v.x);
+                c->QyGlob -= static_cast<float>(qa * v.y);
+                c->QzGlob -= static_cast<float>(qa * v.z);
+            }
             m.GestioneAste.setCaricoRipAsta(pn.Piano, pn.Num, tipoAzione, tipoAzione == AzioneUtente ? numAzUtente : 0,
                                             ni, nf, false);
         }
@@ -585,7 +655,14 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             s.azzeraSelezione();
             TPoint3DS a, b;
             EstremiAsta(m, el.piano, el.num, a, b);
-            SpezzaAstaInParti(m, el.piano, el.num, PartiSpezzamento(Dist(a, b), s.FrameAste), true);
+            const auto& v = s.FrameAste;
+            if (v.Arco) {
+                // A longest part is measured along the arc.
+                const double l = ArcoAsta(a, b, v.ArcoDaIniziale, v.DeltaX, v.DeltaZ).Lunghezza();
+                SpezzaAstaInArco(m, el.piano, el.num, PartiSpezzamento(l, v), v.ArcoDaIniziale, v.DeltaX, v.DeltaZ, true);
+            } else {
+                SpezzaAstaInParti(m, el.piano, el.num, PartiSpezzamento(Dist(a, b), v), true);
+            }
             s.ParametriAste = caricaParametriAste(m);
             return true;
         }

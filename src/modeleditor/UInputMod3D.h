@@ -8,6 +8,7 @@
 // one undo group of the model (or part of the caller's group when
 // `ultimaOpGruppo` is false); a refused edit raises vantor::EMovra with an
 // Italian message and leaves the model as it was.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,27 @@ TEsitoSpezza SpezzaAsta(nubrel::TInputMovra& m, int piano, int num, const vantor
 // deve essere almeno 2" otherwise). Returns the pieces start to end.
 nubrel::TVetPiano_Num SpezzaAstaInParti(nubrel::TInputMovra& m, int piano, int num, int parti,
                                         bool ultimaOpGruppo = true);
+// An arch through the two ends of member A-B and the point `dx` cm along
+// the member from its first end (`daIniziale`) or from its second, `dz` cm
+// off it along its local z (in the vertical plane through the member;
+// global y for a vertical one): the circle's centre and radius in the
+// member's plane, the angle of A and the signed sweep from A to B through
+// that point. Refused for a point not between the two ends ("Il punto
+// dell'arco deve cadere tra i due nodi dell'asta") or on the member ("La
+// freccia dell'arco non può essere nulla").
+struct TArcoAsta {
+    vantor::TPoint3DS A{}, X{}, Z{}; // first end, unit vectors along the member and its local z
+    double L = 0, Cs = 0, Ch = 0, R = 0, TetaA = 0, Ampiezza = 0;
+    double Lunghezza() const { return R * std::abs(Ampiezza); }
+    // The point at fraction u (0..1) of the arc.
+    vantor::TPoint3DS Punto(double u) const;
+};
+TArcoAsta ArcoAsta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b, bool daIniziale, double dx, double dz);
+// Splits a member into `parti` pieces whose inner nodes lie on the arch at
+// equal angles (SpezzaAstaInParti, then each inner node moved onto the arc):
+// one undo group; a refusal of any node takes the whole split back.
+nubrel::TVetPiano_Num SpezzaAstaInArco(nubrel::TInputMovra& m, int piano, int num, int parti, bool daIniziale,
+                                       double dx, double dz, bool ultimaOpGruppo = true);
 // Moves a node placed by the editor (kind 1 or 3); fixed-line nodes move
 // with their line in the plan ("Il nodo di un filo fisso si sposta dalla
 // pianta"). Refused outside every storey.
@@ -108,9 +130,13 @@ std::vector<TInfoElemMod3d> ElementiDaCodici(const nubrel::TInputMovra& m, const
 // and each of the two takes q times half their distance as a uniform load
 // in global Z (daN/m), added to what it holds for the action (kind 1, 2 or
 // 9 with user action `numAzUtente`). The two of a pair must be parallel
-// ("Le aste che delimitano l'area devono essere parallele"). One undo group.
+// ("Le aste che delimitano l'area devono essere parallele"). With
+// `zLocale` the load acts along the local z of the loaded area instead (the
+// normal of the plane through the two members, the load pointing down it:
+// global X, Y and Z components); refused for a vertical area ("Il piano di
+// carico è verticale: l'asse Z locale non ha verso"). One undo group.
 void CaricoDaArea(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
-                  bool ultimaOpGruppo = true);
+                  bool ultimaOpGruppo = true, bool zLocale = false);
 
 // ---- node frame values
 enum class TPaginaFrameNodo : uint8_t { DistXYQuota, Dist3D, Coordinate };

@@ -336,7 +336,7 @@ int CaricoDaAreaRighe(TInputMovra& m, const TVetPiano_Num& aste, const std::vect
         for (const auto& r : righe) {
             if (std::abs(r.Valore) < 0.005f)
                 continue;
-            CaricoDaArea(m, aste, r.TipoAzione, r.NumAzUtente, r.Valore, false);
+            CaricoDaArea(m, aste, r.TipoAzione, r.NumAzUtente, r.Valore, false, r.ZLocale);
             ++inviate;
         }
         if (inviate > 0)
@@ -434,8 +434,6 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
         // Not entered here yet: said, never silently dropped.
         if (s.Giu(TB_Arcarecci) && np >= 2)
             messaggio = "Gli arcarecci non sono ancora disponibili nella modellazione 3D";
-        if (s.Giu(TB_AllineaQuote) && np >= 1)
-            messaggio = "La modifica lineare delle quote non è ancora disponibile nella modellazione 3D";
         if (s.Giu(TB_CarichiRipAste) && s.Giu(TB_CaricoDaArea)) {
             TVetPiano_Num aste;
             for (int i = 1; i <= np; ++i)
@@ -444,6 +442,12 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             s.VettIdRef_CaricoDaArea.clear();
             cambiato = CaricoDaAreaRighe(m, aste, s.RigheCaricoDaArea) > 0 || cambiato;
             s.azzeraSelezione();
+        }
+        // Aligned heights: the row goes to the frame, which shows its values.
+        if (s.Giu(TB_AllineaQuote) && np >= 1) {
+            s.AllineaQuote = AssegnaDatiAllineaQuote(m, el, s.AllineaQuote.Modo);
+            s.ValoriAllinea = ValoriAllineaQuote(m, s.AllineaQuote);
+            s.FrameMostrato = "FrameAllineaQuote";
         }
     } catch (const EMovra& e) {
         messaggio = e.what();

@@ -39,6 +39,10 @@ struct TValoriFrameAste {
     // Split into equal parts: by their number or by a longest part.
     bool PerNumero = true;
     int NTratti = 5, Passo = 100;     // parts, cm
+    // The split on an arch: its point DeltaX along the member from the
+    // initial (or final) node and DeltaZ off it along the local z, cm.
+    bool Arco = false, ArcoDaIniziale = true;
+    int DeltaX = 0, DeltaZ = 0;
     // Bracing.
     bool NoCerniereNodoCentrale = false, NoNodoCentrale = false;
 };
@@ -108,6 +112,7 @@ std::string MessaggioDistanza(const nubrel::TInputMovra& m, const TInfoElemMod3d
 struct TRigaCaricoDaArea {
     int TipoAzione = 1, NumAzUtente = 0; // kind 1, 2 or 9 and the user action
     float Valore = 0;                    // daN/m², downward
+    bool ZLocale = false;                // along the area's local z
 };
 // Each row with a value (not zero at two decimals) goes to CaricoDaArea;
 // one undo group for all, none when no row has a value. Returns the rows

@@ -250,6 +250,8 @@ void TStatoMod3D::inizializzaComando()
                 v.PerLunghezza = FrameAste.PerLunghezza; v.Lunghezza = FrameAste.Lunghezza;
                 v.PerNumero = FrameAste.PerNumero; v.NTratti = FrameAste.NTratti; v.Passo = FrameAste.Passo;
                 v.NoCerniereNodoCentrale = FrameAste.NoCerniereNodoCentrale; v.NoNodoCentrale = FrameAste.NoNodoCentrale;
+                v.Arco = FrameAste.Arco; v.ArcoDaIniziale = FrameAste.ArcoDaIniziale;
+                v.DeltaX = FrameAste.DeltaX; v.DeltaZ = FrameAste.DeltaZ;
                 FrameAste = v;
             }
         }
@@ -268,6 +270,33 @@ void TStatoMod3D::inizializzaComando()
         else if (Giu(TB_VincEst)) FrameMostrato = "FrameVincEst";
     }
     Redraw();
+}
+
+std::string TStatoMod3D::TitoloFrameMostrato() const
+{
+    static const std::vector<std::pair<std::string, std::string>> titoli = {
+        {"FrameNodo", "Nodo"},
+        {"FrameAste", "Aste"},
+        {"FrameCarVert", "Carichi ripartiti sulle aste"},
+        {"FrameCarPiastre", "Carichi ripartiti sugli elementi bidimensionali"},
+        {"FrameForzNod", "Forze nodali"},
+        {"FrameCoppie", "Coppie nodali"},
+        {"FrameVincEst", "Vincoli e cedimenti"},
+        {"FrameVincInt", "Vincoli interni"},
+        {"FramePretens", "Pretensione"},
+        {"FrameArcarecci", "Arcarecci"},
+        {"FrameCopiaProprieta", "Copia proprietà"},
+        {"FramePuntoControllo", "Punto di controllo"},
+        {"FrameAllineaQuote", "Allinea altezza"},
+    };
+    if (FrameMostrato.empty())
+        return {};
+    if (FrameMostrato == "FrameMolle")
+        return Giu(TBottoneMod3D::TB_MasseNodali) ? "Masse nodali" : "Molle";
+    for (const auto& [nome, titolo] : titoli)
+        if (nome == FrameMostrato)
+            return titolo;
+    return {};
 }
 
 void TStatoMod3D::terminaOpTemp(bool annulla)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modeleditor/ModTel3D_DefTipi.h"
+#include "modeleditor/UAllineaQuoteMod3D.h"
 #include "modeleditor/UComandiMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
@@ -48,6 +49,8 @@ public:
     // The input frame shown in the side panel ("" none): the frame's name
     // ("FrameCarVert", "FrameVincEst", ...).
     std::string FrameMostrato;
+    // The Italian title of that frame over the side panel ("" none).
+    std::string TitoloFrameMostrato() const;
 
     // ---- editing state
     int inputNodiFase2 = 0;
@@ -78,6 +81,9 @@ public:
     TCampiCopiaNodo CampiCopiaNodi;
     // The values of the load and support frames.
     TValoriFrameCarichi FrameCarichi;
+    // The row of the height alignment and the values its grid holds.
+    TDatiAllineaQuote AllineaQuote;
+    std::vector<float> ValoriAllinea;
 
     // ---- hooks of the window
     std::function<void()> Ridisegna;

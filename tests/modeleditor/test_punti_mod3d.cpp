@@ -405,6 +405,52 @@ TEST(PuntiMod3D, CaricoDaAreaDalleRigheDeiCarichi)
     EXPECT_FALSE(m.PuoAnnullare());
 }
 
+TEST(PuntiMod3D, CaricoDaAreaLungoLAsseZLocaleDelPiano)
+{
+    // The sloping panel between beam 1-2 of storey 1 (y 0, z 320) and beam
+    // 4-5 of storey 2 (y 450, z 640): the permanent row along the panel's
+    // local z, the variable one down global Z.
+    auto m = EsempioP();
+    int b45 = 0;
+    for (int n = 1; n <= m->GestioneAste.numElementi(2); ++n) {
+        const auto a = m->GestioneAste.getAsta1(2, n);
+        if (a.Filo1 == 4 && a.Filo2 == 5) b45 = n;
+    }
+    ASSERT_GT(b45, 0);
+    const TVetPiano_Num aste{{1, TraveP12}, {2, b45}};
+    const std::vector<TRigaCaricoDaArea> righe{{1, 0, 200, true}, {2, 0, 150, false}};
+    auto carichi = [&](const TInputMovra& x) {
+        std::vector<float> v;
+        for (const auto& pn : aste) {
+            const auto e = x.GestioneAste.getAsta1(pn.Piano, pn.Num);
+            for (const auto& c : {e.GIni, e.GFin})
+                v.insert(v.end(), {c.QxGlob, c.QyGlob, c.QzGlob});
+            v.push_back(e.QFin.QzGlob);
+        }
+        return v;
+    };
+    const auto prima = carichi(*m);
+    PassiP(*m, "area_z_locale", [&](TInputMovra& x) { EXPECT_EQ(CaricoDaAreaRighe(x, aste, righe), 2); },
+           [&](const TInputMovra& x) { EXPECT_EQ(carichi(x), prima); },
+           [&](const TInputMovra& x) {
+               const auto v = carichi(x);
+               for (int k = 0; k < 2; ++k)
+                   for (int e = 0; e < 2; ++e) {
+                       const std::size_t i = static_cast<std::size_t>(7 * k + 3 * e);
+                       EXPECT_NEAR(v[i] - prima[i], 0, 1e-3);
+                       EXPECT_NEAR(v[i + 1] - prima[i + 1], 320, 1e-2);
+                       EXPECT_NEAR(v[i + 2] - prima[i + 2], -450, 1e-2);
+                   }
+               EXPECT_NEAR(v[6] - prima[6], -414.133, 1e-2);
+               EXPECT_NEAR(v[13] - prima[13], -414.133, 1e-2);
+           });
+    // Columns on lines 1 and 2 of storey 1 bound a vertical area: its
+    // local z has no downward sense.
+    m->SvuotaStoria();
+    EXPECT_THROW(CaricoDaArea(*m, {{1, 1}, {1, 2}}, AzionePermanente, 0, 200, true, true), vantor::EMovra);
+    EXPECT_FALSE(m->PuoAnnullare());
+}
+
 TEST(PuntiMod3D, ComandiNonAncoraDisponibiliLoDicono)
 {
     auto m = EsempioP();
@@ -414,9 +460,6 @@ TEST(PuntiMod3D, ComandiNonAncoraDisponibiliLoDicono)
     PremiP(s, TB_Arcarecci, TB_Introduci);
     EXPECT_FALSE(Panel3D1Input(s, {CodiceAstaP(*m, 1, 10), CodiceAstaP(*m, 1, 12)}, msg));
     EXPECT_EQ(msg, "Gli arcarecci non sono ancora disponibili nella modellazione 3D");
-    PremiP(s, TB_AllineaQuote, TB_Introduci);
-    EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoP(*m, 1, 1), CodiceNodoP(*m, 1, 2)}, msg));
-    EXPECT_EQ(msg, "La modifica lineare delle quote non è ancora disponibile nella modellazione 3D");
     PremiP(s, TB_Coppie, TB_Introduci);
     EXPECT_THROW(Panel3D1Selezione(s, CodiceNodoP(*m, 1, 1), {}), vantor::EMovra);
     EXPECT_FALSE(m->PuoAnnullare());

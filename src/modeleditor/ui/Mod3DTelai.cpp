@@ -24,6 +24,7 @@
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameAste.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
@@ -335,6 +336,11 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameCarichi->hide();
     lp->addWidget(FrameCarichi);
     connect(FrameCarichi, &TFrameCarichi::Applicato, this, [this] { Ridisegna(); });
+    FrameAllineaQuote = new TFrameAllineaQuote(panel1);
+    FrameAllineaQuote->setObjectName(QStringLiteral("FrameAllineaQuote"));
+    FrameAllineaQuote->hide();
+    lp->addWidget(FrameAllineaQuote);
+    connect(FrameAllineaQuote, &TFrameAllineaQuote::Applicato, this, [this] { Ridisegna(); });
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
         Stato.ParametriAste = caricaParametriAste(*Stato.inpF);
         Ridisegna();
@@ -520,6 +526,17 @@ void TFormMod3D::keyPressEvent(QKeyEvent* e)
 void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
 {
     Stato.aggiorna(info);
+    // The height alignment shows what the model holds now (after an undo too).
+    if (Stato.FrameMostrato == "FrameAllineaQuote" && Stato.inpF && !Stato.AllineaQuote.numeriFili.empty()) {
+        try {
+            Stato.ValoriAllinea = ValoriAllineaQuote(*Stato.inpF, Stato.AllineaQuote);
+            FrameAllineaQuote->AssegnaDati(Stato);
+        } catch (const std::exception&) {
+            // the row no longer exists in the model: the frame goes
+            Stato.AllineaQuote = {};
+            Stato.FrameMostrato.clear();
+        }
+    }
     Panel3D1->InvalidaSelezione();
     Sincronizza();
     Ridisegna();
@@ -587,7 +604,9 @@ void TFormMod3D::Sincronizza()
     StatusBar1->ImpostaTesto(0, QString::fromStdString(Stato.Messaggio));
     StatusBar1->ImpostaTesto(1, QString::fromStdString(Stato.Info));
     Panel3D1->SettaFunzioneOperativa(Stato.Funzione.funzione, Stato.Funzione.a, Stato.Funzione.b);
-    LbFrame->setText(Stato.FrameMostrato.empty() ? QString() : QStringLiteral("Dati: ") + QString::fromStdString(Stato.FrameMostrato));
+    LbFrame->setText(QString::fromStdString(Stato.TitoloFrameMostrato()));
+    if (Stato.FrameMostrato != "FrameAllineaQuote")
+        FrameAllineaQuote->hide();
     if (Stato.FrameMostrato != "FrameNodo")
         FrameNodo->hide();
     if (Stato.FrameMostrato != "FrameAste")
@@ -598,6 +617,8 @@ void TFormMod3D::Sincronizza()
         FrameCarichi->hide();
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
         nomeFrameCarichi_ = Stato.FrameMostrato;
+    // The load and support frames name themselves in their group box.
+    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden());
     sincronizzando_ = false;
 }
 
@@ -800,6 +821,8 @@ void TFormMod3D::EseguiInput()
     Stato.numNodiMasterSelez.assign(1, 0);
     if (Stato.FrameMostrato == "FrameAste")
         FrameAste->Visualizza(Stato);
+    if (Stato.FrameMostrato == "FrameAllineaQuote" && messaggio.empty())
+        FrameAllineaQuote->AssegnaDati(Stato);
     if (!messaggio.empty())
         vantor::dialoghi().Messaggio(messaggio);
 }

@@ -31,6 +31,7 @@ class TFormSchemaPiantaMod3D;
 class TFrameNodo;
 class TFrameAste;
 class TFrameCarichi;
+class TFrameAllineaQuote;
 class TFormMod3D;
 
 // The editor's 3D panel: the result plot's surface, plus the pick buffer
@@ -124,6 +125,8 @@ public:
     TFrameAste* FrameAste = nullptr;
     // The load and support frames (a page each).
     TFrameCarichi* FrameCarichi = nullptr;
+    // The height alignment of a row of fixed lines.
+    TFrameAllineaQuote* FrameAllineaQuote = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +84,22 @@ TFrameAste::TFrameAste(QWidget* parent) : QWidget(parent)
     RBPassoTratti->setToolTip("Lunghezza massima del tratto [cm]");
     EditPassoTratti = InteroA(2, 1000000, 100);
     f3->addRow(RBPassoTratti, EditPassoTratti);
+    CBArco = new QCheckBox("Arco ");
+    CBArco->setObjectName("CBArco");
+    f3->addRow(CBArco);
+    GBArco = new QGroupBox("Rispetto al nodo");
+    auto* fa = new QFormLayout(GBArco);
+    CBNodoDist3D = new QComboBox;
+    CBNodoDist3D->addItems({"INIZIALE", "FINALE"});
+    CBNodoDist3D->setCurrentIndex(0);
+    fa->addRow(CBNodoDist3D);
+    EditDeltaX = InteroA(0, 1000000, 0);
+    EditDeltaX->setToolTip("[cm]");
+    fa->addRow("DX Loc", EditDeltaX);
+    EditDeltaY = InteroA(-1000000, 1000000, 0);
+    EditDeltaY->setToolTip("[cm]");
+    fa->addRow("DZ Loc", EditDeltaY);
+    f3->addRow(GBArco);
 
     TabSheet4 = new QWidget;
     auto* f4 = new QVBoxLayout(TabSheet4);
@@ -110,12 +127,13 @@ TFrameAste::TFrameAste(QWidget* parent) : QWidget(parent)
     };
     for (auto* r : {RBLunghezza, RBCoordinate, RBNTratti, RBPassoTratti})
         connect(r, &QRadioButton::toggled, this, cambia);
-    for (auto* c : {CBNoCerniereNodoCentrale, CBNoNodoCentrale})
+    for (auto* c : {CBNoCerniereNodoCentrale, CBNoNodoCentrale, CBArco})
         connect(c, &QCheckBox::toggled, this, cambia);
     for (auto* e : {EditLung, EditX, EditY, EditZ})
         connect(e, &QDoubleSpinBox::valueChanged, this, cambia);
-    for (auto* e : {EditNTratti, EditPassoTratti})
+    for (auto* e : {EditNTratti, EditPassoTratti, EditDeltaX, EditDeltaY})
         connect(e, &QSpinBox::valueChanged, this, cambia);
+    connect(CBNodoDist3D, &QComboBox::currentIndexChanged, this, cambia);
     connect(CBTipologia, &QComboBox::currentIndexChanged, this, cambia);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QWidget::hide);
@@ -155,6 +173,10 @@ void TFrameAste::Visualizza(TStatoMod3D& s)
     RBPassoTratti->setChecked(!v.PerNumero);
     EditNTratti->setValue(v.NTratti);
     EditPassoTratti->setValue(v.Passo);
+    CBArco->setChecked(v.Arco);
+    CBNodoDist3D->setCurrentIndex(v.ArcoDaIniziale ? 0 : 1);
+    EditDeltaX->setValue(v.DeltaX);
+    EditDeltaY->setValue(v.DeltaZ);
     CBNoCerniereNodoCentrale->setChecked(v.NoCerniereNodoCentrale);
     CBNoNodoCentrale->setChecked(v.NoNodoCentrale);
     Button1->setVisible(v.Tipo != TIFA_Spezza);
@@ -178,6 +200,10 @@ void TFrameAste::LeggiValori()
     v.PerNumero = RBNTratti->isChecked();
     v.NTratti = EditNTratti->value();
     v.Passo = EditPassoTratti->value();
+    v.Arco = CBArco->isChecked();
+    v.ArcoDaIniziale = CBNodoDist3D->currentIndex() == 0;
+    v.DeltaX = EditDeltaX->value();
+    v.DeltaZ = EditDeltaY->value();
     v.NoCerniereNodoCentrale = CBNoCerniereNodoCentrale->isChecked();
     v.NoNodoCentrale = CBNoNodoCentrale->isChecked();
 }
@@ -189,6 +215,7 @@ void TFrameAste::AggiornaAbilitazioni()
         e->setEnabled(RBCoordinate->isChecked());
     EditNTratti->setEnabled(RBNTratti->isChecked());
     EditPassoTratti->setEnabled(RBPassoTratti->isChecked());
+    GBArco->setEnabled(CBArco->isChecked());
     CBNoCerniereNodoCentrale->setEnabled(!CBNoNodoCentrale->isChecked());
     Button1->setEnabled(s_ && s_->NumSel() >= 1);
 }

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +43,11 @@ public:
     QDoubleSpinBox *EditLung = nullptr, *EditX = nullptr, *EditY = nullptr, *EditZ = nullptr;
     QSpinBox *EditNTratti = nullptr, *EditPassoTratti = nullptr;
     QCheckBox *CBNoCerniereNodoCentrale = nullptr, *CBNoNodoCentrale = nullptr;
+    // The split on an arch: its point from the chosen node.
+    QCheckBox* CBArco = nullptr;
+    QGroupBox* GBArco = nullptr;
+    QComboBox* CBNodoDist3D = nullptr;
+    QSpinBox *EditDeltaX = nullptr, *EditDeltaY = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 
 signals:

@@ -9,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QLocale>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -128,6 +131,16 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
     EditCaricoArea->setObjectName("EditCaricoArea");
     fC->addRow("Carico da area", EditCaricoArea);
+    StringGridEx1 = new QTableWidget(0, 3);
+    StringGridEx1->setObjectName("StringGridEx1");
+    StringGridEx1->setHorizontalHeaderLabels({"Azione", "Carico", "Z"});
+    StringGridEx1->horizontalHeaderItem(1)->setToolTip("[daN/mq] 0->escludi");
+    StringGridEx1->horizontalHeaderItem(2)->setToolTip("Usa asse Z locale: assume che la direzione di carico sia lungo "
+                                                       "la Z locale del piano di carico stesso");
+    StringGridEx1->setColumnWidth(2, 28);
+    StringGridEx1->verticalHeader()->hide();
+    StringGridEx1->setMinimumHeight(90);
+    fC->addRow(StringGridEx1);
     Pagine->addWidget(pagCarVert_);
 
     pagPuntoControllo_ = new QWidget;
@@ -165,6 +178,33 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     for (auto* c : findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, cambia);
     connect(CBCondizione, &QComboBox::currentIndexChanged, this, cambia);
+    connect(StringGridEx1, &QTableWidget::itemChanged, this, [this, cambia](QTableWidgetItem* it) {
+        // A value typed in the chosen action's row shows in the field.
+        if (!sincroArea_ && it && it->column() == 1 && it->row() == RigaAreaCorrente()) {
+            sincroArea_ = true;
+            EditCaricoArea->setValue(QLocale::c().toDouble(it->text()));
+            sincroArea_ = false;
+        }
+        cambia();
+    });
+    connect(EditCaricoArea, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        const int r = RigaAreaCorrente();
+        if (sincroArea_ || r < 0)
+            return;
+        sincroArea_ = true;
+        StringGridEx1->item(r, 1)->setText(QString::number(v, 'f', 2));
+        sincroArea_ = false;
+        if (!caricando_)
+            LeggiValori();
+    });
+    connect(CBCondizione, &QComboBox::currentIndexChanged, this, [this] {
+        const int r = RigaAreaCorrente();
+        if (sincroArea_ || r < 0 || nome_ != "FrameCarVert")
+            return;
+        sincroArea_ = true;
+        EditCaricoArea->setValue(QLocale::c().toDouble(StringGridEx1->item(r, 1)->text()));
+        sincroArea_ = false;
+    });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QWidget::hide);
 }
@@ -272,6 +312,13 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     EditPretensione->setValue(v.Pretensione);
     const bool piastre = nome == "FrameCarPiastre";
     EditCaricoArea->setVisible(!piastre);
+    StringGridEx1->setVisible(!piastre);
+    if (!piastre) {
+        RiempiGrigliaArea(voci);
+        const int r = RigaAreaCorrente();
+        if (r >= 0)
+            EditCaricoArea->setValue(QLocale::c().toDouble(StringGridEx1->item(r, 1)->text()));
+    }
     for (auto* e : EditCarico)
         e->setToolTip(piastre ? "[daN/m²]" : "[daN/m]");
     const auto& q = piastre ? v.CaricoPiastra : v.CaricoIni;
@@ -326,9 +373,57 @@ void TFrameCarichi::LeggiValori()
         return;
     }
     v.CaricoIni = v.CaricoFin = q;
-    // The load from an area takes the action chosen.
-    s_->RigheCaricoDaArea = {{v.TipoAzioneAste, v.TipoAzioneAste == AzioneUtente ? v.NumAzioneAste : 0,
-                              static_cast<float>(EditCaricoArea->value())}};
+    // The load from an area takes every action's row.
+    std::vector<TRigaCaricoDaArea> righe;
+    for (int r = 0; r < StringGridEx1->rowCount(); ++r) {
+        TRigaCaricoDaArea riga;
+        getAzioneCaricoDaCombo(*s_->inpF, StringGridEx1->item(r, 0)->text().toStdString(), riga.TipoAzione,
+                               riga.NumAzUtente);
+        if (riga.TipoAzione != AzioneUtente)
+            riga.NumAzUtente = 0;
+        riga.Valore = QLocale::c().toFloat(StringGridEx1->item(r, 1)->text());
+        riga.ZLocale = StringGridEx1->item(r, 2) && StringGridEx1->item(r, 2)->checkState() == Qt::Checked;
+        righe.push_back(riga);
+    }
+    s_->RigheCaricoDaArea = righe;
+}
+
+void TFrameCarichi::RiempiGrigliaArea(const std::vector<std::string>& voci)
+{
+    const bool prima = sincroArea_;
+    sincroArea_ = true;
+    StringGridEx1->blockSignals(true);
+    StringGridEx1->setRowCount(static_cast<int>(voci.size()));
+    for (int r = 0; r < static_cast<int>(voci.size()); ++r) {
+        int tipo = 0, num = 0;
+        getAzioneCaricoDaCombo(*s_->inpF, voci[static_cast<std::size_t>(r)], tipo, num);
+        float valore = 0;
+        bool zLocale = false;
+        for (const auto& g : s_->RigheCaricoDaArea)
+            if (g.TipoAzione == tipo && (tipo != AzioneUtente || g.NumAzUtente == num)) {
+                valore = g.Valore;
+                zLocale = g.ZLocale;
+            }
+        auto* c0 = new QTableWidgetItem(QString::fromStdString(voci[static_cast<std::size_t>(r)]));
+        c0->setFlags(c0->flags() & ~Qt::ItemIsEditable);
+        StringGridEx1->setItem(r, 0, c0);
+        StringGridEx1->setItem(r, 1, new QTableWidgetItem(QString::number(valore, 'f', 2)));
+        auto* c2 = new QTableWidgetItem;
+        c2->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        c2->setCheckState(zLocale ? Qt::Checked : Qt::Unchecked);
+        StringGridEx1->setItem(r, 2, c2);
+    }
+    StringGridEx1->blockSignals(false);
+    sincroArea_ = prima;
+}
+
+int TFrameCarichi::RigaAreaCorrente() const
+{
+    const QString t = CBCondizione->currentText();
+    for (int r = 0; r < StringGridEx1->rowCount(); ++r)
+        if (StringGridEx1->item(r, 0) && StringGridEx1->item(r, 0)->text() == t)
+            return r;
+    return -1;
 }
 
 void TFrameCarichi::AggiornaTipoControllo()

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTableWidget;
 
 namespace modeleditor {
 
@@ -47,8 +49,12 @@ public:
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
     std::array<QDoubleSpinBox*, 7> EditCarico{};
-    // Load from an area: the value (daN/m²) of the action chosen.
+    // Load from an area: the value (daN/m²) of the action chosen, and the
+    // table of every action's value ("Calcolo carichi": column 0 the
+    // action, column 1 its load, 0 leaves it out); the field edits the
+    // chosen action's row. Every row with a load goes to the members.
     QDoubleSpinBox* EditCaricoArea = nullptr;
+    QTableWidget* StringGridEx1 = nullptr;
     // Pushover control point: kind, real storey, node.
     QComboBox *CBTipo = nullptr, *CBPiano = nullptr, *CBNodo = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -62,6 +68,11 @@ private:
     QWidget *pagForze_ = nullptr, *pagMolle_ = nullptr, *pagMasse_ = nullptr, *pagVincEst_ = nullptr,
             *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagPuntoControllo_ = nullptr;
     void AggiornaTipoControllo();
+    // The table's rows for the actions of the combo, with the values the
+    // state's rows hold; the row of the chosen action (-1 none).
+    void RiempiGrigliaArea(const std::vector<std::string>& voci);
+    int RigaAreaCorrente() const;
+    bool sincroArea_ = false;
     TStatoMod3D* s_ = nullptr;
     std::string nome_;
     bool caricando_ = false;

@@ -114,6 +114,21 @@ atteso("variabile per trave", 150.0 * luce / 2, 300)
 # The window: 200 daN/m² between beams 1-2 and 4-5 of the framed example's
 # storey 1, 450 cm apart.
 atteso("carico da area nella finestra", 200.0 * 4.5 / 2, 450)
+atteso("variabile da area nella finestra", 150.0 * 4.5 / 2, 337.5)
+# Along the area's local z: the sloping panel between beam 1-2 of storey 1
+# (y 0, z 320) and beam 4-5 of storey 2 (y 450, z 640) spans w = (0, 450, 320);
+# each beam takes q |w| / 2 along the panel's normal n = x x w / |x w|, the
+# load pointing down it. The variable row goes down global Z on the same span.
+w = np.array([0.0, by, h])
+lw = np.linalg.norm(w)
+qa = 200.0 * lw / 100.0 / 2.0
+n = np.cross([1.0, 0.0, 0.0], w) / lw
+n = n if n[2] > 0 else -n
+carico = -qa * n
+atteso("z locale x", carico[0], 0, 1e-9)
+atteso("z locale y", carico[1], 320, 1e-6)
+atteso("z locale z", carico[2], -450, 1e-6)
+atteso("variabile sulla falda", -150.0 * lw / 100.0 / 2.0, -414.133, 5e-4)
 atteso("luce della campata", by, 450)
 # Control node picked from the frame's list: storey 1's node 5 follows the
 # 9 nodes of the foundation storey (list index from 0).

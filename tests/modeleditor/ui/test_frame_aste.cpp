@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -215,6 +216,12 @@ TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
     // between beams 1-2 and 4-5 of storey 1 (450 cm apart).
     e.f.FrameCarichi->CBCondizione->setCurrentIndex(0);
     e.f.FrameCarichi->EditCaricoArea->setValue(200);
+    // The table holds every action: the field wrote the permanent's row;
+    // 150 daN/m² of the variable action go with it in the same step.
+    auto* g = e.f.FrameCarichi->StringGridEx1;
+    ASSERT_GE(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, 1)->text(), "200.00");
+    g->item(1, 1)->setText("150");
     int t45 = 0;
     for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n) {
         const auto a = m.GestioneAste.getAsta1(1, n);
@@ -222,14 +229,23 @@ TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
     }
     ASSERT_GT(t45, 0);
     const float g12 = m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g45 = m.GestioneAste.getAsta1(1, t45).GIni.QzGlob;
+    const float q12 = m.GestioneAste.getAsta1(1, 10).QIni.QzGlob;
     e.Clic(250, 0, 320);
     e.Clic(250, 450, 320);
     e.f.DestroPannello();
     EXPECT_NEAR(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob - g12, -450, 1e-3);
     EXPECT_NEAR(m.GestioneAste.getAsta1(1, t45).GFin.QzGlob - g45, -450, 1e-3);
+    EXPECT_NEAR(m.GestioneAste.getAsta1(1, 10).QFin.QzGlob - q12, -337.5, 1e-3);
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g12);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).QIni.QzGlob, q12);
     EXPECT_FALSE(m.PuoAnnullare());
+    // The "Z" column: the permanent row along the area's local z.
+    ASSERT_EQ(g->columnCount(), 3);
+    EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
+    g->item(0, 2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
+    EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[1].ZLocale);
     e.f.close();
 }
 

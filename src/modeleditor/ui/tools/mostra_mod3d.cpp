@@ -1,5 +1,6 @@
 // Shows the 3D frame-model editor on the framed example (to look at it):
 // argument 1 "aste" starts with the members kind, "carichi" with member loads,
+// "area" with the load from an area (the table of every action's load),
 // "mensola" makes a cantilever from the heads of columns 4 and 5 by two clicks
 // (the member frame then shows its geometry).
 #include <QApplication>
@@ -24,7 +25,10 @@ int main(int argc, char** argv)
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
     else if (modo == QLatin1String("carichi"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
-    else if (modo == QLatin1String("mensola")) {
+    else if (modo == QLatin1String("area")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CaricoDaArea)->trigger();
+    } else if (modo == QLatin1String("mensola")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Mensole)->trigger();
         QTimer::singleShot(400, &f, [&f] {
             auto* p = f.Panel3D1;

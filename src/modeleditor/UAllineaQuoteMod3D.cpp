@@ -1,0 +1,154 @@
+#include "modeleditor/UAllineaQuoteMod3D.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace modeleditor {
+
+using namespace nubrel;
+using vantor::EMovra;
+
+namespace {
+
+// The model's journal as its collections hold it. The model has no setter
+// for a fixed line's level or a column's height, and its header is read by
+// nearly every unit; the editor journals these two tables itself, in the
+// model's own undo groups, as the model's setters do.
+struct TRegistroDelModello : TGestioneElementi {
+    static IRegistroModifiche* Di(const TInputMovra& m)
+    {
+        const TGestioneElementi& g = m.GestioneNodi;
+        return g.*(&TRegistroDelModello::registro_);
+    }
+};
+
+int32_t InfoAllinea() { return GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::ModificatiPiu, {6}); }
+
+std::string Cm1(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+void VerificaPilastro(const TInputMovra& m, int filo, int piano)
+{
+    if (m.Pilastri.getPilastro(filo, piano).Sezione <= 0)
+        throw EMovra("Il filo " + std::to_string(filo) + " non ha un pilastro al piano " + std::to_string(piano));
+}
+
+} // namespace
+
+TDatiAllineaQuote AssegnaDatiAllineaQuote(const TInputMovra& m, const std::vector<TInfoElemMod3d>& sel,
+                                          TModoAllineaQuote modo)
+{
+    const int n = static_cast<int>(sel.size()) - 1;
+    if (n < 2)
+        throw EMovra("E' necessario selezionare almeno due nodi");
+    TDatiAllineaQuote d;
+    d.Modo = modo;
+    d.pianoCor = sel[1].piano;
+    for (int i = 1; i <= n; ++i) {
+        const auto& e = sel[static_cast<std::size_t>(i)];
+        if (e.tipo != TTipoElemMod3d::EM_Nodo)
+            throw EMovra("E' necessario selezionare almeno due nodi");
+        if (e.piano != d.pianoCor)
+            throw EMovra("E' necessario selezionare nodi appartenenti allo stessi piano");
+        if (m.GestioneNodi.getNodo(e.piano, e.num).Tipo != 0 || e.num > m.FiliFissi.numFili())
+            throw EMovra("E' necessario selezionare nodi generati da fili fissi");
+        d.numeriFili.push_back(e.num);
+    }
+    return d;
+}
+
+TModoAllineaQuote ModoEffettivo(const TDatiAllineaQuote& d)
+{
+    return d.pianoCor == 0 ? TModoAllineaQuote::FiliFissi : d.Modo;
+}
+
+std::vector<float> ValoriAllineaQuote(const TInputMovra& m, const TDatiAllineaQuote& d)
+{
+    std::vector<float> v;
+    for (int f : d.numeriFili) {
+        switch (ModoEffettivo(d)) {
+        case TModoAllineaQuote::Pilastri: v.push_back(m.Pilastri.getPilastro(f, d.pianoCor).Altezza); break;
+        case TModoAllineaQuote::FiliFissi: v.push_back(m.FiliFissi.getFilo(f).Z); break;
+        case TModoAllineaQuote::Quota: {
+            const auto p = m.Pilastri.getPilastro(f, d.pianoCor);
+            v.push_back(p.QuotaIni + p.Altezza);
+            break;
+        }
+        }
+    }
+    return v;
+}
+
+std::string PrefissoAllineaQuote(TModoAllineaQuote modo)
+{
+    return modo == TModoAllineaQuote::FiliFissi ? "Filo " : "Pilastro ";
+}
+
+std::vector<std::string> IntestazioniAllineaQuote(TModoAllineaQuote modo)
+{
+    if (modo == TModoAllineaQuote::FiliFissi)
+        return {"N. filo", "Quota"};
+    return {"N. pil.", "Altezza"};
+}
+
+std::vector<float> CalcolaQuote(const TInputMovra& m, const TDatiAllineaQuote& d, float primo, float ultimo)
+{
+    if (d.numeriFili.size() < 2)
+        throw EMovra("E' necessario selezionare almeno due nodi");
+    const auto a = m.FiliFissi.getFilo(d.numeriFili.front()), b = m.FiliFissi.getFilo(d.numeriFili.back());
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, l2 = dx * dx + dy * dy;
+    if (l2 < 0.01)
+        throw EMovra("Il primo e l'ultimo filo coincidono in pianta: la retta delle quote non è definita");
+    std::vector<float> v;
+    for (int f : d.numeriFili) {
+        const auto p = m.FiliFissi.getFilo(f);
+        const double t = ((double(p.X) - a.X) * dx + (double(p.Y) - a.Y) * dy) / l2;
+        v.push_back(static_cast<float>(primo + t * (double(ultimo) - primo)));
+    }
+    return v;
+}
+
+void AssegnaQuote(TInputMovra& m, const TDatiAllineaQuote& d, const std::vector<float>& valori)
+{
+    if (valori.size() != d.numeriFili.size() || valori.empty())
+        throw EMovra("Il numero dei valori non corrisponde a quello degli elementi selezionati");
+    const auto modo = ModoEffettivo(d);
+    for (std::size_t i = 0; i < valori.size(); ++i) {
+        const int f = d.numeriFili[i];
+        m.FiliFissi.getFilo(f);
+        if (!std::isfinite(valori[i]))
+            throw EMovra("Valore non valido per il filo " + std::to_string(f));
+        if (modo == TModoAllineaQuote::FiliFissi)
+            continue;
+        VerificaPilastro(m, f, d.pianoCor);
+        const auto p = m.Pilastri.getPilastro(f, d.pianoCor);
+        const double h = modo == TModoAllineaQuote::Pilastri ? valori[i] : valori[i] - double(p.QuotaIni);
+        if (h < 0)
+            throw EMovra("L'altezza del pilastro sul filo " + std::to_string(f) + " sarebbe negativa (" + Cm1(h) +
+                         " cm)");
+    }
+    IRegistroModifiche* r = TRegistroDelModello::Di(m);
+    if (modo == TModoAllineaQuote::FiliFissi) {
+        ModificaConSnapshot(r, m.FiliFissi.Dati(), [&](std::vector<TFilo>& fili) {
+            for (std::size_t i = 0; i < valori.size(); ++i)
+                fili[static_cast<std::size_t>(d.numeriFili[i] - 1)].Z = valori[i];
+        }, InfoAllinea(), true);
+        return;
+    }
+    ModificaConSnapshot(r, m.Pilastri.Dati(), [&](std::vector<std::vector<TPilastro>>&) {
+        for (std::size_t i = 0; i < valori.size(); ++i) {
+            TPilastro& p = m.Pilastri.Mut(d.numeriFili[i], d.pianoCor);
+            p.Altezza = modo == TModoAllineaQuote::Pilastri ? valori[i] : valori[i] - p.QuotaIni;
+            p.QuotaFin = p.QuotaIni + p.Altezza;
+        }
+    }, InfoAllinea(), true);
+}
+
+} // namespace modeleditor

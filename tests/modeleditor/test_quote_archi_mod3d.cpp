@@ -1,0 +1,317 @@
+// The height alignment and the arch split of the 3D editor on the framed
+// example: a row of fixed-line nodes picked on one storey takes column
+// heights, top levels or fixed-line levels on a straight line; a beam split
+// on an arch through a given point. Each edit is checked after it, after
+// undo, after redo and after saving and reopening the archive. Hand
+// figures: riferimenti/quote_archi_mod3d.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "modeleditor/UAllineaQuoteMod3D.h"
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UStatoMod3D.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace modeleditor;
+using namespace nubrel;
+using enum TTipoElemMod3d;
+using enum TBottoneMod3D;
+namespace fs = std::filesystem;
+using vantor::TPoint3DS;
+
+namespace {
+
+std::unique_ptr<TInputMovra> EsempioQ()
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->SvuotaStoria();
+    return m;
+}
+
+std::unique_ptr<TInputMovra> RiapriQ(TInputMovra& m, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "quote_archi_mod3d";
+    fs::create_directories(dir);
+    m.SalvaFile(dir / nome);
+    auto r = std::make_unique<TInputMovra>();
+    bool conv = false;
+    int esito = -1;
+    r->ApriFile(dir / nome, false, conv, esito);
+    EXPECT_EQ(esito, 0) << r->MessaggioApertura();
+    fs::remove_all(dir);
+    return r;
+}
+
+// The model after the edit, after undo (as before), after redo and reopened.
+void PassiQ(TInputMovra& m, const std::string& nome, const std::function<void(TInputMovra&)>& modifica,
+            const std::function<void(const TInputMovra&)>& prima, const std::function<void(const TInputMovra&)>& dopo)
+{
+    prima(m);
+    modifica(m);
+    EXPECT_FALSE(m.GruppoAperto());
+    { SCOPED_TRACE("dopo"); dopo(m); }
+    m.Annulla();
+    { SCOPED_TRACE("annulla"); prima(m); }
+    m.Ripeti();
+    { SCOPED_TRACE("ripeti"); dopo(m); }
+    auto r = RiapriQ(m, nome);
+    { SCOPED_TRACE("riaperto"); dopo(*r); }
+}
+
+int32_t CodiceNodoQ(const TInputMovra& m, int s, int n) { return codificaIdRef(m.GestioneNodi.getIdGlobale(s, n), EM_Nodo); }
+int32_t CodiceAstaQ(const TInputMovra& m, int s, int n) { return codificaIdRef(m.GestioneAste.getIdGlobale(s, n), EM_Asta); }
+
+void PremiQ(TStatoMod3D& s, TBottoneMod3D tipo, TBottoneMod3D comando)
+{
+    for (auto b : BottoniBarraTipi()) s.ImpostaGiu(b, false);
+    for (auto b : BottoniBarraComandi()) if (eComandoDelGruppo(b)) s.ImpostaGiu(b, false);
+    s.ImpostaGiu(tipo, true);
+    s.ImpostaGiu(comando, true);
+}
+
+std::vector<float> AltezzeQ(const TInputMovra& m, int piano, std::initializer_list<int> fili)
+{
+    std::vector<float> v;
+    for (int f : fili) {
+        const auto p = m.Pilastri.getPilastro(f, piano);
+        EXPECT_NEAR(p.QuotaFin, p.QuotaIni + p.Altezza, 1e-3) << "filo " << f;
+        v.push_back(p.Altezza);
+    }
+    return v;
+}
+
+void UgualiQ(const std::vector<float>& v, std::initializer_list<double> attesi, double tol = 1e-3)
+{
+    ASSERT_EQ(v.size(), attesi.size());
+    std::size_t i = 0;
+    for (double a : attesi)
+        EXPECT_NEAR(v[i++], a, tol) << "elemento " << i;
+}
+
+// The nodes of the chain of pieces that starts at node `da` of a storey
+// with member `asta`, walking through the nodes two pieces share.
+std::vector<TPoint3DS> CatenaQ(const TInputMovra& m, int piano, int asta, int da)
+{
+    std::vector<TPoint3DS> p;
+    int nodo = da, corrente = asta;
+    for (;;) {
+        const auto n = m.GestioneNodi.getNodo(piano, nodo);
+        p.push_back({n.X, n.Y, n.Z});
+        const auto a = m.GestioneAste.getAsta1(piano, corrente);
+        nodo = a.Filo1 == nodo ? a.Filo2 : a.Filo1;
+        if (m.GestioneNodi.getNodo(piano, nodo).Tipo == 0) {
+            const auto f = m.GestioneNodi.getNodo(piano, nodo);
+            p.push_back({f.X, f.Y, f.Z});
+            return p;
+        }
+        int prossimo = 0;
+        for (const auto& pn : m.getAsteNodo(piano, nodo))
+            if (pn.Num != corrente)
+                prossimo = pn.Num;
+        if (prossimo == 0 || p.size() > 100)
+            return p;
+        corrente = prossimo;
+    }
+}
+
+constexpr int TraveQ12 = 10; // beam 1-2 of a storey, after its 9 columns
+constexpr int AsteEsempioQ = 75;
+
+} // namespace
+
+TEST(QuoteArchiMod3D, AltezzeDeiPilastriLungoLaRetta)
+{
+    auto m = EsempioQ();
+    TStatoMod3D s;
+    s.Apri(*m);
+    PremiQ(s, TB_AllineaQuote, TB_Introduci);
+    std::string msg;
+    EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoQ(*m, 1, 1), CodiceNodoQ(*m, 1, 2), CodiceNodoQ(*m, 1, 6)}, msg));
+    EXPECT_EQ(msg, "");
+    EXPECT_EQ(s.FrameMostrato, "FrameAllineaQuote");
+    EXPECT_EQ(s.TitoloFrameMostrato(), "Allinea altezza");
+    EXPECT_EQ(s.AllineaQuote.numeriFili, (std::vector<int>{1, 2, 6}));
+    UgualiQ(s.ValoriAllinea, {320, 320, 320});
+    const auto v = CalcolaQuote(*m, s.AllineaQuote, 300, 400);
+    UgualiQ(v, {300, 341.580, 400});
+    EXPECT_FALSE(m->PuoAnnullare());
+    PassiQ(*m, "pilastri", [&](TInputMovra& x) { AssegnaQuote(x, s.AllineaQuote, v); },
+           [](const TInputMovra& x) { UgualiQ(AltezzeQ(x, 1, {1, 2, 6, 3}), {320, 320, 320, 320}); },
+           [](const TInputMovra& x) {
+               UgualiQ(AltezzeQ(x, 1, {1, 2, 6, 3}), {300, 341.580, 400, 320});
+               // the storey above and the nodes keep their places
+               UgualiQ(AltezzeQ(x, 2, {1, 2, 6}), {320, 320, 320});
+               EXPECT_FLOAT_EQ(x.GestioneNodi.getNodo(1, 2).Z, 320);
+           });
+}
+
+TEST(QuoteArchiMod3D, QuoteDiTestaEQuoteDeiFili)
+{
+    auto m = EsempioQ();
+    TStatoMod3D s;
+    s.Apri(*m);
+    PremiQ(s, TB_AllineaQuote, TB_Introduci);
+    std::string msg;
+    // Top levels of storey 2: the columns start at 320 cm.
+    s.AllineaQuote.Modo = TModoAllineaQuote::Quota;
+    Panel3D1Input(s, {CodiceNodoQ(*m, 2, 4), CodiceNodoQ(*m, 2, 5), CodiceNodoQ(*m, 2, 6)}, msg);
+    ASSERT_EQ(msg, "");
+    UgualiQ(s.ValoriAllinea, {640, 640, 640});
+    const auto d = s.AllineaQuote;
+    const auto q = CalcolaQuote(*m, d, 620, 700);
+    UgualiQ(q, {620, 660, 700});
+    PassiQ(*m, "quote", [&](TInputMovra& x) { AssegnaQuote(x, d, q); },
+           [](const TInputMovra& x) { UgualiQ(AltezzeQ(x, 2, {4, 5, 6}), {320, 320, 320}); },
+           [&](const TInputMovra& x) {
+               UgualiQ(AltezzeQ(x, 2, {4, 5, 6}), {300, 340, 380});
+               UgualiQ(ValoriAllineaQuote(x, d), {620, 660, 700});
+           });
+    // On storey 0 only the fixed lines' levels: the mode chosen gives way.
+    s.AllineaQuote.Modo = TModoAllineaQuote::Pilastri;
+    Panel3D1Input(s, {CodiceNodoQ(*m, 0, 1), CodiceNodoQ(*m, 0, 2), CodiceNodoQ(*m, 0, 3)}, msg);
+    ASSERT_EQ(msg, "");
+    const auto f = s.AllineaQuote;
+    EXPECT_EQ(ModoEffettivo(f), TModoAllineaQuote::FiliFissi);
+    EXPECT_EQ(PrefissoAllineaQuote(ModoEffettivo(f)), "Filo ");
+    UgualiQ(s.ValoriAllinea, {0, 0, 0});
+    const auto z = CalcolaQuote(*m, f, 0, -50);
+    UgualiQ(z, {0, -25, -50});
+    auto livelli = [](const TInputMovra& x) {
+        return std::vector<float>{x.FiliFissi.getFilo(1).Z, x.FiliFissi.getFilo(2).Z, x.FiliFissi.getFilo(3).Z,
+                                  x.FiliFissi.getFilo(4).Z};
+    };
+    PassiQ(*m, "fili", [&](TInputMovra& x) { AssegnaQuote(x, f, z); },
+           [&](const TInputMovra& x) { UgualiQ(livelli(x), {0, 0, 0, 0}); },
+           [&](const TInputMovra& x) {
+               UgualiQ(livelli(x), {0, -25, -50, 0});
+               EXPECT_NEAR(x.FiliFissi.getFilo(2).X, 500, 1e-3); // the plan position stays
+           });
+}
+
+TEST(QuoteArchiMod3D, AllineamentoRifiutatoSenzaModifiche)
+{
+    auto m = EsempioQ();
+    // A node inserted on beam 1-2 of storey 1 (not a fixed line's).
+    const auto sp = SpezzaAsta(*m, 1, TraveQ12, {200, 0, 320});
+    m->SvuotaStoria();
+    TStatoMod3D s;
+    s.Apri(*m);
+    PremiQ(s, TB_AllineaQuote, TB_Introduci);
+    struct Caso {
+        std::vector<int32_t> codici;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {{CodiceNodoQ(*m, 1, 1)}, "E' necessario selezionare almeno due nodi"},
+        {{CodiceNodoQ(*m, 1, 1), CodiceNodoQ(*m, 2, 2)}, "E' necessario selezionare nodi appartenenti allo stessi piano"},
+        {{CodiceNodoQ(*m, 1, 1), CodiceNodoQ(*m, 1, sp.NumNodo)}, "E' necessario selezionare nodi generati da fili fissi"},
+    };
+    for (const auto& c : casi) {
+        std::string msg;
+        s.AllineaQuote = {};
+        EXPECT_FALSE(Panel3D1Input(s, c.codici, msg));
+        EXPECT_EQ(msg, c.messaggio);
+        EXPECT_TRUE(s.AllineaQuote.numeriFili.empty());
+    }
+    // The same line at both ends: no straight line to follow.
+    TDatiAllineaQuote d;
+    d.pianoCor = 1;
+    d.numeriFili = {1, 2, 1};
+    EXPECT_THROW(CalcolaQuote(*m, d, 300, 400), vantor::EMovra);
+    // A negative height or a value per element missing writes nothing.
+    d.numeriFili = {1, 2, 3};
+    EXPECT_THROW(AssegnaQuote(*m, d, {300, -10, 400}), vantor::EMovra);
+    EXPECT_THROW(AssegnaQuote(*m, d, {300, 400}), vantor::EMovra);
+    d.Modo = TModoAllineaQuote::Quota;
+    d.pianoCor = 2;
+    EXPECT_THROW(AssegnaQuote(*m, d, {620, 300, 700}), vantor::EMovra); // below the base at 320
+    EXPECT_FALSE(m->PuoAnnullare());
+    UgualiQ(AltezzeQ(*m, 1, {1, 2, 3}), {320, 320, 320});
+    UgualiQ(AltezzeQ(*m, 2, {1, 2, 3}), {320, 320, 320});
+}
+
+TEST(QuoteArchiMod3D, SpezzaInArcoPerIlPuntoDato)
+{
+    auto m = EsempioQ();
+    TStatoMod3D s;
+    s.Apri(*m);
+    PremiQ(s, TB_Nodi, TB_SpezzaAstaMultiplo);
+    auto& v = s.FrameAste;
+    v.Arco = true;
+    v.ArcoDaIniziale = true;
+    v.DeltaX = 250;
+    v.DeltaZ = 100;
+    v.PerNumero = true;
+    v.NTratti = 4;
+    const auto arco = ArcoAsta({0, 0, 320}, {500, 0, 320}, true, 250, 100);
+    EXPECT_NEAR(arco.R, 362.5, 1e-3);
+    EXPECT_NEAR(arco.Ch, -262.5, 1e-3);
+    EXPECT_NEAR(arco.Lunghezza(), 551.734, 1e-3);
+    PassiQ(*m, "arco",
+           [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Selezione(s, CodiceAstaQ(*m, 1, TraveQ12), {})); },
+           [](const TInputMovra& x) {
+               EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), AsteEsempioQ);
+               EXPECT_EQ(CatenaQ(x, 1, TraveQ12, 1).size(), 2u);
+           },
+           [](const TInputMovra& x) {
+               EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), AsteEsempioQ + 3);
+               const auto p = CatenaQ(x, 1, TraveQ12, 1);
+               ASSERT_EQ(p.size(), 5u);
+               const double attesi[5][2] = {{0, 320}, {115.3709, 394.0728}, {250, 420}, {384.6291, 394.0728}, {500, 320}};
+               for (int i = 0; i < 5; ++i) {
+                   EXPECT_NEAR(p[i].X, attesi[i][0], 0.01) << i;
+                   EXPECT_NEAR(p[i].Y, 0, 1e-3) << i;
+                   EXPECT_NEAR(p[i].Z, attesi[i][1], 0.01) << i;
+               }
+               for (int i = 0; i < 4; ++i)
+                   EXPECT_NEAR(std::hypot(p[i + 1].X - p[i].X, p[i + 1].Z - p[i].Z), 137.1030, 0.01) << i;
+           });
+    // With a longest part of 100 cm the parts are counted along the arc.
+    v.PerNumero = false;
+    v.Passo = 100;
+    EXPECT_EQ(PartiSpezzamento(arco.Lunghezza(), v), 6);
+    ASSERT_TRUE(Panel3D1Selezione(s, CodiceAstaQ(*m, 2, TraveQ12), {}));
+    EXPECT_EQ(CatenaQ(*m, 2, TraveQ12, 1).size(), 7u);
+}
+
+TEST(QuoteArchiMod3D, ArcoDalNodoFinaleVersoIlBasso)
+{
+    auto m = EsempioQ();
+    const auto arco = ArcoAsta({0, 0, 320}, {500, 0, 320}, false, 100, -80);
+    EXPECT_NEAR(arco.Ch, 210, 1e-3);
+    PassiQ(*m, "arco_finale", [&](TInputMovra& x) { SpezzaAstaInArco(x, 1, TraveQ12, 3, false, 100, -80); },
+           [](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getNumElemsGlob(), AsteEsempioQ); },
+           [](const TInputMovra& x) {
+               const auto p = CatenaQ(x, 1, TraveQ12, 1);
+               ASSERT_EQ(p.size(), 4u);
+               EXPECT_NEAR(p[1].X, 156.4148, 0.01);
+               EXPECT_NEAR(p[1].Z, 217.2032, 0.01);
+               EXPECT_NEAR(p[2].X, 343.5852, 0.01);
+               EXPECT_NEAR(p[2].Z, 217.2032, 0.01);
+           });
+}
+
+TEST(QuoteArchiMod3D, ArcoRifiutatoSenzaModifiche)
+{
+    auto m = EsempioQ();
+    struct Caso {
+        int piano;
+        double dx, dz;
+    };
+    // a point beyond the member, a point on it, an arch rising above the top storey
+    for (const Caso& c : {Caso{1, 500, 100}, Caso{1, 250, 0}, Caso{3, 250, 100}}) {
+        EXPECT_THROW(SpezzaAstaInArco(*m, c.piano, TraveQ12, 4, true, c.dx, c.dz), vantor::EMovra) << c.piano;
+        EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), AsteEsempioQ);
+        EXPECT_FALSE(m->PuoAnnullare());
+        EXPECT_FALSE(m->GruppoAperto());
+    }
+}
