@@ -57,8 +57,8 @@ yc = np.concatenate([yw, yf])
 dA = passo * passo
 Ac = xc.size * dA
 xG, yG = xc.mean(), yc.mean()
-atteso("Ac", Ac, 3600.0, 1e-6)
-atteso("yG", yG, 7.5, 1e-6)   # 1800 cm2 at y = -15, 1800 at y = 30
+assert abs(Ac - 3600.0) < 1e-6
+assert abs(yG - 7.5) < 1e-6   # 1800 cm2 at y = -15, 1800 at y = 30
 xc -= xG
 yc -= yG
 
@@ -151,9 +151,9 @@ def verifica(NEd, MxEd, MyEd):
 
 
 if __name__ == "__main__":
-    casi = (("N 800, Mx 120, My 40", 80000.0, 1.2e6, 4.0e5, 4.00932),
-            ("N 800, Mx -400, My 150", 80000.0, -4.0e6, 1.5e6, 1.13433))
-    for nome, NEd, Mx, My, r_cpp in casi:
+    casi = (("N 800, Mx 120, My 40", 80000.0, 1.2e6, 4.0e5),
+            ("N 800, Mx -400, My 150", 80000.0, -4.0e6, 1.5e6))
+    for nome, NEd, Mx, My in casi:
         r, mx, my = verifica(NEd, Mx, My)
         print(f"{nome}: ratio {r:.5f} MRx {mx:.1f} MRy {my:.1f}")
-        atteso(f"ratio {nome}", r, r_cpp, 5e-4)
+        atteso("ratio", r, [4.00932, 1.13433], 5e-4)

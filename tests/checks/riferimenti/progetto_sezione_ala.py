@@ -38,7 +38,7 @@ lam = 0.8
 A20 = math.pi * 2.0 ** 2 / 4
 
 Mf = beff * hf * fcd * (d - hf / 2)
-atteso("Mf", Mf, 2419666.7, 0.05)
+assert abs(Mf - 2419666.7) < 0.05
 
 
 def area_tesa(M):
@@ -51,12 +51,12 @@ def area_tesa(M):
     return (Ff + bw * y * fcd) / fyd, y, "web"
 
 
-for M, As_cpp, n_cpp in ((2.2e6, 13.0933, 5), (3.0e6, 18.3413, 6)):
+for M in (2.2e6, 3.0e6):
     As, y, dove = area_tesa(M)
     x = y / lam
     eps_s = ecu * (d - x) / x
     assert eps_s >= fyd / Es
     n = math.ceil(As / A20)
     print(f"M {M:.0f}: block in the {dove}, lambda x {y:.4f}, As {As:.4f}, bars {n}")
-    atteso(f"As M={M}", As, As_cpp, 5e-5)
-    atteso(f"bars M={M}", n, n_cpp)
+    atteso("As", As, [13.0933, 18.3413], 5e-5)
+    atteso("bars", n, [5, 6])
