@@ -181,3 +181,21 @@ TEST(ProgettoPilastriForme, TeeNonProgettabileConIlCodiceEFerriNelCalcestruzzo)
     BarreDentroIlCalcestruzzo(r.Sezione, r.Copriferro, in.DiamStaffe);
     EXPECT_LT(MinimoCoeffSic(r.Sezione, in.Mat.Slu, in.Slu), 1.0);
 }
+
+// A tee whose flange is 10 cm thick: bars of 24 mm (axes 3 + 0.8 + 1.2 =
+// 5 cm from each face) no longer fit it. Under moments no layout carries,
+// the design stops at the largest bars that fit, keeps them inside the
+// concrete and returns the ultimate check's code, instead of giving up
+// with an error.
+TEST(ProgettoPilastriForme, AlaSottileNonProgettabileSenzaFerriFuori)
+{
+    auto f = FormaTee();
+    f.HSup = 10;
+    auto in = PilastroForma(f, 80000, 4.0e7f, 1.5e7f);
+    TRisultatoProgettoPilastro r;
+    ASSERT_NO_THROW(ProgettaArmaturaPilastroCA(in, r));
+    EXPECT_FALSE(r.Progettato);
+    EXPECT_NE(r.Codici[SlotPilastro::Ultimo], 0);
+    EXPECT_LE(r.Armature[1].DiamSpigoli, 22);
+    BarreDentroIlCalcestruzzo(r.Sezione, r.Copriferro, in.DiamStaffe);
+}
