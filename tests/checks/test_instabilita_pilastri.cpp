@@ -247,3 +247,45 @@ TEST(InstabilitaPilastri, LimiteDiSnellezzaEurocodice)
         EXPECT_EQ(e.Esito, controventato ? 1 : 0);
     }
 }
+
+// riferimenti/instabilita_omega.py: the 30 x 30 column 4 m long, fixed at
+// both ends in a sway frame (l0 = 400 cm), by the allowable stresses: λ =
+// 45.4453 on the homogenised section, beyond the limit 32.2754, so the ω
+// method runs with ω = 1 (λ <= 50); σ = ω N/Ah + |M| (h/2)/Ih/(1 − N/Ncr)
+// against σc = 97.5: direction 1 (Ma = 3 t m) fails, direction 2 (no
+// moment, σ = N/Ah) passes. The method's own entry fills the record as the
+// dispatch by the design code does.
+TEST(InstabilitaPilastri, OmegaPilastro30x30L0Quattro)
+{
+    auto in = PilastroSnello(false);
+    in.StatiLimite = false;
+    in.Pilastro.Tratti = {400};
+    in.l = 400;
+    in.Materiali.fcd = 97.5;
+    in.Ma2 = in.Mb2 = 0;
+    TOutDatiVerInst out, viaNorma;
+    uint8_t es1 = 9, es2 = 9, n1 = 9, n2 = 9;
+    EXPECT_FALSE(VerificaInstabilitaTensioniAmmissibili(in, es2, es1, out));
+    EXPECT_FALSE(VerificaInstabilitaPilastro(in, n2, n1, viaNorma));
+    EXPECT_EQ(es1, 0);
+    EXPECT_EQ(es2, 1);
+    struct TAtteso {
+        const TBloccoInstabilita& B;
+        double Sigma, Rapporto;
+    };
+    const TAtteso attesi[] = {{out.Dir1, 107.7183, 0.905139}, {out.Dir2, 42.0565, 2.318313}};
+    for (const auto& a : attesi) {
+        EXPECT_NEAR(a.B.Snellezza, 45.4453, 2e-3);
+        EXPECT_NEAR(a.B.SnellezzaLimite, 32.2754, 2e-3);
+        EXPECT_NEAR(a.B.R4, a.Sigma, 1e-3);
+        EXPECT_FLOAT_EQ(a.B.R5, 97.5f);
+        EXPECT_EQ(a.B.R6, 0.0f);
+        EXPECT_NEAR(a.B.Rapporto, a.Rapporto, 2e-5);
+        EXPECT_FLOAT_EQ(a.B.MenoN, -40000.0f);
+    }
+    EXPECT_FLOAT_EQ(out.Dir1.M2, 300000.0f);
+    EXPECT_FLOAT_EQ(viaNorma.Dir1.R4, out.Dir1.R4);
+    EXPECT_FLOAT_EQ(viaNorma.Dir2.Rapporto, out.Dir2.Rapporto);
+    EXPECT_EQ(n1, es1);
+    EXPECT_EQ(n2, es2);
+}

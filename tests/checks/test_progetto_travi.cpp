@@ -415,3 +415,60 @@ TEST(ProgettoTravi, CampateSuFiliDiversi)
                 EXPECT_EQ(seq[i].Sezioni[e][s].CoeffSlu, par[i].Sezioni[e][s].CoeffSlu);
             }
 }
+
+// riferimenti/progetto_sezione_ala.py: a tee beff 80, hf 5, bw 30, h 50 cm
+// with bars of 20 mm (d = 45.2 cm) in sagging. By the stress block (EN
+// 1992-1-1 3.1.7) M = 220 kN m keeps the block in the flange, As = 13.0933
+// cm², five bars; M = 300 kN m takes it into the web, As = 18.3413 cm², six
+// bars. The design of the section lays those bars: they carry the area
+// and one bar fewer does not. A moment beyond the fullest layer (M = 1000
+// kN m) is not designed, and its bars stay within the concrete.
+TEST(ProgettoTravi, SezioneConAlaStressBlockAMano)
+{
+    TDatiSezioneTrave ds;
+    ds.Norma = vantor::TNormativa::DM2018;
+    ds.Classe = 'B';
+    ds.Dissipativa = false;
+    ds.Geo.Forma.Forma = 'R';
+    ds.Geo.Forma.B = 30;
+    ds.Geo.Forma.H = 50;
+    ds.Geo.Copriferro = 3;
+    ds.Geo.DiamStaffe = 8;
+    ds.Geo.Bracci = 2;
+    ds.Geo.BAla = 80;
+    ds.Geo.HAla = 5;
+    ds.Diametri = {20, 20, 20};
+    ds.Mat.Slu.fcd = 0.85 * 250 / 1.5;
+    ds.Mat.Slu.fyd = 4500 / 1.15;
+    ds.Mat.Slu.Es = 2.0e6;
+    ds.Mat.Slu.eps_ud = 0.0675;
+    const double A20 = AreaBarreTrave(1, 20);
+    struct TCaso {
+        float M;
+        double As;
+        int Barre;
+    };
+    for (const auto& c : {TCaso{2.2e6f, 13.0933, 5}, TCaso{3.0e6f, 18.3413, 6}}) {
+        SCOPED_TRACE(c.M);
+        // Sagging: the bottom face in tension, M1 negative.
+        const checkdata::TListaCarichiSezione carichi = {{0, -c.M, 0, 0, 0, 0, 1, 0}};
+        TContiFerriTrave conti;
+        quarnet::TSezioneNew sez;
+        TEsitoSezioneTrave es;
+        ProgettaArmaturaSezioneTrave(ds, carichi, conti, sez, es);
+        EXPECT_TRUE(es.Progettata);
+        EXPECT_EQ(conti.SpigoliInf + conti.MainInf + conti.SecInf, c.Barre);
+        const double area = AreaFacciaInferiore(conti, ds.Diametri);
+        EXPECT_GE(area, c.As);
+        EXPECT_LT(area - A20, c.As);
+    }
+    const checkdata::TListaCarichiSezione troppo = {{0, -1.0e7f, 0, 0, 0, 0, 1, 0}};
+    TContiFerriTrave conti;
+    quarnet::TSezioneNew sez;
+    TEsitoSezioneTrave es;
+    ProgettaArmaturaSezioneTrave(ds, troppo, conti, sez, es);
+    EXPECT_FALSE(es.Progettata);
+    ASSERT_EQ(sez.Poligoni.size(), 1u);
+    ASSERT_FALSE(sez.Ferri.empty());
+    EXPECT_EQ(quarnet::ControllaSezione(sez), quarnet::EsitoSezioneOk);
+}

@@ -304,7 +304,8 @@ TEST(ProgettoTraveIntera, StaffeDellaCampataCentrale)
 }
 
 // A section that fails its check is rebuilt from the bars it has, and the
-// loop ends with every section passing; counts never fall.
+// loop ends with every section passing; counts never fall, and the rebuilt
+// section holds the fewest bars that pass.
 TEST(ProgettoTraveIntera, RicostruzioneDopoUnaVerificaFallita)
 {
     const auto in = TtrCampata(1);
@@ -329,6 +330,13 @@ TEST(ProgettoTraveIntera, RicostruzioneDopoUnaVerificaFallita)
     EXPECT_TRUE(VerificaSezioniTraveCA(in, guasto));
     // Nothing left to rebuild.
     EXPECT_FALSE(RicostruisciArmatureTraveCA(in, guasto));
+    // The rebuilt bars are the least that pass: the script's fewest over
+    // that support (four top main bars); one fewer fails there again.
+    EXPECT_EQ(guasto.Sezioni[0][0].Conti.MainSup, TtrProgetto[1][0].first);
+    auto unaInMeno = guasto;
+    unaInMeno.Sezioni[0][0].Conti.MainSup = 3;
+    EXPECT_FALSE(VerificaSezioniTraveCA(in, unaInMeno));
+    EXPECT_FALSE(unaInMeno.Sezioni[0][0].Verificata);
 
     // A detailing failure the section design does not see (a top minimum
     // above the bars) grows that face by a step.

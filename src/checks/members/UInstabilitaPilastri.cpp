@@ -424,6 +424,19 @@ void ProprietaSezioneOmogeneizzata(char forma, const quarnet::TSezioneNew& sez, 
 
 // ---------------------------------------------------------------------------
 
+float CalcolaPsiColonna(const TDatiEstremiPilastro& E, int dir, int indice, float I, float L)
+{
+    const auto& t1 = TraviInst(E, dir, 1);
+    const auto& t2 = TraviInst(E, dir, 2);
+    const float psi1 = CalcolaPsiNodo(t1[0].Fattore, InerziaSezioneGenerica(t1[0].Forma), t1[0].L, t1[1].Fattore,
+                                      InerziaSezioneGenerica(t1[1].Forma), t1[1].L, I, L,
+                                      E.Oltre1.L > 0 ? InerziaSezioneAsta(E.Oltre1.Forma, indice) : 0, E.Oltre1.L);
+    const float psi2 = CalcolaPsiNodo(t2[0].Fattore, InerziaSezioneGenerica(t2[0].Forma), t2[0].L, t2[1].Fattore,
+                                      InerziaSezioneGenerica(t2[1].Forma), t2[1].L, I, L,
+                                      E.Oltre2.L > 0 ? InerziaSezioneAsta(E.Oltre2.Forma, indice) : 0, E.Oltre2.L);
+    return std::max(psi1, psi2);
+}
+
 void VerificaInstabilitaDirezioneModelloColonna(const TInputInstabilita& in, int dir,
                                                 const quarnet::TSezioneNew& sez, TEsitoDirezioneInstabilita& e)
 {
@@ -434,15 +447,7 @@ void VerificaInstabilitaDirezioneModelloColonna(const TInputInstabilita& in, int
     const float d = AltezzaUtileSezione(in.Pilastro, indice, in.x);
     const float A = dir == 1 ? in.A1 : in.A2;
     const auto& E = in.Estremi;
-    const auto& t1 = TraviInst(E, dir, 1);
-    const auto& t2 = TraviInst(E, dir, 2);
-    const float psi1 = CalcolaPsiNodo(t1[0].Fattore, InerziaSezioneGenerica(t1[0].Forma), t1[0].L, t1[1].Fattore,
-                                      InerziaSezioneGenerica(t1[1].Forma), t1[1].L, I, L,
-                                      E.Oltre1.L > 0 ? InerziaSezioneAsta(E.Oltre1.Forma, indice) : 0, E.Oltre1.L);
-    const float psi2 = CalcolaPsiNodo(t2[0].Fattore, InerziaSezioneGenerica(t2[0].Forma), t2[0].L, t2[1].Fattore,
-                                      InerziaSezioneGenerica(t2[1].Forma), t2[1].L, I, L,
-                                      E.Oltre2.L > 0 ? InerziaSezioneAsta(E.Oltre2.Forma, indice) : 0, E.Oltre2.L);
-    const float beta = CoefficienteBetaDaPsi(std::max(psi1, psi2));
+    const float beta = CoefficienteBetaDaPsi(CalcolaPsiColonna(E, dir, indice, I, L));
     e.L0 = CalcolaLunghezzaLibera(beta, L);
     e.Snellezza = e.L0 / std::sqrt(I / A);
     e.SnellezzaLimite = SnellezzaLimiteModelloColonna(in.Materiali.fcd, A, in.N);
@@ -596,6 +601,30 @@ void VerificaInstabilitaDirezioneNTC(const TInputInstabilita& in, int dir, const
     VerificaCurvaturaNominaleDirezione(in, dir, sez, d, e);
 }
 
+void VerificaTensioniOmegaDirezione(const TInputInstabilita& in, int dir, float Ah, float Ih, float y1, float y2,
+                                    TEsitoDirezioneInstabilita& e)
+{
+    // ω method with the moments amplified by 1/(1 - N/Ncr).
+    const float omega = CoefficienteOmega(e.L0 / std::sqrt(Ih / Ah));
+    const float amp = FattoreAmplificazione(CaricoCriticoEuleriano(e.L0, Ih, in.Ec), in.N);
+    const float Ma = dir == 1 ? in.Ma1 : in.Ma2, Mb = dir == 1 ? in.Mb1 : in.Mb2;
+    const float amm = static_cast<float>(in.Materiali.fcd);
+    auto sigma = [&](float M, bool estremoA) {
+        const float y = (estremoA ? M > 0 : M >= 0) ? y1 : y2;
+        return omega * in.N / Ah + amp * std::fabs(M * y) / Ih;
+    };
+    auto rapporto = [&](float s) { return s > 0 ? amm / s : 1000.0f; };
+    const float sa = sigma(Ma, true), sb = sigma(Mb, false);
+    const float ra = rapporto(sa), rb = rapporto(sb);
+    const bool governaA = ra <= rb;
+    e.N = in.N;
+    e.M = governaA ? Ma : Mb;
+    e.R1 = governaA ? sa : sb;
+    e.R2 = amm;
+    e.Rapporto = governaA ? ra : rb;
+    e.Esito = e.Rapporto >= 1.0f ? 1 : 0;
+}
+
 void VerificaInstabilitaDirezioneTensioniAmmissibili(const TInputInstabilita& in, int dir,
                                                      const quarnet::TSezioneNew& sez, TEsitoDirezioneInstabilita& e)
 {
@@ -612,49 +641,25 @@ void VerificaInstabilitaDirezioneTensioniAmmissibili(const TInputInstabilita& in
     e.SnellezzaLimite = SnellezzaLimiteDM96(in.N, As, Ac);
     e.Snellezza = e.L0 / std::sqrt(Ih / Ah);
     e.N = in.N;
-    const float amm = static_cast<float>(in.Materiali.fcd);
     if (e.SnellezzaLimite > e.Snellezza) {
         e.M = 0;
         e.R1 = 0;
-        e.R2 = amm;
+        e.R2 = static_cast<float>(in.Materiali.fcd);
         e.Rapporto = 1000;
         e.Esito = 1;
         return;
     }
-    // ω method with the moments amplified by 1/(1 - N/Ncr).
-    const float omega = CoefficienteOmega(e.Snellezza);
-    const float amp = FattoreAmplificazione(CaricoCriticoEuleriano(e.L0, Ih, in.Ec), in.N);
-    const float Ma = dir == 1 ? in.Ma1 : in.Ma2, Mb = dir == 1 ? in.Mb1 : in.Mb2;
-    auto sigma = [&](float M, bool estremoA) {
-        const float y = (estremoA ? M > 0 : M >= 0) ? y1 : y2;
-        return omega * in.N / Ah + amp * std::fabs(M * y) / Ih;
-    };
-    auto rapporto = [&](float s) { return s > 0 ? amm / s : 1000.0f; };
-    const float sa = sigma(Ma, true), sb = sigma(Mb, false);
-    const float ra = rapporto(sa), rb = rapporto(sb);
-    const bool governaA = ra <= rb;
-    e.M = governaA ? Ma : Mb;
-    e.R1 = governaA ? sa : sb;
-    e.R2 = amm;
-    e.Rapporto = governaA ? ra : rb;
-    e.Esito = e.Rapporto >= 1.0f ? 1 : 0;
+    VerificaTensioniOmegaDirezione(in, dir, Ah, Ih, y1, y2, e);
 }
 
-bool VerificaInstabilitaPilastro(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1, TOutDatiVerInst& out)
+namespace {
+
+enum class TMetodoInst { A, B, C, D };
+
+// Both directions by one method into the record; true when both pass.
+bool VerificaInstabilitaMetodo(TMetodoInst metodo, const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1,
+                               TOutDatiVerInst& out)
 {
-    enum class Metodo { A, B, C, D } metodo;
-    if (!in.StatiLimite)
-        metodo = Metodo::D;
-    else if (in.Norma == vantor::TNormativa::Norm0 || in.Norma == vantor::TNormativa::Norm2 || in.Norma == vantor::TNormativa::Eurocodici)
-        metodo = Metodo::A;
-    else if (in.Norma == vantor::TNormativa::Norm1)
-        metodo = Metodo::B;
-    else if (in.Norma == vantor::TNormativa::DM2008 || in.Norma == vantor::TNormativa::DM2018)
-        metodo = Metodo::C;
-    else {
-        esito1 = esito2 = 1;
-        return true;
-    }
     ControllaSegmentiInst(in);
     TEsitoDirezioneInstabilita e[2];
     for (int dir = 1; dir <= 2; ++dir) {
@@ -662,16 +667,16 @@ bool VerificaInstabilitaPilastro(const TInputInstabilita& in, uint8_t& esito2, u
         const auto sez = SezioneDirezioneInst(in, dir, indice);
         auto& ed = e[dir - 1];
         switch (metodo) {
-        case Metodo::A:
+        case TMetodoInst::A:
             VerificaInstabilitaDirezioneModelloColonna(in, dir, sez, ed);
             break;
-        case Metodo::B:
+        case TMetodoInst::B:
             VerificaInstabilitaDirezioneDM96(in, dir, sez, ed);
             break;
-        case Metodo::C:
+        case TMetodoInst::C:
             VerificaInstabilitaDirezioneNTC(in, dir, sez, ed);
             break;
-        case Metodo::D:
+        case TMetodoInst::D:
             VerificaInstabilitaDirezioneTensioniAmmissibili(in, dir, sez, ed);
             break;
         }
@@ -679,7 +684,7 @@ bool VerificaInstabilitaPilastro(const TInputInstabilita& in, uint8_t& esito2, u
         b = {};
         b.MenoN = -ed.N;
         (dir == 1 ? b.M2 : b.M3) = ed.M;
-        if (metodo == Metodo::D) {
+        if (metodo == TMetodoInst::D) {
             b.R4 = ed.R1;
             b.R5 = ed.R2;
         } else {
@@ -694,6 +699,51 @@ bool VerificaInstabilitaPilastro(const TInputInstabilita& in, uint8_t& esito2, u
     esito1 = e[0].Esito;
     esito2 = e[1].Esito;
     return esito1 && esito2;
+}
+
+} // namespace
+
+bool VerificaInstabilitaModelloColonna(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1,
+                                       TOutDatiVerInst& out)
+{
+    return VerificaInstabilitaMetodo(TMetodoInst::A, in, esito2, esito1, out);
+}
+
+bool VerificaInstabilitaDM96(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1, TOutDatiVerInst& out)
+{
+    return VerificaInstabilitaMetodo(TMetodoInst::B, in, esito2, esito1, out);
+}
+
+bool VerificaInstabilitaNTC(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1, TOutDatiVerInst& out)
+{
+    return VerificaInstabilitaMetodo(TMetodoInst::C, in, esito2, esito1, out);
+}
+
+bool VerificaInstabilitaTensioniAmmissibili(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1,
+                                            TOutDatiVerInst& out)
+{
+    return VerificaInstabilitaMetodo(TMetodoInst::D, in, esito2, esito1, out);
+}
+
+bool VerificaInstabilitaPilastro(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1, TOutDatiVerInst& out)
+{
+    using vantor::TNormativa;
+    if (!in.StatiLimite)
+        return VerificaInstabilitaTensioniAmmissibili(in, esito2, esito1, out);
+    switch (in.Norma) {
+    case TNormativa::Norm0:
+    case TNormativa::Norm2:
+    case TNormativa::Eurocodici:
+        return VerificaInstabilitaModelloColonna(in, esito2, esito1, out);
+    case TNormativa::Norm1:
+        return VerificaInstabilitaDM96(in, esito2, esito1, out);
+    case TNormativa::DM2008:
+    case TNormativa::DM2018:
+        return VerificaInstabilitaNTC(in, esito2, esito1, out);
+    default:
+        esito1 = esito2 = 1;
+        return true;
+    }
 }
 
 } // namespace checks

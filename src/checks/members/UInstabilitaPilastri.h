@@ -150,6 +150,11 @@ struct TEsitoDirezioneInstabilita {
     float ei = 0, M0e = 0, M2 = 0, Kr = 1, Kphi = 1, FiEf = 0;
 };
 
+// ψ of the column in direction dir (section index `indice`, second moment
+// I, length L): at each end the column's I/L with the member's beyond it
+// over the beams' f I/L (CalcolaPsiNodo); the larger of the two ends.
+float CalcolaPsiColonna(const TDatiEstremiPilastro& E, int dir, int indice, float I, float L);
+
 // Method drivers: one direction each.
 void VerificaInstabilitaDirezioneModelloColonna(const TInputInstabilita& in, int dir,
                                                 const quarnet::TSezioneNew& sez, TEsitoDirezioneInstabilita& e);
@@ -163,6 +168,22 @@ void VerificaCurvaturaNominaleDirezione(const TInputInstabilita& in, int dir, co
                                         float d, TEsitoDirezioneInstabilita& e);
 void VerificaInstabilitaDirezioneTensioniAmmissibili(const TInputInstabilita& in, int dir,
                                                      const quarnet::TSezioneNew& sez, TEsitoDirezioneInstabilita& e);
+// The ω stresses of a slender direction once e holds l0: at each end
+// σ = ω N/Ah + |M y|/Ih / (1 − N/Ncr), y the extreme fibre (y1 or y2) the
+// end moment compresses; the end of the smaller ratio allowable/σ governs
+// (end a on a tie). Ah, Ih: the homogenised area and second moment.
+void VerificaTensioniOmegaDirezione(const TInputInstabilita& in, int dir, float Ah, float Ih, float y1, float y2,
+                                    TEsitoDirezioneInstabilita& e);
+
+// One method over both directions into the record (the dispatch below
+// picks one): A model column, B D.M. 1996, C D.M. 2008/2018 nominal
+// curvature, D allowable stresses. True when both directions pass.
+bool VerificaInstabilitaModelloColonna(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1,
+                                       TOutDatiVerInst& out);
+bool VerificaInstabilitaDM96(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1, TOutDatiVerInst& out);
+bool VerificaInstabilitaNTC(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1, TOutDatiVerInst& out);
+bool VerificaInstabilitaTensioniAmmissibili(const TInputInstabilita& in, uint8_t& esito2, uint8_t& esito1,
+                                            TOutDatiVerInst& out);
 
 // Chooses the method by the design code, checks both directions and fills
 // the record. esito1, esito2: the directions pass. True when both pass.

@@ -851,6 +851,19 @@ void MinimiPoligonoPil(const TInputProgettoPilastro& in, TContestoPil& c)
     }
 }
 
+// Whether bars of diameter `diam` (mm) fit the shape: the outline moved
+// inwards by their axis distance still encloses a polygon.
+bool DiametroEntroPoligonoPil(const TInputProgettoPilastro& in, uint8_t diam)
+{
+    const TFormaCLS& f = in.Forma;
+    TSezioneNew s;
+    if (!quarnet::DisponiVerticiSezioneGen(f.Forma, f.B, f.H, f.Raggio, f.SbSupSx, f.SbSupDx, f.SbInfSx, f.SbInfDx,
+                                           f.HSup, f.HMed, f.HInf, s))
+        return false;
+    vantor::TVetPointS assi;
+    return quarnet::PoligonoAssiBarrePil(s, in.DiamStaffe / 10.0f + CopriferroPil(in, diam) + diam / 20.0f, assi);
+}
+
 void ProgettaPoligonalePil(const TInputProgettoPilastro& in, TContestoPil& c, TRisultatoProgettoPilastro& r)
 {
     TStatoRettPil st;
@@ -911,8 +924,16 @@ void ProgettaPoligonalePil(const TInputProgettoPilastro& in, TContestoPil& c, TR
             st.num2 += add2 ? 1 : 0;
             continue;
         }
+        const TStatoRettPil prima = st;
         if (!IncrementaDiametriBarre(static_cast<uint8_t>(std::min(c.dmaxR, 255)), st.base, st.comp))
             break;
+        // Thicker bars sit farther from the faces: where their axes no longer
+        // fit a web or a flange the design ends with the last bars that do,
+        // and their failed checks.
+        if (!DiametroEntroPoligonoPil(in, st.base)) {
+            st = prima;
+            break;
+        }
         diametro();
     }
     const TArmaturaPilastro a = ArmaturaDaStatoPil(st, c);
