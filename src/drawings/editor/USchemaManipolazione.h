@@ -39,6 +39,7 @@ struct TSezVer {
     float TagResSup = 0, TagResInf = 0; // resisting shears (daN)
     bool CambioBlocco = false;          // a stirrup block changes here
     float Slu_Fl_s = 0, Slu_Tg_s = 0;   // ultimate ratios, bending and shear
+    float Slu_Tr_s = 1;                 // ultimate torsion ratio (1 without torsion)
     TSezVerSle Sle_R, Sle_F, Sle_Q;     // rare, frequent, quasi-permanent
 };
 using TVetSezVer = std::vector<TSezVer>;

@@ -301,7 +301,8 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         // Shear and torsion: those of the stirrup block the section lies in.
         if (const int b = BloccoAllAscissaManip(cv.Blocchi, x); b >= 0) {
             const auto& z = cv.Blocchi[static_cast<std::size_t>(b)];
-            sez.Slu_Tg_s = std::min(z.CoeffTaglio, z.TEd > 0 ? z.CoeffTorsione : z.CoeffTaglio);
+            sez.Slu_Tg_s = z.CoeffTaglio;
+            sez.Slu_Tr_s = z.TEd > 0 ? z.CoeffTorsione : 1.0f;
             sez.TagResSup = std::fabs(z.VRd);
             sez.TagResInf = -std::fabs(z.VRd);
             sez.InvSlu[0][6] = -std::fabs(z.VEd);

@@ -143,10 +143,10 @@ TFUManipolazioneTravateCA::TFUManipolazioneTravateCA(QWidget* parent) : QDialog(
     auto* fst = new QFormLayout();
     NxLuce = new QLabel(PanStaffe);
     fst->addRow(QStringLiteral("Luce"), NxLuce);
-    NxDiametro = new QComboBox(PanStaffe);
+    NxComboBoxItem1 = new QComboBox(PanStaffe);
     for (int d = 6; d <= 32; d += 2)
-        NxDiametro->addItem(QString::number(d));
-    fst->addRow(QStringLiteral("Diametro"), NxDiametro);
+        NxComboBoxItem1->addItem(QString::number(d));
+    fst->addRow(QStringLiteral("Diametro"), NxComboBoxItem1);
     NxNumbracci = new QComboBox(PanStaffe);
     for (int b = 2; b <= 10; b += 2)
         NxNumbracci->addItem(QString::number(b));
@@ -155,21 +155,24 @@ TFUManipolazioneTravateCA::TFUManipolazioneTravateCA(QWidget* parent) : QDialog(
     fst->addRow(QStringLiteral("Numero Blocchi"), NxNumBlocchi);
     pst->addLayout(fst);
     for (int b = 0; b < 3; ++b) {
-        NxBlocco[b] = new QWidget(PanStaffe);
-        auto* bl = new QHBoxLayout(NxBlocco[b]);
+        auto* blocco = new QWidget(PanStaffe);
+        auto* bl = new QHBoxLayout(blocco);
         bl->setContentsMargins(0, 0, 0, 0);
-        bl->addWidget(new QLabel(QStringLiteral("Blocco %1").arg(QChar('A' + b)), NxBlocco[b]));
-        bl->addWidget(new QLabel(QStringLiteral("lung."), NxBlocco[b]));
-        NxLung[b] = new QLabel(NxBlocco[b]);
-        NxLung[b]->setMinimumWidth(40);
-        bl->addWidget(NxLung[b]);
-        bl->addWidget(new QLabel(QStringLiteral("Passo"), NxBlocco[b]));
-        NxPasso[b] = new QDoubleSpinBox(NxBlocco[b]);
-        NxPasso[b]->setDecimals(1);
-        NxPasso[b]->setRange(0, 100);
-        NxPasso[b]->setSingleStep(1);
-        bl->addWidget(NxPasso[b]);
-        pst->addWidget(NxBlocco[b]);
+        bl->addWidget(new QLabel(QStringLiteral("Blocco %1").arg(QChar('A' + b)), blocco));
+        bl->addWidget(new QLabel(QStringLiteral("lung."), blocco));
+        auto* lung = new QLabel(blocco);
+        lung->setMinimumWidth(40);
+        bl->addWidget(lung);
+        bl->addWidget(new QLabel(QStringLiteral("Passo"), blocco));
+        auto* passo = new QDoubleSpinBox(blocco);
+        passo->setDecimals(1);
+        passo->setRange(0, 100);
+        passo->setSingleStep(1);
+        bl->addWidget(passo);
+        pst->addWidget(blocco);
+        (b == 0 ? NxTextBA : b == 1 ? NxTextBB : NxTextBC) = blocco;
+        (b == 0 ? NxlungA : b == 1 ? NxlungB : NxlungC) = lung;
+        (b == 0 ? NxPassoA : b == 1 ? NxPassoB : NxPassoC) = passo;
     }
     CheckBox1 = new QCheckBox(PanStaffe);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
@@ -336,6 +339,14 @@ void TFUManipolazioneTravateCA::DXFInputGr1DXF_MouseMove(float X, float Y)
             riga("T13res max %12.2n", z.TagResSup);
             riga("T13res min %12.2n", z.TagResInf);
         }
+        // The service stresses and crack width of the quasi-permanent
+        // combination, where the checks ran.
+        if (TB_S_StatoTens->isEnabled() && z.Sle_Q.St_s > 0) {
+            riga("Sig c qp %12.2n", z.Sle_Q.SigmaC);
+            riga("Sig s qp %12.2n", z.Sle_Q.SigmaS);
+        }
+        if (TB_S_Fessurazione->isEnabled() && z.Sle_Q.Fe_s > 0)
+            riga("Wk qp %12.3n", z.Sle_Q.Wk);
         // The stirrup block of the section, as its shear check found it.
         for (const auto& b : s.CampateVerifica[static_cast<std::size_t>(k)].Blocchi)
             if (z.Pt.X >= std::min(b.xi, b.xf) - 1e-3f && z.Pt.X <= std::max(b.xi, b.xf) + 1e-3f) {
@@ -474,18 +485,18 @@ void TFUManipolazioneTravateCA::CaricaStaffeCampata(int k)
     CampCorr = k;
     StaticText1->setText(QStringLiteral("Staffe per la campata %1").arg(k));
     NxLuce->setText(QManip(vantor::FormatoDecimaliMax(sessione_->LuceStaffeCampata(k), 1)));
-    NxDiametro->setCurrentText(QString::number(st->Diametro));
+    NxComboBoxItem1->setCurrentText(QString::number(st->Diametro));
     NxNumbracci->setCurrentText(QString::number(std::max(st->Bracci, 2)));
     NxNumBlocchi->setText(QString::number(st->NumZone));
     for (int b = 0; b < 3; ++b) {
-        NxBlocco[b]->setVisible(st->NumZone > b);
-        NxLung[b]->setText(QManip(vantor::FormatoDecimaliMax(st->Lunghezze[static_cast<std::size_t>(b)], 1)));
-        NxPasso[b]->setValue(st->Passi[static_cast<std::size_t>(b)] / 10.0);
+        NxTextB(b)->setVisible(st->NumZone > b);
+        Nxlung(b)->setText(QManip(vantor::FormatoDecimaliMax(st->Lunghezze[static_cast<std::size_t>(b)], 1)));
+        NxPasso(b)->setValue(st->Passi[static_cast<std::size_t>(b)] / 10.0);
     }
     // A and C alike keep the tick; otherwise it stays as it was.
     if (st->NumZone > 2)
-        CheckBox1->setChecked(NxLung[0]->text() == NxLung[2]->text() &&
-                              NxPasso[0]->text() == NxPasso[2]->text());
+        CheckBox1->setChecked(Nxlung(0)->text() == Nxlung(2)->text() &&
+                              NxPasso(0)->text() == NxPasso(2)->text());
     CheckBox1->setEnabled(st->NumZone > 2);
     CheckBox1Click();
     PanStaffe->show();
@@ -494,7 +505,7 @@ void TFUManipolazioneTravateCA::CaricaStaffeCampata(int k)
 
 void TFUManipolazioneTravateCA::CheckBox1Click()
 {
-    NxPasso[2]->setEnabled(!CheckBox1->isChecked());
+    NxPasso(2)->setEnabled(!CheckBox1->isChecked());
 }
 
 bool TFUManipolazioneTravateCA::AggiornaStaffeCampata(int k)
@@ -503,11 +514,11 @@ bool TFUManipolazioneTravateCA::AggiornaStaffeCampata(int k)
     if (!prima)
         return false;
     checks::TStaffeElementoCA st = *prima;
-    st.Diametro = NxDiametro->currentText().toInt();
+    st.Diametro = NxComboBoxItem1->currentText().toInt();
     st.Bracci = NxNumbracci->currentText().toInt();
     for (int b = 0; b < st.NumZone && b < 3; ++b) {
         const bool uguale = b == 2 && CheckBox1->isChecked();
-        st.Passi[static_cast<std::size_t>(b)] = static_cast<float>(10.0 * NxPasso[uguale ? 0 : b]->value());
+        st.Passi[static_cast<std::size_t>(b)] = static_cast<float>(10.0 * NxPasso(uguale ? 0 : b)->value());
     }
     const auto e = sessione_->AggiornaStaffeCampata(k, st);
     if (!e.Eseguita) {

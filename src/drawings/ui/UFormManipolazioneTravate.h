@@ -94,12 +94,17 @@ public:
     QWidget* PanStaffe = nullptr;
     QLabel* StaticText1 = nullptr;  // "Staffe per la campata k"
     QLabel* NxLuce = nullptr;       // free length (cm)
-    QComboBox* NxDiametro = nullptr;
+    QComboBox* NxComboBoxItem1 = nullptr; // "Diametro"
     QComboBox* NxNumbracci = nullptr;
-    QLabel* NxNumBlocchi = nullptr;
-    QLabel* NxLung[3] = {nullptr, nullptr, nullptr};           // blocks A, B, C: length (cm)
-    QDoubleSpinBox* NxPasso[3] = {nullptr, nullptr, nullptr};  // and spacing (cm)
-    QWidget* NxBlocco[3] = {nullptr, nullptr, nullptr};
+    QLabel* NxNumBlocchi = nullptr;       // the check's blocks
+    // Blocks A, B, C ("Blocco A" ...): the length the check gave them and
+    // the spacing (cm).
+    QWidget *NxTextBA = nullptr, *NxTextBB = nullptr, *NxTextBC = nullptr;
+    QLabel *NxlungA = nullptr, *NxlungB = nullptr, *NxlungC = nullptr;
+    QDoubleSpinBox *NxPassoA = nullptr, *NxPassoB = nullptr, *NxPassoC = nullptr;
+    QDoubleSpinBox* NxPasso(int b) const { return b == 0 ? NxPassoA : b == 1 ? NxPassoB : NxPassoC; }
+    QLabel* Nxlung(int b) const { return b == 0 ? NxlungA : b == 1 ? NxlungB : NxlungC; }
+    QWidget* NxTextB(int b) const { return b == 0 ? NxTextBA : b == 1 ? NxTextBB : NxTextBC; }
     QCheckBox* CheckBox1 = nullptr;      // "Blocchi A e C uguali"
     QPushButton* SpeedButton2 = nullptr; // "Aggiorna staffe"
     QListWidget* ListaFerri = nullptr;

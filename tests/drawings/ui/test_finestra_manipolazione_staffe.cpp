@@ -115,15 +115,15 @@ TEST(FinestraManipolazioneStaffe, PassoDelBloccoFinaleDalPannello)
     const auto st = s.StaffeCampata(1);
     ASSERT_TRUE(st);
     ASSERT_EQ(st->NumZone, 3);
-    EXPECT_EQ(f.NxDiametro->currentText().toInt(), st->Diametro);
+    EXPECT_EQ(f.NxComboBoxItem1->currentText().toInt(), st->Diametro);
     EXPECT_EQ(f.NxNumbracci->currentText().toInt(), st->Bracci);
     for (int b = 0; b < 3; ++b)
-        EXPECT_NEAR(f.NxPasso[b]->value(), st->Passi[static_cast<std::size_t>(b)] / 10.0, 1e-6) << b;
-    const double passoC = f.NxPasso[2]->value();
+        EXPECT_NEAR(f.NxPasso(b)->value(), st->Passi[static_cast<std::size_t>(b)] / 10.0, 1e-6) << b;
+    const double passoC = f.NxPassoC->value();
 
     // Block C widened: its shear fails, the tree says so.
     f.CheckBox1->setChecked(false);
-    f.NxPasso[2]->setValue(kPassoFallitoCm);
+    f.NxPassoC->setValue(kPassoFallitoCm);
     f.SpeedButton2->click();
     EXPECT_TRUE(s.FlagModifiche);
     auto albero = Albero(f.TreeViewEx1);
@@ -133,14 +133,14 @@ TEST(FinestraManipolazioneStaffe, PassoDelBloccoFinaleDalPannello)
     EXPECT_NEAR(s.StaffeCampata(1)->Passi[2], 10 * kPassoFallitoCm, 1e-3);
 
     // A spacing of 0: refused, the record as it was.
-    f.NxPasso[1]->setValue(0);
+    f.NxPassoB->setValue(0);
     f.SpeedButton2->click();
     EXPECT_TRUE(dialoghi.d->HaMostrato("Inserire un valore positivo per il passo di ogni tratto"));
     EXPECT_NEAR(s.StaffeCampata(1)->Passi[1], st->Passi[1], 1e-3);
 
     // The spacings put back: the tree as at the opening.
-    f.NxPasso[1]->setValue(st->Passi[1] / 10.0);
-    f.NxPasso[2]->setValue(passoC);
+    f.NxPassoB->setValue(st->Passi[1] / 10.0);
+    f.NxPassoC->setValue(passoC);
     f.SpeedButton2->click();
     EXPECT_EQ(Albero(f.TreeViewEx1), alberoPrima);
     f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_manipolazione_staffe.png").string()));

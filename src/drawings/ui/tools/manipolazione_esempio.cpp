@@ -42,7 +42,7 @@ int main(int argc, char** argv)
             f.CheckBox1->setChecked(false);
             const auto st = f.Sessione()->StaffeCampata(1);
             if (st && st->NumZone > 0)
-                f.NxPasso[st->NumZone - 1]->setValue(std::stod(argv[3]));
+                f.NxPasso(st->NumZone - 1)->setValue(std::stod(argv[3]));
             f.SpeedButton2->click();
         }
         esito = f.exec();
