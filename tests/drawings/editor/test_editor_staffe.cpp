@@ -4,7 +4,8 @@
 // stored it; the end block of span 1 of beam line 1 with its spacing
 // widened fails its shear (block, section and tree), and the spacing put
 // back gives the outcomes of the opening again; the inspector refuses a
-// spacing of 0. The block's resistance by hand:
+// spacing of 0; a block's torsion with its shear, and the service stresses
+// of span 1's middle with half its bottom bars. The figures by hand:
 // tests/drawings/editor/riferimenti/editor_staffe.py.
 #include <gtest/gtest.h>
 
@@ -310,6 +311,35 @@ TEST(EditorStaffeLive, TensioniDiEsercizioConMetaFerriInferiori)
     EXPECT_NEAR(q1.SigmaC, 5.048, 0.01 * 5.048);
     // The ratio against the quasi-permanent steel limit 0.8 fyk.
     EXPECT_NEAR(q1.St_s, 3600.0 / 301.49, 0.01 * 3600.0 / 301.49);
+}
+
+// Torsion by stirrup block: beam line 10 of the example, span 1 (30 x 50,
+// Ø8 with 2 legs at 11 cm in block A) with its torsion check asked for:
+// the block's torque and shear together against the stirrups and the
+// strut at the best common strut angle, as by hand.
+TEST(EditorStaffeLive, TorsioneDelBloccoConIlTaglio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(9);
+    ASSERT_GE(s.CampateVerifica.size(), 2u);
+    EXPECT_EQ(s.CampateVerifica[1].Blocchi.at(0).TEd, 0.0f);
+    auto posate = CampateConFerriManipolazione(s);
+    ASSERT_FALSE(posate.empty());
+    posate[0].Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguiVerificaTorsione, true);
+    VerificaSezioniTravata(s, 1, posate[0]);
+    const auto& a = s.CampateVerifica[1].Blocchi.at(0);
+    EXPECT_NEAR(a.Passo, 11, 1e-4);
+    EXPECT_NEAR(a.TEd, 9202.0, 0.5);
+    EXPECT_NEAR(a.VEd, 11405.3, 0.1);
+    EXPECT_NEAR(a.CoeffTorsione, 2.70918, 0.001 * 2.70918);
+    EXPECT_NEAR(a.TRd, 24929.9, 0.01 * 24929.9);
+    EXPECT_TRUE(a.Esito);
+    EXPECT_NEAR(s.CampateVerifica[1].Sez.at(0).Slu_Tr_s, a.CoeffTorsione, 1e-5);
 }
 
 } // namespace editor_staffe_prova

@@ -59,6 +59,42 @@ s_max = min(d / 4, 225.0, 8 * dbl, 24 * dbw, 0.8 * d, 1000.0 / 3, Asw * 1000.0 /
 print(f"largest spacing of the end block {s_max:.2f} mm")
 assert 110.0 <= s_max < 150.0
 
+# Torsion with shear in a block (NTC 2018 §4.1.2.3.6 and §4.1.2.3.7, EN
+# 1992-1-1 6.3.2): beam line 10, span 1, block A (30 x 50, c = 4.5 cm, Ø8 with
+# 2 legs at 11 cm), TEd = 9202 daN·cm and VEd = 11405.3 daN as the block's
+# largest from the check run's envelope. Thin-walled tube t = Ac/u (not less
+# than 2c), A and um on the wall's mid-line; one common strut angle: the
+# stirrups carry the sum of the two demands, VEd/(z fywd cot n) per leg and
+# TEd/(2 A fywd cot), the strut VEd/VRcd + TEd/TRcd <= 1 with VRcd = z b 0.5 fcd
+# cot/(1 + cot²) and TRcd = 2 A t 0.5 fcd cot/(1 + cot²); the angle where the
+# two usages meet (1 <= cot <= 2.5). The block's ratio R scales both actions;
+# its torque resistance is R TEd.
+V, T = 11405.3 * 10, 9202.0 * 100   # N, N·mm
+t_tubo = max(b * h / (2 * (b + h)), 2 * c)
+A_t = (b - t_tubo) * (h - t_tubo)
+T0 = 2 * A_t * t_tubo * 0.5 * fcd
+V0 = z * b * 0.5 * fcd
+a_leg = Asw / 2
+
+
+def usi(ct):
+    staffe = (V / (z * fywd * ct * 2) + T / (2 * A_t * fywd * ct)) / (a_leg / 110.0)
+    biella = (V / V0 + T / T0) * (1 + ct * ct) / ct
+    return staffe, biella
+
+
+lo, hi = 1.0, 2.5
+for _ in range(100):
+    m = (lo + hi) / 2
+    st_, bi_ = usi(m)
+    if st_ > bi_:
+        lo = m
+    else:
+        hi = m
+R = 1 / max(usi((lo + hi) / 2))
+atteso("R taglio e torsione, blocco A", R, 2.70918, 0.001)
+atteso("TRd = R TEd (daN·cm)", R * 9202.0, 24929.9, 2.0)
+
 # Where block C lies in the drawing: span 1 from axis 0 to axis 500, the
 # check runs between the faces, half the 50 cm rigid end of each node past
 # the axes (clear span 450); the end blocks are a quarter of it, longer than
