@@ -123,8 +123,8 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
             v.VEd = TaglioOverlayDaRecord(ValoreManip(z, blocco::VEdSld));
             v.VRd = TaglioOverlayDaRecord(ValoreManip(z, blocco::VRdSld));
         }
-        v.TEd = ValoreManip(z, checks::TBloccoStaffe::MtSd) / 100.0f; // N·mm to daN·cm
-        v.TRd = ValoreManip(z, checks::TBloccoStaffe::MtRd) / 100.0f;
+        v.TEd = TorsioneOverlayDaRecord(ValoreManip(z, checks::TBloccoStaffe::MtSd));
+        v.TRd = TorsioneOverlayDaRecord(ValoreManip(z, checks::TBloccoStaffe::MtRd));
         v.CoeffTorsione = ValoreManip(z, checks::TBloccoStaffe::CoefSicTors);
         const float sldTors = ValoreManip(z, checks::TBloccoStaffe::CoefSicTorsSld);
         if (sldTors > 0 && sldTors < v.CoeffTorsione)

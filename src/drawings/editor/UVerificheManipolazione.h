@@ -34,7 +34,9 @@ void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 // One conversion place between the checker's units and the overlay's: the
 // record's moments are daN·cm, the overlay's resisting moments daN·m.
 inline float MomentoOverlayDaRecord(float daNcm) { return daNcm / 100.0f; }
-// The stirrup blocks' shears are kept in N, the overlay's in daN.
+// The stirrup blocks' shears are kept in N, the overlay's in daN; their
+// torques in N·mm, the overlay's in daN·cm.
 inline float TaglioOverlayDaRecord(float N) { return N / 10.0f; }
+inline float TorsioneOverlayDaRecord(float Nmm) { return Nmm / 100.0f; }
 
 } // namespace drawings

@@ -21,6 +21,7 @@
 #include "drawings/editor/UManipolazioneTravate.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "drawings/editor/UVerificheManipolazione.h"
+#include "platform/vantor/DxfModello.h"
 
 using namespace drawings;
 namespace fs = std::filesystem;
@@ -102,10 +103,12 @@ TEsitiSt Esiti(const TVetTraVer& v)
 
 } // namespace
 
-// The stirrup blocks keep their shears in N, the overlay in daN.
+// The stirrup blocks keep their shears in N and torques in N·mm, the
+// overlay daN and daN·cm.
 TEST(EditorStaffeLive, UnitaDelTaglioResistente)
 {
     EXPECT_FLOAT_EQ(TaglioOverlayDaRecord(123450.0f), 12345.0f);
+    EXPECT_FLOAT_EQ(TorsioneOverlayDaRecord(920200.0f), 9202.0f);
 }
 
 // The bars of every check section of two span records alike.
@@ -227,6 +230,13 @@ TEST(EditorStaffeLive, BloccoFinaleAllargatoEPassoRimesso)
     EXPECT_NEAR(dopo.Blocchi[2].xi, 362.5, 1e-3);
     EXPECT_NEAR(dopo.Blocchi[2].xf, 475.0, 1e-3);
     EXPECT_NEAR(dopo.Sez[1].Pt.X, 250.0, 1e-3);
+    // The elevation draws the blocks of span 1 with the new spacing.
+    std::vector<std::string> zone;
+    for (const auto& d : s.Disegno.Disegno().entita)
+        if (d.tipo == vantor::DxfTipo::Testo && d.testo.rfind("\xC3\xB8" "8/", 0) == 0)
+            zone.push_back(d.testo);
+    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/15"), 1);
+    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/11"), 3);
     EXPECT_NEAR(dopo.Blocchi[2].VRd, 26848.3, 0.01 * 26848.3);
     EXPECT_FALSE(dopo.Blocchi[2].Esito);
     EXPECT_TRUE(dopo.Blocchi[0].Esito);

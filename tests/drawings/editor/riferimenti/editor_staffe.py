@@ -53,6 +53,7 @@ def vrd(s):
 atteso("VRd, s = 11 cm (daN)", vrd(110.0), 32555.9, 0.1)
 atteso("VRd, s = 15 cm (daN)", vrd(150.0), 26848.3, 0.1)
 atteso("N -> daN", 123450.0 / 10.0, 12345.0, 1e-9)
+atteso("N·mm -> daN·cm", 920200.0 / 10.0 / 10.0, 9202.0, 1e-9)
 
 dbl, dbw = 14.0, 8.0
 s_max = min(d / 4, 225.0, 8 * dbl, 24 * dbw, 0.8 * d, 1000.0 / 3, Asw * 1000.0 / (1.5 * b))
