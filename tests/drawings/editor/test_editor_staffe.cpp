@@ -17,9 +17,9 @@
 
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
-#include "checks/sections/UFerriFacceCampata.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "platform/vantor/DxfModello.h"
 
