@@ -123,9 +123,11 @@ public:
     // and the serviceability checks the check preferences enable for beams.
     uint8_t MetodoVerifica() const;
     TVerificheSle VerificheSle() const;
-    // The warning that the shear-torsion check is left out of edited spans:
-    // the beam preference of that check on, and a span's first member asking
-    // for a torsion check or the torsion preference on.
+    // Whether the shear-torsion check applies to the line: the beam
+    // preference of that check on, and a span's first member asking for a
+    // torsion check or the torsion preference on. (The editor's live checks
+    // run it with the span checker; the window no longer warns that edited
+    // spans leave it out.)
     bool SegnalazioneTaglioTorsione() const;
     // The moment envelope view ("Momento 1-3") has a meaning only for
     // sections checked in plain bending: none of the beam preferences of

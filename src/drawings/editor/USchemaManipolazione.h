@@ -56,6 +56,7 @@ struct TBloccoStaffeVer {
     float TEd = 0, TRd = 0;             // torsion and resistance (daN·cm); 0 without torsion
     float CoeffTaglio = 0;              // VRd / VEd, the damage state's when smaller
     float CoeffTorsione = 0;            // TRd / TEd (large without torsion)
+    float CoeffTaglioTorsione = 0;      // 1 / (TEd/TRcd + VEd/VRcd) of the strut (large without torsion)
     bool Esito = true;                  // shear and torsion of the block pass
 };
 

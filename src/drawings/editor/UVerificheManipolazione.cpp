@@ -129,6 +129,7 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
         const float sldTors = ValoreManip(z, checks::TBloccoStaffe::CoefSicTorsSld);
         if (sldTors > 0 && sldTors < v.CoeffTorsione)
             v.CoeffTorsione = sldTors;
+        v.CoeffTaglioTorsione = ValoreManip(z, checks::TBloccoStaffe::CoefSicTagTors);
         v.Esito = v.CoeffTaglio >= 1.0f && (v.TEd <= 0 || v.CoeffTorsione >= 1.0f);
         const float xi = AscissaVerificaDisegno(r, inversa, xa, xb, inizio);
         const float xf = AscissaVerificaDisegno(r, inversa, xa, xb, inizio + l);
@@ -138,6 +139,13 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
         maxRes = std::max(maxRes, std::fabs(v.VRd));
         out.push_back(v);
     }
+    // The strut's shear-torsion interaction counts where the preferences
+    // and the code ask for it: the span checker then fails the span's
+    // interaction outcome, and the blocks whose factor is below 1 fail.
+    if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors) != 0)
+        for (int b = 1; b <= nb; ++b)
+            if (out[static_cast<std::size_t>(b - 1)].CoeffTaglioTorsione < 1.0f)
+                out[static_cast<std::size_t>(b - 1)].Esito = false;
     // A spacing beyond the code's largest fails the span's shear outcome
     // (152 an end block, 153 the middle one) with every ratio satisfied:
     // the end block with the widest spacing fails (both when alike), or

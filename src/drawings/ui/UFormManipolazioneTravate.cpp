@@ -257,7 +257,10 @@ void TFUManipolazioneTravateCA::Prepara(const nubrel::TInputMovra& inputF, TArra
     TB_S_StatoTens->setEnabled(sle.VerSleRt || sle.VerSleFt || sle.VerSleQt);
     TB_S_Fessurazione->setEnabled(sle.VerSleRf || sle.VerSleFf || sle.VerSleQf);
     TB_M13->setEnabled(sessione_->MomentoAbilitato());
-    PanelSegnalazione->setVisible(sessione_->SegnalazioneTaglioTorsione());
+    // The live checks run the span checker, whose shear-torsion interaction
+    // the blocks' outcomes take in: the warning that edited spans leave it
+    // out does not hold here.
+    PanelSegnalazione->setVisible(false);
     // The wall-bar groups are edited in a window of their own, not in this
     // one; the stirrups in the panel beside the canvas.
     TB_Int_Fer_Par->setEnabled(false);

@@ -348,6 +348,7 @@ TEST(EditorStaffeLive, TorsioneDelBloccoConIlTaglio)
     EXPECT_NEAR(a.VEd, 11405.3, 0.1);
     EXPECT_NEAR(a.CoeffTorsione, 2.70918, 0.001 * 2.70918);
     EXPECT_NEAR(a.TRd, 24929.9, 0.01 * 24929.9);
+    EXPECT_NEAR(a.CoeffTaglioTorsione, 2.70918, 0.001 * 2.70918);
     EXPECT_TRUE(a.Esito);
     EXPECT_NEAR(s.CampateVerifica[1].Sez.at(0).Slu_Tr_s, a.CoeffTorsione, 1e-5);
 }

@@ -95,6 +95,11 @@ for _ in range(100):
 R = 1 / max(usi((lo + hi) / 2))
 atteso("R taglio e torsione, blocco A", R, 2.70918, 0.001)
 atteso("TRd = R TEd (daN·cm)", R * 9202.0, 24929.9, 2.0)
+# The strut's interaction at the same angle, NTC 2018 (4.1.40):
+# TEd/TRcd + VEd/VRcd <= 1; the block's factor is its inverse.
+ct = (lo + hi) / 2
+f = ct / (1 + ct * ct)
+atteso("1 / (TEd/TRcd + VEd/VRcd)", 1 / (T / (T0 * f) + V / (V0 * f)), 2.70918, 0.01)
 
 # Where block C lies in the drawing: span 1 from axis 0 to axis 500, the
 # check runs between the faces, half the 50 cm rigid end of each node past
