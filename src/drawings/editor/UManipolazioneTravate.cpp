@@ -379,6 +379,42 @@ TEsitoManipolazione TSessioneManipolazioneTravata::AggiornaNumeroDiametro(int i,
     return TEsitoManipolazione::Ok();
 }
 
+std::optional<checks::TStaffeElementoCA> TSessioneManipolazioneTravata::StaffeCampata(int k) const
+{
+    if (k < 1 || static_cast<std::size_t>(k) > campate_.size())
+        return std::nullopt;
+    return checks::StaffeCampataCA(campate_[static_cast<std::size_t>(k - 1)]);
+}
+
+float TSessioneManipolazioneTravata::LuceStaffeCampata(int k) const
+{
+    if (k < 1 || static_cast<std::size_t>(k) > campate_.size())
+        return 0;
+    const auto& c = campate_[static_cast<std::size_t>(k - 1)];
+    float l = c.Luce - c.ConIn3D / 2 - c.ConFi3D / 2;
+    if (c.UsaDistanzeStaffa)
+        l -= c.Dist3DPrimaStaffa + c.Dist3DUltimStaffa;
+    return l;
+}
+
+TEsitoManipolazione TSessioneManipolazioneTravata::AggiornaStaffeCampata(int k, const checks::TStaffeElementoCA& s)
+{
+    if (k < 1 || static_cast<std::size_t>(k) > campate_.size())
+        return TEsitoManipolazione::No("Nessuna campata selezionata");
+    for (int b = 0; b < std::clamp(s.NumZone, 0, 3); ++b)
+        if (!(s.Passi[static_cast<std::size_t>(b)] > 0))
+            return TEsitoManipolazione::No("Inserire un valore positivo per il passo di ogni tratto");
+    checkdata::TCampata c = campate_[static_cast<std::size_t>(k - 1)];
+    try {
+        checks::ImpostaStaffeCampataCA(c, s);
+    } catch (const vantor::EMovra& e) {
+        return TEsitoManipolazione::No(e.what());
+    }
+    campate_[static_cast<std::size_t>(k - 1)] = std::move(c);
+    DopoModifica();
+    return TEsitoManipolazione::Ok();
+}
+
 std::vector<int> TSessioneManipolazioneTravata::TrovaFerriStessaAscissa(int a) const
 {
     std::vector<int> l;

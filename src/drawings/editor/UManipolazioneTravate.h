@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "drawings/editor/UBinariTravata.h"
 #include "drawings/editor/USchemaManipolazione.h"
@@ -101,13 +102,32 @@ public:
     // "Distanza x :" ... " cm", three lines.
     static std::string Misura(vantor::TPointS P1, vantor::TPointS P2);
 
+    // The stirrup inspector ("Gestione staffe") of beam-line span k (1..):
+    // the stirrups its record keeps (diameter, legs, each block's spacing in
+    // mm and length in cm as the check laid the blocks out); nothing for a
+    // span without checked stirrups.
+    std::optional<checks::TStaffeElementoCA> StaffeCampata(int k) const;
+    // The span's length between the stirrups (cm): its length less half of
+    // each support and, where the span keeps them, the distances of the
+    // first and last stirrup from the supports.
+    float LuceStaffeCampata(int k) const;
+    // "Aggiorna staffe": diameter, legs and the blocks' spacings (mm) into
+    // span k's record, the line checked again. Refused with its message,
+    // nothing changed: a spacing not above 0 ("Inserire un valore positivo
+    // per il passo di ogni tratto"), or stirrups the check does not take
+    // (diameter 6 to 20 mm, 2 to 10 legs, spacing 50 to 400 mm, the record's
+    // block count).
+    TEsitoManipolazione AggiornaStaffeCampata(int k, const checks::TStaffeElementoCA& s);
+
     // The check method of the model (0 limit states, 1 allowable stresses)
     // and the serviceability checks the check preferences enable for beams.
     uint8_t MetodoVerifica() const;
     TVerificheSle VerificheSle() const;
-    // The warning that the shear-torsion check is left out of edited spans:
-    // the beam preference of that check on, and a span's first member asking
-    // for a torsion check or the torsion preference on.
+    // Whether the shear-torsion check applies to the line: the beam
+    // preference of that check on, and a span's first member asking for a
+    // torsion check or the torsion preference on. (The editor's live checks
+    // run it with the span checker; the window no longer warns that edited
+    // spans leave it out.)
     bool SegnalazioneTaglioTorsione() const;
     // The moment envelope view ("Momento 1-3") has a meaning only for
     // sections checked in plain bending: none of the beam preferences of

@@ -183,6 +183,19 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
                 tr.Cerchio(col, x, yb + 7, 5);
             }
         }
+        // The stirrup blocks as bands under the section marks, each in the
+        // colour of its shear outcome with its stirrups written on it.
+        if (V.TB_Esito && !c.Sez.empty() && !forze) {
+            const float yb = Yb(c, c.Sez.front(), BaseYSchema) - 20;
+            for (std::size_t b = 0; b < c.Blocchi.size(); ++b) {
+                const auto& z = c.Blocchi[b];
+                const TColoreSchema col = z.Esito ? C::Verde : C::Rosso;
+                tr.Poligono({{z.xi, yb - 4}, {z.xi, yb + 4}, {z.xf, yb + 4}, {z.xf, yb - 4}}, col, C::Nero);
+                tr.Testo(std::string(1, z.Nome) + " Ø" + std::to_string(z.Diametro) + "/" +
+                             vantor::FormatoDecimaliMax(z.Passo, 1),
+                         std::min(z.xi, z.xf) + 5, yb - 16);
+            }
+        }
     }
 
     if (forze) {
@@ -410,6 +423,11 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)
             if (!c.Sez[j].Esito) {
                 e.Esito = false;
                 e.SezioniNonVerificate.push_back("Sez. " + std::to_string(j + 1));
+            }
+        for (std::size_t b = 0; b < c.Blocchi.size(); ++b)
+            if (!c.Blocchi[b].Esito) {
+                e.Esito = false;
+                e.SezioniNonVerificate.push_back(std::string("Staffe ") + c.Blocchi[b].Nome);
             }
         e.Didascalia = "Campata " + std::to_string(k) + (e.Esito ? " - Ok" : " - Ko");
         r.push_back(std::move(e));

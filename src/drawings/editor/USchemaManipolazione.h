@@ -19,9 +19,12 @@
 namespace drawings {
 
 // Ratios of the serviceability checks of one combination: deflection,
-// stresses, cracking.
+// stresses, cracking; the concrete and steel stresses (daN/cm²) with the
+// axial force (daN) and moment (daN·cm) of the combination that governs
+// them, and the crack width (mm) the checks found.
 struct TSezVerSle {
     float De_s = 0, St_s = 0, Fe_s = 0;
+    float SigmaC = 0, SigmaS = 0, N = 0, M = 0, Wk = 0;
 };
 
 // One check section of a span.
@@ -36,9 +39,26 @@ struct TSezVer {
     float TagResSup = 0, TagResInf = 0; // resisting shears (daN)
     bool CambioBlocco = false;          // a stirrup block changes here
     float Slu_Fl_s = 0, Slu_Tg_s = 0;   // ultimate ratios, bending and shear
+    float Slu_Tr_s = 1;                 // ultimate torsion ratio (1 without torsion)
     TSezVerSle Sle_R, Sle_F, Sle_Q;     // rare, frequent, quasi-permanent
 };
 using TVetSezVer = std::vector<TSezVer>;
+
+// One stirrup block of a span (A, B, C from the span record's start) as the live
+// shear and torsion check found it: where it lies in the drawing, its
+// stirrups, the block's largest design forces and its resistances.
+struct TBloccoStaffeVer {
+    char Nome = 'A';                    // the span record's block (A from the span record's start)
+    float xi = 0, xf = 0;               // drawing abscissae of its ends (cm)
+    int Diametro = 0, Bracci = 0;       // mm, legs
+    float Passo = 0;                    // cm
+    float VEd = 0, VRd = 0;             // ultimate shear and resistance (daN)
+    float TEd = 0, TRd = 0;             // torsion and resistance (daN·cm); 0 without torsion
+    float CoeffTaglio = 0;              // VRd / VEd, the damage state's when smaller
+    float CoeffTorsione = 0;            // TRd / TEd (large without torsion)
+    float CoeffTaglioTorsione = 0;      // 1 / (TEd/TRcd + VEd/VRcd) of the strut (large without torsion)
+    bool Esito = true;                  // shear and torsion of the block pass
+};
 
 // The check sections of one span.
 struct TVetCampVer {
@@ -46,6 +66,7 @@ struct TVetCampVer {
     float alzo = 0; // slope (radians)
     float samm = 0; // allowable shear stress (allowable-stress method)
     TVetSezVer Sez;
+    std::vector<TBloccoStaffeVer> Blocchi;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;
@@ -114,7 +135,7 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 
 // The outcome tree: one entry per beam-line span with check sections, its
 // caption "Campata k" with "Ok"/"Ko", and the captions "Sez. j" of its
-// failed sections.
+// failed sections and "Staffe A" (B, C) of its failed stirrup blocks.
 struct TRamoEsiti {
     int Campata = 0;
     bool Esito = true;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UVerificheSLU2.h"
@@ -73,7 +75,152 @@ float ValoreManip(const uint8_t* p, std::size_t off)
     return v;
 }
 
+// Results of a stirrup block as the span checker writes them into the
+// block's entry of the stirrup layout (N, N·mm): the ultimate shear, its
+// resistance and ratio, and the damage state's when it ran.
+namespace blocco {
+constexpr std::size_t VEd = 12, VRd = 28, CoeffTaglio = 36, VEdSld = 106, VRdSld = 122, CoeffTaglioSld = 126;
+}
+
+// The drawing abscissa of abscissa `pos` (cm) along the check of span
+// record `c`: the check runs from the span's start face, half the start
+// support's depth past its axis (the line's xa, or xb for a span the line
+// runs backwards), to the end face; kept between the supports.
+float AscissaVerificaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float pos)
+{
+    const float x = inversa ? xb - (c.ConIn3D / 2 + pos) : xa + c.ConIn3D / 2 + pos;
+    return std::clamp(x, std::min(xa, xb), std::max(xa, xb));
+}
+
+// The blocks of the checked record `r` in the line's direction (a span the
+// line runs backwards has its last block first), placed between the span's
+// supports xa..xb of the drawing.
+std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, bool inversa, float xa, float xb,
+                                                 float& maxRes)
+{
+    std::vector<TBloccoStaffeVer> out;
+    const auto t = r.Mat_CA.Taglio(0);
+    if (!t.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        return out;
+    const auto st = checkdata::TStaffature::Leggi(t.data() + checkdata::TCampataTaglioSLU::Staffe);
+    const int nb = std::clamp<int>(st.NumBlocchi, 0, 3);
+    float inizio = 0;
+    for (int b = 1; b <= nb; ++b) {
+        const uint8_t* z = st.Sect[static_cast<std::size_t>(b - 1)].data();
+        const float l = st.LunghezzaTratto(b) / 10.0f; // mm to cm
+        TBloccoStaffeVer v;
+        v.Nome = static_cast<char>('A' + b - 1);
+        v.Diametro = st.Dia;
+        v.Bracci = std::max<int>(st.NumBracci, 2);
+        v.Passo = st.Passo(b) / 10.0f;
+        v.VEd = TaglioOverlayDaRecord(ValoreManip(z, blocco::VEd));
+        v.VRd = TaglioOverlayDaRecord(ValoreManip(z, blocco::VRd));
+        v.CoeffTaglio = ValoreManip(z, blocco::CoeffTaglio);
+        // The damage state's shear, when the preferences had it checked.
+        const float sld = ValoreManip(z, blocco::CoeffTaglioSld);
+        if (sld > 0 && sld < v.CoeffTaglio) {
+            v.CoeffTaglio = sld;
+            v.VEd = TaglioOverlayDaRecord(ValoreManip(z, blocco::VEdSld));
+            v.VRd = TaglioOverlayDaRecord(ValoreManip(z, blocco::VRdSld));
+        }
+        v.TEd = TorsioneOverlayDaRecord(ValoreManip(z, checks::TBloccoStaffe::MtSd));
+        v.TRd = TorsioneOverlayDaRecord(ValoreManip(z, checks::TBloccoStaffe::MtRd));
+        v.CoeffTorsione = ValoreManip(z, checks::TBloccoStaffe::CoefSicTors);
+        const float sldTors = ValoreManip(z, checks::TBloccoStaffe::CoefSicTorsSld);
+        if (sldTors > 0 && sldTors < v.CoeffTorsione)
+            v.CoeffTorsione = sldTors;
+        v.CoeffTaglioTorsione = ValoreManip(z, checks::TBloccoStaffe::CoefSicTagTors);
+        v.Esito = v.CoeffTaglio >= 1.0f && (v.TEd <= 0 || v.CoeffTorsione >= 1.0f);
+        const float xi = AscissaVerificaDisegno(r, inversa, xa, xb, inizio);
+        const float xf = AscissaVerificaDisegno(r, inversa, xa, xb, inizio + l);
+        v.xi = std::min(xi, xf);
+        v.xf = std::max(xi, xf);
+        inizio += l;
+        maxRes = std::max(maxRes, std::fabs(v.VRd));
+        out.push_back(v);
+    }
+    // The strut's shear-torsion interaction counts where the preferences
+    // and the code ask for it: the span checker then fails the span's
+    // interaction outcome, and the blocks whose factor is below 1 fail.
+    if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors) != 0)
+        for (int b = 1; b <= nb; ++b)
+            if (out[static_cast<std::size_t>(b - 1)].CoeffTaglioTorsione < 1.0f)
+                out[static_cast<std::size_t>(b - 1)].Esito = false;
+    // A spacing beyond the code's largest fails the span's shear outcome
+    // (152 an end block, 153 the middle one) with every ratio satisfied:
+    // the end block with the widest spacing fails (both when alike), or
+    // the middle one.
+    const uint8_t cod = t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio);
+    if (!out.empty() && (cod == 152 || cod == 153)) {
+        if (cod == 153 && out.size() == 3) {
+            out[1].Esito = false;
+        } else {
+            const float passo = std::max(out.front().Passo, out.back().Passo);
+            for (auto* b : {&out.front(), &out.back()})
+                if (b->Passo >= passo - 1e-3f)
+                    b->Esito = false;
+        }
+    }
+    if (inversa)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// The block of the line's direction in which abscissa x lies (-1 none).
+int BloccoAllAscissaManip(const std::vector<TBloccoStaffeVer>& b, float x)
+{
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (x >= std::min(b[i].xi, b[i].xf) - 1e-3f && x <= std::max(b[i].xi, b[i].xf) + 1e-3f)
+            return static_cast<int>(i);
+    return b.empty() ? -1 : (x < b.front().xi ? 0 : static_cast<int>(b.size()) - 1);
+}
+
+// The serviceability ratios of check section e (0 start, 1 middle, 2 end)
+// for combination kc (0 rare, 1 frequent, 2 quasi-permanent), each only
+// when its check ran (`fallita`: one of them is not satisfied).
+TSezVerSle SleSezioneManip(const checkdata::TCampata& r, int kc, std::size_t e, bool& fallita)
+{
+    using R = checkdata::TCampataSLErfq;
+    TSezVerSle v;
+    const auto b = r.Mat_CA.SleB().Comb(kc);
+    if (b.Bool(R::Tens_Eseguita)) {
+        v.St_s = ValoreManip(b.data(), R::Tensioni + 40 * e + 28);
+        v.SigmaS = ValoreManip(b.data(), R::Tensioni + 40 * e + 20);
+        v.SigmaC = ValoreManip(b.data(), R::Tensioni + 40 * e + 24);
+        v.N = ValoreManip(b.data(), R::Tensioni + 40 * e + 0);
+        v.M = ValoreManip(b.data(), R::Tensioni + 40 * e + 4);
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.St_s);
+    }
+    if (b.Bool(R::Fess_Eseguita)) {
+        v.Fe_s = ValoreManip(b.data(), R::Fessurazione + 28 * e + 20);
+        v.Wk = ValoreManip(b.data(), R::Fessurazione + 28 * e + 16);
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.Fe_s);
+    }
+    if (b.Bool(R::Defo_Eseguita) && r.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform)) {
+        v.De_s = ValoreManip(b.data(), R::Defo + 9);
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.De_s);
+    }
+    return v;
+}
+
 } // namespace
+
+std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s)
+{
+    // The edited bars into copies of the span records, as the run's second
+    // check lays the bars of a line into its spans.
+    const auto& campate = s.CampateTravata();
+    std::vector<checkdata::TCampata> copie(campate.begin(), campate.end());
+    if (copie.empty())
+        return copie;
+    checkdata::TCampata::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { checkdata::TCampata::FileChiudi(); }
+    } chiudi;
+    checks::RegistraFerriPosatiCampate(s.Modello(), s.Dati.TravataCorrente, FerriInMillimetriManip(s.Dati, s.Ferri),
+                                       copie);
+    return copie;
+}
 
 void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
 {
@@ -87,18 +234,7 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
     if (n == 0)
         return;
 
-    // The edited bars into copies of the span records, as the run's second
-    // check lays the bars of a line into its spans.
-    std::vector<checkdata::TCampata> copie(campate.begin(), campate.end());
-    {
-        checkdata::TCampata::FileApri(false);
-        struct TChiudi {
-            ~TChiudi() { checkdata::TCampata::FileChiudi(); }
-        } chiudi;
-        checks::RegistraFerriPosatiCampate(s.Modello(), s.Dati.TravataCorrente,
-                                           FerriInMillimetriManip(s.Dati, s.Ferri), copie);
-    }
-
+    const std::vector<checkdata::TCampata> copie = CampateConFerriManipolazione(s);
     for (std::size_t v = 0; v < n; ++v)
         VerificaSezioniTravata(s, static_cast<int>(v) + 1, copie[v]);
 }
@@ -141,10 +277,11 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     const auto pf = r.Record->Mat_CA.PreFle(0);
     auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
     cv.h = s.Dati.AltezzeTratto[primo][0];
+    const bool inversa = CampataTravata(s.Dati, k).InvCampata;
+    cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, xa, xb, s.MaxResTg);
     for (std::size_t e = 0; e < 3; ++e) {
         const uint8_t* m = pf.data() + P::ValResSezTrave + 140 * e;
-        const float x = std::clamp(xa + ValoreManip(pf.data(), P::Xpos + 4 * e), std::min(xa, xb),
-                                   std::max(xa, xb));
+        const float x = AscissaVerificaDisegno(*r.Record, inversa, xa, xb, ValoreManip(pf.data(), P::Xpos + 4 * e));
         TSezVer sez;
         float h = 0;
         const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);
@@ -169,6 +306,25 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             sez.MomResSup = MomentoOverlayDaRecord(std::fabs(mrd));
         sez.Slu_Fl_s = coeff;
         sez.Esito = coeff >= 1.0f;
+        // Shear and torsion: those of the stirrup block the section lies in.
+        if (const int b = BloccoAllAscissaManip(cv.Blocchi, x); b >= 0) {
+            const auto& z = cv.Blocchi[static_cast<std::size_t>(b)];
+            sez.Slu_Tg_s = z.CoeffTaglio;
+            sez.Slu_Tr_s = z.TEd > 0 ? z.CoeffTorsione : 1.0f;
+            sez.TagResSup = std::fabs(z.VRd);
+            sez.TagResInf = -std::fabs(z.VRd);
+            sez.InvSlu[0][6] = -std::fabs(z.VEd);
+            sez.InvSlu[1][6] = std::fabs(z.VEd);
+            sez.Esito = sez.Esito && z.Esito;
+        } else {
+            sez.Slu_Tg_s = 1;
+        }
+        // Stresses, crack widths and deflection of the three combinations.
+        bool sleFallita = false;
+        sez.Sle_R = SleSezioneManip(*r.Record, 0, e, sleFallita);
+        sez.Sle_F = SleSezioneManip(*r.Record, 1, e, sleFallita);
+        sez.Sle_Q = SleSezioneManip(*r.Record, 2, e, sleFallita);
+        sez.Esito = sez.Esito && !sleFallita;
         s.MaxResFl = std::max({s.MaxResFl, sez.MomResInf, sez.MomResSup});
         cv.Sez.push_back(sez);
     }

@@ -18,6 +18,11 @@ namespace drawings {
 // s.MaxResFl / s.MaxResTg. Working files those of checkdata::NomeFileTmp().
 void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 
+// The line's span records (entry k-1 for span k) with the bars as drawn
+// (edited) laid into their check sections, as the run's second check lays
+// a line's bars: what the live checks check.
+std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s);
+
 // The same for span k alone (1..: entry k of s.CampateVerifica, span record
 // k-1), `conFerri` its record with the edited bars laid into its check
 // sections; s.MaxResFl only grows.
@@ -29,5 +34,9 @@ void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 // One conversion place between the checker's units and the overlay's: the
 // record's moments are daN·cm, the overlay's resisting moments daN·m.
 inline float MomentoOverlayDaRecord(float daNcm) { return daNcm / 100.0f; }
+// The stirrup blocks' shears are kept in N, the overlay's in daN; their
+// torques in N·mm, the overlay's in daN·cm.
+inline float TaglioOverlayDaRecord(float N) { return N / 10.0f; }
+inline float TorsioneOverlayDaRecord(float Nmm) { return Nmm / 100.0f; }
 
 } // namespace drawings

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -132,6 +134,55 @@ TFUManipolazioneTravateCA::TFUManipolazioneTravateCA(QWidget* parent) : QDialog(
     pm->addWidget(SpeedButton3);
     destra->addWidget(PanModif);
 
+    PanStaffe = new QWidget(Panel1);
+    auto* pst = new QVBoxLayout(PanStaffe);
+    pst->setContentsMargins(0, 0, 0, 0);
+    StaticText1 = new QLabel(PanStaffe);
+    StaticText1->setStyleSheet(QStringLiteral("font-weight: bold"));
+    pst->addWidget(StaticText1);
+    auto* fst = new QFormLayout();
+    NxLuce = new QLabel(PanStaffe);
+    fst->addRow(QStringLiteral("Luce"), NxLuce);
+    NxComboBoxItem1 = new QComboBox(PanStaffe);
+    for (int d = 6; d <= 32; d += 2)
+        NxComboBoxItem1->addItem(QString::number(d));
+    fst->addRow(QStringLiteral("Diametro"), NxComboBoxItem1);
+    NxNumbracci = new QComboBox(PanStaffe);
+    for (int b = 2; b <= 10; b += 2)
+        NxNumbracci->addItem(QString::number(b));
+    fst->addRow(QStringLiteral("Numero Bracci"), NxNumbracci);
+    NxNumBlocchi = new QLabel(PanStaffe);
+    fst->addRow(QStringLiteral("Numero Blocchi"), NxNumBlocchi);
+    pst->addLayout(fst);
+    for (int b = 0; b < 3; ++b) {
+        auto* blocco = new QWidget(PanStaffe);
+        auto* bl = new QHBoxLayout(blocco);
+        bl->setContentsMargins(0, 0, 0, 0);
+        bl->addWidget(new QLabel(QStringLiteral("Blocco %1").arg(QChar('A' + b)), blocco));
+        bl->addWidget(new QLabel(QStringLiteral("lung."), blocco));
+        auto* lung = new QLabel(blocco);
+        lung->setMinimumWidth(40);
+        bl->addWidget(lung);
+        bl->addWidget(new QLabel(QStringLiteral("Passo"), blocco));
+        auto* passo = new QDoubleSpinBox(blocco);
+        passo->setDecimals(1);
+        passo->setRange(0, 100);
+        passo->setSingleStep(1);
+        bl->addWidget(passo);
+        pst->addWidget(blocco);
+        (b == 0 ? NxTextBA : b == 1 ? NxTextBB : NxTextBC) = blocco;
+        (b == 0 ? NxlungA : b == 1 ? NxlungB : NxlungC) = lung;
+        (b == 0 ? NxPassoA : b == 1 ? NxPassoB : NxPassoC) = passo;
+    }
+    CheckBox1 = new QCheckBox(PanStaffe);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    pst->addWidget(CheckBox1);
+    SpeedButton2 = new QPushButton(PanStaffe);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    pst->addWidget(SpeedButton2);
+    PanStaffe->hide();
+    destra->addWidget(PanStaffe);
+
     ListaFerri = new QListWidget(Panel1);
     connect(ListaFerri, &QListWidget::currentRowChanged, this, [this](int r) {
         if (!sessione_ || r < 0 || static_cast<std::size_t>(r) >= sessione_->Ferri.size())
@@ -185,6 +236,9 @@ void TFUManipolazioneTravateCA::ImpostaTestiFinestra()
     Label3->setText(QStringLiteral("Numero armature"));
     Label2->setText(QStringLiteral("Diametro"));
     CheckBox2->setText(QStringLiteral("Controllo minimi normativa"));
+    CheckBox1->setText(QStringLiteral("Blocchi A e C uguali"));
+    SpeedButton2->setText(QStringLiteral("Aggiorna staffe"));
+    SpeedButton2->setToolTip(QStringLiteral("Salva le modifiche effettuate sul telaio corrente"));
     for (QAction* a : {TB_Esito, TB_M13, TB_T13, TB_S_FLessione, TB_S_Taglio, TB_S_Deformabilita,
                        TB_S_Fessurazione, TB_Int_Fer_Sup, TB_Int_Fer_Par, TB_Int_Fer_Inf, TB_Gestione_Staffe,
                        TB_Modifica, TB_Elimina, TB_Misura})
@@ -203,11 +257,16 @@ void TFUManipolazioneTravateCA::Prepara(const nubrel::TInputMovra& inputF, TArra
     TB_S_StatoTens->setEnabled(sle.VerSleRt || sle.VerSleFt || sle.VerSleQt);
     TB_S_Fessurazione->setEnabled(sle.VerSleRf || sle.VerSleFf || sle.VerSleQf);
     TB_M13->setEnabled(sessione_->MomentoAbilitato());
-    PanelSegnalazione->setVisible(sessione_->SegnalazioneTaglioTorsione());
-    // The wall-bar groups and the stirrups are edited in windows of their
-    // own, not in this one.
+    // The live checks run the span checker, whose shear-torsion interaction
+    // the blocks' outcomes take in: the warning that edited spans leave it
+    // out does not hold here.
+    PanelSegnalazione->setVisible(false);
+    // The wall-bar groups are edited in a window of their own, not in this
+    // one; the stirrups in the panel beside the canvas.
     TB_Int_Fer_Par->setEnabled(false);
-    TB_Gestione_Staffe->setEnabled(false);
+    TB_Gestione_Staffe->setEnabled(true);
+    PanStaffe->hide();
+    CampCorr = -1;
     DXFInputGr1->setDisegno(&sessione_->Disegno.Disegno());
     DXFInputGr1->setBinari(&sessione_->binari);
     Aggiorna();
@@ -250,8 +309,10 @@ void TFUManipolazioneTravateCA::ImpostaOperazione(O o)
     DXFInputGr1->setTipoInput(o == O::intro_sup || o == O::intro_inf || o == O::calcdist ? 2 : 1);
     StatusBar1->showMessage(o == O::intro_sup || o == O::intro_inf
                                 ? QStringLiteral("Cliccare l'inizio e la fine del ferro sul binario")
-                            : o == O::calcdist ? QStringLiteral("Cliccare i due punti da misurare")
-                                               : QStringLiteral("Cliccare il ferro"));
+                            : o == O::calcdist  ? QStringLiteral("Cliccare i due punti da misurare")
+                            : o == O::modStaffe ? QStringLiteral("Cliccare la campata")
+                                                : QStringLiteral("Cliccare il ferro"));
+    PanStaffe->setVisible(o == O::modStaffe && CampCorr >= 1);
 }
 
 void TFUManipolazioneTravateCA::DXFInputGr1DXF_MouseMove(float X, float Y)
@@ -281,6 +342,29 @@ void TFUManipolazioneTravateCA::DXFInputGr1DXF_MouseMove(float X, float Y)
             riga("T13res max %12.2n", z.TagResSup);
             riga("T13res min %12.2n", z.TagResInf);
         }
+        // The service stresses and crack width of the quasi-permanent
+        // combination, where the checks ran.
+        if (TB_S_StatoTens->isEnabled() && z.Sle_Q.St_s > 0) {
+            riga("Sig c qp %12.2n", z.Sle_Q.SigmaC);
+            riga("Sig s qp %12.2n", z.Sle_Q.SigmaS);
+        }
+        if (TB_S_Fessurazione->isEnabled() && z.Sle_Q.Fe_s > 0)
+            riga("Wk qp %12.3n", z.Sle_Q.Wk);
+        // The stirrup block of the section, as its shear check found it.
+        for (const auto& b : s.CampateVerifica[static_cast<std::size_t>(k)].Blocchi)
+            if (z.Pt.X >= std::min(b.xi, b.xf) - 1e-3f && z.Pt.X <= std::max(b.xi, b.xf) + 1e-3f) {
+                t += QStringLiteral("Staffe %1: Ø%2/%3 %4 br.\n")
+                         .arg(QChar(b.Nome))
+                         .arg(b.Diametro)
+                         .arg(QManip(vantor::FormatoDecimaliMax(b.Passo, 1)))
+                         .arg(b.Bracci);
+                riga("VEd %12.2n", b.VEd);
+                riga("VRd %12.2n", b.VRd);
+                riga("Cs taglio %8.2n", b.CoeffTaglio);
+                if (b.TEd > 0)
+                    riga("Cs torsione %8.2n", b.CoeffTorsione);
+                break;
+            }
         Memo1->setPlainText(t);
     }
     // The hover selection: the bar picked next is painted over the rest.
@@ -362,6 +446,13 @@ void TFUManipolazioneTravateCA::DXFInputGr1DXF_FineInput(const std::vector<vanto
             Messaggio(e.Messaggio);
         break;
     }
+    case O::modStaffe: {
+        const int i = s.Selezione(op, P.X, P.Y);
+        if (i < 1)
+            return;
+        CaricaStaffeCampata(s.Dati.CampataTratto[i]);
+        return;
+    }
     case O::calcdist:
         if (punti.size() >= 2)
             Messaggio(TSessioneManipolazioneTravata::Misura(punti[0], punti[1]));
@@ -382,6 +473,69 @@ void TFUManipolazioneTravateCA::SpeedButton3Click()
         return;
     }
     FeMod = -1;
+    Aggiorna();
+}
+
+void TFUManipolazioneTravateCA::CaricaStaffeCampata(int k)
+{
+    if (!sessione_)
+        return;
+    const auto st = sessione_->StaffeCampata(k);
+    if (!st) {
+        Messaggio("Staffe della campata non registrate: eseguire le verifiche");
+        return;
+    }
+    CampCorr = k;
+    StaticText1->setText(QStringLiteral("Staffe per la campata %1").arg(k));
+    NxLuce->setText(QManip(vantor::FormatoDecimaliMax(sessione_->LuceStaffeCampata(k), 1)));
+    NxComboBoxItem1->setCurrentText(QString::number(st->Diametro));
+    NxNumbracci->setCurrentText(QString::number(std::max(st->Bracci, 2)));
+    NxNumBlocchi->setText(QString::number(st->NumZone));
+    for (int b = 0; b < 3; ++b) {
+        NxTextB(b)->setVisible(st->NumZone > b);
+        Nxlung(b)->setText(QManip(vantor::FormatoDecimaliMax(st->Lunghezze[static_cast<std::size_t>(b)], 1)));
+        NxPasso(b)->setValue(st->Passi[static_cast<std::size_t>(b)] / 10.0);
+    }
+    // A and C alike keep the tick; otherwise it stays as it was.
+    if (st->NumZone > 2)
+        CheckBox1->setChecked(Nxlung(0)->text() == Nxlung(2)->text() &&
+                              NxPasso(0)->text() == NxPasso(2)->text());
+    CheckBox1->setEnabled(st->NumZone > 2);
+    CheckBox1Click();
+    PanStaffe->show();
+    StatusBar1->showMessage(QStringLiteral("Campata %1: staffe, poi \"Aggiorna staffe\"").arg(k));
+}
+
+void TFUManipolazioneTravateCA::CheckBox1Click()
+{
+    NxPasso(2)->setEnabled(!CheckBox1->isChecked());
+}
+
+bool TFUManipolazioneTravateCA::AggiornaStaffeCampata(int k)
+{
+    auto prima = sessione_ ? sessione_->StaffeCampata(k) : std::nullopt;
+    if (!prima)
+        return false;
+    checks::TStaffeElementoCA st = *prima;
+    st.Diametro = NxComboBoxItem1->currentText().toInt();
+    st.Bracci = NxNumbracci->currentText().toInt();
+    for (int b = 0; b < st.NumZone && b < 3; ++b) {
+        const bool uguale = b == 2 && CheckBox1->isChecked();
+        st.Passi[static_cast<std::size_t>(b)] = static_cast<float>(10.0 * NxPasso(uguale ? 0 : b)->value());
+    }
+    const auto e = sessione_->AggiornaStaffeCampata(k, st);
+    if (!e.Eseguita) {
+        Messaggio(e.Messaggio);
+        return false;
+    }
+    return true;
+}
+
+void TFUManipolazioneTravateCA::SpeedButton2Click()
+{
+    if (CampCorr < 1 || !AggiornaStaffeCampata(CampCorr))
+        return;
+    CaricaStaffeCampata(CampCorr);
     Aggiorna();
 }
 

@@ -5,8 +5,9 @@
 // overlay of the check sections; the toolbar picks what the overlay shows
 // and what the next click does (insert a top or bottom bar along its track
 // with two clicks, open a bar's count and diameter, delete a bar, measure);
-// beside it the bar list, the count-and-diameter panel, the outcome tree
-// and the values of the section under the cursor. Everything the window
+// beside it the bar list, the count-and-diameter panel, the stirrup panel
+// of a span ("Gestione staffe": diameter, legs and each block's spacing),
+// the outcome tree and the values of the section under the cursor. Everything the window
 // does is the editing session's (drawings/editor); closing with changes
 // asks whether to save, and saving writes the edited bars and the span
 // records both or neither.
@@ -19,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -62,6 +64,14 @@ public:
     void DXFInputGr1DXF_FineInput(const std::vector<vantor::TPointS>& punti);
     void ImpostaOperazione(TFUManipolazioneTravateCA_OP o);
     void SpeedButton3Click();
+    // The stirrup panel: span k (1..) loaded into it; "Aggiorna staffe"
+    // writes it into the span (false, with the message shown, when the
+    // input is refused); "Blocchi A e C uguali" disables block C's spacing.
+    void CaricaStaffeCampata(int k);
+    bool AggiornaStaffeCampata(int k);
+    void SpeedButton2Click();
+    void CheckBox1Click();
+    int CampCorr = -1; // the span in the stirrup panel
     // The close question: false when the window must stay open.
     bool FormCloseQuery();
 
@@ -81,6 +91,22 @@ public:
     QLabel* Label2 = nullptr; // "Diametro"
     QComboBox* cmbDFerri = nullptr;
     QPushButton* SpeedButton3 = nullptr; // "Aggiorna"
+    QWidget* PanStaffe = nullptr;
+    QLabel* StaticText1 = nullptr;  // "Staffe per la campata k"
+    QLabel* NxLuce = nullptr;       // free length (cm)
+    QComboBox* NxComboBoxItem1 = nullptr; // "Diametro"
+    QComboBox* NxNumbracci = nullptr;
+    QLabel* NxNumBlocchi = nullptr;       // the check's blocks
+    // Blocks A, B, C ("Blocco A" ...): the length the check gave them and
+    // the spacing (cm).
+    QWidget *NxTextBA = nullptr, *NxTextBB = nullptr, *NxTextBC = nullptr;
+    QLabel *NxlungA = nullptr, *NxlungB = nullptr, *NxlungC = nullptr;
+    QDoubleSpinBox *NxPassoA = nullptr, *NxPassoB = nullptr, *NxPassoC = nullptr;
+    QDoubleSpinBox* NxPasso(int b) const { return b == 0 ? NxPassoA : b == 1 ? NxPassoB : NxPassoC; }
+    QLabel* Nxlung(int b) const { return b == 0 ? NxlungA : b == 1 ? NxlungB : NxlungC; }
+    QWidget* NxTextB(int b) const { return b == 0 ? NxTextBA : b == 1 ? NxTextBB : NxTextBC; }
+    QCheckBox* CheckBox1 = nullptr;      // "Blocchi A e C uguali"
+    QPushButton* SpeedButton2 = nullptr; // "Aggiorna staffe"
     QListWidget* ListaFerri = nullptr;
     QTreeWidget* TreeViewEx1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

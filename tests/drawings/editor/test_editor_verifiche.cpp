@@ -133,8 +133,9 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
     // in the tree.
     for (std::size_t k = s.Ferri.size(); k-- > 0;) {
         const auto& f = s.Ferri[k];
-        if (Inferiore(f) && f.Nv >= 2 && f.Vertici[1].x <= xm && f.Vertici[f.Nv].x >= xm)
+        if (Inferiore(f) && f.Nv >= 2 && f.Vertici[1].x <= xm && f.Vertici[f.Nv].x >= xm) {
             ASSERT_TRUE(s.EliminaFerro(static_cast<int>(k)).Eseguita);
+        }
     }
     ASSERT_EQ(s.CampateVerifica[1].Sez.size(), 3u);
     EXPECT_FALSE(s.CampateVerifica[1].Sez[1].Esito);

@@ -1,8 +1,13 @@
 // Opens the beam-line rebar editor ("Manipolazione Armature") on a beam line
 // of an example archive after its calculation and checks (arguments: the
 // beam line's record, 0 by default, and the archive, examples/esempio.mvq by
-// default), to look at it as the user sees it.
+// default), to look at it as the user sees it. A third argument opens the
+// stirrup panel of span 1 with that spacing (cm) in its last block, updated.
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
 
 #include <filesystem>
 #include <string>
@@ -31,6 +36,15 @@ int main(int argc, char** argv)
         drawings::TFUManipolazioneTravateCA f;
         f.Prepara(p.Modello, ferri, travata);
         f.resize(1350, 850);
+        if (argc > 3) {
+            f.TB_Gestione_Staffe->trigger();
+            f.CaricaStaffeCampata(1);
+            f.CheckBox1->setChecked(false);
+            const auto st = f.Sessione()->StaffeCampata(1);
+            if (st && st->NumZone > 0)
+                f.NxPasso(st->NumZone - 1)->setValue(std::stod(argv[3]));
+            f.SpeedButton2->click();
+        }
         esito = f.exec();
     });
     return esito;

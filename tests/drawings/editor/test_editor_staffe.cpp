@@ -1,0 +1,356 @@
+// The live shear, torsion and service checks of the beam-line rebar editor
+// and its stirrup inspector, on the example building after its checks:
+// unedited, every stirrup block and every section reads as the check run
+// stored it; the end block of span 1 of beam line 1 with its spacing
+// widened fails its shear (block, section and tree), and the spacing put
+// back gives the outcomes of the opening again; the inspector refuses a
+// spacing of 0; a block's torsion with its shear, and the service stresses
+// of span 1's middle with half its bottom bars. The figures by hand:
+// tests/drawings/editor/riferimenti/editor_staffe.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "drawings/EsempioDisegni.h"
+#include "drawings/editor/UManipolazioneTravate.h"
+#include "drawings/editor/UVerificheManipolazione.h"
+#include "platform/vantor/DxfModello.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace editor_staffe_prova {
+
+namespace {
+
+std::string ByteSt(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The files a restore writes, put back when the test ends.
+struct TFileConservatiSt {
+    std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+    explicit TFileConservatiSt(const fs::path& b)
+    {
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+            const fs::path p = b.string() + s;
+            file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(ByteSt(p)) : std::nullopt);
+        }
+    }
+    ~TFileConservatiSt()
+    {
+        checkdata::TCampata::FileChiudi();
+        for (const auto& [p, b] : file) {
+            std::error_code ec;
+            if (!b)
+                fs::remove(p, ec);
+            else
+                std::ofstream(p, std::ios::binary) << *b;
+        }
+    }
+};
+
+float ValoreSt(const uint8_t* p, std::size_t off)
+{
+    float v = 0;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+// The stored shear ratio of block b (0..) of the record's stirrup layout.
+float CoeffTaglioRegistrato(const checkdata::TCampata& c, int b)
+{
+    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+    return ValoreSt(st.Sect[static_cast<std::size_t>(b)].data(), 36);
+}
+
+// Outcomes and ratios of a line's check sections and blocks.
+struct TEsitiSt {
+    std::vector<std::vector<float>> Taglio, Blocchi, Sle;
+    std::vector<std::vector<bool>> Esiti;
+    bool operator==(const TEsitiSt&) const = default;
+};
+TEsitiSt Esiti(const TVetTraVer& v)
+{
+    TEsitiSt e;
+    for (const auto& c : v) {
+        e.Taglio.emplace_back();
+        e.Sle.emplace_back();
+        e.Esiti.emplace_back();
+        e.Blocchi.emplace_back();
+        for (const auto& s : c.Sez) {
+            e.Taglio.back().push_back(s.Slu_Tg_s);
+            for (const auto* q : {&s.Sle_R, &s.Sle_F, &s.Sle_Q})
+                e.Sle.back().insert(e.Sle.back().end(), {q->De_s, q->St_s, q->Fe_s});
+            e.Esiti.back().push_back(s.Esito);
+        }
+        for (const auto& b : c.Blocchi) {
+            e.Blocchi.back().insert(e.Blocchi.back().end(), {b.CoeffTaglio, b.VRd, b.Passo});
+            e.Esiti.back().push_back(b.Esito);
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+// The stirrup blocks keep their shears in N and torques in N·mm, the
+// overlay daN and daN·cm.
+TEST(EditorStaffeLive, UnitaDelTaglioResistente)
+{
+    EXPECT_FLOAT_EQ(TaglioOverlayDaRecord(123450.0f), 12345.0f);
+    EXPECT_FLOAT_EQ(TorsioneOverlayDaRecord(920200.0f), 9202.0f);
+}
+
+// The bars of every check section of two span records alike.
+bool StessiFerri(const checkdata::TCampata& a, const checkdata::TCampata& b)
+{
+    const auto fa = checks::LeggiFerriFacceCampata(a), fb = checks::LeggiFerriFacceCampata(b);
+    if (fa.size() != fb.size())
+        return false;
+    for (std::size_t e = 0; e < fa.size(); ++e) {
+        if (fa[e].size() != fb[e].size())
+            return false;
+        for (std::size_t j = 0; j < fa[e].size(); ++j)
+            if (fa[e][j].NumInf != fb[e][j].NumInf || fa[e][j].NumSup != fb[e][j].NumSup ||
+                fa[e][j].DiamInf != fb[e][j].DiamInf || fa[e][j].DiamSup != fb[e][j].DiamSup)
+                return false;
+    }
+    return true;
+}
+
+// Unedited, every beam line of the example: on every span whose drawn bars
+// are the bars the check run laid, each stirrup block's shear ratio and
+// each check section's stress and crack ratios as the run stored them in
+// the span's record. The spans whose drawing lays other bars than the run
+// (laps counted twice at a section, a face with one bar more) are counted:
+// there the editor checks the bars as drawn.
+TEST(EditorStaffeLive, LineeNonModificateComeLaVerifica)
+{
+    using R = checkdata::TCampataSLErfq;
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    checkdata::TTravata::FileApri(false);
+    const int nt = static_cast<int>(checkdata::TTravata::FileSize());
+    checkdata::TTravata::FileChiudi();
+    ASSERT_GT(nt, 0);
+    int blocchi = 0, sezioni = 0, altre = 0, tutte = 0;
+    for (int t = 0; t < nt; ++t) {
+        TArrayFerriTelai ferri;
+        TSessioneManipolazioneTravata s(e.Modello, ferri);
+        AttivaVerificheTravataManipolazione(s);
+        s.Apri(t);
+        const auto posate = CampateConFerriManipolazione(s);
+        for (std::size_t k = 1; k < s.CampateVerifica.size(); ++k) {
+            const auto& cv = s.CampateVerifica[k];
+            const auto& c = s.CampateTravata()[k - 1];
+            if (cv.Sez.empty())
+                continue;
+            ++tutte;
+            if (!StessiFerri(c, posate[k - 1])) {
+                ++altre;
+                continue;
+            }
+            const bool inversa = CampataTravata(s.Dati, static_cast<int>(k)).InvCampata;
+            for (std::size_t b = 0; b < cv.Blocchi.size(); ++b) {
+                const int rb = inversa ? static_cast<int>(cv.Blocchi.size() - 1 - b) : static_cast<int>(b);
+                const float atteso = CoeffTaglioRegistrato(c, rb);
+                EXPECT_NEAR(cv.Blocchi[b].CoeffTaglio, atteso, 1e-3 * atteso) << t << " " << k << " " << b;
+                EXPECT_TRUE(cv.Blocchi[b].Esito) << t << " " << k << " " << b;
+                ++blocchi;
+            }
+            for (std::size_t j = 0; j < cv.Sez.size(); ++j) {
+                const TSezVerSle* v[3] = {&cv.Sez[j].Sle_R, &cv.Sez[j].Sle_F, &cv.Sez[j].Sle_Q};
+                for (int kc = 0; kc < 3; ++kc) {
+                    const auto q = c.Mat_CA.SleB().Comb(kc);
+                    if (q.Bool(R::Tens_Eseguita)) {
+                        const float a = ValoreSt(q.data(), R::Tensioni + 40 * j + 28);
+                        EXPECT_NEAR(v[kc]->St_s, a, 1e-3 * a) << t << " " << k << " " << j << " " << kc;
+                    }
+                    if (q.Bool(R::Fess_Eseguita)) {
+                        const float a = ValoreSt(q.data(), R::Fessurazione + 28 * j + 20);
+                        EXPECT_NEAR(v[kc]->Fe_s, a, 1e-3 * a) << t << " " << k << " " << j << " " << kc;
+                    }
+                }
+                EXPECT_TRUE(cv.Sez[j].Esito) << t << " " << k << " " << j;
+                ++sezioni;
+            }
+        }
+    }
+    std::printf("campate %d, con barre disegnate diverse da quelle posate dalla verifica %d\n", tutte, altre);
+    EXPECT_GT(blocchi, 0);
+    EXPECT_GT(sezioni, 0);
+}
+
+// Span 1 of beam line 1: 30 x 50, stirrups Ø8 with 2 legs at 11 / 22 / 11
+// cm. Block C widened to 15 cm: its resistance falls as by hand, the
+// spacing exceeds the largest the code allows in the critical end zone of
+// the dissipative beam, so the block, the end section and the span fail;
+// back to 11 cm every outcome is the opening's.
+TEST(EditorStaffeLive, BloccoFinaleAllargatoEPassoRimesso)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const auto prima = Esiti(s.CampateVerifica);
+    ASSERT_GE(s.CampateVerifica.size(), 2u);
+    const auto& cv = s.CampateVerifica[1];
+    ASSERT_EQ(cv.Blocchi.size(), 3u);
+    ASSERT_EQ(cv.Sez.size(), 3u);
+    EXPECT_NEAR(cv.Blocchi[2].VRd, 32555.9, 0.01 * 32555.9);
+    const auto st = s.StaffeCampata(1);
+    ASSERT_TRUE(st);
+    EXPECT_EQ(st->Diametro, 8);
+    EXPECT_EQ(st->Bracci, 2);
+    EXPECT_NEAR(st->Passi[2], 110, 1e-3);
+
+    auto largo = *st;
+    largo.Passi[2] = 150;
+    ASSERT_TRUE(s.AggiornaStaffeCampata(1, largo).Eseguita);
+    EXPECT_TRUE(s.FlagModifiche);
+    const auto& dopo = s.CampateVerifica[1];
+    ASSERT_EQ(dopo.Blocchi.size(), 3u);
+    EXPECT_NEAR(dopo.Blocchi[2].Passo, 15, 1e-4);
+    // Block C in the drawing: from the start face, 25 past the axis at 0,
+    // past blocks A and B, to the end face.
+    EXPECT_NEAR(dopo.Blocchi[2].xi, 362.5, 1e-3);
+    EXPECT_NEAR(dopo.Blocchi[2].xf, 475.0, 1e-3);
+    EXPECT_NEAR(dopo.Sez[1].Pt.X, 250.0, 1e-3);
+    // The elevation draws the blocks of span 1 with the new spacing.
+    std::vector<std::string> zone;
+    for (const auto& d : s.Disegno.Disegno().entita)
+        if (d.tipo == vantor::DxfTipo::Testo && d.testo.rfind("\xC3\xB8" "8/", 0) == 0)
+            zone.push_back(d.testo);
+    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/15"), 1);
+    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/11"), 3);
+    EXPECT_NEAR(dopo.Blocchi[2].VRd, 26848.3, 0.01 * 26848.3);
+    EXPECT_FALSE(dopo.Blocchi[2].Esito);
+    EXPECT_TRUE(dopo.Blocchi[0].Esito);
+    EXPECT_TRUE(dopo.Blocchi[1].Esito);
+    EXPECT_FALSE(dopo.Sez[2].Esito);
+    EXPECT_TRUE(dopo.Sez[0].Esito);
+    EXPECT_NEAR(dopo.Sez[2].TagResSup, dopo.Blocchi[2].VRd, 1e-3);
+    const auto albero = AlberoEsiti(s.CampateVerifica);
+    ASSERT_FALSE(albero.empty());
+    EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
+    EXPECT_EQ(albero[0].SezioniNonVerificate, (std::vector<std::string>{"Sez. 3", "Staffe C"}));
+    // The overlay paints block C red under the span.
+    const auto schema = DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(), s.CampateVerifica,
+                                                    s.BaseYSchema, {}, s.VerificheSle(), TVisteSchema{});
+    int rossi = 0;
+    for (const auto& p : schema)
+        rossi += p.tipo == TPrimitivaSchema::Tipo::Poligono && p.Riempimento == colori_schema::Rosso &&
+                 std::fabs(p.Punti[0].X - dopo.Blocchi[2].xi) < 1e-3 && std::fabs(p.Punti[2].X - dopo.Blocchi[2].xf) < 1e-3;
+    EXPECT_EQ(rossi, 1);
+
+    // Put back: the outcomes of the opening.
+    ASSERT_TRUE(s.AggiornaStaffeCampata(1, *st).Eseguita);
+    EXPECT_EQ(Esiti(s.CampateVerifica), prima);
+}
+
+// The inspector refuses what the check cannot take, the record unchanged.
+TEST(EditorStaffeLive, IspettoreRifiutaPassoNulloEDiametroFuoriLimiti)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const auto st = s.StaffeCampata(1);
+    ASSERT_TRUE(st);
+    auto zero = *st;
+    zero.Passi[1] = 0;
+    auto r = s.AggiornaStaffeCampata(1, zero);
+    EXPECT_FALSE(r.Eseguita);
+    EXPECT_EQ(r.Messaggio, "Inserire un valore positivo per il passo di ogni tratto");
+    auto grosso = *st;
+    grosso.Diametro = 22;
+    r = s.AggiornaStaffeCampata(1, grosso);
+    EXPECT_FALSE(r.Eseguita);
+    EXPECT_NE(r.Messaggio.find("fuori dai limiti 6-20 mm"), std::string::npos) << r.Messaggio;
+    EXPECT_FALSE(s.FlagModifiche);
+    EXPECT_EQ(s.StaffeCampata(1)->Passi, st->Passi);
+    EXPECT_EQ(s.StaffeCampata(1)->Diametro, st->Diametro);
+}
+
+// The bottom bar through the middle of span 1 from 4Ø14 to 2Ø14: the
+// quasi-permanent stresses of the cracked section there as by hand from
+// the combination's moment.
+TEST(EditorStaffeLive, TensioniDiEsercizioConMetaFerriInferiori)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const TSezVerSle q0 = s.CampateVerifica[1].Sez[1].Sle_Q;
+    EXPECT_NEAR(q0.M, 39063.0, 0.5);
+    EXPECT_NEAR(q0.N, 0.0, 0.5);
+    EXPECT_NEAR(q0.SigmaS, 153.72, 0.01 * 153.72);
+    EXPECT_NEAR(q0.SigmaC, 3.855, 0.01 * 3.855);
+    const float xm = s.CampateVerifica[1].Sez[1].Pt.X;
+    int inf = -1;
+    for (std::size_t k = 0; k < s.Ferri.size() && inf < 0; ++k)
+        if (s.Ferri[k].TipoFerro == checkdata::TF_DirittoInf && s.Ferri[k].Vertici[1].x <= xm &&
+            s.Ferri[k].Vertici[s.Ferri[k].Nv].x >= xm)
+            inf = static_cast<int>(k);
+    ASSERT_GE(inf, 0);
+    ASSERT_EQ(s.Ferri[static_cast<std::size_t>(inf)].Num, 4);
+    ASSERT_TRUE(s.AggiornaNumeroDiametro(inf, 2, 14).Eseguita);
+    const TSezVerSle q1 = s.CampateVerifica[1].Sez[1].Sle_Q;
+    EXPECT_NEAR(q1.M, q0.M, 0.5);
+    EXPECT_NEAR(q1.SigmaS, 301.49, 0.01 * 301.49);
+    EXPECT_NEAR(q1.SigmaC, 5.048, 0.01 * 5.048);
+    // The ratio against the quasi-permanent steel limit 0.8 fyk.
+    EXPECT_NEAR(q1.St_s, 3600.0 / 301.49, 0.01 * 3600.0 / 301.49);
+}
+
+// Torsion by stirrup block: beam line 10 of the example, span 1 (30 x 50,
+// Ø8 with 2 legs at 11 cm in block A) with its torsion check asked for:
+// the block's torque and shear together against the stirrups and the
+// strut at the best common strut angle, as by hand.
+TEST(EditorStaffeLive, TorsioneDelBloccoConIlTaglio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(9);
+    ASSERT_GE(s.CampateVerifica.size(), 2u);
+    EXPECT_EQ(s.CampateVerifica[1].Blocchi.at(0).TEd, 0.0f);
+    auto posate = CampateConFerriManipolazione(s);
+    ASSERT_FALSE(posate.empty());
+    posate[0].Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguiVerificaTorsione, true);
+    VerificaSezioniTravata(s, 1, posate[0]);
+    const auto& a = s.CampateVerifica[1].Blocchi.at(0);
+    EXPECT_NEAR(a.Passo, 11, 1e-4);
+    EXPECT_NEAR(a.TEd, 9202.0, 0.5);
+    EXPECT_NEAR(a.VEd, 11405.3, 0.1);
+    EXPECT_NEAR(a.CoeffTorsione, 2.70918, 0.001 * 2.70918);
+    EXPECT_NEAR(a.TRd, 24929.9, 0.01 * 24929.9);
+    EXPECT_NEAR(a.CoeffTaglioTorsione, 2.70918, 0.001 * 2.70918);
+    EXPECT_TRUE(a.Esito);
+    EXPECT_NEAR(s.CampateVerifica[1].Sez.at(0).Slu_Tr_s, a.CoeffTorsione, 1e-5);
+}
+
+} // namespace editor_staffe_prova
