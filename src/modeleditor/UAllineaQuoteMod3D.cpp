@@ -13,18 +13,6 @@ using vantor::EMovra;
 
 namespace {
 
-// The model's journal as its collections hold it. The model has no setter
-// for a fixed line's level or a column's height, and its header is read by
-// nearly every unit; the editor journals these two tables itself, in the
-// model's own undo groups, as the model's setters do.
-struct TRegistroDelModello : TGestioneElementi {
-    static IRegistroModifiche* Di(const TInputMovra& m)
-    {
-        const TGestioneElementi& g = m.GestioneNodi;
-        return g.*(&TRegistroDelModello::registro_);
-    }
-};
-
 int32_t InfoAllinea() { return GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::ModificatiPiu, {6}); }
 
 std::string Cm1(double v)
@@ -134,7 +122,9 @@ void AssegnaQuote(TInputMovra& m, const TDatiAllineaQuote& d, const std::vector<
             throw EMovra("L'altezza del pilastro sul filo " + std::to_string(f) + " sarebbe negativa (" + Cm1(h) +
                          " cm)");
     }
-    IRegistroModifiche* r = TRegistroDelModello::Di(m);
+    // The model has no setter for a fixed line's level or a column's height:
+    // the two tables are journaled here, in the model's own undo groups.
+    IRegistroModifiche* r = m.GestioneNodi.getRegistro();
     if (modo == TModoAllineaQuote::FiliFissi) {
         ModificaConSnapshot(r, m.FiliFissi.Dati(), [&](std::vector<TFilo>& fili) {
             for (std::size_t i = 0; i < valori.size(); ++i)

@@ -76,6 +76,9 @@ public:
         vantor::LanciaRangeError(glob, 1, getNumElemsGlob());
     }
     void setRegistro(IRegistroModifiche* r) { registro_ = r; }
+    // The model's journal, for an editor that journals a table the model
+    // has no setter for in the model's own undo groups.
+    IRegistroModifiche* getRegistro() const { return registro_; }
 
 protected:
     IRegistroModifiche* registro_ = nullptr;
