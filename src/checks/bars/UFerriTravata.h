@@ -277,8 +277,11 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
 // After the layout the second anchorage pass (ElaboraAncoraggiFerriTravata)
 // runs on the line's bars; `Avvisi`, when given, receives a line for every
 // bar it leaves ending on a support axis.
+// `campate`, when given: the line's span records held in memory, laid in
+// place of the span file's (LeggiFamiglieTravata).
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
-                      TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi = nullptr);
+                      TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi = nullptr,
+                      const std::vector<checkdata::TCampata>* campate = nullptr);
 // The line's geometry and the bars of its check sections (the families in
 // the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
 // them from the span and wall files (held open by the caller). With
@@ -296,8 +299,32 @@ struct TOpzioniDisegnoFerri {
     bool Tbs1FondiMonconiInferiori = false;
 };
 TOpzioniDisegnoFerri& OpzioniDisegnoFerri();
+// `campate`, when given, holds the line's span records (entry v for span
+// v) read in place of the span file's (which must still be open: walls
+// come from their own file).
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
-                                    bool allinea);
+                                    bool allinea, const std::vector<checkdata::TCampata>* campate = nullptr);
+
+// The counts a beam line lays a check section from, once the run's second
+// check has laid the line and checked its spans with the bars laid (bars
+// of origin "Posate"): the design's counts, raised where a layout left a
+// section short of its designed steel. The bar list lays such a section
+// from them, not from the laid bars the record holds beside them (a
+// layout laid again from its own bars is another layout: stations take
+// the most their neighbours ask, stubs reach past the sections asking for
+// them), so that the elevation, the schedules and the rebar editor lay the
+// bars the check checked. Kept in the reserved bytes 28..31 of the
+// section's 96-byte bar record (top count, bottom count, top diameter,
+// bottom diameter); 0 in older files, which lay from the laid bars as
+// before.
+struct TFerriDaPosare {
+    int32_t NumSup = 0, NumInf = 0;
+    uint8_t DiamSup = 0, DiamInf = 0;
+    bool Vuota() const { return NumSup <= 0 && NumInf <= 0; }
+};
+// [element][section] as LeggiFerriFacceCampata gives the bars.
+std::vector<std::vector<TFerriDaPosare>> LeggiFerriDaPosare(const checkdata::TCampata& c);
+void ScriviFerriDaPosare(checkdata::TCampata& c, const std::vector<std::vector<TFerriDaPosare>>& tab);
 
 // The bars of a line's families laid as CreaFerriTravata lays them once
 // the records are read: top and bottom bars by span stations, web side

@@ -728,8 +728,71 @@ void CalcolaPiegaMonconi(uint8_t modo, TFerriOtt& lavoro, float lunghezza)
     }
 }
 
+std::vector<std::vector<TFerriDaPosare>> LeggiFerriDaPosare(const checkdata::TCampata& c)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    std::vector<std::vector<TFerriDaPosare>> r;
+    const int ne = std::min<int>(pf.B(checkdata::TCampataPreFleSLU::NumElemVer), 101);
+    const int ns = std::min<int>(pf.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer), 9);
+    for (int e = 0; e < ne; ++e) {
+        r.emplace_back();
+        for (int s = 0; s < ns; ++s) {
+            const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx +
+                                                 96 * static_cast<std::size_t>(9 * e + s));
+            r.back().push_back({a.Riservato28[0], a.Riservato28[1], a.Riservato28[2], a.Riservato28[3]});
+        }
+    }
+    return r;
+}
+
+void ScriviFerriDaPosare(checkdata::TCampata& c, const std::vector<std::vector<TFerriDaPosare>>& tab)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t ne = std::min<std::size_t>({tab.size(), pf.B(checkdata::TCampataPreFleSLU::NumElemVer), 101});
+    const std::size_t ns = std::min<std::size_t>(pf.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer), 9);
+    for (std::size_t e = 0; e < ne; ++e)
+        for (std::size_t s = 0; s < ns && s < tab[e].size(); ++s) {
+            uint8_t* p = pf.data() + checkdata::TCampataPreFleSLU::SezioniEx + 96 * (9 * e + s);
+            auto a = TArmInSezTrasv::Leggi(p);
+            const auto& f = tab[e][s];
+            a.Riservato28[0] = static_cast<uint8_t>(std::clamp(f.NumSup, 0, 255));
+            a.Riservato28[1] = static_cast<uint8_t>(std::clamp(f.NumInf, 0, 255));
+            a.Riservato28[2] = f.DiamSup;
+            a.Riservato28[3] = f.DiamInf;
+            a.Scrivi(p);
+        }
+}
+
+namespace {
+
+// The sections of a span whose bars the run's second check laid are laid
+// from the counts the line was laid from (in this copy of the record).
+void FerriDaPosareNelRecordGen(checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA)
+        return;
+    const auto facce = LeggiFerriFacceCampata(c);
+    const auto posa = LeggiFerriDaPosare(c);
+    const auto pf = c.Mat_CA.PreFle(0);
+    for (std::size_t e = 0; e < facce.size() && e < posa.size(); ++e)
+        for (std::size_t s = 0; s < facce[e].size() && s < posa[e].size(); ++s) {
+            const auto& d = posa[e][s];
+            if (facce[e][s].Origine != TOrigineFerriFacce::Posate || d.Vuota())
+                continue;
+            uint8_t* p = pf.data() + checkdata::TCampataPreFleSLU::SezioniEx + 96 * (9 * e + s);
+            auto a = TArmInSezTrasv::Leggi(p);
+            a.NumFerriA2 = static_cast<uint8_t>(d.NumSup);
+            a.NumFerriA1 = static_cast<uint8_t>(d.NumInf);
+            a.DiamA2 = d.DiamSup;
+            a.DiamA1 = d.DiamInf;
+            a.Scrivi(p);
+        }
+}
+
+} // namespace
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
-                                    bool allinea)
+                                    bool allinea, const std::vector<checkdata::TCampata>* inMemoria)
 {
     using checkdata::TCampataPreFleSLU;
     const std::size_t n = travata.Campate.size();
@@ -790,8 +853,13 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             throw vantor::EMovra("La campata " + std::to_string(tc.Campata) +
                                  " della travata non è nel file delle campate");
         record[v + 1] = std::make_unique<checkdata::TCampata>();
-        record[v + 1]->Clear();
-        record[v + 1]->FileRead(tc.Campata - 1);
+        if (inMemoria && v < inMemoria->size()) {
+            *record[v + 1] = (*inMemoria)[v];
+        } else {
+            record[v + 1]->Clear();
+            record[v + 1]->FileRead(tc.Campata - 1);
+        }
+        FerriDaPosareNelRecordGen(*record[v + 1]);
         campate[v + 1] = record[v + 1].get();
     }
     if (allinea) {
@@ -1367,7 +1435,8 @@ void PosaFerriLinea(const TFamiglieLinea& famiglie, TFerriOtt& lavoro)
 }
 
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
-                      TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi)
+                      TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi,
+                      const std::vector<checkdata::TCampata>* campate)
 {
     // Every bar is laid the same way for the drawing and for the schedules.
     (void)VarianteDisegno;
@@ -1388,7 +1457,7 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
             if (conPareti)
                 checkdata::TParete::FileApri(false);
         }
-        const auto f = LeggiFamiglieTravata(modello, travata, true);
+        const auto f = LeggiFamiglieTravata(modello, travata, true, campate);
         TFerriOtt lavoro;
         PosaFerriLinea(f, lavoro);
         // The second pass: what the layout left ending on a support axis is
@@ -1424,7 +1493,9 @@ void FerriSezioneLinea(const TLineaFerri& l, const TArrayFerroTravata& ferri, fl
 
 namespace {
 
-// The level run of a bar record: its longest segment at one depth.
+// The level run of a bar record: its longest run at one depth, the
+// segments one after the other along it taken as one (the editor puts
+// points where the anchorages begin: the run is the same bar).
 struct TCorsaFerroFt {
     float X0 = 0, X1 = 0, Y = 0;
     bool Valida = false;
@@ -1433,13 +1504,29 @@ TCorsaFerroFt ftCorsa(const checkdata::TFerroTravata& f)
 {
     TCorsaFerroFt c;
     float migliore = 0;
-    for (int k = 1; k < f.Nv; ++k) {
+    for (int k = 1; k < f.Nv;) {
         const auto& a = f.Vertici[static_cast<std::size_t>(k)];
-        const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
-        if (std::fabs(a.y - b.y) < 0.5f && std::fabs(b.x - a.x) > migliore) {
+        int j = k;
+        while (j < f.Nv) {
+            const auto& p = f.Vertici[static_cast<std::size_t>(j)];
+            const auto& q = f.Vertici[static_cast<std::size_t>(j + 1)];
+            // On at one depth and the same way as the run's first segment.
+            if (std::fabs(p.y - a.y) >= 0.5f || std::fabs(q.y - a.y) >= 0.5f)
+                break;
+            if (j > k && (q.x - p.x) * (f.Vertici[static_cast<std::size_t>(k + 1)].x - a.x) <= 0)
+                break;
+            ++j;
+        }
+        if (j == k) {
+            ++k;
+            continue;
+        }
+        const auto& b = f.Vertici[static_cast<std::size_t>(j)];
+        if (std::fabs(b.x - a.x) > migliore) {
             migliore = std::fabs(b.x - a.x);
             c = {std::min(a.x, b.x), std::max(a.x, b.x), a.y, true};
         }
+        k = j;
     }
     return c;
 }

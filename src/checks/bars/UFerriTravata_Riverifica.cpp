@@ -51,20 +51,34 @@ bool FerriProgettatiLineaRiv(const checkdata::TTravata& t, std::vector<TTabFerri
     return true;
 }
 
-// A face whose laid steel falls short of its designed steel gets more bars
-// of the diameter the check counts it with (the face's thinnest laid bar
-// over the span) up to the designed area. True when raised.
-bool AlzaFacciaRiv(int32_t& num, uint8_t& diam, float& area, uint8_t diamConto, float richiesta)
+// The laid steel of a face falls short of the designed steel: the bars
+// the check counts there (the laid count with the face's thinnest laid
+// diameter over the span) hold less than the design asks. How many bars
+// of that diameter are missing, 0 when none.
+int32_t BarreMancantiRiv(int32_t num, float area, uint8_t diamConto, float richiesta)
 {
-    if (area + 1e-3f >= richiesta && AreaFerriFaccia(num, diamConto) + 1e-3f >= richiesta)
-        return false;
+    if (diamConto == 0 || (area + 1e-3f >= richiesta && AreaFerriFaccia(num, diamConto) + 1e-3f >= richiesta))
+        return 0;
     const int32_t n = static_cast<int32_t>(std::ceil(richiesta / AreaFerriFaccia(1, diamConto) - 1e-6f));
-    num = std::max(num, n);
-    if (diam == 0)
-        diam = diamConto;
-    area = std::max(area, AreaFerriFaccia(num, diamConto));
-    return true;
+    return std::max(n - std::max(num, 0), 1);
 }
+
+// Each face's thinnest laid diameter over the span (255: none laid).
+void DiametriContoRiv(const TTabFerriRiv& tab, uint8_t& dInf, uint8_t& dSup)
+{
+    dInf = dSup = 255;
+    for (const auto& el : tab)
+        for (const auto& f : el) {
+            if (f.NumInf > 0 && f.DiamInf > 0)
+                dInf = std::min(dInf, f.DiamInf);
+            if (f.NumSup > 0 && f.DiamSup > 0)
+                dSup = std::min(dSup, f.DiamSup);
+        }
+}
+
+// How many times a line is laid again from counts raised where its layout
+// fell short before the spans are checked with the last layout as it is.
+constexpr int MaxPoseRiv = 6;
 
 } // namespace
 
@@ -97,47 +111,69 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
             if (!FerriProgettatiLineaRiv(t, progettati))
                 continue;
         }
+        // The line laid from the designed counts; a section the layout
+        // leaves short of its designed steel has its count raised and the
+        // line is laid again, until no section is short. The spans are then
+        // checked with the bars of the last layout as they lie, and the
+        // counts it was laid from stay beside them: laid again from those the
+        // line gives the bars checked (CreaFerriTravata), as the drawings,
+        // the schedules and the rebar editor lay it.
+        const std::size_t nc = t.Campate.size();
+        std::vector<checkdata::TCampata> originali(nc);
+        {
+            checkdata::TCampata::FileApri(false);
+            genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
+            for (std::size_t v = 0; v < nc; ++v)
+                originali[v].FileRead(t.Campate[v].Campata - 1);
+        }
+        std::vector<std::vector<std::vector<TFerriDaPosare>>> posa(nc);
+        for (std::size_t v = 0; v < nc; ++v)
+            for (const auto& el : progettati[v]) {
+                posa[v].emplace_back();
+                for (const auto& f : el)
+                    posa[v].back().push_back({f.NumSup, f.NumInf, f.DiamSup, f.DiamInf});
+            }
+        // The sections the first layout left short: their first laid areas.
+        struct TCortaRiv {
+            std::size_t V = 0, E = 0, S = 0;
+            float AreaInf = 0, AreaSup = 0;
+        };
+        std::vector<TCortaRiv> corte;
         TArrayFerroTravata ferri;
         std::vector<std::string> nonAncorati;
-        CreaFerriTravata(modello, true, t, ferri, false, &nonAncorati);
-        for (const auto& a : nonAncorati) {
-            std::snprintf(testo, sizeof testo, "Travata %zu: %s", i + 1, a.c_str());
-            out.Avvisi.emplace_back(testo);
-        }
-        if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty()) {
-            std::snprintf(testo, sizeof testo,
-                          "Travata %zu: barre non posate, le sue campate restano verificate con le barre di progetto",
-                          i + 1);
-            out.Avvisi.emplace_back(testo);
-            continue;
-        }
-        ++out.Linee;
-        checkdata::TCampata::FileApri(false);
-        genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
-        RegistraFerriPosatiTravata(modello, t, ferri);
-        // The spans of the line are read and their faces raised in order,
-        // checked (on the workers when given: each span's record is its own)
-        // and written back and said in order, as on one thread. A fault in
-        // the preparation of a span leaves the spans before it checked and
-        // written, as the walk in order would.
-        struct TCampataRiv {
-            int64_t Rec = 0;
-            std::unique_ptr<checkdata::TCampata> C;
-            std::vector<std::string> Avvisi;
-            TRisultatoElemento Ris;
-            std::exception_ptr Errore;
-        };
-        std::vector<TCampataRiv> campate;
-        std::exception_ptr erroreLettura;
-        for (std::size_t v = 0; v < t.Campate.size(); ++v) {
-            TCampataRiv cr;
-            cr.Rec = t.Campate[v].Campata - 1;
-            const int64_t rec = cr.Rec;
-            try {
-                cr.C = std::make_unique<checkdata::TCampata>();
-                auto& c = cr.C;
-                c->FileRead(rec);
-                auto tab = LeggiFerriFacceCampata(*c);
+        std::vector<checkdata::TCampata> posate;
+        auto usata = posa;
+        bool posata = false, ancoraCorta = false;
+        for (int passo = 0; passo < MaxPoseRiv; ++passo) {
+            std::vector<checkdata::TCampata> ingresso = originali;
+            for (std::size_t v = 0; v < nc; ++v) {
+                auto tab = LeggiFerriFacceCampata(ingresso[v]);
+                for (std::size_t e = 0; e < tab.size() && e < posa[v].size(); ++e)
+                    for (std::size_t k = 0; k < tab[e].size() && k < posa[v][e].size(); ++k) {
+                        auto& f = tab[e][k];
+                        const auto& d = posa[v][e][k];
+                        f.NumSup = d.NumSup, f.NumInf = d.NumInf, f.DiamSup = d.DiamSup, f.DiamInf = d.DiamInf;
+                        f.AreaSup = AreaFerriFaccia(d.NumSup, d.DiamSup);
+                        f.AreaInf = AreaFerriFaccia(d.NumInf, d.DiamInf);
+                        f.Origine = TOrigineFerriFacce::Progettate;
+                    }
+                AggiornaFerriFacceCampata(ingresso[v], tab);
+            }
+            nonAncorati.clear();
+            CreaFerriTravata(modello, true, t, ferri, false, &nonAncorati, &ingresso);
+            posata = t.EsitoVerifica == checkdata::EV_OK && !ferri.empty();
+            if (!posata)
+                break;
+            usata = posa;
+            posate = originali;
+            {
+                checkdata::TCampata::FileApri(false);
+                genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
+                RegistraFerriPosatiCampate(modello, t, ferri, posate);
+            }
+            ancoraCorta = false;
+            for (std::size_t v = 0; v < nc; ++v) {
+                const auto tab = LeggiFerriFacceCampata(posate[v]);
                 const auto& prog = progettati[v];
                 bool forma = tab.size() == prog.size();
                 for (std::size_t e = 0; forma && e < tab.size(); ++e)
@@ -147,38 +183,83 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 // The check counts each face's bars with the face's thinnest
                 // laid diameter over the span.
                 uint8_t dInf = 255, dSup = 255;
-                for (const auto& el : tab)
-                    for (const auto& f : el) {
-                        if (f.NumInf > 0 && f.DiamInf > 0)
-                            dInf = std::min(dInf, f.DiamInf);
-                        if (f.NumSup > 0 && f.DiamSup > 0)
-                            dSup = std::min(dSup, f.DiamSup);
-                    }
+                DiametriContoRiv(tab, dInf, dSup);
                 for (std::size_t e = 0; e < tab.size(); ++e)
-                    for (std::size_t s = 0; s < tab[e].size(); ++s) {
-                        auto& f = tab[e][s];
-                        const auto& p = prog[e][s];
-                        const float aInf = f.AreaInf, aSup = f.AreaSup;
-                        const bool inf = AlzaFacciaRiv(f.NumInf, f.DiamInf, f.AreaInf, dInf == 255 ? p.DiamInf : dInf,
-                                                       p.AreaInf);
-                        const bool sup = AlzaFacciaRiv(f.NumSup, f.DiamSup, f.AreaSup, dSup == 255 ? p.DiamSup : dSup,
-                                                       p.AreaSup);
-                        if (!inf && !sup)
+                    for (std::size_t k = 0; k < tab[e].size(); ++k) {
+                        const auto& f = tab[e][k];
+                        const auto& p = prog[e][k];
+                        const int32_t mi = BarreMancantiRiv(f.NumInf, f.AreaInf, dInf == 255 ? p.DiamInf : dInf,
+                                                            p.AreaInf);
+                        const int32_t ms = BarreMancantiRiv(f.NumSup, f.AreaSup, dSup == 255 ? p.DiamSup : dSup,
+                                                            p.AreaSup);
+                        if (mi == 0 && ms == 0)
                             continue;
-                        ++out.SezioniAumentate;
-                        std::snprintf(testo, sizeof testo,
-                                      "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "
-                                      "progetto (intradosso %.2f di %.2f cm², estradosso %.2f di %.2f cm²), aumentata "
-                                      "a %d + %d barre",
-                                      static_cast<long long>(rec + 1), e + 1, s + 1, static_cast<double>(aInf),
-                                      static_cast<double>(p.AreaInf), static_cast<double>(aSup),
-                                      static_cast<double>(p.AreaSup), f.NumInf, f.NumSup);
-                        cr.Avvisi.emplace_back(testo);
+                        ancoraCorta = true;
+                        if (passo == 0)
+                            corte.push_back({v, e, k, f.AreaInf, f.AreaSup});
+                        auto& d = posa[v][e][k];
+                        d.NumInf += mi;
+                        d.NumSup += ms;
+                        if (d.DiamInf == 0)
+                            d.DiamInf = p.DiamInf;
+                        if (d.DiamSup == 0)
+                            d.DiamSup = p.DiamSup;
                     }
-                AggiornaFerriFacceCampata(*c, tab);
-            } catch (...) {
-                erroreLettura = std::current_exception();
+            }
+            if (!ancoraCorta)
                 break;
+        }
+        for (const auto& a : nonAncorati) {
+            std::snprintf(testo, sizeof testo, "Travata %zu: %s", i + 1, a.c_str());
+            out.Avvisi.emplace_back(testo);
+        }
+        if (!posata) {
+            std::snprintf(testo, sizeof testo,
+                          "Travata %zu: barre non posate, le sue campate restano verificate con le barre di progetto",
+                          i + 1);
+            out.Avvisi.emplace_back(testo);
+            continue;
+        }
+        if (ancoraCorta) {
+            std::snprintf(testo, sizeof testo,
+                          "Travata %zu: dopo %d pose qualche sezione resta con armatura posata inferiore a quella di "
+                          "progetto, le campate sono verificate con le barre posate",
+                          i + 1, MaxPoseRiv);
+            out.Avvisi.emplace_back(testo);
+        }
+        ++out.Linee;
+        checkdata::TCampata::FileApri(false);
+        genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
+        // The spans of the line checked (on the workers when given: each
+        // span's record is its own) and written back and said in order, as
+        // on one thread.
+        struct TCampataRiv {
+            int64_t Rec = 0;
+            std::unique_ptr<checkdata::TCampata> C;
+            std::vector<std::string> Avvisi;
+            TRisultatoElemento Ris;
+            std::exception_ptr Errore;
+        };
+        std::vector<TCampataRiv> campate;
+        for (std::size_t v = 0; v < nc; ++v) {
+            TCampataRiv cr;
+            cr.Rec = t.Campate[v].Campata - 1;
+            cr.C = std::make_unique<checkdata::TCampata>(posate[v]);
+            const auto tab = LeggiFerriFacceCampata(*cr.C);
+            for (const auto& z : corte) {
+                if (z.V != v)
+                    continue;
+                ++out.SezioniAumentate;
+                const auto& f = tab[z.E][z.S];
+                const auto& p = progettati[v][z.E][z.S];
+                std::snprintf(testo, sizeof testo,
+                              "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "
+                              "progetto (intradosso %.2f di %.2f cm², estradosso %.2f di %.2f cm²), aumentata "
+                              "a %d + %d barre",
+                              static_cast<long long>(cr.Rec + 1), z.E + 1, z.S + 1, static_cast<double>(z.AreaInf),
+                              static_cast<double>(p.AreaInf), static_cast<double>(z.AreaSup),
+                              static_cast<double>(p.AreaSup), f.NumInf, f.NumSup);
+                cr.Avvisi.emplace_back(testo);
             }
             campate.push_back(std::move(cr));
         }
@@ -219,12 +300,11 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                     f.Origine = TOrigineFerriFacce::Posate;
             if (!dopo.empty())
                 AggiornaFerriFacceCampata(*c, dopo);
+            ScriviFerriDaPosare(*c, usata[static_cast<std::size_t>(&cr - campate.data())]);
             c->FileWrite(rec);
         }
         // On disk before the file closes, where a failed write would go unseen.
         checkdata::FileCampate().Svuota();
-        if (erroreLettura)
-            std::rethrow_exception(erroreLettura);
     }
     return out;
 }
