@@ -76,6 +76,27 @@ void DiametriContoRiv(const TTabFerriRiv& tab, uint8_t& dInf, uint8_t& dSup)
         }
 }
 
+// The same bars (count and diameter of each face) at every section.
+bool StesseBarreRiv(const std::vector<TTabFerriRiv>& a, const std::vector<TTabFerriRiv>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t v = 0; v < a.size(); ++v) {
+        if (a[v].size() != b[v].size())
+            return false;
+        for (std::size_t e = 0; e < a[v].size(); ++e) {
+            if (a[v][e].size() != b[v][e].size())
+                return false;
+            for (std::size_t k = 0; k < a[v][e].size(); ++k) {
+                const auto &x = a[v][e][k], &y = b[v][e][k];
+                if (x.NumSup != y.NumSup || x.NumInf != y.NumInf || x.DiamSup != y.DiamSup || x.DiamInf != y.DiamInf)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // How many times a line is laid again from counts raised where its layout
 // fell short before the spans are checked with the last layout as it is.
 constexpr int MaxPoseRiv = 6;
@@ -137,11 +158,13 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
         struct TCortaRiv {
             std::size_t V = 0, E = 0, S = 0;
             float AreaInf = 0, AreaSup = 0;
+            int32_t NumInf = 0, NumSup = 0;
         };
         std::vector<TCortaRiv> corte;
         TArrayFerroTravata ferri;
         std::vector<std::string> nonAncorati;
         std::vector<checkdata::TCampata> posate;
+        std::vector<TTabFerriRiv> prima;
         auto usata = posa;
         bool posata = false, ancoraCorta = false;
         for (int passo = 0; passo < MaxPoseRiv; ++passo) {
@@ -159,21 +182,32 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                     }
                 AggiornaFerriFacceCampata(ingresso[v], tab);
             }
-            nonAncorati.clear();
-            CreaFerriTravata(modello, true, t, ferri, false, &nonAncorati, &ingresso);
-            posata = t.EsitoVerifica == checkdata::EV_OK && !ferri.empty();
-            if (!posata)
+            std::vector<std::string> avvisi;
+            CreaFerriTravata(modello, true, t, ferri, false, &avvisi, &ingresso);
+            // A raised layout that cannot be laid leaves the one before it.
+            if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty())
                 break;
-            usata = posa;
-            posate = originali;
+            auto nuove = originali;
             {
                 checkdata::TCampata::FileApri(false);
                 genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
-                RegistraFerriPosatiCampate(modello, t, ferri, posate);
+                RegistraFerriPosatiCampate(modello, t, ferri, nuove);
             }
+            std::vector<TTabFerriRiv> tabelle;
+            for (const auto& c : nuove)
+                tabelle.push_back(LeggiFerriFacceCampata(c));
+            // A layout the raised counts do not change (a line laying the
+            // bars an existing building has) stays the one before them.
+            if (passo > 0 && StesseBarreRiv(tabelle, prima))
+                break;
+            posata = true;
+            nonAncorati = std::move(avvisi);
+            usata = posa;
+            posate = std::move(nuove);
+            prima = tabelle;
             ancoraCorta = false;
             for (std::size_t v = 0; v < nc; ++v) {
-                const auto tab = LeggiFerriFacceCampata(posate[v]);
+                const auto& tab = tabelle[v];
                 const auto& prog = progettati[v];
                 bool forma = tab.size() == prog.size();
                 for (std::size_t e = 0; forma && e < tab.size(); ++e)
@@ -196,7 +230,7 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                             continue;
                         ancoraCorta = true;
                         if (passo == 0)
-                            corte.push_back({v, e, k, f.AreaInf, f.AreaSup});
+                            corte.push_back({v, e, k, f.AreaInf, f.AreaSup, f.NumInf, f.NumSup});
                         auto& d = posa[v][e][k];
                         d.NumInf += mi;
                         d.NumSup += ms;
@@ -222,9 +256,9 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
         }
         if (ancoraCorta) {
             std::snprintf(testo, sizeof testo,
-                          "Travata %zu: dopo %d pose qualche sezione resta con armatura posata inferiore a quella di "
-                          "progetto, le campate sono verificate con le barre posate",
-                          i + 1, MaxPoseRiv);
+                          "Travata %zu: qualche sezione resta con armatura posata inferiore a quella di progetto, le "
+                          "campate sono verificate con le barre posate",
+                          i + 1);
             out.Avvisi.emplace_back(testo);
         }
         ++out.Linee;
@@ -247,10 +281,10 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
             cr.C = std::make_unique<checkdata::TCampata>(posate[v]);
             const auto tab = LeggiFerriFacceCampata(*cr.C);
             for (const auto& z : corte) {
-                if (z.V != v)
+                const auto& f = tab[z.E][z.S];
+                if (z.V != v || (f.NumInf <= z.NumInf && f.NumSup <= z.NumSup))
                     continue;
                 ++out.SezioniAumentate;
-                const auto& f = tab[z.E][z.S];
                 const auto& p = progettati[v][z.E][z.S];
                 std::snprintf(testo, sizeof testo,
                               "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "

@@ -131,9 +131,7 @@ bool StessiFerri(const checkdata::TCampata& a, const checkdata::TCampata& b)
 // Unedited, every beam line of the example: on every span whose drawn bars
 // are the bars the check run laid, each stirrup block's shear ratio and
 // each check section's stress and crack ratios as the run stored them in
-// the span's record. The spans whose drawing lays other bars than the run
-// (laps counted twice at a section, a face with one bar more) are counted:
-// there the editor checks the bars as drawn.
+// the span's record; and every span's drawn bars are those the run laid.
 TEST(EditorStaffeLive, LineeNonModificateComeLaVerifica)
 {
     using R = checkdata::TCampataSLErfq;
@@ -188,6 +186,8 @@ TEST(EditorStaffeLive, LineeNonModificateComeLaVerifica)
         }
     }
     std::printf("campate %d, con barre disegnate diverse da quelle posate dalla verifica %d\n", tutte, altre);
+    // The line lays the bars its spans were checked with: every span compared.
+    EXPECT_EQ(altre, 0);
     EXPECT_GT(blocchi, 0);
     EXPECT_GT(sezioni, 0);
 }
@@ -345,10 +345,10 @@ TEST(EditorStaffeLive, TorsioneDelBloccoConIlTaglio)
     const auto& a = s.CampateVerifica[1].Blocchi.at(0);
     EXPECT_NEAR(a.Passo, 11, 1e-4);
     EXPECT_NEAR(a.TEd, 9202.0, 0.5);
-    EXPECT_NEAR(a.VEd, 11405.3, 0.1);
-    EXPECT_NEAR(a.CoeffTorsione, 2.70918, 0.001 * 2.70918);
-    EXPECT_NEAR(a.TRd, 24929.9, 0.01 * 24929.9);
-    EXPECT_NEAR(a.CoeffTaglioTorsione, 2.70918, 0.001 * 2.70918);
+    EXPECT_NEAR(a.VEd, 10727.95, 0.1);
+    EXPECT_NEAR(a.CoeffTorsione, 2.87101, 0.001 * 2.87101);
+    EXPECT_NEAR(a.TRd, 26419.06, 0.01 * 26419.06);
+    EXPECT_NEAR(a.CoeffTaglioTorsione, 2.87101, 0.001 * 2.87101);
     EXPECT_TRUE(a.Esito);
     EXPECT_NEAR(s.CampateVerifica[1].Sez.at(0).Slu_Tr_s, a.CoeffTorsione, 1e-5);
 }

@@ -1,5 +1,6 @@
-// Every RC span of every beam line of the example building after its
-// checks: the bars the beam line lays (as the elevation and the schedules
+// Every RC span of every beam line of the example buildings (a new one
+// and an existing one, whose lines lay the bars the user put in) after
+// their checks: the bars the beam line lays (as the elevation and the schedules
 // lay them from the span records, and as the rebar editor takes them, with
 // a point where each anchorage begins) give, at each check section, the
 // bars the span's record was checked with (count and diameter of each
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,11 @@
 
 namespace travate_ferri_verifica {
 
-TEST(TravataFerriComeVerifica, LeBarrePosateSonoQuelleVerificate)
+class TravataFerriComeVerifica : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TravataFerriComeVerifica, LeBarrePosateSonoQuelleVerificate)
 {
-    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    auto& e = esempio_disegni::EsempioCalcolato(GetParam());
     checkdata::ImpostaNomeFileTmp(e.Base);
     std::vector<checkdata::TTravata> linee;
     checkdata::TTravata::FileApri(false);
@@ -84,5 +88,12 @@ TEST(TravataFerriComeVerifica, LeBarrePosateSonoQuelleVerificate)
     std::printf("campate %d, posate diverse dalla verifica %d\n", campate, diverse);
     EXPECT_GT(campate, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Esempi, TravataFerriComeVerifica, ::testing::Values("esempio.mvq", "esempio_esistente.mvq"),
+                         [](const auto& i) {
+                             std::string n = i.param;
+                             return n.substr(0, n.find('.')) == "esempio" ? std::string("Nuovo")
+                                                                          : std::string("Esistente");
+                         });
 
 } // namespace travate_ferri_verifica

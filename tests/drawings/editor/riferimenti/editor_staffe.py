@@ -60,17 +60,79 @@ s_max = min(d / 4, 225.0, 8 * dbl, 24 * dbw, 0.8 * d, 1000.0 / 3, Asw * 1000.0 /
 print(f"largest spacing of the end block {s_max:.2f} mm")
 assert 110.0 <= s_max < 150.0
 
+# The capacity-design shear of beam line 10, span 1, block A (NTC 2018
+# §7.4.4.1.1, ductility class B: gamma_Rd = 1.1): VEd = gamma_Rd (MRb,1 +
+# MRb,2)/lcl + q lcl/2, the larger of the two senses of the sway, with the
+# resisting moments of the end sections from the bars the span was checked
+# with (start 7Ø14 top + 6Ø14 bottom, end 6Ø14 top + 5Ø14 bottom, Ø14 axes at
+# 4.5 cm from the faces) and, from the check run's envelope, the clear length
+# lcl = 450 - 50 = 400 cm between the column faces and the gravity load of
+# the seismic combination q = 11.75 daN/cm. Resisting moments in pure
+# bending (NTC 2018 §4.1.2.3.4.2): parabola-rectangle concrete (eps_c2 =
+# 0.2 %, eps_cu = 0.35 %, fcd), bars elastic-perfectly plastic at fyd, the
+# strain plane through eps_cu at the compressed face; moments about
+# mid-depth.
+A14 = math.pi * 14.0 ** 2 / 4  # mm²
+
+
+def sig_c(e):
+    if e <= 0:
+        return 0.0
+    return fcd * (1 - (1 - e / 0.002) ** 2) if e < 0.002 else fcd
+
+
+def mrd(n_tesi, n_compressi):
+    d_ = h - c
+
+    def sforzi(x):
+        n = 2000
+        N = M = 0.0
+        for i in range(n):
+            y = (i + 0.5) * x / n
+            f = sig_c(0.0035 * (x - y) / x) * b * x / n
+            N += f
+            M += f * (h / 2 - y)
+        for A, y in ((n_compressi * A14, c), (n_tesi * A14, d_)):
+            f = max(-fywd, min(fywd, 200000.0 * 0.0035 * (x - y) / x)) * A
+            N += f
+            M += f * (h / 2 - y)
+        return N, M
+
+    lo, hi = 1.0, h
+    for _ in range(80):
+        x = (lo + hi) / 2
+        if sforzi(x)[0] > 0:
+            hi = x
+        else:
+            lo = x
+    return sforzi((lo + hi) / 2)[1] / 100.0  # N·mm -> daN·cm
+
+
+def ved_gerarchia(inizio, fine, lcl=400.0, q=11.75, gamma_rd=1.1):
+    # inizio / fine: (top bars, bottom bars); a sagging moment at one end
+    # with a hogging one at the other.
+    i_inf, i_sup = mrd(inizio[1], inizio[0]), mrd(inizio[0], inizio[1])
+    f_inf, f_sup = mrd(fine[1], fine[0]), mrd(fine[0], fine[1])
+    return gamma_rd * max(i_inf + f_sup, i_sup + f_inf) / lcl + q * lcl / 2
+
+
+VEd_A = atteso("VEd di gerarchia, blocco A (daN)", ved_gerarchia((7, 6), (6, 5)), 10727.95, 2.0)
+# The bars the beam line drew before it laid the checked ones (7Ø14 top +
+# 6Ø14 bottom at the end too) would ask more: the shear the checked block
+# did not carry.
+print(f"VEd with the end's bars as drawn before: {ved_gerarchia((7, 6), (7, 6)):.1f} daN")
+
 # Torsion with shear in a block (NTC 2018 §4.1.2.3.6 and §4.1.2.3.7, EN
 # 1992-1-1 6.3.2): beam line 10, span 1, block A (30 x 50, c = 4.5 cm, Ø8 with
-# 2 legs at 11 cm), TEd = 9202 daN·cm and VEd = 11405.3 daN as the block's
-# largest from the check run's envelope. Thin-walled tube t = Ac/u (not less
+# 2 legs at 11 cm), TEd = 9202 daN·cm as the block's largest from the check
+# run's envelope and VEd the capacity-design shear above. Thin-walled tube t = Ac/u (not less
 # than 2c), A and um on the wall's mid-line; one common strut angle: the
 # stirrups carry the sum of the two demands, VEd/(z fywd cot n) per leg and
 # TEd/(2 A fywd cot), the strut VEd/VRcd + TEd/TRcd <= 1 with VRcd = z b 0.5 fcd
 # cot/(1 + cot²) and TRcd = 2 A t 0.5 fcd cot/(1 + cot²); the angle where the
 # two usages meet (1 <= cot <= 2.5). The block's ratio R scales both actions;
 # its torque resistance is R TEd.
-V, T = 11405.3 * 10, 9202.0 * 100   # N, N·mm
+V, T = VEd_A * 10, 9202.0 * 100   # N, N·mm
 t_tubo = max(b * h / (2 * (b + h)), 2 * c)
 A_t = (b - t_tubo) * (h - t_tubo)
 T0 = 2 * A_t * t_tubo * 0.5 * fcd
@@ -93,13 +155,13 @@ for _ in range(100):
     else:
         hi = m
 R = 1 / max(usi((lo + hi) / 2))
-atteso("R taglio e torsione, blocco A", R, 2.70918, 0.001)
-atteso("TRd = R TEd (daN·cm)", R * 9202.0, 24929.9, 2.0)
+atteso("R taglio e torsione, blocco A", R, 2.87101, 0.001)
+atteso("TRd = R TEd (daN·cm)", R * 9202.0, 26419.06, 2.0)
 # The strut's interaction at the same angle, NTC 2018 (4.1.40):
 # TEd/TRcd + VEd/VRcd <= 1; the block's factor is its inverse.
 ct = (lo + hi) / 2
 f = ct / (1 + ct * ct)
-atteso("1 / (TEd/TRcd + VEd/VRcd)", 1 / (T / (T0 * f) + V / (V0 * f)), 2.70918, 0.01)
+atteso("1 / (TEd/TRcd + VEd/VRcd)", 1 / (T / (T0 * f) + V / (V0 * f)), 2.87101, 0.01)
 
 # Where block C lies in the drawing: span 1 from axis 0 to axis 500, the
 # check runs between the faces, half the 50 cm rigid end of each node past
