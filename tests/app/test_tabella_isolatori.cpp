@@ -151,8 +151,9 @@ TEST(TabellaIsolatori, QuattroIsolatoriUnFoglioCiascuno)
     EXPECT_NEAR(NumeroCellaTi(x, app::RiferimentoXlsx(17, c + 2)), m4 / 100, 1e-6 * std::max(1.0, std::fabs(m4 / 100)));
     EXPECT_GT(std::fabs(n0), 100.0); // a column of the example carries its floors
     // The user's combinations after the code's, labelled "U n".
-    if (k > fisse)
+    if (k > fisse) {
         EXPECT_EQ(TestoCellaTi(x, app::RiferimentoXlsx(2, fisse + 3)), "U 1");
+    }
 
     // LibreOffice reads it: its first sheet as text as the cells show it,
     // the foot's N in the "###0.00" format.
