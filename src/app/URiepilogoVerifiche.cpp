@@ -183,6 +183,30 @@ void AssegnaSleCampataRiep(const checkdata::TCampataSLE& sle, report::TStatiLimi
     }
 }
 
+// The serviceability factors of a column per combination (characteristic,
+// frequent, quasi-permanent), where the combination's check ran (its flag
+// byte heads the combination's block): the stresses of the sections the
+// check wrote (40-byte entries, factor at 28) and their cracking (28-byte
+// entries, factor at 20).
+void AssegnaSleColonnaRiep(const checkdata::TColonnaSLE& sle, report::TStatiLimite& r)
+{
+    using namespace report;
+    using S = checkdata::TColonnaSLE;
+    for (std::size_t cmb = 0; cmb < 3; ++cmb) {
+        const auto s = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(cmb));
+        for (const bool fess : {false, true}) {
+            const std::size_t blocco = fess ? S::Fessurazioni + S::DimFess * cmb : S::Tensioni + S::DimTens * cmb;
+            if (!sle.Bool(blocco))
+                continue;
+            for (int j = 0; j < 3; ++j)
+                if (sle.SezioneScritta(fess, cmb, j))
+                    r.AssegnaVerifica(FR_PilastroCA, s, fess ? VR_Fess : VR_TensEser,
+                                      sle.Get<float>(blocco + 1 + (fess ? 28 : 40) * static_cast<std::size_t>(j) +
+                                                     (fess ? 20 : 28)));
+        }
+    }
+}
+
 // A column's buckling factors of both directions (two 40-byte halves): a
 // direction without compression, or less slender than its limit, needs no
 // check and gives none.
@@ -322,6 +346,7 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
                                                pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false)));
         AssegnaTaglioTorsioneRiep(tg, r, FR_PilastroCA, -1, taglioTorsione);
         AssegnaStabilitaRiep(pf, r);
+        AssegnaSleColonnaRiep(c->Mat_CA.SleB(), r);
         const auto pfc = c->Mat_CA.PreFle(1);
         const auto tgc = c->Mat_CA.Taglio(1);
         ContaRiep(r, FR_PilastroCA, -1, SR_SLC,

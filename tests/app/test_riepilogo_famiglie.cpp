@@ -5,8 +5,8 @@
 // scans itself from the record layout (bending of the three check
 // sections, shear of the stirrup zones in each computed direction, seismic
 // shear, torsion and shear with torsion of the zones under a torque, the
-// columns' buckling, the spans' service stresses, cracking and deflection
-// per combination); a kind the records never hold stays empty, and the
+// columns' buckling, the service stresses and cracking per combination
+// and the spans' deflection); a kind the records never hold stays empty, and the
 // family's cell is the least over its kinds.
 #include <gtest/gtest.h>
 
@@ -97,6 +97,13 @@ TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
             c->CoefTensLimCLS = 0.6f, c->CoefTensLimACC = 0.8f;
         if (c->FrecciaMax <= 0)
             c->FrecciaMax = 250;
+        if (c->AmpiezzaMax <= 0)
+            c->AmpiezzaMax = 0.3f;
+    }
+    for (auto* c : {&pref.Sle.PilasCA.Rara, &pref.Sle.PilasCA.Freq, &pref.Sle.PilasCA.Perm}) {
+        c->TensioniEse = c->Fessurazione = true;
+        if (c->CoefTensLimCLS <= 0)
+            c->CoefTensLimCLS = 0.6f, c->CoefTensLimACC = 0.8f;
         if (c->AmpiezzaMax <= 0)
             c->AmpiezzaMax = 0.3f;
     }
@@ -194,6 +201,25 @@ TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
             }
             ScansionaTaglioRf(c->Mat_CA.Taglio(0).data(), checkdata::TColonnaTaglioSLU::CoefSicTaglio_Sis,
                               FR_PilastroCA, tt, atteso);
+            // Service stresses and cracking per combination: a flag byte,
+            // then the three sections (40-byte entries, factor at 28; 28-byte
+            // ones, factor at 20) of blocks 121 and 85 bytes long from 0 and
+            // 363; a section the check left out is all zeros.
+            const uint8_t* sle = c->Mat_CA.SleB().data();
+            for (std::size_t cmb = 0; cmb < 3; ++cmb) {
+                const auto s = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(cmb));
+                for (const bool fess : {false, true}) {
+                    const uint8_t* b = sle + (fess ? 363 + 85 * cmb : 121 * cmb);
+                    if (!b[0])
+                        continue;
+                    const std::size_t dim = fess ? 28 : 40;
+                    for (std::size_t j = 0; j < 3; ++j) {
+                        const uint8_t* e = b + 1 + dim * j;
+                        if (std::any_of(e, e + dim, [](uint8_t x) { return x != 0; }))
+                            atteso.Metti(FR_PilastroCA, s, fess ? VR_Fess : VR_TensEser, FloatRf(e, fess ? 20 : 28));
+                    }
+                }
+            }
         }
     }
     ASSERT_GT(campateCA, 0);
