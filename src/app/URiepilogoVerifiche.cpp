@@ -207,6 +207,36 @@ void AssegnaSleColonnaRiep(const checkdata::TColonnaSLE& sle, report::TStatiLimi
     }
 }
 
+// The chord-rotation (deformation capacity) factors of a member's ends
+// that the assessment wrote: a block of a run flag, its outcome, then
+// 52-byte entries (end e, plane p at 2e + p, factor at 24); a span has one
+// plane, a column two. The ultimate chord rotation of the life-safety
+// block goes to SLV, of the collapse block to SLC; the rotation at yield of
+// the damage block (else of the life-safety block, as earlier runs kept it)
+// to SLD, of the collapse block to SLO.
+template <class P, class M>
+void AssegnaDuttilitaRiep(const M& ca, report::TStatiLimite& r, report::TFamigliaRiepilogo f, int gemella, int piani)
+{
+    using namespace report;
+    auto assegna = [&](const auto& pf, std::size_t base, TStatoLimiteRiepilogo s) {
+        if (!pf.Bool(base))
+            return false;
+        for (std::size_t e = 0; e < 2; ++e)
+            for (std::size_t q = 0; q < static_cast<std::size_t>(piani); ++q) {
+                const float c = pf.template Get<float>(base + 2 + 52 * (2 * e + q) + 24);
+                r.AssegnaVerifica(f, s, VR_Duttilita, c);
+                if (gemella >= 0)
+                    r.AssegnaVerifica(static_cast<TFamigliaRiepilogo>(gemella), s, VR_Duttilita, c);
+            }
+        return true;
+    };
+    assegna(ca.PreFle(0), P::VerCapDefDs, SR_SLV);
+    assegna(ca.PreFle(1), P::VerCapDefDs, SR_SLC);
+    if (!assegna(ca.PreFle(2), P::VerCapDefDl, SR_SLD))
+        assegna(ca.PreFle(0), P::VerCapDefDl, SR_SLD);
+    assegna(ca.PreFle(1), P::VerCapDefDl, SR_SLO);
+}
+
 // A column's buckling factors of both directions (two 40-byte halves): a
 // direction without compression, or less slender than its limit, needs no
 // check and gives none.
@@ -292,6 +322,7 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
                   EsitoDaCoefficienteRiepilogo(sldEseguita, minSld,
                                                pfd.EsitoVerifiche() && (!sld || CodiciTaglioRiep(tg, true))));
         AssegnaTaglioTorsioneRiep(tg, r, FR_TraveCA, gemella, taglioTorsione);
+        AssegnaDuttilitaRiep<checkdata::TCampataPreFleSLU>(ca, r, FR_TraveCA, gemella, 1);
         const auto sle = ca.SleB();
         AssegnaSleCampataRiep(sle, r, FR_TraveCA, gemella);
         for (int cmb = 0; cmb < 3; ++cmb)
@@ -347,6 +378,7 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
         AssegnaTaglioTorsioneRiep(tg, r, FR_PilastroCA, -1, taglioTorsione);
         AssegnaStabilitaRiep(pf, r);
         AssegnaSleColonnaRiep(c->Mat_CA.SleB(), r);
+        AssegnaDuttilitaRiep<checkdata::TColonnaPreFleSLU>(c->Mat_CA, r, FR_PilastroCA, -1, 2);
         const auto pfc = c->Mat_CA.PreFle(1);
         const auto tgc = c->Mat_CA.Taglio(1);
         ContaRiep(r, FR_PilastroCA, -1, SR_SLC,

@@ -22,7 +22,8 @@ namespace app {
 // shear, the torsion of the zones under a torque and, under the Italian
 // codes, their shear with torsion; columns also their buckling where a
 // direction needed it; both their service stresses and cracking per
-// combination, beams their deflection too; masonry piers: every check's factor at SLV
+// combination, beams their deflection too, and the deformation capacity
+// of their ends at the seismic states where an assessment wrote it; masonry piers: every check's factor at SLV
 // and SLD; floor strips: bending and shear per floor type), each in the
 // cell of its kind of check too, and counts the elements: every record of a
 // family by its stored outcome (passed, failed, never checked), and per

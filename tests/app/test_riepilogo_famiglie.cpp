@@ -261,7 +261,8 @@ TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
     checkdata::ImpostaNomeFileTmp({});
 }
 
-// The kinds the framed example does not reach, from records written here:
+// The kinds the framed example does not reach, from records written here
+// (the deformation capacity of an assessment among them):
 // a span with two stirrup zones computed along the first direction (shear
 // 1.4 and 2.0, the second under a torque: torsion 1.2, shear with torsion
 // 0.9) and a seismic shear factor 1.7; a column compressed in both
@@ -294,6 +295,17 @@ TEST(RiepilogoFamiglie, TorsioneTaglioSismicoEStabilitaDaiRecord)
         metti(1, 65, 5.0e5f), metti(1, 61, 1.2f), metti(1, 170, 0.9f);
         metti(0, 61, 0.2f), metti(0, 170, 0.2f); // no torque in the first zone
         st.Scrivi(tg.data() + T::Staffe);
+        // The deformation capacity of the two ends: 1.5 and 0.7 at SLV
+        // (life-safety block), 2.0 and 3.0 at SLO (the collapse block's
+        // rotation at yield).
+        using PC = checkdata::TCampataPreFleSLU;
+        const auto slv = c->Mat_CA.PreFle(0), slc = c->Mat_CA.PreFle(1);
+        slv.SetBool(PC::VerCapDefDs, true);
+        slv.Set<float>(PC::VerCapDefDs + 2 + 24, 1.5f);
+        slv.Set<float>(PC::VerCapDefDs + 2 + 104 + 24, 0.7f);
+        slc.SetBool(PC::VerCapDefDl, true);
+        slc.Set<float>(PC::VerCapDefDl + 2 + 24, 2.0f);
+        slc.Set<float>(PC::VerCapDefDl + 2 + 104 + 24, 3.0f);
         checkdata::TCampata::FileApri(true);
         c->FileWrite(0);
         checkdata::TCampata::FileChiudi();
@@ -311,6 +323,13 @@ TEST(RiepilogoFamiglie, TorsioneTaglioSismicoEStabilitaDaiRecord)
             pf.Set<float>(P::VerInstabl + 40 * k + 28, meta[k][2]);
             pf.Set<float>(P::VerInstabl + 40 * k + 36, meta[k][3]);
         }
+        // Both planes at both ends of the damage block's rotation at yield:
+        // 1.1, 1.2 at the foot, 1.3, 0.95 at the head, at SLD.
+        const auto sld = c->Mat_CA.PreFle(2);
+        sld.SetBool(P::VerCapDefDl, true);
+        const float dl[4] = {1.1f, 1.2f, 1.3f, 0.95f};
+        for (std::size_t q = 0; q < 4; ++q)
+            sld.Set<float>(P::VerCapDefDl + 2 + 52 * q + 24, dl[q]);
         checkdata::TColonna::FileApri(true);
         c->FileWrite(0);
         checkdata::TColonna::FileChiudi();
@@ -332,14 +351,22 @@ TEST(RiepilogoFamiglie, TorsioneTaglioSismicoEStabilitaDaiRecord)
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_TraveCA, SR_SLV, VR_TaglioSis), 1.7f);
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_TraveCA, SR_SLV, VR_TaglioTorsione),
                         k.taglioTorsione ? 0.9f : TStatiLimite::NessunCoefficiente);
-        EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_TraveCA, SR_SLV), k.taglioTorsione ? 0.9f : 1.2f);
+        // The family at SLV: the least of its kinds, the ends' capacity 0.7.
+        EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_TraveCA, SR_SLV), 0.7f);
         // A span without section type is not a foundation beam.
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_TraveCAelev, SR_SLV, VR_Torsione), 1.2f);
         EXPECT_FALSE(r.Verifiche[FR_TraveCAfond][SR_SLV][VR_Torsione].Eseguita);
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PilastroCA, SR_SLV, VR_StabEl), 1.3f);
         EXPECT_FLOAT_EQ(r.Verifiche[FR_PilastroCA][SR_SLV][VR_StabEl].CoeffSMax, 1.3f);
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_TraveCA, SR_SLV, VR_Duttilita), 0.7f);
+        EXPECT_FLOAT_EQ(r.Verifiche[FR_TraveCA][SR_SLV][VR_Duttilita].CoeffSMax, 1.5f);
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_TraveCA, SR_SLO, VR_Duttilita), 2.0f);
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PilastroCA, SR_SLD, VR_Duttilita), 0.95f);
+        EXPECT_FLOAT_EQ(r.Verifiche[FR_PilastroCA][SR_SLD][VR_Duttilita].CoeffSMax, 1.3f);
+        EXPECT_FALSE(r.Verifiche[FR_PilastroCA][SR_SLV][VR_Duttilita].Eseguita);
         // Nothing at the other states from these records.
         EXPECT_FALSE(r.Famiglie[FR_TraveCA][SR_SLD].Eseguita);
+        EXPECT_FALSE(r.Famiglie[FR_TraveCA][SR_SLC].Eseguita);
     }
     checkdata::ImpostaNomeFileTmp({});
 }
