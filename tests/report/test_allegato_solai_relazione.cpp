@@ -1010,3 +1010,62 @@ TEST(AllegatoSolaiRelazione, RigheFessurazioneEDeformabilitaNelleDueForme)
     }
     EXPECT_GT(lato[0] + lato[1], 0);
 }
+
+// The most stressed balconies with a solid one among them (the 1.50 m
+// balcony's floor type turned into a solid slab, kind 9): the extended form
+// prints the most stressed joisted balcony of the floor, then every solid
+// one with the figures of its record; the compact form the most stressed
+// balcony of the floor alone.
+TEST(AllegatoSolaiRelazione, BalconiPiuSollecitatiPoiTuttiIPieni)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_balconi_pieni");
+    auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(base + ".Balconi"));
+    ASSERT_EQ(bal.size(), 2u);
+    auto& tipi = e->Modello.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    const auto tipiPrima = tipi;
+    struct TRipristina {
+        std::vector<nubrel::TTipoSolaio>& t;
+        const std::vector<nubrel::TTipoSolaio> prima;
+        ~TRipristina() { t = prima; }
+    } ripristina{tipi, tipiPrima};
+    auto pieno = tipi[static_cast<std::size_t>(bal[0].NumMaterSolaio - 1)];
+    pieno.Solaio.Tipo = 9;
+    pieno.Solaio.Nome = "Balcone pieno";
+    tipi.push_back(pieno);
+    bal[0].NumMaterSolaio = static_cast<uint8_t>(tipi.size());
+    checkdata::ScriviFileRecord(fs::path(base + ".Balconi"), bal);
+    for (const bool estesa : {true, false}) {
+        SCOPED_TRACE(estesa ? "estesa" : "compatta");
+        report::TEsitoRelazione esito;
+        const std::string t = RelazioneSol(*e, base, "pieni.rtf", {151, 154}, esito, {}, estesa);
+        ASSERT_TRUE(esito.scritto);
+        if (!estesa) {
+            const auto righe = RigheSol(t, " Verifica Balconi", "Verifiche a PressoTensoFlessione");
+            ASSERT_EQ(righe.size(), 2u + 3u) << t;
+            EXPECT_EQ(righe[2][1], std::to_string(bal[1].NumApp));
+            continue;
+        }
+        std::vector<std::size_t> blocchi;
+        for (std::size_t p = t.find(" - BALCONE N° "); p != std::string::npos; p = t.find(" - BALCONE N° ", p + 1))
+            blocchi.push_back(p);
+        ASSERT_EQ(blocchi.size(), 2u) << t;
+        const std::string titoloPiu = " - BALCONE N° " + std::to_string(bal[1].NumApp) + " - IMP. : ";
+        EXPECT_EQ(t.compare(blocchi[0], titoloPiu.size(), titoloPiu), 0) << t.substr(blocchi[0], 120);
+        const std::string titoloPieno = " - BALCONE N° " + std::to_string(bal[0].NumApp) + " - IMP. : ";
+        ASSERT_EQ(t.compare(blocchi[1], titoloPieno.size(), titoloPieno), 0) << t.substr(blocchi[1], 120);
+        EXPECT_NE(t.substr(blocchi[1], 200).find("Nome Sezione: Balcone pieno"), std::string::npos);
+        const auto righe = RigheSol(t.substr(blocchi[1]), " - BALCONE N° ", "Verifiche a PressoTensoFlessione");
+        ASSERT_EQ(righe.size(), 2u + 3u);
+        const auto b = VoceSol(base + ".BalRis", bal[0].IndStream, 1);
+        for (std::size_t s = 0; s < 3; ++s) {
+            const auto& c = righe[2 + s];
+            const std::size_t o = OffSluSol + DimSluSol * s;
+            const float cs = CampoFloatSol(b, o + 92);
+            EXPECT_EQ(c[3], FmtSol("%.2f", CampoFloatSol(b, o + 80) / 100));
+            EXPECT_EQ(c[9], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[10], cs < 1 ? "NV" : "V");
+        }
+    }
+}

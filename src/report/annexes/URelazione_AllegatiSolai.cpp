@@ -1262,13 +1262,13 @@ std::vector<TBalconeAS> BalconiAS(const nubrel::TInputMovra& m, const std::vecto
 
 // The most stressed balcony of a floor: the least bending safety over its
 // sections, and of equals the most steel. Every floor with a checked
-// balcony gets one.
-const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, int piano)
+// balcony gets one; `senzaPieni` leaves the solid balconies (kind 9) out.
+const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, int piano, bool senzaPieni)
 {
     const TBalconeAS* scelto = nullptr;
     double csMin = 0, aMax = 0;
     for (const auto& b : bal) {
-        if (b.R.Piano != piano || !b.G.Verificato)
+        if (b.R.Piano != piano || !b.G.Verificato || (senzaPieni && b.Tipo == 9))
             continue;
         double cs = 1e30, a = 0;
         for (const auto& u : b.G.Elem[0].Ris.dati_Slu) {
@@ -1283,6 +1283,23 @@ const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, in
         }
     }
     return scelto;
+}
+
+// The balconies of floor `piano` the chapter prints, added to `scelti` in
+// file order: every one (`SoloBalconiPieni` the solid ones only), or the
+// most stressed (`senzaPieni`: of the joisted ones).
+void BalconiTuttiAS(std::vector<TBalconeAS>& bal, int piano, bool SoloBalconiPieni,
+                                std::vector<TBalconeAS*>& scelti)
+{
+    for (auto& b : bal)
+        if (b.R.Piano == piano && (!SoloBalconiPieni || b.Tipo == 9))
+            scelti.push_back(&b);
+}
+void BalconiPiuSollecitatiAS(std::vector<TBalconeAS>& bal, int piano, bool senzaPieni,
+                                         std::vector<TBalconeAS*>& scelti)
+{
+    if (const auto* b = BalconePiuSollecitatoAS(bal, piano, senzaPieni))
+        scelti.push_back(const_cast<TBalconeAS*>(b));
 }
 
 } // namespace
@@ -1491,14 +1508,17 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
         if (!presente)
             continue;
         piani.push_back(p);
-        if (tutti) {
-            for (auto& b : bal)
-                if (b.R.Piano == p)
-                    scelti.push_back(&b);
-        } else if (const auto* b = BalconePiuSollecitatoAS(bal, p)) {
-            scelti.push_back(const_cast<TBalconeAS*>(b));
-        }
+        if (tutti)
+            BalconiTuttiAS(bal, p, false, scelti);
+        else
+            BalconiPiuSollecitatiAS(bal, p, !compatta, scelti);
     }
+    // The extended form of the most stressed balconies lists after them
+    // every solid balcony, floor by floor: a solid slab is designed on its
+    // own, the most stressed joisted balcony stands for none of them.
+    if (!tutti && !compatta)
+        for (int p : piani)
+            BalconiTuttiAS(bal, p, true, scelti);
     if (!bal.empty() && std::none_of(bal.begin(), bal.end(), [](const TBalconeAS& b) { return b.G.Verificato; })) {
         ParagrafoNonVerificato(id, "Verifiche dei balconi non eseguite: nessun balcone ne riporta i risultati.");
         return;
