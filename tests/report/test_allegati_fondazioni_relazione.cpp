@@ -845,6 +845,26 @@ TEST(AllegatiFondazioniRelazione, AzioniPerCombinazioneComeNelRecord)
             if (std::fabs(q.Ktp[j]) >= std::fabs(rmax))
                 rmax = q.Ktp[j];
         }
+    // The printed reactions of combination 1 by hand from the record's base
+    // resultant, the cap rigid on four piles at the printed X, Y (cm):
+    // N/4 + My x / Σx² − Mx y / Σy² (riferimenti/allegati_plinti_azioni.py).
+    {
+        const auto& v = ap.combinazioni[0].base;
+        double sx2 = 0, sy2 = 0;
+        for (std::size_t j = 0; j < 4; ++j) {
+            sx2 += std::pow(std::stod(pl[j * ap.conteggio][3]), 2);
+            sy2 += std::pow(std::stod(pl[j * ap.conteggio][4]), 2);
+        }
+        ASSERT_GT(sx2, 0);
+        ASSERT_GT(sy2, 0);
+        for (std::size_t j = 0; j < 4; ++j) {
+            SCOPED_TRACE("palo " + std::to_string(j + 1));
+            const auto& row = pl[j * ap.conteggio];
+            const double x = std::stod(row[3]), y = std::stod(row[4]);
+            const double aMano = v[0] / 4.0 + v[5] * x / sx2 - v[4] * y / sy2;
+            EXPECT_NEAR(std::stod(row[6]), aMano, 0.01 + 1e-6 * std::fabs(v[0]));
+        }
+    }
     const int32_t ra = CampoAFR<int32_t>(r.record[ip], checks::ris_plinto::Bx_Ra);
     EXPECT_EQ(pl.back()[0], report::FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = "
                                                "%.2f daNm",
