@@ -745,6 +745,15 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDirettoSecondoIlMetodo)
         ASSERT_EQ(nc.size(), 3u) << t.substr(cap, 3000);
         EXPECT_EQ(nc[1], (std::vector<std::string>{"Plinto", "Filo", "Nc", "Nq", "Nγ"}));
         EXPECT_EQ(nc[2], (std::vector<std::string>{"1", "1", "30.14", "18.40", k.ng}));
+        // The footing's bearing ratio, printed, is the one kept for the
+        // foundation summary.
+        const auto cl = TabellaDopoAF2(t, "combinazione Lt", cap);
+        ASSERT_GE(cl.size(), 3u);
+        ASSERT_GE(cl[2].size(), 6u);
+        const auto& kept = report::EstremiPortanzaFondazioni().Plinti;
+        ASSERT_TRUE(kept.Stampati);
+        EXPECT_EQ(F2AF2(kept.Min), cl[2][4]);
+        EXPECT_EQ(F2AF2(kept.Max), cl[2][4]);
     }
 }
 

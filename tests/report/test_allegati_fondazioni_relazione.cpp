@@ -986,3 +986,63 @@ TEST(AllegatiFondazioniRelazione, AzioniMassimeEAzioniLungoIlPalo)
         EXPECT_TRUE(fs::exists(dir / "massime.pdf"));
     }
 }
+
+// The least and largest safety factors kept for the foundation summary are
+// those the bearing-capacity tables printed: the footing's (long and short
+// term), the piles' vertical Sq and horizontal S, read back from the RTF;
+// the extremes an earlier run left (set here to 0.01 and 99) are gone. In
+// the example the footing's limit load is not determined and the piles
+// carry no horizontal load: those print "-" and keep none.
+TEST(AllegatiFondazioniRelazione, EstremiDellaPortanzaQuelliStampati)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& kept = report::EstremiPortanzaFondazioni();
+    const report::TEstremiFattoriFnd vecchio{true, 0.01f, 99.0f};
+    kept = {vecchio, vecchio, vecchio, vecchio, vecchio};
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "estremi.rtf";
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(r, rtf, t).scritto);
+    const auto estremi = kept;
+    // The factors printed as numbers in columns `colonne` of the rows of
+    // `n` cells of the capacity table of `capitolo`.
+    auto stampati = [&](const std::string& capitolo, std::size_t n, std::initializer_list<std::size_t> colonne) {
+        std::vector<double> v;
+        const std::size_t cap = t.find(capitolo);
+        EXPECT_NE(cap, std::string::npos) << capitolo;
+        for (const auto& row : RigheDopoAFR(t, "Verifica a Carico Limite", cap)) {
+            if (row.size() != n)
+                continue;
+            for (std::size_t c : colonne) {
+                char* fine = nullptr;
+                const double x = std::strtod(row[c].c_str(), &fine);
+                if (!row[c].empty() && fine && *fine == '\0')
+                    v.push_back(x);
+            }
+        }
+        return v;
+    };
+    auto confronta = [&](const char* nome, const report::TEstremiFattoriFnd& e, const std::vector<double>& v) {
+        SCOPED_TRACE(nome);
+        // A table whose factors all print "-" (no limit load, no demand)
+        // keeps none.
+        ASSERT_EQ(e.Stampati, !v.empty());
+        if (v.empty())
+            return;
+        EXPECT_EQ(F2AFR(e.Min), F2AFR(*std::min_element(v.begin(), v.end())));
+        EXPECT_EQ(F2AFR(e.Max), F2AFR(*std::max_element(v.begin(), v.end())));
+    };
+    // The footing's table: Lt (S in column 4) and, when the short term ran,
+    // Bt (column 8).
+    auto plinti = stampati(" Verifica Plinti.", 10, {4, 8});
+    if (plinti.empty())
+        plinti = stampati(" Verifica Plinti.", 6, {4});
+    confronta("plinti", estremi.Plinti, plinti);
+    const auto sq = stampati(" Verifica Pali di Fondazione.", 13, {8});
+    EXPECT_FALSE(sq.empty());
+    confronta("pali Sq", estremi.Pali, sq);
+    confronta("pali S", estremi.PaliOrizz, stampati(" Verifica Pali di Fondazione.", 13, {11}));
+    // The damage-limit groups: never the earlier run's.
+    for (const auto* e : {&estremi.PlintiSld, &estremi.PaliSld})
+        EXPECT_FALSE(e->Stampati && e->Min == vecchio.Min && e->Max == vecchio.Max);
+}

@@ -1455,6 +1455,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
             }
             r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
                                EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
+            (sld ? EstremiPortanzaFondazioni().PlintiSld : EstremiPortanzaFondazioni().Plinti).Aggiungi(t.Cs);
         }
         for (int k = 0; k < n; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
@@ -1860,6 +1861,9 @@ void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlinto
         const bool ok = okV && okH;
         if (!FiltroEsitoElemento(ok))
             continue;
+        EstremiPortanzaFondazioni().Pali.Aggiungi(p->CsQlim);
+        if (!iniettato)
+            EstremiPortanzaFondazioni().PaliOrizz.Aggiungi(p->CsHult);
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->NmaxCalcolo / 1000.0),
                 NumFnd(p->Qb / 1000.0), NumFnd(p->Ql / 1000.0), p->Tipo == 1 ? "1.00" : NumFnd(p->Efficienza),
                 NumFnd(p->Qu / 1000.0), CsFnd(p->CsQlim), iniettato ? "-" : NumFnd(p->TagliomaxH / 1000.0),
@@ -2112,6 +2116,7 @@ void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->QlimSld[0] / 1000.0),
                 NumFnd(p->QlimSld[1] / 1000.0), NumFnd(p->QlimSld[2] / 1000.0), NumFnd(p->QlimSld[3] / 1000.0),
                 CsFnd(p->QlimSld[4]), EsitoFnd(ok)});
+        EstremiPortanzaFondazioni().PaliSld.Aggiungi(p->QlimSld[4]);
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
@@ -2171,6 +2176,21 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
 
 // ---------------------------------------------------------------------------
 
+void TEstremiFattoriFnd::Aggiungi(float cs)
+{
+    if (!std::isfinite(cs) || cs >= 9999.0f)
+        return;
+    Min = Stampati ? std::min(Min, cs) : cs;
+    Max = Stampati ? std::max(Max, cs) : cs;
+    Stampati = true;
+}
+
+TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni()
+{
+    static TEstremiPortanzaFondazioni e;
+    return e;
+}
+
 void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 {
     DescriviTipoPlintoComune(tipologiaPali, tipo, testo);
@@ -2191,6 +2211,8 @@ void StampaTitoloAllegatoPlintiPali()
 
 void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
 {
+    EstremiPortanzaFondazioni().Plinti = {};
+    EstremiPortanzaFondazioni().PlintiSld = {};
     StampaTitoloParagrafoNumerato(3, " Verifica Plinti.");
     ImpostaCarattereTesto();
     LineaFnd("- Calcolo delle sollecitazioni di progetto -");
@@ -2611,6 +2633,8 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
 
 void StampaVerificaPali(const nubrel::TInputMovra& m)
 {
+    auto& e = EstremiPortanzaFondazioni();
+    e.Pali = e.PaliOrizz = e.PaliSld = {};
     StampaTitoloParagrafoNumerato(3, " Verifica Pali di Fondazione.");
     ImpostaCarattereTesto();
     TContestoFnd c(m);
