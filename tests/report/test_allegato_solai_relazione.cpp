@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1009,6 +1010,14 @@ TEST(AllegatoSolaiRelazione, RigheFessurazioneEDeformabilitaNelleDueForme)
         EXPECT_EQ(def[2][lead + 4], estesa ? ">10" : "10.50");
     }
     EXPECT_GT(lato[0] + lato[1], 0);
+    // The extended report opens in LibreOffice.
+    if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
+        const fs::path dir = fs::path(base).parent_path();
+        const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                "' timeout 120 libreoffice --headless --convert-to pdf righe_e.rtf >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(dir / "righe_e.pdf"));
+    }
 }
 
 // The most stressed balconies with a solid one among them (the 1.50 m
