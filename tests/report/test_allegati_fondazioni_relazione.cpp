@@ -1046,3 +1046,58 @@ TEST(AllegatiFondazioniRelazione, EstremiDellaPortanzaQuelliStampati)
     for (const auto* e : {&estremi.PlintiSld, &estremi.PaliSld})
         EXPECT_FALSE(e->Stampati && e->Min == vecchio.Min && e->Max == vecchio.Max);
 }
+
+// The cap's plinth type turned into injected resin piles with three in-situ
+// readings: the pile chapter writes the injected piles' theory once and the
+// readings of the type under the plinth's number (depth, reading, αi, soil
+// and injection kind), and leaves the plinth out of the capacity table of
+// the bored piles; with the limit load given by the user, the theory alone.
+TEST(AllegatiFondazioniRelazione, PaliIniettatiLeProveDelTipo)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t ip = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(ip, r.record.size());
+    // The plinth type of the record's head (at byte 11).
+    int32_t numTipo = 0;
+    std::memcpy(&numTipo, r.record[ip].data() + 11, sizeof numTipo);
+    auto& tipi = r.e->Modello.EditorTipologiePlinti.Tipi();
+    ASSERT_GE(numTipo, 1);
+    ASSERT_LE(numTipo, static_cast<int32_t>(tipi.size()));
+    auto& tipo = tipi[static_cast<std::size_t>(numTipo - 1)];
+    struct TRipristina {
+        vantor2::TTipologiaPlinti& t;
+        const vantor2::TTipologiaPlinti prima;
+        ~TRipristina() { t = prima; }
+    } ripristina{tipo, tipo};
+    tipo.CategoriaPalo = vantor2::TTipologiaPlinti::PaloResina;
+    tipo.ProveInSito = {{0, 300, 12, 1.1f}, {2, 600, 25.5f, 1.2f}, {7, 900, 40, 1.5f}};
+    const std::string np = std::to_string(ip + 1);
+    for (const bool imposto : {false, true}) {
+        SCOPED_TRACE(imposto ? "carico limite imposto" : "dalle prove");
+        tipo.CaricoLimiteImposto = imposto ? 1 : 0;
+        std::string t;
+        ASSERT_TRUE(ScriviAFR(r, fs::path(r.e->Base).parent_path() / "iniettati.rtf", t, {150, 156, 198}).scritto);
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        ASSERT_NE(pali, std::string::npos) << t;
+        const std::size_t teoria = t.find("Pali di piccolo diametro iniettati", pali);
+        ASSERT_NE(teoria, std::string::npos) << t.substr(pali, 4000);
+        EXPECT_EQ(t.find("Pali di piccolo diametro iniettati", teoria + 1), std::string::npos);
+        EXPECT_NE(t.find("teoria di Bustamante e Doix (1985)", teoria), std::string::npos);
+        const std::size_t tab = t.find("- Caratteristiche Pali iniettati -", pali);
+        if (imposto) {
+            EXPECT_EQ(tab, std::string::npos);
+            continue;
+        }
+        ASSERT_NE(tab, std::string::npos);
+        const auto righe = RigheDopoAFR(t, "- Caratteristiche Pali iniettati -", pali);
+        ASSERT_EQ(righe.size(), 4u) << t.substr(tab, 1500);
+        EXPECT_EQ(righe[0][0], "Palo");
+        EXPECT_EQ(righe[1], (std::vector<std::string>{np, std::to_string(numTipo), "300.00", "12.00", "1.10", "SG1"}));
+        EXPECT_EQ(righe[2], (std::vector<std::string>{"", "", "600.00", "25.50", "1.20", "AL1"}));
+        EXPECT_EQ(righe[3], (std::vector<std::string>{"", "", "900.00", "40.00", "1.50", "R2"}));
+        // The injected cap is not among the bored piles' capacity rows.
+        for (const auto& row : RigheDopoAFR(t, "Verifica a Carico Limite", pali))
+            EXPECT_FALSE(row.size() == 13 && row[0] == np);
+    }
+}

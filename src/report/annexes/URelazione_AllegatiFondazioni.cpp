@@ -2103,6 +2103,82 @@ void CompressionePaliFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
     ChiudiTabellaBuffer();
 }
 
+// The small-diameter piles injected in pressure (resin piles): the theory of
+// their vertical capacity once, when some plinth uses such a type, then the
+// in-situ readings of each type whose limit load the check derived from
+// them (not given by the user), once per type, under the first plinth that
+// uses it. The floors ticked and the outcome filter do not apply: the
+// readings are the type's data. Returns whether anything was written.
+bool PaliIniettatiFnd(const TContestoFnd& c)
+{
+    namespace v = vantor;
+    std::vector<std::pair<const TPlintoFnd*, const vantor2::TTipologiaPlinti*>> pali;
+    bool presenti = false;
+    for (const auto& p : c.Plinti) {
+        const auto* t = c.Tipologia(p);
+        if (!t || t->CategoriaPalo != vantor2::TTipologiaPlinti::PaloResina)
+            continue;
+        presenti = true;
+        if (!t->CaricoLimiteImposto)
+            pali.emplace_back(&p, t);
+    }
+    if (!presenti)
+        return false;
+    const std::string alfa = v::Rtf_Fs + "a" + v::Rtf_Ft;
+    ImpostaCarattereTesto();
+    v::StampaGenCr3(v::Rtf_B1 + "Pali di piccolo diametro iniettati" + v::Rtf_B0);
+    RigaVuota();
+    LineaFnd("Per i pali di piccolo diametro in resina, iniettati in pressione, si farà riferimento alla teoria di "
+             "Bustamante e Doix (1985) per la previsione del carico limite di progetto basando la caratterizzazione "
+             "del terreno essenzialmente sui valori della pressione limite o dei risultati di prove in sito SPT");
+    LineaFnd("L’espressione generale della capacità portante verticale del palo(Qult) è data dalla somma della "
+             "portata limite di base (Qbase) e dalla portata limite per attrito laterale(Qlaterale):");
+    RigaVuota();
+    LineaFnd("Qult = Qbase + Qlaterale = 0.15* Qlaterale+ Qlaterale", false, 2);
+    LineaFnd("dove");
+    LineaFnd("\tQbase = 0.15* Qlaterale;");
+    StampaRigaRtfTabulata("\tQlaterale=" + v::Rtf_Fs + "p" + v::Rtf_Ft + "*Ds*Ls*s");
+    LineaFnd("con");
+    StampaRigaRtfTabulata("\tDs= " + alfa + "D con " + alfa +
+                          " coefficiente maggiorativo del diametro della perforazione funzione della tipologia di "
+                          "terreno");
+    LineaFnd("\tLs= lunghezza della zona iniettata;");
+    LineaFnd("\ts= resistenza tangenziale all’interfaccia fra zona iniettata e terreno");
+    if (pali.empty())
+        return true;
+    RigaVuota();
+    LineaFnd("- Caratteristiche Pali iniettati -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Palo\t\t: numero del palo;", "Tipologia\t: tipologia del palo;", "Profondità\t: profondità di prova;",
+                "Nspt/Plim\t: valori rilevati dalla prova in sito"});
+    StampaRigaRtfTabulata(alfa + "i\t\t: coefficiente maggiorativo del diametro della perforazione funzione della "
+                                 "tipologia di terreno");
+    LegendaFnd({"Tipo\t\t:indicazione del tipo di terreno e del tipo di iniezione (SG1, SG2, AL1, AL2, MC1, MC2, R1, "
+                "R2)"});
+    RigaVuota();
+    ImpostaCarattereTabelle();
+    {
+        // The limit pressures are kept in daN/cm², as the type's editor takes them.
+        TTabellaFnd t({1200, 1200, 1200, 1200, 1200, 1200},
+                      {"Palo", "Tipologia", "Profondità [cm]", "Nspt/Plim [n°/ daN/cm²]", alfa + "i", "Tipo"}, true);
+        static const char* const tipi[8] = {"SG1", "SG2", "AL1", "AL2", "MC1", "MC2", "R1", "R2"};
+        std::vector<int32_t> stampate;
+        for (const auto& [p, tp] : pali) {
+            if (std::find(stampate.begin(), stampate.end(), p->NumTipo) != stampate.end())
+                continue;
+            stampate.push_back(p->NumTipo);
+            bool primo = true;
+            for (const auto& l : tp->ProveInSito) {
+                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->NumTipo) : "", NumFnd(l.Profondita),
+                        NumFnd(l.Valore), NumFnd(l.Valore2), l.Tipo < 8 ? tipi[l.Tipo] : "-"});
+                primo = false;
+            }
+        }
+    }
+    ImpostaCarattereTesto();
+    return true;
+}
+
 void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
 {
     TTabellaFnd t({650, 500, 1600, 700, 600, 600, 650, 600, 500},
@@ -2631,6 +2707,13 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
     TabellaAzioniLungoPaliFnd(c, pali, 4, "Stato Limite di Esercizio - Combinazione Quasi Permanente");
 }
 
+void StampaPaliIniettati(const nubrel::TInputMovra& m)
+{
+    TContestoFnd c(m);
+    if (MotivoRecordPlintiFnd(m, &c.Plinti).empty())
+        PaliIniettatiFnd(c);
+}
+
 void StampaVerificaPali(const nubrel::TInputMovra& m)
 {
     auto& e = EstremiPortanzaFondazioni();
@@ -2658,6 +2741,8 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
             v.push_back(p);
     StampaTeoriaPali();
     RigaVuota();
+    if (PaliIniettatiFnd(c))
+        RigaVuota();
     LineaFnd("Progetto e Verifica palo più sollecitato", true);
     RigaVuota();
     CaratteristichePaliFnd(c, tutti);

@@ -72,6 +72,13 @@ void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id);
 // damage-limit checks when the run made them, and the service stresses.
 void StampaVerificaPali(const nubrel::TInputMovra& m);
 
+// "Pali di piccolo diametro iniettati" (inside the pile chapter, and for the
+// geotechnical report): the theory of the injected resin piles and the
+// in-situ readings of each such plinth type whose limit load the check
+// derived from them. Nothing is written when the records cannot be printed
+// or no plinth uses an injected type.
+void StampaPaliIniettati(const nubrel::TInputMovra& m);
+
 // The theory that opens the pile checks: the design of the most stressed
 // pile, its critical length, the Winkler model, buckling, the horizontal
 // limit load and the vertical capacity by the method of the plinth
