@@ -792,7 +792,8 @@ TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
 }
 
 // The compact and the extended forms list the same members: one row group
-// per member of every checked strip, counted from each report.
+// per member of every checked strip, and one per balcony, counted from each
+// report.
 TEST(AllegatoSolaiRelazione, FormaCompattaEdEstesaStessiElementi)
 {
     auto& e = EsempioSolRel();
@@ -817,6 +818,22 @@ TEST(AllegatoSolaiRelazione, FormaCompattaEdEstesaStessiElementi)
     }
     EXPECT_EQ(conteggio[0], attese);
     EXPECT_EQ(conteggio[1], attese);
+    // All the balconies (155): the two of the example in both forms, three
+    // bending rows each.
+    const auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(e->Base + ".Balconi"));
+    for (const bool estesa : {false, true}) {
+        SCOPED_TRACE(estesa ? "balconi, estesa" : "balconi, compatta");
+        report::TEsitoRelazione esito;
+        const std::string t =
+            RelazioneSol(*e, e->Base, estesa ? "estesa3.rtf" : "compatta3.rtf", {151, 155}, esito, {}, estesa);
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheFlessioneSol(t);
+        EXPECT_EQ(righe.size(), 3 * bal.size()) << t;
+        std::size_t gruppi = 0;
+        for (const auto& c : righe)
+            gruppi += c[estesa ? 0 : 1].empty() ? 0 : 1;
+        EXPECT_EQ(gruppi, bal.size());
+    }
 }
 
 // A balcony whose results cannot be read (the results file cut before its
