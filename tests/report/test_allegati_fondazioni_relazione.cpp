@@ -1101,3 +1101,73 @@ TEST(AllegatiFondazioniRelazione, PaliIniettatiLeProveDelTipo)
             EXPECT_FALSE(row.size() == 13 && row[0] == np);
     }
 }
+
+// The service stresses of the piles, with the characteristic and the
+// quasi-permanent stress checks on: the bored piles of the cap and the
+// micropiles of the other example, each row as its record keeps it, the
+// limits the check took (σc 0.60 fck and σs 0.80 fyk characteristic, σc
+// 0.45 fck quasi-permanent, NTC 2018 §4.1.2.2.5), "-" where the
+// combination has none.
+TEST(AllegatiFondazioniRelazione, TensioniDiEsercizioDeiPaliComeNelRecord)
+{
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr;
+    for (const bool micropali : {false, true}) {
+        SCOPED_TRACE(micropali ? "micropali" : "pali");
+        pr = prima;
+        for (int blocco : {prefs::plinti::Sle_Rara, prefs::plinti::Sle_Perm})
+            pr.Plinti.b[static_cast<std::size_t>(blocco + prefs::plinti::TensioniEse)] = 1;
+        auto r = PreparaAFR(micropali ? "report_micropali_sle" : "report_pali_sle", true,
+                            micropali ? CreaPlintiMicropaliAFR : CreaPlintiPaliAFR);
+        ASSERT_TRUE(r->e->Riuscito);
+        const std::size_t ip = PrimoDiTipoAFR(*r, true);
+        ASSERT_LT(ip, r->record.size());
+        const auto& rec = r->record[ip];
+        std::string t;
+        ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "sle.rtf", t, {150, 156, 198}).scritto);
+        pr = prima;
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        ASSERT_NE(pali, std::string::npos) << t;
+        const std::size_t sle = t.find("- Verifiche Stati Limite di Esercizio -", pali);
+        ASSERT_NE(sle, std::string::npos) << t.substr(pali);
+        const auto righe = RigheDopoAFR(t, "Stato Tensionale", sle);
+        // The group row, the column heads, one row per combination checked.
+        ASSERT_EQ(righe.size(), 4u) << t.substr(sle, 3000);
+        EXPECT_EQ(righe[1][3], "Comb.");
+        const std::size_t comb[2] = {0, 2};
+        namespace P = checks::ris_plinto::palo;
+        namespace O = checks::ris_plinto;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::size_t k = comb[i];
+            const auto& c = righe[2 + i];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(c[0], i == 0 ? std::to_string(ip + 1) : "");
+            EXPECT_EQ(c[3], k == 0 ? "Caratteristica" : "Q. Perm.");
+            auto lim = [](float l) { return l > 0 ? F2AFR(l) : std::string("-"); };
+            // The report prints a figure below half a hundredth as 0.00.
+            auto f2 = [](double v) { return F2AFR(std::fabs(v) < 0.005 ? 0.0 : v); };
+            if (!micropali) {
+                ASSERT_EQ(c.size(), 14u);
+                EXPECT_EQ(c[5], f2(CampoAFR<float>(rec, P::Nsd + 4 * (k + 1))));
+                EXPECT_EQ(c[6], f2(CampoAFR<float>(rec, P::MsdX + 4 * (k + 1)) / 100.0));
+                EXPECT_EQ(c[8], f2(CampoAFR<float>(rec, P::SigmaCls_SleR + 12 * k)));
+                EXPECT_EQ(c[9], f2(CampoAFR<float>(rec, P::SigmaFe_SleR + 12 * k)));
+                EXPECT_EQ(c[10], lim(CampoAFR<float>(rec, O::sigmaLimCls_sleR + 4 * k)));
+                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, O::sigmaLimAcc_sleR + 4 * k)));
+                EXPECT_EQ(c[12], f2(CampoAFR<float>(rec, P::CoeffSicTens_SleR + 4 * k)));
+            } else {
+                ASSERT_EQ(c.size(), 15u);
+                const std::size_t o = P::microp::RisultSLE[k];
+                ASSERT_EQ(CampoAFR<uint8_t>(rec, o + P::microp::E_Eseguita), 1);
+                EXPECT_EQ(c[6], f2(CampoAFR<float>(rec, o + P::microp::E_Nsd)));
+                EXPECT_EQ(c[7], f2(CampoAFR<float>(rec, o + P::microp::E_Msd) / 100.0));
+                EXPECT_EQ(c[8], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaCls)));
+                EXPECT_EQ(c[10], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaAccMax)));
+                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, o + P::microp::E_LimCls)));
+                EXPECT_EQ(c[12], lim(CampoAFR<float>(rec, o + P::microp::E_LimAcc)));
+                EXPECT_EQ(c[13], f2(CampoAFR<float>(rec, o + P::microp::E_CoeffSic)));
+            }
+        }
+    }
+    pr = prima;
+}
