@@ -398,6 +398,8 @@ void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vecto
         case CodPiastra::TensFrequente: dove = x ? C::ByteVerSLE_TensEs_FF_X : C::ByteVerSLE_TensEs_FF_Y; break;
         case CodPiastra::TensQuasiPermanente: dove = x ? C::ByteVerSLE_TensEs_QP_X : C::ByteVerSLE_TensEs_QP_Y; break;
         case CodPiastra::Taglio: dove = C::ByteVerTaglio; break;
+        case CodPiastra::FlessioneSld: dove = x ? C::ByteVerSLD_X : C::ByteVerSLD_YY; break;
+        case CodPiastra::TaglioSld: dove = C::ByteVerTAGLIO_SLD; break;
         default: continue;
         }
         rec.SetCod(dove, c);
@@ -470,6 +472,19 @@ void ScriviFlessioneEsercizioPiastra(const TDatiPiastra& d, const TStratoPiastra
     }
 }
 
+// The damage-limit bending record of one block's two layers (64 bytes, in
+// the order of the ultimate one): the moment, the resistance, their ratio.
+void ScriviFlessioneSldPiastra(const TStratoPiastra& sx, const TStratoPiastra& sy, uint8_t* flex)
+{
+    const TStratoPiastra* strati[2] = {&sy, &sx};
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* f = flex + 32 * k;
+        PiastraSingle(f, 0, strati[k]->MEdSld);
+        PiastraSingle(f, 4, strati[k]->MRd);
+        PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEdSld));
+    }
+}
+
 void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
     ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
@@ -492,11 +507,26 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
         PiastraSingle(t, 20, g.VRdc); // VRd
         PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
     }
+    if (e.TaglioSld.Eseguita) {
+        ScriviFlessioneSldPiastra(e.X, e.Y, out.DatiVerifiche.RisVer_SLD.data());
+        uint8_t* ts = out.DatiVerifiche.Taglio_SLD.data();
+        PiastraSingle(ts, 0, e.TaglioSld.VEd);
+        PiastraSingle(ts, 4, std::min(e.X.VRdc, e.Y.VRdc));
+        PiastraSingle(ts, 24, std::min(e.X.VRdc, e.Y.VRdc));
+        if (st.Necessaria) {
+            PiastraSingle(ts, 8, st.VRcd);
+            PiastraSingle(ts, 16, st.VRsd);
+            PiastraSingle(ts, 48, st.CotTeta);
+        }
+        PiastraSingle(ts, 20, e.TaglioSld.VRd);
+        PiastraSingle(ts, 44, e.TaglioSld.CoeffSic);
+    }
 }
 
 // Booleans after the 26 code bytes: which checks ran.
 constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
-                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffPunz = 34;
+                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffSld = 32, PiastraEffTaglioSld = 33,
+                      PiastraEffPunz = 34;
 
 // The ten governing combinations of the capacity conditions (44 bytes
 // each: mx, my, mxy, mudx, mudy, m'udx, m'udy, the combination, the value,
@@ -654,6 +684,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
     const auto contorno3D = m.SolaiPlatee.getPoligono3D(num, piano);
     d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, contorno3D);
+    // The outline clips the columns' control perimeters (the model's plates
+    // have no openings).
+    for (const auto& v : contorno3D)
+        d.Contorno.push_back({v.X, v.Y});
     // A flat plate (its outline within 10 cm in height) of a new design is
     // checked by blocks: the zone round each column gets its own bars.
     {
@@ -678,6 +712,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         for (std::size_t k = 0; k < 3; ++k)
             if (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0 || d.WLim[k] > 0)
                 d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k], d, media).Punti();
+    // The resistance at the damage limit state, when the preferences ask
+    // for it (NTC 2018 §7.3.6.1).
+    if (tipo == corlin::TV_SLV && pref.Sld.EseguiResistenza)
+        d.Sld = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, corlin::TV_SLD, d, media).Punti();
 
     const TEsitoPiastra e = VerificaPiastra(d);
 
@@ -696,6 +734,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
     pia.SetBoolean(PiastraEffTens, tens);
     pia.SetBoolean(PiastraEffSpessore, true);
+    pia.SetBoolean(PiastraEffSld, e.TaglioSld.Eseguita);
+    pia.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
     // The moment-capacity conditions: the record always, the check and its
     // code when the preferences ask for it.
     ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
@@ -724,6 +764,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
                 sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
         }
         sec.SetBoolean(PiastraEffFlex, true);
+        sec.SetBoolean(PiastraEffSld, e.TaglioSld.Eseguita);
         sec.SetBoolean(PiastraEffTens, tens);
         sec.SetBoolean(PiastraEffFess, fess);
     }
@@ -774,6 +815,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             // The zone's own bars and their bending and service records.
             const TBloccoPiastra& bl = e.Blocchi[k];
             ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
+            if (e.TaglioSld.Eseguita)
+                ScriviFlessioneSldPiastra(bl.X, bl.Y, b.data() + 480);
             checkdata::T_APBl arm;
             strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
             strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
