@@ -51,9 +51,9 @@ TEST(PiastrePerimetri, TagliatoDaBordiForiERientri)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto p = PerimetroCriticoPiastra(c.area, 50, c.contorno, c.fori, 150);
+        const auto p = PerimetroCriticoElemento(c.area, 50, c.contorno, c.fori, 150);
         EXPECT_NEAR(p.Lunghezza, 474.1593, 1e-3);
-        EXPECT_NEAR(p.Efficace, c.atteso, 2e-3);
+        EXPECT_NEAR(p.Lung_PCrit, c.atteso, 2e-3);
     }
     // By an edge and at a corner the check takes the shorter shapes of
     // EN 1992-1-1 figure 6.15.
@@ -81,8 +81,8 @@ TEST(PiastrePerimetri, VerificaPiastraUsaLaParteInterna)
     q.X = q.Y = 100;
     q.mx = q.my = 1e5;
     d.Slu = {q};
-    d.Contorno = {{0, 0}, {1000, 0}, {1000, 500}, {500, 500}, {500, 1000}, {0, 1000}};
-    auto c = PilastroSuContornoPiastra(d.Contorno, 470, 470, 40, 40);
+    d.Pol_Plat = {{0, 0}, {1000, 0}, {1000, 500}, {500, 500}, {500, 1000}, {0, 1000}};
+    auto c = PilastroSuContornoPiastra(d.Pol_Plat, 470, 470, 40, 40);
     c.VEd = 30000;
     d.Pilastri = {c};
     auto e = VerificaPiastra(d);
@@ -93,16 +93,16 @@ TEST(PiastrePerimetri, VerificaPiastraUsaLaParteInterna)
     // The perimeter's runs at other distances shrink with it.
     EXPECT_NEAR(e.Perimetri[0].LunghezzaA(52), 425.1696, 2e-3);
 
-    d.Contorno = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
-    d.Fori = {{{380, 450}, {480, 450}, {480, 550}, {380, 550}}};
-    c = PilastroSuContornoPiastra(d.Contorno, 300, 500, 40, 40);
+    d.Pol_Plat = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    d.Pol_Fori = {{{380, 450}, {480, 450}, {480, 550}, {380, 550}}};
+    c = PilastroSuContornoPiastra(d.Pol_Plat, 300, 500, 40, 40);
     c.VEd = 30000;
     d.Pilastri = {c};
     e = VerificaPiastra(d);
     ASSERT_EQ(e.Perimetri.size(), 1u);
     EXPECT_NEAR(e.Perimetri[0].u1, 401.3832, 2e-3);
     // Without the opening the whole perimeter counts.
-    d.Fori.clear();
+    d.Pol_Fori.clear();
     e = VerificaPiastra(d);
     EXPECT_NEAR(e.Perimetri[0].u1, 486.7256, 2e-3);
 }

@@ -90,7 +90,7 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     p.PassoMin = 10;
     p.PassoMax = 30;
     p.Slu = {{0, 2.0e6, 0, 0, 0}};
-    p.Sld = {{0, 2.2e6, 0, 0, 0}};
+    p.ArrayCarichi_LasPia_SLD = {{0, 2.2e6, 0, 0, 0}};
     auto e = VerificaPiastra(p);
     EXPECT_TRUE(e.Verificata());
     EXPECT_EQ(e.Y.Barre.Passo, 15);
@@ -99,7 +99,7 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     EXPECT_NEAR(e.Y.MRd / e.Y.MEdSld, 1.03349, 1e-4);
     EXPECT_TRUE(e.TaglioSld.Eseguita);
 
-    p.Sld = {{0, 2.2e6, 0, 0, 18000}};
+    p.ArrayCarichi_LasPia_SLD = {{0, 2.2e6, 0, 0, 18000}};
     e = VerificaPiastra(p);
     EXPECT_TRUE(e.Verificata());
     EXPECT_EQ(e.Y.Barre.Passo, 14);
@@ -109,12 +109,12 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     EXPECT_NEAR(e.TaglioSld.CoeffSic, 1.00118, 1e-4);
 
     // Without damage-limit results nothing of that state is checked.
-    p.Sld.clear();
+    p.ArrayCarichi_LasPia_SLD.clear();
     EXPECT_FALSE(VerificaPiastra(p).TaglioSld.Eseguita);
 
     p.h = 20;
     p.Slu = {{0, 1.0e5, 0, 0, 0}};
-    p.Sld = {{0, 2.0e6, 0, 0, 0}};
+    p.ArrayCarichi_LasPia_SLD = {{0, 2.0e6, 0, 0, 0}};
     e = VerificaPiastra(p);
     EXPECT_FALSE(e.Verificata());
     EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::FlessioneSld});

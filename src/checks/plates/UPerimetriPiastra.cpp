@@ -91,11 +91,11 @@ struct TTrattoPerimetro {
 
 } // namespace
 
-TPerimetroCritico PerimetroCriticoPiastra(const std::vector<std::array<double, 2>>& area, double a,
+T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area, double a,
                                           const std::vector<std::array<double, 2>>& contorno,
                                           const std::vector<std::vector<std::array<double, 2>>>& fori, double ombra)
 {
-    TPerimetroCritico r;
+    T_Pol_EV r;
     const auto c = InvolucroConvesso(area);
     if (c.size() < 3 || !(a > 0))
         return r;
@@ -180,14 +180,14 @@ TPerimetroCritico PerimetroCriticoPiastra(const std::vector<std::array<double, 2
             const bool dopo = efficace(tr.Punto(tb));
             if (prima == dopo) {
                 if (prima)
-                    r.Efficace += (tb - ta) * tr.Lunghezza;
+                    r.Lung_PCrit += (tb - ta) * tr.Lunghezza;
             } else {
                 double lo = ta, hi = tb;
                 for (int it = 0; it < 50; ++it) {
                     const double m = (lo + hi) / 2;
                     (efficace(tr.Punto(m)) == prima ? lo : hi) = m;
                 }
-                r.Efficace += (prima ? lo - ta : tb - lo) * tr.Lunghezza;
+                r.Lung_PCrit += (prima ? lo - ta : tb - lo) * tr.Lunghezza;
             }
             prima = dopo;
         }

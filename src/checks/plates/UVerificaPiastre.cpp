@@ -598,7 +598,7 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
 
 // One layer: its ultimate moment, service moments and shear from the
 // envelope, the bars, then the checks with the bars laid.
-void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
                            TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr)
 {
     const auto& mat = p.Mat;
@@ -726,11 +726,11 @@ namespace {
 void TagliaPerimetroPiastra(const TDatiPiastra& p, const TPilastroSuPiastra& c, double a, double ombra,
                             TPerimetroPunzonamento& per)
 {
-    if (p.Contorno.size() < 3 && p.Fori.empty())
+    if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty())
         return;
     const double x = c.X + c.DX, y = c.Y + c.DY, hx = c.cx / 2, hy = c.cy / 2;
     const std::vector<std::array<double, 2>> area = {{x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}, {x - hx, y + hy}};
-    const double u = PerimetroCriticoPiastra(area, a, p.Contorno, p.Fori, ombra).Efficace;
+    const double u = PerimetroCriticoElemento(area, a, p.Pol_Plat, p.Pol_Fori, ombra).Lung_PCrit;
     if (!(u < per.u1) || !(per.u1 > 0))
         return;
     const double f = u / per.u1;
@@ -776,7 +776,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     }
     // The damage limit state: its moments as the ultimate ones, its shears
     // likewise away from the columns.
-    for (const auto& q : p.Sld) {
+    for (const auto& q : p.ArrayCarichi_LasPia_SLD) {
         if (!(soloFuori && !fuori(q))) {
             const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
             r.X.MEdSld = std::max({r.X.MEdSld, w.InfX, w.SupX});
@@ -796,8 +796,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             mx[c] = std::max({mx[c], w.InfX, w.SupX});
             my[c] = std::max({my[c], w.InfY, w.SupY});
         }
-    ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
-    ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY);
+    ProgettaArmaturaDirezione(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
     // The zone of each column: its own results, at least the plate's
     // moments (the plate's bars run through it); its shear is punching's.
     if (blocchi)
@@ -807,7 +807,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             b.Y.MEd = r.Y.MEd;
             b.X.MEdSld = r.X.MEdSld;
             b.Y.MEdSld = r.Y.MEdSld;
-            for (const auto& q : p.Sld)
+            for (const auto& q : p.ArrayCarichi_LasPia_SLD)
                 if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
                     const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
                     b.X.MEdSld = std::max({b.X.MEdSld, w.InfX, w.SupX});
@@ -828,8 +828,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                         bx[c] = std::max({bx[c], w.InfX, w.SupX});
                         by[c] = std::max({by[c], w.InfY, w.SupY});
                     }
-            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
-            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
+            ProgettaArmaturaDirezione(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
+            ProgettaArmaturaDirezione(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
             r.Blocchi.push_back(std::move(b));
         }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
@@ -863,7 +863,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         r.Staffe.VRd = std::min(r.X.VRdc, r.Y.VRdc);
         r.Staffe.CoeffSic = std::min(1000.0, c);
     }
-    if (!p.Sld.empty()) {
+    if (!p.ArrayCarichi_LasPia_SLD.empty()) {
         auto& t = r.TaglioSld;
         t.Eseguita = true;
         if (r.Staffe.Necessaria) {

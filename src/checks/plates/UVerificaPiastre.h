@@ -153,11 +153,11 @@ TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, con
 // tangents drawn from the loaded area's centre to the opening's outline,
 // taken whole, which errs on the safe side for long openings; 0: no
 // shadows).
-struct TPerimetroCritico {
+struct T_Pol_EV {
     double Lunghezza = 0; // the whole perimeter (cm)
-    double Efficace = 0;  // the part that counts (cm)
+    double Lung_PCrit = 0; // the part that counts (cm)
 };
-TPerimetroCritico PerimetroCriticoPiastra(const std::vector<std::array<double, 2>>& area, double a,
+T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area, double a,
                                           const std::vector<std::array<double, 2>>& contorno,
                                           const std::vector<std::vector<std::array<double, 2>>>& fori, double ombra);
 
@@ -315,14 +315,14 @@ struct TDatiPiastra {
     // The resistance check at the damage limit state (NTC 2018 §7.3.6.1):
     // the results of its combinations (none: not checked), against the
     // resistances of the ultimate check; the bars and links hold both.
-    std::vector<TPuntoPiastra> Sld;
+    std::vector<TPuntoPiastra> ArrayCarichi_LasPia_SLD;
     std::vector<TPilastroSuPiastra> Pilastri;
     // The plate's outline and openings in plan (cm): the control perimeters
     // of punching count only their part inside the plate, outside the
     // openings and their shadows (without an outline, the free edges
     // `Bordi` of each column alone shape them).
-    std::vector<std::array<double, 2>> Contorno;
-    std::vector<std::vector<std::array<double, 2>>> Fori;
+    std::vector<std::array<double, 2>> Pol_Plat;
+    std::vector<std::vector<std::array<double, 2>>> Pol_Fori;
     // Check by blocks: the zone round each column (within 2·d of its
     // faces) gets bars of its own from the results inside it, never fewer
     // than the plate's; the plate's bars come from the results outside

@@ -687,7 +687,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // The outline clips the columns' control perimeters (the model's plates
     // have no openings).
     for (const auto& v : contorno3D)
-        d.Contorno.push_back({v.X, v.Y});
+        d.Pol_Plat.push_back({v.X, v.Y});
     // A flat plate (its outline within 10 cm in height) of a new design is
     // checked by blocks: the zone round each column gets its own bars.
     {
@@ -715,7 +715,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // The resistance at the damage limit state, when the preferences ask
     // for it (NTC 2018 §7.3.6.1).
     if (tipo == corlin::TV_SLV && pref.Sld.EseguiResistenza)
-        d.Sld = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, corlin::TV_SLD, d, media).Punti();
+        d.ArrayCarichi_LasPia_SLD = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, corlin::TV_SLD, d, media).Punti();
 
     const TEsitoPiastra e = VerificaPiastra(d);
 
