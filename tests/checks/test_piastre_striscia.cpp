@@ -121,3 +121,35 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     EXPECT_EQ(MessaggioCodicePiastra(CodPiastra::FlessioneSld),
               "La verifica di resistenza agli stati limite d'esercizio (S.L.D.) ha avuto esito negativo");
 }
+
+// EN 1992-1-1 9.3.2(1): an 18 cm plate whose shear of 150 kN/m needs links
+// (its concrete carries at most 12820 daN/m) is too thin under the Eurocode
+// rules: the least thickness becomes 20 cm with code 61; without the rule,
+// or without links, the bar rows alone set it.
+TEST(PiastreStriscia, SpessoreMinimoConStaffe)
+{
+    TDatiPiastra p;
+    p.h = 18;
+    p.Copriferro = 3;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.Slu = {{0, 1e5, 0, 0, 15000}};
+    p.SpessoreMinimoStaffe = true;
+    auto e = VerificaPiastra(p);
+    ASSERT_TRUE(e.Staffe.Necessaria);
+    EXPECT_LE(e.Y.VRdc, 12820.4);
+    EXPECT_NEAR(e.SpessoreMinimo, 20, 1e-12);
+    EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::SpessoreStaffe});
+    EXPECT_FALSE(e.Verificata());
+    EXPECT_EQ(MessaggioCodicePiastra(CodPiastra::SpessoreStaffe),
+              "E' necessaria armatura a taglio pertanto lo spessore della piastra deve essere non minore di 20 cm");
+    p.SpessoreMinimoStaffe = false;
+    e = VerificaPiastra(p);
+    EXPECT_LT(e.SpessoreMinimo, 18);
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+    p.SpessoreMinimoStaffe = true;
+    p.Slu[0].vy = 0;
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+}

@@ -575,6 +575,8 @@ std::string MessaggioCodicePiastra(uint8_t codice)
     case CodPiastra::DiametroUtente:
         return "Il diametro di progetto è superiore a quello massimo definito dall'utente";
     case CodPiastra::Spessore: return "Spessore della piastra insufficiente";
+    case CodPiastra::SpessoreStaffe:
+        return "E' necessaria armatura a taglio pertanto lo spessore della piastra deve essere non minore di 20 cm";
     case CodPiastra::Capacita:
         return "La verifica della capacità della sezione a sopportare le combinazioni dei momenti ha avuto esito "
                "negativo";
@@ -925,6 +927,15 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                                                                      p.fywd > 0 ? p.fywd : p.Mat.fyd));
         if (!r.ArmaturePunzonamento.back().Verificata)
             AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
+    }
+    // A plate with links must be at least 20 cm thick.
+    bool staffe = r.Staffe.Necessaria;
+    for (const auto& a : r.ArmaturePunzonamento)
+        staffe = staffe || (a.Necessaria && a.Fi > 0);
+    if (p.SpessoreMinimoStaffe && staffe && p.h < 20 && r.SpessoreMinimo < 20) {
+        r.SpessoreMinimo = 20;
+        if (r.CodiciSpessore.empty())
+            AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::SpessoreStaffe);
     }
     return r;
 }

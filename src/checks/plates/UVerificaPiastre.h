@@ -243,7 +243,7 @@ namespace CodPiastra {
 constexpr uint8_t Flessione = 51, Taglio = 52, FessRara = 53, FessFrequente = 54, FessQuasiPermanente = 55,
                   TensRara = 56, TensFrequente = 57, TensQuasiPermanente = 58, ArmaturaMassima = 60,
                   DiametroUtente = 16, Spessore = 160, Punzonamento = 175, SenzaMesh = 177, Capacita = 65,
-                  FlessioneSld = 180, TaglioSld = 179;
+                  FlessioneSld = 180, TaglioSld = 179, SpessoreStaffe = 61;
 }
 std::string MessaggioCodicePiastra(uint8_t codice);
 
@@ -333,6 +333,9 @@ struct TDatiPiastra {
     // stress τ (daN/cm²).
     bool PunzonamentoTensioni = false;
     double TauPunzonamento = 0;
+    // Under the Eurocode rules a plate with shear or punching links is at
+    // least 20 cm thick (EN 1992-1-1 9.3.2(1)).
+    bool SpessoreMinimoStaffe = false;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)
@@ -368,7 +371,8 @@ struct TEsitoPiastra {
         double VEd = 0, VRd = 0, CoeffSic = 1000;
     } TaglioSld;
     // The least thickness that holds the four bar rows, their covers and a
-    // gap of max(2 cm, two inner bars) between the faces' rows.
+    // gap of max(2 cm, two inner bars) between the faces' rows; 20 cm with
+    // links under `SpessoreMinimoStaffe` (code 61 when the rows fit).
     double SpessoreMinimo = 0;
     std::vector<uint8_t> CodiciX, CodiciY, CodiciPunzonamento, CodiciSpessore;
     bool Verificata() const

@@ -635,6 +635,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
     RegolaPunzonamentoPiastra(d, dg.Codici.Normativa, cls.fctk005, cls.fctm);
+    d.SpessoreMinimoStaffe =
+        dg.Codici.Normativa == vantor::TNormativa::Norm0 || dg.Codici.Normativa == vantor::TNormativa::Eurocodici;
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
     if (!(d.h > 0))
         d.h = sol.Spessore;
@@ -745,7 +747,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
     }
     if (!e.CodiciSpessore.empty())
-        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
+        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, e.CodiciSpessore.front());
     PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
     PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
     out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;

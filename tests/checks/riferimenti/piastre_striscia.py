@@ -165,3 +165,14 @@ print("SLD shear: 16/%d VRd,c %.1f < 18000; 16/%d VRd,c %.1f, ratio %.5f" % (s5,
 atteso("s6", s6, 14, 1e-12)
 atteso("vrdc6", vrdc(s6), 18021.2, 0.05)
 atteso("ratio6", vrdc(s6) / 18000, 1.00118, 5e-5)
+
+
+# --- 4. EN 1992-1-1 9.3.2(1): a slab with shear reinforcement is at least
+# 200 mm deep. An 18 cm plate (cover 3, d at most 18 - 3 - 0.5 = 14.5 cm)
+# under 150 kN/m needs links whatever its bars: VRd,c of 6.2.2(1) with
+# k and rho at their caps (2 and 0.02) stays below it.
+d7 = 18 - 3 - 0.5
+vmax7 = 0.18 / 1.5 * 2 * (100 * 0.02 * 25) ** (1 / 3) * 1000 * d7 * 10 / 10
+print("18 cm plate: VRd,c at most %.1f daN/m < 15000: links, so h >= 20 cm" % vmax7)
+atteso("vmax7", vmax7, 12820.4, 0.5)
+assert vmax7 < 15000
