@@ -106,3 +106,45 @@ TEST(PiastrePerimetri, VerificaPiastraUsaLaParteInterna)
     e = VerificaPiastra(d);
     EXPECT_NEAR(e.Perimetri[0].u1, 486.7256, 2e-3);
 }
+
+// A round column (D = 40, a 72-gon) punches through the perimeter round its
+// own outline (EN 1992-1-1 figure 6.13), not round its bounding square
+// (486.7256 cm, as before); a rectangular section has no footprint of its
+// own.
+TEST(PiastrePerimetri, PilastroCircolare)
+{
+    std::vector<std::array<double, 2>> cerchio;
+    for (int k = 0; k < 72; ++k) {
+        const double t = 2 * 3.14159265358979323846 * k / 72;
+        cerchio.push_back({30 + 20 * std::cos(t), 5 + 20 * std::sin(t)});
+    }
+    const auto imp = ImprontaPilastroPiastra(cerchio, false);
+    ASSERT_EQ(imp.size(), 72u);
+    EXPECT_TRUE(ImprontaPilastroPiastra({{0, 0}, {40, 0}, {40, 60}, {0, 60}, {20, 30}}, true).empty());
+
+    TDatiPiastra d;
+    d.h = 30;
+    d.Copriferro = 3;
+    d.Mat.fck = 250;
+    d.Mat.fcd = 0.85 * 25 / 1.5 * 10;
+    d.Mat.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    d.Mat.fyk = 4500;
+    d.Mat.fyd = 4500 / 1.15;
+    d.FiMin = d.FiMax = 10;
+    d.PassoMin = 10;
+    d.PassoMax = 25;
+    TPuntoPiastra q;
+    q.mx = q.my = 1e5;
+    d.Slu = {q};
+    TPilastroSuPiastra c;
+    c.X = c.Y = 500;
+    c.cx = c.cy = 40;
+    c.VEd = 30000;
+    c.Impronta = imp;
+    d.Pilastri = {c};
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Perimetri.size(), 1u);
+    EXPECT_NEAR(e.Perimetri[0].u1, 452.3495, 2e-3);
+    EXPECT_NEAR(e.Perimetri[0].u0, 125.6238, 1e-3);
+    EXPECT_NEAR(e.Perimetri[0].LunghezzaA(13), 125.6238 + 2 * 3.14159265358979323846 * 13, 2e-3);
+}

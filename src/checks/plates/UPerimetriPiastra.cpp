@@ -195,4 +195,30 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
     return r;
 }
 
+std::vector<std::array<double, 2>> ImprontaPilastroPiastra(const std::vector<std::array<double, 2>>& vertici,
+                                                           bool ruotata)
+{
+    auto h = InvolucroConvesso(vertici);
+    if (h.size() < 3)
+        return {};
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300, area = 0;
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        x0 = std::min(x0, h[i][0]);
+        x1 = std::max(x1, h[i][0]);
+        y0 = std::min(y0, h[i][1]);
+        y1 = std::max(y1, h[i][1]);
+        const auto& q = h[(i + 1) % h.size()];
+        area += (h[i][0] * q[1] - q[0] * h[i][1]) / 2;
+    }
+    // A rectangle fills its extent.
+    if (!(area < 0.999 * (x1 - x0) * (y1 - y0)))
+        return {};
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    for (auto& q : h) {
+        const double x = q[0] - cx, y = q[1] - cy;
+        q = ruotata ? TPunto2{-y, x} : TPunto2{x, y};
+    }
+    return h;
+}
+
 } // namespace checks

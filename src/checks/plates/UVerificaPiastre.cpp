@@ -728,13 +728,30 @@ namespace {
 void TagliaPerimetroPiastra(const TDatiPiastra& p, const TPilastroSuPiastra& c, double a, double ombra,
                             TPerimetroPunzonamento& per)
 {
-    if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty())
+    if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty() && c.Impronta.size() < 3)
         return;
     const double x = c.X + c.DX, y = c.Y + c.DY, hx = c.cx / 2, hy = c.cy / 2;
-    const std::vector<std::array<double, 2>> area = {{x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}, {x - hx, y + hy}};
-    const double u = PerimetroCriticoElemento(area, a, p.Pol_Plat, p.Pol_Fori, ombra).Lung_PCrit;
-    if (!(u < per.u1) || !(per.u1 > 0))
+    std::vector<std::array<double, 2>> area = {{x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}, {x - hx, y + hy}};
+    const bool impronta = c.Impronta.size() >= 3;
+    if (impronta) {
+        area.clear();
+        for (const auto& q : c.Impronta)
+            area.push_back({c.X + q[0], c.Y + q[1]});
+    }
+    const auto pc = PerimetroCriticoElemento(area, a, p.Pol_Plat, p.Pol_Fori, ombra);
+    const double u = pc.Lung_PCrit;
+    if (!(per.u1 > 0) || (!impronta && !(u < per.u1)))
         return;
+    // A round or polygonal footprint: its own perimeter, the edge shapes
+    // of the rectangle do not apply; u0 shrinks with the outline.
+    if (impronta && pc.Lunghezza > 0) {
+        const double contornoImpronta = pc.Lunghezza - 2 * 3.14159265358979323846 * a;
+        per.u0 *= contornoImpronta / (2 * (c.cx + c.cy));
+        per.Rettilineo = contornoImpronta * u / pc.Lunghezza;
+        per.Arco = 2 * 3.14159265358979323846 * u / pc.Lunghezza;
+        per.u1 = u;
+        return;
+    }
     const double f = u / per.u1;
     per.u1 = u;
     per.Rettilineo *= f;

@@ -161,6 +161,13 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
                                           const std::vector<std::array<double, 2>>& contorno,
                                           const std::vector<std::vector<std::array<double, 2>>>& fori, double ombra);
 
+// The footprint of a column section from the vertices of its outlines
+// (section axes, cm), about the centre of their extent and turned by a
+// right angle with `ruotata`: their convex hull when it is not the extent's
+// rectangle, else empty.
+std::vector<std::array<double, 2>> ImprontaPilastroPiastra(const std::vector<std::array<double, 2>>& vertici,
+                                                           bool ruotata);
+
 struct TPunzonamento {
     double vEd = 0, vRdc = 0;      // at the control perimeter (daN/cm²)
     double vEd0 = 0, vRdMax = 0;   // at the column faces (daN/cm²)
@@ -261,6 +268,10 @@ struct TPilastroSuPiastra {
     // The offset of the centre of the footprint's part inside the plate
     // from (X, Y) (0 but for a column standing partly out of it).
     double DX = 0, DY = 0;
+    // The footprint's convex outline about (X, Y) (plan cm) when it is not
+    // the cx × cy rectangle: a round or polygonal column, whose control
+    // perimeters follow it (EN 1992-1-1 figure 6.13); empty: the rectangle.
+    std::vector<std::array<double, 2>> Impronta;
     // The solver's members above and below the node (0 none) and the
     // station of each at the node: the run reads their axial forces.
     int AstaSopra = 0, AstaSotto = 0;

@@ -296,6 +296,7 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         int Sopra = 0, Sotto = 0;
         std::size_t StSopra = 0, StSotto = 0;
         double cx = 0, cy = 0;
+        std::vector<std::array<double, 2>> Vertici; // of both footprints, about their centres
     };
     std::map<std::size_t, TNodoPilastri> nodi;
     for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
@@ -331,8 +332,14 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         double cx = x1 - x0, cy = y1 - y0;
         // A section turned by a right angle in plan swaps its sides (the
         // solver's columns carry a quarter turn of their own axes).
-        if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
+        const bool ruotata = std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071;
+        if (ruotata)
             std::swap(cx, cy);
+        std::vector<std::array<double, 2>> vertici;
+        for (const auto& anello : v)
+            for (const auto& q : anello)
+                vertici.push_back({q.X, q.Y});
+        const auto impronta = ImprontaPilastroPiastra(vertici, ruotata);
         auto& n = nodi[nodo];
         const std::size_t st = nodo == ni ? 0 : std::min<std::size_t>(s.Suddivisioni, 19);
         if (sopra && n.Sopra == 0) {
@@ -346,6 +353,12 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         }
         n.cx = std::max(n.cx, cx);
         n.cy = std::max(n.cy, cy);
+        // A rectangle's corners, so that a round column and a square one
+        // meeting at a node join into the hull of both.
+        if (impronta.empty())
+            n.Vertici.insert(n.Vertici.end(), {{-cx / 2, -cy / 2}, {cx / 2, -cy / 2}, {cx / 2, cy / 2}, {-cx / 2, cy / 2}});
+        else
+            n.Vertici.insert(n.Vertici.end(), impronta.begin(), impronta.end());
     }
     std::vector<TPilastroSuPiastra> out;
     std::vector<TNodoPilastri> usati;
@@ -354,6 +367,9 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         if (!(su.cx > 0) || !(su.cy > 0))
             continue;
         out.push_back(su);
+        // A footprint partly out of the plate keeps its rectangle.
+        if (su.DX == 0 && su.DY == 0)
+            out.back().Impronta = ImprontaPilastroPiastra(n.Vertici, false);
         out.back().AstaSopra = n.Sopra;
         out.back().AstaSotto = n.Sotto;
         out.back().StazioneSopra = n.StSopra;

@@ -143,3 +143,16 @@ assert abs(campiona(470, 470, h2, a, lambda p: ~((p[:, 0] > 500) & (p[:, 1] > 50
 assert abs(campiona(470, 470, h2, a6, lambda p: ~((p[:, 0] > 500) & (p[:, 1] > 500))) - u6_elle) < 0.01
 assert abs(campiona(0, 0, h2, a6, lambda p: np.abs(np.arctan2(p[:, 1], p[:, 0])) > ang) - u6_foro) < 0.01
 print("brute-force sampling agrees within 0.01 cm")
+
+# 7. A round column, D = 40, its outline a regular 72-gon, d = 26: EN 1992-1-1
+# figure 6.13 gives u1 = pi (D + 4d) for the circle; the 72-gon's own
+# perimeter 72 D sin(pi/72) plus the circle of radius 2d. u0 (6.4.5(3)) is
+# the column's perimeter. The bounding square would give the 486.7256 above.
+D = 40.0
+u_cerchio = pi * (D + 4 * d6)
+p72 = 72 * D * math.sin(pi / 72)
+u72 = p72 + 2 * pi * a6
+print("round column: circle %.4f, 72-gon %.4f (u0 %.4f)" % (u_cerchio, u72, p72))
+assert abs(u72 - u_cerchio) < 0.05  # the 72-gon stands for the circle
+atteso("u72", u72, 452.3495, 5e-4)
+atteso("p72", p72, 125.6238, 5e-4)
