@@ -100,6 +100,20 @@ TEST(PlateaSld, ResistenzaSldDellaPlateaPerBlocchi)
             EXPECT_EQ(SingleSld(b.data(), 480 + 32 * k + 4), SingleSld(b.data(), 4 + 32 * k + 4));
         }
     }
+    // The governing zone: the least of its bending, damage-limit and
+    // punching ratios.
+    std::size_t gov = 0;
+    float best = 1e30f;
+    for (std::size_t j = 0; j < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j) {
+        const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[j].data();
+        const float m = std::min({SingleSld(b, 20), SingleSld(b, 52), SingleSld(b, 604), SingleSld(b, 496),
+                                  SingleSld(b, 528)});
+        if (m < best) {
+            best = m;
+            gov = j;
+        }
+    }
+    EXPECT_EQ(out.DatiVerifiche.Ver_BlokSec.data()[0], gov);
     // The zones' bars: never fewer than the plate's.
     const auto x0 = checkdata::T_Arm_Prog::Leggi(out.DatiArmPia.Arm_Prog_BloccoP.data() +
                                                  checkdata::T_Arm_Prog::OffArmBl_X);

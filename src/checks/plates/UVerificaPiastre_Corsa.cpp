@@ -854,18 +854,24 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
-    // The governing zone: the least of its bending ratios and its punching
-    // factor (the first on a tie), counted from 0.
+    // The governing zone: the least of its bending ratios, those of the
+    // damage limit state when checked, and its punching factor (the first
+    // on a tie), counted from 0.
     if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
         std::size_t g = 0;
         float best = std::numeric_limits<float>::max();
         for (std::size_t k = 0; k < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++k) {
             const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[k].data();
-            float v[3];
+            float v[5];
             std::memcpy(&v[0], b + 4 + 16, 4);
             std::memcpy(&v[1], b + 4 + 32 + 16, 4);
             std::memcpy(&v[2], b + 604, 4);
-            const float m = std::min({v[0], v[1], v[2]});
+            v[3] = v[4] = std::numeric_limits<float>::max();
+            if (e.TaglioSld.Eseguita) {
+                std::memcpy(&v[3], b + 480 + 16, 4);
+                std::memcpy(&v[4], b + 480 + 32 + 16, 4);
+            }
+            const float m = std::min({v[0], v[1], v[2], v[3], v[4]});
             if (m < best) {
                 best = m;
                 g = k;
