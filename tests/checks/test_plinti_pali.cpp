@@ -1017,6 +1017,104 @@ TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
     EXPECT_EQ(r.pali.sld.CodeErrorTaglio_SLD, 0);
 }
 
+namespace {
+
+// The four-pile cap with its shaft designed for the ultimate set and a
+// damage-limit set of 400 000 daN with the shear Tx on a stiff soil (Kh 100
+// daN/cm³, λ 106.207 cm: the head moment stays small), as the run has it.
+TCalcoloPlintoRun CapoSuPaliDiDanno(double Tx)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = {{400000, 0, 0, Tx, 0}};
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 100;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    return run;
+}
+
+} // namespace
+
+// The same spiral in the plinth's outcome: the damage-limit shear failing
+// (48 000 daN on a head against the spiral's 47 205.84 daN) on a shaft
+// whose capacity, compression and bending pass is the plinth's damage-limit
+// pile code, 144, and the plinth is not passed; a shear of 500 daN a head
+// leaves the code clear. The record is written as the check run writes it.
+TEST(PlintiPali, TaglioPaloDiDannoNellEsitoDelPlinto)
+{
+    struct Caso {
+        double Tx;
+        uint8_t codice;
+    };
+    for (const Caso& c : {Caso{192000, 144}, Caso{2000, 0}}) {
+        SCOPED_TRACE(c.Tx);
+        const auto run = CapoSuPaliDiDanno(c.Tx);
+        const auto& s = run.Ris.pali.sld;
+        ASSERT_TRUE(s.taglioEseguito);
+        ASSERT_EQ(s.CodError, 0);
+        ASSERT_EQ(s.CodeErrorCaricoAssiale, 0);
+        ASSERT_EQ(s.CodeErrorPressoFlessione, 0);
+        ASSERT_EQ(run.Ris.pali.sezione.progetto.passoZonaCritica, 9);
+        EXPECT_NEAR(s.VsdXSLD[0], c.Tx / 4, 1e-6 * c.Tx);
+        EXPECT_NEAR(s.Tau_VrdSLD[0], 47205.8444, 0.01);
+        EXPECT_EQ(s.CodeErrorTaglio_SLD, c.codice);
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        const bool ok = ScriviEsitoPlinto(rec, run);
+        const uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+        EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[7]], c.codice);
+        if (c.codice != 0) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(rec[checkdata::plinto::Esito], checkdata::EV_KO);
+            TGiornaleVerifiche g;
+            VisualizzaErroriPlinto(rec, g);
+            EXPECT_NE(g.Testo().find("La verifica a taglio del palo per le combinazioni di danno ha avuto esito negativo!"),
+                      std::string::npos)
+                << g.Testo();
+        }
+    }
+}
+
+// The damage-limit bending of the shaft in the record, as its ultimate
+// rows are: at the governing section (240 cm down, where the held head's
+// moment 0.5·H·λ = 2 548 956.74 daN·cm of the shear along x is taken, on
+// the least loaded pile: 57 625 daN and the shaft's weight above, 59 321.46
+// daN) the axial force and the resistant moment of 15Ø16 split along the
+// acting moment (all of it about y): MRd 3 322 996.17 daN·cm, factor
+// 1.303669. The window reads Nrd, MrdX and MrdY from these rows.
+TEST(PlintiPali, PressoFlessionePaloDiDannoNelRecord)
+{
+    const auto run = CapoSuPaliDiDanno(192000);
+    const auto& g = run.Ris.pali.sezione.progetto;
+    ASSERT_EQ(g.nBarre, 15);
+    ASSERT_EQ(g.fi, 16);
+    const auto& s = run.Ris.pali.sld;
+    EXPECT_DOUBLE_EQ(s.z, 240);
+    EXPECT_NEAR(s.N, 59321.46, 0.01);
+    EXPECT_NEAR(std::fabs(s.My), 2548956.74, 1.0);
+    EXPECT_NEAR(s.Mx, 0, 1e-6);
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    namespace P = ris_plinto::palo;
+    const uint8_t* R = blocco.data() + ris_plinto::Inizio;
+    auto campo = [&](std::size_t off) {
+        float v = 0;
+        std::memcpy(&v, R + off, 4);
+        return v;
+    };
+    EXPECT_NEAR(campo(P::Sez_SLD), 240, 1e-3);
+    EXPECT_NEAR(campo(P::Nsd_Sld), 59321.46, 0.01);
+    EXPECT_NEAR(campo(P::Nrd_Sld), 59321.46, 0.01);
+    EXPECT_NEAR(campo(P::MrdX_Sld), 0, 1e-3);
+    EXPECT_NEAR(campo(P::MrdY_Sld), 3322996.17, 0.5);
+    EXPECT_NEAR(campo(P::CoeffSic_Sld), 1.303669, 1e-5);
+    EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
+}
+
 // The damage-limit results of a cap on bored piles and of a cap on
 // micropiles into the record and back: the factors of the calculation,
 // every flag of a run that did not ask for them "not performed".

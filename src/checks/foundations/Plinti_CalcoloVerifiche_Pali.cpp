@@ -557,6 +557,9 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                         s.Mx = w.Mx[kk];
                         s.My = w.My[kk];
                         s.MRd = MRd;
+                        s.NRd = N;
+                        s.MRdx = M > 1 ? MRd * std::fabs(s.Mx) / M : MRd;
+                        s.MRdy = M > 1 ? MRd * std::fabs(s.My) / M : MRd;
                     }
                 }
             }

@@ -910,7 +910,9 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(P::Nsd_Sld, s.N);
             fl(P::MsdX_Sld, s.Mx);
             fl(P::MsdY_Sld, s.My);
-            fl(P::MrdX_Sld, s.MRd);
+            fl(P::Nrd_Sld, s.NRd);
+            fl(P::MrdX_Sld, s.MRdx);
+            fl(P::MrdY_Sld, s.MRdy);
             fl(P::CoeffSic_Sld, FattorePlintoAgg(s.CoeffSic));
         }
         R[P::CodeErrorPressoFlessione_SLD] = s.CodeErrorPressoFlessione;
@@ -1163,9 +1165,13 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
         uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;
         if (c == 0)
             c = p.sld.CodeErrorPressoFlessione;
+        // The shaft's own shear under the damage-limit set: a bored pile's
+        // spiral, a micropile's tube.
         if (c == 0 && run.Dati.pali.micropali)
             c = p.micropalo.CodeErrorPressoFlessioneSld != 0 ? p.micropalo.CodeErrorPressoFlessioneSld
                                                              : p.micropalo.CodeErrorTaglioSld;
+        else if (c == 0 && p.sld.taglioEseguito)
+            c = p.sld.CodeErrorTaglio_SLD;
         b[CodicePaliSld] = c;
     }
 }
@@ -1174,7 +1180,13 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
 
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
-    const auto run = CalcolaPlintoModello(rec, r);
+    return ScriviEsitoPlinto(rec, CalcolaPlintoModello(rec, r));
+}
+
+bool ScriviEsitoPlinto(std::vector<uint8_t>& rec, const TCalcoloPlintoRun& run)
+{
+    if (rec.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di dimensione errata: esito non scritto");
     checkdata::AzzeraRisultatiPlinto(rec.data());
     uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
     b[0] = 1;

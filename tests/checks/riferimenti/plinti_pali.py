@@ -301,3 +301,57 @@ atteso("VRd", min(vrcdS, vrsdS), 47205.8444, 0.0472)
 atteso("SF", min(vrcdS, vrsdS) / VdS, 0.983455, 5.05e-07)
 # The ultimate set's own shear, 2000 daN on the cap: 500 daN on each head.
 atteso("Vd", 2000 / 4, 500, 0.0005)
+
+# ---------------------------------------------------------------- the plinth's outcome under that shear
+# A shaft whose damage-limit shear factor is below 1 fails the check of the
+# plinth: the damage-limit pile code of the plinth takes the shaft's shear
+# code 144 (its axial capacity, compression and bending passing), and the
+# plinth is not passed. With the spiral laid the truss of NTC 2018
+# par. 4.1.2.3.5.2 (EN 1992-1-1 6.2.3) is the resistance; the clause of
+# members without shear reinforcement (par. 4.1.2.3.5.1, EN 1992-1-1 6.2.2)
+# does not apply to a shaft with its spiral.
+for Vd_ in (VdS, 2000 / 4):
+    sf = min(vrcdS, vrsdS) / Vd_
+    codice = 144 if sf < 1 else 0
+    print(f"plinth: Vd {Vd_:.0f} SF {sf:.6f} code {codice}")
+    atteso("damage-limit pile code", codice, [144, 0], 0)
+
+# ---------------------------------------------------------------- damage-limit bending of the shaft in the record
+# The same cap, its damage-limit set 400000 daN with Tx = 192000 daN, the
+# soil's Kh 100 daN/cm3. Pile loads of the rigid cap: the shear times the
+# cap height, My_b = 100 Tx, puts +-48000 daN on the piles at x = +-100:
+# the least loaded pile carries (400000 + W)/4 - 48000 = 57625 daN.
+# Hetenyi's long pile on Winkler springs (1946), lambda = (4 E J /(Kh D))^(1/4);
+# the head held by the cap takes its largest moment 0.5 H lambda, which the
+# program sets at the sampled section of the largest moment of the shape,
+# 240 cm down (sections every L/5 = 240 cm), where the axial force has the
+# shaft's own weight above it (2500 daN/m3). The resistance: 15 bars of
+# 16 mm (1 % of the section) at e = 0.8 + 5 + 0.8 cm from the face, the
+# circular section of pali_sezione.py (NTC 2018 par. 4.1.2.3.4.1, EN 1992-1-1
+# 3.1.7 and 6.1) with the damage-limit strengths (those of the body here).
+# Split along the acting moment, MRdx = MRd |Mx|/M, MRdy = MRd |My|/M: all
+# of it about y here.
+import contextlib as _ctx
+import io as _io
+with _ctx.redirect_stdout(_io.StringIO()):
+    import pali_sezione as _ps  # noqa: E402
+nbS, fiS = 15, 16
+eS = 0.8 + 5 + fiS / 20
+_ps.Ab = math.pi * (fiS / 20) ** 2
+_ps.bars = [((_ps.R - eS) * math.cos(math.pi / 2 + 2 * math.pi * i / nbS),
+             (_ps.R - eS) * math.sin(math.pi / 2 + 2 * math.pi * i / nbS)) for i in range(nbS)]
+_ps.ybar = min(b[1] for b in _ps.bars)
+Jp = math.pi * 60**4 / 64
+lamS = (4 * 300000 * Jp / (100 * 60)) ** 0.25
+Hs = 192000 / 4
+Nleast = (400000 + W) / 4 - 100 * 192000 * 100 / (4 * 100**2)
+Ngov = Nleast + math.pi * 30**2 * 240 * 0.0025
+Mgov = 0.5 * Hs * lamS
+MRdS = _ps.mrd(Ngov)
+print(f"shaft, damage-limit bending: lambda={lamS:.6f} N least={Nleast:.1f} N(240)={Ngov:.4f} "
+      f"M={Mgov:.4f} MRd={MRdS:.4f} SF={MRdS / Mgov:.6f}")
+assert abs(Nleast - 57625) < 1e-9
+atteso("N(240)", Ngov, 59321.46, 0.0005)
+atteso("M", Mgov, 2548956.74, 0.005)
+atteso("MRdy", MRdS, 3322996.17, 0.005)
+atteso("SF", MRdS / Mgov, 1.303669, 5.05e-07)
