@@ -1115,6 +1115,70 @@ TEST(PlintiPali, PressoFlessionePaloDiDannoNelRecord)
     EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
 }
 
+// A cap on bored piles under allowable stresses: the shaft laid, 15Ø16,
+// checked under the method's combinations on the cracked section (no
+// tension in the concrete, n 15) against σc 97.5 and σs 2550 daN/cm² (Rck
+// 300, FeB44k), the governing section 240 cm down where the held head's
+// moment is taken. The shear 48 000 daN over-stresses the concrete of the
+// least loaded pile (code 42) where the design's strengths on the same
+// loads pass; 24 000 daN passes. The record's ultimate rows keep the
+// stresses and no resistance. The section engine stands within 2 % of the
+// strips of the script.
+TEST(PlintiPali, PaloAlleTensioniAmmissibili)
+{
+    struct Caso {
+        double Tx, N, sigmaC, sigmaS, cs;
+        uint8_t codice;
+    };
+    const Caso casi[] = {{48000, 45321.46, 121.7971, 2023.1147, 0.800511, 42},
+                         {24000, 63321.46, 56.7796, 176.0269, 1.717166, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Tx);
+        auto d = CapoQuattroPali(200000, 0, 0, c.Tx, 0);
+        d.metodo = 1;
+        d.sigmaAmmCls = 97.5;
+        d.sigmaAmmFe = 2550;
+        d.omo = 15;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& x = run.Ris.pali.sezione;
+        ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
+        ASSERT_EQ(x.progetto.nBarre, 15);
+        ASSERT_EQ(x.progetto.fi, 16);
+        EXPECT_GT(x.progetto.csMin, 1);
+        const auto& t = x.tensioniAmmissibili;
+        ASSERT_TRUE(t.eseguita);
+        EXPECT_DOUBLE_EQ(t.z, 240);
+        EXPECT_NEAR(t.N, c.N, 0.01);
+        EXPECT_NEAR(t.sigmaC, c.sigmaC, 0.02 * c.sigmaC);
+        EXPECT_NEAR(t.sigmaS, c.sigmaS, 0.02 * c.sigmaS);
+        EXPECT_NEAR(t.cs, c.cs, 0.02 * c.cs);
+        EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, c.codice);
+
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        const uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+        EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[4]], c.codice);
+        namespace P = ris_plinto::palo;
+        const uint8_t* R = b + ris_plinto::Inizio;
+        auto campo = [&](std::size_t off) {
+            float v = 0;
+            std::memcpy(&v, R + off, 4);
+            return v;
+        };
+        EXPECT_FLOAT_EQ(campo(P::Sigma_Cls), static_cast<float>(t.sigmaC));
+        EXPECT_FLOAT_EQ(campo(P::Sigma_Fe), static_cast<float>(t.sigmaS));
+        EXPECT_FLOAT_EQ(campo(P::CoeffSic_Slu), static_cast<float>(t.cs));
+        EXPECT_NEAR(campo(P::Nsd), c.N, 0.01);
+        EXPECT_EQ(campo(P::MrdX_Slu), 0);
+        EXPECT_EQ(campo(P::Nrd_Slu), 0);
+    }
+}
+
 // The damage-limit results of a cap on bored piles and of a cap on
 // micropiles into the record and back: the factors of the calculation,
 // every flag of a run that did not ask for them "not performed".

@@ -443,6 +443,10 @@ struct TRisSezionePaloPlinto {
     std::array<std::vector<std::vector<TAzioneSezionePalo>>, NumFamiglie> lungo;
     TRisProgettoPalo progetto;
     double Pk = 0, NsdCritico = 0, csCritico = 10000;  // buckling of the pile in the soil
+    // Under allowable stresses: the shaft as laid under the method's
+    // combinations, its governing section's stresses against the allowed
+    // ones (the factor 1000 with no stress).
+    TRisProgettoPalo::TEsercizio tensioniAmmissibili;
 };
 // Compression of the pile's concrete section under the 2018 code: N up to
 // 0.45·fcd·π·D²/4.

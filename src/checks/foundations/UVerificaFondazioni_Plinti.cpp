@@ -928,6 +928,19 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             R[P::CodeErrorTaglio_SLD] = s.CodeErrorTaglio_SLD;
         }
     }
+    // The shaft under allowable stresses: its governing section's
+    // stresses and factor in the ultimate rows, no resistances.
+    if (const auto& t = p.sezione.tensioniAmmissibili; p.eseguita && p.sezione.eseguita && t.eseguita) {
+        fl(P::Sez_SLU_TA, t.z);
+        fl(P::Nsd, t.N);
+        fl(P::MsdX, t.Mx);
+        fl(P::MsdY, t.My);
+        fl(P::Sigma_Cls, t.sigmaC);
+        fl(P::Sigma_Fe, t.sigmaS);
+        for (const std::size_t o : {P::Nrd_Slu, P::MrdX_Slu, P::MrdY_Slu})
+            fl(o, 0);
+        fl(P::CoeffSic_Slu, FattorePlintoAgg(t.cs));
+    }
     // Micropiles.
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
         const auto& m = p.micropalo;

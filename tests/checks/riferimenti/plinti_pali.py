@@ -355,3 +355,67 @@ atteso("N(240)", Ngov, 59321.46, 0.0005)
 atteso("M", Mgov, 2548956.74, 0.005)
 atteso("MRdy", MRdS, 3322996.17, 0.005)
 atteso("SF", MRdS / Mgov, 1.303669, 5.05e-07)
+
+# ---------------------------------------------------------------- the shaft under allowable stresses
+# The same cap, 200000 daN and the shear Tx, Kh 2 daN/cm3, under the
+# allowable-stress method (D.M. 14/02/1992 par. 3.1.3 - 3.1.4, D.M.
+# 09/01/1996): Rck 300 gives sigma_c 97.5 daN/cm2 (60 + (Rck - 150)/4),
+# FeB44k sigma_s 2550 daN/cm2; in centred compression 70 % of sigma_c. The
+# shaft laid, 15 bars of 16 mm, on the cracked section (no tension in the
+# concrete, n = 15; the strip integration of pali_sezione.py section 8, the
+# neutral axis found on B1 - e A1 = 0). Actions along the pile: the piles'
+# loads of the rigid cap 55625 -+ Tx/4 daN (the shear times the cap height
+# in the moment) and the shaft's weight above the section; the shear Tx/4
+# at each head, the moment of Hetenyi's shape H lambda B(z) sampled every
+# 240 cm, the largest of it raised to the held head's 0.5 H lambda. The
+# program's section engine integrates the circle its own way: its stresses
+# stand within 2 % of these strips, as in test_pali_sezione.cpp.
+sig_c_amm, sig_s_amm = 60 + (300 - 150) / 4, 2550.0
+lamT = (4 * 300000 * Jp / (2 * 60)) ** 0.25
+A24 = 0.5 * 24 * _ps.R**2 * math.sin(2 * math.pi / 24)
+Ast = nbS * _ps.Ab
+
+
+def tens_amm(N, M):
+    if abs(M) < 1:
+        sc_ = N / (A24 + 15 * Ast)
+        return sc_, 0.0, 0.7 * sig_c_amm / sc_
+    ecc = M / N
+    f = lambda yn: (lambda a: a[1] - ecc * a[0])(_ps.integrali(yn))  # noqa: E731
+    # A small eccentricity compresses the whole section: the neutral axis
+    # then lies far below it.
+    lo, hi = _ps.ybot - 1.0e6, _ps.ytop - 1e-9
+    flo = f(lo)
+    assert flo * f(hi) < 0
+    for _ in range(90):
+        mid = 0.5 * (lo + hi)
+        fm = f(mid)
+        if fm * flo <= 0:
+            hi = mid
+        else:
+            lo, flo = mid, fm
+    yn = 0.5 * (lo + hi)
+    A1, _B1 = _ps.integrali(yn)
+    k = N / A1
+    sc_ = k * (_ps.ytop - yn)
+    ss_ = 15 * k * (yn - min(b[1] for b in _ps.bars))
+    return sc_, ss_, min(sig_c_amm / sc_, sig_s_amm / ss_ if ss_ > 0 else 1000.0)
+
+
+for TxT in (48000.0, 24000.0):
+    H_ = TxT / 4
+    Mz = [H_ * lamT * math.exp(-z / lamT) * math.sin(z / lamT) for z in (0, 240, 480, 720, 960)]
+    kmax = max(range(len(Mz)), key=lambda i: abs(Mz[i]))
+    Mz[kmax] = max(0.5 * H_ * lamT, abs(Mz[kmax]))
+    casi = []
+    for i, M_ in enumerate(Mz):
+        for Ntesta in ((200000 + W) / 4 - H_, (200000 + W) / 4 + H_):
+            N_ = Ntesta + math.pi * 30**2 * 240 * i * 0.0025
+            casi.append((tens_amm(N_, abs(M_)), 240 * i, N_, M_))
+    (scT, ssT, csT), zT, NT, MT = min(casi, key=lambda c: c[0][2])
+    print(f"allowable stresses, Tx {TxT:.0f}: governing z={zT} N={NT:.4f} M={MT:.2f} "
+          f"sigma_c={scT:.4f} sigma_s={ssT:.4f} S={csT:.6f} code {42 if csT < 1 else 0}")
+    atteso("N", NT, [45321.46, 63321.46], 0.005)
+    atteso("sigma_c", scT, [121.7971, 56.7796], 5e-5)
+    atteso("sigma_s", ssT, [2023.1147, 176.0269], 5e-5)
+    atteso("S", csT, [0.800511, 1.717166], 5e-7)
