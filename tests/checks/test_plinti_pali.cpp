@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numbers>
@@ -1177,6 +1178,33 @@ TEST(PlintiPali, PaloAlleTensioniAmmissibili)
         EXPECT_EQ(campo(P::MrdX_Slu), 0);
         EXPECT_EQ(campo(P::Nrd_Slu), 0);
     }
+}
+
+// The same through the run of a model under allowable stresses (C25/30,
+// Rck 300: 97.5 daN/cm²): the shaft is checked on its allowed stresses and
+// the plinth window's bending rows of the pile show its stress (before,
+// 0.00: nothing wrote it).
+TEST(PlintiPali, PlintoSuPaliAlleTensioniAmmissibiliNellaCorsa)
+{
+    TCorsaPlintoProva c;
+    CorsaPlintoProva(c, "plinto_pali_ta", 200000, 0, [](vantor2::TTipologiaPlinti&) {}, true);
+    EXPECT_EQ(c.run.Dati.metodo, 1);
+    EXPECT_DOUBLE_EQ(c.run.Dati.sigmaAmmCls, 97.5);
+    const auto& t = c.run.Ris.pali.sezione.tensioniAmmissibili;
+    ASSERT_TRUE(t.eseguita) << c.run.Ris.pali.messaggio << c.log;
+    EXPECT_GT(t.sigmaC, 0);
+    TPlintoRisultati pr;
+    pr.Record = c.dopo;
+    const auto righe =
+        RisultatiPlinto(pr, NormaRisultatiModello(c.e.Modello), OpzioniPlintoModello(c.e.Modello, c.dopo));
+    const int pf = righe.Percorso("Pali/Ta/Presso-Flessione");
+    ASSERT_GE(pf, 0);
+    const int g = righe.Cerca(pf, "σ c [daN/cm²]");
+    ASSERT_GE(g, 0);
+    char atteso[32];
+    std::snprintf(atteso, sizeof atteso, "%.2f", t.sigmaC);
+    EXPECT_EQ(righe.Righe[static_cast<std::size_t>(g)].Valore, atteso);
+    EXPECT_GE(righe.Cerca(pf, "σ c amm [daN/cm²]"), 0);
 }
 
 // The damage-limit results of a cap on bored piles and of a cap on
