@@ -535,6 +535,21 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     checks::ScriviRisultatiPlintoAggiunti(b, run);
     namespace O = checks::ris_plinto;
     ASSERT_NEAR(CampoAFR<float>(rec, O::Coeff_sicSez_Sld), 0.209807, 1e-6);
+    // The shaft's damage-limit bending rows as the pile check writes them
+    // (plinth tests: PlintiPali.PressoFlessionePaloDiDannoNelRecord); this
+    // set bends no shaft, so they are laid in by hand.
+    {
+        namespace P = checks::ris_plinto::palo;
+        const std::size_t r0 = checkdata::plinto::Blocchi[0] + O::Inizio;
+        auto metti = [&](std::size_t off, float v) { std::memcpy(rec.data() + r0 + off, &v, sizeof v); };
+        metti(P::Sez_SLD, 240);
+        metti(P::Nsd_Sld, 59321.46f);
+        metti(P::MsdY_Sld, 2548956.74f);
+        metti(P::Nrd_Sld, 59321.46f);
+        metti(P::MrdX_Sld, 0);
+        metti(P::MrdY_Sld, 3322996.17f);
+        metti(P::CoeffSic_Sld, 1.303669f);
+    }
 
     // The project's file with this record in place of the cap's (newer than
     // the calculation), the damage-limit checks asked.
@@ -583,6 +598,16 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     EXPECT_EQ(cmp[1][4], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 4)));
     EXPECT_EQ(cmp[1][6], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 12)));
     EXPECT_EQ(cmp[1][7], CampoAFR<uint8_t>(rec, P::VerNsdSld + 17) ? "V" : "NV");
+    // The shaft's damage-limit bending: the resisting axial force and both
+    // components of the resisting moment as the record keeps them (before,
+    // the table printed "-" for two of them).
+    const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", sldPali);
+    ASSERT_GE(pf.size(), 2u) << t.substr(sldPali);
+    ASSERT_EQ(pf[1].size(), 15u);
+    EXPECT_EQ(pf[1][10], "59321.46");
+    EXPECT_EQ(pf[1][11], "0.00");
+    EXPECT_EQ(pf[1][12], "33229.96");
+    EXPECT_EQ(pf[1][13], "1.30");
 }
 
 // A cap on micropiles: the pile chapter names it as such and prints the

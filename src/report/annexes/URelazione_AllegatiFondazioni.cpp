@@ -109,7 +109,7 @@ struct TPlintoFnd {
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
     float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
-    float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, MrdXSld = 0, CsSld = 0;
+    float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, NrdSld = 0, MrdXSld = 0, MrdYSld = 0, CsSld = 0;
     std::vector<float> Z, VsdXp, VsdYp, VrdP, CsP;
     float LZonaCritica = 0, PassoCritico = 0, Passo = 0;
     TTermineFnd Compressione, CompressioneSld;
@@ -380,7 +380,9 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.NsdSld = f(FndPalo::Nsd_Sld);
     p.MsdXSld = f(FndPalo::MsdX_Sld);
     p.MsdYSld = f(FndPalo::MsdY_Sld);
+    p.NrdSld = f(FndPalo::Nrd_Sld);
     p.MrdXSld = f(FndPalo::MrdX_Sld);
+    p.MrdYSld = f(FndPalo::MrdY_Sld);
     p.CsSld = f(FndPalo::CoeffSic_Sld);
     const std::size_t n = SezioniPaloFnd(R);
     for (std::size_t k = 0; k < n; ++k) {
@@ -2005,10 +2007,16 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         const bool ok = cod == 0 && CoeffSoddisfatto(cs);
         if (!FiltroEsitoElemento(ok))
             continue;
+        // A record written before the damage-limit rows held the axial force
+        // and the moment's components keeps the whole resisting moment in
+        // the x column and nothing in the other two.
+        const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
-                NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0), sld ? "-" : NumFnd(p->NrdSlu),
-                NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0), sld ? "-" : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
+                NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
+                sld ? (sldVecchio ? "-" : NumFnd(p->NrdSld)) : NumFnd(p->NrdSlu),
+                NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0),
+                sld ? (sldVecchio ? "-" : NumFnd(p->MrdYSld / 100.0)) : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
                 EsitoFnd(ok)});
     }
     if (!t.Aperta())
