@@ -134,3 +134,25 @@ void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoce
                            int posUtente, int numUtente);
 
 } // namespace femprep
+
+namespace femprep {
+
+// A node where the meshes and the members do not share a line: `nodo` lies
+// inside a side of an element of plate group `gruppo` without being one of
+// its corners (tipo 0: a member's node, 1: another plate's node), or it is a
+// node of plate group `gruppo` lying inside a member that is not cut there
+// (tipo 2). Within 0.5 cm of the line and farther than 1 cm (the merging
+// distance) from both ends.
+struct TNodoNonConforme {
+    int32_t gruppo = 0;
+    int32_t nodo = 0;
+    int tipo = 0;
+};
+std::vector<TNodoNonConforme> NodiNonConformi(const corlin::TSefInput& sef);
+// The same as errors of the preparation: one TE_ErroreInternoMesh per plate
+// group concerned (a = 1 wall, 2 raft or plate panel, 3 vault; b its number,
+// c its storey), the first point in the message: a mesh that does not
+// conform is never solved as if it did. Returns the count of such nodes.
+int ControllaConformitaMesh(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, TVetPreparaDatiCalcoloErrori& errori);
+
+} // namespace femprep

@@ -1,0 +1,382 @@
+// Members and plates that meet along a line share its nodes: the solver
+// input of every example and of small models is walked line by line, and a
+// mesh that does not conform stops the preparation with its coded error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModelloProva.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/EsempioPlinti.h"
+
+using namespace femprep;
+
+namespace {
+
+struct Preparato {
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+};
+
+Preparato PreparaConf(nubrel::TInputMovra& m)
+{
+    Preparato r;
+    PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
+    return r;
+}
+
+const corlin::TSefNodo& NodoConf(const corlin::TSefInput& s, int32_t i) { return s.Nodi[static_cast<std::size_t>(i)]; }
+
+// Distance of P from segment A-B and P's abscissa along it (0 at A, 1 at B).
+void SulSegmento(const corlin::TSefNodo& A, const corlin::TSefNodo& B, const corlin::TSefNodo& P, double& d, double& t,
+                 double& L)
+{
+    const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z;
+    L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    t = L > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / (L * L) : 0;
+    d = std::sqrt(std::pow(A.X + t * dx - P.X, 2) + std::pow(A.Y + t * dy - P.Y, 2) + std::pow(A.Z + t * dz - P.Z, 2));
+}
+
+// What a walk of the solver input finds along the lines that plates and
+// members share.
+struct Linee {
+    int condivisi = 0;    // plate nodes of two groups, and member pieces between plate nodes
+    int nonCondivisi = 0; // nodes on a line that one of the two does not use
+    std::string primo;
+};
+
+Linee Cammina(const corlin::TSefInput& s)
+{
+    Linee r;
+    std::vector<char> diPiastra(static_cast<std::size_t>(s.NumNodi) + 1, 0), diAsta(diPiastra.size(), 0);
+    std::vector<std::array<int32_t, 2>> lati;
+    std::vector<int> gruppo(diPiastra.size(), 0);
+    for (int g = 1; g <= s.NumPiastre; ++g)
+        for (int e = 1; e <= s.Piastre[static_cast<std::size_t>(g)].NumElementi; ++e) {
+            const auto& el = s.Piastre[static_cast<std::size_t>(g)].Elementi[static_cast<std::size_t>(e)];
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const auto i = static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]);
+                if (gruppo[i] != 0 && gruppo[i] != g && diPiastra[i] == 1) {
+                    diPiastra[i] = 2;
+                    ++r.condivisi;
+                }
+                gruppo[i] = g;
+                diPiastra[i] = std::max<char>(diPiastra[i], 1);
+                lati.push_back({el.Nodi[static_cast<std::size_t>(k)], el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())]});
+            }
+        }
+    for (int a = 1; a <= s.NumAste; ++a) {
+        const auto& x = s.Aste[static_cast<std::size_t>(a)];
+        diAsta[static_cast<std::size_t>(x.NodoI)] = diAsta[static_cast<std::size_t>(x.NodoJ)] = 1;
+        r.condivisi += diPiastra[static_cast<std::size_t>(x.NodoI)] && diPiastra[static_cast<std::size_t>(x.NodoJ)];
+    }
+    auto difetto = [&](const std::string& cosa, int32_t n) {
+        if (r.nonCondivisi++ == 0)
+            r.primo = cosa + " (" + std::to_string(NodoConf(s, n).X) + ", " + std::to_string(NodoConf(s, n).Y) + ", " +
+                      std::to_string(NodoConf(s, n).Z) + ")";
+    };
+    // Every node of a plate or member inside a plate element's side is a
+    // corner of that element.
+    for (const auto& [a, b] : lati)
+        for (int32_t n = 1; n <= s.NumNodi; ++n) {
+            if (n == a || n == b || !(diPiastra[static_cast<std::size_t>(n)] || diAsta[static_cast<std::size_t>(n)]))
+                continue;
+            double d, t, L;
+            SulSegmento(NodoConf(s, a), NodoConf(s, b), NodoConf(s, n), d, t, L);
+            if (d < 0.1 && t * L > 0.1 && (1 - t) * L > 0.1)
+                difetto("nodo sul lato di una piastra", n);
+        }
+    // Every plate node inside a member (one that bends) is an end of it.
+    for (int a = 1; a <= s.NumAste; ++a) {
+        const auto& x = s.Aste[static_cast<std::size_t>(a)];
+        if (x.Tipo == 3 || x.Tipo == 4 || x.Truss)
+            continue;
+        for (int32_t n = 1; n <= s.NumNodi; ++n) {
+            if (n == x.NodoI || n == x.NodoJ || !diPiastra[static_cast<std::size_t>(n)])
+                continue;
+            double d, t, L;
+            SulSegmento(NodoConf(s, x.NodoI), NodoConf(s, x.NodoJ), NodoConf(s, n), d, t, L);
+            if (d < 0.1 && t * L > 0.1 && (1 - t) * L > 0.1)
+                difetto("nodo di piastra dentro un'asta", n);
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+// Every example: the members along walls, rafts and vaults are cut at every
+// plate node of the line, and no node of a member or plate hangs in the
+// middle of another plate's side.
+TEST(ConformitaMesh, OgniEsempioCondivideINodiDelleLineeComuni)
+{
+    const std::vector<std::pair<std::string, std::function<void(nubrel::TInputMovra&)>>> esempi{
+        {"esempio", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioEsempio(m); }},
+        {"esempio_pareti", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); }},
+        {"esempio_muratura", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); }},
+        {"esempio_esistente", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioEsistente(m); }},
+        {"esempio_plinti", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPlinti(m); }},
+    };
+    for (const auto& [nome, crea] : esempi) {
+        SCOPED_TRACE(nome);
+        nubrel::TInputMovra m;
+        crea(m);
+        auto r = PreparaConf(m);
+        for (const auto& e : r.errori)
+            EXPECT_NE(e.tipo, TE_ErroreInternoMesh) << TestoErrorePreparaDatiCalcolo(m, e);
+        const Linee l = Cammina(r.sef);
+        EXPECT_EQ(l.nonCondivisi, 0) << l.primo;
+        if (r.sef.NumPiastre > 0) {
+            EXPECT_GT(l.condivisi, 0);
+        }
+    }
+}
+
+namespace {
+
+void PassoMeshConf(nubrel::TInputMovra& m, float passo)
+{
+    m.ModificaDatiGenerali([passo](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = passo;
+        d.Opzioni.PassoMeshPlatee = passo;
+    });
+}
+
+} // namespace
+
+// A beam on a wall's top whose rigid end lengths (80 cm) reach past the
+// wall's first mesh nodes (50 cm) is not cut at them: beam and wall would
+// touch along the line without a common node. The preparation stops with
+// the wall's coded error instead of solving the two apart.
+TEST(ConformitaMesh, TraveNonDivisaSullaTestaDelMuroFermaLaPreparazione)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    PassoMeshConf(t.m, 50);
+    const int w = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int b = t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.Incastra(1);
+    t.Incastra(2);
+    for (float rigida : {0.0f, 80.0f}) {
+        SCOPED_TRACE(rigida);
+        t.m.GestioneAste.MutElem(1, b).Asta.LRigidaIni = rigida;
+        t.m.GestioneAste.MutElem(1, b).Asta.LRigidaFin = rigida;
+        auto r = PreparaConf(t.m);
+        int errori = 0;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_ErroreInternoMesh) {
+                ++errori;
+                EXPECT_EQ(static_cast<int>(e.a), 1);
+                EXPECT_EQ(static_cast<int>(e.b), w);
+                EXPECT_EQ(static_cast<int>(e.c), 1);
+                const std::string testo = TestoErrorePreparaDatiCalcolo(t.m, e);
+                EXPECT_EQ(testo.rfind("Errore interno nel calcolo della mesh del muro", 0), 0u) << testo;
+                EXPECT_NE(testo.find("non sono collegate"), std::string::npos) << testo;
+            }
+        EXPECT_EQ(errori, rigida > 0 ? 1 : 0);
+        EXPECT_EQ(ContieneErrori(r.errori), rigida > 0);
+        EXPECT_EQ(Cammina(r.sef).nonCondivisi > 0, rigida > 0);
+    }
+}
+
+// Two model nodes 0.8 cm apart are one solver node; 1.2 cm apart they stay
+// two (the merging distance is 1 cm). Each carries a beam to a far node.
+TEST(ConformitaMesh, NodiEntroUnCentimetroDiventanoUno)
+{
+    const std::vector<std::pair<float, int>> casi{{0.8f, 1}, {1.2f, 2}};
+    for (const auto& [d, attesi] : casi) {
+        SCOPED_TRACE(d);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {d, 0}, {500, 0}, {0, 400}});
+        t.m.InserisciPilastro(3, 1, t.pil);
+        t.m.InserisciPilastro(4, 1, t.pil);
+        t.m.InserisciTrave(1, 3, 1, t.tra);
+        t.m.InserisciTrave(2, 4, 1, t.tra);
+        t.Incastra(3);
+        t.Incastra(4);
+        auto r = PreparaConf(t.m);
+        int vicini = 0;
+        for (int i = 1; i <= r.sef.NumNodi; ++i) {
+            const auto& n = NodoConf(r.sef, i);
+            vicini += std::hypot(n.X - d / 2, n.Y) < 2 && std::fabs(n.Z - 300) < 0.1;
+        }
+        EXPECT_EQ(vicini, attesi);
+    }
+}
+
+namespace {
+
+std::unique_ptr<corlin::TDatiCalcoloSEF> CalcolaConf(const Preparato& r, const std::string& nome)
+{
+    return femprep_prova::Calcola(r.sef, r.bordi, r.plot, nome);
+}
+
+int NodoIn(const corlin::TSefInput& s, double x, double y, double z)
+{
+    for (int i = 1; i <= s.NumNodi; ++i)
+        if (std::hypot(std::hypot(NodoConf(s, i).X - x, NodoConf(s, i).Y - y), NodoConf(s, i).Z - z) < 0.1)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+// A foundation beam of 600 cm, simply supported, under a wall of negligible
+// stiffness (E a millionth of the beam's) that carries a concentrated load
+// P on its base line at a = 250 cm: the load's node is one of the wall, of
+// the beam's pieces, and the beam's moment there is, by hand,
+// P a (L - a) / L. Two loads of 1000 and 3000 daN: the own weights cancel
+// in the difference, 2000 · 250 · 350 / 600 = 291666.7 daN cm.
+TEST(ConformitaMesh, CaricoConcentratoDelMuroSullaTraveMomentoAMano)
+{
+    std::vector<double> momenti;
+    for (float P : {1000.0f, 3000.0f}) {
+        femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}});
+        PassoMeshConf(t.m, 70);
+        t.m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            e.Cls(2) = vantor2::MaterClsDaClasse(25, 30);
+            e.Cls(2).Ec = e.Cls(1).Ec * 1e-6f;
+        });
+        t.m.InserisciTrave(1, 2, 0, t.tra);
+        const int w = t.m.InserisciMuro(1, 2, 1, 20, 0, 2);
+        t.m.GestioneNodi.setVincoliEsterni(0, 1, 1 | 2 | 4 | 8);
+        t.m.GestioneNodi.setVincoliEsterni(0, 2, 2 | 4 | 8);
+        auto muro = t.m.Muri.getMuro(w, 1);
+        muro.NumCarichiConc = 1;
+        muro.CarichiConc[1] = {250, 0, P};
+        t.m.Muri.Sostituisci(1, w, muro, 0, true);
+        auto r = PreparaConf(t.m);
+        ASSERT_FALSE(ContieneErrori(r.errori));
+        EXPECT_EQ(Cammina(r.sef).nonCondivisi, 0);
+        const int k = NodoIn(r.sef, 250, 0, 0);
+        ASSERT_GT(k, 0);
+        const int c = t.m.DatiGenModello.getPosAzione(1);
+        auto calc = CalcolaConf(r, "trave_sotto_muro.calc");
+        ASSERT_EQ(calc->GetInfoUscita().Codice, 0);
+        double M = 0;
+        int pezzi = 0;
+        for (int a = 1; a <= r.sef.NumAste; ++a) {
+            const auto& x = r.sef.Aste[static_cast<std::size_t>(a)];
+            if (x.NodoI != k && x.NodoJ != k)
+                continue;
+            ++pezzi;
+            const auto d = calc->GetDiagAsta(a, c, 0, 0, nullptr, 1.0);
+            const auto& st = d[x.NodoI == k ? 0 : static_cast<std::size_t>(x.Suddivisioni)];
+            EXPECT_NEAR(std::hypot(st[0] - 250, st[2]), 0, 0.1);
+            M = std::max(std::fabs(st[5]), std::fabs(st[7]));
+        }
+        EXPECT_EQ(pezzi, 2);
+        momenti.push_back(M);
+    }
+    ASSERT_EQ(momenti.size(), 2u);
+    const double atteso = 2000.0 * 250 * 350 / 600;
+    EXPECT_NEAR(momenti[1] - momenti[0], atteso, 0.01 * atteso);
+}
+
+namespace {
+
+// Whether a node is a corner of a plate group of the kind (1 wall, 3 vault).
+bool InPiastre(const corlin::TSefInput& s, int nodo, int tipo)
+{
+    for (int g = 1; g <= s.NumPiastre; ++g) {
+        const auto& p = s.Piastre[static_cast<std::size_t>(g)];
+        if (p.Tipo != tipo)
+            continue;
+        for (int e = 1; e <= p.NumElementi; ++e)
+            for (int k = 0; k < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                if (p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(k)] == nodo)
+                    return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A masonry vault of 400 x 300 cm resting on two masonry walls along its
+// long sides: every node of the vault on a wall's top is a node of the
+// wall, and the vault's weight reaches the ground through them.
+TEST(ConformitaMesh, VoltaSuDueMuriCondivideINodiEScaricaAlSuolo)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+    PassoMeshConf(t.m, 50);
+    t.m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& g = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
+        g.Nome = "Muratura";
+        g.E = 30000;
+        g.G = 12000;
+        g.fk = 40;
+        g.PesoSpecifico = 1800;
+    });
+    t.m.InserisciMuro(1, 2, 1, 30, 4, 1);
+    t.m.InserisciMuro(4, 3, 1, 30, 4, 1);
+    const int v = t.m.InserisciSolaio(t.m.Volte, {1, 2, 3, 4}, 1, 0);
+    auto s = t.m.Volte.getMaglia(v, 1);
+    s.Spessore = 12;
+    s.NumMateriale = 1;
+    t.m.Volte.Sostituisci(1, v, s, 0, true);
+    for (int f = 1; f <= 4; ++f)
+        t.Incastra(f);
+    auto r = PreparaConf(t.m);
+    ASSERT_FALSE(ContieneErrori(r.errori));
+    EXPECT_EQ(Cammina(r.sef).nonCondivisi, 0);
+    for (double y : {0.0, 300.0}) {
+        int comuni = 0;
+        for (int i = 1; i <= r.sef.NumNodi; ++i) {
+            const auto& n = NodoConf(r.sef, i);
+            if (std::fabs(n.Y - y) < 0.1 && std::fabs(n.Z - 300) < 0.1 && InPiastre(r.sef, i, 3)) {
+                EXPECT_TRUE(InPiastre(r.sef, i, 1)) << n.X << " " << y;
+                ++comuni;
+            }
+        }
+        EXPECT_GE(comuni, 9) << y;
+    }
+    const int c = t.m.DatiGenModello.getPosAzione(1);
+    const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "volta");
+    EXPECT_GT(std::fabs(carico), 1000);
+    EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
+}
+
+// A foundation beam from grid line 1 to grid line 3 that runs over the
+// plinth of line 2, the only support: the beam is cut at the plinth's node,
+// so that it rests on it, and the load reaches the ground there.
+TEST(ConformitaMesh, PlintoSottoLaTraveDiFondazioneNeCondivideIlNodo)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {300, 0}, {600, 0}});
+    t.m.InserisciTrave(1, 3, 0, t.tra);
+    t.m.InserisciPilastro(2, 1, t.pil);
+    vantor2::TTipologiaPlinti tp;
+    tp.Nome = "P1";
+    tp.NumMatCls = 1;
+    tp.B = tp.L = 150;
+    tp.H = 60;
+    t.m.GestioneNodi.MutElem(0, 2).TipoPlinto = t.m.EditorTipologiePlinti.Aggiungi(tp);
+    t.Incastra(2);
+    auto r = PreparaConf(t.m);
+    ASSERT_FALSE(ContieneErrori(r.errori));
+    const int k = NodoIn(r.sef, 300, 0, 0);
+    ASSERT_GT(k, 0);
+    int allaBase = 0;
+    for (int a = 1; a <= r.sef.NumAste; ++a) {
+        const auto& x = r.sef.Aste[static_cast<std::size_t>(a)];
+        allaBase += (x.NodoI == k) + (x.NodoJ == k);
+    }
+    // Two pieces of the beam and the column.
+    EXPECT_EQ(allaBase, 3);
+    const int c = t.m.DatiGenModello.getPosAzione(1);
+    const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "plinto_trave");
+    EXPECT_GT(std::fabs(carico), 1000);
+    EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
+}
