@@ -195,6 +195,8 @@ TEST(ConformitaMesh, TraveNonDivisaSullaTestaDelMuroFermaLaPreparazione)
 
 // Two model nodes 0.8 cm apart are one solver node; 1.2 cm apart they stay
 // two (the merging distance is 1 cm). Each carries a beam to a far node.
+// The node made first leads: model nodes come before truss ties and mesh
+// nodes, so a merged point keeps the model node.
 TEST(ConformitaMesh, NodiEntroUnCentimetroDiventanoUno)
 {
     const std::vector<std::pair<float, int>> casi{{0.8f, 1}, {1.2f, 2}};
@@ -209,11 +211,19 @@ TEST(ConformitaMesh, NodiEntroUnCentimetroDiventanoUno)
         t.Incastra(4);
         auto r = PreparaConf(t.m);
         int vicini = 0;
+        double x = -1;
         for (int i = 1; i <= r.sef.NumNodi; ++i) {
             const auto& n = NodoConf(r.sef, i);
-            vicini += std::hypot(n.X - d / 2, n.Y) < 2 && std::fabs(n.Z - 300) < 0.1;
+            if (std::hypot(n.X - d / 2, n.Y) < 2 && std::fabs(n.Z - 300) < 0.1) {
+                ++vicini;
+                x = std::max(x, n.X);
+            }
         }
         EXPECT_EQ(vicini, attesi);
+        // The one node left is the first model node's (it leads the pair).
+        if (attesi == 1) {
+            EXPECT_NEAR(x, 0, 1e-6);
+        }
     }
 }
 
@@ -379,4 +389,88 @@ TEST(ConformitaMesh, PlintoSottoLaTraveDiFondazioneNeCondivideIlNodo)
     const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "plinto_trave");
     EXPECT_GT(std::fabs(carico), 1000);
     EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
+}
+
+// The three ways a line can be shared badly, on a hand-made input: one
+// plate element 100 x 100 (corners 1-4) in the plane z = 0.
+TEST(ConformitaMesh, NodiNonConformiDiOgniTipo)
+{
+    auto base = [] {
+        corlin::TSefInput s;
+        s.Nodi.assign(1, {});
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}}) {
+            corlin::TSefNodo n;
+            n.X = x;
+            n.Y = y;
+            s.Nodi.push_back(n);
+        }
+        corlin::TSefPiastra p;
+        p.Elementi.assign(1, {});
+        corlin::TElemPiastra e;
+        e.Tipo = 4;
+        e.Nodi = {1, 2, 3, 4};
+        p.Elementi.push_back(e);
+        p.NumElementi = 1;
+        s.Piastre.assign(1, {});
+        s.Piastre.push_back(p);
+        s.NumPiastre = 1;
+        s.Aste.assign(1, {});
+        return s;
+    };
+    auto nodo = [](corlin::TSefInput& s, double x, double y, double z) {
+        corlin::TSefNodo n;
+        n.X = x;
+        n.Y = y;
+        n.Z = z;
+        s.Nodi.push_back(n);
+        s.NumNodi = static_cast<int32_t>(s.Nodi.size()) - 1;
+        return s.NumNodi;
+    };
+    auto asta = [](corlin::TSefInput& s, int32_t i, int32_t j) {
+        corlin::TSefAsta a;
+        a.NodoI = i;
+        a.NodoJ = j;
+        s.Aste.push_back(a);
+        s.NumAste = static_cast<int32_t>(s.Aste.size()) - 1;
+    };
+    {
+        // A column standing on the middle of side 1-2: its foot is no corner.
+        auto s = base();
+        const int32_t piede = nodo(s, 50, 0.3, 0);
+        asta(s, piede, nodo(s, 50, 0, 300));
+        const auto d = NodiNonConformi(s);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0].gruppo, 1);
+        EXPECT_EQ(d[0].nodo, piede);
+        EXPECT_EQ(d[0].tipo, 0);
+    }
+    {
+        // A second plate whose corner lies inside side 2-3.
+        auto s = base();
+        const int32_t k = nodo(s, 100, 40, 0);
+        corlin::TSefPiastra p = s.Piastre[1];
+        p.Elementi[1].Tipo = 3;
+        p.Elementi[1].Nodi = {2, nodo(s, 200, 0, 0), k, 0};
+        s.Piastre.push_back(p);
+        s.NumPiastre = 2;
+        const auto d = NodiNonConformi(s);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0].gruppo, 1);
+        EXPECT_EQ(d[0].nodo, k);
+        EXPECT_EQ(d[0].tipo, 1);
+    }
+    {
+        // A beam along side 4-3 that runs past corner 3 to x = 200 without
+        // being cut there; then the same beam cut at 3.
+        auto s = base();
+        const int32_t fine = nodo(s, 200, 100, 0);
+        asta(s, 4, fine);
+        const auto d = NodiNonConformi(s);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0].nodo, 3);
+        EXPECT_EQ(d[0].tipo, 2);
+        s.Aste[1].NodoJ = 3;
+        asta(s, 3, fine);
+        EXPECT_TRUE(NodiNonConformi(s).empty());
+    }
 }
