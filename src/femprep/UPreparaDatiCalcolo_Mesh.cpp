@@ -1845,11 +1845,20 @@ int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vec
                             sopra.emplace_back(t, n);
                     }
                 }
+        // Nodes within a rigid end (and within the 3 cm of deformable length
+        // that a piece keeps at least beyond it) belong to the joint: the
+        // member is cut at the others. Left whole, it met the plate at its
+        // ends only (a column along a wall's edge under a beam as deep as the
+        // wall's mesh step).
+        sopra.erase(std::remove_if(sopra.begin(), sopra.end(),
+                                   [&](const std::pair<double, int32_t>& q) {
+                                       return q.first * L <= a.ZonaRigidaIni + TrattoDeformabileMinimo ||
+                                              (1 - q.first) * L <= a.ZonaRigidaFin + TrattoDeformabileMinimo;
+                                   }),
+                    sopra.end());
         if (sopra.empty())
             continue;
         std::sort(sopra.begin(), sopra.end());
-        if (sopra.front().first * L <= a.ZonaRigidaIni || (1 - sopra.back().first) * L <= a.ZonaRigidaFin)
-            continue;
         std::vector<double> t = {0.0};
         std::vector<int32_t> nodi = {a.NodoI};
         for (const auto& [u, n] : sopra) {

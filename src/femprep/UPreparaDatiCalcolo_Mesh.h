@@ -88,10 +88,12 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
 // top, a column along a wall's edge, a foundation beam across a raft) are
 // split at those nodes, so that they and the plates share them. Loads per
 // unit length are interpolated onto the pieces, end actions, end
-// connections and rigid zones stay at the member's own ends. A member whose
-// rigid zones would reach a split node is left whole. `pesoProprio` (per
-// member) grows with the pieces. Returns the number of members added.
+// connections and rigid zones stay at the member's own ends. A node within
+// a rigid zone, or less than TrattoDeformabileMinimo beyond it, belongs to
+// the joint and cuts nothing. `pesoProprio` (per member) grows with the
+// pieces. Returns the number of members added.
 // The nodes at `punti` (within 0.5 cm) cut the members through them too.
+constexpr double TrattoDeformabileMinimo = 3.0; // cm
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
                    const std::vector<vantor::TPoint3DD>& punti = {});
 

@@ -154,7 +154,8 @@ std::vector<TNodoNonConforme> NodiNonConformi(const corlin::TSefInput& sef)
         }
     }
     // A plate node inside a member that was not cut there (isolators,
-    // sliders and pin-ended bars join only their ends and are left out).
+    // sliders and pin-ended bars join only their ends and are left out; a
+    // node within a rigid end belongs to the joint).
     for (int k = 1; k <= sef.NumAste; ++k) {
         const auto& a = sef.Aste[static_cast<std::size_t>(k)];
         if (a.Tipo == 3 || a.Tipo == 4 || a.Truss || !valido(a.NodoI) || !valido(a.NodoJ))
@@ -162,6 +163,13 @@ std::vector<TNodoNonConforme> NodiNonConformi(const corlin::TSefInput& sef)
         griglia.PerOgniVicino(nodo(a.NodoI), nodo(a.NodoJ), [&](int32_t n) {
             if (n == a.NodoI || n == a.NodoJ || !diPiastra[static_cast<std::size_t>(n)] ||
                 !DentroSegmento(nodo(a.NodoI), nodo(a.NodoJ), nodo(n)))
+                return;
+            const auto& A = nodo(a.NodoI);
+            const auto& P = nodo(n);
+            const double dA = std::sqrt((P.X - A.X) * (P.X - A.X) + (P.Y - A.Y) * (P.Y - A.Y) + (P.Z - A.Z) * (P.Z - A.Z));
+            const auto& B = nodo(a.NodoJ);
+            const double dB = std::sqrt((P.X - B.X) * (P.X - B.X) + (P.Y - B.Y) * (P.Y - B.Y) + (P.Z - B.Z) * (P.Z - B.Z));
+            if (dA <= a.ZonaRigidaIni + TrattoDeformabileMinimo || dB <= a.ZonaRigidaFin + TrattoDeformabileMinimo)
                 return;
             const int32_t g = gruppoDelNodo[static_cast<std::size_t>(n)];
             if (visti.insert({-k, n}).second)

@@ -3,6 +3,7 @@
 // mesh that does not conform stops the preparation with its coded error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -101,7 +102,9 @@ Linee Cammina(const corlin::TSefInput& s)
             if (d < 0.1 && t * L > 0.1 && (1 - t) * L > 0.1)
                 difetto("nodo sul lato di una piastra", n);
         }
-    // Every plate node inside a member (one that bends) is an end of it.
+    // Every plate node inside a member (one that bends) is an end of it,
+    // but where it lies in a rigid end or the 3 cm of deformable length a
+    // piece keeps beyond it: there it belongs to the joint.
     for (int a = 1; a <= s.NumAste; ++a) {
         const auto& x = s.Aste[static_cast<std::size_t>(a)];
         if (x.Tipo == 3 || x.Tipo == 4 || x.Truss)
@@ -111,7 +114,7 @@ Linee Cammina(const corlin::TSefInput& s)
                 continue;
             double d, t, L;
             SulSegmento(NodoConf(s, x.NodoI), NodoConf(s, x.NodoJ), NodoConf(s, n), d, t, L);
-            if (d < 0.1 && t * L > 0.1 && (1 - t) * L > 0.1)
+            if (d < 0.1 && t * L > x.ZonaRigidaIni + 3 && (1 - t) * L > x.ZonaRigidaFin + 3)
                 difetto("nodo di piastra dentro un'asta", n);
         }
     }
@@ -159,38 +162,105 @@ void PassoMeshConf(nubrel::TInputMovra& m, float passo)
 
 } // namespace
 
-// A beam on a wall's top whose rigid end lengths (80 cm) reach past the
-// wall's first mesh nodes (50 cm) is not cut at them: beam and wall would
-// touch along the line without a common node. The preparation stops with
-// the wall's coded error instead of solving the two apart.
-TEST(ConformitaMesh, TraveNonDivisaSullaTestaDelMuroFermaLaPreparazione)
+namespace {
+
+// The pieces of the solver members along the vertical x = x0, y = 0 (a
+// column), with their lower ends.
+std::vector<double> PezziVerticali(const corlin::TSefInput& s, double x0)
+{
+    std::vector<double> basi;
+    for (int a = 1; a <= s.NumAste; ++a) {
+        const auto& A = NodoConf(s, s.Aste[static_cast<std::size_t>(a)].NodoI);
+        const auto& B = NodoConf(s, s.Aste[static_cast<std::size_t>(a)].NodoJ);
+        if (std::hypot(A.X - x0, A.Y) < 0.1 && std::hypot(B.X - x0, B.Y) < 0.1 && std::fabs(A.Z - B.Z) > 1)
+            basi.push_back(std::min(A.Z, B.Z));
+    }
+    std::sort(basi.begin(), basi.end());
+    return basi;
+}
+
+} // namespace
+
+// A 500 cm wall between two columns under a 50 cm beam, meshed at 50 cm:
+// the columns' rigid tops (the beam's depth) reach the wall's edge node 50
+// cm below the top. The columns were left whole, and met the wall at their
+// ends only; now each is cut at every edge node below its rigid top, the
+// one within it left to the joint. With rigid ends of 80 cm on the beam,
+// the beam is cut likewise at every top node but the two within 83 cm of
+// its ends.
+TEST(ConformitaMesh, PilastriEAsteConZoneRigideDiviseFuoriDalNodo)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    PassoMeshConf(t.m, 50);
+    t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.m.InserisciPilastro(2, 1, t.pil);
+    const int b = t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.Incastra(1);
+    t.Incastra(2);
+    t.m.GestioneAste.MutElem(1, b).Asta.LRigidaIni = 80;
+    t.m.GestioneAste.MutElem(1, b).Asta.LRigidaFin = 80;
+    auto r = PreparaConf(t.m);
+    EXPECT_FALSE(ContieneErrori(r.errori));
+    EXPECT_EQ(Cammina(r.sef).nonCondivisi, 0) << Cammina(r.sef).primo;
+    for (double x : {0.0, 500.0})
+        EXPECT_EQ(PezziVerticali(r.sef, x), (std::vector<double>{0, 50, 100, 150, 200})) << x;
+    std::vector<double> inizi;
+    for (int a = 1; a <= r.sef.NumAste; ++a) {
+        const auto& A = NodoConf(r.sef, r.sef.Aste[static_cast<std::size_t>(a)].NodoI);
+        const auto& B = NodoConf(r.sef, r.sef.Aste[static_cast<std::size_t>(a)].NodoJ);
+        if (std::fabs(A.Z - 300) < 0.1 && std::fabs(B.Z - 300) < 0.1 && std::fabs(A.Y) < 0.1 && std::fabs(B.Y) < 0.1)
+            inizi.push_back(std::min(A.X, B.X));
+    }
+    std::sort(inizi.begin(), inizi.end());
+    EXPECT_EQ(inizi, (std::vector<double>{0, 100, 150, 200, 250, 300, 350, 400}));
+}
+
+// A member put back whole along the wall's top (as a member left uncut
+// would be): the check names the wall with its coded error, the first node
+// in the message, and the preparation errors stop the calculation.
+TEST(ConformitaMesh, NodoNonCondivisoErroreDelMuroInItaliano)
 {
     femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
     PassoMeshConf(t.m, 50);
     const int w = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
-    const int b = t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.InserisciTrave(1, 2, 1, t.tra);
     t.Incastra(1);
     t.Incastra(2);
-    for (float rigida : {0.0f, 80.0f}) {
-        SCOPED_TRACE(rigida);
-        t.m.GestioneAste.MutElem(1, b).Asta.LRigidaIni = rigida;
-        t.m.GestioneAste.MutElem(1, b).Asta.LRigidaFin = rigida;
-        auto r = PreparaConf(t.m);
-        int errori = 0;
-        for (const auto& e : r.errori)
-            if (e.tipo == TE_ErroreInternoMesh) {
-                ++errori;
-                EXPECT_EQ(static_cast<int>(e.a), 1);
-                EXPECT_EQ(static_cast<int>(e.b), w);
-                EXPECT_EQ(static_cast<int>(e.c), 1);
-                const std::string testo = TestoErrorePreparaDatiCalcolo(t.m, e);
-                EXPECT_EQ(testo.rfind("Errore interno nel calcolo della mesh del muro", 0), 0u) << testo;
-                EXPECT_NE(testo.find("non sono collegate"), std::string::npos) << testo;
-            }
-        EXPECT_EQ(errori, rigida > 0 ? 1 : 0);
-        EXPECT_EQ(ContieneErrori(r.errori), rigida > 0);
-        EXPECT_EQ(Cammina(r.sef).nonCondivisi > 0, rigida > 0);
+    auto r = PreparaConf(t.m);
+    ASSERT_FALSE(ContieneErrori(r.errori));
+    TVetPreparaDatiCalcoloErrori errori;
+    EXPECT_EQ(ControllaConformitaMesh(t.m, r.sef, errori), 0);
+    EXPECT_TRUE(errori.empty());
+    // The beam's first piece stretched over the second's end.
+    int primo = 0, secondo = 0;
+    for (int a = 1; a <= r.sef.NumAste && !secondo; ++a) {
+        const auto& x = r.sef.Aste[static_cast<std::size_t>(a)];
+        const auto& A = NodoConf(r.sef, x.NodoI);
+        const auto& B = NodoConf(r.sef, x.NodoJ);
+        if (std::fabs(A.Z - 300) > 0.1 || std::fabs(B.Z - 300) > 0.1)
+            continue;
+        if (std::min(A.X, B.X) < 0.1)
+            primo = a;
+        else if (std::fabs(std::min(A.X, B.X) - 50) < 0.1)
+            secondo = a;
     }
+    ASSERT_TRUE(primo && secondo);
+    const auto& s2 = r.sef.Aste[static_cast<std::size_t>(secondo)];
+    const int32_t lontano = NodoConf(r.sef, s2.NodoI).X > NodoConf(r.sef, s2.NodoJ).X ? s2.NodoI : s2.NodoJ;
+    auto& s1 = r.sef.Aste[static_cast<std::size_t>(primo)];
+    (NodoConf(r.sef, s1.NodoI).X > NodoConf(r.sef, s1.NodoJ).X ? s1.NodoI : s1.NodoJ) = lontano;
+    EXPECT_EQ(ControllaConformitaMesh(t.m, r.sef, errori), 1);
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_EQ(errori[0].tipo, TE_ErroreInternoMesh);
+    EXPECT_EQ(static_cast<int>(errori[0].a), 1);
+    EXPECT_EQ(static_cast<int>(errori[0].b), w);
+    EXPECT_EQ(static_cast<int>(errori[0].c), 1);
+    EXPECT_TRUE(ContieneErrori(errori));
+    EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, errori[0]),
+              "Errore interno nel calcolo della mesh del muro 1-2 del piano 1. Il nodo in (50, 0, 300) cade dentro "
+              "un'asta che non vi è suddivisa: le due parti non sono collegate. Cambiare il passo della mesh o la "
+              "posizione del nodo");
 }
 
 // Two model nodes 0.8 cm apart are one solver node; 1.2 cm apart they stay
