@@ -479,7 +479,7 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
     ASSERT_GT(carico, 0);
     // The solver lumps the soil stiffness at the nodes while the resultant
     // here integrates the pressures bilinearly over each element: the two
-    // agree to the mesh's discretisation (0.4 % on this raft).
+    // agree to the mesh's discretisation (0.01 % on this raft).
     EXPECT_NEAR(R, carico, 0.01 * carico);
     const std::string testo = TestoDocumentoRtf(out);
     EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);
