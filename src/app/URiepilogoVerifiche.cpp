@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
@@ -112,6 +113,153 @@ report::TEsitoElementoRiepilogo EsitoSleCampataRiep(const checkdata::TCampataSLE
     return ok ? report::ER_Superato : report::ER_NonSuperato;
 }
 
+// Shear, torsion and shear with torsion of a member with stirrups, block by
+// block (at most three stirrup zones, 212 bytes each): the shear ratio of
+// each direction the check computed (36 along the first, 40 along the
+// second), the seismic (capacity design) shear ratio of the block record
+// when the check wrote one, the torsion ratio (61) of the zones that carry
+// a torque (65) and, where the Italian codes ask for it (NTC 2018 (4.1.40)),
+// their shear-torsion ratio (170). All at SLV, the state the shear record
+// holds its ratios for.
+template <class T>
+void AssegnaTaglioTorsioneRiep(const T& tg, report::TStatiLimite& r, report::TFamigliaRiepilogo f, int gemella,
+                               bool taglioTorsione)
+{
+    using namespace report;
+    if (!tg.Bool(T::Eseguita))
+        return;
+    auto assegna = [&](TVerificaRiepilogo v, float c) {
+        r.AssegnaVerifica(f, SR_SLV, v, c);
+        if (gemella >= 0)
+            r.AssegnaVerifica(static_cast<TFamigliaRiepilogo>(gemella), SR_SLV, v, c);
+    };
+    const auto st = checkdata::TStaffature::Leggi(tg.data() + T::Staffe);
+    const int n = std::clamp(st.NumBlocchi, 0, 3);
+    auto campo = [&](int b, std::size_t off) {
+        float v;
+        std::memcpy(&v, st.Sect[static_cast<std::size_t>(b)].data() + off, sizeof v);
+        return v;
+    };
+    for (int b = 0; b < n; ++b) {
+        if (st.CalcoloX)
+            assegna(VR_Taglio, campo(b, 36));
+        if (st.CalcoloZ)
+            assegna(VR_Taglio, campo(b, 40));
+        if (campo(b, 65) > 0) {
+            assegna(VR_Torsione, campo(b, 61));
+            if (taglioTorsione)
+                assegna(VR_TaglioTorsione, campo(b, 170));
+        }
+    }
+    if (const float sis = tg.template Get<float>(T::CoefSicTaglio_Sis); n > 0 && sis > 0)
+        assegna(VR_TaglioSis, sis);
+}
+
+// The serviceability factors of a span per combination: the stresses of
+// its three sections (40-byte entries, factor at 28), their cracking
+// (28-byte entries, factor at 20) and the deflection's factor, each where
+// its check ran.
+void AssegnaSleCampataRiep(const checkdata::TCampataSLE& sle, report::TStatiLimite& r, report::TFamigliaRiepilogo f,
+                           int gemella)
+{
+    using namespace report;
+    using K = checkdata::TCampataSLErfq;
+    for (int cmb = 0; cmb < 3; ++cmb) {
+        const auto k = sle.Comb(cmb);
+        const auto s = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + cmb);
+        auto assegna = [&](TVerificaRiepilogo v, float c) {
+            r.AssegnaVerifica(f, s, v, c);
+            if (gemella >= 0)
+                r.AssegnaVerifica(static_cast<TFamigliaRiepilogo>(gemella), s, v, c);
+        };
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (k.Bool(K::Tens_Eseguita))
+                assegna(VR_TensEser, k.Get<float>(K::Tensioni + 40 * j + 28));
+            if (k.Bool(K::Fess_Eseguita))
+                assegna(VR_Fess, k.Get<float>(K::Fessurazione + 28 * j + 20));
+        }
+        if (k.Bool(K::Defo_Eseguita))
+            assegna(VR_Deform, k.Get<float>(K::Defo + 9));
+    }
+}
+
+// The serviceability factors of a column per combination (characteristic,
+// frequent, quasi-permanent), where the combination's check ran (its flag
+// byte heads the combination's block): the stresses of the sections the
+// check wrote (40-byte entries, factor at 28) and their cracking (28-byte
+// entries, factor at 20).
+void AssegnaSleColonnaRiep(const checkdata::TColonnaSLE& sle, report::TStatiLimite& r)
+{
+    using namespace report;
+    using S = checkdata::TColonnaSLE;
+    for (std::size_t cmb = 0; cmb < 3; ++cmb) {
+        const auto s = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(cmb));
+        for (const bool fess : {false, true}) {
+            const std::size_t blocco = fess ? S::Fessurazioni + S::DimFess * cmb : S::Tensioni + S::DimTens * cmb;
+            if (!sle.Bool(blocco))
+                continue;
+            for (int j = 0; j < 3; ++j)
+                if (sle.SezioneScritta(fess, cmb, j))
+                    r.AssegnaVerifica(FR_PilastroCA, s, fess ? VR_Fess : VR_TensEser,
+                                      sle.Get<float>(blocco + 1 + (fess ? 28 : 40) * static_cast<std::size_t>(j) +
+                                                     (fess ? 20 : 28)));
+        }
+    }
+}
+
+// The chord-rotation (deformation capacity) factors of a member's ends
+// that the assessment wrote: a block of a run flag, its outcome, then
+// 52-byte entries (end e, plane p at 2e + p, factor at 24); a span has one
+// plane, a column two. The ultimate chord rotation of the life-safety
+// block goes to SLV, of the collapse block to SLC; the rotation at yield of
+// the damage block (else of the life-safety block, as earlier runs kept it)
+// to SLD, of the collapse block to SLO.
+template <class P, class M>
+void AssegnaDuttilitaRiep(const M& ca, report::TStatiLimite& r, report::TFamigliaRiepilogo f, int gemella, int piani)
+{
+    using namespace report;
+    auto assegna = [&](const auto& pf, std::size_t base, TStatoLimiteRiepilogo s) {
+        if (!pf.Bool(base))
+            return false;
+        for (std::size_t e = 0; e < 2; ++e)
+            for (std::size_t q = 0; q < static_cast<std::size_t>(piani); ++q) {
+                const float c = pf.template Get<float>(base + 2 + 52 * (2 * e + q) + 24);
+                r.AssegnaVerifica(f, s, VR_Duttilita, c);
+                if (gemella >= 0)
+                    r.AssegnaVerifica(static_cast<TFamigliaRiepilogo>(gemella), s, VR_Duttilita, c);
+            }
+        return true;
+    };
+    assegna(ca.PreFle(0), P::VerCapDefDs, SR_SLV);
+    assegna(ca.PreFle(1), P::VerCapDefDs, SR_SLC);
+    if (!assegna(ca.PreFle(2), P::VerCapDefDl, SR_SLD))
+        assegna(ca.PreFle(0), P::VerCapDefDl, SR_SLD);
+    assegna(ca.PreFle(1), P::VerCapDefDl, SR_SLO);
+}
+
+// A column's buckling factors of both directions (two 40-byte halves): a
+// direction without compression, or less slender than its limit, needs no
+// check and gives none.
+void AssegnaStabilitaRiep(const checkdata::TColonnaPreFleSLU& pf, report::TStatiLimite& r)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    if (!pf.Bool(P::Eseguita))
+        return;
+    for (std::size_t d = 0; d < 2; ++d) {
+        const std::size_t o = P::VerInstabl + 40 * d;
+        const float nsd = pf.Get<float>(o), lambda = pf.Get<float>(o + 24), lim = pf.Get<float>(o + 28);
+        if (nsd < 0 && !(lim > lambda))
+            r.AssegnaVerifica(report::FR_PilastroCA, report::SR_SLV, report::VR_StabEl, pf.Get<float>(o + 36));
+    }
+}
+
+// The Italian codes ask for the strut's shear-torsion interaction.
+bool TaglioTorsioneRiep(const nubrel::TInputMovra& m)
+{
+    const auto n = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    return n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018;
+}
+
 bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
 {
     // The kind of the section type decides; a type the model no longer has
@@ -126,6 +274,7 @@ bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampa
 // blocks; steel and timber ones by their stored outcome.
 void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, bool sld)
 {
+    const bool taglioTorsione = TaglioTorsioneRiep(m);
     using namespace report;
     checkdata::TCampata::FileApri(false);
     struct TChiudi {
@@ -172,7 +321,10 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
         ContaRiep(r, FR_TraveCA, gemella, SR_SLD,
                   EsitoDaCoefficienteRiepilogo(sldEseguita, minSld,
                                                pfd.EsitoVerifiche() && (!sld || CodiciTaglioRiep(tg, true))));
+        AssegnaTaglioTorsioneRiep(tg, r, FR_TraveCA, gemella, taglioTorsione);
+        AssegnaDuttilitaRiep<checkdata::TCampataPreFleSLU>(ca, r, FR_TraveCA, gemella, 1);
         const auto sle = ca.SleB();
+        AssegnaSleCampataRiep(sle, r, FR_TraveCA, gemella);
         for (int cmb = 0; cmb < 3; ++cmb)
             ContaRiep(r, FR_TraveCA, gemella, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + cmb),
                       EsitoSleCampataRiep(sle.Comb(cmb)));
@@ -185,8 +337,9 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
 // A section of the column enters the summary when the check wrote it: an
 // intermediate section checked under a head-and-foot preference may govern,
 // one left out holds a ratio 0 that is no result.
-void CompilaColonneRiep(report::TStatiLimite& r, bool sld)
+void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, bool sld)
 {
+    const bool taglioTorsione = TaglioTorsioneRiep(m);
     using namespace report;
     checkdata::TColonna::FileApri(false);
     struct TChiudi {
@@ -222,6 +375,10 @@ void CompilaColonneRiep(report::TStatiLimite& r, bool sld)
         ContaRiep(r, FR_PilastroCA, -1, SR_SLV,
                   EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
                                                pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false)));
+        AssegnaTaglioTorsioneRiep(tg, r, FR_PilastroCA, -1, taglioTorsione);
+        AssegnaStabilitaRiep(pf, r);
+        AssegnaSleColonnaRiep(c->Mat_CA.SleB(), r);
+        AssegnaDuttilitaRiep<checkdata::TColonnaPreFleSLU>(c->Mat_CA, r, FR_PilastroCA, -1, 2);
         const auto pfc = c->Mat_CA.PreFle(1);
         const auto tgc = c->Mat_CA.Taglio(1);
         ContaRiep(r, FR_PilastroCA, -1, SR_SLC,
@@ -407,7 +564,7 @@ void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::st
         if (fs::exists(base + ".Campate") && valida(R::Travi))
             CompilaTraviRiep(modello, riepilogo, sld);
         if (fs::exists(base + ".Colonne") && valida(R::Pilastri))
-            CompilaColonneRiep(riepilogo, sld);
+            CompilaColonneRiep(modello, riepilogo, sld);
         if (fs::exists(base + ".Pareti") && valida(R::Pareti))
             CompilaMuratureRiep(riepilogo);
         if (fs::exists(base + ".SolaiTC") && valida(R::Solai))

@@ -15,11 +15,17 @@ struct TStatiLimite;
 namespace app {
 
 // Adds to `riepilogo` the safety coefficients that the check records of the
-// working folder `base` hold (beams, columns: the bending coefficients of
-// their three check sections at SLV, and at SLD when the preferences ask for
-// the damage-state resistance; masonry piers: every check's factor at SLV
-// and SLD; floor strips: bending and shear per floor type), each in the cell
-// of its kind of check too, and counts the elements: every record of a
+// working folder `base` hold (concrete beams and columns: the bending
+// coefficients of their three check sections at SLV, and at SLD when the
+// preferences ask for the damage-state resistance, and at SLV the shear of
+// each stirrup zone in each direction the check computed, the seismic
+// shear, the torsion of the zones under a torque and, under the Italian
+// codes, their shear with torsion; columns also their buckling where a
+// direction needed it; both their service stresses and cracking per
+// combination, beams their deflection too, and the deformation capacity
+// of their ends at the seismic states where an assessment wrote it; masonry piers: every check's factor at SLV
+// and SLD; floor strips: bending and shear per floor type), each in the
+// cell of its kind of check too, and counts the elements: every record of a
 // family by its stored outcome (passed, failed, never checked), and per
 // limit state where the record keeps that state's outcome (concrete beams at
 // SLV, SLC, SLD and the three serviceability combinations, concrete columns

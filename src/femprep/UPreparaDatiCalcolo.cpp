@@ -1634,6 +1634,9 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     plot.Switch1 = plot.Switch2 = true;
     // Members through the nodes of the wall and raft meshes share them.
     SuddividiLinee(sef, plot, c.pesoProprio, c.puntiDivisione);
+    // A member or a plate that touches another's line without sharing its
+    // node there is not connected to it: an error, never a silent solve.
+    ControllaConformitaMesh(modello, sef, errori);
     // A foundation raft without soil springs hands its loads to the ground
     // only through restrained nodes (its mesh nodes are those of the model
     // from here on): without any, the user is told.

@@ -57,11 +57,87 @@ vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
     return r;
 }
 
-// Quadrilaterals alone where the parity allows them (the mesher would
-// otherwise add a division to one side, which its neighbour would not
-// share); else quadrilaterals with the few triangles the outline needs,
-// the triangle being far stiffer than the quadrilateral on thin plates;
-// triangles alone when neither is found.
+// Whether a mesh divides every side of the outline and every segment of
+// the inner lines as a neighbour mesh of the same step does: each stretch
+// between the points where other lines meet it (vertices on it, crossings)
+// into Divisioni equal parts, no more. To make every face of an all-
+// quadrilateral mesh even the mesher may add a division to a side with no
+// opening beside it: a point that the wall or raft across the line lacks.
+bool DivisioniRispettate(const vantor::Umesh::TMeshOutput& mesh, const vantor::TVetPointS& contorno,
+                         const vantor::TMatPointS& fori, const vantor::TVetPoligonoS& linee, double d)
+{
+    struct S2 {
+        double ax, ay, bx, by;
+        bool condiviso;
+    };
+    std::vector<S2> seg;
+    auto aggiungi = [&](const vantor::TPointS* p, int n, bool chiusa, bool condiviso) {
+        for (int i = 0; i + (chiusa ? 0 : 1) < n; ++i) {
+            const auto& a = p[i];
+            const auto& b = p[(i + 1) % n];
+            seg.push_back({a.X, a.Y, b.X, b.Y, condiviso});
+        }
+    };
+    aggiungi(contorno.data(), static_cast<int>(contorno.size()), true, true);
+    for (const auto& f : fori)
+        aggiungi(f.data(), static_cast<int>(f.size()), true, false);
+    for (const auto& l : linee) {
+        std::vector<vantor::TPointS> v;
+        for (int i = 0; i < l.N; ++i)
+            v.push_back(l.P[i]);
+        aggiungi(v.data(), static_cast<int>(v.size()), false, true);
+    }
+    constexpr double tol = 0.02;
+    for (const auto& s : seg) {
+        if (!s.condiviso)
+            continue;
+        const double dx = s.bx - s.ax, dy = s.by - s.ay, L = std::hypot(dx, dy);
+        if (!(L > 2 * tol))
+            continue;
+        // Parameter of a point on the segment's interior, or -1.
+        auto su = [&](double x, double y) {
+            const double t = ((x - s.ax) * dx + (y - s.ay) * dy) / (L * L);
+            if (t * L <= tol || (1 - t) * L <= tol)
+                return -1.0;
+            return std::fabs((x - s.ax) * dy - (y - s.ay) * dx) / L < tol ? t : -1.0;
+        };
+        std::vector<double> tagli{0.0, 1.0};
+        for (const auto& o : seg) {
+            for (const auto& [x, y] : {std::pair{o.ax, o.ay}, std::pair{o.bx, o.by}})
+                if (const double t = su(x, y); t > 0)
+                    tagli.push_back(t);
+            // A proper crossing.
+            const double ex = o.bx - o.ax, ey = o.by - o.ay, den = dx * ey - dy * ex;
+            if (std::fabs(den) < 1e-9 * L * std::hypot(ex, ey))
+                continue;
+            const double t = ((o.ax - s.ax) * ey - (o.ay - s.ay) * ex) / den;
+            const double u = ((o.ax - s.ax) * dy - (o.ay - s.ay) * dx) / den;
+            if (t * L > tol && (1 - t) * L > tol && u > 1e-9 && u < 1 - 1e-9)
+                tagli.push_back(t);
+        }
+        std::sort(tagli.begin(), tagli.end());
+        long attesi = -1;
+        double prec = -1;
+        for (double t : tagli) {
+            if (prec >= 0 && (t - prec) * L <= tol)
+                continue;
+            if (prec >= 0)
+                attesi += std::max(1L, static_cast<long>(std::ceil((t - prec) * L / d - 1e-6)));
+            prec = t;
+        }
+        long presenti = 0;
+        for (const auto& q : mesh.Punti)
+            presenti += su(q.X, q.Y) > 0;
+        if (presenti > attesi)
+            return false;
+    }
+    return true;
+}
+
+// Quadrilaterals alone where the parity allows them without a division the
+// neighbour meshes would not share; else quadrilaterals with the few
+// triangles the outline needs, the triangle being far stiffer than the
+// quadrilateral on thin plates; triangles alone when neither is found.
 vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
                                   const vantor::TVetPoligonoS& linee, double d, const vantor::TVetPointS& fissi = {},
                                   const std::vector<vantor::Gestionepolconfori::TZonaRaffinata>& zone = {})
@@ -78,9 +154,11 @@ vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorn
     const double maxEl = 2e6;
     if (div % 2 == 0) {
         try {
-            return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, fissi, linee, vf, d, 0,
-                                                                vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0,
-                                                                181.0, true, maxEl, false, zone);
+            auto mesh = vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, fissi, linee, vf, d,
+                                                                     0, vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0,
+                                                                     181.0, true, maxEl, false, zone);
+            if (DivisioniRispettate(mesh, contorno, fori, linee, d))
+                return mesh;
         } catch (const vantor::Umesh::EMeshError&) {
         }
     }
@@ -1767,11 +1845,20 @@ int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vec
                             sopra.emplace_back(t, n);
                     }
                 }
+        // Nodes within a rigid end (and within the 3 cm of deformable length
+        // that a piece keeps at least beyond it) belong to the joint: the
+        // member is cut at the others. Left whole, it met the plate at its
+        // ends only (a column along a wall's edge under a beam as deep as the
+        // wall's mesh step).
+        sopra.erase(std::remove_if(sopra.begin(), sopra.end(),
+                                   [&](const std::pair<double, int32_t>& q) {
+                                       return q.first * L <= a.ZonaRigidaIni + TrattoDeformabileMinimo ||
+                                              (1 - q.first) * L <= a.ZonaRigidaFin + TrattoDeformabileMinimo;
+                                   }),
+                    sopra.end());
         if (sopra.empty())
             continue;
         std::sort(sopra.begin(), sopra.end());
-        if (sopra.front().first * L <= a.ZonaRigidaIni || (1 - sopra.back().first) * L <= a.ZonaRigidaFin)
-            continue;
         std::vector<double> t = {0.0};
         std::vector<int32_t> nodi = {a.NodoI};
         for (const auto& [u, n] : sopra) {

@@ -88,10 +88,12 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
 // top, a column along a wall's edge, a foundation beam across a raft) are
 // split at those nodes, so that they and the plates share them. Loads per
 // unit length are interpolated onto the pieces, end actions, end
-// connections and rigid zones stay at the member's own ends. A member whose
-// rigid zones would reach a split node is left whole. `pesoProprio` (per
-// member) grows with the pieces. Returns the number of members added.
+// connections and rigid zones stay at the member's own ends. A node within
+// a rigid zone, or less than TrattoDeformabileMinimo beyond it, belongs to
+// the joint and cuts nothing. `pesoProprio` (per member) grows with the
+// pieces. Returns the number of members added.
 // The nodes at `punti` (within 0.5 cm) cut the members through them too.
+constexpr double TrattoDeformabileMinimo = 3.0; // cm
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
                    const std::vector<vantor::TPoint3DD>& punti = {});
 
@@ -132,5 +134,27 @@ bool CedimentiUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArr
 // settlement kind (positions from posUtente on).
 void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
                            int posUtente, int numUtente);
+
+} // namespace femprep
+
+namespace femprep {
+
+// A node where the meshes and the members do not share a line: `nodo` lies
+// inside a side of an element of plate group `gruppo` without being one of
+// its corners (tipo 0: a member's node, 1: another plate's node), or it is a
+// node of plate group `gruppo` lying inside a member that is not cut there
+// (tipo 2). Within 0.5 cm of the line and farther than 1 cm (the merging
+// distance) from both ends.
+struct TNodoNonConforme {
+    int32_t gruppo = 0;
+    int32_t nodo = 0;
+    int tipo = 0;
+};
+std::vector<TNodoNonConforme> NodiNonConformi(const corlin::TSefInput& sef);
+// The same as errors of the preparation: one TE_ErroreInternoMesh per plate
+// group concerned (a = 1 wall, 2 raft or plate panel, 3 vault; b its number,
+// c its storey), the first point in the message: a mesh that does not
+// conform is never solved as if it did. Returns the count of such nodes.
+int ControllaConformitaMesh(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, TVetPreparaDatiCalcoloErrori& errori);
 
 } // namespace femprep

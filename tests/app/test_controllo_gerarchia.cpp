@@ -1,21 +1,25 @@
 // The capacity-design pre-check of the main window on the framed example
 // after its check run: with the bars unchanged it writes the joints' records
-// the run wrote and tells what the run found; it runs nothing for an
-// assessment, before a calculation or when neither the preferences nor the
-// caller ask for it.
+// the run wrote and tells what the run found; after an edit of the bars
+// that breaks the hierarchy at a joint it tells the user and keeps the
+// edit; it runs nothing for an assessment, before a calculation or when
+// neither the preferences nor the caller ask for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "../checks/esempio_calcolato.h"
 #include "app/UControlloGerarchia.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Progresso.h"
@@ -166,4 +170,97 @@ TEST(ControlloGerarchia, CasiSenzaControllo)
     d.Stati = statoPrima;
     pref.Varie = prefPrima;
     EXPECT_EQ(LeggiTuttoGer(t.E->Base + ".NodiStru"), t.NodiDopoCorsa);
+}
+
+// The user lowers the bars of the two columns at a joint in their result
+// windows (four corner bars of 8 mm, no intermediate ones; "Verifica",
+// confirmed): the columns' moments at the joint fall below those the
+// beams bring (NTC 2018 §7.4.4.2.1, ΣMc,Rd ≥ γRd·ΣMb,Rd) and the pre-check
+// the main window runs after the edit tells the user at once. The edit
+// stays as the user made it: the pre-check reports, it never undoes. With
+// the run's bars given back, the joint passes again.
+// (Fewer bars in a beam lower ΣMb,Rd: they can only ease the hierarchy.)
+TEST(ControlloGerarchia, PilastriAlleggeritiAlNodoIlMessaggioDopoLaModifica)
+{
+    auto& t = EsempioGerarchia();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& m = t.E->Modello;
+    const std::string& base = t.E->Base;
+    const std::string calcolo = t.E->Calcolo.getNomeFileCalcolo();
+    checkdata::ImpostaNomeFileTmp(base);
+    const int64_t nNodi = checkdata::TNodoStru::FileSize();
+    const int64_t nColonne = checkdata::TColonna::FileSize();
+    auto colonnaDi = [&](int glob) -> int64_t {
+        for (int64_t k = 0; k < nColonne; ++k) {
+            const auto c = checks::LeggiColonnaRisultati(base, k, &m);
+            for (int i = 1; i <= c->Aste.Conta(); ++i)
+                if (c->Aste.Id[static_cast<std::size_t>(i)].Glob == glob)
+                    return c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp ? k : -1;
+        }
+        return -1;
+    };
+
+    // A joint whose hierarchy the run judged and passed, between two
+    // concrete columns.
+    int64_t iNodo = -1, sotto = -1, sopra = -1;
+    for (int64_t k = 0; k < nNodi && iNodo < 0; ++k) {
+        const auto n = checks::LeggiNodoStruRisultati(base, k, &m);
+        if (!n->GerRes.VerEseguita || !n->GerRes.esito)
+            continue;
+        sotto = colonnaDi(n->NumPilInf);
+        sopra = colonnaDi(n->NumPilSup);
+        if (sotto >= 0 && sopra >= 0 && sotto != sopra)
+            iNodo = k;
+    }
+    ASSERT_GE(iNodo, 0) << "nessun nodo con gerarchia verificata tra due pilastri in c.a.";
+    const auto originaleSotto = checks::LeggiColonnaRisultati(base, sotto, &m);
+    const auto originaleSopra = checks::LeggiColonnaRisultati(base, sopra, &m);
+
+    // The edit of the windows, column by column.
+    auto area = [](const checks::TArmaturaPilastro& a) {
+        return 4 * a.DiamSpigoli * a.DiamSpigoli + 2 * a.NumLato1 * a.DiamLato1 * a.DiamLato1 +
+               2 * a.NumLato2 * a.DiamLato2 * a.DiamLato2;
+    };
+    for (const auto& [indice, rec] : {std::pair{sotto, originaleSotto.get()}, std::pair{sopra, originaleSopra.get()}}) {
+        auto bozza = std::make_shared<checkdata::TColonna>(*rec);
+        const auto prima = checks::ArmaturaColonnaCA(*bozza);
+        auto a = prima;
+        a.DiamSpigoli = 8;
+        a.NumLato1 = a.NumLato2 = 0;
+        ASSERT_LT(area(a), area(prima));
+        checks::ImpostaArmaturaColonnaCA(m, *bozza, a);
+        const auto r = checks::RiverificaColonna(m, *bozza, base);
+        ASSERT_NE(r.Record, nullptr) << r.Messaggio;
+        checks::SalvaColonnaRisultati(base, indice, *r.Record);
+    }
+
+    TRegistri reg;
+    const auto e = app::ControllaGerarchiaResistenze(m, base, calcolo, true);
+    EXPECT_TRUE(e.Gerarchia);
+    EXPECT_TRUE(e.GerarchiaFallita);
+    EXPECT_TRUE(reg.Dialoghi->HaMostrato("Attenzione! Gerarchia Resistenze non rispettata"));
+    const auto n = checks::LeggiNodoStruRisultati(base, iNodo, &m);
+    EXPECT_TRUE(n->GerRes.VerEseguita);
+    EXPECT_FALSE(n->GerRes.esito);
+    EXPECT_LT(std::min({n->GerRes.ResMiny, n->GerRes.ResMaxy, n->GerRes.ResMinz, n->GerRes.ResMaxz}), 1.0f);
+    // The user's bars are kept.
+    for (const int64_t k : {sotto, sopra}) {
+        const auto a = checks::ArmaturaColonnaCA(*checks::LeggiColonnaRisultati(base, k, &m));
+        EXPECT_EQ(a.DiamSpigoli, 8);
+        EXPECT_EQ(a.NumLato1, 0);
+        EXPECT_EQ(a.NumLato2, 0);
+    }
+
+    // The run's bars given back and checked again the same way: the joint
+    // passes again.
+    for (const auto& [indice, rec] : {std::pair{sotto, originaleSotto.get()}, std::pair{sopra, originaleSopra.get()}}) {
+        const auto r = checks::RiverificaColonna(m, *rec, base);
+        ASSERT_NE(r.Record, nullptr) << r.Messaggio;
+        checks::SalvaColonnaRisultati(base, indice, *r.Record);
+    }
+    TRegistri reg2;
+    const auto e2 = app::ControllaGerarchiaResistenze(m, base, calcolo, true);
+    EXPECT_FALSE(e2.GerarchiaFallita);
+    EXPECT_FALSE(reg2.Dialoghi->HaMostrato("Attenzione! Gerarchia Resistenze non rispettata"));
+    EXPECT_TRUE(checks::LeggiNodoStruRisultati(base, iNodo, &m)->GerRes.esito);
 }

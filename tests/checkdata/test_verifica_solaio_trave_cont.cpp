@@ -421,3 +421,34 @@ TEST(SolaiInviluppiSle, VoceVecchiaODannegiataSenzaInviluppo)
     EXPECT_FALSE(LeggiVoceVerSolaio(guasta).dati_Sle[1][2].Inviluppo);
     EXPECT_FALSE(LeggiVoceVerSolaio(TDatiVerSolaio{}).dati_Sle[0][0].Inviluppo);
 }
+
+// The side of the wider crack at each check position (1 the envelope's
+// least moment, 2 its largest) is kept in the entry and given back: over
+// the middle support the hogging moment cracks the top, at mid-span the
+// sagging one the bottom. An entry written before the side was kept, or
+// holding a value that is no side, gives none (0).
+TEST(SolaiInviluppiSle, LatoDellaFessuraNellaVoce)
+{
+    const auto dc = DueCampateVerifica();
+    auto dv = VerificaDueCampate(dc);
+    dv.EsegFesR = true;
+    dv.wKlim_rare = 0.4f;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(dc);
+    const auto r = VerificaSolaiTraveContinua(c, dv, nullptr);
+    ASSERT_EQ(r.size(), 3u);
+    const auto& m1 = r[1].dati_Sle[0];
+    EXPECT_EQ(m1[2].LatoFess, 1);
+    EXPECT_EQ(m1[1].LatoFess, 2);
+    const auto voce = VoceVerSolaio(r[1], 2);
+    const auto back = LeggiVoceVerSolaio(voce);
+    for (std::size_t s = 0; s < 3; ++s)
+        EXPECT_EQ(back.dati_Sle[0][s].LatoFess, m1[s].LatoFess) << s;
+    using O = TOffVoceVerSolaio;
+    const std::size_t b = O::Sle + 2 * O::DimSle;   // characteristic, end section
+    for (const uint8_t v : {uint8_t{0}, uint8_t{7}}) {
+        auto altra = voce;
+        altra.Set<uint8_t>(b + O::SleLatoFess, v);
+        EXPECT_EQ(LeggiVoceVerSolaio(altra).dati_Sle[0][2].LatoFess, 0) << int(v);
+    }
+}

@@ -123,21 +123,21 @@ TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
     EXPECT_NEAR(e.X.AsRichiesta, 6.4614, 1e-3);
 
     // 0.3 mm under the quasi-permanent moment: 16/17 cracks 0.302 mm, so
-    // the layer goes to 16/15 (0.247 mm).
+    // the layer goes to 16/16 (0.273 mm), the widest spacing that holds.
     p.Sle[2] = {{0, 1.2e6, 0, 0, 0}};
     p.WLim[2] = 0.3;
     e = VerificaPiastra(p);
     EXPECT_TRUE(e.Verificata());
-    EXPECT_EQ(e.Y.Barre.Passo, 15);
-    EXPECT_NEAR(e.Y.Wk[2], 0.24663, 1e-4);
+    EXPECT_EQ(e.Y.Barre.Passo, 16);
+    EXPECT_NEAR(e.Y.Wk[2], 0.27320, 1e-4);
 
     // A shear of 18000 daN/m beyond what 16/17 and 16/15 hold without
-    // shear bars: the layer goes to 16/13 (VRd,c 18472 daN/m).
+    // shear bars: the layer goes to 16/14 (VRd,c 18021 daN/m).
     p.Slu = {{0, 2.0e6, 0, 0, 18000}};
     e = VerificaPiastra(p);
     EXPECT_TRUE(e.Verificata());
-    EXPECT_EQ(e.Y.Barre.Passo, 13);
-    EXPECT_NEAR(e.Y.VRdc, 18472.0, 1.0);
+    EXPECT_EQ(e.Y.Barre.Passo, 14);
+    EXPECT_NEAR(e.Y.VRdc, 18021.2, 1.0);
     p.Slu = {{0, 2.0e6, 0, 0, 0}};
 
     // A slab that is not a raft takes its moments 1.3 times.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numbers>
@@ -1015,6 +1016,195 @@ TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
     EXPECT_NEAR(r.pali.sld.VsdXSLD[0], 500, 1e-6 * 500);
     EXPECT_TRUE(r.pali.sld.EsitoTagliosld);
     EXPECT_EQ(r.pali.sld.CodeErrorTaglio_SLD, 0);
+}
+
+namespace {
+
+// The four-pile cap with its shaft designed for the ultimate set and a
+// damage-limit set of 400 000 daN with the shear Tx on a stiff soil (Kh 100
+// daN/cm³, λ 106.207 cm: the head moment stays small), as the run has it.
+TCalcoloPlintoRun CapoSuPaliDiDanno(double Tx)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = {{400000, 0, 0, Tx, 0}};
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 100;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    return run;
+}
+
+} // namespace
+
+// The same spiral in the plinth's outcome: the damage-limit shear failing
+// (48 000 daN on a head against the spiral's 47 205.84 daN) on a shaft
+// whose capacity, compression and bending pass is the plinth's damage-limit
+// pile code, 144, and the plinth is not passed; a shear of 500 daN a head
+// leaves the code clear. The record is written as the check run writes it.
+TEST(PlintiPali, TaglioPaloDiDannoNellEsitoDelPlinto)
+{
+    struct Caso {
+        double Tx;
+        uint8_t codice;
+    };
+    for (const Caso& c : {Caso{192000, 144}, Caso{2000, 0}}) {
+        SCOPED_TRACE(c.Tx);
+        const auto run = CapoSuPaliDiDanno(c.Tx);
+        const auto& s = run.Ris.pali.sld;
+        ASSERT_TRUE(s.taglioEseguito);
+        ASSERT_EQ(s.CodError, 0);
+        ASSERT_EQ(s.CodeErrorCaricoAssiale, 0);
+        ASSERT_EQ(s.CodeErrorPressoFlessione, 0);
+        ASSERT_EQ(run.Ris.pali.sezione.progetto.passoZonaCritica, 9);
+        EXPECT_NEAR(s.VsdXSLD[0], c.Tx / 4, 1e-6 * c.Tx);
+        EXPECT_NEAR(s.Tau_VrdSLD[0], 47205.8444, 0.01);
+        EXPECT_EQ(s.CodeErrorTaglio_SLD, c.codice);
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        const bool ok = ScriviEsitoPlinto(rec, run);
+        const uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+        EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[7]], c.codice);
+        if (c.codice != 0) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(rec[checkdata::plinto::Esito], checkdata::EV_KO);
+            TGiornaleVerifiche g;
+            VisualizzaErroriPlinto(rec, g);
+            EXPECT_NE(g.Testo().find("La verifica a taglio del palo per le combinazioni di danno ha avuto esito negativo!"),
+                      std::string::npos)
+                << g.Testo();
+        }
+    }
+}
+
+// The damage-limit bending of the shaft in the record, as its ultimate
+// rows are: at the governing section (240 cm down, where the held head's
+// moment 0.5·H·λ = 2 548 956.74 daN·cm of the shear along x is taken, on
+// the least loaded pile: 57 625 daN and the shaft's weight above, 59 321.46
+// daN) the axial force and the resistant moment of 15Ø16 split along the
+// acting moment (all of it about y): MRd 3 322 996.17 daN·cm, factor
+// 1.303669. The window reads Nrd, MrdX and MrdY from these rows.
+TEST(PlintiPali, PressoFlessionePaloDiDannoNelRecord)
+{
+    const auto run = CapoSuPaliDiDanno(192000);
+    const auto& g = run.Ris.pali.sezione.progetto;
+    ASSERT_EQ(g.nBarre, 15);
+    ASSERT_EQ(g.fi, 16);
+    const auto& s = run.Ris.pali.sld;
+    EXPECT_DOUBLE_EQ(s.z, 240);
+    EXPECT_NEAR(s.N, 59321.46, 0.01);
+    EXPECT_NEAR(std::fabs(s.My), 2548956.74, 1.0);
+    EXPECT_NEAR(s.Mx, 0, 1e-6);
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    namespace P = ris_plinto::palo;
+    const uint8_t* R = blocco.data() + ris_plinto::Inizio;
+    auto campo = [&](std::size_t off) {
+        float v = 0;
+        std::memcpy(&v, R + off, 4);
+        return v;
+    };
+    EXPECT_NEAR(campo(P::Sez_SLD), 240, 1e-3);
+    EXPECT_NEAR(campo(P::Nsd_Sld), 59321.46, 0.01);
+    EXPECT_NEAR(campo(P::Nrd_Sld), 59321.46, 0.01);
+    EXPECT_NEAR(campo(P::MrdX_Sld), 0, 1e-3);
+    EXPECT_NEAR(campo(P::MrdY_Sld), 3322996.17, 0.5);
+    EXPECT_NEAR(campo(P::CoeffSic_Sld), 1.303669, 1e-5);
+    EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
+}
+
+// A cap on bored piles under allowable stresses: the shaft laid, 15Ø16,
+// checked under the method's combinations on the cracked section (no
+// tension in the concrete, n 15) against σc 97.5 and σs 2550 daN/cm² (Rck
+// 300, FeB44k), the governing section 240 cm down where the held head's
+// moment is taken. The shear 48 000 daN over-stresses the concrete of the
+// least loaded pile (code 42) where the design's strengths on the same
+// loads pass; 24 000 daN passes. The record's ultimate rows keep the
+// stresses and no resistance. The section engine stands within 2 % of the
+// strips of the script.
+TEST(PlintiPali, PaloAlleTensioniAmmissibili)
+{
+    struct Caso {
+        double Tx, N, sigmaC, sigmaS, cs;
+        uint8_t codice;
+    };
+    const Caso casi[] = {{48000, 45321.46, 121.7971, 2023.1147, 0.800511, 42},
+                         {24000, 63321.46, 56.7796, 176.0269, 1.717166, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Tx);
+        auto d = CapoQuattroPali(200000, 0, 0, c.Tx, 0);
+        d.metodo = 1;
+        d.sigmaAmmCls = 97.5;
+        d.sigmaAmmFe = 2550;
+        d.omo = 15;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& x = run.Ris.pali.sezione;
+        ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
+        ASSERT_EQ(x.progetto.nBarre, 15);
+        ASSERT_EQ(x.progetto.fi, 16);
+        EXPECT_GT(x.progetto.csMin, 1);
+        const auto& t = x.tensioniAmmissibili;
+        ASSERT_TRUE(t.eseguita);
+        EXPECT_DOUBLE_EQ(t.z, 240);
+        EXPECT_NEAR(t.N, c.N, 0.01);
+        EXPECT_NEAR(t.sigmaC, c.sigmaC, 0.02 * c.sigmaC);
+        EXPECT_NEAR(t.sigmaS, c.sigmaS, 0.02 * c.sigmaS);
+        EXPECT_NEAR(t.cs, c.cs, 0.02 * c.cs);
+        EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, c.codice);
+
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        const uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+        EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[4]], c.codice);
+        namespace P = ris_plinto::palo;
+        const uint8_t* R = b + ris_plinto::Inizio;
+        auto campo = [&](std::size_t off) {
+            float v = 0;
+            std::memcpy(&v, R + off, 4);
+            return v;
+        };
+        EXPECT_FLOAT_EQ(campo(P::Sigma_Cls), static_cast<float>(t.sigmaC));
+        EXPECT_FLOAT_EQ(campo(P::Sigma_Fe), static_cast<float>(t.sigmaS));
+        EXPECT_FLOAT_EQ(campo(P::CoeffSic_Slu), static_cast<float>(t.cs));
+        EXPECT_NEAR(campo(P::Nsd), c.N, 0.01);
+        EXPECT_EQ(campo(P::MrdX_Slu), 0);
+        EXPECT_EQ(campo(P::Nrd_Slu), 0);
+    }
+}
+
+// The same through the run of a model under allowable stresses (C25/30,
+// Rck 300: 97.5 daN/cm²): the shaft is checked on its allowed stresses and
+// the plinth window's bending rows of the pile show its stress (before,
+// 0.00: nothing wrote it).
+TEST(PlintiPali, PlintoSuPaliAlleTensioniAmmissibiliNellaCorsa)
+{
+    TCorsaPlintoProva c;
+    CorsaPlintoProva(c, "plinto_pali_ta", 200000, 0, [](vantor2::TTipologiaPlinti&) {}, true);
+    EXPECT_EQ(c.run.Dati.metodo, 1);
+    EXPECT_DOUBLE_EQ(c.run.Dati.sigmaAmmCls, 97.5);
+    const auto& t = c.run.Ris.pali.sezione.tensioniAmmissibili;
+    ASSERT_TRUE(t.eseguita) << c.run.Ris.pali.messaggio << c.log;
+    EXPECT_GT(t.sigmaC, 0);
+    TPlintoRisultati pr;
+    pr.Record = c.dopo;
+    const auto righe =
+        RisultatiPlinto(pr, NormaRisultatiModello(c.e.Modello), OpzioniPlintoModello(c.e.Modello, c.dopo));
+    const int pf = righe.Percorso("Pali/Ta/Presso-Flessione");
+    ASSERT_GE(pf, 0);
+    const int g = righe.Cerca(pf, "σ c [daN/cm²]");
+    ASSERT_GE(g, 0);
+    char atteso[32];
+    std::snprintf(atteso, sizeof atteso, "%.2f", t.sigmaC);
+    EXPECT_EQ(righe.Righe[static_cast<std::size_t>(g)].Valore, atteso);
+    EXPECT_GE(righe.Cerca(pf, "σ c amm [daN/cm²]"), 0);
 }
 
 // The damage-limit results of a cap on bored piles and of a cap on

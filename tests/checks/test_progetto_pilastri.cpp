@@ -9,10 +9,12 @@
 
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoPilastri.h"
+#include "coeff_sic_sezione.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
 using namespace quarnet;
+using test_sezioni::MinimoCoeffSic;
 
 namespace {
 
@@ -63,20 +65,6 @@ TInputProgettoPilastro Pilastro40x40()
     return in;
 }
 
-// Smallest safety factor of the section over every combination of the
-// ultimate table, straight from the section engine.
-double MinimoCoeffSic(const TSezioneNew& s, const TMaterialiSLU& m, const checkdata::TCARICHIELEMENTO& t)
-{
-    double minimo = 1e30;
-    for (const auto& l : t)
-        for (const auto& q : l) {
-            TRisultatoDeviata r;
-            Calcolo_Sez_FlexCompDev_2Mom_B(q.N, q.M1, q.M2, m, s, r);
-            EXPECT_EQ(r.Esito, EsitoSezioneOk);
-            minimo = std::min(minimo, r.CoeffSic);
-        }
-    return minimo;
-}
 
 double MinimoCoeffSicCircolare(const TSezioneNew& s, const TMaterialiSLU& m, const checkdata::TCARICHIELEMENTO& t)
 {

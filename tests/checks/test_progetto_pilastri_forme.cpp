@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "checks/members/UProgettoPilastri.h"
+#include "coeff_sic_sezione.h"
 
 using namespace checks;
 using namespace quarnet;
+using test_sezioni::MinimoCoeffSic;
 
 namespace {
 
@@ -90,18 +92,6 @@ void BarreDentroIlCalcestruzzo(const TSezioneNew& s, float copriferro, float dia
     }
 }
 
-double MinimoCoeffSic(const TSezioneNew& s, const TMaterialiSLU& m, const checkdata::TCARICHIELEMENTO& t)
-{
-    double minimo = 1e30;
-    for (const auto& l : t)
-        for (const auto& q : l) {
-            TRisultatoDeviata r;
-            Calcolo_Sez_FlexCompDev_2Mom_B(q.N, q.M1, q.M2, m, s, r);
-            EXPECT_EQ(r.Esito, EsitoSezioneOk);
-            minimo = std::min(minimo, r.CoeffSic);
-        }
-    return minimo;
-}
 
 } // namespace
 

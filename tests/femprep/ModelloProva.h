@@ -3,11 +3,14 @@
 // C25/30, section 1 a 30x30 column, section 2 a 30 cm wide beam, storeys of
 // 300 cm on the given grid lines.
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
@@ -80,5 +83,67 @@ struct SoloMesh {
         return r;
     }
 };
+
+// A stored calculation of a solver input in the test folder (nullptr
+// with a failure when it cannot be stored).
+inline std::unique_ptr<corlin::TDatiCalcoloSEF> Calcola(const corlin::TSefInput& sef, const corlin::TNodiEstremiMuro& bordi,
+                                                        const corlin::TPlot3DDatiGr& plot, const std::string& nome)
+{
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    auto calc = std::make_unique<corlin::TDatiCalcoloSEF>();
+    calc->setNomeFileCalcolo((cartella / nome).string());
+    if (!calc->AvviaSalvaCalcolo(sef, &bordi, plot, nullptr, false, nullptr, nullptr))
+        return nullptr;
+    return calc;
+}
+
+inline double ReazioniZ(corlin::TDatiCalcoloSEF& calc, int c)
+{
+    double z = 0;
+    for (const auto& v : calc.GetReazNodi(c, 0))
+        z += v[2];
+    return z;
+}
+
+// The vertical load applied in condition c and the sum of the vertical
+// reactions: the first from the same input with every node held in all
+// six directions and no soil (each node then takes what is applied around
+// it), the second from the input as prepared. NaN when either cannot be
+// solved.
+inline std::pair<double, double> CaricoEReazioniZ(const corlin::TSefInput& sef, const corlin::TNodiEstremiMuro& bordi,
+                                                  const corlin::TPlot3DDatiGr& plot, int c, const std::string& nome)
+{
+    corlin::TSefInput fisso = sef;
+    for (int i = 1; i <= fisso.NumNodi; ++i) {
+        fisso.Nodi[static_cast<std::size_t>(i)].Vincoli = {1, 1, 1, 1, 1, 1};
+        fisso.Nodi[static_cast<std::size_t>(i)].Master = 0;
+    }
+    for (int k = 1; k <= fisso.NumMaster; ++k)
+        fisso.Master[static_cast<std::size_t>(k)].Vincoli = {1, 1, 1, 1, 1, 1};
+    // One loose node on springs, so that the solver has something to solve.
+    corlin::TSefNodo libero = fisso.Nodi[1];
+    libero.Vincoli = {};
+    libero.Molle.fill(1.0);
+    for (auto& f : libero.Forze)
+        f = {};
+    for (auto& f : libero.Momenti)
+        f = {};
+    for (auto& f : libero.Spostamenti)
+        f = {};
+    libero.Masse = {};
+    libero.X += 1e4;
+    fisso.Nodi.resize(static_cast<std::size_t>(fisso.NumNodi) + 1);
+    fisso.Nodi.push_back(libero);
+    ++fisso.NumNodi;
+    for (int g = 1; g <= fisso.NumPiastre; ++g)
+        fisso.Piastre[static_cast<std::size_t>(g)].Terreno = 0;
+    const double nan = std::nan("");
+    auto a = Calcola(fisso, bordi, plot, nome + "_fisso.calc");
+    auto b = Calcola(sef, bordi, plot, nome + ".calc");
+    if (!a || !b || a->GetInfoUscita().Codice != 0 || b->GetInfoUscita().Codice != 0)
+        return {nan, nan};
+    return {ReazioniZ(*a, c), ReazioniZ(*b, c)};
+}
 
 } // namespace femprep_prova

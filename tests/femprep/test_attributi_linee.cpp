@@ -2,7 +2,9 @@
 // the mesh nodes inside the line when the ends agree.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "ModelloProva.h"
 #include "femprep/UPreparaDatiCalcolo.h"
@@ -138,16 +140,27 @@ TEST(AttributiLinee, BaseDelMuroSuDueIncastriTuttaIncastrata)
     t.Incastra(1);
     t.m.GestioneNodi.setVincoliEsterni(0, 2, 7); // pinned: nothing spread
     t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
-    for (uint16_t fine : {uint16_t{7}, uint16_t{63}}) {
-        t.m.GestioneNodi.setVincoliEsterni(0, 2, fine);
+    // (start, end, restrained directions of the 9 inner base nodes): ends
+    // that agree, fixed or pinned, spread; ends that disagree, nothing.
+    const std::vector<std::array<int, 3>> casi{{63, 7, 0}, {63, 63, 9 * 6}, {7, 7, 9 * 3}, {7, 63, 0}};
+    for (const auto& [inizio, fine, attesi] : casi) {
+        SCOPED_TRACE(std::to_string(inizio) + "-" + std::to_string(fine));
+        t.m.GestioneNodi.setVincoliEsterni(0, 1, static_cast<uint16_t>(inizio));
+        t.m.GestioneNodi.setVincoliEsterni(0, 2, static_cast<uint16_t>(fine));
         femprep_prova::SoloMesh r(t.m);
         ASSERT_EQ(r.gruppi, 1);
         const auto& sotto = r.bordo[1].NodiSotto;
         ASSERT_EQ(sotto.size(), 11u);
         int vincolati = 0;
-        for (std::size_t i = 1; i + 1 < sotto.size(); ++i)
-            for (int v : r.sef.Nodi[static_cast<std::size_t>(sotto[i])].Vincoli)
-                vincolati += v;
-        EXPECT_EQ(vincolati, fine == 63 ? 9 * 6 : 0);
+        for (std::size_t i = 1; i + 1 < sotto.size(); ++i) {
+            const auto& v = r.sef.Nodi[static_cast<std::size_t>(sotto[i])].Vincoli;
+            for (int k = 0; k < 6; ++k)
+                vincolati += v[static_cast<std::size_t>(k)];
+            // A pinned base holds the three translations only.
+            if (attesi == 9 * 3) {
+                EXPECT_EQ(v, (std::array<int32_t, 6>{1, 1, 1, 0, 0, 0}));
+            }
+        }
+        EXPECT_EQ(vincolati, attesi);
     }
 }

@@ -258,6 +258,19 @@ TEST(LineeCondivise, TravaturaLegataAiPilastri)
     EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
 }
 
+// The girder's load reaches the ground through the ties on the columns:
+// the model solves, and its vertical reactions are the load applied.
+TEST(LineeCondivise, TravaturaSullaTestaDeiPilastriPortaIlCaricoAlSuolo)
+{
+    Capriata t(100);
+    auto r = PreparaLinee(t.m);
+    ASSERT_FALSE(ContieneErrori(r.errori));
+    const int c = t.m.DatiGenModello.getPosAzione(1);
+    const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "travatura");
+    EXPECT_GT(std::fabs(carico), 100);
+    EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
+}
+
 TEST(LineeCondivise, TravaturaPiuAltaDelPilastroSegnalataPerOgniEstremo)
 {
     Capriata t(320);

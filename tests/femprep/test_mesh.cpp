@@ -247,13 +247,18 @@ TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
     // Eight core walls, four perimeter walls, the raft.
     ASSERT_EQ(r.sef.NumPiastre, 13);
     // Quadrilaterals throughout, the wall whose outline has an odd count of
-    // divisions too (it was all triangles, far stiffer on thin plates).
+    // divisions too (it was all triangles, far stiffer on thin plates). The
+    // raft's face inside the core has an odd count of divisions along the
+    // core walls' bases: all quadrilaterals would need a division there
+    // that the walls do not have (the walls were then tied to the raft at
+    // their ends only), so it keeps the triangles that the shared lines
+    // need, about a fifth of its elements.
     for (int g = 1; g <= r.sef.NumPiastre; ++g) {
         const auto& p = r.sef.Piastre[static_cast<std::size_t>(g)];
         int triangoli = 0;
         for (int e = 1; e <= p.NumElementi; ++e)
             triangoli += p.Elementi[static_cast<std::size_t>(e)].NumVertici() == 3;
-        EXPECT_LE(5 * triangoli, p.NumElementi) << "piastra " << g;
+        EXPECT_LE((p.Tipo == 1 ? 5 : 4) * triangoli, p.NumElementi) << "piastra " << g;
     }
     const auto pcalc = Calcola(r, "esempio_pareti.calc");
     ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);

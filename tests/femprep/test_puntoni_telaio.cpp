@@ -3,6 +3,7 @@
 // is the one of the closed-form formula worked by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "ModelloProva.h"
@@ -201,4 +202,71 @@ TEST(PuntoniTelaio, LatoParete)
     EXPECT_EQ(l2.nodoSotto, NodoTelaioIn(r.sef, 500, 0));
     // Without the linear-model flag no side can be a wall.
     EXPECT_FALSE(CercaElementiContornoTamponamento(t.m, &r.bordi, r.sef, false, 1, 2, 0, l1, l2));
+}
+
+// Two bays of 500 and 400 cm with an infill each: one pair of struts per
+// bay, crossing between its own four corners; pin-ended (axial only), with
+// the compression-only diagram of the non-linear model; the area w t of the
+// width formula (riferimenti/puntoni_due_campate.py): 1887.1709 cm² and
+// 1604.6447 cm².
+TEST(PuntoniTelaio, DueCampateDuePaiaDiPuntoni)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {900, 0}});
+    for (int f = 1; f <= 3; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil);
+        t.Incastra(f);
+    }
+    t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.InserisciTrave(2, 3, 1, t.tra);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento tt;
+        tt.Nome = "Laterizio";
+        tt.Peso = 300;
+        tt.Spessore = 30;
+        tt.ModuloElastico = 30000;
+        d.TipiTamponamento = {tt};
+        d.Opzioni.BielleTamponamenti = 1;
+    });
+    for (int b = 1; b <= 2; ++b) {
+        nubrel::TCarico c;
+        c.Filo1 = b;
+        c.Filo2 = b + 1;
+        c.TipoTamponamento = 1;
+        c.RapportoPieni = 1;
+        t.m.InserisciCarico(c, 0);
+    }
+    auto r = PreparaPuntoni(t.m);
+    const auto p = PuntoniDelModello(r.sef);
+    ASSERT_EQ(p.size(), 4u);
+    const std::array<double, 3> x{0, 500, 900};
+    const std::array<double, 2> area{1887.1709, 1604.6447};
+    for (std::size_t b = 0; b < 2; ++b) {
+        SCOPED_TRACE(b);
+        const int A1 = NodoTelaioIn(r.sef, x[b], 300), B0 = NodoTelaioIn(r.sef, x[b + 1], 0),
+                  B1 = NodoTelaioIn(r.sef, x[b + 1], 300), A0 = NodoTelaioIn(r.sef, x[b], 0);
+        ASSERT_TRUE(A1 && B0 && B1 && A0);
+        const auto& s1 = r.sef.Aste[static_cast<std::size_t>(p[2 * b])];
+        const auto& s2 = r.sef.Aste[static_cast<std::size_t>(p[2 * b + 1])];
+        EXPECT_EQ(s1.NodoI, A1);
+        EXPECT_EQ(s1.NodoJ, B0);
+        EXPECT_EQ(s2.NodoI, B1);
+        EXPECT_EQ(s2.NodoJ, A0);
+        for (const auto* s : {&s1, &s2})
+            EXPECT_NEAR(r.sef.Sezioni[static_cast<std::size_t>(s->Sezione)].Geo[0], area[b], 1e-4 * area[b]);
+    }
+    // The entries of the non-linear model: one per bay, each strut's diagram
+    // a shortening under a compressive resistance.
+    TVetTampNL v;
+    GeneraPuntoniTamponamentiNL(t.m, &r.bordi, r.sef, true, v, r.plot);
+    ASSERT_EQ(v.size(), 2u);
+    for (std::size_t b = 0; b < 2; ++b) {
+        EXPECT_EQ(v[b].IndCar, static_cast<int>(b) + 1);
+        for (const auto* d : {&v[b].Res1, &v[b].Res2}) {
+            EXPECT_GT(d->Res, 0);
+            EXPECT_GT(d->d1, 0);
+            EXPECT_GE(d->du, d->d1);
+        }
+    }
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
 }

@@ -705,6 +705,58 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDiretto)
     checkdata::PreferenzeVerifiche() = prima;
 }
 
+namespace {
+
+// The example's direct footing on a sand of φ 30° in place of its 34°.
+void CreaPlintoFi30AF2(nubrel::TInputMovra& m)
+{
+    nubrel::CreaPlintoIsolatoEsempio(m);
+    auto c = m.ColonneStratigrafiche->getColonna(1);
+    c.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 30;
+    m.ColonneStratigrafiche->modificaColonna(1, c);
+}
+
+} // namespace
+
+// The direct footing on φ 30° checked under each method of the preferences
+// that prints its factors: the factor table of the footing prints that
+// method's factors (the hand reference: Nc 30.14, Nq 18.40 for all; Nγ
+// 22.40 Vesic, 15.07 Brinch Hansen, 20.09 EN 1997-1 Annex D); under Annex D
+// the table is printed as under the others.
+TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDirettoSecondoIlMetodo)
+{
+    struct TCaso {
+        uint8_t metodo;
+        const char* ng;
+    };
+    for (const TCaso& k : {TCaso{2, "22.40"}, TCaso{3, "15.07"}, TCaso{9, "20.09"}}) {
+        SCOPED_TRACE(static_cast<int>(k.metodo));
+        auto e = VerificaAF2("report_af2_plinto_metodo" + std::to_string(k.metodo), CreaPlintoFi30AF2, k.metodo);
+        ASSERT_TRUE(e->Riuscito);
+        const auto prima = checkdata::PreferenzeVerifiche();
+        PreferenzeAF2(k.metodo);
+        std::string t;
+        const auto esito = ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "plinto.rtf", t);
+        checkdata::PreferenzeVerifiche() = prima;
+        ASSERT_TRUE(esito.scritto);
+        const std::size_t cap = t.find("Verifica a Carico Limite");
+        ASSERT_NE(cap, std::string::npos) << t;
+        const auto nc = TabellaDopoAF2(t, "Fattori di carico limite", cap);
+        ASSERT_EQ(nc.size(), 3u) << t.substr(cap, 3000);
+        EXPECT_EQ(nc[1], (std::vector<std::string>{"Plinto", "Filo", "Nc", "Nq", "Nγ"}));
+        EXPECT_EQ(nc[2], (std::vector<std::string>{"1", "1", "30.14", "18.40", k.ng}));
+        // The footing's bearing ratio, printed, is the one kept for the
+        // foundation summary.
+        const auto cl = TabellaDopoAF2(t, "combinazione Lt", cap);
+        ASSERT_GE(cl.size(), 3u);
+        ASSERT_GE(cl[2].size(), 6u);
+        const auto& kept = report::EstremiPortanzaFondazioni().Plinti;
+        ASSERT_TRUE(kept.Stampati);
+        EXPECT_EQ(F2AF2(kept.Min), cl[2][4]);
+        EXPECT_EQ(F2AF2(kept.Max), cl[2][4]);
+    }
+}
+
 // The raft of the walls example on a sand (φ 30°) through the raft check:
 // the factor table of the rafts prints each combination's factors as the
 // raft record keeps them, A1 (M1: φ 30°) those of the hand reference

@@ -535,6 +535,21 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     checks::ScriviRisultatiPlintoAggiunti(b, run);
     namespace O = checks::ris_plinto;
     ASSERT_NEAR(CampoAFR<float>(rec, O::Coeff_sicSez_Sld), 0.209807, 1e-6);
+    // The shaft's damage-limit bending rows as the pile check writes them
+    // (plinth tests: PlintiPali.PressoFlessionePaloDiDannoNelRecord); this
+    // set bends no shaft, so they are laid in by hand.
+    {
+        namespace P = checks::ris_plinto::palo;
+        const std::size_t r0 = checkdata::plinto::Blocchi[0] + O::Inizio;
+        auto metti = [&](std::size_t off, float v) { std::memcpy(rec.data() + r0 + off, &v, sizeof v); };
+        metti(P::Sez_SLD, 240);
+        metti(P::Nsd_Sld, 59321.46f);
+        metti(P::MsdY_Sld, 2548956.74f);
+        metti(P::Nrd_Sld, 59321.46f);
+        metti(P::MrdX_Sld, 0);
+        metti(P::MrdY_Sld, 3322996.17f);
+        metti(P::CoeffSic_Sld, 1.303669f);
+    }
 
     // The project's file with this record in place of the cap's (newer than
     // the calculation), the damage-limit checks asked.
@@ -583,6 +598,16 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     EXPECT_EQ(cmp[1][4], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 4)));
     EXPECT_EQ(cmp[1][6], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 12)));
     EXPECT_EQ(cmp[1][7], CampoAFR<uint8_t>(rec, P::VerNsdSld + 17) ? "V" : "NV");
+    // The shaft's damage-limit bending: the resisting axial force and both
+    // components of the resisting moment as the record keeps them (before,
+    // the table printed "-" for two of them).
+    const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", sldPali);
+    ASSERT_GE(pf.size(), 2u) << t.substr(sldPali);
+    ASSERT_EQ(pf[1].size(), 15u);
+    EXPECT_EQ(pf[1][10], "59321.46");
+    EXPECT_EQ(pf[1][11], "0.00");
+    EXPECT_EQ(pf[1][12], "33229.96");
+    EXPECT_EQ(pf[1][13], "1.30");
 }
 
 // A cap on micropiles: the pile chapter names it as such and prints the
@@ -845,6 +870,26 @@ TEST(AllegatiFondazioniRelazione, AzioniPerCombinazioneComeNelRecord)
             if (std::fabs(q.Ktp[j]) >= std::fabs(rmax))
                 rmax = q.Ktp[j];
         }
+    // The printed reactions of combination 1 by hand from the record's base
+    // resultant, the cap rigid on four piles at the printed X, Y (cm):
+    // N/4 + My x / Σx² − Mx y / Σy² (riferimenti/allegati_plinti_azioni.py).
+    {
+        const auto& v = ap.combinazioni[0].base;
+        double sx2 = 0, sy2 = 0;
+        for (std::size_t j = 0; j < 4; ++j) {
+            sx2 += std::pow(std::stod(pl[j * ap.conteggio][3]), 2);
+            sy2 += std::pow(std::stod(pl[j * ap.conteggio][4]), 2);
+        }
+        ASSERT_GT(sx2, 0);
+        ASSERT_GT(sy2, 0);
+        for (std::size_t j = 0; j < 4; ++j) {
+            SCOPED_TRACE("palo " + std::to_string(j + 1));
+            const auto& row = pl[j * ap.conteggio];
+            const double x = std::stod(row[3]), y = std::stod(row[4]);
+            const double aMano = v[0] / 4.0 + v[5] * x / sx2 - v[4] * y / sy2;
+            EXPECT_NEAR(std::stod(row[6]), aMano, 0.01 + 1e-6 * std::fabs(v[0]));
+        }
+    }
     const int32_t ra = CampoAFR<int32_t>(r.record[ip], checks::ris_plinto::Bx_Ra);
     EXPECT_EQ(pl.back()[0], report::FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = "
                                                "%.2f daNm",
@@ -965,4 +1010,189 @@ TEST(AllegatiFondazioniRelazione, AzioniMassimeEAzioniLungoIlPalo)
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         EXPECT_TRUE(fs::exists(dir / "massime.pdf"));
     }
+}
+
+// The least and largest safety factors kept for the foundation summary are
+// those the bearing-capacity tables printed: the footing's (long and short
+// term), the piles' vertical Sq and horizontal S, read back from the RTF;
+// the extremes an earlier run left (set here to 0.01 and 99) are gone. In
+// the example the footing's limit load is not determined and the piles
+// carry no horizontal load: those print "-" and keep none.
+TEST(AllegatiFondazioniRelazione, EstremiDellaPortanzaQuelliStampati)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& kept = report::EstremiPortanzaFondazioni();
+    const report::TEstremiFattoriFnd vecchio{true, 0.01f, 99.0f};
+    kept = {vecchio, vecchio, vecchio, vecchio, vecchio};
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "estremi.rtf";
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(r, rtf, t).scritto);
+    const auto estremi = kept;
+    // The factors printed as numbers in columns `colonne` of the rows of
+    // `n` cells of the capacity table of `capitolo`.
+    auto stampati = [&](const std::string& capitolo, std::size_t n, std::initializer_list<std::size_t> colonne) {
+        std::vector<double> v;
+        const std::size_t cap = t.find(capitolo);
+        EXPECT_NE(cap, std::string::npos) << capitolo;
+        for (const auto& row : RigheDopoAFR(t, "Verifica a Carico Limite", cap)) {
+            if (row.size() != n)
+                continue;
+            for (std::size_t c : colonne) {
+                char* fine = nullptr;
+                const double x = std::strtod(row[c].c_str(), &fine);
+                if (!row[c].empty() && fine && *fine == '\0')
+                    v.push_back(x);
+            }
+        }
+        return v;
+    };
+    auto confronta = [&](const char* nome, const report::TEstremiFattoriFnd& e, const std::vector<double>& v) {
+        SCOPED_TRACE(nome);
+        // A table whose factors all print "-" (no limit load, no demand)
+        // keeps none.
+        ASSERT_EQ(e.Stampati, !v.empty());
+        if (v.empty())
+            return;
+        EXPECT_EQ(F2AFR(e.Min), F2AFR(*std::min_element(v.begin(), v.end())));
+        EXPECT_EQ(F2AFR(e.Max), F2AFR(*std::max_element(v.begin(), v.end())));
+    };
+    // The footing's table: Lt (S in column 4) and, when the short term ran,
+    // Bt (column 8).
+    auto plinti = stampati(" Verifica Plinti.", 10, {4, 8});
+    if (plinti.empty())
+        plinti = stampati(" Verifica Plinti.", 6, {4});
+    confronta("plinti", estremi.Plinti, plinti);
+    const auto sq = stampati(" Verifica Pali di Fondazione.", 13, {8});
+    EXPECT_FALSE(sq.empty());
+    confronta("pali Sq", estremi.Pali, sq);
+    confronta("pali S", estremi.PaliOrizz, stampati(" Verifica Pali di Fondazione.", 13, {11}));
+    // The damage-limit groups: never the earlier run's.
+    for (const auto* e : {&estremi.PlintiSld, &estremi.PaliSld})
+        EXPECT_FALSE(e->Stampati && e->Min == vecchio.Min && e->Max == vecchio.Max);
+}
+
+// The cap's plinth type turned into injected resin piles with three in-situ
+// readings: the pile chapter writes the injected piles' theory once and the
+// readings of the type under the plinth's number (depth, reading, αi, soil
+// and injection kind), and leaves the plinth out of the capacity table of
+// the bored piles; with the limit load given by the user, the theory alone.
+TEST(AllegatiFondazioniRelazione, PaliIniettatiLeProveDelTipo)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t ip = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(ip, r.record.size());
+    // The plinth type of the record's head (at byte 11).
+    int32_t numTipo = 0;
+    std::memcpy(&numTipo, r.record[ip].data() + 11, sizeof numTipo);
+    auto& tipi = r.e->Modello.EditorTipologiePlinti.Tipi();
+    ASSERT_GE(numTipo, 1);
+    ASSERT_LE(numTipo, static_cast<int32_t>(tipi.size()));
+    auto& tipo = tipi[static_cast<std::size_t>(numTipo - 1)];
+    struct TRipristina {
+        vantor2::TTipologiaPlinti& t;
+        const vantor2::TTipologiaPlinti prima;
+        ~TRipristina() { t = prima; }
+    } ripristina{tipo, tipo};
+    tipo.CategoriaPalo = vantor2::TTipologiaPlinti::PaloResina;
+    tipo.ProveInSito = {{0, 300, 12, 1.1f}, {2, 600, 25.5f, 1.2f}, {7, 900, 40, 1.5f}};
+    const std::string np = std::to_string(ip + 1);
+    for (const bool imposto : {false, true}) {
+        SCOPED_TRACE(imposto ? "carico limite imposto" : "dalle prove");
+        tipo.CaricoLimiteImposto = imposto ? 1 : 0;
+        std::string t;
+        ASSERT_TRUE(ScriviAFR(r, fs::path(r.e->Base).parent_path() / "iniettati.rtf", t, {150, 156, 198}).scritto);
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        ASSERT_NE(pali, std::string::npos) << t;
+        const std::size_t teoria = t.find("Pali di piccolo diametro iniettati", pali);
+        ASSERT_NE(teoria, std::string::npos) << t.substr(pali, 4000);
+        EXPECT_EQ(t.find("Pali di piccolo diametro iniettati", teoria + 1), std::string::npos);
+        EXPECT_NE(t.find("teoria di Bustamante e Doix (1985)", teoria), std::string::npos);
+        const std::size_t tab = t.find("- Caratteristiche Pali iniettati -", pali);
+        if (imposto) {
+            EXPECT_EQ(tab, std::string::npos);
+            continue;
+        }
+        ASSERT_NE(tab, std::string::npos);
+        const auto righe = RigheDopoAFR(t, "- Caratteristiche Pali iniettati -", pali);
+        ASSERT_EQ(righe.size(), 4u) << t.substr(tab, 1500);
+        EXPECT_EQ(righe[0][0], "Palo");
+        EXPECT_EQ(righe[1], (std::vector<std::string>{np, std::to_string(numTipo), "300.00", "12.00", "1.10", "SG1"}));
+        EXPECT_EQ(righe[2], (std::vector<std::string>{"", "", "600.00", "25.50", "1.20", "AL1"}));
+        EXPECT_EQ(righe[3], (std::vector<std::string>{"", "", "900.00", "40.00", "1.50", "R2"}));
+        // The injected cap is not among the bored piles' capacity rows.
+        for (const auto& row : RigheDopoAFR(t, "Verifica a Carico Limite", pali))
+            EXPECT_FALSE(row.size() == 13 && row[0] == np);
+    }
+}
+
+// The service stresses of the piles, with the characteristic and the
+// quasi-permanent stress checks on: the bored piles of the cap and the
+// micropiles of the other example, each row as its record keeps it, the
+// limits the check took (σc 0.60 fck and σs 0.80 fyk characteristic, σc
+// 0.45 fck quasi-permanent, NTC 2018 §4.1.2.2.5), "-" where the
+// combination has none.
+TEST(AllegatiFondazioniRelazione, TensioniDiEsercizioDeiPaliComeNelRecord)
+{
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr;
+    for (const bool micropali : {false, true}) {
+        SCOPED_TRACE(micropali ? "micropali" : "pali");
+        pr = prima;
+        for (int blocco : {prefs::plinti::Sle_Rara, prefs::plinti::Sle_Perm})
+            pr.Plinti.b[static_cast<std::size_t>(blocco + prefs::plinti::TensioniEse)] = 1;
+        auto r = PreparaAFR(micropali ? "report_micropali_sle" : "report_pali_sle", true,
+                            micropali ? CreaPlintiMicropaliAFR : CreaPlintiPaliAFR);
+        ASSERT_TRUE(r->e->Riuscito);
+        const std::size_t ip = PrimoDiTipoAFR(*r, true);
+        ASSERT_LT(ip, r->record.size());
+        const auto& rec = r->record[ip];
+        std::string t;
+        ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "sle.rtf", t, {150, 156, 198}).scritto);
+        pr = prima;
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        ASSERT_NE(pali, std::string::npos) << t;
+        const std::size_t sle = t.find("- Verifiche Stati Limite di Esercizio -", pali);
+        ASSERT_NE(sle, std::string::npos) << t.substr(pali);
+        const auto righe = RigheDopoAFR(t, "Stato Tensionale", sle);
+        // The group row, the column heads, one row per combination checked.
+        ASSERT_EQ(righe.size(), 4u) << t.substr(sle, 3000);
+        EXPECT_EQ(righe[1][3], "Comb.");
+        const std::size_t comb[2] = {0, 2};
+        namespace P = checks::ris_plinto::palo;
+        namespace O = checks::ris_plinto;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::size_t k = comb[i];
+            const auto& c = righe[2 + i];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(c[0], i == 0 ? std::to_string(ip + 1) : "");
+            EXPECT_EQ(c[3], k == 0 ? "Caratteristica" : "Q. Perm.");
+            auto lim = [](float l) { return l > 0 ? F2AFR(l) : std::string("-"); };
+            // The report prints a figure below half a hundredth as 0.00.
+            auto f2 = [](double v) { return F2AFR(std::fabs(v) < 0.005 ? 0.0 : v); };
+            if (!micropali) {
+                ASSERT_EQ(c.size(), 14u);
+                EXPECT_EQ(c[5], f2(CampoAFR<float>(rec, P::Nsd + 4 * (k + 1))));
+                EXPECT_EQ(c[6], f2(CampoAFR<float>(rec, P::MsdX + 4 * (k + 1)) / 100.0));
+                EXPECT_EQ(c[8], f2(CampoAFR<float>(rec, P::SigmaCls_SleR + 12 * k)));
+                EXPECT_EQ(c[9], f2(CampoAFR<float>(rec, P::SigmaFe_SleR + 12 * k)));
+                EXPECT_EQ(c[10], lim(CampoAFR<float>(rec, O::sigmaLimCls_sleR + 4 * k)));
+                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, O::sigmaLimAcc_sleR + 4 * k)));
+                EXPECT_EQ(c[12], f2(CampoAFR<float>(rec, P::CoeffSicTens_SleR + 4 * k)));
+            } else {
+                ASSERT_EQ(c.size(), 15u);
+                const std::size_t o = P::microp::RisultSLE[k];
+                ASSERT_EQ(CampoAFR<uint8_t>(rec, o + P::microp::E_Eseguita), 1);
+                EXPECT_EQ(c[6], f2(CampoAFR<float>(rec, o + P::microp::E_Nsd)));
+                EXPECT_EQ(c[7], f2(CampoAFR<float>(rec, o + P::microp::E_Msd) / 100.0));
+                EXPECT_EQ(c[8], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaCls)));
+                EXPECT_EQ(c[10], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaAccMax)));
+                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, o + P::microp::E_LimCls)));
+                EXPECT_EQ(c[12], lim(CampoAFR<float>(rec, o + P::microp::E_LimAcc)));
+                EXPECT_EQ(c[13], f2(CampoAFR<float>(rec, o + P::microp::E_CoeffSic)));
+            }
+        }
+    }
+    pr = prima;
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -791,7 +792,8 @@ TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
 }
 
 // The compact and the extended forms list the same members: one row group
-// per member of every checked strip, counted from each report.
+// per member of every checked strip, and one per balcony, counted from each
+// report.
 TEST(AllegatoSolaiRelazione, FormaCompattaEdEstesaStessiElementi)
 {
     auto& e = EsempioSolRel();
@@ -816,6 +818,22 @@ TEST(AllegatoSolaiRelazione, FormaCompattaEdEstesaStessiElementi)
     }
     EXPECT_EQ(conteggio[0], attese);
     EXPECT_EQ(conteggio[1], attese);
+    // All the balconies (155): the two of the example in both forms, three
+    // bending rows each.
+    const auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(e->Base + ".Balconi"));
+    for (const bool estesa : {false, true}) {
+        SCOPED_TRACE(estesa ? "balconi, estesa" : "balconi, compatta");
+        report::TEsitoRelazione esito;
+        const std::string t =
+            RelazioneSol(*e, e->Base, estesa ? "estesa3.rtf" : "compatta3.rtf", {151, 155}, esito, {}, estesa);
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheFlessioneSol(t);
+        EXPECT_EQ(righe.size(), 3 * bal.size()) << t;
+        std::size_t gruppi = 0;
+        for (const auto& c : righe)
+            gruppi += c[estesa ? 0 : 1].empty() ? 0 : 1;
+        EXPECT_EQ(gruppi, bal.size());
+    }
 }
 
 // A balcony whose results cannot be read (the results file cut before its
@@ -879,4 +897,201 @@ TEST(AllegatoSolaiRelazione, StrisciaIlleggibileNessunaRigaEUnaNota)
     ASSERT_NE(p, std::string::npos) << t;
     EXPECT_NE(t.substr(p + nota.size(), 20).find(std::to_string(ultima + 1)), std::string::npos);
     EXPECT_EQ(t.find(nota, p + 1), std::string::npos) << "one line";
+}
+
+namespace {
+
+template <class T>
+T CampoSol(const std::vector<char>& b, std::size_t off)
+{
+    T v{};
+    std::memcpy(&v, b.data() + off, sizeof v);
+    return v;
+}
+
+// Writes `v` at `off` of member `a` (from 1) of the strip whose results
+// start at `offset`.
+template <class T>
+void ScriviCampoSol(const std::string& file, int64_t offset, int a, std::size_t off, T v)
+{
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(offset + static_cast<int64_t>(DimVoceSol) * (a - 1) + static_cast<int64_t>(off));
+    f.write(reinterpret_cast<const char*>(&v), sizeof v);
+    EXPECT_TRUE(f) << file;
+}
+
+// Offsets of the service blocks of an entry: combination k, section s at
+// 944 + 96 (3 k + s) (crack width at + 0, its safety factor at + 8, the
+// envelope's largest and least moment at + 40 and + 64, the envelope flag at
+// + 88, the side of the crack width at + 89); the deflection of combination
+// k at 1808 + 24 k (the two ratios, the safety factor).
+constexpr std::size_t OffSleSol = 944, DimSleSol = 96, OffDefoSol = 1808, DimDefoSol = 24;
+
+} // namespace
+
+// The cracking and deflection rows of the extended and of the compact form
+// against the entry of the first strip: the moment a crack width was
+// computed under (the envelope's least or largest, as the entry keeps the
+// side), the crack width and its limit, the deflection ratio of larger
+// magnitude; the safety value up to 20 (10 for the deflection) a number in
+// the extended form, ">20" / ">10" above, below 20 a number in the compact
+// form, "-" from 20 up. Member 1's factors set on the bounds: 20 and 20.01
+// at its first two sections, a deflection factor of 10 and of 10.5 (member
+// 2); member 3 keeps the check's own.
+TEST(AllegatoSolaiRelazione, RigheFessurazioneEDeformabilitaNelleDueForme)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_righe_sle");
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.Sle.Stc.Rara.Fessurazione = true;
+    p.Sle.Stc.Rara.AmpiezzaMax = 0.4f;
+    p.Sle.Stc.Rara.Deformabilita = true;
+    p.Sle.Stc.Rara.FrecciaMax = 1.0f / 250;
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        checks::TMotoreVerifiche mv(e->Modello, base, base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerSolai, false);
+        checkdata::ImpostaNomeFileTmp(e->Base);
+    }
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(base + ".SolaiTC"));
+    ASSERT_FALSE(strisce.empty());
+    const auto& r = strisce[0];
+    ASSERT_GE(r.NAste, 2);
+    const std::string ris = base + ".StcRis";
+    ScriviCampoSol(ris, r.IndStream, 1, OffSleSol + 8, 20.0f);
+    ScriviCampoSol(ris, r.IndStream, 1, OffSleSol + DimSleSol + 8, 20.01f);
+    ScriviCampoSol(ris, r.IndStream, 1, OffDefoSol + 16, 10.0);
+    ScriviCampoSol(ris, r.IndStream, 2, OffDefoSol + 16, 10.5);
+    std::string testi[2];
+    for (const bool estesa : {true, false}) {
+        report::TEsitoRelazione esito;
+        testi[estesa ? 1 : 0] = RelazioneSol(*e, base, estesa ? "righe_e.rtf" : "righe_c.rtf", {151, 152}, esito, {}, estesa);
+        ASSERT_TRUE(esito.scritto);
+    }
+    p = prima;
+    int lato[2] = {0, 0};
+    for (const bool estesa : {true, false}) {
+        SCOPED_TRACE(estesa ? "estesa" : "compatta");
+        const std::string& t = testi[estesa ? 1 : 0];
+        const std::string dopo = estesa ? " - Trave Continua N°  1 - " : " Verifica Solai.";
+        const std::size_t lead = estesa ? 1 : 4;
+        const auto fes = RigheSol(t, dopo, "Fessurazione");
+        const auto def = RigheSol(t, dopo, "Deformabilità");
+        ASSERT_GE(fes.size(), 2u + 3u * static_cast<std::size_t>(r.NAste)) << t;
+        ASSERT_GE(def.size(), 1u + static_cast<std::size_t>(r.NAste)) << t;
+        EXPECT_EQ(fes[2][lead], "Caratteristica");
+        EXPECT_EQ(def[1][lead], "Caratteristica");
+        for (int a = 1; a <= r.NAste; ++a) {
+            const auto b = VoceSol(ris, r.IndStream, a);
+            for (std::size_t s = 0; s < 3; ++s) {
+                SCOPED_TRACE("asta " + std::to_string(a) + " sezione " + std::to_string(s));
+                const auto& c = fes[2 + 3 * static_cast<std::size_t>(a - 1) + s];
+                ASSERT_EQ(c.size(), lead + 7);
+                EXPECT_EQ(c[lead - 1], s == 0 ? std::to_string(a) : std::string());
+                const std::size_t o = OffSleSol + DimSleSol * s;
+                ASSERT_EQ(b[o + 88], 1) << "the entry keeps the envelope";
+                const int side = static_cast<uint8_t>(b[o + 89]);
+                ASSERT_TRUE(side == 1 || side == 2) << "the entry keeps the side of the crack width";
+                ++lato[side - 1];
+                // X at 0, L/2, L of the member's length (the deflection row's).
+                EXPECT_EQ(c[lead + 1], FmtSol("%.2f", std::stod(def[static_cast<std::size_t>(a)][lead + 1]) * 0.5 * s));
+                const double m = CampoSol<double>(b, o + (side == 1 ? 64 : 40)) / 100;
+                EXPECT_EQ(c[lead + 2], FmtSol("%.2f", std::abs(m) < 0.005 ? 0.0 : m));
+                EXPECT_EQ(c[lead + 3], FmtSol("%.2f", CampoSol<double>(b, o)));
+                EXPECT_EQ(c[lead + 4], FmtSol("%.2f", 0.4));
+                const float cs = CampoSol<float>(b, o + 8);
+                const std::string sAtteso = estesa ? (cs <= 20 ? FmtSol("%.2f", cs) : std::string(">20"))
+                                                   : (cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+                EXPECT_EQ(c[lead + 5], sAtteso);
+                EXPECT_EQ(c[lead + 6], cs < 1 ? "NV" : "V");
+            }
+            SCOPED_TRACE("freccia asta " + std::to_string(a));
+            const auto& c = def[static_cast<std::size_t>(a)];
+            ASSERT_EQ(c.size(), lead + 6);
+            const double f1 = CampoSol<double>(b, OffDefoSol), f2 = CampoSol<double>(b, OffDefoSol + 8);
+            const double cs = CampoSol<double>(b, OffDefoSol + 16);
+            EXPECT_EQ(c[lead + 2], FmtSol(estesa ? "%1.6f" : "%1.4f", std::abs(f2) > std::abs(f1) ? f2 : f1));
+            EXPECT_EQ(c[lead + 3], FmtSol("%1.5f", 1.0 / 250));
+            const std::string sAtteso = estesa ? (cs <= 10 ? FmtSol("%.2f", cs) : std::string(">10"))
+                                               : (cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[lead + 4], sAtteso);
+            EXPECT_EQ(c[lead + 5], cs < 1 ? "NV" : "V");
+        }
+        // The bounds as set on members 1 and 2.
+        EXPECT_EQ(fes[2][lead + 5], estesa ? "20.00" : "-");
+        EXPECT_EQ(fes[3][lead + 5], estesa ? ">20" : "-");
+        EXPECT_EQ(def[1][lead + 4], "10.00");
+        EXPECT_EQ(def[2][lead + 4], estesa ? ">10" : "10.50");
+    }
+    EXPECT_GT(lato[0] + lato[1], 0);
+    // The extended report opens in LibreOffice.
+    if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
+        const fs::path dir = fs::path(base).parent_path();
+        const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                "' timeout 120 libreoffice --headless --convert-to pdf righe_e.rtf >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(dir / "righe_e.pdf"));
+    }
+}
+
+// The most stressed balconies with a solid one among them (the 1.50 m
+// balcony's floor type turned into a solid slab, kind 9): the extended form
+// prints the most stressed joisted balcony of the floor, then every solid
+// one with the figures of its record; the compact form the most stressed
+// balcony of the floor alone.
+TEST(AllegatoSolaiRelazione, BalconiPiuSollecitatiPoiTuttiIPieni)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_balconi_pieni");
+    auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(base + ".Balconi"));
+    ASSERT_EQ(bal.size(), 2u);
+    auto& tipi = e->Modello.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    const auto tipiPrima = tipi;
+    struct TRipristina {
+        std::vector<nubrel::TTipoSolaio>& t;
+        const std::vector<nubrel::TTipoSolaio> prima;
+        ~TRipristina() { t = prima; }
+    } ripristina{tipi, tipiPrima};
+    auto pieno = tipi[static_cast<std::size_t>(bal[0].NumMaterSolaio - 1)];
+    pieno.Solaio.Tipo = 9;
+    pieno.Solaio.Nome = "Balcone pieno";
+    tipi.push_back(pieno);
+    bal[0].NumMaterSolaio = static_cast<uint8_t>(tipi.size());
+    checkdata::ScriviFileRecord(fs::path(base + ".Balconi"), bal);
+    for (const bool estesa : {true, false}) {
+        SCOPED_TRACE(estesa ? "estesa" : "compatta");
+        report::TEsitoRelazione esito;
+        const std::string t = RelazioneSol(*e, base, "pieni.rtf", {151, 154}, esito, {}, estesa);
+        ASSERT_TRUE(esito.scritto);
+        if (!estesa) {
+            const auto righe = RigheSol(t, " Verifica Balconi", "Verifiche a PressoTensoFlessione");
+            ASSERT_EQ(righe.size(), 2u + 3u) << t;
+            EXPECT_EQ(righe[2][1], std::to_string(bal[1].NumApp));
+            continue;
+        }
+        std::vector<std::size_t> blocchi;
+        for (std::size_t p = t.find(" - BALCONE N° "); p != std::string::npos; p = t.find(" - BALCONE N° ", p + 1))
+            blocchi.push_back(p);
+        ASSERT_EQ(blocchi.size(), 2u) << t;
+        const std::string titoloPiu = " - BALCONE N° " + std::to_string(bal[1].NumApp) + " - IMP. : ";
+        EXPECT_EQ(t.compare(blocchi[0], titoloPiu.size(), titoloPiu), 0) << t.substr(blocchi[0], 120);
+        const std::string titoloPieno = " - BALCONE N° " + std::to_string(bal[0].NumApp) + " - IMP. : ";
+        ASSERT_EQ(t.compare(blocchi[1], titoloPieno.size(), titoloPieno), 0) << t.substr(blocchi[1], 120);
+        EXPECT_NE(t.substr(blocchi[1], 200).find("Nome Sezione: Balcone pieno"), std::string::npos);
+        const auto righe = RigheSol(t.substr(blocchi[1]), " - BALCONE N° ", "Verifiche a PressoTensoFlessione");
+        ASSERT_EQ(righe.size(), 2u + 3u);
+        const auto b = VoceSol(base + ".BalRis", bal[0].IndStream, 1);
+        for (std::size_t s = 0; s < 3; ++s) {
+            const auto& c = righe[2 + s];
+            const std::size_t o = OffSluSol + DimSluSol * s;
+            const float cs = CampoFloatSol(b, o + 92);
+            EXPECT_EQ(c[3], FmtSol("%.2f", CampoFloatSol(b, o + 80) / 100));
+            EXPECT_EQ(c[9], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[10], cs < 1 ? "NV" : "V");
+        }
+    }
 }

@@ -459,11 +459,14 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
         for (std::size_t k = 1; k < t.size(); ++k) {
             if (t[k].size() < 3)
                 continue;
-            const auto& a = t[k][0].Punto;
-            const auto& bb = t[k][1].Punto;
-            const auto& c = t[k][2].Punto;
-            const double A = std::fabs((bb.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (bb.Y - a.Y)) *
-                             (t[k].size() == 4 ? 1.0 : 0.5);
+            // The element's plan area (any quadrilateral or triangle).
+            double A = 0;
+            for (std::size_t i = 0; i < t[k].size(); ++i) {
+                const auto& a = t[k][i].Punto;
+                const auto& bb = t[k][(i + 1) % t[k].size()].Punto;
+                A += a.X * bb.Y - bb.X * a.Y;
+            }
+            A = std::fabs(A) / 2;
             double media = 0;
             for (const auto& q : t[k])
                 media += q.Pressione;
@@ -476,7 +479,7 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
     ASSERT_GT(carico, 0);
     // The solver lumps the soil stiffness at the nodes while the resultant
     // here integrates the pressures bilinearly over each element: the two
-    // agree to the mesh's discretisation (0.4 % on this raft).
+    // agree to the mesh's discretisation (0.01 % on this raft).
     EXPECT_NEAR(R, carico, 0.01 * carico);
     const std::string testo = TestoDocumentoRtf(out);
     EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);

@@ -214,10 +214,36 @@ TEST(ParetiCACapacitaDeformazione, ArmatureInclinateAllaBaseDeiMaschi)
     ASSERT_NE(e, nullptr);
     const std::string titolo = "Verifica di Resistenza a Taglio delle armature inclinate presenti alla base di pareti "
                                "Tozze SLV";
-    EXPECT_EQ(RelazioneCapDef(*e, "inclinate_assenti.rtf").find(titolo), std::string::npos);
     namespace X = checks::PezzoMaschioAperture;
     namespace Z = checks::PezzoPareteCA;
     namespace T = checks::PezzoTraveAperture;
+    // No pier with inclined bars of its own design first (the walls tied to
+    // the raft along their whole base design some).
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    {
+        auto q = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+            q->FileRead(i);
+            if (q->Mater != checkdata::MatCA || !q->NewVer || !q->Sismica || !q->New_Slu.Eseguita)
+                continue;
+            bool tolte = false;
+            auto& dop = q->New_Slu.DatiVer.DOP;
+            for (std::size_t k = 0; k + 1 < dop.size(); k += 2) {
+                uint8_t* v = dop[k].data();
+                if (v[T::Tipo] == T::MarcaTrave && std::fabs(SingleCapDefLetto(v, Z::Z)) < 1e-20f)
+                    break;
+                if (v[X::Base + X::Marca] == X::MarcaMaschio && v[X::Base + X::BarreFascio] != 0) {
+                    v[X::Base + X::BarreFascio] = 0;
+                    tolte = true;
+                }
+            }
+            if (tolte)
+                q->FileWrite(i);
+        }
+    }
+    checkdata::TParete::FileChiudi();
+    EXPECT_EQ(RelazioneCapDef(*e, "inclinate_assenti.rtf").find(titolo), std::string::npos);
     const float vid = 40458.0f;
     struct TAttesa {
         int64_t i;

@@ -24,6 +24,7 @@
 #include "app/UCollegamentiModello.h"
 #include "app/UEsportaReazioniProgetto.h"
 #include "app/ui/Form_Esporta_Aztec.h"
+#include "app/ui/UFormTabellaExcelIsolatori.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "app/UImportaModello.h"
 #include "app/ui/UFinestraTipologieDAN.h"
@@ -388,6 +389,25 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             const bool approccio2 = checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2;
             if (!app::EsportaReazioniProgetto(Modello(), *lin, zmin, zmax, file->string(), approccio2))
                 vantor::dialoghi().Messaggio(app::MsgNessunNodoAztec, vantor::TTipoMessaggio::Informazione);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Tabella isolatori": the isolators' and sliders' forces per limit
+    // state in workbooks beside the working files.
+    w.ImpostaGestore(QStringLiteral("ActTabella_IsolatoriExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_ || !inputGrafico_)
+            return;
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
+        try {
+            corlin::TVetDatiInviluppo definizioni;
+            Modello().DatiGenModello.getDatiInviluppi(definizioni);
+            corlin::TPreparaDatiInviluppo inviluppi;
+            inviluppi.inizializza(definizioni, lin);
+            TFormTabellaExcelIsolatori f(principale_);
+            f.ShowModal(Modello(), *lin->GetPSefInput(), inviluppi, archivi_->NomeFileTmp());
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }

@@ -141,6 +141,7 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
             d.Set<float>(bs + O::SleN, w.N);
             d.Set<float>(bs + O::SleM, w.M);
             d.Set<uint8_t>(bs + O::SleInvFlag, w.Inviluppo ? 1 : 0);
+            d.Set<uint8_t>(bs + O::SleLatoFess, w.LatoFess);
             if (w.Inviluppo) {
                 const double inv[7] = {w.NMax, w.MMax, w.VMax, w.NMin, w.MMin, w.VMin, w.UzMin};
                 for (std::size_t j = 0; j < 7; ++j)
@@ -266,6 +267,11 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
             w.CsTens = d.Get<float>(bs + O::SleCsTens);
             w.N = d.Get<float>(bs + O::SleN);
             w.M = d.Get<float>(bs + O::SleM);
+            // The envelope side the crack width was computed under (1 least,
+            // 2 largest moment); 0 in entries written before it was kept.
+            w.LatoFess = d.Get<uint8_t>(bs + O::SleLatoFess);
+            if (w.LatoFess > 2)
+                w.LatoFess = 0;
             // The envelope only when the entry says it kept it, and only
             // finite figures: a damaged entry never prints as an envelope.
             w.Inviluppo = d.Get<uint8_t>(bs + O::SleInvFlag) == 1;

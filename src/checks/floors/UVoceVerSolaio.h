@@ -71,7 +71,8 @@ struct TOffVoceVerSolaio {
                                  SluEsitoScorrC = 176;
     // Within a dati_Sle block (combination c, section s at Sle + DimSle (3 c + s)).
     static constexpr std::size_t SleWk = 0, SleCsFess = 8, SleSigmaC = 12, SleSigmaS = 16, SleCsTens = 20,
-                                 SleN = 24, SleM = 28, SleInv = 32, SleInvFlag = 88;
+                                 SleN = 24, SleM = 28, SleInv = 32, SleInvFlag = 88,
+                                 SleLatoFess = 89;
 };
 static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSolaio::Dimensione);
 

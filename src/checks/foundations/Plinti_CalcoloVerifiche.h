@@ -443,6 +443,10 @@ struct TRisSezionePaloPlinto {
     std::array<std::vector<std::vector<TAzioneSezionePalo>>, NumFamiglie> lungo;
     TRisProgettoPalo progetto;
     double Pk = 0, NsdCritico = 0, csCritico = 10000;  // buckling of the pile in the soil
+    // Under allowable stresses: the shaft as laid under the method's
+    // combinations, its governing section's stresses against the allowed
+    // ones (the factor 1000 with no stress).
+    TRisProgettoPalo::TEsercizio tensioniAmmissibili;
 };
 // Compression of the pile's concrete section under the 2018 code: N up to
 // 0.45·fcd·π·D²/4.
@@ -478,7 +482,11 @@ struct TRisPaliPlinto {
         bool eseguita = false;
         TRisCaricoVerticale verticale;
         TVerNAssPalo VerNsd;
+        // The governing section: its depth, actions, resistant moment and,
+        // as for the ultimate rows, the resistance split along the acting
+        // moment (MRdx = MRd |Mx| / M) with its axial force.
         double z = 0, N = 0, Mx = 0, My = 0, MRd = 0, CoeffSic = 1e4;
+        double NRd = 0, MRdx = 0, MRdy = 0;
         uint8_t CodError = 0, CodeErrorCaricoAssiale = 0, CodeErrorPressoFlessione = 0;
         // The cap's tie as laid against its most loaded pile (140).
         double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;

@@ -412,7 +412,22 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     const auto& g = x.progetto;
     if (g.CodeErrorArmatura != 0)
         p.CodeErrorPressoFlessione = 49;
-    else if (g.CodeErrorPressoFlessione != 0)
+    else if (d.metodo != 0) {
+        // Allowable stresses (D.M. 14/02/1992 §3.1.3-3.1.4, D.M. 09/01/1996):
+        // the bars laid, the cracked section (no tension in the concrete,
+        // modular ratio n) under every combination of the method at every
+        // section, against the allowed stresses of the concrete (70 % of it
+        // in centred compression) and of the bars. The bending of the
+        // design's strengths says nothing here.
+        TDatiProgettoPalo dt = dd;
+        dt.sle = {dd.slu, {}, {}};
+        dt.limiteCls = {d.sigmaAmmCls, 0, 0};
+        dt.limiteAcc = {d.sigmaAmmFe, 0, 0};
+        TRisProgettoPalo t = g;
+        VerificaEsercizioPalo(dt, t);
+        x.tensioniAmmissibili = t.esercizio[0];
+        p.CodeErrorPressoFlessione = x.tensioniAmmissibili.eseguita && !(x.tensioniAmmissibili.cs >= 1) ? 42 : 0;
+    } else if (g.CodeErrorPressoFlessione != 0)
         p.CodeErrorPressoFlessione = g.CodeErrorPressoFlessione;
     p.CodeErrorTaglio = g.CodeErrorTaglio;
     p.CodeErrorSle = g.CodeErrorSle;
@@ -557,6 +572,9 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                         s.Mx = w.Mx[kk];
                         s.My = w.My[kk];
                         s.MRd = MRd;
+                        s.NRd = N;
+                        s.MRdx = M > 1 ? MRd * std::fabs(s.Mx) / M : MRd;
+                        s.MRdy = M > 1 ? MRd * std::fabs(s.My) / M : MRd;
                     }
                 }
             }

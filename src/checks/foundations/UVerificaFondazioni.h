@@ -280,6 +280,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,
 // 5 and 6 sliding in the short and long term) and the outcome byte.
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The second half of it: the results and codes of a calculated plinth into
+// block SLV of `rec` (a record of checkdata::plinto::Dimensione bytes) and
+// its outcome byte; true when every code passes.
+bool ScriviEsitoPlinto(std::vector<uint8_t>& rec, const TCalcoloPlintoRun& run);
 // The reasons of a failed plinth in the log, from the codes of its blocks.
 void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g);
 

@@ -910,7 +910,9 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(P::Nsd_Sld, s.N);
             fl(P::MsdX_Sld, s.Mx);
             fl(P::MsdY_Sld, s.My);
-            fl(P::MrdX_Sld, s.MRd);
+            fl(P::Nrd_Sld, s.NRd);
+            fl(P::MrdX_Sld, s.MRdx);
+            fl(P::MrdY_Sld, s.MRdy);
             fl(P::CoeffSic_Sld, FattorePlintoAgg(s.CoeffSic));
         }
         R[P::CodeErrorPressoFlessione_SLD] = s.CodeErrorPressoFlessione;
@@ -925,6 +927,19 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             }
             R[P::CodeErrorTaglio_SLD] = s.CodeErrorTaglio_SLD;
         }
+    }
+    // The shaft under allowable stresses: its governing section's
+    // stresses and factor in the ultimate rows, no resistances.
+    if (const auto& t = p.sezione.tensioniAmmissibili; p.eseguita && p.sezione.eseguita && t.eseguita) {
+        fl(P::Sez_SLU_TA, t.z);
+        fl(P::Nsd, t.N);
+        fl(P::MsdX, t.Mx);
+        fl(P::MsdY, t.My);
+        fl(P::Sigma_Cls, t.sigmaC);
+        fl(P::Sigma_Fe, t.sigmaS);
+        for (const std::size_t o : {P::Nrd_Slu, P::MrdX_Slu, P::MrdY_Slu})
+            fl(o, 0);
+        fl(P::CoeffSic_Slu, FattorePlintoAgg(t.cs));
     }
     // Micropiles.
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
@@ -1163,9 +1178,13 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
         uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;
         if (c == 0)
             c = p.sld.CodeErrorPressoFlessione;
+        // The shaft's own shear under the damage-limit set: a bored pile's
+        // spiral, a micropile's tube.
         if (c == 0 && run.Dati.pali.micropali)
             c = p.micropalo.CodeErrorPressoFlessioneSld != 0 ? p.micropalo.CodeErrorPressoFlessioneSld
                                                              : p.micropalo.CodeErrorTaglioSld;
+        else if (c == 0 && p.sld.taglioEseguito)
+            c = p.sld.CodeErrorTaglio_SLD;
         b[CodicePaliSld] = c;
     }
 }
@@ -1174,7 +1193,13 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
 
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
-    const auto run = CalcolaPlintoModello(rec, r);
+    return ScriviEsitoPlinto(rec, CalcolaPlintoModello(rec, r));
+}
+
+bool ScriviEsitoPlinto(std::vector<uint8_t>& rec, const TCalcoloPlintoRun& run)
+{
+    if (rec.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di dimensione errata: esito non scritto");
     checkdata::AzzeraRisultatiPlinto(rec.data());
     uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
     b[0] = 1;

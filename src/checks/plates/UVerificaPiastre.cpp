@@ -94,6 +94,8 @@ TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double
     }
     c.cx = parte[0] + parte[1];
     c.cy = parte[2] + parte[3];
+    c.DX = (parte[1] - parte[0]) / 2;
+    c.DY = (parte[3] - parte[2]) / 2;
     return c;
 }
 
@@ -259,26 +261,27 @@ double AreaMinimaFessurazionePiastra(double h, const TMaterialiPiastra& mat)
     return 0.4 * k * mat.fctm * (PiastreB * h / 2) / mat.fyk;
 }
 
-TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n)
+TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n, double As2, double d2)
 {
     TTensioniStriscia r;
     m = std::fabs(m);
     if (!(As > 0) || !(d > 0) || !(m > 0))
         return r;
-    // b·x²/2 = n·As·(d − x)
-    const double a = n * As / PiastreB;
-    r.x = a * (-1 + std::sqrt(1 + 2 * d / a));
-    const double I = PiastreB * r.x * r.x * r.x / 3 + n * As * (d - r.x) * (d - r.x);
+    As2 = As2 > 0 && d2 >= 0 ? As2 : 0;
+    // b·x²/2 + n·As2·(x − d2) = n·As·(d − x)
+    const double a = n * (As + As2) / PiastreB, q = 2 * n * (As * d + As2 * d2) / PiastreB;
+    r.x = -a + std::sqrt(a * a + q);
+    const double I = PiastreB * r.x * r.x * r.x / 3 + n * As * (d - r.x) * (d - r.x) + n * As2 * (r.x - d2) * (r.x - d2);
     r.SigmaC = m * r.x / I;
     r.SigmaS = n * m * (d - r.x) / I;
     return r;
 }
 
 TFessureStriscia AperturaFessureStriscia(double m, double As, double d, double h, double c, double phi, double s,
-                                         double kt, const TMaterialiPiastra& mat)
+                                         double kt, const TMaterialiPiastra& mat, double As2, double d2)
 {
     TFessureStriscia r;
-    const auto t = TensioniEsercizioStriscia(m, As, d, mat.n);
+    const auto t = TensioniEsercizioStriscia(m, As, d, mat.n, As2, d2);
     r.x = t.x;
     r.SigmaS = t.SigmaS;
     if (!(t.SigmaS > 0))
@@ -572,11 +575,17 @@ std::string MessaggioCodicePiastra(uint8_t codice)
     case CodPiastra::DiametroUtente:
         return "Il diametro di progetto è superiore a quello massimo definito dall'utente";
     case CodPiastra::Spessore: return "Spessore della piastra insufficiente";
+    case CodPiastra::SpessoreStaffe:
+        return "E' necessaria armatura a taglio pertanto lo spessore della piastra deve essere non minore di 20 cm";
     case CodPiastra::Capacita:
         return "La verifica della capacità della sezione a sopportare le combinazioni dei momenti ha avuto esito "
                "negativo";
     case CodPiastra::Punzonamento: return "Verifica a punzonamento Fallita";
     case CodPiastra::SenzaMesh: return "Ridurre il Passo Mesh";
+    case CodPiastra::FlessioneSld:
+        return "La verifica di resistenza agli stati limite d'esercizio (S.L.D.) ha avuto esito negativo";
+    case CodPiastra::TaglioSld:
+        return "La verifica di resistenza a taglio agli stati limite d'esercizio (S.L.D.) ha avuto esito negativo";
     default: return "";
     }
 }
@@ -591,7 +600,7 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
 
 // One layer: its ultimate moment, service moments and shear from the
 // envelope, the bars, then the checks with the bars laid.
-void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
                            TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr)
 {
     const auto& mat = p.Mat;
@@ -599,63 +608,71 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     auto profondita = [&](int fi) { return h - p.Copriferro - (esterno ? 0 : fiEsterno / 10.0) - fi / 20.0; };
     const bool fess = p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0;
     s.MEs = mEs;
-    // Start from the bars that bending and the least steel ask, then
-    // tighten them until the service checks and the shear without shear
-    // bars hold (or nothing is left).
     auto richiesta = [&](int fi) {
         const double d = profondita(fi);
-        const auto f = AreaFlessioneStriscia(s.MEd, d, mat);
+        const auto f = AreaFlessioneStriscia(std::max(s.MEd, s.MEdSld), d, mat);
         double As = std::max(f.As, AreaMinimaFlessionePiastra(d, mat));
         if (fess)
             As = std::max(As, AreaMinimaFessurazionePiastra(h, mat));
         return As;
     };
-    double As = richiesta(p.FiMin);
-    s.Barre = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
-    // Bars that run through the strip from the rest of the plate: never fewer.
-    if (minime && minime->Area > s.Barre.Area) {
-        s.Barre = *minime;
-        As = minime->Area;
-    }
-    for (int giro = 0; giro < 200; ++giro) {
-        // The depth depends on the diameter chosen.
-        const double req = richiesta(s.Barre.Fi);
-        if (req > s.Barre.Area * (1 + 1e-9) && s.Barre.Sufficienti) {
-            s.Barre = ScegliBarrePiastra(std::max(req, As), p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
-            As = std::max(req, As);
-            continue;
-        }
-        const double d = profondita(s.Barre.Fi);
-        const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
-        bool ok = s.VEd <= TaglioResistentePiastra(d, s.Barre.Area, mat);
+    const double cBarra = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+    // Whether bars of diameter fi at spacing passo carry the strip: the
+    // bending and the least steel, the shear without shear bars, the
+    // service stresses and the cracks (the same bars at the other face).
+    auto regge = [&](int fi, double passo, double area) {
+        if (area < richiesta(fi) * (1 - 1e-9) || (minime && area < minime->Area * (1 - 1e-9)))
+            return false;
+        const double d = profondita(fi);
+        const double mEd = std::max(s.MEd, s.MEdSld);
+        if (!AreaFlessioneStriscia(mEd, d, mat).Possibile || mEd > MomentoResistenteStriscia(area, d, mat) * (1 + 1e-9))
+            return false;
+        if (std::max(s.VEd, s.VEdSld) > TaglioResistentePiastra(d, area, mat))
+            return false;
         for (int k = 0; k < 3; ++k) {
             if (!(mEs[k] > 0))
                 continue;
-            const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, d, mat.n);
+            const auto t = TensioniEsercizioStriscia(mEs[k], area, d, mat.n, area, h - d);
             if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
-                ok = false;
-            if (p.WLim[k] > 0) {
-                const auto w = AperturaFessureStriscia(mEs[k], s.Barre.Area, d, h, cBar, s.Barre.Fi, s.Barre.Passo,
-                                                       k == 0 ? 0.6 : 0.4, mat);
-                if (w.Wk > p.WLim[k])
-                    ok = false;
+                return false;
+            if (p.WLim[k] > 0 &&
+                AperturaFessureStriscia(mEs[k], area, d, h, cBarra, fi, passo, k == 0 ? 0.6 : 0.4, mat, area, h - d).Wk >
+                    p.WLim[k])
+                return false;
+        }
+        return true;
+    };
+    // The least diameter, and at it the widest spacing in whole
+    // centimetres (the greatest spacing itself first), that carries the
+    // strip; else the largest bars at the least spacing.
+    const int fiMin = std::max(p.FiMin, 6), fiMax = std::max(p.FiMax, fiMin);
+    const double passoMin = p.PassoMin, passoMax = std::max(p.PassoMax, p.PassoMin);
+    bool trovate = false;
+    for (int fi = fiMin; fi <= fiMax && !trovate; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        const double sMin = std::max(passoMin, std::max(fi / 10.0 + 2, 2 * fi / 10.0));
+        for (double passo = passoMax; passo >= sMin - 1e-9;
+             passo = std::floor(passo) < passo ? std::floor(passo) : passo - 1) {
+            if (regge(fi, passo, a1 * 100 / passo)) {
+                s.Barre = {fi, passo, a1 * 100 / passo, true};
+                trovate = true;
+                break;
             }
         }
-        if (ok || !s.Barre.Sufficienti)
-            break;
-        // Ten per cent more steel and choose again.
-        As = s.Barre.Area * 1.1;
-        const auto nuove = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
-        if (nuove.Area <= s.Barre.Area * (1 + 1e-9))
-            break;
-        s.Barre = nuove;
+        if (!trovate && fi + 2 > fiMax) {
+            const double passo = std::max(sMin, std::min(passoMax, passoMin));
+            s.Barre = {fi, passo, a1 * 100 / passo, false};
+        }
     }
+    s.Barre.Sufficienti = s.Barre.Area >= richiesta(s.Barre.Fi) * (1 - 1e-9);
     s.AsRichiesta = richiesta(s.Barre.Fi);
     s.d = profondita(s.Barre.Fi);
     // The checks of the bars laid.
     s.MRd = MomentoResistenteStriscia(s.Barre.Area, s.d, mat);
     if (s.MEd > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEd, s.d, mat).Possibile)
         AggiungiCodicePiastra(codici, CodPiastra::Flessione);
+    if (s.MEdSld > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEdSld, s.d, mat).Possibile)
+        AggiungiCodicePiastra(codici, CodPiastra::FlessioneSld);
     if (s.Barre.Area > 0.04 * PiastreB * h)
         AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
     const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
@@ -664,14 +681,14 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     for (int k = 0; k < 3; ++k) {
         if (!(mEs[k] > 0))
             continue;
-        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n);
+        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n, s.Barre.Area, h - s.d);
         s.SigmaC[k] = t.SigmaC;
         s.SigmaS[k] = t.SigmaS;
         if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
             AggiungiCodicePiastra(codici, codT[k]);
         if (p.WLim[k] > 0) {
             s.Wk[k] = AperturaFessureStriscia(mEs[k], s.Barre.Area, s.d, h, cBar, s.Barre.Fi, s.Barre.Passo,
-                                              k == 0 ? 0.6 : 0.4, mat)
+                                              k == 0 ? 0.6 : 0.4, mat, s.Barre.Area, h - s.d)
                           .Wk;
             if (s.Wk[k] > p.WLim[k])
                 AggiungiCodicePiastra(codici, codF[k]);
@@ -700,6 +717,48 @@ bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
             return true;
     return false;
 }
+
+namespace {
+
+// The perimeter `per` of column `c` at `a` from its faces cut down to its
+// part inside the plate, outside the openings and, with `ombra` > 0, their
+// shadows, when that is shorter (EN 1992-1-1 6.4.2(4) takes the shorter of
+// it and the edge's own shapes); the runs of the same shape at other
+// distances shrink in proportion.
+void TagliaPerimetroPiastra(const TDatiPiastra& p, const TPilastroSuPiastra& c, double a, double ombra,
+                            TPerimetroPunzonamento& per)
+{
+    if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty() && c.Impronta.size() < 3)
+        return;
+    const double x = c.X + c.DX, y = c.Y + c.DY, hx = c.cx / 2, hy = c.cy / 2;
+    std::vector<std::array<double, 2>> area = {{x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}, {x - hx, y + hy}};
+    const bool impronta = c.Impronta.size() >= 3;
+    if (impronta) {
+        area.clear();
+        for (const auto& q : c.Impronta)
+            area.push_back({c.X + q[0], c.Y + q[1]});
+    }
+    const auto pc = PerimetroCriticoElemento(area, a, p.Pol_Plat, p.Pol_Fori, ombra);
+    const double u = pc.Lung_PCrit;
+    if (!(per.u1 > 0) || (!impronta && !(u < per.u1)))
+        return;
+    // A round or polygonal footprint: its own perimeter, the edge shapes
+    // of the rectangle do not apply; u0 shrinks with the outline.
+    if (impronta && pc.Lunghezza > 0) {
+        const double contornoImpronta = pc.Lunghezza - 2 * 3.14159265358979323846 * a;
+        per.u0 *= contornoImpronta / (2 * (c.cx + c.cy));
+        per.Rettilineo = contornoImpronta * u / pc.Lunghezza;
+        per.Arco = 2 * 3.14159265358979323846 * u / pc.Lunghezza;
+        per.u1 = u;
+        return;
+    }
+    const double f = u / per.u1;
+    per.u1 = u;
+    per.Rettilineo *= f;
+    per.Arco *= f;
+}
+
+} // namespace
 
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
 {
@@ -734,6 +793,19 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         r.X.VEd = std::max(r.X.VEd, k * std::fabs(q.vx));
         r.Y.VEd = std::max(r.Y.VEd, k * std::fabs(q.vy));
     }
+    // The damage limit state: its moments as the ultimate ones, its shears
+    // likewise away from the columns.
+    for (const auto& q : p.ArrayCarichi_LasPia_SLD) {
+        if (!(soloFuori && !fuori(q))) {
+            const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+            r.X.MEdSld = std::max({r.X.MEdSld, w.InfX, w.SupX});
+            r.Y.MEdSld = std::max({r.Y.MEdSld, w.InfY, w.SupY});
+        }
+        if (!PuntoInZonaPunzonamento(p, q.X, q.Y)) {
+            r.X.VEdSld = std::max(r.X.VEdSld, k * std::fabs(q.vx));
+            r.Y.VEdSld = std::max(r.Y.VEdSld, k * std::fabs(q.vy));
+        }
+    }
     std::array<double, 3> mx{}, my{};
     for (std::size_t c = 0; c < 3; ++c)
         for (const auto& q : p.Sle[c]) {
@@ -743,8 +815,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             mx[c] = std::max({mx[c], w.InfX, w.SupX});
             my[c] = std::max({my[c], w.InfY, w.SupY});
         }
-    ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
-    ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY);
+    ProgettaArmaturaDirezione(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
     // The zone of each column: its own results, at least the plate's
     // moments (the plate's bars run through it); its shear is punching's.
     if (blocchi)
@@ -752,6 +824,14 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             TBloccoPiastra b;
             b.X.MEd = r.X.MEd;
             b.Y.MEd = r.Y.MEd;
+            b.X.MEdSld = r.X.MEdSld;
+            b.Y.MEdSld = r.Y.MEdSld;
+            for (const auto& q : p.ArrayCarichi_LasPia_SLD)
+                if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                    const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                    b.X.MEdSld = std::max({b.X.MEdSld, w.InfX, w.SupX});
+                    b.Y.MEdSld = std::max({b.Y.MEdSld, w.InfY, w.SupY});
+                }
             std::array<double, 3> bx = mx, by = my;
             for (const auto& q : p.Slu)
                 if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
@@ -767,8 +847,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                         bx[c] = std::max({bx[c], w.InfX, w.SupX});
                         by[c] = std::max({by[c], w.InfY, w.SupY});
                     }
-            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
-            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
+            ProgettaArmaturaDirezione(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
+            ProgettaArmaturaDirezione(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
             r.Blocchi.push_back(std::move(b));
         }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
@@ -781,20 +861,44 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     if (p.h < r.SpessoreMinimo)
         AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
     // Shear links where a strip's concrete alone falls short: one grid
-    // for the plate, designed on the larger shear at the shallower layer.
-    if (r.X.VEd > r.X.VRdc || r.Y.VEd > r.Y.VRdc) {
+    // for the plate, designed on the larger shear at the shallower layer;
+    // the damage limit state's shear, when checked, counts as well.
+    const double vX = std::max(r.X.VEd, r.X.VEdSld), vY = std::max(r.Y.VEd, r.Y.VEdSld);
+    if (vX > r.X.VRdc || vY > r.Y.VRdc) {
         const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
         const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
-        const bool xGoverna = r.X.VEd / std::max(r.X.VRdc, 1e-9) >= r.Y.VEd / std::max(r.Y.VRdc, 1e-9);
+        const bool xGoverna = vX / std::max(r.X.VRdc, 1e-9) >= vY / std::max(r.Y.VRdc, 1e-9);
         const TStratoPiastra& g = xGoverna ? r.X : r.Y;
-        r.Staffe = ArmaturaTaglioPiastra(std::max(r.X.VEd, r.Y.VEd), g.VRdc, std::min(r.X.d, r.Y.d), p.Mat,
-                                         p.FiStaffeMin, p.FiStaffeMax, fywd, fywk);
+        r.Staffe = ArmaturaTaglioPiastra(std::max(vX, vY), g.VRdc, std::min(r.X.d, r.Y.d), p.Mat, p.FiStaffeMin,
+                                         p.FiStaffeMax, fywd, fywk);
+        // The ultimate record keeps its own shear.
+        const double vu = std::max(r.X.VEd, r.Y.VEd);
+        r.Staffe.CoeffSic = vu > 0 ? std::min(1000.0, r.Staffe.VRd / vu) : 1000.0;
+        r.Staffe.Verificata = r.Staffe.Possibile && r.Staffe.VRd >= vu * (1 - 1e-12);
         if (!r.Staffe.Verificata)
             AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
     } else {
         const double c = std::min(r.X.VEd > 0 ? r.X.VRdc / r.X.VEd : 1000.0, r.Y.VEd > 0 ? r.Y.VRdc / r.Y.VEd : 1000.0);
         r.Staffe.VRd = std::min(r.X.VRdc, r.Y.VRdc);
         r.Staffe.CoeffSic = std::min(1000.0, c);
+    }
+    if (!p.ArrayCarichi_LasPia_SLD.empty()) {
+        auto& t = r.TaglioSld;
+        t.Eseguita = true;
+        if (r.Staffe.Necessaria) {
+            t.VEd = std::max(r.X.VEdSld, r.Y.VEdSld);
+            t.VRd = r.Staffe.Possibile ? r.Staffe.VRd : 0;
+            t.CoeffSic = t.VEd > 0 ? std::min(1000.0, t.VRd / t.VEd) : 1000.0;
+        } else {
+            // The strip nearer its concrete's resistance.
+            const bool xGoverna = r.X.VEdSld * std::max(r.Y.VRdc, 1e-9) >= r.Y.VEdSld * std::max(r.X.VRdc, 1e-9);
+            const TStratoPiastra& g = xGoverna ? r.X : r.Y;
+            t.VEd = g.VEdSld;
+            t.VRd = g.VRdc;
+            t.CoeffSic = t.VEd > 0 ? std::min(1000.0, t.VRd / t.VEd) : 1000.0;
+        }
+        if (t.VEd > t.VRd * (1 + 1e-12))
+            AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::TaglioSld);
     }
     // Punching: the two layers' depths and ratios.
     const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
@@ -809,7 +913,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         const double ry = j < r.Blocchi.size() ? (sy.d > 0 ? sy.Barre.Area / (PiastreB * sy.d) : 0) : rhoy;
         if (p.PunzonamentoTensioni) {
             // The older rule: the force against 0.5·τ·u·h, no links.
-            const auto per = PerimetroPunzonamentoTensioni(c.cx, c.cy, p.h, c.Bordi);
+            auto per = PerimetroPunzonamentoTensioni(c.cx, c.cy, p.h, c.Bordi);
+            TagliaPerimetroPiastra(p, c, p.h / 2, 0, per);
             r.Perimetri.push_back(per);
             const auto t = VerificaPunzonamentoTensioni(p.TauPunzonamento, per.u1, p.h, c.VEd);
             TPunzonamento pz;
@@ -828,7 +933,9 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                 AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
             continue;
         }
-        const auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
+        auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
+        // Openings within 6·d of the column hide part of it.
+        TagliaPerimetroPiastra(p, c, 2 * d, 6 * d, per);
         r.Perimetri.push_back(per);
         r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat));
         // Links where the concrete alone falls short.
@@ -837,6 +944,15 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                                                                      p.fywd > 0 ? p.fywd : p.Mat.fyd));
         if (!r.ArmaturePunzonamento.back().Verificata)
             AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
+    }
+    // A plate with links must be at least 20 cm thick.
+    bool staffe = r.Staffe.Necessaria;
+    for (const auto& a : r.ArmaturePunzonamento)
+        staffe = staffe || (a.Necessaria && a.Fi > 0);
+    if (p.SpessoreMinimoStaffe && staffe && p.h < 20 && r.SpessoreMinimo < 20) {
+        r.SpessoreMinimo = 20;
+        if (r.CodiciSpessore.empty())
+            AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::SpessoreStaffe);
     }
     return r;
 }

@@ -93,20 +93,26 @@ double AreaMinimaFlessionePiastra(double d, const TMaterialiPiastra& mat);
 // thickness, 0.65 from 80 cm, and Act = b·h/2.
 double AreaMinimaFessurazionePiastra(double h, const TMaterialiPiastra& mat);
 
-// Service stresses of the cracked strip (compression bars neglected).
+// Service stresses of the cracked strip (concrete in tension neglected,
+// EN 1992-1-1 7.2): `As` the stretched bars at depth d, `As2` the bars of
+// the compressed face at depth `d2` from it (0: none), both with the
+// modular ratio n.
 struct TTensioniStriscia {
     double x = 0, SigmaC = 0, SigmaS = 0;
 };
-TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n);
+TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n, double As2 = 0,
+                                            double d2 = 0);
 
 // Crack width of a strip: `c` the cover to the surface of the bars of the
 // layer (cm), `phi` their diameter (mm), `s` their spacing (cm); `kt` 0.6
-// under short-term loads, 0.4 under long-term ones. Width in mm.
+// under short-term loads, 0.4 under long-term ones; `As2`, `d2` the bars of
+// the compressed face (TensioniEsercizioStriscia). Width in mm
+// (EN 1992-1-1 7.3.4).
 struct TFessureStriscia {
     double x = 0, SigmaS = 0, RhoEff = 0, SrMax = 0, DeltaEps = 0, Wk = 0;
 };
 TFessureStriscia AperturaFessureStriscia(double m, double As, double d, double h, double c, double phi, double s,
-                                         double kt, const TMaterialiPiastra& mat);
+                                         double kt, const TMaterialiPiastra& mat, double As2 = 0, double d2 = 0);
 
 // Shear resistance of a strip without shear reinforcement (daN per metre):
 // CRd,c·k·(100·ρl·fck)^(1/3)·b·d, at least vmin·b·d.
@@ -137,6 +143,30 @@ struct TPerimetroPunzonamento {
     double LunghezzaA(double r) const { return Rettilineo + Arco * r; }
 };
 TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, const std::array<double, 4>& bordi);
+
+// A control perimeter laid as a polygon: the loaded area `area` (plan
+// points, cm; its convex hull is taken) offset by `a` with rounded corners
+// (EN 1992-1-1 6.4.2(1), figure 6.13), and the part of it that counts:
+// inside the plate's outline `contorno` (none: no outline), outside its
+// openings `fori`, and outside the shadow of every opening within `ombra`
+// of the loaded area (6.4.2(3), figure 6.14: the part between the two
+// tangents drawn from the loaded area's centre to the opening's outline,
+// taken whole, which errs on the safe side for long openings; 0: no
+// shadows).
+struct T_Pol_EV {
+    double Lunghezza = 0; // the whole perimeter (cm)
+    double Lung_PCrit = 0; // the part that counts (cm)
+};
+T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area, double a,
+                                          const std::vector<std::array<double, 2>>& contorno,
+                                          const std::vector<std::vector<std::array<double, 2>>>& fori, double ombra);
+
+// The footprint of a column section from the vertices of its outlines
+// (section axes, cm), about the centre of their extent and turned by a
+// right angle with `ruotata`: their convex hull when it is not the extent's
+// rectangle, else empty.
+std::vector<std::array<double, 2>> ImprontaPilastroPiastra(const std::vector<std::array<double, 2>>& vertici,
+                                                           bool ruotata);
 
 struct TPunzonamento {
     double vEd = 0, vRdc = 0;      // at the control perimeter (daN/cm²)
@@ -219,7 +249,8 @@ TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, 
 namespace CodPiastra {
 constexpr uint8_t Flessione = 51, Taglio = 52, FessRara = 53, FessFrequente = 54, FessQuasiPermanente = 55,
                   TensRara = 56, TensFrequente = 57, TensQuasiPermanente = 58, ArmaturaMassima = 60,
-                  DiametroUtente = 16, Spessore = 160, Punzonamento = 175, SenzaMesh = 177, Capacita = 65;
+                  DiametroUtente = 16, Spessore = 160, Punzonamento = 175, SenzaMesh = 177, Capacita = 65,
+                  FlessioneSld = 180, TaglioSld = 179, SpessoreStaffe = 61;
 }
 std::string MessaggioCodicePiastra(uint8_t codice);
 
@@ -234,6 +265,13 @@ struct TPilastroSuPiastra {
     double X = 0, Y = 0, cx = 0, cy = 0; // centre and sides (cm)
     double VEd = 0;                      // compression it brings (daN)
     std::array<double, 4> Bordi{-1, -1, -1, -1};
+    // The offset of the centre of the footprint's part inside the plate
+    // from (X, Y) (0 but for a column standing partly out of it).
+    double DX = 0, DY = 0;
+    // The footprint's convex outline about (X, Y) (plan cm) when it is not
+    // the cx × cy rectangle: a round or polygonal column, whose control
+    // perimeters follow it (EN 1992-1-1 figure 6.13); empty: the rectangle.
+    std::vector<std::array<double, 2>> Impronta;
     // The solver's members above and below the node (0 none) and the
     // station of each at the node: the run reads their axial forces.
     int AstaSopra = 0, AstaSotto = 0;
@@ -285,7 +323,17 @@ struct TDatiPiastra {
     double Amplificazione = 1;
     std::vector<TPuntoPiastra> Slu;
     std::array<std::vector<TPuntoPiastra>, 3> Sle;
+    // The resistance check at the damage limit state (NTC 2018 §7.3.6.1):
+    // the results of its combinations (none: not checked), against the
+    // resistances of the ultimate check; the bars and links hold both.
+    std::vector<TPuntoPiastra> ArrayCarichi_LasPia_SLD;
     std::vector<TPilastroSuPiastra> Pilastri;
+    // The plate's outline and openings in plan (cm): the control perimeters
+    // of punching count only their part inside the plate, outside the
+    // openings and their shadows (without an outline, the free edges
+    // `Bordi` of each column alone shape them).
+    std::vector<std::array<double, 2>> Pol_Plat;
+    std::vector<std::vector<std::array<double, 2>>> Pol_Fori;
     // Check by blocks: the zone round each column (within 2·d of its
     // faces) gets bars of its own from the results inside it, never fewer
     // than the plate's; the plate's bars come from the results outside
@@ -296,6 +344,9 @@ struct TDatiPiastra {
     // stress τ (daN/cm²).
     bool PunzonamentoTensioni = false;
     double TauPunzonamento = 0;
+    // Under the Eurocode rules a plate with shear or punching links is at
+    // least 20 cm thick (EN 1992-1-1 9.3.2(1)).
+    bool SpessoreMinimoStaffe = false;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)
@@ -303,6 +354,7 @@ struct TStratoPiastra {
     TBarrePiastra Barre;
     std::array<double, 3> MEs{}, SigmaC{}, SigmaS{}, Wk{}; // rare, frequent, quasi-permanent
     double VEd = 0, VRdc = 0;
+    double MEdSld = 0, VEdSld = 0; // the same at the damage limit state
 };
 // The zone round one column in the check by blocks.
 struct TBloccoPiastra {
@@ -323,8 +375,15 @@ struct TEsitoPiastra {
     // carries the shear of both strips).
     TArmaturaTaglioPiastra Staffe;
     std::vector<uint8_t> CodiciTaglio;
+    // The shear at the damage limit state against the concrete, or the
+    // links when the plate has them (`Eseguita` false: not checked).
+    struct TTaglioSld {
+        bool Eseguita = false;
+        double VEd = 0, VRd = 0, CoeffSic = 1000;
+    } TaglioSld;
     // The least thickness that holds the four bar rows, their covers and a
-    // gap of max(2 cm, two inner bars) between the faces' rows.
+    // gap of max(2 cm, two inner bars) between the faces' rows; 20 cm with
+    // links under `SpessoreMinimoStaffe` (code 61 when the rows fit).
     double SpessoreMinimo = 0;
     std::vector<uint8_t> CodiciX, CodiciY, CodiciPunzonamento, CodiciSpessore;
     bool Verificata() const

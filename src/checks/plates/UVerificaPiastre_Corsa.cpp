@@ -296,6 +296,7 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         int Sopra = 0, Sotto = 0;
         std::size_t StSopra = 0, StSotto = 0;
         double cx = 0, cy = 0;
+        std::vector<std::array<double, 2>> Vertici; // of both footprints, about their centres
     };
     std::map<std::size_t, TNodoPilastri> nodi;
     for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
@@ -331,8 +332,14 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         double cx = x1 - x0, cy = y1 - y0;
         // A section turned by a right angle in plan swaps its sides (the
         // solver's columns carry a quarter turn of their own axes).
-        if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
+        const bool ruotata = std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071;
+        if (ruotata)
             std::swap(cx, cy);
+        std::vector<std::array<double, 2>> vertici;
+        for (const auto& anello : v)
+            for (const auto& q : anello)
+                vertici.push_back({q.X, q.Y});
+        const auto impronta = ImprontaPilastroPiastra(vertici, ruotata);
         auto& n = nodi[nodo];
         const std::size_t st = nodo == ni ? 0 : std::min<std::size_t>(s.Suddivisioni, 19);
         if (sopra && n.Sopra == 0) {
@@ -346,6 +353,12 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         }
         n.cx = std::max(n.cx, cx);
         n.cy = std::max(n.cy, cy);
+        // A rectangle's corners, so that a round column and a square one
+        // meeting at a node join into the hull of both.
+        if (impronta.empty())
+            n.Vertici.insert(n.Vertici.end(), {{-cx / 2, -cy / 2}, {cx / 2, -cy / 2}, {cx / 2, cy / 2}, {-cx / 2, cy / 2}});
+        else
+            n.Vertici.insert(n.Vertici.end(), impronta.begin(), impronta.end());
     }
     std::vector<TPilastroSuPiastra> out;
     std::vector<TNodoPilastri> usati;
@@ -354,6 +367,9 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         if (!(su.cx > 0) || !(su.cy > 0))
             continue;
         out.push_back(su);
+        // A footprint partly out of the plate keeps its rectangle.
+        if (su.DX == 0 && su.DY == 0)
+            out.back().Impronta = ImprontaPilastroPiastra(n.Vertici, false);
         out.back().AstaSopra = n.Sopra;
         out.back().AstaSotto = n.Sotto;
         out.back().StazioneSopra = n.StSopra;
@@ -398,6 +414,8 @@ void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vecto
         case CodPiastra::TensFrequente: dove = x ? C::ByteVerSLE_TensEs_FF_X : C::ByteVerSLE_TensEs_FF_Y; break;
         case CodPiastra::TensQuasiPermanente: dove = x ? C::ByteVerSLE_TensEs_QP_X : C::ByteVerSLE_TensEs_QP_Y; break;
         case CodPiastra::Taglio: dove = C::ByteVerTaglio; break;
+        case CodPiastra::FlessioneSld: dove = x ? C::ByteVerSLD_X : C::ByteVerSLD_YY; break;
+        case CodPiastra::TaglioSld: dove = C::ByteVerTAGLIO_SLD; break;
         default: continue;
         }
         rec.SetCod(dove, c);
@@ -470,6 +488,19 @@ void ScriviFlessioneEsercizioPiastra(const TDatiPiastra& d, const TStratoPiastra
     }
 }
 
+// The damage-limit bending record of one block's two layers (64 bytes, in
+// the order of the ultimate one): the moment, the resistance, their ratio.
+void ScriviFlessioneSldPiastra(const TStratoPiastra& sx, const TStratoPiastra& sy, uint8_t* flex)
+{
+    const TStratoPiastra* strati[2] = {&sy, &sx};
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* f = flex + 32 * k;
+        PiastraSingle(f, 0, strati[k]->MEdSld);
+        PiastraSingle(f, 4, strati[k]->MRd);
+        PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEdSld));
+    }
+}
+
 void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
     ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
@@ -492,11 +523,26 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
         PiastraSingle(t, 20, g.VRdc); // VRd
         PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
     }
+    if (e.TaglioSld.Eseguita) {
+        ScriviFlessioneSldPiastra(e.X, e.Y, out.DatiVerifiche.RisVer_SLD.data());
+        uint8_t* ts = out.DatiVerifiche.Taglio_SLD.data();
+        PiastraSingle(ts, 0, e.TaglioSld.VEd);
+        PiastraSingle(ts, 4, std::min(e.X.VRdc, e.Y.VRdc));
+        PiastraSingle(ts, 24, std::min(e.X.VRdc, e.Y.VRdc));
+        if (st.Necessaria) {
+            PiastraSingle(ts, 8, st.VRcd);
+            PiastraSingle(ts, 16, st.VRsd);
+            PiastraSingle(ts, 48, st.CotTeta);
+        }
+        PiastraSingle(ts, 20, e.TaglioSld.VRd);
+        PiastraSingle(ts, 44, e.TaglioSld.CoeffSic);
+    }
 }
 
 // Booleans after the 26 code bytes: which checks ran.
 constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
-                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffPunz = 34;
+                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffSld = 32, PiastraEffTaglioSld = 33,
+                      PiastraEffPunz = 34;
 
 // The ten governing combinations of the capacity conditions (44 bytes
 // each: mx, my, mxy, mudx, mudy, m'udx, m'udy, the combination, the value,
@@ -605,6 +651,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
     RegolaPunzonamentoPiastra(d, dg.Codici.Normativa, cls.fctk005, cls.fctm);
+    d.SpessoreMinimoStaffe =
+        dg.Codici.Normativa == vantor::TNormativa::Norm0 || dg.Codici.Normativa == vantor::TNormativa::Eurocodici;
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
     if (!(d.h > 0))
         d.h = sol.Spessore;
@@ -654,6 +702,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
     const auto contorno3D = m.SolaiPlatee.getPoligono3D(num, piano);
     d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, contorno3D);
+    // The outline clips the columns' control perimeters (the model's plates
+    // have no openings).
+    for (const auto& v : contorno3D)
+        d.Pol_Plat.push_back({v.X, v.Y});
     // A flat plate (its outline within 10 cm in height) of a new design is
     // checked by blocks: the zone round each column gets its own bars.
     {
@@ -678,6 +730,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         for (std::size_t k = 0; k < 3; ++k)
             if (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0 || d.WLim[k] > 0)
                 d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k], d, media).Punti();
+    // The resistance at the damage limit state, when the preferences ask
+    // for it (NTC 2018 §7.3.6.1).
+    if (tipo == corlin::TV_SLV && pref.Sld.EseguiResistenza)
+        d.ArrayCarichi_LasPia_SLD = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, corlin::TV_SLD, d, media).Punti();
 
     const TEsitoPiastra e = VerificaPiastra(d);
 
@@ -696,6 +752,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
     pia.SetBoolean(PiastraEffTens, tens);
     pia.SetBoolean(PiastraEffSpessore, true);
+    pia.SetBoolean(PiastraEffSld, e.TaglioSld.Eseguita);
+    pia.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
     // The moment-capacity conditions: the record always, the check and its
     // code when the preferences ask for it.
     ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
@@ -705,7 +763,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
     }
     if (!e.CodiciSpessore.empty())
-        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
+        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, e.CodiciSpessore.front());
     PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
     PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
     out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;
@@ -724,6 +782,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
                 sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
         }
         sec.SetBoolean(PiastraEffFlex, true);
+        sec.SetBoolean(PiastraEffSld, e.TaglioSld.Eseguita);
         sec.SetBoolean(PiastraEffTens, tens);
         sec.SetBoolean(PiastraEffFess, fess);
     }
@@ -774,6 +833,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             // The zone's own bars and their bending and service records.
             const TBloccoPiastra& bl = e.Blocchi[k];
             ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
+            if (e.TaglioSld.Eseguita)
+                ScriviFlessioneSldPiastra(bl.X, bl.Y, b.data() + 480);
             checkdata::T_APBl arm;
             strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
             strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
@@ -793,18 +854,24 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
-    // The governing zone: the least of its bending ratios and its punching
-    // factor (the first on a tie), counted from 0.
+    // The governing zone: the least of its bending ratios, those of the
+    // damage limit state when checked, and its punching factor (the first
+    // on a tie), counted from 0.
     if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
         std::size_t g = 0;
         float best = std::numeric_limits<float>::max();
         for (std::size_t k = 0; k < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++k) {
             const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[k].data();
-            float v[3];
+            float v[5];
             std::memcpy(&v[0], b + 4 + 16, 4);
             std::memcpy(&v[1], b + 4 + 32 + 16, 4);
             std::memcpy(&v[2], b + 604, 4);
-            const float m = std::min({v[0], v[1], v[2]});
+            v[3] = v[4] = std::numeric_limits<float>::max();
+            if (e.TaglioSld.Eseguita) {
+                std::memcpy(&v[3], b + 480 + 16, 4);
+                std::memcpy(&v[4], b + 480 + 32 + 16, 4);
+            }
+            const float m = std::min({v[0], v[1], v[2], v[3], v[4]});
             if (m < best) {
                 best = m;
                 g = k;

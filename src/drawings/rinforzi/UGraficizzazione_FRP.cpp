@@ -115,6 +115,29 @@ void Allarga(TIngombroFRP& ing, const TSegmentoFRP& s)
     ing.Allarga(s.B);
 }
 
+// The strips of a zone laid from end to end between two sides: each side
+// shortened by half a strip at both ends and divided into as many points
+// as strips, strip i half a width either side of the segment joining point
+// i of the two sides.
+std::vector<std::vector<TPointS>> StrisceTraDueLati(const TZonaTrasvFRP& z, const TSegmentoFRP& a,
+                                                    const TSegmentoFRP& b)
+{
+    std::vector<std::vector<TPointS>> out;
+    const int n = z.NumStrisce;
+    if (n < 1) return out;
+    if (n > 1001) vantor::LanciaRangeError(n, 1, 1001);
+    const float w = z.Larghezza;
+    const TSegmentoFRP ac{Lungo(a, a.A, w / 2), Lungo(a, a.B, -w / 2)}, bc{Lungo(b, b.A, w / 2), Lungo(b, b.B, -w / 2)};
+    for (int i = 0; i < n; ++i) {
+        const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
+        const TPointS ai{ac.A.X + t * (ac.B.X - ac.A.X), ac.A.Y + t * (ac.B.Y - ac.A.Y)};
+        const TPointS bi{bc.A.X + t * (bc.B.X - bc.A.X), bc.A.Y + t * (bc.B.Y - bc.A.Y)};
+        const TSegmentoFRP meno = Parallelo({ai, bi}, -w / 2), piu = Parallelo({ai, bi}, w / 2);
+        out.push_back({meno.A, meno.B, piu.B, piu.A});
+    }
+    return out;
+}
+
 // The fibre's four-line legend, or the steel's name for steel plates.
 void LegendaTraveFRP(TDisegnoConsolidamento& c, const TTraveFRP& t, float y, float x)
 {
@@ -258,19 +281,7 @@ std::vector<std::vector<TPointS>> FasceTrasversaliTrave(const TProspettoTraveFRP
         out.push_back({a.A, b.A, b.B, a.B});
         return out;
     }
-    const int n = zona.NumStrisce;
-    if (n < 1) return out;
-    if (n > 1001) vantor::LanciaRangeError(n, 1, 1001);
-    const float w = zona.Larghezza;
-    const TSegmentoFRP ac{Lungo(a, a.A, w / 2), Lungo(a, a.B, -w / 2)}, bc{Lungo(b, b.A, w / 2), Lungo(b, b.B, -w / 2)};
-    for (int i = 0; i < n; ++i) {
-        const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
-        const TPointS ai{ac.A.X + t * (ac.B.X - ac.A.X), ac.A.Y + t * (ac.B.Y - ac.A.Y)};
-        const TPointS bi{bc.A.X + t * (bc.B.X - bc.A.X), bc.A.Y + t * (bc.B.Y - bc.A.Y)};
-        const TSegmentoFRP meno = Parallelo({ai, bi}, -w / 2), piu = Parallelo({ai, bi}, w / 2);
-        out.push_back({meno.A, meno.B, piu.B, piu.A});
-    }
-    return out;
+    return StrisceTraDueLati(zona, a, b);
 }
 
 TVistaTraveFRP DisegnaVistaTraveFRP(TDisegnoConsolidamento* c, const TTraveFRP& t, const TDatiFrpTrave& d,
@@ -585,19 +596,7 @@ std::vector<std::vector<TPointS>> FasceTrasversaliZonaPilastro(const TZonaTrasvF
         out.push_back({sx.A, sx.B, dx.B, dx.A});
         return out;
     }
-    const int n = z.NumStrisce;
-    if (n < 1) return out;
-    if (n > 1001) vantor::LanciaRangeError(n, 1, 1001);
-    const float w = z.Larghezza;
-    const TSegmentoFRP a{Lungo(sx, sx.A, w / 2), Lungo(sx, sx.B, -w / 2)}, b{Lungo(dx, dx.A, w / 2), Lungo(dx, dx.B, -w / 2)};
-    for (int i = 0; i < n; ++i) {
-        const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
-        const TPointS ai{a.A.X + t * (a.B.X - a.A.X), a.A.Y + t * (a.B.Y - a.A.Y)};
-        const TPointS bi{b.A.X + t * (b.B.X - b.A.X), b.A.Y + t * (b.B.Y - b.A.Y)};
-        const TSegmentoFRP meno = Parallelo({ai, bi}, -w / 2), piu = Parallelo({ai, bi}, w / 2);
-        out.push_back({meno.A, meno.B, piu.B, piu.A});
-    }
-    return out;
+    return StrisceTraDueLati(z, sx, dx);
 }
 
 TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int asta)

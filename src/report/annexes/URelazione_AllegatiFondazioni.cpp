@@ -109,7 +109,7 @@ struct TPlintoFnd {
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
     float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
-    float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, MrdXSld = 0, CsSld = 0;
+    float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, NrdSld = 0, MrdXSld = 0, MrdYSld = 0, CsSld = 0;
     std::vector<float> Z, VsdXp, VsdYp, VrdP, CsP;
     float LZonaCritica = 0, PassoCritico = 0, Passo = 0;
     TTermineFnd Compressione, CompressioneSld;
@@ -122,6 +122,14 @@ struct TPlintoFnd {
     uint8_t CodSleP[3] = {};
     bool Micropalo = false;
     float DCamicia = 0, CsCapacitaMicro = 0;
+    // Service stresses of a micropile per combination: grout and tube (at
+    // the pressed and at the other fibre) under the governing N and M, the
+    // limits and the factor the check took, its code.
+    struct TSleMicropaloFnd {
+        bool Eseguita = false;
+        float Spessore = 0, N = 0, M = 0, SigmaC = 0, SigmaSMax = 0, SigmaSMin = 0, LimC = 0, LimS = 0, Cs = 0;
+        uint8_t Cod = 0;
+    } SleMicro[3];
     TTuboMicropaloFnd TuboSlu, TuboSld;
 
     // The actions of every load combination, family by family (the run's
@@ -372,7 +380,9 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.NsdSld = f(FndPalo::Nsd_Sld);
     p.MsdXSld = f(FndPalo::MsdX_Sld);
     p.MsdYSld = f(FndPalo::MsdY_Sld);
+    p.NrdSld = f(FndPalo::Nrd_Sld);
     p.MrdXSld = f(FndPalo::MrdX_Sld);
+    p.MrdYSld = f(FndPalo::MrdY_Sld);
     p.CsSld = f(FndPalo::CoeffSic_Sld);
     const std::size_t n = SezioniPaloFnd(R);
     for (std::size_t k = 0; k < n; ++k) {
@@ -406,6 +416,21 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.SlePalo[k] = p.CsSleP[k] != 0;
     }
     p.Micropalo = R[FndMic::Eseguita] != 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const uint8_t* e = R + FndMic::RisultSLE[k];
+        auto& q = p.SleMicro[k];
+        q.Eseguita = p.Micropalo && e[FndMic::E_Eseguita] != 0;
+        q.Spessore = CampoFnd<float>(e, FndMic::E_Spes_Cam);
+        q.N = CampoFnd<float>(e, FndMic::E_Nsd);
+        q.M = CampoFnd<float>(e, FndMic::E_Msd);
+        q.SigmaC = CampoFnd<float>(e, FndMic::E_SigmaCls);
+        q.SigmaSMax = CampoFnd<float>(e, FndMic::E_SigmaAccMax);
+        q.SigmaSMin = CampoFnd<float>(e, FndMic::E_SigmaAccMin);
+        q.LimC = CampoFnd<float>(e, FndMic::E_LimCls);
+        q.LimS = CampoFnd<float>(e, FndMic::E_LimAcc);
+        q.Cs = CampoFnd<float>(e, FndMic::E_CoeffSic);
+        q.Cod = e[FndMic::E_Codice];
+    }
     p.DCamicia = f(FndMic::D_Cam);
     p.CsCapacitaMicro = f(FndMic::CoeffSicCapacita);
     p.TuboSlu = TuboFnd(R + FndMic::RisultSLU);
@@ -491,15 +516,22 @@ public:
     }
     void Riga(const std::vector<std::string>& celle)
     {
-        if (!aperta_) {
-            const int n = static_cast<int>(larghezze_.size());
-            for (int c = 0; c < n; ++c)
-                Colonna(c, larghezze_[static_cast<std::size_t>(c)], 1, c == 0);
-            ApriTabellaBuffer(n);
-            Scrivi(intestazione_, true);
-            aperta_ = true;
-        }
+        Apri();
         Scrivi(celle, false);
+    }
+    // Opens the table; `prima` writes header rows above the column heads.
+    void Apri(const std::function<void()>& prima = {})
+    {
+        if (aperta_)
+            return;
+        const int n = static_cast<int>(larghezze_.size());
+        for (int c = 0; c < n; ++c)
+            Colonna(c, larghezze_[static_cast<std::size_t>(c)], 1, c == 0);
+        ApriTabellaBuffer(n);
+        if (prima)
+            prima();
+        Scrivi(intestazione_, true);
+        aperta_ = true;
     }
     bool Aperta() const { return aperta_; }
 
@@ -1455,6 +1487,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
             }
             r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
                                EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
+            (sld ? EstremiPortanzaFondazioni().PlintiSld : EstremiPortanzaFondazioni().Plinti).Aggiungi(t.Cs);
         }
         for (int k = 0; k < n; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
@@ -1860,6 +1893,9 @@ void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlinto
         const bool ok = okV && okH;
         if (!FiltroEsitoElemento(ok))
             continue;
+        EstremiPortanzaFondazioni().Pali.Aggiungi(p->CsQlim);
+        if (!iniettato)
+            EstremiPortanzaFondazioni().PaliOrizz.Aggiungi(p->CsHult);
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->NmaxCalcolo / 1000.0),
                 NumFnd(p->Qb / 1000.0), NumFnd(p->Ql / 1000.0), p->Tipo == 1 ? "1.00" : NumFnd(p->Efficienza),
                 NumFnd(p->Qu / 1000.0), CsFnd(p->CsQlim), iniettato ? "-" : NumFnd(p->TagliomaxH / 1000.0),
@@ -1971,10 +2007,16 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         const bool ok = cod == 0 && CoeffSoddisfatto(cs);
         if (!FiltroEsitoElemento(ok))
             continue;
+        // A record written before the damage-limit rows held the axial force
+        // and the moment's components keeps the whole resisting moment in
+        // the x column and nothing in the other two.
+        const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
-                NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0), sld ? "-" : NumFnd(p->NrdSlu),
-                NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0), sld ? "-" : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
+                NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
+                sld ? (sldVecchio ? "-" : NumFnd(p->NrdSld)) : NumFnd(p->NrdSlu),
+                NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0),
+                sld ? (sldVecchio ? "-" : NumFnd(p->MrdYSld / 100.0)) : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
                 EsitoFnd(ok)});
     }
     if (!t.Aperta())
@@ -2099,6 +2141,82 @@ void CompressionePaliFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
     ChiudiTabellaBuffer();
 }
 
+// The small-diameter piles injected in pressure (resin piles): the theory of
+// their vertical capacity once, when some plinth uses such a type, then the
+// in-situ readings of each type whose limit load the check derived from
+// them (not given by the user), once per type, under the first plinth that
+// uses it. The floors ticked and the outcome filter do not apply: the
+// readings are the type's data. Returns whether anything was written.
+bool PaliIniettatiFnd(const TContestoFnd& c)
+{
+    namespace v = vantor;
+    std::vector<std::pair<const TPlintoFnd*, const vantor2::TTipologiaPlinti*>> pali;
+    bool presenti = false;
+    for (const auto& p : c.Plinti) {
+        const auto* t = c.Tipologia(p);
+        if (!t || t->CategoriaPalo != vantor2::TTipologiaPlinti::PaloResina)
+            continue;
+        presenti = true;
+        if (!t->CaricoLimiteImposto)
+            pali.emplace_back(&p, t);
+    }
+    if (!presenti)
+        return false;
+    const std::string alfa = v::Rtf_Fs + "a" + v::Rtf_Ft;
+    ImpostaCarattereTesto();
+    v::StampaGenCr3(v::Rtf_B1 + "Pali di piccolo diametro iniettati" + v::Rtf_B0);
+    RigaVuota();
+    LineaFnd("Per i pali di piccolo diametro in resina, iniettati in pressione, si farà riferimento alla teoria di "
+             "Bustamante e Doix (1985) per la previsione del carico limite di progetto basando la caratterizzazione "
+             "del terreno essenzialmente sui valori della pressione limite o dei risultati di prove in sito SPT");
+    LineaFnd("L’espressione generale della capacità portante verticale del palo(Qult) è data dalla somma della "
+             "portata limite di base (Qbase) e dalla portata limite per attrito laterale(Qlaterale):");
+    RigaVuota();
+    LineaFnd("Qult = Qbase + Qlaterale = 0.15* Qlaterale+ Qlaterale", false, 2);
+    LineaFnd("dove");
+    LineaFnd("\tQbase = 0.15* Qlaterale;");
+    StampaRigaRtfTabulata("\tQlaterale=" + v::Rtf_Fs + "p" + v::Rtf_Ft + "*Ds*Ls*s");
+    LineaFnd("con");
+    StampaRigaRtfTabulata("\tDs= " + alfa + "D con " + alfa +
+                          " coefficiente maggiorativo del diametro della perforazione funzione della tipologia di "
+                          "terreno");
+    LineaFnd("\tLs= lunghezza della zona iniettata;");
+    LineaFnd("\ts= resistenza tangenziale all’interfaccia fra zona iniettata e terreno");
+    if (pali.empty())
+        return true;
+    RigaVuota();
+    LineaFnd("- Caratteristiche Pali iniettati -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Palo\t\t: numero del palo;", "Tipologia\t: tipologia del palo;", "Profondità\t: profondità di prova;",
+                "Nspt/Plim\t: valori rilevati dalla prova in sito"});
+    StampaRigaRtfTabulata(alfa + "i\t\t: coefficiente maggiorativo del diametro della perforazione funzione della "
+                                 "tipologia di terreno");
+    LegendaFnd({"Tipo\t\t:indicazione del tipo di terreno e del tipo di iniezione (SG1, SG2, AL1, AL2, MC1, MC2, R1, "
+                "R2)"});
+    RigaVuota();
+    ImpostaCarattereTabelle();
+    {
+        // The limit pressures are kept in daN/cm², as the type's editor takes them.
+        TTabellaFnd t({1200, 1200, 1200, 1200, 1200, 1200},
+                      {"Palo", "Tipologia", "Profondità [cm]", "Nspt/Plim [n°/ daN/cm²]", alfa + "i", "Tipo"}, true);
+        static const char* const tipi[8] = {"SG1", "SG2", "AL1", "AL2", "MC1", "MC2", "R1", "R2"};
+        std::vector<int32_t> stampate;
+        for (const auto& [p, tp] : pali) {
+            if (std::find(stampate.begin(), stampate.end(), p->NumTipo) != stampate.end())
+                continue;
+            stampate.push_back(p->NumTipo);
+            bool primo = true;
+            for (const auto& l : tp->ProveInSito) {
+                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->NumTipo) : "", NumFnd(l.Profondita),
+                        NumFnd(l.Valore), NumFnd(l.Valore2), l.Tipo < 8 ? tipi[l.Tipo] : "-"});
+                primo = false;
+            }
+        }
+    }
+    ImpostaCarattereTesto();
+    return true;
+}
+
 void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
 {
     TTabellaFnd t({650, 500, 1600, 700, 600, 600, 650, 600, 500},
@@ -2112,6 +2230,7 @@ void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->QlimSld[0] / 1000.0),
                 NumFnd(p->QlimSld[1] / 1000.0), NumFnd(p->QlimSld[2] / 1000.0), NumFnd(p->QlimSld[3] / 1000.0),
                 CsFnd(p->QlimSld[4]), EsitoFnd(ok)});
+        EstremiPortanzaFondazioni().PaliSld.Aggiungi(p->QlimSld[4]);
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
@@ -2121,55 +2240,143 @@ void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
 // The service stresses of the governing section of each pile.
 void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
-    std::vector<const TPlintoFnd*> w;
-    for (const auto* p : v)
+    std::vector<const TPlintoFnd*> w, micro;
+    for (const auto* p : v) {
         if (p->TipologiaPali == 1 && (p->SlePalo[0] || p->SlePalo[1] || p->SlePalo[2]))
             w.push_back(p);
-    if (w.empty())
+        if (p->TipologiaPali != 1 && (p->SleMicro[0].Eseguita || p->SleMicro[1].Eseguita || p->SleMicro[2].Eseguita))
+            micro.push_back(p);
+    }
+    if (w.empty() && micro.empty())
         return;
     RigaVuota();
     LineaFnd("- Verifiche Stati Limite di Esercizio -", true, 2);
     RigaVuota();
     LineaFnd("Stato Tensionale", true);
     RigaVuota();
-    LegendaFnd({"Comb.\t\t: tipo di combinazione: caratteristica, frequente e quasi permanente;",
-                "Sez.\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
-                "N, Mx, My\t: sollecitazioni di esercizio della sezione;"});
-    StampaRigaRtfTabulata(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "c, " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
-                          "s\t: tensioni di esercizio del calcestruzzo e dell’acciaio;");
+    LegendaFnd({"Comb.\t\t: tipo di combinazione: caratteristica, frequente e quasi permanente;"});
+    if (!w.empty())
+        LegendaFnd({"Sez.\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
+                    "N, Mx, My\t: sollecitazioni di esercizio della sezione;"});
+    if (!micro.empty())
+        LegendaFnd({"Dcam, Scam\t: diametro e spessore della camicia del micropalo;",
+                    "N, M\t\t: sollecitazioni di esercizio del micropalo;"});
+    const std::string sg = vantor::Rtf_Fs + "s" + vantor::Rtf_Ft;
+    StampaRigaRtfTabulata(sg + "c, " + sg + "s\t: tensioni di esercizio del calcestruzzo e dell’acciaio;");
+    if (!micro.empty())
+        StampaRigaRtfTabulata(sg + "s,min, " + sg + "s,max\t: tensioni minima e massima dell’acciaio della camicia;");
+    StampaRigaRtfTabulata(sg + "c,lim, " + sg + "s,lim\t: tensioni limite della verifica (\"-\" dove la "
+                               "combinazione non ne prevede);");
     LegendaFnd({"S\t\t: Coefficiente di sicurezza;", "Esito\t\t: V = Verificato, NV = Non Verificato;"});
     RigaVuota();
-    TTabellaFnd t({650, 600, 1300, 1100, 600, 900, 900, 900, 900, 900, 500, 500},
-                  {"Plinto/Palo", "Filo", "Tipologia", "Comb.", "Sez. [cm]", "N [daN]", "Mx [daNm]", "My [daNm]",
-                   "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S", "Esito"},
+    // A limit of 0 is none: the combination has no limit of its own.
+    auto limite = [](float l) { return l > 0 ? NumFnd(l) : std::string("-"); };
+    auto gruppi = [](int n, std::initializer_list<std::tuple<int, int, const char*>> g) {
+        PulisciCelleRis();
+        for (const auto& [a, b, t] : g) {
+            TestiCelle[static_cast<std::size_t>(a)] = t;
+            for (int k = a; k < b; ++k)
+                UnioneCelle[static_cast<std::size_t>(k)] = true;
+        }
+        (void)n;
+        RigaTabellaBuffer(true, true);
+        PulisciCelleRis();
+    };
+    if (!w.empty()) {
+        TTabellaFnd t({650, 600, 1200, 1000, 600, 850, 850, 850, 850, 850, 850, 850, 500, 500},
+                      {"Plinto/Palo", "Filo", "Tipologia", "Comb.", "Sez. [cm]", "N [daN]", "Mx [daNm]", "My [daNm]",
+                       "žsžc [daN/cm²]", "žsžs [daN/cm²]", "žsžc,lim [daN/cm²]", "žsžs,lim [daN/cm²]", "S", "Esito"},
+                      true);
+        bool testata = false;
+        for (const auto* p : w) {
+            bool ok = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (p->SlePalo[k])
+                    ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            bool primo = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!p->SlePalo[k])
+                    continue;
+                if (!testata) {
+                    t.Apri([&] {
+                        gruppi(14, {{0, 4, ""}, {5, 7, "Azioni Sollecitanti"}, {8, 9, "Tensioni"},
+                                    {10, 11, "Tensioni Limite"}, {12, 13, ""}});
+                    });
+                    testata = true;
+                }
+                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
+                        NomeCombinazioneFnd(k), Num0Fnd(p->ZSle[k]), NumFnd(p->NSle[k]), NumFnd(p->MxSle[k] / 100.0),
+                        NumFnd(p->MySle[k] / 100.0), NumFnd(p->SigmaCP[k]), NumFnd(p->SigmaSP[k]), limite(p->LimC[k]),
+                        limite(p->LimS[k]), CsFnd(p->CsSleP[k]),
+                        EsitoFnd(p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]))});
+                primo = false;
+            }
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+    }
+    ChiudiTabellaBuffer();
+    if (micro.empty())
+        return;
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1200, 1000, 600, 600, 850, 850, 850, 850, 850, 850, 850, 500, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Comb.", "Dcam [mm]", "Scam [mm]", "N [daN]", "M [daNm]",
+                   "žsžc [daN/cm²]", "žsžs,min [daN/cm²]", "žsžs,max [daN/cm²]", "žsžc,lim [daN/cm²]",
+                   "žsžs,lim [daN/cm²]", "S", "Esito"},
                   true);
-    for (const auto* p : w) {
+    bool testata = false;
+    for (const auto* p : micro) {
         bool ok = true;
-        for (std::size_t k = 0; k < 3; ++k)
-            if (p->SlePalo[k])
-                ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]);
+        for (const auto& q : p->SleMicro)
+            if (q.Eseguita)
+                ok = ok && q.Cod == 0 && CoeffSoddisfatto(q.Cs);
         if (!FiltroEsitoElemento(ok))
             continue;
         bool primo = true;
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!p->SlePalo[k])
+            const auto& q = p->SleMicro[k];
+            if (!q.Eseguita)
                 continue;
+            if (!testata) {
+                t.Apri([&] {
+                    gruppi(15, {{0, 5, ""}, {6, 7, "Azioni Sollecitanti"}, {8, 10, "Tensioni"},
+                                {11, 12, "Tensioni Limite"}, {13, 14, ""}});
+                });
+                testata = true;
+            }
             t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
-                    NomeCombinazioneFnd(k), Num0Fnd(p->ZSle[k]), NumFnd(p->NSle[k]), NumFnd(p->MxSle[k] / 100.0),
-                    NumFnd(p->MySle[k] / 100.0), NumFnd(p->SigmaCP[k]), NumFnd(p->SigmaSP[k]), CsFnd(p->CsSleP[k]),
-                    EsitoFnd(p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]))});
+                    NomeCombinazioneFnd(k), Num0Fnd(p->DCamicia), Num0Fnd(q.Spessore), NumFnd(q.N),
+                    NumFnd(q.M / 100.0), NumFnd(q.SigmaC), NumFnd(q.SigmaSMin), NumFnd(q.SigmaSMax), limite(q.LimC),
+                    limite(q.LimS), CsFnd(q.Cs), EsitoFnd(q.Cod == 0 && CoeffSoddisfatto(q.Cs))});
             primo = false;
         }
     }
     (void)c;
     if (!t.Aperta())
-        LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+        LineaFnd("Nessun micropalo da riportare con l’esito richiesto.");
     ChiudiTabellaBuffer();
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------
+
+void TEstremiFattoriFnd::Aggiungi(float cs)
+{
+    if (!std::isfinite(cs) || cs >= 9999.0f)
+        return;
+    Min = Stampati ? std::min(Min, cs) : cs;
+    Max = Stampati ? std::max(Max, cs) : cs;
+    Stampati = true;
+}
+
+TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni()
+{
+    static TEstremiPortanzaFondazioni e;
+    return e;
+}
 
 void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 {
@@ -2191,6 +2398,8 @@ void StampaTitoloAllegatoPlintiPali()
 
 void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
 {
+    EstremiPortanzaFondazioni().Plinti = {};
+    EstremiPortanzaFondazioni().PlintiSld = {};
     StampaTitoloParagrafoNumerato(3, " Verifica Plinti.");
     ImpostaCarattereTesto();
     LineaFnd("- Calcolo delle sollecitazioni di progetto -");
@@ -2609,8 +2818,17 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
     TabellaAzioniLungoPaliFnd(c, pali, 4, "Stato Limite di Esercizio - Combinazione Quasi Permanente");
 }
 
+void StampaPaliIniettati(const nubrel::TInputMovra& m)
+{
+    TContestoFnd c(m);
+    if (MotivoRecordPlintiFnd(m, &c.Plinti).empty())
+        PaliIniettatiFnd(c);
+}
+
 void StampaVerificaPali(const nubrel::TInputMovra& m)
 {
+    auto& e = EstremiPortanzaFondazioni();
+    e.Pali = e.PaliOrizz = e.PaliSld = {};
     StampaTitoloParagrafoNumerato(3, " Verifica Pali di Fondazione.");
     ImpostaCarattereTesto();
     TContestoFnd c(m);
@@ -2634,6 +2852,8 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
             v.push_back(p);
     StampaTeoriaPali();
     RigaVuota();
+    if (PaliIniettatiFnd(c))
+        RigaVuota();
     LineaFnd("Progetto e Verifica palo più sollecitato", true);
     RigaVuota();
     CaratteristichePaliFnd(c, tutti);

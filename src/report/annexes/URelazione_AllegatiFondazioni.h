@@ -37,6 +37,27 @@ void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m);
 
 
+// The least and largest safety factors of the bearing-capacity rows the
+// foundation chapters printed, kept for the report's foundation summary:
+// the factors printed as numbers (a factor of no demand, printed "-", is
+// none). `Stampati` is false while no row of the group printed one, and
+// the writer of each chapter clears its groups when it starts: a summary
+// never reads the factors of an earlier run, nor 0 for a check not made.
+struct TEstremiFattoriFnd {
+    bool Stampati = false;
+    float Min = 0, Max = 0;
+    void Aggiungi(float cs);
+};
+struct TEstremiPortanzaFondazioni {
+    // Direct footings, bearing capacity (long and short term), ultimate and
+    // damage-limit group: " Verifica Plinti.".
+    TEstremiFattoriFnd Plinti, PlintiSld;
+    // Piles, vertical capacity (Sq) and horizontal (S), ultimate group, and
+    // vertical capacity of the damage-limit group: " Verifica Pali di Fondazione.".
+    TEstremiFattoriFnd Pali, PaliOrizz, PaliSld;
+};
+TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni();
+
 // " Verifica Plinti." (paragraph 147 or 148, `id` the one ticked): the
 // design-action text, the geometry of the caps on piles and of the direct
 // footings, the largest pile loads and soil pressures, the checks of the
@@ -50,6 +71,13 @@ void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id);
 // shear and concrete compression at the ultimate limit state, the
 // damage-limit checks when the run made them, and the service stresses.
 void StampaVerificaPali(const nubrel::TInputMovra& m);
+
+// "Pali di piccolo diametro iniettati" (inside the pile chapter, and for the
+// geotechnical report): the theory of the injected resin piles and the
+// in-situ readings of each such plinth type whose limit load the check
+// derived from them. Nothing is written when the records cannot be printed
+// or no plinth uses an injected type.
+void StampaPaliIniettati(const nubrel::TInputMovra& m);
 
 // The theory that opens the pile checks: the design of the most stressed
 // pile, its critical length, the Winkler model, buckling, the horizontal

@@ -493,6 +493,229 @@ double FrecciaLimiteAS(int k)
     return f > 0 ? f : 1.0 / 250;
 }
 
+// ---------------------------------------------------------------------------
+// Row writers: the rows of one element (strip member or balcony) into the
+// open result table, three sections at X = 0, L/2, L (one row for the
+// deflection). `lead` is the count of identity columns before the figures
+// (the element number in the last of them): 1 in the extended form, 4 in
+// the compact one, whose twins below fix it. The check tables apply the
+// outcome filter: an element fails when any section fails (a signed report
+// never hides a section that does not pass behind two that do), and a
+// hidden element writes nothing; they return whether they wrote.
+
+// The safety value of a service check in the extended form: a number up
+// to the bound (20, 10 for the deflection), above it ">20" / ">10"; in the
+// compact form a number below 20, otherwise "-". A value that is not a
+// number prints "-".
+std::string SEsercizioAS(double cs, bool compatta, double limite)
+{
+    if (!std::isfinite(cs))
+        return "-";
+    if (compatta)
+        return SAS(cs);
+    return cs <= limite ? F2AS(cs) : ">" + F0AS(limite);
+}
+
+void CellaAS(int& c, const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; }
+
+// The envelope rows of one element: `sle` the service combination k's
+// envelope (figures "-" where the entry kept none), else the ultimate one.
+void RigheInviluppoAS(const TElemAS& e, int lead, int sle)
+{
+    CellaNumeroAS(e, lead);
+    for (int s = 0; s < 3; ++s) {
+        int c = lead;
+        CellaAS(c, F2AS(e.L * 0.5f * s));
+        if (sle < 0) {
+            const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+            for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
+                CellaAS(c, F2AS(v));
+        } else {
+            const auto& u = e.Ris.dati_Sle[static_cast<std::size_t>(sle)][static_cast<std::size_t>(s)];
+            for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
+                CellaAS(c, u.Inviluppo ? F2AS(v) : std::string("-"));
+        }
+        RigaDatiAS(lead);
+    }
+}
+
+void StampaRigheInviluppoSlu(const TElemAS& e, int lead = 1) { RigheInviluppoAS(e, lead, -1); }
+void StampaRigheInviluppoSle(const TElemAS& e, int k, int lead = 1) { RigheInviluppoAS(e, lead, k); }
+void StampaRigheInviluppoSluCompatta(const TElemAS& e) { StampaRigheInviluppoSlu(e, NumTestaAS); }
+void StampaRigheInviluppoSleCompatta(const TElemAS& e, int k) { StampaRigheInviluppoSle(e, k, NumTestaAS); }
+
+// Bending: design and resisting actions, cover and the bar areas the check
+// took (the stored areas: for an existing floor its given bars, not a count
+// of designed ones), the girders' steel when `tral`.
+bool StampaRighePressoTensoFlessione(const TGruppoAS& g, const TElemAS& e, bool tral, int lead = 1)
+{
+    bool passa = true;
+    for (const auto& u : e.Ris.dati_Slu)
+        passa = passa && PassaAS(u.resistenze.Cs);
+    if (!FiltroEsitoElemento(passa))
+        return false;
+    CellaNumeroAS(e, lead);
+    for (int s = 0; s < 3; ++s) {
+        const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+        const auto& r = u.resistenze;
+        int c = lead;
+        CellaAS(c, F2AS(e.L * 0.5f * s));
+        CellaAS(c, F2AS(r.NEd));
+        CellaAS(c, F2AS(r.MEd / 100));
+        CellaAS(c, F2AS(r.NRd));
+        CellaAS(c, F2AS(r.MRd / 100));
+        CellaAS(c, F2AS(e.Ris.Cop_Da_Dan));
+        // Prestressed joists: the mid-span bars are the joist's own.
+        const bool cap = g.Tipo == 12 && s == 1;
+        CellaAS(c, cap ? "-" : F2AS(u.Aflsup));
+        CellaAS(c, cap ? "-" : F2AS(u.Aflinf));
+        // The girders' own steel, the same along the member.
+        if (tral)
+            CellaAS(c, g.AreaTralicci >= 0 ? F2AS(g.AreaTralicci) : std::string("-"));
+        CellaAS(c, SAS(r.Cs));
+        CellaAS(c, EsitoAS(r.Cs));
+        RigaDatiAS(lead);
+    }
+    return true;
+}
+bool StampaRighePressoTensoFlessioneCompatta(const TGruppoAS& g, const TElemAS& e, bool tral)
+{
+    return StampaRighePressoTensoFlessione(g, e, tral, NumTestaAS);
+}
+
+bool StampaRigheTaglio(const TElemAS& e, int lead = 1)
+{
+    bool passa = true;
+    for (const auto& u : e.Ris.dati_Slu)
+        passa = passa && PassaAS(RapportoTaglioAS(u));
+    if (!FiltroEsitoElemento(passa))
+        return false;
+    CellaNumeroAS(e, lead);
+    for (int s = 0; s < 3; ++s) {
+        const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+        const double r = RapportoTaglioAS(u);
+        int c = lead;
+        CellaAS(c, F2AS(e.L * 0.5f * s));
+        CellaAS(c, F2AS(std::abs(u.Tmax)));
+        CellaAS(c, F2AS(u.ControlloTaglio));
+        CellaAS(c, r < 100 ? F2AS(r) : std::string("-"));
+        CellaAS(c, EsitoAS(r));
+        RigaDatiAS(lead);
+    }
+    return true;
+}
+bool StampaRigheTaglioCompatta(const TElemAS& e) { return StampaRigheTaglio(e, NumTestaAS); }
+
+// The service rows of combination k (0 characteristic, 1 frequent, 2
+// quasi-permanent): `nome` the combination's name for the element's first
+// row (empty after the first written element). Prestressed joists have no
+// mid-span service section.
+enum TEsercizioAS { TensioniAS, FessurazioneAS, DeformabilitaAS };
+
+double CsEsercizioAS(const TElemAS& e, TEsercizioAS v, int k, int s)
+{
+    const auto K = static_cast<std::size_t>(k);
+    if (v == DeformabilitaAS)
+        return e.Ris.dati_Sle_defo[K].CsFreccia;
+    const auto& w = e.Ris.dati_Sle[K][static_cast<std::size_t>(s)];
+    return v == TensioniAS ? w.CsTens : w.CsFess;
+}
+
+// The moment a crack width was computed under: the envelope's least or
+// largest (daN·m), as the check kept the side; "-" where the entry kept
+// neither the side nor the envelope (written before they were kept).
+std::string MomentoFessurazioneAS(const checkdata::TDatiSleSezioneSolaio& w)
+{
+    if (!w.Inviluppo || w.LatoFess == 0)
+        return "-";
+    return F2AS((w.LatoFess == 1 ? w.MMin : w.MMax) / 100);
+}
+
+bool RigheEsercizioAS(const TGruppoAS& g, const TElemAS& e, TEsercizioAS v, int k, const std::string& nome,
+                      int lead, bool compatta)
+{
+    const int sezioni = v == DeformabilitaAS ? 1 : 3;
+    bool passa = true;
+    for (int s = 0; s < sezioni; ++s)
+        passa = passa && PassaAS(CsEsercizioAS(e, v, k, s));
+    if (!FiltroEsitoElemento(passa))
+        return false;
+    CellaNumeroAS(e, lead);
+    if (!nome.empty())
+        TestiCelle[static_cast<std::size_t>(lead)] = nome;
+    const auto K = static_cast<std::size_t>(k);
+    for (int s = 0; s < sezioni; ++s) {
+        if (v != DeformabilitaAS && g.Tipo == 12 && s == 1)
+            continue;
+        int c = lead + 1;
+        if (v == TensioniAS) {
+            const auto& w = e.Ris.dati_Sle[K][static_cast<std::size_t>(s)];
+            CellaAS(c, F2AS(e.L * 0.5f * s));
+            CellaAS(c, F2AS(w.N));
+            CellaAS(c, F2AS(w.M / 100));
+            CellaAS(c, F2AS(w.SigmaC));
+            CellaAS(c, F2AS(w.SigmaS));
+            CellaAS(c, F2AS(g.LimCls[K]));
+            CellaAS(c, F2AS(g.LimAcc[K]));
+        } else if (v == FessurazioneAS) {
+            const auto& w = e.Ris.dati_Sle[K][static_cast<std::size_t>(s)];
+            CellaAS(c, F2AS(e.L * 0.5f * s));
+            CellaAS(c, MomentoFessurazioneAS(w));
+            CellaAS(c, F2AS(w.wk));
+            CellaAS(c, F2AS(CombEsercizioAS(k).AmpiezzaMax));
+        } else {
+            // Of the two deflection ratios the larger in magnitude (the
+            // first of equals).
+            const auto& d = e.Ris.dati_Sle_defo[K];
+            const double f = std::abs(d.FrecciaRel2) > std::abs(d.FrecciaRel1) ? d.FrecciaRel2 : d.FrecciaRel1;
+            CellaAS(c, F2AS(e.L));
+            CellaAS(c, FormatoRel(compatta ? "%1.4f" : "%1.6f", f));
+            CellaAS(c, FormatoRel("%1.5f", FrecciaLimiteAS(k)));
+        }
+        const double cs = CsEsercizioAS(e, v, k, s);
+        CellaAS(c, SEsercizioAS(cs, compatta, v == DeformabilitaAS ? 10 : 20));
+        CellaAS(c, EsitoAS(cs));
+        RigaDatiAS(lead + 1);
+    }
+    return true;
+}
+
+bool StampaRigheTensioni(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+{
+    return RigheEsercizioAS(g, e, TensioniAS, k, nome, 1, false);
+}
+bool StampaRigheFessurazione(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+{
+    return RigheEsercizioAS(g, e, FessurazioneAS, k, nome, 1, false);
+}
+bool StampaRigaDeformabilita(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+{
+    return RigheEsercizioAS(g, e, DeformabilitaAS, k, nome, 1, false);
+}
+bool StampaRigheTensioniCompatta(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+{
+    return RigheEsercizioAS(g, e, TensioniAS, k, nome, NumTestaAS, true);
+}
+bool StampaRigheFessurazioneCompatta(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+{
+    return RigheEsercizioAS(g, e, FessurazioneAS, k, nome, NumTestaAS, true);
+}
+bool StampaRigaDeformabilitaCompatta(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+{
+    return RigheEsercizioAS(g, e, DeformabilitaAS, k, nome, NumTestaAS, true);
+}
+
+// The writer of a service table in the form of the lead columns.
+using TRigheEsercizioAS = bool (*)(const TGruppoAS&, const TElemAS&, int, const std::string&);
+TRigheEsercizioAS ScrittoreEsercizioAS(TEsercizioAS v, bool compatta)
+{
+    if (v == TensioniAS)
+        return compatta ? StampaRigheTensioniCompatta : StampaRigheTensioni;
+    if (v == FessurazioneAS)
+        return compatta ? StampaRigheFessurazioneCompatta : StampaRigheFessurazione;
+    return compatta ? StampaRigaDeformabilitaCompatta : StampaRigaDeformabilita;
+}
+
 void TabellaGeometriaAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
                         const std::vector<TGruppoAS>& gruppi)
 {
@@ -706,15 +929,10 @@ void TabellaInviluppoSluAS(const nubrel::TInputMovra& m, const std::vector<std::
             continue;
         CelleGruppoAS(g);
         for (const auto& e : g.Elem) {
-            CellaNumeroAS(e, lead);
-            for (int s = 0; s < 3; ++s) {
-                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
-                int c = lead;
-                TestiCelle[static_cast<std::size_t>(c++)] = F2AS(e.L * 0.5f * s);
-                for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
-                    TestiCelle[static_cast<std::size_t>(c++)] = F2AS(v);
-                RigaDatiAS(lead);
-            }
+            if (lead > 1)
+                StampaRigheInviluppoSluCompatta(e);
+            else
+                StampaRigheInviluppoSlu(e);
         }
     }
     ChiudiTabellaBuffer();
@@ -735,45 +953,22 @@ void TabellaFlessioneAS(const std::vector<std::string>& testa, const std::vector
     RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "Azioni Sollecitanti"}, {lead + 3, lead + 4, "Azioni Resistenti"},
                     {lead + 5, n - 1, ""}});
     const auto afl = [](const char* p) { return "Afl" + vantor::Rtf_P1 + p + vantor::Rtf_P0 + " [cm²]"; };
+    const std::string cop = lead > 1 ? "Cop [cm]" : "Cop.[cm]";
     if (tral)
-        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
-                               afl("sup"), afl("inf"), afl("Tral"), "S", "Esito"}, true);
+        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", cop, afl("sup"),
+                               afl("inf"), afl("Tral"), "S", "Esito"}, true);
     else
-        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
-                               afl("sup"), afl("inf"), "S", "Esito"}, true);
+        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", cop, afl("sup"),
+                               afl("inf"), "S", "Esito"}, true);
     for (const auto& g : gruppi) {
         if (!g.Verificato)
             continue;
         CelleGruppoAS(g);
         for (const auto& e : g.Elem) {
-            bool passa = true;
-            for (const auto& u : e.Ris.dati_Slu)
-                passa = passa && PassaAS(u.resistenze.Cs);
-            if (!FiltroEsitoElemento(passa))
-                continue;
-            CellaNumeroAS(e, lead);
-            for (int s = 0; s < 3; ++s) {
-                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
-                const auto& r = u.resistenze;
-                int c = lead;
-                auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
-                put(F2AS(e.L * 0.5f * s));
-                put(F2AS(r.NEd));
-                put(F2AS(r.MEd / 100));
-                put(F2AS(r.NRd));
-                put(F2AS(r.MRd / 100));
-                put(F2AS(e.Ris.Cop_Da_Dan));
-                // Prestressed joists: the mid-span bars are the joist's own.
-                const bool cap = g.Tipo == 12 && s == 1;
-                put(cap ? "-" : F2AS(u.Aflsup));
-                put(cap ? "-" : F2AS(u.Aflinf));
-                // The girders' own steel, the same along the member.
-                if (tral)
-                    put(g.AreaTralicci >= 0 ? F2AS(g.AreaTralicci) : std::string("-"));
-                put(SAS(r.Cs));
-                put(EsitoAS(r.Cs));
-                RigaDatiAS(lead);
-            }
+            if (lead > 1)
+                StampaRighePressoTensoFlessioneCompatta(g, e, tral);
+            else
+                StampaRighePressoTensoFlessione(g, e, tral);
         }
     }
     ChiudiTabellaBuffer();
@@ -792,24 +987,10 @@ void TabellaTaglioAS(const std::vector<std::string>& testa, const std::vector<TG
             continue;
         CelleGruppoAS(g);
         for (const auto& e : g.Elem) {
-            bool passa = true;
-            for (const auto& u : e.Ris.dati_Slu)
-                passa = passa && PassaAS(RapportoTaglioAS(u));
-            if (!FiltroEsitoElemento(passa))
-                continue;
-            CellaNumeroAS(e, lead);
-            for (int s = 0; s < 3; ++s) {
-                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
-                const double r = RapportoTaglioAS(u);
-                int c = lead;
-                auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
-                put(F2AS(e.L * 0.5f * s));
-                put(F2AS(std::abs(u.Tmax)));
-                put(F2AS(u.ControlloTaglio));
-                put(r < 100 ? F2AS(r) : std::string("-"));
-                put(EsitoAS(r));
-                RigaDatiAS(lead);
-            }
+            if (lead > 1)
+                StampaRigheTaglioCompatta(e);
+            else
+                StampaRigheTaglio(e);
         }
     }
     ChiudiTabellaBuffer();
@@ -828,12 +1009,13 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
     if (!ten && !fes && !def)
         return;
     const int lead = static_cast<int>(testa.size());
+    const bool compatta = lead > 1;
     TitoloAS("- VERIFICHE DI ESERCIZIO -");
-    // One table: `attiva` picks the combinations, `cs` the safety value of a
-    // section, `riga` fills the cells after X.
-    auto tabella = [&](int n, const std::function<bool(int)>& attiva,
-                       const std::function<double(const TElemAS&, int, int)>& cs, bool perSezione,
-                       const std::function<void(const TGruppoAS&, const TElemAS&, int, int, int&)>& riga) {
+    // The rows of one table: per group, the combinations `attiva` picks,
+    // the combination's name on its first written row, also when the
+    // outcome filter hides the elements before it.
+    auto righe = [&](TEsercizioAS v, const std::function<bool(int)>& attiva) {
+        const auto scrivi = ScrittoreEsercizioAS(v, compatta);
         for (const auto& g : gruppi) {
             if (!g.Verificato)
                 continue;
@@ -842,34 +1024,12 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
                 if (!attiva(k))
                     continue;
                 bool primo = true;
-                for (const auto& e : g.Elem) {
-                    bool passa = true;
-                    for (int s = 0; s < (perSezione ? 3 : 1); ++s)
-                        passa = passa && PassaAS(cs(e, k, s));
-                    // The combination's name on its first written row, also
-                    // when the outcome filter hides the elements before it.
-                    if (!FiltroEsitoElemento(passa))
-                        continue;
-                    CellaNumeroAS(e, lead);
-                    if (primo)
-                        TestiCelle[static_cast<std::size_t>(lead)] = NomeCombAS(k);
-                    primo = false;
-                    for (int s = 0; s < (perSezione ? 3 : 1); ++s) {
-                        // Prestressed joists: no mid-span service section.
-                        if (perSezione && g.Tipo == 12 && s == 1)
-                            continue;
-                        int c = lead + 1;
-                        riga(g, e, k, s, c);
-                        TestiCelle[static_cast<std::size_t>(c++)] = SAS(cs(e, k, s));
-                        TestiCelle[static_cast<std::size_t>(c++)] = EsitoAS(cs(e, k, s));
-                        RigaDatiAS(lead + 1);
-                    }
-                }
+                for (const auto& e : g.Elem)
+                    if (scrivi(g, e, k, primo ? NomeCombAS(k) : ""))
+                        primo = false;
             }
         }
-        (void)n;
     };
-    auto put = [](int& c, const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
     if (ten) {
         const int n = lead + 10;
         SottotitoloAS("Stato Tensionale");
@@ -879,22 +1039,7 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
         IntestazioneAS(testa, {"Comb", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", SigmaAS + "c [daN/cm²]",
                                SigmaAS + "s [daN/cm²]", SigmaAS + "c,lim [daN/cm²]", SigmaAS + "s,lim [daN/cm²]", "S",
                                "Esito"});
-        tabella(
-            n, [](int k) { return static_cast<bool>(CombEsercizioAS(k).TensioniEse); },
-            [](const TElemAS& e, int k, int s) {
-                return static_cast<double>(e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)].CsTens);
-            },
-            true,
-            [&](const TGruppoAS& g, const TElemAS& e, int k, int s, int& c) {
-                const auto& w = e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
-                put(c, F2AS(e.L * 0.5f * s));
-                put(c, F2AS(w.N));
-                put(c, F2AS(w.M / 100));
-                put(c, F2AS(w.SigmaC));
-                put(c, F2AS(w.SigmaS));
-                put(c, F2AS(g.LimCls[static_cast<std::size_t>(k)]));
-                put(c, F2AS(g.LimAcc[static_cast<std::size_t>(k)]));
-            });
+        righe(TensioniAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).TensioniEse); });
         ChiudiTabellaBuffer();
         RigaVuota();
     }
@@ -905,19 +1050,7 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
         RigaUnitaAS(n, {{0, lead + 1, ""}, {lead + 2, lead + 2, "Sollecitazione"}, {lead + 3, lead + 3, "Fessura di calcolo"},
                         {lead + 4, lead + 4, "Fessura max"}, {lead + 5, lead + 6, ""}});
         IntestazioneAS(testa, {"Comb", "X [cm]", "Mxz [daNm]", "Wk [mm]", "Wk,max [mm]", "S", "Esito"});
-        tabella(
-            n, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Fessurazione); },
-            [](const TElemAS& e, int k, int s) {
-                return static_cast<double>(e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)].CsFess);
-            },
-            true,
-            [&](const TGruppoAS&, const TElemAS& e, int k, int s, int& c) {
-                const auto& w = e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
-                put(c, F2AS(e.L * 0.5f * s));
-                put(c, F2AS(w.M / 100));
-                put(c, F2AS(w.wk));
-                put(c, F2AS(CombEsercizioAS(k).AmpiezzaMax));
-            });
+        righe(FessurazioneAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Fessurazione); });
         ChiudiTabellaBuffer();
         RigaVuota();
     }
@@ -926,17 +1059,7 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
         SottotitoloAS("Deformabilità");
         ApriAS(n);
         IntestazioneAS(testa, {"Comb", "Lc [cm]", "f/l", "flim", "S", "Esito"});
-        tabella(
-            n, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Deformabilita); },
-            [](const TElemAS& e, int k, int) { return e.Ris.dati_Sle_defo[static_cast<std::size_t>(k)].CsFreccia; },
-            false,
-            [&](const TGruppoAS&, const TElemAS& e, int k, int, int& c) {
-                const auto& d = e.Ris.dati_Sle_defo[static_cast<std::size_t>(k)];
-                const double f = std::abs(d.FrecciaRel2) > std::abs(d.FrecciaRel1) ? d.FrecciaRel2 : d.FrecciaRel1;
-                put(c, F2AS(e.L));
-                put(c, FormatoRel("%1.5f", f));
-                put(c, FormatoRel("%1.5f", FrecciaLimiteAS(k)));
-            });
+        righe(DeformabilitaAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Deformabilita); });
         ChiudiTabellaBuffer();
         RigaVuota();
     }
@@ -1043,15 +1166,10 @@ void TabelleInviluppoSleAS(const std::vector<std::string>& testa, const std::vec
                 continue;
             CelleGruppoAS(g);
             for (const auto& e : g.Elem) {
-                CellaNumeroAS(e, lead);
-                for (int sz = 0; sz < 3; ++sz) {
-                    const auto& u = e.Ris.dati_Sle[k][static_cast<std::size_t>(sz)];
-                    int c = lead;
-                    TestiCelle[static_cast<std::size_t>(c++)] = F2AS(e.L * 0.5f * sz);
-                    for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
-                        TestiCelle[static_cast<std::size_t>(c++)] = u.Inviluppo ? F2AS(v) : std::string("-");
-                    RigaDatiAS(lead);
-                }
+                if (lead > 1)
+                    StampaRigheInviluppoSleCompatta(e, static_cast<int>(k));
+                else
+                    StampaRigheInviluppoSle(e, static_cast<int>(k));
             }
         }
         ChiudiTabellaBuffer();
@@ -1144,13 +1262,13 @@ std::vector<TBalconeAS> BalconiAS(const nubrel::TInputMovra& m, const std::vecto
 
 // The most stressed balcony of a floor: the least bending safety over its
 // sections, and of equals the most steel. Every floor with a checked
-// balcony gets one.
-const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, int piano)
+// balcony gets one; `senzaPieni` leaves the solid balconies (kind 9) out.
+const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, int piano, bool senzaPieni)
 {
     const TBalconeAS* scelto = nullptr;
     double csMin = 0, aMax = 0;
     for (const auto& b : bal) {
-        if (b.R.Piano != piano || !b.G.Verificato)
+        if (b.R.Piano != piano || !b.G.Verificato || (senzaPieni && b.Tipo == 9))
             continue;
         double cs = 1e30, a = 0;
         for (const auto& u : b.G.Elem[0].Ris.dati_Slu) {
@@ -1165,6 +1283,23 @@ const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, in
         }
     }
     return scelto;
+}
+
+// The balconies of floor `piano` the chapter prints, added to `scelti` in
+// file order: every one (`SoloBalconiPieni` the solid ones only), or the
+// most stressed (`senzaPieni`: of the joisted ones).
+void BalconiTuttiAS(std::vector<TBalconeAS>& bal, int piano, bool SoloBalconiPieni,
+                                std::vector<TBalconeAS*>& scelti)
+{
+    for (auto& b : bal)
+        if (b.R.Piano == piano && (!SoloBalconiPieni || b.Tipo == 9))
+            scelti.push_back(&b);
+}
+void BalconiPiuSollecitatiAS(std::vector<TBalconeAS>& bal, int piano, bool senzaPieni,
+                                         std::vector<TBalconeAS*>& scelti)
+{
+    if (const auto* b = BalconePiuSollecitatoAS(bal, piano, senzaPieni))
+        scelti.push_back(const_cast<TBalconeAS*>(b));
 }
 
 } // namespace
@@ -1373,14 +1508,17 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
         if (!presente)
             continue;
         piani.push_back(p);
-        if (tutti) {
-            for (auto& b : bal)
-                if (b.R.Piano == p)
-                    scelti.push_back(&b);
-        } else if (const auto* b = BalconePiuSollecitatoAS(bal, p)) {
-            scelti.push_back(const_cast<TBalconeAS*>(b));
-        }
+        if (tutti)
+            BalconiTuttiAS(bal, p, false, scelti);
+        else
+            BalconiPiuSollecitatiAS(bal, p, !compatta, scelti);
     }
+    // The extended form of the most stressed balconies lists after them
+    // every solid balcony, floor by floor: a solid slab is designed on its
+    // own, the most stressed joisted balcony stands for none of them.
+    if (!tutti && !compatta)
+        for (int p : piani)
+            BalconiTuttiAS(bal, p, true, scelti);
     if (!bal.empty() && std::none_of(bal.begin(), bal.end(), [](const TBalconeAS& b) { return b.G.Verificato; })) {
         ParagrafoNonVerificato(id, "Verifiche dei balconi non eseguite: nessun balcone ne riporta i risultati.");
         return;
@@ -1519,6 +1657,44 @@ void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& 
     RigaVuota();
 }
 
+// The bending rows of one span of a strengthened joist: `incollato` with
+// the bonded layer's area, debonding strength (MPa) and strain (per mille),
+// else the joist under a connected topping.
+bool RigheFlessioneRinforzoAS(const TElemAS& e, bool incollato)
+{
+    bool passa = true;
+    for (const auto& u : e.Ris.dati_Slu)
+        passa = passa && PassaAS(u.resistenze.Cs);
+    if (!FiltroEsitoElemento(passa))
+        return false;
+    TestiCelle[0] = e.Numero;
+    for (int s = 0; s < 3; ++s) {
+        const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+        const auto& r = u.resistenze;
+        int c = 1;
+        CellaAS(c, F2AS(e.L * 0.5f * s));
+        CellaAS(c, F2AS(r.NEd));
+        CellaAS(c, F2AS(r.MEd / 100));
+        CellaAS(c, F2AS(r.NRd));
+        CellaAS(c, F2AS(r.MRd / 100));
+        CellaAS(c, F2AS(e.Ris.Cop_Da_Dan));
+        CellaAS(c, F2AS(u.Aflsup));
+        CellaAS(c, F2AS(u.Aflinf));
+        if (incollato) {
+            CellaAS(c, F2AS(u.AfRinf));
+            // Kept in daN/cm² and per mille.
+            CellaAS(c, F2AS(u.Ffdd * 0.0980665));
+            CellaAS(c, FormatoRel("%.3f", u.Epsfdd));
+        }
+        CellaAS(c, SAS(r.Cs));
+        CellaAS(c, EsitoAS(r.Cs));
+        RigaDatiAS(1);
+    }
+    return true;
+}
+bool StampaRigheFlessioneRinforzoIncollato(const TElemAS& e) { return RigheFlessioneRinforzoAS(e, true); }
+bool StampaRigheFlessioneSolettaCollaborante(const TElemAS& e) { return RigheFlessioneRinforzoAS(e, false); }
+
 // Bending with axial force of the strengthened joist: the bonded layer's
 // area, debonding strength and strain (kinds 20, 21), or the joist under a
 // connected topping (22).
@@ -1546,35 +1722,10 @@ void TabellaFlessioneRinforzoAS(const TGruppoAS& g, int tipo)
                             afl("sup"), afl("inf"), "S", "Esito"},
                        true);
     for (const auto& e : g.Elem) {
-        bool passa = true;
-        for (const auto& u : e.Ris.dati_Slu)
-            passa = passa && PassaAS(u.resistenze.Cs);
-        if (!FiltroEsitoElemento(passa))
-            continue;
-        TestiCelle[0] = e.Numero;
-        for (int s = 0; s < 3; ++s) {
-            const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
-            const auto& r = u.resistenze;
-            int c = 1;
-            auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
-            put(F2AS(e.L * 0.5f * s));
-            put(F2AS(r.NEd));
-            put(F2AS(r.MEd / 100));
-            put(F2AS(r.NRd));
-            put(F2AS(r.MRd / 100));
-            put(F2AS(e.Ris.Cop_Da_Dan));
-            put(F2AS(u.Aflsup));
-            put(F2AS(u.Aflinf));
-            if (incollato) {
-                put(F2AS(u.AfRinf));
-                // Kept in daN/cm² and per mille.
-                put(F2AS(u.Ffdd * 0.0980665));
-                put(FormatoRel("%.3f", u.Epsfdd));
-            }
-            put(SAS(r.Cs));
-            put(EsitoAS(r.Cs));
-            RigaDatiAS(1);
-        }
+        if (incollato)
+            StampaRigheFlessioneRinforzoIncollato(e);
+        else
+            StampaRigheFlessioneSolettaCollaborante(e);
     }
     ChiudiTabellaBuffer();
     ImpostaCarattereTesto();

@@ -191,21 +191,27 @@ print("inner layer: d %.2f As,min %.4f -> 16 mm at %d cm (%.4f)" % (d_in, asmin_
 atteso("inner layer: d", d_in, 43.6, 4.36e-05)
 atteso("As,min", asmin_in, 6.4614, 5.05e-05)
 
-# --- With a limit of 0.3 mm under the quasi-permanent moment, 16 mm at
-# 17 cm gives 0.302 mm: ten per cent more steel (13.01 cm2/m) is 16 mm at
-# 15 cm; its width:
+# --- With a limit of 0.3 mm under the quasi-permanent moment the design
+# takes, at the least diameter, the widest spacing in whole centimetres
+# whose crack width holds; the cracked section (EN 1992-1-1 7.2) counts the
+# same bars at the compressed face (d' = h - d), both with n.
 def wk_di(sp):
     A = a1 * 100 / sp
-    a_ = n * A / B
-    x_ = a_ * (-1 + math.sqrt(1 + 2 * d16 / a_))
-    I_ = B * x_ ** 3 / 3 + n * A * (d16 - x_) ** 2
+    a_ = n * 2 * A / B
+    q_ = 2 * n * (A * d16 + A * (h - d16)) / B
+    x_ = -a_ + math.sqrt(a_ * a_ + q_)
+    I_ = B * x_ ** 3 / 3 + n * A * (d16 - x_) ** 2 + n * A * (x_ - (h - d16)) ** 2
     ss_ = n * mqp * (d16 - x_) / I_
     rho_ = A / (B * min(2.5 * (h - d16), (h - x_) / 3, h / 2))
     e_ = max((ss_ - 0.4 * fctm / rho_ * (1 + ae * rho_)) / Es, 0.6 * ss_ / Es)
+    assert sp <= 5 * (c + 0.8)
     return (3.4 * c + 0.8 * 0.5 * 0.425 * 1.6 / rho_) * e_ * 10
-print("crack-governed: 16 mm at %d cm (As %.4f) wk %.5f mm" % (math.floor(a1 * 100 / (Aprov * 1.1)),
-      a1 * 100 / math.floor(a1 * 100 / (Aprov * 1.1)), wk_di(math.floor(a1 * 100 / (Aprov * 1.1)))))
-atteso("wk", wk_di(math.floor(a1 * 100 / (Aprov * 1.1))), 0.24663, 5.05e-06)
+s_fess = next(sp for sp in range(s, 9, -1) if wk_di(sp) <= 0.3)
+print("crack-governed: 16 mm at %d cm wk %.5f mm; at %d cm %.5f mm" % (s_fess, wk_di(s_fess), s_fess + 1,
+      wk_di(s_fess + 1)))
+atteso("crack-governed spacing", s_fess, 16, 1e-12)
+atteso("wk", wk_di(s_fess), 0.27320, 5.05e-06)
+assert wk_di(s_fess + 1) > 0.3
 
 # --- Room for the bars of a 15 cm plate with 16 mm bars in both layers: two
 # covers of 4 cm to the outer rows, two outer rows, one inner bar and a gap
@@ -215,13 +221,15 @@ print("least thickness: %.2f cm" % (max(2.0, 2 * fi_i) + fi_i + 2 * (c + fi_e)))
 atteso("least thickness", max(2.0, 2 * fi_i) + fi_i + 2 * (c + fi_e), 16, 1.6e-05)
 
 # --- Shear of 18000 daN/m on the strip of 200 kNm/m (16 mm bars, d 45.2):
-# 16/17 holds VRd,c = 16997 daN/m only; ten per cent more steel at a time
-# (16/15, then 16/13) until VRd,c reaches it (6.2.2(1) as above).
+# 16/17 holds VRd,c = 16997 daN/m only; the widest spacing whose VRd,c
+# reaches it (6.2.2(1) as above):
 def vrdc_di(sp):
     A = a1 * 100 / sp
     k_ = min(2.0, 1 + math.sqrt(200 / dmm))
     r_ = min(0.02, A / (B * d16))
     return max(0.18 / gc * k_ * (100 * r_ * 25) ** (1 / 3), 0.035 * k_ ** 1.5 * 5) * 1000 * dmm / 10
-for sp in (17, 15, 13):
+s_tagl = next(sp for sp in range(s, 9, -1) if vrdc_di(sp) >= 18000)
+for sp in (17, s_tagl + 1, s_tagl):
     print("shear-governed: 16 mm at %d cm -> VRd,c %.1f daN/m" % (sp, vrdc_di(sp)))
-    atteso("cm -> VRd,c", vrdc_di(sp), [16997, None, 18472], 0.0505)
+    atteso("cm -> VRd,c", vrdc_di(sp), [16997, None, 18021.2], 0.0505)
+atteso("shear-governed spacing", s_tagl, 14, 1e-12)

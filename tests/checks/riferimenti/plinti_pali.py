@@ -301,3 +301,121 @@ atteso("VRd", min(vrcdS, vrsdS), 47205.8444, 0.0472)
 atteso("SF", min(vrcdS, vrsdS) / VdS, 0.983455, 5.05e-07)
 # The ultimate set's own shear, 2000 daN on the cap: 500 daN on each head.
 atteso("Vd", 2000 / 4, 500, 0.0005)
+
+# ---------------------------------------------------------------- the plinth's outcome under that shear
+# A shaft whose damage-limit shear factor is below 1 fails the check of the
+# plinth: the damage-limit pile code of the plinth takes the shaft's shear
+# code 144 (its axial capacity, compression and bending passing), and the
+# plinth is not passed. With the spiral laid the truss of NTC 2018
+# par. 4.1.2.3.5.2 (EN 1992-1-1 6.2.3) is the resistance; the clause of
+# members without shear reinforcement (par. 4.1.2.3.5.1, EN 1992-1-1 6.2.2)
+# does not apply to a shaft with its spiral.
+for Vd_ in (VdS, 2000 / 4):
+    sf = min(vrcdS, vrsdS) / Vd_
+    codice = 144 if sf < 1 else 0
+    print(f"plinth: Vd {Vd_:.0f} SF {sf:.6f} code {codice}")
+    atteso("damage-limit pile code", codice, [144, 0], 0)
+
+# ---------------------------------------------------------------- damage-limit bending of the shaft in the record
+# The same cap, its damage-limit set 400000 daN with Tx = 192000 daN, the
+# soil's Kh 100 daN/cm3. Pile loads of the rigid cap: the shear times the
+# cap height, My_b = 100 Tx, puts +-48000 daN on the piles at x = +-100:
+# the least loaded pile carries (400000 + W)/4 - 48000 = 57625 daN.
+# Hetenyi's long pile on Winkler springs (1946), lambda = (4 E J /(Kh D))^(1/4);
+# the head held by the cap takes its largest moment 0.5 H lambda, which the
+# program sets at the sampled section of the largest moment of the shape,
+# 240 cm down (sections every L/5 = 240 cm), where the axial force has the
+# shaft's own weight above it (2500 daN/m3). The resistance: 15 bars of
+# 16 mm (1 % of the section) at e = 0.8 + 5 + 0.8 cm from the face, the
+# circular section of pali_sezione.py (NTC 2018 par. 4.1.2.3.4.1, EN 1992-1-1
+# 3.1.7 and 6.1) with the damage-limit strengths (those of the body here).
+# Split along the acting moment, MRdx = MRd |Mx|/M, MRdy = MRd |My|/M: all
+# of it about y here.
+import contextlib as _ctx
+import io as _io
+with _ctx.redirect_stdout(_io.StringIO()):
+    import pali_sezione as _ps  # noqa: E402
+nbS, fiS = 15, 16
+eS = 0.8 + 5 + fiS / 20
+_ps.Ab = math.pi * (fiS / 20) ** 2
+_ps.bars = [((_ps.R - eS) * math.cos(math.pi / 2 + 2 * math.pi * i / nbS),
+             (_ps.R - eS) * math.sin(math.pi / 2 + 2 * math.pi * i / nbS)) for i in range(nbS)]
+_ps.ybar = min(b[1] for b in _ps.bars)
+Jp = math.pi * 60**4 / 64
+lamS = (4 * 300000 * Jp / (100 * 60)) ** 0.25
+Hs = 192000 / 4
+Nleast = (400000 + W) / 4 - 100 * 192000 * 100 / (4 * 100**2)
+Ngov = Nleast + math.pi * 30**2 * 240 * 0.0025
+Mgov = 0.5 * Hs * lamS
+MRdS = _ps.mrd(Ngov)
+print(f"shaft, damage-limit bending: lambda={lamS:.6f} N least={Nleast:.1f} N(240)={Ngov:.4f} "
+      f"M={Mgov:.4f} MRd={MRdS:.4f} SF={MRdS / Mgov:.6f}")
+assert abs(Nleast - 57625) < 1e-9
+atteso("N(240)", Ngov, 59321.46, 0.0005)
+atteso("M", Mgov, 2548956.74, 0.005)
+atteso("MRdy", MRdS, 3322996.17, 0.005)
+atteso("SF", MRdS / Mgov, 1.303669, 5.05e-07)
+
+# ---------------------------------------------------------------- the shaft under allowable stresses
+# The same cap, 200000 daN and the shear Tx, Kh 2 daN/cm3, under the
+# allowable-stress method (D.M. 14/02/1992 par. 3.1.3 - 3.1.4, D.M.
+# 09/01/1996): Rck 300 gives sigma_c 97.5 daN/cm2 (60 + (Rck - 150)/4),
+# FeB44k sigma_s 2550 daN/cm2; in centred compression 70 % of sigma_c. The
+# shaft laid, 15 bars of 16 mm, on the cracked section (no tension in the
+# concrete, n = 15; the strip integration of pali_sezione.py section 8, the
+# neutral axis found on B1 - e A1 = 0). Actions along the pile: the piles'
+# loads of the rigid cap 55625 -+ Tx/4 daN (the shear times the cap height
+# in the moment) and the shaft's weight above the section; the shear Tx/4
+# at each head, the moment of Hetenyi's shape H lambda B(z) sampled every
+# 240 cm, the largest of it raised to the held head's 0.5 H lambda. The
+# program's section engine integrates the circle its own way: its stresses
+# stand within 2 % of these strips, as in test_pali_sezione.cpp.
+sig_c_amm, sig_s_amm = 60 + (300 - 150) / 4, 2550.0
+lamT = (4 * 300000 * Jp / (2 * 60)) ** 0.25
+A24 = 0.5 * 24 * _ps.R**2 * math.sin(2 * math.pi / 24)
+Ast = nbS * _ps.Ab
+
+
+def tens_amm(N, M):
+    if abs(M) < 1:
+        sc_ = N / (A24 + 15 * Ast)
+        return sc_, 0.0, 0.7 * sig_c_amm / sc_
+    ecc = M / N
+    f = lambda yn: (lambda a: a[1] - ecc * a[0])(_ps.integrali(yn))  # noqa: E731
+    # A small eccentricity compresses the whole section: the neutral axis
+    # then lies far below it.
+    lo, hi = _ps.ybot - 1.0e6, _ps.ytop - 1e-9
+    flo = f(lo)
+    assert flo * f(hi) < 0
+    for _ in range(90):
+        mid = 0.5 * (lo + hi)
+        fm = f(mid)
+        if fm * flo <= 0:
+            hi = mid
+        else:
+            lo, flo = mid, fm
+    yn = 0.5 * (lo + hi)
+    A1, _B1 = _ps.integrali(yn)
+    k = N / A1
+    sc_ = k * (_ps.ytop - yn)
+    ss_ = 15 * k * (yn - min(b[1] for b in _ps.bars))
+    return sc_, ss_, min(sig_c_amm / sc_, sig_s_amm / ss_ if ss_ > 0 else 1000.0)
+
+
+for TxT in (48000.0, 24000.0):
+    H_ = TxT / 4
+    Mz = [H_ * lamT * math.exp(-z / lamT) * math.sin(z / lamT) for z in (0, 240, 480, 720, 960)]
+    kmax = max(range(len(Mz)), key=lambda i: abs(Mz[i]))
+    Mz[kmax] = max(0.5 * H_ * lamT, abs(Mz[kmax]))
+    casi = []
+    for i, M_ in enumerate(Mz):
+        for Ntesta in ((200000 + W) / 4 - H_, (200000 + W) / 4 + H_):
+            N_ = Ntesta + math.pi * 30**2 * 240 * i * 0.0025
+            casi.append((tens_amm(N_, abs(M_)), 240 * i, N_, M_))
+    (scT, ssT, csT), zT, NT, MT = min(casi, key=lambda c: c[0][2])
+    print(f"allowable stresses, Tx {TxT:.0f}: governing z={zT} N={NT:.4f} M={MT:.2f} "
+          f"sigma_c={scT:.4f} sigma_s={ssT:.4f} S={csT:.6f} code {42 if csT < 1 else 0}")
+    atteso("N", NT, [45321.46, 63321.46], 0.005)
+    atteso("sigma_c", scT, [121.7971, 56.7796], 5e-5)
+    atteso("sigma_s", ssT, [2023.1147, 176.0269], 5e-5)
+    atteso("S", csT, [0.800511, 1.717166], 5e-7)

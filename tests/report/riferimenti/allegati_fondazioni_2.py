@@ -68,6 +68,8 @@ atteso("beam Nq, every method", h["Nq"], 18.40, 0.005)
 atteso("beam Ng Vesic", 2 * (h["Nq"] + 1) * t30, 22.40, 0.005)
 atteso("beam Ng Brinch Hansen", h["Ng"], 15.07, 0.005)
 atteso("beam Ng EN 1997-1 Annex D", 2 * (h["Nq"] - 1) * t30, 20.09, 0.005)
+print("The example's direct footing on a sand of phi 30 (approach 2: M1), one run per method: the limit-load "
+      "factors do not depend on the footing's size, the same three sets as the beam's.")
 print("Raft, phi 30: A1 (M1) as above; A2 (M2, tan phi_d = tan phi / 1.25, NTC 2018 Tab. 6.2.II):")
 phid = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
 h = hansen(phid, 1, 1, 0.5)

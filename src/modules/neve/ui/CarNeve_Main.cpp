@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,10 +19,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace neve {
 
@@ -408,8 +407,8 @@ bool TMainForm::Salva(bool chiediNome)
 void TMainForm::Relazione()
 {
     try {
-        const auto rtf = c_.Relazione();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(Qn(rtf.string())));
+        // The report opens in the program associated with its type.
+        vantor::EsegueEditor(c_.Relazione());
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
     }

@@ -9,10 +9,15 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "modules/neve/ui/CarNeve_Main.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
+#include "platform/vantor2/MappaImmagine.h"
 
 namespace fs = std::filesystem;
 using neve::TCampoNeve;
@@ -117,4 +122,53 @@ TEST_F(FinestraNeve, ChiusuraConModificheChiedeDiSalvare)
     EXPECT_TRUE(f.isVisible());
     script_->risposte.push_back(vantor::TRisposta::No);
     EXPECT_TRUE(f.close());
+}
+
+// A file of the older 96-byte layout opened in the window: its values with
+// the return period 50 read as 200, the drift length and the snow-guard
+// flag it did not have at their defaults (0, unticked), whatever its last
+// bytes hold; its report is written from it beside the file and opened.
+TEST_F(FinestraNeve, VecchioFileApertoConIPredefinitiESuaRelazione)
+{
+    nubrel::TNeve n;
+    n.Normativa = 2;
+    n.Zona = 2;
+    n.Quota = 321;
+    n.Alfa1 = 15;
+    n.PeriodoRitorno = 50;
+    const auto img = vantor2::ImmagineDi(n);
+    uint8_t v[96];
+    std::memcpy(v, img.data(), 88);
+    std::memset(v + 88, 0xA5, 8);
+    const fs::path file = dir_ / "vecchio.nev";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(v), sizeof v);
+
+    std::vector<fs::path> aperti;
+    auto primaApri = vantor::InstallaApriConProgramma([&](const fs::path& p, bool) {
+        aperti.push_back(p);
+        return true;
+    });
+    neve::TMainForm f;
+    f.Apri(file);
+    EXPECT_TRUE(script_->mostrati.empty());
+    const auto& r = f.Calcolatore().Neve;
+    EXPECT_EQ(r.PeriodoRitorno, 200);
+    EXPECT_EQ(r.Ls, 0.0f);
+    EXPECT_EQ(r.NeveImpedita, 0);
+    EXPECT_EQ(Campo(f, TCampoNeve::Quota)->text(), QStringLiteral("321.00"));
+    EXPECT_EQ(Campo(f, TCampoNeve::PeriodoRitorno)->text(), QStringLiteral("200"));
+    EXPECT_FALSE(f.NeveImpedita->isChecked());
+    EXPECT_EQ(f.CaptionZona->text(), QStringLiteral("Zona 2"));
+
+    f.Relazione();
+    vantor::InstallaApriConProgramma(std::move(primaApri));
+    const fs::path rtf = file.string() + ".rtf";
+    ASSERT_EQ(aperti.size(), 1u);
+    EXPECT_EQ(aperti[0], rtf);
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(s.find("Calcolo del carico neve"), std::string::npos);
+    EXPECT_NE(s.find("Zona: Zona 2"), std::string::npos);
+    EXPECT_NE(s.find("Altitudine del sito (as): 321 m"), std::string::npos);
+    EXPECT_NE(s.find("a1 = 15.0"), std::string::npos);
 }

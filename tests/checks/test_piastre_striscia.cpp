@@ -1,0 +1,155 @@
+// Plates: the service stresses and the crack width of a strip with bars at
+// both faces, and the design of a strip's bars (the least diameter and the
+// widest spacing that hold, one step less fails), against the hand values
+// of riferimenti/piastre_striscia.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checks/plates/UVerificaPiastre.h"
+
+using namespace checks;
+
+namespace {
+
+// C25/30 and B450C as the reference script has them.
+TMaterialiPiastra StrisciaMateriali()
+{
+    TMaterialiPiastra m;
+    m.fck = 250;
+    m.fcd = 0.85 * 25 / 1.5 * 10;
+    m.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    m.Ecm = 22000 * std::pow(3.3, 0.3) * 10;
+    m.fyk = 4500;
+    m.fyd = 4500 / 1.15;
+    m.Es = 2.0e6;
+    m.n = 15;
+    return m;
+}
+
+} // namespace
+
+// 100 x 30 cm, 14 mm at 20 cm at both faces, cover 3 cm, M = 80 kN·m/m:
+// the cracked section counts the bars of the compressed face; the spacing
+// is wider than 5·(c + φ/2), so the crack spacing is 1.3·(h − x).
+TEST(PiastreStriscia, TensioniEFessureConBarreAlleDueFacce)
+{
+    const auto mat = StrisciaMateriali();
+    const double As = 7.6969, d = 26.3, d2 = 3.7;
+    const auto t = TensioniEsercizioStriscia(8e5, As, d, 15, As, d2);
+    EXPECT_NEAR(t.x, 6.3283, 1e-3);
+    EXPECT_NEAR(t.SigmaC, 91.5549, 1e-2);
+    EXPECT_NEAR(t.SigmaS, 4334.13, 0.1);
+    const auto w = AperturaFessureStriscia(8e5, As, d, 30, 3, 14, 20, 0.4, mat, As, d2);
+    EXPECT_NEAR(w.SrMax, 30.7732, 1e-3);
+    EXPECT_NEAR(w.Wk, 0.49501, 1e-4);
+}
+
+// MEd = 80 kN·m/m, quasi-permanent 70 kN·m/m, wk ≤ 0.3 mm: 12 mm at 12 cm
+// (0.296 mm); 12 mm at 13 cm carries the bending but cracks 0.338 mm, and
+// 10 mm even at 10 cm has too little steel. The inner layer has no moment.
+TEST(PiastreStriscia, ProgettoMinimoCheRegge)
+{
+    TDatiPiastra p;
+    p.h = 30;
+    p.Copriferro = 3;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{0, 8e5, 0, 0, 0}};
+    p.Sle[2] = {{0, 7e5, 0, 0, 0}};
+    p.WLim[2] = 0.3;
+    const auto e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    EXPECT_EQ(e.Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Y.Barre.Passo, 12);
+    EXPECT_NEAR(e.Y.Wk[2], 0.29615, 1e-4);
+    EXPECT_GE(e.Y.MRd, 8e5);
+    // One step less.
+    const double a13 = 3.14159265358979 * 1.2 * 1.2 / 4 * 100 / 13;
+    EXPECT_GE(MomentoResistenteStriscia(a13, e.Y.d, p.Mat), 8e5);
+    EXPECT_NEAR(AperturaFessureStriscia(7e5, a13, e.Y.d, 30, 3, 12, 13, 0.4, p.Mat, a13, 30 - e.Y.d).Wk, 0.33755,
+                1e-4);
+}
+
+// The resistance at the damage limit state with the ultimate resistances: a
+// 50 cm plate whose damage-limit moment (220 kN·m/m) exceeds the ultimate
+// one (200) gets the bars of the larger, 16/15; a damage-limit shear of 180
+// kN/m tightens them to 16/14, whose concrete carries it without links; a
+// 20 cm slab fails the damage-limit bending alone.
+TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
+{
+    TDatiPiastra p;
+    p.h = 50;
+    p.Copriferro = 4;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = 16;
+    p.FiMax = 20;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{0, 2.0e6, 0, 0, 0}};
+    p.ArrayCarichi_LasPia_SLD = {{0, 2.2e6, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    EXPECT_EQ(e.Y.Barre.Passo, 15);
+    EXPECT_NEAR(e.Y.MEdSld, 2.2e6, 1e-6);
+    EXPECT_NEAR(e.Y.MRd, 2273684.7, 2.0);
+    EXPECT_NEAR(e.Y.MRd / e.Y.MEdSld, 1.03349, 1e-4);
+    EXPECT_TRUE(e.TaglioSld.Eseguita);
+
+    p.ArrayCarichi_LasPia_SLD = {{0, 2.2e6, 0, 0, 18000}};
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    EXPECT_EQ(e.Y.Barre.Passo, 14);
+    EXPECT_FALSE(e.Staffe.Necessaria);
+    EXPECT_NEAR(e.TaglioSld.VEd, 18000, 1e-6);
+    EXPECT_NEAR(e.TaglioSld.VRd, 18021.2, 1.0);
+    EXPECT_NEAR(e.TaglioSld.CoeffSic, 1.00118, 1e-4);
+
+    // Without damage-limit results nothing of that state is checked.
+    p.ArrayCarichi_LasPia_SLD.clear();
+    EXPECT_FALSE(VerificaPiastra(p).TaglioSld.Eseguita);
+
+    p.h = 20;
+    p.Slu = {{0, 1.0e5, 0, 0, 0}};
+    p.ArrayCarichi_LasPia_SLD = {{0, 2.0e6, 0, 0, 0}};
+    e = VerificaPiastra(p);
+    EXPECT_FALSE(e.Verificata());
+    EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::FlessioneSld});
+    EXPECT_EQ(MessaggioCodicePiastra(CodPiastra::FlessioneSld),
+              "La verifica di resistenza agli stati limite d'esercizio (S.L.D.) ha avuto esito negativo");
+}
+
+// EN 1992-1-1 9.3.2(1): an 18 cm plate whose shear of 150 kN/m needs links
+// (its concrete carries at most 12820 daN/m) is too thin under the Eurocode
+// rules: the least thickness becomes 20 cm with code 61; without the rule,
+// or without links, the bar rows alone set it.
+TEST(PiastreStriscia, SpessoreMinimoConStaffe)
+{
+    TDatiPiastra p;
+    p.h = 18;
+    p.Copriferro = 3;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.Slu = {{0, 1e5, 0, 0, 15000}};
+    p.SpessoreMinimoStaffe = true;
+    auto e = VerificaPiastra(p);
+    ASSERT_TRUE(e.Staffe.Necessaria);
+    EXPECT_LE(e.Y.VRdc, 12820.4);
+    EXPECT_NEAR(e.SpessoreMinimo, 20, 1e-12);
+    EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::SpessoreStaffe});
+    EXPECT_FALSE(e.Verificata());
+    EXPECT_EQ(MessaggioCodicePiastra(CodPiastra::SpessoreStaffe),
+              "E' necessaria armatura a taglio pertanto lo spessore della piastra deve essere non minore di 20 cm");
+    p.SpessoreMinimoStaffe = false;
+    e = VerificaPiastra(p);
+    EXPECT_LT(e.SpessoreMinimo, 18);
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+    p.SpessoreMinimoStaffe = true;
+    p.Slu[0].vy = 0;
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+}
