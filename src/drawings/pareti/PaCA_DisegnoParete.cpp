@@ -63,7 +63,7 @@ struct TScrittoreParete {
     }
     // Each shape with its count, diameter, length and position ("12 Ø14
     // L=396 Pos 4"; a group of bars of different lengths gives both).
-    void Distinta(const TDatiGraf_Distinta& t)
+    void Distinta(const TDatiGraf_Distinta& t, bool lungoLaBarra = false)
     {
         if (t.VetPol.empty())
             return;
@@ -92,8 +92,18 @@ struct TScrittoreParete {
                 xa = std::min(xa, q.X), xb = std::max(xb, q.X);
                 ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
             }
-            // Vertical shapes carry the text along them, horizontal ones above.
-            if (yb - ya >= xb - xa)
+            // Inclined pieces carry the text along them, on alternate sides
+            // (neighbouring pieces lie close); vertical shapes along them,
+            // horizontal ones above.
+            if (lungoLaBarra && p.size() == 2) {
+                double a = std::atan2(p[1].Y - p[0].Y, p[1].X - p[0].X) * 180.0 / 3.14159265358979323846;
+                if (a > 90)
+                    a -= 180;
+                else if (a <= -90)
+                    a += 180;
+                d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, k % 2 ? "CU" : "CD",
+                        kAltezzaTestoParete, static_cast<float>(a), lt, kColoreDaLivello);
+            } else if (yb - ya >= xb - xa)
                 d.Testo(xa - 3, (ya + yb) / 2, testo, "CU", kAltezzaTestoParete, 90, lt, kColoreDaLivello);
             else
                 d.Testo((xa + xb) / 2, yb + 3, testo, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
@@ -504,7 +514,7 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
         for (const auto& p : g.Distinta_Leg.VetPol)
             w.Polilinea(p, false, l);
     }
-    w.Distinta(g.Distinta_AIncl);
+    w.Distinta(g.Distinta_AIncl, true);
     w.DistintaChiusa(g.Distinta_Stfe_AInc);
     // The title at the place the record gives, then the grid-line numbers.
     for (std::size_t k = 0; k < Q.Quotatura.size(); ++k) {
