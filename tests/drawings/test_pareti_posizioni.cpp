@@ -254,6 +254,18 @@ TEST(PosizioniPSCA, UnaNumerazioneSuProspettoDistinteETavola)
     EXPECT_EQ(RigheTabella(f, "Armatura Inclinata alla base", 1, 2, true),
               (std::vector<std::string>{"Long.", "16", "8", "5", "Trasv.", "8", "25", "6"}));
     EXPECT_TRUE(HaTesto(f, "Parete Dissipativa 1   Piano terra   Fili Fissi 12- 13"));
+    // Dimensions: the wall's height 960 and the three storeys of 320 beside
+    // the elevation; the base section's length 500, thickness 30 and its one
+    // bar spacing (19.624, equal along the row: one dimension).
+    std::multiset<std::string> quote;
+    for (const auto& e : f.dxf.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Quota)
+            quote.insert(e.testo);
+    EXPECT_EQ(quote.count("960"), 1u);
+    EXPECT_EQ(quote.count("320"), 3u);
+    EXPECT_EQ(quote.count("500"), 1u);
+    EXPECT_EQ(quote.count("30"), 1u);
+    EXPECT_GE(quote.count("20"), 1u);
     ControllaDxf(f, "posizioni_tre_piani.dxf");
 }
 

@@ -8,6 +8,7 @@
 
 #include "checkdata/UGestioneDatiLayer.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::pareti {
 
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kColoreDaLivello = 256;
 constexpr float kAltezzaTestoParete = 10;
+
+// -1 for an odd index, +1 for an even one: neighbouring schedule entries
+// take their marks on alternate sides.
+float SegnoAlternato(std::size_t i) { return i % 2 ? -1.0f : 1.0f; }
 
 struct TScrittoreParete {
     explicit TScrittoreParete(fondazioni::TDestinazioneDxf& dest) : d(dest) {}
@@ -47,19 +52,15 @@ struct TScrittoreParete {
         for (const auto& p : e.VPol)
             Polilinea(p, false, l);
     }
-    void Sezione(const TDatiGraf_Sez& s)
+    // A dimension of the distance P1 P2, its line through the two points,
+    // the measure written rounded; `n` (1 or -1) the side of its text.
+    void ScriviQuotaMisurataDxf(float x1, float y1, float x2, float y2, int n, const std::string& l)
     {
-        const auto lc = Livello(checkdata::GDL_LIV_CONTORNI);
-        for (const auto& p : s.SezioneG)
-            Polilinea(p, true, lc);
-        for (const auto& p : s.SezionePil)
-            Polilinea(p, true, lc);
-        const auto la = Livello(s.Layer_VettArmInSez);
-        for (const auto& a : s.VettArm)
-            if (a.d > 0)
-                d.Cerchio(a.p.x, a.p.Y, a.d / 20.0f, la, kColoreDaLivello);
-        for (const TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm, &s.Vett_Pol_InfBordi, &s.Legature_Sez})
-            Gruppo(*e);
+        const float m = std::hypot(x2 - x1, y2 - y1);
+        if (!(m > 0.01f))
+            return;
+        d.Quota(x1, y1, x2, y2, 0.0f * static_cast<float>(n),
+                std::to_string(static_cast<long long>(std::nearbyint(m))), 5, l, kColoreDaLivello);
     }
     // Each shape with its count, diameter, length and position ("12 Ø14
     // L=396 Pos 4"; a group of bars of different lengths gives both).
@@ -101,7 +102,7 @@ struct TScrittoreParete {
                     a -= 180;
                 else if (a <= -90)
                     a += 180;
-                d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, k % 2 ? "CU" : "CD",
+                d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, SegnoAlternato(k) < 0 ? "CU" : "CD",
                         kAltezzaTestoParete, static_cast<float>(a), lt, kColoreDaLivello);
             } else if (yb - ya >= xb - xa)
                 d.Testo(xa - 3, (ya + yb) / 2, testo, "CU", kAltezzaTestoParete, 90, lt, kColoreDaLivello);
@@ -109,8 +110,7 @@ struct TScrittoreParete {
                 d.Testo((xa + xb) / 2, yb + 3, testo, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         }
     }
-    // A closed shape (stirrup): its width above, its height right of it and
-    // "2ø12 L=350 Pos 4" below.
+    // The marks of the closed shapes (stirrups) of a schedule.
     void DistintaChiusa(const TDatiGraf_Distinta& t)
     {
         if (t.VetPol.empty())
@@ -122,20 +122,25 @@ struct TScrittoreParete {
             Polilinea(p, false, l);
             if (p.size() < 2 || k >= t.Vett_Num.size() || k >= t.Vett_Fi.size())
                 continue;
-            float xa = p[0].X, ya = p[0].Y, xb = p[0].X, yb = p[0].Y;
-            for (const auto& q : p) {
-                xa = std::min(xa, q.X), xb = std::max(xb, q.X);
-                ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
-            }
-            auto intero = [](float v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
-            d.Testo((xa + xb) / 2, yb + 3, intero(xb - xa), "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
-            d.Testo(xb + 17, (ya + yb) / 2, intero(yb - ya), "CD", kAltezzaTestoParete, -90, lt, kColoreDaLivello);
-            std::string m = std::to_string(t.Vett_Num[k]) + "\xC3\xB8" + std::to_string(t.Vett_Fi[k]) + " L=" +
-                            intero(LunghezzaSagomaBarra(p));
-            if (k < t.Vett_id.size() && t.Vett_id[k] > 0)
-                m += " Pos " + std::to_string(t.Vett_id[k]);
-            d.Testo((xa + xb) / 2, ya - 17, m, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+            ScriviMarcaFerroChiuso(t.Vett_Num[k], t.Vett_Fi[k], k < t.Vett_id.size() ? t.Vett_id[k] : 0, p, lt);
         }
+    }
+    // A closed shape's mark: its width above, its height right of it and
+    // "2ø12 L=350 Pos 4" below.
+    void ScriviMarcaFerroChiuso(int n, int fi, int pos, const TArrayPoints& p, const std::string& lt)
+    {
+        float xa = p[0].X, ya = p[0].Y, xb = p[0].X, yb = p[0].Y;
+        for (const auto& q : p) {
+            xa = std::min(xa, q.X), xb = std::max(xb, q.X);
+            ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
+        }
+        auto intero = [](float v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
+        d.Testo((xa + xb) / 2, yb + 3, intero(xb - xa), "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        d.Testo(xb + 17, (ya + yb) / 2, intero(yb - ya), "CD", kAltezzaTestoParete, -90, lt, kColoreDaLivello);
+        std::string m = std::to_string(n) + "\xC3\xB8" + std::to_string(fi) + " L=" + intero(LunghezzaSagomaBarra(p));
+        if (pos > 0)
+            m += " Pos " + std::to_string(pos);
+        d.Testo((xa + xb) / 2, ya - 17, m, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
     }
 };
 
@@ -218,7 +223,6 @@ struct TTabelle {
 // and the inner verticals at X + e + each of `v`.
 void RigaCon(TTabelle& T, float W, float e, std::initializer_list<float> v)
 {
-    // Draws the frame with the "Strato" separator when e > 0.
     T.w.d.Linea(T.X, T.Y, T.X + W, T.Y, T.lc, kColoreDaLivello);
     T.w.d.Linea(T.X, T.Y + kRiga, T.X + W, T.Y + kRiga, T.lc, kColoreDaLivello);
     T.w.d.Linea(T.X, T.Y, T.X, T.Y + kRiga, T.lc, kColoreDaLivello);
@@ -229,14 +233,20 @@ void RigaCon(TTabelle& T, float W, float e, std::initializer_list<float> v)
         T.w.d.Linea(T.X + e + x, T.Y, T.X + e + x, T.Y + kRiga, T.lc, kColoreDaLivello);
 }
 
-void TabellaMateriali(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<std::string>& messaggi)
+void RigaTabellaMaterialiPSCA(TTabelle& T, float e) { T.Riga(80 + e, {40 + e / 2}); }
+void RigaTabellaArmaturePSCA(TTabelle& T, float e) { RigaCon(T, 100 + e, e, {40, 60, 80}); }
+void RigaTabellaLegaturePSCA(TTabelle& T, float e) { RigaCon(T, 140 + e, e, {40, 60, 100}); }
+void RigaTabellaForiPSCA(TTabelle& T) { T.Riga(100, {20, 40, 60, 80}); }
+void RigaTabellaArmInclinataPSCA(TTabelle& T, float e) { RigaCon(T, 120 + e, e, {40, 60, 80, 100}); }
+
+void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<std::string>& messaggi)
 {
     const float e = in.DIP.size() == 1 ? 0.0f : 20.0f;
     const auto& mat = vantor::At(in.DIP, 0).Mat;
     const auto norma = in.DGen.Normativa;
     T.Titolo(40 + e / 2, "Materiali");
     auto riga = [&](const std::string& etichetta, const std::string& valore) {
-        T.Riga(80 + e, {40 + e / 2});
+        RigaTabellaMaterialiPSCA(T, e);
         T.Testo(T.X + 20 + e / 2, etichetta, "CD");
         T.Testo(T.X + 60 + e, valore.empty() ? "-" : valore, "CD");
         T.Fine();
@@ -260,19 +270,25 @@ void TabellaMateriali(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<
     }
 }
 
+// The position numbers of panel i as the tables show them: those of the
+// elevation's marks.
+TNumeriPosizione PosizioniFerriElementoPSCA(const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g, int i)
+{
+    return NumeriPosizioneElementoPSCA(dop, g, i);
+}
+
 int PosizioneDiametro(const TNumeriPosizione& n, int fi) { return fi == n.FiMax ? n.PosV1 : n.PosV2; }
 
-void TabellaArmature(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
+void DisegnaTabellaArmaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
 {
     const float e = dop.size() > 1 ? 20.0f : 0.0f;
-    const float W = 100 + e;
     const auto& b0 = dop[0].ArmProg.DatiArmTrasvAggBordiParete;
     for (std::size_t i = 0; i < dop.size(); ++i) {
         const auto& a = dop[i].ArmProg;
-        const auto n = NumeriPosizioneElementoPSCA(dop, g, static_cast<int>(i));
+        const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
         if (i == 0) {
             T.Titolo(50 + e / 2, "Armature");
-            RigaCon(T, W, e, {40, 60, 80});
+            RigaTabellaArmaturePSCA(T, e);
             if (e > 0)
                 T.Testo(T.X + 10, "Strato", "CD");
             T.Testo(T.X + e + 20, "TIPO", "CD");
@@ -282,7 +298,7 @@ void TabellaArmature(TTabelle& T, const std::vector<TDatiOutPannello>& dop, cons
             T.Fine();
         }
         auto riga = [&](const std::string& et, int fi, float passo, const std::string& pos, bool strato) {
-            RigaCon(T, W, e, {40, 60, 80});
+            RigaTabellaArmaturePSCA(T, e);
             if (strato && e > 0)
                 T.Testo(T.X + 10, std::to_string(i + 1), "CD");
             T.Testo(T.X + e + 38, et, "RD");
@@ -308,16 +324,15 @@ void TabellaArmature(TTabelle& T, const std::vector<TDatiOutPannello>& dop, cons
     }
 }
 
-void TabellaLegature(TTabelle& T, const std::vector<TDatiOutPannello>& dop)
+void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop)
 {
     const float e = dop.size() > 1 ? 20.0f : 0.0f;
-    const float W = 140 + e;
     for (std::size_t i = 0; i < dop.size(); ++i) {
         const auto& a = dop[i].ArmProg;
         const auto& L = a.DatiArmLegature;
         if (i == 0) {
             T.Titolo(70 + e / 2, "LEGATURE");
-            RigaCon(T, W, e, {40, 60, 100});
+            RigaTabellaLegaturePSCA(T, e);
             if (e > 0)
                 T.Testo(T.X + 10, "Strato", "CD");
             T.Testo(T.X + e + 20, "Zona", "CD");
@@ -329,7 +344,7 @@ void TabellaLegature(TTabelle& T, const std::vector<TDatiOutPannello>& dop)
         // The horizontal tie spacing: the untied bars between two tied ones
         // plus one, times the vertical bars' spacing.
         auto riga = [&](const char* et, float passoOr, float passoV, bool strato) {
-            RigaCon(T, W, e, {40, 60, 100});
+            RigaTabellaLegaturePSCA(T, e);
             if (strato && e > 0)
                 T.Testo(T.X + 10, std::to_string(i + 1), "CD");
             T.Testo(T.X + e + 38, et, "RD");
@@ -345,12 +360,12 @@ void TabellaLegature(TTabelle& T, const std::vector<TDatiOutPannello>& dop)
     }
 }
 
-void TabellaFori(TTabelle& T, const checks::TDatiForo& f)
+void DisegnaTabellaForiPSCA(TTabelle& T, const checks::TDatiForo& f)
 {
     if (f.GeomForo.empty())
         return;
     T.Titolo(50, "Fori");
-    T.Riga(100, {20, 40, 60, 80});
+    RigaTabellaForiPSCA(T);
     T.Testo(T.X + 10, "NUM.", "CD");
     T.Testo(T.X + 30, "X", "CD");
     T.Testo(T.X + 50, "Y", "CD");
@@ -359,7 +374,7 @@ void TabellaFori(TTabelle& T, const checks::TDatiForo& f)
     T.Fine();
     for (std::size_t k = 0; k < f.GeomForo.size(); ++k) {
         const auto& o = f.GeomForo[k];
-        T.Riga(100, {20, 40, 60, 80});
+        RigaTabellaForiPSCA(T);
         T.Testo(T.X + 18, std::to_string(k + 1), "RD");
         T.Testo(T.X + 38, Intero(o.X), "RD");
         T.Testo(T.X + 58, Intero(o.Y), "RD");
@@ -369,18 +384,17 @@ void TabellaFori(TTabelle& T, const checks::TDatiForo& f)
     }
 }
 
-void TabellaArmInclinata(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
+void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
 {
     const auto& a0 = dop[0].ArmProg.ArmIncl;
     if (a0.FiBarreFascio == 0 || a0.NumBarreFascio == 0)
         return;
     const float e = dop.size() > 1 ? 20.0f : 0.0f;
-    const float W = 120 + e;
     for (std::size_t i = 0; i < dop.size(); ++i) {
         const auto& ai = dop[i].ArmProg.ArmIncl;
         if (i == 0) {
             T.Titolo(55 + e / 2, "Armatura Inclinata alla base");
-            RigaCon(T, W, e, {40, 60, 80, 100});
+            RigaTabellaArmInclinataPSCA(T, e);
             if (e > 0)
                 T.Testo(T.X + 10, "Strato", "CD");
             T.Testo(T.X + e + 20, "TIPO", "CD");
@@ -392,9 +406,9 @@ void TabellaArmInclinata(TTabelle& T, const std::vector<TDatiOutPannello>& dop, 
         }
         if (ai.FiBarreFascio == 0 || ai.NumBarreFascio == 0)
             continue;
-        const auto n = NumeriPosizioneElementoPSCA(dop, g, static_cast<int>(i));
+        const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
         // Each bundle is drawn as its four outer bars.
-        RigaCon(T, W, e, {40, 60, 80, 100});
+        RigaTabellaArmInclinataPSCA(T, e);
         if (e > 0)
             T.Testo(T.X + 10, std::to_string(i + 1), "CD");
         T.Testo(T.X + e + 38, "Long.", "RD");
@@ -404,7 +418,7 @@ void TabellaArmInclinata(TTabelle& T, const std::vector<TDatiOutPannello>& dop, 
         T.Testo(T.X + e + 118, std::to_string(n.PosIncl1), "RD");
         T.Fine();
         // The stirrups of the bundles: 8 mm, 25 apart, as the elevation draws them.
-        RigaCon(T, W, e, {40, 60, 80, 100});
+        RigaTabellaArmInclinataPSCA(T, e);
         T.Testo(T.X + e + 38, "Trasv.", "RD");
         T.Testo(T.X + e + 58, "8", "RD");
         T.Testo(T.X + e / 2 + 78, "-", "CD");
@@ -416,7 +430,7 @@ void TabellaArmInclinata(TTabelle& T, const std::vector<TDatiOutPannello>& dop, 
 
 // The leaders and, per run of leaders of one group, a marker line and
 // "Pos n".
-void PosizioniFerri(TScrittoreParete& w, const TDatiPos& D)
+void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
 {
     const auto l = w.Livello(D.Layer_VPolPos);
     const auto lt = l;
@@ -470,6 +484,173 @@ void PosizioniFerri(TScrittoreParete& w, const TDatiPos& D)
     gruppo(D.VPolPos_AV, &D.VettIndexPos_AV, &D.VettControl_AV, Vert);
 }
 
+// The elevation: the outline with the numbered openings and the wall's
+// height dimension, the floor marks with the storey heights, the grid-line
+// marks, every bar group.
+void DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const checkdata::TInputPSCA* in)
+{
+    auto& d = w.d;
+    const auto lc = w.Livello(g.Layer_Contorni);
+    const auto lq = w.Livello(g.Layer_Quote_Cont);
+    float Ymin = std::numeric_limits<float>::max(), Ymax = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < g.ContornoProsp.size(); ++i) {
+        const auto& c = g.ContornoProsp[i];
+        if (c.empty())
+            continue;
+        w.Polilinea(c, true, lc);
+        float xa = c[0].X, xb = c[0].X, ya = c[0].Y, yb = c[0].Y;
+        for (const auto& q : c)
+            xa = std::min(xa, q.X), xb = std::max(xb, q.X), ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
+        Ymin = std::min(Ymin, ya), Ymax = std::max(Ymax, yb);
+        if (i == 0) {
+            float off = g.MarcaPiano.VPol.empty() ? 20.0f : 70.0f;
+            if (in && !in->DIP.empty() && in->DIP[0].Geo.BPil_CA_Sx)
+                off += in->DIP[0].Geo.Lung_PilSx + 20;
+            w.ScriviQuotaMisurataDxf(xa - off, ya, xa - off, yb, 1, lq);
+        } else if (i < g.VetBolForiContornoProsp.size() && g.VetBolForiContornoProsp[i]) {
+            // A numbered opening: its number in a small circle at its corner.
+            const int n = i < g.VetIndForiContProsp.size() ? g.VetIndForiContProsp[i] : static_cast<int>(i) - 1;
+            d.Testo(xa + 3, ya + 3, std::to_string(n + 1), "LD", kAltezzaTestoParete, 0, lc, kColoreDaLivello);
+            d.Cerchio(xa + 2, ya + 2, 2, lc, kColoreDaLivello);
+        }
+    }
+    const auto& M = g.MarcaPiano.VPol;
+    if (!M.empty()) {
+        const auto lm = w.Livello(g.MarcaPiano.LayerC);
+        for (std::size_t k = 0; k < M.size(); ++k) {
+            const auto& p0 = vantor::At(M[k], 0);
+            const auto& p1 = vantor::At(M[k], 1);
+            d.LineaT(p0.X, p0.Y, p1.X, p1.Y, 1, lm, kColoreDaLivello);
+            w.ScriviQuotaMisurataDxf(p0.X, k == 0 ? Ymin : M[k - 1][0].Y, p0.X, p0.Y, 1, lq);
+        }
+        w.ScriviQuotaMisurataDxf(M.back()[0].X, M.back()[0].Y, M.back()[0].X, Ymax, 1, lq);
+    }
+    if (!g.MarcaFF.VPol.empty()) {
+        const auto lf = w.Livello(g.MarcaFF.LayerC);
+        for (const auto& m : g.MarcaFF.VPol)
+            if (m.size() >= 2)
+                d.LineaT(m[0].X, m[0].Y, m[1].X, m[1].Y, 1, lf, kColoreDaLivello);
+    }
+    for (const TGrafElem* e : {&g.ArmV_InProsp, &g.ArmOr_InProsp, &g.Arm_Incl_InProsp})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+    // The stirrups of the bundles on the bundles' layer.
+    if (!g.Arm_Stf_SAIncProsp.VPol.empty()) {
+        const auto l = w.Livello(g.Arm_Incl_InProsp.LayerC);
+        for (const auto& p : g.Arm_Stf_SAIncProsp.VPol)
+            w.Polilinea(p, false, l);
+    }
+    for (const TGrafElem* e : {&g.InfBordi_InProsp_SX, &g.InfBordi_InProsp_DX, &g.ArmContFori})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+}
+
+// The bar schedules beside the elevation.
+void DisegnaDistinteFerriPSCA(TScrittoreParete& w, const TGraficizzPSCA& g)
+{
+    w.Distinta(g.Distinta_AV);
+    w.Distinta(g.Distinta_AOr);
+    w.DistintaChiusa(g.Distinta_InfBordi);
+    if (!g.Distinta_Leg.VetPol.empty()) {
+        const auto l = w.Livello(g.Distinta_Leg.LayerC);
+        for (const auto& p : g.Distinta_Leg.VetPol)
+            w.Polilinea(p, false, l);
+    }
+    w.Distinta(g.Distinta_AIncl, true);
+    w.DistintaChiusa(g.Distinta_Stfe_AInc);
+}
+
+// A cross-section: outline (the horizontal one with the wall's length, the
+// end columns' lengths and the thickness), the bars end-on with a dimension
+// at every change of their spacing along the row (the vertical section: its
+// first spacing), the bars along, the edge hoops (the vertical section: their
+// first spacing), the ties, the inclined bars cut.
+void DisegnaSezionePSCA(TScrittoreParete& w, bool orizzontale, const checkdata::TInputPSCA* in,
+                        const checkdata::TOutputPSCA* out, const std::vector<TDatiOutPannello>& dop,
+                        TGestDatLayer layerContorni, TGestDatLayer layerQuote, const TDatiGraf_Sez& s)
+{
+    auto& d = w.d;
+    const auto lc = w.Livello(layerContorni);
+    const auto lq = w.Livello(layerQuote);
+    float xa = std::numeric_limits<float>::max(), xb = std::numeric_limits<float>::lowest(), ya = xa, yb = xb;
+    for (const auto& p : s.SezioneG) {
+        w.Polilinea(p, true, lc);
+        for (const auto& q : p)
+            xa = std::min(xa, q.X), xb = std::max(xb, q.X), ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
+    }
+    if (orizzontale && xa <= xb && in && !in->DIP.empty()) {
+        const auto& geo = in->DIP[0].Geo;
+        w.ScriviQuotaMisurataDxf(xa, yb + 20, xb, yb + 20, -1, lq);
+        if (geo.BPil_CA_Sx)
+            w.ScriviQuotaMisurataDxf(xa - geo.Lung_PilSx, yb + 20, xa, yb + 20, -1, lq);
+        if (geo.BPil_CA_Dx)
+            w.ScriviQuotaMisurataDxf(xb, yb + 20, xb + geo.Lung_Pil_Dx, yb + 20, -1, lq);
+        const float x = xa - 20 - (geo.BPil_CA_Sx ? geo.Lung_PilSx : 0.0f);
+        w.ScriviQuotaMisurataDxf(x, ya, x, yb, 1, lq);
+    }
+    for (const auto& p : s.Sez_PartDurisol)
+        w.Polilinea(p, true, lc);
+    for (const auto& p : s.SezionePil)
+        w.Polilinea(p, true, lc);
+    const bool durisol = in && in->DGen.B_DURISOL;
+    const int strati = durisol && in->DGen.Dt_DURISOL ? in->DGen.Dt_DURISOL->Cassero.Barre : 0;
+    const std::size_t n = ((!durisol && out && !out->PaCA_ArmMonoStrato) || strati == 2) ? 2 : 1;
+    if (!s.VettArm.empty()) {
+        const auto la = w.Livello(s.Layer_VettArmInSez);
+        float a = 20, b = 20;
+        if (!durisol && !dop.empty()) {
+            const auto& ap = dop[0].ArmProg;
+            const float cp = ap.Coprif_Prog > 0 ? ap.Coprif_Prog : (in ? in->Geom.Coprif : 0.0f);
+            a = ap.ArmOr.DiametroProgetto / 20.0f + cp;
+            b = ap.ArmOr.DiametroProgetto / 10.0f + cp + ap.ArmV.DiametroProgetto / 20.0f;
+        }
+        float passo = 0;
+        bool verticale = false;
+        for (std::size_t j = 0; j < s.VettArm.size(); ++j) {
+            const auto& r = s.VettArm[j];
+            if (r.d > 0)
+                d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+            if (j < n || r.id != static_cast<int32_t>(n))
+                continue;
+            const auto& q = s.VettArm[j - n];
+            if (orizzontale) {
+                if (std::fabs(r.p.x - q.p.x - passo) >= 1) {
+                    w.ScriviQuotaMisurataDxf(q.p.x, r.p.Y - 20 - a, r.p.x, r.p.Y - 20 - a, 1, lq);
+                    passo = r.p.x - q.p.x;
+                }
+            } else if (!verticale && std::fabs(r.p.Y - q.p.Y - passo) >= 1) {
+                w.ScriviQuotaMisurataDxf(r.p.x + 20 + b, q.p.Y, r.p.x + 20 + b, r.p.Y, -1, lq);
+                passo = r.p.Y - q.p.Y;
+                verticale = true;
+            }
+        }
+    }
+    for (const TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+    const auto& B = s.Vett_Pol_InfBordi.VPol;
+    if (!B.empty()) {
+        w.Gruppo(s.Vett_Pol_InfBordi);
+        if (!orizzontale)
+            for (std::size_t j = 1; j < B.size(); ++j) {
+                const auto& p = vantor::At(B[j], 0);
+                const auto& q = vantor::At(B[j - 1], 0);
+                if (p.Y - q.Y != 0) {
+                    w.ScriviQuotaMisurataDxf(p.X - 20, q.Y, p.X - 20, p.Y, 1, lq);
+                    break;
+                }
+            }
+    }
+    if (!s.Legature_Sez.VPol.empty())
+        w.Gruppo(s.Legature_Sez);
+    if (orizzontale && !s.Vett_Arm_Incl.empty()) {
+        const auto la = w.Livello(s.Layer_VettArmInSez);
+        for (const auto& r : s.Vett_Arm_Incl)
+            if (r.d > 0)
+                d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+    }
+}
+
 } // namespace
 
 void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g, const TTavolaPSCA& t)
@@ -486,36 +667,16 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
                 kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         return;
     }
+    std::vector<TDatiOutPannello> dop;
+    if (t.In && t.Out && !t.In->DIP.empty()) {
+        std::string motivo;
+        dop = DatiOutPannelli(*t.Out, t.In->DIP.size(), motivo);
+    }
     w.Livello(g.Layer_Quote_Ferri);
-    const auto lc = w.Livello(g.Layer_Contorni);
+    w.Livello(g.Layer_Contorni);
     w.Livello(g.Layer_Quote_Cont);
-    for (std::size_t i = 0; i < g.ContornoProsp.size(); ++i) {
-        w.Polilinea(g.ContornoProsp[i], true, lc);
-        // A numbered opening: its number in a small circle at its corner.
-        if (i > 0 && i < g.VetBolForiContornoProsp.size() && g.VetBolForiContornoProsp[i] &&
-            !g.ContornoProsp[i].empty()) {
-            float xa = g.ContornoProsp[i][0].X, ya = g.ContornoProsp[i][0].Y;
-            for (const auto& q : g.ContornoProsp[i])
-                xa = std::min(xa, q.X), ya = std::min(ya, q.Y);
-            const int n = i < g.VetIndForiContProsp.size() ? g.VetIndForiContProsp[i] : static_cast<int>(i) - 1;
-            d.Testo(xa + 3, ya + 3, std::to_string(n + 1), "LD", kAltezzaTestoParete, 0, lc, kColoreDaLivello);
-            d.Cerchio(xa + 2, ya + 2, 2, lc, kColoreDaLivello);
-        }
-    }
-    for (const TGrafElem* e : {&g.MarcaPiano, &g.MarcaFF, &g.ArmV_InProsp, &g.ArmOr_InProsp, &g.Arm_Incl_InProsp,
-                               &g.Arm_Stf_SAIncProsp, &g.InfBordi_InProsp_SX, &g.InfBordi_InProsp_DX, &g.ArmContFori})
-        if (!e->VPol.empty())
-            w.Gruppo(*e);
-    for (const TDatiGraf_Distinta* s : {&g.Distinta_AV, &g.Distinta_AOr})
-        w.Distinta(*s);
-    w.DistintaChiusa(g.Distinta_InfBordi);
-    if (!g.Distinta_Leg.VetPol.empty()) {
-        const auto l = w.Livello(g.Distinta_Leg.LayerC);
-        for (const auto& p : g.Distinta_Leg.VetPol)
-            w.Polilinea(p, false, l);
-    }
-    w.Distinta(g.Distinta_AIncl, true);
-    w.DistintaChiusa(g.Distinta_Stfe_AInc);
+    DisegnaProspettoPSCA(w, g, t.In);
+    DisegnaDistinteFerriPSCA(w, g);
     // The title at the place the record gives, then the grid-line numbers.
     for (std::size_t k = 0; k < Q.Quotatura.size(); ++k) {
         const auto& q = Q.Quotatura[k];
@@ -525,34 +686,32 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
         else
             d.Testo(q.Pos_Testo.X, q.Pos_Testo.Y, q.Testo, q.Pos_Str, q.DimTesto, 0, l, kColoreDaLivello);
     }
-    w.Sezione(g.Sez_Tras_Or_PSCA);
-    w.Sezione(g.Sez_Tras_Vert_PSCA);
+    DisegnaSezionePSCA(w, true, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Or_PSCA);
+    DisegnaSezionePSCA(w, false, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Vert_PSCA);
     if (t.In && t.Out && !t.In->DIP.empty()) {
-        std::string motivo;
-        const auto dop = DatiOutPannelli(*t.Out, t.In->DIP.size(), motivo);
         TTabelle T{w, w.Livello(g.DatiTabelle.LayerC), w.Livello(g.DatiTabelle.Layer_Testi)};
         T.X = g.DatiTabelle.X_Or;
         T.Y = g.DatiTabelle.Y_Or;
         if (t.Pref.Arm_DaFondaz && t.In->Geom.PresFond_Base)
             T.Y -= t.In->Geom.H_Fond;
         std::vector<std::string> messaggi;
-        TabellaMateriali(T, *t.In, messaggi);
+        DisegnaTabellaMaterialiPSCA(T, *t.In, messaggi);
         for (const auto& m : messaggi)
             T.Messaggio(m);
         if (!dop.empty()) {
             T.Y -= kDistanzaTabelle;
-            TabellaArmature(T, dop, g);
+            DisegnaTabellaArmaturePSCA(T, dop, g);
             if (!t.In->DGen.B_DURISOL && !t.Out->PaCA_ArmMonoStrato) {
                 T.Y -= kDistanzaTabelle;
-                TabellaLegature(T, dop);
+                DisegnaTabellaLegaturePSCA(T, dop);
             }
             T.Y -= kDistanzaTabelle;
-            TabellaFori(T, g.DFori_Uniti);
+            DisegnaTabellaForiPSCA(T, g.DFori_Uniti);
             T.Y -= kDistanzaTabelle;
-            TabellaArmInclinata(T, dop, g);
+            DisegnaTabellaArmInclinataPSCA(T, dop, g);
         }
     }
-    PosizioniFerri(w, g.DatiPos);
+    DisegnaPosizioniFerriPSCA(w, g.DatiPos);
     float y = (Q.Quotatura.empty() ? w.yMax : Q.Quotatura[0].Pos_Testo.Y + 20) + 15;
     for (const auto& n : g.Note) {
         d.Testo(0, y, n, "LD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);

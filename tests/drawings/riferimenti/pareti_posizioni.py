@@ -145,3 +145,8 @@ n8, _ = numeri(0, [(True, [10], False)])
 atteso("parete 8 orizz", n8[0]["or"], 1)
 atteso("parete 8 vert", n8[0]["v"][0], 2)
 atteso("parete 8 passo vert", round(26.8222), 27)
+
+# --- dimensions of the sheet -------------------------------------------------------------
+atteso("altezza parete", 3 * 320, 960)
+passo = (500 - 2 * (3 + 10 / 10.0 + 14 / 20.0)) / 25
+atteso("passo barre sezione", round(passo), 20)
