@@ -104,7 +104,7 @@ atteso("900 entro 600 b", p600[1], 475, 1e-9)
 p400 = pezzi(900, 50, 400)
 atteso("900 entro 400 a", p400[0], 325, 1e-9)
 atteso("900 entro 400 b", p400[1], 350, 1e-9)
-atteso("somma 400", sum(p400), 900 + 2 * 50, 1e-9)
+assert abs(sum(p400) - (900 + 2 * 50)) < 1e-9   # the bar and two laps
 
 # The fixture's bundles: 2 phi 16 in (50, 0)-(450, 320), B = 20, inset by
 # Q = phi_O + c + phi_V/2 = 1.0 + 3 + 0.7.
