@@ -22,9 +22,16 @@ void DisegnaPareteDissipativa(TRichiestaDisegno& r)
     checkdata::GeneraDatiPareteSismica(*r.Modello, checkdata::PreferenzeVerifiche(), *r.Parete, 0, nullptr, nullptr,
                                        in, false, 40);
     pareti::TGraficizzPSCA g;
-    pareti::CalcolaGraficizzPSCA(in, {}, r.Parete->New_Slu.DatiVer, g);
+    pareti::TTavolaPSCA t;
+    t.In = &in;
+    t.Out = &r.Parete->New_Slu.DatiVer;
+    t.Indice = r.Chiave - 1;
+    const auto& piani = r.Modello->DatiGenModello.StrutturaDatiGenerali.Piani;
+    if (r.Parete->Piano < piani.size())
+        t.NomePiano = r.Modello->DatiGenModello.getNomePiano(r.Parete->Piano);
+    pareti::CalcolaGraficizzPSCA(in, t.Pref, *t.Out, g);
     TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
-    pareti::DisegnaParetePSCA(dest, g, "PARETI DISSIPATIVE - Parete Dissipativa " + std::to_string(r.Chiave));
+    pareti::DisegnaParetePSCA(dest, g, t);
     dis.Rigenera_e_Zooma(true);
 }
 

@@ -101,7 +101,7 @@ TEST(DistintaVerticaliPSCA, TrePianiDueStrati)
         EXPECT_EQ(d.Vett_Num[k], 26) << k;
         EXPECT_EQ(d.Vett_Num[k], inProspetto[liv]) << k;
         EXPECT_EQ(d.Vett_Fi[k], 14);
-        EXPECT_EQ(d.Vett_id[k], 0);
+        EXPECT_EQ(d.Vett_id[k], 2 * liv); // the panel's vertical position: 2, 4, 6
         EXPECT_NEAR(d.Vet_L_Min[k], L[k / 2], 5e-3) << k;
         EXPECT_NEAR(d.Vet_L_Max[k], L[k / 2], 5e-3) << k;
         EXPECT_NEAR(LunghezzaSagomaBarra(d.VetPol[k]), L[k / 2], 5e-3) << k;
@@ -256,13 +256,19 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
         vantor::TDXFReaderD dxf;
         drawings::TContestoDisegno ctx;
         drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
-        DisegnaParetePSCA(dest, g, "PARETI DISSIPATIVE - Parete Dissipativa " + std::to_string(k + 1));
-        int testiDistinta = 0, motivi = 0;
+        TTavolaPSCA t;
+        t.In = &in;
+        t.Out = &p.New_Slu.DatiVer;
+        t.Indice = static_cast<int>(k);
+        DisegnaParetePSCA(dest, g, t);
+        int testiDistinta = 0, testiChiusi = 0, motivi = 0;
         std::set<std::string> livelli;
         for (const auto& en : dxf.Disegno().entita) {
             livelli.insert(en.layer);
             if (en.tipo == vantor::DxfTipo::Testo && en.testo.find(" \xC3\x98") != std::string::npos)
                 ++testiDistinta;
+            if (en.tipo == vantor::DxfTipo::Testo && en.testo.find("\xC3\xB8") != std::string::npos)
+                ++testiChiusi;
             if (en.tipo == vantor::DxfTipo::Testo && en.testo == g.MotivoNonDisegnabile)
                 ++motivi;
         }
@@ -271,7 +277,9 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
             continue;
         }
         EXPECT_EQ(testiDistinta, static_cast<int>(g.Distinta_AV.VetPol.size() + g.Distinta_AOr.VetPol.size() +
-                                                  g.Distinta_InfBordi.VetPol.size()));
+                                                  g.Distinta_AIncl.VetPol.size()));
+        EXPECT_EQ(testiChiusi,
+                  static_cast<int>(g.Distinta_InfBordi.VetPol.size() + g.Distinta_Stfe_AInc.VetPol.size()));
         for (const char* l : {"PAR_VERT_ESP", "PAR_ORIZ_ESP", "PAR_VERT"})
             EXPECT_TRUE(livelli.count(l)) << l;
         const auto f = dir / ("parete_" + std::to_string(k + 1) + ".dxf");

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"

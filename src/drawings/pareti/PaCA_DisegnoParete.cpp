@@ -1,11 +1,14 @@
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <set>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::pareti {
 
@@ -13,6 +16,10 @@ namespace {
 
 constexpr int kColoreDaLivello = 256;
 constexpr float kAltezzaTestoParete = 10;
+
+// -1 for an odd index, +1 for an even one: neighbouring schedule entries
+// take their marks on alternate sides.
+float SegnoAlternato(std::size_t i) { return i % 2 ? -1.0f : 1.0f; }
 
 struct TScrittoreParete {
     explicit TScrittoreParete(fondazioni::TDestinazioneDxf& dest) : d(dest) {}
@@ -45,24 +52,22 @@ struct TScrittoreParete {
         for (const auto& p : e.VPol)
             Polilinea(p, false, l);
     }
-    void Sezione(const TDatiGraf_Sez& s)
+    // A dimension of the distance P1 P2, its line through the two points,
+    // the measure written rounded; `n` (1 or -1) the side of its text.
+    void ScriviQuotaMisurataDxf(float x1, float y1, float x2, float y2, int n, const std::string& l)
     {
-        const auto lc = Livello(checkdata::GDL_LIV_CONTORNI);
-        for (const auto& p : s.SezioneG)
-            Polilinea(p, true, lc);
-        for (const auto& p : s.SezionePil)
-            Polilinea(p, true, lc);
-        const auto la = Livello(s.Layer_VettArmInSez);
-        for (const auto& a : s.VettArm)
-            if (a.d > 0)
-                d.Cerchio(a.p.x, a.p.Y, a.d / 20.0f, la, kColoreDaLivello);
-        for (const TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm, &s.Vett_Pol_InfBordi, &s.Legature_Sez})
-            Gruppo(*e);
+        const float m = std::hypot(x2 - x1, y2 - y1);
+        if (!(m > 0.01f))
+            return;
+        d.Quota(x1, y1, x2, y2, 0.0f * static_cast<float>(n),
+                std::to_string(static_cast<long long>(std::nearbyint(m))), 5, l, kColoreDaLivello);
     }
-    // Each shape with its count, diameter and length ("12 Ø14 L=396"; a
-    // group of bars of different lengths gives both).
-    void Distinta(const TDatiGraf_Distinta& t)
+    // Each shape with its count, diameter, length and position ("12 Ø14
+    // L=396 Pos 4"; a group of bars of different lengths gives both).
+    void Distinta(const TDatiGraf_Distinta& t, bool lungoLaBarra = false)
     {
+        if (t.VetPol.empty())
+            return;
         const auto l = Livello(t.LayerC);
         const auto lt = Livello(checkdata::GDL_LIV_TESTI);
         for (std::size_t k = 0; k < t.VetPol.size(); ++k) {
@@ -70,57 +75,647 @@ struct TScrittoreParete {
             Polilinea(p, false, l);
             if (p.empty() || k >= t.Vett_Num.size() || k >= t.Vett_Fi.size())
                 continue;
-            char s[96];
+            char s[112];
             const float Lmax = k < t.Vet_L_Max.size() ? t.Vet_L_Max[k] : LunghezzaSagomaBarra(p);
             const float Lmin = k < t.Vet_L_Min.size() ? t.Vet_L_Min[k] : Lmax;
+            const int pos = k < t.Vett_id.size() ? t.Vett_id[k] : 0;
             if (Lmax - Lmin >= 0.5f)
                 std::snprintf(s, sizeof s, "%d \xC3\x98%d L=%.0f\xC3\xB7%.0f", t.Vett_Num[k], t.Vett_Fi[k],
                               static_cast<double>(Lmin), static_cast<double>(Lmax));
             else
                 std::snprintf(s, sizeof s, "%d \xC3\x98%d L=%.0f", t.Vett_Num[k], t.Vett_Fi[k],
                               static_cast<double>(Lmax));
+            std::string testo = s;
+            if (pos > 0)
+                testo += " Pos " + std::to_string(pos);
             float xa = p[0].X, ya = p[0].Y, xb = p[0].X, yb = p[0].Y;
             for (const auto& q : p) {
                 xa = std::min(xa, q.X), xb = std::max(xb, q.X);
                 ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
             }
-            // Vertical shapes carry the text along them, horizontal ones above.
-            if (yb - ya >= xb - xa)
-                d.Testo(xa - 3, (ya + yb) / 2, s, "CU", kAltezzaTestoParete, 90, lt, kColoreDaLivello);
+            // Inclined pieces carry the text along them, on alternate sides
+            // (neighbouring pieces lie close); vertical shapes along them,
+            // horizontal ones above.
+            if (lungoLaBarra && p.size() == 2) {
+                double a = std::atan2(p[1].Y - p[0].Y, p[1].X - p[0].X) * 180.0 / 3.14159265358979323846;
+                if (a > 90)
+                    a -= 180;
+                else if (a <= -90)
+                    a += 180;
+                d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, SegnoAlternato(k) < 0 ? "CU" : "CD",
+                        kAltezzaTestoParete, static_cast<float>(a), lt, kColoreDaLivello);
+            } else if (yb - ya >= xb - xa)
+                d.Testo(xa - 3, (ya + yb) / 2, testo, "CU", kAltezzaTestoParete, 90, lt, kColoreDaLivello);
             else
-                d.Testo((xa + xb) / 2, yb + 3, s, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+                d.Testo((xa + xb) / 2, yb + 3, testo, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         }
+    }
+    // The marks of the closed shapes (stirrups) of a schedule.
+    void DistintaChiusa(const TDatiGraf_Distinta& t)
+    {
+        if (t.VetPol.empty())
+            return;
+        const auto l = Livello(t.LayerC);
+        const auto lt = Livello(checkdata::GDL_LIV_FERRIQ);
+        for (std::size_t k = 0; k < t.VetPol.size(); ++k) {
+            const auto& p = t.VetPol[k];
+            Polilinea(p, false, l);
+            if (p.size() < 2 || k >= t.Vett_Num.size() || k >= t.Vett_Fi.size())
+                continue;
+            ScriviMarcaFerroChiuso(t.Vett_Num[k], t.Vett_Fi[k], k < t.Vett_id.size() ? t.Vett_id[k] : 0, p, lt);
+        }
+    }
+    // A closed shape's mark: its width above, its height right of it and
+    // "2ø12 L=350 Pos 4" below.
+    void ScriviMarcaFerroChiuso(int n, int fi, int pos, const TArrayPoints& p, const std::string& lt)
+    {
+        float xa = p[0].X, ya = p[0].Y, xb = p[0].X, yb = p[0].Y;
+        for (const auto& q : p) {
+            xa = std::min(xa, q.X), xb = std::max(xb, q.X);
+            ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
+        }
+        auto intero = [](float v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
+        d.Testo((xa + xb) / 2, yb + 3, intero(xb - xa), "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        d.Testo(xb + 17, (ya + yb) / 2, intero(yb - ya), "CD", kAltezzaTestoParete, -90, lt, kColoreDaLivello);
+        std::string m = std::to_string(n) + "\xC3\xB8" + std::to_string(fi) + " L=" + intero(LunghezzaSagomaBarra(p));
+        if (pos > 0)
+            m += " Pos " + std::to_string(pos);
+        d.Testo((xa + xb) / 2, ya - 17, m, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
     }
 };
 
 } // namespace
 
-void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g, const std::string& titolo)
+std::string DescrizioneClsPerNorma(vantor::TNormativa norma, const vantor2::TMaterCls* c, std::string& messaggio)
+{
+    using vantor::TNormativa;
+    if (norma != TNormativa::DM2018 && norma != TNormativa::DM2008 && norma != TNormativa::Eurocodici) {
+        messaggio = "Materiali: la normativa del progetto non d\xC3\xA0 la classe del calcestruzzo";
+        return {};
+    }
+    if (!c || !(c->fck > 0) || c->Rck <= 0) {
+        messaggio = "Materiali: calcestruzzo senza classe di resistenza (fck o Rck non assegnati)";
+        return {};
+    }
+    return c->TipoDaNorm(norma);
+}
+
+std::string DescrizioneAcciaioPerNorma(vantor::TNormativa norma, const vantor2::TMaterAcciaioArmature* a,
+                                       bool orizzontali, std::string& messaggio)
+{
+    using vantor::TNormativa;
+    const std::string quali = orizzontali ? "orizzontali" : "verticali";
+    if (norma != TNormativa::DM2018 && norma != TNormativa::DM2008 && norma != TNormativa::Eurocodici) {
+        messaggio = "Materiali: la normativa del progetto non d\xC3\xA0 il tipo dell'acciaio delle barre " + quali;
+        return {};
+    }
+    if (!a || a->Nome.empty()) {
+        messaggio = "Materiali: acciaio delle barre " + quali + " senza designazione";
+        return {};
+    }
+    if (a->Nome == "B450A" || a->Nome == "B450C")
+        return a->Nome;
+    return "Utente";
+}
+
+namespace {
+
+constexpr float kRiga = 10, kTestoTabella = 5, kDistanzaTabelle = 10;
+
+std::string Intero(double v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }
+
+// The column of tables, drawn downwards from (X, Y): Y is the top of the
+// next row.
+struct TTabelle {
+    TScrittoreParete& w;
+    std::string lc, lt;
+    float X = 0, Y = 0;
+
+    void Testo(float x, const std::string& t, const char* all)
+    {
+        w.d.Testo(x, Y, t, all, kTestoTabella, 0, lt, kColoreDaLivello);
+    }
+    void Titolo(float dx, const std::string& t)
+    {
+        w.d.Testo(X + dx, Y + 2, t, "CD", kTestoTabella, 0, lt, kColoreDaLivello);
+        Y -= kRiga;
+    }
+    // The row frame, its bottom at Y and its top at Y + 10: outer lines, the
+    // inner verticals at X + each of `v`.
+    void Riga(float W, std::initializer_list<float> v)
+    {
+        w.d.Linea(X, Y, X + W, Y, lc, kColoreDaLivello);
+        w.d.Linea(X, Y + kRiga, X + W, Y + kRiga, lc, kColoreDaLivello);
+        w.d.Linea(X, Y, X, Y + kRiga, lc, kColoreDaLivello);
+        w.d.Linea(X + W, Y, X + W, Y + kRiga, lc, kColoreDaLivello);
+        for (const float x : v)
+            w.d.Linea(X + x, Y, X + x, Y + kRiga, lc, kColoreDaLivello);
+    }
+    void Fine() { Y -= kRiga; }
+    void Messaggio(const std::string& m)
+    {
+        w.d.Testo(X, Y + 2, m, "LD", kTestoTabella, 0, lt, kColoreDaLivello);
+        Y -= kRiga;
+    }
+};
+
+// A row frame of width W with the "Strato" separator at X + e when e > 0
+// and the inner verticals at X + e + each of `v`.
+void RigaCon(TTabelle& T, float W, float e, std::initializer_list<float> v)
+{
+    T.w.d.Linea(T.X, T.Y, T.X + W, T.Y, T.lc, kColoreDaLivello);
+    T.w.d.Linea(T.X, T.Y + kRiga, T.X + W, T.Y + kRiga, T.lc, kColoreDaLivello);
+    T.w.d.Linea(T.X, T.Y, T.X, T.Y + kRiga, T.lc, kColoreDaLivello);
+    T.w.d.Linea(T.X + W, T.Y, T.X + W, T.Y + kRiga, T.lc, kColoreDaLivello);
+    if (e > 0)
+        T.w.d.Linea(T.X + e, T.Y, T.X + e, T.Y + kRiga, T.lc, kColoreDaLivello);
+    for (const float x : v)
+        T.w.d.Linea(T.X + e + x, T.Y, T.X + e + x, T.Y + kRiga, T.lc, kColoreDaLivello);
+}
+
+void RigaTabellaMaterialiPSCA(TTabelle& T, float e) { T.Riga(80 + e, {40 + e / 2}); }
+void RigaTabellaArmaturePSCA(TTabelle& T, float e) { RigaCon(T, 100 + e, e, {40, 60, 80}); }
+void RigaTabellaLegaturePSCA(TTabelle& T, float e) { RigaCon(T, 140 + e, e, {40, 60, 100}); }
+void RigaTabellaForiPSCA(TTabelle& T) { T.Riga(100, {20, 40, 60, 80}); }
+void RigaTabellaArmInclinataPSCA(TTabelle& T, float e) { RigaCon(T, 120 + e, e, {40, 60, 80, 100}); }
+
+void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<std::string>& messaggi)
+{
+    const float e = in.DIP.size() == 1 ? 0.0f : 20.0f;
+    const auto& mat = vantor::At(in.DIP, 0).Mat;
+    const auto norma = in.DGen.Normativa;
+    T.Titolo(40 + e / 2, "Materiali");
+    auto riga = [&](const std::string& etichetta, const std::string& valore) {
+        RigaTabellaMaterialiPSCA(T, e);
+        T.Testo(T.X + 20 + e / 2, etichetta, "CD");
+        T.Testo(T.X + 60 + e, valore.empty() ? "-" : valore, "CD");
+        T.Fine();
+    };
+    std::string m;
+    riga("Cls", DescrizioneClsPerNorma(norma, mat.M_Cls, m));
+    if (!m.empty())
+        messaggi.push_back(m), m.clear();
+    const bool uguali = mat.M_Arm_V && mat.M_Arm_O && mat.M_Arm_V->Nome == mat.M_Arm_O->Nome;
+    if (uguali) {
+        riga("Acciaio", DescrizioneAcciaioPerNorma(norma, mat.M_Arm_V, false, m));
+        if (!m.empty())
+            messaggi.push_back(m), m.clear();
+    } else {
+        riga("Acciaio Oriz", DescrizioneAcciaioPerNorma(norma, mat.M_Arm_O, true, m));
+        if (!m.empty())
+            messaggi.push_back(m), m.clear();
+        riga("Acciaio Vert", DescrizioneAcciaioPerNorma(norma, mat.M_Arm_V, false, m));
+        if (!m.empty())
+            messaggi.push_back(m), m.clear();
+    }
+}
+
+// The position numbers of panel i as the tables show them: those of the
+// elevation's marks.
+TNumeriPosizione PosizioniFerriElementoPSCA(const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g, int i)
+{
+    return NumeriPosizioneElementoPSCA(dop, g, i);
+}
+
+int PosizioneDiametro(const TNumeriPosizione& n, int fi) { return fi == n.FiMax ? n.PosV1 : n.PosV2; }
+
+void DisegnaTabellaArmaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
+{
+    const float e = dop.size() > 1 ? 20.0f : 0.0f;
+    const auto& b0 = dop[0].ArmProg.DatiArmTrasvAggBordiParete;
+    for (std::size_t i = 0; i < dop.size(); ++i) {
+        const auto& a = dop[i].ArmProg;
+        const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
+        if (i == 0) {
+            T.Titolo(50 + e / 2, "Armature");
+            RigaTabellaArmaturePSCA(T, e);
+            if (e > 0)
+                T.Testo(T.X + 10, "Strato", "CD");
+            T.Testo(T.X + e + 20, "TIPO", "CD");
+            T.Testo(T.X + e + 50, "\xC3\x98", "CD");
+            T.Testo(T.X + e + 70, "Passo", "CD");
+            T.Testo(T.X + e + 90, "Pos", "CD");
+            T.Fine();
+        }
+        auto riga = [&](const std::string& et, int fi, float passo, const std::string& pos, bool strato) {
+            RigaTabellaArmaturePSCA(T, e);
+            if (strato && e > 0)
+                T.Testo(T.X + 10, std::to_string(i + 1), "CD");
+            T.Testo(T.X + e + 38, et, "RD");
+            T.Testo(T.X + e + 58, std::to_string(fi), "RD");
+            T.Testo(T.X + e + 78, Intero(passo), "RD");
+            T.Testo(T.X + e + 98, pos, "RD");
+            T.Fine();
+        };
+        riga("Oriz.", a.ArmOr.DiametroProgetto, a.ArmOr.Interax, std::to_string(n.PosOr), true);
+        const auto& bi = a.DatiArmTrasvAggBordiParete;
+        if (bi.Diametro > 0)
+            riga("Oriz. Inf.", bi.Diametro, bi.Interasse,
+                 b0.Byte_Presenza_SX + b0.Byte_Presenza_DX == 2 ? "1, 2" : "1", false);
+        if (a.BDispUnifArm) {
+            riga("Vert.", a.ArmV.DiametroProgetto, a.ArmV.Interax,
+                 std::to_string(PosizioneDiametro(n, a.ArmV.DiametroProgetto)), false);
+        } else {
+            riga("Vert. Z.C.", a.ArmV.DiametroProgetto, a.ArmV.Interax,
+                 std::to_string(PosizioneDiametro(n, a.ArmV.DiametroProgetto)), false);
+            riga("Vert. Z.N.C.", a.ArmV.DiamProg_BlocInt, a.ArmV.Interax_BlocInt,
+                 std::to_string(PosizioneDiametro(n, a.ArmV.DiamProg_BlocInt)), false);
+        }
+    }
+}
+
+void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop)
+{
+    const float e = dop.size() > 1 ? 20.0f : 0.0f;
+    for (std::size_t i = 0; i < dop.size(); ++i) {
+        const auto& a = dop[i].ArmProg;
+        const auto& L = a.DatiArmLegature;
+        if (i == 0) {
+            T.Titolo(70 + e / 2, "LEGATURE");
+            RigaTabellaLegaturePSCA(T, e);
+            if (e > 0)
+                T.Testo(T.X + 10, "Strato", "CD");
+            T.Testo(T.X + e + 20, "Zona", "CD");
+            T.Testo(T.X + e + 50, "\xC3\x98", "CD");
+            T.Testo(T.X + e + 80, "Passo Oriz", "CD");
+            T.Testo(T.X + e + 120, "Passo Vert", "CD");
+            T.Fine();
+        }
+        // The horizontal tie spacing: the untied bars between two tied ones
+        // plus one, times the vertical bars' spacing.
+        auto riga = [&](const char* et, float passoOr, float passoV, bool strato) {
+            RigaTabellaLegaturePSCA(T, e);
+            if (strato && e > 0)
+                T.Testo(T.X + 10, std::to_string(i + 1), "CD");
+            T.Testo(T.X + e + 38, et, "RD");
+            T.Testo(T.X + e + 50, std::to_string(L.Diametro), "CD");
+            T.Testo(T.X + e + 80, Intero(passoOr), "CD");
+            T.Testo(T.X + e + 120, Intero(passoV), "CD");
+            T.Fine();
+        };
+        riga("Non Conf", (L.NumBarreNonLegate_Z_NOTConf + 1) * a.ArmV.Interax, L.Interax_Vert_NOTNOTConf, true);
+        if (L.Interax_Vert_ZonaConf > 0)
+            riga("Conf", (dop[0].ArmProg.DatiArmLegature.NumBarreNonLegate_ZonaConf + 1) * a.ArmV.Interax,
+                 L.Interax_Vert_ZonaConf, false);
+    }
+}
+
+void DisegnaTabellaForiPSCA(TTabelle& T, const checks::TDatiForo& f)
+{
+    if (f.GeomForo.empty())
+        return;
+    T.Titolo(50, "Fori");
+    RigaTabellaForiPSCA(T);
+    T.Testo(T.X + 10, "NUM.", "CD");
+    T.Testo(T.X + 30, "X", "CD");
+    T.Testo(T.X + 50, "Y", "CD");
+    T.Testo(T.X + 70, "Lx", "CD");
+    T.Testo(T.X + 90, "Ly", "CD");
+    T.Fine();
+    for (std::size_t k = 0; k < f.GeomForo.size(); ++k) {
+        const auto& o = f.GeomForo[k];
+        RigaTabellaForiPSCA(T);
+        T.Testo(T.X + 18, std::to_string(k + 1), "RD");
+        T.Testo(T.X + 38, Intero(o.X), "RD");
+        T.Testo(T.X + 58, Intero(o.Y), "RD");
+        T.Testo(T.X + 78, Intero(o.L_B), "RD");
+        T.Testo(T.X + 98, Intero(o.L_H), "RD");
+        T.Fine();
+    }
+}
+
+void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
+{
+    const auto& a0 = dop[0].ArmProg.ArmIncl;
+    if (a0.FiBarreFascio == 0 || a0.NumBarreFascio == 0)
+        return;
+    const float e = dop.size() > 1 ? 20.0f : 0.0f;
+    for (std::size_t i = 0; i < dop.size(); ++i) {
+        const auto& ai = dop[i].ArmProg.ArmIncl;
+        if (i == 0) {
+            T.Titolo(55 + e / 2, "Armatura Inclinata alla base");
+            RigaTabellaArmInclinataPSCA(T, e);
+            if (e > 0)
+                T.Testo(T.X + 10, "Strato", "CD");
+            T.Testo(T.X + e + 20, "TIPO", "CD");
+            T.Testo(T.X + e + 50, "\xC3\x98", "CD");
+            T.Testo(T.X + e + 70, "NUM.", "CD");
+            T.Testo(T.X + e + 90, "Passo", "CD");
+            T.Testo(T.X + e + 110, "Pos", "CD");
+            T.Fine();
+        }
+        if (ai.FiBarreFascio == 0 || ai.NumBarreFascio == 0)
+            continue;
+        const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
+        // Each bundle is drawn as its four outer bars.
+        RigaTabellaArmInclinataPSCA(T, e);
+        if (e > 0)
+            T.Testo(T.X + 10, std::to_string(i + 1), "CD");
+        T.Testo(T.X + e + 38, "Long.", "RD");
+        T.Testo(T.X + e + 58, std::to_string(ai.FiBarreFascio), "RD");
+        T.Testo(T.X + e + 78, std::to_string(4 * ai.NumBarreFascio), "RD");
+        T.Testo(T.X + e / 2 + 98, "-", "CD");
+        T.Testo(T.X + e + 118, std::to_string(n.PosIncl1), "RD");
+        T.Fine();
+        // The stirrups of the bundles: 8 mm, 25 apart, as the elevation draws them.
+        RigaTabellaArmInclinataPSCA(T, e);
+        T.Testo(T.X + e + 38, "Trasv.", "RD");
+        T.Testo(T.X + e + 58, "8", "RD");
+        T.Testo(T.X + e / 2 + 78, "-", "CD");
+        T.Testo(T.X + e + 98, "25", "RD");
+        T.Testo(T.X + e + 118, std::to_string(n.PosIncl2), "RD");
+        T.Fine();
+    }
+}
+
+// The leaders and, per run of leaders of one group, a marker line and
+// "Pos n".
+void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
+{
+    const auto l = w.Livello(D.Layer_VPolPos);
+    const auto lt = l;
+    int c = 0;
+    enum Gruppo { Bordo, Orizz, Vert };
+    auto gruppo = [&](const TVettPol& V, const vantor::TVetInteger* num, const vantor::TVetInteger* ctl, Gruppo k) {
+        if (V.empty())
+            return;
+        if (k == Bordo)
+            ++c;
+        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+        for (std::size_t i = 0; i < V.size(); ++i) {
+            const auto& r = V[i];
+            w.Polilinea(r, false, l);
+            const auto& p1 = vantor::At(r, 1);
+            const float v = k == Vert ? p1.X : p1.Y;
+            lo = std::min(lo, v), hi = std::max(hi, v);
+            bool segue = false;
+            if (i + 1 < V.size()) {
+                const auto& a = vantor::At(r, 0);
+                const auto& b = vantor::At(V[i + 1], 0);
+                if (k == Bordo)
+                    segue = a.X == b.X;
+                else if (k == Orizz)
+                    segue = a.X == b.X && vantor::At(*num, i) == vantor::At(*num, i + 1);
+                else
+                    segue = a.Y == b.Y && vantor::At(*num, i) == vantor::At(*num, i + 1) &&
+                            vantor::At(*ctl, i) == vantor::At(*ctl, i + 1);
+            }
+            if (segue)
+                continue;
+            const float m = (lo + hi) / 2;
+            if (k == Bordo) {
+                w.Polilinea({{p1.X, m}, {p1.X + 20, m}}, false, l);
+                w.d.Testo(p1.X + 20, m, "Pos " + std::to_string(c), "CD", 5, 0, lt, kColoreDaLivello);
+            } else if (k == Orizz) {
+                w.Polilinea({{p1.X, m}, {p1.X - 20, m}}, false, l);
+                w.d.Testo(p1.X - 20, m, "Pos " + std::to_string(vantor::At(*num, i)), "CD", 5, 0, lt,
+                          kColoreDaLivello);
+            } else {
+                w.Polilinea({{m, p1.Y}, {m, p1.Y - 20}}, false, l);
+                w.d.Testo(m, p1.Y - 28, "Pos " + std::to_string(vantor::At(*num, i)), "CD", 5, 0, lt,
+                          kColoreDaLivello);
+            }
+            lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+        }
+    };
+    gruppo(D.VPolPos_AInfBdSx, nullptr, nullptr, Bordo);
+    gruppo(D.VPolPos_AInfBdDx, nullptr, nullptr, Bordo);
+    gruppo(D.VPolPos_AOr, &D.VettIndexPos_AOr, nullptr, Orizz);
+    gruppo(D.VPolPos_AV, &D.VettIndexPos_AV, &D.VettControl_AV, Vert);
+}
+
+// The elevation: the outline with the numbered openings and the wall's
+// height dimension, the floor marks with the storey heights, the grid-line
+// marks, every bar group.
+void DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const checkdata::TInputPSCA* in)
+{
+    auto& d = w.d;
+    const auto lc = w.Livello(g.Layer_Contorni);
+    const auto lq = w.Livello(g.Layer_Quote_Cont);
+    float Ymin = std::numeric_limits<float>::max(), Ymax = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < g.ContornoProsp.size(); ++i) {
+        const auto& c = g.ContornoProsp[i];
+        if (c.empty())
+            continue;
+        w.Polilinea(c, true, lc);
+        float xa = c[0].X, xb = c[0].X, ya = c[0].Y, yb = c[0].Y;
+        for (const auto& q : c)
+            xa = std::min(xa, q.X), xb = std::max(xb, q.X), ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
+        Ymin = std::min(Ymin, ya), Ymax = std::max(Ymax, yb);
+        if (i == 0) {
+            float off = g.MarcaPiano.VPol.empty() ? 20.0f : 70.0f;
+            if (in && !in->DIP.empty() && in->DIP[0].Geo.BPil_CA_Sx)
+                off += in->DIP[0].Geo.Lung_PilSx + 20;
+            w.ScriviQuotaMisurataDxf(xa - off, ya, xa - off, yb, 1, lq);
+        } else if (i < g.VetBolForiContornoProsp.size() && g.VetBolForiContornoProsp[i]) {
+            // A numbered opening: its number in a small circle at its corner.
+            const int n = i < g.VetIndForiContProsp.size() ? g.VetIndForiContProsp[i] : static_cast<int>(i) - 1;
+            d.Testo(xa + 3, ya + 3, std::to_string(n + 1), "LD", kAltezzaTestoParete, 0, lc, kColoreDaLivello);
+            d.Cerchio(xa + 2, ya + 2, 2, lc, kColoreDaLivello);
+        }
+    }
+    const auto& M = g.MarcaPiano.VPol;
+    if (!M.empty()) {
+        const auto lm = w.Livello(g.MarcaPiano.LayerC);
+        for (std::size_t k = 0; k < M.size(); ++k) {
+            const auto& p0 = vantor::At(M[k], 0);
+            const auto& p1 = vantor::At(M[k], 1);
+            d.LineaT(p0.X, p0.Y, p1.X, p1.Y, 1, lm, kColoreDaLivello);
+            w.ScriviQuotaMisurataDxf(p0.X, k == 0 ? Ymin : M[k - 1][0].Y, p0.X, p0.Y, 1, lq);
+        }
+        w.ScriviQuotaMisurataDxf(M.back()[0].X, M.back()[0].Y, M.back()[0].X, Ymax, 1, lq);
+    }
+    if (!g.MarcaFF.VPol.empty()) {
+        const auto lf = w.Livello(g.MarcaFF.LayerC);
+        for (const auto& m : g.MarcaFF.VPol)
+            if (m.size() >= 2)
+                d.LineaT(m[0].X, m[0].Y, m[1].X, m[1].Y, 1, lf, kColoreDaLivello);
+    }
+    for (const TGrafElem* e : {&g.ArmV_InProsp, &g.ArmOr_InProsp, &g.Arm_Incl_InProsp})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+    // The stirrups of the bundles on the bundles' layer.
+    if (!g.Arm_Stf_SAIncProsp.VPol.empty()) {
+        const auto l = w.Livello(g.Arm_Incl_InProsp.LayerC);
+        for (const auto& p : g.Arm_Stf_SAIncProsp.VPol)
+            w.Polilinea(p, false, l);
+    }
+    for (const TGrafElem* e : {&g.InfBordi_InProsp_SX, &g.InfBordi_InProsp_DX, &g.ArmContFori})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+}
+
+// The bar schedules beside the elevation.
+void DisegnaDistinteFerriPSCA(TScrittoreParete& w, const TGraficizzPSCA& g)
+{
+    w.Distinta(g.Distinta_AV);
+    w.Distinta(g.Distinta_AOr);
+    w.DistintaChiusa(g.Distinta_InfBordi);
+    if (!g.Distinta_Leg.VetPol.empty()) {
+        const auto l = w.Livello(g.Distinta_Leg.LayerC);
+        for (const auto& p : g.Distinta_Leg.VetPol)
+            w.Polilinea(p, false, l);
+    }
+    w.Distinta(g.Distinta_AIncl, true);
+    w.DistintaChiusa(g.Distinta_Stfe_AInc);
+}
+
+// A cross-section: outline (the horizontal one with the wall's length, the
+// end columns' lengths and the thickness), the bars end-on with a dimension
+// at every change of their spacing along the row (the vertical section: its
+// first spacing), the bars along, the edge hoops (the vertical section: their
+// first spacing), the ties, the inclined bars cut.
+void DisegnaSezionePSCA(TScrittoreParete& w, bool orizzontale, const checkdata::TInputPSCA* in,
+                        const checkdata::TOutputPSCA* out, const std::vector<TDatiOutPannello>& dop,
+                        TGestDatLayer layerContorni, TGestDatLayer layerQuote, const TDatiGraf_Sez& s)
+{
+    auto& d = w.d;
+    const auto lc = w.Livello(layerContorni);
+    const auto lq = w.Livello(layerQuote);
+    float xa = std::numeric_limits<float>::max(), xb = std::numeric_limits<float>::lowest(), ya = xa, yb = xb;
+    for (const auto& p : s.SezioneG) {
+        w.Polilinea(p, true, lc);
+        for (const auto& q : p)
+            xa = std::min(xa, q.X), xb = std::max(xb, q.X), ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
+    }
+    if (orizzontale && xa <= xb && in && !in->DIP.empty()) {
+        const auto& geo = in->DIP[0].Geo;
+        w.ScriviQuotaMisurataDxf(xa, yb + 20, xb, yb + 20, -1, lq);
+        if (geo.BPil_CA_Sx)
+            w.ScriviQuotaMisurataDxf(xa - geo.Lung_PilSx, yb + 20, xa, yb + 20, -1, lq);
+        if (geo.BPil_CA_Dx)
+            w.ScriviQuotaMisurataDxf(xb, yb + 20, xb + geo.Lung_Pil_Dx, yb + 20, -1, lq);
+        const float x = xa - 20 - (geo.BPil_CA_Sx ? geo.Lung_PilSx : 0.0f);
+        w.ScriviQuotaMisurataDxf(x, ya, x, yb, 1, lq);
+    }
+    for (const auto& p : s.Sez_PartDurisol)
+        w.Polilinea(p, true, lc);
+    for (const auto& p : s.SezionePil)
+        w.Polilinea(p, true, lc);
+    const bool durisol = in && in->DGen.B_DURISOL;
+    const int strati = durisol && in->DGen.Dt_DURISOL ? in->DGen.Dt_DURISOL->Cassero.Barre : 0;
+    const std::size_t n = ((!durisol && out && !out->PaCA_ArmMonoStrato) || strati == 2) ? 2 : 1;
+    if (!s.VettArm.empty()) {
+        const auto la = w.Livello(s.Layer_VettArmInSez);
+        float a = 20, b = 20;
+        if (!durisol && !dop.empty()) {
+            const auto& ap = dop[0].ArmProg;
+            const float cp = ap.Coprif_Prog > 0 ? ap.Coprif_Prog : (in ? in->Geom.Coprif : 0.0f);
+            a = ap.ArmOr.DiametroProgetto / 20.0f + cp;
+            b = ap.ArmOr.DiametroProgetto / 10.0f + cp + ap.ArmV.DiametroProgetto / 20.0f;
+        }
+        float passo = 0;
+        bool verticale = false;
+        for (std::size_t j = 0; j < s.VettArm.size(); ++j) {
+            const auto& r = s.VettArm[j];
+            if (r.d > 0)
+                d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+            if (j < n || r.id != static_cast<int32_t>(n))
+                continue;
+            const auto& q = s.VettArm[j - n];
+            if (orizzontale) {
+                if (std::fabs(r.p.x - q.p.x - passo) >= 1) {
+                    w.ScriviQuotaMisurataDxf(q.p.x, r.p.Y - 20 - a, r.p.x, r.p.Y - 20 - a, 1, lq);
+                    passo = r.p.x - q.p.x;
+                }
+            } else if (!verticale && std::fabs(r.p.Y - q.p.Y - passo) >= 1) {
+                w.ScriviQuotaMisurataDxf(r.p.x + 20 + b, q.p.Y, r.p.x + 20 + b, r.p.Y, -1, lq);
+                passo = r.p.Y - q.p.Y;
+                verticale = true;
+            }
+        }
+    }
+    for (const TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+    const auto& B = s.Vett_Pol_InfBordi.VPol;
+    if (!B.empty()) {
+        w.Gruppo(s.Vett_Pol_InfBordi);
+        if (!orizzontale)
+            for (std::size_t j = 1; j < B.size(); ++j) {
+                const auto& p = vantor::At(B[j], 0);
+                const auto& q = vantor::At(B[j - 1], 0);
+                if (p.Y - q.Y != 0) {
+                    w.ScriviQuotaMisurataDxf(p.X - 20, q.Y, p.X - 20, p.Y, 1, lq);
+                    break;
+                }
+            }
+    }
+    if (!s.Legature_Sez.VPol.empty())
+        w.Gruppo(s.Legature_Sez);
+    if (orizzontale && !s.Vett_Arm_Incl.empty()) {
+        const auto la = w.Livello(s.Layer_VettArmInSez);
+        for (const auto& r : s.Vett_Arm_Incl)
+            if (r.d > 0)
+                d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+    }
+}
+
+} // namespace
+
+void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g, const TTavolaPSCA& t)
 {
     TScrittoreParete w(d);
     const auto lt = w.Livello(checkdata::GDL_LIV_TESTI);
+    const auto& Q = g.QuotatureGen;
+    const std::string titolo = Q.Titolo.Titolo_TipoPar + std::to_string(t.Indice + 1) + "   " + t.NomePiano +
+                               "   " + Q.Titolo.Titolo_FF;
     if (!g.BDatiGraf_Ok) {
-        d.Testo(0, 0, titolo, "LD", 2 * kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        d.Testo(0, 0, "Parete " + std::to_string(t.Indice + 1) + "   " + t.NomePiano, "LD",
+                2 * kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         d.Testo(0, -40, g.MotivoNonDisegnabile.empty() ? "Parete non disegnabile" : g.MotivoNonDisegnabile, "LD",
                 kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         return;
     }
-    const auto lc = w.Livello(g.Layer_Contorni);
-    for (const auto& p : g.ContornoProsp)
-        w.Polilinea(p, true, lc);
-    for (const TGrafElem* e : {&g.ArmV_InProsp, &g.ArmOr_InProsp, &g.Arm_Incl_InProsp, &g.Arm_Stf_SAIncProsp,
-                               &g.InfBordi_InProsp_SX, &g.InfBordi_InProsp_DX, &g.ArmContFori, &g.MarcaPiano,
-                               &g.MarcaFF})
-        w.Gruppo(*e);
-    w.Sezione(g.Sez_Tras_Or_PSCA);
-    w.Sezione(g.Sez_Tras_Vert_PSCA);
-    for (const TDatiGraf_Distinta* t : {&g.Distinta_AV, &g.Distinta_AOr, &g.Distinta_InfBordi})
-        w.Distinta(*t);
-    float y = w.yMax + 80;
-    d.Testo(w.xMin, y, titolo, "LD", 2 * kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+    std::vector<TDatiOutPannello> dop;
+    if (t.In && t.Out && !t.In->DIP.empty()) {
+        std::string motivo;
+        dop = DatiOutPannelli(*t.Out, t.In->DIP.size(), motivo);
+    }
+    w.Livello(g.Layer_Quote_Ferri);
+    w.Livello(g.Layer_Contorni);
+    w.Livello(g.Layer_Quote_Cont);
+    DisegnaProspettoPSCA(w, g, t.In);
+    DisegnaDistinteFerriPSCA(w, g);
+    // The title at the place the record gives, then the grid-line numbers.
+    for (std::size_t k = 0; k < Q.Quotatura.size(); ++k) {
+        const auto& q = Q.Quotatura[k];
+        const auto l = w.Livello(q.LayerC);
+        if (k == 0)
+            d.Testo(q.Pos_Testo.X, q.Pos_Testo.Y, titolo, "LD", 20, 0, l, kColoreDaLivello);
+        else
+            d.Testo(q.Pos_Testo.X, q.Pos_Testo.Y, q.Testo, q.Pos_Str, q.DimTesto, 0, l, kColoreDaLivello);
+    }
+    DisegnaSezionePSCA(w, true, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Or_PSCA);
+    DisegnaSezionePSCA(w, false, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Vert_PSCA);
+    if (t.In && t.Out && !t.In->DIP.empty()) {
+        TTabelle T{w, w.Livello(g.DatiTabelle.LayerC), w.Livello(g.DatiTabelle.Layer_Testi)};
+        T.X = g.DatiTabelle.X_Or;
+        T.Y = g.DatiTabelle.Y_Or;
+        if (t.Pref.Arm_DaFondaz && t.In->Geom.PresFond_Base)
+            T.Y -= t.In->Geom.H_Fond;
+        std::vector<std::string> messaggi;
+        DisegnaTabellaMaterialiPSCA(T, *t.In, messaggi);
+        for (const auto& m : messaggi)
+            T.Messaggio(m);
+        if (!dop.empty()) {
+            T.Y -= kDistanzaTabelle;
+            DisegnaTabellaArmaturePSCA(T, dop, g);
+            if (!t.In->DGen.B_DURISOL && !t.Out->PaCA_ArmMonoStrato) {
+                T.Y -= kDistanzaTabelle;
+                DisegnaTabellaLegaturePSCA(T, dop);
+            }
+            T.Y -= kDistanzaTabelle;
+            DisegnaTabellaForiPSCA(T, g.DFori_Uniti);
+            T.Y -= kDistanzaTabelle;
+            DisegnaTabellaArmInclinataPSCA(T, dop, g);
+        }
+    }
+    DisegnaPosizioniFerriPSCA(w, g.DatiPos);
+    float y = (Q.Quotatura.empty() ? w.yMax : Q.Quotatura[0].Pos_Testo.Y + 20) + 15;
     for (const auto& n : g.Note) {
-        y -= 1.5f * kAltezzaTestoParete;
-        d.Testo(w.xMin, y - kAltezzaTestoParete, n, "LD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        d.Testo(0, y, n, "LD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        y += 1.5f * kAltezzaTestoParete;
     }
 }
 

@@ -471,11 +471,16 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     DistintaArmatureOrizzontaliPSCA(in, pref, dop, monoStrato,
                                     -P.Base_P - DistanzaDistinteOrizzontali(in.DIP.size()) - (LSx0 + LDx0), 0,
                                     g.DFori_Uniti, P, g.Distinta_AOr);
+    TitoliQuotaturePSCA(in, P, g);
     CalcolaMarcheFiliFissiPSCA(in, P, g, 0, 0);
+    DistintaArmatureInclinatePSCA(in, pref, dop, P, g);
+    DistintaStaffeInclinatePSCA(in, dop, P, g, H);
     g.DatiTabelle.LayerC = checkdata::GDL_LIV_TABELLA;
     g.DatiTabelle.Layer_Testi = checkdata::GDL_LIV_TESTI;
     g.DatiTabelle.X_Or = P.Base_P + LDx0 + 80;
     g.DatiTabelle.Y_Or = Ys / 2;
+    AssegnaNumeriPosizionePSCA(dop, g);
+    MarchePosizionePSCA(dop, g);
 }
 
 } // namespace drawings::pareti

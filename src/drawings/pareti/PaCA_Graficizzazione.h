@@ -478,14 +478,68 @@ void DistintaArmatureOrizzontaliPSCA(const checkdata::TInputPSCA& in, const TPre
                                      const std::vector<TDatiOutPannello>& dop, bool monoStrato, float K, float Y0,
                                      const checks::TDatiForo& fori, const TDProvv_GrafPSCA& P, TDatiGraf_Distinta& d);
 
+// --- Titles, positions and leaders ------------------------------------------
+
+// The wall kind and grid-line captions and the texts above the elevation:
+// the title's place, then the number of each grid line over its abscissa.
+void TitoliQuotaturePSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA& P, TGraficizzPSCA& g);
+
+// The position numbers of panel n. One numbering over the wall: the edge
+// stirrups (1 left, 2 right, or 1 for one end alone), then panel by panel
+// from the lowest its horizontal bars, its vertical bars (one number per
+// diameter, the greatest first) and its inclined bundles (bars, stirrups).
+// A number that panel n does not set keeps the lower panels' last one.
+struct TNumeriPosizione {
+    int32_t PosV1 = 0, PosV2 = 0, FiMax = 0, FiMin = 0, PosOr = 0, PosIncl1 = 0, PosIncl2 = 0;
+};
+TNumeriPosizione NumeriPosizioneElementoPSCA(const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g,
+                                             int n);
+// Writes the numbers into the elevation's horizontal and vertical bars and
+// into their schedules (the starters of panel 0 take its vertical numbers).
+void AssegnaNumeriPosizionePSCA(const std::vector<TDatiOutPannello>& dop, TGraficizzPSCA& g);
+
+// Leaders of 6 at 45 degrees from S = (x, y), with a tail t (none when 0)
+// down or to the left.
+void RichiamoSinistraBasso(TArrayPoints& out, float t, float l, float y, float x);
+void RichiamoDestraBasso(TArrayPoints& out, float t, float l, float y, float x);
+void RichiamoSinistraOrizzontale(TArrayPoints& out, float t, float l, float y, float x);
+// One leader per bar of the elevation (edge stirrups, horizontal and
+// vertical bars) with its position number; a bar continuing a row of equal
+// ones gets a tail reaching back to the previous leader.
+void MarchePosizionePSCA(const std::vector<TDatiOutPannello>& dop, TGraficizzPSCA& g);
+
+// --- Inclined-bar schedules --------------------------------------------------
+
+// The crossing of the line AB with the circle (Q, rho), the one of greater
+// x when `destra`; a line parallel to an axis gives the point rho from Q
+// along it (code 5); a line missing the circle code 5 and Q.
+vantor::TPointS IntersezioneRettaCirconferenza(vantor::TPointS A, vantor::TPointS B, vantor::TPointS Q, float rho,
+                                               bool destra, int& codice);
+// Moves a segment by a along its normal.
+void TraslaSegmentoNormale(TArrayPoints& s, float a);
+// The pieces of an inclined bar within Lmax, overlapping by D: k splices,
+// equal shares G = C/(k + 1), the end pieces D/2 + G, the others D + G; the
+// odd pieces moved sideways by a. False (one piece, the whole bar) when no
+// piece can be shorter than Lmax (Lmax not above D).
+bool SpezzaBarraInclinata(const TArrayPoints& barra, TVettPol& out, float a, float D, float Lmax);
+// The schedule of the inclined bars: every piece of every bar of the
+// elevation, right of the vertical-bar schedule; the place of the stirrup
+// shape (the centre of the pieces' box) in `P`.
+void DistintaArmatureInclinatePSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
+                                   const std::vector<TDatiOutPannello>& dop, TDProvv_GrafPSCA& P, TGraficizzPSCA& g);
+// The schedule of the stirrups of the inclined bars: per panel with
+// bundles one closed stirrup at that place, counting every stirrup of the
+// elevation.
+void DistintaStaffeInclinatePSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                 const TDProvv_GrafPSCA& P, TGraficizzPSCA& g, float H);
+
 // --- Driver ------------------------------------------------------------------
 
 // Fills `g` (fresh or emptied) for one wall. A wall too thin for its bars
 // (thickness not above two covers and two vertical and two horizontal
 // diameters), or one whose design output holds no design per panel, is not
 // drawable: `BDatiGraf_Ok` false and the reason in `MotivoNonDisegnabile`.
-// The inclined and inclined-stirrup schedules, titles, positions and block
-// details are not computed here yet.
+// The block details are not computed here yet.
 void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                           const checkdata::TOutputPSCA& out, TGraficizzPSCA& g);
 // The provisional record as the driver leaves it, for the steps that read it.
