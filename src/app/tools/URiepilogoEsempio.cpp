@@ -284,6 +284,13 @@ std::string RiepilogoEsempio(const fs::path& archivio, const fs::path& cartellaL
     mv.Vista.InizioFase = [&](TTipoFaseVerifica f, int) { fasi[f] = NomeFase(mv.Didascalia, f); };
     mv.DopoElemento = [&](TTipoFaseVerifica f, int k, const checks::TRisultatoElemento& r) {
         fasi.try_emplace(f, NomeFase(mv.Didascalia, f));
+        // An element told again (the beams' second check) keeps its line
+        // with the outcome it ends with.
+        for (auto& e : elementi)
+            if (e.Fase == f && e.Indice == k) {
+                e.Esito = r.Esito;
+                return;
+            }
         const auto& elenco = mv.ElencoElementiDaVerificare;
         elementi.push_back({f, k,
                             static_cast<std::size_t>(k) < elenco.size() ? elenco[static_cast<std::size_t>(k)]

@@ -418,6 +418,14 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
 struct TEsitoRiverificaTravate {
     int Linee = 0, Campate = 0, SezioniAumentate = 0, CampateNonVerificate = 0;
     std::vector<std::string> Avvisi; // Italian lines for the check log
+    // Every span checked again: its record (from 0) and the outcome it now
+    // holds (a TEsitoElemento), which replaces the one of the phase.
+    struct TEsitoCampata {
+        int64_t Record = 0;
+        uint8_t Esito = 0;
+        std::string Messaggio;
+    };
+    std::vector<TEsitoCampata> Esiti;
 };
 // `spargi`, when given, runs compito(j, risorse) for every j below n on the
 // run's workers (each with its own resources) and returns when all are done;

@@ -319,6 +319,7 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 std::rethrow_exception(cr.Errore);
             const auto& ris = cr.Ris;
             ++out.Campate;
+            out.Esiti.push_back({rec, static_cast<uint8_t>(ris.Esito), ris.Messaggio});
             if (ris.Esito != TEsitoElemento::Superato) {
                 ++out.CampateNonVerificate;
                 std::snprintf(testo, sizeof testo, "Campata %lld non verificata con le barre posate%s%s",

@@ -763,6 +763,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
 
     if (Vista.InizioFase)
         Vista.InizioFase(fase, n);
+    if (fase == F::FaseVerCampateElev)
+        esitiCampate_.clear();
     TContatoriVerifiche cont;
     std::map<std::string, int> nonVerificati;   // reason -> count
     std::map<std::string, int> nonRichiesti;    // reason -> count
@@ -900,6 +902,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             }
             tuttiSuperati = tuttiSuperati && (e.Risultato.Esito == TEsitoElemento::Superato ||
                                               e.Risultato.Esito == TEsitoElemento::NonRichiesto);
+            if (fase == F::FaseVerCampateElev)
+                esitiCampate_[e.Indice] = e.Risultato.Esito;
             if (DopoElemento)
                 DopoElemento(fase, e.Indice, e.Risultato);
             if (DopoElementoRecord)
@@ -1184,6 +1188,41 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     }
     if (e.CampateNonVerificate > 0)
         EsitoVerificheGlob = EVG_Negativo;
+    // A span the second check turned is counted, shown and reported by its
+    // new outcome: the phase's counts and the element's own line would
+    // otherwise keep the first check's pass for bars that fail.
+    TContatoriVerifiche delta;
+    auto conta = [](TContatoriVerifiche& c, TEsitoElemento x, int segno) {
+        switch (x) {
+        case TEsitoElemento::Superato: c.Superati += segno; break;
+        case TEsitoElemento::Fallito: c.Falliti += segno; break;
+        case TEsitoElemento::NonVerificato: c.NonVerificati += segno; break;
+        case TEsitoElemento::NonRichiesto: c.NonRichiesti += segno; break;
+        }
+    };
+    bool cambiati = false;
+    for (const auto& x : e.Esiti) {
+        const auto it = esitiCampate_.find(x.Record);
+        const auto esito = static_cast<TEsitoElemento>(x.Esito);
+        if (it == esitiCampate_.end() || it->second == esito)
+            continue;
+        conta(delta, it->second, -1);
+        conta(delta, esito, +1);
+        it->second = esito;
+        cambiati = true;
+        if (DopoElemento) {
+            TRisultatoElemento ris;
+            ris.Esito = esito;
+            ris.Messaggio = x.Messaggio;
+            DopoElemento(F::FaseVerCampateElev, static_cast<int>(x.Record), ris);
+        }
+    }
+    if (cambiati) {
+        PerFase[F::FaseVerCampateElev].Somma(delta);
+        Totali.Somma(delta);
+        if (Vista.FineFase)
+            Vista.FineFase(F::FaseVerCampateElev, PerFase[F::FaseVerCampateElev]);
+    }
 }
 
 // The building as a whole against sliding on its foundation plane and

@@ -177,6 +177,9 @@ private:
     void CicloFamiglia(A& adattatore, uint8_t inviluppoBase, bool salta);
     int ThreadEffettivi() const;
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
+    // The outcomes the spans' phase gave, by record, for the second check
+    // to replace where it changed them.
+    std::map<int64_t, TEsitoElemento> esitiCampate_;
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
     void AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file);
     bool VerificaEquilibrioGlobaleVer();
