@@ -11,17 +11,6 @@ namespace {
 using TPunto2 = std::array<double, 2>;
 constexpr double PerPi = 3.14159265358979323846;
 
-bool DentroPoligonoPerimetro(const std::vector<TPunto2>& pol, double x, double y)
-{
-    bool dentro = false;
-    const std::size_t n = pol.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = pol[i][0], yi = pol[i][1], xj = pol[j][0], yj = pol[j][1];
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            dentro = !dentro;
-    }
-    return dentro;
-}
 
 double Cross(const TPunto2& o, const TPunto2& a, const TPunto2& b)
 {
@@ -112,7 +101,7 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
     std::vector<TOmbra> ombre;
     if (ombra > 0)
         for (const auto& f : fori) {
-            if (f.size() < 3 || DentroPoligonoPerimetro(f, cx, cy) || DistanzaPoligoni(c, f) > ombra)
+            if (f.size() < 3 || PuntoInContornoPiastra(f, cx, cy) || DistanzaPoligoni(c, f) > ombra)
                 continue;
             double fx = 0, fy = 0;
             for (const auto& v : f) {
@@ -131,10 +120,10 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
             ombre.push_back(o);
         }
     auto efficace = [&](const TPunto2& p) {
-        if (contorno.size() >= 3 && !DentroPoligonoPerimetro(contorno, p[0], p[1]))
+        if (contorno.size() >= 3 && !PuntoInContornoPiastra(contorno, p[0], p[1]))
             return false;
         for (const auto& f : fori)
-            if (f.size() >= 3 && DentroPoligonoPerimetro(f, p[0], p[1]))
+            if (f.size() >= 3 && PuntoInContornoPiastra(f, p[0], p[1]))
                 return false;
         for (const auto& o : ombre) {
             const double t = AngoloRidotto(std::atan2(p[1] - cy, p[0] - cx) - o.Centro);

@@ -30,17 +30,6 @@ void CoppiaWoodArmerPiastra(double mx, double my, double a, double& px, double& 
     }
 }
 
-bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y)
-{
-    bool dentro = false;
-    const std::size_t n = pol.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = pol[i][0], yi = pol[i][1], xj = pol[j][0], yj = pol[j][1];
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            dentro = !dentro;
-    }
-    return dentro;
-}
 
 // Distance from (x, y) along direction (dx, dy) to where the outline is
 // left (0 when the point lies on the outline and the direction leads out),
@@ -75,6 +64,18 @@ double DistanzaContornoPiastra(const std::vector<std::array<double, 2>>& pol, do
 }
 
 } // namespace
+
+bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = pol[i][0], yi = pol[i][1], xj = pol[j][0], yj = pol[j][1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
 
 TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double, 2>>& contorno, double X, double Y,
                                              double cx, double cy)

@@ -144,6 +144,10 @@ struct TPerimetroPunzonamento {
 };
 TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, const std::array<double, 4>& bordi);
 
+// Whether (x, y) lies inside the closed outline (even-odd rule; a point on
+// a side may fall either way).
+bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y);
+
 // A control perimeter laid as a polygon: the loaded area `area` (plan
 // points, cm; its convex hull is taken) offset by `a` with rounded corners
 // (EN 1992-1-1 6.4.2(1), figure 6.13), and the part of it that counts:
