@@ -1,4 +1,5 @@
 #include "modeleditor/ui/UFrameAllineaQuote.h"
+#include "modeleditor/ui/UPiedeFrameMod3D.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -67,16 +68,11 @@ TFrameAllineaQuote::TFrameAllineaQuote(QWidget* parent) : QWidget(parent)
     }
     Modi[0]->setChecked(true);
     g->addWidget(RadioGroup1);
-    Messaggio = new QLabel;
-    Messaggio->setWordWrap(true);
-    Messaggio->setStyleSheet("color: #a00000");
+    Messaggio = NuovoMessaggioFrame();
     g->addWidget(Messaggio);
-    auto* bottoni = new QHBoxLayout;
     Button1 = new QPushButton("&Elabora");
     Button2 = new QPushButton("&Applica");
-    bottoni->addWidget(Button1);
-    bottoni->addWidget(Button2);
-    g->addLayout(bottoni);
+    g->addLayout(RigaPulsantiFrame({Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }

@@ -1,4 +1,5 @@
 #include "modeleditor/ui/UFrameCarichi.h"
+#include "modeleditor/ui/UPiedeFrameMod3D.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,16 +159,11 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     Pagine->addWidget(pagPuntoControllo_);
     connect(CBTipo, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoControllo(); });
 
-    Messaggio = new QLabel;
-    Messaggio->setWordWrap(true);
-    Messaggio->setStyleSheet("color: #a00000");
+    Messaggio = NuovoMessaggioFrame();
     lay->addWidget(Messaggio);
-    auto* bottoni = new QHBoxLayout;
     Button1 = new QPushButton("&Applica");
     Button2 = new QPushButton("&Chiudi");
-    bottoni->addWidget(Button1);
-    bottoni->addWidget(Button2);
-    lay->addLayout(bottoni);
+    lay->addLayout(RigaPulsantiFrame({Button1, Button2}));
 
     auto cambia = [this] {
         if (!caricando_)

@@ -1,4 +1,5 @@
 #include "modeleditor/ui/UFrameNodi.h"
+#include "modeleditor/ui/UPiedeFrameMod3D.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -115,17 +116,13 @@ TFrameNodo::TFrameNodo(QWidget* parent) : QWidget(parent)
     // A fixed-line node: it moves with its line in the plan.
     pannelli_->addWidget(new QLabel("Nodo di filo fisso:\nsi sposta dalla pianta dei fili fissi"));
 
-    Messaggio = new QLabel;
-    Messaggio->setWordWrap(true);
-    Messaggio->setStyleSheet("color: #a00000");
+    Messaggio = NuovoMessaggioFrame();
     g->addWidget(Messaggio);
-    auto* bottoni = new QHBoxLayout;
     BtnApplica = new QPushButton("A&pplica");
     BtnOk = new QPushButton("&OK");
     BtnAnnulla = new QPushButton("&Annulla");
     BtnApplica->setDefault(true);
-    for (auto* b : {BtnApplica, BtnOk, BtnAnnulla}) bottoni->addWidget(b);
-    g->addLayout(bottoni);
+    g->addLayout(RigaPulsantiFrame({BtnApplica, BtnOk, BtnAnnulla}));
     connect(BtnApplica, &QPushButton::clicked, this, [this] { BtnApplicaClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnApplicaClick(); });
     connect(BtnAnnulla, &QPushButton::clicked, this, [this] { hide(); emit Annullato(); });
