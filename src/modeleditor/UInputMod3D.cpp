@@ -105,23 +105,6 @@ void VerificaNodiFili(const TInputMovra& m, int piano)
         throw EMovra("Il piano " + std::to_string(piano) + " non ha ancora i nodi dei fili fissi");
 }
 
-// Runs `f` and, when it throws, takes back what it had journaled in the
-// caller's open group (the group is closed and undone at once).
-template <class F>
-auto Atomico(TInputMovra& m, F&& f) -> decltype(f())
-{
-    const bool aperto = m.GruppoAperto();
-    try {
-        return f();
-    } catch (...) {
-        if (!aperto && m.GruppoAperto()) {
-            m.terminaGruppoOpInput(InfoNodi(CodiceOperazione::ModificatoUno));
-            m.Annulla();
-        }
-        throw;
-    }
-}
-
 } // namespace
 
 // ------------------------------------------------------------ frame contract

@@ -45,23 +45,6 @@ void VerificaSezioneP(const TInputMovra& m, int sezione)
         throw EMovra("Tipologia inesistente: " + std::to_string(sezione));
 }
 
-// Runs `f`; when it throws, what it journaled in a group it opened is
-// taken back.
-template <class F>
-auto AtomicoP(TInputMovra& m, F&& f) -> decltype(f())
-{
-    const bool aperto = m.GruppoAperto();
-    try {
-        return f();
-    } catch (...) {
-        if (!aperto && m.GruppoAperto()) {
-            m.terminaGruppoOpInput(InfoAsteP(CodiceOperazione::ModificatoUno));
-            m.Annulla();
-        }
-        throw;
-    }
-}
-
 std::string F1P(double v)
 {
     char b[32];
@@ -130,7 +113,7 @@ void ApplicaFrameAste(TInputMovra& m, const TValoriFrameAste& v, const std::vect
         const TPoint3DS e = v.PerLunghezza ? PuntoMensola(dir, rad, v.Lunghezza) : v.Fine;
         if (DistP(e, rad) < TollNodiP)
             throw EMovra("Nodi coincidenti");
-        AtomicoP(m, [&] {
+        Atomico(m, [&] {
             SpostaNodo(m, sel[3].piano, sel[3].num, e, false);
             m.GestioneAste.setTipSezione(sel[4].piano, sel[4].num, v.Sezione, false);
             m.terminaGruppoOpInput(InfoAsteP(CodiceOperazione::ModificatoUno));
@@ -194,7 +177,7 @@ TVetPiano_Num IntroduciControventi(TInputMovra& m, TPianoNum a, TPianoNum b, int
     auto sottoTipo = [&](const TPianoNum& pn) {
         m.GestioneAste.setSottoTipo(pn.Piano, pn.Num, TTipoElementoAsta::Controvento, false);
     };
-    return AtomicoP(m, [&] {
+    return Atomico(m, [&] {
         TVetPiano_Num fatte;
         const TPianoNum d1 = IntroduciAsta(m, a1.Piano, a1.Num, b2.Piano, b2.Num, sezione, false);
         sottoTipo(d1);
@@ -331,7 +314,7 @@ int CaricoDaAreaRighe(TInputMovra& m, const TVetPiano_Num& aste, const std::vect
 {
     if (aste.size() < 2)
         return 0;
-    return AtomicoP(m, [&] {
+    return Atomico(m, [&] {
         int inviate = 0;
         for (const auto& r : righe) {
             if (std::abs(r.Valore) < 0.005f)

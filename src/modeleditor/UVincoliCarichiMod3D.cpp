@@ -299,17 +299,10 @@ int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& ele
         return 0;
     auto& m = *s.inpF;
     // A refusal on one element takes back those before it.
-    const bool aperto = m.GruppoAperto();
-    try {
+    return Atomico(m, [&] {
         return ApplicaASelezione(m, sel, piastre ? CodiceElemento::SolaiMaglie : nodi ? CodiceElemento::Nodi : CodiceElemento::Aste,
                                  [&](const TInfoElemMod3d& e, bool ultima) { return AssegnaValoriElemento(s, e, cancella, ultima); });
-    } catch (...) {
-        if (!aperto && m.GruppoAperto()) {
-            m.terminaGruppoOpInput(InfoNodiVC());
-            m.Annulla();
-        }
-        throw;
-    }
+    });
 }
 
 } // namespace modeleditor

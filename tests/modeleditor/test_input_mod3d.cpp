@@ -361,6 +361,7 @@ TEST(InputMod3D, ModificheRifiutateNonCambianoNulla)
         EXPECT_THROW(c.f(*m), vantor::EMovra);
         EXPECT_FALSE(m->GruppoAperto());
         EXPECT_FALSE(m->PuoAnnullare());
+        EXPECT_FALSE(m->PuoRipetere());
         EXPECT_EQ(file("dopo"), prima);
     }
     fs::remove_all(dir);

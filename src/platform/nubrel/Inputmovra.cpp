@@ -26,6 +26,8 @@ TInputMovra::TInputMovra()
 
 void TInputMovra::Registra(std::function<void()> annulla, std::function<void()> ripeti, int32_t info, bool ultimaOpGruppo)
 {
+    if (aperto_.op.empty())
+        ripetiPrima_ = std::move(ripeti_);
     aperto_.op.push_back({std::move(annulla), std::move(ripeti)});
     aperto_.info = info;
     ripeti_.clear();
@@ -41,6 +43,7 @@ void TInputMovra::terminaGruppoOpInput(int32_t info)
         aperto_.info = info;
         annulla_.push_back(std::move(aperto_));
         aperto_ = {};
+        ripetiPrima_.clear();
         // A long session keeps the last 200 groups.
         if (annulla_.size() > 200)
             annulla_.erase(annulla_.begin());
@@ -52,8 +55,25 @@ void TInputMovra::annullaOpTemp()
 {
     for (auto it = aperto_.op.rbegin(); it != aperto_.op.rend(); ++it)
         it->annulla();
+    if (!aperto_.op.empty())
+        ripeti_ = std::move(ripetiPrima_);
     aperto_ = {};
+    ripetiPrima_.clear();
     OnAnnullaOpTemp.Emetti();
+}
+
+void TInputMovra::ScartaGruppoAperto()
+{
+    if (aperto_.op.empty())
+        return;
+    for (auto it = aperto_.op.rbegin(); it != aperto_.op.rend(); ++it)
+        it->annulla();
+    const int32_t info = aperto_.info;
+    ripeti_ = std::move(ripetiPrima_);
+    aperto_ = {};
+    ripetiPrima_.clear();
+    // The views drew the changes as they were made: they redraw the model as it is again.
+    OnModifica.Emetti(info, true);
 }
 
 void TInputMovra::Annulla()
@@ -89,6 +109,7 @@ void TInputMovra::SvuotaStoria()
     aperto_ = {};
     annulla_.clear();
     ripeti_.clear();
+    ripetiPrima_.clear();
 }
 
 bool TInputMovra::RichiediRisultati(int tipoElem, int id)

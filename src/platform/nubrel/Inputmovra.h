@@ -146,6 +146,10 @@ public:
     // Closes the open group (if it holds changes) and raises the change event.
     void terminaGruppoOpInput(int32_t info);
     void annullaOpTemp();
+    // Takes back the changes of the open group as if they had never been
+    // made, for an edit refused half-way: no undo or redo entry is left and
+    // the redo list is the one from before the group opened.
+    void ScartaGruppoAperto();
     bool PuoAnnullare() const { return !annulla_.empty(); }
     bool PuoRipetere() const { return !ripeti_.empty(); }
     void Annulla();
@@ -270,10 +274,28 @@ private:
 
     TGruppo aperto_;
     std::vector<TGruppo> annulla_, ripeti_;
+    // The redo list set aside when the open group began: a group taken
+    // back gives it back, a group closed drops it.
+    std::vector<TGruppo> ripetiPrima_;
     std::string messaggio_;
     friend class TIndiceAsteNodi;
     mutable std::shared_ptr<const TAsteNodi> asteNodi_;
 };
+
+// Runs `f` all or nothing: when it throws, what it journaled in a group it
+// opened is taken back, leaving no undo or redo entry, and the error goes on.
+template <class F>
+auto Atomico(TInputMovra& m, F&& f) -> decltype(f())
+{
+    const bool aperto = m.GruppoAperto();
+    try {
+        return f();
+    } catch (...) {
+        if (!aperto)
+            m.ScartaGruppoAperto();
+        throw;
+    }
+}
 
 // For its lifetime the model answers the members of a node from an index
 // built once: only for a run that leaves the members' ends and the nodes'

@@ -301,6 +301,48 @@ TEST(ModelloAnnulla, GruppiSuccessiviEOperazioneTemporanea)
     EXPECT_FALSE(m->PuoAnnullare());
 }
 
+// An edit refused half-way is taken back as if never made: before, the
+// take-back went through undo, so it left a redo entry that replayed the
+// refused half and lost the user's own redo list.
+TEST(ModelloAnnulla, ModificaRifiutataNonLasciaRipetizioni)
+{
+    const auto m = Esempio();
+    const auto iniziale = Byte(*m);
+    m->GestioneNodi.setCoordinate(1, 1, 5, 5, 320);
+    const auto spostato = Byte(*m);
+    m->Annulla();
+    ASSERT_TRUE(m->PuoRipetere());
+
+    auto rifiutata = [&] {
+        m->GestioneNodi.setCoordinate(1, 2, 9, 9, 9, false);
+        m->GestioneNodi.setCoordinate(1, 3, 9, 9, 9, false);
+        throw vantor::EMovra("rifiutata");
+    };
+    int notifiche = 0;
+    m->OnModifica.Sottoscrivi([&](int32_t, bool ultima) { notifiche += ultima; });
+    EXPECT_THROW(Atomico(*m, rifiutata), vantor::EMovra);
+    EXPECT_EQ(Byte(*m), iniziale);
+    EXPECT_FALSE(m->GruppoAperto());
+    EXPECT_FALSE(m->PuoAnnullare());
+    EXPECT_EQ(notifiche, 1); // the views redraw the model taken back
+    ASSERT_TRUE(m->PuoRipetere());
+    m->Ripeti(); // the user's redo, not the refused half
+    EXPECT_EQ(Byte(*m), spostato);
+    EXPECT_FALSE(m->PuoRipetere());
+
+    // A temporary operation cancelled keeps the redo list too; one closed drops it.
+    m->Annulla();
+    m->GestioneNodi.setCoordinate(1, 2, 9, 9, 9, false);
+    m->annullaOpTemp();
+    EXPECT_TRUE(m->PuoRipetere());
+    EXPECT_EQ(Byte(*m), iniziale);
+    m->GestioneNodi.setCoordinate(1, 2, 9, 9, 9, false);
+    m->terminaGruppoOpInput(0);
+    EXPECT_FALSE(m->PuoRipetere());
+    m->Annulla();
+    EXPECT_EQ(Byte(*m), iniziale);
+}
+
 TEST(ModelloAnnulla, FiliTelaiETipologie)
 {
     const auto m = Esempio();
