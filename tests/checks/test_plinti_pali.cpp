@@ -893,6 +893,37 @@ TEST(PlintiPali, PlintoSuMicropaliAlleTensioniAmmissibili)
     // The run writes the plinth's block under the method's envelope.
     EXPECT_EQ(c.dopo[checkdata::plinto::Blocchi[0]], 1) << c.log;
     EXPECT_EQ(c.log.find("Risultati non calcolati"), std::string::npos) << c.log;
+
+    // The tube's row of the record holds the method's figures: the
+    // governing action, the grout's and the tube's stresses, their ratio and
+    // code (before: zeros, no ratio and code 0, so the report's row passed a
+    // tube that failed its stresses).
+    namespace M = ris_plinto::palo::microp;
+    auto tubo = [](const std::vector<uint8_t>& rec, std::size_t k) {
+        float x = 0;
+        std::memcpy(&x, rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + M::RisultSLU + k, 4);
+        return x;
+    };
+    const auto& ta = m.ta;
+    EXPECT_FLOAT_EQ(tubo(c.dopo, M::R_Nsd), static_cast<float>(ta.N));
+    EXPECT_FLOAT_EQ(tubo(c.dopo, M::R_Msd), static_cast<float>(ta.M));
+    EXPECT_GT(ta.sigmaC, 0);
+    EXPECT_FLOAT_EQ(tubo(c.dopo, M::R_NRd), static_cast<float>(ta.sigmaC));
+    EXPECT_FLOAT_EQ(tubo(c.dopo, M::R_MRd),
+                    static_cast<float>(std::max(std::fabs(ta.sigmaSMax), std::fabs(ta.sigmaSMin))));
+    EXPECT_NEAR(tubo(c.dopo, M::R_CoeffSicPreFle), ta.CoeffSic, 1e-4 * ta.CoeffSic);
+    EXPECT_EQ(c.dopo[checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + M::RisultSLU + M::R_CodicePreFle], 0);
+
+    // Twelve times the load: the tube fails its stresses at its thickest
+    // wall, and its row says so with the plinth's code.
+    TCorsaPlintoProva f;
+    CorsaPlintoProva(f, "plinto_micropali_ta_ko", 240000, 0, tipo, true);
+    const auto& tf = f.run.Ris.pali.micropalo.ta;
+    ASSERT_TRUE(tf.eseguita);
+    ASSERT_NE(tf.codice, 0);
+    EXPECT_LT(tubo(f.dopo, M::R_CoeffSicPreFle), 1);
+    EXPECT_EQ(f.dopo[checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + M::RisultSLU + M::R_CodicePreFle], 160);
+    EXPECT_EQ(f.run.Ris.pali.CodeErrorPressoFlessione, 160);
 }
 
 // The socket of a precast column on the cap, through the run: the column's

@@ -1196,3 +1196,78 @@ TEST(AllegatiFondazioniRelazione, TensioniDiEsercizioDeiPaliComeNelRecord)
     }
     pr = prima;
 }
+
+// A project under allowable stresses: the shafts' governing section keeps
+// its stresses and their factor, no resistances (tests/checks
+// PlintiPali.PaloAlleTensioniAmmissibili: σc 120.13, σs 2032.5 daN/cm²,
+// S 0.8117, code 42). The bending table prints the two stresses under their
+// own heads; before, it printed the three resistances, all 0, beside S.
+TEST(AllegatiFondazioniRelazione, PressoflessionePaliAlleTensioniAmmissibili)
+{
+    auto& v = VerificatoAFR();
+    ASSERT_TRUE(v.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(v, true);
+    ASSERT_LT(i, v.record.size());
+    auto rec = v.record[i];
+    namespace P = checks::ris_plinto::palo;
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, P::TipologiaPali), 1);
+    const std::size_t r0 = checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio;
+    auto metti = [&](std::size_t off, float x) { std::memcpy(rec.data() + r0 + off, &x, sizeof x); };
+    metti(P::Sez_SLU_TA, 240);
+    metti(P::Nsd, 59321.46f);
+    metti(P::MsdX, 0);
+    metti(P::MsdY, 2548956.74f);
+    metti(P::Sigma_Cls, 120.13f);
+    metti(P::Sigma_Fe, 2032.5f);
+    metti(P::Nrd_Slu, 0);
+    metti(P::MrdX_Slu, 0);
+    metti(P::MrdY_Slu, 0);
+    metti(P::CoeffSic_Slu, 0.8117f);
+    rec[r0 + P::CodeErrorPressoFlessione] = 42;
+
+    const std::string file = v.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    auto scrivi = [&](const std::vector<uint8_t>& b) {
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    };
+    auto dopo = prima;
+    std::copy(rec.begin(), rec.end(), dopo.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+    scrivi(dopo);
+    auto& metodo = v.e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica;
+    const uint8_t metodoPrima = metodo;
+    std::string t[2];
+    bool scritto[2] = {};
+    for (int ta : {0, 1}) {
+        metodo = static_cast<uint8_t>(ta);
+        scritto[ta] = ScriviAFR(v, fs::path(v.e->Base).parent_path() / "pali_ta.rtf", t[ta]).scritto;
+    }
+    metodo = metodoPrima;
+    scrivi(prima);
+    ASSERT_TRUE(scritto[0] && scritto[1]);
+
+    const auto riga = [&](const std::string& testo) {
+        const std::size_t pali = testo.find(" Verifica Pali di Fondazione.");
+        EXPECT_NE(pali, std::string::npos);
+        return RigheDopoAFR(testo, "Verifica a Pressoflessione", pali);
+    };
+    const auto ta = riga(t[1]);
+    ASSERT_GE(ta.size(), 2u) << t[1];
+    ASSERT_EQ(ta[0].size(), 14u);
+    EXPECT_NE(ta[0][10].find("c [daN/cm"), std::string::npos) << ta[0][10];
+    EXPECT_NE(ta[0][11].find("s [daN/cm"), std::string::npos) << ta[0][11];
+    ASSERT_EQ(ta[1].size(), 14u);
+    EXPECT_EQ(ta[1][0], std::to_string(i + 1));
+    EXPECT_EQ(ta[1][3], "240");
+    EXPECT_EQ(ta[1][7], "59321.46");
+    EXPECT_EQ(ta[1][9], "25489.57");
+    EXPECT_EQ(ta[1][10], "120.13");
+    EXPECT_EQ(ta[1][11], "2032.50");
+    EXPECT_EQ(ta[1][12], "0.81");
+    EXPECT_EQ(ta[1][13], "NV");
+    // Under limit states the same table keeps its resistance columns.
+    const auto sl = riga(t[0]);
+    ASSERT_GE(sl.size(), 2u);
+    EXPECT_EQ(sl[0].size(), 15u);
+    EXPECT_EQ(sl[0][10], "NRd [daN]");
+}

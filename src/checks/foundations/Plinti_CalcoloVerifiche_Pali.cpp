@@ -744,6 +744,16 @@ void MicropaloTensioniAmmissibili(const TDatiMicropaloPlinto& dm, double omo,
     m.slu.eseguita = true;
     m.slu.t = m.ta.t;
     m.slu.A = AreaTuboMicropalo(tubo.De, m.ta.t);
+    // The tube's row of the record under this method: the governing action,
+    // the grout's stress in place of the axial resistance and the tube's
+    // largest in place of the moment (as the shafts keep their stress passes),
+    // the stress ratio and its code, so that the row fails when the stresses do.
+    m.slu.Nsd = m.ta.N;
+    m.slu.Msd = m.ta.M;
+    m.slu.NRd = m.ta.sigmaC;
+    m.slu.MRd = std::max(std::fabs(m.ta.sigmaSMax), std::fabs(m.ta.sigmaSMin));
+    m.slu.CoeffSicPreFle = m.ta.CoeffSic;
+    m.slu.CodicePreFle = m.ta.codice != 0 ? 160 : 0;
     if (m.ta.codice != 0) {
         // The shear folds into the stress ratio: tell which of the two fails.
         if (m.ta.CoeffSicTaglio < 1)

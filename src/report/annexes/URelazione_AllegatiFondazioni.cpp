@@ -109,6 +109,7 @@ struct TPlintoFnd {
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
     float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
+    float SigmaClsTA = 0, SigmaFeTA = 0; // the shaft's governing stresses under allowable stresses
     float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, NrdSld = 0, MrdXSld = 0, MrdYSld = 0, CsSld = 0;
     std::vector<float> Z, VsdXp, VsdYp, VrdP, CsP;
     float LZonaCritica = 0, PassoCritico = 0, Passo = 0;
@@ -373,6 +374,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.MrdXSlu = f(FndPalo::MrdX_Slu);
     p.MrdYSlu = f(FndPalo::MrdY_Slu);
     p.CsSlu = f(FndPalo::CoeffSic_Slu);
+    p.SigmaClsTA = f(FndPalo::Sigma_Cls);
+    p.SigmaFeTA = f(FndPalo::Sigma_Fe);
     p.CodPF = R[FndPalo::CodeErrorPressoFlessione];
     p.CodTaglioPalo = R[FndPalo::CodeErrorTaglio];
     p.CodPFSld = R[FndPalo::CodeErrorPressoFlessione_SLD];
@@ -553,6 +556,7 @@ struct TContestoFnd {
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     bool Slv = true;         // the ultimate state of the seismic codes: life safety
     bool SldRichiesto = false;
+    bool TensioniAmmissibili = false; // the project's method: the records hold stresses, not resistances
     bool Tensioni[3] = {}, Fessure[3] = {};
     bool TipoInfisso = false, ArmaturaUniforme = true;
     float CsMinQlim = 1;
@@ -562,6 +566,7 @@ struct TContestoFnd {
     {
         Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
         Slv = Normativa == vantor::TNormativa::DM2008 || Normativa == vantor::TNormativa::DM2018;
+        TensioniAmmissibili = m.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica != 0;
         const auto& pr = checkdata::PreferenzeVerifiche();
         SldRichiesto = Slv && pr.Sld.EseguiResistenza;
         const uint8_t* b = pr.Plinti.b;
@@ -1944,6 +1949,8 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
 // combinations).
 void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
 {
+    // The damage-limit rows are resistances under every method.
+    const bool ta = c.TensioniAmmissibili && !sld;
     std::vector<const TPlintoFnd*> w;
     for (const auto* p : v) {
         const bool micro = p->TipologiaPali != 1;
@@ -1967,16 +1974,29 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 "Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
                 "\t\t\t  MSdX\t: Momento Flettente X sollecitante di calcolo della condizione di carico più gravosa;",
                 "\t\t\t  MSdY\t: Momento Flettente Y sollecitante di calcolo della condizione di carico più gravosa;",
-                "Azioni Resistenti\t\t: Nrd\t: Sforzo Normale resistente della condizione di carico più gravosa;",
-                "\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
-                "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;",
-                "S\t\t\t: Coefficiente di sicurezza minimo della sezione;",
-                "Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
+                ta ? "Tensioni:" : "Azioni Resistenti\t\t: Nrd\t: Sforzo Normale resistente della condizione di carico più gravosa;"});
+    if (ta) {
+        StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+                              "c\t\t: tensione massima di compressione del calcestruzzo (della malta nei micropali);");
+        StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+                              "s\t\t: tensione massima dell’acciaio (delle barre, o della camicia nei micropali);");
+        LegendaFnd({"S\t\t\t: Coefficiente di sicurezza minimo della sezione (tensione ammissibile su tensione agente);"});
+    } else
+        LegendaFnd({"\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
+                    "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;",
+                    "S\t\t\t: Coefficiente di sicurezza minimo della sezione;"});
+    LegendaFnd({"Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
     RigaVuota();
-    TTabellaFnd t({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
-                  {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]", "Scam [mm]",
-                   "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]", "MRdX [daNm]", "MRdY [daNm]", "S",
-                   "Esito"});
+    // Under allowable stresses the records hold the section's stresses, not
+    // its resistances: the table says so in its columns.
+    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
+                                     {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
+                                      "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S",
+                                      "Esito"})
+                       : TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
+                                     {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
+                                      "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
+                                      "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
     bool senzaFlessione = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
@@ -1985,9 +2005,14 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
             if (!FiltroEsitoElemento(ok))
                 continue;
             // The tube's resultant moment: one value for both planes.
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
-                    Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
-                    NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
+            if (ta)
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                        Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                        NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)});
+            else
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                        Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                        NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
             continue;
         }
         const float cs = sld ? p->CsSld : p->CsSlu;
@@ -1999,8 +2024,10 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         if (!sld && !(cs > 0) && cod == 0) {
             if (!FiltroEsitoElemento(true))
                 continue;
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", NumFnd(asl), "-", "-", "-", "-", "-", "-",
-                    "-", "-", "-", "V"});
+            std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", NumFnd(asl)};
+            r.resize(ta ? 13 : 14, "-");
+            r.push_back("V");
+            t.Riga(r);
             senzaFlessione = true;
             continue;
         }
@@ -2011,6 +2038,12 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         // and the moment's components keeps the whole resisting moment in
         // the x column and nothing in the other two.
         const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
+        if (ta) {
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
+                    NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
+                    NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)});
+            continue;
+        }
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
                 NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
