@@ -19,7 +19,10 @@
 // | 25   | 1     | NumFerriA4           | side bars of the upper half                      |
 // | 26   | 1     | DiamA1               | diameter of A1 (and A3, A4), mm                  |
 // | 27   | 1     | DiamA2               | diameter of A2, mm                               |
-// | 28   | 4     | (reserved)           |                                                  |
+// | 28   | 4     | (laying counts)      | the counts the beam line is laid from: top and   |
+//                                        | bottom count, top and bottom diameter, one byte  |
+//                                        | each, 0 in older files (TFerriDaPosare, checks/  |
+//                                        | bars/UFerriTravata.h); kept as read here         |
 // | 32   | 4     | NumFerriContInf      | straight bars of the bottom face (group B)       |
 // | 36   | 4     | NumFerriContSup      | straight bars of the top face (group A)          |
 // | 40   | 1     | DiamCont             | diameter of groups A and B, mm                   |
