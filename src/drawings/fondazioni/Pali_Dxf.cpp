@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "platform/vantor/Errori.h"
@@ -46,7 +47,12 @@ void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const 
 {
     w.EspTesto(x, y, "Cls = Classe " + Cls, "LC", h, h, 0, layer, -1);
     w.EspTesto(x, y - 20, "Acciaio = " + Acciaio, "LC", h, h, 0, layer, -1);
-    w.EspTesto(x, y - 40, "Cop. = " + FloatToStr(cop) + " cm", "LC", h, h, 0, layer, -1);
+    // To 0.1 cm, a whole cover without decimals.
+    char c[32];
+    std::snprintf(c, sizeof c, "%.1f", std::round(cop * 10.0) / 10.0);
+    std::string sc = c;
+    if (sc.size() > 2 && sc.compare(sc.size() - 2, 2, ".0") == 0) sc.resize(sc.size() - 2);
+    w.EspTesto(x, y - 40, "Cop. = " + sc + " cm", "LC", h, h, 0, layer, -1);
 }
 
 TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze)

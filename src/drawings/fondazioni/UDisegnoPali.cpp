@@ -125,6 +125,11 @@ DatiMicropalo LeggiDatiMicropalo(std::span<const uint8_t> record, int numeroReco
     m.TipoMicroP = 1;
     m.D = Leggi<float>(r, M::D_Cam);
     m.t = Leggi<float>(r, M::RisultSLU + M::R_Spes_Cam);
+    // The micropile check keeps no bar cover: the cover of a micropile is
+    // the grout round its casing, from the borehole to the tube (0 drew the
+    // casing at the borehole's size).
+    if (!(m.c > 0) && m.D > 0 && m.R * 10 > m.D / 2)
+        m.c = static_cast<float>(m.R - m.D / 20.0);
     m.TipoAncor = tipo.TipoAncor;
     m.NumTond = tipo.NumTond;
     m.FiTondAnc = tipo.FiTondAnc;
