@@ -255,4 +255,92 @@ TEST(FoglioPali, DalRecordEMessaggi)
     EXPECT_THROW(DisegnaPaloPlintoCaricato(chiuso, r, 2, divisa, l), vantor::EMovra);
 }
 
+// A pile whose lower 10 m have 6 bars of their own under 8 above
+// (riferimenti/pali.py, case 3): the sheet split at the joint, each
+// stretch's bar split into commercial lengths of 600 with laps of 2 x 64,
+// the lower bars lapped 128 into the upper stretch, the spiral going on
+// from the upper's last stirrup to the toe; before, such a pile was not
+// drawn at all.
+TEST(FoglioPali, TrattoInferioreArmatoAParte)
+{
+    DatiPaloCA d = Palo15m();
+    d.L = 2400;
+    d.fi = 1.6f;
+    d.Lb = 600;
+    d.LInf = 1000;
+    d.nInf = 6;
+    d.sInf = 20;
+    for (const int norma : {6, 5}) {
+        SCOPED_TRACE(norma);
+        d.CodiceNorma = norma;
+        const TFoglio f(d);
+        EXPECT_EQ(f.p.h1, 7);
+        EXPECT_EQ(f.p.h2, 8);
+        EXPECT_EQ(f.p.h3, 12);
+        EXPECT_FLOAT_EQ(f.p.Lo, 64);
+        EXPECT_FLOAT_EQ(f.p.E, 64);
+        EXPECT_FLOAT_EQ(f.p.K, 0);
+        EXPECT_EQ(f.p.nc, 30);
+        EXPECT_EQ(f.p.no, 55);
+        EXPECT_FLOAT_EQ(f.p.yUltima, 1000);
+        EXPECT_EQ(f.p.m, 50);
+        ASSERT_EQ(f.p.Pezzi.size(), 3u);
+        ASSERT_EQ(f.p.PezziInf.size(), 3u);
+        const float sup[] = {600, 600, 520}, inf[] = {600, 600, 184};
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(f.p.Pezzi[k], sup[k], 1e-3) << k;
+            EXPECT_NEAR(f.p.PezziInf[k], inf[k], 1e-3) << k;
+        }
+        EXPECT_NEAR(f.lunghezze[16], 8 * 1720 + 6 * 1384, 1e-2);
+        EXPECT_TRUE(f.Testo("8 ø 16 L= 520"));
+        EXPECT_TRUE(f.Testo("6 ø 16 L= 184"));
+        EXPECT_TRUE(f.Testo("STAFFE ø 8/10"));
+        EXPECT_TRUE(f.Testo("STAFFE ø 8/20"));
+        for (const char* q : {"300", "1100", "1000", "2400", "60"}) EXPECT_TRUE(f.Quota(q)) << q;
+        // Both sections: 8 bars above, 6 below; the lower bars from 128
+        // above the last upper stirrup down to the toe.
+        int barreSezione = 0, barreInf = 0, staffe = 0;
+        for (const auto& e : f.E()) {
+            EXPECT_TRUE(kLivelli.count(e.layer)) << e.layer;
+            if (e.tipo == vantor::DxfTipo::Cerchio && e.layer == "LivArmatura") ++barreSezione;
+            if (e.tipo != vantor::DxfTipo::Cerchio && e.layer == "LivArmaturaSt") ++staffe;
+            if (e.layer == "LivArmatura" && e.punti.size() == 2 && std::fabs(e.punti[0].X - e.punti[1].X) < 1e-3 &&
+                std::fabs(std::max(e.punti[0].Y, e.punti[1].Y) - 1128) < 1e-3 &&
+                std::fabs(std::min(e.punti[0].Y, e.punti[1].Y)) < 1e-3)
+                ++barreInf;
+        }
+        EXPECT_EQ(barreSezione, 14);
+        EXPECT_EQ(barreInf, 6);
+        // The top line, the head zone (31 hoops or 30 turns), 55 ordinary
+        // turns, the lower spiral's first line, 49 turns and the closing one.
+        EXPECT_EQ(staffe, norma == 6 ? 138 : 137);
+        EXPECT_TRUE(f.Testo("Plinto n° 4"));
+        ControllaDxf(f, norma == 6 ? "palo_tratto_inferiore" : "palo_tratto_inferiore_spirale");
+    }
+    // From the record of a check that designed the lower stretch.
+    namespace Q = checks::ris_plinto::palo;
+    auto r = RecordPalo(10);
+    const std::size_t b = checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio;
+    auto F = [&](std::size_t off, auto v) { std::memcpy(r.data() + b + off, &v, sizeof v); };
+    r[b + Q::Arm_Long_Pali_Unif] = 0;
+    F(Q::NumeroFerriLongINF, int32_t{6});
+    F(Q::LunghPaloINF, int32_t{1000});
+    F(Q::PassoArmCerchINF, 20.0f);
+    auto tipo = Tipo();
+    tipo.ArmaturaUniforme = false;
+    tipo.LunghezzaPalo = 2400;
+    tipo.LungCommFer = 600;
+    TModExpDxfReader chiuso;
+    TLunghezzeFerriPlinto l{};
+    const auto p = DisegnaPaloPlintoCaricato(chiuso, r, 2, tipo, l);
+    ASSERT_FALSE(p.PezziInf.empty());
+    float somma = 0;
+    for (float x : p.Pezzi) somma += 8 * x;
+    for (float x : p.PezziInf) somma += 6 * x;
+    EXPECT_NEAR(l[18], somma, 1e-2);
+    // Uniform bars asked by the preferences: the lower stretch is not read.
+    tipo.ArmaturaUniforme = true;
+    EXPECT_TRUE(DisegnaPaloPlintoCaricato(chiuso, r, 2, tipo, l).PezziInf.empty());
+}
+
 } // namespace pali

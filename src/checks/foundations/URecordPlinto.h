@@ -101,7 +101,7 @@ constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, Co
                       CodeErrorCaricocritico = 52352, CodeErrorSleRStatoTens = 52353,   // F 52355, Qp 52357
                       CodeErrorPressoFlessione_SLD = 52359, CodeErrorTaglio_SLD = 52360,
                       CodeErrorCaricoLimite_SLD = 52361, cop = 52362, Arm_Long_Pali_Unif = 52366,
-                      NumeroFerriLongINF = 52371, Sez_SLU_TA = 52527, SezSLER = 52531, TipologiaPali = 54544,
+                      LunghPaloINF = 52367, NumeroFerriLongINF = 52371, PassoArmCerchINF = 52375, Sez_SLU_TA = 52527, SezSLER = 52531, TipologiaPali = 54544,
                       VettCotanTeta = 54545;
 // The actions along the pile, section by section (at most 18 from the
 // head, their depths in SezioniZ), for the seven groups of the record

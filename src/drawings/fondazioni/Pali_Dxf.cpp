@@ -6,33 +6,16 @@
 #include <cstdio>
 #include <numbers>
 
+#include "drawings/fondazioni/Pali_Comune.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 
 namespace drawings::fondazioni {
 
-namespace {
-
+using namespace pali_comune;
 using vantor::FloatToStr;
 using vantor::FloatToStrF;
 using vantor::TFloatFormat;
-
-constexpr const char* LivContorno = "LivContorno";
-constexpr const char* LivArmatura = "LivArmatura";
-constexpr const char* LivArmaturaSt = "LivArmaturaSt";
-constexpr const char* LivQuote = "LivQuote";
-constexpr const char* LivScritte = "LivScritte";
-
-std::string Tronca(double v) { return std::to_string(static_cast<long long>(std::trunc(v))); }
-std::string Mm(float fiCm) { return FloatToStrF(fiCm * 10.0f, TFloatFormat::ffFixed, 2, 0); }
-
-void Poly2(TModExpDxfReader& w, std::initializer_list<TPointS> p, const char* layer, float larghezza = 2.0f)
-{
-    const std::vector<TPointS> v(p);
-    w.EspPoly(static_cast<int>(v.size()), v, 0, layer, 0, larghezza, larghezza, -1);
-}
-
-} // namespace
 
 float LunghezzaAncoraggioPalo(float fi, float fck, float fyk)
 {
@@ -57,6 +40,7 @@ void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const 
 
 TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze)
 {
+    if (d.LInf > 0) return DisegnaDettaglioPalo(w, d, Lunghezze);
     const std::string chi = d.Numero > 0 ? (d.H != 0 ? "Plinto n. " : "Palo n. ") + std::to_string(d.Numero) : "Palo";
     if (!(d.sc > 0) || !(d.Lc > 0))
         throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo o la lunghezza delle staffe della "
@@ -88,11 +72,7 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     p.Hv = d.Lc <= L ? L : std::min(2 * sInt + std::trunc(Lce / d.sc) * d.sc, L);
     const float Hv = p.Hv, yT = Y0 + Hv;
 
-    w.AggiungiLayer(LivContorno, 7, "", -3);
-    w.AggiungiLayer(LivArmatura, 170, "", -3);
-    w.AggiungiLayer(LivArmaturaSt, 10, "", -3);
-    w.AggiungiLayer(LivQuote, 7, "", -3);
-    w.AggiungiLayer(LivScritte, 7, "", -3);
+    DichiaraLivelliPalo(w);
     const std::string etBarra = std::to_string(d.n) + " ø " + Mm(fi);
 
     // Transverse section.

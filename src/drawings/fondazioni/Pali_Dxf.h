@@ -41,6 +41,13 @@ struct TPaloDisegnato {
     float ye = 0;                        // end of the critical zone
     std::vector<float> Pezzi;            // the bar's pieces, from the top (cm, hook included)
     int h1 = 0, h2 = 0, h3 = 0;          // text heights: dimensions, labels, sheet titles
+    // A pile with a lower stretch of its own bars: the ordinary turns of the
+    // upper stretch, the level of its last stirrup, the lower stretch's
+    // spiral pitches and dimension height, one lower bar's pieces.
+    int no = 0, m = 0;
+    float yUltima = 0;
+    int h1Inf = 0;
+    std::vector<float> PezziInf;
 };
 
 // The anchorage length of a bar of `fi` cm in concrete fck, steel fyk (MPa),
@@ -54,6 +61,15 @@ void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const 
 // The RC pile sheet; the bars' length (n × Σ pieces) is added to `Lunghezze`
 // under the bar's diameter. A pile with no critical-zone pitch or length,
 // or no ordinary pitch below it, is an error naming the pile.
+// A pile with a lower stretch (`LInf` > 0) is drawn by DisegnaDettaglioPalo.
 TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze);
+
+// The sheet of a pile whose lower stretch `LInf` has `nInf` bars of its own
+// and the spiral pitch `sInf`: split at the joint, the upper stretch from
+// its own bars, head anchorage and critical zone, the lower one below it,
+// its bars lapped 2 Lo into the upper stretch and its spiral continuing from
+// the upper's last stirrup down to the toe; one bar of each stretch split
+// into commercial lengths. Both stretches' bars go to `Lunghezze`.
+TPaloDisegnato DisegnaDettaglioPalo(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze);
 
 } // namespace drawings::fondazioni

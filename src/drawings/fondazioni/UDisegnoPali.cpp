@@ -91,7 +91,16 @@ DatiPaloCA LeggiDatiPaloCA(std::span<const uint8_t> record, int numeroRecord, co
     d.sc = Leggi<float>(r, Q::PassoAsCerchZonaCritica);
     d.Lc = Leggi<float>(r, Q::LunghZonaCritica);
     d.Lb = tipo.LungCommFer;
-    if (!tipo.ArmaturaUniforme && r[Q::Arm_Long_Pali_Unif] == 0) d.nInf = Leggi<int32_t>(r, Q::NumeroFerriLongINF);
+    // A lower stretch with its own bars, when the preferences do not ask
+    // for uniform bars and the check designed one.
+    if (!tipo.ArmaturaUniforme && r[Q::Arm_Long_Pali_Unif] == 0) {
+        d.nInf = Leggi<int32_t>(r, Q::NumeroFerriLongINF);
+        const int32_t lInf = Leggi<int32_t>(r, Q::LunghPaloINF);
+        if (lInf > 0 && lInf < d.L) {
+            d.LInf = static_cast<float>(lInf);
+            d.sInf = Leggi<float>(r, Q::PassoArmCerchINF);
+        }
+    }
     return d;
 }
 
@@ -155,8 +164,9 @@ TPaloDisegnato DisegnaPaloPlintoCaricato(TModExpDxfReader& w, std::span<const ui
         return p;
     }
     const DatiPaloCA d = LeggiDatiPaloCA(record, numeroRecord, tipo);
-    if (d.nInf > 0)
-        throw vantor::EMovra(chi + ": il palo con la parte inferiore armata a parte non e' ancora disegnato.");
+    if (d.nInf > 0 && !(d.LInf > 0))
+        throw vantor::EMovra(chi + ": il risultato della verifica ha le barre del tratto inferiore del palo ma non la "
+                                   "sua lunghezza, foglio del palo non disegnato.");
     Lunghezze.fill(0.0f);
     return DisegnaPaloCA(w, d, Lunghezze);
 }

@@ -100,3 +100,69 @@ atteso("pezzi nudo", len(q["pezzi"]), 1)
 atteso("pezzo unico", q["pezzi"][0], 664, 1e-4)
 atteso("rho nudo", q["rho"], 19.4, 1e-5)
 atteso("distinta 16", q["bill"], 3984, 1e-3)
+
+
+# Case 3: a pile whose lower stretch has bars of its own (the sheet split at
+# the joint). Pile 60 (R 30), 24 m, cover 5, plinth 80; upper 8 bars of 16,
+# lower 10 m with 6 of 16; hoops of 8 at 10 over 3 m at the head (NTC 2018),
+# spiral at 20 below, 20 in the lower stretch; commercial 600; C25/30, B450C.
+def dettaglio(L, Linf, n, ninf, fi, H, sc, Lc, s, sinf, Lb, fck, fyk):
+    Lsup = L - Linf
+    Yb, Yj = 0, Linf
+    Yt = Yj + Lsup
+    Ha = H if H else math.trunc(70 * fi)
+    V, K = (40 * fi, 0.0) if 40 * fi <= Ha - 10 else (Ha - 10, max(60 * fi - 2 * Ha, 15))
+    Lo = max(40 * fi, math.ceil(anc(fi, fck, fyk) / 2))
+    Lb = max(Lb, 400)
+    nc = math.trunc(Lc / sc)
+    yz = Yt - nc * sc                   # hoops at the head
+    no = math.trunc((yz - Yj) / s) if yz > Yj else 0
+    y_ultima = yz - no * s              # the last upper stirrup
+    dtop = math.trunc(Yt - y_ultima)
+    Lr = math.trunc(L - dtop)
+    hj = math.trunc(Lsup - dtop)
+    Tl = Yb + Lr
+
+    def pezzi(alto, basso, gancio):
+        out, t, b = [], alto, max(basso, alto - Lb + gancio)
+        while True:
+            out.append(t - b + (gancio if not out else 0))
+            if b <= basso:
+                return out
+            t = b + 2 * Lo
+            b = max(basso, t - Lb)
+
+    sup = pezzi(Yt + V, Yj, K)
+    inf = pezzi(Tl + 2 * Lo, Yb, 0)
+    m = math.trunc(Lr / sinf)
+    return dict(h=(max(6, math.trunc(Lsup / 200)), max(8, math.trunc(Lsup / 200)), max(9, math.trunc(9 * Lsup / 1000))),
+                Lo=Lo, V=V, K=K, nc=nc, no=no, y_ultima=y_ultima, Lr=Lr, hj=hj, m=m, sup=sup, inf=inf,
+                zone=(nc * sc, no * s, abs(Linf + hj)), bill=n * sum(sup) + ninf * sum(inf))
+
+
+d = dettaglio(2400, 1000, 8, 6, 1.6, 80, 10, 300, 20, 20, 600, 25.0, 450.0)
+for nome, v, c in zip(("h1", "h2", "h3"), d["h"], (7, 8, 12)):
+    atteso("dettaglio " + nome, v, c)
+# lbd = 58.1 < 2 x 64: the lap stays 2 x 40 fi; 64 <= 80 - 10: straight bars.
+atteso("dettaglio lbd", anc(1.6, 25.0, 450.0), 58.12, 0.01)
+atteso("dettaglio Lo", d["Lo"], 64, 1e-9)
+atteso("dettaglio V", d["V"], 64, 1e-9)
+atteso("dettaglio nc", d["nc"], 30)
+# Ordinary spiral from 2100 down to the joint at 1000: 55 turns, the last at 1000.
+atteso("dettaglio no", d["no"], 55)
+atteso("dettaglio ultima staffa", d["y_ultima"], 1000, 1e-9)
+atteso("dettaglio Lr", d["Lr"], 1000)
+atteso("dettaglio spire inferiori", d["m"], 50)
+for k, (v, c) in enumerate(zip(d["zone"], (300, 1100, 1000))):
+    atteso("dettaglio zona %d" % (k + 1), v, c)
+# Upper bar from 2464 to the joint: 600, 600, 520 (two laps of 128).
+atteso("dettaglio pezzi superiori", len(d["sup"]), 3)
+for k, (v, c) in enumerate(zip(d["sup"], (600, 600, 520))):
+    atteso("dettaglio pezzo superiore %d" % (k + 1), v, c)
+atteso("dettaglio somma superiore", sum(d["sup"]), 2464 - 1000 + 2 * 128, 1e-9)
+# Lower bar from 1000 + 128 (its lap into the upper stretch) to the toe: 600, 600, 184.
+atteso("dettaglio pezzi inferiori", len(d["inf"]), 3)
+for k, (v, c) in enumerate(zip(d["inf"], (600, 600, 184))):
+    atteso("dettaglio pezzo inferiore %d" % (k + 1), v, c)
+atteso("dettaglio somma inferiore", sum(d["inf"]), 1128 + 2 * 128, 1e-9)
+atteso("dettaglio distinta 16", d["bill"], 8 * 1720 + 6 * 1384, 1e-6)

@@ -1,0 +1,311 @@
+// The RC pile whose lower stretch has bars of its own: the sheet split at the
+// joint, the upper stretch with everything the sheet has once (sections,
+// head anchorage, critical zone, titles, number, materials note), the lower
+// stretch below it with its own section, bars lapped into the upper
+// stretch and the spiral continuing from the upper one, and one bar of each
+// stretch split into commercial lengths.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "drawings/fondazioni/Pali_Comune.h"
+#include "drawings/fondazioni/Pali_Dxf.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
+
+namespace drawings::fondazioni {
+
+namespace dettaglio_palo {
+
+using namespace pali_comune;
+using vantor::FloatToStr;
+
+int Altezza(double L, double k, int minimo) { return std::max(minimo, static_cast<int>(std::trunc(k * L))); }
+
+
+// The elevation frame shared by the two stretches: the pile's faces, its
+// axis, the stirrup lines' ends (measured with the bar's diameter).
+struct TTelaio {
+    float X = 0, r = 0, c = 0, fi = 0, fis = 0;
+    float xl = 0, xr = 0, xa = 0, xR = 0, xL = 0;
+    TTelaio(float X0, float R, float cop, float f, float fs) : X(X0), r(R), c(cop), fi(f), fis(fs)
+    {
+        xl = X + 2 * r + 70;
+        xr = X + 4 * r + 70;
+        xa = X + 3 * r + 70;
+        xR = xr - c - fi / 2;
+        xL = xl + c + fi / 2;
+    }
+    float Offset(float a) const { return (r - c - fis) * std::cos(a); }
+    std::string Staffe(float passo) const { return "STAFFE ø " + Mm(fis) + "/" + FloatToStr(passo); }
+};
+
+// A stretch's cross-section: outline, the spiral's two faces, n bars; the
+// bars' elevation offsets (smallest, largest, second) and its bar label, a
+// leader from the last bar, `dy` above it.
+struct TSezione {
+    float pmin = 1e8f, pmax = -1e8f, p2 = 0;
+};
+TSezione Sezione(TModExpDxfReader& w, const TTelaio& t, float Cy, int n, const std::string& etichetta, float h2,
+                 float dy)
+{
+    TSezione s;
+    const float Cx = t.X + t.r;
+    w.EspCerchio(Cx, Cy, t.r, LivContorno, -1);
+    w.EspCerchio(Cx, Cy, t.r - t.c, LivArmaturaSt, -1);
+    w.EspCerchio(Cx, Cy, t.r - t.c - t.fis, LivArmaturaSt, -1);
+    const float rho = t.r - t.c - t.fis - t.fi / 2;
+    const float passo = static_cast<float>(2 * std::numbers::pi / n);
+    float a = 0;
+    for (int k = 1; k <= n; ++k) {
+        a += passo;
+        w.EspCerchio(Cx - rho * std::cos(a), Cy - rho * std::sin(a), t.fi / 2, LivArmatura, -1);
+        const float e = t.Offset(a);
+        s.pmin = std::min(s.pmin, e);
+        s.pmax = std::max(s.pmax, e);
+        if (k == 2) s.p2 = e;
+    }
+    const float bx = Cx - rho * std::cos(a), by = Cy - rho * std::sin(a);
+    const float r0 = t.r - t.c - t.fis - t.fi;
+    Poly2(w, {{Cx - r0 * std::cos(a), Cy - r0 * std::sin(a)}, {bx - 40, by}}, LivScritte);
+    w.EspTesto(bx - 40 - h2, by + dy + h2, etichetta, "RC", h2, h2, 0, LivScritte, -1);
+    return s;
+}
+
+// The bars of a stretch in elevation, from `alto` down to `basso`.
+void Barre(TModExpDxfReader& w, const TTelaio& t, int n, float alto, float basso)
+{
+    const float passo = static_cast<float>(2 * std::numbers::pi / n);
+    float a = 0;
+    for (int k = 1; k <= n; ++k) {
+        a += passo;
+        const float x = t.xa + t.Offset(a);
+        Poly2(w, {{x, basso}, {x, alto}}, LivArmatura);
+    }
+}
+
+void Richiamo(TModExpDxfReader& w, const TTelaio& t, float y, float h2, float passo)
+{
+    w.EspLinea(t.xl + t.c, y, t.xl + t.c - 12 * h2, y, 2, 2, LivScritte, -1);
+    w.EspTesto(t.xl + t.c - 5, y + h2, t.Staffe(passo), "RC", h2, h2, 0, LivScritte, -1);
+}
+
+// One bar split into commercial lengths `Lb`, from `alto` down to `basso`,
+// consecutive pieces overlapping 2 Lo; the first piece at `x0`, the next
+// ones 120 to the right. `lapSopra`: the first piece laps at its top into
+// the stretch above (its top overlap written), `K` its hook. Returns the
+// pieces (hook included) and the x of the last one.
+struct TPezzi {
+    std::vector<float> lunghezze;
+    float xUltimo = 0;
+};
+TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float alto, float basso, float K, float Lo,
+             float Lb, float r, float h2, bool lapSopra, const std::string& chi)
+{
+    TPezzi p;
+    auto testoV = [&](float x, float y, const std::string& s) { w.EspTesto(x, y, s, "CC", h2, h2, 90, LivScritte, -1); };
+    auto tratteggio = [&](float x, float y) { w.EspLineaT(x - 45, y, x + 245, y, 2 * r, LivContorno, 2, 2, -1); };
+    float t = alto, b = std::max(basso, alto - Lb + K);
+    for (int j = 0;; ++j) {
+        if (j >= 255) throw vantor::EMovra(chi + ": barra del palo divisa in piu' di 255 pezzi, foglio non disegnato.");
+        const float x = x0 + 120.0f * static_cast<float>(j);
+        const bool primo = j == 0, ultimo = b <= basso;
+        const float gancio = primo ? K : 0;
+        const float lung = t - b;
+        Poly2(w, {{x, t}, {x, b}}, LivArmatura, 6.0f);
+        const float ym = std::trunc((t + b) / 2);
+        testoV(x + 12, ym, etBarra + " L= " + FloatToStr(std::trunc(lung + gancio)));
+        const bool sopra = !primo || lapSopra, sotto = !ultimo;
+        if (sopra) testoV(x - 6, std::trunc(t - Lo / 2), Tronca(Lo));
+        testoV(x - 6, ym, Tronca(lung - (sopra ? Lo : 0) - (sotto ? Lo : 0)));
+        if (sotto) {
+            testoV(x - 6, std::trunc(std::trunc(Lo / 2) + b), Tronca(Lo));
+            tratteggio(x, b + Lo);
+        }
+        if (gancio > 0) {
+            Poly2(w, {{x, t}, {x - gancio, t}}, LivArmatura, 6.0f);
+            w.EspTesto(std::trunc(x - gancio / 2), t - 1.5f * h2, Tronca(gancio), "CC", h2, h2, 0, LivScritte, -1);
+        }
+        p.lunghezze.push_back(lung + gancio);
+        p.xUltimo = x;
+        if (ultimo) break;
+        t = b + 2 * Lo;
+        b = std::max(basso, t - Lb);
+    }
+    return p;
+}
+
+TPaloDisegnato Disegna(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze)
+{
+    const std::string chi = d.Numero > 0 ? (d.H != 0 ? "Plinto n. " : "Palo n. ") + std::to_string(d.Numero) : "Palo";
+    const float Ltot = static_cast<float>(d.L), Linf = std::trunc(d.LInf), Lsup = Ltot - Linf;
+    if (!(Linf > 0) || !(Lsup > 0))
+        throw vantor::EMovra(chi + ": tratto inferiore del palo fuori dalla sua lunghezza, foglio non disegnato.");
+    if (d.n < 2 || d.nInf < 2 || !(d.fi > 0) || !(d.R > 0))
+        throw vantor::EMovra(chi + ": palo senza armatura longitudinale o senza dimensioni, foglio non disegnato.");
+    if (!(d.sc > 0) || !(d.Lc >= d.sc))
+        throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo o la lunghezza delle staffe della "
+                                   "zona critica in testa al palo, foglio del palo non disegnato.");
+    if (!(d.s > 0) || !(d.sInf > 0))
+        throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo delle staffe del tratto superiore "
+                                   "o di quello inferiore, foglio del palo non disegnato.");
+
+    TPaloDisegnato p;
+    p.Hv = Ltot;
+    const TTelaio t(static_cast<float>(d.X0), d.R, d.c, d.fi, d.fis);
+    const float X = t.X, r = t.r, c = t.c, fi = t.fi;
+    // The pile from its toe at Y0: the lower stretch up to the joint, the
+    // upper one up to the cap's underside.
+    const float Yb = static_cast<float>(d.Y0), Yj = Yb + Linf, Yt = Yj + Lsup;
+    const bool haDato = d.H != 0;
+    const float Ha = haDato ? static_cast<float>(d.H) : std::trunc(70 * fi);
+    // Two pieces overlap by 2 Lo, never less than the bar's anchorage length;
+    // the lower bars lap 2 Lo into the upper stretch.
+    float Lo = 40 * fi;
+    if (d.fck > 0 && d.fyk > 0) Lo = std::max(Lo, std::ceil(LunghezzaAncoraggioPalo(fi, d.fck, d.fyk) / 2));
+    p.Lo = Lo;
+    const float Lb = static_cast<float>(std::max(d.Lb, 400));
+    if (!(Lb - 2 * Lo > 0))
+        throw vantor::EMovra(chi + ": lunghezza commerciale delle barre minore della sovrapposizione, foglio non disegnato.");
+
+    // ---- upper stretch
+    p.h1 = Altezza(Lsup, 0.005, 6);
+    p.h2 = Altezza(Lsup, 0.005, 8);
+    p.h3 = Altezza(Lsup, 0.009, 9);
+    const float h2 = static_cast<float>(p.h2), h3 = static_cast<float>(p.h3);
+    DichiaraLivelliPalo(w);
+    const std::string etSup = std::to_string(d.n) + " ø " + Mm(fi);
+    const TSezione ss = Sezione(w, t, Yj + r, d.n, etSup, h2, 2);
+    w.EspTesto(X + r, Yj + 2 * r + 12, "SEZIONE TRASVERSALE PALO", "CC", h2, h2, 0, LivScritte, -1);
+    w.EspQuotaStr(X, Yj - 12, X + 2 * r, Yj - 12, Tronca(2 * r), p.h1, LivQuote, 0, -1);
+    Poly2(w, {{t.xr - c, Yt + 20}, {t.xr - c + 5 * h2, Yt + 20}}, LivContorno);
+    w.EspTesto(t.xr - c + 2 + h2, Yt + 20 + h2, etSup, "LC", h2, h2, 0, LivScritte, -1);
+    Poly2(w, {{t.xl - 40, Yt}, {t.xl, Yt}, {t.xl, Yj}}, LivContorno, 4.0f);
+    Poly2(w, {{t.xr + 40, Yt}, {t.xr, Yt}, {t.xr, Yj}}, LivContorno, 4.0f);
+    // Straight into the cap when 40 diameters fit in it, else hooked.
+    float V = 40 * fi, K = 0;
+    if (!(40 * fi <= Ha - 10)) {
+        V = Ha - 10;
+        K = std::max(60 * fi - 2 * Ha, 15.0f);
+    }
+    p.E = V;
+    p.K = K;
+    Barre(w, t, d.n, Yt + V, Yj);
+    if (K > 0) {
+        Poly2(w, {{t.xa + ss.pmin, Yt + V}, {t.xa + ss.pmin + K, Yt + V}}, LivArmatura);
+        Poly2(w, {{t.xa + ss.pmax, Yt + V}, {t.xa + ss.pmax - K, Yt + V}}, LivArmatura);
+        w.EspQuotaStr(t.xa + ss.pmax - K, Yt + V + 12, t.xa + ss.pmax, Yt + V + 12, Tronca(K), p.h1, LivQuote, 0, -1);
+    }
+
+    // Stirrups: the critical zone at the head (hoops under NTC 2018, else a
+    // spiral that stops at the joint), the ordinary spiral below it down to
+    // the joint.
+    const float sc = d.sc, s = d.s;
+    Poly2(w, {{t.xR, Yt}, {t.xL, Yt}}, LivArmaturaSt);
+    p.nc = static_cast<int>(std::trunc(d.Lc / sc));
+    float yz = Yt;
+    if (d.CodiceNorma == 6) {
+        for (int k = 0; k <= p.nc; ++k)
+            Poly2(w, {{t.xR, Yt - static_cast<float>(k) * sc}, {t.xL, Yt - static_cast<float>(k) * sc}}, LivArmaturaSt);
+        yz = Yt - static_cast<float>(p.nc) * sc;
+    } else {
+        for (int k = 1; k <= p.nc; ++k) {
+            const float y0 = Yt - static_cast<float>(k - 1) * sc, y1 = y0 - sc / 2, y2 = y0 - sc;
+            if (y1 < Yj) {
+                Poly2(w, {{t.xR, y0}, {t.xL, y1}}, LivArmaturaSt);
+                yz = y1;
+                break;
+            }
+            if (y2 < Yj) {
+                Poly2(w, {{t.xR, y0}, {t.xL, y1}, {t.xR, Yj}}, LivArmaturaSt);
+                yz = Yj;
+                break;
+            }
+            Poly2(w, {{t.xR, y0}, {t.xL, y1}, {t.xR, y2}}, LivArmaturaSt);
+            yz = y2;
+        }
+    }
+    p.ye = yz;
+    float yUltima = yz;
+    // No ordinary turns where the critical zone reached the joint.
+    p.no = yz > Yj ? static_cast<int>(std::trunc((yz - Yj) / s)) : 0;
+    for (int k = 1; k <= p.no; ++k) {
+        const float y0 = yz - static_cast<float>(k - 1) * s;
+        Poly2(w, {{t.xR, y0}, {t.xL, y0 - s / 2}, {t.xR, y0 - s}}, LivArmaturaSt);
+        yUltima = y0 - s;
+    }
+    p.yUltima = yUltima;
+    w.EspTesto(t.xl - 15, Yt - 10, "SEZIONE VERTICALE PALO", "RC", h2, h2, 0, LivScritte, -1);
+    Richiamo(w, t, Yt - (static_cast<float>(p.nc) - 1.5f) * sc + (d.CodiceNorma == 6 ? sc / 2 : 0.0f), h2, sc);
+    if (p.no > 0) Richiamo(w, t, Yt - static_cast<float>(p.nc) * sc - 1.5f * s, h2, s);
+
+    const std::string chiSup = chi + " (tratto superiore)";
+    const TPezzi ps = Pezzi(w, etSup, t.xa + ss.p2 + 240, Yt + V, Yj, K, Lo, Lb, r, h2, false, chiSup);
+    p.Pezzi = ps.lunghezze;
+    const float xd = t.xr + 52;
+    w.EspQuotaStr(xd, Yt, xd, Yt - static_cast<float>(p.nc) * sc, Tronca(static_cast<float>(p.nc) * sc), p.h1, LivQuote, 0,
+                  -1);
+    if (p.no > 0)
+        w.EspQuotaStr(xd, Yt - static_cast<float>(p.nc) * sc, xd, yUltima, Tronca(static_cast<float>(p.no) * s), p.h1,
+                      LivQuote, 0, -1);
+    const float xt = t.xr + 112;
+    w.EspQuotaStr(xt, Yt, xt, Yb, Tronca(Ltot), p.h1, LivQuote, 0, -1);
+    const float dTop = std::trunc(Yt - yUltima);
+    w.EspTesto(X - 10, Yj + 0.4f * Lsup + 24, "PARTICOLARE  PALO", "RC", h3, h3, 0, LivScritte, -1);
+    if (d.Numero > 0)
+        w.EspTesto(X - 10, Yj + 252, (haDato ? "Plinto n° " : "Palo n° ") + std::to_string(d.Numero), "LC", h3, h3, 0,
+                   LivScritte, -1);
+    if (!d.Cls.empty() && !d.Acciaio.empty())
+        ScriviNotaMaterialiPalo(w, d.Cls, d.Acciaio, LivContorno, X - 10, Yj + 232, h2, c);
+
+    // ---- lower stretch: from the upper's last stirrup down to the toe
+    const float Lr = std::trunc(Ltot - dTop), hj = std::trunc(Lsup - dTop);
+    const float Tl = Yb + Lr;
+    const float h2i = static_cast<float>(Altezza(Lr, 0.005, 8));
+    p.h1Inf = Altezza(Lr, 0.005, 6);
+    DichiaraLivelliPalo(w);
+    const std::string etInf = std::to_string(d.nInf) + " ø " + Mm(fi);
+    Sezione(w, t, Yb + r, d.nInf, etInf, h2i, -2);
+    Poly2(w, {{t.xr - c, Tl - 20}, {t.xr - c + 5 * h2i, Tl - 20}}, LivContorno);
+    w.EspTesto(t.xr - c + 2 + h2i, Tl - 20 + h2i, etInf, "LC", h2i, h2i, 0, LivScritte, -1);
+    Poly2(w, {{t.xl, Tl}, {t.xl, Yb}}, LivContorno, 4.0f);
+    Poly2(w, {{t.xr, Tl}, {t.xr, Yb}}, LivContorno, 4.0f);
+    Barre(w, t, d.nInf, Tl + 2 * Lo, Yb);
+    // The spiral goes on from the upper's last stirrup and ends at the toe.
+    const float sInf = d.sInf;
+    Poly2(w, {{t.xR, yUltima}, {t.xL, yUltima}}, LivArmaturaSt);
+    p.m = static_cast<int>(std::trunc(Lr / sInf));
+    for (int k = 1; k <= p.m - 1; ++k) {
+        const float y0 = yUltima - static_cast<float>(k - 1) * sInf;
+        Poly2(w, {{t.xR, y0}, {t.xL, y0 - sInf / 2}, {t.xR, y0 - sInf}}, LivArmaturaSt);
+    }
+    {
+        const float y0 = yUltima - (p.m >= 2 ? static_cast<float>(p.m - 1) * sInf : 0.0f);
+        Poly2(w, {{t.xR, y0}, {t.xL, std::max(Yb, y0 - sInf / 2)}, {t.xR, Yb}}, LivArmaturaSt);
+    }
+    Richiamo(w, t, Tl - (static_cast<float>(p.m) - 1.5f) * sInf, h2i, sInf);
+    const TPezzi pi = Pezzi(w, etInf, ps.xUltimo + 370, Tl + 2 * Lo, Yb, 0, Lo, Lb, r, h2i, true,
+                            chi + " (tratto inferiore)");
+    p.PezziInf = pi.lunghezze;
+    w.EspQuotaStr(xd, Yj + hj, xd, Yb, Tronca(std::fabs(Linf + hj)), p.h1Inf, LivQuote, 0, -1);
+
+    // The bill: the bars of each stretch as their pieces.
+    const long dmm = std::lround(fi * 10);
+    if (dmm >= 1 && dmm <= 40) {
+        float sup = 0, inf = 0;
+        for (float q : p.Pezzi) sup += q;
+        for (float q : p.PezziInf) inf += q;
+        Lunghezze[static_cast<std::size_t>(dmm)] += static_cast<float>(d.n) * sup + static_cast<float>(d.nInf) * inf;
+    }
+    return p;
+}
+
+} // namespace dettaglio_palo
+
+TPaloDisegnato DisegnaDettaglioPalo(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze)
+{
+    return dettaglio_palo::Disegna(w, d, Lunghezze);
+}
+
+} // namespace drawings::fondazioni
