@@ -136,40 +136,38 @@ TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float al
     return p;
 }
 
-TPaloDisegnato Disegna(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze)
-{
-    const std::string chi = d.Numero > 0 ? (d.H != 0 ? "Plinto n. " : "Palo n. ") + std::to_string(d.Numero) : "Palo";
-    const float Ltot = static_cast<float>(d.L), Linf = std::trunc(d.LInf), Lsup = Ltot - Linf;
-    if (!(Linf > 0) || !(Lsup > 0))
-        throw vantor::EMovra(chi + ": tratto inferiore del palo fuori dalla sua lunghezza, foglio non disegnato.");
-    if (d.n < 2 || d.nInf < 2 || !(d.fi > 0) || !(d.R > 0))
-        throw vantor::EMovra(chi + ": palo senza armatura longitudinale o senza dimensioni, foglio non disegnato.");
-    if (!(d.sc > 0) || !(d.Lc >= d.sc))
-        throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo o la lunghezza delle staffe della "
-                                   "zona critica in testa al palo, foglio del palo non disegnato.");
-    if (!(d.s > 0) || !(d.sInf > 0))
-        throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo delle staffe del tratto superiore "
-                                   "o di quello inferiore, foglio del palo non disegnato.");
-
+// What the two stretches share: the data, the elevation frame, the levels
+// (toe, joint, head), the lap and the commercial length.
+struct TDettaglio {
+    TModExpDxfReader& w;
+    const DatiPaloCA& d;
+    std::string chi;
+    TTelaio t;
+    float Ltot = 0, Linf = 0, Lsup = 0, Yb = 0, Yj = 0, Yt = 0, Lo = 0, Lb = 0;
     TPaloDisegnato p;
-    p.Hv = Ltot;
-    const TTelaio t(static_cast<float>(d.X0), d.R, d.c, d.fi, d.fis);
+};
+
+// What the upper stretch hands to the lower one: where its bar column
+// ended, the level of its last stirrup and that stirrup's depth from the head.
+struct TPassaggioTratti {
+    float xNext = 0, yLast = 0, dTop = 0;
+};
+
+// The upper stretch and what the sheet has once: both the head's cross-
+// section and elevation, the anchorage into the cap, the critical zone
+// and the ordinary spiral down to the joint, the zone and total-length
+// dimensions, the titles, the number and the materials note.
+TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
+{
+    TModExpDxfReader& w = k.w;
+    const DatiPaloCA& d = k.d;
+    const TTelaio& t = k.t;
+    TPaloDisegnato& p = k.p;
+    const std::string& chi = k.chi;
     const float X = t.X, r = t.r, c = t.c, fi = t.fi;
-    // The pile from its toe at Y0: the lower stretch up to the joint, the
-    // upper one up to the cap's underside.
-    const float Yb = static_cast<float>(d.Y0), Yj = Yb + Linf, Yt = Yj + Lsup;
+    const float Ltot = k.Ltot, Lsup = k.Lsup, Yb = k.Yb, Yj = k.Yj, Yt = k.Yt, Lo = k.Lo, Lb = k.Lb;
     const bool haDato = d.H != 0;
     const float Ha = haDato ? static_cast<float>(d.H) : std::trunc(70 * fi);
-    // Two pieces overlap by 2 Lo, never less than the bar's anchorage length;
-    // the lower bars lap 2 Lo into the upper stretch.
-    float Lo = 40 * fi;
-    if (d.fck > 0 && d.fyk > 0) Lo = std::max(Lo, std::ceil(LunghezzaAncoraggioPalo(fi, d.fck, d.fyk) / 2));
-    p.Lo = Lo;
-    const float Lb = static_cast<float>(std::max(d.Lb, 400));
-    if (!(Lb - 2 * Lo > 0))
-        throw vantor::EMovra(chi + ": lunghezza commerciale delle barre minore della sovrapposizione, foglio non disegnato.");
-
-    // ---- upper stretch
     p.h1 = Altezza(Lsup, 0.005, 6);
     p.h2 = Altezza(Lsup, 0.005, 8);
     p.h3 = Altezza(Lsup, 0.009, 9);
@@ -258,9 +256,25 @@ TPaloDisegnato Disegna(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerri
                    LivScritte, -1);
     if (!d.Cls.empty() && !d.Acciaio.empty())
         ScriviNotaMaterialiPalo(w, d.Cls, d.Acciaio, LivContorno, X - 10, Yj + 232, h2, c);
+    return {ps.xUltimo + 270, yUltima, dTop};
+}
 
-    // ---- lower stretch: from the upper's last stirrup down to the toe
-    const float Lr = std::trunc(Ltot - dTop), hj = std::trunc(Lsup - dTop);
+// The lower stretch below the joint, from the upper's last stirrup to the
+// toe: its own section and bars, lapped into the upper stretch, the
+// spiral going on, its bar column to the right of the upper one, the
+// dimension that closes the chain along the pile.
+void DisegnaTrattoInferiorePalo(TDettaglio& k, const TPassaggioTratti& h)
+{
+    TModExpDxfReader& w = k.w;
+    const DatiPaloCA& d = k.d;
+    const TTelaio& t = k.t;
+    TPaloDisegnato& p = k.p;
+    const std::string& chi = k.chi;
+    const float r = t.r, c = t.c, fi = t.fi;
+    const float Ltot = k.Ltot, Linf = k.Linf, Lsup = k.Lsup, Yb = k.Yb, Yj = k.Yj, Lo = k.Lo, Lb = k.Lb;
+    const float xd = t.xr + 52;
+    const float Lr = std::trunc(Ltot - h.dTop), hj = std::trunc(Lsup - h.dTop);
+    const float yUltima = h.yLast;
     const float Tl = Yb + Lr;
     const float h2i = static_cast<float>(Altezza(Lr, 0.005, 8));
     p.h1Inf = Altezza(Lr, 0.005, 6);
@@ -285,11 +299,46 @@ TPaloDisegnato Disegna(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerri
         Poly2(w, {{t.xR, y0}, {t.xL, std::max(Yb, y0 - sInf / 2)}, {t.xR, Yb}}, LivArmaturaSt);
     }
     Richiamo(w, t, Tl - (static_cast<float>(p.m) - 1.5f) * sInf, h2i, sInf);
-    const TPezzi pi = Pezzi(w, etInf, ps.xUltimo + 370, Tl + 2 * Lo, Yb, 0, Lo, Lb, r, h2i, true,
+    const TPezzi pi = Pezzi(w, etInf, h.xNext + 100, Tl + 2 * Lo, Yb, 0, Lo, Lb, r, h2i, true,
                             chi + " (tratto inferiore)");
     p.PezziInf = pi.lunghezze;
     w.EspQuotaStr(xd, Yj + hj, xd, Yb, Tronca(std::fabs(Linf + hj)), p.h1Inf, LivQuote, 0, -1);
 
+}
+
+TPaloDisegnato Disegna(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezzeFerriPlinto& Lunghezze)
+{
+    const std::string chi = d.Numero > 0 ? (d.H != 0 ? "Plinto n. " : "Palo n. ") + std::to_string(d.Numero) : "Palo";
+    const float Ltot = static_cast<float>(d.L), Linf = std::trunc(d.LInf), Lsup = Ltot - Linf;
+    if (!(Linf > 0) || !(Lsup > 0))
+        throw vantor::EMovra(chi + ": tratto inferiore del palo fuori dalla sua lunghezza, foglio non disegnato.");
+    if (d.n < 2 || d.nInf < 2 || !(d.fi > 0) || !(d.R > 0))
+        throw vantor::EMovra(chi + ": palo senza armatura longitudinale o senza dimensioni, foglio non disegnato.");
+    if (!(d.sc > 0) || !(d.Lc >= d.sc))
+        throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo o la lunghezza delle staffe della "
+                                   "zona critica in testa al palo, foglio del palo non disegnato.");
+    if (!(d.s > 0) || !(d.sInf > 0))
+        throw vantor::EMovra(chi + ": il risultato della verifica non ha il passo delle staffe del tratto superiore "
+                                   "o di quello inferiore, foglio del palo non disegnato.");
+
+    const TTelaio t(static_cast<float>(d.X0), d.R, d.c, d.fi, d.fis);
+    const float fi = t.fi;
+    // The pile from its toe at Y0: the lower stretch up to the joint, the
+    // upper one up to the cap's underside.
+    const float Yb = static_cast<float>(d.Y0), Yj = Yb + Linf, Yt = Yj + Lsup;
+    // Two pieces overlap by 2 Lo, never less than the bar's anchorage length;
+    // the lower bars lap 2 Lo into the upper stretch.
+    float Lo = 40 * fi;
+    if (d.fck > 0 && d.fyk > 0) Lo = std::max(Lo, std::ceil(LunghezzaAncoraggioPalo(fi, d.fck, d.fyk) / 2));
+    const float Lb = static_cast<float>(std::max(d.Lb, 400));
+    if (!(Lb - 2 * Lo > 0))
+        throw vantor::EMovra(chi + ": lunghezza commerciale delle barre minore della sovrapposizione, foglio non disegnato.");
+
+    TDettaglio k{w, d, chi, t, Ltot, Linf, Lsup, Yb, Yj, Yt, Lo, Lb, {}};
+    k.p.Hv = Ltot;
+    k.p.Lo = Lo;
+    DisegnaTrattoInferiorePalo(k, DisegnaTrattoSuperiorePalo(k));
+    TPaloDisegnato& p = k.p;
     // The bill: the bars of each stretch as their pieces.
     const long dmm = std::lround(fi * 10);
     if (dmm >= 1 && dmm <= 40) {
