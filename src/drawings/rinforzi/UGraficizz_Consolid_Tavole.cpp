@@ -925,7 +925,7 @@ TTavolaConsolidamento DisegnaConsolidamentoCampata(const nubrel::TInputMovra& m,
     const auto k = checks::LeggiDatiConsolidamentoCA(*r);
     // Bars of a beam: the poor bond, the safe reading for every layer.
     const auto mat = MaterialiSovrapposizione(m, k.MatCls, k.MatBarre, false);
-    return DisegnaTavolaConsolidamentoTrave(tr, s->D[1], 0, *r, 0, 0, stile, mat, &m);
+    return DisegnaTavolaConsolidamentoTrave(tr, s->D[1], s->D[3], *r, 0, 0, stile, mat, &m);
 }
 
 } // namespace drawings::rinforzi
