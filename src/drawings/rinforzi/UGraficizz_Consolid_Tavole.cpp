@@ -19,61 +19,61 @@ using namespace checkdata;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float TvkPi = std::numbers::pi_v<float>;
 
-std::string I(long v) { return std::to_string(v); }
+std::string TvI(long v) { return std::to_string(v); }
 // Whole part of v, as text.
-std::string T(float v) { return std::to_string(static_cast<long>(std::trunc(v))); }
+std::string TvT(float v) { return std::to_string(static_cast<long>(std::trunc(v))); }
 // A value that does not compare counts as greater than 0 and as not less than 1.
-bool Positivo(float v) { return !(v <= 0); }
-bool MenoDiUno(float v) { return v < 1; }
+bool TvPositivo(float v) { return !(v <= 0); }
+bool TvMenoDiUno(float v) { return v < 1; }
 
-void Linea(TDisegnoConsolidamento& c, TPointS a, TPointS b, TGestDatLayer liv, bool nascosta = false)
+void TvLinea(TDisegnoConsolidamento& c, TPointS a, TPointS b, TGestDatLayer liv, bool nascosta = false)
 {
     c.Linee.push_back({a, b, nascosta ? LineaNascosta : LineaContinua, liv});
 }
-void Testo(TDisegnoConsolidamento& c, TPointS p, const std::string& t, const std::string& all, float h, float rot,
+void TvTesto(TDisegnoConsolidamento& c, TPointS p, const std::string& t, const std::string& all, float h, float rot,
            TGestDatLayer liv)
 {
     c.Testi.push_back({p, t, all, h, rot, liv});
 }
-void Quota(TDisegnoConsolidamento& c, TPointS a, TPointS b, const std::string& t) { c.Quote.push_back({a, b, t}); }
+void TvQuota(TDisegnoConsolidamento& c, TPointS a, TPointS b, const std::string& t) { c.Quote.push_back({a, b, t}); }
 // A dimension whose text is its truncated x distance, none when that is 0.
-void QuotaX(TDisegnoConsolidamento& c, TPointS a, TPointS b)
+void TvQuotaX(TDisegnoConsolidamento& c, TPointS a, TPointS b)
 {
     const float d = std::trunc(std::fabs(b.X - a.X));
-    if (d != 0) Quota(c, a, b, T(d));
+    if (d != 0) TvQuota(c, a, b, TvT(d));
 }
 
-TPointS Piu(TPointS a, TPointS b, float k = 1) { return {a.X + k * b.X, a.Y + k * b.Y}; }
-float Dist(TPointS a, TPointS b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
-TPointS Versore(TPointS a, TPointS b)
+TPointS TvPiu(TPointS a, TPointS b, float k = 1) { return {a.X + k * b.X, a.Y + k * b.Y}; }
+float TvDist(TPointS a, TPointS b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
+TPointS TvVersore(TPointS a, TPointS b)
 {
-    const float l = Dist(a, b);
+    const float l = TvDist(a, b);
     return l > 0 ? TPointS{(b.X - a.X) / l, (b.Y - a.Y) / l} : TPointS{0, 0};
 }
 // The segment at signed distance s, positive on the left of a → b.
-TTrattoFerro Parallelo(TPointS a, TPointS b, float s)
+TTrattoFerro TvParallelo(TPointS a, TPointS b, float s)
 {
-    const TPointS u = Versore(a, b), n{-u.Y, u.X};
-    return {Piu(a, n, s), Piu(b, n, s)};
+    const TPointS u = TvVersore(a, b), n{-u.Y, u.X};
+    return {TvPiu(a, n, s), TvPiu(b, n, s)};
 }
-float Angolo(TPointS a, TPointS b) { return std::atan2(b.Y - a.Y, b.X - a.X); }
+float TvAngolo(TPointS a, TPointS b) { return std::atan2(b.Y - a.Y, b.X - a.X); }
 
 // The label "NØD" of segment a → b (offset +10) and its side text (−10).
-void Etichetta(TDisegnoConsolidamento& c, TPointS a, TPointS b, const std::string& etichetta,
+void TvEtichetta(TDisegnoConsolidamento& c, TPointS a, TPointS b, const std::string& etichetta,
                const std::string& testo)
 {
     auto scrivi = [&](float s, const std::string& t) {
-        const auto o = Parallelo(a, b, s);
+        const auto o = TvParallelo(a, b, s);
         const TPointS p{o.A.X + std::fabs(o.B.X - o.A.X) / 2, o.A.Y + std::fabs(o.B.Y - o.A.Y) / 2};
-        Testo(c, p, t, "CC", 10, Angolo(o.A, o.B), GDL_LIV_VuVID_ArmLong);
+        TvTesto(c, p, t, "CC", 10, TvAngolo(o.A, o.B), GDL_LIV_VuVID_ArmLong);
     };
     scrivi(10, etichetta);
     if (!testo.empty()) scrivi(-10, testo);
 }
 
-void Dichiara(TDisegnoConsolidamento& c, TGestDatLayer l)
+void TvDichiara(TDisegnoConsolidamento& c, TGestDatLayer l)
 {
     if (std::find(c.Livelli.begin(), c.Livelli.end(), l) == c.Livelli.end()) c.Livelli.push_back(l);
 }
@@ -123,31 +123,31 @@ TFerroConsolidamento DisegnaFerroConsolidamento(TDisegnoConsolidamento& c, TPoin
 {
     TFerroConsolidamento f;
     f.Lap = Lap;
-    f.Etichetta = I(N) + "Ø" + I(D);
+    f.Etichetta = TvI(N) + "Ø" + TvI(D);
     const float e1 = Ext1 > 0 || std::isnan(Ext1) ? Ext1 : 0, e2 = Ext2 > 0 || std::isnan(Ext2) ? Ext2 : 0;
-    const TPointS u = Versore(P1, P2);
-    const TPointS Q0 = Piu(P1, u, -e1), Q1 = P1, Q2 = P2, Q3 = Piu(P2, u, e2);
-    const float L = Dist(Q0, Q3);
+    const TPointS u = TvVersore(P1, P2);
+    const TPointS Q0 = TvPiu(P1, u, -e1), Q1 = P1, Q2 = P2, Q3 = TvPiu(P2, u, e2);
+    const float L = TvDist(Q0, Q3);
     const auto liv = GDL_LIV_VuVID_ArmLong;
     auto sposta = [&](TPointS a, TPointS b, float k) -> TTrattoFerro {
-        if (Laterale) return Parallelo(a, b, -k * Shift);
+        if (Laterale) return TvParallelo(a, b, -k * Shift);
         return {{a.X - k * Shift, a.Y}, {b.X - k * Shift, b.Y}};
     };
     auto pezzo = [&](TTrattoFerro t, const std::string& testo, TTrattoFerro perEtichetta) {
-        Linea(c, t.A, t.B, liv);
-        Etichetta(c, perEtichetta.A, perEtichetta.B, f.Etichetta, testo);
+        TvLinea(c, t.A, t.B, liv);
+        TvEtichetta(c, perEtichetta.A, perEtichetta.B, f.Etichetta, testo);
         f.Pezzi.push_back(t);
     };
     if (Stile == 1 || L < Lap) {
         f.StileDisegnato = 1;
         c.Polilinee.push_back({{Q0, Q1, Q2, Q3}, false, 0, liv});
-        Etichetta(c, Q1, Q2, f.Etichetta, TestoPrincipale);
+        TvEtichetta(c, Q1, Q2, f.Etichetta, TestoPrincipale);
         f.Pezzi.push_back({Q0, Q3});
         return f;
     }
     if (Stile == 2) {
         f.StileDisegnato = 2;
-        const TTrattoFerro A{Q0, Piu(Q1, u, Lap)};
+        const TTrattoFerro A{Q0, TvPiu(Q1, u, Lap)};
         pezzo(A, TestoInizio, A);
         const auto M = sposta(Q1, Q3, 1);
         pezzo(M, TestoPrincipale, M);
@@ -155,19 +155,19 @@ TFerroConsolidamento DisegnaFerroConsolidamento(TDisegnoConsolidamento& c, TPoin
     }
     if (Stile == 3) {
         f.StileDisegnato = 3;
-        const TTrattoFerro A{Q0, Piu(Q1, u, Lap + e2)};
+        const TTrattoFerro A{Q0, TvPiu(Q1, u, Lap + e2)};
         pezzo(A, TestoInizio, A);
-        const TPointS m0 = Piu(Q1, u, e2);
+        const TPointS m0 = TvPiu(Q1, u, e2);
         if (!Laterale) {
             const TTrattoFerro M{{m0.X - Shift, m0.Y}, {Q2.X - Shift, Q2.Y - Hn}};
             pezzo(M, TestoPrincipale, {M.A, {Q2.X - Shift, Q2.Y}});
-            const TPointS e0 = Piu(Q2, u, -(Lap + Hn));
+            const TPointS e0 = TvPiu(Q2, u, -(Lap + Hn));
             pezzo({{e0.X - 2 * Shift, e0.Y}, {Q3.X - 2 * Shift, Q3.Y}}, TestoFine,
                   {{e0.X - 2 * Shift, e0.Y}, {Q3.X - 2 * Shift, Q3.Y}});
         } else {
-            const auto M = Parallelo(m0, Q2, -Shift);
+            const auto M = TvParallelo(m0, Q2, -Shift);
             pezzo(M, TestoPrincipale, M);
-            const TTrattoFerro E{Piu(Q2, u, -Lap), Q3};
+            const TTrattoFerro E{TvPiu(Q2, u, -Lap), Q3};
             pezzo(E, TestoFine, E);
         }
         return f;
@@ -191,18 +191,18 @@ TProspettoPilastro DisegnaProspettoPilastroConsolidato(TDisegnoConsolidamento& c
     const int n = O ? k.NumArmLongBase : k.NumArmLongAltezza;
     const float cop = p.Cop, Ytop = Y0 + Lc - Hn;
     const auto sez = GDL_LIV_VuVID_Sez;
-    Linea(c, {X0 + W / 2, Y0 - 20}, {X0 + W / 2, Y0 + Lc + 35}, sez, true);
-    Testo(c, {X0 + W / 2, Y0 + Lc + 40}, O ? "Sez A-A" : "Sez B-B", "CC", 8, 0, sez);
-    Linea(c, {X0 - t, Y0}, {X0 - t, Ytop}, sez);
-    Linea(c, {X0 + W + t, Y0}, {X0 + W + t, Ytop}, sez);
+    TvLinea(c, {X0 + W / 2, Y0 - 20}, {X0 + W / 2, Y0 + Lc + 35}, sez, true);
+    TvTesto(c, {X0 + W / 2, Y0 + Lc + 40}, O ? "Sez A-A" : "Sez B-B", "CC", 8, 0, sez);
+    TvLinea(c, {X0 - t, Y0}, {X0 - t, Ytop}, sez);
+    TvLinea(c, {X0 + W + t, Y0}, {X0 + W + t, Ytop}, sez);
     for (const float y : {Y0, Ytop}) {
-        Linea(c, {X0 - t - 15, y}, {X0 - t, y}, sez, true);
-        Linea(c, {X0 + W + t + 15, y}, {X0 + W + t, y}, sez, true);
+        TvLinea(c, {X0 - t - 15, y}, {X0 - t, y}, sez, true);
+        TvLinea(c, {X0 + W + t + 15, y}, {X0 + W + t, y}, sez, true);
     }
     const float s = std::fabs(W + 2 * t - 2 * cop) / static_cast<float>(n + 1);
     for (int j = 0; j <= n + 1; ++j) {
         const float x = X0 - t + cop + static_cast<float>(j) * s;
-        Linea(c, {x, Y0 - 10}, {x, Y0 + Lc + 10}, GDL_LIV_VuVID_ArmLong);
+        TvLinea(c, {x, Y0 - 10}, {x, Y0 + Lc + 10}, GDL_LIV_VuVID_ArmLong);
         o.xBarre.push_back(x);
     }
     const float xa = o.xBarre.front(), xb = o.xBarre.back();
@@ -224,7 +224,7 @@ TProspettoPilastro DisegnaProspettoPilastroConsolidato(TDisegnoConsolidamento& c
     for (int j = 0; j <= o.Zn + o.Yo; ++j) {
         const float y = j < o.Zn ? yT - static_cast<float>(j) * o.an
                                  : yT - Hn - static_cast<float>(j - o.Zn) * o.ao;
-        Linea(c, {xa, y}, {xb, y}, GDL_LIV_VuVID_ArmTrasv);
+        TvLinea(c, {xa, y}, {xb, y}, GDL_LIV_VuVID_ArmTrasv);
         o.yStaffe.push_back(y);
     }
     const float Xd = X0 - t2 - 35;
@@ -232,27 +232,27 @@ TProspettoPilastro DisegnaProspettoPilastroConsolidato(TDisegnoConsolidamento& c
     if (!prima || vista == 'V') return o;
     if (sn < 1) D1 = {Xd, yT - Hn};
     auto lunghezza = [&](TPointS a, float l, const std::string& t) {
-        Testo(c, {Xd + 5, a.Y + l / 2}, t, "CC", 8, -kPi / 2, GDL_LIV_TITOLI);
+        TvTesto(c, {Xd + 5, a.Y + l / 2}, t, "CC", 8, -TvkPi / 2, GDL_LIV_TITOLI);
         o.Lunghezze.push_back(t);
     };
-    const std::string qo = "Ø" + I(k.DiamStaffe) + "/" + T(o.ao) + "( n. st. " + I(o.Yo + 1) + ")";
-    Quota(c, D2, D1, qo);
+    const std::string qo = "Ø" + TvI(k.DiamStaffe) + "/" + TvT(o.ao) + "( n. st. " + TvI(o.Yo + 1) + ")";
+    TvQuota(c, D2, D1, qo);
     o.Quote.push_back(qo);
     const float l = std::fabs(D1.Y - D2.Y);
-    lunghezza(D2, l, "L= " + T(l) + " cm");
+    lunghezza(D2, l, "L= " + TvT(l) + " cm");
     if (sn != 0) {
-        const std::string qn = "Ø" + I(k.DiamStaffeNodo) + "/" + T(o.an) + "(n. st. " + I(o.Zn) + ")";
-        Quota(c, D1, D0, qn);
+        const std::string qn = "Ø" + TvI(k.DiamStaffeNodo) + "/" + TvT(o.an) + "(n. st. " + TvI(o.Zn) + ")";
+        TvQuota(c, D1, D0, qn);
         o.Quote.push_back(qn);
         const float ln = std::fabs(D1.Y - D0.Y);
-        lunghezza(D1, ln, "L= " + T(ln) + "cm");
+        lunghezza(D1, ln, "L= " + TvT(ln) + "cm");
     }
-    const std::string qh = T(std::fabs(std::trunc(Lc)));
-    Quota(c, {X0 - t2 - 55, Y0}, {X0 - t2 - 55, Y0 + Lc}, qh);
+    const std::string qh = TvT(std::fabs(std::trunc(Lc)));
+    TvQuota(c, {X0 - t2 - 55, Y0}, {X0 - t2 - 55, Y0 + Lc}, qh);
     o.Quote.push_back(qh);
     float Xc = X0 - t2 - 105;
     auto ferro = [&](int N, int D, const std::string& fine, const std::string& princ, const std::string& inizio) {
-        if (N > 255) throw vantor::ERangeError("numero di barre " + I(N));
+        if (N > 255) throw vantor::ERangeError("numero di barre " + TvI(N));
         o.Ferri.push_back(DisegnaFerroConsolidamento(c, {Xc, Y0}, {Xc, Y0 + Lc}, 10, 10, N, D, fine, princ, inizio,
                                                      30, stile, false, Hn,
                                                      LunghezzaSovrapposizioneConsolidamento(D, mat)));
@@ -260,9 +260,9 @@ TProspettoPilastro DisegnaProspettoPilastroConsolidato(TDisegnoConsolidamento& c
     ferro(4, k.DiamReggistaffe, "ANCOR.", " Reggistaffe", "ANCOR,");
     const int nB = k.NumArmLongBase, nH = k.NumArmLongAltezza;
     auto tre = [&](int tutti, int soloB, int soloH, int D, const std::string& testo, const std::string& inizio) {
-        if (Positivo(t1) && Positivo(t2)) ferro(tutti, D, "ANCOR.", testo, inizio);
-        if (Positivo(t1) && MenoDiUno(t2)) ferro(soloB, D, "ANCOR.", testo, inizio);
-        if (MenoDiUno(t1) && Positivo(t2)) ferro(soloH, D, "ANCOR.", testo, inizio);
+        if (TvPositivo(t1) && TvPositivo(t2)) ferro(tutti, D, "ANCOR.", testo, inizio);
+        if (TvPositivo(t1) && TvMenoDiUno(t2)) ferro(soloB, D, "ANCOR.", testo, inizio);
+        if (TvMenoDiUno(t1) && TvPositivo(t2)) ferro(soloH, D, "ANCOR.", testo, inizio);
     };
     if (2 * nB + 2 * nH != 0) {
         Xc -= 75;
@@ -288,10 +288,10 @@ TProspettoTrave DisegnaProspettoTraveConsolidata(TDisegnoConsolidamento& c, cons
     o.Ln = t.Luce - t.ConIn / 2 - t.ConFi / 2;
     o.Lp = std::fabs(std::sqrt(std::max(0.0f, o.Ln * o.Ln - dz * dz)));
     const TPointS A1{X0, Y0}, A2{X0 + o.Lp, Y0 + dz};
-    const TPointS u = Versore(A1, A2);
-    const TPointS A0 = Piu(A1, u, -t.ConIn), A3 = Piu(A2, u, t.ConFi);
-    Linea(c, A0, A3, sez, true);
-    const float alfa = -Angolo(A0, A3);
+    const TPointS u = TvVersore(A1, A2);
+    const TPointS A0 = TvPiu(A1, u, -t.ConIn), A3 = TvPiu(A2, u, t.ConFi);
+    TvLinea(c, A0, A3, sez, true);
+    const float alfa = -TvAngolo(A0, A3);
     o.Tau = alfa >= -1 && alfa <= 1 ? 35.0f : 0.0f;
     const float l = stile > 1 ? 1.0f : 0.5f;
     const int tipo = r.Tipo;
@@ -299,13 +299,13 @@ TProspettoTrave DisegnaProspettoTraveConsolidata(TDisegnoConsolidamento& c, cons
     const float H = t.H, c0 = t.Cop, T1 = r.R[1], T2 = r.R[2], T3 = r.R[3], T4 = r.R[4];
     const int fiReg = r.B[1], fiL = r.B[2], nSup = r.B[3], nInf = r.B[4], fiPar = r.B[5], nPar = r.B[6],
               sp = r.B[7], fiSt = r.B[8];
-    auto campata = [&](float s) { return Parallelo(A1, A2, s); };
-    auto intera = [&](float s) { return Parallelo(A0, A3, s); };
+    auto campata = [&](float s) { return TvParallelo(A1, A2, s); };
+    auto intera = [&](float s) { return TvParallelo(A0, A3, s); };
     auto faccia = [&](float s, bool su, bool poli) {
         const auto f = campata(s);
         if (poli) c.Polilinee.push_back({{f.A, f.B}, false, 0, sez});
-        else Linea(c, f.A, f.B, sez);
-        for (const auto& p : {f.A, f.B}) Linea(c, p, {p.X, p.Y + (su ? o.Tau : -o.Tau)}, sez);
+        else TvLinea(c, f.A, f.B, sez);
+        for (const auto& p : {f.A, f.B}) TvLinea(c, p, {p.X, p.Y + (su ? o.Tau : -o.Tau)}, sez);
     };
     auto fascia = [&](float sSup, float sInf) {
         const auto a = campata(sInf), b = campata(sSup);
@@ -314,12 +314,12 @@ TProspettoTrave DisegnaProspettoTraveConsolidata(TDisegnoConsolidamento& c, cons
     };
     auto barra = [&](float s) {
         const auto f = intera(s);
-        Linea(c, f.A, f.B, GDL_LIV_VuVID_ArmLong);
+        TvLinea(c, f.A, f.B, GDL_LIV_VuVID_ArmLong);
         o.Barre.push_back(s);
     };
     auto parete = [&](float s) {
         const auto f = intera(s);
-        Linea(c, f.A, f.B, GDL_LIV_VuVID_ArmLong);
+        TvLinea(c, f.A, f.B, GDL_LIV_VuVID_ArmLong);
         o.Parete.push_back(s);
     };
     float sT = 0, sB = 0;
@@ -378,42 +378,42 @@ TProspettoTrave DisegnaProspettoTraveConsolidata(TDisegnoConsolidamento& c, cons
     const auto Bl = campata(sB), Tl = campata(sT);
     TTrattoFerro leader{};
     if (sp > 0) {
-        const float C = Dist(Bl.A, Bl.B), spf = static_cast<float>(sp);
+        const float C = TvDist(Bl.A, Bl.B), spf = static_cast<float>(sp);
         const int G = static_cast<int>(std::trunc(C / spf));
         const float h = (C - spf * static_cast<float>(G)) / 2;
-        const float Cp = Dist(Bl.A, Tl.A);
+        const float Cp = TvDist(Bl.A, Tl.A);
         const TPointS n{-u.Y, u.X};
-        TPointS S0 = Piu(Bl.A, u, h), S1 = Piu(S0, n, Cp), Sb = S0, St = S1;
+        TPointS S0 = TvPiu(Bl.A, u, h), S1 = TvPiu(S0, n, Cp), Sb = S0, St = S1;
         for (int k = 0; k <= G; ++k) {
-            const TPointS a = Piu(S0, u, spf * static_cast<float>(k)), b = Piu(S1, u, spf * static_cast<float>(k));
-            Linea(c, a, b, GDL_LIV_VuVID_ArmTrasv);
+            const TPointS a = TvPiu(S0, u, spf * static_cast<float>(k)), b = TvPiu(S1, u, spf * static_cast<float>(k));
+            TvLinea(c, a, b, GDL_LIV_VuVID_ArmTrasv);
             o.xStaffe.push_back(a.X);
             Sb = a, St = b;
         }
-        const auto q = Parallelo(S0, Sb, -30);
-        const float Cd = Dist(q.A, q.B);
-        o.QuotaStaffe = (tipo == 16 ? "2 Ø " : " Ø ") + I(fiSt) + "/" + I(sp) +
-                        (tipo == 16 ? " (n. st. " : " ( n. st. ") + I(G + 1) + " - L= " + T(Cd) + "cm)";
-        Quota(c, q.A, q.B, o.QuotaStaffe);
-        leader = Parallelo(S1, St, -60);
+        const auto q = TvParallelo(S0, Sb, -30);
+        const float Cd = TvDist(q.A, q.B);
+        o.QuotaStaffe = (tipo == 16 ? "2 Ø " : " Ø ") + TvI(fiSt) + "/" + TvI(sp) +
+                        (tipo == 16 ? " (n. st. " : " ( n. st. ") + TvI(G + 1) + " - L= " + TvT(Cd) + "cm)";
+        TvQuota(c, q.A, q.B, o.QuotaStaffe);
+        leader = TvParallelo(S1, St, -60);
     } else {
-        leader = Parallelo(Tl.A, Tl.B, -60);
+        leader = TvParallelo(Tl.A, Tl.B, -60);
     }
     auto ferro = [&](const std::string& testo, int N, int D) {
-        if (N > 255) throw vantor::ERangeError("numero di barre " + I(N));
+        if (N > 255) throw vantor::ERangeError("numero di barre " + TvI(N));
         o.Ferri.push_back(DisegnaFerroConsolidamento(c, leader.A, leader.B, t.ConIn, t.ConFi, N, D, "ANCOR", testo,
                                                      "ANCOR", 30, stile, true, 0,
                                                      LunghezzaSovrapposizioneConsolidamento(D, mat)));
         o.Voci.push_back(testo);
-        leader = Parallelo(leader.A, leader.B, -75 * l);
+        leader = TvParallelo(leader.A, leader.B, -75 * l);
     };
     const bool k17 = tipo == 17;
     ferro("REGGISTAFFE", 4, fiReg);
-    if (nSup != 0 && (!k17 || Positivo(T3))) ferro("ARM. LONG. SUP.", tipo == 16 ? 2 * nSup : nSup, fiL);
-    if (nPar != 0 && (!k17 || (Positivo(T1) && Positivo(T2)))) ferro("ARM. PAR.", 2 * nPar, fiPar);
-    if (k17 && nPar != 0 && ((Positivo(T1) && MenoDiUno(T2)) || (MenoDiUno(T1) && Positivo(T2))))
+    if (nSup != 0 && (!k17 || TvPositivo(T3))) ferro("ARM. LONG. SUP.", tipo == 16 ? 2 * nSup : nSup, fiL);
+    if (nPar != 0 && (!k17 || (TvPositivo(T1) && TvPositivo(T2)))) ferro("ARM. PAR.", 2 * nPar, fiPar);
+    if (k17 && nPar != 0 && ((TvPositivo(T1) && TvMenoDiUno(T2)) || (TvMenoDiUno(T1) && TvPositivo(T2))))
         ferro("ARM. PAR.", nPar, fiPar);
-    if (nInf != 0 && (!k17 || Positivo(T4))) ferro("ARM. LONG. INF.", nInf, fiL);
+    if (nInf != 0 && (!k17 || TvPositivo(T4))) ferro("ARM. LONG. INF.", nInf, fiL);
     o.yMateriali = leader.A.Y;
     if (m) DisegnaMaterialiConsolidamento(c, *m, X0, leader.A.Y - 15, r);
     return o;
@@ -426,11 +426,11 @@ std::vector<float> DisegnaStaffePianta(TDisegnoConsolidamento& c, const TRetta& 
                                        float Yzone, TZoneStaffe& z)
 {
     const std::size_t Z = PasStaf.size();
-    if (LBloccoStaf.size() < Z) throw vantor::ERangeError("zone di staffe " + I(long(LBloccoStaf.size())));
+    if (LBloccoStaf.size() < Z) throw vantor::ERangeError("zone di staffe " + TvI(long(LBloccoStaf.size())));
     z.Pos.assign(Z + 1, {B.S.X, Yzone});
     z.Eti.assign(Z, {});
     std::vector<float> xs;
-    const float Lr = Dist(B.S, B.D);
+    const float Lr = TvDist(B.S, B.D);
     float r = 0;
     for (std::size_t j = 0; j < Z; ++j) {
         const float Lz = LBloccoStaf[j] * Lr;
@@ -438,11 +438,11 @@ std::vector<float> DisegnaStaffePianta(TDisegnoConsolidamento& c, const TRetta& 
         if (PasStaf[j] > 0) {
             const int n = static_cast<int>(std::trunc(Lz / PasStaf[j])) + 1;
             const float p = Lz / static_cast<float>(n);
-            z.Eti[j] = I(n - 1) + "Ø" + I(diamStaffa) + "/" + T(p);
+            z.Eti[j] = TvI(n - 1) + "Ø" + TvI(diamStaffa) + "/" + TvT(p);
             for (int k = 1; k <= n; ++k) {
                 const float x = B.S.X + r + static_cast<float>(k) * p;
                 if (!(x < B.D.X - 0.5f)) break;
-                Linea(c, {x, B.S.Y}, {A.S.X + r + static_cast<float>(k) * p, A.D.Y}, GDL_LIV_VuVID_ArmTrasv);
+                TvLinea(c, {x, B.S.Y}, {A.S.X + r + static_cast<float>(k) * p, A.D.Y}, GDL_LIV_VuVID_ArmTrasv);
                 xs.push_back(x);
             }
         }
@@ -456,18 +456,18 @@ std::vector<float> DisegnaStaffePianta(TDisegnoConsolidamento& c, const TRetta& 
 void DisegnaFerriIntermediPianta(TDisegnoConsolidamento& c, const TRetta& A, const TRetta& B, int N, float EstIni,
                                  float EstFin)
 {
-    const float g = Dist(B.S, {A.S.X, A.D.Y}), passo = g / static_cast<float>(N + 1);
+    const float g = TvDist(B.S, {A.S.X, A.D.Y}), passo = g / static_cast<float>(N + 1);
     for (int k = 1; k <= N; ++k)
-        Linea(c, {A.S.X - EstIni, A.S.Y - static_cast<float>(k) * passo},
+        TvLinea(c, {A.S.X - EstIni, A.S.Y - static_cast<float>(k) * passo},
               {A.D.X + EstFin, A.D.Y - static_cast<float>(k) * passo}, GDL_LIV_VuVID_ArmLong);
 }
 
 namespace {
 
-TRetta A_Y(const TRetta& l, float y) { return {{l.S.X, y}, {l.D.X, y}}; }
-void Estesa(TDisegnoConsolidamento& c, const TRetta& l, float ei, float ef)
+TRetta TvA_Y(const TRetta& l, float y) { return {{l.S.X, y}, {l.D.X, y}}; }
+void TvEstesa(TDisegnoConsolidamento& c, const TRetta& l, float ei, float ef)
 {
-    Linea(c, {l.S.X - ei, l.S.Y}, {l.D.X + ef, l.D.Y}, GDL_LIV_VuVID_ArmLong);
+    TvLinea(c, {l.S.X - ei, l.S.Y}, {l.D.X + ef, l.D.Y}, GDL_LIV_VuVID_ArmLong);
 }
 
 } // namespace
@@ -486,25 +486,25 @@ void DisegnaAllargamentoPianta(TDisegnoConsolidamento& c, const TRetta& Base, ch
     const bool tutto = RettFlag || !f.RinforzoSoloSuAla;
     if (tutto) {
         const float y = yb + s * W;
-        Linea(c, {Base.S.X, y}, {Base.D.X, y}, GDL_LIV_CONTORNI);
+        TvLinea(c, {Base.S.X, y}, {Base.D.X, y}, GDL_LIV_CONTORNI);
     }
-    const TRetta D = A_Y(Base, yb + s * (W - cop - fi)), G = A_Y(Base, yb + s * (cop + fi));
+    const TRetta D = TvA_Y(Base, yb + s * (W - cop - fi)), G = TvA_Y(Base, yb + s * (cop + fi));
     if (tutto) {
-        Estesa(c, D, EstIni, EstFin);
-        Estesa(c, G, EstIni, EstFin);
+        TvEstesa(c, D, EstIni, EstFin);
+        TvEstesa(c, G, EstIni, EstFin);
         if (S) DisegnaFerriIntermediPianta(c, D, G, tr.NFeArLSup, EstIni, EstFin);
         else DisegnaFerriIntermediPianta(c, G, D, tr.NFeArLSup, EstIni, EstFin);
         DisegnaStaffePianta(c, S ? D : G, S ? G : D, tr.FiStaf, tr.PasStaf, tr.LBloccoStaf, Yzone, zone);
     }
     if (!RettFlag && sbalzo > 0) {
         if (!f.RinforzoSoloSuAla) {
-            const TRetta C = A_Y(Base, G.S.Y - s * sbalzo);
-            Estesa(c, C, EstIni, EstFin);
+            const TRetta C = TvA_Y(Base, G.S.Y - s * sbalzo);
+            TvEstesa(c, C, EstIni, EstFin);
             DisegnaStaffePianta(c, S ? D : C, S ? C : D, tr.FiStaf, tr.PasStaf, tr.LBloccoStaf, Yzone, zone);
         } else {
-            const TRetta E = A_Y(Base, yb - s * cop), F = A_Y(Base, Faccia.S.Y + s * cop);
-            Estesa(c, E, EstIni, EstFin);
-            Estesa(c, F, EstIni, EstFin);
+            const TRetta E = TvA_Y(Base, yb - s * cop), F = TvA_Y(Base, Faccia.S.Y + s * cop);
+            TvEstesa(c, E, EstIni, EstFin);
+            TvEstesa(c, F, EstIni, EstFin);
             if (S) DisegnaFerriIntermediPianta(c, E, F, tr.NFeArLSup, EstIni, EstFin);
             else DisegnaFerriIntermediPianta(c, F, E, tr.NFeArLSup, EstIni, EstFin);
             DisegnaStaffePianta(c, S ? E : F, S ? F : E, tr.FiStaf, tr.PasStaf, tr.LBloccoStaf, Yzone, zone);
@@ -519,30 +519,30 @@ void QuotaZoneStaffePianta(TDisegnoConsolidamento& c, const TZoneStaffe& z, char
     const std::size_t Z = z.Eti.size();
     for (std::size_t j = 1; j <= Z; ++j) {
         const TPointS a{z.Pos[j - 1].X, z.Pos[j - 1].Y + dy}, b{z.Pos[j].X, z.Pos[j].Y + dy};
-        QuotaX(c, a, b);
+        TvQuotaX(c, a, b);
         if (!z.Eti[j - 1].empty())
-            Testo(c, {(a.X + b.X) / 2, a.Y - 12}, z.Eti[j - 1], "CC", 8, 0, GDL_LIV_QUOTE);
+            TvTesto(c, {(a.X + b.X) / 2, a.Y - 12}, z.Eti[j - 1], "CC", 8, 0, GDL_LIV_QUOTE);
     }
-    if (Z > 1) QuotaX(c, {z.Pos[0].X, z.Pos[0].Y + 3 * dy}, {z.Pos[Z].X, z.Pos[Z].Y + 3 * dy});
+    if (Z > 1) TvQuotaX(c, {z.Pos[0].X, z.Pos[0].Y + 3 * dy}, {z.Pos[Z].X, z.Pos[Z].Y + 3 * dy});
 }
 
 void DisegnaFerriTraveCollegamento(TDisegnoConsolidamento& c, const TRetta& A, const TRetta& B, int N)
 {
-    const float g = Dist(A.S, B.S), passo = g / static_cast<float>(N + 1);
-    Linea(c, A.S, A.D, GDL_LIV_VuVID_ArmLong, true);
-    Linea(c, B.S, B.D, GDL_LIV_VuVID_ArmLong, true);
+    const float g = TvDist(A.S, B.S), passo = g / static_cast<float>(N + 1);
+    TvLinea(c, A.S, A.D, GDL_LIV_VuVID_ArmLong, true);
+    TvLinea(c, B.S, B.D, GDL_LIV_VuVID_ArmLong, true);
     for (int k = 1; k <= N && !(A.S.X + static_cast<float>(k) * passo > B.S.X); ++k)
-        Linea(c, {A.S.X + static_cast<float>(k) * passo, A.S.Y}, {A.D.X + static_cast<float>(k) * passo, A.D.Y},
+        TvLinea(c, {A.S.X + static_cast<float>(k) * passo, A.S.Y}, {A.D.X + static_cast<float>(k) * passo, A.D.Y},
               GDL_LIV_VuVID_ArmLong, true);
 }
 
 void DisegnaStaffeTraveCollegamento(TDisegnoConsolidamento& c, const TRetta& A, const TRetta& B, float passo)
 {
     if (!(passo > 0)) return; // no spacing: no stirrups drawn
-    const float Lb = Dist(B.S, B.D);
+    const float Lb = TvDist(B.S, B.D);
     const int m = static_cast<int>(std::trunc(Lb / passo)) + 1;
     for (int k = 1; k <= m - 1 && B.S.Y + static_cast<float>(k) * passo < B.D.Y; ++k)
-        Linea(c, {B.S.X, B.S.Y + static_cast<float>(k) * passo}, {A.S.X, A.S.Y + static_cast<float>(k) * passo},
+        TvLinea(c, {B.S.X, B.S.Y + static_cast<float>(k) * passo}, {A.S.X, A.S.Y + static_cast<float>(k) * passo},
               GDL_LIV_VuVID_ArmTrasv, true);
 }
 
@@ -557,12 +557,12 @@ std::vector<float> DisegnaCollegamentiPianta(TDisegnoConsolidamento& c, const TR
                                              const checks::TConsolTraveFond& f)
 {
     std::vector<float> xs;
-    const float Lc = Dist(FD.S, FD.D);
+    const float Lc = TvDist(FD.S, FD.D);
     // No largest spacing given: no connection inside the stretch.
     const int n = f.IntMaxCollegTrasv > 0 ? static_cast<int>(std::trunc(Lc / f.IntMaxCollegTrasv)) + 1 : 1;
     const float s = Lc / static_cast<float>(n);
     const float y0 = FD.S.Y, y1 = FS.S.Y, cop = f.Cop;
-    auto tr = [&](float x, TGestDatLayer liv, bool nascosta) { Linea(c, {x, y0}, {x, y1}, liv, nascosta); };
+    auto tr = [&](float x, TGestDatLayer liv, bool nascosta) { TvLinea(c, {x, y0}, {x, y1}, liv, nascosta); };
     for (int i = 1; i <= n - 1; ++i) {
         const float xi = FD.S.X + static_cast<float>(i) * s;
         xs.push_back(xi);
@@ -608,10 +608,10 @@ std::vector<float> DisegnaCollegamentiPianta(TDisegnoConsolidamento& c, const TR
 void ScriviMaterialiConsolTraveFond(TDisegnoConsolidamento& c, const checks::TConsolTraveFond& f, float X0, float Y0,
                                     float Interasse)
 {
-    Dichiara(c, GDL_LIV_TITOLI);
-    Dichiara(c, GDL_LIV_VuVID_ArmLong);
+    TvDichiara(c, GDL_LIV_TITOLI);
+    TvDichiara(c, GDL_LIV_VuVID_ArmLong);
     auto riga = [&](float x, float y, float h, TGestDatLayer liv, const std::string& t) {
-        Testo(c, {x, y}, t, "LD", h, 0, liv);
+        TvTesto(c, {x, y}, t, "LD", h, 0, liv);
     };
     const auto TIT = GDL_LIV_TITOLI, ARM = GDL_LIV_VuVID_ArmLong;
     const bool pali = f.TrA_Dx.PresMicropali || f.TrA_Sx.PresMicropali;
@@ -622,19 +622,19 @@ void ScriviMaterialiConsolTraveFond(TDisegnoConsolidamento& c, const checks::TCo
     if (f.PresDX || f.PresSX) {
         const bool dxDescritto = f.PresDX;
         const auto& t = dxDescritto ? f.TrA_Dx : f.TrA_Sx;
-        const std::string fi = I(f.TrA_Dx.FiArmLSupInf);
+        const std::string fi = TvI(f.TrA_Dx.FiArmLSupInf);
         riga(X0, Y0 - 100, 12, TIT,
              f.PresDX && f.PresSX ? "Armature Long. Consolidamenti Dx - Sx: "
              : f.PresDX           ? "Armature Long. Consolidamenti Dx: "
                                   : "Armature Long. Consolidamento Sx: ");
         const std::string J = dxDescritto ? "(Reggistaffe)+ " : "(Reggistaffe) + ";
         riga(X0, Y0 - 120, 10, ARM,
-             t.NFeArLSup > 0 ? "Long. Sup.= Ø" + I(t.FiReggiStaf) + J + I(t.NFeArLSup) + " Ø" + fi
-                             : "Long. Sup.= Ø" + I(t.FiReggiStaf) + "(Reggistaffe)");
+             t.NFeArLSup > 0 ? "Long. Sup.= Ø" + TvI(t.FiReggiStaf) + J + TvI(t.NFeArLSup) + " Ø" + fi
+                             : "Long. Sup.= Ø" + TvI(t.FiReggiStaf) + "(Reggistaffe)");
         riga(X0, Y0 - 140, 10, ARM,
-             t.NFeArLInf > 0 ? "Long. Inf.= Ø" + I(t.FiReggiStaf) + "(Reggistaffe) + " + I(t.NFeArLInf) + " Ø" + fi
-                             : "Long. Inf.= Ø" + I(t.FiReggiStaf) + "(Reggistaffe)");
-        if (t.NFeParete > 0) riga(X0, Y0 - 160, 10, ARM, "Ferri Parete= 2 x " + I(t.NFeParete) + " Ø" + I(t.FiParete));
+             t.NFeArLInf > 0 ? "Long. Inf.= Ø" + TvI(t.FiReggiStaf) + "(Reggistaffe) + " + TvI(t.NFeArLInf) + " Ø" + fi
+                             : "Long. Inf.= Ø" + TvI(t.FiReggiStaf) + "(Reggistaffe)");
+        if (t.NFeParete > 0) riga(X0, Y0 - 160, 10, ARM, "Ferri Parete= 2 x " + TvI(t.NFeParete) + " Ø" + TvI(t.FiParete));
         if (pali) {
             std::string K, D;
             const float Dmax = std::max(f.TrA_Dx.Palo_D, f.TrA_Sx.Palo_D),
@@ -660,15 +660,15 @@ void ScriviMaterialiConsolTraveFond(TDisegnoConsolidamento& c, const checks::TCo
     switch (f.TipologiaCollTrasv) {
     case 1:
         riga(x, Y0 - 120 + dy, 10, ARM,
-             "Travi di colleg. in c.a. ad int. max di " + T(Interasse) + " cm. - Sez. " + T(ca.B) + " x " + T(ca.H) +
+             "Travi di colleg. in c.a. ad int. max di " + TvT(Interasse) + " cm. - Sez. " + TvT(ca.B) + " x " + TvT(ca.H) +
                  " cm.");
         riga(x, Y0 - 140 + dy, 10, ARM,
-             "Arm. Long. Collegamento " + I(ca.NFeArLSup + 2) + "Ø " + I(ca.FiArmL) + " Sup. + " + I(ca.NFeArInf + 2) +
-                 "Ø " + I(ca.FiArmL) + " Inf.");
-        riga(x, Y0 - 160 + dy, 10, ARM, "Arm. Trasversale Ø " + I(ca.FiStaf) + "/" + T(ca.PasStaf) + " cm.");
+             "Arm. Long. Collegamento " + TvI(ca.NFeArLSup + 2) + "Ø " + TvI(ca.FiArmL) + " Sup. + " + TvI(ca.NFeArInf + 2) +
+                 "Ø " + TvI(ca.FiArmL) + " Inf.");
+        riga(x, Y0 - 160 + dy, 10, ARM, "Arm. Trasversale Ø " + TvI(ca.FiStaf) + "/" + TvT(ca.PasStaf) + " cm.");
         break;
     case 2: {
-        riga(x, Y0 - 120 + dy, 10, ARM, "Travi di colleg. in acciaio. ad interasse max di " + T(Interasse) + "cm.");
+        riga(x, Y0 - 120 + dy, 10, ARM, "Travi di colleg. in acciaio. ad interasse max di " + TvT(Interasse) + "cm.");
         std::string P = ("Trave " + f.TraveCollFe.Nome).substr(0, 18);
         P = (P + " - Acciaio ").substr(0, 29);
         riga(x, Y0 - 140 + dy, 10, ARM, P + f.AccCarp.Nome);
@@ -677,9 +677,9 @@ void ScriviMaterialiConsolTraveFond(TDisegnoConsolidamento& c, const checks::TCo
     case 3:
         riga(x, Y0 - 120 + dy, 10, ARM, "Colleg. con doppia fila di barre d'armatura sfalsate in verticale");
         riga(x, Y0 - 140 + dy, 10, ARM,
-             "Interasse max orizz. di " + T(Interasse) + " cm. ed interasse vert.  di " +
-                 T(f.ArmCollBarrPass.IntVertMaxBarre) + " cm");
-        riga(x, Y0 - 160 + dy, 10, ARM, "Barre armature di colleg. Ø" + I(f.ArmCollBarrPass.FiArmColl));
+             "Interasse max orizz. di " + TvT(Interasse) + " cm. ed interasse vert.  di " +
+                 TvT(f.ArmCollBarrPass.IntVertMaxBarre) + " cm");
+        riga(x, Y0 - 160 + dy, 10, ARM, "Barre armature di colleg. Ø" + TvI(f.ArmCollBarrPass.FiArmColl));
         break;
     default: break;
     }
@@ -696,7 +696,7 @@ TPiantaTraveFond DisegnaPiantaConsolTraveFond(TDisegnoConsolidamento& c, float X
     o.Ytop = Yasse + B / 2 + Lsx + hS + 10;
     o.Ybottom = Yasse - B / 2 - Ldx - hD - 10;
     for (const float x : {X0, X0 - DeltaIni, X0 + L, X0 + L + DeltaFin})
-        Linea(c, {x, Yasse - B / 2 - Ldx - hD}, {x, Yasse + B / 2 + Lsx + hS}, GDL_LIV_CONTORNI, true);
+        TvLinea(c, {x, Yasse - B / 2 - Ldx - hD}, {x, Yasse + B / 2 + Lsx + hS}, GDL_LIV_CONTORNI, true);
     TRetta FS{{X0, Yasse + B / 2}, {X0 + L, Yasse + B / 2}}, FD{{X0, Yasse - B / 2}, {X0 + L, Yasse - B / 2}};
     c.Polilinee.push_back({{FS.S, FS.D}, false, 0, GDL_LIV_VuVID_Sez});
     c.Polilinee.push_back({{FD.S, FD.D}, false, 0, GDL_LIV_VuVID_Sez});
@@ -704,12 +704,12 @@ TPiantaTraveFond DisegnaPiantaConsolTraveFond(TDisegnoConsolidamento& c, float X
     const bool suola = !rett;
     if (suola && Lsx > 0) {
         const float y = Yasse + B / 2 + Lsx;
-        Linea(c, {X0, y}, {X0 + L, y}, GDL_LIV_VuVID_Sez, f.PresSX);
+        TvLinea(c, {X0, y}, {X0 + L, y}, GDL_LIV_VuVID_Sez, f.PresSX);
         FS.S.Y += Lsx, FS.D.Y += Lsx;
     }
     if (suola && Ldx > 0) {
         const float y = Yasse - B / 2 - Ldx;
-        Linea(c, {X0, y}, {X0 + L, y}, GDL_LIV_VuVID_Sez, f.PresDX);
+        TvLinea(c, {X0, y}, {X0 + L, y}, GDL_LIV_VuVID_Sez, f.PresDX);
         FD.S.Y -= Ldx, FD.D.Y -= Ldx;
     }
     const float ei = DeltaIni - f.Cop, ef = DeltaFin - f.Cop;
@@ -730,7 +730,7 @@ TPiantaTraveFond DisegnaPiantaConsolTraveFond(TDisegnoConsolidamento& c, float X
     o.Collegamenti = DisegnaCollegamentiPianta(c, FS, FD, f);
     if (f.PresSX) QuotaZoneStaffePianta(c, o.ZoneSx, 'I');
     if (f.PresDX) QuotaZoneStaffePianta(c, o.ZoneDx, 'S');
-    QuotaX(c, {X0 - DeltaIni, o.Ybottom - 55}, {X0 + L + DeltaFin, o.Ybottom - 55});
+    TvQuotaX(c, {X0 - DeltaIni, o.Ybottom - 55}, {X0 + L + DeltaFin, o.Ybottom - 55});
     // The box states the spacing the plan laid out (computed once here).
     o.Interasse = InterasseCollegamenti(L, f.IntMaxCollegTrasv);
     ScriviMaterialiConsolTraveFond(c, f, X0, o.Ybottom - 65, o.Interasse);
@@ -750,12 +750,12 @@ std::vector<TGestDatLayer> LivelliTavolaConsolidamento(bool fondazione)
 
 namespace {
 
-void Titolo(TDisegnoConsolidamento& c, TPointS p, const std::string& t, const std::string& all, float h)
+void TvTitolo(TDisegnoConsolidamento& c, TPointS p, const std::string& t, const std::string& all, float h)
 {
-    Testo(c, p, t, all, h, 0, GDL_LIV_TITOLI);
+    TvTesto(c, p, t, all, h, 0, GDL_LIV_TITOLI);
 }
 // The layers the sheet's parts declared after its own, in their order.
-void LivelliFoglio(TTavolaConsolidamento& t, bool fondazione)
+void TvLivelliFoglio(TTavolaConsolidamento& t, bool fondazione)
 {
     auto l = LivelliTavolaConsolidamento(fondazione);
     for (const auto x : t.Disegno.Livelli)
@@ -773,16 +773,16 @@ TTavolaConsolidamento DisegnaTavolaConsolidamentoPilastro(const TPilastroConsoli
     TTavolaConsolidamento t;
     auto& c = t.Disegno;
     const float B = p.B, H = p.H, t1 = r.R[1], t2 = r.R[2];
-    t.Titolo = " " + p.Piano + " Pilastro " + I(p.Filo);
-    Titolo(c, {X0, Y0 + p.Luce + 200}, t.Titolo, "LD", 15);
+    t.Titolo = " " + p.Piano + " Pilastro " + TvI(p.Filo);
+    TvTitolo(c, {X0, Y0 + p.Luce + 200}, t.Titolo, "LD", 15);
     t.A = DisegnaProspettoPilastroConsolidato(c, p, r, X0, Y0, 'O', true, stile, mat);
-    t.xB = Positivo(t1) ? X0 + B + 2 * t1 + 50 : X0 + B + 70;
+    t.xB = TvPositivo(t1) ? X0 + B + 2 * t1 + 50 : X0 + B + 70;
     t.B = DisegnaProspettoPilastroConsolidato(c, p, r, t.xB, Y0, 'V', false, stile, mat);
     if (m) DisegnaMaterialiConsolidamento(c, *m, X0 - 100, Y0 - 30, r);
-    Titolo(c, {X0 + 2 * B + 0.5f * t1 + 250, Y0 + p.Luce + 100}, "PARTICOLARE SEZIONE TRASVERSALE", "CC", 8);
+    TvTitolo(c, {X0 + 2 * B + 0.5f * t1 + 250, Y0 + p.Luce + 100}, "PARTICOLARE SEZIONE TRASVERSALE", "CC", 8);
     t.Sezione = DisegnaSezioneConsolidataCA(c, B, H, X0 + 1.5f * B + 0.5f * t1 + 250, Y0 + p.Luce - (2 * t2 + H),
                                             p.Cop, r, copArmInterna);
-    LivelliFoglio(t, false);
+    TvLivelliFoglio(t, false);
     return t;
 }
 
@@ -794,16 +794,16 @@ TTavolaConsolidamento DisegnaTavolaConsolidamentoTrave(const TTraveConsolidata& 
     TTavolaConsolidamento t;
     auto& c = t.Disegno;
     const float dz = tr.dz, Lh = std::fabs(std::sqrt(std::max(0.0f, tr.Luce * tr.Luce - dz * dz)));
-    t.Titolo = " " + tr.Piano + " Trave " + I(tr.Indice) + " - nodi " + I(tr.Ni) + " - " + I(tr.Nf);
-    Titolo(c, {X0, Y0 + dz + 100}, t.Titolo, "LD", 15);
-    Titolo(c, {X0 + 0.5f * Lh, Y0 + dz + 80}, "PARTICOLARE TRAVE", "CC", 8);
-    Titolo(c, {X0 - tr.ConIn / 2, Y0 + dz + 80}, I(tr.Ni), "CC", 8);
-    Titolo(c, {X0 + Lh + tr.ConFi / 2, Y0 + dz + 80}, I(tr.Nf), "RD", 8);
+    t.Titolo = " " + tr.Piano + " Trave " + TvI(tr.Indice) + " - nodi " + TvI(tr.Ni) + " - " + TvI(tr.Nf);
+    TvTitolo(c, {X0, Y0 + dz + 100}, t.Titolo, "LD", 15);
+    TvTitolo(c, {X0 + 0.5f * Lh, Y0 + dz + 80}, "PARTICOLARE TRAVE", "CC", 8);
+    TvTitolo(c, {X0 - tr.ConIn / 2, Y0 + dz + 80}, TvI(tr.Ni), "CC", 8);
+    TvTitolo(c, {X0 + Lh + tr.ConFi / 2, Y0 + dz + 80}, TvI(tr.Nf), "RD", 8);
     t.Trave = DisegnaProspettoTraveConsolidata(c, tr, r, X0, Y0, stile, mat, m);
     const float xs = X0 + 200 + tr.Luce + (tr.ConIn + tr.ConFi) / 2;
-    Titolo(c, {xs + 0.5f * B, Y0 + B + Ldx + 80}, "PARTICOLARE SEZIONE", "CC", 8);
+    TvTitolo(c, {xs + 0.5f * B, Y0 + B + Ldx + 80}, "PARTICOLARE SEZIONE", "CC", 8);
     t.Sezione = DisegnaSezioneConsolidataCA(c, B, tr.H, xs, 0, tr.Cop, r, 0);
-    LivelliFoglio(t, false);
+    TvLivelliFoglio(t, false);
     return t;
 }
 
@@ -814,15 +814,15 @@ TTavolaConsolidamento DisegnaTavolaConsolidamentoFondazione(const TTraveConsolid
     TTavolaConsolidamento t;
     auto& c = t.Disegno;
     const float Ln = tr.Luce - tr.ConIn / 2 - tr.ConFi / 2, yT = Y0 + s.B + s.L2 + f.Baf_Dx;
-    t.Titolo = " " + tr.Piano + " Trave " + I(tr.Indice) + " - nodi " + I(tr.Ni) + " - " + I(tr.Nf);
-    Titolo(c, {X0, yT + 100}, t.Titolo, "LD", 15);
-    Titolo(c, {X0 + Ln / 2 + tr.ConIn, yT + 80}, "PARTICOLARE PIANTA", "CC", 8);
-    Titolo(c, {X0 - tr.ConIn / 2, yT + 80}, I(tr.Ni), "CC", 8);
-    Titolo(c, {X0 + Ln + tr.ConFi / 2, yT + 80}, I(tr.Nf), "RD", 8);
+    t.Titolo = " " + tr.Piano + " Trave " + TvI(tr.Indice) + " - nodi " + TvI(tr.Ni) + " - " + TvI(tr.Nf);
+    TvTitolo(c, {X0, yT + 100}, t.Titolo, "LD", 15);
+    TvTitolo(c, {X0 + Ln / 2 + tr.ConIn, yT + 80}, "PARTICOLARE PIANTA", "CC", 8);
+    TvTitolo(c, {X0 - tr.ConIn / 2, yT + 80}, TvI(tr.Ni), "CC", 8);
+    TvTitolo(c, {X0 + Ln + tr.ConFi / 2, yT + 80}, TvI(tr.Nf), "RD", 8);
     t.Pianta = DisegnaPiantaConsolTraveFond(c, X0, Y0, tr.ConIn, tr.ConFi, s, f, Ln);
-    Titolo(c, {X0 + f.Baf_Sx + Ln + tr.ConIn + tr.ConFi + 200, yT + 80}, "PARTICOLARE SEZIONE", "CC", 8);
+    TvTitolo(c, {X0 + f.Baf_Sx + Ln + tr.ConIn + tr.ConFi + 200, yT + 80}, "PARTICOLARE SEZIONE", "CC", 8);
     t.Sezione = DisegnaSezioneTraveFondConsolidata(c, s, 200 + Ln + tr.ConIn + tr.ConFi, 0, f);
-    LivelliFoglio(t, true);
+    TvLivelliFoglio(t, true);
     return t;
 }
 
@@ -830,31 +830,31 @@ TTavolaConsolidamento DisegnaTavolaConsolidamentoFondazione(const TTraveConsolid
 
 namespace {
 
-const vantor2::Consolidamento_Record* TipoConsolidamento(const nubrel::TInputMovra& m, int id, std::string& errore,
+const vantor2::Consolidamento_Record* TvTipoConsolidamento(const nubrel::TInputMovra& m, int id, std::string& errore,
                                                          const std::string& chi)
 {
     if (id < 1 || id > m.EditorConsolidamenti.Conta()) {
-        errore = chi + ": la tipologia di consolidamento " + I(id) +
+        errore = chi + ": la tipologia di consolidamento " + TvI(id) +
                  " non è nel modello: rieseguire le verifiche";
         return nullptr;
     }
     return &m.EditorConsolidamenti.Tipo(id - 1);
 }
 
-const vantor2::TSezione* Sezione(const nubrel::TInputMovra& m, int tipologia, std::string& errore,
+const vantor2::TSezione* TvSezione(const nubrel::TInputMovra& m, int tipologia, std::string& errore,
                                  const std::string& chi)
 {
     if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie()) {
-        errore = chi + ": la tipologia di sezione " + I(tipologia) + " non è nel modello";
+        errore = chi + ": la tipologia di sezione " + TvI(tipologia) + " non è nel modello";
         return nullptr;
     }
     return &m.EditorTipologie.Tipologia(tipologia);
 }
 
-std::string NomePiano(const nubrel::TInputMovra& m, int piano)
+std::string TvNomePiano(const nubrel::TInputMovra& m, int piano)
 {
     return piano >= 0 && piano <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani ? m.DatiGenModello.getNomePiano(piano)
-                                                                                  : I(piano);
+                                                                                  : TvI(piano);
 }
 
 } // namespace
@@ -863,10 +863,10 @@ TTavolaConsolidamento DisegnaConsolidamentoColonna(const nubrel::TInputMovra& m,
                                                    int stile)
 {
     TTavolaConsolidamento t;
-    const std::string chi = "Pilastro filo " + I(c.Filo);
+    const std::string chi = "Pilastro filo " + TvI(c.Filo);
     const int id = c.Mat_CA.V().Get<int32_t>(TColonna_Mat_CA::Id_Cons);
-    const auto* r = TipoConsolidamento(m, id, t.Errore, chi);
-    const auto* s = r ? Sezione(m, c.Tipologia, t.Errore, chi) : nullptr;
+    const auto* r = TvTipoConsolidamento(m, id, t.Errore, chi);
+    const auto* s = r ? TvSezione(m, c.Tipologia, t.Errore, chi) : nullptr;
     if (!s) return t;
     if (s->Forma != 'R' || r->Tipo != vantor2::ctAllargamentoPilastro) {
         t.Errore = chi + ": la tipologia di consolidamento \"" + r->Nome +
@@ -875,7 +875,7 @@ TTavolaConsolidamento DisegnaConsolidamentoColonna(const nubrel::TInputMovra& m,
     }
     TPilastroConsolidato p;
     p.Luce = c.Luce, p.HMaxTraCaTesta = c.HMaxTraCaTesta, p.B = s->D[1], p.H = s->D[2], p.Cop = c.Cop;
-    p.Filo = c.Filo, p.Piano = NomePiano(m, c.Piano);
+    p.Filo = c.Filo, p.Piano = TvNomePiano(m, c.Piano);
     const auto k = checks::LeggiDatiConsolidamentoCA(*r);
     // Vertical bars lie in good bond (EN 1992-1-1 8.4.2(2), Fig. 8.2 a).
     const auto mat = MaterialiSovrapposizione(m, k.MatCls, k.MatBarre, true);
@@ -887,14 +887,14 @@ TTavolaConsolidamento DisegnaConsolidamentoCampata(const nubrel::TInputMovra& m,
                                                    int indice, int stile)
 {
     TTavolaConsolidamento t;
-    const std::string chi = "Trave " + I(indice);
+    const std::string chi = "Trave " + TvI(indice);
     const int id = c.Mat_CA.V().Get<int32_t>(TCampata_Mat_CA::Id_All);
-    const auto* r = TipoConsolidamento(m, id, t.Errore, chi);
-    const auto* s = r ? Sezione(m, c.Tipologia, t.Errore, chi) : nullptr;
+    const auto* r = TvTipoConsolidamento(m, id, t.Errore, chi);
+    const auto* s = r ? TvSezione(m, c.Tipologia, t.Errore, chi) : nullptr;
     if (!s) return t;
     TTraveConsolidata tr;
     tr.Luce = c.Luce, tr.ConIn = c.ConIn, tr.ConFi = c.ConFi, tr.Cop = c.Cop;
-    tr.Indice = indice, tr.Ni = c.Ni, tr.Nf = c.Nf, tr.Piano = NomePiano(m, c.Piano);
+    tr.Indice = indice, tr.Ni = c.Ni, tr.Nf = c.Nf, tr.Piano = TvNomePiano(m, c.Piano);
     // The rise of the span's first member between its end nodes.
     tr.dz = std::fabs(c.Pf.Z - c.Pi.Z);
     if (c.Aste.Id.size() > 1) {
