@@ -36,8 +36,8 @@ void DisegnaFaseConsolidamentiTravi(TRichiestaDisegno& r)
     if (!r.Campata) throw vantor::EMovra("Consolidamento delle travi: nessuna campata caricata.");
     DisegnaTavola(r, "Consolidamento delle travi", [&](const nubrel::TInputMovra& m, TContestoDisegno& ctx) {
         ctx.CopriferroCorrente = r.Campata->Cop;
-        return rinforzi::DisegnaConsolidamentoCampata(m, *r.Campata, r.Chiave,
-                                                      Stile(ctx.Pref->ArmaturaConsolidamentoTravi));
+        return rinforzi::DisegnaConsolidamentiCA(m, r.Campata.get(), nullptr, r.Chiave,
+                                                 Stile(ctx.Pref->ArmaturaConsolidamentoTravi));
     });
 }
 
@@ -48,7 +48,8 @@ void DisegnaFaseConsolidamentiPilastri(TRichiestaDisegno& r)
     if (!r.Colonna) throw vantor::EMovra("Consolidamento dei pilastri: nessuna colonna caricata.");
     DisegnaTavola(r, "Consolidamento dei pilastri", [&](const nubrel::TInputMovra& m, TContestoDisegno& ctx) {
         ctx.CopriferroCorrente = r.Colonna->Cop;
-        return rinforzi::DisegnaConsolidamentoColonna(m, *r.Colonna, Stile(ctx.Pref->ArmaturaConsolidamentoPilastri));
+        return rinforzi::DisegnaConsolidamentiCA(m, nullptr, r.Colonna.get(), r.Chiave,
+                                                 Stile(ctx.Pref->ArmaturaConsolidamentoPilastri));
     });
 }
 

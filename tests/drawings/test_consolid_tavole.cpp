@@ -217,7 +217,7 @@ TEST(TavoleConsolidamento, TreStiliDelFerro)
 
 TEST(TavoleConsolidamento, ProspettiDelPilastroIncamiciato)
 {
-    const auto t = DisegnaTavolaConsolidamentoPilastro(Pilastro(), Camicia(), 0, 0, 3, Materiali(true), nullptr, 0);
+    const auto t = DisegnaTavolaConsolidamento(Pilastro(), Camicia(), 0, 0, 3, Materiali(true), nullptr, 0);
     const auto& A = t.A;
     EXPECT_EQ(A.Zn, int(Rif("pil.staffe", 0)));
     ASSERT_EQ(A.yStaffe.size(), std::size_t(Rif("pil.staffe", 0) + Rif("pil.staffe", 1)));
@@ -322,6 +322,19 @@ TEST(TavoleConsolidamento, PiantaTraveFondazioneAllargata)
     EXPECT_NEAR(p.Collegamenti[0], Rif("fond.collegamenti", 0), 1e-3);
     EXPECT_NEAR(p.Collegamenti[1], Rif("fond.collegamenti", 1), 1e-3);
     EXPECT_NEAR(p.Interasse, Rif("fond.collegamenti", 2), 1e-3);
+    // Two rows of through bars: the first at the connections, the second
+    // hidden halfway between them and before the first.
+    auto barraPassante = [&](float x, TTipoLineaConsolidamento tipo) {
+        for (const auto& l : t.Disegno.Linee)
+            if (l.Livello == checkdata::GDL_LIV_VuVID_ArmLong && l.Tipo == tipo && std::abs(l.P1.X - x) < 1e-3 &&
+                std::abs(l.P2.X - x) < 1e-3 && std::abs(l.P1.Y + 20) < 1e-3 && std::abs(l.P2.Y - 20) < 1e-3)
+                return true;
+        return false;
+    };
+    const float sc = float(Rif("fond.collegamenti", 0));
+    EXPECT_TRUE(barraPassante(sc, LineaContinua));
+    EXPECT_TRUE(barraPassante(2 * sc, LineaContinua));
+    for (const float k : {0.5f, 1.5f, 2.5f}) EXPECT_TRUE(barraPassante(k * sc, LineaNascosta)) << k;
     const auto x = Testi(t.Disegno);
     const std::string inter = std::to_string(int(Rif("fond.collegamenti", 2)));
     EXPECT_TRUE(Ha(x, "Interasse max orizz. di " + inter + " cm. ed interasse vert.  di 20 cm"));
@@ -379,11 +392,11 @@ TEST_P(TavolaConsolidamentoDxf, ControlloDxf)
     const std::string caso = GetParam().first;
     TTavolaConsolidamento t;
     if (caso == "pilastro")
-        t = DisegnaTavolaConsolidamentoPilastro(Pilastro(), Camicia(), 0, 0, 3, Materiali(true), nullptr, 0);
+        t = DisegnaTavolaConsolidamento(Pilastro(), Camicia(), 0, 0, 3, Materiali(true), nullptr, 0);
     else if (caso == "fondazione")
         t = DisegnaTavolaConsolidamentoFondazione(TraveFond(), SezioneFond(), Fondazione(), 0, 0);
     else
-        t = DisegnaTavolaConsolidamentoTrave(TraveEl(), 30, 0, Trave(std::stoi(caso.substr(1))), 0, 0, 2,
+        t = DisegnaTavolaConsolidamento(TraveEl(), 30, 0, Trave(std::stoi(caso.substr(1))), 0, 0, 2,
                                              Materiali(false), nullptr);
     ScriviEControlla(t.Disegno, caso, GetParam().second);
 }
@@ -486,6 +499,20 @@ TEST(TavoleConsolidamento, EsempioEsistenteNelleDueFasi)
                 }
             }
         }
+    }
+    // A record naming a strengthening the model lacks, or one that is no
+    // jacket, gives its message and no sheet.
+    {
+        checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(CreaElencoElementi(Fase_Consolidamenti_Pilastri, fonti, TuttiIPiani).ListaIndici.front() - 1);
+        c->Mat_CA.Dati.Set<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons, m.EditorConsolidamenti.Conta() + 1);
+        const auto t1 = DisegnaConsolidamentiCA(m, nullptr, c.get(), 1, 1);
+        EXPECT_NE(t1.Errore.find("non è nel modello"), std::string::npos) << t1.Errore;
+        EXPECT_TRUE(t1.Disegno.Linee.empty());
+        c->Mat_CA.Dati.Set<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons, idT);
+        const auto t2 = DisegnaConsolidamentiCA(m, nullptr, c.get(), 1, 1);
+        EXPECT_NE(t2.Errore.find("non è una camicia"), std::string::npos) << t2.Errore;
     }
     checkdata::ImpostaNomeFileTmp(e.Base);
 }

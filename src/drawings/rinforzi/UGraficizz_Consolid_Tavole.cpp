@@ -765,7 +765,7 @@ void TvLivelliFoglio(TTavolaConsolidamento& t, bool fondazione)
 
 } // namespace
 
-TTavolaConsolidamento DisegnaTavolaConsolidamentoPilastro(const TPilastroConsolidato& p,
+TTavolaConsolidamento DisegnaTavolaConsolidamento(const TPilastroConsolidato& p,
                                                           const vantor2::Consolidamento_Record& r, float X0, float Y0,
                                                           int stile, const TMaterialiSovrapposizione& mat,
                                                           const nubrel::TInputMovra* m, float copArmInterna)
@@ -786,7 +786,7 @@ TTavolaConsolidamento DisegnaTavolaConsolidamentoPilastro(const TPilastroConsoli
     return t;
 }
 
-TTavolaConsolidamento DisegnaTavolaConsolidamentoTrave(const TTraveConsolidata& tr, float B, float Ldx,
+TTavolaConsolidamento DisegnaTavolaConsolidamento(const TTraveConsolidata& tr, float B, float Ldx,
                                                        const vantor2::Consolidamento_Record& r, float X0, float Y0,
                                                        int stile, const TMaterialiSovrapposizione& mat,
                                                        const nubrel::TInputMovra* m)
@@ -879,7 +879,7 @@ TTavolaConsolidamento DisegnaConsolidamentoColonna(const nubrel::TInputMovra& m,
     const auto k = checks::LeggiDatiConsolidamentoCA(*r);
     // Vertical bars lie in good bond (EN 1992-1-1 8.4.2(2), Fig. 8.2 a).
     const auto mat = MaterialiSovrapposizione(m, k.MatCls, k.MatBarre, true);
-    return DisegnaTavolaConsolidamentoPilastro(p, *r, 0, 0, stile, mat, &m,
+    return DisegnaTavolaConsolidamento(p, *r, 0, 0, stile, mat, &m,
                                                static_cast<float>(m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]));
 }
 
@@ -925,7 +925,17 @@ TTavolaConsolidamento DisegnaConsolidamentoCampata(const nubrel::TInputMovra& m,
     const auto k = checks::LeggiDatiConsolidamentoCA(*r);
     // Bars of a beam: the poor bond, the safe reading for every layer.
     const auto mat = MaterialiSovrapposizione(m, k.MatCls, k.MatBarre, false);
-    return DisegnaTavolaConsolidamentoTrave(tr, s->D[1], s->D[3], *r, 0, 0, stile, mat, &m);
+    return DisegnaTavolaConsolidamento(tr, s->D[1], s->D[3], *r, 0, 0, stile, mat, &m);
+}
+
+TTavolaConsolidamento DisegnaConsolidamentiCA(const nubrel::TInputMovra& m, const checkdata::TCampata* campata,
+                                              const checkdata::TColonna* colonna, int indice, int stile)
+{
+    if (campata) return DisegnaConsolidamentoCampata(m, *campata, indice, stile);
+    if (colonna) return DisegnaConsolidamentoColonna(m, *colonna, stile);
+    TTavolaConsolidamento t;
+    t.Errore = "Consolidamenti: nessun elemento da disegnare";
+    return t;
 }
 
 } // namespace drawings::rinforzi

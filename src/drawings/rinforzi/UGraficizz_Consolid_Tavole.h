@@ -182,11 +182,11 @@ struct TTavolaConsolidamento {
 };
 // The layers every sheet declares (the foundation beam's adds the piles').
 std::vector<TGestDatLayer> LivelliTavolaConsolidamento(bool fondazione);
-TTavolaConsolidamento DisegnaTavolaConsolidamentoPilastro(const TPilastroConsolidato& p,
+TTavolaConsolidamento DisegnaTavolaConsolidamento(const TPilastroConsolidato& p,
                                                           const vantor2::Consolidamento_Record& r, float X0, float Y0,
                                                           int stile, const TMaterialiSovrapposizione& mat,
                                                           const nubrel::TInputMovra* m, float copArmInterna);
-TTavolaConsolidamento DisegnaTavolaConsolidamentoTrave(const TTraveConsolidata& t, float B, float Ldx,
+TTavolaConsolidamento DisegnaTavolaConsolidamento(const TTraveConsolidata& t, float B, float Ldx,
                                                        const vantor2::Consolidamento_Record& r, float X0, float Y0,
                                                        int stile, const TMaterialiSovrapposizione& mat,
                                                        const nubrel::TInputMovra* m);
@@ -201,5 +201,9 @@ TTavolaConsolidamento DisegnaConsolidamentoColonna(const nubrel::TInputMovra& m,
                                                    int stile);
 TTavolaConsolidamento DisegnaConsolidamentoCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                    int indice, int stile);
+// The entry of both phases: the span's sheet when `campata` is given (its
+// 1-based record number `indice`), else the column's.
+TTavolaConsolidamento DisegnaConsolidamentiCA(const nubrel::TInputMovra& m, const checkdata::TCampata* campata,
+                                              const checkdata::TColonna* colonna, int indice, int stile);
 
 } // namespace drawings::rinforzi
