@@ -221,6 +221,18 @@ TEST(PareteApertureProgetto, VerticaliELegature)
     EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(vantor::TNormativa::DM2018, 'N', true).MinEsterno, 0.002);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(vantor::TNormativa::DM2008, 'B', true).MinEsterno, 0.002);
+    // Eurocode 8: the boundary elements of a DCM or DCH wall at least 0.5 %
+    // (before: 0.2 %, the web's), none in DCL or out of the seismic design.
+    struct TEc8 {
+        char classe;
+        bool sismica;
+        double conf;
+    };
+    for (const auto& k : std::vector<TEc8>{{'M', true, 0.005}, {'H', true, 0.005}, {'L', true, 0.002}, {'M', false, 0.002}}) {
+        const auto r3 = RapportiVerticaliAperture(vantor::TNormativa::Eurocodici, k.classe, k.sismica);
+        EXPECT_DOUBLE_EQ(r3.MinConfinato, k.conf) << k.classe << k.sismica;
+        EXPECT_DOUBLE_EQ(r3.MinEsterno, 0.002) << k.classe;
+    }
     EXPECT_EQ(DiametroMassimoVerticaliAperture(true, 25), 24);
     EXPECT_EQ(DiametroMassimoVerticaliAperture(false, 25), 30);
     {

@@ -471,7 +471,11 @@ TRapportiVerticaliAperture RapportiVerticaliAperture(vantor::TNormativa normativ
     TRapportiVerticaliAperture r;
     const double minimo = trascura ? 0.0 : 0.002;
     if (normativa == vantor::TNormativa::Eurocodici) {
-        r = {minimo, 0.04, minimo, 0.04};
+        // EN 1998-1 5.4.3.4.2(8) (DCM, and DCH by 5.5.3.4.5): the boundary
+        // elements of a seismic wall at least 0.5 %; elsewhere EN 1992-1-1
+        // 9.6.2(1).
+        const bool bordo = sismica && !trascura && (classe == 'M' || classe == 'H');
+        r = {minimo, 0.04, bordo ? 0.005 : minimo, 0.04};
     } else if (normativa == vantor::TNormativa::DM2008) {
         if (trascura || !sismica)
             r = {minimo, 0.5, minimo, 0.5};

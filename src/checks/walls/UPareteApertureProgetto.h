@@ -230,7 +230,9 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
 uint8_t CodiceTaglioAperture(const TRisultatoTaglioParete& r);
 
 // Vertical-bar ratios of a wall pier (both faces over t·L): least and
-// largest outside and inside the confined zones.
+// largest outside and inside the confined zones. Inside them, in a seismic
+// wall: 1 % under the Italian rules (NTC 2018 §7.4.6.2.4), 0.5 % under
+// Eurocode 8 in class M or H (EN 1998-1 5.4.3.4.2(8)); 0.2 % elsewhere.
 struct TRapportiVerticaliAperture {
     double MinEsterno = 0.002, MaxEsterno = 0.04, MinConfinato = 0.002, MaxConfinato = 0.04;
 };
