@@ -538,7 +538,8 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
     g.NumeroAlMq = sismica ? 9 : 6;
     g.NumeroMinimoAlMq = normativa == vantor::TNormativa::DM2008 ? 9 : 6;
     int fi = 6;
-    if (classe == 'A' && sismica && fydH > 0 && fydV > 0)
+    if ((classe == 'A' || (classe == 'H' && normativa == vantor::TNormativa::Eurocodici)) && sismica && fydH > 0 &&
+        fydV > 0)
         fi = std::max(PariSuperioreProgAp(static_cast<int>(std::floor(0.4 * fiV * std::sqrt(fydV / fydH)))), 6);
     g.Diametro = static_cast<uint8_t>(std::min(fi, 255));
     g.PassoZonaNonConfinata = passoH;
@@ -552,6 +553,13 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
         else
             s = std::min({s, t / 2, 17.5, 8 * fiV / 10.0});
         g.PassoZonaConfinata = s;
+    } else if (sismica && critica && (classe == 'M' || classe == 'H')) {
+        const double b0 = t - 2 * copriferro - g.Diametro / 10.0;
+        double s = std::min(30.0, passoH > 0 ? passoH : 30.0);
+        if (b0 > 0)
+            s = std::min(s, classe == 'H' ? b0 / 3 : b0 / 2);
+        s = classe == 'H' ? std::min({s, 12.5, 6 * fiV / 10.0}) : std::min({s, 17.5, 8 * fiV / 10.0});
+        g.PassoZonaConfinata = s;
     }
     if (sismica && critica)
         g.LunghezzaConfinata = std::min(LunghezzaConfinataNtc(L, t), 0.5 * L);
@@ -559,7 +567,6 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
     const int k = (passoH > 0 ? static_cast<int>(std::floor(100 / passoH)) : 0) *
                   (passoV > 0 ? static_cast<int>(std::floor(100 / passoV)) : 0);
     g.BarreNonLegate = k > g.NumeroAlMq ? k / g.NumeroAlMq - 1 : 0;
-    (void)copriferro;
     g.CodNumero = g.NumeroAlMq < g.NumeroMinimoAlMq ? CodLegatureNumero : 0;
     g.CodDiametro = g.Diametro < 6 ? CodLegatureDiametro : 0;
     return g;

@@ -452,3 +452,23 @@ print(f"18 cm lintel: fctd b d {r18['Vc']:.6g}, diagonal {r18['diag']}, least th
       f"{least_thickness(6, 'B', 300, r18['diag'])}")
 atteso("fctd b d (b 18)", r18['Vc'], 18443.1, 0.1)
 assert r18['diag'] and 18 < least_thickness(6, 'B', 300, True) <= 20
+
+
+# Hoops of the boundary elements under Eurocode 8, as a column's: DCM
+# (EN 1998-1 5.4.3.4.2(9) with 5.4.3.2.2(11)) s <= min(b0/2, 175 mm, 8 dbL);
+# DCH (5.5.3.4.5 with 5.5.3.2.2(12)) s <= min(b0/3, 125 mm, 6 dbL) and dbw >=
+# 0.4 dbL sqrt(fydL/fydw); b0 the core to the hoops' centreline, t - 2 c -
+# dbw; never above the horizontal bars' spacing. DCL: no boundary element.
+def ties_ec8(cls, t, c, fiv, sh):
+    if cls not in 'MH':
+        return 6, sh
+    fi = 6 if cls == 'M' else max(6, (lambda v: v if v % 2 == 0 else v + 1)(math.floor(0.4 * fiv)))
+    b0 = t - 2 * c - fi / 10
+    s = min(sh, 30, b0 / 3, 12.5, 6 * fiv / 10) if cls == 'H' else min(sh, 30, b0 / 2, 17.5, 8 * fiv / 10)
+    return fi, s
+
+
+for cls, fiv in [('M', 12), ('H', 20), ('L', 12)]:
+    fi, s = ties_ec8(cls, 20, 3, fiv, 25)
+    print(f"EC8 boundary hoops {cls}: fi {fi} s {s:.9g}")
+    atteso("EC8 boundary hoop spacing", s, [6.7, 4.4, 25.0], 1e-9)
