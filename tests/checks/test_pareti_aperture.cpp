@@ -158,11 +158,15 @@ TEST(PareteAperture, TraveAMano)
         double passo, cot, VRd;
     };
     const std::vector<TCaso> casi = {
-        // Non-dissipative and low ductility: cot θ 2.5 at 33 cm.
+        // Non-dissipative: cot θ 2.5 at 33 cm.
         {'N', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 33, 2.5, 22959.2},
-        {'B', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 33, 2.5, 22959.2},
-        // High ductility: cot θ 1, 8 mm at 20 cm.
-        {'A', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 20, 1, 15153.1},
+        // Low ductility: the ends are a beam's critical zones, 8 mm at
+        // min(d/4, 22.5, 8 × 1.2, 24 × 0.8) = 9.6 cm, 9 cm laid (before:
+        // 33 cm, the beam rule broken); cot θ 1.49704 where the two meet.
+        {'B', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 9, 1.49704, 50410.5},
+        // High ductility: cot θ 1, 8 mm at min(…, 17.5, 6 × 1.2) = 7.2,
+        // 7 cm laid (before: 20 cm).
+        {'A', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 7, 1, 43294.5},
         // Above fctd b d = 20492.4 in a short lintel: diagonal bars, six
         // 12 mm per cage, sin α 0.592349.
         {'B', 4e5, 30000, 0, true, 12, 3, 1.02283e6, 0, 0, 0, 31457.6},
@@ -190,7 +194,10 @@ TEST(PareteAperture, TraveAMano)
         } else {
             EXPECT_EQ(r.FiStaffe, k.fiSt);
             EXPECT_DOUBLE_EQ(r.PassoStaffe, k.passo);
-            EXPECT_NEAR(r.CotTeta, k.cot, 1e-9);
+            EXPECT_NEAR(r.CotTeta, k.cot, 1e-5);
+            EXPECT_LE(r.PassoStaffe,
+                      PassoMassimoStaffeTraveAperture(vantor::TNormativa::DM2018, k.classe, r.d, 90, r.FiLongitudinali,
+                                                      r.FiStaffe));
         }
     }
     // No demand: factors 100000; bad data: a code, no NaN.
@@ -204,6 +211,52 @@ TEST(PareteAperture, TraveAMano)
     const auto inf = VerificaTraveAperture(TraveApT('B'), {std::numeric_limits<double>::infinity(), 1e4, 0});
     EXPECT_NE(inf.CodDati, 0);
     EXPECT_FALSE(inf.Verificata());
+}
+
+// The least thickness of a dissipative wall with openings (20 cm under the
+// Italian rules when its coupling beams take diagonal bars) and the largest
+// stirrup spacing of its lintels' critical zones (script values).
+TEST(PareteAperture, SpessoreMinimoEPassoStaffeTravi)
+{
+    using vantor::TNormativa;
+    struct TSpessore {
+        TNormativa n;
+        char classe;
+        double hs;
+        bool diagonali;
+        double t;
+    };
+    for (const auto& k : std::vector<TSpessore>{{TNormativa::DM2018, 'B', 300, true, 20.0},
+                                                {TNormativa::DM2018, 'B', 300, false, 15.0},
+                                                {TNormativa::DM2018, 'A', 450, true, 22.5},
+                                                {TNormativa::DM2008, 'B', 300, true, 20.0},
+                                                {TNormativa::Eurocodici, 'M', 300, true, 15.0},
+                                                {TNormativa::DM2018, 'N', 300, true, 0.0}})
+        EXPECT_DOUBLE_EQ(SpessoreMinimoPareteAperture(k.n, k.classe, k.hs, k.diagonali), k.t)
+            << k.classe << " " << k.hs << " " << k.diagonali;
+    struct TPasso {
+        TNormativa n;
+        char classe;
+        double d, h;
+        uint8_t fiL, fiW;
+        double s;
+    };
+    for (const auto& k : std::vector<TPasso>{{TNormativa::DM2018, 'B', 85.6, 90, 12, 8, 9.6},
+                                             {TNormativa::DM2018, 'A', 85.6, 90, 12, 8, 7.2},
+                                             {TNormativa::Eurocodici, 'M', 85.6, 90, 20, 8, 16.0},
+                                             {TNormativa::Eurocodici, 'H', 85.6, 90, 20, 8, 12.0},
+                                             {TNormativa::DM2018, 'B', 25.6, 30, 12, 8, 6.4},
+                                             {TNormativa::DM2018, 'B', 85.6, 90, 20, 6, 14.4}})
+        EXPECT_NEAR(PassoMassimoStaffeTraveAperture(k.n, k.classe, k.d, k.h, k.fiL, k.fiW), k.s, 1e-12)
+            << k.classe << " " << k.d;
+    EXPECT_GT(PassoMassimoStaffeTraveAperture(TNormativa::DM2018, 'N', 85.6, 90, 12, 8), 1e20);
+    // A 30 cm deep lintel of a low-ductility wall: at most 6 cm (6.4 down
+    // to whole centimetres; before, 20 cm = 0.8 d).
+    TDatiTraveAperture basso = TraveApT('B');
+    basso.h = 30;
+    const auto r = VerificaTraveAperture(basso, {1e5, 3000, 0});
+    EXPECT_EQ(r.Codice, 0);
+    EXPECT_LE(r.PassoStaffe, 6.0);
 }
 
 // An 80 x 20 cm pier at the bottom of its free height, in the critical
@@ -362,6 +415,72 @@ TEST(PareteAperture, RegistroPezzi)
     EXPECT_FLOAT_EQ(p->Posizioni_M2.Get<float>(4), 170.0f);
     // Non-dissipative: no confined zones.
     EXPECT_DOUBLE_EQ(ris.LunghezzaConfinata[0], 0.0);
+}
+
+// An 18 cm low-ductility wall 250 x 300 with a 90 x 210 door: its 90 x 90
+// lintel takes a shear over fctd b d (11.97 x 18 x 85.6 = 18 443.1 daN) and
+// is a coupling beam with diagonal bars, so the wall must be 20 cm thick
+// (NTC 2018 §7.4.6.1.4; script pareti_aperture.py): every pier section
+// takes code 58 with its message (before: passed on 15 cm and 300/20). At
+// 20 cm, or non-dissipative (no coupling beam), no such code.
+TEST(PareteAperture, SpessoreConTraviDiagonali)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollecitazioniFisseApT soll;
+    soll.Valore = -20000; // compression 20000 daN, shear 20000 daN, moments 20000 daN·cm
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {80, 0, 90, 210};
+    struct TCaso {
+        double t;
+        char classe;
+        bool codice;
+    };
+    for (const auto& k : std::vector<TCaso>{{18, 'B', true}, {20, 'B', false}, {18, 'N', false}}) {
+        SCOPED_TRACE(std::to_string(k.t) + " " + k.classe);
+        TDatiPareteCA d;
+        d.L = 250;
+        d.t = k.t;
+        d.fck = 250;
+        d.fcd = 0.85 * 250 / 1.5;
+        d.fyd = 4500 / 1.15;
+        d.Classe = k.classe;
+        d.hs = 300;
+        auto p = std::make_unique<checkdata::TParete>();
+        p->NewVer = true;
+        p->Mater = checkdata::MatCA;
+        std::vector<std::string> msg;
+        TRisultatoPareteAperture ris;
+        VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+        ASSERT_EQ(ris.Maschi.size(), 4u);
+        ASSERT_EQ(ris.Travi.size(), 2u);
+        EXPECT_EQ(ris.Travi[0].Accoppiamento, k.classe == 'B');
+        if (k.classe == 'B' && k.t == 18) {
+            EXPECT_NEAR(ris.Travi[0].VLimiteCls, 18443.1, 0.1);
+            EXPECT_GT(ris.Travi[0].VEd, 18443.1);
+        }
+        int messaggi = 0;
+        for (const auto& m : msg)
+            messaggi += m.find("inferiore a 20 cm") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(messaggi, k.codice ? 4 : 0);
+        for (std::size_t j = 0; j < ris.Maschi.size(); ++j) {
+            EXPECT_EQ(ris.Maschi[j].CodSpessore, k.codice ? CodSpessoreTraviDiagonali : 0) << j;
+            const uint8_t* cod = p->New_Slu.DatiVer.DOP[j].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            EXPECT_EQ(cod[PezzoPareteCA::CodSpessore], k.codice ? CodSpessoreTraviDiagonali : 0) << j;
+            if (k.codice) {
+                EXPECT_FALSE(p->New_Slu.DatiVer.DOP[j].Verificato()) << j;
+            }
+        }
+        if (k.codice) {
+            EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+            EXPECT_FALSE(ris.Esito);
+        }
+    }
 }
 
 namespace {

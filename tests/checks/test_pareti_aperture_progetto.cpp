@@ -221,6 +221,18 @@ TEST(PareteApertureProgetto, VerticaliELegature)
     EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(vantor::TNormativa::DM2018, 'N', true).MinEsterno, 0.002);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(vantor::TNormativa::DM2008, 'B', true).MinEsterno, 0.002);
+    // Eurocode 8: the boundary elements of a DCM or DCH wall at least 0.5 %
+    // (before: 0.2 %, the web's), none in DCL or out of the seismic design.
+    struct TEc8 {
+        char classe;
+        bool sismica;
+        double conf;
+    };
+    for (const auto& k : std::vector<TEc8>{{'M', true, 0.005}, {'H', true, 0.005}, {'L', true, 0.002}, {'M', false, 0.002}}) {
+        const auto r3 = RapportiVerticaliAperture(vantor::TNormativa::Eurocodici, k.classe, k.sismica);
+        EXPECT_DOUBLE_EQ(r3.MinConfinato, k.conf) << k.classe << k.sismica;
+        EXPECT_DOUBLE_EQ(r3.MinEsterno, 0.002) << k.classe;
+    }
     EXPECT_EQ(DiametroMassimoVerticaliAperture(true, 25), 24);
     EXPECT_EQ(DiametroMassimoVerticaliAperture(false, 25), 30);
     {
@@ -255,6 +267,19 @@ TEST(PareteApertureProgetto, VerticaliELegature)
     const auto a = LegatureMaschioAperture(vantor::TNormativa::DM2018, 'A', true, true, 80, 20, 3, 20, 10.4, 8, 25, fyd, fyd);
     EXPECT_EQ(a.Diametro, 8);
     EXPECT_NEAR(a.PassoZonaConfinata, 20.0 / 3, 1e-9);
+    // Eurocode 8: the boundary elements' hoops as a column's, b0 = 20 - 2 x 3
+    // - φw; DCM Ø6 every min(13.4/2, 17.5, 8 x 1.2) = 6.7 cm, DCH Ø8 (0.4 x
+    // 20) every min(13.2/3, 12.5, 6 x 2) = 4.4 cm (before: the horizontal
+    // bars' 25 cm, Ø6); DCL none.
+    const auto m = LegatureMaschioAperture(vantor::TNormativa::Eurocodici, 'M', true, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd);
+    EXPECT_EQ(m.Diametro, 6);
+    EXPECT_NEAR(m.PassoZonaConfinata, 6.7, 1e-9);
+    const auto h = LegatureMaschioAperture(vantor::TNormativa::Eurocodici, 'H', true, true, 80, 20, 3, 20, 10.4, 8, 25, fyd, fyd);
+    EXPECT_EQ(h.Diametro, 8);
+    EXPECT_NEAR(h.PassoZonaConfinata, 4.4, 1e-9);
+    EXPECT_NEAR(LegatureMaschioAperture(vantor::TNormativa::Eurocodici, 'L', false, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd)
+                    .PassoZonaConfinata,
+                25.0, 1e-12);
     // Outside a seismic zone: 6 ties, enough under the current rules, short
     // of the 2008 rules' 9 (code 80, a warning).
     EXPECT_EQ(LegatureMaschioAperture(vantor::TNormativa::DM2018, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd).CodNumero, 0);

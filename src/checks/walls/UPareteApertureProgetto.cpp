@@ -471,7 +471,11 @@ TRapportiVerticaliAperture RapportiVerticaliAperture(vantor::TNormativa normativ
     TRapportiVerticaliAperture r;
     const double minimo = trascura ? 0.0 : 0.002;
     if (normativa == vantor::TNormativa::Eurocodici) {
-        r = {minimo, 0.04, minimo, 0.04};
+        // EN 1998-1 5.4.3.4.2(8) (DCM, and DCH by 5.5.3.4.5): the boundary
+        // elements of a seismic wall at least 0.5 %; elsewhere EN 1992-1-1
+        // 9.6.2(1).
+        const bool bordo = sismica && !trascura && (classe == 'M' || classe == 'H');
+        r = {minimo, 0.04, bordo ? 0.005 : minimo, 0.04};
     } else if (normativa == vantor::TNormativa::DM2008) {
         if (trascura || !sismica)
             r = {minimo, 0.5, minimo, 0.5};
@@ -534,7 +538,8 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
     g.NumeroAlMq = sismica ? 9 : 6;
     g.NumeroMinimoAlMq = normativa == vantor::TNormativa::DM2008 ? 9 : 6;
     int fi = 6;
-    if (classe == 'A' && sismica && fydH > 0 && fydV > 0)
+    if ((classe == 'A' || (classe == 'H' && normativa == vantor::TNormativa::Eurocodici)) && sismica && fydH > 0 &&
+        fydV > 0)
         fi = std::max(PariSuperioreProgAp(static_cast<int>(std::floor(0.4 * fiV * std::sqrt(fydV / fydH)))), 6);
     g.Diametro = static_cast<uint8_t>(std::min(fi, 255));
     g.PassoZonaNonConfinata = passoH;
@@ -548,6 +553,13 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
         else
             s = std::min({s, t / 2, 17.5, 8 * fiV / 10.0});
         g.PassoZonaConfinata = s;
+    } else if (sismica && critica && (classe == 'M' || classe == 'H')) {
+        const double b0 = t - 2 * copriferro - g.Diametro / 10.0;
+        double s = std::min(30.0, passoH > 0 ? passoH : 30.0);
+        if (b0 > 0)
+            s = std::min(s, classe == 'H' ? b0 / 3 : b0 / 2);
+        s = classe == 'H' ? std::min({s, 12.5, 6 * fiV / 10.0}) : std::min({s, 17.5, 8 * fiV / 10.0});
+        g.PassoZonaConfinata = s;
     }
     if (sismica && critica)
         g.LunghezzaConfinata = std::min(LunghezzaConfinataNtc(L, t), 0.5 * L);
@@ -555,7 +567,6 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
     const int k = (passoH > 0 ? static_cast<int>(std::floor(100 / passoH)) : 0) *
                   (passoV > 0 ? static_cast<int>(std::floor(100 / passoV)) : 0);
     g.BarreNonLegate = k > g.NumeroAlMq ? k / g.NumeroAlMq - 1 : 0;
-    (void)copriferro;
     g.CodNumero = g.NumeroAlMq < g.NumeroMinimoAlMq ? CodLegatureNumero : 0;
     g.CodDiametro = g.Diametro < 6 ? CodLegatureDiametro : 0;
     return g;

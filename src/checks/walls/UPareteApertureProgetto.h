@@ -230,7 +230,9 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
 uint8_t CodiceTaglioAperture(const TRisultatoTaglioParete& r);
 
 // Vertical-bar ratios of a wall pier (both faces over t·L): least and
-// largest outside and inside the confined zones.
+// largest outside and inside the confined zones. Inside them, in a seismic
+// wall: 1 % under the Italian rules (NTC 2018 §7.4.6.2.4), 0.5 % under
+// Eurocode 8 in class M or H (EN 1998-1 5.4.3.4.2(8)); 0.2 % elsewhere.
 struct TRapportiVerticaliAperture {
     double MinEsterno = 0.002, MaxEsterno = 0.04, MinConfinato = 0.002, MaxConfinato = 0.04;
 };
@@ -265,7 +267,11 @@ struct TLegatureAperture {
 // least 6 mm, in class A at least 0.4 φv √(fydV/fydH) made even; in a
 // confined zone the edge bars every min(b0/2, 17.5 cm, 8 φv) (class A:
 // min(b0/3, 12.5 cm, 6 φv)), at most 30 cm, b0 the thickness (2008
-// rules: min(8 φv, 10 cm)).
+// rules: min(8 φv, 10 cm)). Under Eurocode 8 the boundary elements' hoops
+// as a column's (EN 1998-1 5.4.3.4.2(9) with 5.4.3.2.2(11), DCM: min(b0/2,
+// 17.5 cm, 8 φv); DCH, 5.5.3.4.5 with 5.5.3.2.2(12): min(b0/3, 12.5 cm,
+// 6 φv) and a diameter of at least 0.4 φv √(fydV/fydH)), b0 the core to
+// the hoops' centreline, t − 2 cover − φw.
 TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char classe, bool sismica, bool critica, double L,
                                           double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
                                           double passoH, double fydV, double fydH);

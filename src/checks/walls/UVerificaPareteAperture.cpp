@@ -73,6 +73,8 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     case CodTraveFlessioneTaglio: return "Esito negativo nelle verifiche a flessione e a taglio";
     case CodTraveDiagonali:
         return "Trave di accoppiamento: l'armatura diagonale non assorbe il taglio di progetto.";
+    case CodSpessoreTraviDiagonali:
+        return "Spessore della parete inferiore a 20 cm con travi di accoppiamento ad armatura diagonale.";
     case CodLegatureDiametro:
         return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
     case CodLegatureNumero: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
@@ -186,6 +188,26 @@ TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector
     return g;
 }
 
+double SpessoreMinimoPareteAperture(vantor::TNormativa normativa, char classe, double hs, bool diagonali)
+{
+    if (!DissipativaApert(classe))
+        return 0.0;
+    double t = std::max(15.0, std::isfinite(hs) && hs > 0 ? hs / 20.0 : 0.0);
+    if (diagonali && normativa != vantor::TNormativa::Eurocodici)
+        t = std::max(t, 20.0);
+    return t;
+}
+
+double PassoMassimoStaffeTraveAperture(vantor::TNormativa normativa, char classe, double d, double h,
+                                       uint8_t fiLongitudinali, uint8_t fiStaffe)
+{
+    if (!DissipativaApert(classe))
+        return std::numeric_limits<double>::max();
+    const bool alta = classe == 'A' || classe == 'H';
+    const double altezza = normativa == vantor::TNormativa::Eurocodici ? h : d;
+    return std::min({altezza / 4, alta ? 17.5 : 22.5, (alta ? 6 : 8) * fiLongitudinali / 10.0, 24 * fiStaffe / 10.0});
+}
+
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s)
 {
     TRisultatoTraveAperture r;
@@ -289,14 +311,21 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         // fyd cot θ, VRcd = 0.9 d b ν fcd cot θ / (1 + cot² θ), ν = 0.5
         // (the axial force of a lintel left out); cot θ where the two meet,
         // within [1, 2.5], 1 in high-ductility walls. Spacing at most
-        // 0.8 d and 33 cm, Asw/s at least 1.5 b mm²/m (§4.1.6.1.1).
+        // 0.8 d and 33 cm, Asw/s at least 1.5 b mm²/m (§4.1.6.1.1); in a
+        // dissipative wall the lintel's ends are a beam's critical zones
+        // (§7.4.6.2.1).
         const double z = 0.9 * std::max(r.d, 0.0);
         const double nu = 0.5;
         const bool alta = d.Classe == 'A' || d.Classe == 'H';
         for (int fi = std::max<int>(d.FiStaffe, 6); fi <= 12 && !taglioOk; fi += 2) {
             const double asw = 2 * AreaBarraApert(fi);
-            const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b)}));
-            for (double passo = sMax; passo >= 5 - 1e-9 && !taglioOk; passo -= 1) {
+            const double critico = PassoMassimoStaffeTraveAperture(d.Normativa, d.Classe, r.d, d.h,
+                                                                   r.FiLongitudinali, static_cast<uint8_t>(fi));
+            const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b), critico}) + 1e-9);
+            // A shallow lintel whose critical-zone limit lies under 5 cm
+            // is tried at that limit (whole centimetres, at least 1).
+            const double sMin = std::min(5.0, std::max(sMax, 1.0));
+            for (double passo = std::max(sMax, 1.0); passo >= sMin - 1e-9 && !taglioOk; passo -= 1) {
                 double cot = 1;
                 if (!alta) {
                     const double c2 = nu * d.fcd * d.b * passo / (asw * d.fyd) - 1;
@@ -1513,6 +1542,28 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                           std::to_string(tr.Foro + 1) + (k == 0 ? ", estremo sinistro" : ", estremo destro"),
                       r.CodDati != 0 ? r.CodDati : r.Codice);
         }
+    }
+    // A wall whose coupling beams need diagonal bars is at least 20 cm
+    // thick under the Italian rules (NTC 2018 §7.4.6.1.4): its piers'
+    // sections take the thickness code when the 15 cm and hs/20 of their
+    // own check held. A block wall's piers are checked on their cores.
+    if (!cassero) {
+        bool diagonali = false;
+        for (const auto& t : R.Travi)
+            diagonali = diagonali || (t.Accoppiamento && t.CodDati == 0);
+        const double hPiano = d.AltezzaInterpiano > 0 ? d.AltezzaInterpiano : d.hs;
+        const double tMin = SpessoreMinimoPareteAperture(d.Normativa, d.Classe, hPiano, diagonali);
+        if (diagonali && d.t < tMin - 1e-6)
+            for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
+                auto& r = R.Maschi[k];
+                if (r.CodDati != 0 || r.CodSpessore != 0)
+                    continue;
+                r.CodSpessore = CodSpessoreTraviDiagonali;
+                esito = false;
+                messaggio(", maschio " + std::to_string(k / 2 + 1) +
+                              (k % 2 == 0 ? ", sezione inferiore" : ", sezione superiore"),
+                          r.CodSpessore);
+            }
     }
     // Damage state and service of the piers and the lintels with the bars
     // laid, in the records of both kinds.

@@ -80,6 +80,9 @@ inline constexpr uint8_t CodTraveFlessione = 208;
 inline constexpr uint8_t CodTraveTaglio = 209;
 inline constexpr uint8_t CodTraveFlessioneTaglio = 210;
 inline constexpr uint8_t CodTraveDiagonali = 192;
+// A dissipative wall whose coupling beams need diagonal bars, thinner than
+// 20 cm (NTC 2018 §7.4.6.1.4).
+inline constexpr uint8_t CodSpessoreTraviDiagonali = 58;
 // Italian text of a code of this check ("" for 0); other codes as the
 // regular wall's.
 std::string TestoCodicePareteAperture(uint8_t codice);
@@ -115,6 +118,20 @@ struct TDatiTraveAperture {
     bool GerarchiaResistenze = false;
     double GammaRd = 1.1;
 };
+// The least thickness of a dissipative wall with openings: max(15 cm,
+// hs/20), hs its storey's height, and 20 cm under the Italian rules when
+// its coupling beams need diagonal bars (NTC 2018 and D.M. 2008
+// §7.4.6.1.4, with §7.4.4.6; EN 1998-1 5.4.1.2.3(1) has no such step).
+// 0 for a wall of no dissipative class.
+double SpessoreMinimoPareteAperture(vantor::TNormativa normativa, char classe, double hs, bool diagonali);
+// The largest stirrup spacing of a lintel of a dissipative wall checked as
+// a beam (its ends are critical zones, NTC 2018 §7.4.6.2.1, EN 1998-1
+// 5.4.3.1.2(6) and 5.5.3.1.3(6)): the least of d/4 (the Eurocode: h/4),
+// 22.5 cm and 8 longitudinal diameters (high class: 17.5 cm and 6), 24
+// stirrup diameters. Diameters in mm, lengths in cm; a very large value
+// for a wall of no dissipative class.
+double PassoMassimoStaffeTraveAperture(vantor::TNormativa normativa, char classe, double d, double h,
+                                       uint8_t fiLongitudinali, uint8_t fiStaffe);
 // Forces at one end of a lintel (magnitudes).
 struct TSollTraveAperture {
     double M = 0, V = 0, N = 0;

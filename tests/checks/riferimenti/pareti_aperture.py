@@ -68,6 +68,18 @@ fctd = 0.7 * fctm / 1.5
 A = lambda fi: math.pi * (fi / 20) ** 2
 
 
+def crit(cls, d, fil, fiw):
+    """Largest stirrup spacing at a beam's critical zone, NTC 2018 §7.4.6.2.1:
+    the least of d/4, 175 mm (CD"A") or 225 mm (CD"B"), 6 (CD"A") or 8 (CD"B")
+    times the least longitudinal bar and 24 times the stirrup's diameter. A
+    dissipative wall's lintel is such a beam at both its ends (its shear by
+    capacity design, §7.4.4.1.1 through §7.4.4.6)."""
+    if cls not in 'ABHM':
+        return 1e30
+    high = cls in 'AH'
+    return min(d / 4, 17.5 if high else 22.5, (6 if high else 8) * fil / 10, 24 * fiw / 10)
+
+
 def lintel(b, h, luce, c, cls, M, V, last=False):
     fiw = 8
     r = {}
@@ -96,9 +108,9 @@ def lintel(b, h, luce, c, cls, M, V, last=False):
         shear_ok = False
         for fw in (8, 10, 12):
             asw = 2 * A(fw)
-            smax = math.floor(min(0.8 * d, 33, asw / (0.0015 * b)))
+            smax = math.floor(min(0.8 * d, 33, asw / (0.0015 * b), crit(cls, d, r['fi'], fw)) + 1e-9)
             s = smax
-            while s >= 5 and not shear_ok:
+            while s >= min(5, max(smax, 1)) and not shear_ok:
                 cot = 1.0
                 if cls not in 'AH':
                     c2 = 0.5 * fcd * b * s / (asw * fyd) - 1
@@ -122,7 +134,7 @@ for name, cls, M, V in [("N M4e5 V15000", 'N', 4e5, 15000), ("B M4e5 V15000", 'B
                         ("N M8e6 V15000", 'N', 8e6, 15000), ("N M4e5 V2e5", 'N', 4e5, 2e5)]:
     r = lintel(20, 90, 90, 3, cls, M, V)
     print(name + ": " + ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1022832.63, 20492.4, None, 15153.1, 54570, 15153.1, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1022832.63, 20492.4, None, 54570, 54570], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1022832.63, 20492.4, 1.49704, 50410.5, None, 50410.5, None, None, None, 1022832.63, 20492.4, None, 43294.5, 54570, 43294.5, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1022832.63, 20492.4, None, 54570, 54570], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 # Pier 80 x 20, 12 mm vertical bars at most 20 cm apart on both faces from
 # cover 3 + half bar, 8 mm horizontal bars every 20 cm on both faces;
@@ -379,3 +391,84 @@ def ductility_design(*a, fiw=6, s0=9.6):
 show("ductility pier", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6))
 show("ductility pier one", ductility(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6, 6, 9.6))
 show("ductility failing", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 80000, 2.5e6, 2.5e6, 4, 0.5, 0.2, 2e6))
+
+
+# ---- Least thickness and the lintels' stirrups of a dissipative wall
+#
+# NTC 2018 §7.4.6.1.4 (as D.M. 2008 §7.4.6.1.4): a wall at least max(150 mm,
+# 1/20 of the storey height), 200 mm when its coupling beams need diagonal
+# bars by §7.4.4.6; EN 1998-1 5.4.1.2.3(1): max(0.15 m, hs/20), no 200 mm
+# step. A wall of no dissipative class takes none of them.
+def least_thickness(norm, cls, hs, diagonal):
+    if cls not in 'ABHM':
+        return 0.0
+    t = max(15.0, hs / 20)
+    if diagonal and norm != 3:
+        t = max(t, 20.0)
+    return t
+
+
+for args in [(6, 'B', 300, True), (6, 'B', 300, False), (6, 'A', 450, True), (5, 'B', 300, True),
+             (3, 'M', 300, True), (6, 'N', 300, True)]:
+    print(f"least thickness {args}: {least_thickness(*args):.9g}")
+    atteso("least thickness", least_thickness(*args), [20.0, 15.0, 22.5, 20.0, 15.0, 0.0], 1e-9)
+
+
+# Stirrups at a beam's critical zone: NTC 2018 §7.4.6.2.1 (d/4) and EN 1998-1
+# 5.4.3.1.2(6) DCM, 5.5.3.1.3(6) DCH (hw/4, the beam's depth): 225 / 175 mm,
+# 8 / 6 times the longitudinal bar, 24 times the stirrup.
+def crit_norm(norm, cls, d, h, fil, fiw):
+    if cls not in 'ABHM':
+        return 1e30
+    high = cls in 'AH'
+    return min((h if norm == 3 else d) / 4, 17.5 if high else 22.5, (6 if high else 8) * fil / 10, 24 * fiw / 10)
+
+
+for args in [(6, 'B', 85.6, 90, 12, 8), (6, 'A', 85.6, 90, 12, 8), (3, 'M', 85.6, 90, 20, 8),
+             (3, 'H', 85.6, 90, 20, 8), (6, 'B', 25.6, 30, 12, 8), (6, 'B', 85.6, 90, 20, 6)]:
+    print(f"critical stirrup spacing {args}: {crit_norm(*args):.9g}")
+    atteso("critical stirrup spacing", crit_norm(*args), [9.6, 7.2, 16.0, 12.0, 6.4, 14.4], 1e-9)
+
+
+# Least vertical ratio in the confined zones of a pier of a seismic wall
+# under Eurocode 8: the boundary elements at least 0.5 % (EN 1998-1
+# 5.4.3.4.2(8), DCM; DCH by 5.5.3.4.5), the web 0.2 % (EN 1992-1-1 9.6.2(1));
+# DCL and walls out of the seismic design keep 0.2 %.
+def ec8_confined(cls, seismic):
+    return 0.005 if seismic and cls in 'MH' else 0.002
+
+
+for cls, seismic in [('M', True), ('H', True), ('L', True), ('M', False)]:
+    print(f"EC8 confined least ratio {cls} {seismic}: {ec8_confined(cls, seismic)}")
+    atteso("EC8 confined least ratio", ec8_confined(cls, seismic), [0.005, 0.005, 0.002, 0.002], 1e-12)
+
+
+# The 18 cm wall 250 x 300 with a 90 x 210 door (test SpessoreConTraviDiagonali):
+# its 90 x 90 lintel, d = 90 - 3 - 0.8 - 0.6 = 85.6, under V = 20000 daN over
+# fctd b d is a coupling beam (NTC 2018 §7.4.4.6: l = 90 < 3 h), so the wall
+# takes the 20 cm least thickness of §7.4.6.1.4; 18 < 20 fails, 20 passes.
+r18 = lintel(18, 90, 90, 3, 'B', 20000, 20000)
+print(f"18 cm lintel: fctd b d {r18['Vc']:.6g}, diagonal {r18['diag']}, least thickness "
+      f"{least_thickness(6, 'B', 300, r18['diag'])}")
+atteso("fctd b d (b 18)", r18['Vc'], 18443.1, 0.1)
+assert r18['diag'] and 18 < least_thickness(6, 'B', 300, True) <= 20
+
+
+# Hoops of the boundary elements under Eurocode 8, as a column's: DCM
+# (EN 1998-1 5.4.3.4.2(9) with 5.4.3.2.2(11)) s <= min(b0/2, 175 mm, 8 dbL);
+# DCH (5.5.3.4.5 with 5.5.3.2.2(12)) s <= min(b0/3, 125 mm, 6 dbL) and dbw >=
+# 0.4 dbL sqrt(fydL/fydw); b0 the core to the hoops' centreline, t - 2 c -
+# dbw; never above the horizontal bars' spacing. DCL: no boundary element.
+def ties_ec8(cls, t, c, fiv, sh):
+    if cls not in 'MH':
+        return 6, sh
+    fi = 6 if cls == 'M' else max(6, (lambda v: v if v % 2 == 0 else v + 1)(math.floor(0.4 * fiv)))
+    b0 = t - 2 * c - fi / 10
+    s = min(sh, 30, b0 / 3, 12.5, 6 * fiv / 10) if cls == 'H' else min(sh, 30, b0 / 2, 17.5, 8 * fiv / 10)
+    return fi, s
+
+
+for cls, fiv in [('M', 12), ('H', 20), ('L', 12)]:
+    fi, s = ties_ec8(cls, 20, 3, fiv, 25)
+    print(f"EC8 boundary hoops {cls}: fi {fi} s {s:.9g}")
+    atteso("EC8 boundary hoop spacing", s, [6.7, 4.4, 25.0], 1e-9)
