@@ -252,47 +252,55 @@ void TManipFerroClass::EliminaAncoraggi()
 
 bool TManipFerroClass::EliminaAncoraggi2()
 {
-    bool pulito = true;
+    // A stored bar keeps its anchorage as the length of its polyline from
+    // each end (the drawing marks where it stops): the body starts there,
+    // on a vertex or inside a segment, which is then cut.
+    bool suVertice = true;
     auto p = Leggi();
-    int n = static_cast<int>(p.size()) - 1;
-    if (AncIni > 0 && n >= 2) {
+    auto punto = [&](TPointS q) {
+        Coo c;
+        CreaCoo(q, false, false, c);
+        return c;
+    };
+    if (AncIni > 0 && p.size() >= 3) {
         double R = AncIni;
-        int stop = -1;
-        for (int k = 1; k < n; ++k) {
+        for (std::size_t k = 1; k + 1 < p.size(); ++k) {
             const double d = DistFs(p[k].coo, p[k + 1].coo);
-            const int c = M::confrS(R, d, -1);
-            if (c < 0) {
-                pulito = false;
+            const int c = M::confrS(R, d, 1);
+            if (c > 0) {
+                R -= d;
                 continue;
             }
             if (c == 0) {
-                stop = k;
-                break;
+                p.erase(p.begin() + 1, p.begin() + 1 + static_cast<std::ptrdiff_t>(k));
+            } else {
+                suVertice = false;
+                const Coo q = punto(PiuFs(p[k].coo, R, AngoloFs(p[k].coo, p[k + 1].coo)));
+                p.erase(p.begin() + 1, p.begin() + 1 + static_cast<std::ptrdiff_t>(k));
+                p.insert(p.begin() + 1, q);
             }
-            R -= d;
-        }
-        if (stop > 0) {
-            p.erase(p.begin() + 1, p.begin() + 1 + stop);
-            n -= stop;
+            break;
         }
     }
-    if (AncFin > 0 && n >= 2) {
+    if (AncFin > 0 && p.size() >= 3) {
         double R = AncFin;
-        for (int k = n; k >= 2; --k) {
+        for (std::size_t k = p.size() - 1; k >= 2; --k) {
             const double d = DistFs(p[k].coo, p[k - 1].coo);
-            const int c = M::confrS(R, d, -1);
-            if (c < 0) {
-                pulito = false;
+            const int c = M::confrS(R, d, 1);
+            if (c > 0) {
+                R -= d;
                 continue;
             }
             if (c == 0) {
-                p.resize(static_cast<std::size_t>(k));
-                Coo ultimo = p[static_cast<std::size_t>(k - 1)];
-                CreaCoo(ultimo.coo, false, false, ultimo);
-                p[static_cast<std::size_t>(k - 1)] = ultimo;
-                break;
+                p.resize(k);
+                p.back() = punto(p.back().coo);
+            } else {
+                suVertice = false;
+                const Coo q = punto(PiuFs(p[k].coo, R, AngoloFs(p[k].coo, p[k - 1].coo)));
+                p.resize(k);
+                p.push_back(q);
             }
-            R -= d;
+            break;
         }
     }
     for (auto& c : p)
@@ -300,7 +308,7 @@ bool TManipFerroClass::EliminaAncoraggi2()
     Scrivi(p);
     ptModIni = 1;
     ptModFin = vFE_nv;
-    return pulito;
+    return suVertice;
 }
 
 bool TManipFerroClass::DentroContorno(TPointS P, double tol) const
@@ -1072,6 +1080,28 @@ TManipFerroClass ApriFerroSingolo(const checkdata::TFerroTravata& f, bool nuovo,
         // A stub's key-in legs are its anchorage's first (last) leg: they go
         // with it and are added again on "Ok".
         mf.EliminaAncoraggi2();
+        // A generated bar may end in a hook leg off the tracks: the leg
+        // counts with its anchorage, so that both ends of the body lie on a
+        // track and can be stretched or bent.
+        auto p = mf.Punti();
+        std::size_t a = 0, b = p.size();
+        while (b - a > 2 && mf.BinarioDelPunto(p[a]) == -1 && mf.BinarioDelPunto(p[a + 1]) != -1) {
+            mf.AncIni += static_cast<float>(DistFs(p[a], p[a + 1]));
+            ++a;
+        }
+        while (b - a > 2 && mf.BinarioDelPunto(p[b - 1]) == -1 && mf.BinarioDelPunto(p[b - 2]) != -1) {
+            mf.AncFin += static_cast<float>(DistFs(p[b - 1], p[b - 2]));
+            --b;
+        }
+        if (a > 0 || b < p.size()) {
+            TUManipolaTravataCA_VCoo v{};
+            for (std::size_t k = a; k < b; ++k)
+                mf.CreaCoo(p[k], false, false, v[k - a + 1]);
+            mf._vFE = v;
+            mf.vFE_nv = static_cast<int>(b - a);
+            mf.ptModIni = 1;
+            mf.ptModFin = mf.vFE_nv;
+        }
         if (MonconeFs(f.TipoFerro)) {
             if (f.AleIni)
                 mf.AncIni = std::max(0.0f, mf.AncIni - ammorsamento);

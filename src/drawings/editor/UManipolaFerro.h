@@ -107,9 +107,9 @@ public:
     void AggiornaBinariSagomazioni();
     // The anchorage points at both ends, by their flags.
     void EliminaAncoraggi();
-    // The stored anchorage legs (lengths AncIni, AncFin from the ends) of a
-    // bar opened as stored; false when a leg does not end on a vertex (the
-    // walk goes on, as the message "Controllo EliminaAncoraggi2" says).
+    // The stored anchorage legs (lengths AncIni, AncFin along the bar from
+    // its ends) of a bar opened as stored; where a length ends inside a
+    // segment the segment is cut there (false then: not on a vertex).
     bool EliminaAncoraggi2();
     // Both anchorages of a bar without anchorage points, then the lengths
     // and flags; false (the bar keeps its body only) when the legs would

@@ -152,6 +152,13 @@ TEST(EditorFerroSingolo, AncoraggiRicostruitiETolti)
                        tyInfSup);
     EXPECT_TRUE(s.EliminaAncoraggi2());
     AttesiPunti(s, {{100, 3}, {500, 3}});
+    // A stored length that ends inside a segment cuts it there.
+    TUManipolaTravataCA_VCoo w{};
+    w[1].coo = {40, 3};
+    w[2].coo = {500, 3};
+    TManipFerroClass t(2, 16, l.UltimoPuntoInf, 60, 0, 0, 0, false, false, w, l.Ing, l.binari, l.geo, tyInfSup);
+    EXPECT_FALSE(t.EliminaAncoraggi2());
+    AttesiPunti(t, {{100, 3}, {500, 3}});
 }
 
 TEST(EditorFerroSingolo, LimiteDiVentiPunti)

@@ -5,13 +5,16 @@
 // click, "Ok". The line's bar then equals the engine object's points, the
 // live check of the edited line equals a fresh check of the same bars, and
 // "Annulla modifica" gives back the bar and the outcomes it had. A web-bar
-// group of 4 laid in span 1 comes back as two layers of two.
+// group of 4 laid in span 1 comes back as two layers a third of the web
+// apart, 4 bars when picked again. The anchorage by hand:
+// tests/drawings/ui/riferimenti/finestra_ferro_singolo.py.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"
@@ -101,18 +104,30 @@ TEST(FinestraFerroSingolo, StiraturaUnitaAllaTravataEAnnullata)
         w.show();
         EXPECT_EQ(w.windowTitle().toStdString(), "Manipolazione ferri");
         auto* m = w.mf();
+        // The design anchorage of a bottom Ø14 in good bond, B450C in
+        // C25/30 (NTC 2018 §4.1.2.1.1.4).
+        EXPECT_NEAR(w.AncRichIni, 50.86, 0.02);
+        EXPECT_NEAR(w.AncRichFin, 50.86, 0.02);
+        EXPECT_EQ(m->vFE_fi, 14);
         prima = Corpo(*m);
         const vantor::TPointS fine = m->GetPoMod(false);
         w.InputGr1ElemSelez(fine.X, fine.Y);
         EXPECT_EQ(m->GetIdPtModifica(), m->ptModFin);
         w.Allunga1Click();
+
         EXPECT_EQ(w.fn, TModF_Allunga);
         const vantor::TPointS qui{fine.X - 50, fine.Y};
         w.InputGr1->Muovi(qui);
         w.InputGr1->Clicca(qui);
         EXPECT_EQ(w.fn, TModF_None);
-        punti = m->Punti();
         lunghezza = Corpo(*m);
+        // What "Ok" hands back: the engine object closed (kind corrected,
+        // a stub's key-in legs added).
+        TManipFerroClass chiuso = *m;
+        checkdata::TFerroTravata atteso = originale;
+        ChiudiFerroSingolo(chiuso, atteso, w.edit_NFerri->value(), w.cmbDFerri->currentText().toInt(),
+                           checkdata::PreferenzeGraficizzazione().AmmorsamentiMonconi);
+        punti = chiuso.Punti();
         EXPECT_EQ(w.edit_LFerri->text().toStdString(), QString::number(m->CalcolaLungFerro(), 'f', 2).toStdString());
         w.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_ferro_singolo.png").string()));
         return true;
@@ -184,10 +199,16 @@ TEST(FinestraFerroSingolo, GruppoDiParete)
     ASSERT_EQ(parete(), n0 + 2) << (dialoghi.d->mostrati.empty() ? "" : dialoghi.d->mostrati.back().testo);
     const auto& b0 = s.Ferri[s.Ferri.size() - 2];
     const auto& b1 = s.Ferri.back();
-    EXPECT_EQ(b0.Num, 2);
-    EXPECT_EQ(b1.Num, 2);
+    // The line keeps a group as its first layer with the count and the
+    // further layers after it: picked again it gives back the 4 bars.
+    std::string msg;
+    const auto g = s.GruppoParete(TFUManipolazioneTravateCA_OP::modif, {P.X, b0.Vertici[2].y}, -1, msg);
+    ASSERT_TRUE(g) << msg;
+    ASSERT_FALSE(g->Gruppo.empty());
+    EXPECT_EQ(g->Gruppo[0].Num, 4);
+    EXPECT_EQ(g->Posizioni.size(), 2u);
     // Two layers a third of the web's height apart.
-    const float h = std::hypot(s.Dati.LineaEstradosso[i].D.X - in.D.X, s.Dati.LineaEstradosso[i].D.Y - in.D.Y);
+    const float h = s.Dati.LineaEstradosso[i].D.Y - in.D.Y;
     EXPECT_NEAR(dd, h / 3, 0.05);
     EXPECT_NEAR(b1.Vertici[2].y - b0.Vertici[2].y, dd, 1e-3);
 }
