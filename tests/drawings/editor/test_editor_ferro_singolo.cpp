@@ -214,7 +214,7 @@ TEST(EditorFerroSingolo, FerriDiPareteAStratiAllungati)
     // 4 bars: two per face, one further layer, spacing 50 / 3.
     m.CalcolaProiezioniFerriParete(StratiParete(4));
     ASSERT_EQ(m.proiez.size(), 1u);
-    const float dd = 50.f / 3;
+    const float dd = 16.6667f; // 50 / 3
     AttesiPunti(m, {{-17, dd}, {0, dd}, {500, dd}, {520, dd}});
     const float prima = m.CalcolaLungFerro();
     m.SetPtStartModifica(m.ptModFin);

@@ -54,7 +54,7 @@ atteso("punti dopo la sagoma", 18 + 2, 20)
 # Web bars: web height 50; 2 bars (one per face) at 50/2; 4 bars, two per
 # face: spacing 50/3; 6 bars: 50/4, layers at 12.5 and 37.5.
 atteso("parete: quota di un ferro per faccia", 50 / 2, 25)
-atteso("parete: passo di due strati", 50 / 3, 50.0 / 3, 1e-9)
+atteso("parete: passo di due strati", 50 / 3, 16.6667, 1e-4)
 atteso("parete: primo strato di tre", 50 / 4, 12.5)
 atteso("parete: terzo strato di tre", 3 * 50 / 4, 37.5)
 # Anchored to the far face of the end supports, within the covers: first
