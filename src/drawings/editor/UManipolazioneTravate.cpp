@@ -6,6 +6,10 @@
 
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/bars/UFerriTravata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
+#include "prefs/UCampiPiano.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -71,6 +75,8 @@ void TSessioneManipolazioneTravata::Apri(int NumTelaio)
     checkdata::TTravata rec;
     LeggiCampateTravataDaArchivio(NumTelaio, rec, campate_);
     RigeneraTravata();
+    annulla_.clear();
+    corrente_ = {Ferri, campate_};
 }
 
 void TSessioneManipolazioneTravata::RigeneraTravata()
@@ -601,6 +607,82 @@ void TSessioneManipolazioneTravata::DopoModifica()
     SalvaFerriInArrayTelai(TelaioCorr);
     RigeneraTravata();
     FlagModifiche = true;
+    annulla_.push_back(std::move(corrente_));
+    corrente_ = {Ferri, campate_};
+}
+
+bool TSessioneManipolazioneTravata::Annulla()
+{
+    if (annulla_.empty())
+        return false;
+    TStato s = std::move(annulla_.back());
+    annulla_.pop_back();
+    Ferri = s.Ferri;
+    campate_ = s.Campate;
+    SalvaFerriInArrayTelai(TelaioCorr);
+    RigeneraTravata();
+    FlagModifiche = true;
+    corrente_ = std::move(s);
+    return true;
+}
+
+TEsitoManipolazione TSessioneManipolazioneTravata::ApplicaFerroSingolo(int i, const TFerroTravata& f)
+{
+    if (i < -1 || i >= static_cast<int>(Ferri.size()))
+        return TEsitoManipolazione::No("Nessun ferro selezionato");
+    if (auto e = ControllaForma(f); !e.Eseguita)
+        return e;
+    vantor::TPointArrayS contorno;
+    for (std::size_t k = 0; k < Ing.size(); ++k)
+        contorno[static_cast<int>(k)] = Ing[k];
+    for (int j = 1; j <= f.Nv; ++j) {
+        const auto& p = f.Vertici[static_cast<std::size_t>(j)];
+        if (!SulBinario(p) &&
+            !vantor::Poligoni::In_Poligono(static_cast<int>(Ing.size()), contorno, p.x, p.y, 0.5, 0.0001, true))
+            return TEsitoManipolazione::No(FuoriBinario(j, p));
+    }
+    TFerroTravata n;
+    checkdata::CopiaFerroTravata(f, n);
+    n.daMAnipolazione = true;
+    if (i == -1)
+        Ferri.push_back(n);
+    else
+        Ferri[static_cast<std::size_t>(i)] = n;
+    DopoModifica();
+    return TEsitoManipolazione::Ok();
+}
+
+float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint8_t TipoFerro) const
+{
+    const int tratto = CampataAllAscissaTravata(Dati, x);
+    if (tratto < 1)
+        return 0;
+    const int k = Dati.CampataTratto[tratto];
+    if (k < 1 || static_cast<std::size_t>(k) > campate_.size())
+        return 0;
+    const auto& c = campate_[static_cast<std::size_t>(k - 1)];
+    if (c.Mater != checkdata::MatCA || c.Tipologia == 0)
+        return 0;
+    try {
+        // The steel the span was checked with: the storey's beam steel,
+        // else the section type's own; the concrete of the section type.
+        const auto& pref = checkdata::PreferenzeVerifiche();
+        const auto& sez = modello_.EditorTipologie.Tipologia(c.Tipologia);
+        int acciaio = c.Piano < std::size(pref.Piano) ? pref.Piano[c.Piano].b[prefs::piano::Tra_CA_Lon_Mat] : 0;
+        if (acciaio < 1 || acciaio > vantor2::NumMaterialiPerTipo)
+            acciaio = sez.NumMateriale2;
+        if (acciaio < 1 || acciaio > vantor2::NumMaterialiPerTipo || sez.NumMateriale < 1 ||
+            sez.NumMateriale > vantor2::NumMaterialiPerTipo)
+            return 0;
+        const auto& ac = modello_.EditorMateriali.AcciaioArm(acciaio);
+        const auto& cls = modello_.EditorMateriali.Cls(sez.NumMateriale);
+        const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
+        const float h = 10 * (sez.Forma == 'C' ? sez.D[1] : sez.D[2]);
+        const checks::TAncoraggioBarra a = checks::AncoraggioTipoFerro(TipoFerro, h, 10 * c.Cop - fi / 2, fi);
+        return checks::LunghezzaAncoraggio(fi, m, a) / 10;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void TSessioneManipolazioneTravata::Salva()

@@ -19,6 +19,7 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "drawings/editor/UBinariTravata.h"
+#include "drawings/editor/UManipolaFerro.h"
 #include "drawings/editor/USchemaManipolazione.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
@@ -99,6 +100,26 @@ public:
     // (longer: the bars after it move up; shorter: down; none: appended);
     // every vertex inside the concrete outline, else refused.
     TEsitoManipolazione ApplicaGruppoParete(const std::vector<int>& Posizioni, const TArrayFerroTravata& r);
+    // The single-bar editor's answer for bar `i` (-1: a new bar, appended):
+    // every vertex on a track or, for an anchorage leg, inside the concrete
+    // outline; a count from 1 to 255 and a diameter the editor offers; else
+    // refused and nothing changed.
+    TEsitoManipolazione ApplicaFerroSingolo(int i, const checkdata::TFerroTravata& f);
+    // The design anchorage length (cm) of a bar of `fi` mm of kind
+    // `TipoFerro` ending at abscissa x: the code's length (NTC 2018
+    // §4.1.2.1.1.4, EN 1992-1-1 8.4.3-8.4.4) of the span's steel and
+    // concrete with the bond of the bar's face and depth, the routine the
+    // bars were laid with; 0 where no concrete span lies.
+    float AncoraggioRichiesto(float x, float fi, uint8_t TipoFerro) const;
+    // The line's geometry as the single-bar editor reads it.
+    TGeometriaFerroTravata GeometriaFerro() const { return GeometriaFerroTravata(Dati); }
+
+    // Each completed edit is one step back: the bars and span records as
+    // they were before it, checked again. False when there is nothing to
+    // undo.
+    bool Annulla();
+    bool PuoAnnullare() const { return !annulla_.empty(); }
+
     // "Distanza x :" ... " cm", three lines.
     static std::string Misura(vantor::TPointS P1, vantor::TPointS P2);
 
@@ -184,6 +205,14 @@ private:
     const nubrel::TInputMovra& modello_;
     TArrayFerriTelai& vFerriTelai_;
     std::vector<checkdata::TCampata> campate_;
+    // The state after the last completed edit (or the opening) and the
+    // states before each edit, newest last.
+    struct TStato {
+        TArrayFerroTravata Ferri;
+        std::vector<checkdata::TCampata> Campate;
+    };
+    TStato corrente_;
+    std::vector<TStato> annulla_;
 };
 
 // "Ripristina Travata": the line's entries removed from `VFerriTelai`, its

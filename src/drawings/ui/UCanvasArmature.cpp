@@ -38,6 +38,10 @@ void TCanvasArmature::setTipoInput(int n)
 
 bool TCanvasArmature::Estensione(double& x1, double& y1, double& x2, double& y2) const
 {
+    if (estensioneFissa_) {
+        x1 = fx1_, y1 = fy1_, x2 = fx2_, y2 = fy2_;
+        return x2 > x1 && y2 > y1;
+    }
     x1 = y1 = 1e30;
     x2 = y2 = -1e30;
     if (!disegno_)
@@ -64,6 +68,14 @@ void TCanvasArmature::ZoomExtents()
     y0_ = (y1 + y2) / 2 - height() / scala_ / 2;
     adattato_ = true;
     update();
+}
+
+void TCanvasArmature::CalcolaScala(double x1, double y1, double x2, double y2)
+{
+    estensioneFissa_ = true;
+    fx1_ = x1, fy1_ = y1, fx2_ = x2, fy2_ = y2;
+    adattato_ = false;
+    ZoomExtents();
 }
 
 QPointF TCanvasArmature::Vid(double x, double y) const { return {(x - x0_) * scala_, height() - (y - y0_) * scala_}; }

@@ -36,8 +36,10 @@ public:
     void setTipoInput(int n);
     int TipoInput() const { return tipoInput_; }
 
-    // The view fitted to the drawing's extents.
+    // The view fitted to the drawing's extents, or to the rectangle given
+    // (the single-bar editor frames its bar and tracks).
     void ZoomExtents();
+    void CalcolaScala(double x1, double y1, double x2, double y2);
     // Pixels per drawing unit and the conversions.
     double R_Scala() const { return scala_; }
     int ConvDisToVidX(double x) const;
@@ -79,6 +81,8 @@ private:
     bool trascina_ = false;
     QPointF trascinaDa_;
     bool adattato_ = false;
+    bool estensioneFissa_ = false;
+    double fx1_ = 0, fy1_ = 0, fx2_ = 0, fy2_ = 0;
 };
 
 } // namespace drawings

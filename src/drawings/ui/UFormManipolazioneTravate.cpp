@@ -22,6 +22,7 @@
 #include "checkdata/UDistintaFerri.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"
+#include "drawings/ui/UFormManipolaTravataCA.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -98,6 +99,9 @@ TFUManipolazioneTravateCA::TFUManipolazioneTravateCA(QWidget* parent) : QDialog(
     TB_Modifica = operazione("Modifica", O::modif);
     TB_Elimina = operazione("Elimina", O::canc);
     TB_Misura = operazione("Misura", O::calcdist);
+    ToolBarOperazioni->addSeparator();
+    TB_Annulla = ToolBarOperazioni->addAction(QStringLiteral("Annulla modifica"));
+    connect(TB_Annulla, &QAction::triggered, this, [this] { AnnullaModifica(); });
 
     auto* divisore = new QSplitter(Qt::Horizontal, this);
     radice->addWidget(divisore, 1);
@@ -261,9 +265,9 @@ void TFUManipolazioneTravateCA::Prepara(const nubrel::TInputMovra& inputF, TArra
     // the blocks' outcomes take in: the warning that edited spans leave it
     // out does not hold here.
     PanelSegnalazione->setVisible(false);
-    // The wall-bar groups are edited in a window of their own, not in this
-    // one; the stirrups in the panel beside the canvas.
-    TB_Int_Fer_Par->setEnabled(false);
+    // The wall-bar groups and the shape of a bar are edited in the
+    // single-bar window; the stirrups in the panel beside the canvas.
+    TB_Int_Fer_Par->setEnabled(true);
     TB_Gestione_Staffe->setEnabled(true);
     PanStaffe->hide();
     CampCorr = -1;
@@ -310,7 +314,7 @@ void TFUManipolazioneTravateCA::ImpostaOperazione(O o)
     StatusBar1->showMessage(o == O::intro_sup || o == O::intro_inf
                                 ? QStringLiteral("Cliccare l'inizio e la fine del ferro sul binario")
                             : o == O::calcdist  ? QStringLiteral("Cliccare i due punti da misurare")
-                            : o == O::modStaffe ? QStringLiteral("Cliccare la campata")
+                            : o == O::modStaffe || o == O::intro_parete ? QStringLiteral("Cliccare la campata")
                                                 : QStringLiteral("Cliccare il ferro"));
     PanStaffe->setVisible(o == O::modStaffe && CampCorr >= 1);
 }
@@ -412,14 +416,31 @@ void TFUManipolazioneTravateCA::DXFInputGr1DXF_FineInput(const std::vector<vanto
             Messaggio(e.Messaggio);
         break;
     }
+    case O::intro_parete: {
+        const int i = s.Selezione(op, P.X, P.Y);
+        if (i < 1)
+            return;
+        GestioneFerriParete(P, i);
+        break;
+    }
     case O::modif: {
         const int a = s.Selezione(op, P.X, P.Y);
         if (a < 0)
             return;
-        // Here count and diameter; the bar's shape is edited in the
-        // single-bar window.
-        FeMod = a;
         const auto& f = s.Ferri[static_cast<std::size_t>(a)];
+        const uint8_t tf = f.TipoFerro;
+        // A web bar opens its group, a top or bottom bar the single-bar
+        // window; a flange bar only its count and diameter, here.
+        if (tf == checkdata::TF_FerroDiPareteAnima_Inf || tf == checkdata::TF_FerroDiPareteAnima_Sup) {
+            GestioneFerriParete(P, -1);
+            break;
+        }
+        if (tf != checkdata::TF_DirittoAlaSup && tf != checkdata::TF_DirittoAlaInf && tf != checkdata::TF_Mollettone) {
+            const checkdata::TFerroTravata copia = f;
+            ModificaFerroSingolo(a, copia, false);
+            break;
+        }
+        FeMod = a;
         const bool ala = f.TipoFerro == checkdata::TF_DirittoAlaSup || f.TipoFerro == checkdata::TF_DirittoAlaInf;
         edit_NFerri->setVisible(!ala);
         Label3->setVisible(!ala);
@@ -461,6 +482,59 @@ void TFUManipolazioneTravateCA::DXFInputGr1DXF_FineInput(const std::vector<vanto
     }
     FeSel = -1;
     Aggiorna();
+}
+
+bool TFUManipolazioneTravateCA::ModificaFerroSingolo(int a, const checkdata::TFerroTravata& f, bool nuovo)
+{
+    if (!sessione_)
+        return false;
+    TFUManipolaTravataCA w(this);
+    w.Prepara(*sessione_, f, nuovo, false);
+    const bool ok = EseguiFerroSingolo ? EseguiFerroSingolo(w) : w.exec() == QDialog::Accepted;
+    if (!ok)
+        return false;
+    checkdata::TFerroTravata r;
+    checkdata::CopiaFerroTravata(f, r);
+    w.Scrivi(r);
+    const auto e = sessione_->ApplicaFerroSingolo(a, r);
+    if (!e.Eseguita) {
+        Messaggio(e.Messaggio);
+        return false;
+    }
+    return true;
+}
+
+bool TFUManipolazioneTravateCA::GestioneFerriParete(vantor::TPointS P, int Tratto)
+{
+    if (!sessione_)
+        return false;
+    auto& s = *sessione_;
+    std::string msg;
+    const auto g = s.GruppoParete(Tratto < 1 ? O::modif : O::intro_parete, P, Tratto, msg);
+    if (!g) {
+        Messaggio(msg);
+        return false;
+    }
+    const int idT = Tratto >= 1 ? Tratto : CampataAllAscissaTravata(s.Dati, P.X);
+    TFUManipolaTravataCA w(this);
+    w.PreparaParete(s, idT, g->Gruppo, g->Nuovo);
+    const bool ok = EseguiFerroSingolo ? EseguiFerroSingolo(w) : w.exec() == QDialog::Accepted;
+    if (!ok)
+        return false;
+    TArrayFerroTravata r;
+    w.ScriviParete(r);
+    const auto e = s.ApplicaGruppoParete(g->Posizioni, r);
+    if (!e.Eseguita) {
+        Messaggio(e.Messaggio);
+        return false;
+    }
+    return true;
+}
+
+void TFUManipolazioneTravateCA::AnnullaModifica()
+{
+    if (sessione_ && sessione_->Annulla())
+        Aggiorna();
 }
 
 void TFUManipolazioneTravateCA::SpeedButton3Click()
@@ -596,6 +670,7 @@ void TFUManipolazioneTravateCA::Aggiorna()
         it->setExpanded(!r.Esito);
     }
     AggiornaSchema();
+    TB_Annulla->setEnabled(s.PuoAnnullare());
     DXFInputGr1->setDisegno(&s.Disegno.Disegno());
     StatusBar1->showMessage(QStringLiteral("%1 ferri%2")
                                 .arg(s.Ferri.size())

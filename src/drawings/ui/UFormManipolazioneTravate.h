@@ -34,6 +34,7 @@ class QWidget;
 namespace drawings {
 
 class TCanvasArmature;
+class TFUManipolaTravataCA;
 
 class TFUManipolazioneTravateCA : public QDialog {
     Q_OBJECT
@@ -72,6 +73,17 @@ public:
     void SpeedButton2Click();
     void CheckBox1Click();
     int CampCorr = -1; // the span in the stirrup panel
+    // The single-bar editor ("Manipolazione ferri") on bar `a` of the
+    // session (-1 with `nuovo`: the bar just laid) or on the web bars at P
+    // (span piece FeSel for a new group); its answer merged into the line,
+    // which is checked again. False when it was cancelled or refused.
+    bool ModificaFerroSingolo(int a, const checkdata::TFerroTravata& f, bool nuovo);
+    bool GestioneFerriParete(vantor::TPointS P, int Tratto);
+    // How the single-bar window runs: modally unless a caller (a test)
+    // drives it; true for "Ok".
+    std::function<bool(TFUManipolaTravataCA&)> EseguiFerroSingolo;
+    // "Annulla modifica": the last edit undone.
+    void AnnullaModifica();
     // The close question: false when the window must stay open.
     bool FormCloseQuery();
 
@@ -83,7 +95,8 @@ public:
             *TB_S_Taglio = nullptr, *TB_S_Deformabilita = nullptr, *TB_S_StatoTens = nullptr,
             *TB_S_Fessurazione = nullptr;
     QAction *TB_Int_Fer_Sup = nullptr, *TB_Int_Fer_Par = nullptr, *TB_Int_Fer_Inf = nullptr,
-            *TB_Gestione_Staffe = nullptr, *TB_Modifica = nullptr, *TB_Elimina = nullptr, *TB_Misura = nullptr;
+            *TB_Gestione_Staffe = nullptr, *TB_Modifica = nullptr, *TB_Elimina = nullptr, *TB_Misura = nullptr,
+            *TB_Annulla = nullptr;
     QPushButton* SpeedButton1 = nullptr; // "Chiudi"
     QWidget* PanModif = nullptr;
     QLabel* Label3 = nullptr; // "Numero armature"
