@@ -147,12 +147,14 @@ TEST(EditorPilastrate, FerriDelPrimoPianoRiverificatiComeUnaVerificaNuova)
         const float atteso = Risultato(*rv.Record, k, checks::MomRes::CoeffSic);
         EXPECT_NEAR(Risultato(dopo, k, checks::MomRes::CoeffSic), atteso, 1e-3 * std::fabs(atteso)) << k;
     }
-    // The foot section's resisting moment by hand (stress block) with its N.
-    std::printf("N %.1f MRx %.1f MRy %.1f Mx %.1f My %.1f S %.4f\n", Risultato(dopo, 0, checks::MomRes::N),
-                Risultato(dopo, 0, checks::MomRes::MRx), Risultato(dopo, 0, checks::MomRes::MRy),
-                Risultato(dopo, 0, checks::MomRes::Mx), Risultato(dopo, 0, checks::MomRes::My),
-                Risultato(dopo, 0, checks::MomRes::CoeffSic));
-    std::printf("prima S %.4f %.4f %.4f\n", s.Esiti()[0].S[0], s.Esiti()[0].S[1], s.Esiti()[0].S[2]);
+    // The foot section's resisting moment by hand at the governing
+    // combination's N and moment direction (the envelope's, as kept).
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::N), -9556.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 1840198.0, 1.0);
+    EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 560113.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 2511715.4, 0.01 * 2511715.4);
+    EXPECT_NEAR(s.Esiti()[0].S[2], 1.3649, 0.01 * 1.3649);
+    EXPECT_TRUE(s.Esiti()[0].Ok);
 }
 
 // The first save keeps the generated records; a second save keeps them
