@@ -60,6 +60,10 @@ TEST(FinestraImportaFerri, PianiSceltiDomandaEConteggio)
                 EXPECT_GT(c->count(), 0);
                 EXPECT_TRUE(c->isEnabled());
             }
+            if (caso == 0) {
+                w.show();
+                w.grab().save(QString::fromStdString((dir / "finestra_importa_ferri.png").string()));
+            }
             for (int r = 0; r <= np; ++r)
                 Spunta(w, r)->setChecked(caso > 0 && r == 1);
             EXPECT_FALSE(w.SGPiani->cellWidget(0, 1)->isEnabled());
@@ -96,7 +100,6 @@ TEST(FinestraImportaFerri, PianiSceltiDomandaEConteggio)
     f.Esegui = [](TFormImportaFerri&) { return static_cast<int>(QDialog::Rejected); };
     EXPECT_EQ(f.ShowModal(*m), QDialog::Rejected);
     EXPECT_TRUE(d->mostrati.empty());
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace importa_ferri_finestra_prova
