@@ -84,6 +84,37 @@ void ControllaNumero(int n, int minimo, int massimo, const char* voce)
                                                std::to_string(massimo) + ")");
 }
 
+// The bar panel's values into the record: counts and diameters into all
+// three sections, the stubs and their length into section `s` (the head's
+// length above the head node: its depth added). Values as given (the
+// callers check or clamp them).
+void ScriviFerriSezione(TColonna& c, int s, const TFerriSezionePilastro& f, float nodo)
+{
+    for (int k = 0; k < 3; ++k) {
+        auto a = LeggiSezione(c, k);
+        a.NumFerriA1 = static_cast<uint8_t>(c.Forma == u'C' ? f.NumReggistaffe : std::max<int>(a.NumFerriA1, 4));
+        a.DiamA1 = static_cast<uint8_t>(f.DiamReggistaffe);
+        a.NumFerriContInf = a.NumFerriContSup = f.DirittiX;
+        a.DiamCont = static_cast<uint8_t>(f.DiamX);
+        a.NumFerriCD = f.DirittiY;
+        a.DiamLaterali = static_cast<uint8_t>(f.DiamY);
+        a.NumFerriEF = f.DirittiY2;
+        a.DiamParete = static_cast<uint8_t>(f.DiamParete);
+        a.Centratura = f.Centratura ? 1 : 0;
+        a.CentraturaX = static_cast<uint8_t>(f.CentraturaX);
+        a.CentraturaY = static_cast<uint8_t>(f.CentraturaY);
+        if (k == s) {
+            a.NumMonconiAB = f.MonconiX;
+            a.NumMonconiCD = f.MonconiY;
+            a.NumMonconiEF = f.MonconiY2;
+        }
+        ScriviSezione(c, k, a);
+    }
+    if (s != 1 && c.Forma != u'C')
+        ImpostaLunghezzaMonconi(
+            c, s, f.LunghezzaMonconi + (s == 0 ? Arrotonda(nodo) : 0));
+}
+
 } // namespace
 
 TSessioneManipolazionePilastrata::TSessioneManipolazionePilastrata(const nubrel::TInputMovra& modello, int record,
@@ -116,7 +147,7 @@ TSessioneManipolazionePilastrata::TSessioneManipolazionePilastrata(const nubrel:
         colonne_[i] = std::make_unique<TColonna>();
         colonne_[i]->FileRead(p.NumColonna - 1, checkdata::FileColonne());
     }
-    Riverifica();
+    EseguiVerifichePilastrata();
 }
 
 TSessioneManipolazionePilastrata::~TSessioneManipolazionePilastrata() = default;
@@ -212,34 +243,33 @@ void TSessioneManipolazionePilastrata::AggiornaFerriSezione(int i, int s, const 
         Controlla(f.LunghezzaMonconi >= 1 && f.LunghezzaMonconi <= attuale.LunghezzaMax,
                   "Lunghezza dei monconi non valida: " + std::to_string(f.LunghezzaMonconi) + " cm (ammessa da 1 a " +
                       std::to_string(attuale.LunghezzaMax) + " cm, un terzo della luce netta)");
-    for (int k = 0; k < 3; ++k) {
-        auto a = LeggiSezione(prova, k);
-        a.NumFerriA1 = static_cast<uint8_t>(prova.Forma == u'C' ? f.NumReggistaffe : std::max<int>(a.NumFerriA1, 4));
-        a.DiamA1 = static_cast<uint8_t>(f.DiamReggistaffe);
-        a.NumFerriContInf = a.NumFerriContSup = f.DirittiX;
-        a.DiamCont = static_cast<uint8_t>(f.DiamX);
-        a.NumFerriCD = f.DirittiY;
-        a.DiamLaterali = static_cast<uint8_t>(f.DiamY);
-        a.NumFerriEF = f.DirittiY2;
-        a.DiamParete = static_cast<uint8_t>(f.DiamParete);
-        a.Centratura = f.Centratura ? 1 : 0;
-        a.CentraturaX = static_cast<uint8_t>(f.CentraturaX);
-        a.CentraturaY = static_cast<uint8_t>(f.CentraturaY);
-        if (k == s) {
-            a.NumMonconiAB = f.MonconiX;
-            a.NumMonconiCD = f.MonconiY;
-            a.NumMonconiEF = f.MonconiY2;
-        }
-        ScriviSezione(prova, k, a);
-    }
-    if (s != 1 && prova.Forma != u'C')
-        ImpostaLunghezzaMonconi(
-            prova, s,
-            f.LunghezzaMonconi + (s == 0 ? Arrotonda(dis_.Nodi[static_cast<std::size_t>(i) + 1].Altezza) : 0));
+    ScriviFerriSezione(prova, s, f, dis_.Nodi[static_cast<std::size_t>(i) + 1].Altezza);
     *colonne_[static_cast<std::size_t>(i)] = prova;
     FlagModifiche = true;
     RiportaNellaPilastrata(i);
-    Riverifica();
+    EseguiVerifichePilastrata();
+}
+
+checks::TPilastrataDis TSessioneManipolazionePilastrata::AnteprimaFerriSezione(int i, int s,
+                                                                             const TFerriSezionePilastro& f) const
+{
+    TColonna prova = Colonna(i);
+    if (s < 0 || s > 2)
+        throw vantor::EMovra("Sezione " + std::to_string(s) + " inesistente (0 testa, 1 mezzeria, 2 piede)");
+    auto g = f;
+    // Within the fields' widths: the preview shows what the panel holds,
+    // the checks come with "Aggiorna".
+    for (int* v : {&g.NumReggistaffe, &g.DiamReggistaffe, &g.DiamX, &g.DiamY, &g.DiamParete, &g.CentraturaX,
+                   &g.CentraturaY})
+        *v = std::clamp(*v, 0, 255);
+    for (int* v : {&g.DirittiX, &g.MonconiX, &g.DirittiY, &g.MonconiY, &g.DirittiY2, &g.MonconiY2})
+        *v = std::clamp(*v, 0, 50);
+    g.LunghezzaMonconi = std::clamp(g.LunghezzaMonconi, 0, 10000);
+    ScriviFerriSezione(prova, s, g, dis_.Nodi[static_cast<std::size_t>(i) + 1].Altezza);
+    checks::TPilastrataDis d = dis_;
+    for (int k = 0; k < 3; ++k)
+        d.Pil[static_cast<std::size_t>(i)].Sezioni[static_cast<std::size_t>(k)] = LeggiSezione(prova, k);
+    return d;
 }
 
 TStaffePilastro TSessioneManipolazionePilastrata::CaricaStaffePilastro(int i) const
@@ -338,7 +368,7 @@ void TSessioneManipolazionePilastrata::AggiornaStaffePilastro(int i, const TStaf
     *colonne_[static_cast<std::size_t>(i)] = prova;
     FlagModifiche = true;
     RiportaNellaPilastrata(i);
-    Riverifica();
+    EseguiVerifichePilastrata();
 }
 
 void TSessioneManipolazionePilastrata::RiportaNellaPilastrata(int i)
@@ -353,7 +383,7 @@ void TSessioneManipolazionePilastrata::RiportaNellaPilastrata(int i)
     checks::GeneraFerriPilastrata(dis_, checks::OpzioniFerriPilastrataPreferenze());
 }
 
-void TSessioneManipolazionePilastrata::Riverifica()
+void TSessioneManipolazionePilastrata::EseguiVerifichePilastrata()
 {
     esiti_.assign(dis_.Pil.size(), {});
     for (int i = 0; i < NumPil(); ++i) {

@@ -91,6 +91,10 @@ public:
     // section `s` only), lays the bars again and checks every piece.
     void AggiornaFerriSezione(int i, int s, const TFerriSezionePilastro& f);
 
+    // The line with the panel's values laid into piece `i` (nothing
+    // checked, nothing kept): what the section preview draws.
+    checks::TPilastrataDis AnteprimaFerriSezione(int i, int s, const TFerriSezionePilastro& f) const;
+
     TStaffePilastro CaricaStaffePilastro(int i) const;
     // Checks the blocks ("La lunghezza  della dei singoli tratti non deve
     // superare la luce totale", "Inserire un valore positivo per il passo di
@@ -101,7 +105,7 @@ public:
     void AggiornaStaffePilastro(int i, const TStaffePilastro& s);
 
     // Every modifiable piece checked again on its record as edited.
-    void Riverifica();
+    void EseguiVerifichePilastrata();
     const std::vector<TEsitoPezzoPilastrata>& Esiti() const { return esiti_; }
 
     // Edited since the last save.

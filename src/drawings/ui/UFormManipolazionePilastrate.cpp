@@ -332,6 +332,18 @@ TFUManipolazionePilastrateCA::TFUManipolazionePilastrateCA(TSessioneManipolazion
             w.Lung[static_cast<std::size_t>(b)]->setValue(0);
         }
     });
+    // Every change of the bar panel redrawn at once in the preview (the
+    // record changes only with "Aggiorna").
+    auto anteprima = [this] {
+        if (!StoScrivendo)
+            DisegnaSezioneCorrente();
+    };
+    for (auto* sb : {v.NxCB_Reg_Num, v.NxSI_Dir_Num_X, v.NxSI_Mon_Num_X, v.NxSI_Dir_Num_Y, v.NxSI_Mon_Num_Y,
+                     v.NxSI_Dir_Num_Y2, v.NxSI_Mon_Num_Y2, v.NxSI_Mon_Lun, v.NxSI_Centr_X, v.NxSI_Centr_Y})
+        connect(sb, &QSpinBox::valueChanged, this, anteprima);
+    for (auto* cb : {v.NxCB_Reg_Dia, v.NxCB_Dir_Dia_X, v.NxCB_Dir_Dia_Y, v.NxCB_Par_Dia})
+        connect(cb, &QComboBox::currentIndexChanged, this, anteprima);
+    connect(v.NxCB_Centr_Att, &QCheckBox::toggled, this, anteprima);
     RigeneraPilastrata();
     ImpostaBarraStato(-1);
 }
@@ -569,6 +581,7 @@ TFerriSezionePilastro TFUManipolazionePilastrateCA::LeggiPannelloFerri() const
 
 void TFUManipolazionePilastrateCA::ScriviPannelloFerri(const TFerriSezionePilastro& f)
 {
+    StoScrivendo = true;
     auto& v = *voci_;
     v.NxCB_Reg_Num->setValue(f.NumReggistaffe);
     v.RegNum->setHidden(!f.VediNumero);
@@ -599,6 +612,8 @@ void TFUManipolazionePilastrateCA::ScriviPannelloFerri(const TFerriSezionePilast
     v.CentrY->setHidden(!f.VediCentraturaY);
     NextInspector2->setHeaderLabels(
         {QStringLiteral("Ferri Colonna - pilastro %1, %2").arg(CampCorr + 1).arg(QString::fromLatin1(NomeSezione(SezCorr))), QString()});
+    StoScrivendo = false;
+    DisegnaSezioneCorrente();
 }
 
 TStaffePilastro TFUManipolazionePilastrateCA::LeggiPannelloStaffe() const
@@ -679,7 +694,7 @@ void TFUManipolazionePilastrateCA::DisegnaSezioneCorrente()
     QPixmap px(Image1->size());
     px.fill(Qt::white);
     if (CampCorr >= 0 && SezCorr >= 0) {
-        const auto& dis = sessione_.Pilastrata();
+        const auto dis = sessione_.AnteprimaFerriSezione(CampCorr, SezCorr, LeggiPannelloFerri());
         const auto& p = dis.Pil[static_cast<std::size_t>(CampCorr)];
         const auto barre = LeggiArmaturaSezionePilastro(dis, CampCorr, SezCorr);
         const float bx = p.Larg > 0 ? p.Larg : 30, by = p.Prof > 0 ? p.Prof : 30;

@@ -86,6 +86,8 @@ public:
     void ScriviPannelloStaffe(const TStaffePilastro& s);
 
     int CampCorr = -1, SezCorr = -1, FeMod = -1, FeSel = -1, FeSez = -1;
+    // The bar panel is being filled: no preview of half its values.
+    bool StoScrivendo = false;
 
     QToolButton* TB_S_Flessione = nullptr;
     QToolButton* TB_S_StatoTens = nullptr;

@@ -375,8 +375,6 @@ void TFormGraficizzazione::AggiornaElementiFase()
         CB_Elem_Corr->setCurrentIndex(0);
     riempimento_ = false;
     const auto f = contesto_.FaseDisegnoCorrente;
-    const bool progetto = modello_ && modello_->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
-                                          nubrel::TTipoCalcoloIndicatore::Progetto;
     if (ListBox1->currentRow() >= 0 && f == Fase_Travata) {
         Button2->setText(QStringLiteral("Modifica Travata"));
         Button5->setText(QStringLiteral("Ripristina Travata"));
@@ -390,7 +388,6 @@ void TFormGraficizzazione::AggiornaElementiFase()
     // The rebar editors on a designed building, in their phases.
     const bool fase = ListBox1->currentRow() >= 0 && (f == Fase_Travata || f == Fase_Pilastrata) &&
                       CB_Elem_Corr->count() > 0;
-    (void)progetto;
     const std::string motivo = fase ? MotivoModificheNonAmmesse() : std::string();
     for (auto* b : {Button2, Button5}) {
         b->setEnabled(fase && motivo.empty());

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -129,8 +132,11 @@ TEST(FinestraManipolazionePilastrate, IspettoriESalvataggio)
     auto p = f.LeggiPannelloFerri();
     EXPECT_EQ(p.DiamReggistaffe, 12);
     p.DiamReggistaffe = 20;
+    // The preview follows the panel at once, the record only "Aggiorna".
+    const QImage anteprima = f.Image1->pixmap().toImage();
     f.ScriviPannelloFerri(p);
-    EXPECT_FALSE(s.FlagModifiche); // nothing applied before "Aggiorna"
+    EXPECT_NE(f.Image1->pixmap().toImage(), anteprima);
+    EXPECT_FALSE(s.FlagModifiche);
     f.SpeedButton3->click();
     EXPECT_TRUE(s.FlagModifiche);
     EXPECT_EQ(s.CaricaFerriSezione(0, 2).DiamReggistaffe, 20);
