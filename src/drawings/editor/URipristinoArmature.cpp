@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/vantor/Errori.h"
 
 namespace drawings {
@@ -134,6 +135,8 @@ int RipristinaPilastrata(const checks::TPilastrataDis& dis)
     mod.Svuota();
     return n;
 }
+
+void RicreaTabellePilastri(nubrel::TInputMovra& modello) { checks::CreaTabellePilastri(modello); }
 
 int RipristinaTravataModificata(TArrayFerriTelai& VFerriTelai, int NumTelaio)
 {

@@ -19,6 +19,10 @@
 #include "checks/bars/UFerriPilastrata.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+
 namespace drawings {
 
 // One edited piece: its 1-based ".Colonne" record number and its record.
@@ -42,6 +46,10 @@ void SalvaColonneModificate(const std::vector<TColonnaModificata>& pezzi);
 // missing or holds no backup of the line ("Questa pilastrata non è stata
 // modificata").
 int RipristinaPilastrata(const checks::TPilastrataDis& dis);
+
+// The column tables (".TabPil") built again from ".Colonne", after a save
+// or a restore of column records.
+void RicreaTabellePilastri(nubrel::TInputMovra& modello);
 
 // "Ripristina Travata": when `VFerriTelai` holds entries of beam line
 // `NumTelaio` (0-based), they go and the line's bars and span records are

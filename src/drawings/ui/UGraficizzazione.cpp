@@ -22,7 +22,6 @@
 #include "drawings/editor/URipristinoArmature.h"
 #include "drawings/ui/UFormManipolazionePilastrate.h"
 #include "drawings/ui/UFormManipolazioneTravate.h"
-#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/vantor/Dialoghi.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
@@ -547,7 +546,7 @@ void TFormGraficizzazione::Button2Click()
                 f.exec();
             // The column tables follow the records saved.
             if (f.Salvato)
-                checks::CreaTabellePilastri(*modello_);
+                RicreaTabellePilastri(*modello_);
         } catch (const std::exception& e) {
             Errore(e.what());
         }
@@ -603,7 +602,7 @@ void TFormGraficizzazione::Button5Click()
             }
             FlagModificheInterattive = true;
             // The column tables follow the records restored.
-            checks::CreaTabellePilastri(*modello_);
+            RicreaTabellePilastri(*modello_);
         } catch (const std::exception& e) {
             Errore(e.what());
         }
