@@ -2,6 +2,7 @@
 
 #include "app/UFormeDatiStruttura.h"
 #include "app/ui/UDialogoConsolidamenti.h"
+#include "app/ui/UFormImportaFerri.h"
 #include "app/ui/UFormDatiStruttura.h"
 #include "app/UAzioni.h"
 #include <QTabWidget>
@@ -474,6 +475,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     });
     CollegaAzioniComputi(w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },
                              [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); }});
+    // "Importa ferri progettati": the designed bars into the members' input.
+    CollegaImportaFerri(w, [this] { return inputGrafico_ ? &Modello() : nullptr; },
+                        [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); });
     // "Modellazione 3D": the frame-model editor on the model, modal; its
     // changes go through the model, whose notice marks the archive modified.
     w.ImpostaGestore(QStringLiteral("actModellazione3DExecute"), [this](QAction*) {

@@ -19,7 +19,10 @@
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UElencoTavole.h"
+#include "drawings/editor/URipristinoArmature.h"
+#include "drawings/ui/UFormManipolazionePilastrate.h"
 #include "drawings/ui/UFormManipolazioneTravate.h"
+#include "platform/vantor/Dialoghi.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -371,8 +374,6 @@ void TFormGraficizzazione::AggiornaElementiFase()
         CB_Elem_Corr->setCurrentIndex(0);
     riempimento_ = false;
     const auto f = contesto_.FaseDisegnoCorrente;
-    const bool progetto = modello_ && modello_->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
-                                          nubrel::TTipoCalcoloIndicatore::Progetto;
     if (ListBox1->currentRow() >= 0 && f == Fase_Travata) {
         Button2->setText(QStringLiteral("Modifica Travata"));
         Button5->setText(QStringLiteral("Ripristina Travata"));
@@ -383,11 +384,14 @@ void TFormGraficizzazione::AggiornaElementiFase()
         Button2->setText(QStringLiteral("Modifica"));
         Button5->setText(QStringLiteral("Ripristina"));
     }
-    // The beam-line rebar editor on a designed building; the column-line
-    // editor is not in the program yet.
-    const bool travata = ListBox1->currentRow() >= 0 && f == Fase_Travata && progetto && CB_Elem_Corr->count() > 0;
-    Button2->setEnabled(travata);
-    Button5->setEnabled(travata);
+    // The rebar editors on a designed building, in their phases.
+    const bool fase = ListBox1->currentRow() >= 0 && (f == Fase_Travata || f == Fase_Pilastrata) &&
+                      CB_Elem_Corr->count() > 0;
+    const std::string motivo = fase ? MotivoModificheNonAmmesse() : std::string();
+    for (auto* b : {Button2, Button5}) {
+        b->setEnabled(fase && motivo.empty());
+        b->setToolTip(Q(motivo));
+    }
     Button3->setEnabled(GeneraTavole != nullptr);
 }
 
@@ -503,11 +507,53 @@ void TFormGraficizzazione::keyPressEvent(QKeyEvent* e)
         QDialog::keyPressEvent(e);
 }
 
+std::string TFormGraficizzazione::MotivoModificheNonAmmesse() const
+{
+    if (modello_ && modello_->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                        nubrel::TTipoCalcoloIndicatore::Progetto)
+        return "Edificio esistente in valutazione: le armature sono quelle rilevate e non si modificano né si "
+               "ripristinano dalla graficizzazione";
+    return {};
+}
+
 void TFormGraficizzazione::Button2Click()
 {
     const int i = CB_Elem_Corr->currentIndex();
-    if (!modello_ || FaseCorrente() != Fase_Travata || i < 0 || i >= elenco_.NumTotElem())
+    if (!modello_ || (FaseCorrente() != Fase_Travata && FaseCorrente() != Fase_Pilastrata) || i < 0 ||
+        i >= elenco_.NumTotElem())
         return;
+    if (const auto m = MotivoModificheNonAmmesse(); !m.empty()) {
+        vantor::dialoghi().Messaggio(m, vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    if (FaseCorrente() == Fase_Pilastrata) {
+        if (!base_.empty() && checkdata::NomeFileTmp() != base_)
+            checkdata::ImpostaNomeFileTmp(base_);
+        try {
+            TSessioneManipolazionePilastrata s(*modello_, elenco_.ListaIndici[static_cast<std::size_t>(i)] - 1,
+                                               base_.string());
+            if (s.NumModificabili() == 0) {
+                vantor::dialoghi().Messaggio("Non è presente nessun elemento modificabile");
+                return;
+            }
+            TFUManipolazionePilastrateCA f(s, *modello_, this);
+            f.setWindowTitle(f.windowTitle() + QStringLiteral(" [ ") + CB_Elem_Corr->currentText() + QStringLiteral(" ]"));
+            f.setWindowState(windowState());
+            f.setGeometry(geometry());
+            if (EseguiEditorPilastrata)
+                EseguiEditorPilastrata(f);
+            else
+                f.exec();
+            // The column tables follow the records saved.
+            if (f.Salvato)
+                RicreaTabellePilastri(*modello_);
+        } catch (const std::exception& e) {
+            Errore(e.what());
+        }
+        FlagModificheInterattive = true;
+        DisegnaElementoCorrente(false);
+        return;
+    }
     // The element keys are the records from 1.
     const int travata = elenco_.ListaIndici[static_cast<std::size_t>(i)] - 1;
     if (!base_.empty() && checkdata::NomeFileTmp() != base_)
@@ -536,18 +582,41 @@ void TFormGraficizzazione::Button2Click()
 void TFormGraficizzazione::Button5Click()
 {
     const int i = CB_Elem_Corr->currentIndex();
-    if (!modello_ || FaseCorrente() != Fase_Travata || i < 0 || i >= elenco_.NumTotElem())
+    if (!modello_ || (FaseCorrente() != Fase_Travata && FaseCorrente() != Fase_Pilastrata) || i < 0 ||
+        i >= elenco_.NumTotElem())
         return;
+    if (const auto m = MotivoModificheNonAmmesse(); !m.empty()) {
+        vantor::dialoghi().Messaggio(m, vantor::TTipoMessaggio::Avviso);
+        return;
+    }
     // The element keys are the records from 1.
-    const int travata = elenco_.ListaIndici[static_cast<std::size_t>(i)] - 1;
+    const int record = elenco_.ListaIndici[static_cast<std::size_t>(i)] - 1;
     if (!base_.empty() && checkdata::NomeFileTmp() != base_)
         checkdata::ImpostaNomeFileTmp(base_);
+    if (FaseCorrente() == Fase_Pilastrata) {
+        try {
+            TSessioneManipolazionePilastrata s(*modello_, record, base_.string());
+            if (RipristinaPilastrata(s.Pilastrata()) == 0) {
+                vantor::dialoghi().Messaggio("Questa pilastrata non è stata modificata");
+                return;
+            }
+            FlagModificheInterattive = true;
+            // The column tables follow the records restored.
+            RicreaTabellePilastri(*modello_);
+        } catch (const std::exception& e) {
+            Errore(e.what());
+        }
+        DisegnaElementoCorrente(false);
+        return;
+    }
     auto& ferri = FerriTelaiModificati();
     try {
         LeggiFerriTelaioModificati(base_, ferri);
-        TFUManipolazioneTravateCA f(this);
-        f.SegnaArchivioModificato = [this] { FlagModificheInterattive = true; };
-        f.Showmodal(*modello_, ferri, true, travata);
+        if (RipristinaTravataModificata(ferri, record) == 0) {
+            vantor::dialoghi().Messaggio("Questa travata non è stata modificata");
+            return;
+        }
+        FlagModificheInterattive = true;
         LeggiFerriTelaioModificati(base_, ferri);
     } catch (const std::exception& e) {
         Errore(e.what());

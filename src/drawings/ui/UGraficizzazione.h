@@ -37,6 +37,7 @@ namespace drawings {
 
 class TAnteprimaDisegno;
 class TFUManipolazioneTravateCA;
+class TFUManipolazionePilastrateCA;
 class TFormPreferenzeOutPutGraficizzazione;
 struct TEsitoGenerazione;
 
@@ -136,10 +137,16 @@ public:
     // element combo: the rebar editor on it (prepared, then run by
     // EseguiEditorTravata when set, else modally), or its designed bars
     // back; then the edited bars read again from their file and the line
-    // drawn again.
+    // drawn again. "Modifica Pilastrata" / "Ripristina Pilastrata" the same
+    // on the column line (EseguiEditorPilastrata). Only in their phases, and
+    // never on an existing building under assessment: there a click does
+    // nothing but say why.
     void Button2Click();
     void Button5Click();
     std::function<int(TFUManipolazioneTravateCA&)> EseguiEditorTravata;
+    std::function<int(TFUManipolazionePilastrateCA&)> EseguiEditorPilastrata;
+    // Why the edit buttons do nothing here ("" when they act).
+    std::string MotivoModificheNonAmmesse() const;
 
     // The phase whose elements are in the element combo.
     TFaseDisegno FaseCorrente() const { return contesto_.FaseDisegnoCorrente; }

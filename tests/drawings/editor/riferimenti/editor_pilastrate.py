@@ -1,0 +1,111 @@
+"""Figures of the column-line editor (tests/drawings/editor/test_editor_pilastrate.cpp).
+
+Foot section of the storey-1 piece of the example's corner column line
+(fixed line 1): 50 x 50 cm, clear cover 3 cm, stirrups Ø8, on each face
+four Ø12 evenly between the corner bars; the corners Ø12 as designed, then
+Ø20 as edited. Bar axes at 3 + 0.8 + Ø/2 from the faces, the face bars on
+the corners' line (the check's layout). Concrete C25/30, steel B450C.
+
+The governing combination of the check there (the check run's envelope,
+kept in the record): N = 9556 daN of compression (the record stores it as
+-9556), Mx = 1840198 daN·cm, My = -560113 daN·cm (biaxial bending). The
+resisting moment is the point of the section's domain at that N along the
+direction of (Mx, My), as the check takes it (its ratio is MRd / MEd on
+that ray).
+
+Resistance by NTC 2018 §4.1.2.3.4.2 (plane sections, concrete without
+tension, the ultimate strain at the most compressed fibre or at the bars):
+concrete parabola-rectangle (§4.1.2.1.2.1, eps_c2 = 0.20 %, eps_cu = 0.35 %,
+fcd = 0.85 fck / 1.5), steel elastic-perfectly plastic at fyd = fyk / 1.15,
+Es = 200 GPa, eps_ud = 6.75 %. The section integrated over 200 x 200
+fibres, the strain plane found by bisection on N, the neutral axis'
+direction by bisection on the moment's direction. Units: N, mm inside;
+daN·cm out.
+"""
+import math
+import os
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/editor/test_editor_pilastrate.cpp",)
+
+fcd, fyd, Es = 0.85 * 25.0 / 1.5, 450.0 / 1.15, 200000.0
+ec2, ecu, eud = 0.002, 0.0035, 0.0675
+b = h = 500.0
+nf = 200
+xs = (np.arange(nf) + 0.5) * b / nf - b / 2
+X, Y = np.meshgrid(xs, xs)
+X, Y = X.ravel(), Y.ravel()
+dA = (b / nf) ** 2
+
+NEd = 9556.0 * 10.0                      # daN -> N, compression positive
+MxEd, MyEd = 1840198.0, 560113.0         # daN·cm (My's sign does not matter: the section is symmetric)
+
+
+def sigma_c(e):
+    e = np.clip(e, 0.0, None)
+    return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
+
+
+def barre(d_angolo):
+    c = b / 2 - 30.0 - 8.0 - d_angolo / 2
+    out = [(sx * c, sy * c, d_angolo) for sx in (-1, 1) for sy in (-1, 1)]
+    for v in (-0.6 * c, -0.2 * c, 0.2 * c, 0.6 * c):
+        for s in (-1, 1):
+            out += [(v, s * c, 12.0), (s * c, v, 12.0)]
+    return out
+
+
+def mrd(d_angolo):
+    bb = barre(d_angolo)
+    bx = np.array([p[0] for p in bb])
+    by = np.array([p[1] for p in bb])
+    bA = np.array([math.pi * p[2] ** 2 / 4 for p in bb])
+
+    def forze(th, p):
+        u = (math.cos(th), math.sin(th))    # towards the compressed side
+        t = X * u[0] + Y * u[1]
+        ts = bx * u[0] + by * u[1]
+        tmax = abs(b / 2 * u[0]) + abs(h / 2 * u[1])
+        tmin = ts.min()
+        if p < 1:   # the bars at eps_ud
+            es, et = -eud, -eud + p * (ecu + eud)
+        else:       # the concrete at eps_cu
+            es, et = -eud + (p - 1) * (eud + ecu * 0.999), ecu
+        k = (et - es) / (tmax - tmin)
+        e, eb = es + (t - tmin) * k, es + (ts - tmin) * k
+        s = sigma_c(e)
+        sb = np.clip(Es * eb, -fyd, fyd) - sigma_c(eb)   # the bars' own area out of the concrete
+        return ((s * dA).sum() + (sb * bA).sum(), (s * dA * Y).sum() + (sb * bA * by).sum(),
+                (s * dA * X).sum() + (sb * bA * bx).sum())
+
+    def a_N(th):
+        lo, hi = 0.0, 2.0
+        for _ in range(60):
+            m = (lo + hi) / 2
+            if forze(th, m)[0] > NEd:
+                hi = m
+            else:
+                lo = m
+        return forze(th, (lo + hi) / 2)
+
+    phi = math.atan2(MyEd, MxEd)
+    lo, hi = 0.0, math.pi / 2
+    for _ in range(50):
+        th = (lo + hi) / 2
+        _, mx, my = a_N(th)
+        if math.atan2(my, mx) > phi:
+            lo = th
+        else:
+            hi = th
+    _, mx, my = a_N((lo + hi) / 2)
+    return mx / 100.0, my / 100.0   # N·mm -> daN·cm
+
+
+mx20, my20 = mrd(20.0)
+atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 2511715.4, 1.0)
+atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.3649, 5e-4)

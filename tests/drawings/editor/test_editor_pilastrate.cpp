@@ -1,0 +1,339 @@
+// The column-line rebar editor's engine on the example building after its
+// checks: the corner column line (fixed line 1), its storey-1 piece given
+// 4Ø20 corner bars instead of 4Ø12 through the bar inspector and checked again by the
+// check run's column checker equals a fresh check of the same bars set
+// through the results window's routine; the new section's resisting moment
+// by hand: tests/drawings/editor/riferimenti/editor_pilastrate.py. The
+// stirrup inspector writes its blocks into the record and the drawing's
+// zones follow; the save keeps the generated records in ".ColonneMod"
+// first (refused as a whole when that copy cannot be written) and the
+// restore gives ".Colonne" back byte for byte; the beam-line restore drops
+// only the line's entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UVerificheSLU2.h"
+#include "drawings/EsempioDisegni.h"
+#include "drawings/editor/UManipolazionePilastrate.h"
+#include "drawings/editor/UManipolazioneTravate.h"
+#include "drawings/travate/UFerriTelaioModificati.h"
+#include "drawings/editor/URipristinoArmature.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace editor_pilastrate_prova {
+
+namespace {
+
+std::string BytePil(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The files the save and the restore write, put back when the case ends.
+struct TFileConservatiPil {
+    std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+    explicit TFileConservatiPil(const fs::path& b)
+    {
+        for (const char* s : {".Colonne", ".ColonneMod", ".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+            const fs::path p = b.string() + s;
+            file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(BytePil(p)) : std::nullopt);
+        }
+    }
+    ~TFileConservatiPil()
+    {
+        checkdata::FileColonne().Chiudi();
+        checkdata::FileColonneMod().Chiudi();
+        checkdata::TCampata::FileChiudi();
+        for (const auto& [p, b] : file) {
+            std::error_code ec;
+            if (!b)
+                fs::remove_all(p, ec);
+            else
+                std::ofstream(p, std::ios::binary) << *b;
+        }
+        std::error_code ec;
+        fs::remove_all(file.front().first.string() + "Mod.tmp", ec);
+    }
+};
+
+// The ".Pilastrate" record of fixed line `filo`.
+int RecordDelFilo(const nubrel::TInputMovra& m, int filo)
+{
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const int n = static_cast<int>(fs::file_size(nome) / 212);
+    for (int r = 0; r < n; ++r) {
+        TSessioneManipolazionePilastrata s(m, r, checkdata::NomeFileTmp());
+        if (s.Pilastrata().Filo == filo)
+            return r;
+    }
+    return -1;
+}
+
+checks::TArmInSezTrasv Sezione(const checkdata::TColonna& c, int s)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    return checks::TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+}
+
+float Risultato(const checkdata::TColonna& c, int k, std::size_t campo)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    return pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k) + campo);
+}
+
+} // namespace
+
+TEST(EditorPilastrate, FerriDelPrimoPianoRiverificatiComeUnaVerificaNuova)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    const int r = RecordDelFilo(e.Modello, 1);
+    ASSERT_GE(r, 0);
+    TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+    ASSERT_EQ(s.NumPil(), 3);
+    ASSERT_EQ(s.NumModificabili(), 3);
+    // Storey 1 as designed (50 x 50): 4Ø12 at the corners, 4Ø12 more on
+    // each face.
+    const auto f0 = s.CaricaFerriSezione(0, 0);
+    EXPECT_EQ(f0.DiamReggistaffe, 12);
+    EXPECT_EQ(f0.DirittiX, 4);
+    EXPECT_EQ(f0.DiamX, 12);
+    EXPECT_EQ(f0.DirittiY, 8);
+    EXPECT_EQ(f0.DiamY, 12);
+    EXPECT_EQ(Sezione(s.Colonna(0), 0).NumFerriA1, 4);
+    // The unedited line checks as the check run left it.
+    for (int i = 0; i < 3; ++i) {
+        const auto& es = s.Esiti()[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(es.Verificato) << es.Messaggio;
+    }
+    auto f = f0;
+    f.DiamReggistaffe = 20;
+    s.AggiornaFerriSezione(0, 0, f);
+    EXPECT_TRUE(s.FlagModifiche);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Sezione(s.Colonna(0), k).DiamA1, 20) << k;
+    // The drawing's bars follow: Ø20 on storey 1.
+    bool venti = false;
+    for (std::size_t b = 0; b < s.Pilastrata().Ferri.size(); ++b)
+        venti = venti || (s.Pilastrata().FerriPiano[b] == 1 && s.Pilastrata().Ferri[b].fi == 20);
+    EXPECT_TRUE(venti);
+
+    // A fresh check of the same bars set by the results window's routine.
+    auto fresca = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    fresca->FileRead(s.Pilastrata().Pil[0].NumColonna - 1);
+    checkdata::TColonna::FileChiudi();
+    auto a = checks::ArmaturaColonnaCA(*fresca);
+    a.DiamSpigoli = 20;
+    checks::ImpostaArmaturaColonnaCA(e.Modello, *fresca, a);
+    const auto rv = checks::RiverificaColonna(e.Modello, *fresca, e.Base.string());
+    ASSERT_TRUE(rv.Record) << rv.Messaggio;
+    const auto& dopo = s.Colonna(0);
+    for (int k = 0; k < 3; ++k) {
+        const float atteso = Risultato(*rv.Record, k, checks::MomRes::CoeffSic);
+        EXPECT_NEAR(Risultato(dopo, k, checks::MomRes::CoeffSic), atteso, 1e-3 * std::fabs(atteso)) << k;
+    }
+    // The foot section's resisting moment by hand at the governing
+    // combination's N and moment direction (the envelope's, as kept).
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::N), -9556.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 1840198.0, 1.0);
+    EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 560113.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 2511715.4, 0.01 * 2511715.4);
+    EXPECT_NEAR(s.Esiti()[0].S[2], 1.3649, 0.01 * 1.3649);
+    EXPECT_TRUE(s.Esiti()[0].Ok);
+}
+
+// The first save keeps the generated records; a second save keeps them
+// still (not the first edit); the restore gives ".Colonne" back byte for
+// byte and empties the backups, so a second restore finds none.
+TEST(EditorPilastrate, CopiaDeiGeneratiERipristinoByteperByte)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    const fs::path colonne = e.Base.string() + ".Colonne", mod = e.Base.string() + ".ColonneMod";
+    std::error_code ec;
+    fs::remove(mod, ec);
+    const std::string generato = BytePil(colonne);
+    const int r = RecordDelFilo(e.Modello, 1);
+    ASSERT_GE(r, 0);
+    TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+    // Nothing edited: nothing to restore.
+    EXPECT_EQ(RipristinaPilastrata(s.Pilastrata()), 0);
+    auto f = s.CaricaFerriSezione(0, 0);
+    f.DiamReggistaffe = 20;
+    s.AggiornaFerriSezione(0, 0, f);
+    s.Salva();
+    EXPECT_FALSE(s.FlagModifiche);
+    ASSERT_TRUE(fs::exists(mod));
+    EXPECT_NE(BytePil(colonne), generato);
+    std::vector<int> linea;
+    for (const auto& p : s.Pilastrata().Pil)
+        linea.push_back(p.NumColonna - 1);
+    auto letto = std::make_unique<checkdata::TColonna>();
+    auto generati = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::FileColonne().Conteggio();
+    ASSERT_GT(n, 3);
+    checkdata::TColonna::FileChiudi();
+    for (int64_t k = 0; k < n; ++k) {
+        *letto = checkdata::TColonna{};
+        letto->FileReadMod(k);
+        checkdata::FileColonneMod().Chiudi();
+        const bool dellaLinea = std::find(linea.begin(), linea.end(), k) != linea.end();
+        if (!dellaLinea) {
+            EXPECT_EQ(letto->Filo, 0) << k;
+            continue;
+        }
+        // The generated record with its fixed line: 4Ø12 corners on storey 1.
+        EXPECT_EQ(letto->Filo, 1) << k;
+        if (k == linea[0])
+            EXPECT_EQ(Sezione(*letto, 0).DiamA1, 12);
+    }
+    // Second edit and save: the backup stays the generated record.
+    f.DiamReggistaffe = 22;
+    s.AggiornaFerriSezione(0, 0, f);
+    s.Salva();
+    *letto = checkdata::TColonna{};
+    letto->FileReadMod(linea[0]);
+    checkdata::FileColonneMod().Chiudi();
+    EXPECT_EQ(Sezione(*letto, 0).DiamA1, 12);
+    checkdata::TColonna::FileApri(false);
+    generati->FileRead(linea[0]);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(Sezione(*generati, 0).DiamA1, 22);
+
+    EXPECT_EQ(RipristinaPilastrata(s.Pilastrata()), 3);
+    EXPECT_EQ(BytePil(colonne), generato);
+    EXPECT_EQ(RipristinaPilastrata(s.Pilastrata()), 0);
+    EXPECT_EQ(BytePil(colonne), generato);
+}
+
+// A backup that cannot be written refuses the whole save: ".Colonne" and
+// ".ColonneMod" as they were, an Italian message.
+TEST(EditorPilastrate, CopiaNonScrivibileNessunSalvataggio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    const fs::path colonne = e.Base.string() + ".Colonne", mod = e.Base.string() + ".ColonneMod";
+    std::error_code ec;
+    fs::remove(mod, ec);
+    const std::string generato = BytePil(colonne);
+    const int r = RecordDelFilo(e.Modello, 1);
+    TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+    auto f = s.CaricaFerriSezione(0, 0);
+    f.DiamReggistaffe = 20;
+    s.AggiornaFerriSezione(0, 0, f);
+    // The temporary copy's name taken by a folder: the copy cannot be made.
+    const fs::path tmp = e.Base.string() + ".ColonneMod.tmp";
+    fs::create_directories(tmp / "occupato");
+    try {
+        s.Salva();
+        ADD_FAILURE() << "salvataggio accettato senza copia";
+    } catch (const vantor::EMovra& ex) {
+        EXPECT_NE(std::string(ex.what()).find("Le modifiche non sono state salvate"), std::string::npos) << ex.what();
+    }
+    EXPECT_TRUE(s.FlagModifiche);
+    EXPECT_EQ(BytePil(colonne), generato);
+    EXPECT_FALSE(fs::exists(mod));
+    fs::remove_all(tmp);
+}
+
+// The stirrup inspector: block A 60 cm at 5 (three blocks, A and C
+// equal) into the record and the drawing's zones; refused blocks leave the
+// record as it was.
+TEST(EditorPilastrate, StaffeDellIspettore)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    const int r = RecordDelFilo(e.Modello, 1);
+    TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+    auto st = s.CaricaStaffePilastro(0);
+    const float luce = st.Luce;
+    ASSERT_GT(luce, 120);
+    st.NumBlocchi = 3;
+    st.AeCUguali = true;
+    st.Lunghezza[0] = 60;
+    st.Passo = {5, 15, 0};
+    const auto prima = s.Colonna(0).Mat_CA.Dati;
+    // Refused: A and C longer than the clear height; a spacing of 0.
+    auto lungo = st;
+    lungo.Lunghezza[0] = luce / 2 + 1;
+    try {
+        s.AggiornaStaffePilastro(0, lungo);
+        ADD_FAILURE();
+    } catch (const vantor::EMovra& ex) {
+        EXPECT_STREQ(ex.what(), "La lunghezza  della dei singoli tratti non deve superare la luce totale");
+    }
+    auto zero = st;
+    zero.Passo[1] = 0;
+    try {
+        s.AggiornaStaffePilastro(0, zero);
+        ADD_FAILURE();
+    } catch (const vantor::EMovra& ex) {
+        EXPECT_STREQ(ex.what(), "Inserire un valore positivo per il passo di ogni tratto");
+    }
+    EXPECT_TRUE(s.Colonna(0).Mat_CA.Dati == prima);
+    EXPECT_FALSE(s.FlagModifiche);
+
+    s.AggiornaStaffePilastro(0, st);
+    const auto letto = s.CaricaStaffePilastro(0);
+    EXPECT_EQ(letto.NumBlocchi, 3);
+    EXPECT_FLOAT_EQ(letto.Lunghezza[0], 60);
+    EXPECT_FLOAT_EQ(letto.Passo[0], 5);
+    EXPECT_NEAR(letto.Lunghezza[1], luce - 120, 1e-3);
+    EXPECT_FLOAT_EQ(letto.Passo[1], 15);
+    EXPECT_FLOAT_EQ(letto.Lunghezza[2], 60);
+    EXPECT_FLOAT_EQ(letto.Passo[2], 5);
+    EXPECT_TRUE(letto.AeCUguali);
+    // The drawing: a zone of 60 at 5 under the head node and one at the foot.
+    int a5 = 0;
+    for (const auto& z : CalcolaZoneStaffePilastro(s.Pilastrata(), 0))
+        if (!z.Nodo && std::fabs(z.Passo - 5) < 1e-3 && std::fabs(z.Lunghezza - 60) < 1e-3)
+            ++a5;
+    EXPECT_EQ(a5, 2);
+}
+
+// "Ripristina Travata": nothing written for a line without entry; with
+// one, only that line's entry goes.
+TEST(EditorPilastrate, RipristinoDellaTravata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    const fs::path mod = e.Base.string() + ".FerriTelaioMOD";
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    s.Apri(0);
+    ASSERT_FALSE(s.Ferri.empty());
+    ASSERT_TRUE(s.EliminaFerro(0).Eseguita);
+    s.Salva();
+    ASSERT_EQ(ferri.size(), 1u);
+    const std::string salvato = BytePil(mod);
+    EXPECT_EQ(RipristinaTravataModificata(ferri, 1), 0);
+    EXPECT_EQ(BytePil(mod), salvato);
+    EXPECT_EQ(ferri.size(), 1u);
+    EXPECT_EQ(RipristinaTravataModificata(ferri, 0), 1);
+    EXPECT_TRUE(ferri.empty());
+    TArrayFerriTelai letti;
+    ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
+    EXPECT_TRUE(letti.empty());
+}
+
+} // namespace editor_pilastrate_prova

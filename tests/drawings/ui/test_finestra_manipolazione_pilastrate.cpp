@@ -1,0 +1,251 @@
+// The column-line rebar editor "Manipolazione Armature" on the corner
+// column line of the checked example, offscreen, as the engineer uses it:
+// a click on the head line of storey 1 opens the bar inspector (4Ø12
+// corners), the diameter 20 and "Aggiorna" check the line again; in
+// "Gestione staffe" a click on the piece opens the stirrup inspector;
+// closing asks whether to save and "Sì" writes ".Colonne" with the
+// generated records kept in ".ColonneMod". From the drawing window:
+// "Modifica Pilastrata" / "Ripristina Pilastrata" on the column-line phase,
+// "Ripristina Travata" on a line never edited, and the four buttons on an
+// existing building: they do nothing and say why.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "drawings/EsempioDisegni.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/ui/UFormManipolazionePilastrate.h"
+#include "drawings/ui/UGraficizzazione.h"
+#include "platform/vantor/Dialoghi.h"
+
+using namespace drawings;
+namespace fs = std::filesystem;
+
+namespace manipolazione_pilastrate_prova {
+
+namespace {
+
+std::string ByteP(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct TDialoghiProvaP {
+    vantor::TDialoghiScriptati* d;
+    std::unique_ptr<vantor::Dialoghi> prima;
+    TDialoghiProvaP()
+    {
+        auto s = std::make_unique<vantor::TDialoghiScriptati>();
+        d = s.get();
+        prima = vantor::InstallaDialoghi(std::move(s));
+    }
+    ~TDialoghiProvaP() { vantor::InstallaDialoghi(std::move(prima)); }
+};
+
+struct TFileConservatiP {
+    std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+    explicit TFileConservatiP(const fs::path& b)
+    {
+        for (const char* s : {".Colonne", ".ColonneMod", ".TabPil", ".FerriTelaioMOD"}) {
+            const fs::path p = b.string() + s;
+            file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(ByteP(p)) : std::nullopt);
+        }
+    }
+    ~TFileConservatiP()
+    {
+        checkdata::FileColonne().Chiudi();
+        checkdata::FileColonneMod().Chiudi();
+        for (const auto& [p, b] : file) {
+            std::error_code ec;
+            if (!b)
+                fs::remove(p, ec);
+            else
+                std::ofstream(p, std::ios::binary) << *b;
+        }
+    }
+};
+
+int RecordDelFiloP(const nubrel::TInputMovra& m, int filo)
+{
+    const int n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
+    for (int r = 0; r < n; ++r) {
+        TSessioneManipolazionePilastrata s(m, r, checkdata::NomeFileTmp());
+        if (s.Pilastrata().Filo == filo)
+            return r;
+    }
+    return -1;
+}
+
+// The drawing window on the phase `fase`.
+bool ScegliFase(TFormGraficizzazione& g, TFaseDisegno fase)
+{
+    const auto& fasi = g.FasiElencate();
+    for (std::size_t k = 0; k < fasi.size(); ++k)
+        if (fasi[k] == fase) {
+            g.ListBox1->setCurrentRow(static_cast<int>(k));
+            g.ListBox1Click();
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST(FinestraManipolazionePilastrate, IspettoriESalvataggio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiP conservati(e.Base);
+    std::error_code ec;
+    fs::remove(e.Base.string() + ".ColonneMod", ec);
+    TDialoghiProvaP dialoghi;
+    const int r = RecordDelFiloP(e.Modello, 1);
+    ASSERT_GE(r, 0);
+    TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+    TFUManipolazionePilastrateCA f(s, e.Modello);
+    f.show();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Manipolazione Armature");
+    ASSERT_EQ(f.TreeViewEx1->topLevelItemCount(), 3);
+    // The head line of storey 1, picked a little above it.
+    const TFUManipolazionePilastrateCA::TLineaSezione* testa = nullptr;
+    for (const auto& l : f.Linee())
+        if (l.Pezzo == 0 && l.Sezione == 0)
+            testa = &l;
+    ASSERT_NE(testa, nullptr);
+    ASSERT_TRUE(testa->Attiva);
+    f.CliccaSu((testa->xi + testa->xf) / 2, testa->y + 4);
+    EXPECT_EQ(f.CampCorr, 0);
+    EXPECT_EQ(f.SezCorr, 0);
+    ASSERT_TRUE(f.PanModif->isVisibleTo(&f));
+    EXPECT_FALSE(f.PanStaffe->isVisibleTo(&f));
+    auto p = f.LeggiPannelloFerri();
+    EXPECT_EQ(p.DiamReggistaffe, 12);
+    p.DiamReggistaffe = 20;
+    // The preview follows the panel at once, the record only "Aggiorna".
+    const QImage anteprima = f.Image1->pixmap().toImage();
+    f.ScriviPannelloFerri(p);
+    EXPECT_NE(f.Image1->pixmap().toImage(), anteprima);
+    EXPECT_FALSE(s.FlagModifiche);
+    f.SpeedButton3->click();
+    EXPECT_TRUE(s.FlagModifiche);
+    EXPECT_EQ(s.CaricaFerriSezione(0, 2).DiamReggistaffe, 20);
+    EXPECT_EQ(f.LeggiPannelloFerri().DiamReggistaffe, 20);
+    f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_pilastrate_ferri.png").string()));
+
+    // Stirrups: the piece clicked in "Gestione staffe".
+    f.ToolButton5->click();
+    EXPECT_FALSE(f.PanModif->isVisibleTo(&f));
+    f.CliccaSu(testa->xi + 5, testa->y - 50);
+    EXPECT_EQ(f.CampCorr, 0);
+    EXPECT_EQ(f.SezCorr, -1);
+    ASSERT_TRUE(f.PanStaffe->isVisibleTo(&f));
+    auto st = f.LeggiPannelloStaffe();
+    EXPECT_NEAR(st.Luce, s.CaricaStaffePilastro(0).Luce, 0.05);
+    st.Passo[1] = 0;
+    f.ScriviPannelloStaffe(st);
+    EXPECT_FALSE(f.AggiornaStaffe());
+    EXPECT_TRUE(dialoghi.d->HaMostrato("Inserire un valore positivo per il passo di ogni tratto"));
+    f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_pilastrate_staffe.png").string()));
+
+    // Closing: "Sì" saves, the generated records kept first.
+    dialoghi.d->risposte = {vantor::TRisposta::Si};
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(f.Salvato);
+    EXPECT_TRUE(dialoghi.d->HaMostrato("Vuoi salvare le modifiche effettuate?"));
+    EXPECT_TRUE(fs::exists(e.Base.string() + ".ColonneMod"));
+    EXPECT_FALSE(s.FlagModifiche);
+}
+
+TEST(FinestraManipolazionePilastrate, PulsantiDellaFinestraDeiDisegni)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiP conservati(e.Base);
+    std::error_code ec;
+    fs::remove(e.Base.string() + ".ColonneMod", ec);
+    fs::remove(e.Base.string() + ".FerriTelaioMOD", ec);
+    const std::string colonne = ByteP(e.Base.string() + ".Colonne");
+    TDialoghiProvaP dialoghi;
+    {
+        TFormGraficizzazione g;
+        g.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+        // A beam line never edited: nothing to restore.
+        ASSERT_TRUE(ScegliFase(g, Fase_Travata));
+        ASSERT_TRUE(g.Button5->isEnabled());
+        g.Button5->click();
+        EXPECT_TRUE(dialoghi.d->HaMostrato("Questa travata non è stata modificata"));
+        EXPECT_FALSE(fs::exists(e.Base.string() + ".FerriTelaioMOD"));
+
+        ASSERT_TRUE(ScegliFase(g, Fase_Pilastrata));
+        ASSERT_GT(g.CB_Elem_Corr->count(), 0);
+        EXPECT_EQ(g.Button2->text().toStdString(), "Modifica Pilastrata");
+        EXPECT_EQ(g.Button5->text().toStdString(), "Ripristina Pilastrata");
+        ASSERT_TRUE(g.Button2->isEnabled());
+        ASSERT_TRUE(g.Button5->isEnabled());
+        g.Button5->click();
+        EXPECT_TRUE(dialoghi.d->HaMostrato("Questa pilastrata non è stata modificata"));
+        int aperto = 0;
+        g.EseguiEditorPilastrata = [&](TFUManipolazionePilastrateCA& f) {
+            ++aperto;
+            EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Manipolazione Armature [ ")));
+            f.ApriFerriSezione(0, 0);
+            auto p = f.LeggiPannelloFerri();
+            p.DiamReggistaffe = p.DiamReggistaffe == 20 ? 22 : 20;
+            f.ScriviPannelloFerri(p);
+            EXPECT_TRUE(f.Aggiorna());
+            dialoghi.d->risposte = {vantor::TRisposta::Si};
+            f.close();
+            return 1;
+        };
+        g.FlagModificheInterattive = false;
+        g.Button2->click();
+        EXPECT_EQ(aperto, 1);
+        EXPECT_TRUE(g.FlagModificheInterattive);
+        EXPECT_NE(ByteP(e.Base.string() + ".Colonne"), colonne);
+        g.Button5->click();
+        EXPECT_EQ(ByteP(e.Base.string() + ".Colonne"), colonne);
+    }
+    // An existing building: the buttons off, their reason in the tooltip
+    // and in the message a click gives; nothing written.
+    auto& cod = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    const auto prima = cod;
+    cod = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    struct TRimetti {
+        nubrel::TTipoCalcoloIndicatore& c;
+        nubrel::TTipoCalcoloIndicatore v;
+        ~TRimetti() { c = v; }
+    } rimetti{cod, prima};
+    dialoghi.d->mostrati.clear();
+    TFormGraficizzazione g;
+    g.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+    for (auto fase : {Fase_Travata, Fase_Pilastrata}) {
+        ASSERT_TRUE(ScegliFase(g, fase));
+        EXPECT_FALSE(g.Button2->isEnabled());
+        EXPECT_FALSE(g.Button5->isEnabled());
+        EXPECT_TRUE(g.Button2->toolTip().contains(QStringLiteral("Edificio esistente")));
+        int aperto = 0;
+        g.EseguiEditorPilastrata = [&](TFUManipolazionePilastrateCA&) { return ++aperto; };
+        g.EseguiEditorTravata = [&](TFUManipolazioneTravateCA&) { return ++aperto; };
+        const auto n = dialoghi.d->mostrati.size();
+        g.Button2Click();
+        g.Button5Click();
+        EXPECT_EQ(aperto, 0);
+        ASSERT_EQ(dialoghi.d->mostrati.size(), n + 2);
+        EXPECT_NE(dialoghi.d->mostrati.back().testo.find("Edificio esistente"), std::string::npos);
+    }
+    EXPECT_EQ(ByteP(e.Base.string() + ".Colonne"), colonne);
+    EXPECT_FALSE(fs::exists(e.Base.string() + ".ColonneMod") && !fs::exists(e.Base.string() + ".Colonne"));
+}
+
+} // namespace manipolazione_pilastrate_prova
