@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/results/URisultatiElementi.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -199,4 +202,105 @@ TEST(TaglioSldCA, ColonnaCoefSicTaglioConIRapportiSld)
         for (std::size_t off : CampiSld)
             EXPECT_EQ(BloccoColonna(w, b, off), 0) << "blocco " << b << " offset " << off;
     EXPECT_EQ(w.B(TColonnaTaglioSLU::EsitoVerificaTaglio_sld), 0);
+}
+
+// The result windows show the SLD shear block by block under "Sld": each
+// row the record's field of that block (N turned into daN), the figures of
+// riferimenti/taglio_sld_ca.py; a failing block and its group are marked,
+// and without the SLD check there is no such group.
+TEST(TaglioSldCA, RigheSldNelleFinestre)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto esito = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? int(r.Righe[std::size_t(i)].Esito) : -2;
+    };
+    auto daN = [](float n) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", n / 10.0);
+        return std::string(b);
+    };
+    {
+        auto in = Trave();
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        ASSERT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+        cam->EsitoVerifica = checkdata::EV_OK;
+        const auto r = RisultatiCampataCA(*cam);
+        const auto t = cam->Mat_CA.Taglio(0);
+        const char* const vrd[3] = {"34169.11", "20357.52", "34169.11"};
+        const char* const s[3] = {"8.54", "10.18", "8.54"};
+        const char* const cot[3] = {"2.10", "2.50", "2.10"};
+        for (int z = 0; z < 3; ++z) {
+            SCOPED_TRACE(z);
+            const std::string b = "Sld/Taglio/Blocco " + std::to_string(z + 1);
+            EXPECT_EQ(valore(r, b + "/Vsdxy [daN]"), daN(BloccoTrave(t, z, 106)));
+            EXPECT_EQ(valore(r, b + "/Vsdxy [daN]"), z == 1 ? "2000.00" : "4000.00");
+            EXPECT_EQ(valore(r, b + "/Vrdxy [daN]"), daN(BloccoTrave(t, z, 122)));
+            EXPECT_NEAR(std::stod(valore(r, b + "/Vrdxy [daN]")), std::stod(vrd[z]), 0.011);
+            EXPECT_EQ(valore(r, b + "/cot θ"), cot[z]);
+            EXPECT_EQ(valore(r, b + "/Sxy"), s[z]);
+            EXPECT_EQ(esito(r, b), 0);
+            // A span's vertical plane alone, as at the ultimate state.
+            EXPECT_LT(r.Percorso(b + "/Sxz"), 0);
+        }
+        EXPECT_EQ(valore(r, "Sld/Taglio/Esito"), "8.54");
+        EXPECT_EQ(esito(r, "Sld"), 0);
+        // The ultimate rows stay the ultimate check's.
+        EXPECT_EQ(valore(r, "Slv/Taglio/Blocco 1/Vsdxy [daN]"), "6000.00");
+    }
+    {
+        auto in = Trave();
+        for (auto& l : in.CarichiSld)
+            l[0].V1 = 24000, l[1].V1 = -24000;
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+        cam->EsitoVerifica = checkdata::EV_KO;
+        const auto r = RisultatiCampataCA(*cam);
+        EXPECT_EQ(valore(r, "Sld/Taglio/Blocco 2/Sxy"), "0.85");
+        EXPECT_EQ(esito(r, "Sld/Taglio/Blocco 2"), 1);
+        EXPECT_EQ(esito(r, "Sld/Taglio/Blocco 1"), 0);
+        EXPECT_EQ(esito(r, "Sld/Taglio"), 1);
+        EXPECT_EQ(esito(r, "Sld"), 1);
+        EXPECT_FALSE(r.Righe[std::size_t(r.Percorso("Sld/Taglio"))].Messaggio.empty());
+        in.CarichiSld.clear();
+        auto senza = std::make_unique<TCampata>();
+        EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *senza, out));
+        senza->EsitoVerifica = checkdata::EV_OK;
+        EXPECT_LT(RisultatiCampataCA(*senza).Percorso("Sld/Taglio"), 0);
+    }
+    {
+        auto in = Colonna();
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+        const auto r = RisultatiColonnaCA(*col);
+        const auto t = col->Mat_CA.Taglio(0);
+        ASSERT_GT(out.NumBlocchi, 0);
+        for (int b = 0; b < std::min(out.NumBlocchi, 3); ++b) {
+            SCOPED_TRACE(b);
+            const std::string p = "Sld/Taglio/Blocco " + std::to_string(b + 1);
+            EXPECT_EQ(valore(r, p + "/Vsdxy [daN]"), daN(BloccoColonna(t, b, 106)));
+            EXPECT_EQ(valore(r, p + "/Vsdxy [daN]"), "9000.00");
+            EXPECT_EQ(valore(r, p + "/Vsdxz [daN]"), "1000.00");
+            EXPECT_EQ(valore(r, p + "/Vrdxy [daN]"), daN(BloccoColonna(t, b, 122)));
+            EXPECT_NEAR(std::stod(valore(r, p + "/Vrdxy [daN]")), 37010.81, 0.3);
+            EXPECT_EQ(valore(r, p + "/Vrdxz [daN]"), daN(BloccoColonna(t, b, 118)));
+            EXPECT_NEAR(std::stod(valore(r, p + "/Vrdxz [daN]")), 23012.85, 0.3);
+            EXPECT_EQ(valore(r, p + "/Sxy"), "4.11");
+            EXPECT_EQ(valore(r, p + "/Sxz"), "23.01");
+        }
+        EXPECT_EQ(valore(r, "Sld/Taglio/Esito"), "4.11");
+        for (auto& l : in.CarichiSld)
+            l[0].V2 = 25000;
+        EXPECT_FALSE(VerificaColonnaCA(in, *col, out));
+        const auto k = RisultatiColonnaCA(*col);
+        EXPECT_EQ(valore(k, "Sld/Taglio/Blocco 1/Sxz"), "0.92");
+        EXPECT_EQ(esito(k, "Sld/Taglio"), 1);
+        EXPECT_EQ(esito(k, "Sld"), 1);
+    }
 }

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <utility>
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -168,6 +169,120 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
     RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
     if (esito)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// Shear at the damage limit state, block by block, when the run checked it
+// (the blocks keep their SLD ratios beside the ultimate values; a block the
+// check did not reach keeps none, and a block with no SLD demand keeps the
+// "no demand" ratio): the SLD shears against the resistance of the block's
+// stirrups with the strut the check chose, in daN as the ultimate rows.
+bool TaglioSldNelBloccoRisElem(const uint8_t* taglio)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+        if (RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 126) > 0)
+            return true;
+    return false;
+}
+
+void RisElemTaglioSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
+                      const std::vector<int>& sezioneBlocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    if (st.NumBlocchi <= 0 || !TaglioSldNelBloccoRisElem(taglio))
+        return;
+    const int g = r.Aggiungi(padre, "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    const int n = std::min(st.NumBlocchi, 3);
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float sxy = RisElemFloat(z, 126), sxz = RisElemFloat(z, 130);
+        double sb = sxy;
+        if (colonna)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        // The stirrups are those laid for the ultimate state.
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 106) / 10.0));
+        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 122) / 10.0));
+        if (colonna) {
+            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 102) / 10.0));
+            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 118) / 10.0));
+            r.Aggiungi(rb, "Nbr X", RisElemIntero(st.NumBracci));
+            r.Aggiungi(rb, "Nbr Y", RisElemIntero(st.NumBracciY));
+        } else {
+            r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
+        }
+        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
+        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
+        const float cot = RisElemFloat(z, 182);
+        if (cot > 0)
+            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
+        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        if (colonna)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// Torsion at the damage limit state, block by block, when a block keeps an
+// SLD torque: its acting and resisting torque (N·mm kept, daN·m shown), the
+// hoop leg it asks and its factor.
+void RisElemTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, uint8_t esitoTT,
+                        bool interazione)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    const int n = std::min(st.NumBlocchi, 3);
+    bool torsione = false;
+    for (int b = 0; b < n; ++b)
+        torsione = torsione || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 110) > 0;
+    if (!torsione)
+        return;
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float s = RisElemFloat(z, 134), mts = RisElemFloat(z, 110), mtr = RisElemFloat(z, 114);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 142) / 100.0));
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
+    }
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
+    // Italian codes ask it.
+    if (!interazione)
+        return;
+    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
+    for (int b = 0; b < n; ++b) {
+        const float si = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 174);
+        const bool ok = EsitoCoefSic("%7.2f", si, ">=", 1.0);
+        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        r.Aggiungi(rb, "S", FormatoValore("%7.2f", si), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
+    }
+}
+
+// The SLD shear and torsion under the element's top-level "Sld" group
+// (made when the bending did not make it).
+void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uint8_t esito, uint8_t esitoTorsione,
+                               uint8_t esitoTT, bool interazione, bool colonna, const std::vector<int>& sezioneBlocco)
+{
+    if (!TaglioSldNelBloccoRisElem(taglio))
+        return;
+    int g = r.Cerca(-1, "Sld");
+    if (g < 0)
+        g = r.Aggiungi(-1, "Sld");
+    RisElemTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
+    RisElemTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
+    RisElemEsitoDaiFigli(r, g);
 }
 
 // Whether any of the first `n` stirrup blocks holds an acting torque.
@@ -566,6 +681,46 @@ void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::
     }
 }
 
+// The settlements of a foundation beam's span under the service
+// combinations the run checked: the most and least settled points
+// (immediate, consolidation and total settlement, negative downwards, as
+// the run keeps them), their difference against the limit the distance
+// between them allows, and its factor. The settlement-combination caption
+// of the rare combination is "Carat." under the Eurocodes.
+void AggiungiCedimentiFondazione(TRisultatiElemento& r, int padre, const checkdata::TCampata& c,
+                                 vantor::TNormativa normativa)
+{
+    using R = checkdata::TCampataSLErfq;
+    const auto sle = c.Mat_CA.SleB();
+    const char* const comb[3] = {normativa == vantor::TNormativa::Eurocodici ? "Carat." : "Rara", "Frequente",
+                                 "Quasi permanente"};
+    const int g = r.Aggiungi(padre, "Cedimenti fondazione");
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        checkdata::TCedimentoSL ced;
+        std::memcpy(&ced, b.data() + R::Cedimenti, sizeof ced);
+        if (!ced.Eseguito)
+            continue;
+        std::string testo;
+        if (ced.Code != 0)
+            IdentificaErroreGeotecnico(ced.Code, 0, testo);
+        const int rc = r.Aggiungi(g, comb[k], {}, ced.Code ? 1 : 0, testo);
+        for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Max}, {"Min", ced.Min}}) {
+            const int rv = r.Aggiungi(rc, nome);
+            r.Aggiungi(rv, "Istantaneo [cm]", RisElemFmt("%9.4f", v.Ist));
+            r.Aggiungi(rv, "Consolidamento [cm]", RisElemFmt("%9.4f", v.Con));
+            r.Aggiungi(rv, "Totale [cm]", RisElemFmt("%9.4f", v.Tot));
+        }
+        r.Aggiungi(rc, "Diff [cm]", RisElemFmt("%9.4f", ced.DiffCM));
+        r.Aggiungi(rc, "Dist [cm]", RisElemFmt("%9.4f", ced.DistCM));
+        r.Aggiungi(rc, "Lim [cm]", RisElemFmt("%9.4f", ced.LimiteCM));
+        // Two points settling alike leave no difference: the factor the run
+        // sets then means "no demand".
+        r.Aggiungi(rc, "S", FormatoValore("%6.2f", ced.CoeffSic), ced.Code ? 1 : 0, testo);
+    }
+    RisElemEsitoDaiFigli(r, g);
+}
+
 // The span's group "Sle" when some service check ran; -1 otherwise.
 int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
@@ -579,7 +734,10 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vanto
         fess = fess || b.Bool(R::Fess_Eseguita);
     }
     defo = defo && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
-    if (c.ePremoTbs() || !(defo || tens || fess))
+    bool ced = false;
+    for (int k = 0; k < 3; ++k)
+        ced = ced || sle.Comb(k).Bool(R::CedEseguito);
+    if (c.ePremoTbs() || !(defo || tens || fess || ced))
         return -1;
     const char* const comb[3] = {normativa == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
     const int g = r.Aggiungi(-1, "Sle");
@@ -589,6 +747,8 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vanto
         AggiungiTensioniSle(r, g, c, normativa, comb);
     if (fess)
         AggiungiFessurazioneSle(r, g, c, comb);
+    if (ced)
+        AggiungiCedimentiFondazione(r, g, c, normativa);
     RisElemEsitoDaiFigli(r, g);
     return g;
 }
@@ -834,6 +994,11 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     RisElemPortanzaCampata(r, slu, c, 0, normativa);
     RisElemEsitoDaiFigli(r, slu);
     AggiungiFlessioneCompostaSld(r, pf);
+    if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_sld),
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione_sld),
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors_sld), false, false, {1, 2, 3});
     {
         // The soil at the damage limit state, under the span's "Sld" group.
         TRisultatiElemento sld;
@@ -1189,6 +1354,13 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     AggiungiDuttilitaDettagliColonna(r, slu, c);
     RisElemEsitoDaiFigli(r, slu);
     AggiungiFlessioneDeviataSld(r, pf);
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+        RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                                  tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld),
+                                  tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTorsione_sld),
+                                  tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTagTors_sld),
+                                  normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018,
+                                  true, {3, 2, 1});
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
     if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
