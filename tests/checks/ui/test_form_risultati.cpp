@@ -33,6 +33,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
@@ -288,6 +289,49 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
     EXPECT_GT(casiVisti, 2);
     MostraDominioRisultati = nullptr;
     wp->hide();
+}
+
+// The foot section's domain the column window opens: the slice at the axial
+// force the record keeps, the record's moments as the demand point, and
+// every vertex of the curve on the resistance of that section as the
+// checker's own section routine finds it (factor 1 at each vertex).
+TEST(FormRisultati, DominioDelPilastroDalMotoreDellaSezione)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    const auto c = checks::LeggiColonnaRisultati(t.Base, 0);
+    const auto pf = c->Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
+    // The record keeps the forces with tension positive.
+    const double N = -pf.Get<float>(o + checks::MomRes::N), Mx = -pf.Get<float>(o + checks::MomRes::Mx) / 100.0,
+                 My = -pf.Get<float>(o + checks::MomRes::My) / 100.0;
+    checks::TDominioCA visto;
+    MostraDominioRisultati = [&](TFormDominio& w) { visto = w.Grafico->Dominio(); };
+    auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
+    ASSERT_NE(wp, nullptr);
+    auto* bt = qobject_cast<QPushButton*>(
+        wp->NextInspector1->itemWidget(wp->Voce(RigaFinestra(*wp, "Slv/Flessione Composta Deviata/Piede/Dominio")), 1));
+    ASSERT_NE(bt, nullptr);
+    bt->click();
+    MostraDominioRisultati = nullptr;
+    wp->hide();
+    ASSERT_FALSE(visto.NM);
+    EXPECT_NEAR(visto.N, N, 0.5);
+    EXPECT_NEAR(visto.Domanda.X, Mx, 0.01);
+    EXPECT_NEAR(visto.Domanda.Y, My, 0.01);
+    EXPECT_FLOAT_EQ(static_cast<float>(visto.CoeffSic), pf.Get<float>(o + checks::MomRes::CoeffSic));
+    const auto sez = checks::SezioneColonnaCAVerificata(t.E->Modello, *c, 0);
+    ASSERT_GE(visto.Punti.size(), 10u);
+    const std::size_t passo = visto.Punti.size() / 10;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const auto& p = visto.Punti[i * passo];
+        SCOPED_TRACE("vertice " + std::to_string(i * passo));
+        quarnet::TRisultatoDeviata r;
+        quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, p.X * 100.0, p.Y * 100.0, sez.Materiali, sez.Sezione, r);
+        ASSERT_EQ(r.Esito, quarnet::EsitoSezioneOk);
+        EXPECT_NEAR(r.CoeffSic, 1.0, 0.01) << p.X << " " << p.Y;
+    }
 }
 
 TEST(FormRisultati, PilastroCompostoConLeSueAzioni)
