@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QSplitter>
@@ -332,6 +333,40 @@ TEST(FormRisultati, DominioDelPilastroDalMotoreDellaSezione)
         ASSERT_EQ(r.Esito, quarnet::EsitoSezioneOk);
         EXPECT_NEAR(r.CoeffSic, 1.0, 0.01) << p.X << " " << p.Y;
     }
+}
+
+// A click on the section's picture opens the check sections on the section
+// of the chosen tab, as "Sezioni" does; a window without them ignores it.
+TEST(FormRisultati, ClicSulDisegnoApreLeSezioniDiVerifica)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Campate, 0, t.Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(static_cast<bool>(w->OnSezioniVerifica));
+    const auto salvata = w->OnSezioniVerifica;
+    std::vector<int> aperte;
+    w->OnSezioniVerifica = [&](int numSez) { aperte.push_back(numSez); };
+    auto clic = [&] {
+        const QPointF p(w->Disegno->width() / 2.0, w->Disegno->height() / 2.0);
+        QMouseEvent premi(QEvent::MouseButtonPress, p, w->Disegno->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent rilascia(QEvent::MouseButtonRelease, p, w->Disegno->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(w->Disegno, &premi);
+        QApplication::sendEvent(w->Disegno, &rilascia);
+    };
+    w->TabSet1->setCurrentIndex(2);
+    clic();
+    w->TabSet1->setCurrentIndex(0);
+    clic();
+    EXPECT_EQ(aperte, (std::vector<int>{3, 1}));
+    w->OnSezioniVerifica = nullptr;
+    clic();
+    EXPECT_EQ(aperte.size(), 2u);
+    w->OnSezioniVerifica = salvata;
+    w->hide();
 }
 
 TEST(FormRisultati, PilastroCompostoConLeSueAzioni)
