@@ -12,11 +12,13 @@
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
 using checkdata::TCampata;
 using checkdata::TCampataTaglioSLU;
 using checkdata::TColonna;
+using checkdata::TColonnaPreFleSLU;
 using checkdata::TColonnaTaglioSLU;
 
 namespace {
@@ -302,5 +304,67 @@ TEST(TaglioSldCA, RigheSldNelleFinestre)
         EXPECT_EQ(valore(k, "Sld/Taglio/Blocco 1/Sxz"), "0.92");
         EXPECT_EQ(esito(k, "Sld/Taglio"), 1);
         EXPECT_EQ(esito(k, "Sld"), 1);
+    }
+}
+
+// An assessment's collapse-state check keeps its shear (and a column its
+// bending) in the collapse block: the windows show them under "Slc", each
+// row the block's field; the ultimate figures of the same stirrups and
+// loads (riferimenti/taglio_sld_ca.py). A run without that state has no
+// such group.
+TEST(TaglioSldCA, StatoDiCollassoNelleFinestre)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    {
+        auto in = Trave();
+        in.StatoLimite = 8;
+        in.CarichiSld.clear();
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        ASSERT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+        cam->EsitoVerifica = checkdata::EV_OK;
+        const auto t = cam->Mat_CA.Taglio(1);
+        ASSERT_TRUE(t.Bool(TCampataTaglioSLU::Eseguita));
+        EXPECT_FALSE(cam->Mat_CA.Taglio(0).Bool(TCampataTaglioSLU::Eseguita));
+        const auto r = RisultatiCampataCA(*cam);
+        const char* const vrd[3] = {"34169.11", "20357.52", "34169.11"};
+        for (int z = 0; z < 3; ++z) {
+            SCOPED_TRACE(z);
+            const std::string b = "Slc/Taglio/Blocco " + std::to_string(z + 1);
+            EXPECT_EQ(valore(r, b + "/Vsdxy [daN]"), "6000.00");
+            EXPECT_NEAR(std::stod(valore(r, b + "/Vrdxy [daN]")), std::stod(vrd[z]), 0.011);
+            EXPECT_NEAR(std::stod(valore(r, b + "/Vrdxy [daN]")), BloccoTrave(t, z, 28) / 10.0, 0.006);
+        }
+        EXPECT_EQ(valore(r, "Slc/Taglio/Esito"), "3.39");   // 20357.52 / 6000
+        EXPECT_LT(r.Percorso("Slv/Taglio"), 0);
+        EXPECT_LT(r.Percorso("Sld res"), 0);
+    }
+    {
+        auto in = Colonna();
+        in.StatoLimite = 8;
+        in.CarichiSld.clear();
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+        const auto r = RisultatiColonnaCA(*col);
+        EXPECT_EQ(valore(r, "Slc/Taglio/Esito"), "6.32");   // V1: 37910.74 / 6000
+        EXPECT_NEAR(std::stod(valore(r, "Slc/Taglio/Blocco 1/Vrdxy [daN]")), 37910.74, 0.3);
+        EXPECT_NEAR(std::stod(valore(r, "Slc/Taglio/Blocco 1/Vrdxz [daN]")), 23012.85, 0.3);
+        // The collapse block's bending, as the block keeps it (tension
+        // positive in the record, shown as the checker sees it).
+        const auto pf = col->Mat_CA.PreFle(1);
+        ASSERT_TRUE(pf.Bool(TColonnaPreFleSLU::Eseguita));
+        char b[32];
+        std::snprintf(b, sizeof b, "%.0f", -pf.Get<float>(TColonnaPreFleSLU::ValResSezTrave + MomRes::N));
+        EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/Nsd [daN]"), b);
+        EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/Nsd [daN]"), "40000");
+        std::snprintf(b, sizeof b, "%.2f", pf.Get<float>(TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic));
+        EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/S"), b);
+        // No domain button: the window's domain is the ultimate block's.
+        EXPECT_LT(r.Percorso("Slc/Flessione Composta Deviata/Piede/Dominio"), 0);
+        EXPECT_LT(r.Percorso("Sld res"), 0);
     }
 }

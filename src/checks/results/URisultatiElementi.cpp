@@ -919,6 +919,63 @@ void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata
 
 } // namespace
 
+namespace {
+
+// The span's bending group of block `pf` (start, middle and end entries);
+// `dominio`: the sections' rows open their domain (the ultimate block's).
+template <class PF>
+void RisElemFlessioneCompostaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, const PF& pf,
+                                     bool dominio)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) || !pf.Bool(P::Eseguita))
+        return;
+    const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+    const int g = r.Aggiungi(padre, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+    static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    for (int s = 0; s < 3; ++s) {
+        if (s == 1 && c.ePremoTbs())
+            continue;
+        const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
+        const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+        const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+        r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+        r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+        if (dominio) {
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+        }
+        RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+    }
+}
+
+// The bending and shear an assessment checked at the collapse state (block
+// 1, group "Slc") or at the residual damage state (block 2, "Sld res"), in
+// the group of that state (shared with its deformation capacity).
+void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int ls, const char* nome)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    const auto tg = c.Mat_CA.Taglio(ls);
+    const bool fl = c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita);
+    if (!fl && !tg.Bool(T::Eseguita))
+        return;
+    int g = r.Cerca(-1, nome);
+    if (g < 0)
+        g = r.Aggiungi(-1, nome);
+    RisElemFlessioneCompostaCampata(r, g, c, pf, false);
+    if (tg.Bool(T::Eseguita))
+        RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), false, {1, 2, 3});
+    RisElemEsitoDaiFigli(r, g);
+}
+
+} // namespace
+
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa)
 {
     using P = checkdata::TCampataPreFleSLU;
@@ -955,27 +1012,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     }
     const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    if (c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita)) {
-        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
-        const int g = r.Aggiungi(slu, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
-        for (int s = 0; s < 3; ++s) {
-            if (s == 1 && c.ePremoTbs())
-                continue;
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
-            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
-            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
-            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
-            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
-            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
-            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
-            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
-        }
-    }
+    RisElemFlessioneCompostaCampata(r, slu, c, pf, true);
     // The code slots the span's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
@@ -993,6 +1030,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     RisElemSchiacciamentoCampata(r, slu, c);
     RisElemPortanzaCampata(r, slu, c, 0, normativa);
     RisElemEsitoDaiFigli(r, slu);
+    RisElemStatoAssessmentCampata(r, c, 1, "Slc");
     AggiungiFlessioneCompostaSld(r, pf);
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
         RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
@@ -1018,6 +1056,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
             RisElemEsitoDaiFigli(r, g);
         }
     }
+    RisElemStatoAssessmentCampata(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneCampataStati(r, c, normativa);
     RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
@@ -1247,6 +1286,60 @@ void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& 
 }
 }
 
+// The column's biaxial bending group of block `pf` (foot, middle, head);
+// `dominio`: the sections' rows open their domain (the ultimate block's).
+void RisElemFlessioneDeviataColonna(TRisultatiElemento& r, int padre, const TPreFleColonnaRis& pf, bool dominio)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    if (!pf.Bool(P::Eseguita))
+        return;
+    const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+    const int g = r.Aggiungi(padre, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+    static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+    for (int s : {2, 1, 0}) {
+        // The record keeps N and the moments with the opposite sign
+        // (tension positive); shown as the checker sees them.
+        if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
+            continue; // middle section not checked
+        const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
+        const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+        const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
+        RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
+        r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
+        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+        r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+        r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+        r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+        if (dominio) {
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+        }
+        RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+    }
+}
+
+// The bending and shear an assessment checked at the collapse state (block
+// 1, "Slc") or at the residual damage state (block 2, "Sld res").
+void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int ls, const char* nome)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    const auto tg = c.Mat_CA.Taglio(ls);
+    if (!pf.Bool(P::Eseguita) && !tg.Bool(T::Eseguita))
+        return;
+    int g = r.Cerca(-1, nome);
+    if (g < 0)
+        g = r.Aggiungi(-1, nome);
+    RisElemFlessioneDeviataColonna(r, g, pf, false);
+    if (tg.Bool(T::Eseguita))
+        RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), true, {3, 2, 1});
+    RisElemEsitoDaiFigli(r, g);
+}
+
 // Bending at the damage limit state, when the run checked it (the record's
 // signs as for the ultimate entries).
 void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis& pf)
@@ -1301,32 +1394,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
     const auto pf = c.Mat_CA.PreFle(0);
-    if (pf.Bool(P::Eseguita)) {
-        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
-        const int g = r.Aggiungi(slu, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
-        for (int s : {2, 1, 0}) {
-            // The record keeps N and the moments with the opposite sign
-            // (tension positive); shown as the checker sees them.
-            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
-                continue; // middle section not checked
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
-            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
-            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
-            RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
-            r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
-            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
-            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
-            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
-            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
-            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
-            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
-        }
-    }
+    RisElemFlessioneDeviataColonna(r, slu, pf, true);
     // The code slots the column's outcome counts, bending (slot 1) aside.
     // The foot's capacity code has its own group when the block says the
     // check ran; a code without the flag is still said.
@@ -1353,6 +1421,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     }
     AggiungiDuttilitaDettagliColonna(r, slu, c);
     RisElemEsitoDaiFigli(r, slu);
+    RisElemStatoAssessmentColonna(r, c, 1, "Slc");
     AggiungiFlessioneDeviataSld(r, pf);
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
         RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
@@ -1361,6 +1430,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                                   tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTagTors_sld),
                                   normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018,
                                   true, {3, 2, 1});
+    RisElemStatoAssessmentColonna(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
     if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
