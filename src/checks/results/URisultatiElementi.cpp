@@ -17,6 +17,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/contract/UMessaggiVerifica.h"
@@ -921,6 +922,41 @@ void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata
 
 namespace {
 
+// What an assessment found of a span or a column, under "Dati": ductile or
+// brittle (with the behaviour factor of a ductile one and, as the row's
+// message, why a member was not taken as ductile), and the capacity PGA of
+// each limit state the assessment ran (the collapse and operational ones
+// with the collapse block, the residual damage with its block).
+template <class E>
+void RisElemDatiPga(TRisultatiElemento& r, int dati, const E& e, bool slc, bool sldRes, vantor::TNormativa normativa)
+{
+    std::string elemento = "Non elaborato", perche;
+    if (e.TipoElementoPGA == checkdata::TEPGA_Fragile)
+        elemento = "Fragile";
+    else if (e.TipoElementoPGA == checkdata::TEPGA_Duttile)
+        elemento = "Duttile (" + RisElemFmt("%1.2f", e.VerCapDefQ) + ")";
+    if (e.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+        DescrizioneEsclusioneDuttilita(e.TipoElementoPGAInfo, perche);
+    r.Aggiungi(dati, "Elemento", elemento, -1, perche);
+    if (normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018) {
+        r.Aggiungi(dati, "PGA slv", e.PGALamda_Slv.AsString());
+        r.Aggiungi(dati, "PGA sld", e.PGALamda_SldRig.AsString());
+        if (slc) {
+            r.Aggiungi(dati, "PGA slc", e.PGALamda_Slc.AsString());
+            r.Aggiungi(dati, "PGA slo", e.PGALamda_Slo.AsString());
+        }
+        if (sldRes)
+            r.Aggiungi(dati, "PGA sld res", e.PGALamda_SldRes.AsString());
+    } else {
+        r.Aggiungi(dati, "PGA dl", e.PGALamda_SldRig.AsString());
+        r.Aggiungi(dati, "PGA ds", e.PGALamda_Slv.AsString());
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The span's bending group of block `pf` (start, middle and end entries);
 // `dominio`: the sections' rows open their domain (the ultimate block's).
 template <class PF>
@@ -976,7 +1012,8 @@ void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCamp
 
 } // namespace
 
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa)
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa,
+                                      bool esistente)
 {
     using P = checkdata::TCampataPreFleSLU;
     TRisultatiElemento r;
@@ -1006,6 +1043,8 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     // header is read.
     if (const auto st = StaffeCampataCA(c); st && st->Date)
         r.Aggiungi(dati, "Staffe", "assegnate");
+    if (esistente)
+        RisElemDatiPga(r, dati, c, c.Mat_CA.PreFle(1).Bool(P::Eseguita), c.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
@@ -1369,7 +1408,8 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
 
 } // namespace
 
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, vantor::TNormativa normativa)
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, vantor::TNormativa normativa,
+                                      bool esistente)
 {
     using P = checkdata::TColonnaPreFleSLU;
     TRisultatiElemento r;
@@ -1387,6 +1427,8 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
     if (const auto st = StaffeColonnaCA(c); st && st->Date)
         r.Aggiungi(dati, "Staffe", "assegnate");
+    if (esistente)
+        RisElemDatiPga(r, dati, c, c.Mat_CA.PreFle(1).Bool(P::Eseguita), c.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
