@@ -20,6 +20,7 @@
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -172,6 +173,21 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// The strut's shear-torsion interaction of each stirrup block (NTC 2018
+// (4.1.40)), as the Italian codes ask it: the factor at `off` of the
+// block (the ultimate one, or the damage-limit one).
+void RisElemTaglioTorsioneBlocchi(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, int n,
+                                  std::size_t off, uint8_t esitoTT)
+{
+    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
+    for (int b = 0; b < n; ++b) {
+        const float si = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], off);
+        const bool ok = EsitoCoefSic("%7.2f", si, ">=", 1.0);
+        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        r.Aggiungi(rb, "S", FormatoValore("%7.2f", si), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
+    }
+}
+
 // Shear at the damage limit state, block by block, when the run checked it
 // (the blocks keep their SLD ratios beside the ultimate values; a block the
 // check did not reach keeps none, and a block with no SLD demand keeps the
@@ -262,13 +278,7 @@ void RisElemTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio,
     // Italian codes ask it.
     if (!interazione)
         return;
-    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
-    for (int b = 0; b < n; ++b) {
-        const float si = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 174);
-        const bool ok = EsitoCoefSic("%7.2f", si, ">=", 1.0);
-        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
-        r.Aggiungi(rb, "S", FormatoValore("%7.2f", si), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
-    }
+    RisElemTaglioTorsioneBlocchi(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTorsSld, esitoTT);
 }
 
 // The SLD shear and torsion under the element's top-level "Sld" group
@@ -284,6 +294,13 @@ void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uin
     RisElemTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
     RisElemTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
     RisElemEsitoDaiFigli(r, g);
+}
+
+// The shear-torsion interaction of the strut is shown where the Italian
+// codes ask it.
+bool InterazioneTaglioTorsioneRisElem(vantor::TNormativa normativa)
+{
+    return normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018;
 }
 
 // Whether any of the first `n` stirrup blocks holds an acting torque.
@@ -348,14 +365,7 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     // Italian codes ask it.
     if (normativa != vantor::TNormativa::DM2008 && normativa != vantor::TNormativa::DM2018)
         return;
-    const uint8_t esitoTT = tg.B(T::EsitoVerificaTagTors);
-    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
-    for (int b = 0; b < n; ++b) {
-        const float s = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 170);
-        const bool ok = EsitoCoefSic("%7.2f", s, ">=", 1.0);
-        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
-        r.Aggiungi(rb, "S", FormatoValore("%7.2f", s), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
-    }
+    RisElemTaglioTorsioneBlocchi(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTors, tg.B(T::EsitoVerificaTagTors));
 }
 
 template <class R>
@@ -1061,6 +1071,13 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                       tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
+        // With a torque, the strut's shear-torsion interaction as the
+        // Italian codes ask it.
+        const auto st = checkdata::TStaffature::Leggi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
+        const int n = std::min(st.NumBlocchi, 3);
+        if (BlocchiConTorsioneRisElem(st, n) && InterazioneTaglioTorsioneRisElem(normativa))
+            RisElemTaglioTorsioneBlocchi(r, slu, st, n, checks::TBloccoStaffe::CoefSicTagTors,
+                                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors));
     }
     RisElemTraveAccoppiamento(r, slu, c);
     AggiungiCapacitaDeformazioneCampata(r, slu, c, normativa);
@@ -1075,7 +1092,8 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
         RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                                   tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_sld),
                                   tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione_sld),
-                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors_sld), false, false, {1, 2, 3});
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors_sld),
+                                  InterazioneTaglioTorsioneRisElem(normativa), false, {1, 2, 3});
     {
         // The soil at the damage limit state, under the span's "Sld" group.
         TRisultatiElemento sld;
@@ -1470,7 +1488,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                                   tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld),
                                   tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTorsione_sld),
                                   tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTagTors_sld),
-                                  normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018,
+                                  InterazioneTaglioTorsioneRisElem(normativa),
                                   true, {3, 2, 1});
     RisElemStatoAssessmentColonna(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
