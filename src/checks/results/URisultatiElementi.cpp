@@ -176,7 +176,7 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
 // The strut's shear-torsion interaction of each stirrup block (NTC 2018
 // (4.1.40)), as the Italian codes ask it: the factor at `off` of the
 // block (the ultimate one, or the damage-limit one).
-void RisElemTaglioTorsioneBlocchi(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, int n,
+void AggiungiTaglioTorsione(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, int n,
                                   std::size_t off, uint8_t esitoTT)
 {
     const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
@@ -202,7 +202,7 @@ bool TaglioSldNelBloccoRisElem(const uint8_t* taglio)
     return false;
 }
 
-void RisElemTaglioSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
+void AggiungiTaglioSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
                       const std::vector<int>& sezioneBlocco)
 {
     const auto st = checkdata::TStaffature::Leggi(taglio);
@@ -251,7 +251,7 @@ void RisElemTaglioSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, u
 // Torsion at the damage limit state, block by block, when a block keeps an
 // SLD torque: its acting and resisting torque (N·mm kept, daN·m shown), the
 // hoop leg it asks and its factor.
-void RisElemTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, uint8_t esitoTT,
+void AggiungiTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, uint8_t esitoTT,
                         bool interazione)
 {
     const auto st = checkdata::TStaffature::Leggi(taglio);
@@ -278,7 +278,7 @@ void RisElemTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio,
     // Italian codes ask it.
     if (!interazione)
         return;
-    RisElemTaglioTorsioneBlocchi(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTorsSld, esitoTT);
+    AggiungiTaglioTorsione(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTorsSld, esitoTT);
 }
 
 // The SLD shear and torsion under the element's top-level "Sld" group
@@ -291,8 +291,8 @@ void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uin
     int g = r.Cerca(-1, "Sld");
     if (g < 0)
         g = r.Aggiungi(-1, "Sld");
-    RisElemTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
-    RisElemTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
+    AggiungiTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
+    AggiungiTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
     RisElemEsitoDaiFigli(r, g);
 }
 
@@ -365,7 +365,7 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     // Italian codes ask it.
     if (normativa != vantor::TNormativa::DM2008 && normativa != vantor::TNormativa::DM2018)
         return;
-    RisElemTaglioTorsioneBlocchi(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTors, tg.B(T::EsitoVerificaTagTors));
+    AggiungiTaglioTorsione(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTors, tg.B(T::EsitoVerificaTagTors));
 }
 
 template <class R>
@@ -970,7 +970,7 @@ namespace {
 // The span's bending group of block `pf` (start, middle and end entries);
 // `dominio`: the sections' rows open their domain (the ultimate block's).
 template <class PF>
-void RisElemFlessioneCompostaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, const PF& pf,
+void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, const PF& pf,
                                      bool dominio)
 {
     using P = checkdata::TCampataPreFleSLU;
@@ -1014,7 +1014,7 @@ void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCamp
     int g = r.Cerca(-1, nome);
     if (g < 0)
         g = r.Aggiungi(-1, nome);
-    RisElemFlessioneCompostaCampata(r, g, c, pf, false);
+    AggiungiFlessioneComposta(r, g, c, pf, false);
     if (tg.Bool(T::Eseguita))
         RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), false, {1, 2, 3});
     RisElemEsitoDaiFigli(r, g);
@@ -1061,7 +1061,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     }
     const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    RisElemFlessioneCompostaCampata(r, slu, c, pf, true);
+    AggiungiFlessioneComposta(r, slu, c, pf, true);
     // The code slots the span's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
@@ -1076,7 +1076,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
         const auto st = checkdata::TStaffature::Leggi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
         const int n = std::min(st.NumBlocchi, 3);
         if (BlocchiConTorsioneRisElem(st, n) && InterazioneTaglioTorsioneRisElem(normativa))
-            RisElemTaglioTorsioneBlocchi(r, slu, st, n, checks::TBloccoStaffe::CoefSicTagTors,
+            AggiungiTaglioTorsione(r, slu, st, n, checks::TBloccoStaffe::CoefSicTagTors,
                                          tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors));
     }
     RisElemTraveAccoppiamento(r, slu, c);
@@ -1345,7 +1345,7 @@ void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& 
 
 // The column's biaxial bending group of block `pf` (foot, middle, head);
 // `dominio`: the sections' rows open their domain (the ultimate block's).
-void RisElemFlessioneDeviataColonna(TRisultatiElemento& r, int padre, const TPreFleColonnaRis& pf, bool dominio)
+void AggiungiFlessioneDeviata(TRisultatiElemento& r, int padre, const TPreFleColonnaRis& pf, bool dominio)
 {
     using P = checkdata::TColonnaPreFleSLU;
     if (!pf.Bool(P::Eseguita))
@@ -1391,7 +1391,7 @@ void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColo
     int g = r.Cerca(-1, nome);
     if (g < 0)
         g = r.Aggiungi(-1, nome);
-    RisElemFlessioneDeviataColonna(r, g, pf, false);
+    AggiungiFlessioneDeviata(r, g, pf, false);
     if (tg.Bool(T::Eseguita))
         RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), true, {3, 2, 1});
     RisElemEsitoDaiFigli(r, g);
@@ -1454,7 +1454,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
     const auto pf = c.Mat_CA.PreFle(0);
-    RisElemFlessioneDeviataColonna(r, slu, pf, true);
+    AggiungiFlessioneDeviata(r, slu, pf, true);
     // The code slots the column's outcome counts, bending (slot 1) aside.
     // The foot's capacity code has its own group when the block says the
     // check ran; a code without the flag is still said.
