@@ -9,6 +9,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UVerificaCampataCA.h"
+#include "checks/results/URisultatiElementi.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -122,6 +123,23 @@ TEST(CampataTaglioTorsione, DannoNeiValoriSldDelBlocco)
         EXPECT_NEAR(BloccoTTC(t, z, TBloccoStaffe::CoefSicTagTors), 1.090794, 2e-4);
     }
     EXPECT_EQ(t.B(TCampataTaglioSLU::EsitoVerificaTagTors_sld), 0);
+    // The span window shows both factors block by block.
+    auto riga = [](const TRisultatiElemento& r, const std::string& p) -> const TRigaRisultato* {
+        const int i = r.Percorso(p);
+        return i >= 0 ? &r.Righe[std::size_t(i)] : nullptr;
+    };
+    cam->EsitoVerifica = checkdata::EV_OK;
+    auto r = RisultatiCampataCA(*cam, true, vantor::TNormativa::DM2018);
+    for (int z = 1; z <= 3; ++z) {
+        SCOPED_TRACE(z);
+        const std::string b = "TaglioTorsione/Blocco " + std::to_string(z) + "/S";
+        ASSERT_NE(riga(r, "Slv/" + b), nullptr);
+        EXPECT_EQ(riga(r, "Slv/" + b)->Valore, "1.09");
+        ASSERT_NE(riga(r, "Sld/" + b), nullptr);
+        EXPECT_EQ(riga(r, "Sld/" + b)->Valore, "2.18");
+    }
+    // The Eurocodes do not ask it.
+    EXPECT_EQ(riga(RisultatiCampataCA(*cam, true, vantor::TNormativa::Eurocodici), "Slv/TaglioTorsione"), nullptr);
 
     // Damage-limit loads the strut cannot carry with torque: the SLD code.
     const auto forte = CampataTTC(30000, 700000, 8, 180);
@@ -129,6 +147,12 @@ TEST(CampataTaglioTorsione, DannoNeiValoriSldDelBlocco)
     EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
     EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTagTors_sld), CodiceTaglioTorsione);
     EXPECT_LT(out.Zone[0].CoeffTaglioTorsioneSld, 1.0f);
+    cam->EsitoVerifica = checkdata::EV_KO;
+    r = RisultatiCampataCA(*cam, true, vantor::TNormativa::DM2018);
+    ASSERT_NE(riga(r, "Sld/TaglioTorsione"), nullptr);
+    EXPECT_EQ(riga(r, "Sld/TaglioTorsione")->Esito, 1);
+    EXPECT_EQ(riga(r, "Sld/TaglioTorsione/Blocco 1")->Esito, 1);
+    EXPECT_EQ(riga(r, "Slv/TaglioTorsione")->Esito, 0);
 }
 
 // The routine the columns and the spans share.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
@@ -995,4 +997,84 @@ TEST(FondazioniVerifica, CedimentiServizioAgliEstremiDelleCampate)
     std::memcpy(&meta, uno.Record[11].Mat_CA.SleB().Comb(2).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof meta);
     std::memcpy(&fine, uno.Record[0].Mat_CA.SleB().Comb(2).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof fine);
     EXPECT_GT(-meta.Min.Tot, -fine.Min.Tot);
+}
+
+// The span window shows the service settlements the run kept, each row the
+// record's field (read here straight from the record's settlement block);
+// a combination the run did not check has no row, and a failed one is
+// marked with its combination's message.
+TEST(FondazioniVerifica, CedimentiServizioNellaFinestraDellaCampata)
+{
+    auto& t = TraveFond(true);
+    ASSERT_TRUE(t.E->Riuscito);
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Esegui_Verifica_cedimenti = true;
+    v.Cedimenti_Rara = true;
+    v.Cedimenti_Freq = false;
+    v.Cedimenti_Perm = true;
+    v.AnniCedimenti = 10;
+    v.LimCedimentiMillesimi = 4;
+    const auto corsa = CorriFond(*t.E, 1);
+    ASSERT_FALSE(corsa.Record.empty());
+    auto testo = [](const char* f, double x) {
+        char b[64];
+        std::snprintf(b, sizeof b, f, x);
+        std::string s(b);
+        return s.substr(s.find_first_not_of(' '));
+    };
+    const char* const nomi[3] = {"Rara", "Frequente", "Quasi permanente"};
+    for (std::size_t n : {std::size_t{0}, std::size_t{11}, corsa.Record.size() - 1}) {
+        SCOPED_TRACE(n);
+        auto c = corsa.Record[n];
+        const auto r = checks::RisultatiCampataCA(c, true, vantor::TNormativa::DM2018);
+        auto valore = [&](const std::string& p) {
+            const int i = r.Percorso(p);
+            return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : "assente: " + p;
+        };
+        ASSERT_GE(r.Percorso("Sle/Cedimenti fondazione"), 0);
+        EXPECT_LT(r.Percorso("Sle/Cedimenti fondazione/Frequente"), 0);
+        for (int k : {0, 2}) {
+            checkdata::TCedimentoSL ced;
+            std::memcpy(&ced, c.Mat_CA.SleB().Comb(k).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof ced);
+            ASSERT_EQ(ced.Eseguito, 1);
+            const std::string g = std::string("Sle/Cedimenti fondazione/") + nomi[k];
+            for (const auto& [nome, q] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"/Max", ced.Max},
+                                          {"/Min", ced.Min}}) {
+                EXPECT_EQ(valore(g + nome + "/Istantaneo [cm]"), testo("%9.4f", q.Ist));
+                EXPECT_EQ(valore(g + nome + "/Consolidamento [cm]"), testo("%9.4f", q.Con));
+                EXPECT_EQ(valore(g + nome + "/Totale [cm]"), testo("%9.4f", q.Tot));
+            }
+            EXPECT_EQ(valore(g + "/Diff [cm]"), testo("%9.4f", ced.DiffCM));
+            EXPECT_EQ(valore(g + "/Dist [cm]"), testo("%9.4f", ced.DistCM));
+            EXPECT_EQ(valore(g + "/Lim [cm]"), testo("%9.4f", ced.LimiteCM));
+            // The ends 50 cm apart allow 50 · 4 / 1000 = 0.2 cm.
+            EXPECT_EQ(valore(g + "/Dist [cm]"), "50.0000");
+            EXPECT_EQ(valore(g + "/Lim [cm]"), "0.2000");
+            EXPECT_EQ(valore(g + "/S"), ced.CoeffSic >= 9999 ? std::string("-") : testo("%6.2f", ced.CoeffSic));
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g))].Esito, 0);
+        }
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Sle/Cedimenti fondazione"))].Esito, 0);
+        // The quasi-permanent settlement failed: its row, the group and "Sle"
+        // are marked, with the combination's message.
+        auto b = c.Mat_CA.SleB().Comb(2);
+        checkdata::TCedimentoSL ko;
+        std::memcpy(&ko, b.data() + checkdata::TCampataSLErfq::Cedimenti, sizeof ko);
+        ko.Code = 8;
+        ko.CoeffSic = 0.5f;
+        std::memcpy(b.data() + checkdata::TCampataSLErfq::Cedimenti, &ko, sizeof ko);
+        const auto rk = checks::RisultatiCampataCA(c, true, vantor::TNormativa::DM2018);
+        const auto& riga = rk.Righe[static_cast<std::size_t>(rk.Percorso("Sle/Cedimenti fondazione/Quasi permanente"))];
+        EXPECT_EQ(riga.Esito, 1);
+        EXPECT_EQ(riga.Messaggio, "Verifica cedimenti non superata per la combinazione quasi permanente");
+        EXPECT_EQ(rk.Righe[static_cast<std::size_t>(rk.Percorso("Sle/Cedimenti fondazione/Quasi permanente/S"))].Valore,
+                  "0.50");
+        EXPECT_EQ(rk.Righe[static_cast<std::size_t>(rk.Percorso("Sle"))].Esito, 1);
+        // Under the Eurocodes the rare combination is "Carat.".
+        EXPECT_GE(checks::RisultatiCampataCA(c, true, vantor::TNormativa::Eurocodici)
+                      .Percorso("Sle/Cedimenti fondazione/Carat."), 0);
+    }
 }

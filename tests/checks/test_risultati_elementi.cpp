@@ -1005,3 +1005,62 @@ TEST(RisultatiElementi, RiverificaDiUnaPareteInMuratura)
     SalvaPareteRisultati(e->Base, 0, *r.Record);
     EXPECT_EQ(testo(*LeggiPareteRisultati(e->Base, 0)), testo(salvata));
 }
+
+// Under assessment the span and column windows say, under "Dati", what the
+// assessment found of the element: ductile (with its behaviour factor) or
+// brittle, and why it was not taken as ductile; the capacity PGA of each
+// limit state the record keeps (the collapse and operational ones when the
+// collapse block ran), each as its field holds it: the least PGA and the
+// checks that reached it. A design run shows none of these rows.
+TEST(RisultatiElementi, DatiDellaValutazioneDiCampataEPilastro)
+{
+    auto pga = [](double v, int k) {
+        checkdata::TPGALamda l;
+        for (auto& x : l.VetPga)
+            x = 1e6;
+        l.VetPga[k] = v;
+        return l;
+    };
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_OK;
+    c.TipoElementoPGA = checkdata::TEPGA_Duttile;
+    c.VerCapDefQ = 2.5f;
+    c.PGALamda_Slv = pga(0.183, 0);
+    c.PGALamda_SldRig = pga(0.071, 2);
+    c.PGALamda_Slc = pga(0.242, 1);
+    c.PGALamda_Slo = pga(0.055, 2);
+    c.Mat_CA.PreFle(1).SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(valore(r, "Dati/Elemento"), "Duttile (2.50)");
+    EXPECT_EQ(valore(r, "Dati/PGA slv"), "0.183g (PreFle)");
+    EXPECT_EQ(valore(r, "Dati/PGA sld"), "0.071g (CapDef)");
+    EXPECT_EQ(valore(r, "Dati/PGA slc"), "0.242g (TaglioTors)");
+    EXPECT_EQ(valore(r, "Dati/PGA slo"), "0.055g (CapDef)");
+    EXPECT_LT(r.Percorso("Dati/PGA sld res"), 0);   // no residual-damage block
+    EXPECT_LT(RisultatiCampataCA(c).Percorso("Dati/Elemento"), 0);
+    // Older codes: the damage and the significant-damage states.
+    r = RisultatiCampataCA(c, false, vantor::TNormativa::Norm2, true);
+    EXPECT_EQ(valore(r, "Dati/PGA dl"), "0.071g (CapDef)");
+    EXPECT_EQ(valore(r, "Dati/PGA ds"), "0.183g (PreFle)");
+
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_OK;
+    k.TipoElementoPGA = checkdata::TEPGA_Fragile;
+    k.TipoElementoPGAInfo = 4;   // the shear fails first
+    k.PGALamda_Slv = pga(0.12, 1);
+    k.PGALamda_SldRig = pga(0.05, 2);
+    k.PGALamda_SldRes = pga(0.09, 0);
+    k.Mat_CA.PreFle(2).SetBool(checkdata::TColonnaPreFleSLU::Eseguita, true);
+    const auto rk = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(valore(rk, "Dati/Elemento"), "Fragile");
+    EXPECT_EQ(rk.Righe[std::size_t(rk.Percorso("Dati/Elemento"))].Messaggio, "Collasso prematuro a taglio.");
+    EXPECT_EQ(valore(rk, "Dati/PGA slv"), "0.120g (TaglioTors)");
+    EXPECT_EQ(valore(rk, "Dati/PGA sld res"), "0.090g (PreFle)");
+    EXPECT_LT(rk.Percorso("Dati/PGA slc"), 0);
+}

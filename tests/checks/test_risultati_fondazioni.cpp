@@ -537,6 +537,74 @@ TEST(RisultatiFondazioni, PlintoSuPaliComeLoScriveLaCorsa)
     EXPECT_EQ(sq.Messaggio, IdentificaErrorePlinto(103));
 }
 
+// The service stresses of a cap's tie with the limits they were checked
+// against, each the record's field: 0.60 fck in the rare set and 0.45 fck in
+// the quasi-permanent one for the concrete, 0.8 fyk in the rare set for the
+// steel (NTC 2018 §4.1.2.2.5.1-2; fck 250, fyk 4500 daN/cm²: 150, 112.5,
+// 3600). A set with no limit on a material, and a record written before the
+// limits were kept, show "-".
+TEST(RisultatiFondazioni, TensioniDelCapoConILoroLimiti)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    TCalcoloPlintoRun run;
+    run.Dati.geometria.tipo = 5;
+    run.Dati.geometria.R = 30;
+    run.Dati.geometria.Rp = 25;
+    run.Dati.geometria.Ra = 120;
+    run.Dati.geometria.Hc = 80;
+    run.Dati.taglio.fck = 250;
+    run.Dati.fyk = 4500;
+    run.Dati.tensioniSle[0] = run.Dati.tensioniSle[1] = run.Dati.tensioniSle[2] = true;
+    run.Ris.pali.eseguita = true;   // the cap's results are written with its piles'
+    auto& a = run.Ris.armaturaCapo;
+    a.eseguita = true;
+    a.As = a.AsEff = 12.06, a.nBarre = 6, a.fi = 16;
+    a.Md = {2.4e6, 2.0e6, 1.6e6};
+    a.sigmaC = {61.5, 51.2, 41.0};
+    a.sigmaS = {2210.4, 1842.0, 1473.6};
+    a.csTens = {1.63, 100, 1.10};
+    TPlintoRisultati rec{t.Generato};
+    rec.Record[checkdata::plinto::Esito] = checkdata::EV_OK;
+    uint8_t* b = rec.Record.data() + checkdata::plinto::Blocchi[0];
+    b[0] = 1;
+    ScriviRisultatiPlintoSuPali(b, run);
+    const TNormaRisultati n = NormaRisultatiModello(t.E.Modello);
+    const auto o = OpzioniPlintoModello(t.E.Modello, rec.Record);
+    auto campo = [&](std::size_t off) {
+        float v = 0;
+        std::memcpy(&v, b + ris_plinto::Inizio + off, sizeof v);
+        return static_cast<double>(v);
+    };
+    auto r = RisultatiPlinto(rec, n, o);
+    const char* const set[3] = {"Rara", "Frequente", "Quasi permanente"};
+    const double limC[3] = {150, 0, 112.5}, limS[3] = {3600, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string g = std::string("Plinto/Sle/") + set[k] + "/";
+        EXPECT_DOUBLE_EQ(campo(ris_plinto::sigmaLimCls_sleR + 4 * k), limC[k]);
+        EXPECT_DOUBLE_EQ(campo(ris_plinto::sigmaLimAcc_sleR + 4 * k), limS[k]);
+        if (limC[k] > 0)
+            EXPECT_DOUBLE_EQ(ValoreFond(r, g + "σ c lim [daN/cm²]"), limC[k]);
+        else
+            EXPECT_EQ(RigaFond(r, g + "σ c lim [daN/cm²]").Valore, "-");
+        if (limS[k] > 0)
+            EXPECT_DOUBLE_EQ(ValoreFond(r, g + "σ s lim [daN/cm²]"), limS[k]);
+        else
+            EXPECT_EQ(RigaFond(r, g + "σ s lim [daN/cm²]").Valore, "-");
+        EXPECT_NEAR(ValoreFond(r, g + "σ c [daN/cm²]"), campo(ris_plinto::SigmaMaxCls_sleR + 4 * k), 0.005);
+    }
+    // Limits not kept: "-", never 0.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const float zero = 0;
+        std::memcpy(b + ris_plinto::Inizio + ris_plinto::sigmaLimCls_sleR + 4 * k, &zero, 4);
+        std::memcpy(b + ris_plinto::Inizio + ris_plinto::sigmaLimAcc_sleR + 4 * k, &zero, 4);
+    }
+    r = RisultatiPlinto(rec, n, o);
+    EXPECT_EQ(RigaFond(r, "Plinto/Sle/Rara/σ c lim [daN/cm²]").Valore, "-");
+    EXPECT_EQ(RigaFond(r, "Plinto/Sle/Rara/σ s lim [daN/cm²]").Valore, "-");
+}
+
 // Settlements of a direct footing in the run, when the preferences ask for
 // them: the largest soil pressure of each service family on the soil column,
 // linear in the pressure, written to the record and shown by the window.

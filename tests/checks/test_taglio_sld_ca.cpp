@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
 using checkdata::TCampata;
 using checkdata::TCampataTaglioSLU;
 using checkdata::TColonna;
+using checkdata::TColonnaPreFleSLU;
 using checkdata::TColonnaTaglioSLU;
 
 namespace {
@@ -199,4 +204,167 @@ TEST(TaglioSldCA, ColonnaCoefSicTaglioConIRapportiSld)
         for (std::size_t off : CampiSld)
             EXPECT_EQ(BloccoColonna(w, b, off), 0) << "blocco " << b << " offset " << off;
     EXPECT_EQ(w.B(TColonnaTaglioSLU::EsitoVerificaTaglio_sld), 0);
+}
+
+// The result windows show the SLD shear block by block under "Sld": each
+// row the record's field of that block (N turned into daN), the figures of
+// riferimenti/taglio_sld_ca.py; a failing block and its group are marked,
+// and without the SLD check there is no such group.
+TEST(TaglioSldCA, RigheSldNelleFinestre)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto esito = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? int(r.Righe[std::size_t(i)].Esito) : -2;
+    };
+    auto daN = [](float n) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", n / 10.0);
+        return std::string(b);
+    };
+    {
+        auto in = Trave();
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        ASSERT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+        cam->EsitoVerifica = checkdata::EV_OK;
+        const auto r = RisultatiCampataCA(*cam);
+        const auto t = cam->Mat_CA.Taglio(0);
+        const char* const vrd[3] = {"34169.11", "20357.52", "34169.11"};
+        const char* const s[3] = {"8.54", "10.18", "8.54"};
+        const char* const cot[3] = {"2.10", "2.50", "2.10"};
+        for (int z = 0; z < 3; ++z) {
+            SCOPED_TRACE(z);
+            const std::string b = "Sld/Taglio/Blocco " + std::to_string(z + 1);
+            EXPECT_EQ(valore(r, b + "/Vsdxy [daN]"), daN(BloccoTrave(t, z, 106)));
+            EXPECT_EQ(valore(r, b + "/Vsdxy [daN]"), z == 1 ? "2000.00" : "4000.00");
+            EXPECT_EQ(valore(r, b + "/Vrdxy [daN]"), daN(BloccoTrave(t, z, 122)));
+            EXPECT_NEAR(std::stod(valore(r, b + "/Vrdxy [daN]")), std::stod(vrd[z]), 0.011);
+            EXPECT_EQ(valore(r, b + "/cot θ"), cot[z]);
+            EXPECT_EQ(valore(r, b + "/Sxy"), s[z]);
+            EXPECT_EQ(esito(r, b), 0);
+            // A span's vertical plane alone, as at the ultimate state.
+            EXPECT_LT(r.Percorso(b + "/Sxz"), 0);
+        }
+        EXPECT_EQ(valore(r, "Sld/Taglio/Esito"), "8.54");
+        EXPECT_EQ(esito(r, "Sld"), 0);
+        // The ultimate rows stay the ultimate check's.
+        EXPECT_EQ(valore(r, "Slv/Taglio/Blocco 1/Vsdxy [daN]"), "6000.00");
+    }
+    {
+        auto in = Trave();
+        for (auto& l : in.CarichiSld)
+            l[0].V1 = 24000, l[1].V1 = -24000;
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+        cam->EsitoVerifica = checkdata::EV_KO;
+        const auto r = RisultatiCampataCA(*cam);
+        EXPECT_EQ(valore(r, "Sld/Taglio/Blocco 2/Sxy"), "0.85");
+        EXPECT_EQ(esito(r, "Sld/Taglio/Blocco 2"), 1);
+        EXPECT_EQ(esito(r, "Sld/Taglio/Blocco 1"), 0);
+        EXPECT_EQ(esito(r, "Sld/Taglio"), 1);
+        EXPECT_EQ(esito(r, "Sld"), 1);
+        EXPECT_FALSE(r.Righe[std::size_t(r.Percorso("Sld/Taglio"))].Messaggio.empty());
+        in.CarichiSld.clear();
+        auto senza = std::make_unique<TCampata>();
+        EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *senza, out));
+        senza->EsitoVerifica = checkdata::EV_OK;
+        EXPECT_LT(RisultatiCampataCA(*senza).Percorso("Sld/Taglio"), 0);
+    }
+    {
+        auto in = Colonna();
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+        const auto r = RisultatiColonnaCA(*col);
+        const auto t = col->Mat_CA.Taglio(0);
+        ASSERT_GT(out.NumBlocchi, 0);
+        for (int b = 0; b < std::min(out.NumBlocchi, 3); ++b) {
+            SCOPED_TRACE(b);
+            const std::string p = "Sld/Taglio/Blocco " + std::to_string(b + 1);
+            EXPECT_EQ(valore(r, p + "/Vsdxy [daN]"), daN(BloccoColonna(t, b, 106)));
+            EXPECT_EQ(valore(r, p + "/Vsdxy [daN]"), "9000.00");
+            EXPECT_EQ(valore(r, p + "/Vsdxz [daN]"), "1000.00");
+            EXPECT_EQ(valore(r, p + "/Vrdxy [daN]"), daN(BloccoColonna(t, b, 122)));
+            EXPECT_NEAR(std::stod(valore(r, p + "/Vrdxy [daN]")), 37010.81, 0.3);
+            EXPECT_EQ(valore(r, p + "/Vrdxz [daN]"), daN(BloccoColonna(t, b, 118)));
+            EXPECT_NEAR(std::stod(valore(r, p + "/Vrdxz [daN]")), 23012.85, 0.3);
+            EXPECT_EQ(valore(r, p + "/Sxy"), "4.11");
+            EXPECT_EQ(valore(r, p + "/Sxz"), "23.01");
+        }
+        EXPECT_EQ(valore(r, "Sld/Taglio/Esito"), "4.11");
+        for (auto& l : in.CarichiSld)
+            l[0].V2 = 25000;
+        EXPECT_FALSE(VerificaColonnaCA(in, *col, out));
+        const auto k = RisultatiColonnaCA(*col);
+        EXPECT_EQ(valore(k, "Sld/Taglio/Blocco 1/Sxz"), "0.92");
+        EXPECT_EQ(esito(k, "Sld/Taglio"), 1);
+        EXPECT_EQ(esito(k, "Sld"), 1);
+    }
+}
+
+// An assessment's collapse-state check keeps its shear (and a column its
+// bending) in the collapse block: the windows show them under "Slc", each
+// row the block's field; the ultimate figures of the same stirrups and
+// loads (riferimenti/taglio_sld_ca.py). A run without that state has no
+// such group.
+TEST(TaglioSldCA, StatoDiCollassoNelleFinestre)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    {
+        auto in = Trave();
+        in.StatoLimite = 8;
+        in.CarichiSld.clear();
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        ASSERT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+        cam->EsitoVerifica = checkdata::EV_OK;
+        const auto t = cam->Mat_CA.Taglio(1);
+        ASSERT_TRUE(t.Bool(TCampataTaglioSLU::Eseguita));
+        EXPECT_FALSE(cam->Mat_CA.Taglio(0).Bool(TCampataTaglioSLU::Eseguita));
+        const auto r = RisultatiCampataCA(*cam);
+        const char* const vrd[3] = {"34169.11", "20357.52", "34169.11"};
+        for (int z = 0; z < 3; ++z) {
+            SCOPED_TRACE(z);
+            const std::string b = "Slc/Taglio/Blocco " + std::to_string(z + 1);
+            EXPECT_EQ(valore(r, b + "/Vsdxy [daN]"), "6000.00");
+            EXPECT_NEAR(std::stod(valore(r, b + "/Vrdxy [daN]")), std::stod(vrd[z]), 0.011);
+            EXPECT_NEAR(std::stod(valore(r, b + "/Vrdxy [daN]")), BloccoTrave(t, z, 28) / 10.0, 0.006);
+        }
+        EXPECT_EQ(valore(r, "Slc/Taglio/Esito"), "3.39");   // 20357.52 / 6000
+        EXPECT_LT(r.Percorso("Slv/Taglio"), 0);
+        EXPECT_LT(r.Percorso("Sld res"), 0);
+    }
+    {
+        auto in = Colonna();
+        in.StatoLimite = 8;
+        in.CarichiSld.clear();
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+        const auto r = RisultatiColonnaCA(*col);
+        EXPECT_EQ(valore(r, "Slc/Taglio/Esito"), "6.32");   // V1: 37910.74 / 6000
+        EXPECT_NEAR(std::stod(valore(r, "Slc/Taglio/Blocco 1/Vrdxy [daN]")), 37910.74, 0.3);
+        EXPECT_NEAR(std::stod(valore(r, "Slc/Taglio/Blocco 1/Vrdxz [daN]")), 23012.85, 0.3);
+        // The collapse block's bending, as the block keeps it (tension
+        // positive in the record, shown as the checker sees it).
+        const auto pf = col->Mat_CA.PreFle(1);
+        ASSERT_TRUE(pf.Bool(TColonnaPreFleSLU::Eseguita));
+        char b[32];
+        std::snprintf(b, sizeof b, "%.0f", -pf.Get<float>(TColonnaPreFleSLU::ValResSezTrave + MomRes::N));
+        EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/Nsd [daN]"), b);
+        EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/Nsd [daN]"), "40000");
+        std::snprintf(b, sizeof b, "%.2f", pf.Get<float>(TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic));
+        EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/S"), b);
+        // No domain button: the window's domain is the ultimate block's.
+        EXPECT_LT(r.Percorso("Slc/Flessione Composta Deviata/Piede/Dominio"), 0);
+        EXPECT_LT(r.Percorso("Sld res"), 0);
+    }
 }

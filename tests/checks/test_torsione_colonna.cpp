@@ -325,6 +325,25 @@ TEST(TorsioneColonnaCA, DanneggiamentoConLaTorsione)
     EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione_sld), 0);
     EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors_sld), 0);
     EXPECT_TRUE(t.EsitoVerifiche());
+
+    // The window's "Sld" group shows them block by block (torques in daN·m).
+    const auto r = RisultatiColonnaCA(*col, true, vantor::TNormativa::DM2018);
+    auto valore = [&](const std::string& p) {
+        const int k = r.Percorso(p);
+        return k < 0 ? std::string("assente ") + p : r.Righe[static_cast<std::size_t>(k)].Valore;
+    };
+    const char* const mts[3] = {"400.00", "600.00", "1250.00"}, *const mtr[3] = {"3452.60", "3600.76", "3891.85"},
+                      *const st[3] = {"8.63", "6.00", "3.11"}, *const tt[3] = {"4.26", "3.64", "2.48"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string b = "Blocco " + std::to_string(k + 1);
+        EXPECT_EQ(valore("Sld/Torsione/" + b + "/Mts [daNm]"), mts[k]);
+        EXPECT_NEAR(std::stod(valore("Sld/Torsione/" + b + "/Mtr [daNm]")), std::stod(mtr[k]), 3.6);
+        EXPECT_EQ(valore("Sld/Torsione/" + b + "/S"), st[k]);
+        EXPECT_EQ(valore("Sld/TaglioTorsione/" + b + "/S"), tt[k]);
+    }
+    EXPECT_EQ(valore("Sld/Torsione/S"), "3.11");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Sld/Torsione"))].Esito, 0);
 }
 
 TEST(TorsioneColonnaCA, ColonnaCircolare)

@@ -13,11 +13,14 @@
 #include <numbers>
 #include <utility>
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -170,6 +173,136 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// The strut's shear-torsion interaction of each stirrup block (NTC 2018
+// (4.1.40)), as the Italian codes ask it: the factor at `off` of the
+// block (the ultimate one, or the damage-limit one).
+void AggiungiTaglioTorsione(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, int n,
+                                  std::size_t off, uint8_t esitoTT)
+{
+    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
+    for (int b = 0; b < n; ++b) {
+        const float si = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], off);
+        const bool ok = EsitoCoefSic("%7.2f", si, ">=", 1.0);
+        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        r.Aggiungi(rb, "S", FormatoValore("%7.2f", si), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
+    }
+}
+
+// Shear at the damage limit state, block by block, when the run checked it
+// (the blocks keep their SLD ratios beside the ultimate values; a block the
+// check did not reach keeps none, and a block with no SLD demand keeps the
+// "no demand" ratio): the SLD shears against the resistance of the block's
+// stirrups with the strut the check chose, in daN as the ultimate rows.
+bool TaglioSldNelBloccoRisElem(const uint8_t* taglio)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+        if (RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 126) > 0)
+            return true;
+    return false;
+}
+
+void AggiungiTaglioSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
+                      const std::vector<int>& sezioneBlocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    if (st.NumBlocchi <= 0 || !TaglioSldNelBloccoRisElem(taglio))
+        return;
+    const int g = r.Aggiungi(padre, "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    const int n = std::min(st.NumBlocchi, 3);
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float sxy = RisElemFloat(z, 126), sxz = RisElemFloat(z, 130);
+        double sb = sxy;
+        if (colonna)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        // The stirrups are those laid for the ultimate state.
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 106) / 10.0));
+        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 122) / 10.0));
+        if (colonna) {
+            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 102) / 10.0));
+            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 118) / 10.0));
+            r.Aggiungi(rb, "Nbr X", RisElemIntero(st.NumBracci));
+            r.Aggiungi(rb, "Nbr Y", RisElemIntero(st.NumBracciY));
+        } else {
+            r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
+        }
+        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
+        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
+        const float cot = RisElemFloat(z, 182);
+        if (cot > 0)
+            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
+        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        if (colonna)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// Torsion at the damage limit state, block by block, when a block keeps an
+// SLD torque: its acting and resisting torque (N·mm kept, daN·m shown), the
+// hoop leg it asks and its factor.
+void AggiungiTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, uint8_t esitoTT,
+                        bool interazione)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    const int n = std::min(st.NumBlocchi, 3);
+    bool torsione = false;
+    for (int b = 0; b < n; ++b)
+        torsione = torsione || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 110) > 0;
+    if (!torsione)
+        return;
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float s = RisElemFloat(z, 134), mts = RisElemFloat(z, 110), mtr = RisElemFloat(z, 114);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 142) / 100.0));
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
+    }
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
+    // Italian codes ask it.
+    if (!interazione)
+        return;
+    AggiungiTaglioTorsione(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTorsSld, esitoTT);
+}
+
+// The SLD shear and torsion under the element's top-level "Sld" group
+// (made when the bending did not make it).
+void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uint8_t esito, uint8_t esitoTorsione,
+                               uint8_t esitoTT, bool interazione, bool colonna, const std::vector<int>& sezioneBlocco)
+{
+    if (!TaglioSldNelBloccoRisElem(taglio))
+        return;
+    int g = r.Cerca(-1, "Sld");
+    if (g < 0)
+        g = r.Aggiungi(-1, "Sld");
+    AggiungiTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
+    AggiungiTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The shear-torsion interaction of the strut is shown where the Italian
+// codes ask it.
+bool InterazioneTaglioTorsioneRisElem(vantor::TNormativa normativa)
+{
+    return normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018;
+}
+
 // Whether any of the first `n` stirrup blocks holds an acting torque.
 bool BlocchiConTorsioneRisElem(const checkdata::TStaffature& st, int n)
 {
@@ -232,14 +365,7 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     // Italian codes ask it.
     if (normativa != vantor::TNormativa::DM2008 && normativa != vantor::TNormativa::DM2018)
         return;
-    const uint8_t esitoTT = tg.B(T::EsitoVerificaTagTors);
-    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
-    for (int b = 0; b < n; ++b) {
-        const float s = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 170);
-        const bool ok = EsitoCoefSic("%7.2f", s, ">=", 1.0);
-        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
-        r.Aggiungi(rb, "S", FormatoValore("%7.2f", s), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
-    }
+    AggiungiTaglioTorsione(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTors, tg.B(T::EsitoVerificaTagTors));
 }
 
 template <class R>
@@ -566,6 +692,46 @@ void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::
     }
 }
 
+// The settlements of a foundation beam's span under the service
+// combinations the run checked: the most and least settled points
+// (immediate, consolidation and total settlement, negative downwards, as
+// the run keeps them), their difference against the limit the distance
+// between them allows, and its factor. The settlement-combination caption
+// of the rare combination is "Carat." under the Eurocodes.
+void AggiungiCedimentiFondazione(TRisultatiElemento& r, int padre, const checkdata::TCampata& c,
+                                 vantor::TNormativa normativa)
+{
+    using R = checkdata::TCampataSLErfq;
+    const auto sle = c.Mat_CA.SleB();
+    const char* const comb[3] = {normativa == vantor::TNormativa::Eurocodici ? "Carat." : "Rara", "Frequente",
+                                 "Quasi permanente"};
+    const int g = r.Aggiungi(padre, "Cedimenti fondazione");
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        checkdata::TCedimentoSL ced;
+        std::memcpy(&ced, b.data() + R::Cedimenti, sizeof ced);
+        if (!ced.Eseguito)
+            continue;
+        std::string testo;
+        if (ced.Code != 0)
+            IdentificaErroreGeotecnico(ced.Code, 0, testo);
+        const int rc = r.Aggiungi(g, comb[k], {}, ced.Code ? 1 : 0, testo);
+        for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Max}, {"Min", ced.Min}}) {
+            const int rv = r.Aggiungi(rc, nome);
+            r.Aggiungi(rv, "Istantaneo [cm]", RisElemFmt("%9.4f", v.Ist));
+            r.Aggiungi(rv, "Consolidamento [cm]", RisElemFmt("%9.4f", v.Con));
+            r.Aggiungi(rv, "Totale [cm]", RisElemFmt("%9.4f", v.Tot));
+        }
+        r.Aggiungi(rc, "Diff [cm]", RisElemFmt("%9.4f", ced.DiffCM));
+        r.Aggiungi(rc, "Dist [cm]", RisElemFmt("%9.4f", ced.DistCM));
+        r.Aggiungi(rc, "Lim [cm]", RisElemFmt("%9.4f", ced.LimiteCM));
+        // Two points settling alike leave no difference: the factor the run
+        // sets then means "no demand".
+        r.Aggiungi(rc, "S", FormatoValore("%6.2f", ced.CoeffSic), ced.Code ? 1 : 0, testo);
+    }
+    RisElemEsitoDaiFigli(r, g);
+}
+
 // The span's group "Sle" when some service check ran; -1 otherwise.
 int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
@@ -579,7 +745,10 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vanto
         fess = fess || b.Bool(R::Fess_Eseguita);
     }
     defo = defo && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
-    if (c.ePremoTbs() || !(defo || tens || fess))
+    bool ced = false;
+    for (int k = 0; k < 3; ++k)
+        ced = ced || sle.Comb(k).Bool(R::CedEseguito);
+    if (c.ePremoTbs() || !(defo || tens || fess || ced))
         return -1;
     const char* const comb[3] = {normativa == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
     const int g = r.Aggiungi(-1, "Sle");
@@ -589,6 +758,8 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vanto
         AggiungiTensioniSle(r, g, c, normativa, comb);
     if (fess)
         AggiungiFessurazioneSle(r, g, c, comb);
+    if (ced)
+        AggiungiCedimentiFondazione(r, g, c, normativa);
     RisElemEsitoDaiFigli(r, g);
     return g;
 }
@@ -759,7 +930,100 @@ void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata
 
 } // namespace
 
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa)
+namespace {
+
+// What an assessment found of a span or a column, under "Dati": ductile or
+// brittle (with the behaviour factor of a ductile one and, as the row's
+// message, why a member was not taken as ductile), and the capacity PGA of
+// each limit state the assessment ran (the collapse and operational ones
+// with the collapse block, the residual damage with its block).
+template <class E>
+void RisElemDatiPga(TRisultatiElemento& r, int dati, const E& e, bool slc, bool sldRes, vantor::TNormativa normativa)
+{
+    std::string elemento = "Non elaborato", perche;
+    if (e.TipoElementoPGA == checkdata::TEPGA_Fragile)
+        elemento = "Fragile";
+    else if (e.TipoElementoPGA == checkdata::TEPGA_Duttile)
+        elemento = "Duttile (" + RisElemFmt("%1.2f", e.VerCapDefQ) + ")";
+    if (e.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+        DescrizioneEsclusioneDuttilita(e.TipoElementoPGAInfo, perche);
+    r.Aggiungi(dati, "Elemento", elemento, -1, perche);
+    if (normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018) {
+        r.Aggiungi(dati, "PGA slv", e.PGALamda_Slv.AsString());
+        r.Aggiungi(dati, "PGA sld", e.PGALamda_SldRig.AsString());
+        if (slc) {
+            r.Aggiungi(dati, "PGA slc", e.PGALamda_Slc.AsString());
+            r.Aggiungi(dati, "PGA slo", e.PGALamda_Slo.AsString());
+        }
+        if (sldRes)
+            r.Aggiungi(dati, "PGA sld res", e.PGALamda_SldRes.AsString());
+    } else {
+        r.Aggiungi(dati, "PGA dl", e.PGALamda_SldRig.AsString());
+        r.Aggiungi(dati, "PGA ds", e.PGALamda_Slv.AsString());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The span's bending group of block `pf` (start, middle and end entries);
+// `dominio`: the sections' rows open their domain (the ultimate block's).
+template <class PF>
+void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, const PF& pf,
+                                     bool dominio)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) || !pf.Bool(P::Eseguita))
+        return;
+    const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+    const int g = r.Aggiungi(padre, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+    static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    for (int s = 0; s < 3; ++s) {
+        if (s == 1 && c.ePremoTbs())
+            continue;
+        const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
+        const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+        const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+        r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+        r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+        if (dominio) {
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+        }
+        RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+    }
+}
+
+// The bending and shear an assessment checked at the collapse state (block
+// 1, group "Slc") or at the residual damage state (block 2, "Sld res"), in
+// the group of that state (shared with its deformation capacity).
+void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int ls, const char* nome)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    const auto tg = c.Mat_CA.Taglio(ls);
+    const bool fl = c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita);
+    if (!fl && !tg.Bool(T::Eseguita))
+        return;
+    int g = r.Cerca(-1, nome);
+    if (g < 0)
+        g = r.Aggiungi(-1, nome);
+    AggiungiFlessioneComposta(r, g, c, pf, false);
+    if (tg.Bool(T::Eseguita))
+        RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), false, {1, 2, 3});
+    RisElemEsitoDaiFigli(r, g);
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa,
+                                      bool esistente)
 {
     using P = checkdata::TCampataPreFleSLU;
     TRisultatiElemento r;
@@ -789,33 +1053,15 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     // header is read.
     if (const auto st = StaffeCampataCA(c); st && st->Date)
         r.Aggiungi(dati, "Staffe", "assegnate");
+    if (esistente)
+        RisElemDatiPga(r, dati, c, c.Mat_CA.PreFle(1).Bool(P::Eseguita), c.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
     }
     const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    if (c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita)) {
-        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
-        const int g = r.Aggiungi(slu, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
-        for (int s = 0; s < 3; ++s) {
-            if (s == 1 && c.ePremoTbs())
-                continue;
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
-            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
-            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
-            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
-            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
-            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
-            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
-            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
-        }
-    }
+    AggiungiFlessioneComposta(r, slu, c, pf, true);
     // The code slots the span's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
@@ -825,6 +1071,13 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                       tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
+        // With a torque, the strut's shear-torsion interaction as the
+        // Italian codes ask it.
+        const auto st = checkdata::TStaffature::Leggi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
+        const int n = std::min(st.NumBlocchi, 3);
+        if (BlocchiConTorsioneRisElem(st, n) && InterazioneTaglioTorsioneRisElem(normativa))
+            AggiungiTaglioTorsione(r, slu, st, n, checks::TBloccoStaffe::CoefSicTagTors,
+                                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors));
     }
     RisElemTraveAccoppiamento(r, slu, c);
     AggiungiCapacitaDeformazioneCampata(r, slu, c, normativa);
@@ -833,7 +1086,14 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     RisElemSchiacciamentoCampata(r, slu, c);
     RisElemPortanzaCampata(r, slu, c, 0, normativa);
     RisElemEsitoDaiFigli(r, slu);
+    RisElemStatoAssessmentCampata(r, c, 1, "Slc");
     AggiungiFlessioneCompostaSld(r, pf);
+    if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_sld),
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione_sld),
+                                  tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors_sld),
+                                  InterazioneTaglioTorsioneRisElem(normativa), false, {1, 2, 3});
     {
         // The soil at the damage limit state, under the span's "Sld" group.
         TRisultatiElemento sld;
@@ -853,6 +1113,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
             RisElemEsitoDaiFigli(r, g);
         }
     }
+    RisElemStatoAssessmentCampata(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneCampataStati(r, c, normativa);
     RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
@@ -1082,6 +1343,60 @@ void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& 
 }
 }
 
+// The column's biaxial bending group of block `pf` (foot, middle, head);
+// `dominio`: the sections' rows open their domain (the ultimate block's).
+void AggiungiFlessioneDeviata(TRisultatiElemento& r, int padre, const TPreFleColonnaRis& pf, bool dominio)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    if (!pf.Bool(P::Eseguita))
+        return;
+    const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+    const int g = r.Aggiungi(padre, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+    static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+    for (int s : {2, 1, 0}) {
+        // The record keeps N and the moments with the opposite sign
+        // (tension positive); shown as the checker sees them.
+        if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
+            continue; // middle section not checked
+        const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
+        const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+        const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
+        RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
+        r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
+        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+        r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+        r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+        r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+        if (dominio) {
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+        }
+        RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+    }
+}
+
+// The bending and shear an assessment checked at the collapse state (block
+// 1, "Slc") or at the residual damage state (block 2, "Sld res").
+void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int ls, const char* nome)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    const auto tg = c.Mat_CA.Taglio(ls);
+    if (!pf.Bool(P::Eseguita) && !tg.Bool(T::Eseguita))
+        return;
+    int g = r.Cerca(-1, nome);
+    if (g < 0)
+        g = r.Aggiungi(-1, nome);
+    AggiungiFlessioneDeviata(r, g, pf, false);
+    if (tg.Bool(T::Eseguita))
+        RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), true, {3, 2, 1});
+    RisElemEsitoDaiFigli(r, g);
+}
+
 // Bending at the damage limit state, when the run checked it (the record's
 // signs as for the ultimate entries).
 void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis& pf)
@@ -1111,7 +1426,8 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
 
 } // namespace
 
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, vantor::TNormativa normativa)
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, vantor::TNormativa normativa,
+                                      bool esistente)
 {
     using P = checkdata::TColonnaPreFleSLU;
     TRisultatiElemento r;
@@ -1129,6 +1445,8 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
     if (const auto st = StaffeColonnaCA(c); st && st->Date)
         r.Aggiungi(dati, "Staffe", "assegnate");
+    if (esistente)
+        RisElemDatiPga(r, dati, c, c.Mat_CA.PreFle(1).Bool(P::Eseguita), c.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
@@ -1136,32 +1454,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
     const auto pf = c.Mat_CA.PreFle(0);
-    if (pf.Bool(P::Eseguita)) {
-        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
-        const int g = r.Aggiungi(slu, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
-        for (int s : {2, 1, 0}) {
-            // The record keeps N and the moments with the opposite sign
-            // (tension positive); shown as the checker sees them.
-            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
-                continue; // middle section not checked
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
-            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
-            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
-            RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
-            r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
-            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
-            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
-            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
-            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
-            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
-            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
-        }
-    }
+    AggiungiFlessioneDeviata(r, slu, pf, true);
     // The code slots the column's outcome counts, bending (slot 1) aside.
     // The foot's capacity code has its own group when the block says the
     // check ran; a code without the flag is still said.
@@ -1188,7 +1481,16 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     }
     AggiungiDuttilitaDettagliColonna(r, slu, c);
     RisElemEsitoDaiFigli(r, slu);
+    RisElemStatoAssessmentColonna(r, c, 1, "Slc");
     AggiungiFlessioneDeviataSld(r, pf);
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+        RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                                  tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld),
+                                  tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTorsione_sld),
+                                  tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTagTors_sld),
+                                  InterazioneTaglioTorsioneRisElem(normativa),
+                                  true, {3, 2, 1});
+    RisElemStatoAssessmentColonna(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
     if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {

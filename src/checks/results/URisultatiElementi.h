@@ -84,9 +84,13 @@ std::string FormatoNumeroRisultato(const char* formato, double v);
 // A span's service checks (group "Sle": deflection, stresses, crack widths
 // of the combinations the run checked) take their captions from the design
 // code `normativa` (3 Eurocodes: "Caratteristica"; 6 NTC 2018).
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018);
+// `esistente`: the model is an assessment; "Dati" then says whether the
+// element is ductile or brittle and its capacity PGA per limit state.
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018,
+                                      bool esistente = false);
 // A column's service stresses and crack widths ("Sle") likewise.
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018);
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018,
+                                      bool esistente = false);
 // Rows of a concrete wall (its bottom and top sections) and of a plain
 // masonry wall checked to the current rules (one group per pier; the tabs
 // are the piers). `esistente`: the building is under assessment (diagonal

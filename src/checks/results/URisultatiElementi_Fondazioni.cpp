@@ -331,6 +331,12 @@ void RisPlEsercizioCapo(TRisultatiElemento& r, int padre, const TRisPlContesto& 
         r.Aggiungi(s, "Msd [daNm]", RisPlNum(M / 100.0));
         r.Aggiungi(s, "σ c [daN/cm²]", RisPlNum(f(RisPlOff::SigmaMaxCls_sleR + 4 * k)));
         r.Aggiungi(s, "σ s [daN/cm²]", RisPlNum(f(RisPlOff::SigmaMaxAcciaio_sleR + 4 * k)));
+        // The limits the set was checked against; a set with no limit on a
+        // material (the frequent one, the steel's quasi-permanent), or a
+        // record written before the limits were kept, shows "-".
+        const double limC = f(RisPlOff::sigmaLimCls_sleR + 4 * k), limS = f(RisPlOff::sigmaLimAcc_sleR + 4 * k);
+        r.Aggiungi(s, "σ c lim [daN/cm²]", limC > 0 ? RisPlNum(limC) : "-");
+        r.Aggiungi(s, "σ s lim [daN/cm²]", limS > 0 ? RisPlNum(limS) : "-");
         RisPlRigaS(r, s, "S", f(RisPlOff::CoeffSicStatoTens_sleRX + 4 * k), cod != 0, RisPlMsg(cod));
     }
     if (g >= 0)

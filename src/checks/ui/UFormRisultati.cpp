@@ -477,6 +477,7 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     vd->setContentsMargins(0, 0, 0, 0);
     TabSet1 = new QTabBar(destra);
     Disegno = new TDisegnoSezioneCA(destra);
+    Disegno->installEventFilter(this);
     EditorFerri = new TEditorFerriColonna(destra);
     EditorFerri->hide();
     EditorFerriCampata = new TEditorFerriCampata(destra);
@@ -663,6 +664,7 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
     Bt_Verifica->setVisible(static_cast<bool>(OnVerifica));
     Bt_Verifica->setEnabled(true);
     BtSezioni->setVisible(static_cast<bool>(OnSezioniVerifica));
+    Disegno->setToolTip(OnSezioniVerifica ? "Clic: la sezione di verifica con ferri e sollecitazioni" : "");
     // A window of another element does not keep the editor of a column.
     if (!OnFerriModificati)
         EditorFerri->hide();
@@ -697,6 +699,10 @@ bool TFormRisultatiElemento::eventFilter(QObject* o, QEvent* e)
 {
     if (o == NextInspector1->viewport() && e->type() == QEvent::Resize)
         AdattaColonnaVoci();
+    // A click on the section's picture opens the check-section viewer on
+    // that section, as "Sezioni" does.
+    if (o == Disegno && e->type() == QEvent::MouseButtonRelease && OnSezioniVerifica)
+        BtSezioni->click();
     return QWidget::eventFilter(o, e);
 }
 

@@ -282,7 +282,8 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
                              });
     };
     w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello),
-                                        modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+                                        modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
+                                        checks::NormaRisultatiModello(modello).Esistente));
     if (staffe)
         w.ImpostaStaffe(*staffe, false, true);
     w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1) +
@@ -360,7 +361,8 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
                              });
     };
     w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello),
-                                        modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+                                        modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
+                                        checks::NormaRisultatiModello(modello).Esistente));
     if (ferri)
         w.ImpostaFerri(*ferri);
     if (staffe)

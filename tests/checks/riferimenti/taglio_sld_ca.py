@@ -89,3 +89,12 @@ atteso("CoefSicTaglio with the SLD ratios", min(uls + sld), 4.11231, 5.05e-06)
 atteso("ULS alone", min(uls), 6.31846, 5.05e-06)
 print("Column, SLD V2 25000 daN: ratio", f"{vrd(260, 500, 100, alfa_c(300000, Ac))[0] / 10 / 25000:.5f}")
 atteso("vrd(260, 500, 100, alfa_c(300000, Ac))[0", vrd(260, 500, 100, alfa_c(300000, Ac))[0] / 10 / 25000, 0.92051, 5.05e-06)
+# The result windows show the column's SLD resistances in daN (the record
+# keeps N): V1 and V2 of the SLD set above.
+atteso("column SLD VRd V1 in the window", vrd(460, 300, 100, alfa_c(300000, Ac))[0] / 10, 37010.81, 0.005)
+atteso("column SLD VRd V2 in the window", vrd(260, 500, 100, alfa_c(300000, Ac))[0] / 10, 23012.85, 0.005)
+# The collapse state of an assessment checks the same stirrups under the
+# same loads: the span's governing ratio (middle zone) and the column's.
+atteso("span collapse-state shear ratio", vrd(460, 300, 200)[0] / 10 / 6000, 3.39, 0.005)
+atteso("column collapse-state VRd V1", vrd(460, 300, 100, alfa_c(400000, Ac))[0] / 10, 37910.74, 0.005)
+atteso("column collapse-state ratio V1", vrd(460, 300, 100, alfa_c(400000, Ac))[0] / 10 / 6000, 6.32, 0.005)

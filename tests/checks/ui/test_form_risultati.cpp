@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QSplitter>
@@ -33,6 +34,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
@@ -288,6 +290,83 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
     EXPECT_GT(casiVisti, 2);
     MostraDominioRisultati = nullptr;
     wp->hide();
+}
+
+// The foot section's domain the column window opens: the slice at the axial
+// force the record keeps, the record's moments as the demand point, and
+// every vertex of the curve on the resistance of that section as the
+// checker's own section routine finds it (factor 1 at each vertex).
+TEST(FormRisultati, DominioDelPilastroDalMotoreDellaSezione)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    const auto c = checks::LeggiColonnaRisultati(t.Base, 0);
+    const auto pf = c->Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
+    // The record keeps the forces with tension positive.
+    const double N = -pf.Get<float>(o + checks::MomRes::N), Mx = -pf.Get<float>(o + checks::MomRes::Mx) / 100.0,
+                 My = -pf.Get<float>(o + checks::MomRes::My) / 100.0;
+    checks::TDominioCA visto;
+    MostraDominioRisultati = [&](TFormDominio& w) { visto = w.Grafico->Dominio(); };
+    auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
+    ASSERT_NE(wp, nullptr);
+    auto* bt = qobject_cast<QPushButton*>(
+        wp->NextInspector1->itemWidget(wp->Voce(RigaFinestra(*wp, "Slv/Flessione Composta Deviata/Piede/Dominio")), 1));
+    ASSERT_NE(bt, nullptr);
+    bt->click();
+    MostraDominioRisultati = nullptr;
+    wp->hide();
+    ASSERT_FALSE(visto.NM);
+    EXPECT_NEAR(visto.N, N, 0.5);
+    EXPECT_NEAR(visto.Domanda.X, Mx, 0.01);
+    EXPECT_NEAR(visto.Domanda.Y, My, 0.01);
+    EXPECT_FLOAT_EQ(static_cast<float>(visto.CoeffSic), pf.Get<float>(o + checks::MomRes::CoeffSic));
+    const auto sez = checks::SezioneColonnaCAVerificata(t.E->Modello, *c, 0);
+    ASSERT_GE(visto.Punti.size(), 10u);
+    const std::size_t passo = visto.Punti.size() / 10;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const auto& p = visto.Punti[i * passo];
+        SCOPED_TRACE("vertice " + std::to_string(i * passo));
+        quarnet::TRisultatoDeviata r;
+        quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, p.X * 100.0, p.Y * 100.0, sez.Materiali, sez.Sezione, r);
+        ASSERT_EQ(r.Esito, quarnet::EsitoSezioneOk);
+        EXPECT_NEAR(r.CoeffSic, 1.0, 0.01) << p.X << " " << p.Y;
+    }
+}
+
+// A click on the section's picture opens the check sections on the section
+// of the chosen tab, as "Sezioni" does; a window without them ignores it.
+TEST(FormRisultati, ClicSulDisegnoApreLeSezioniDiVerifica)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Campate, 0, t.Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(static_cast<bool>(w->OnSezioniVerifica));
+    const auto salvata = w->OnSezioniVerifica;
+    std::vector<int> aperte;
+    w->OnSezioniVerifica = [&](int numSez) { aperte.push_back(numSez); };
+    auto clic = [&] {
+        const QPointF p(w->Disegno->width() / 2.0, w->Disegno->height() / 2.0);
+        QMouseEvent premi(QEvent::MouseButtonPress, p, w->Disegno->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent rilascia(QEvent::MouseButtonRelease, p, w->Disegno->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(w->Disegno, &premi);
+        QApplication::sendEvent(w->Disegno, &rilascia);
+    };
+    w->TabSet1->setCurrentIndex(2);
+    clic();
+    w->TabSet1->setCurrentIndex(0);
+    clic();
+    EXPECT_EQ(aperte, (std::vector<int>{3, 1}));
+    w->OnSezioniVerifica = nullptr;
+    clic();
+    EXPECT_EQ(aperte.size(), 2u);
+    w->OnSezioniVerifica = salvata;
+    w->hide();
 }
 
 TEST(FormRisultati, PilastroCompostoConLeSueAzioni)
