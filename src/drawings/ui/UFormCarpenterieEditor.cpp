@@ -155,10 +155,16 @@ void TFormCarpent::CreaEditor()
     Act_Offset = azione(ToolBarModifica, "Offset", "Inserisci Parallela");
     Act_Interseca = azione(ToolBarModifica, "Interseca");
     Act_Esplodi = azione(ToolBarModifica, "Esplodi", "Esplodi blocchi");
-    Act_Sposta_Livello = azione(ToolBarModifica, "Sposta Livello");
-    Act_Ridimensiona_Testo = azione(ToolBarModifica, "Ridimensiona Testo");
-    Act_Modifica_Testo = azione(ToolBarModifica, "Modifica Testo");
-    Act_Ridimensiona_Testo_Livello = azione(ToolBarModifica, "Ridimensiona Testo Livello");
+    // The first editor's text and layer commands: in the "Modifica" menu.
+    const auto voce = [this](const char* testo) {
+        auto* a = new QAction(QString::fromUtf8(testo), this);
+        a->setToolTip(QString::fromUtf8(testo));
+        return a;
+    };
+    Act_Sposta_Livello = voce("Sposta Livello");
+    Act_Ridimensiona_Testo = voce("Ridimensiona Testo");
+    Act_Modifica_Testo = voce("Modifica Testo");
+    Act_Ridimensiona_Testo_Livello = voce("Ridimensiona Testo Livello");
     Act_Annulla = azione(ToolBarModifica, "Annulla", "Annulla l'ultimo comando");
     Act_Annulla->setShortcut(QKeySequence::Undo);
     ToolBarCAD = new QToolBar(riga);
@@ -175,13 +181,20 @@ void TFormCarpent::CreaEditor()
     ToolBar2 = new QToolBar(riga);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     Act_Sposta_Ferri = azione(ToolBar2, "Sposta Ferri", "Sposta ferri");
+    // The drawing commands on a row of their own, the modify and CAD bars below.
+    auto* riga2 = new QWidget(this);
+    auto* rl2 = new QHBoxLayout(riga2);
+    rl2->setContentsMargins(0, 0, 0, 0);
+    rl2->setSpacing(0);
     rl->addWidget(ToolBarInput);
-    rl->addWidget(ToolBarModifica);
-    rl->addWidget(ToolBarCAD);
-    rl->addWidget(ToolBar1);
-    rl->addWidget(ToolBar2);
     rl->addStretch(1);
+    rl2->addWidget(ToolBarModifica);
+    rl2->addWidget(ToolBarCAD);
+    rl2->addWidget(ToolBar1);
+    rl2->addWidget(ToolBar2);
+    rl2->addStretch(1);
     l->insertWidget(1, riga);
+    l->insertWidget(2, riga2);
 
     ToolBarInpGra->addSeparator();
     Act_Esporta_Dxf = azione(ToolBarInpGra, "Esporta Dxf");
@@ -252,6 +265,8 @@ void TFormCarpent::CreaEditor()
         g->setVisible(false);
     }
     pl->addStretch(1);
+    // Always shown: a view that changed its width would zoom anew under
+    // the user's points.
     cl->addWidget(pannello);
     l->addWidget(centro, 1);
 
