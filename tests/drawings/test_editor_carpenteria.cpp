@@ -363,7 +363,8 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
             EXPECT_EQ(d.entita[k].punti, prima.entita[k].punti) << k;
         }
 
-    // A dimension, the stair and the dimension style 2.5 -> 5.
+    // A dimension, the stair and the dimension style: the plan's text height
+    // 10 (1:50) -> 20, arrows 5.
     ed.AggiungiQuotaAllineata({0, 0}, {300, 400}, {-100, 300});
     drawings::carpenterie::TScala s;
     s.xf = 100;
@@ -373,7 +374,7 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
     s.Direz = 2;
     s.Yi = s.yf = -200;
     ed.AggiungiScala(s);
-    ed.AggiornaBlocchiQuota(5, 2.5, false, false);
+    ed.AggiornaBlocchiQuota(20, 5, false, false);
     const auto editato = d.entita.size();
 
     // Read back with the plan: the edits are there.
@@ -387,7 +388,7 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
     for (const auto& e : rd.entita) {
         if (e.tipo == DxfTipo::Quota) {
             ++quote;
-            EXPECT_NEAR(e.altezza, 5, 1e-6);
+            EXPECT_NEAR(e.altezza, 20, 1e-6);
         }
         scala += e.layer == "SCALE";
     }
@@ -401,12 +402,12 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
     EXPECT_EQ(d.entita.size(), editato + 1);
 
     // The export in both CAD formats passes the DXF check; every dimension's
-    // style has text height 5 (50 in the file's millimetres).
+    // style has text height 20 (200 in the file's millimetres).
     for (int versione : {12, 2000}) {
         const fs::path f = dir / ("telaio_" + std::to_string(versione) + ".dxf");
         drawings::carpenterie::EsportaDxf(d, f, versione);
         const fs::path atteso = dir / ("atteso_" + std::to_string(versione) + ".json");
-        std::ofstream(atteso) << "{\"header\": {\"$DIMTXT\": 50.0}}";
+        std::ofstream(atteso) << "{\"header\": {\"$DIMTXT\": 200.0}}";
         const auto esito = controllo_dxf::Controlla(f, atteso);
         if (esito.saltato)
             GTEST_SKIP() << esito.log;
@@ -414,12 +415,12 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
         std::ifstream j(esito.json);
         std::stringstream js;
         js << j.rdbuf();
-        // Each dimension names a style of height 50.
+        // Each dimension names a style of height 200.
         std::size_t pos = 0;
         int conta = 0;
         while ((pos = js.str().find("\"altezza_stile\": ", pos)) != std::string::npos) {
             pos += 17;
-            EXPECT_EQ(js.str().substr(pos, 4), "50.0") << versione;
+            EXPECT_EQ(js.str().substr(pos, 6), "200.0,") << versione;
             ++conta;
         }
         EXPECT_EQ(conta, quote) << versione;

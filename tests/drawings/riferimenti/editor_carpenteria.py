@@ -131,5 +131,8 @@ atteso("linee scala", 4 + 1 + 4 + len(alzate), 22)
 # The arrowhead at B = (435, -60) pointing along +x: its tip 20 ahead.
 atteso("punta freccia", 435 + 20, 455)
 
-# Dimension style: text height 2.5 -> 5 on every dimension.
+# Dimension style: text height 2.5 -> 5 on every dimension of a small
+# drawing, 10 -> 20 on the stored plan (1:50), exported in millimetres.
 atteso("altezza quote", 5.0, 5)
+atteso("altezza quote pianta", 2 * 10.0, 20)
+atteso("altezza quote esportate", 10 * 20.0, 200.0)

@@ -117,10 +117,24 @@ TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
         // Undo after coming back has nothing to take back; the new plan's
         // editor starts afresh.
         EXPECT_FALSE(f.Editor()->PuoAnnullare());
+
+        // A command whose plan cannot be written: said, the edit kept on
+        // screen, and the storey cannot be left until it is stored.
+        f.Carpenteria()->NomeFileTmp = d / "manca" / "campata";
+        f.Act_Linea->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 250, 300));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 400, 300));
+        EXPECT_TRUE(dlg->HaMostrato("Impossibile salvare la carpenteria"));
+        EXPECT_EQ(dis.entita.size(), n + 2);
+        f.Livelli->setCurrentIndex(0);
+        EXPECT_EQ(f.PianoCorrente(), 1);
+        f.Carpenteria()->NomeFileTmp = d / "campata";
+        f.Livelli->setCurrentIndex(0);
+        f.Livelli->setCurrentIndex(1);
+        EXPECT_EQ(dis.entita.size(), n + 2);
         f.reject();
     }
     vantor::InstallaDialoghi(std::move(prima));
-    (void)dlg;
 }
 
 } // namespace carpenterie_editor_finestra
