@@ -14,6 +14,7 @@
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/DxfLettura.h"
+#include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "support/ControlloDxf.h"
@@ -271,6 +272,59 @@ TEST(EditorCarpenteria, CreazioneEsplosioneScalaQuote)
     // No middle within 5: the point stays.
     EXPECT_EQ(eg.Aggancia({30, 80}, 5, TSnap::Medio).X, 30);
     EXPECT_EQ(drawings::carpenterie::TestoDistanza({100, 0}, {40, 80}), "Distanza\r X = 60.00\r Y = 80.00\r XY = 100.00");
+}
+
+// Reference: riferimenti/editor_carpenteria.py.
+TEST(EditorCarpenteria, BloccoCreatoInseritoEdEsploso)
+{
+    DxfDisegno d;
+    d.AggiungiLayer("NOTE", 3);
+    TEditorCarpenteria ed(d);
+    Linea(d, {100, 100}, {200, 100}, "NOTE");
+    Linea(d, {200, 100}, {200, 150}, "0");
+    Linea(d, {0, 0}, {50, 0});
+    // Two lines made a block with base (100, 100): one insertion in their
+    // place, nothing moved.
+    ed.AEntityEvid = {0, 1};
+    const int b = ed.CreaBlocco("NOTA1", {100, 100});
+    ASSERT_EQ(d.entita.size(), 2u);
+    EXPECT_EQ(d.entita[b].tipo, DxfTipo::Inserto);
+    EXPECT_EQ(d.entita[b].layer, "NOTE");
+    ASSERT_NE(d.TrovaBlocco("NOTA1"), nullptr);
+    EXPECT_EQ(d.TrovaBlocco("NOTA1")->entita.size(), 2u);
+    EXPECT_THROW(ed.CreaBlocco("NOTA1", {0, 0}), vantor::EMovra); // nothing selected
+    ed.AEntityEvid = {0};
+    EXPECT_THROW(ed.CreaBlocco("NOTA1", {0, 0}), vantor::EMovra); // the name is taken
+    // A second insertion 300 to the right, turned by 90 about its base.
+    const int c = ed.InserisciBlocco("NOTA1", {400, 100});
+    ed.AEntityEvid = {c};
+    ed.Ruota({400, 100}, 90);
+    EXPECT_THROW(ed.InserisciBlocco("NESSUNO", {0, 0}), vantor::EMovra);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "editor_carpenteria_blocchi";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path f = dir / "blocchi.dxf";
+    vantor::SalvaDxf(d, f);
+    // Both exploded: the lines back on their own layers, the second turned:
+    // (200, 100) -> (400, 200), (200, 150) -> (350, 200).
+    ed.AEntityEvid = {b, c};
+    ed.Esplodi();
+    ASSERT_EQ(d.entita.size(), 5u);
+    // The line left out of the block first, then each block's lines in
+    // its insertion's place.
+    EXPECT_EQ(d.entita[0].punti[1].X, 50);
+    EXPECT_EQ(d.entita[1].layer, "NOTE");
+    EXPECT_EQ(d.entita[1].punti[1].X, 200);
+    EXPECT_EQ(d.entita[2].layer, "0");
+    EXPECT_EQ(d.entita[2].punti[1].Y, 150);
+    EXPECT_NEAR(d.entita[3].punti[1].X, 400, kTol);
+    EXPECT_NEAR(d.entita[3].punti[1].Y, 200, kTol);
+    EXPECT_NEAR(d.entita[4].punti[1].X, 350, kTol);
+    EXPECT_NEAR(d.entita[4].punti[1].Y, 200, kTol);
+    const auto esito = controllo_dxf::Controlla(f);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
 }
 
 // A small frame: four 30 x 30 columns on a 500 x 400 grid joined by four

@@ -610,6 +610,46 @@ void TEditorCarpenteria::Esplodi()
     Fine();
 }
 
+int TEditorCarpenteria::CreaBlocco(const std::string& nome, TPointD base)
+{
+    RichiediSelezione();
+    if (nome.empty() || nome[0] == '*') throw EMovra("Nome di blocco non valido: \"" + nome + "\"");
+    if (d_.TrovaBlocco(nome)) throw EMovra("Esiste già un blocco di nome \"" + nome + "\"");
+    Inizio();
+    std::vector<int> sel = AEntityEvid;
+    const std::string livello = d_.entita[static_cast<std::size_t>(sel.front())].layer;
+    std::sort(sel.begin(), sel.end());
+    sel.erase(std::unique(sel.begin(), sel.end()), sel.end());
+    vantor::DxfBlocco b;
+    b.nome = nome;
+    b.base = base;
+    for (int e : sel) b.entita.push_back(d_.entita[static_cast<std::size_t>(e)]);
+    for (auto it = sel.rbegin(); it != sel.rend(); ++it) d_.entita.erase(d_.entita.begin() + *it);
+    d_.blocchi.push_back(std::move(b));
+    DxfEntita ins;
+    ins.tipo = DxfTipo::Inserto;
+    ins.blocco = nome;
+    ins.layer = livello;
+    ins.punti = {base};
+    AEntityEvid.clear();
+    const int i = Nuova(std::move(ins));
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::InserisciBlocco(const std::string& nome, TPointD p)
+{
+    if (!d_.TrovaBlocco(nome)) throw EMovra("Blocco non trovato: \"" + nome + "\"");
+    DxfEntita ins;
+    ins.tipo = DxfTipo::Inserto;
+    ins.blocco = nome;
+    ins.punti = {p};
+    Inizio();
+    const int i = Nuova(std::move(ins), true);
+    Fine();
+    return i;
+}
+
 // ---- commands on picked entities
 
 void TEditorCarpenteria::Interseca(int e1, int e2)

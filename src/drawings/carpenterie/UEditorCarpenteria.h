@@ -131,6 +131,14 @@ public:
     // its own layer; the selection is emptied.
     void Esplodi();
 
+    // The selection made a block `nome` with base point `base`, inserted
+    // at the base (so nothing moves on the plan) on the layer of the first
+    // entity picked; the insertion's index. A name in use, empty or
+    // starting with "*": EMovra.
+    int CreaBlocco(const std::string& nome, TPointD base);
+    // An insertion of block `nome` at p on the current layer.
+    int InserisciBlocco(const std::string& nome, TPointD p);
+
     // ---- commands on picked entities.
     // Trims two lines to the crossing of their straight lines: on each the
     // end nearer the crossing moves onto it.

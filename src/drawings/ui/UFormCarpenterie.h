@@ -25,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
+class QPushButton;
 class QSpinBox;
 class QProgressBar;
 class QStatusBar;
@@ -95,7 +96,8 @@ public:
             *Act_Arco_Centro_Inizio_Fine = nullptr, *Act_Testo = nullptr, *Act_Quota_Allineata = nullptr,
             *Act_Quota_Lineare = nullptr, *Act_Scala = nullptr;
     QAction *Act_Sposta = nullptr, *Act_Copia = nullptr, *Act_Ruota = nullptr, *Act_Cancella = nullptr,
-            *Act_Offset = nullptr, *Act_Interseca = nullptr, *Act_Esplodi = nullptr, *Act_Annulla = nullptr;
+            *Act_Offset = nullptr, *Act_Interseca = nullptr, *Act_Esplodi = nullptr, *Act_Annulla = nullptr,
+            *Act_Crea_Blocco = nullptr, *Act_Inserisci_Blocco = nullptr;
     QAction *Act_Distanza = nullptr, *Act_Stili_quote = nullptr, *Act_Esporta_Dxf = nullptr, *Act_Stampa = nullptr;
     // The first editor's text and layer commands, and the move of a rebar
     // scheme block.
@@ -114,6 +116,16 @@ public:
              *Direz = nullptr;
     // The running command: the input code of its action, 0 none, -1 after Esc.
     int GMenu = 0;
+    // The stair symbol: its points from the two clicks, its sizes from the
+    // frame "Scala"; JcorrPlatea 4 while its preview is on the plan.
+    carpenterie::TScala Scala;
+    int JcorrPlatea = 0;
+    QPushButton *BtnScalaOK = nullptr, *BtnScalaApplica = nullptr, *BtnScalaAnnulla = nullptr;
+    // The frame's buttons: 0 "OK" (the stair drawn), 1 "Applica" (the
+    // preview with the frame's sizes), 2 "Annulla".
+    void BtnScalaClick(int tag);
+    // The preview drawn over the plan while JcorrPlatea is 4.
+    void AnteprimaScala();
     // A click on the plan at drawing point p (right: the right button).
     void Clic(vantor::TPointD p, bool destro);
     // The prompt in the status bar (yellow while a command runs).
@@ -153,6 +165,8 @@ private:
     bool selezione_ = false;
     bool angoloFinestra_ = false;
     vantor::TPointD primoAngolo_{};
+    // The block name of the block commands.
+    std::string nomeBlocco_;
     std::vector<QAction*> comandi_;
     void CreaEditor();
     void NuovoEditor();

@@ -69,6 +69,8 @@ enum : int {
     CodCambiaTesto = 42,
     CodDimTestoLivello = 43,
     CodSpostaFerri = 44,
+    CodCreaBlocco = 45,
+    CodInserisciBlocco = 46,
 };
 
 const char* kPromptSelezione = "Selezionare gli elementi a cui applicare il comando.Terminare con il tasto destro";
@@ -78,7 +80,8 @@ const char* kPromptSelezionePunti =
 
 bool ComandoDiSelezione(int c)
 {
-    return c == CodSposta || c == CodCopia || c == CodRuota || c == CodCancella || c == CodEsplodi;
+    return c == CodSposta || c == CodCopia || c == CodRuota || c == CodCancella || c == CodEsplodi ||
+           c == CodCreaBlocco;
 }
 
 // Points a command takes after its selection (or without one); 0: until
@@ -92,6 +95,8 @@ int PuntiRichiesti(int c)
         case CodDimTesto:
         case CodCambiaTesto:
         case CodDimTestoLivello:
+        case CodCreaBlocco:
+        case CodInserisciBlocco:
             return 1;
         case CodLinea:
         case CodRettangolo:
@@ -155,6 +160,8 @@ void TFormCarpent::CreaEditor()
     Act_Offset = azione(ToolBarModifica, "Offset", "Inserisci Parallela");
     Act_Interseca = azione(ToolBarModifica, "Interseca");
     Act_Esplodi = azione(ToolBarModifica, "Esplodi", "Esplodi blocchi");
+    Act_Crea_Blocco = azione(ToolBarModifica, "Crea Blocco", "Crea un blocco degli elementi selezionati");
+    Act_Inserisci_Blocco = azione(ToolBarModifica, "Inserisci Blocco");
     // The first editor's text and layer commands: in the "Modifica" menu.
     const auto voce = [this](const char* testo) {
         auto* a = new QAction(QString::fromUtf8(testo), this);
@@ -259,6 +266,19 @@ void TFormCarpent::CreaEditor()
         campo(PianSX, "Pian. SX", "Lunghezza pianerottolo iniziale (cm)", 10000, 110);
         campo(PianDX, "Pian. Dx", "Lunghezza pianerottolo finale (cm)", 360, 110);
         campo(Direz, "Direzione", "Direzione freccia (0/1/2)", 2, 0);
+        auto* bottoni = new QWidget(FrameScala);
+        auto* bl = new QHBoxLayout(bottoni);
+        bl->setContentsMargins(0, 0, 0, 0);
+        BtnScalaOK = new QPushButton(QStringLiteral("OK"), bottoni);
+        BtnScalaApplica = new QPushButton(QStringLiteral("Applica"), bottoni);
+        BtnScalaAnnulla = new QPushButton(QStringLiteral("Annulla"), bottoni);
+        int tag = 0;
+        for (QPushButton* b : {BtnScalaOK, BtnScalaApplica, BtnScalaAnnulla}) {
+            b->setAutoDefault(false);
+            bl->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, t = tag++] { BtnScalaClick(t); });
+        }
+        f->addRow(bottoni);
     }
     for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) {
         pl->addWidget(g);
@@ -291,7 +311,7 @@ void TFormCarpent::CreaEditor()
     quota->addAction(Act_Quota_Lineare);
     QMenu* modifica = Menu->addMenu(QStringLiteral("&Modifica"));
     for (QAction* a : {Act_Sposta, Act_Sposta_Livello, Act_Copia, Act_Ruota, Act_Cancella, Act_Offset, Act_Interseca,
-                       Act_Esplodi, Act_Ridimensiona_Testo, Act_Ridimensiona_Testo_Livello, Act_Modifica_Testo,
+                       Act_Esplodi, Act_Crea_Blocco, Act_Inserisci_Blocco, Act_Ridimensiona_Testo, Act_Ridimensiona_Testo_Livello, Act_Modifica_Testo,
                        Act_Sposta_Ferri, Act_Annulla})
         modifica->addAction(a);
     modifica->addAction(Act_Distanza);
@@ -326,6 +346,8 @@ void TFormCarpent::CreaEditor()
         {Act_Ridimensiona_Testo, CodDimTesto, "Tasto sinistro per ingrandire, destro per rimpicciolire"},
         {Act_Modifica_Testo, CodCambiaTesto, "Cliccare sul testo da modificare"},
         {Act_Ridimensiona_Testo_Livello, CodDimTestoLivello, "Tasto sinistro per ingrandire, destro per rimpicciolire"},
+        {Act_Crea_Blocco, CodCreaBlocco, kPromptSelezione},
+        {Act_Inserisci_Blocco, CodInserisciBlocco, "Indicare il punto di inserimento del blocco"},
         {Act_Sposta_Ferri, CodSpostaFerri,
          "Selezionare il blocco dei ferri che si vuole spostare, quindi un punto base e la sua nuova posizione"},
     };
@@ -366,6 +388,7 @@ void TFormCarpent::NuovoEditor()
     punti_.clear();
     selezione_ = angoloFinestra_ = false;
     GMenu = 0;
+    JcorrPlatea = 0;
     editor_ = std::make_unique<carpenterie::TEditorCarpenteria>(carp_->DXFReader1.Disegno());
     editor_->LivelloCorrente = "0";
     // Every command ends in the stored plan; a failed write has been told
@@ -386,6 +409,11 @@ void TFormCarpent::ScriviMessaggio(const std::string& testo)
 
 void TFormCarpent::NascondiInput()
 {
+    if (JcorrPlatea > 0) {
+        // The stair preview wiped.
+        JcorrPlatea = 0;
+        Ridisegna();
+    }
     for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) g->setVisible(false);
     punti_.clear();
     selezione_ = false;
@@ -415,6 +443,15 @@ void TFormCarpent::AvviaComando(QAction* a, int codice, const std::string& promp
     if (!editor_ || inGenerazione_) {
         a->setChecked(false);
         return;
+    }
+    if (codice == CodInserisciBlocco) {
+        const auto nome = vantor::dialoghi().InputBox("Inserisci Blocco", "Nome del blocco", nomeBlocco_);
+        if (!nome || !editor_->Disegno().TrovaBlocco(*nome)) {
+            a->setChecked(false);
+            if (nome) ScriviMessaggio("Blocco non trovato: \"" + *nome + "\"");
+            return;
+        }
+        nomeBlocco_ = *nome;
     }
     GMenu = codice;
     selezione_ = ComandoDiSelezione(codice);
@@ -463,6 +500,48 @@ void TFormCarpent::Ridisegna()
         const double m = Tolleranza() / 2;
         Vista->scene()->addRect(r.adjusted(-m, -m, m, m), penna)->setZValue(10);
     }
+    AnteprimaScala();
+}
+
+void TFormCarpent::AnteprimaScala()
+{
+    if (JcorrPlatea != 4) return;
+    QPen penna(Qt::black, 0);
+    penna.setCosmetic(true);
+    try {
+        for (const auto& l : carpenterie::DisegnaScala(Scala))
+            Vista->scene()->addLine(QLineF(l.a.X, -l.a.Y, l.b.X, -l.b.Y), penna)->setZValue(11);
+    } catch (const std::exception& e) {
+        ScriviMessaggio(e.what());
+    }
+}
+
+void TFormCarpent::BtnScalaClick(int tag)
+{
+    if (JcorrPlatea <= 0 || !editor_) return;
+    if (tag == 0 || tag == 1) {
+        Scala.Largh = Largh->value();
+        Scala.NumGra = NumGra->value();
+        Scala.Pedata = Pedata->value();
+        Scala.PianSX = PianSX->value();
+        Scala.PianDX = PianDX->value();
+        Scala.Direz = Direz->value();
+    }
+    if (tag == 1) {
+        Ridisegna();
+        return;
+    }
+    JcorrPlatea = 0;
+    std::string esito;
+    if (tag == 0) {
+        try {
+            editor_->AggiungiScala(Scala);
+        } catch (const std::exception& e) {
+            esito = e.what();
+        }
+    }
+    Ridisegna();
+    ScriviMessaggio(esito.empty() ? std::string("Indicare il punto iniziale e finale della scala") : esito);
 }
 
 void TFormCarpent::Clic(TPointD p, bool destro)
@@ -480,6 +559,17 @@ void TFormCarpent::Clic(TPointD p, bool destro)
                 angoloFinestra_ = false;
                 if (PuntiRichiesti(GMenu) < 0) {
                     EseguiComando();
+                    return;
+                }
+                if (GMenu == CodCreaBlocco) {
+                    const auto nome = vantor::dialoghi().InputBox("Crea Blocco", "Nome del blocco", "");
+                    if (!nome || nome->empty()) {
+                        nascondiERialza(nullptr);
+                        GMenu = 0;
+                        return;
+                    }
+                    nomeBlocco_ = *nome;
+                    ScriviMessaggio("Indicare il punto base del blocco");
                     return;
                 }
                 ScriviMessaggio(GMenu == CodRuota ? "Indicare il punto di rotazione"
@@ -581,19 +671,16 @@ void TFormCarpent::EseguiComando()
                 break;
             }
             case CodScala: {
-                carpenterie::TScala s;
-                s.Xi = static_cast<int>(std::lround(p[0].X));
-                s.Yi = static_cast<int>(std::lround(p[0].Y));
-                s.xf = static_cast<int>(std::lround(p[1].X));
-                s.yf = static_cast<int>(std::lround(p[1].Y));
-                s.Largh = Largh->value();
-                s.NumGra = NumGra->value();
-                s.Pedata = Pedata->value();
-                s.PianSX = PianSX->value();
-                s.PianDX = PianDX->value();
-                s.Direz = Direz->value();
-                ed.AggiungiScala(s);
-                break;
+                // The two points placed, the stair is previewed with the
+                // frame's sizes until "OK" or "Annulla".
+                Scala.Xi = static_cast<int>(std::lround(p[0].X));
+                Scala.Yi = static_cast<int>(std::lround(p[0].Y));
+                Scala.xf = static_cast<int>(std::lround(p[1].X));
+                Scala.yf = static_cast<int>(std::lround(p[1].Y));
+                JcorrPlatea = 4;
+                BtnScalaClick(1);
+                ScriviMessaggio("Scala: \"OK\" per disegnarla, \"Applica\" per rivederla, \"Annulla\" per rinunciare");
+                return;
             }
             case CodDistanza: Distanze(p[0], p[1]); return;
             case CodSpostaLivello: {
@@ -619,6 +706,8 @@ void TFormCarpent::EseguiComando()
                 if (nuovo && *nuovo != attuale) ed.CambiaTesto(e, *nuovo);
                 break;
             }
+            case CodCreaBlocco: ed.CreaBlocco(nomeBlocco_, p[0]); break;
+            case CodInserisciBlocco: ed.InserisciBlocco(nomeBlocco_, p[0]); break;
             case CodSpostaFerri: {
                 const int e = ed.BloccoFerriSottoPunto(p[0], tol);
                 if (e < 0) return;

@@ -103,6 +103,27 @@ TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
         QTest::mouseClick(f.Vista->viewport(), Qt::RightButton, {}, Schermo(f, 250, 300));
         EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Selezione non valida"));
 
+        // The stair: two clicks preview it, "OK" draws its 22 lines on
+        // "SCALE" (outline, arrow, 13 treads).
+        f.NumGra->setValue(12);
+        f.Pedata->setValue(30);
+        f.Largh->setValue(120);
+        f.Direz->setValue(2);
+        f.Act_Scala->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 0, -300));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 100, -300));
+        EXPECT_EQ(f.JcorrPlatea, 4);
+        EXPECT_EQ(dis.entita.size(), n + 1);
+        f.BtnScalaApplica->click();
+        EXPECT_EQ(dis.entita.size(), n + 1);
+        f.BtnScalaOK->click();
+        EXPECT_EQ(f.JcorrPlatea, 0);
+        ASSERT_EQ(dis.entita.size(), n + 1 + 22);
+        EXPECT_EQ(dis.entita.back().layer, "SCALE");
+        // Undo takes the stair back in one step.
+        f.Act_Annulla->trigger();
+        ASSERT_EQ(dis.entita.size(), n + 1);
+
         // Esc ends the command.
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_EQ(f.GMenu, -1);
