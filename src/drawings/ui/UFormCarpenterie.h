@@ -106,6 +106,8 @@ public:
     QToolBar* ToolBar2 = nullptr;
     // Snap of the points: "Fine", "Medio", "Intersezione", "Nessuno".
     QComboBox* Snap = nullptr;
+    // The layer new entities go on (the plan's layers; "0" at first).
+    QComboBox* Livello = nullptr;
     // The CAD version of the export: "AutoCAD 2000", "R12".
     QComboBox* VersioneCad = nullptr;
     // The side frames: rotation angle, parallel distance, new text, stair.

@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
@@ -182,6 +183,13 @@ void TFormCarpent::CreaEditor()
                     QStringLiteral("Nessuno")});
     Snap->setToolTip(QStringLiteral("Snap"));
     ToolBarCAD->addWidget(Snap);
+    Livello = new QComboBox(ToolBarCAD);
+    Livello->setToolTip(QStringLiteral("Livello dei nuovi elementi"));
+    Livello->setMinimumWidth(140);
+    ToolBarCAD->addWidget(Livello);
+    connect(Livello, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (editor_ && !t.isEmpty()) editor_->LivelloCorrente = t.toStdString();
+    });
     ToolBar1 = new QToolBar(riga);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     Act_Stili_quote = azione(ToolBar1, "Stili quote", "Stile di quota");
@@ -390,7 +398,17 @@ void TFormCarpent::NuovoEditor()
     GMenu = 0;
     JcorrPlatea = 0;
     editor_ = std::make_unique<carpenterie::TEditorCarpenteria>(carp_->DXFReader1.Disegno());
-    editor_->LivelloCorrente = "0";
+    // The layer chooser: the plan's layers, the current one kept when the
+    // plan has it.
+    const QString corrente = Livello->currentText().isEmpty() ? QStringLiteral("0") : Livello->currentText();
+    {
+        QSignalBlocker b(Livello);
+        Livello->clear();
+        for (const auto& l : carp_->DXFReader1.Disegno().layer) Livello->addItem(QString::fromStdString(l.nome));
+        if (Livello->findText(QStringLiteral("0")) < 0) Livello->insertItem(0, QStringLiteral("0"));
+        Livello->setCurrentIndex(std::max(0, Livello->findText(corrente)));
+    }
+    editor_->LivelloCorrente = Livello->currentText().toStdString();
     // Every command ends in the stored plan; a failed write has been told
     // (the window stays on the storey when it is left).
     editor_->Salva = [this] { SalvaDisegnoPiano(); };

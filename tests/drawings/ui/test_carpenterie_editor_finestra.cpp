@@ -74,6 +74,12 @@ TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
         const auto& dis = f.Carpenteria()->DXFReader1.Disegno();
         const auto n = dis.entita.size();
 
+        // New entities go on the layer chosen.
+        ASSERT_GE(f.Livello->findText(QStringLiteral("SCALE")), 0);
+        EXPECT_EQ(f.Livello->currentText(), QStringLiteral("0"));
+        f.Livello->setCurrentText(QStringLiteral("Travi"));
+        EXPECT_EQ(f.Editor()->LivelloCorrente, "Travi");
+
         // "Linea", a click 2 pixels off the column corner (15, 15) and one in
         // free space: the line runs from the corner snapped to its end.
         f.Act_Linea->trigger();
@@ -86,6 +92,7 @@ TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
         ASSERT_EQ(dis.entita.size(), n + 1);
         const auto& l = dis.entita.back();
         ASSERT_EQ(l.tipo, DxfTipo::Linea);
+        EXPECT_EQ(l.layer, "Travi");
         EXPECT_NEAR(l.punti[0].X, 15, 1e-4);
         EXPECT_NEAR(l.punti[0].Y, 15, 1e-4);
         const auto pb = f.PuntoDisegno(b);
