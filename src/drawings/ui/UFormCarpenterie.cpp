@@ -22,7 +22,7 @@ namespace drawings {
 TFormCarpent::TFormCarpent(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Movra - Piante carpenterie"));
-    resize(1100, 760);
+    resize(1200, 800);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* barra = new QToolBar(this);

@@ -204,10 +204,20 @@ void TFormCarpent::CreaEditor()
     rl->addWidget(ToolBarInput);
     rl->addStretch(1);
     rl2->addWidget(ToolBarModifica);
-    rl2->addWidget(ToolBarCAD);
     rl2->addWidget(ToolBar1);
     rl2->addWidget(ToolBar2);
     rl2->addStretch(1);
+    // The measure, snap and layer beside the plan's own bar.
+    auto* riga0 = new QWidget(this);
+    auto* rl0 = new QHBoxLayout(riga0);
+    rl0->setContentsMargins(0, 0, 0, 0);
+    rl0->setSpacing(0);
+    l->removeWidget(ToolBarInpGra);
+    ToolBarInpGra->setParent(riga0);
+    rl0->addWidget(ToolBarInpGra);
+    rl0->addWidget(ToolBarCAD);
+    rl0->addStretch(1);
+    l->insertWidget(0, riga0);
     l->insertWidget(1, riga);
     l->insertWidget(2, riga2);
 
