@@ -229,6 +229,7 @@ TEST(EditorCarpenteria, CreazioneEsplosioneScalaQuote)
     EXPECT_NEAR(linee[4].b.X, 435, kTol);
     EXPECT_NEAR(linee[4].a.Y, -60, kTol);
     EXPECT_NEAR(linee[6].b.X, 455, kTol); // the tip, 20 ahead
+    EXPECT_EQ(linee.size() - 9, 13u);     // NumGra + 1 treads
     EXPECT_NEAR(linee[9].a.X, 110, kTol); // the first tread
     EXPECT_NEAR(linee[21].a.X, 470, kTol); // the 13th, last
     for (std::size_t k = 9; k < 22; ++k) {
