@@ -22,10 +22,12 @@ namespace drawings {
 TFormCarpent::TFormCarpent(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Movra - Piante carpenterie"));
-    resize(1100, 760);
+    resize(1200, 800);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("ToolBarInpGra"));
+    ToolBarInpGra = barra;
     ActOriginale = barra->addAction(QStringLiteral("Carica Originale"));
     ActOriginale->setToolTip(QStringLiteral("Carica Originale"));
     connect(ActOriginale, &QAction::triggered, this, [this] { CaricaOriginale(); });
@@ -44,7 +46,7 @@ TFormCarpent::TFormCarpent(QWidget* parent) : QDialog(parent)
     Nota->setVisible(false);
     l->addWidget(Nota);
     Vista = new TAnteprimaDisegno(this);
-    l->addWidget(Vista, 1);
+    CreaEditor();
     StatusBar1 = new QStatusBar(this);
     ProgressBar1 = new QProgressBar(StatusBar1);
     ProgressBar1->setMaximumWidth(240);
@@ -101,6 +103,7 @@ void TFormCarpent::showEvent(QShowEvent* e)
 
 void TFormCarpent::Mostra()
 {
+    NuovoEditor();
     Vista->Mostra(carp_->DXFReader1.Disegno());
     if (carp_->DisegnoSuperato) {
         Nota->setText(QStringLiteral("La carpenteria salvata di questo piano è stata disegnata prima delle ultime "

@@ -4,14 +4,29 @@
 // drawn afresh by the plan driver after the options dialog. Leaving a storey
 // or closing the window stores its drawing; a plan stored before the model
 // changed is shown with a note and the offer to draw it again.
+//
+// The window's CAD editor (UFormCarpenterieEditor.cpp): the tool bars and
+// menus start a command; clicks on the plan give its points, snapped to
+// the end, middle or crossing points chosen; the engine's editor carries it
+// out and the plan is stored at once, so an edit survives leaving the
+// storey or closing the window. A command that cannot apply says why in the
+// status bar and changes nothing; Esc ends the command.
 #include <QDialog>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UEditorCarpenteria.h"
 
 class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
@@ -69,9 +84,72 @@ public:
     TAnteprimaDisegno* Vista = nullptr;
     TFormCarpent_Preferenze* Preferenze = nullptr;
 
+    // ---- the CAD editor.
+    // The editor on the plan shown (a new one, with no undo history, for
+    // each plan shown).
+    carpenterie::TEditorCarpenteria* Editor() { return editor_.get(); }
+    QMenuBar* Menu = nullptr;
+    QToolBar *ToolBarInpGra = nullptr, *ToolBarInput = nullptr, *ToolBarModifica = nullptr, *ToolBarCAD = nullptr,
+             *ToolBar1 = nullptr;
+    QAction *Act_Punto = nullptr, *Act_Linea = nullptr, *Act_Rettangolo = nullptr, *Act_Polilinea = nullptr,
+            *Act_Cerchio_3P = nullptr, *Act_Cerchio_Centro_Raggio = nullptr, *Act_Arco_3P = nullptr,
+            *Act_Arco_Centro_Inizio_Fine = nullptr, *Act_Testo = nullptr, *Act_Quota_Allineata = nullptr,
+            *Act_Quota_Lineare = nullptr, *Act_Scala = nullptr;
+    QAction *Act_Sposta = nullptr, *Act_Copia = nullptr, *Act_Ruota = nullptr, *Act_Cancella = nullptr,
+            *Act_Offset = nullptr, *Act_Interseca = nullptr, *Act_Esplodi = nullptr, *Act_Annulla = nullptr,
+            *Act_Crea_Blocco = nullptr, *Act_Inserisci_Blocco = nullptr;
+    QAction *Act_Distanza = nullptr, *Act_Stili_quote = nullptr, *Act_Esporta_Dxf = nullptr, *Act_Stampa = nullptr;
+    // The first editor's text and layer commands, and the move of a rebar
+    // scheme block.
+    QAction *Act_Sposta_Livello = nullptr, *Act_Ridimensiona_Testo = nullptr, *Act_Modifica_Testo = nullptr,
+            *Act_Ridimensiona_Testo_Livello = nullptr, *Act_Sposta_Ferri = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    // Snap of the points: "Fine", "Medio", "Intersezione", "Nessuno".
+    QComboBox* Snap = nullptr;
+    // The layer new entities go on (the plan's layers; "0" at first).
+    QComboBox* Livello = nullptr;
+    // The CAD version of the export: "AutoCAD 2000", "R12".
+    QComboBox* VersioneCad = nullptr;
+    // The side frames: rotation angle, parallel distance, new text, stair.
+    QGroupBox *FrameRotazione = nullptr, *FrameParallela = nullptr, *FrameTesto = nullptr, *FrameScala = nullptr;
+    QDoubleSpinBox *Angolo = nullptr, *Distanza = nullptr, *AltezzaTesto = nullptr;
+    QLineEdit* TestoNuovo = nullptr;
+    QSpinBox *Largh = nullptr, *NumGra = nullptr, *Pedata = nullptr, *PianSX = nullptr, *PianDX = nullptr,
+             *Direz = nullptr;
+    // The running command: the input code of its action, 0 none, -1 after Esc.
+    int GMenu = 0;
+    // The stair symbol: its points from the two clicks, its sizes from the
+    // frame "Scala"; JcorrPlatea 4 while its preview is on the plan.
+    carpenterie::TScala Scala;
+    int JcorrPlatea = 0;
+    QPushButton *BtnScalaOK = nullptr, *BtnScalaApplica = nullptr, *BtnScalaAnnulla = nullptr;
+    // The frame's buttons: 0 "OK" (the stair drawn), 1 "Applica" (the
+    // preview with the frame's sizes), 2 "Annulla".
+    void BtnScalaClick(int tag);
+    // The preview drawn over the plan while JcorrPlatea is 4.
+    void AnteprimaScala();
+    // A click on the plan at drawing point p (right: the right button).
+    void Clic(vantor::TPointD p, bool destro);
+    // The prompt in the status bar (yellow while a command runs).
+    void ScriviMessaggio(const std::string& testo);
+    // Ends the command under way: the side frames hidden, points and
+    // selection dropped.
+    void NascondiInput();
+    // Raises every action but the sender's.
+    void RialzaPulsanti(QAction* sender);
+    void nascondiERialza(QAction* sender);
+    // The dimension style applied to every dimension of the plan.
+    void ApplicaStileQuota(double altezzaTesto, double freccia, bool sopprimiEst1, bool sopprimiEst2);
+    // The export of the plan to a file, in the version of VersioneCad.
+    bool EsportaDxf(const std::filesystem::path& file);
+    // The drawing point under a position of the view's viewport.
+    vantor::TPointD PuntoDisegno(const QPoint& pos) const;
+
 protected:
     void done(int r) override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::unique_ptr<carpenterie::TCarpenteria> carp_;
@@ -81,6 +159,27 @@ private:
     bool interrompi_ = false;
     bool primoDisegno_ = false;
     void Mostra();
+    // ---- the CAD editor.
+    std::unique_ptr<carpenterie::TEditorCarpenteria> editor_;
+    std::vector<vantor::TPointD> punti_;
+    // Selection commands: picking (true) until the right button, then
+    // their points.
+    bool selezione_ = false;
+    bool angoloFinestra_ = false;
+    vantor::TPointD primoAngolo_{};
+    // The block name of the block commands.
+    std::string nomeBlocco_;
+    std::vector<QAction*> comandi_;
+    void CreaEditor();
+    void NuovoEditor();
+    void AvviaComando(QAction* a, int codice, const std::string& prompt);
+    void EseguiComando();
+    void Ridisegna();
+    double Tolleranza() const;
+    void StiliQuote();
+    void EsportaDxfScelto();
+    void Stampa();
+    void Distanze(vantor::TPointD p1, vantor::TPointD p2);
 };
 
 } // namespace drawings

@@ -1,0 +1,828 @@
+#include "drawings/carpenterie/UEditorCarpenteria.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace drawings::carpenterie {
+
+using vantor::DxfTipo;
+using vantor::EMovra;
+
+namespace {
+
+constexpr double kGradi = 180.0 / std::numbers::pi;
+// The undo history: the states before the last commands.
+constexpr std::size_t kMassimoAnnulla = 100;
+
+double Dist(TPointD a, TPointD b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
+
+double DistSegmento(TPointD p, TPointD a, TPointD b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) return Dist(p, a);
+    const double t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0);
+    return Dist(p, {a.X + t * dx, a.Y + t * dy});
+}
+
+double Angolo360(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a < 0) a += 360.0;
+    return a;
+}
+
+// Whether angle a lies on the counter-clockwise sweep from a1 to a2.
+bool SulloArco(double a, double a1, double a2)
+{
+    const double sweep = Angolo360(a2 - a1);
+    return Angolo360(a - a1) <= sweep + 1e-9;
+}
+
+// A rigid motion: rotation by `gradi` about c, then translation (dx, dy).
+struct Moto {
+    TPointD c{0, 0};
+    double gradi = 0, dx = 0, dy = 0;
+    TPointD operator()(TPointD p) const
+    {
+        const double a = gradi / kGradi, cs = std::cos(a), sn = std::sin(a);
+        const double x = p.X - c.X, y = p.Y - c.Y;
+        return {c.X + cs * x - sn * y + dx, c.Y + sn * x + cs * y + dy};
+    }
+};
+
+void Muovi(DxfEntita& e, const Moto& m)
+{
+    for (auto& p : e.punti) p = m(p);
+    if (m.gradi == 0) return;
+    switch (e.tipo) {
+        case DxfTipo::Arco:
+            e.angolo1 = Angolo360(e.angolo1 + m.gradi);
+            e.angolo2 = Angolo360(e.angolo2 + m.gradi);
+            break;
+        case DxfTipo::Testo:
+        case DxfTipo::Inserto:
+            e.rotazione = Angolo360(e.rotazione + m.gradi);
+            break;
+        case DxfTipo::Quota:
+            // A rotated dimension keeps measuring along its own turned axis.
+            if (e.tipoQuota != 1) e.rotazione = Angolo360(e.rotazione + m.gradi);
+            break;
+        default:
+            break;
+    }
+}
+
+// The segments an entity is drawn with (for picking and snaps).
+void Segmenti(const DxfEntita& e, std::vector<std::pair<TPointD, TPointD>>& s)
+{
+    switch (e.tipo) {
+        case DxfTipo::Linea:
+            if (e.punti.size() >= 2) s.push_back({e.punti[0], e.punti[1]});
+            break;
+        case DxfTipo::Polilinea:
+        case DxfTipo::Tratteggio:
+            for (std::size_t i = 0; i + 1 < e.punti.size(); ++i) s.push_back({e.punti[i], e.punti[i + 1]});
+            if (e.chiusa && e.punti.size() > 2) s.push_back({e.punti.back(), e.punti.front()});
+            break;
+        case DxfTipo::Quota:
+            if (e.punti.size() >= 4) s.push_back({e.punti[2], e.punti[3]});
+            break;
+        default:
+            break;
+    }
+}
+
+bool InizioNome(const std::string& nome, const char* prefisso)
+{
+    for (std::size_t i = 0; prefisso[i]; ++i)
+        if (i >= nome.size() || std::toupper(static_cast<unsigned char>(nome[i])) != prefisso[i]) return false;
+    return true;
+}
+
+} // namespace
+
+// ---- geometry
+
+bool circTrePunti(TPointD p1, TPointD p2, TPointD p3, TPointD& centro, double& raggio)
+{
+    const double ax = p2.X - p1.X, ay = p2.Y - p1.Y, bx = p3.X - p1.X, by = p3.Y - p1.Y;
+    const double den = 2 * (ax * by - ay * bx);
+    const double scala = std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by), 1.0});
+    if (std::abs(den) <= 1e-12 * scala * scala) return false;
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by;
+    centro = {p1.X + (by * a2 - ay * b2) / den, p1.Y + (ax * b2 - bx * a2) / den};
+    raggio = Dist(centro, p1);
+    return true;
+}
+
+bool arcoTrePunti(TPointD p1, TPointD p2, TPointD p3, TPointD& centro, double& raggio, double& a1, double& a2)
+{
+    if (!circTrePunti(p1, p2, p3, centro, raggio)) return false;
+    const auto ang = [&](TPointD p) { return Angolo360(std::atan2(p.Y - centro.Y, p.X - centro.X) * kGradi); };
+    a1 = ang(p1);
+    a2 = ang(p3);
+    // The counter-clockwise arc from p1 to p3 must pass through p2; else the
+    // arc runs the other way, from p3 to p1.
+    if (!SulloArco(ang(p2), a1, a2)) std::swap(a1, a2);
+    return true;
+}
+
+void arcoCentroEstremi(TPointD c, TPointD p2, TPointD p3, double& raggio, double& a1, double& a2)
+{
+    raggio = Dist(c, p2);
+    a1 = Angolo360(std::atan2(p2.Y - c.Y, p2.X - c.X) * kGradi);
+    a2 = Angolo360(std::atan2(p3.Y - c.Y, p3.X - c.X) * kGradi);
+}
+
+int EstremoDaSpostare(TPointD a, TPointD b, TPointD p) { return Dist(a, p) < Dist(b, p) ? 0 : 1; }
+
+void Eqret(TPointD p1, TPointD p2, double& a, double& b, double& c)
+{
+    const double dx = p2.X - p1.X, dy = p2.Y - p1.Y, l = std::hypot(dx, dy);
+    a = l > 0 ? -dy / l : 0;
+    b = l > 0 ? dx / l : 1;
+    c = -(a * p1.X + b * p1.Y);
+}
+
+std::string TestoDistanza(TPointD p1, TPointD p2)
+{
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "Distanza\r X = %.2f\r Y = %.2f\r XY = %.2f", std::abs(p2.X - p1.X),
+                  std::abs(p2.Y - p1.Y), Dist(p1, p2));
+    return buf;
+}
+
+std::vector<TLineaScala> DisegnaFrecciaScala(TPointD p, double direzione)
+{
+    const TPointD loc[5] = {{0, 0}, {0, 10}, {20, 0}, {0, -10}, {0, 0}};
+    // Turned by whole degrees, as the symbol has always been drawn.
+    const Moto m{{0, 0}, std::fmod(std::round(direzione), 360.0), p.X, p.Y};
+    std::vector<TLineaScala> v;
+    for (int i = 0; i < 4; ++i) v.push_back({m(loc[i]), m(loc[i + 1])});
+    return v;
+}
+
+std::vector<TLineaScala> DisegnaScala(const TScala& s)
+{
+    // Lengths in whole cm: the sum may leave the integer range.
+    const long long L = static_cast<long long>(s.NumGra) * s.Pedata + s.PianSX + s.PianDX;
+    if (L > std::numeric_limits<int>::max() || L < std::numeric_limits<int>::min() || s.Largh < 0)
+        throw vantor::EIntOverflow("Scala: lunghezza fuori dai limiti");
+    const double dx = double(s.xf) - s.Xi, dy = double(s.yf) - s.Yi, l = std::hypot(dx, dy);
+    if (l <= 0) throw EMovra("Scala: il punto iniziale e quello finale coincidono");
+    const TPointD u{dx / l, dy / l}, n{-u.Y, u.X};
+    const auto intero = [](TPointD p) { return TPointD{double(std::llround(p.X)), double(std::llround(p.Y))}; };
+    const TPointD S{double(s.Xi), double(s.Yi)};
+    const TPointD E = intero({S.X + double(L) * u.X, S.Y + double(L) * u.Y});
+    // The other side at -Largh: to the right of the flight.
+    const TPointD S1 = intero({S.X - s.Largh * n.X, S.Y - s.Largh * n.Y});
+    const TPointD E1 = intero({E.X - s.Largh * n.X, E.Y - s.Largh * n.Y});
+    std::vector<TLineaScala> v{{S, E}, {E, E1}, {E1, S1}, {S1, S}};
+    const double D = Dist(S, E);
+    if (s.Direz == 1 || s.Direz == 2) {
+        // Integer division truncating toward zero.
+        const TPointD C{double((static_cast<long long>(s.Xi) + static_cast<long long>(E1.X)) / 2),
+                        double((static_cast<long long>(s.Yi) + static_cast<long long>(E1.Y)) / 2)};
+        const TPointD A{C.X - D / 4 * u.X, C.Y - D / 4 * u.Y}, B{C.X + D / 4 * u.X, C.Y + D / 4 * u.Y};
+        v.push_back({A, B});
+        const double a = std::atan2(u.Y, u.X) * kGradi;
+        const auto testa = s.Direz == 1 ? DisegnaFrecciaScala(A, a + 180) : DisegnaFrecciaScala(B, a);
+        v.insert(v.end(), testa.begin(), testa.end());
+    }
+    for (int k = 0; k <= s.NumGra; ++k) {
+        const double t = double(s.PianSX) + double(k) * s.Pedata;
+        v.push_back({{S.X + t * u.X, S.Y + t * u.Y}, {S1.X + t * u.X, S1.Y + t * u.Y}});
+    }
+    return v;
+}
+
+void EsportaDxf(const DxfDisegno& d, const std::filesystem::path& file, int versioneCad)
+{
+    vantor::TDXFReaderD r;
+    r.Disegno() = d;
+    r.ScalaDisegno(10.0);
+    r.Disegno().dimTxt *= 10.0;
+    r.Disegno().dimAsz *= 10.0;
+    if (!r.WriteDXF(file.string(), false, 4, versioneCad))
+        throw EMovra("Impossibile esportare la carpenteria \"" + file.string() + "\": " + r.UltimoErrore());
+}
+
+// ---- editor
+
+TEditorCarpenteria::TEditorCarpenteria(DxfDisegno& d) : d_(d) {}
+
+void TEditorCarpenteria::Inizio()
+{
+    annulla_.push_back(d_);
+    if (annulla_.size() > kMassimoAnnulla) annulla_.erase(annulla_.begin());
+}
+
+void TEditorCarpenteria::Fine()
+{
+    if (Salva) Salva();
+}
+
+bool TEditorCarpenteria::Annulla()
+{
+    if (annulla_.empty()) return false;
+    d_ = std::move(annulla_.back());
+    annulla_.pop_back();
+    AEntityEvid.clear();
+    Fine();
+    return true;
+}
+
+const DxfEntita& TEditorCarpenteria::Entita(int e) const
+{
+    if (e < 0 || static_cast<std::size_t>(e) >= d_.entita.size()) throw EMovra("Selezione non valida");
+    return d_.entita[static_cast<std::size_t>(e)];
+}
+
+void TEditorCarpenteria::RichiediSelezione() const
+{
+    if (AEntityEvid.empty()) throw EMovra("Selezione non valida");
+    for (int e : AEntityEvid) (void)Entita(e);
+}
+
+int TEditorCarpenteria::Nuova(DxfEntita e, bool livelloCorrente)
+{
+    if (livelloCorrente || e.layer.empty()) e.layer = LivelloCorrente.empty() ? "0" : LivelloCorrente;
+    if (!d_.TrovaLayer(e.layer)) d_.AggiungiLayer(e.layer);
+    d_.entita.push_back(std::move(e));
+    return static_cast<int>(d_.entita.size()) - 1;
+}
+
+// ---- selection
+
+int TEditorCarpenteria::EntitaSottoPunto(TPointD p, double tol, std::vector<DxfTipo> tipi) const
+{
+    int migliore = -1;
+    double dmin = tol;
+    for (std::size_t i = 0; i < d_.entita.size(); ++i) {
+        const auto& e = d_.entita[i];
+        if (!tipi.empty() && std::find(tipi.begin(), tipi.end(), e.tipo) == tipi.end()) continue;
+        double dist = std::numeric_limits<double>::infinity();
+        std::vector<std::pair<TPointD, TPointD>> seg;
+        Segmenti(e, seg);
+        for (const auto& [a, b] : seg) dist = std::min(dist, DistSegmento(p, a, b));
+        if (e.punti.empty()) continue;
+        if (e.tipo == DxfTipo::Cerchio) dist = std::abs(Dist(p, e.punti[0]) - e.raggio);
+        else if (e.tipo == DxfTipo::Arco) {
+            const double a = Angolo360(std::atan2(p.Y - e.punti[0].Y, p.X - e.punti[0].X) * kGradi);
+            if (SulloArco(a, e.angolo1, e.angolo2)) dist = std::abs(Dist(p, e.punti[0]) - e.raggio);
+        } else if (e.tipo == DxfTipo::Testo) {
+            std::vector<TPointD> box;
+            vantor::PuntiTestoGiustificato(e, box);
+            for (std::size_t k = 0; k < box.size(); ++k) dist = std::min(dist, DistSegmento(p, box[k], box[(k + 1) % box.size()]));
+            // Inside the box counts as on it.
+            if (box.size() >= 3) {
+                bool dentro = false;
+                for (std::size_t k = 0, j = box.size() - 1; k < box.size(); j = k++)
+                    if ((box[k].Y > p.Y) != (box[j].Y > p.Y) &&
+                        p.X < (box[j].X - box[k].X) * (p.Y - box[k].Y) / (box[j].Y - box[k].Y) + box[k].X)
+                        dentro = !dentro;
+                if (dentro) dist = 0;
+            }
+            dist = std::min(dist, Dist(p, e.punti[0]));
+        } else if (e.tipo == DxfTipo::Punto || e.tipo == DxfTipo::Inserto) {
+            dist = std::min(dist, Dist(p, e.punti[0]));
+        }
+        if (dist <= dmin) {
+            dmin = dist;
+            migliore = static_cast<int>(i);
+        }
+    }
+    return migliore;
+}
+
+bool TEditorCarpenteria::SelezionaPunto(TPointD p, double tol, TBlockOp op)
+{
+    const int e = op == TBlockOp::BopEsplodi ? EntitaSottoPunto(p, tol, {DxfTipo::Inserto}) : EntitaSottoPunto(p, tol);
+    if (e < 0) return false;
+    auto it = std::find(AEntityEvid.begin(), AEntityEvid.end(), e);
+    if (it == AEntityEvid.end()) AEntityEvid.push_back(e);
+    else AEntityEvid.erase(it);
+    return true;
+}
+
+void TEditorCarpenteria::SelezionaFinestra(TPointD p1, TPointD p2)
+{
+    const double x0 = std::min(p1.X, p2.X), x1 = std::max(p1.X, p2.X);
+    const double y0 = std::min(p1.Y, p2.Y), y1 = std::max(p1.Y, p2.Y);
+    AEntityEvid.clear();
+    for (std::size_t i = 0; i < d_.entita.size(); ++i) {
+        std::vector<TPointD> pts;
+        vantor::PuntiIngombro(d_.entita[i], pts);
+        if (pts.empty()) continue;
+        const bool dentro = std::all_of(pts.begin(), pts.end(), [&](TPointD q) {
+            return q.X >= x0 && q.X <= x1 && q.Y >= y0 && q.Y <= y1;
+        });
+        if (dentro) AEntityEvid.push_back(static_cast<int>(i));
+    }
+}
+
+// ---- creation
+
+int TEditorCarpenteria::AggiungiPunto(TPointD p)
+{
+    Inizio();
+    DxfEntita e;
+    e.tipo = DxfTipo::Punto;
+    e.punti = {p};
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiLinea(TPointD p1, TPointD p2)
+{
+    Inizio();
+    DxfEntita e;
+    e.punti = {p1, p2};
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiRettangolo(TPointD p1, TPointD p2)
+{
+    if (p1.X == p2.X || p1.Y == p2.Y) throw EMovra("Rettangolo nullo: indicare due estremi opposti");
+    Inizio();
+    DxfEntita e;
+    e.tipo = DxfTipo::Polilinea;
+    e.chiusa = true;
+    e.punti = {p1, {p2.X, p1.Y}, p2, {p1.X, p2.Y}};
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiPolilinea(const std::vector<TPointD>& punti, bool chiusa)
+{
+    if (punti.size() < 2) throw EMovra("Polilinea: indicare almeno due vertici");
+    Inizio();
+    DxfEntita e;
+    e.tipo = DxfTipo::Polilinea;
+    e.chiusa = chiusa && punti.size() > 2;
+    e.punti = punti;
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiArco3P(TPointD p1, TPointD p2, TPointD p3)
+{
+    DxfEntita e;
+    e.tipo = DxfTipo::Arco;
+    TPointD c;
+    if (!arcoTrePunti(p1, p2, p3, c, e.raggio, e.angolo1, e.angolo2))
+        throw EMovra("I tre punti sono allineati: nessun arco li attraversa");
+    e.punti = {c};
+    Inizio();
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiArcoCentroInizioFine(TPointD c, TPointD p2, TPointD p3)
+{
+    DxfEntita e;
+    e.tipo = DxfTipo::Arco;
+    arcoCentroEstremi(c, p2, p3, e.raggio, e.angolo1, e.angolo2);
+    if (e.raggio <= 0) throw EMovra("Arco di raggio nullo");
+    e.punti = {c};
+    Inizio();
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiCerchio3P(TPointD p1, TPointD p2, TPointD p3)
+{
+    DxfEntita e;
+    e.tipo = DxfTipo::Cerchio;
+    TPointD c;
+    if (!circTrePunti(p1, p2, p3, c, e.raggio)) throw EMovra("I tre punti sono allineati: nessun cerchio li attraversa");
+    e.punti = {c};
+    Inizio();
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiCerchioCentroRaggio(TPointD c, TPointD p)
+{
+    DxfEntita e;
+    e.tipo = DxfTipo::Cerchio;
+    e.raggio = Dist(c, p);
+    if (e.raggio <= 0) throw EMovra("Cerchio di raggio nullo");
+    e.punti = {c};
+    Inizio();
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiTesto(TPointD p1, TPointD p2, const std::string& testo, double altezza)
+{
+    if (testo.empty()) throw EMovra("Testo vuoto");
+    DxfEntita e;
+    e.tipo = DxfTipo::Testo;
+    e.testo = testo;
+    e.altezza = altezza;
+    e.punti = {{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}};
+    e.rotazione = Angolo360(std::round(std::atan2(p2.Y - p1.Y, p2.X - p1.X) * kGradi));
+    vantor::AllineamentoDaCodice("CC", e.allineaH, e.allineaV);
+    Inizio();
+    const int i = Nuova(std::move(e), true);
+    Fine();
+    return i;
+}
+
+namespace {
+
+// A dimension of the drawing: points 10 (on the dimension line), 11 (the
+// text), 13 and 14 (the measured points), the measured length as its text.
+DxfEntita Quota(const DxfDisegno& d, int tipo, double rotazione, TPointD p1, TPointD p2, TPointD linea,
+                double misura)
+{
+    DxfEntita q;
+    q.tipo = DxfTipo::Quota;
+    q.tipoQuota = tipo;
+    q.rotazione = rotazione;
+    q.misura = misura;
+    q.testo = vantor::TestoMisura(misura);
+    q.altezza = d.dimTxt;
+    q.freccia = d.dimAsz;
+    q.punti = {linea, linea, p1, p2};
+    for (const auto& g : vantor::GeometriaQuota(q, false, false))
+        if (g.tipo == DxfTipo::Testo) q.punti[1] = g.punti[0];
+    return q;
+}
+
+} // namespace
+
+int TEditorCarpenteria::AggiungiQuotaLineare(TPointD p1, TPointD p2, TPointD p3)
+{
+    const double dx = p2.X - p1.X, dy = p2.Y - p1.Y;
+    // As CAD programs place it: the line between the points' x (above or
+    // below them) measures along x, between their y along y; elsewhere the
+    // larger difference decides.
+    const bool traX = p3.X > std::min(p1.X, p2.X) && p3.X < std::max(p1.X, p2.X);
+    const bool traY = p3.Y > std::min(p1.Y, p2.Y) && p3.Y < std::max(p1.Y, p2.Y);
+    const bool orizzontale = traX != traY ? traX : std::abs(dx) >= std::abs(dy);
+    const double m = orizzontale ? std::abs(dx) : std::abs(dy);
+    if (m <= 0) throw EMovra("Quota nulla: i due punti coincidono");
+    Inizio();
+    const int i = Nuova(Quota(d_, 0, orizzontale ? 0.0 : 90.0, p1, p2,
+                              orizzontale ? TPointD{p1.X, p3.Y} : TPointD{p3.X, p1.Y}, m),
+                        true);
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::AggiungiQuotaAllineata(TPointD p1, TPointD p2, TPointD p3)
+{
+    // Picked right to left or left to right: the same dimension.
+    if (p1.X > p2.X) std::swap(p1, p2);
+    const double l = Dist(p1, p2);
+    if (l <= 0) throw EMovra("Quota nulla: i due punti coincidono");
+    double a, b, c;
+    Eqret(p1, p2, a, b, c);
+    // The signed offset of p3: the side follows the sign.
+    const double off = a * p3.X + b * p3.Y + c;
+    Inizio();
+    const int i = Nuova(Quota(d_, 1, 0.0, p1, p2, {p1.X + a * off, p1.Y + b * off}, l), true);
+    Fine();
+    return i;
+}
+
+// ---- commands on the selection
+
+void TEditorCarpenteria::Sposta(double dx, double dy)
+{
+    RichiediSelezione();
+    Inizio();
+    for (int e : AEntityEvid) Muovi(d_.entita[static_cast<std::size_t>(e)], Moto{{0, 0}, 0, dx, dy});
+    Fine();
+}
+
+void TEditorCarpenteria::Copia(double dx, double dy)
+{
+    RichiediSelezione();
+    Inizio();
+    std::vector<int> copie;
+    for (int e : AEntityEvid) {
+        DxfEntita c = d_.entita[static_cast<std::size_t>(e)];
+        Muovi(c, Moto{{0, 0}, 0, dx, dy});
+        copie.push_back(Nuova(std::move(c)));
+    }
+    AEntityEvid = copie;
+    Fine();
+}
+
+void TEditorCarpenteria::Ruota(TPointD centro, double gradi)
+{
+    RichiediSelezione();
+    Inizio();
+    for (int e : AEntityEvid) Muovi(d_.entita[static_cast<std::size_t>(e)], Moto{centro, gradi, 0, 0});
+    Fine();
+}
+
+void TEditorCarpenteria::Cancella()
+{
+    RichiediSelezione();
+    Inizio();
+    std::vector<int> sel = AEntityEvid;
+    std::sort(sel.begin(), sel.end());
+    sel.erase(std::unique(sel.begin(), sel.end()), sel.end());
+    std::vector<std::string> schemi;
+    for (auto it = sel.rbegin(); it != sel.rend(); ++it) {
+        const auto& e = d_.entita[static_cast<std::size_t>(*it)];
+        if (e.tipo == DxfTipo::Inserto && (InizioNome(e.blocco, "STC") || InizioNome(e.blocco, "BAL")))
+            schemi.push_back(e.blocco);
+        d_.entita.erase(d_.entita.begin() + *it);
+    }
+    // A scheme's block goes with its insertion (when no other inserts it).
+    for (const auto& nome : schemi) {
+        const bool usato = std::any_of(d_.entita.begin(), d_.entita.end(), [&](const DxfEntita& e) {
+            return e.tipo == DxfTipo::Inserto && e.blocco == nome;
+        });
+        if (!usato)
+            std::erase_if(d_.blocchi, [&](const vantor::DxfBlocco& b) { return b.nome == nome; });
+    }
+    AEntityEvid.clear();
+    Fine();
+}
+
+void TEditorCarpenteria::Esplodi()
+{
+    RichiediSelezione();
+    for (int e : AEntityEvid) {
+        const auto& ins = Entita(e);
+        if (ins.tipo != DxfTipo::Inserto) throw EMovra("Selezione non valida: l'elemento scelto non è un blocco");
+        if (!d_.TrovaBlocco(ins.blocco)) throw EMovra("Blocco non trovato: \"" + ins.blocco + "\"");
+        if (ins.punti.empty()) throw EMovra("Selezione non valida");
+    }
+    Inizio();
+    std::vector<int> sel = AEntityEvid;
+    std::sort(sel.begin(), sel.end());
+    sel.erase(std::unique(sel.begin(), sel.end()), sel.end());
+    // From the last to the first, so that the indices before stay valid;
+    // each block's entities take the insertion's place in the list.
+    for (auto it = sel.rbegin(); it != sel.rend(); ++it) {
+        const DxfEntita ins = d_.entita[static_cast<std::size_t>(*it)];
+        const vantor::DxfBlocco b = *d_.TrovaBlocco(ins.blocco);
+        const double sx = ins.scalaX, sy = ins.scalaY;
+        const Moto m{{0, 0}, ins.rotazione, ins.punti[0].X, ins.punti[0].Y};
+        std::vector<DxfEntita> nuove;
+        for (DxfEntita x : b.entita) {
+            for (auto& p : x.punti) p = {(p.X - b.base.X) * sx, (p.Y - b.base.Y) * sy};
+            x.raggio *= std::abs(sx);
+            x.altezza *= std::abs(sy);
+            x.distanza *= std::abs(sy);
+            if (x.tipo == DxfTipo::Quota) x.misura *= std::abs(sx);
+            x.larghezzaIniziale *= std::abs(sx);
+            x.larghezzaFinale *= std::abs(sx);
+            if (x.tipo == DxfTipo::Inserto) {
+                x.scalaX *= sx;
+                x.scalaY *= sy;
+            }
+            Muovi(x, m);
+            if (x.colore == vantor::kColoreDaBlocco) x.colore = ins.colore;
+            if (!d_.TrovaLayer(x.layer)) d_.AggiungiLayer(x.layer);
+            nuove.push_back(std::move(x));
+        }
+        d_.entita.erase(d_.entita.begin() + *it);
+        d_.entita.insert(d_.entita.begin() + *it, nuove.begin(), nuove.end());
+    }
+    AEntityEvid.clear();
+    Fine();
+}
+
+int TEditorCarpenteria::CreaBlocco(const std::string& nome, TPointD base)
+{
+    RichiediSelezione();
+    if (nome.empty() || nome[0] == '*') throw EMovra("Nome di blocco non valido: \"" + nome + "\"");
+    if (d_.TrovaBlocco(nome)) throw EMovra("Esiste già un blocco di nome \"" + nome + "\"");
+    Inizio();
+    std::vector<int> sel = AEntityEvid;
+    const std::string livello = d_.entita[static_cast<std::size_t>(sel.front())].layer;
+    std::sort(sel.begin(), sel.end());
+    sel.erase(std::unique(sel.begin(), sel.end()), sel.end());
+    vantor::DxfBlocco b;
+    b.nome = nome;
+    b.base = base;
+    for (int e : sel) b.entita.push_back(d_.entita[static_cast<std::size_t>(e)]);
+    for (auto it = sel.rbegin(); it != sel.rend(); ++it) d_.entita.erase(d_.entita.begin() + *it);
+    d_.blocchi.push_back(std::move(b));
+    DxfEntita ins;
+    ins.tipo = DxfTipo::Inserto;
+    ins.blocco = nome;
+    ins.layer = livello;
+    ins.punti = {base};
+    AEntityEvid.clear();
+    const int i = Nuova(std::move(ins));
+    Fine();
+    return i;
+}
+
+int TEditorCarpenteria::InserisciBlocco(const std::string& nome, TPointD p)
+{
+    if (!d_.TrovaBlocco(nome)) throw EMovra("Blocco non trovato: \"" + nome + "\"");
+    DxfEntita ins;
+    ins.tipo = DxfTipo::Inserto;
+    ins.blocco = nome;
+    ins.punti = {p};
+    Inizio();
+    const int i = Nuova(std::move(ins), true);
+    Fine();
+    return i;
+}
+
+// ---- commands on picked entities
+
+void TEditorCarpenteria::Interseca(int e1, int e2)
+{
+    if (e1 < 0 || e2 < 0) throw EMovra("Selezione non valida");
+    if (e1 == e2) throw EMovra("E' stato selezionato due volte lo stesso elemento");
+    const auto& a = Entita(e1);
+    const auto& b = Entita(e2);
+    if (a.tipo != DxfTipo::Linea || b.tipo != DxfTipo::Linea || a.punti.size() < 2 || b.punti.size() < 2)
+        throw EMovra("Selezione non valida");
+    double x = 0, y = 0;
+    int codice = 0;
+    vantor::Matematica::IntersSeg(a.punti[0].X, a.punti[0].Y, a.punti[1].X, a.punti[1].Y, b.punti[0].X, b.punti[0].Y,
+                      b.punti[1].X, b.punti[1].Y, x, y, codice, 6, 6);
+    if (codice >= 4) throw EMovra("Le due linee sono parallele: non si intersecano");
+    const TPointD p{x, y};
+    Inizio();
+    for (int e : {e1, e2}) {
+        auto& l = d_.entita[static_cast<std::size_t>(e)];
+        l.punti[static_cast<std::size_t>(EstremoDaSpostare(l.punti[0], l.punti[1], p))] = p;
+    }
+    Fine();
+}
+
+int TEditorCarpenteria::Parallela(int e, double d)
+{
+    const auto& l = Entita(e);
+    if (l.tipo != DxfTipo::Linea || l.punti.size() < 2) throw EMovra("Selezione non valida: indicare una linea");
+    if (d == 0) throw EMovra("Distanza nulla: la parallela coinciderebbe con la linea");
+    if (Dist(l.punti[0], l.punti[1]) <= 0) throw EMovra("Linea di lunghezza nulla");
+    double a, b, c;
+    Eqret(l.punti[0], l.punti[1], a, b, c);
+    DxfEntita p = l;
+    for (auto& q : p.punti) q = {q.X + a * d, q.Y + b * d};
+    Inizio();
+    const int i = Nuova(std::move(p));
+    Fine();
+    return i;
+}
+
+void TEditorCarpenteria::SpostaLivello(int e, double dx, double dy)
+{
+    const std::string liv = Entita(e).layer;
+    Inizio();
+    for (auto& x : d_.entita)
+        if (x.layer == liv) Muovi(x, Moto{{0, 0}, 0, dx, dy});
+    Fine();
+}
+
+void TEditorCarpenteria::RidimensionaTesto(int e, int passo)
+{
+    if (Entita(e).tipo != DxfTipo::Testo) throw EMovra("Selezione non valida: indicare un testo");
+    Inizio();
+    auto& t = d_.entita[static_cast<std::size_t>(e)];
+    t.altezza = std::max(t.altezza + 2.0 * passo, 1.0);
+    Fine();
+}
+
+void TEditorCarpenteria::RidimensionaTestiLivello(int e, int passo)
+{
+    const std::string liv = Entita(e).layer;
+    Inizio();
+    for (auto& t : d_.entita)
+        if (t.tipo == DxfTipo::Testo && t.layer == liv) t.altezza = std::max(t.altezza + 2.0 * passo, 1.0);
+    Fine();
+}
+
+void TEditorCarpenteria::CambiaTesto(int e, const std::string& testo)
+{
+    if (Entita(e).tipo != DxfTipo::Testo) throw EMovra("Selezione non valida: indicare un testo");
+    if (testo.empty()) throw EMovra("Testo vuoto");
+    Inizio();
+    d_.entita[static_cast<std::size_t>(e)].testo = testo;
+    Fine();
+}
+
+int TEditorCarpenteria::BloccoFerriSottoPunto(TPointD p, double tol) const
+{
+    const int e = EntitaSottoPunto(p, tol, {DxfTipo::Inserto});
+    if (e < 0) return -1;
+    const auto& b = d_.entita[static_cast<std::size_t>(e)].blocco;
+    return InizioNome(b, "STC") || InizioNome(b, "BAL") ? e : -1;
+}
+
+void TEditorCarpenteria::SpostaEntita(int e, double dx, double dy)
+{
+    (void)Entita(e);
+    Inizio();
+    Muovi(d_.entita[static_cast<std::size_t>(e)], Moto{{0, 0}, 0, dx, dy});
+    Fine();
+}
+
+void TEditorCarpenteria::AggiungiScala(const TScala& s)
+{
+    const auto linee = DisegnaScala(s);
+    Inizio();
+    const std::string liv = checkdata::NomeLivelloDisegno(checkdata::GDL_liv_sca);
+    for (const auto& l : linee) {
+        DxfEntita e;
+        e.layer = liv;
+        e.punti = {l.a, l.b};
+        Nuova(std::move(e));
+    }
+    Fine();
+}
+
+void TEditorCarpenteria::AggiornaBlocchiQuota(double altezzaTesto, double freccia, bool se1, bool se2)
+{
+    if (!(altezzaTesto > 0) || !(freccia > 0) || !std::isfinite(altezzaTesto) || !std::isfinite(freccia))
+        throw EMovra("Stile di quota: altezza del testo e dimensione della freccia devono essere positive");
+    Inizio();
+    d_.dimTxt = altezzaTesto;
+    d_.dimAsz = freccia;
+    d_.dimSe1 = se1;
+    d_.dimSe2 = se2;
+    // Every dimension block is drawn from its dimension when the plan is
+    // written, so the new sizes reach every dimension of the drawing.
+    for (auto& e : d_.entita)
+        if (e.tipo == DxfTipo::Quota) {
+            e.altezza = altezzaTesto;
+            e.freccia = freccia;
+            for (const auto& g : vantor::GeometriaQuota(e, se1, se2))
+                if (g.tipo == DxfTipo::Testo && e.punti.size() >= 2) e.punti[1] = g.punti[0];
+        }
+    Fine();
+}
+
+// ---- point input
+
+TPointD TEditorCarpenteria::Aggancia(TPointD p, double tol, TSnap modo) const
+{
+    if (modo == TSnap::Nessuno) return p;
+    TPointD migliore = p;
+    double dmin = tol;
+    const auto prova = [&](TPointD q) {
+        const double d = Dist(p, q);
+        if (d <= dmin) {
+            dmin = d;
+            migliore = q;
+        }
+    };
+    std::vector<std::pair<TPointD, TPointD>> vicini;
+    for (const auto& e : d_.entita) {
+        std::vector<std::pair<TPointD, TPointD>> seg;
+        if (e.tipo != DxfTipo::Quota) Segmenti(e, seg);
+        for (const auto& [a, b] : seg) {
+            if (modo == TSnap::Fine) {
+                prova(a);
+                prova(b);
+            } else if (modo == TSnap::Medio) {
+                prova({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+            } else if (DistSegmento(p, a, b) <= tol) {
+                vicini.push_back({a, b});
+            }
+        }
+        if (modo == TSnap::Fine && !e.punti.empty()) {
+            if (e.tipo == DxfTipo::Punto) prova(e.punti[0]);
+            if (e.tipo == DxfTipo::Arco)
+                for (double a : {e.angolo1, e.angolo2})
+                    prova({e.punti[0].X + e.raggio * std::cos(a / kGradi), e.punti[0].Y + e.raggio * std::sin(a / kGradi)});
+        }
+    }
+    if (modo == TSnap::Intersezione)
+        for (std::size_t i = 0; i < vicini.size(); ++i)
+            for (std::size_t j = i + 1; j < vicini.size(); ++j) {
+                const auto& [a, b] = vicini[i];
+                const auto& [c, d] = vicini[j];
+                double x = 0, y = 0;
+                int codice = 0;
+                vantor::Matematica::IntersSeg(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y, x, y, codice, 6, 6);
+                if (codice == 3) prova({x, y});
+            }
+    return migliore;
+}
+
+} // namespace drawings::carpenterie

@@ -1,0 +1,189 @@
+#pragma once
+// The small CAD editor of the formwork plans: every command works on the
+// plan's drawing model (the entities of the stored DXF) and keeps the state
+// before it, so that it can be taken back. Creation of points, lines,
+// rectangles, polylines, arcs, circles, texts and dimensions; selection by
+// pick and by window; move, copy, rotate, delete and explode of the
+// selection; trim of two lines to their crossing and parallels by exact
+// geometry; the stair symbol; the dimension style over every dimension; the
+// distance measure; point snaps. A command that cannot apply throws EMovra
+// with the Italian reason and changes nothing. After every command the
+// editor calls Salva (the window stores the plan there), so that the stored
+// plan always holds the last edit.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/DxfModello.h"
+
+namespace drawings::carpenterie {
+
+using vantor::DxfDisegno;
+using vantor::DxfEntita;
+using vantor::TPointD;
+
+// The block operation chosen from the blocks menu.
+enum class TBlockOp { BopNone = 0, BopGestione = 1, BopIns = 2, BopEsplodi = 3 };
+
+// The stair symbol: lengths in cm. (Xi, Yi) the start of the axis side,
+// (xf, yf) a point giving the direction of the flight; Direz: 0 no arrow,
+// 1 pointing back to the start, 2 pointing to the end.
+struct TScala {
+    int Asta = 0;
+    int Xi = 0, Yi = 0, xf = 0, yf = 0;
+    int Largh = 110;
+    int NumGra = 2;
+    int Pedata = 27;
+    int PianSX = 110;
+    int PianDX = 110;
+    int Direz = 0;
+};
+
+// The lines of the stair symbol in their order: the outline S-E, E-E',
+// E'-S', S'-S, the arrow (shaft and the four sides of its head) when Direz
+// is 1 or 2, then NumGra + 1 tread lines, the first at PianSX from S.
+struct TLineaScala {
+    TPointD a, b;
+};
+std::vector<TLineaScala> DisegnaScala(const TScala& s);
+// The arrowhead: the triangle (0, 0), (0, 10), (20, 0), (0, -10), (0, 0)
+// turned to `direzione` (degrees counter-clockwise) and placed at `p`.
+std::vector<TLineaScala> DisegnaFrecciaScala(TPointD p, double direzione);
+
+// Plane geometry of the commands (angles in degrees counter-clockwise).
+// The circle through three points; false when they lie on one line.
+bool circTrePunti(TPointD p1, TPointD p2, TPointD p3, TPointD& centro, double& raggio);
+// The arc from p1 through p2 to p3: centre, radius and the start and end
+// angles of the counter-clockwise arc that passes through p2.
+bool arcoTrePunti(TPointD p1, TPointD p2, TPointD p3, TPointD& centro, double& raggio, double& a1, double& a2);
+// The arc of centre c from the direction of p2 to that of p3, radius |c p2|.
+void arcoCentroEstremi(TPointD c, TPointD p2, TPointD p3, double& raggio, double& a1, double& a2);
+// Which end of the segment a-b moves onto p: 0 the start when it is
+// strictly nearer, else 1 the end.
+int EstremoDaSpostare(TPointD a, TPointD b, TPointD p);
+// The line a x + b y + c = 0 through p1 and p2 (a, b a unit normal).
+void Eqret(TPointD p1, TPointD p2, double& a, double& b, double& c);
+// The measure of two points: "Distanza\r X = ...\r Y = ...\r XY = ...",
+// absolute differences and the distance, two decimals.
+std::string TestoDistanza(TPointD p1, TPointD p2);
+
+// The plan exported for another CAD: the drawing at ten times its units
+// (millimetres), in CAD version `versioneCad` (12: R12, 2000: the AutoCAD
+// 2000 format), written whole or not at all; a failure: EMovra.
+void EsportaDxf(const DxfDisegno& d, const std::filesystem::path& file, int versioneCad);
+
+// The snap modes of point input.
+enum class TSnap { Nessuno, Fine, Medio, Intersezione };
+
+class TEditorCarpenteria {
+public:
+    explicit TEditorCarpenteria(DxfDisegno& d);
+
+    DxfDisegno& Disegno() { return d_; }
+    const DxfDisegno& Disegno() const { return d_; }
+    // The layer new entities go on (the window's current layer).
+    std::string LivelloCorrente = "0";
+    // Called after every command that changed the drawing; a failure
+    // propagates to the caller with the change kept in the drawing.
+    std::function<void()> Salva;
+
+    // ---- selection (entity indices, 0-based, in the order picked).
+    std::vector<int> AEntityEvid;
+    // The entity whose outline passes nearest `p` within `tolleranza`, of
+    // the given kinds (none: any); -1 when none does.
+    int EntitaSottoPunto(TPointD p, double tolleranza, std::vector<vantor::DxfTipo> tipi = {}) const;
+    // A pick: the entity under p joins the selection, or leaves it when it
+    // was already selected; false when nothing is under p.
+    bool SelezionaPunto(TPointD p, double tolleranza, TBlockOp op = TBlockOp::BopNone);
+    // The selection becomes the entities wholly inside the window p1-p2.
+    void SelezionaFinestra(TPointD p1, TPointD p2);
+    void SvuotaSelezione() { AEntityEvid.clear(); }
+
+    // ---- creation: each returns the new entity's index.
+    int AggiungiPunto(TPointD p);
+    int AggiungiLinea(TPointD p1, TPointD p2);
+    int AggiungiRettangolo(TPointD p1, TPointD p2);
+    int AggiungiPolilinea(const std::vector<TPointD>& punti, bool chiusa);
+    int AggiungiArco3P(TPointD p1, TPointD p2, TPointD p3);
+    int AggiungiArcoCentroInizioFine(TPointD c, TPointD p2, TPointD p3);
+    int AggiungiCerchio3P(TPointD p1, TPointD p2, TPointD p3);
+    int AggiungiCerchioCentroRaggio(TPointD c, TPointD p);
+    // The text at the middle of p1-p2, along p1->p2 (whole degrees),
+    // centred, of height `altezza`.
+    int AggiungiTesto(TPointD p1, TPointD p2, const std::string& testo = "Testo", double altezza = 15);
+    // A horizontal or vertical dimension between p1 and p2 with its line
+    // through p3 (horizontal when p3 lies between their x, vertical between
+    // their y, else along the larger difference); the aligned one measures along
+    // p1-p2, its line through p3. The text is the measured length.
+    int AggiungiQuotaLineare(TPointD p1, TPointD p2, TPointD p3);
+    int AggiungiQuotaAllineata(TPointD p1, TPointD p2, TPointD p3);
+
+    // ---- commands on the selection (an empty one: EMovra).
+    void Sposta(double dx, double dy);
+    // The copies are appended in the order of the selection, which becomes them.
+    void Copia(double dx, double dy);
+    void Ruota(TPointD centro, double gradi);
+    // A rebar scheme insertion ("STC..." or "BAL...") takes its block along.
+    void Cancella();
+    // Every selected block insertion is replaced by its block's entities
+    // in model space, placed, scaled and turned as the insertion, each on
+    // its own layer; the selection is emptied.
+    void Esplodi();
+
+    // The selection made a block `nome` with base point `base`, inserted
+    // at the base (so nothing moves on the plan) on the layer of the first
+    // entity picked; the insertion's index. A name in use, empty or
+    // starting with "*": EMovra.
+    int CreaBlocco(const std::string& nome, TPointD base);
+    // An insertion of block `nome` at p on the current layer.
+    int InserisciBlocco(const std::string& nome, TPointD p);
+
+    // ---- commands on picked entities.
+    // Trims two lines to the crossing of their straight lines: on each the
+    // end nearer the crossing moves onto it.
+    void Interseca(int e1, int e2);
+    // The line parallel to line e at signed distance d (positive to the
+    // left of its direction), on e's layer; its index.
+    int Parallela(int e, double d);
+    // Every entity on the layer of e moved by (dx, dy).
+    void SpostaLivello(int e, double dx, double dy);
+    // A text's height + 2 passo (passo +1 or -1), never below 1.
+    void RidimensionaTesto(int e, int passo);
+    void RidimensionaTestiLivello(int e, int passo);
+    void CambiaTesto(int e, const std::string& testo);
+    // The rebar scheme insertion under p (a block whose name begins with
+    // "STC" or "BAL", any case), -1 when there is none.
+    int BloccoFerriSottoPunto(TPointD p, double tolleranza) const;
+    // Entity e moved by (dx, dy) (the move of a rebar scheme).
+    void SpostaEntita(int e, double dx, double dy);
+
+    // The stair symbol on "SCALE".
+    void AggiungiScala(const TScala& s);
+    // The dimension style: text height, arrow size and the two extension-
+    // line suppressions, set on the drawing and on every dimension, whose
+    // block is drawn again from them when the plan is written.
+    void AggiornaBlocchiQuota(double altezzaTesto, double freccia, bool sopprimiEst1, bool sopprimiEst2);
+
+    // ---- point input.
+    // The end, middle or crossing point of the drawing nearest p within
+    // `tolleranza`; p itself when there is none.
+    TPointD Aggancia(TPointD p, double tolleranza, TSnap modo) const;
+
+    // ---- undo.
+    bool PuoAnnullare() const { return !annulla_.empty(); }
+    // The drawing as before the last command; false when there is none.
+    bool Annulla();
+
+private:
+    DxfDisegno& d_;
+    std::vector<DxfDisegno> annulla_;
+    void Inizio();
+    void Fine();
+    // The new entity appended (on LivelloCorrente when asked, or when it has no layer).
+    int Nuova(DxfEntita e, bool livelloCorrente = false);
+    const DxfEntita& Entita(int e) const;
+    void RichiediSelezione() const;
+};
+
+} // namespace drawings::carpenterie

@@ -1,0 +1,869 @@
+// The CAD editor of the formwork-plan window: tool bars, menus, side
+// frames, point input on the view and the commands handed to the engine.
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "drawings/ui/UAnteprimaDisegno.h"
+#include "drawings/ui/UFormCarpenterie.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Errori.h"
+
+namespace drawings {
+
+using carpenterie::TSnap;
+using vantor::TPointD;
+
+namespace {
+
+// Input codes of the commands (the drawing actions' codes, and our own for
+// the commands the first editor had beside them).
+enum : int {
+    CodPunto = 1,
+    CodLinea = 2,
+    CodPolilinea = 3,
+    CodRettangolo = 4,
+    CodCerchio3P = 6,
+    CodCerchioCR = 7,
+    CodArco3P = 8,
+    CodArcoCIF = 9,
+    CodTesto = 10,
+    CodQuotaAllineata = 11,
+    CodQuotaLineare = 16,
+    CodSposta = 21,
+    CodCopia = 22,
+    CodRuota = 23,
+    CodCancella = 24,
+    CodOffset = 25,
+    CodInterseca = 26,
+    CodEsplodi = 30,
+    CodScala = 31,
+    CodDistanza = 32,
+    CodSpostaLivello = 40,
+    CodDimTesto = 41,
+    CodCambiaTesto = 42,
+    CodDimTestoLivello = 43,
+    CodSpostaFerri = 44,
+    CodCreaBlocco = 45,
+    CodInserisciBlocco = 46,
+};
+
+const char* kPromptSelezione = "Selezionare gli elementi a cui applicare il comando.Terminare con il tasto destro";
+const char* kPromptSelezionePunti =
+    "Selezionare gli elementi a cui applicare il comando.Terminare con il tasto destro. Indicare il punto base e la "
+    "sua nuova posizione";
+
+bool ComandoDiSelezione(int c)
+{
+    return c == CodSposta || c == CodCopia || c == CodRuota || c == CodCancella || c == CodEsplodi ||
+           c == CodCreaBlocco;
+}
+
+// Points a command takes after its selection (or without one); 0: until
+// the right button (the polyline), -1: none (the right button runs it).
+int PuntiRichiesti(int c)
+{
+    switch (c) {
+        case CodPunto:
+        case CodOffset:
+        case CodRuota:
+        case CodDimTesto:
+        case CodCambiaTesto:
+        case CodDimTestoLivello:
+        case CodCreaBlocco:
+        case CodInserisciBlocco:
+            return 1;
+        case CodLinea:
+        case CodRettangolo:
+        case CodCerchioCR:
+        case CodTesto:
+        case CodSposta:
+        case CodCopia:
+        case CodInterseca:
+        case CodScala:
+        case CodDistanza:
+        case CodSpostaLivello:
+            return 2;
+        case CodCerchio3P:
+        case CodArco3P:
+        case CodArcoCIF:
+        case CodQuotaAllineata:
+        case CodQuotaLineare:
+        case CodSpostaFerri:
+            return 3;
+        case CodPolilinea:
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+} // namespace
+
+void TFormCarpent::CreaEditor()
+{
+    auto* l = qobject_cast<QVBoxLayout*>(layout());
+    const auto azione = [this](QToolBar* bar, const char* testo, const char* suggerimento = nullptr) {
+        QAction* a = bar->addAction(QString::fromUtf8(testo));
+        a->setToolTip(QString::fromUtf8(suggerimento ? suggerimento : testo));
+        return a;
+    };
+    auto* riga = new QWidget(this);
+    auto* rl = new QHBoxLayout(riga);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setSpacing(0);
+    ToolBarInput = new QToolBar(riga);
+    ToolBarInput->setObjectName(QStringLiteral("ToolBarInput"));
+    Act_Punto = azione(ToolBarInput, "Punto");
+    Act_Linea = azione(ToolBarInput, "Linea");
+    Act_Rettangolo = azione(ToolBarInput, "Rettangolo");
+    Act_Polilinea = azione(ToolBarInput, "Polilinea");
+    Act_Cerchio_3P = azione(ToolBarInput, "Cerchio 3P", "Cerchio 3 Punti");
+    Act_Cerchio_Centro_Raggio = azione(ToolBarInput, "Cerchio Centro e Raggio");
+    Act_Arco_3P = azione(ToolBarInput, "Arco 3P", "Arco 3 Punti");
+    Act_Arco_Centro_Inizio_Fine = azione(ToolBarInput, "Arco Centro-Inizio-Fine", "Arco Centro-Raggio-Inizio-Fine");
+    Act_Testo = azione(ToolBarInput, "Testo");
+    Act_Quota_Allineata = azione(ToolBarInput, "Quota Allineata");
+    Act_Quota_Lineare = azione(ToolBarInput, "Quota Lineare");
+    Act_Scala = azione(ToolBarInput, "Scala");
+    ToolBarModifica = new QToolBar(riga);
+    ToolBarModifica->setObjectName(QStringLiteral("ToolBarModifica"));
+    Act_Sposta = azione(ToolBarModifica, "Sposta");
+    Act_Copia = azione(ToolBarModifica, "Copia");
+    Act_Ruota = azione(ToolBarModifica, "Ruota");
+    Act_Cancella = azione(ToolBarModifica, "Cancella");
+    Act_Offset = azione(ToolBarModifica, "Offset", "Inserisci Parallela");
+    Act_Interseca = azione(ToolBarModifica, "Interseca");
+    Act_Esplodi = azione(ToolBarModifica, "Esplodi", "Esplodi blocchi");
+    Act_Crea_Blocco = azione(ToolBarModifica, "Crea Blocco", "Crea un blocco degli elementi selezionati");
+    Act_Inserisci_Blocco = azione(ToolBarModifica, "Inserisci Blocco");
+    // The first editor's text and layer commands: in the "Modifica" menu.
+    const auto voce = [this](const char* testo) {
+        auto* a = new QAction(QString::fromUtf8(testo), this);
+        a->setToolTip(QString::fromUtf8(testo));
+        return a;
+    };
+    Act_Sposta_Livello = voce("Sposta Livello");
+    Act_Ridimensiona_Testo = voce("Ridimensiona Testo");
+    Act_Modifica_Testo = voce("Modifica Testo");
+    Act_Ridimensiona_Testo_Livello = voce("Ridimensiona Testo Livello");
+    Act_Annulla = azione(ToolBarModifica, "Annulla", "Annulla l'ultimo comando");
+    Act_Annulla->setShortcut(QKeySequence::Undo);
+    ToolBarCAD = new QToolBar(riga);
+    ToolBarCAD->setObjectName(QStringLiteral("ToolBarCAD"));
+    Act_Distanza = azione(ToolBarCAD, "Distanza");
+    Snap = new QComboBox(ToolBarCAD);
+    Snap->addItems({QStringLiteral("Fine"), QStringLiteral("Medio"), QStringLiteral("Intersezione"),
+                    QStringLiteral("Nessuno")});
+    Snap->setToolTip(QStringLiteral("Snap"));
+    ToolBarCAD->addWidget(Snap);
+    Livello = new QComboBox(ToolBarCAD);
+    Livello->setToolTip(QStringLiteral("Livello dei nuovi elementi"));
+    Livello->setMinimumWidth(140);
+    ToolBarCAD->addWidget(Livello);
+    connect(Livello, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (editor_ && !t.isEmpty()) editor_->LivelloCorrente = t.toStdString();
+    });
+    ToolBar1 = new QToolBar(riga);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    Act_Stili_quote = azione(ToolBar1, "Stili quote", "Stile di quota");
+    ToolBar2 = new QToolBar(riga);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    Act_Sposta_Ferri = azione(ToolBar2, "Sposta Ferri", "Sposta ferri");
+    // The drawing commands on a row of their own, the modify and CAD bars below.
+    auto* riga2 = new QWidget(this);
+    auto* rl2 = new QHBoxLayout(riga2);
+    rl2->setContentsMargins(0, 0, 0, 0);
+    rl2->setSpacing(0);
+    rl->addWidget(ToolBarInput);
+    rl->addStretch(1);
+    rl2->addWidget(ToolBarModifica);
+    rl2->addWidget(ToolBar1);
+    rl2->addWidget(ToolBar2);
+    rl2->addStretch(1);
+    // The measure, snap and layer beside the plan's own bar.
+    auto* riga0 = new QWidget(this);
+    auto* rl0 = new QHBoxLayout(riga0);
+    rl0->setContentsMargins(0, 0, 0, 0);
+    rl0->setSpacing(0);
+    l->removeWidget(ToolBarInpGra);
+    ToolBarInpGra->setParent(riga0);
+    rl0->addWidget(ToolBarInpGra);
+    rl0->addWidget(ToolBarCAD);
+    rl0->addStretch(1);
+    l->insertWidget(0, riga0);
+    l->insertWidget(1, riga);
+    l->insertWidget(2, riga2);
+
+    ToolBarInpGra->addSeparator();
+    Act_Esporta_Dxf = azione(ToolBarInpGra, "Esporta Dxf");
+    Act_Esporta_Dxf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    VersioneCad = new QComboBox(ToolBarInpGra);
+    VersioneCad->addItems({QStringLiteral("AutoCAD 2000"), QStringLiteral("R12")});
+    VersioneCad->setToolTip(QStringLiteral("Versione CAD dell'esportazione"));
+    ToolBarInpGra->addWidget(VersioneCad);
+    Act_Stampa = azione(ToolBarInpGra, "Stampa");
+
+    // The view with the side frames.
+    auto* centro = new QWidget(this);
+    auto* cl = new QHBoxLayout(centro);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->addWidget(Vista, 1);
+    auto* pannello = new QWidget(centro);
+    pannello->setFixedWidth(190);
+    auto* pl = new QVBoxLayout(pannello);
+    FrameRotazione = new QGroupBox(QStringLiteral("Rotazione"), pannello);
+    {
+        auto* f = new QFormLayout(FrameRotazione);
+        Angolo = new QDoubleSpinBox(FrameRotazione);
+        Angolo->setRange(-360, 360);
+        Angolo->setDecimals(2);
+        Angolo->setValue(90);
+        Angolo->setToolTip(QStringLiteral("Angolo di rotazione antiorario (gradi)"));
+        f->addRow(QStringLiteral("Angolo"), Angolo);
+    }
+    FrameParallela = new QGroupBox(QStringLiteral("Parallela"), pannello);
+    {
+        auto* f = new QFormLayout(FrameParallela);
+        Distanza = new QDoubleSpinBox(FrameParallela);
+        Distanza->setRange(-100000, 100000);
+        Distanza->setDecimals(2);
+        Distanza->setValue(30);
+        Distanza->setToolTip(QStringLiteral("Distanza (cm): il segno sceglie il lato"));
+        f->addRow(QStringLiteral("Distanza"), Distanza);
+    }
+    FrameTesto = new QGroupBox(QStringLiteral("Testo"), pannello);
+    {
+        auto* f = new QFormLayout(FrameTesto);
+        TestoNuovo = new QLineEdit(QStringLiteral("Testo"), FrameTesto);
+        AltezzaTesto = new QDoubleSpinBox(FrameTesto);
+        AltezzaTesto->setRange(0.1, 1000);
+        AltezzaTesto->setValue(15);
+        f->addRow(QStringLiteral("Testo"), TestoNuovo);
+        f->addRow(QStringLiteral("Dimensione"), AltezzaTesto);
+    }
+    FrameScala = new QGroupBox(QStringLiteral("Scala"), pannello);
+    {
+        auto* f = new QFormLayout(FrameScala);
+        const auto campo = [&](QSpinBox*& s, const char* nome, const char* suggerimento, int max, int v) {
+            s = new QSpinBox(FrameScala);
+            s->setRange(0, max);
+            s->setValue(v);
+            s->setToolTip(QString::fromUtf8(suggerimento));
+            f->addRow(QString::fromUtf8(nome), s);
+        };
+        campo(Largh, "Larghezza", "Larghezza rampa (cm)", 10000, 110);
+        campo(NumGra, "N. Gradini", "Numero gradini", 10000, 2);
+        campo(Pedata, "Pedata", "Lunghezza pedata (cm)", 360, 27);
+        campo(PianSX, "Pian. SX", "Lunghezza pianerottolo iniziale (cm)", 10000, 110);
+        campo(PianDX, "Pian. Dx", "Lunghezza pianerottolo finale (cm)", 360, 110);
+        campo(Direz, "Direzione", "Direzione freccia (0/1/2)", 2, 0);
+        auto* bottoni = new QWidget(FrameScala);
+        auto* bl = new QHBoxLayout(bottoni);
+        bl->setContentsMargins(0, 0, 0, 0);
+        BtnScalaOK = new QPushButton(QStringLiteral("OK"), bottoni);
+        BtnScalaApplica = new QPushButton(QStringLiteral("Applica"), bottoni);
+        BtnScalaAnnulla = new QPushButton(QStringLiteral("Annulla"), bottoni);
+        int tag = 0;
+        for (QPushButton* b : {BtnScalaOK, BtnScalaApplica, BtnScalaAnnulla}) {
+            b->setAutoDefault(false);
+            bl->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, t = tag++] { BtnScalaClick(t); });
+        }
+        f->addRow(bottoni);
+    }
+    for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) {
+        pl->addWidget(g);
+        g->setVisible(false);
+    }
+    pl->addStretch(1);
+    // Always shown: a view that changed its width would zoom anew under
+    // the user's points.
+    cl->addWidget(pannello);
+    l->addWidget(centro, 1);
+
+    // The menus.
+    Menu = new QMenuBar(this);
+    QMenu* file = Menu->addMenu(QStringLiteral("&File"));
+    file->addAction(ActOriginale);
+    file->addAction(Act_Esporta_Dxf);
+    file->addAction(Act_Stampa);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Esci"), this, [this] { close(); });
+    QMenu* input = Menu->addMenu(QStringLiteral("&Input"));
+    for (QAction* a : {Act_Punto, Act_Linea, Act_Rettangolo, Act_Polilinea, Act_Testo, Act_Scala}) input->addAction(a);
+    QMenu* circ = input->addMenu(QStringLiteral("Circoferenza"));
+    circ->addAction(Act_Cerchio_3P);
+    circ->addAction(Act_Cerchio_Centro_Raggio);
+    QMenu* arco = input->addMenu(QStringLiteral("Arco"));
+    arco->addAction(Act_Arco_3P);
+    arco->addAction(Act_Arco_Centro_Inizio_Fine);
+    QMenu* quota = input->addMenu(QStringLiteral("Quota"));
+    quota->addAction(Act_Quota_Allineata);
+    quota->addAction(Act_Quota_Lineare);
+    QMenu* modifica = Menu->addMenu(QStringLiteral("&Modifica"));
+    for (QAction* a : {Act_Sposta, Act_Sposta_Livello, Act_Copia, Act_Ruota, Act_Cancella, Act_Offset, Act_Interseca,
+                       Act_Esplodi, Act_Crea_Blocco, Act_Inserisci_Blocco, Act_Ridimensiona_Testo, Act_Ridimensiona_Testo_Livello, Act_Modifica_Testo,
+                       Act_Sposta_Ferri, Act_Annulla})
+        modifica->addAction(a);
+    modifica->addAction(Act_Distanza);
+    QMenu* imp = Menu->addMenu(QStringLiteral("Im&postazioni"));
+    imp->addAction(Act_Stili_quote);
+    l->setMenuBar(Menu);
+
+    // The command actions: check buttons, one down at a time.
+    const std::vector<std::tuple<QAction*, int, const char*>> comandi{
+        {Act_Punto, CodPunto, "Cliccare sul punto"},
+        {Act_Linea, CodLinea, "Selezionare i punti estremi della linea"},
+        {Act_Rettangolo, CodRettangolo, "Selezionare gli estremi del rettangolo"},
+        {Act_Polilinea, CodPolilinea, "Selezionare i vertici. Per terminare premere il tasto destro"},
+        {Act_Cerchio_3P, CodCerchio3P, "Selezionare tre punti"},
+        {Act_Cerchio_Centro_Raggio, CodCerchioCR, "Selezionare il centro ed un punto del contorno."},
+        {Act_Arco_3P, CodArco3P, "Selezionare tre punti"},
+        {Act_Arco_Centro_Inizio_Fine, CodArcoCIF, "Selezionare il centro, il raggio e i due punti estremi"},
+        {Act_Testo, CodTesto, "Selezionare due punti per indicare posizione ed angolazione"},
+        {Act_Quota_Allineata, CodQuotaAllineata,
+         "Indicare il punto iniziale e finale da quotare e la posizione della quota"},
+        {Act_Quota_Lineare, CodQuotaLineare, "Indicare il punto iniziale e finale da quotare e la posizione della quota"},
+        {Act_Scala, CodScala, "Indicare il punto iniziale e finale della scala"},
+        {Act_Sposta, CodSposta, kPromptSelezionePunti},
+        {Act_Copia, CodCopia, kPromptSelezionePunti},
+        {Act_Ruota, CodRuota, kPromptSelezionePunti},
+        {Act_Cancella, CodCancella, kPromptSelezione},
+        {Act_Offset, CodOffset, "Indicare l'elemento da modificare"},
+        {Act_Interseca, CodInterseca, "Indicare i due elementi da intersecare"},
+        {Act_Esplodi, CodEsplodi, "Cliccare sul blocco da esplodere. Terminare con il tasto destro"},
+        {Act_Distanza, CodDistanza, "Indicare il primo punto"},
+        {Act_Sposta_Livello, CodSpostaLivello, "Indicare un elemento del layer da spostare e la sua nuova posizione"},
+        {Act_Ridimensiona_Testo, CodDimTesto, "Tasto sinistro per ingrandire, destro per rimpicciolire"},
+        {Act_Modifica_Testo, CodCambiaTesto, "Cliccare sul testo da modificare"},
+        {Act_Ridimensiona_Testo_Livello, CodDimTestoLivello, "Tasto sinistro per ingrandire, destro per rimpicciolire"},
+        {Act_Crea_Blocco, CodCreaBlocco, kPromptSelezione},
+        {Act_Inserisci_Blocco, CodInserisciBlocco, "Indicare il punto di inserimento del blocco"},
+        {Act_Sposta_Ferri, CodSpostaFerri,
+         "Selezionare il blocco dei ferri che si vuole spostare, quindi un punto base e la sua nuova posizione"},
+    };
+    for (const auto& [a, codice, prompt] : comandi) {
+        a->setCheckable(true);
+        comandi_.push_back(a);
+        connect(a, &QAction::triggered, this, [this, a = a, codice = codice, prompt = prompt](bool giu) {
+            if (!giu) {
+                nascondiERialza(nullptr);
+                GMenu = 0;
+                return;
+            }
+            AvviaComando(a, codice, prompt);
+        });
+    }
+    connect(Act_Annulla, &QAction::triggered, this, [this] {
+        nascondiERialza(nullptr);
+        if (!editor_ || !editor_->PuoAnnullare()) {
+            ScriviMessaggio("Nessun comando da annullare");
+            return;
+        }
+        editor_->Annulla();
+        Ridisegna();
+    });
+    connect(Act_Stili_quote, &QAction::triggered, this, [this] { StiliQuote(); });
+    connect(Act_Esporta_Dxf, &QAction::triggered, this, [this] { EsportaDxfScelto(); });
+    connect(Act_Stampa, &QAction::triggered, this, [this] { Stampa(); });
+    Vista->viewport()->installEventFilter(this);
+    Vista->viewport()->setMouseTracking(true);
+}
+
+void TFormCarpent::NuovoEditor()
+{
+    // The command under way ends with the plan it worked on (the status bar
+    // keeps what the plan's drawing said).
+    for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) g->setVisible(false);
+    for (QAction* a : comandi_) a->setChecked(false);
+    punti_.clear();
+    selezione_ = angoloFinestra_ = false;
+    GMenu = 0;
+    JcorrPlatea = 0;
+    editor_ = std::make_unique<carpenterie::TEditorCarpenteria>(carp_->DXFReader1.Disegno());
+    // The layer chooser: the plan's layers, the current one kept when the
+    // plan has it.
+    const QString corrente = Livello->currentText().isEmpty() ? QStringLiteral("0") : Livello->currentText();
+    {
+        QSignalBlocker b(Livello);
+        Livello->clear();
+        for (const auto& l : carp_->DXFReader1.Disegno().layer) Livello->addItem(QString::fromStdString(l.nome));
+        if (Livello->findText(QStringLiteral("0")) < 0) Livello->insertItem(0, QStringLiteral("0"));
+        Livello->setCurrentIndex(std::max(0, Livello->findText(corrente)));
+    }
+    editor_->LivelloCorrente = Livello->currentText().toStdString();
+    // Every command ends in the stored plan; a failed write has been told
+    // (the window stays on the storey when it is left).
+    editor_->Salva = [this] { SalvaDisegnoPiano(); };
+}
+
+void TFormCarpent::ScriviMessaggio(const std::string& testo)
+{
+    if (testo.empty()) {
+        StatusBar1->clearMessage();
+        StatusBar1->setStyleSheet({});
+    } else {
+        StatusBar1->setStyleSheet(QStringLiteral("QStatusBar { background: #fff59d; }"));
+        StatusBar1->showMessage(QString::fromStdString(testo));
+    }
+}
+
+void TFormCarpent::NascondiInput()
+{
+    if (JcorrPlatea > 0) {
+        // The stair preview wiped.
+        JcorrPlatea = 0;
+        Ridisegna();
+    }
+    for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) g->setVisible(false);
+    punti_.clear();
+    selezione_ = false;
+    angoloFinestra_ = false;
+    if (editor_ && !editor_->AEntityEvid.empty()) {
+        editor_->SvuotaSelezione();
+        Ridisegna();
+    }
+}
+
+void TFormCarpent::RialzaPulsanti(QAction* sender)
+{
+    for (QAction* a : comandi_)
+        if (a != sender) a->setChecked(false);
+    ScriviMessaggio({});
+}
+
+void TFormCarpent::nascondiERialza(QAction* sender)
+{
+    NascondiInput();
+    RialzaPulsanti(sender);
+}
+
+void TFormCarpent::AvviaComando(QAction* a, int codice, const std::string& prompt)
+{
+    nascondiERialza(a);
+    if (!editor_ || inGenerazione_) {
+        a->setChecked(false);
+        return;
+    }
+    if (codice == CodInserisciBlocco) {
+        const auto nome = vantor::dialoghi().InputBox("Inserisci Blocco", "Nome del blocco", nomeBlocco_);
+        if (!nome || !editor_->Disegno().TrovaBlocco(*nome)) {
+            a->setChecked(false);
+            if (nome) ScriviMessaggio("Blocco non trovato: \"" + *nome + "\"");
+            return;
+        }
+        nomeBlocco_ = *nome;
+    }
+    GMenu = codice;
+    selezione_ = ComandoDiSelezione(codice);
+    ScriviMessaggio(prompt);
+    FrameRotazione->setVisible(codice == CodRuota);
+    FrameParallela->setVisible(codice == CodOffset);
+    FrameTesto->setVisible(codice == CodTesto);
+    FrameScala->setVisible(codice == CodScala);
+}
+
+double TFormCarpent::Tolleranza() const
+{
+    // Six pixels of the screen in drawing units.
+    const QPointF a = Vista->mapToScene(QPoint(0, 0)), b = Vista->mapToScene(QPoint(6, 0));
+    return std::max(1e-6, std::abs(b.x() - a.x()));
+}
+
+TPointD TFormCarpent::PuntoDisegno(const QPoint& pos) const
+{
+    const QPointF s = Vista->mapToScene(pos);
+    return {s.x(), -s.y()};
+}
+
+void TFormCarpent::Ridisegna()
+{
+    if (!carp_) return;
+    // The view stays where the user left it.
+    const QTransform t = Vista->transform();
+    const int h = Vista->horizontalScrollBar()->value(), v = Vista->verticalScrollBar()->value();
+    Vista->Mostra(carp_->DXFReader1.Disegno());
+    Vista->setTransform(t);
+    Vista->horizontalScrollBar()->setValue(h);
+    Vista->verticalScrollBar()->setValue(v);
+    if (!editor_) return;
+    // The selection highlighted by its box.
+    const auto& d = carp_->DXFReader1.Disegno();
+    QPen penna(QColor(230, 0, 0), 0, Qt::DashLine);
+    penna.setCosmetic(true);
+    for (int e : editor_->AEntityEvid) {
+        if (e < 0 || static_cast<std::size_t>(e) >= d.entita.size()) continue;
+        std::vector<TPointD> pts;
+        vantor::PuntiIngombro(d.entita[static_cast<std::size_t>(e)], pts);
+        if (pts.empty()) continue;
+        QRectF r(QPointF(pts[0].X, -pts[0].Y), QSizeF(0, 0));
+        for (const auto& p : pts) r = r.united(QRectF(QPointF(p.X, -p.Y), QSizeF(0, 0)));
+        const double m = Tolleranza() / 2;
+        Vista->scene()->addRect(r.adjusted(-m, -m, m, m), penna)->setZValue(10);
+    }
+    AnteprimaScala();
+}
+
+void TFormCarpent::AnteprimaScala()
+{
+    if (JcorrPlatea != 4) return;
+    QPen penna(Qt::black, 0);
+    penna.setCosmetic(true);
+    try {
+        for (const auto& l : carpenterie::DisegnaScala(Scala))
+            Vista->scene()->addLine(QLineF(l.a.X, -l.a.Y, l.b.X, -l.b.Y), penna)->setZValue(11);
+    } catch (const std::exception& e) {
+        ScriviMessaggio(e.what());
+    }
+}
+
+void TFormCarpent::BtnScalaClick(int tag)
+{
+    if (JcorrPlatea <= 0 || !editor_) return;
+    if (tag == 0 || tag == 1) {
+        Scala.Largh = Largh->value();
+        Scala.NumGra = NumGra->value();
+        Scala.Pedata = Pedata->value();
+        Scala.PianSX = PianSX->value();
+        Scala.PianDX = PianDX->value();
+        Scala.Direz = Direz->value();
+    }
+    if (tag == 1) {
+        Ridisegna();
+        return;
+    }
+    JcorrPlatea = 0;
+    std::string esito;
+    if (tag == 0) {
+        try {
+            editor_->AggiungiScala(Scala);
+        } catch (const std::exception& e) {
+            esito = e.what();
+        }
+    }
+    Ridisegna();
+    ScriviMessaggio(esito.empty() ? std::string("Indicare il punto iniziale e finale della scala") : esito);
+}
+
+void TFormCarpent::Clic(TPointD p, bool destro)
+{
+    if (!editor_ || GMenu <= 0) return;
+    const double tol = Tolleranza();
+    try {
+        if (selezione_) {
+            if (destro) {
+                if (editor_->AEntityEvid.empty()) {
+                    ScriviMessaggio("Selezione non valida");
+                    return;
+                }
+                selezione_ = false;
+                angoloFinestra_ = false;
+                if (PuntiRichiesti(GMenu) < 0) {
+                    EseguiComando();
+                    return;
+                }
+                if (GMenu == CodCreaBlocco) {
+                    const auto nome = vantor::dialoghi().InputBox("Crea Blocco", "Nome del blocco", "");
+                    if (!nome || nome->empty()) {
+                        nascondiERialza(nullptr);
+                        GMenu = 0;
+                        return;
+                    }
+                    nomeBlocco_ = *nome;
+                    ScriviMessaggio("Indicare il punto base del blocco");
+                    return;
+                }
+                ScriviMessaggio(GMenu == CodRuota ? "Indicare il punto di rotazione"
+                                                  : "Indicare il punto base e la sua nuova posizione");
+                return;
+            }
+            if (angoloFinestra_) {
+                angoloFinestra_ = false;
+                editor_->SelezionaFinestra(primoAngolo_, p);
+                if (GMenu == CodEsplodi)
+                    std::erase_if(editor_->AEntityEvid, [&](int e) {
+                        return editor_->Disegno().entita[static_cast<std::size_t>(e)].tipo != vantor::DxfTipo::Inserto;
+                    });
+            } else if (!editor_->SelezionaPunto(p, tol, GMenu == CodEsplodi ? carpenterie::TBlockOp::BopEsplodi
+                                                                             : carpenterie::TBlockOp::BopNone)) {
+                // Nothing there: the first corner of a selection window.
+                angoloFinestra_ = true;
+                primoAngolo_ = p;
+            }
+            Ridisegna();
+            return;
+        }
+        if (destro && (GMenu == CodDimTesto || GMenu == CodDimTestoLivello)) {
+            const int e = GMenu == CodDimTesto ? editor_->EntitaSottoPunto(p, tol, {vantor::DxfTipo::Testo})
+                                               : editor_->EntitaSottoPunto(p, tol);
+            if (e >= 0) {
+                if (GMenu == CodDimTesto) editor_->RidimensionaTesto(e, -1);
+                else editor_->RidimensionaTestiLivello(e, -1);
+                Ridisegna();
+            }
+            return;
+        }
+        if (destro) {
+            if (GMenu == CodPolilinea && punti_.size() >= 2) {
+                editor_->AggiungiPolilinea(punti_, true);
+                punti_.clear();
+                Ridisegna();
+            } else {
+                punti_.clear();
+            }
+            return;
+        }
+        const bool pick = GMenu == CodOffset || GMenu == CodInterseca || GMenu == CodDimTesto ||
+                          GMenu == CodCambiaTesto || GMenu == CodDimTestoLivello ||
+                          (GMenu == CodSpostaLivello && punti_.empty()) || (GMenu == CodSpostaFerri && punti_.empty());
+        if (GMenu == CodSpostaFerri && punti_.empty()) {
+            // Only a rebar scheme's block is picked; anything else: nothing.
+            if (editor_->BloccoFerriSottoPunto(p, tol) < 0) return;
+            ScriviMessaggio("Indicare un punto base e la sua nuova posizione");
+        }
+        const TSnap modo = Snap->currentIndex() == 0   ? TSnap::Fine
+                           : Snap->currentIndex() == 1 ? TSnap::Medio
+                           : Snap->currentIndex() == 2 ? TSnap::Intersezione
+                                                       : TSnap::Nessuno;
+        punti_.push_back(pick ? p : editor_->Aggancia(p, 2 * tol, modo));
+        if (GMenu == CodDistanza && punti_.size() == 1) ScriviMessaggio("Indicare il secondo punto");
+        const int n = PuntiRichiesti(GMenu);
+        if (n > 0 && static_cast<int>(punti_.size()) >= n) EseguiComando();
+    } catch (const std::exception& e) {
+        // A command that cannot apply: said in the status bar, nothing changed.
+        punti_.clear();
+        ScriviMessaggio(e.what());
+    }
+}
+
+void TFormCarpent::EseguiComando()
+{
+    auto& ed = *editor_;
+    const std::vector<TPointD> p = std::move(punti_);
+    punti_.clear();
+    const double tol = Tolleranza();
+    std::string esito;
+    try {
+        switch (GMenu) {
+            case CodPunto: ed.AggiungiPunto(p[0]); break;
+            case CodLinea: ed.AggiungiLinea(p[0], p[1]); break;
+            case CodRettangolo: ed.AggiungiRettangolo(p[0], p[1]); break;
+            case CodCerchio3P: ed.AggiungiCerchio3P(p[0], p[1], p[2]); break;
+            case CodCerchioCR: ed.AggiungiCerchioCentroRaggio(p[0], p[1]); break;
+            case CodArco3P: ed.AggiungiArco3P(p[0], p[1], p[2]); break;
+            case CodArcoCIF: ed.AggiungiArcoCentroInizioFine(p[0], p[1], p[2]); break;
+            case CodTesto: ed.AggiungiTesto(p[0], p[1], TestoNuovo->text().toStdString(), AltezzaTesto->value()); break;
+            case CodQuotaAllineata: ed.AggiungiQuotaAllineata(p[0], p[1], p[2]); break;
+            case CodQuotaLineare: ed.AggiungiQuotaLineare(p[0], p[1], p[2]); break;
+            case CodSposta: ed.Sposta(p[1].X - p[0].X, p[1].Y - p[0].Y); break;
+            case CodCopia: ed.Copia(p[1].X - p[0].X, p[1].Y - p[0].Y); break;
+            case CodRuota: ed.Ruota(p[0], Angolo->value()); break;
+            case CodCancella: ed.Cancella(); break;
+            case CodEsplodi: ed.Esplodi(); break;
+            case CodOffset: {
+                const int e = ed.EntitaSottoPunto(p[0], tol, {vantor::DxfTipo::Linea});
+                if (e < 0) throw vantor::EMovra("Selezione non valida: indicare una linea");
+                ed.Parallela(e, Distanza->value());
+                break;
+            }
+            case CodInterseca: {
+                const int e1 = ed.EntitaSottoPunto(p[0], tol), e2 = ed.EntitaSottoPunto(p[1], tol);
+                ed.Interseca(e1, e2);
+                break;
+            }
+            case CodScala: {
+                // The two points placed, the stair is previewed with the
+                // frame's sizes until "OK" or "Annulla".
+                Scala.Xi = static_cast<int>(std::lround(p[0].X));
+                Scala.Yi = static_cast<int>(std::lround(p[0].Y));
+                Scala.xf = static_cast<int>(std::lround(p[1].X));
+                Scala.yf = static_cast<int>(std::lround(p[1].Y));
+                JcorrPlatea = 4;
+                BtnScalaClick(1);
+                ScriviMessaggio("Scala: \"OK\" per disegnarla, \"Applica\" per rivederla, \"Annulla\" per rinunciare");
+                return;
+            }
+            case CodDistanza: Distanze(p[0], p[1]); return;
+            case CodSpostaLivello: {
+                const int e = ed.EntitaSottoPunto(p[0], tol);
+                if (e < 0) throw vantor::EMovra("Selezione non valida");
+                ed.SpostaLivello(e, p[1].X - p[0].X, p[1].Y - p[0].Y);
+                break;
+            }
+            case CodDimTesto:
+            case CodDimTestoLivello: {
+                const int e = GMenu == CodDimTesto ? ed.EntitaSottoPunto(p[0], tol, {vantor::DxfTipo::Testo})
+                                                   : ed.EntitaSottoPunto(p[0], tol);
+                if (e < 0) return;
+                if (GMenu == CodDimTesto) ed.RidimensionaTesto(e, 1);
+                else ed.RidimensionaTestiLivello(e, 1);
+                break;
+            }
+            case CodCambiaTesto: {
+                const int e = ed.EntitaSottoPunto(p[0], tol, {vantor::DxfTipo::Testo});
+                if (e < 0) return;
+                const std::string attuale = ed.Disegno().entita[static_cast<std::size_t>(e)].testo;
+                const auto nuovo = vantor::dialoghi().InputBox("Modifica Testo", "Inserire il nuovo testo", attuale);
+                if (nuovo && *nuovo != attuale) ed.CambiaTesto(e, *nuovo);
+                break;
+            }
+            case CodCreaBlocco: ed.CreaBlocco(nomeBlocco_, p[0]); break;
+            case CodInserisciBlocco: ed.InserisciBlocco(nomeBlocco_, p[0]); break;
+            case CodSpostaFerri: {
+                const int e = ed.BloccoFerriSottoPunto(p[0], tol);
+                if (e < 0) return;
+                ed.SpostaEntita(e, p[2].X - p[1].X, p[2].Y - p[1].Y);
+                break;
+            }
+            default: return;
+        }
+    } catch (const std::exception& e) {
+        esito = e.what();
+    }
+    // The selection commands start again with a new selection.
+    if (ComandoDiSelezione(GMenu)) {
+        ed.SvuotaSelezione();
+        selezione_ = true;
+    }
+    Ridisegna();
+    ScriviMessaggio(esito);
+}
+
+void TFormCarpent::Distanze(TPointD p1, TPointD p2)
+{
+    std::string t = carpenterie::TestoDistanza(p1, p2);
+    ScriviMessaggio({});
+    for (char& c : t)
+        if (c == '\r') c = '\n';
+    vantor::dialoghi().Messaggio(t);
+    ScriviMessaggio("Indicare il primo punto");
+}
+
+void TFormCarpent::ApplicaStileQuota(double altezzaTesto, double freccia, bool se1, bool se2)
+{
+    if (!editor_) return;
+    try {
+        editor_->AggiornaBlocchiQuota(altezzaTesto, freccia, se1, se2);
+        Ridisegna();
+    } catch (const std::exception& e) {
+        ScriviMessaggio(e.what());
+    }
+}
+
+void TFormCarpent::StiliQuote()
+{
+    nascondiERialza(nullptr);
+    if (!editor_) return;
+    const auto& d = editor_->Disegno();
+    QDialog dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Stile di quota"));
+    auto* f = new QFormLayout(&dlg);
+    auto* h = new QDoubleSpinBox(&dlg);
+    h->setRange(0.1, 1000);
+    h->setValue(d.dimTxt);
+    auto* a = new QDoubleSpinBox(&dlg);
+    a->setRange(0.1, 1000);
+    a->setValue(d.dimAsz);
+    auto* s1 = new QCheckBox(QStringLiteral("Sopprimi prima linea di estensione"), &dlg);
+    s1->setChecked(d.dimSe1);
+    auto* s2 = new QCheckBox(QStringLiteral("Sopprimi seconda linea di estensione"), &dlg);
+    s2->setChecked(d.dimSe2);
+    f->addRow(QStringLiteral("Altezza testo"), h);
+    f->addRow(QStringLiteral("Dimensione freccia"), a);
+    f->addRow(s1);
+    f->addRow(s2);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    connect(bb, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    f->addRow(bb);
+    if (dlg.exec() == QDialog::Accepted) ApplicaStileQuota(h->value(), a->value(), s1->isChecked(), s2->isChecked());
+}
+
+bool TFormCarpent::EsportaDxf(const std::filesystem::path& file)
+{
+    if (!carp_) return false;
+    try {
+        carpenterie::EsportaDxf(carp_->DXFReader1.Disegno(), file, VersioneCad->currentIndex() == 1 ? 12 : 2000);
+        ScriviMessaggio("Carpenteria esportata in \"" + file.string() + "\"");
+        return true;
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+}
+
+void TFormCarpent::EsportaDxfScelto()
+{
+    nascondiERialza(nullptr);
+    if (!carp_) return;
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Esporta Dxf", {{"File DXF", {"*.dxf"}}},
+                                                          carp_->NomeFile().string() + ".dxf");
+    if (f) EsportaDxf(*f);
+}
+
+void TFormCarpent::Stampa()
+{
+    nascondiERialza(nullptr);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    QPainter painter(&printer);
+    Vista->scene()->render(&painter, QRectF(), Vista->scene()->itemsBoundingRect());
+}
+
+void TFormCarpent::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && (GMenu > 0 || (editor_ && !editor_->AEntityEvid.empty()))) {
+        // Esc ends the command; the window stays.
+        nascondiERialza(nullptr);
+        GMenu = -1;
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TFormCarpent::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Vista->viewport() && GMenu > 0) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton || m->button() == Qt::RightButton) {
+                Clic(PuntoDisegno(m->position().toPoint()), m->button() == Qt::RightButton);
+                return true;
+            }
+        }
+        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) return true;
+        if (e->type() == QEvent::ContextMenu) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace drawings

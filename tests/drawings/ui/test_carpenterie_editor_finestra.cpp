@@ -1,0 +1,168 @@
+// The formwork-plan window's CAD editor as a user drives it: "Linea" and
+// two clicks give the engine's line between the snapped points, stored with
+// the plan and there again after leaving the storey and coming back; a
+// command that cannot apply says so in the status bar and changes nothing;
+// Esc ends the command.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+
+#include "drawings/UCarpenteria.h"
+#include "drawings/ui/UAnteprimaDisegno.h"
+#include "drawings/ui/UFormCarpenterie.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace carpenterie_editor_finestra {
+
+namespace fs = std::filesystem;
+using vantor::DxfTipo;
+
+// Two 30 x 30 columns 500 apart joined by a 30 x 50 beam on storey 1.
+void CreaCampata(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    p.Nome = "T30x50";
+    p.D[2] = 50;
+    const int tt = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (int k = 0; k < 2; ++k)
+        m.InserisciPilastro(m.AggiungiFiloFisso(500.0f * k, 0), 1, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+}
+
+QPoint Schermo(drawings::TFormCarpent& f, double x, double y)
+{
+    return f.Vista->mapFromScene(QPointF(x, -y));
+}
+
+TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
+{
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dlg = scriptati.get();
+    auto prima = vantor::InstallaDialoghi(std::move(scriptati));
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "editor_finestra_carpenterie";
+    fs::remove_all(d);
+    fs::create_directories(d / "impostazioni");
+    nubrel::TInputMovra m;
+    CreaCampata(m);
+    {
+        drawings::TFormCarpent f;
+        f.ChiediOpzioni = false;
+        f.Prepara(m, d / "campata", d / "impostazioni");
+        f.show();
+        // The first plan is drawn once the window is on screen.
+        for (int i = 0; i < 20 && f.Editor() == nullptr; ++i)
+            QTest::qWait(20);
+        ASSERT_NE(f.Editor(), nullptr);
+        const auto& dis = f.Carpenteria()->DXFReader1.Disegno();
+        const auto n = dis.entita.size();
+
+        // New entities go on the layer chosen.
+        ASSERT_GE(f.Livello->findText(QStringLiteral("SCALE")), 0);
+        EXPECT_EQ(f.Livello->currentText(), QStringLiteral("0"));
+        f.Livello->setCurrentText(QStringLiteral("Travi"));
+        EXPECT_EQ(f.Editor()->LivelloCorrente, "Travi");
+
+        // "Linea", a click 2 pixels off the column corner (15, 15) and one in
+        // free space: the line runs from the corner snapped to its end.
+        f.Act_Linea->trigger();
+        EXPECT_TRUE(f.Act_Linea->isChecked());
+        EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Selezionare i punti estremi della linea"));
+        const QPoint a = Schermo(f, 15, 15) + QPoint(2, -1);
+        const QPoint b = Schermo(f, 250, 200);
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, a);
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, b);
+        ASSERT_EQ(dis.entita.size(), n + 1);
+        const auto& l = dis.entita.back();
+        ASSERT_EQ(l.tipo, DxfTipo::Linea);
+        EXPECT_EQ(l.layer, "Travi");
+        EXPECT_NEAR(l.punti[0].X, 15, 1e-4);
+        EXPECT_NEAR(l.punti[0].Y, 15, 1e-4);
+        const auto pb = f.PuntoDisegno(b);
+        EXPECT_NEAR(l.punti[1].X, pb.X, 1e-9);
+        EXPECT_NEAR(l.punti[1].Y, pb.Y, 1e-9);
+
+        // "Interseca" on empty space: said in the status bar, nothing changed.
+        f.Act_Interseca->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 250, 300));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 260, 320));
+        EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Selezione non valida"));
+        EXPECT_EQ(dis.entita.size(), n + 1);
+        // "Ruota" with nothing selected, ended with the right button: refused.
+        f.Act_Ruota->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::RightButton, {}, Schermo(f, 250, 300));
+        EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Selezione non valida"));
+
+        // The stair: two clicks preview it, "OK" draws its 22 lines on
+        // "SCALE" (outline, arrow, 13 treads).
+        f.NumGra->setValue(12);
+        f.Pedata->setValue(30);
+        f.Largh->setValue(120);
+        f.Direz->setValue(2);
+        f.Act_Scala->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 0, -300));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 100, -300));
+        EXPECT_EQ(f.JcorrPlatea, 4);
+        EXPECT_EQ(dis.entita.size(), n + 1);
+        f.BtnScalaApplica->click();
+        EXPECT_EQ(dis.entita.size(), n + 1);
+        f.BtnScalaOK->click();
+        EXPECT_EQ(f.JcorrPlatea, 0);
+        ASSERT_EQ(dis.entita.size(), n + 1 + 22);
+        EXPECT_EQ(dis.entita.back().layer, "SCALE");
+        // Undo takes the stair back in one step.
+        f.Act_Annulla->trigger();
+        ASSERT_EQ(dis.entita.size(), n + 1);
+
+        // Esc ends the command.
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_EQ(f.GMenu, -1);
+        EXPECT_FALSE(f.Act_Ruota->isChecked());
+        EXPECT_TRUE(f.isVisible());
+
+        // Leaving the storey and coming back: the line is there.
+        f.Livelli->setCurrentIndex(0);
+        f.Livelli->setCurrentIndex(1);
+        ASSERT_EQ(dis.entita.size(), n + 1);
+        EXPECT_NEAR(dis.entita.back().punti[0].X, 15, 1e-4);
+        // Undo after coming back has nothing to take back; the new plan's
+        // editor starts afresh.
+        EXPECT_FALSE(f.Editor()->PuoAnnullare());
+
+        // A command whose plan cannot be written: said, the edit kept on
+        // screen, and the storey cannot be left until it is stored.
+        f.Carpenteria()->NomeFileTmp = d / "manca" / "campata";
+        f.Act_Linea->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 250, 300));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 400, 300));
+        EXPECT_TRUE(dlg->HaMostrato("Impossibile salvare la carpenteria"));
+        EXPECT_EQ(dis.entita.size(), n + 2);
+        f.Livelli->setCurrentIndex(0);
+        EXPECT_EQ(f.PianoCorrente(), 1);
+        f.Carpenteria()->NomeFileTmp = d / "campata";
+        f.Livelli->setCurrentIndex(0);
+        f.Livelli->setCurrentIndex(1);
+        EXPECT_EQ(dis.entita.size(), n + 2);
+        f.reject();
+    }
+    vantor::InstallaDialoghi(std::move(prima));
+}
+
+} // namespace carpenterie_editor_finestra
