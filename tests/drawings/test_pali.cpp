@@ -287,11 +287,13 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
         ASSERT_EQ(f.p.Pezzi.size(), 3u);
         ASSERT_EQ(f.p.PezziInf.size(), 3u);
         const float sup[] = {600, 600, 520}, inf[] = {600, 600, 184};
+        EXPECT_NEAR(f.p.Pezzi[0] + f.p.Pezzi[1] + f.p.Pezzi[2], 1720, 1e-3);
+        EXPECT_NEAR(f.p.PezziInf[0] + f.p.PezziInf[1] + f.p.PezziInf[2], 1384, 1e-3);
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_NEAR(f.p.Pezzi[k], sup[k], 1e-3) << k;
             EXPECT_NEAR(f.p.PezziInf[k], inf[k], 1e-3) << k;
         }
-        EXPECT_NEAR(f.lunghezze[16], 8 * 1720 + 6 * 1384, 1e-2);
+        EXPECT_NEAR(f.lunghezze[16], 22064, 1e-2); // 8 x 1720 + 6 x 1384
         EXPECT_TRUE(f.Testo("8 ø 16 L= 520"));
         EXPECT_TRUE(f.Testo("6 ø 16 L= 184"));
         EXPECT_TRUE(f.Testo("STAFFE ø 8/10"));

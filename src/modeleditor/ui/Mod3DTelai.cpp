@@ -1,5 +1,6 @@
 #include "modeleditor/ui/Mod3DTelai.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -463,7 +464,19 @@ void TFormMod3D::Prepara(const std::string& NomeFile, nubrel::TInputMovra& inpF)
     Stato.Apri(inpF);
     // A change made anywhere (here, in the plan editor, an undo) reaches the
     // editor at once.
-    chiaveModifica_ = inpF.OnModifica.Sottoscrivi([this](int32_t info, bool) { aggiorna(info); });
+    // The model is whole only when a group closes: in the middle of an edit
+    // (a node gone before its members are renumbered) the views must not
+    // read it, so the group's notices are shown together at its end.
+    chiaveModifica_ = inpF.OnModifica.Sottoscrivi([this](int32_t info, bool ultima) {
+        if (std::find(notificheInSospeso_.begin(), notificheInSospeso_.end(), info) == notificheInSospeso_.end())
+            notificheInSospeso_.push_back(info);
+        if (!ultima)
+            return;
+        const auto notifiche = std::move(notificheInSospeso_);
+        notificheInSospeso_.clear();
+        for (const int32_t i : notifiche)
+            aggiorna(i);
+    });
     FormSchemaPiantaMod3D->FrameSchemaPianta1->inpF = &inpF;
     setWindowTitle(QStringLiteral("Modellazione 3D - ") + QString::fromStdString(NomeFile));
     FPanel3D_Frame_Telai_Piani->clear();

@@ -170,6 +170,8 @@ private:
     std::map<TBottoneMod3D, QAction*> bottoni_;
     TScenaMod3D scena_;
     int chiaveModifica_ = 0;
+    // The notices of the open group, shown when it closes.
+    std::vector<int32_t> notificheInSospeso_;
     bool sincronizzando_ = false;
     bool soloEvidenziazione_ = false;
 };
