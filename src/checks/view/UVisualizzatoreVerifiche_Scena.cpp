@@ -197,6 +197,8 @@ public:
     // Colour and highlight of element `num` of family `f`.
     vantor::TColor Colore(TVisVerSelElem f, int32_t num) const
     {
+        if (d_.ColoreElemento)
+            return d_.ColoreElemento(f, num);
         return ColoreElementoVisVer(f, num, v_, dati_, sc_, o_);
     }
     bool Evidenziato(TVisVerSelElem f, int32_t num) const
@@ -204,6 +206,8 @@ public:
         if (num <= 0)
             return false;
         if (d_.IdEvidenziato > 0 && d_.IdEvidenziato == IdElementoVisVer(f, num))
+            return true;
+        if (d_.Evidenziato && d_.Evidenziato(f, num))
             return true;
         return d_.NumeroCercato > 0 && d_.FamigliaCercata == f && d_.NumeroCercato == num;
     }
