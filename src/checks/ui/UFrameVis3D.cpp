@@ -68,6 +68,7 @@ void TFrameVis3D::Ridisegna()
     // joints' boxes wait for the viewer).
     static const TControlliRecordVisVer senzaRecord;
     d.Controlli = &senzaRecord;
+    d.NumeriGlobali = Stato.fTipoIndVer == TTipoIndVer::TTipoIndVer_InputGlob;
     d.ColoreElemento = [this](TVisVerSelElem f, int32_t num) { return Stato.ColoreElemento(f, num); };
     d.Evidenziato = [this](TVisVerSelElem f, int32_t num) {
         const auto t = static_cast<TTipoElemVisRisultati>(TipoElemVisualizza[static_cast<std::size_t>(f)]);
