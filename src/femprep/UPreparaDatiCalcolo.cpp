@@ -1552,10 +1552,10 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
                         const TCallbackProgresso& progresso, const TCalcoloSforziAssiali& sforziAssiali)
 {
     if (vista3D != nullptr) {
+        vista3D->DimensionaRisVer(TipoElemVis3DParete, modello.Muri.getNumElemsGlob() + 1);
         vista3D->DimensionaRisVer(1, modello.GestioneAste.getNumElemsGlob() + 1);
         for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g)
             vista3D->AssegnaRisultatoVerifica(1, g, 0);
-        vista3D->DimensionaRisVer(TipoElemVis3DParete, modello.Muri.getNumElemsGlob() + 1);
     }
     errori.clear();
     nodiEstremiMuro.clear();

@@ -1,5 +1,6 @@
 #include "checks/ui/UFrameVis3D.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -49,8 +50,10 @@ int32_t TFrameVis3D::ElementoIn(double x, double y) const { return Panel3D1->Ele
 
 void TFrameVis3D::RidisegnaDifferito(int ms)
 {
+    // On a large building a picture takes a good part of a second: the run
+    // waits for it at most a fifth of the time.
     if (!timer_->isActive())
-        timer_->start(ms);
+        timer_->start(std::max(ms, static_cast<int>(4 * ultimoMs_)));
 }
 
 void TFrameVis3D::Ridisegna()
@@ -58,6 +61,13 @@ void TFrameVis3D::Ridisegna()
     timer_->stop();
     if (!InputMovra)
         return;
+    QElapsedTimer orologio;
+    orologio.start();
+    struct TMisura {
+        QElapsedTimer& o;
+        double& ms;
+        ~TMisura() { ms = static_cast<double>(o.nsecsElapsed()) / 1e6; }
+    } misura{orologio, ultimoMs_};
     TOpzioniScalaVisVer o;
     o.Spuntate.fill(true);
     TOpzioniDisegnoVisVer d;

@@ -37,8 +37,9 @@ public:
     void Disattiva3D();
     // The scene built again from the model and the outcomes, and shown.
     void Ridisegna();
-    // Redraws at most every `ms` milliseconds (the run calls it after every
-    // element); the last call is drawn when the time has come.
+    // Redraws after `ms` milliseconds, or four times the last redraw's time
+    // when longer (the run calls it after every element); the calls
+    // meanwhile are drawn with it.
     void RidisegnaDifferito(int ms = 150);
 
     void AzzeraRisultatiVerifiche() { Stato.AzzeraRisultatiVerifiche(Base); }
@@ -55,5 +56,6 @@ public:
 
 private:
     bool primo_ = true;
+    double ultimoMs_ = 0;   // the last scene built, milliseconds
     class QTimer* timer_ = nullptr;
 };

@@ -74,8 +74,8 @@ def stampa(nome, valori, limiti):
 # Safety ratios at the pass limit, the 100000 of zero demand, not a number.
 r, massimo = rapporti([0.999, 1.0, 1.001, 2.0, 100000.0, NAN])
 stampa("rapporti", [0.999, 1.0, 1.001, 2.0, 100000.0, NAN], r)
-for v, c in zip((0.999, 1.0, 1.001, 2.0, 100000.0, NAN), (0, 1, 2, 3, 10, -1)):
-    atteso("rapporti", classe(r, v), c)
+for v in (0.999, 1.0, 1.001, 2.0, 100000.0, NAN):
+    atteso("rapporti", classe(r, v), [0, 1, 2, 3, 10, -1])
 print("top class limit (the Max shown):", r[10])
 atteso("rapporti: limite dell'ultima classe", r[10], 100, 1e-9)
 
@@ -83,30 +83,30 @@ atteso("rapporti: limite dell'ultima classe", r[10], 100, 1e-9)
 L = 1.1
 g, _ = rapporti([1.0999, 1.1, 1.1001, 3.0], L)
 stampa("gerarchia", [1.0999, 1.1, 1.1001, 3.0], g)
-for v, c in zip((1.0999, 1.1, 1.1001, 3.0), (0, 1, 2, 10)):
-    atteso("gerarchia", classe(g, v), c)
+for v in (1.0999, 1.1, 1.1001, 3.0):
+    atteso("gerarchia", classe(g, v), [0, 1, 2, 10])
 
 # "Range colore 0~1".
 r01 = [k / 10 for k in range(11)]
 stampa("range 0~1", [0.0999, 0.1, 0.95, 0.9999, 1.0, 100000.0], r01)
-for v, c in zip((0.0999, 0.95, 0.9999, 1.0, 100000.0), (0, 9, 9, 10, 10)):
-    atteso("range 0~1", classe(r01, v), c)
+for v in (0.0999, 0.95, 0.9999, 1.0, 100000.0):
+    atteso("range 0~1", classe(r01, v), [0, 9, 9, 10, 10])
 
 # Ductile / brittle: a building of ductile elements only, and a mixed one.
 fd = [0.0] + [0.5] * 10
-for v, c in zip((0.0, 0.0, 1.0), (0, 0, 10)):
-    atteso("fragili/duttili", classe(fd, v), c)
+for v in (0.0, 0.0, 1.0):
+    atteso("fragili/duttili", classe(fd, v), [0, 0, 10])
 
 # A PGA multiplier (decreasing steps): the distinct values.
 lam = limiti_distinti([0.8, 1.0, 1.2])
 stampa("moltiplicatore PGA", [0.8, 1.0, 1.2], lam)
-for v, c in zip((0.8, 1.0, 1.2), (0, 1, 10)):
-    atteso("moltiplicatore PGA", classe(lam, v), c)
+for v in (0.8, 1.0, 1.2):
+    atteso("moltiplicatore PGA", classe(lam, v), [0, 1, 10])
 
 # Reinforcement area with typed limits 2 .. 9 (classes of 7/11).
 m, M = 2.0, 9.0
 lin = [m + (M - m) * k / 11 for k in range(11)]
 print("first class limit above the minimum:", lin[1])
 stampa("area con estremi scritti", [1.9, 2.0, 2.6, 2.7, 9.0, 9.1], lin)
-for v, c in zip((1.9, 2.0, 2.6, 2.7, 9.0, 9.1), (0, 0, 0, 1, 10, 10)):
-    atteso("area con estremi scritti", classe(lin, v), c)
+for v in (1.9, 2.0, 2.6, 2.7, 9.0, 9.1):
+    atteso("area con estremi scritti", classe(lin, v), [0, 0, 0, 1, 10, 10])
