@@ -12,6 +12,10 @@
 //                       scene, and the first picture drawn (1400 x 1000)
 //   BM_VisVerRotazione  one frame of the view turning by 3 degrees (the
 //                       scene drawn again from the new camera)
+//   BM_FrameVis3D       the check window's view during a run: one element's
+//                       outcome stored, the scene built again from the
+//                       outcomes and drawn (members as lines, or as their
+//                       sections), as every redraw of the run does
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build-bench/bench/bench_visualizzatore
 #include <benchmark/benchmark.h>
@@ -38,6 +42,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "checks/ui/UFrameVis3D.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -174,8 +179,40 @@ void BM_VisVerFiltroPiano(benchmark::State& st)
     st.counters["elementi"] = static_cast<double>(f.Panel3D1->ScenaVisVer.Elementi);
 }
 
+void BM_FrameVis3D(benchmark::State& st)
+{
+    auto& e = EdificioVisVer(static_cast<int>(st.range(0)), 10);
+    if (!e.Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    TFrameVis3D f;
+    f.resize(900, 600);
+    f.InputMovra = &e.Modello;
+    f.Base = e.Base;
+    f.Stato.VisColVer = true;
+    f.Stato.VisSolid = st.range(1) != 0;
+    f.AzzeraRisultatiVerifiche();
+    f.Attiva3D();
+    QImage img(900, 600, QImage::Format_RGB32);
+    auto& esiti = f.Stato.RisVer[checks::TEVR_Pilastri];
+    std::size_t k = 1;
+    for (auto _ : st) {
+        if (esiti.size() > 1) {
+            esiti[k] = checkdata::EV_OK;
+            k = k + 1 < esiti.size() ? k + 1 : 1;
+        }
+        f.Ridisegna();
+        QPainter p(&img);
+        f.Panel3D1->Disegna(p, img.width(), img.height());
+    }
+    st.counters["poligoni"] = static_cast<double>(f.Panel3D1->Scena().Poligoni.size());
+    st.counters["segmenti"] = static_cast<double>(f.Panel3D1->Scena().Segmenti.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_FrameVis3D)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_VisVerCarica)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VisVerControlli)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VisVerApertura)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -427,7 +427,7 @@ TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
         femprep::TDatiPianiCalcolo piani;
         auto prepara = [&](bool primo, corlin::TSefInput& sef) {
             femprep::TVetPreparaDatiCalcoloErrori errori;
-            femprep::PreparaDatiCalcolo(nullptr, primo, c.modello, sef, nodi, piani, plot, errori, progresso);
+            femprep::PreparaDatiCalcolo(c.Vista3D, primo, c.modello, sef, nodi, piani, plot, errori, progresso);
             m.ListaMsg.AggiungiErroriPreparazione(c.modello, errori);
             return !m.ListaMsg.PresenzaErrori() && !m.calcoloTerminato;
         };
@@ -490,7 +490,7 @@ TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
             c.passiMeshSalvati = true;
             opz.PassoMeshPareti = opz.PassoMeshPlatee = 10000;
         }
-        femprep::PreparaDatiCalcolo(nullptr, false, c.modello, c.SefInputLinMesh, c.nodiPiastreLinMesh, c.piani,
+        femprep::PreparaDatiCalcolo(c.Vista3D, false, c.modello, c.SefInputLinMesh, c.nodiPiastreLinMesh, c.piani,
                                     c.datiPlotLinMesh, errori, progresso);
         m.ListaMsg.AggiungiErroriPreparazione(c.modello, errori);
         if (c.EseguiCalcoloNL && !m.ListaMsg.PresenzaErrori() && !m.calcoloTerminato)

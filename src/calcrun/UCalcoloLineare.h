@@ -34,6 +34,9 @@ struct TContestoCalcolo {
     corlin::TNodiEstremiMuro nodiPiastreLinMesh;
     corlin::TPlot3DDatiGr datiPlotLinMesh;
     femprep::TDatiPianiCalcolo piani;
+    // The calculation window's 3D view, on which the preparation marks the
+    // members and walls its errors name (none without a window).
+    femprep::TFrameVis3D* Vista3D = nullptr;
     // The caption the window takes after the preparation.
     std::string caption = "Calcolo";
     // The archive the user opened, named by the messages of a run whose

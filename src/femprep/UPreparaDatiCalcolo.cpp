@@ -1552,6 +1552,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
                         const TCallbackProgresso& progresso, const TCalcoloSforziAssiali& sforziAssiali)
 {
     if (vista3D != nullptr) {
+        vista3D->DimensionaRisVer(TipoElemVis3DParete, modello.Muri.getNumElemsGlob() + 1);
         vista3D->DimensionaRisVer(1, modello.GestioneAste.getNumElemsGlob() + 1);
         for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g)
             vista3D->AssegnaRisultatoVerifica(1, g, 0);
@@ -1608,6 +1609,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
         om.spinteDinamiche = ZonaSismicaCalcolo(false, false, modello) != 0;
         om.carichiMuri = &c.carichiTampMuri;
         om.sostituzioni = &c.sostituzioni;
+        om.vista = c.vista;
         om.puntiDivisione = &c.puntiDivisione;
         GeneraMeshModello(modello, sef, plot, nodiEstremiMuro, errori, om);
     }

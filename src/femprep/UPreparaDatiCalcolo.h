@@ -133,6 +133,11 @@ using TVetPreparaDatiCalcoloErrori = std::vector<TPreparaDatiCalcoloErrore>;
 // The 3D view of the calling window, reached from engine code: the error list
 // colours the offending element while the preparation runs. The window's frame
 // implements it; a run without a window passes nullptr.
+// Element classes the preparation marks: members by their global number,
+// walls by theirs.
+inline constexpr uint8_t TipoElemVis3DAsta = 1;
+inline constexpr uint8_t TipoElemVis3DParete = 6;
+
 class TFrameVis3D {
 public:
     virtual ~TFrameVis3D() = default;

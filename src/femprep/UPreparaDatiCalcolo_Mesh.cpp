@@ -1020,9 +1020,18 @@ namespace {
 
 // A wall that cannot be meshed: the message names the wall and says why, so
 // that the user can mend the data; the other walls are meshed all the same.
-void MeshMuroNonRiuscita(TVetPreparaDatiCalcoloErrori& errori, int n, int s, const std::string& motivo)
+// With the calling window's view, the wall is marked on it (by its global
+// number).
+struct TVistaMuroMesh {
+    TFrameVis3D* vista = nullptr;
+    int32_t glob = 0;
+};
+TVistaMuroMesh VistaMuro(const Contesto& c, int n, int s) { return {c.o.vista, c.m.Muri.getIdGlobale(s, n)}; }
+void MeshMuroNonRiuscita(TVetPreparaDatiCalcoloErrori& errori, int n, int s, TVistaMuroMesh v,
+                         const std::string& motivo)
 {
-    AggiungiErroreSuffisso(TE_MeshNonRiuscita, motivo, errori, 1, static_cast<float>(n), static_cast<float>(s));
+    AggiungiErroreSuffisso(TE_MeshNonRiuscita, motivo, errori, 1, static_cast<float>(n), static_cast<float>(s), v.vista,
+                           TipoElemVis3DParete, v.glob);
 }
 
 // The first opening (from 1) that reaches outside the wall's outline; 0
@@ -1050,25 +1059,26 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             if (w.Altezza <= 0)
                 continue;
             if (!(std::fabs(AreaPoligono(m.Muri.getPoligono2D(n, s))) >= 0.005)) {
-                AggiungiErrore(TE_MuroAreaNulla, errori, nullptr, static_cast<float>(n), static_cast<float>(s));
+                AggiungiErrore(TE_MuroAreaNulla, errori, c.o.vista, static_cast<float>(n), static_cast<float>(s), 0,
+                               TipoElemVis3DParete, m.Muri.getIdGlobale(s, n));
                 continue;
             }
             double t, E, nu, peso, alfa;
             if (!ProprietaSezionePiastra(m, 0, s, n, t, E, nu, peso, alfa)) {
-                MeshMuroNonRiuscita(errori, n, s,
+                MeshMuroNonRiuscita(errori, n, s, VistaMuro(c, n, s),
                                     "Il muro non ha spessore o il suo materiale non ha modulo elastico: assegnare "
                                     "spessore e materiale");
                 continue;
             }
             const double L = m.Muri.getLunghezza(n, s);
             if (!(L > 0)) {
-                MeshMuroNonRiuscita(errori, n, s, "Il muro ha lunghezza nulla");
+                MeshMuroNonRiuscita(errori, n, s, VistaMuro(c, n, s), "Il muro ha lunghezza nulla");
                 continue;
             }
             // An opening that reaches outside its wall is an error of the
             // wall's data, not a notch to cut.
             if (const int foro = ForoFuoriDalMuro(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s))) {
-                MeshMuroNonRiuscita(errori, n, s,
+                MeshMuroNonRiuscita(errori, n, s, VistaMuro(c, n, s),
                                     "Il foro " + std::to_string(foro) +
                                         " esce dal contorno del muro: correggerne posizione e dimensioni");
                 continue;
@@ -1118,7 +1128,7 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 }
                 mesh = MeshPoligonoPiastre(contorno, fori, linee, d, fissi);
             } catch (const vantor::EMovra& x) {
-                MeshMuroNonRiuscita(errori, n, s,
+                MeshMuroNonRiuscita(errori, n, s, VistaMuro(c, n, s),
                                     std::string("Il generatore di mesh non riesce a suddividere il muro (") + x.what() +
                                         "): controllare fori e carichi concentrati o cambiare il passo della mesh "
                                         "delle pareti");
@@ -1138,7 +1148,7 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             std::vector<int32_t> nodi;
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
             if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))
-                MeshMuroNonRiuscita(errori, n, s,
+                MeshMuroNonRiuscita(errori, n, s, VistaMuro(c, n, s),
                                     "Un carico concentrato non cade su un nodo della mesh: cambiare il passo della "
                                     "mesh delle pareti");
             // Border nodes: the rows on the wall's base and on its top side,

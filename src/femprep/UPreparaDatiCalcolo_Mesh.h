@@ -28,6 +28,9 @@ struct TOpzioniMesh {
     // Points where members must be cut though no plate node lies there (the
     // tie nodes of truss girders on their columns); read by SuddividiLinee.
     std::vector<vantor::TPoint3DD>* puntiDivisione = nullptr;
+    // The calling window's view, on which a wall that cannot be meshed is
+    // marked (optional).
+    TFrameVis3D* vista = nullptr;
 };
 
 // A vault's plates raised onto its section profile: every node from

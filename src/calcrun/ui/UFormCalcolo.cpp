@@ -22,10 +22,49 @@
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverVista3D.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
+#include "checks/ui/UFrameVis3D.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+
+namespace {
+
+// The preparation's marks on the window's model view: members (kind 1, by
+// their global number) coloured as columns or beams, walls by theirs; 2 a
+// warning, 3 an error.
+class TVistaPreparazioneCalcolo : public femprep::TFrameVis3D {
+public:
+    explicit TVistaPreparazioneCalcolo(::TFrameVis3D& f) : f_(f) {}
+    void DimensionaRisVer(uint8_t tipoElem, int32_t n) override
+    {
+        for (const auto t : Tipi(tipoElem))
+            f_.Stato.DimensionaRisVer(t, n);
+    }
+    void AssegnaRisultatoVerifica(uint8_t tipoElem, int32_t numElem, int32_t risultato) override
+    {
+        const auto e = static_cast<checkdata::TEsitoVerifica>(std::clamp(risultato, 0, 3));
+        for (const auto t : Tipi(tipoElem)) {
+            const auto& a = f_.Stato.RisVer[static_cast<std::size_t>(t)];
+            if (numElem > 0 && static_cast<std::size_t>(numElem) < a.size())
+                f_.Stato.AssegnaRisultatoVerifica(t, numElem, e);
+        }
+    }
+    void Ridisegna() override { f_.Ridisegna(); }
+
+private:
+    static std::vector<checks::TTipoElemVisRisultati> Tipi(uint8_t t)
+    {
+        if (t == femprep::TipoElemVis3DAsta)
+            return {checks::TEVR_Pilastri, checks::TEVR_Travi};
+        if (t < checks::NumTipiElemVisRisultati)
+            return {static_cast<checks::TTipoElemVisRisultati>(t)};
+        return {};
+    }
+    ::TFrameVis3D& f_;
+};
+
+} // namespace
 
 TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
 {
@@ -50,6 +89,15 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
     Gauge1->setRange(0, 200);
     Gauge1->setValue(0);
     v->addWidget(Gauge1);
+
+    FrameModello = new TFrameVis3D(this);
+    FrameModello->setObjectName(QStringLiteral("FrameModello"));
+    FrameModello->setMinimumHeight(260);
+    FrameModello->Stato.VisColVer = true;
+    FrameModello->Stato.fTipoIndVer = checks::TTipoIndVer::TTipoIndVer_InputGlob;
+    FrameModello->setVisible(false);
+    v->addWidget(FrameModello, 3);
+    vistaPreparazione_ = std::make_unique<TVistaPreparazioneCalcolo>(*FrameModello);
 
     PanelPushover = new QSplitter(Qt::Horizontal, this);
     PanelPushover->setObjectName(QStringLiteral("PanelPushover"));
@@ -185,6 +233,8 @@ void TFormCalcolo::MostraPushover()
 {
     if (PanelPushover->isVisibleTo(this))
         return;
+    // The pushover's own view of the deformed shape takes the model's place.
+    FrameModello->setVisible(false);
     PanelPushover->setVisible(true);
     // Room for the view and the results, within the screen.
     QSize voluta(std::max(width(), 1200), std::max(height(), 760));
@@ -343,8 +393,16 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
         calcrun::TContestoCalcolo& c;
         ~ModelloLineare() { calcrun::RipristinaModelloLineare(c); }
     } lineare{*contesto_};
-    if (eseguicalcolo)
+    if (eseguicalcolo) {
+        // The model in view while it is prepared and solved; the
+        // preparation marks on it what its errors name.
+        FrameModello->InputMovra = &inputMovra;
+        FrameModello->Stato.CancellaRisultatiVerifiche();
+        FrameModello->setVisible(true);
+        FrameModello->Attiva3D();
+        contesto_->Vista3D = vistaPreparazione_.get();
         Timer1->start();
+    }
     else
         ApriConsultazione(DatiCalcoloLinMesh);
     exec();

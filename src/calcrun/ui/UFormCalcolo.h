@@ -23,6 +23,7 @@ class QFrame;
 
 class TPannelloPlot3D;
 class TFramePushoverPassi;
+class TFrameVis3D;
 class QSplitter;
 
 namespace corlin {
@@ -36,6 +37,9 @@ struct TInquadraturaPushover;
 }
 namespace nubrel {
 class TInputMovra;
+}
+namespace femprep {
+class TFrameVis3D;
 }
 
 class TFormCalcolo : public QDialog {
@@ -82,6 +86,10 @@ public:
     void SettaCentroIngombro(const std::array<double, 3>& centro);
     void UpdateShape();
     TPannelloPlot3D* FrameVis3D1 = nullptr;
+    // The model while a calculation runs: the members and walls that the
+    // preparation's errors name are marked on it (red for an error, yellow
+    // for a warning), the others grey.
+    TFrameVis3D* FrameModello = nullptr;
     // The pushover results beside the 3D view: the capacity curve and the
     // step grid while the analyses run, then the stored analyses to browse.
     TFramePushoverPassi* FramePushover = nullptr;
@@ -111,4 +119,5 @@ private:
     QElapsedTimer orologioCurva_, orologioGriglia_;
     std::string nomeCalcolo_;
     std::unique_ptr<calcrun::TMotoreCalcolo> motore_;
+    std::unique_ptr<femprep::TFrameVis3D> vistaPreparazione_;
 };

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
+#include "checks/ui/UFrameVis3D.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UMostraRisultati.h"
@@ -105,7 +107,21 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         DockRisultati->hide();
     });
     giornaleForm_->setMinimumWidth(280);
-    split->addWidget(TabellaFasi);
+    auto* sinistra = new QSplitter(Qt::Vertical, split);
+    sinistra->setObjectName(QStringLiteral("NxSplitter2"));
+    sinistra->addWidget(TabellaFasi);
+    FrameVis3D1 = new TFrameVis3D(sinistra);
+    FrameVis3D1->setMinimumHeight(220);
+    FrameVis3D1->InputMovra = &modello_;
+    FrameVis3D1->Base = base;
+    auto& st = FrameVis3D1->Stato;
+    st.VisColVer = true;
+    st.VisPareti = st.VisPlatee = st.VisSolai = st.VisBalconi = st.VisPlinti = st.VisTamponamenti = st.VisNodiStru =
+        st.VisVolte = true;
+    sinistra->addWidget(FrameVis3D1);
+    sinistra->setStretchFactor(0, 1);
+    sinistra->setStretchFactor(1, 2);
+    split->addWidget(sinistra);
     split->addWidget(giornaleForm_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
@@ -187,6 +203,28 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         Gauge1->setVisible(false);
         StaticText1->setText(QString());
     };
+    // Each element takes the colour of its outcome as its check ends; a
+    // failure in one phase is not undone by a pass in a later one (a joint
+    // checked again by the capacity design keeps its worst outcome).
+    m.DopoElemento = [this](TTipoFaseVerifica f, int indice, const checks::TRisultatoElemento& r) {
+        using checks::TEsitoElemento;
+        const auto t = checks::TipoElemDellaFase(f);
+        if (t == checks::TEVR_Nessuno2 || indice < 0)
+            return;
+        checkdata::TEsitoVerifica e = checkdata::EV_None;
+        if (r.Esito == TEsitoElemento::Superato)
+            e = checkdata::EV_OK;
+        else if (r.Esito == TEsitoElemento::Fallito)
+            e = checkdata::EV_KO;
+        else
+            return;
+        auto& a = FrameVis3D1->Stato.RisVer[static_cast<std::size_t>(t)];
+        const auto n = static_cast<std::size_t>(indice) + 1;
+        if (n >= a.size() || a[n] == checkdata::EV_KO)
+            return;
+        a[n] = e;
+        FrameVis3D1->RidisegnaDifferito();
+    };
     m.Vista.ElaboraMessaggi = [] { QApplication::processEvents(); };
     m.Vista.EquilibrioGlobale = [this](const checks::TEsitoEquilibrioGlobale& e, bool scor, bool breve, bool rib) {
         TFormRisScor_Rib f(this);
@@ -228,6 +266,8 @@ void TFormVerifiche::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (PrimaEsecuzioneAutomaticaEseguita || Timer1->isActive())
         return;
+    FrameVis3D1->AzzeraRisultatiVerifiche();
+    FrameVis3D1->Attiva3D();
     giornale_.Inizializza();
     motore_->Interrompi = false;
     Button2->setText(QStringLiteral("Riavvia"));
@@ -264,6 +304,9 @@ void TFormVerifiche::Button2Click()
     erroreAvvio_.clear();
     inCorso_ = true;
     bool completa = false;
+    // Every outcome of the view waits for this run's.
+    FrameVis3D1->AzzeraRisultatiVerifiche();
+    FrameVis3D1->Ridisegna();
     try {
         completa = motore_->Esegui(salta);
     } catch (const std::exception& e) {
@@ -276,6 +319,7 @@ void TFormVerifiche::Button2Click()
         giornale_.VisualizzaTitolo("VERIFICHE INTERROTTE!", checks::ColoreGiornaleErrore);
     }
     inCorso_ = false;
+    FrameVis3D1->Ridisegna();
     Gauge1->setVisible(false);
     StaticText1->setText(QString());
     // A completed run cannot be restarted.

@@ -4,7 +4,9 @@
 // the element in hand and a gauge that turns red after a failure, and keeps
 // the check log docked on its right. "Sospendi" stops the run after the
 // elements in hand, "Riavvia" starts it again (skipping what is already
-// checked); a completed run cannot be restarted. "Chiudi" during a run
+// checked); a completed run cannot be restarted. Beside the phases the
+// model in 3D shows each element in the colour of its outcome as its check
+// ends. "Chiudi" during a run
 // interrupts it; the window's own close is refused while a run is going on.
 #include <QDialog>
 #include <memory>
@@ -19,6 +21,7 @@ class QSplitter;
 class QTableWidget;
 class QTimer;
 class TFormDock;
+class TFrameVis3D;
 class TFormVerificheGiornaleDiBordo;
 
 namespace nubrel {
@@ -52,6 +55,9 @@ public:
     QPushButton* Button5 = nullptr;     // "Chiudi"
     QTimer* Timer1 = nullptr;
     TFormDock* DockRisultati = nullptr; // the result windows opened from the log, side by side
+    // The model, each element in the colour of its outcome as its check
+    // ends (grey until then); its outcomes are reset when a run starts.
+    TFrameVis3D* FrameVis3D1 = nullptr;
     bool PrimaEsecuzioneAutomaticaEseguita = false;
 
     void Button2Click();

@@ -614,7 +614,9 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
                 continue;
             const auto& d = dati[static_cast<std::size_t>(f)];
             for (std::size_t i = 1; i < d.size(); ++i)
-                if (d[i].Pre) {
+                // A value that is not a number is no value: it neither
+                // shapes the scale nor takes a colour of it.
+                if (d[i].Pre && !std::isnan(d[i].Val)) {
                     ++conta;
                     mn = std::min(mn, d[i].Val);
                     mx = std::max(mx, d[i].Val);
@@ -678,9 +680,14 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
     // The pass limit of a ratio closes the first class, so that every
     // failing element takes step 0 (red in both ratio sets).
     auto conLimite = [&](double limite, double basso) {
+        // A ratio whose demand is zero is stored as 100000: above the
+        // "Max" shown it takes the top class, whose limit stays within
+        // the range the edits show.
         for (auto& x : valori)
             if (x < limite)
                 x = basso;
+            else if (x > mx && mx >= limite)
+                x = mx;
         valori.push_back(basso);
         valori.push_back(limite);
         sc.RangColori = ClassiDaValoriVisVer(valori);
@@ -711,6 +718,12 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
         conLimite(s.LimiteGerarchia, 0.0);
     else if (v == Vis_Acc_Classe)
         sc.RangColori = ClassiLineariVisVer(mn, mx);
+    else if (v == Vis_Pga_Fragili_Duttili) {
+        // Two classes whatever the elements hold: ductile (0) on the first
+        // step, brittle (1) on the last, as the legend names them.
+        sc.RangColori.fill(0.5f);
+        sc.RangColori[0] = 0;
+    }
     else if (v == Vis_Pga_Q) {
         const double t = s.SogliaQ;
         sc.Min = static_cast<float>(t + 0.01);
@@ -736,7 +749,7 @@ int ClasseDaValore(const TScalaColoriVisVer& sc, float v)
 
 vantor::TColor ColoreEsito(TVisVerifiche v, const TDatiElem_VisRisVer& e)
 {
-    if (!e.Pre)
+    if (!e.Pre || std::isnan(e.Val))
         return ColoreNonVerificato;
     if (v == Vis_VerDiamTra)
         return e.Val >= 1 ? RgbVisVer(192, 192, 192) : RgbVisVer(0, 0, 220);
@@ -754,7 +767,7 @@ vantor::TColor ColoreElementoVisVer(TVisVerSelElem f, int32_t num, TVisVerifiche
                                                                                         : TDatiElem_VisRisVer{};
     if (VerificaEsito(v))
         return ColoreEsito(v, e);
-    if (!e.Pre)
+    if (!e.Pre || std::isnan(e.Val))
         return ColoreDisattivatoVisVer;
     return sc.PassiColore[static_cast<std::size_t>(ClasseDaValore(sc, e.Val))];
 }

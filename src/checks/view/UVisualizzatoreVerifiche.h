@@ -460,6 +460,15 @@ struct TOpzioniDisegnoVisVer {
     // The families' records as checked once by the window (the joints'
     // boxes come from their records); none: checked here.
     const TControlliRecordVisVer* Controlli = nullptr;
+    // When set, the colour of every element instead of the result's (the
+    // check window's view colours by the outcomes of its run).
+    std::function<vantor::TColor(TVisVerSelElem f, int32_t num)> ColoreElemento;
+    // With ColoreElemento: members and walls named to it by their global
+    // input number instead of their check index (before the check elements
+    // exist, as the calculation window shows the preparation's errors).
+    bool NumeriGlobali = false;
+    // When set, also highlighted: the elements it names.
+    std::function<bool(TVisVerSelElem f, int32_t num)> Evidenziato;
 };
 TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
                              const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,

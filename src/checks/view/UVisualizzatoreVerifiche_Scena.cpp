@@ -194,9 +194,14 @@ public:
         return true;
     }
 
+    // The global input number of the member or wall being drawn (0 for
+    // the other families), for NumeriGlobali.
+    int32_t Globale = 0;
     // Colour and highlight of element `num` of family `f`.
     vantor::TColor Colore(TVisVerSelElem f, int32_t num) const
     {
+        if (d_.ColoreElemento)
+            return d_.ColoreElemento(f, d_.NumeriGlobali && Globale > 0 ? Globale : num);
         return ColoreElementoVisVer(f, num, v_, dati_, sc_, o_);
     }
     bool Evidenziato(TVisVerSelElem f, int32_t num) const
@@ -204,6 +209,8 @@ public:
         if (num <= 0)
             return false;
         if (d_.IdEvidenziato > 0 && d_.IdEvidenziato == IdElementoVisVer(f, num))
+            return true;
+        if (d_.Evidenziato && d_.Evidenziato(f, num))
             return true;
         return d_.NumeroCercato > 0 && d_.FamigliaCercata == f && d_.NumeroCercato == num;
     }
@@ -730,6 +737,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             ++c.Elementi();
             const TVisVerSelElem fam = w.Tamponamento != 0 ? F::SelElem_Tamponamenti : F::SelElem_Pareti;
             const int32_t num = w.Tamponamento != 0 ? 0 : w.IndiceVerifica;
+            c.Globale = w.Tamponamento != 0 ? 0 : muri.getIdGlobale(s, n);
             const double l = std::hypot(static_cast<double>(w.X2) - w.X1, static_cast<double>(w.Y2) - w.Y1);
             const double hIni = static_cast<double>(w.Altezza) + w.DeltaZIni,
                          hFin = static_cast<double>(w.Altezza) + w.DeltaZFin;
@@ -774,6 +782,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             c.ParetePezzi(pezzi, contorni, archi, fam, num);
         }
 
+    c.Globale = 0;
+
     // Members: columns (vertical) and beams; in the solid view as their
     // section swept along them, cut back at the joints' boxes (a beam by
     // half the joint's side it frames into, a column below a joint by the
@@ -811,6 +821,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             p2[2] += a.DeltaZFin;
             const bool colonna = !nubrel::AstaOrizzontale(a.TipoAsta);
             const int glob = aste.getIdGlobale(s, n);
+            c.Globale = glob;
             const TVisVerSelElem fam = colonna ? F::SelElem_Pilastri : F::SelElem_Travi;
             const bool evNodo = c.EvidenziataConNodo(glob);
             ++c.Elementi();
@@ -884,6 +895,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Asta), s, n}] =
                 c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
         }
+
+    c.Globale = 0;
 
     // Plinths under their nodes.
     const auto& plinti = m.Plinti.Dati();

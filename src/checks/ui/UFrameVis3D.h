@@ -1,0 +1,61 @@
+#pragma once
+// The 3D view that the check window embeds: the model drawn as the
+// check-results viewer draws it, each element in the colour of the outcome
+// its check gave in the run in hand (grey until then: never the colour of a
+// pass), a storey, a frame or a list of elements highlighted, and a pick
+// passed to the host as an element-result kind and number.
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "checks/view/UFrameVis3D.h"
+
+namespace checks {
+class TPannelloVisVer;
+}
+namespace nubrel {
+class TInputMovra;
+}
+
+class TFrameVis3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameVis3D(QWidget* parent = nullptr);
+
+    checks::TPannelloVisVer* Panel3D1 = nullptr;
+    checks::TStatoVis3D Stato;
+    // Set by the host before `Attiva3D`.
+    const nubrel::TInputMovra* InputMovra = nullptr;
+    std::string Base;   // working base name of the result files
+
+    // The host's handler of a pick.
+    std::function<void(checks::TTipoElemVisRisultati tipo, int32_t num)> FOnEventSelezione;
+
+    // The default colours, the model framed in the axonometric view.
+    void Attiva3D();
+    // The highlighting dropped, redrawn.
+    void Disattiva3D();
+    // The scene built again from the model and the outcomes, and shown.
+    void Ridisegna();
+    // Redraws after `ms` milliseconds, or four times the last redraw's time
+    // when longer (the run calls it after every element); the calls
+    // meanwhile are drawn with it.
+    void RidisegnaDifferito(int ms = 150);
+
+    void AzzeraRisultatiVerifiche() { Stato.AzzeraRisultatiVerifiche(Base); }
+    void CancellaRisultatiVerifiche() { Stato.CancellaRisultatiVerifiche(); }
+    void AssegnaRisultatoVerifica(checks::TTipoElemVisRisultati t, int32_t num, checkdata::TEsitoVerifica r)
+    {
+        Stato.AssegnaRisultatoVerifica(t, num, r);
+    }
+    void Selez_Telaio(int nTel) { Stato.Selez_Telaio(nTel); }
+    void Selez_Elementi(int piano, const checks::TDefElemsSelez& e = {}) { Stato.Selez_Elementi(piano, e); }
+
+    // The element under pixel (x, y), as the viewer's pick identifier.
+    int32_t ElementoIn(double x, double y) const;
+
+private:
+    bool primo_ = true;
+    double ultimoMs_ = 0;   // the last scene built, milliseconds
+    class QTimer* timer_ = nullptr;
+};

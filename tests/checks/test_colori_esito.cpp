@@ -1,0 +1,178 @@
+// The colour of a value at the bounds of every colour scale of the
+// check-results viewer (safety ratio, capacity-design ratio with its limit,
+// "Range colore 0~1", ductile/brittle, PGA multiplier, a quantity with typed
+// limits): exactly on a class limit, just below, just above, the 100000 of a
+// ratio whose demand is zero, a value that is not a number; "Solo massimo e
+// minimo"; and a record without a value never in the colour of a pass.
+// Expected classes: tests/checks/riferimenti/colori_esito.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks/view/UVisualizzatoreVerifiche.h"
+
+using namespace checks;
+
+namespace {
+
+struct TSondaColore {
+    float valore;
+    int classe;   // -1: no class, the colour of an element without a value
+};
+struct TCasoColori {
+    const char* nome;
+    TVisVerifiche v;
+    TPassiColoreVisVer passi;
+    std::vector<float> valori;   // every element's value (all of them shape the scale)
+    bool range01 = false, manuale = false;
+    float minM = 0, maxM = 0;
+    float limiteGerarchia = 1;
+    std::vector<TSondaColore> sonde;
+};
+
+// The class whose colour the element of value `x` takes, -1 for the colour
+// of an element without a value.
+int ClasseColore(const TScalaColoriVisVer& sc, vantor::TColor c)
+{
+    if (c == ColoreDisattivatoVisVer)
+        return -1;
+    for (int k = 10; k >= 0; --k)
+        if (sc.PassiColore[static_cast<std::size_t>(k)] == c)
+            return k;
+    return -2;
+}
+
+} // namespace
+
+TEST(ColoriEsitoVisVer, ClasseAiLimitiDiOgniScala)
+{
+    const float nan = std::nanf("");
+    const TCasoColori casi[] = {
+        {"rapporti",
+         Vis_SLU_Pre_Fle_Coef_Sic,
+         TPassiColoreVisVer::CoefSic,
+         {0.999f, 1.0f, 1.001f, 2.0f, 100000.0f, nan},
+         false, false, 0, 0, 1,
+         {{0.999f, 0}, {1.0f, 1}, {1.001f, 2}, {2.0f, 3}, {100000.0f, 10}, {nan, -1}}},
+        {"gerarchia",
+         Vis_GR_Dir_X,
+         TPassiColoreVisVer::CoefSic,
+         {1.0999f, 1.1f, 1.1001f, 3.0f},
+         false, false, 0, 0, 1.1f,
+         {{1.0999f, 0}, {1.1f, 1}, {1.1001f, 2}, {3.0f, 10}}},
+        {"range 0~1",
+         Vis_SLU_Taglio_Coef_Sic,
+         TPassiColoreVisVer::Decrescenti,
+         {0.0999f, 0.95f, 0.9999f, 1.0f, 100000.0f},
+         true, false, 0, 0, 1,
+         {{0.0999f, 0}, {0.95f, 9}, {0.9999f, 9}, {1.0f, 10}, {100000.0f, 10}}},
+        // A building whose elements are all ductile: ductile is the first
+        // step ("Duttili" in the legend), never the brittle one.
+        {"solo duttili", Vis_Pga_Fragili_Duttili, TPassiColoreVisVer::FragiliDuttili, {0.0f, 0.0f}, false, false, 0, 0, 1,
+         {{0.0f, 0}}},
+        {"fragili e duttili",
+         Vis_Pga_Fragili_Duttili,
+         TPassiColoreVisVer::FragiliDuttili,
+         {0.0f, 1.0f},
+         false, false, 0, 0, 1,
+         {{0.0f, 0}, {1.0f, 10}}},
+        {"moltiplicatore PGA",
+         Vis_SLV_pgaLamda,
+         TPassiColoreVisVer::Decrescenti,
+         {0.8f, 1.0f, 1.2f},
+         false, false, 0, 0, 1,
+         {{0.8f, 0}, {1.0f, 1}, {1.2f, 10}}},
+        {"area con estremi scritti",
+         Vis_Area_Ferri,
+         TPassiColoreVisVer::Crescenti,
+         {1.9f, 2.0f, 2.6f, 2.7f, 9.0f, 9.1f},
+         false, true, 2.0f, 9.0f, 1,
+         {{1.9f, 0}, {2.0f, 0}, {2.6f, 0}, {2.7f, 1}, {9.0f, 10}, {9.1f, 10}}},
+    };
+    for (const auto& c : casi) {
+        TDatiVer dati;
+        auto& d = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)];
+        d.assign(c.valori.size() + 1, {});
+        for (std::size_t k = 0; k < c.valori.size(); ++k)
+            d[k + 1] = {c.valori[k], true};
+        TOpzioniScalaVisVer o;
+        o.Spuntate.fill(true);
+        o.Range01 = c.range01;
+        o.Manuale = c.manuale;
+        o.MinManuale = c.minM;
+        o.MaxManuale = c.maxM;
+        TStatoVisVerifiche s;
+        s.LimiteGerarchia = c.limiteGerarchia;
+        const TScalaColoriVisVer sc = AggiornaScalaColori(c.v, dati, o, s);
+        EXPECT_EQ(sc.PassiColore, PassiColoreVisVer(c.passi)) << c.nome;
+        for (const auto& p : c.sonde) {
+            std::size_t k = 0;
+            while (k < c.valori.size() &&
+                   !(c.valori[k] == p.valore || (std::isnan(p.valore) && std::isnan(c.valori[k]))))
+                ++k;
+            ASSERT_LT(k, c.valori.size()) << c.nome;
+            const auto col = ColoreElementoVisVer(TVisVerSelElem::SelElem_Pilastri, static_cast<int32_t>(k + 1), c.v,
+                                                  dati, sc, o);
+            EXPECT_EQ(ClasseColore(sc, col), p.classe) << c.nome << ", valore " << p.valore;
+        }
+        // Every value shown lies on the scale: the legend's limits stay
+        // within the range the edits show.
+        for (const float x : sc.RangColori)
+            EXPECT_LE(x, std::max(sc.Max, 1.0f) + 1e-6f) << c.nome;
+    }
+}
+
+// The top band of a ratio's legend is the "Max" shown (100), not the 100000
+// that a zero demand stores.
+TEST(ColoriEsitoVisVer, LegendaDeiRapportiFinoAlMassimoMostrato)
+{
+    TDatiVer dati;
+    dati[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)] = {{}, {0.5f, true}, {2.0f, true}, {100000.0f, true}};
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    const auto sc = AggiornaScalaColori(Vis_SLU_Pre_Fle_Coef_Sic, dati, o, TStatoVisVerifiche{});
+    EXPECT_FLOAT_EQ(sc.Max, 100.0f);
+    const auto l = LegendaVisVer(Vis_SLU_Pre_Fle_Coef_Sic, 0, sc);
+    ASSERT_EQ(l.Bande.size(), 11u);
+    EXPECT_EQ(l.Bande.back().Testo, "100.00");
+}
+
+// "Solo massimo e minimo": only the elements holding an extreme keep their
+// colour; the others take the colour of an element without a value.
+TEST(ColoriEsitoVisVer, SoloMassimoEMinimo)
+{
+    TDatiVer dati;
+    auto& d = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)];
+    d = {{}, {2.0f, true}, {5.0f, true}, {5.0f, true}, {9.0f, true}};
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    o.SoloMaxMin = true;
+    const auto sc = AggiornaScalaColori(Vis_Area_Ferri, dati, o, TStatoVisVerifiche{});
+    EXPECT_FLOAT_EQ(sc.Min, 2.0f);
+    EXPECT_FLOAT_EQ(sc.Max, 9.0f);
+    const bool tenuti[] = {true, false, false, true};
+    for (int i = 1; i <= 4; ++i) {
+        const auto c = ColoreElementoVisVer(TVisVerSelElem::SelElem_Travi, i, Vis_Area_Ferri, dati, sc, o);
+        EXPECT_EQ(c != ColoreDisattivatoVisVer, tenuti[i - 1]) << i;
+    }
+}
+
+// An outcome without a record, never checked, or not a number is drawn as
+// not checked: never in the colour of a pass (nor of a failure).
+TEST(ColoriEsitoVisVer, SenzaRecordMaiColoreDiSuperamento)
+{
+    TDatiVer dati;
+    dati[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)] = {{}, {1.0f, true}, {0.0f, true}, {1.0f, false},
+                                                              {std::nanf(""), true}};
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
+    const vantor::TColor attesi[] = {ColoreEsitoOk, ColoreEsitoKo, ColoreNonVerificato, ColoreNonVerificato,
+                                     ColoreNonVerificato};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(ColoreElementoVisVer(TVisVerSelElem::SelElem_Pilastri, i, Vis_Esito_Verifiche, dati, sc, o),
+                  attesi[i - 1])
+            << i;
+}
