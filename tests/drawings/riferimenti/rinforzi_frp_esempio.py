@@ -31,8 +31,8 @@ TEST_CPP = ("tests/drawings/test_rinforzi_frp_esempio.cpp",)
 L = 500.0
 zone = [30.0, 40.0, 30.0]
 lunghezze = [L * p / 100 for p in zone]
-for v, c in zip(lunghezze, [150, 200, 150]):
-    atteso("lunghezza zona", v, c, 1e-9)
+for v in lunghezze:
+    atteso("lunghezza zona", v, [150, 200, 150], 1e-9)
 atteso("catena", sum(lunghezze), 500, 1e-9)
 n, tf, bf = 2, 0.165, 20.0
 Af = n * tf / 10 * bf  # cm²
