@@ -1354,7 +1354,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
 
 // The sentence naming the bearing-capacity theory of the footings and the
 // effects it accounts for.
-void TeoriaPortanzaDirettiFnd()
+void TeoriaPortanzaDirettiFnd(bool elencoColonne = false)
 {
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const int metodo = v.Metodo_verifica_capacita_portante;
@@ -1412,6 +1412,9 @@ void TeoriaPortanzaDirettiFnd()
     if (v.ConsideraEffettoCinematicoSottosuolo)
         LineaFnd("\t- dell’effetto cinematico del sottosuolo;");
     RigaVuota();
+    if (elencoColonne)
+        LineaFnd("Si riportano di seguito le formule considerate nelle varie colonne stratigrafiche assegnate ai fili "
+                 "fissi:");
 }
 
 // The bearing-capacity check of the direct footings of one limit-state
@@ -2817,6 +2820,8 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
     TabellaAzioniLungoPaliFnd(c, pali, 3, "Stato Limite di Esercizio - Combinazione Frequente");
     TabellaAzioniLungoPaliFnd(c, pali, 4, "Stato Limite di Esercizio - Combinazione Quasi Permanente");
 }
+
+void StampaTeoriaPortanzaPlinti(bool ElencoColonne) { TeoriaPortanzaDirettiFnd(ElencoColonne); }
 
 void StampaPaliIniettati(const nubrel::TInputMovra& m)
 {

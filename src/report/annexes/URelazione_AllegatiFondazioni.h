@@ -79,6 +79,11 @@ void StampaVerificaPali(const nubrel::TInputMovra& m);
 // or no plinth uses an injected type.
 void StampaPaliIniettati(const nubrel::TInputMovra& m);
 
+// The sentence naming the bearing-capacity theory of the footings and the
+// effects it accounts for; with `ElencoColonne` (the geotechnical report)
+// the sentence that introduces the formulas of the soil columns.
+void StampaTeoriaPortanzaPlinti(bool ElencoColonne);
+
 // The theory that opens the pile checks: the design of the most stressed
 // pile, its critical length, the Winkler model, buckling, the horizontal
 // limit load and the vertical capacity by the method of the plinth

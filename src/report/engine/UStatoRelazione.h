@@ -255,7 +255,12 @@ std::vector<int> PianiConFondazioni(const nubrel::TInputMovra& m);
 // Names the foundation plans in `g` (storey names, in storey order) and
 // draws each plan, 600 x 600, as "<storey name>.bmp" in `cartella`.
 void GeneraPianteFondazioni(TImpRelGeo& g, const nubrel::TInputMovra& m, const std::filesystem::path& cartella);
-// Default texts of the five geotechnical pages, one line per element.
+// The sentence naming the kinds of foundation of the model (foundation
+// beams, rafts, direct footings, piles); `testo` is left as it was when the
+// model has none.
+void DescriviTipologiaFondazioni(const nubrel::TInputMovra& m, std::string& testo);
+// Default texts of the five geotechnical pages, one line per element (the
+// premise names the geologist of ImpRelGeo).
 std::vector<std::string> TestoPremessaGeotecnica(const nubrel::TInputMovra& m);
 std::vector<std::string> TestoCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m);
 std::vector<std::string> TestoCampagnaIndagini();
