@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -60,9 +64,14 @@ struct TEsempioRG {
 };
 
 checkdata::TPreferenzeVerifiche PrimaRG;
+// The soil column of the foundations that have none of their own (0: the
+// preferences' own).
+int ColonnaPredefinitaRG = 0;
 
 void PreferenzeRG()
 {
+    if (ColonnaPredefinitaRG > 0)
+        checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(ColonnaPredefinitaRG);
     auto& v = checkdata::PreferenzeVerifiche().Varie;
     v.Metodo_verifica_capacita_portante = 2;  // Vesic
     v.Calc_Port_Da_Strat = true;
@@ -270,4 +279,82 @@ TEST(RelazioneGeotecnica, PiantaAllegataNellaRelazione)
                      "non compresi nella relazione): Verifica a Carico Limite SLU-SLV"),
               std::string::npos)
         << t.substr(t.find("Riassunto"));
+}
+
+// The walls-on-raft example: the GEO chapter prints the raft's bearing
+// checks, the summary's least and largest raft factors are those of its
+// tables, and the theory of the preferences' method appears once per case.
+TEST(RelazioneGeotecnica, PlateaDellEsempioPareti)
+{
+    static std::unique_ptr<TEsempioRG> r;
+    if (!r) {
+        r = std::make_unique<TEsempioRG>();
+        // The raft on a silt over sand, the water table at 8 m, the column
+        // of every foundation.
+        esempio_test::CalcolaModello(r->e, "report_geotecnica_pareti", [](nubrel::TInputMovra& m) {
+            nubrel::CreaEdificioPareti(m);
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+            vantor2::TColStrato c;
+            c.Nome = "Sito";
+            c.PresFalda = true;
+            c.ProfFalda = 800;
+            c.NumStrati = 2;
+            nubrel::ImpostaStratoEsempio(c, 1, {"Limo sabbioso", 50, 1900, 950, 27, 0.05f, 120, 0.3f, 45, 1.5f, 8});
+            nubrel::ImpostaStratoEsempio(c, 2, {"Ghiaia sabbiosa", 2950, 2000, 1050, 36, 0, 600, 0.3f, 230, 1, 35});
+            ColonnaPredefinitaRG = m.ColonneStratigrafiche->aggiungiColonna(c);
+        });
+        ASSERT_TRUE(r->e.Riuscito);
+        PrimaRG = checkdata::PreferenzeVerifiche();
+        PreferenzeRG();
+        checkdata::ImpostaNomeFileTmp(r->e.Base);
+        checks::GeneraElementiVerifiche(r->e.Modello, *r->e.Calcolo.GetPSefInput(), r->e.Calcolo, nullptr, 0);
+        checks::TMotoreVerifiche mv(r->e.Modello, r->e.Base, r->e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 4;
+        mv.Esegui(false);
+        r->e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+        checkdata::PreferenzeVerifiche() = PrimaRG;
+        r->pronto = true;
+    }
+    std::string t;
+    const auto esito =
+        ScriviRG(*r, fs::path(r->e.Base).parent_path() / "pareti.rtf", {149, 1995, 1996, 1997, 1998, 1999}, t);
+    ASSERT_TRUE(esito.scritto);
+    const std::size_t geo = t.find(" RELAZIONE GEOTECNICA (CAP. 6"), fnd = t.find(" RELAZIONE SULLE FONDAZIONI");
+    ASSERT_NE(geo, std::string::npos);
+    ASSERT_NE(fnd, std::string::npos);
+    EXPECT_NE(t.find("Il calcolo è stato effettuato seguendo la teoria di Vesic", geo), std::string::npos);
+    const std::size_t casi = ContaRG(t, "Il carico limite si ottiene dalla seguente espressione:", geo, fnd);
+    EXPECT_GE(casi, 1u);
+    EXPECT_LE(casi, 3u);
+    // Each expression at most once.
+    for (const char* s : {"qlim= 0.5*B´*γ2*Nγ", "qlim= 0.5*B´*γ2´*Nγ", "qlim= 0.5*B*[γ2´+(γ2-γ2´)*dw/B]*Nγ"})
+        EXPECT_LE(ContaRG(t, s, geo, fnd), 1u) << s;
+    const std::size_t p = t.find("\nPlatee. SLU-SLV\n", geo);
+    ASSERT_NE(p, std::string::npos) << t.substr(geo, fnd - geo);
+    const std::size_t q = std::min(t.find("\nPlatee. SLD\n", p), fnd);
+    std::vector<double> s;
+    std::istringstream in(t.substr(p, q - p));
+    for (std::string riga; std::getline(in, riga);) {
+        const auto c = CelleRG(riga);
+        if (c.size() < 7 || c[0].empty() || !std::isdigit(static_cast<unsigned char>(c[0][0])))
+            continue;
+        for (std::size_t k : {std::size_t{5}, std::size_t{10}})
+            if (k < c.size() && c[k] != "-")
+                s.push_back(std::stod(c[k]));
+    }
+    ASSERT_FALSE(s.empty()) << t.substr(p, 3000);
+    std::vector<std::string> riga;
+    std::istringstream in2(t.substr(t.find("Riassunto risultati verifiche:")));
+    for (std::string l; std::getline(in2, l);) {
+        const auto c = CelleRG(l);
+        if (c.size() == 4 && c[1] == "Capacità Portante  SLU-SLV") {
+            riga = c;
+            break;
+        }
+    }
+    ASSERT_EQ(riga.size(), 4u);
+    ColonnaPredefinitaRG = 0;
+    EXPECT_EQ(riga[0], "Platee di fondazione");
+    EXPECT_EQ(riga[2], report::FormatoRel("%1.2f", *std::min_element(s.begin(), s.end())));
+    EXPECT_EQ(riga[3], report::FormatoRel("%1.2f", *std::max_element(s.begin(), s.end())));
 }

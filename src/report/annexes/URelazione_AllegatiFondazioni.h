@@ -55,6 +55,11 @@ struct TEstremiPortanzaFondazioni {
     // Piles, vertical capacity (Sq) and horizontal (S), ultimate group, and
     // vertical capacity of the damage-limit group: " Verifica Pali di Fondazione.".
     TEstremiFattoriFnd Pali, PaliOrizz, PaliSld;
+    // Foundation beams and rafts, bearing capacity of the ultimate and
+    // damage-limit groups: the GEO checks of the geotechnical report;
+    // `Raccolti` once they were gathered in this report.
+    TEstremiFattoriFnd Travi, TraviSld, Platee, PlateeSld;
+    bool Raccolti = false;
 };
 TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni();
 

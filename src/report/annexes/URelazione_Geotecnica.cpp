@@ -222,7 +222,6 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         bande.push_back(b);
         g.Riempi({{x1, b.yAlto}, {x2, b.yAlto}, {x2, b.yBasso}, {x1, b.yBasso}}, r.colore);
         TratteggiaStrato(g, r.tratteggio, x1, x2, b.yBasso, b.yAlto);
-        g.Linea(x1, b.yBasso, x2, b.yBasso, NeroGeo, 1);
         // Depth tick and value on the axis at the left.
         g.Linea(-40, b.yBasso, x1, b.yBasso, NeroGeo, 1);
         g.DisTestoPixel(-45, b.yBasso + 4 / g.Scala(), NumeroStrato(z + sp, 0), 'R', 8, NeroGeo);
@@ -254,6 +253,10 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         }
         z += sp;
     }
+    // The boundaries over every band: the fill of the band below would
+    // cover a line drawn with the band above it.
+    for (const auto& b : bande)
+        g.Linea(x1, b.yBasso, x2, b.yBasso, NeroGeo, 1);
     g.Linea(-40, y0, -40, y0 - z, NeroGeo, 1);
     g.DisTestoPixel(-45, y0 + 22 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
     g.DisTestoPixel(-45, y0 - 6 / g.Scala(), "0", 'R', 8, NeroGeo);
@@ -340,36 +343,28 @@ void LeggiImpGeo(const fs::path& file)
 
 void ScriviPremessaGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
 {
-    righe = TestoPremessaGeotecnica(m);
+    righe = RigheImpGeoDaParagrafi(TestoPremessaGeotecnica(m));
 }
 void ScriviCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
 {
-    righe = TestoCaratterizzazioneGeotecnica(m);
+    righe = RigheImpGeoDaParagrafi(TestoCaratterizzazioneGeotecnica(m));
 }
 void ScriviCampagnaIndagini(const nubrel::TInputMovra&, std::vector<std::string>& righe)
 {
-    righe = TestoCampagnaIndagini();
+    righe = RigheImpGeoDaParagrafi(TestoCampagnaIndagini());
 }
 void ScriviSceltaTipologieFondazione(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
 {
-    righe = TestoSceltaTipologieFondazione(m);
+    righe = RigheImpGeoDaParagrafi(TestoSceltaTipologieFondazione(m));
 }
 void ScriviIpotesiAnalisiGeotecnica(const nubrel::TInputMovra&, std::vector<std::string>& righe)
 {
-    righe = TestoIpotesiAnalisiGeotecnica();
+    righe = RigheImpGeoDaParagrafi(TestoIpotesiAnalisiGeotecnica());
 }
 
 namespace {
 
-void StampaRigheGeo(const std::vector<std::string>& righe)
-{
-    // The record ends each text with an empty element.
-    const std::size_t n = righe.empty() ? 0 : righe.size() - (righe.back().empty() ? 1 : 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        vantor::StampaAlign = 3;
-        vantor::StampaCr3(righe[i]);
-    }
-}
+void StampaRigheGeo(const std::vector<std::string>& righe) { StampaTestoImpostazioniGeo(righe); }
 
 void SezioneGeo(const std::string& titolo, const std::vector<std::string>& righe)
 {

@@ -3,11 +3,15 @@
 // URelazione_Geotecnica.h. The check figures are those the foundation
 // annex's chapters print and keep: nothing is computed here.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Strati.h"
@@ -15,6 +19,7 @@
 #include "report/annexes/URelazione_Geotecnica.h"
 #include "report/annexes/URelazione_Geotecnica_Teoria.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UStatoRecordVerifiche.h"
 #include "report/engine/UStatoRelazione.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +128,312 @@ void RigaRiepilogoGeo(const std::string& famiglia, const std::string& verifica, 
     }
     RigaTabellaBuffer(false);
     primo = false;
+}
+
+// One bearing term of a foundation beam or raft as the soil check stored
+// it (its entry of the record's block).
+struct TTermineTerrenoGeo {
+    bool eseguito = false;
+    float X = 0, B = 0, D = 0, sigma = 0, qd = 0, cs = 0;
+    uint8_t code = 0, avviso = 0;
+    // A result that does not apply (the short term of a soil that needs
+    // none) is never reported.
+    bool Riportato() const { return eseguito && avviso != 4; }
+};
+
+TTermineTerrenoGeo TermineTraveGeo(const checkdata::TCampataPortFondAx& b, int i)
+{
+    using A = checkdata::TCampataPortFondAx;
+    const std::size_t o = A::Off(i);
+    TTermineTerrenoGeo t;
+    t.eseguito = b.EseguitoEntry(i);
+    t.X = b.Get<float>(o + 1);
+    t.B = b.Get<float>(o + 5);
+    t.D = b.Get<float>(o + 9);
+    t.sigma = b.Get<float>(o + 13);
+    t.qd = b.Get<float>(o + 21);
+    t.cs = b.Get<float>(o + A::OffCoeffSic);
+    t.code = b.B(o + A::OffCode);
+    t.avviso = b.B(o + A::OffCodeWarn);
+    return t;
+}
+
+TTermineTerrenoGeo TerminePlateaGeo(const checkdata::TPLateaPortFondAx& b, int i)
+{
+    using A = checkdata::TPLateaPortFondAx;
+    const std::size_t o = A::Off(i);
+    TTermineTerrenoGeo t;
+    t.eseguito = b.EseguitoEntry(i);
+    t.D = b.Get<float>(o + 1);
+    t.sigma = b.Get<float>(o + 5);
+    t.qd = b.Get<float>(o + 13);
+    t.cs = b.Get<float>(o + A::OffCoeffSic);
+    t.code = b.B(o + A::OffCode);
+    t.avviso = b.B(o + A::OffCodeWarn);
+    return t;
+}
+
+std::string FGeo(float x) { return FormatoRel("%.2f", static_cast<double>(x)); }
+std::string CsGeo(float x) { return x < 9999 ? FGeo(x) : "-"; }
+
+// The foundation-beam spans of ".Campate" with the block of the group (0
+// ultimate, 1 damage limit): id cells and the four terms A1 Lt, A2 Lt, A1
+// Bt, A2 Bt.
+struct TElementoTerrenoGeo {
+    std::vector<std::string> id;
+    std::array<TTermineTerrenoGeo, 4> t;
+};
+
+std::vector<TElementoTerrenoGeo> TraviTerrenoGeo(const nubrel::TInputMovra& m, int gruppo)
+{
+    std::vector<TElementoTerrenoGeo> v;
+    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
+        return v;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
+            continue;
+        TElementoTerrenoGeo e;
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        e.id = {FormatoRel("%d", static_cast<int>(i + 1)), aste, FormatoRel("%d-%d", c->Ni, c->Nf)};
+        const auto b = c->Mat_CA.PortFond(gruppo == 0 ? 0 : 2);
+        for (int k = 0; k < 4; ++k)
+            e.t[static_cast<std::size_t>(k)] = TermineTraveGeo(b, k);
+        v.push_back(std::move(e));
+    }
+    return v;
+}
+
+// The concrete rafts of ".Platee": terms A1 Lt, A1 Bt, A2 Lt, A2 Bt.
+std::vector<TElementoTerrenoGeo> PlateeTerrenoGeo(const nubrel::TInputMovra& m, int gruppo)
+{
+    std::vector<TElementoTerrenoGeo> v;
+    if (StatoFileRecordVerifiche(m, ".Platee", checkdata::TPLatea::Dimensione) != TStatoRecordVerifiche::Validi)
+        return v;
+    CartellaRecordRelazione();
+    std::ifstream f(NomeFileTmpRel + ".Platee", std::ios::binary);
+    auto r = std::make_unique<checkdata::TPLatea>();
+    const auto& s = m.SolaiPlatee;
+    for (int i = 1; f.read(reinterpret_cast<char*>(r->data()), checkdata::TPLatea::Dimensione); ++i) {
+        if (r->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+            continue;
+        const int piano = r->Get<uint8_t>(checkdata::TPLatea::Piano);
+        const int num = r->Get<int32_t>(checkdata::TPLatea::NumPla);
+        if (!PianoStampato(piano))
+            continue;
+        TElementoTerrenoGeo e;
+        std::string fili = "-";
+        if (piano <= s.numPiani() && num >= 1 && num <= s.numElementi(piano))
+            fili = s.getElencoFiliFissi(piano, num);
+        e.id = {FormatoRel("%d", i), fili};
+        const checkdata::TPLateaPortFondAx b(r->data() + (gruppo == 0 ? checkdata::TPLatea::PortFondSlu
+                                                                       : checkdata::TPLatea::PortFondSld));
+        for (int k = 0; k < 4; ++k)
+            e.t[static_cast<std::size_t>(k)] = TerminePlateaGeo(b, k);
+        v.push_back(std::move(e));
+    }
+    return v;
+}
+
+const std::string SigmaTGeo = vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "t";
+
+// One table per combination of the beams (the rows whose term ran and
+// passes the outcome filter); every factor reported is kept in `e`.
+void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool stampa, TEstremiFattoriFnd& e)
+{
+    // Record order A1 Lt, A2 Lt, A1 Bt, A2 Bt; printed A1 Bt, A1 Lt, A2 Bt, A2 Lt.
+    const std::pair<int, const char*> passi[4] = {
+        {2, "Combinazione A1 - Bt"}, {0, "Combinazione A1 - Lt"}, {3, "Combinazione A2 - Bt"}, {1, "Combinazione A2 - Lt"}};
+    for (const auto& [k, titolo] : passi) {
+        if ((k == 2 || k == 3) && !bt)
+            continue;
+        bool aperta = false;
+        for (const auto& el : v) {
+            const auto& t = el.t[static_cast<std::size_t>(k)];
+            if (!t.Riportato() || !FiltroEsitoElemento(t.code == 0))
+                continue;
+            e.Aggiungi(t.cs);
+            if (!stampa)
+                continue;
+            if (!aperta) {
+                ImpostaCarattereTabelle();
+                const int larg[10] = {1000, 700, 800, 800, 800, 800, 900, 900, 800, 800};
+                for (int c = 0; c < 10; ++c)
+                    Colonna(c, larg[c], 1, c == 0);
+                ApriTabellaBuffer(10);
+                // The title over the whole row.
+                for (int c = 0; c < 10; ++c) {
+                    TestiCelle[static_cast<std::size_t>(c)].clear();
+                    UnioneCelle[static_cast<std::size_t>(c)] = c < 9;
+                }
+                TestiCelle[0] = titolo;
+                RigaTabellaBuffer(true, true, true);
+                const std::string intest[10] = {"Campata", "Asta", "Fili", "B [cm]", "D [cm]", "X [cm]",
+                                                "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]", "S", "Esito"};
+                for (int c = 0; c < 10; ++c)
+                    TestiCelle[static_cast<std::size_t>(c)] = intest[c];
+                RigaTabellaBuffer(true, false, true);
+                aperta = true;
+            }
+            const std::string r[10] = {el.id[0], el.id[1], el.id[2], FGeo(t.B), FGeo(t.D), FGeo(t.X),
+                                       FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs), t.code == 0 ? "V" : "NV"};
+            for (int c = 0; c < 10; ++c)
+                TestiCelle[static_cast<std::size_t>(c)] = r[c];
+            RigaTabellaBuffer(false);
+        }
+        if (aperta) {
+            ChiudiTabellaBuffer();
+            RigaVuota();
+        }
+    }
+}
+
+// The rafts of one approach (A1 or A2), long term and, when asked, short
+// term side by side.
+void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk, const char* tLt, const char* tBt,
+                      bool bt, bool stampa, TEstremiFattoriFnd& e)
+{
+    bool aperta = false;
+    const int n = bt ? 12 : 7;
+    for (const auto& el : v) {
+        const auto& L = el.t[static_cast<std::size_t>(lt)];
+        const auto& B = el.t[static_cast<std::size_t>(btk)];
+        if (!L.eseguito && !B.eseguito)
+            continue;
+        if (!FiltroEsitoElemento(L.code == 0 && B.code == 0))
+            continue;
+        const bool conBt = bt && B.Riportato();
+        e.Aggiungi(L.cs);
+        if (conBt)
+            e.Aggiungi(B.cs);
+        if (!stampa)
+            continue;
+        if (!aperta) {
+            ImpostaCarattereTabelle();
+            const int larg[12] = {700, 1000, 700, 900, 900, 600, 600, 700, 900, 900, 600, 600};
+            for (int c = 0; c < n; ++c)
+                Colonna(c, larg[c], 1, c == 0);
+            ApriTabellaBuffer(n);
+            // Each term's title over its own cells.
+            for (int c = 0; c < n; ++c) {
+                TestiCelle[static_cast<std::size_t>(c)].clear();
+                UnioneCelle[static_cast<std::size_t>(c)] = c != 6 && c != n - 1;
+            }
+            TestiCelle[0] = tLt;
+            if (bt)
+                TestiCelle[7] = tBt;
+            RigaTabellaBuffer(true, true, true);
+            const std::string intest[12] = {"Platea", "Fili", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
+                                            "S", "Esito", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
+                                            "S", "Esito"};
+            for (int c = 0; c < n; ++c)
+                TestiCelle[static_cast<std::size_t>(c)] = intest[c];
+            RigaTabellaBuffer(true, false, true);
+            aperta = true;
+        }
+        std::vector<std::string> r = {el.id[0], el.id[1]};
+        auto celle = [&](const TTermineTerrenoGeo& t, bool c) {
+            if (!c || !t.eseguito)
+                r.insert(r.end(), {"-", "-", "-", "-", "-"});
+            else
+                r.insert(r.end(), {FGeo(t.D), FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs), t.code == 0 ? "V" : "NV"});
+        };
+        celle(L, true);
+        if (bt)
+            celle(B, conBt);
+        for (int c = 0; c < n; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = r[static_cast<std::size_t>(c)];
+        RigaTabellaBuffer(false);
+    }
+    if (aperta) {
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+}
+
+void LegendaTerrenoGeo(bool travi, bool bt, const nubrel::TInputMovra& m)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    const bool soloA2 = (norma == v::TNormativa::DM2008 || norma == v::TNormativa::DM2018) && pv.Esegui_Solo_Approccio_2;
+    ImpostaCarattereTesto();
+    auto riga = [](const std::string& t) { v::StampaGenCr3(t); };
+    if (travi) {
+        riga("Campata : campata alla quale appartengono le aste riportate;");
+        riga("Asta\t: numerazione interna dell’asta;");
+        riga("Fili\t: fili fissi ai quali appartiene l’asta considerata;");
+    } else {
+        riga("Platea\t: numero della platea;");
+        riga("Fili\t: fili fissi ai quali appartiene la platea considerata;");
+    }
+    if (travi || bt)
+        riga("A1 - Bt\t: verifica della combinazione di carico A1 a breve termine;");
+    riga("A1 - Lt\t: verifica della combinazione di carico A1 a lungo termine;");
+    if (!soloA2) {
+        if (travi || bt)
+            riga("A2 - Bt\t: verifica della combinazione di carico A2 a breve termine;");
+        riga("A2 - Lt\t: verifica della combinazione di carico A2 a lungo termine;");
+    }
+    if (travi)
+        riga("B\t: larghezza piano di appoggio;");
+    riga("D\t: profondità del piano di posa;");
+    if (travi)
+        riga("X\t: ascissa di verifica;");
+    riga("qlimd\t: carico limite di calcolo;");
+    riga(SigmaTGeo + "\t: tensione di calcolo;");
+    riga("S\t: Coefficiente di sicurezza;");
+    riga("Esito\t: V = Verificato; NV = Non Verificato");
+    v::StampaCr3("");
+}
+
+// The beam and raft bearing checks of both groups; with `stampa` false
+// only the summary's factors are gathered.
+void VerificheTerrenoGeo(const nubrel::TInputMovra& m, bool travi, bool platee, bool stampa)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    auto& e = EstremiPortanzaFondazioni();
+    e.Travi = e.TraviSld = e.Platee = e.PlateeSld = {};
+    e.Raccolti = true;
+    const bool chiediBt = pv.Esegui_Verifica_Port_Bt;
+    for (int gruppo = 0; gruppo < 2; ++gruppo) {
+        const bool attivo = gruppo == 0 ? bool(pv.Esegui_Verifica_capacita_portante)
+                                        : bool(pv.Esegui_Verifica_capacita_portante_Sld);
+        if (!attivo)
+            continue;
+        const char* gl = gruppo == 0 ? " SLU-SLV" : " SLD";
+        if (travi) {
+            const auto v = TraviTerrenoGeo(m, gruppo);
+            bool bt = false;
+            for (const auto& el : v)
+                bt = bt || (chiediBt && (el.t[2].Riportato() || el.t[3].Riportato()));
+            if (stampa && !v.empty()) {
+                ImpostaCarattereTesto();
+                SottotitoloGeo(std::string("Travi di fondazione.") + gl);
+                LegendaTerrenoGeo(true, bt, m);
+            }
+            TabelleTraviGeo(v, bt, stampa, gruppo == 0 ? e.Travi : e.TraviSld);
+        }
+        if (platee) {
+            const auto v = PlateeTerrenoGeo(m, gruppo);
+            const bool bt = chiediBt && !v.empty() && (v.front().t[1].Riportato() || v.front().t[3].Riportato());
+            if (stampa && !v.empty()) {
+                ImpostaCarattereTesto();
+                RigaVuota(2);
+                SottotitoloGeo(std::string("Platee.") + gl);
+                LegendaTerrenoGeo(false, bt, m);
+            }
+            auto& ep = gruppo == 0 ? e.Platee : e.PlateeSld;
+            TabellaPlateeGeo(v, 0, 1, "Combinazione A1 - Lt", "Combinazione A1 - Bt", bt, stampa, ep);
+            TabellaPlateeGeo(v, 2, 3, "Combinazione A2 - Lt", "Combinazione A2 - Bt", bt, stampa, ep);
+        }
+    }
+    if (stampa)
+        ImpostaCarattereTesto();
 }
 
 } // namespace
@@ -239,21 +550,35 @@ void StampaSintesiRelazioneFondazioni(const nubrel::TInputMovra& m)
 
 void StampaVerificaPortanzaFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilogo)
 {
-    if (SoloRiepilogo)
-        return;
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
     const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
-    if (!pv.Calc_Port_Da_Strat) {
-        StampaRigaFormattata("La capacità portante delle fondazioni non è calcolata dalla stratigrafia: la teoria "
-                             "del carico limite non è riportata.",
-                             false, 3);
-        RigaVuota();
+    if (SoloRiepilogo) {
+        VerificheTerrenoGeo(m, t.travi, t.platee, false);
         return;
     }
     int M = pv.Metodo_verifica_capacita_portante;
     if (M == 7)
         M = 3;
-    StampaTeoriaPortanzaFondazioni(m, M, t.diretti, t.travi, t.platee, t.pali);
+    if (pv.Calc_Port_Da_Strat)
+        StampaTeoriaPortanzaFondazioni(m, M, t.diretti, t.travi, t.platee, t.pali);
+    SottotitoloGeo("VERIFICA CAPACITA’ PORTANTE.");
+    StampaTestoFormattato("La verifica del sistema di fondazione relativo alla struttura in oggetto, è stata effettuata "
+                          "sulla base ",
+                          false, 3);
+    StampaRigaFormattata(std::string("dei dati geologici e dei parametri geotecnici forniti. ") +
+                             (pv.Calc_Port_Da_Strat ? ""
+                                                    : "Il carico limite del terreno  viene desunto dalla relazione "
+                                                      "geotecnica. ") +
+                             "Le verifiche vengono riassunte nelle successive tabelle.",
+                         false, 3);
+    RigaVuota();
+    VerificheTerrenoGeo(m, t.travi, t.platee, true);
+    if (t.diretti || t.pali) {
+        StampaRigaFormattata("Le verifiche a carico limite dei plinti diretti e dei pali sono riportate nell’allegato "
+                             "delle verifiche dei plinti e dei pali di fondazione.",
+                             false, 3);
+        RigaVuota();
+    }
 }
 
 void StampaTeoriaPortanzaFondazioni(const nubrel::TInputMovra& m, int M, bool diretti, bool travi, bool platee,
@@ -298,8 +623,11 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
     RigaVuota();
     StampaRigaFormattata("Riassunto risultati verifiche:", false, 3);
     RigaVuota();
+    // Without the GEO chapter in this report its factors are gathered now.
+    if (!e.Raccolti)
+        StampaVerificaPortanzaFondazioni(m, true);
     std::vector<std::string> nonRiportati;
-    if (t.diretti || t.pali) {
+    if (t.Alcuna()) {
         ImpostaCarattereTabelle();
         const int larg[4] = {5000, 8000, 5000, 5000};
         for (int k = 0; k < 4; ++k)
@@ -309,6 +637,20 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
         for (int k = 0; k < 4; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = intest[k];
         RigaTabellaBuffer(true);
+        if (t.travi) {
+            bool primo = true;
+            if (pv.Esegui_Verifica_capacita_portante)
+                RigaRiepilogoGeo("Travi di fondazione", "Capacità portante SLU-SLV", e.Travi, nonRiportati, primo);
+            if (pv.Esegui_Verifica_capacita_portante_Sld)
+                RigaRiepilogoGeo("Travi di fondazione", "Capacità portante SLD", e.TraviSld, nonRiportati, primo);
+        }
+        if (t.platee) {
+            bool primo = true;
+            if (pv.Esegui_Verifica_capacita_portante)
+                RigaRiepilogoGeo("Platee di fondazione", "Capacità Portante  SLU-SLV", e.Platee, nonRiportati, primo);
+            if (pv.Esegui_Verifica_capacita_portante_Sld)
+                RigaRiepilogoGeo("Platee di fondazione", "Capacità Portante  SLD", e.PlateeSld, nonRiportati, primo);
+        }
         if (t.diretti) {
             bool primo = true;
             if (pv.Esegui_Verifica_capacita_portante)
@@ -340,12 +682,6 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
         StampaRigaFormattata("Coefficienti non riportati (verifiche non eseguite o capitoli delle verifiche delle "
                              "fondazioni non compresi nella relazione): " +
                                  elenco + ".",
-                             false, 3);
-        RigaVuota();
-    }
-    if (t.travi || t.platee) {
-        StampaRigaFormattata("I coefficienti di sicurezza della capacità portante delle travi di fondazione e delle "
-                             "platee sono riportati con le verifiche dei singoli elementi.",
                              false, 3);
         RigaVuota();
     }

@@ -315,6 +315,35 @@ std::vector<std::string> RigheImpGeo(const std::string& testo)
     return v;
 }
 
+std::vector<std::string> RigheImpGeoDaParagrafi(const std::vector<std::string>& paragrafi)
+{
+    // An element holds 255 characters: a longer paragraph is split at its
+    // blanks into pieces that run on into the next element (each but the
+    // last led by a blank, the one before the last ending with the blank
+    // that parts it from the last).
+    std::vector<std::string> v;
+    for (const auto& p : paragrafi) {
+        std::string resto = vantor::Utf8ToAnsi(p);
+        std::vector<std::string> pezzi;
+        while (resto.size() > 252) {
+            std::size_t k = resto.rfind(' ', 251);
+            if (k == std::string::npos || k == 0)
+                k = 251;
+            pezzi.push_back(resto.substr(0, k));
+            resto.erase(0, resto[k] == ' ' ? k + 1 : k);
+        }
+        pezzi.push_back(resto);
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            std::string e = pezzi[i];
+            if (i + 1 < pezzi.size())
+                e = " " + e + (i + 2 == pezzi.size() ? " " : "");
+            v.push_back(vantor::AnsiToUtf8(e));
+        }
+    }
+    v.emplace_back();
+    return v;
+}
+
 std::string TestoImpGeo(const std::vector<std::string>& righe)
 {
     std::string t;
@@ -670,17 +699,11 @@ void ImpGeoDefault(TImpRelGeo& g, const nubrel::TInputMovra& m, const fs::path& 
 {
     g = {};
     GeneraPianteFondazioni(g, m, cartella);
-    auto righe = [](const std::vector<std::string>& l) {
-        std::string t;
-        for (std::size_t i = 0; i < l.size(); ++i)
-            t += (i ? "\n" : "") + l[i];
-        return RigheImpGeo(t);
-    };
-    g.descrOpera = righe(TestoPremessaGeotecnica(m));
-    g.problGeo = righe(TestoCaratterizzazioneGeotecnica(m));
-    g.descrProgGeo = righe(TestoCampagnaIndagini());
-    g.sceltaTipFond = righe(TestoSceltaTipologieFondazione(m));
-    g.ipot_Assunte = righe(TestoIpotesiAnalisiGeotecnica());
+    g.descrOpera = RigheImpGeoDaParagrafi(TestoPremessaGeotecnica(m));
+    g.problGeo = RigheImpGeoDaParagrafi(TestoCaratterizzazioneGeotecnica(m));
+    g.descrProgGeo = RigheImpGeoDaParagrafi(TestoCampagnaIndagini());
+    g.sceltaTipFond = RigheImpGeoDaParagrafi(TestoSceltaTipologieFondazione(m));
+    g.ipot_Assunte = RigheImpGeoDaParagrafi(TestoIpotesiAnalisiGeotecnica());
     g.modFile = false;
 }
 

@@ -245,6 +245,10 @@ TImpRelGeo LeggiImpGeoFile(const std::filesystem::path& file);
 // characters) and one empty element at the end; and back.
 std::vector<std::string> RigheImpGeo(const std::string& testo);
 std::string TestoImpGeo(const std::vector<std::string>& righe);
+// Whole paragraphs as the elements of a text: a paragraph longer than an
+// element is split at its blanks into pieces that run on (each but the last
+// led by a blank); the empty element at the end.
+std::vector<std::string> RigheImpGeoDaParagrafi(const std::vector<std::string>& paragrafi);
 
 // Sets each flag whose kind of foundation stands at line `filo` of storey
 // `piano`: foundation member, raft, direct footing, piles; never clears one.
