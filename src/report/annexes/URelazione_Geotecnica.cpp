@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -260,12 +261,18 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
     g.Linea(-40, y0, -40, y0 - z, NeroGeo, 1);
     g.DisTestoPixel(-45, y0 + 22 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
     g.DisTestoPixel(-45, y0 - 6 / g.Scala(), "0", 'R', 8, NeroGeo);
-    if (falda && profFalda >= 0 && profFalda <= z) {
-        const double yf = y0 - profFalda;
-        g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
-        g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
-    }
+    if (profFalda <= z)
+        DisegnaFaldaStratigrafia(falda, g, Terr, profFalda);
     return bande;
+}
+
+void DisegnaFaldaStratigrafia(bool falda, TInputGr& g, const std::vector<vantor::TPointD>& Terr, double profFalda)
+{
+    if (!falda || profFalda < 0 || Terr.size() < 2)
+        return;
+    const double x1 = Terr[0].X, x2 = Terr[1].X, yf = Terr[0].Y - profFalda;
+    g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
+    g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
 }
 
 
@@ -312,6 +319,18 @@ vantor::TBitmap DisegnoStratigrafia(const nubrel::TInputMovra& m, int k, int lar
     g.ImpostaEstensione(MinX, MaxX, MinY, MaxY);
     DisegnaPannelloStratigrafia(m, k, g, Terr);
     return g.Bitmap();
+}
+
+void InserisciImmagineStratigrafia(const nubrel::TInputMovra& m, int n)
+{
+    // The picture the settings window saved, else the column drawn now.
+    std::error_code ec;
+    const fs::path f = fs::path(PathArchTmpRel) / ("Stratigrafia " + std::to_string(n) + ".bmp");
+    if (!PathArchTmpRel.empty() && fs::is_regular_file(f, ec))
+        StampaImmagineFile(f, 2, 100);
+    else
+        vantor::Rtf_StampaImmagineCR(DisegnoStratigrafia(m, n), 2, 1, 0, false, 0, 0, vantor::clNone, 0, false, false,
+                                     false, false, 100);
 }
 
 std::vector<fs::path> SalvaStratigrafie(const nubrel::TInputMovra& m, const fs::path& cartella)

@@ -74,6 +74,13 @@ void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colon
 std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2::TColStrato& colonna,
                                                       const std::vector<vantor::TPointD>& Terr, TInputGr& pannello,
                                                       double profFalda);
+// The water-table line and its name at depth `profFalda` (cm) under the
+// ground of `Terr`, when `falda` is set.
+void DisegnaFaldaStratigrafia(bool falda, TInputGr& pannello, const std::vector<vantor::TPointD>& Terr,
+                              double profFalda);
+// Inserts into the report the picture of column n: the one saved in the
+// working folder ("Stratigrafia n.bmp"), else the column drawn now.
+void InserisciImmagineStratigrafia(const nubrel::TInputMovra& m, int n);
 // Extent of the panel of column k (1 to 10) of the model.
 void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::vector<vantor::TPointD>& Terr,
                                     double& MinX, double& MaxX, double& MinY, double& MaxY);

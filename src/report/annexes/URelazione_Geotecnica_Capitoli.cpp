@@ -68,8 +68,7 @@ void ColonneStratigraficheGeo(const nubrel::TInputMovra& m)
         return;
     }
     for (int k = 1; k <= nc; ++k) {
-        v::Rtf_StampaImmagineCR(DisegnoStratigrafia(m, k), 2, 1, 0, false, 0, 0, v::clNone, 0, false, false, false,
-                                false, 100);
+        InserisciImmagineStratigrafia(m, k);
         RigaVuota();
     }
 }
