@@ -202,6 +202,13 @@ TEST(RelazioneGeotecnica, CapitoliInOrdineETeoriaUnaVoltaPerCaso)
     EXPECT_EQ(ContaRG(t, "qlim= 0.5*B´*γ2*Nγ*sγ*dγ*iγ*gγ*bγ+c*Nc*sc*dc*ic*gc*bc+(q+γ1*D)*Nq*sq*dq*iq*gq*bq", geo, fnd),
               1u);
     EXPECT_EQ(ContaRG(t, "qlim= 0.5*B*[γ2´+(γ2-γ2´)*dw/B]*Nγ", geo, fnd), 1u);
+    // The plinth chapter of the annex: the text of each footing's case,
+    // each once (sand without water; silt with the water table at 150 cm
+    // under a 60 cm footing: at or below its base).
+    const std::size_t cap = t.find(" Verifica Plinti."), rg = t.find(" RELAZIONE GEOTECNICA");
+    EXPECT_EQ(ContaRG(t, "Il carico limite si ottiene dalla seguente espressione:", cap, rg), 2u)
+        << t.substr(cap, rg - cap);
+    EXPECT_EQ(ContaRG(t, "qlim= 0.5*B*[γ2´+(γ2-γ2´)*dw/B]*Nγ", cap, rg), 1u);
     EXPECT_EQ(ContaRG(t, "seguendo la teoria di Brinch Hansen", geo, fnd), 0u);
     EXPECT_EQ(ContaRG(t, "seguendo la teoria di Meyerhof", geo, fnd), 0u);
 

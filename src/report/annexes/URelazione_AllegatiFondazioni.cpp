@@ -25,6 +25,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
+#include "report/annexes/URelazione_Geotecnica_Teoria.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/results/URelazione_Risultati_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -1534,10 +1535,34 @@ void FattoriPortanzaDirettiFnd(const std::vector<const TPlintoFnd*>& v, bool sld
     RigaVuota();
 }
 
+// The theory text of each stratigraphic case met among the footings, once
+// per case: the water table of the footing's soil column against its base
+// (the depth of the type's height), the load taken as vertical.
+void TeoriaPerCasoDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    const auto& strati = *c.M.ColonneStratigrafiche;
+    std::vector<bool> stampati;
+    bool falda = false;
+    float profFalda = 0;
+    for (const auto* p : v) {
+        const auto* t = c.Tipologia(*p);
+        if (!t || p->Colonna < 1 || p->Colonna > strati.numColonne())
+            continue;
+        const auto& col = strati.getColonna(p->Colonna);
+        falda = col.PresFalda;
+        if (falda)
+            profFalda = col.ProfFalda;
+        StampaTeoriaPortanzaColonna(p->Elemento, falda, profFalda, t->H, 0, stampati);
+    }
+    if (!stampati.empty())
+        RigaVuota();
+}
+
 void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     LineaFnd("Verifica a Carico Limite", true);
     TeoriaPortanzaDirettiFnd();
+    TeoriaPerCasoDirettiFnd(c, v);
     LineaFnd("STATI LIMITE: SLU-SLV");
     RigaVuota();
     FattoriPortanzaDirettiFnd(v, false);
