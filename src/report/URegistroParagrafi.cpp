@@ -27,6 +27,7 @@
 #include "report/input/URelazione_Intro.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
+#include "report/annexes/URelazione_Geotecnica.h"
 #include "report/members/URelazione_Tamponamenti.h"
 #include "report/input/URelazione_Teoria.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -122,6 +123,13 @@ const std::vector<TRigaDriver>& RigheDriver()
         {103, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(0, M()); }, true},
         {1018, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(8, M()); }, true},
         {2014, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(1, M()); }, true},
+        // Parts 4 and 5, after the annexes: the geotechnical report and the report on the foundations.
+        {149, "Relazione geotecnica e sulle fondazioni...", [] { StampaTitoloRelazioneGeotecnica(); }},
+        {1995, "Descrizione dell'opera e degli interventi...", [] { StampaDescrizioneOperaFondazioni(M(), false); }},
+        {1996, "Relazione geotecnica...", [] { StampaRelazioneGeotecnicaCap6(M()); }},
+        {1997, "Relazione sulle fondazioni...", [] { StampaTitoloRelazioneFondazioni(); }},
+        {1998, "Strutture di fondazione e del suolo di fondazione...", [] { StampaStruttureFondazione(M()); }},
+        {1999, "Relazione sulle fondazioni...", [] { StampaSintesiRelazioneFondazioni(M()); }},
     };
     return righe;
 }

@@ -281,6 +281,8 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
     ParagrafiSaltati.clear();
     NumeroTabella = 0;
     ContatoreAllegati = 0;
+    // The foundation summary reads only the factors this report prints.
+    EstremiPortanzaFondazioni() = {};
     ListaTraviRingrossiStampata = false;
     AzzeraCacheRisultati();
     // The calculation's result files are opened once for the whole run, and

@@ -198,7 +198,8 @@ TEST_F(DatiFinestra, PianteFondazioni)
     EXPECT_EQ(pianta.Height(), 600);
     // Both kinds of foundation are named in the default text.
     const auto t = TestoSceltaTipologieFondazione(modello);
-    EXPECT_NE(t[0].find("sia fondazioni superficiali sia fondazioni profonde"), std::string::npos);
+    EXPECT_NE(t[0].find("si è proceduto alla scelta delle tipologie di fondazione sia superficiali che profonde"),
+              std::string::npos);
     ImpGeoDefault(g, modello, cartella);
     EXPECT_FALSE(g.modFile);
     EXPECT_TRUE(g.nomeGeo.empty());

@@ -3,7 +3,9 @@
 // print them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "EsempioRelazione.h"
 #include "platform/vantor2/Strati.h"
@@ -94,6 +96,34 @@ TEST_F(Geotecnica, BandeDellaColonnaComeGliStrati)
             EXPECT_TRUE(c == b.colore || c == vantor::TColor{0x404040}) << std::hex << c;
         }
     }
+}
+
+// The picture of the report, 600 x 800, of a 3-layer column (300, 450 and
+// 1250 cm): the boundary lines stand on the pixel rows of their depths on
+// the picture's scale, worked by hand in riferimenti/stratigrafia_colonna.py
+// (ground 32.7, then 146.3, 316.7 and 790.0), and nowhere between.
+TEST_F(Geotecnica, ConfiniDegliStratiSulleRigheDellImmagine)
+{
+    modello.ColonneStratigrafiche->Clear();
+    modello.ColonneStratigrafiche->aggiungiColonna(ColonnaProva({{300, 1}, {450, 2}, {1250, 3}}));
+    const auto bmp = DisegnoStratigrafia(modello, 1);
+    ASSERT_EQ(bmp.Width(), 600);
+    ASSERT_EQ(bmp.Height(), 800);
+    // Down the middle of the column (x 270): black only at the boundaries.
+    auto nero = [&](int y) {
+        for (int x = 260; x <= 280; ++x)
+            if (bmp.Pixel(x, y) == vantor::TColor{0})
+                return true;
+        return false;
+    };
+    const double righe[] = {32.7, 146.3, 316.7, 790.0};
+    for (double r : righe) {
+        const int y = static_cast<int>(std::lround(r));
+        EXPECT_TRUE(nero(y - 1) || nero(y) || nero(y + 1)) << r;
+    }
+    for (std::size_t i = 0; i + 1 < std::size(righe); ++i)
+        for (int y = static_cast<int>(righe[i]) + 4; y < static_cast<int>(righe[i + 1]) - 3; ++y)
+            ASSERT_FALSE(nero(y)) << y;
 }
 
 // A column with strata and a water table is saved as a Windows bitmap named

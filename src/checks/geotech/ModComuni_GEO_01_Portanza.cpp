@@ -103,12 +103,14 @@ TFattoriPortanza PortanzaTerzaghi(const TDatiFormulaPortanza& d)
     r.Ng = 0.5 * std::tan(phi) * (CoefficienteKpGammaTerzaghi(d.phi) / std::pow(std::cos(phi), 2) - 1.0);
     r.Nc = Nullo(d.phi) ? 5.71 : (r.Nq - 1.0) / std::tan(phi);
     double B = d.B, L = d.L;
+    // Terzaghi (1943): square 1.3 c Nc + q Nq + 0.4 γ B Nγ, circle
+    // 1.3 c Nc + q Nq + 0.3 γ B Nγ: the overburden term has no shape factor.
+    r.sq = 1;
     switch (d.forma) {
-    case TFormaFondazione::Nastro: r.sc = 1; r.sq = 1; r.sg = 1; break;
-    case TFormaFondazione::Quadrata: r.sc = 1.3; r.sq = 1.2; r.sg = 0.8; break;
-    case TFormaFondazione::Circolare: r.sc = 1.3; r.sq = 1.2; r.sg = 0.6; B = 2.0 * d.R; L = B; break;
-    case TFormaFondazione::Rettangolare:
-        r.sc = 1 + 0.3 * B / L; r.sq = 1 + 0.2 * B / L; r.sg = 1 - 0.4 * B / L; break;
+    case TFormaFondazione::Nastro: r.sc = 1; r.sg = 1; break;
+    case TFormaFondazione::Quadrata: r.sc = 1.3; r.sg = 0.8; break;
+    case TFormaFondazione::Circolare: r.sc = 1.3; r.sg = 0.6; B = 2.0 * d.R; L = B; break;
+    case TFormaFondazione::Rettangolare: r.sc = 1 + 0.3 * B / L; r.sg = 1 - 0.4 * B / L; break;
     }
     r.B = B;
     r.L = L;

@@ -25,6 +25,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
+#include "report/annexes/URelazione_Geotecnica_Teoria.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/results/URelazione_Risultati_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -1359,7 +1360,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
 
 // The sentence naming the bearing-capacity theory of the footings and the
 // effects it accounts for.
-void TeoriaPortanzaDirettiFnd()
+void TeoriaPortanzaDirettiFnd(bool elencoColonne = false)
 {
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const int metodo = v.Metodo_verifica_capacita_portante;
@@ -1417,6 +1418,9 @@ void TeoriaPortanzaDirettiFnd()
     if (v.ConsideraEffettoCinematicoSottosuolo)
         LineaFnd("\t- dell’effetto cinematico del sottosuolo;");
     RigaVuota();
+    if (elencoColonne)
+        LineaFnd("Si riportano di seguito le formule considerate nelle varie colonne stratigrafiche assegnate ai fili "
+                 "fissi:");
 }
 
 // The bearing-capacity check of the direct footings of one limit-state
@@ -1536,10 +1540,34 @@ void FattoriPortanzaDirettiFnd(const std::vector<const TPlintoFnd*>& v, bool sld
     RigaVuota();
 }
 
+// The theory text of each stratigraphic case met among the footings, once
+// per case: the water table of the footing's soil column against its base
+// (the depth of the type's height), the load taken as vertical.
+void TeoriaPerCasoDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    const auto& strati = *c.M.ColonneStratigrafiche;
+    std::vector<bool> stampati;
+    bool falda = false;
+    float profFalda = 0;
+    for (const auto* p : v) {
+        const auto* t = c.Tipologia(*p);
+        if (!t || p->Colonna < 1 || p->Colonna > strati.numColonne())
+            continue;
+        const auto& col = strati.getColonna(p->Colonna);
+        falda = col.PresFalda;
+        if (falda)
+            profFalda = col.ProfFalda;
+        StampaTeoriaPortanzaColonna(p->Elemento, falda, profFalda, t->H, 0, stampati);
+    }
+    if (!stampati.empty())
+        RigaVuota();
+}
+
 void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     LineaFnd("Verifica a Carico Limite", true);
     TeoriaPortanzaDirettiFnd();
+    TeoriaPerCasoDirettiFnd(c, v);
     LineaFnd("STATI LIMITE: SLU-SLV");
     RigaVuota();
     FattoriPortanzaDirettiFnd(v, false);
@@ -2850,6 +2878,8 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
     TabellaAzioniLungoPaliFnd(c, pali, 3, "Stato Limite di Esercizio - Combinazione Frequente");
     TabellaAzioniLungoPaliFnd(c, pali, 4, "Stato Limite di Esercizio - Combinazione Quasi Permanente");
 }
+
+void StampaTeoriaPortanzaPlinti(bool ElencoColonne) { TeoriaPortanzaDirettiFnd(ElencoColonne); }
 
 void StampaPaliIniettati(const nubrel::TInputMovra& m)
 {

@@ -55,6 +55,11 @@ struct TEstremiPortanzaFondazioni {
     // Piles, vertical capacity (Sq) and horizontal (S), ultimate group, and
     // vertical capacity of the damage-limit group: " Verifica Pali di Fondazione.".
     TEstremiFattoriFnd Pali, PaliOrizz, PaliSld;
+    // Foundation beams and rafts, bearing capacity of the ultimate and
+    // damage-limit groups: the GEO checks of the geotechnical report;
+    // `Raccolti` once they were gathered in this report.
+    TEstremiFattoriFnd Travi, TraviSld, Platee, PlateeSld;
+    bool Raccolti = false;
 };
 TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni();
 
@@ -78,6 +83,11 @@ void StampaVerificaPali(const nubrel::TInputMovra& m);
 // derived from them. Nothing is written when the records cannot be printed
 // or no plinth uses an injected type.
 void StampaPaliIniettati(const nubrel::TInputMovra& m);
+
+// The sentence naming the bearing-capacity theory of the footings and the
+// effects it accounts for; with `ElencoColonne` (the geotechnical report)
+// the sentence that introduces the formulas of the soil columns.
+void StampaTeoriaPortanzaPlinti(bool ElencoColonne);
 
 // The theory that opens the pile checks: the design of the most stressed
 // pile, its critical length, the Winkler model, buckling, the horizontal

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -222,7 +223,6 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         bande.push_back(b);
         g.Riempi({{x1, b.yAlto}, {x2, b.yAlto}, {x2, b.yBasso}, {x1, b.yBasso}}, r.colore);
         TratteggiaStrato(g, r.tratteggio, x1, x2, b.yBasso, b.yAlto);
-        g.Linea(x1, b.yBasso, x2, b.yBasso, NeroGeo, 1);
         // Depth tick and value on the axis at the left.
         g.Linea(-40, b.yBasso, x1, b.yBasso, NeroGeo, 1);
         g.DisTestoPixel(-45, b.yBasso + 4 / g.Scala(), NumeroStrato(z + sp, 0), 'R', 8, NeroGeo);
@@ -254,15 +254,25 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         }
         z += sp;
     }
+    // The boundaries over every band: the fill of the band below would
+    // cover a line drawn with the band above it.
+    for (const auto& b : bande)
+        g.Linea(x1, b.yBasso, x2, b.yBasso, NeroGeo, 1);
     g.Linea(-40, y0, -40, y0 - z, NeroGeo, 1);
     g.DisTestoPixel(-45, y0 + 22 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
     g.DisTestoPixel(-45, y0 - 6 / g.Scala(), "0", 'R', 8, NeroGeo);
-    if (falda && profFalda >= 0 && profFalda <= z) {
-        const double yf = y0 - profFalda;
-        g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
-        g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
-    }
+    if (profFalda <= z)
+        DisegnaFaldaStratigrafia(falda, g, Terr, profFalda);
     return bande;
+}
+
+void DisegnaFaldaStratigrafia(bool falda, TInputGr& g, const std::vector<vantor::TPointD>& Terr, double profFalda)
+{
+    if (!falda || profFalda < 0 || Terr.size() < 2)
+        return;
+    const double x1 = Terr[0].X, x2 = Terr[1].X, yf = Terr[0].Y - profFalda;
+    g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
+    g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
 }
 
 
@@ -311,6 +321,18 @@ vantor::TBitmap DisegnoStratigrafia(const nubrel::TInputMovra& m, int k, int lar
     return g.Bitmap();
 }
 
+void InserisciImmagineStratigrafia(const nubrel::TInputMovra& m, int n)
+{
+    // The picture the settings window saved, else the column drawn now.
+    std::error_code ec;
+    const fs::path f = fs::path(PathArchTmpRel) / ("Stratigrafia " + std::to_string(n) + ".bmp");
+    if (!PathArchTmpRel.empty() && fs::is_regular_file(f, ec))
+        StampaImmagineFile(f, 2, 100);
+    else
+        vantor::Rtf_StampaImmagineCR(DisegnoStratigrafia(m, n), 2, 1, 0, false, 0, 0, vantor::clNone, 0, false, false,
+                                     false, false, 100);
+}
+
 std::vector<fs::path> SalvaStratigrafie(const nubrel::TInputMovra& m, const fs::path& cartella)
 {
     std::vector<fs::path> file;
@@ -340,36 +362,28 @@ void LeggiImpGeo(const fs::path& file)
 
 void ScriviPremessaGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
 {
-    righe = TestoPremessaGeotecnica(m);
+    righe = RigheImpGeoDaParagrafi(TestoPremessaGeotecnica(m));
 }
 void ScriviCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
 {
-    righe = TestoCaratterizzazioneGeotecnica(m);
+    righe = RigheImpGeoDaParagrafi(TestoCaratterizzazioneGeotecnica(m));
 }
 void ScriviCampagnaIndagini(const nubrel::TInputMovra&, std::vector<std::string>& righe)
 {
-    righe = TestoCampagnaIndagini();
+    righe = RigheImpGeoDaParagrafi(TestoCampagnaIndagini());
 }
 void ScriviSceltaTipologieFondazione(const nubrel::TInputMovra& m, std::vector<std::string>& righe)
 {
-    righe = TestoSceltaTipologieFondazione(m);
+    righe = RigheImpGeoDaParagrafi(TestoSceltaTipologieFondazione(m));
 }
 void ScriviIpotesiAnalisiGeotecnica(const nubrel::TInputMovra&, std::vector<std::string>& righe)
 {
-    righe = TestoIpotesiAnalisiGeotecnica();
+    righe = RigheImpGeoDaParagrafi(TestoIpotesiAnalisiGeotecnica());
 }
 
 namespace {
 
-void StampaRigheGeo(const std::vector<std::string>& righe)
-{
-    // The record ends each text with an empty element.
-    const std::size_t n = righe.empty() ? 0 : righe.size() - (righe.back().empty() ? 1 : 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        vantor::StampaAlign = 3;
-        vantor::StampaCr3(righe[i]);
-    }
-}
+void StampaRigheGeo(const std::vector<std::string>& righe) { StampaTestoImpostazioniGeo(righe); }
 
 void SezioneGeo(const std::string& titolo, const std::vector<std::string>& righe)
 {

@@ -74,6 +74,13 @@ void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colon
 std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2::TColStrato& colonna,
                                                       const std::vector<vantor::TPointD>& Terr, TInputGr& pannello,
                                                       double profFalda);
+// The water-table line and its name at depth `profFalda` (cm) under the
+// ground of `Terr`, when `falda` is set.
+void DisegnaFaldaStratigrafia(bool falda, TInputGr& pannello, const std::vector<vantor::TPointD>& Terr,
+                              double profFalda);
+// Inserts into the report the picture of column n: the one saved in the
+// working folder ("Stratigrafia n.bmp"), else the column drawn now.
+void InserisciImmagineStratigrafia(const nubrel::TInputMovra& m, int n);
 // Extent of the panel of column k (1 to 10) of the model.
 void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::vector<vantor::TPointD>& Terr,
                                     double& MinX, double& MaxX, double& MinY, double& MaxY);
@@ -106,6 +113,43 @@ void ScriviCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m, std::vector
 void ScriviCampagnaIndagini(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
 void ScriviSceltaTipologieFondazione(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
 void ScriviIpotesiAnalisiGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
+
+// ---------------------------------------------------------------------------
+// Parts 4 and 5 of the calculation report, in the driver's order: 149 the
+// heading " RELAZIONE GEOTECNICA"; 1995 the works, the foundation kinds and
+// the foundation plans; 1996 the chapter of NTC cap. 6 (texts, soil
+// columns, bearing-capacity theory once per stratigraphic case met, the
+// factors the soil checks used, pile theory, global stability); 1997 the
+// heading " RELAZIONE SULLE FONDAZIONI"; 1998 the foundation structures and
+// soil; 1999 the choice of type, the assumptions and the results summary.
+
+// A settings text as the report prints it: a line that begins with a blank
+// runs on into the next; the record's trailing empty element is not printed.
+void StampaTestoImpostazioniGeo(const std::vector<std::string>& righe);
+void StampaTitoloRelazioneGeotecnica();
+// With `SoloPiante` only the foundation plans (the pictures of the settings,
+// from the working folder).
+void StampaDescrizioneOperaFondazioni(const nubrel::TInputMovra& m, bool SoloPiante);
+void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m);
+void StampaTitoloRelazioneFondazioni();
+void StampaStruttureFondazione(const nubrel::TInputMovra& m);
+void StampaSintesiRelazioneFondazioni(const nubrel::TInputMovra& m);
+// The bearing-capacity chapter of the GEO checks: the theory of the method
+// of the check preferences (7, rock by Terzaghi, as 3). With `SoloRiepilogo`
+// nothing is written.
+void StampaVerificaPortanzaFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilogo);
+// The theory of shallow foundations (the method's sentence, then the text of
+// each stratigraphic case met among the fixed lines, once per case; the
+// factor tables of beams and rafts for methods up to 3) and of deep ones.
+void StampaTeoriaPortanzaFondazioni(const nubrel::TInputMovra& m, int M, bool diretti, bool travi, bool platee,
+                                    bool pali);
+// Global sliding and overturning, for a new building, when the check
+// preferences ask for them.
+void StampaVerificaStabilitaGlobale(const nubrel::TInputMovra& m, bool SoloRiepilogo);
+// The least and largest safety factors of the foundation checks as their
+// chapters of this report printed them; a check whose chapter printed none
+// reads "-" and is named in one line.
+void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m);
 
 // Prints into the open document the geologist, the five texts of ImpRelGeo
 // in the order of the geotechnical report, the foundation plans (from

@@ -315,6 +315,35 @@ std::vector<std::string> RigheImpGeo(const std::string& testo)
     return v;
 }
 
+std::vector<std::string> RigheImpGeoDaParagrafi(const std::vector<std::string>& paragrafi)
+{
+    // An element holds 255 characters: a longer paragraph is split at its
+    // blanks into pieces that run on into the next element (each but the
+    // last led by a blank, the one before the last ending with the blank
+    // that parts it from the last).
+    std::vector<std::string> v;
+    for (const auto& p : paragrafi) {
+        std::string resto = vantor::Utf8ToAnsi(p);
+        std::vector<std::string> pezzi;
+        while (resto.size() > 252) {
+            std::size_t k = resto.rfind(' ', 251);
+            if (k == std::string::npos || k == 0)
+                k = 251;
+            pezzi.push_back(resto.substr(0, k));
+            resto.erase(0, resto[k] == ' ' ? k + 1 : k);
+        }
+        pezzi.push_back(resto);
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            std::string e = pezzi[i];
+            if (i + 1 < pezzi.size())
+                e = " " + e + (i + 2 == pezzi.size() ? " " : "");
+            v.push_back(vantor::AnsiToUtf8(e));
+        }
+    }
+    v.emplace_back();
+    return v;
+}
+
 std::string TestoImpGeo(const std::vector<std::string>& righe)
 {
     std::string t;
@@ -499,97 +528,182 @@ void GeneraPianteFondazioni(TImpRelGeo& g, const nubrel::TInputMovra& m, const f
     }
 }
 
+void DescriviTipologiaFondazioni(const nubrel::TInputMovra& m, std::string& testo)
+{
+    bool B = false, R = false, D = false, P = false;
+    const int np = std::min(std::max(0, m.DatiGenModello.StrutturaDatiGenerali.NumPiani), nubrel::MaxPiani);
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int p = 0; p <= np; ++p)
+            RilevaFondazioniFilo(p, f, B, R, D, P, m);
+    const std::string sup = "Fondazioni superficiali, quindi del tipo dirette, costituite da ";
+    const std::string pro = "fondazioni profonde, del tipo indirette costituite da pali.";
+    std::string s;
+    if (R && B && D && P)
+        s = sup + "platee di fondazione e da un reticolo di travi rovesce, con plinti diretti e " + pro;
+    else if (R && B && D)
+        s = sup + "platee di fondazione e da un reticolo di travi rovesce e con plinti diretti.";
+    else if (R && B && P)
+        s = sup + "platee di fondazione e da un reticolo di travi rovesce e " + pro;
+    else if (R && D && P)
+        s = sup + "platee di fondazione, con plinti diretti e " + pro;
+    else if (B && D && P)
+        s = sup + "un reticolo di travi rovesce, con plinti diretti e " + pro;
+    else if (R && B)
+        s = sup + "platee di fondazione e da un reticolo di travi rovesce.";
+    else if (R && D)
+        s = sup + "platee di fondazione e con plinti diretti.";
+    else if (B && D)
+        s = sup + "un reticolo di travi rovesce e con plinti diretti.";
+    else if (R && P)
+        s = sup + "platee di fondazione e " + pro;
+    else if (B && P)
+        s = sup + "un reticolo di travi rovesce e " + pro;
+    else if (D && P)
+        s = sup + "plinti diretti e fondazioni profonde, quindi del tipo indirette costituite da pali.";
+    else if (B)
+        s = sup + "un reticolo di travi rovesce.";
+    else if (R)
+        s = sup + "platee di fondazione.";
+    else if (D)
+        s = "Fondazioni superficiali, quindi del tipo dirette, dirette costituite da plinti diretti.";
+    else if (P)
+        s = "Fondazioni profonde, quindi del tipo indirette, costituite da pali.";
+    if (!s.empty())
+        testo = s;
+}
+
 std::vector<std::string> TestoPremessaGeotecnica(const nubrel::TInputMovra& m)
 {
     std::vector<std::string> t;
-    t.push_back("La presente relazione riguarda le indagini, la caratterizzazione e la modellazione geotecnica del "
-                "volume significativo di terreno interessato dalle opere relative al progetto:");
+    t.push_back("Nella presente relazione vengono riportati i risultati delle elaborazioni a carattere geotecnico "
+                "eseguite per le opere di fondazione da realizzare nell’ambito dei lavori di:");
+    t.push_back("");
     const auto& in = m.DatiGenModello.StrutturaDatiGenerali.Intestazione;
+    std::string titolo;
     for (int i = 1; i <= 8; ++i)
-        if (!in.Oggetto[i].empty())
-            t.push_back(in.Oggetto[i]);
-    std::string luogo = in.Comune;
-    if (!in.Provincia.empty())
-        luogo += " (" + in.Provincia + ")";
-    if (!luogo.empty())
-        t.push_back("sito nel Comune di " + luogo + ".");
-    t.push_back("Le verifiche geotecniche sono condotte secondo le prescrizioni della normativa vigente, sulla base "
-                "dei parametri dei terreni desunti dalla relazione geologica.");
+        titolo += in.Oggetto[i];
+    t.push_back(titolo);
+    t.push_back("");
+    t.push_back("I risultati delle indagini effettuate, degli studi eseguiti e delle valutazioni geotecniche operate, "
+                "parte integrante degli elaborati progettuali relativi ai lavori in oggetto, faranno riferimento per "
+                "le caratteristiche geotecniche dei terreni di fondazione ai dati riportati nella Relazione "
+                "geologico-tecnica redatta dal dott. geol. " +
+                ImpRelGeo.nomeGeo);
+    t.push_back("");
+    t.push_back("");
+    t.push_back("TIPOLOGIA FONDAZIONI:");
+    std::string fondazioni;
+    DescriviTipologiaFondazioni(m, fondazioni);
+    t.push_back(fondazioni);
     return t;
 }
 
 std::vector<std::string> TestoCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m)
 {
     std::vector<std::string> t;
-    t.push_back("La caratterizzazione geotecnica dei terreni di fondazione è stata condotta sulla base dei risultati "
-                "delle indagini e delle prove descritte, con i parametri riportati nelle colonne stratigrafiche.");
+    t.push_back("La caratterizzazione geotecnica dei terreni di fondazione compresi nel volume significativo, ovvero "
+                "in quella parte di sottosuolo che viene influenzata direttamente o indirettamente dalle opere in "
+                "oggetto, viene riportata in dettaglio nella relazione geologico-tecnica allegata.");
+    t.push_back("Vengono di seguito indicati i parametri fondamentali per la valutazione della capacità portante del "
+                "terreno di fondazione e le scelte tipologiche adottate per il dimensionamento delle opere di "
+                "fondazione, non avendo riscontrato altre particolari problematiche di tipo geotecnico.");
+    t.push_back("Al fine d’identificare la categoria di sottosuolo, tramite la conoscenza dello spessore e natura dei "
+                "diversi strati che compongono il terreno sottostante il piano di posa delle fondazioni, per il "
+                "dimensionamento strutturale e geotecnico delle stesse sono state effettuate delle indagini in sito "
+                "ubicate nell’area oggetto dell’intervento.");
     const int cat = m.DatiGenModello.StrutturaDatiGenerali.Sito.CategoriaTopografica;
-    if (cat <= 1)
-        t.push_back("Il sito ricade in categoria topografica T1: superficie pianeggiante, pendii e rilievi isolati "
-                    "con inclinazione media i ≤ 15°.");
+    if (cat == 1)
+        t.push_back("L’area in esame è sostanzialmente pianeggiante, caratterizzata da un fattore di amplificazione "
+                    "topografico pari a T1, pertanto non si osservano variazioni di quota della superficie topografica "
+                    "degne di valutazioni particolari.");
     else
-        t.push_back("Il sito ricade in categoria topografica T" + std::to_string(std::min(cat, 4)) +
-                    ": superficie in pendio, di cui si è tenuto conto nell'amplificazione topografica dell'azione sismica.");
+        t.push_back("L’area in esame presenta un’inclinazione media della superficie topografica >= a 15°, "
+                    "caratterizzata da un fattore di amplificazione topografico pari a " +
+                    std::string(cat >= 2 && cat <= 4 ? "T" + std::to_string(cat) : "") +
+                    ". Nella valutazione del coefficiente di amplificazione topografica St si è fatto quindi "
+                    "riferimento ai valori riportati nelle N.T.C., in funzione delle categorie topografiche definite "
+                    "in § 3.2.2 e dell’ubicazione dell’opera o dell’intervento in oggetto.");
     return t;
 }
 
 std::vector<std::string> TestoCampagnaIndagini()
 {
-    return {"Il programma delle indagini è stato definito in funzione del tipo di opera e delle caratteristiche "
-            "del sito, tenendo conto delle informazioni già disponibili sull'area.",
-            "Le indagini e le prove geotecniche eseguite sono descritte nella relazione geologica allegata al progetto."};
+    return {"Per definire la stratigrafia di progetto, dei terreni di sedime dei lavori in oggetto e per acquisire i "
+            "parametri fisico-meccanici dei terreni in esame è stata condotta sull’area interessata dall’intervento di "
+            "progetto una campagna di indagini.",
+            "Il programma delle indagini e delle prove con l’ubicazione delle stesse è stato definito a seguito di un "
+            "attento sopralluogo dell’area in oggetto e risulta più ampiamente descritto nella relazione geologica "
+            "allegata."};
 }
 
 std::vector<std::string> TestoSceltaTipologieFondazione(const nubrel::TInputMovra& m)
 {
-    bool superficiali = false, profonde = false;
-    for (int p : PianiConFondazioni(m))
-        for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
-            bool a = false, r = false, d = false, pl = false;
-            RilevaFondazioniFilo(p, f, a, r, d, pl, m);
-            superficiali = superficiali || a || r || d;
-            profonde = profonde || pl;
-        }
-    std::vector<std::string> t;
-    if (superficiali && profonde)
-        t.push_back("Per la struttura in esame sono state adottate sia fondazioni superficiali sia fondazioni profonde "
-                    "su pali, in funzione dei carichi trasmessi e delle caratteristiche dei terreni.");
-    else if (profonde)
-        t.push_back("Per la struttura in esame sono state adottate fondazioni profonde su pali, in considerazione "
-                    "dei carichi trasmessi e delle caratteristiche dei terreni superficiali.");
-    else if (superficiali)
-        t.push_back("Per la struttura in esame sono state adottate fondazioni superficiali, adeguate ai carichi "
-                    "trasmessi e alle caratteristiche dei terreni di posa.");
+    bool travi = false, platee = false, diretti = false, pali = false;
+    const int np = std::min(std::max(0, m.DatiGenModello.StrutturaDatiGenerali.NumPiani), nubrel::MaxPiani);
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int p = 0; p <= np; ++p)
+            RilevaFondazioniFilo(p, f, travi, platee, diretti, pali, m);
+    const bool superficiali = travi || platee || diretti;
+    const bool esistente =
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    std::string p;
+    if (esistente)
+        p = "L’analisi dei risultati ottenuti dalla campagna di indagini eseguite e della tipologia strutturale "
+            "presente nell’edificio ha permesso di giustificare positivamente la scelta delle tipologie di fondazione "
+            "adottate.  Per i lavori in oggetto, le tipologie di fondazione presenti sono ";
     else
-        t.push_back("Il modello della struttura non contiene elementi di fondazione.");
-    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
-        t.push_back("Trattandosi di un edificio esistente, le fondazioni sono state valutate nello stato di fatto.");
+        p = "In funzione dei risultati ottenuti dalla campagna di indagini eseguite e della tipologia strutturale "
+            "adottata per i lavori in oggetto, si è proceduto alla scelta delle tipologie di fondazione ";
+    if (superficiali && !pali)
+        p += "superficiali per distribuire i carichi trasmessi dalla sovrastruttura al terreno di fondazione "
+             "ripartendoli il più possibile in modo uniforme sul suolo di sedime delle fondazioni stesse. La scelta "
+             "della profondità del piano di posa ha permesso il superamento del suolo vegetale, della zona soggetta "
+             "a gelo-disgelo e variazioni stagionali di umidità. La profondità del piano di posa delle fondazioni "
+             "risulta tale da prevenire fenomeni di erosione o scalzamento.";
+    else if (superficiali)
+        p += "sia superficiali che profonde per distribuire i carichi trasmessi dalla sovrastruttura al terreno di "
+             "fondazione ripartendoli tra gli strati superficiali e quelli profondi della sezione geologica. "
+             "L’utilizzo di fondazioni indirette permette di trasmettere un’aliquota sensibile dei carichi della "
+             "sovrastruttura agli strati più profondi e di ridurre i cedimenti di progetto valutati sicuramente "
+             "ammissibili per le opere in oggetto.";
+    else if (pali)
+        p += "profonde per distribuire i carichi trasmessi dalla sovrastruttura agli strati più profondi della "
+             "sezione geologica affidando alle fondazioni indirette anche il compito di ridurre i cedimenti di "
+             "progetto valutati certamente ammissibili per le opere in oggetto.";
+    std::vector<std::string> t;
+    t.push_back(p);
+    t.push_back("");
+    t.push_back("Le dimensioni strutturali delle opere di fondazione, le tipologie usate e la loro ubicazione "
+                "risultano descritte nella prima parte della presente relazione e vengono meglio evidenziate negli "
+                "elaborati grafici allegati.");
+    t.push_back("");
+    t.push_back(std::string(esistente ? "Le verifiche di sicurezza relative agli stati limite ultimi (SLU) indagati "
+                                        "risultano tali da non "
+                                      : "Le verifiche di sicurezza relative agli stati limite ultimi (SLU) ed agli "
+                                        "stati limite d’esercizio (SLE) indagati risultano tali da non ") +
+                "limitare l’uso della costruzione, la sua efficienza, la durabilità della struttura garantendo un "
+                "grado di sicurezza ed un livello di prestazioni nel rispetto della normativa vigente in materia.");
     return t;
 }
 
 std::vector<std::string> TestoIpotesiAnalisiGeotecnica()
 {
-    return {"Le verifiche nei riguardi degli stati limite ultimi di tipo geotecnico sono condotte con l'Approccio 2 "
-            "(A1+M1+R3); i cedimenti sono valutati nelle combinazioni di esercizio.",
-            "I risultati delle analisi, riportati nei tabulati di calcolo, mostrano che il complesso terreno-opera di "
-            "fondazione soddisfa le verifiche richieste."};
+    return {"Tutte le analisi presentate si riferiscono studio del sottosuolo semplificando la situazione reale con "
+            "criteri cautelativi, analizzando diverse possibili schematizzazioni ed adottando i risultati meno "
+            "favorevoli mediante coefficienti parziali per i parametri geotecnici del terreno, coefficienti parziali "
+            "per le azioni o per l’effetto delle azioni e coefficienti parziali di sicurezza da applicare alle "
+            "resistenze caratteristiche."};
 }
 
 void ImpGeoDefault(TImpRelGeo& g, const nubrel::TInputMovra& m, const fs::path& cartella)
 {
     g = {};
     GeneraPianteFondazioni(g, m, cartella);
-    auto righe = [](const std::vector<std::string>& l) {
-        std::string t;
-        for (std::size_t i = 0; i < l.size(); ++i)
-            t += (i ? "\n" : "") + l[i];
-        return RigheImpGeo(t);
-    };
-    g.descrOpera = righe(TestoPremessaGeotecnica(m));
-    g.problGeo = righe(TestoCaratterizzazioneGeotecnica(m));
-    g.descrProgGeo = righe(TestoCampagnaIndagini());
-    g.sceltaTipFond = righe(TestoSceltaTipologieFondazione(m));
-    g.ipot_Assunte = righe(TestoIpotesiAnalisiGeotecnica());
+    g.descrOpera = RigheImpGeoDaParagrafi(TestoPremessaGeotecnica(m));
+    g.problGeo = RigheImpGeoDaParagrafi(TestoCaratterizzazioneGeotecnica(m));
+    g.descrProgGeo = RigheImpGeoDaParagrafi(TestoCampagnaIndagini());
+    g.sceltaTipFond = RigheImpGeoDaParagrafi(TestoSceltaTipologieFondazione(m));
+    g.ipot_Assunte = RigheImpGeoDaParagrafi(TestoIpotesiAnalisiGeotecnica());
     g.modFile = false;
 }
 

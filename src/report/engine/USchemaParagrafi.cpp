@@ -677,6 +677,16 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
             b.V(1783, 1779, "Platee", P.PresPiastreCA);
         }
     }
+    // Parts 4 and 5: the geotechnical report and the report on the foundations.
+    const bool FONDAZIONI = InputMovraRel && !PianiConFondazioni(*InputMovraRel).empty();
+    if (b.V(149, 0, "Relazione geotecnica", FONDAZIONI)) {
+        b.V(1995, 149, "Descrizione dell'opera e degli interventi");
+        b.V(1996, 149, "Relazione geotecnica (cap. 6 delle N.T.C.)");
+    }
+    if (b.V(1997, 0, "Relazione sulle fondazioni", FONDAZIONI)) {
+        b.V(1998, 1997, "Strutture di fondazione e del suolo di fondazione");
+        b.V(1999, 1997, "Sintesi e riepilogo dei risultati");
+    }
     return std::move(b.voci_);
 }
 

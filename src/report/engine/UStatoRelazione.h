@@ -245,6 +245,10 @@ TImpRelGeo LeggiImpGeoFile(const std::filesystem::path& file);
 // characters) and one empty element at the end; and back.
 std::vector<std::string> RigheImpGeo(const std::string& testo);
 std::string TestoImpGeo(const std::vector<std::string>& righe);
+// Whole paragraphs as the elements of a text: a paragraph longer than an
+// element is split at its blanks into pieces that run on (each but the last
+// led by a blank); the empty element at the end.
+std::vector<std::string> RigheImpGeoDaParagrafi(const std::vector<std::string>& paragrafi);
 
 // Sets each flag whose kind of foundation stands at line `filo` of storey
 // `piano`: foundation member, raft, direct footing, piles; never clears one.
@@ -255,7 +259,12 @@ std::vector<int> PianiConFondazioni(const nubrel::TInputMovra& m);
 // Names the foundation plans in `g` (storey names, in storey order) and
 // draws each plan, 600 x 600, as "<storey name>.bmp" in `cartella`.
 void GeneraPianteFondazioni(TImpRelGeo& g, const nubrel::TInputMovra& m, const std::filesystem::path& cartella);
-// Default texts of the five geotechnical pages, one line per element.
+// The sentence naming the kinds of foundation of the model (foundation
+// beams, rafts, direct footings, piles); `testo` is left as it was when the
+// model has none.
+void DescriviTipologiaFondazioni(const nubrel::TInputMovra& m, std::string& testo);
+// Default texts of the five geotechnical pages, one line per element (the
+// premise names the geologist of ImpRelGeo).
 std::vector<std::string> TestoPremessaGeotecnica(const nubrel::TInputMovra& m);
 std::vector<std::string> TestoCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m);
 std::vector<std::string> TestoCampagnaIndagini();

@@ -1,0 +1,714 @@
+// Parts 4 and 5 of the calculation report: the geotechnical report and the
+// report on the foundations, in their fixed chapter order; see
+// URelazione_Geotecnica.h. The check figures are those the foundation
+// annex's chapters print and keep: nothing is computed here.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Strati.h"
+#include "report/annexes/URelazione_AllegatiFondazioni.h"
+#include "report/annexes/URelazione_Geotecnica.h"
+#include "report/annexes/URelazione_Geotecnica_Teoria.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UStatoRecordVerifiche.h"
+#include "report/engine/UStatoRelazione.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+namespace v = vantor;
+
+// A bold sub-heading and its empty line.
+void SottotitoloGeo(const std::string& testo)
+{
+    v::StampaGenCr3(v::Rtf_B1 + testo + v::Rtf_B0);
+    v::StampaCr3("");
+}
+
+struct TTipiFondazioneGeo {
+    bool travi = false, platee = false, diretti = false, pali = false;
+    bool Superficiali() const { return travi || platee || diretti; }
+    bool Alcuna() const { return Superficiali() || pali; }
+};
+
+TTipiFondazioneGeo TipiFondazioneGeo(const nubrel::TInputMovra& m)
+{
+    TTipiFondazioneGeo t;
+    const int n = std::min(std::max(0, m.DatiGenModello.StrutturaDatiGenerali.NumPiani), nubrel::MaxPiani);
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int p = 0; p <= n; ++p)
+            RilevaFondazioniFilo(p, f, t.travi, t.platee, t.diretti, t.pali, m);
+    return t;
+}
+
+bool EsistenteGeo(const nubrel::TInputMovra& m)
+{
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+}
+
+// The soil columns of the model as pictures, each after its name.
+void ColonneStratigraficheGeo(const nubrel::TInputMovra& m)
+{
+    const int nc = std::clamp(m.ColonneStratigrafiche->numColonne(), 0, vantor2::TDatiStrati::MaxColonne);
+    if (nc == 0) {
+        StampaRigaFormattata("Il modello non ha colonne stratigrafiche.", false, 3);
+        RigaVuota();
+        return;
+    }
+    for (int k = 1; k <= nc; ++k) {
+        InserisciImmagineStratigrafia(m, k);
+        RigaVuota();
+    }
+}
+
+// The theory of the shallow foundations: the sentence of the method, then
+// the text of each stratigraphic case met among the fixed lines with a
+// footing of their own or the default column, once per case.
+void TeoriaSuperficialiGeo(const nubrel::TInputMovra& m, int M)
+{
+    v::StampaGenCr3(v::Rtf_B1 + "TEORIA DI CALCOLO PER FONDAZIONI SUPERFICIALI." + v::Rtf_B0);
+    StampaTeoriaPortanzaPlinti(true);
+    const auto& colonne = m.ColonneStratigrafiche->Dati().Colonne;
+    const int nc = std::clamp(m.ColonneStratigrafiche->numColonne(), 0, vantor2::TDatiStrati::MaxColonne);
+    std::vector<bool> stampati;
+    bool falda = false;
+    float profFalda = 0;
+    // The column of each fixed line's foundation: its footing's, else the
+    // one the preferences give every other foundation.
+    const int predefinita = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    bool alcuna = false;
+    for (int L = 1; L <= m.FiliFissi.numFili(); ++L) {
+        int k = m.Plinti.getStrato(L, 0);
+        if (k < 1)
+            k = predefinita;
+        if (k < 1 || k > nc)
+            continue;
+        const auto& c = colonne[static_cast<std::size_t>(k)];
+        falda = c.PresFalda;
+        if (falda)
+            profFalda = static_cast<float>(c.ProfFalda);
+        StampaTeoriaPortanzaColonna(L, falda, profFalda, 0, 0, stampati);
+        alcuna = true;
+        // The empirical and rock methods have one text whatever the column.
+        if (M > 3)
+            break;
+    }
+    if (!alcuna) {
+        StampaRigaFormattata("Nessuna colonna stratigrafica assegnata alle fondazioni: la teoria del carico limite "
+                             "non è riportata.",
+                             false, 3);
+        RigaVuota();
+    }
+}
+
+void RigaRiepilogoGeo(const std::string& famiglia, const std::string& verifica, const TEstremiFattoriFnd& e,
+                      std::vector<std::string>& nonRiportati, bool& primo)
+{
+    TestiCelle[0] = primo ? famiglia : "";
+    TestiCelle[1] = verifica;
+    if (e.Stampati) {
+        TestiCelle[2] = e.Min >= 0.00001f ? FormatoRel("%1.2f", static_cast<double>(e.Min)) : "-";
+        TestiCelle[3] = e.Max < 10000 ? FormatoRel("%1.2f", static_cast<double>(e.Max)) : "-";
+    } else {
+        TestiCelle[2] = TestiCelle[3] = "-";
+        nonRiportati.push_back(verifica);
+    }
+    RigaTabellaBuffer(false);
+    primo = false;
+}
+
+// One bearing term of a foundation beam or raft as the soil check stored
+// it (its entry of the record's block).
+struct TTermineTerrenoGeo {
+    bool eseguito = false;
+    float X = 0, B = 0, D = 0, sigma = 0, qd = 0, cs = 0;
+    uint8_t code = 0, avviso = 0;
+    // A result that does not apply (the short term of a soil that needs
+    // none) is never reported.
+    bool Riportato() const { return eseguito && avviso != 4; }
+};
+
+TTermineTerrenoGeo TermineTraveGeo(const checkdata::TCampataPortFondAx& b, int i)
+{
+    using A = checkdata::TCampataPortFondAx;
+    const std::size_t o = A::Off(i);
+    TTermineTerrenoGeo t;
+    t.eseguito = b.EseguitoEntry(i);
+    t.X = b.Get<float>(o + 1);
+    t.B = b.Get<float>(o + 5);
+    t.D = b.Get<float>(o + 9);
+    t.sigma = b.Get<float>(o + 13);
+    t.qd = b.Get<float>(o + 21);
+    t.cs = b.Get<float>(o + A::OffCoeffSic);
+    t.code = b.B(o + A::OffCode);
+    t.avviso = b.B(o + A::OffCodeWarn);
+    return t;
+}
+
+TTermineTerrenoGeo TerminePlateaGeo(const checkdata::TPLateaPortFondAx& b, int i)
+{
+    using A = checkdata::TPLateaPortFondAx;
+    const std::size_t o = A::Off(i);
+    TTermineTerrenoGeo t;
+    t.eseguito = b.EseguitoEntry(i);
+    t.D = b.Get<float>(o + 1);
+    t.sigma = b.Get<float>(o + 5);
+    t.qd = b.Get<float>(o + 13);
+    t.cs = b.Get<float>(o + A::OffCoeffSic);
+    t.code = b.B(o + A::OffCode);
+    t.avviso = b.B(o + A::OffCodeWarn);
+    return t;
+}
+
+std::string FGeo(float x) { return FormatoRel("%.2f", static_cast<double>(x)); }
+std::string CsGeo(float x) { return x < 9999 ? FGeo(x) : "-"; }
+
+// The foundation-beam spans of ".Campate" with the block of the group (0
+// ultimate, 1 damage limit): id cells and the four terms A1 Lt, A2 Lt, A1
+// Bt, A2 Bt.
+struct TElementoTerrenoGeo {
+    std::vector<std::string> id;
+    std::array<TTermineTerrenoGeo, 4> t;
+};
+
+std::vector<TElementoTerrenoGeo> TraviTerrenoGeo(const nubrel::TInputMovra& m, int gruppo)
+{
+    std::vector<TElementoTerrenoGeo> v;
+    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
+        return v;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
+            continue;
+        TElementoTerrenoGeo e;
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        e.id = {FormatoRel("%d", static_cast<int>(i + 1)), aste, FormatoRel("%d-%d", c->Ni, c->Nf)};
+        const auto b = c->Mat_CA.PortFond(gruppo == 0 ? 0 : 2);
+        for (int k = 0; k < 4; ++k)
+            e.t[static_cast<std::size_t>(k)] = TermineTraveGeo(b, k);
+        v.push_back(std::move(e));
+    }
+    return v;
+}
+
+// The concrete rafts of ".Platee": terms A1 Lt, A1 Bt, A2 Lt, A2 Bt.
+std::vector<TElementoTerrenoGeo> PlateeTerrenoGeo(const nubrel::TInputMovra& m, int gruppo)
+{
+    std::vector<TElementoTerrenoGeo> v;
+    if (StatoFileRecordVerifiche(m, ".Platee", checkdata::TPLatea::Dimensione) != TStatoRecordVerifiche::Validi)
+        return v;
+    CartellaRecordRelazione();
+    std::ifstream f(NomeFileTmpRel + ".Platee", std::ios::binary);
+    auto r = std::make_unique<checkdata::TPLatea>();
+    const auto& s = m.SolaiPlatee;
+    for (int i = 1; f.read(reinterpret_cast<char*>(r->data()), checkdata::TPLatea::Dimensione); ++i) {
+        if (r->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+            continue;
+        const int piano = r->Get<uint8_t>(checkdata::TPLatea::Piano);
+        const int num = r->Get<int32_t>(checkdata::TPLatea::NumPla);
+        if (!PianoStampato(piano))
+            continue;
+        TElementoTerrenoGeo e;
+        std::string fili = "-";
+        if (piano <= s.numPiani() && num >= 1 && num <= s.numElementi(piano))
+            fili = s.getElencoFiliFissi(piano, num);
+        e.id = {FormatoRel("%d", i), fili};
+        const checkdata::TPLateaPortFondAx b(r->data() + (gruppo == 0 ? checkdata::TPLatea::PortFondSlu
+                                                                       : checkdata::TPLatea::PortFondSld));
+        for (int k = 0; k < 4; ++k)
+            e.t[static_cast<std::size_t>(k)] = TerminePlateaGeo(b, k);
+        v.push_back(std::move(e));
+    }
+    return v;
+}
+
+const std::string SigmaTGeo = vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "t";
+
+// One table per combination of the beams (the rows whose term ran and
+// passes the outcome filter); every factor reported is kept in `e`.
+void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool stampa, TEstremiFattoriFnd& e)
+{
+    // Record order A1 Lt, A2 Lt, A1 Bt, A2 Bt; printed A1 Bt, A1 Lt, A2 Bt, A2 Lt.
+    const std::pair<int, const char*> passi[4] = {
+        {2, "Combinazione A1 - Bt"}, {0, "Combinazione A1 - Lt"}, {3, "Combinazione A2 - Bt"}, {1, "Combinazione A2 - Lt"}};
+    for (const auto& [k, titolo] : passi) {
+        if ((k == 2 || k == 3) && !bt)
+            continue;
+        bool aperta = false;
+        for (const auto& el : v) {
+            const auto& t = el.t[static_cast<std::size_t>(k)];
+            if (!t.Riportato() || !FiltroEsitoElemento(t.code == 0))
+                continue;
+            e.Aggiungi(t.cs);
+            if (!stampa)
+                continue;
+            if (!aperta) {
+                ImpostaCarattereTabelle();
+                const int larg[10] = {1000, 700, 800, 800, 800, 800, 900, 900, 800, 800};
+                for (int c = 0; c < 10; ++c)
+                    Colonna(c, larg[c], 1, c == 0);
+                ApriTabellaBuffer(10);
+                // The title over the whole row.
+                for (int c = 0; c < 10; ++c) {
+                    TestiCelle[static_cast<std::size_t>(c)].clear();
+                    UnioneCelle[static_cast<std::size_t>(c)] = c < 9;
+                }
+                TestiCelle[0] = titolo;
+                RigaTabellaBuffer(true, true, true);
+                const std::string intest[10] = {"Campata", "Asta", "Fili", "B [cm]", "D [cm]", "X [cm]",
+                                                "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]", "S", "Esito"};
+                for (int c = 0; c < 10; ++c)
+                    TestiCelle[static_cast<std::size_t>(c)] = intest[c];
+                RigaTabellaBuffer(true, false, true);
+                aperta = true;
+            }
+            const std::string r[10] = {el.id[0], el.id[1], el.id[2], FGeo(t.B), FGeo(t.D), FGeo(t.X),
+                                       FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs), t.code == 0 ? "V" : "NV"};
+            for (int c = 0; c < 10; ++c)
+                TestiCelle[static_cast<std::size_t>(c)] = r[c];
+            RigaTabellaBuffer(false);
+        }
+        if (aperta) {
+            ChiudiTabellaBuffer();
+            RigaVuota();
+        }
+    }
+}
+
+// The rafts of one approach (A1 or A2), long term and, when asked, short
+// term side by side.
+void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk, const char* tLt, const char* tBt,
+                      bool bt, bool stampa, TEstremiFattoriFnd& e)
+{
+    bool aperta = false;
+    const int n = bt ? 12 : 7;
+    for (const auto& el : v) {
+        const auto& L = el.t[static_cast<std::size_t>(lt)];
+        const auto& B = el.t[static_cast<std::size_t>(btk)];
+        if (!L.eseguito && !B.eseguito)
+            continue;
+        if (!FiltroEsitoElemento(L.code == 0 && B.code == 0))
+            continue;
+        const bool conBt = bt && B.Riportato();
+        e.Aggiungi(L.cs);
+        if (conBt)
+            e.Aggiungi(B.cs);
+        if (!stampa)
+            continue;
+        if (!aperta) {
+            ImpostaCarattereTabelle();
+            const int larg[12] = {700, 1000, 700, 900, 900, 600, 600, 700, 900, 900, 600, 600};
+            for (int c = 0; c < n; ++c)
+                Colonna(c, larg[c], 1, c == 0);
+            ApriTabellaBuffer(n);
+            // Each term's title over its own cells.
+            for (int c = 0; c < n; ++c) {
+                TestiCelle[static_cast<std::size_t>(c)].clear();
+                UnioneCelle[static_cast<std::size_t>(c)] = c != 6 && c != n - 1;
+            }
+            TestiCelle[0] = tLt;
+            if (bt)
+                TestiCelle[7] = tBt;
+            RigaTabellaBuffer(true, true, true);
+            const std::string intest[12] = {"Platea", "Fili", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
+                                            "S", "Esito", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
+                                            "S", "Esito"};
+            for (int c = 0; c < n; ++c)
+                TestiCelle[static_cast<std::size_t>(c)] = intest[c];
+            RigaTabellaBuffer(true, false, true);
+            aperta = true;
+        }
+        std::vector<std::string> r = {el.id[0], el.id[1]};
+        auto celle = [&](const TTermineTerrenoGeo& t, bool c) {
+            if (!c || !t.eseguito)
+                r.insert(r.end(), {"-", "-", "-", "-", "-"});
+            else
+                r.insert(r.end(), {FGeo(t.D), FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs), t.code == 0 ? "V" : "NV"});
+        };
+        celle(L, true);
+        if (bt)
+            celle(B, conBt);
+        for (int c = 0; c < n; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = r[static_cast<std::size_t>(c)];
+        RigaTabellaBuffer(false);
+    }
+    if (aperta) {
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+}
+
+void LegendaTerrenoGeo(bool travi, bool bt, const nubrel::TInputMovra& m)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    const bool soloA2 = (norma == v::TNormativa::DM2008 || norma == v::TNormativa::DM2018) && pv.Esegui_Solo_Approccio_2;
+    ImpostaCarattereTesto();
+    auto riga = [](const std::string& t) { v::StampaGenCr3(t); };
+    if (travi) {
+        riga("Campata : campata alla quale appartengono le aste riportate;");
+        riga("Asta\t: numerazione interna dell’asta;");
+        riga("Fili\t: fili fissi ai quali appartiene l’asta considerata;");
+    } else {
+        riga("Platea\t: numero della platea;");
+        riga("Fili\t: fili fissi ai quali appartiene la platea considerata;");
+    }
+    if (travi || bt)
+        riga("A1 - Bt\t: verifica della combinazione di carico A1 a breve termine;");
+    riga("A1 - Lt\t: verifica della combinazione di carico A1 a lungo termine;");
+    if (!soloA2) {
+        if (travi || bt)
+            riga("A2 - Bt\t: verifica della combinazione di carico A2 a breve termine;");
+        riga("A2 - Lt\t: verifica della combinazione di carico A2 a lungo termine;");
+    }
+    if (travi)
+        riga("B\t: larghezza piano di appoggio;");
+    riga("D\t: profondità del piano di posa;");
+    if (travi)
+        riga("X\t: ascissa di verifica;");
+    riga("qlimd\t: carico limite di calcolo;");
+    riga(SigmaTGeo + "\t: tensione di calcolo;");
+    riga("S\t: Coefficiente di sicurezza;");
+    riga("Esito\t: V = Verificato; NV = Non Verificato");
+    v::StampaCr3("");
+}
+
+// The beam and raft bearing checks of both groups; with `stampa` false
+// only the summary's factors are gathered.
+void VerificheTerrenoGeo(const nubrel::TInputMovra& m, bool travi, bool platee, bool stampa)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    auto& e = EstremiPortanzaFondazioni();
+    e.Travi = e.TraviSld = e.Platee = e.PlateeSld = {};
+    e.Raccolti = true;
+    const bool chiediBt = pv.Esegui_Verifica_Port_Bt;
+    for (int gruppo = 0; gruppo < 2; ++gruppo) {
+        const bool attivo = gruppo == 0 ? bool(pv.Esegui_Verifica_capacita_portante)
+                                        : bool(pv.Esegui_Verifica_capacita_portante_Sld);
+        if (!attivo)
+            continue;
+        const char* gl = gruppo == 0 ? " SLU-SLV" : " SLD";
+        if (travi) {
+            const auto v = TraviTerrenoGeo(m, gruppo);
+            bool bt = false;
+            for (const auto& el : v)
+                bt = bt || (chiediBt && (el.t[2].Riportato() || el.t[3].Riportato()));
+            if (stampa && !v.empty()) {
+                ImpostaCarattereTesto();
+                SottotitoloGeo(std::string("Travi di fondazione.") + gl);
+                LegendaTerrenoGeo(true, bt, m);
+            }
+            TabelleTraviGeo(v, bt, stampa, gruppo == 0 ? e.Travi : e.TraviSld);
+        }
+        if (platee) {
+            const auto v = PlateeTerrenoGeo(m, gruppo);
+            const bool bt = chiediBt && !v.empty() && (v.front().t[1].Riportato() || v.front().t[3].Riportato());
+            if (stampa && !v.empty()) {
+                ImpostaCarattereTesto();
+                RigaVuota(2);
+                SottotitoloGeo(std::string("Platee.") + gl);
+                LegendaTerrenoGeo(false, bt, m);
+            }
+            auto& ep = gruppo == 0 ? e.Platee : e.PlateeSld;
+            TabellaPlateeGeo(v, 0, 1, "Combinazione A1 - Lt", "Combinazione A1 - Bt", bt, stampa, ep);
+            TabellaPlateeGeo(v, 2, 3, "Combinazione A2 - Lt", "Combinazione A2 - Bt", bt, stampa, ep);
+        }
+    }
+    if (stampa)
+        ImpostaCarattereTesto();
+}
+
+} // namespace
+
+void StampaTestoImpostazioniGeo(const std::vector<std::string>& righe)
+{
+    // The record ends each text with an empty element; a line that begins
+    // with a blank runs on into the next.
+    const std::size_t n = righe.empty() ? 0 : righe.size() - (righe.back().empty() ? 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        v::StampaAlign = 3;
+        if (!righe[i].empty() && righe[i][0] == ' ')
+            v::Stampa3(righe[i]);
+        else
+            v::StampaCr3(righe[i]);
+    }
+}
+
+void StampaTitoloRelazioneGeotecnica()
+{
+    v::IncrementaParagrafo(1);
+    StampaTitoloCapitolo(v::GeneraIndiceParagrafo() + " RELAZIONE GEOTECNICA");
+}
+
+void StampaDescrizioneOperaFondazioni(const nubrel::TInputMovra& m, bool SoloPiante)
+{
+    const auto& g = ImpRelGeo;
+    if (!SoloPiante) {
+        v::IncrementaParagrafo(2);
+        StampaTitoloParagrafo(v::GeneraIndiceParagrafo() + " DESCRIZIONE DELL’OPERA E DEGLI INTERVENTI.");
+        v::StampaBold = false;
+        StampaTestoImpostazioniGeo(g.descrOpera);
+        RigaVuota();
+        std::string tipi;
+        DescriviTipologiaFondazioni(m, tipi);
+        if (!tipi.empty()) {
+            SottotitoloGeo(" Tipologie di fondazione.");
+            StampaRigaFormattata(tipi, false, 3);
+            RigaVuota();
+        }
+    }
+    v::StampaSaltoPagina();
+    SottotitoloGeo(" Piante fondazioni.");
+    const std::size_t np = std::min(g.nomePiano.size(), g.sPiano.size());
+    for (std::size_t i = 0; i < np; ++i) {
+        StampaRigaFormattata(g.nomePiano[i], false, 3);
+        RigaVuota();
+        if (!g.sPiano[i].empty())
+            StampaImmagineFile(fs::path(PathArchTmpRel) / (g.sPiano[i] + ".bmp"), 2, 100);
+        v::StampaSaltoPagina();
+    }
+}
+
+void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m)
+{
+    const auto& g = ImpRelGeo;
+    v::IncrementaParagrafo(2);
+    StampaTitoloParagrafo(v::GeneraIndiceParagrafo() + " RELAZIONE GEOTECNICA " + v::Rtf_I1 + "(CAP. 6 delle N.T.C.)" +
+                          v::Rtf_I0);
+    v::StampaBold = false;
+    SottotitoloGeo(" Problemi geotecnici e scelte tipologiche.");
+    StampaTestoImpostazioniGeo(g.problGeo);
+    RigaVuota();
+    SottotitoloGeo(" Descrizione del programma delle indagini e delle prove geotecniche.");
+    StampaTestoImpostazioniGeo(g.descrProgGeo);
+    RigaVuota();
+    SottotitoloGeo(" Caratterizzazione geotecnica del sottosuolo.");
+    ColonneStratigraficheGeo(m);
+    SottotitoloGeo(" Verifiche GEO: Approcci progettuali e valori di progetto dei parametri geotecnici.");
+    StampaVerificaPortanzaFondazioni(m, false);
+    StampaVerificaStabilitaGlobale(m, false);
+    v::StampaSaltoPagina();
+}
+
+void StampaTitoloRelazioneFondazioni()
+{
+    v::IncrementaParagrafo(1);
+    StampaTitoloParagrafo(v::GeneraIndiceParagrafo() + " RELAZIONE SULLE FONDAZIONI");
+    v::StampaBold = false;
+}
+
+void StampaStruttureFondazione(const nubrel::TInputMovra& m)
+{
+    v::IncrementaParagrafo(2);
+    StampaTitoloParagrafo(v::GeneraIndiceParagrafo() + " Strutture di fondazione e del suolo di fondazione.");
+    v::StampaBold = false;
+    std::string tipi;
+    DescriviTipologiaFondazioni(m, tipi);
+    if (!tipi.empty()) {
+        StampaRigaFormattata(tipi, false, 3);
+        RigaVuota();
+    }
+    StampaDescrizioneOperaFondazioni(m, true);
+    SottotitoloGeo(" Suolo di fondazione.");
+    ColonneStratigraficheGeo(m);
+}
+
+void StampaSintesiRelazioneFondazioni(const nubrel::TInputMovra& m)
+{
+    const auto& g = ImpRelGeo;
+    v::IncrementaParagrafo(2);
+    const bool dm2008 = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == v::TNormativa::DM2008;
+    StampaTitoloParagrafo(v::GeneraIndiceParagrafo() + " Relazione sulle fondazioni " + v::Rtf_I1 +
+                          (dm2008 ? "(D.M. 14/01/2008 e CIRCOLARE 617/2009)" : "(D.M. 17/01/2018)") + v::Rtf_I0);
+    v::StampaBold = false;
+    SottotitoloGeo(" Scelta del tipo di fondazioni.");
+    StampaTestoImpostazioniGeo(g.sceltaTipFond);
+    RigaVuota();
+    SottotitoloGeo(" Ipotesi assunte ed analisi dei risultati nei riguardi del complesso terreno-opera di fondazione.");
+    StampaTestoImpostazioniGeo(g.ipot_Assunte);
+    RigaVuota();
+    StampaRiepilogoRisultatiFondazioni(m);
+}
+
+void StampaVerificaPortanzaFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilogo)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
+    if (SoloRiepilogo) {
+        VerificheTerrenoGeo(m, t.travi, t.platee, false);
+        return;
+    }
+    int M = pv.Metodo_verifica_capacita_portante;
+    if (M == 7)
+        M = 3;
+    if (pv.Calc_Port_Da_Strat)
+        StampaTeoriaPortanzaFondazioni(m, M, t.diretti, t.travi, t.platee, t.pali);
+    SottotitoloGeo("VERIFICA CAPACITA’ PORTANTE.");
+    StampaTestoFormattato("La verifica del sistema di fondazione relativo alla struttura in oggetto, è stata effettuata "
+                          "sulla base ",
+                          false, 3);
+    StampaRigaFormattata(std::string("dei dati geologici e dei parametri geotecnici forniti. ") +
+                             (pv.Calc_Port_Da_Strat ? ""
+                                                    : "Il carico limite del terreno  viene desunto dalla relazione "
+                                                      "geotecnica. ") +
+                             "Le verifiche vengono riassunte nelle successive tabelle.",
+                         false, 3);
+    RigaVuota();
+    VerificheTerrenoGeo(m, t.travi, t.platee, true);
+    if (t.diretti || t.pali) {
+        StampaRigaFormattata("Le verifiche a carico limite dei plinti diretti e dei pali sono riportate nell’allegato "
+                             "delle verifiche dei plinti e dei pali di fondazione.",
+                             false, 3);
+        RigaVuota();
+    }
+}
+
+void StampaTeoriaPortanzaFondazioni(const nubrel::TInputMovra& m, int M, bool diretti, bool travi, bool platee,
+                                    bool pali)
+{
+    if (!checkdata::PreferenzeVerifiche().Varie.Calc_Port_Da_Strat)
+        return;
+    if (diretti || travi || platee) {
+        TeoriaSuperficialiGeo(m, M);
+        // The factors the soil checks of the beams and rafts used.
+        if (M <= 3 && (travi || platee) && StampaFattoriPortanzaTraviPlatee(m))
+            RigaVuota();
+    }
+    if (pali) {
+        RigaVuota();
+        v::StampaGenCr3(v::Rtf_B1 + "TEORIA DI CALCOLO PER FONDAZIONI PROFONDE." + v::Rtf_B0);
+        RigaVuota();
+        StampaTeoriaPali();
+        RigaVuota();
+        StampaPaliIniettati(m);
+    }
+    RigaVuota();
+}
+
+void StampaVerificaStabilitaGlobale(const nubrel::TInputMovra& m, bool SoloRiepilogo)
+{
+    if (SoloRiepilogo || EsistenteGeo(m))
+        return;
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    if (pv.Scorrimento_Esegui || pv.Ribaltamento_Esegui)
+        StampaEquilibrioGlobaleFondazioni(m, 1996);
+}
+
+void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
+    const auto& e = EstremiPortanzaFondazioni();
+    StampaRigaFormattata("Le analisi delle elaborazioni eseguite permette di evidenziare i seguenti livelli di "
+                         "sicurezza:",
+                         false, 3);
+    RigaVuota();
+    StampaRigaFormattata("Riassunto risultati verifiche:", false, 3);
+    RigaVuota();
+    // Without the GEO chapter in this report its factors are gathered now.
+    if (!e.Raccolti)
+        StampaVerificaPortanzaFondazioni(m, true);
+    std::vector<std::string> nonRiportati;
+    if (t.Alcuna()) {
+        ImpostaCarattereTabelle();
+        const int larg[4] = {5000, 8000, 5000, 5000};
+        for (int k = 0; k < 4; ++k)
+            Colonna(k, larg[k], 1, true);
+        ApriTabellaBuffer(4);
+        const char* intest[4] = {"ELEMENTO", "Tipo verifica", "S Min", "S Max"};
+        for (int k = 0; k < 4; ++k)
+            TestiCelle[static_cast<std::size_t>(k)] = intest[k];
+        RigaTabellaBuffer(true);
+        if (t.travi) {
+            bool primo = true;
+            if (pv.Esegui_Verifica_capacita_portante)
+                RigaRiepilogoGeo("Travi di fondazione", "Capacità portante SLU-SLV", e.Travi, nonRiportati, primo);
+            if (pv.Esegui_Verifica_capacita_portante_Sld)
+                RigaRiepilogoGeo("Travi di fondazione", "Capacità portante SLD", e.TraviSld, nonRiportati, primo);
+        }
+        if (t.platee) {
+            bool primo = true;
+            if (pv.Esegui_Verifica_capacita_portante)
+                RigaRiepilogoGeo("Platee di fondazione", "Capacità Portante  SLU-SLV", e.Platee, nonRiportati, primo);
+            if (pv.Esegui_Verifica_capacita_portante_Sld)
+                RigaRiepilogoGeo("Platee di fondazione", "Capacità Portante  SLD", e.PlateeSld, nonRiportati, primo);
+        }
+        if (t.diretti) {
+            bool primo = true;
+            if (pv.Esegui_Verifica_capacita_portante)
+                RigaRiepilogoGeo("PLINTI DIRETTI", "Verifica a Carico Limite SLU-SLV", e.Plinti, nonRiportati, primo);
+            if (pv.Esegui_Verifica_capacita_portante_Sld)
+                RigaRiepilogoGeo("PLINTI DIRETTI", "Verifica a Carico Limite SLD", e.PlintiSld, nonRiportati, primo);
+        }
+        if (t.pali) {
+            bool primo = true;
+            if (pv.Esegui_Verifica_capacita_portante)
+                RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLU-SLV", e.Pali, nonRiportati,
+                                 primo);
+            RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Orizzontale", e.PaliOrizz, nonRiportati,
+                             primo);
+            if (pv.Esegui_Verifica_capacita_portante_Sld)
+                RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLD", e.PaliSld,
+                                 nonRiportati, primo);
+        }
+        ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota();
+    }
+    // A check whose chapter did not print its factors in this report reads
+    // "-": it is named, never shown as a factor of 0.
+    if (!nonRiportati.empty()) {
+        std::string elenco;
+        for (const auto& s : nonRiportati)
+            elenco += (elenco.empty() ? "" : "; ") + s;
+        StampaRigaFormattata("Coefficienti non riportati (verifiche non eseguite o capitoli delle verifiche delle "
+                             "fondazioni non compresi nella relazione): " +
+                                 elenco + ".",
+                             false, 3);
+        RigaVuota();
+    }
+    const char* chiusura[] = {
+        "La caratterizzazione geologica da un lato, le caratteristiche dimensionali, strutturali e le configurazioni "
+        "di carico dall’altro, hanno reso possibile effettuare valutazioni che hanno conto del comportamento "
+        "complessivo delle strutture e delle interazioni terreno–fondazione.",
+        nullptr,
+        "I coefficienti di sicurezza per tutte le verifiche di resistenza eseguite sulle strutture di fondazione, "
+        "sono riportate nella Relazione di Calcolo allegata.",
+        "Dalle verifiche eseguite su tutti gli elementi di fondazione risultano livelli di sicurezza accettabili e "
+        "pertanto i lavori in oggetto si valutano realizzabili.",
+        "Per quanto sopra esposto, a seguito delle analisi geomorfologiche e dalle verifiche geotecniche svolte "
+        "l’intervento in oggetto, nel rispetto delle disposizioni progettuali individuate, si ritiene perfettamente "
+        "compatibile con le caratteristiche del sottosuolo ed attuabile nel rispetto delle Norme vigenti e delle "
+        "esigenze della Committenza.",
+        "Si prescrive che in corso d’opera si debba riscontrare la rispondenza della caratterizzazione geotecnica "
+        "assunta in progetto e la situazione reale e che la sistemazione esterna dovrà evitare infiltrazioni di acqua "
+        "tale da variare le caratteristiche geotecniche del terreno di fondazione."};
+    for (const char* r : chiusura) {
+        StampaRigaFormattata(r ? std::string(r)
+                               : "Si rimanda alla Relazione Geologica-Tecnica redatta dal Dott. Geologo " +
+                                     ImpRelGeo.nomeGeo +
+                                     " per prendere visione di ogni altra informazione relativa alla stratigrafia "
+                                     "che caratterizza il suolo di fondazione.",
+                             false, 3);
+    }
+    RigaVuota();
+}
+
+} // namespace report
