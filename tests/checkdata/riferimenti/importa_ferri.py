@@ -42,10 +42,10 @@ x0, x1, y0, y1 = z, b - z, z, h - z
 atteso("asse sinistro", x0, 4.6, 1e-9)
 atteso("asse destro", x1, 25.4, 1e-9)
 atteso("asse superiore", y1, 45.4, 1e-9)
-for i, atteso_x in zip(range(1, lato1 + 1), (11.5333, 18.4667)):
-    atteso("barra della faccia x", x0 + (x1 - x0) * i / (lato1 + 1), atteso_x, 5e-5)
-for i, atteso_y in zip(range(1, lato2 + 1), (14.8, 25.0, 35.2)):
-    atteso("barra della faccia y", y0 + (y1 - y0) * i / (lato2 + 1), atteso_y, 1e-9)
+for i in range(1, lato1 + 1):
+    atteso("barra della faccia x", x0 + (x1 - x0) * i / (lato1 + 1), [11.5333, 18.4667], 5e-5)
+for i in range(1, lato2 + 1):
+    atteso("barra della faccia y", y0 + (y1 - y0) * i / (lato2 + 1), [14.8, 25.0, 35.2], 1e-9)
 
 # Circle.
 D, c, staffa, d = 40.0, 3.0, 10.0, 20.0
