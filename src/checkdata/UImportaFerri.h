@@ -91,6 +91,18 @@ struct T_Arm_Prog {
 TBarreSezioneConContorno SezioneArmataDaProgetto(char16_t forma, const uint8_t* arm96,
                                                  const std::vector<std::array<float, 2>>& contorno, float cop,
                                                  uint8_t diaStaffa);
+// The bars of a column's check section (its 96-byte record, none = no
+// bars) laid as the column check lays them, with the section engine's own
+// layout routines: a rectangle ('R') its 4 corner bars (A1 diameter), the
+// straight-bar count on each face parallel to x (both faces, the diameter
+// of the straight bars) and half the side count on each face parallel to y
+// (the side diameter), every axis at cover + stirrup + half the corner bar
+// from the faces; a circle ('C') the A1 count of A1 bars on one ring, the
+// first at 90°; a tee, double tee or cross the same counts on the polygon
+// of the bar axes. Corner bars have kind 1, bars of a ring kind 2.
+TBarreSezioneConContorno SezionePilastroArmataDaProgetto(char16_t forma, const uint8_t* arm96,
+                                                         const std::vector<std::array<float, 2>>& contorno,
+                                                         float cop, uint8_t diaStaffa);
 // Check section `sezione` (1..9) of member `membro` (1..101) of a span, and
 // check section `sezione` (1..3) of a column, on the given outline.
 TBarreSezioneConContorno SezioneTraveInSezioneNew(const TCampata& c, int membro, int sezione,

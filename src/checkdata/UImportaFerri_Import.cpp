@@ -19,6 +19,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 
 namespace checkdata {
 
@@ -70,6 +71,26 @@ TArmProgetto LeggiArmProgetto(const uint8_t* p)
     a.DiamAgg = static_cast<uint8_t>(std::clamp<int32_t>(LeggiLE<int32_t>(p, 92), 0, 255));
     return a;
 }
+
+// The counts and diameters of a column's check section as the column check
+// reads them: the corner bars (their count on a circle), the intermediate
+// bars of each face parallel to x (the straight bars of the bottom face
+// stand for both), of each face parallel to y (half the side group).
+struct TArmInSezTrasvPil {
+    int NumA1 = 0, NumLato1 = 0, NumLato2 = 0;
+    uint8_t DiamA1 = 0, DiamLato1 = 0, DiamLato2 = 0;
+    static TArmInSezTrasvPil Leggi(const uint8_t* p)
+    {
+        TArmInSezTrasvPil a;
+        a.NumA1 = p[22];
+        a.DiamA1 = p[26];
+        a.NumLato1 = Conteggio(LeggiLE<int32_t>(p, 32));
+        a.DiamLato1 = p[40];
+        a.NumLato2 = Conteggio(LeggiLE<int32_t>(p, 44)) / 2;
+        a.DiamLato2 = p[52];
+        return a;
+    }
+};
 
 // A row of bars between x0 and x1 at height y: the first and last of the
 // diameters given are the corners.
@@ -221,6 +242,60 @@ TBarreSezioneConContorno SezioneArmataDaProgetto(char16_t forma, const uint8_t* 
     return s;
 }
 
+TBarreSezioneConContorno SezionePilastroArmataDaProgetto(char16_t forma, const uint8_t* arm96,
+                                                         const std::vector<std::array<float, 2>>& contorno,
+                                                         float cop, uint8_t diaStaffa)
+{
+    TBarreSezioneConContorno s;
+    s.Contorno = contorno;
+    if (arm96 == nullptr || contorno.size() < 2)
+        return s;
+    const TArmInSezTrasvPil a = TArmInSezTrasvPil::Leggi(arm96);
+    // The check finds no bars in a record without corner bars (it designs them).
+    if (a.NumA1 == 0 || a.DiamA1 == 0)
+        return s;
+    float xmin = std::numeric_limits<float>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+    for (const auto& p : contorno) {
+        xmin = std::min(xmin, p[0]);
+        xmax = std::max(xmax, p[0]);
+        ymin = std::min(ymin, p[1]);
+        ymax = std::max(ymax, p[1]);
+    }
+    // The column check's cover: 3 cm when the record keeps none.
+    const float copri = cop > 0 ? cop : 3.0f;
+    const float z = diaStaffa / 10.0f + copri + a.DiamA1 / 20.0f;
+    const float xc = (xmax + xmin) / 2, yc = (ymax + ymin) / 2;
+    quarnet::TSezioneNew sez;
+    uint8_t tipoSpigolo = 1;
+    std::size_t spigoli = 4;
+    if (forma == u'C') {
+        if (quarnet::DisponiArmPilCirc(a.DiamA1, a.DiamA1, xmax - xmin, z, a.NumA1, sez) != 0)
+            throw vantor::EMovra("Copriferro maggiore del raggio della sezione");
+        tipoSpigolo = 2;
+        spigoli = sez.Ferri.size();
+    } else if (forma == u'R') {
+        if (!(xmax - xmin > 2 * z) || !(ymax - ymin > 2 * z))
+            throw vantor::EMovra("Sezione troppo piccola per le barre progettate");
+        quarnet::DisponiArmPilRett(xmax - xmin, ymax - ymin, z, a.DiamA1, a.NumLato1, a.DiamLato1, a.NumLato2,
+                                   a.DiamLato2, sez);
+    } else {
+        // The polygon of the bar axes over the outline as it is (not moved).
+        quarnet::TPoligonoSezione pol;
+        for (const auto& p : contorno)
+            pol.Vertici.push_back({p[0] - xc, p[1] - yc});
+        sez.Poligoni.push_back(pol);
+        if (quarnet::DisponiArmPilPoligonale(z, a.DiamA1, a.NumLato1, a.DiamLato1, a.NumLato2, a.DiamLato2, sez) < 0)
+            throw vantor::EMovra("Sezione del pilastro con un'anima o un'ala non più spessa del doppio della "
+                                 "distanza dei ferri dal bordo: armatura non disponibile");
+        spigoli = 0;
+    }
+    for (std::size_t i = 0; i < sez.Ferri.size(); ++i) {
+        const auto& f = sez.Ferri[i];
+        s.Barre.push_back({f.X + xc, f.Y + yc, f.DiamNom, static_cast<uint8_t>(i < spigoli ? tipoSpigolo : 0)});
+    }
+    return s;
+}
+
 TBarreSezioneConContorno SezioneTraveInSezioneNew(const TCampata& c, int membro, int sezione,
                                                   const std::vector<std::array<float, 2>>& contorno,
                                                   uint8_t diaStaffa)
@@ -236,7 +311,7 @@ TBarreSezioneConContorno SezionePilastroInSezioneNew(const TColonna& c, int sezi
         vantor::LanciaRangeError(sezione, 1, 3);
     const auto pf = c.Mat_CA.PreFle(0);
     const uint8_t* p = pf.Sotto<96>(TColonnaPreFleSLU::SezioniEx + 96 * static_cast<std::size_t>(sezione - 1)).data();
-    return SezioneArmataDaProgetto(c.Forma, p, contorno, c.Cop, diaStaffa);
+    return SezionePilastroArmataDaProgetto(c.Forma, p, contorno, c.Cop, diaStaffa);
 }
 
 void TModelloImportaFerri::setIdFerri(int piano, int num, int32_t set)

@@ -139,6 +139,23 @@ void ScriviArmatura(uint8_t* p)
     p[52] = 12;
 }
 
+// A column's designed section as the column check writes it: 4 corner bars
+// Ø16, 2 intermediate bars Ø14 on each face parallel to x (the straight
+// bars of both faces), 3 Ø12 on each face parallel to y (the side group
+// holds both faces' 6).
+void ScriviArmaturaColonna(uint8_t* p)
+{
+    std::memset(p, 0, 96);
+    p[22] = 4;
+    p[26] = 16;
+    int32_t due = 2, sei = 6;
+    std::memcpy(p + 32, &due, 4);
+    std::memcpy(p + 36, &due, 4);
+    p[40] = 14;
+    std::memcpy(p + 44, &sei, 4);
+    p[52] = 12;
+}
+
 void ScriviStaffe(uint8_t* taglio, std::size_t offStaffe, uint8_t bracci)
 {
     TStaffature st;
@@ -180,6 +197,57 @@ TEST(ImportaFerri, SezioneDaProgettoRettangolare)
         EXPECT_NEAR(std::hypot(b.x, b.y), 20 - 4 - 1, 1e-4);
         EXPECT_EQ(b.Tipo, 2);
     }
+}
+
+// A column's bars laid as the column check lays them, on a 30 x 50 outline
+// (cover 3, stirrups Ø8) and on a circle of diameter 40 (cover 3, stirrups
+// Ø10): count, diameters and axes by hand in
+// tests/checkdata/riferimenti/importa_ferri.py.
+TEST(ImportaFerri, SezioneDiColonnaDaProgetto)
+{
+    uint8_t a[96];
+    ScriviArmaturaColonna(a);
+    const auto s = SezionePilastroArmataDaProgetto(u'R', a, {{0, 0}, {30, 0}, {30, 50}, {0, 50}}, 3, 8);
+    ASSERT_EQ(s.Barre.size(), 14u);
+    int spigoli = 0, x14 = 0, y12 = 0;
+    for (const auto& b : s.Barre) {
+        const bool bordoX = std::fabs(b.x - 4.6f) < 1e-4 || std::fabs(b.x - 25.4f) < 1e-4;
+        const bool bordoY = std::fabs(b.y - 4.6f) < 1e-4 || std::fabs(b.y - 45.4f) < 1e-4;
+        ASSERT_TRUE(bordoX || bordoY) << b.x << " " << b.y;
+        if (bordoX && bordoY) {
+            ++spigoli;
+            EXPECT_EQ(b.Diametro, 16);
+            EXPECT_EQ(b.Tipo, 1);
+        } else if (bordoY) {
+            ++x14;
+            EXPECT_EQ(b.Diametro, 14);
+            EXPECT_TRUE(std::fabs(b.x - 11.5333f) < 1e-3 || std::fabs(b.x - 18.4667f) < 1e-3) << b.x;
+        } else {
+            ++y12;
+            EXPECT_EQ(b.Diametro, 12);
+            EXPECT_TRUE(std::fabs(b.y - 14.8f) < 1e-3 || std::fabs(b.y - 25.0f) < 1e-3 ||
+                        std::fabs(b.y - 35.2f) < 1e-3) << b.y;
+        }
+    }
+    EXPECT_EQ(spigoli, 4);
+    EXPECT_EQ(x14, 4);
+    EXPECT_EQ(y12, 6);
+    // A circle: its A1 bars on one ring, the first at 90°.
+    uint8_t c[96] = {};
+    c[22] = 6;
+    c[26] = 20;
+    const auto r = SezionePilastroArmataDaProgetto(u'C', c, {{-20, 0}, {20, 0}, {0, 20}, {0, -20}}, 3, 10);
+    ASSERT_EQ(r.Barre.size(), 6u);
+    for (const auto& b : r.Barre) {
+        EXPECT_NEAR(std::hypot(b.x, b.y), 15, 1e-4);
+        EXPECT_EQ(b.Diametro, 20);
+        EXPECT_EQ(b.Tipo, 2);
+    }
+    EXPECT_NEAR(r.Barre[0].x, 0, 1e-4);
+    EXPECT_NEAR(r.Barre[0].y, 15, 1e-4);
+    // No corner bars: the check designs the column, nothing is laid.
+    c[22] = 0;
+    EXPECT_TRUE(SezionePilastroArmataDaProgetto(u'C', c, {{-20, 0}, {20, 0}}, 3, 10).Barre.empty());
 }
 
 TEST_F(CartellaLavoro, ImportaCampataEColonna)
@@ -256,7 +324,9 @@ TEST_F(CartellaLavoro, ImportaCampataEColonna)
     col->Aste.SettaLen(1);
     col->Aste.Id[1] = {12, 1, 9};
     col->Aste.Luci[1] = 300;
-    ScriviArmatura(col->Mat_CA.PreFle(0).data() + TColonnaPreFleSLU::SezioniEx);
+    for (int k = 0; k < 3; ++k)
+        ScriviArmaturaColonna(col->Mat_CA.PreFle(0).data() + TColonnaPreFleSLU::SezioniEx +
+                              96 * static_cast<std::size_t>(k));
     ScriviStaffe(col->Mat_CA.Taglio(0).data(), TColonnaTaglioSLU::Staffe, 4);
     ImportaFerriColonna(m, *col, scelte);
     ASSERT_EQ(m.g.NumSet(), 3);
@@ -264,7 +334,10 @@ TEST_F(CartellaLavoro, ImportaCampataEColonna)
     const auto& sc = m.g.getFerriSezioni(3);
     EXPECT_EQ(sc.Tipo, pelsor::TipoSetColonna);
     ASSERT_EQ(sc.Sezioni.size(), 1u);
-    EXPECT_EQ(sc.Sezioni[0].Ferri.size(), 7u);
+    // The column's record as its check lays it: 4 corners, 2 + 2 on the
+    // faces parallel to x, 3 + 3 on those parallel to y (the beams' layout
+    // gave 7 for the record of a span).
+    EXPECT_EQ(sc.Sezioni[0].Ferri.size(), 14u);
     EXPECT_EQ(sc.Staffe.BracciX, 4);
     EXPECT_EQ(sc.Staffe.BracciY, 2);
     EXPECT_FLOAT_EQ(sc.Staffe.Blocchi[0].Frazione + sc.Staffe.Blocchi[1].Frazione, 1.0f);

@@ -96,7 +96,9 @@ TEST(ImportaFerriPiani, SoloIPianiSceltiEConteggio)
             if (colonna)
                 EXPECT_EQ(gr.Barre[b].Diametro, 12) << n;
         if (colonna) {
-            EXPECT_GE(gr.NumBarre, 16) << n;
+            // The middle column's record holds the fewest: 4 corners and
+            // 2 on each face (tests/drawings/editor/riferimenti/importa_ferri_colonne.py).
+            EXPECT_GE(gr.NumBarre, 12) << n;
             ++colonne;
         } else {
             EXPECT_EQ(gr.Barre[1].Diametro, 14) << n;
