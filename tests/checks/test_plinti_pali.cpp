@@ -1632,3 +1632,44 @@ TEST(PlintiPali, TrattoInferioreConArmaturaUniforme)
     for (std::size_t o = P::Sez_SLU_TA_INF; o < P::SezSLD_INF + 4; ++o)
         EXPECT_EQ(R[o], 0) << o;
 }
+
+// A pulled pile (66000 daN up on the cap, Tx 2000 daN) whose rare set is its
+// ultimate one, with the stress limit 0.8·fyk = 3600 daN/cm²: its bars pass
+// bending everywhere, but the lower stretch, from 720 cm down (the most
+// stressed section at 240 cm), holds 8Ø16 whose steel carries the pull
+// alone: 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm), and
+// the pile fails its rare stresses (43). With uniform bars, 15Ø16 along the
+// pile, the largest steel stress is 3125.53 and it passes.
+TEST(PlintiPali, TrattoInferioreCheNonRegge)
+{
+    for (const bool uniforme : {false, true}) {
+        SCOPED_TRACE(uniforme);
+        auto d = CapoQuattroPali(-66000, 0, 0, 2000, 0);
+        d.geometria.tipo = 1;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        d.pali.armaturaUniforme = uniforme;
+        d.famiglie[FamSleR] = d.famiglie[FamSluA1];
+        d.tensioniSle[0] = true;
+        const auto r = CalcoloPlinto(d);
+        const auto& x = r.pali.sezione;
+        ASSERT_TRUE(x.eseguita);
+        EXPECT_EQ(x.progetto.nBarre, 15);
+        EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0);
+        ASSERT_EQ(x.inferiore.eseguito, !uniforme);
+        if (uniforme) {
+            EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, 3125.53, 0.05);
+            EXPECT_EQ(r.pali.CodeErrorSle[0], 0);
+            continue;
+        }
+        EXPECT_EQ(x.inferiore.primaSezione, 3);
+        EXPECT_EQ(x.inferiore.lunghezza, 480);
+        EXPECT_EQ(x.inferiore.progetto.nBarre, 8);
+        const auto& e = x.inferiore.progetto.esercizio[0];
+        EXPECT_DOUBLE_EQ(e.z, 720);
+        EXPECT_NEAR(e.sigmaS, 3739.72, 0.05);
+        EXPECT_NEAR(e.cs, 3600 / 3739.72, 1e-5);
+        EXPECT_EQ(r.pali.CodeErrorSle[0], 43);
+    }
+}

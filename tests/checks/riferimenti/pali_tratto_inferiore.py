@@ -119,3 +119,44 @@ atteso("N(480)", N(u * passo), 105892.92, 0.01)
 atteso("lower MRd", MRdInf, 2892752.46, 8.0)
 atteso("lower cs", MRdInf / Ms[u], 5.475141, 1e-4)
 assert MRdInf / Ms[u] > 1
+
+# 6. A pulled pile: the cap pulled up by 66000 daN (its weight 2500 daN down),
+#    Tx 2000 daN, no moment (M0 = Tx Hcap); the rare set equal to the ultimate
+#    one, its steel limit 0.8 fyk (NTC 2018 par. 4.1.2.2.5.2). The whole section
+#    is in tension (e = M/N well inside the bars' circle), so the bars carry it
+#    alone: sigma = |N|/As + M x / (sum Ab x^2), sum Ab x^2 = As r^2 / 2 for
+#    n >= 3 bars evenly on the circle r, x the bar's lever in the bending plane.
+print("== pulled pile")
+N0, My = -66000.0, 0.0
+M0 = 100 * My + Tx * Hcap
+Ms = [M(x) for x in z]
+kmax = max(range(ns), key=lambda k: (abs(Ms[k]), -k))
+Ms[kmax] = math.copysign(max(abs(M0 + 0.322 * H * lam), abs(Ms[kmax])), Ms[kmax])
+rb = _ps.R - (0.8 + 5 + fi / 20)
+
+
+def sigma_s(n, k):
+    As = n * Ab
+    xmax = max(abs(rb * math.cos(math.pi / 2 + 2 * math.pi * i / n)) for i in range(n))
+    return abs(N(z[k])) / As + abs(Ms[k]) * xmax / (As * rb * rb / 2)
+
+
+barre(nSup, fi)
+cs = []
+for k in range(ns + 1):
+    _ps_N = N(z[k])
+    m = _ps.mrd(_ps_N)
+    cs.append(m / abs(Ms[k]))
+s = min(range(1, ns + 1), key=lambda k: (cs[k - 1], k))
+u = s + 1 if s + 1 != ns else ns + 2
+print(f"most stressed section {s} (z {z[s - 1]:.0f}, M {Ms[s - 1]:.1f}); lower stretch from z {u * passo:.0f}, "
+      f"length {math.trunc(L - u * passo)}")
+atteso("first section of the lower stretch", u, 3, 0)
+atteso("its length", math.trunc(L - u * passo), 480, 0)
+sup = max(sigma_s(nSup, k) for k in range(ns + 1))
+inf = [sigma_s(nInf, k) for k in range(u, ns + 1)]
+print(f"uniform 15 of 16: largest steel stress {sup:.2f}; lower 8 of 16: {[round(v, 2) for v in inf]}")
+atteso("uniform sigma_s", sup, 3125.53, 0.05)
+atteso("lower sigma_s at 720", inf[0], 3739.72, 0.05)
+atteso("lower limit 0.8 fyk", 0.8 * 4500, 3600, 0)
+assert max(inf) == inf[0] and inf[0] > 0.8 * 4500 > sup
