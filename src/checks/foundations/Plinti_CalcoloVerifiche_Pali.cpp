@@ -309,24 +309,37 @@ TDatiProgettoPalo SezioniDatiPalo(const TDatiProgettoPalo& dd, std::size_t a, st
 // sections; the lower one includes its top section, where the upper bars
 // stop. The rows of the pile then hold each section checked with its own
 // stretch's bars: a lower stretch that fails fails the pile.
+// The search on the trial design of ns + 1 sections: the number u of the
+// upper stretch's rows (the lower one's rows from u, counted from 0) and the
+// lower stretch's length; 0 when no lower stretch is left.
+int CercaTrattoInferiorePalo(const TRisProgettoPalo& prova, int ns, double L, int& LunghPaloINF)
+{
+    LunghPaloINF = 0;
+    if (prova.sezioni.size() != static_cast<std::size_t>(ns) + 1 || prova.nBarre < 1)
+        return 0;
+    int s = -1;
+    double csMin = 1e7;
+    for (int m = 0; m < ns; ++m)
+        if (prova.sezioni[static_cast<std::size_t>(m)].cs < csMin) {
+            csMin = prova.sezioni[static_cast<std::size_t>(m)].cs;
+            s = m;
+        }
+    const int u = s + 2;
+    if (s < 0 || u >= ns)
+        return 0;
+    LunghPaloINF = static_cast<int>(std::trunc(L - u * std::trunc(L / ns)));
+    return u;
+}
+
 void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoPalo& dd, int ns, double L,
                                TRisSezionePaloPlinto& x)
 {
     auto& g = x.progetto;
     auto& inf = x.inferiore;
     inf = {};
-    if (g.sezioni.size() != static_cast<std::size_t>(ns) + 1 || g.nBarre < 1)
-        return;
-    int s = -1;
-    double csMin = 1e7;
-    for (int m = 0; m < ns; ++m)
-        if (g.sezioni[static_cast<std::size_t>(m)].cs < csMin) {
-            csMin = g.sezioni[static_cast<std::size_t>(m)].cs;
-            s = m;
-        }
-    // u: the upper stretch's rows are 0..u-1, the lower one's from u.
-    const int u = s + 2;
-    if (s < 0 || u >= ns)
+    int lunghezza = 0;
+    const int u = CercaTrattoInferiorePalo(g, ns, L, lunghezza);
+    if (u <= 0)
         return;
     const auto uu = static_cast<std::size_t>(u), nn = static_cast<std::size_t>(ns);
     const TRisProgettoPalo sup = ProgettaArmaturaPalo(SezioniDatiPalo(dd, 0, uu));
@@ -341,7 +354,7 @@ void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoP
         return;
     inf.eseguito = true;
     inf.primaSezione = u;
-    inf.lunghezza = static_cast<int>(std::trunc(L - u * std::trunc(L / ns)));
+    inf.lunghezza = lunghezza;
     // The lower stretch's governing row: its sections but the tip.
     double c = 1e7;
     for (std::size_t k = 0; k + 1 < inf.progetto.sezioni.size(); ++k)
