@@ -1538,6 +1538,10 @@ TCalcoloPlintoRun PaloSingoloFlesso(bool uniforme)
     d.pali.progettaSezione = true;
     d.pali.Kh = 2;
     d.pali.armaturaUniforme = uniforme;
+    // The damage-limit set as the ultimate one, with the same strengths.
+    d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
+    d.eseguiSld = true;
+    d.fctm = 25.6;
     TCalcoloPlintoRun run;
     run.Dati = d;
     run.Ris = CalcoloPlinto(d);
@@ -1567,7 +1571,9 @@ int32_t InteroPalo(const std::vector<uint8_t>& rec, std::size_t off)
 // with 8Ø16 (0.3 % and one bar every 25 cm of the perimeter), its top
 // section passing with them: M 528 343 daN·cm, N 105 892.92 daN, MRd
 // 2 892 752.46, 5.475141. The record keeps it as the split pile sheet reads
-// it: not uniform, the length, the bars, the pitch, the governing row.
+// it: not uniform, the length, the bars, the pitch, the governing row. The
+// damage-limit set, equal to the ultimate one with the same strengths,
+// checks each stretch with its own bars: the same two governing sections.
 TEST(PlintiPali, TrattoInferioreDelPalo)
 {
     const auto run = PaloSingoloFlesso(false);
@@ -1613,6 +1619,15 @@ TEST(PlintiPali, TrattoInferioreDelPalo)
     EXPECT_NEAR(CampoPalo(rec, P::MrdY_SluINF), 2892752.46, 8.0);
     EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SluINF), 5.475141, 1e-5);
     EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_Slu), 1.278228, 1e-5);
+    const auto& s = run.Ris.pali.sld;
+    ASSERT_TRUE(s.eseguita);
+    EXPECT_NEAR(s.CoeffSic, 1.278228, 1e-5);
+    EXPECT_NEAR(CampoPalo(rec, P::SezSLD_INF), 480, 1e-3);
+    EXPECT_NEAR(CampoPalo(rec, P::NsdINF + 16), 105892.92, 0.01);
+    EXPECT_NEAR(CampoPalo(rec, P::MsdYINF + 16), 528343.0, 1.0);
+    EXPECT_NEAR(CampoPalo(rec, P::MrdY_SldINF), 2892752.46, 8.0);
+    EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SldINF), 5.475141, 1e-5);
+    EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
 }
 
 // With uniform bars nothing of a lower stretch is searched or written: the

@@ -355,8 +355,10 @@ void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoP
     inf.eseguito = true;
     inf.primaSezione = u;
     inf.lunghezza = lunghezza;
-    // The lower stretch's governing row: its sections but the tip.
+    // The lower stretch's governing row: its sections but the tip; its top
+    // one when none of them bends.
     double c = 1e7;
+    inf.governante = 0;
     for (std::size_t k = 0; k + 1 < inf.progetto.sezioni.size(); ++k)
         if (inf.progetto.sezioni[k].cs < c) {
             c = inf.progetto.sezioni[k].cs;

@@ -974,7 +974,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(P::CoeffSicTens_SleRINF + 4 * k, e.cs);
             fl(P::SezSLER_INF + 4 * k, e.z);
         }
-        if (const auto& s = p.sld; d.eseguiSld && s.eseguita && s.CoeffSicInf < 1.0e4) {
+        if (const auto& s = p.sld; d.eseguiSld && s.eseguita) {
             const double M = std::hypot(s.MxInf, s.MyInf);
             fl(P::SezSLD_INF, s.zInf);
             fl(P::NsdINF + 16, s.NInf);
