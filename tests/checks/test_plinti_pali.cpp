@@ -1555,3 +1555,167 @@ TEST(PlintiPali, MicropaliEsercizio)
     namespace M = ris_plinto::palo::microp;
     EXPECT_EQ(blocco[ris_plinto::Inizio + M::RisultSLE_QP + M::E_Codice], 165);
 }
+
+namespace {
+
+// A single bored pile D 60, L 1200 under a free head: N 100000 daN, My
+// 25000 daN·m and Tx 2000 daN at the top of the cap, whose bending dies out
+// with depth; Kh 2 daN/cm³, sections every 240 cm.
+TCalcoloPlintoRun PaloSingoloFlesso(bool uniforme)
+{
+    auto d = CapoQuattroPali(100000, 0, 25000, 2000, 0);
+    d.geometria.tipo = 1;
+    d.fyk = 4500;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    d.pali.armaturaUniforme = uniforme;
+    // The damage-limit set as the ultimate one, with the same strengths.
+    d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
+    d.eseguiSld = true;
+    d.fctm = 25.6;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    return run;
+}
+
+float CampoPalo(const std::vector<uint8_t>& rec, std::size_t off)
+{
+    float v = 0;
+    std::memcpy(&v, rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + off, 4);
+    return v;
+}
+
+int32_t InteroPalo(const std::vector<uint8_t>& rec, std::size_t off)
+{
+    int32_t v = 0;
+    std::memcpy(&v, rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + off, 4);
+    return v;
+}
+
+} // namespace
+
+// Bars not uniform along the pile (pali_tratto_inferiore.py): the trial
+// design, 15Ø16 (1 %), is most stressed at the head (M 2 881 877.76 daN·cm
+// against MRd 3 683 697.61, 1.278228); the upper stretch's rows end at the
+// second section, the lower stretch starts 480 cm down and is 720 cm long,
+// with 8Ø16 (0.3 % and one bar every 25 cm of the perimeter), its top
+// section passing with them: M 528 343 daN·cm, N 105 892.92 daN, MRd
+// 2 892 752.46, 5.475141. The record keeps it as the split pile sheet reads
+// it: not uniform, the length, the bars, the pitch, the governing row. The
+// damage-limit set, equal to the ultimate one with the same strengths,
+// checks each stretch with its own bars: the same two governing sections.
+TEST(PlintiPali, TrattoInferioreDelPalo)
+{
+    const auto run = PaloSingoloFlesso(false);
+    const auto& x = run.Ris.pali.sezione;
+    ASSERT_TRUE(x.eseguita);
+    const auto& g = x.progetto;
+    EXPECT_EQ(g.nBarre, 15);
+    EXPECT_EQ(g.fi, 16);
+    ASSERT_EQ(g.governante, 0);
+    EXPECT_NEAR(g.sezioni[0].My, 2881877.76, 1.0);
+    EXPECT_NEAR(g.sezioni[0].MRdy, 3683697.61, 8.0);
+    EXPECT_NEAR(g.sezioni[0].cs, 1.278228, 1e-5);
+    const auto& i = x.inferiore;
+    ASSERT_TRUE(i.eseguito);
+    EXPECT_EQ(i.primaSezione, 2);
+    EXPECT_EQ(i.lunghezza, 720);
+    EXPECT_EQ(i.progetto.nBarre, 8);
+    EXPECT_EQ(i.progetto.fi, 16);
+    ASSERT_EQ(i.governante, 0);
+    const auto& t = i.progetto.sezioni[0];
+    EXPECT_DOUBLE_EQ(t.z, 480);
+    EXPECT_NEAR(t.N, 105892.92, 0.01);
+    EXPECT_NEAR(t.My, 528343.0, 1.0);
+    EXPECT_NEAR(t.MRdy, 2892752.46, 8.0);
+    EXPECT_NEAR(t.cs, 5.475141, 1e-5);
+    // The pile's rows: the lower ones with the lower bars.
+    EXPECT_NEAR(g.sezioni[2].cs, 5.475141, 1e-5);
+    EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, 0);
+
+    std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+    ScriviEsitoPlinto(rec, run);
+    namespace P = ris_plinto::palo;
+    const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+    EXPECT_EQ(R[P::Arm_Long_Pali_Unif], 0);
+    EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), 720);
+    EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLongINF), 8);
+    EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLong), 15);
+    EXPECT_EQ(R[P::FiArmLong], 16);
+    EXPECT_FLOAT_EQ(CampoPalo(rec, P::PassoArmCerchINF), static_cast<float>(g.passo));
+    EXPECT_NEAR(CampoPalo(rec, P::Sez_SLU_TA_INF), 480, 1e-3);
+    EXPECT_NEAR(CampoPalo(rec, P::NsdINF), 105892.92, 0.01);
+    EXPECT_NEAR(CampoPalo(rec, P::MsdYINF), 528343.0, 1.0);
+    EXPECT_NEAR(CampoPalo(rec, P::MrdY_SluINF), 2892752.46, 8.0);
+    EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SluINF), 5.475141, 1e-5);
+    EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_Slu), 1.278228, 1e-5);
+    const auto& s = run.Ris.pali.sld;
+    ASSERT_TRUE(s.eseguita);
+    EXPECT_NEAR(s.CoeffSic, 1.278228, 1e-5);
+    EXPECT_NEAR(CampoPalo(rec, P::SezSLD_INF), 480, 1e-3);
+    EXPECT_NEAR(CampoPalo(rec, P::NsdINF + 16), 105892.92, 0.01);
+    EXPECT_NEAR(CampoPalo(rec, P::MsdYINF + 16), 528343.0, 1.0);
+    EXPECT_NEAR(CampoPalo(rec, P::MrdY_SldINF), 2892752.46, 8.0);
+    EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SldINF), 5.475141, 1e-5);
+    EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
+}
+
+// With uniform bars nothing of a lower stretch is searched or written: the
+// flag set, the lower stretch's fields zero, one set of bars.
+TEST(PlintiPali, TrattoInferioreConArmaturaUniforme)
+{
+    const auto run = PaloSingoloFlesso(true);
+    EXPECT_FALSE(run.Ris.pali.sezione.inferiore.eseguito);
+    EXPECT_EQ(run.Ris.pali.sezione.progetto.nBarre, 15);
+    std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+    ScriviEsitoPlinto(rec, run);
+    namespace P = ris_plinto::palo;
+    const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+    EXPECT_EQ(R[P::Arm_Long_Pali_Unif], 1);
+    for (std::size_t o = P::LunghPaloINF; o < P::Sez_SLU_TA; ++o)
+        EXPECT_EQ(R[o], 0) << o;
+    for (std::size_t o = P::Sez_SLU_TA_INF; o < P::SezSLD_INF + 4; ++o)
+        EXPECT_EQ(R[o], 0) << o;
+}
+
+// A pulled pile (66000 daN up on the cap, Tx 2000 daN) whose rare set is its
+// ultimate one, with the stress limit 0.8·fyk = 3600 daN/cm²: its bars pass
+// bending everywhere, but the lower stretch, from 720 cm down (the most
+// stressed section at 240 cm), holds 8Ø16 whose steel carries the pull
+// alone: 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm), and
+// the pile fails its rare stresses (43). With uniform bars, 15Ø16 along the
+// pile, the largest steel stress is 3125.53 and it passes.
+TEST(PlintiPali, TrattoInferioreCheNonRegge)
+{
+    for (const bool uniforme : {false, true}) {
+        SCOPED_TRACE(uniforme);
+        auto d = CapoQuattroPali(-66000, 0, 0, 2000, 0);
+        d.geometria.tipo = 1;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        d.pali.armaturaUniforme = uniforme;
+        d.famiglie[FamSleR] = d.famiglie[FamSluA1];
+        d.tensioniSle[0] = true;
+        const auto r = CalcoloPlinto(d);
+        const auto& x = r.pali.sezione;
+        ASSERT_TRUE(x.eseguita);
+        EXPECT_EQ(x.progetto.nBarre, 15);
+        EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0);
+        ASSERT_EQ(x.inferiore.eseguito, !uniforme);
+        if (uniforme) {
+            EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, 3125.53, 0.05);
+            EXPECT_EQ(r.pali.CodeErrorSle[0], 0);
+            continue;
+        }
+        EXPECT_EQ(x.inferiore.primaSezione, 3);
+        EXPECT_EQ(x.inferiore.lunghezza, 480);
+        EXPECT_EQ(x.inferiore.progetto.nBarre, 8);
+        const auto& e = x.inferiore.progetto.esercizio[0];
+        EXPECT_DOUBLE_EQ(e.z, 720);
+        EXPECT_NEAR(e.sigmaS, 3739.72, 0.05);
+        EXPECT_NEAR(e.cs, 3600 / 3739.72, 1e-5);
+        EXPECT_EQ(r.pali.CodeErrorSle[0], 43);
+    }
+}

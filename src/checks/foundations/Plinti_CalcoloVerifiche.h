@@ -407,6 +407,9 @@ struct TDatiPaliPlinto {
     double distMinStaffe = 5, distMaxStaffe = 25;
     double cotTetaMin = 1, cotTetaMax = 2.5;
     bool sismica = true;
+    // One set of bars along the whole pile; otherwise (limit states) the
+    // part below the most stressed section gets its own, fewer bars.
+    bool armaturaUniforme = true;
     // Settlements of the pile, when asked: the soil column, the years of
     // creep and the vertical subgrade modulus (daN/cm³; 0 none).
     bool cedimenti = false;
@@ -442,6 +445,19 @@ struct TRisSezionePaloPlinto {
     // combination that loads no pile keeps no section.
     std::array<std::vector<std::vector<TAzioneSezionePalo>>, NumFamiglie> lungo;
     TRisProgettoPalo progetto;
+    // The lower stretch, when the bars are not uniform and one is left
+    // below the most stressed section: its first section (from 0, the
+    // upper stretch's rows are those before it), its length (cm) and its
+    // own design over its sections (the governing row among them but the
+    // tip). `progetto` then holds the upper stretch's bars and each row's
+    // check with its own stretch's bars.
+    struct TTrattoInferiore {
+        bool eseguito = false;
+        int primaSezione = 0;
+        int lunghezza = 0;
+        TRisProgettoPalo progetto;
+        int governante = -1;
+    } inferiore;
     double Pk = 0, NsdCritico = 0, csCritico = 10000;  // buckling of the pile in the soil
     // Under allowable stresses: the shaft as laid under the method's
     // combinations, its governing section's stresses against the allowed
@@ -487,6 +503,8 @@ struct TRisPaliPlinto {
         // moment (MRdx = MRd |Mx| / M) with its axial force.
         double z = 0, N = 0, Mx = 0, My = 0, MRd = 0, CoeffSic = 1e4;
         double NRd = 0, MRdx = 0, MRdy = 0;
+        // The same for the lower stretch's sections with its own bars.
+        double zInf = 0, NInf = 0, MxInf = 0, MyInf = 0, MRdInf = 0, CoeffSicInf = 1e4;
         uint8_t CodError = 0, CodeErrorCaricoAssiale = 0, CodeErrorPressoFlessione = 0;
         // The cap's tie as laid against its most loaded pile (140).
         double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;

@@ -280,6 +280,126 @@ void AzioniLungoPaloPlinto(const TRisultatiPlinto& r, int n, bool testaBloccata,
     }
 }
 
+// Sections a..b (from 0) of a pile's design input.
+TDatiProgettoPalo SezioniDatiPalo(const TDatiProgettoPalo& dd, std::size_t a, std::size_t b)
+{
+    TDatiProgettoPalo t = dd;
+    auto taglia = [a, b](auto& v) {
+        if (v.size() > b + 1)
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(b + 1), v.end());
+        if (v.size() > a)
+            v.erase(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(a));
+        else
+            v.clear();
+    };
+    taglia(t.z);
+    taglia(t.slu);
+    for (auto& e : t.sle)
+        taglia(e);
+    return t;
+}
+
+// Bars that need not be uniform: the trial design of the whole pile with
+// the upper stretch's ratios finds the most stressed section above the tip;
+// the upper stretch ends one section below it, and what is left below (when
+// more than the last section but the tip) is the lower stretch, with the
+// smaller least ratio of a pile's lower part (NTC 2018 §7.2.5: 0.3 % along
+// the whole pile, 1 % in the head zone) and the upper bars' diameter, so
+// that one diameter serves the pile. Each stretch is designed over its own
+// sections; the lower one includes its top section, where the upper bars
+// stop. The rows of the pile then hold each section checked with its own
+// stretch's bars: a lower stretch that fails fails the pile.
+// The search on the trial design of ns + 1 sections: the number u of the
+// upper stretch's rows (the lower one's rows from u, counted from 0) and the
+// lower stretch's length; 0 when no lower stretch is left.
+int CercaTrattoInferiorePalo(const TRisProgettoPalo& prova, int ns, double L, int& LunghPaloINF)
+{
+    LunghPaloINF = 0;
+    if (prova.sezioni.size() != static_cast<std::size_t>(ns) + 1 || prova.nBarre < 1)
+        return 0;
+    int s = -1;
+    double csMin = 1e7;
+    for (int m = 0; m < ns; ++m)
+        if (prova.sezioni[static_cast<std::size_t>(m)].cs < csMin) {
+            csMin = prova.sezioni[static_cast<std::size_t>(m)].cs;
+            s = m;
+        }
+    const int u = s + 2;
+    if (s < 0 || u >= ns)
+        return 0;
+    LunghPaloINF = static_cast<int>(std::trunc(L - u * std::trunc(L / ns)));
+    return u;
+}
+
+void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoPalo& dd, int ns, double L,
+                               TRisSezionePaloPlinto& x)
+{
+    auto& g = x.progetto;
+    auto& inf = x.inferiore;
+    inf = {};
+    int lunghezza = 0;
+    const int u = CercaTrattoInferiorePalo(g, ns, L, lunghezza);
+    if (u <= 0)
+        return;
+    const auto uu = static_cast<std::size_t>(u), nn = static_cast<std::size_t>(ns);
+    const TRisProgettoPalo sup = ProgettaArmaturaPalo(SezioniDatiPalo(dd, 0, uu));
+    TDatiProgettoPalo di = SezioniDatiPalo(dd, uu, nn);
+    const bool eurocodice = d.normativa == vantor::TNormativa::Eurocodici;
+    if (!eurocodice)
+        di.rhoMin = 0.003;
+    di.rhoMax = d.normativa == vantor::TNormativa::Norm1 || d.normativa == vantor::TNormativa::Norm2 ? 0.06 : 0.04;
+    di.fiMin = di.fiMax = sup.fi;
+    inf.progetto = ProgettaArmaturaPalo(di);
+    if (sup.sezioni.size() != uu + 1 || inf.progetto.sezioni.size() != nn - uu + 1)
+        return;
+    inf.eseguito = true;
+    inf.primaSezione = u;
+    inf.lunghezza = lunghezza;
+    // The lower stretch's governing row: its sections but the tip; its top
+    // one when none of them bends.
+    double c = 1e7;
+    inf.governante = 0;
+    for (std::size_t k = 0; k + 1 < inf.progetto.sezioni.size(); ++k)
+        if (inf.progetto.sezioni[k].cs < c) {
+            c = inf.progetto.sezioni[k].cs;
+            inf.governante = static_cast<int>(k);
+        }
+    // The pile's rows: bending with each stretch's bars, the shear as designed.
+    auto flessione = [](TRisSezionePalo& a, const TRisSezionePalo& b) {
+        a.N = b.N;
+        a.Mx = b.Mx;
+        a.My = b.My;
+        a.NRd = b.NRd;
+        a.MRdx = b.MRdx;
+        a.MRdy = b.MRdy;
+        a.cs = b.cs;
+        a.combinazione = b.combinazione;
+    };
+    g.governante = -1;
+    g.csMin = 1e30;
+    for (std::size_t m = 0; m <= nn; ++m) {
+        flessione(g.sezioni[m], m < uu ? sup.sezioni[m] : inf.progetto.sezioni[m - uu]);
+        if (m < uu && g.sezioni[m].cs < g.csMin) {
+            g.csMin = g.sezioni[m].cs;
+            g.governante = static_cast<int>(m);
+        }
+    }
+    g.nBarre = sup.nBarre;
+    g.fi = sup.fi;
+    g.e = sup.e;
+    g.As = sup.As;
+    g.AsMin = sup.AsMin;
+    g.AsMax = sup.AsMax;
+    g.esercizio = sup.esercizio;
+    const auto& i = inf.progetto;
+    g.successo = sup.successo && i.successo;
+    g.CodeErrorArmatura = sup.CodeErrorArmatura != 0 ? sup.CodeErrorArmatura : i.CodeErrorArmatura;
+    g.CodeErrorDiametro = sup.CodeErrorDiametro != 0 ? sup.CodeErrorDiametro : i.CodeErrorDiametro;
+    g.CodeErrorPressoFlessione = sup.csMin > 1 && i.csMin > 1 ? 0 : 42;
+    for (std::size_t k = 0; k < 3; ++k)
+        g.CodeErrorSle[k] = sup.CodeErrorSle[k] != 0 ? sup.CodeErrorSle[k] : i.CodeErrorSle[k];
+}
+
 // The shaft of the most stressed pile: per combination of the ultimate
 // families the head actions of the most loaded pile (and, with the same
 // shears and moments, of the least loaded one, whose smaller N resists
@@ -409,6 +529,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     AzioniLungoPaloPlinto(r, n, testaBloccata, ns, dp.Ecls, D, L, x.Kh, x.lungo);
     x.progetto = ProgettaArmaturaPalo(dd);
     x.eseguita = true;
+    if (!dp.armaturaUniforme && d.metodo == 0)
+        TrattoInferiorePaloPlinto(d, dd, ns, L, x);
     const auto& g = x.progetto;
     if (g.CodeErrorArmatura != 0)
         p.CodeErrorPressoFlessione = 49;
@@ -531,6 +653,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     // Bending of the designed shaft.
     const auto& x = p.sezione;
     const auto& g = x.progetto;
+    const auto& inf = x.inferiore;
     if (!x.eseguita || g.nBarre <= 0 || g.fi <= 0 || !(fcd > 0) || !(fyd > 0))
         return;
     TMaterialiPalo mat;
@@ -560,11 +683,25 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
             }
             for (int kk = 1; kk <= w.numSezioni; ++kk) {
                 const double M = std::hypot(static_cast<double>(w.Mx[kk]), static_cast<double>(w.My[kk]));
+                // A section of the lower stretch with its own bars.
+                const bool sotto = inf.eseguito && kk - 1 >= inf.primaSezione;
+                const auto& b = sotto ? inf.progetto : g;
                 // The most and the least loaded pile with the same bending.
                 for (const double N : {static_cast<double>(w.N[kk]), Nmin + (w.N[kk] - Nmax)}) {
                     double MRd = 0;
-                    const bool regge = MomentoResistentePaloCircolare(palo.D, g.e, g.nBarre, g.fi, mat, N, MRd);
+                    const bool regge = MomentoResistentePaloCircolare(palo.D, b.e, b.nBarre, b.fi, mat, N, MRd);
                     const double cs = !regge ? 0.0 : M > 0 ? MRd / M : 1e4;
+                    if (sotto) {
+                        if (cs < s.CoeffSicInf) {
+                            s.CoeffSicInf = cs;
+                            s.zInf = w.z[kk];
+                            s.NInf = N;
+                            s.MxInf = w.Mx[kk];
+                            s.MyInf = w.My[kk];
+                            s.MRdInf = MRd;
+                        }
+                        continue;
+                    }
                     if (cs < s.CoeffSic) {
                         s.CoeffSic = cs;
                         s.z = w.z[kk];
@@ -580,7 +717,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
             }
         }
     }
-    if (!(s.CoeffSic > 1))
+    if (!(s.CoeffSic > 1) || !(s.CoeffSicInf > 1))
         segnala(s.CodeErrorPressoFlessione, 143);
 
     // Shear of the shaft with the spiral the ultimate design laid (its pitch

@@ -120,6 +120,10 @@ constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 524
                       Nrd_SldINF = 52455, MrdX_SldINF = 52459, MrdY_SldINF = 52463, CoeffSic_SldINF = 52467,
                       SigmaCls_SleRINF = 52471, SigmaFe_SleRINF = 52475, CoeffSicTens_SleRINF = 52507,
                       Sigma_ClsINF = 52519, Sigma_FeINF = 52523;
+// Depths of the lower stretch's governing sections (ultimate or allowable
+// stresses, rare, frequent, quasi-permanent, damage limit).
+constexpr std::size_t Sez_SLU_TA_INF = 52547, SezSLER_INF = 52551, SezSLEF_INF = 52555, SezSLEqp_INF = 52559,
+                      SezSLD_INF = 52563;
 // Axial capacity at the damage limit state (TQlimVPalo) and the plain
 // concrete compression checks (TVerNAssPalo: area, N, NRd, factor, run,
 // passed, code).

@@ -184,6 +184,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     const float cot1 = CampoPrefPlinti<float>(pp::Slu_CotTetaMin), cot2 = CampoPrefPlinti<float>(pp::Slu_CotTetaMax);
     dp.cotTetaMin = cot1 >= 1 && cot1 <= 2.5f ? cot1 : 1;
     dp.cotTetaMax = cot2 >= dp.cotTetaMin && cot2 <= 2.5f ? cot2 : 2.5;
+    dp.armaturaUniforme = CampoPrefPlinti<uint8_t>(pp::Palo_ArmUniforme) != 0;
     dp.Kh = CampoPrefPlinti<uint8_t>(pp::Strati_KwCost) != 0 ? std::max(0.0f, CampoPrefPlinti<float>(pp::Strati_Kw)) : 0.0;
     dp.Es = Es > 0 ? Es : 2.0e6;
     vantor::TDatiDAN dan;
@@ -940,6 +941,50 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         for (const std::size_t o : {P::Nrd_Slu, P::MrdX_Slu, P::MrdY_Slu})
             fl(o, 0);
         fl(P::CoeffSic_Slu, FattorePlintoAgg(t.cs));
+    }
+    // The lower stretch of a pile whose bars are not uniform: its length,
+    // bars and pitch, its governing rows.
+    if (const auto& t = p.sezione.inferiore; p.eseguita && p.sezione.eseguita && t.eseguito) {
+        const auto& g = t.progetto;
+        R[P::Arm_Long_Pali_Unif] = 0;
+        ScriviCampoPlintoAgg<int32_t>(R, P::LunghPaloINF, t.lunghezza);
+        const int nPerimetro = static_cast<int>(std::trunc(std::numbers::pi * d.pali.palo.D / 25)) + 1;
+        ScriviCampoPlintoAgg<int32_t>(R, P::NumeroFerriLongINF, std::max(nPerimetro, g.nBarre));
+        fl(P::PassoArmCerchINF, p.sezione.progetto.passo);
+        if (t.governante >= 0) {
+            const auto& s = g.sezioni[static_cast<std::size_t>(t.governante)];
+            fl(P::Sez_SLU_TA_INF, s.z);
+            fl(P::NsdINF, s.N);
+            fl(P::MsdXINF, s.Mx);
+            fl(P::MsdYINF, s.My);
+            fl(P::Nrd_SluINF, s.NRd);
+            fl(P::MrdX_SluINF, s.MRdx);
+            fl(P::MrdY_SluINF, s.MRdy);
+            fl(P::CoeffSic_SluINF, std::min(s.cs, 1.0e4));
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& e = g.esercizio[k];
+            if (!e.eseguita)
+                continue;
+            fl(P::NsdINF + 4 * (k + 1), e.N);
+            fl(P::MsdXINF + 4 * (k + 1), e.Mx);
+            fl(P::MsdYINF + 4 * (k + 1), e.My);
+            fl(P::SigmaCls_SleRINF + 12 * k, e.sigmaC);
+            fl(P::SigmaFe_SleRINF + 12 * k, e.sigmaS);
+            fl(P::CoeffSicTens_SleRINF + 4 * k, e.cs);
+            fl(P::SezSLER_INF + 4 * k, e.z);
+        }
+        if (const auto& s = p.sld; d.eseguiSld && s.eseguita) {
+            const double M = std::hypot(s.MxInf, s.MyInf);
+            fl(P::SezSLD_INF, s.zInf);
+            fl(P::NsdINF + 16, s.NInf);
+            fl(P::MsdXINF + 16, s.MxInf);
+            fl(P::MsdYINF + 16, s.MyInf);
+            fl(P::Nrd_SldINF, s.NInf);
+            fl(P::MrdX_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MxInf) / M : s.MRdInf);
+            fl(P::MrdY_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MyInf) / M : s.MRdInf);
+            fl(P::CoeffSic_SldINF, FattorePlintoAgg(s.CoeffSicInf));
+        }
     }
     // Micropiles.
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""A bored pile whose bars are not uniform along it: the lower stretch, by hand.
+
+The pile: D 60, L 1200 under a single-pile cap 100 x 100 x 100 cm (its weight
+2500 daN, 2500 daN/m3), N 100000 daN, My 25000 daN m and Tx 2000 daN at the
+top of the cap; C25/30 (fcd = 0.85 fck / 1.5), B450C (fyd = fyk / 1.15), spiral
+8 mm, cover 5 cm, Kh 2 daN/cm3, Ecls 300000 daN/cm2; sections every L/5 =
+240 cm from the head.
+
+1. Head actions: H = Tx, M0 = 100 My + Tx Hcap (the shear over the cap's
+   height); N(z) = N + W + pi D^2/4 z 0.0025 (the shaft's weight above z).
+2. Moments along the free-head pile (Hetenyi 1946, semi-infinite beam on
+   Winkler springs): lambda = (4 E J / (Kh D))^(1/4),
+   M(z) = H lambda e^-b sin b + M0 e^-b (cos b + sin b), b = z / lambda.
+   Between the sampled sections the largest moment of the shape is bounded by
+   M0 + 0.322 H lambda (e^(-pi/4) sin(pi/4) H lambda, the free-head peak of the
+   shear's part); the design carries that bound at the most stressed sampled
+   section (the head here).
+3. Resistance: the circular section of pali_sezione.py (NTC 2018
+   par. 4.1.2.3.4.1, EN 1992-1-1 3.1.7 and 6.1; bars at 0.8 + 5 + fi/20 cm
+   from the face).
+4. Bars: at least 6 bars in a circular section, at most 30 cm apart (NTC 2018
+   par. 4.1.6.1.2; one every 25 cm of the perimeter is laid:
+   trunc(pi D / 25) + 1); the least ratio of a pile's longitudinal bars (NTC
+   2018 par. 7.2.5): 1 % in the upper stretch, 0.3 % in the lower one, with
+   the same bar diameter.
+5. The lower stretch: the most stressed section of the trial design (the
+   whole pile with the upper ratio) among sections 1..5; the upper stretch's
+   rows end one section below it, u = s + 1; the lower stretch starts at
+   section u + 1, its length L - u trunc(L / 5). Its least bars and its
+   bending check at its top section (NTC 2018 par. 4.1.2.3.4.2: MRd >= MEd).
+"""
+import contextlib as _ctx
+import io as _io
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+_sys.path.insert(0, _os.path.dirname(_os.path.abspath(__file__)))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_plinti_pali.cpp",)
+
+with _ctx.redirect_stdout(_io.StringIO()):
+    import pali_sezione as _ps  # noqa: E402
+
+D, L, ns = 60.0, 1200.0, 5
+E, Kh = 300000.0, 2.0
+N0, My, Tx, Hcap = 100000.0, 25000.0, 2000.0, 100.0
+W = 100 * 100 * 100 * 0.0025
+H = Tx
+M0 = 100 * My + Tx * Hcap
+J = math.pi * D ** 4 / 64
+lam = (4 * E * J / (Kh * D)) ** 0.25
+passo = math.trunc(L / ns)
+z = [k * passo for k in range(ns + 1)]
+
+
+def M(zz):
+    b = zz / lam
+    return H * lam * math.exp(-b) * math.sin(b) + M0 * math.exp(-b) * (math.cos(b) + math.sin(b))
+
+
+def N(zz):
+    return N0 + W + math.pi * D * D / 4 * zz * 0.0025
+
+
+Ms = [M(x) for x in z]
+kmax = max(range(ns), key=lambda k: (abs(Ms[k]), -k))
+Ms[kmax] = math.copysign(max(abs(M0 + 0.322 * H * lam), abs(Ms[kmax])), Ms[kmax])
+print(f"lambda {lam:.6f} cm, M0 {M0:.1f} daN cm")
+for k in range(ns + 1):
+    print(f"z {z[k]:6.0f}  N {N(z[k]):10.2f}  M {Ms[k]:12.2f}")
+atteso("head M", Ms[0], 2881877.76, 5.0)
+atteso("M(480)", Ms[2], 528343.0, 5.0)
+
+
+def barre(n, fi):
+    e = 0.8 + 5 + fi / 20
+    _ps.Ab = math.pi * (fi / 20) ** 2
+    _ps.bars = [((_ps.R - e) * math.cos(math.pi / 2 + 2 * math.pi * i / n),
+                 (_ps.R - e) * math.sin(math.pi / 2 + 2 * math.pi * i / n)) for i in range(n)]
+    _ps.ybar = min(b[1] for b in _ps.bars)
+
+
+Ac = math.pi * D * D / 4
+fi = 16
+Ab = math.pi * (fi / 20) ** 2
+nPer = max(6, math.trunc(math.pi * D / 25) + 1)
+nSup = max(nPer, math.ceil(0.01 * Ac / Ab))
+nInf = max(nPer, math.ceil(0.003 * Ac / Ab))
+print(f"bars: upper {nSup} of {fi} ({nSup * Ab:.3f} cm2 >= {0.01 * Ac:.3f}), "
+      f"lower {nInf} of {fi} ({nInf * Ab:.3f} cm2 >= {0.003 * Ac:.3f})")
+atteso("upper bars", nSup, 15, 0)
+atteso("lower bars", nInf, 8, 0)
+
+barre(nSup, fi)
+cs = [(_ps.mrd(N(z[k])) / abs(Ms[k])) for k in range(ns + 1)]
+for k in range(ns + 1):
+    print(f"trial: z {z[k]:6.0f}  MRd {_ps.mrd(N(z[k])):12.2f}  cs {cs[k]:.6f}")
+MRd0 = _ps.mrd(N(z[0]))
+atteso("head MRd", MRd0, 3683697.61, 8.0)
+atteso("head cs", MRd0 / Ms[0], 1.278228, 1e-4)
+# The most stressed section among 1..ns (from 1), the first of equal ones.
+s = min(range(1, ns + 1), key=lambda k: (cs[k - 1], k))
+u = s + 1 if s + 1 != ns else ns + 2
+Linf = math.trunc(L - u * passo)
+print(f"most stressed section {s} (z {z[s - 1]:.0f}); upper rows 1..{u}; lower stretch from z {u * passo:.0f}, "
+      f"length {Linf}")
+atteso("LunghPaloINF", Linf, 720, 0)
+atteso("top of the lower stretch", u * passo, 480, 0)
+
+barre(nInf, fi)
+MRdInf = _ps.mrd(N(u * passo))
+print(f"lower stretch top: N {N(u * passo):.2f}  M {Ms[u]:.2f}  MRd {MRdInf:.2f}  cs {MRdInf / Ms[u]:.6f}")
+atteso("N(480)", N(u * passo), 105892.92, 0.01)
+atteso("lower MRd", MRdInf, 2892752.46, 8.0)
+atteso("lower cs", MRdInf / Ms[u], 5.475141, 1e-4)
+assert MRdInf / Ms[u] > 1
+
+# 6. A pulled pile: the cap pulled up by 66000 daN (its weight 2500 daN down),
+#    Tx 2000 daN, no moment (M0 = Tx Hcap); the rare set equal to the ultimate
+#    one, its steel limit 0.8 fyk (NTC 2018 par. 4.1.2.2.5.2). The whole section
+#    is in tension (e = M/N well inside the bars' circle), so the bars carry it
+#    alone: sigma = |N|/As + M x / (sum Ab x^2), sum Ab x^2 = As r^2 / 2 for
+#    n >= 3 bars evenly on the circle r, x the bar's lever in the bending plane.
+print("== pulled pile")
+N0, My = -66000.0, 0.0
+M0 = 100 * My + Tx * Hcap
+Ms = [M(x) for x in z]
+kmax = max(range(ns), key=lambda k: (abs(Ms[k]), -k))
+Ms[kmax] = math.copysign(max(abs(M0 + 0.322 * H * lam), abs(Ms[kmax])), Ms[kmax])
+rb = _ps.R - (0.8 + 5 + fi / 20)
+
+
+def sigma_s(n, k):
+    As = n * Ab
+    xmax = max(abs(rb * math.cos(math.pi / 2 + 2 * math.pi * i / n)) for i in range(n))
+    return abs(N(z[k])) / As + abs(Ms[k]) * xmax / (As * rb * rb / 2)
+
+
+barre(nSup, fi)
+cs = []
+for k in range(ns + 1):
+    _ps_N = N(z[k])
+    m = _ps.mrd(_ps_N)
+    cs.append(m / abs(Ms[k]))
+s = min(range(1, ns + 1), key=lambda k: (cs[k - 1], k))
+u = s + 1 if s + 1 != ns else ns + 2
+print(f"most stressed section {s} (z {z[s - 1]:.0f}, M {Ms[s - 1]:.1f}); lower stretch from z {u * passo:.0f}, "
+      f"length {math.trunc(L - u * passo)}")
+atteso("first section of the lower stretch", u, 3, 0)
+atteso("its length", math.trunc(L - u * passo), 480, 0)
+sup = max(sigma_s(nSup, k) for k in range(ns + 1))
+inf = [sigma_s(nInf, k) for k in range(u, ns + 1)]
+print(f"uniform 15 of 16: largest steel stress {sup:.2f}; lower 8 of 16: {[round(v, 2) for v in inf]}")
+atteso("uniform sigma_s", sup, 3125.53, 0.05)
+atteso("lower sigma_s at 720", inf[0], 3739.72, 0.05)
+atteso("lower limit 0.8 fyk", 0.8 * 4500, 3600, 0)
+assert max(inf) == inf[0] and inf[0] > 0.8 * 4500 > sup
