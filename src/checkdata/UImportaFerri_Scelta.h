@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checkdata/UImportaFerri.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace nubrel {
 class TInputMovra;
