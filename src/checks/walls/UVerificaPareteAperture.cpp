@@ -1303,6 +1303,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.A = mm.A;
             dm.Normativa = d.Normativa;
             dm.Classe = d.Classe;
+            dm.ZonaSismica = dg.Sito.ZonaSismica != 0;
             dm.q = d.q;
             dm.RapportoSe = d.RapportoSe;
             dm.CotMin = d.CotMin;
