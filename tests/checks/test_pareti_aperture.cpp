@@ -191,6 +191,8 @@ TEST(PareteAperture, TraveAMano)
         EXPECT_NEAR(r.MRd, k.MRd, 1e-5 * k.MRd);
         EXPECT_NEAR(r.CoeffFlessione, r.MRd / k.M, 1e-9 * r.CoeffFlessione);
         EXPECT_NEAR(r.VRd, k.VRd, 1e-5 * k.VRd);
+        if (k.fiL == 14)
+            EXPECT_NEAR(r.VLimiteCls, 20468.4, 0.1); // fctd b d, d = 85.5
         if (k.diagonali) {
             EXPECT_EQ(r.FiDiagonali, 12);
             EXPECT_EQ(r.BarreDiagonale, 6);
