@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -160,15 +161,19 @@ TEST(PareteAperture, TraveAMano)
     const std::vector<TCaso> casi = {
         // Non-dissipative: cot θ 2.5 at 33 cm.
         {'N', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 33, 2.5, 22959.2},
-        // Low ductility: the ends are a beam's critical zones, 8 mm at
-        // min(d/4, 22.5, 8 × 1.2, 24 × 0.8) = 9.6 cm, 9 cm laid (before:
-        // 33 cm, the beam rule broken); cot θ 1.49704 where the two meet.
-        {'B', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 9, 1.49704, 50410.5},
-        // High ductility: cot θ 1, 8 mm at min(…, 17.5, 6 × 1.2) = 7.2,
-        // 7 cm laid (before: 20 cm).
-        {'A', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 7, 1, 43294.5},
-        // Above fctd b d = 20492.4 in a short lintel: diagonal bars, six
-        // 12 mm per cage, sin α 0.592349.
+        // A dissipative wall's lintel takes a dissipative beam's bars (NTC
+        // 2018 §7.4.6.2.1): 14 mm and 1.4/fyk b h = 5.6 cm² a face, 4 φ14
+        // (before: 3 φ12, 0.13 %). Low ductility: the ends are a beam's
+        // critical zones, 8 mm at min(d/4, 22.5, 8 × 1.4, 24 × 0.8) = 11.2
+        // cm, 11 cm laid; cot θ 1.72086 where the two meet.
+        {'B', 4e5, 15000, 0, false, 14, 4, 1854083.3, 8, 11, 1.72086, 47356.2},
+        // High ductility: cot θ 1, 8 mm at min(…, 17.5, 6 × 1.4) = 8.4,
+        // 8 cm laid.
+        {'A', 4e5, 15000, 0, false, 14, 4, 1854083.3, 8, 8, 1, 37838.4},
+        // Above fctd b d in a short lintel (20468.4 with a beam's 4 φ14):
+        // a coupling beam, diagonal bars, six 12 mm per cage, sin α
+        // 0.592349; its longitudinal bars the least of §4.1.6.1.1 (3 φ12,
+        // fctd b d 20492.4).
         {'B', 4e5, 30000, 0, true, 12, 3, 1.02283e6, 0, 0, 0, 31457.6},
         // Three 20 mm bars are all that fit: bending fails.
         {'N', 8e6, 15000, CodTraveFlessione, false, 20, 3, 2.82793e6, 8, 33, 2.5, 22851.9},
@@ -186,6 +191,8 @@ TEST(PareteAperture, TraveAMano)
         EXPECT_NEAR(r.MRd, k.MRd, 1e-5 * k.MRd);
         EXPECT_NEAR(r.CoeffFlessione, r.MRd / k.M, 1e-9 * r.CoeffFlessione);
         EXPECT_NEAR(r.VRd, k.VRd, 1e-5 * k.VRd);
+        if (k.fiL == 14)
+            EXPECT_NEAR(r.VLimiteCls, 20468.4, 0.1); // fctd b d, d = 85.5
         if (k.diagonali) {
             EXPECT_EQ(r.FiDiagonali, 12);
             EXPECT_EQ(r.BarreDiagonale, 6);
@@ -199,6 +206,19 @@ TEST(PareteAperture, TraveAMano)
                       PassoMassimoStaffeTraveAperture(vantor::TNormativa::DM2018, k.classe, r.d, 90, r.FiLongitudinali,
                                                       r.FiStaffe));
         }
+    }
+    // Eurocode 8: a DCM or DCH lintel takes 0.5 fctm / fyk b h = 5.12993
+    // cm² a face (EN 1998-1 5.4.3.1.2(5)), 4 φ14 (five φ12 do not fit);
+    // DCL the least of EN 1992-1-1, 3 φ12.
+    for (const auto& [classe, fi, n] : std::vector<std::tuple<char, int, int>>{{'M', 14, 4}, {'H', 14, 4}, {'L', 12, 3}}) {
+        SCOPED_TRACE(std::string(1, classe));
+        TDatiTraveAperture e = TraveApT(classe);
+        e.Normativa = vantor::TNormativa::Eurocodici;
+        const auto r = VerificaTraveAperture(e, {4e5, 5000, 0});
+        EXPECT_EQ(r.FiLongitudinali, fi);
+        EXPECT_EQ(r.NumLongitudinali, n);
+        if (classe != 'L')
+            EXPECT_NEAR(r.AreaRichiesta, 5.12993, 1e-4);
     }
     // No demand: factors 100000; bad data: a code, no NaN.
     const auto zero = VerificaTraveAperture(TraveApT('B'), {0, 0, 0});

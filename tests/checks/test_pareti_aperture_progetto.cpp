@@ -291,7 +291,9 @@ TEST(PareteApertureProgetto, VerticaliELegature)
 }
 
 // A dissipative wall's lintel by capacity design: one set of bars for the
-// larger end moment (3Ø12, MRd 1 022 832.6), the shear at least γRd · 2 MRd
+// larger end moment; as a dissipative beam 4Ø14 would bring its shear to
+// 45 322.0 over fctd b d, so it is a coupling beam with the least bars of
+// any beam (3Ø12, MRd 1 022 832.6), the shear at least γRd · 2 MRd
 // / l (25 002.6 in class B, 27 275.5 in class A), over fctd b d: a coupling
 // beam with six Ø12 a diagonal (VRd 31 457.6); without the capacity design
 // the analysis shear stays.

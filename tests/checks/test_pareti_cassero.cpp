@@ -204,6 +204,51 @@ TEST(PareteCassero, MaschioLungo)
     EXPECT_NEAR(r.Sezioni[0].MRd, 154169311.4, 0.005 * 154169311.4);
 }
 
+// The cores' axial-force limit in a seismic zone for every class: a
+// non-dissipative pier (class "N", DCL) of a seismic site at N = 160 000 daN,
+// nu 0.418301 > 0.40, fails (before: passed); at exactly 0.40 fcd Ac
+// (153 000) it passes; with one bar a core 100 000 > 95 625 fails; out of
+// the seismic zone nothing limits it.
+TEST(PareteCassero, SforzoNormaleZonaSismica)
+{
+    struct TCaso {
+        vantor::TNormativa norma;
+        char classe;
+        bool zona;
+        int barre;
+        double N;
+        uint8_t cod;
+    };
+    const std::vector<TCaso> casi = {
+        {vantor::TNormativa::DM2018, 'N', true, 2, 160000, CodCasseroSforzo40},
+        {vantor::TNormativa::Eurocodici, 'L', true, 2, 160000, CodCasseroSforzo40},
+        {vantor::TNormativa::DM2018, 'N', true, 2, 153000, 0},
+        {vantor::TNormativa::DM2018, 'N', true, 1, 100000, CodCasseroSforzo25},
+        {vantor::TNormativa::DM2018, 'N', false, 2, 160000, 0},
+        {vantor::TNormativa::DM2018, 'B', false, 2, 160000, CodCasseroSforzo40},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(1, k.classe) + " zona " + std::to_string(k.zona) + " N " + std::to_string(k.N));
+        auto b = BloccoCaT();
+        b.Barre = static_cast<uint8_t>(k.barre);
+        auto d = MaschioCaT();
+        d.Blocco = GeoCaT(b);
+        d.Normativa = k.norma;
+        d.Classe = k.classe;
+        d.ZonaSismica = k.zona;
+        const auto s = SollCaT(k.N, 3.0e6, 1000);
+        const auto r = VerificaMaschioCassero(d, {s, s});
+        ASSERT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.Sezioni[0].CodSforzoNormale, k.cod);
+        EXPECT_EQ(r.Sezioni[1].CodSforzoNormale, k.cod);
+    }
+    auto d = MaschioCaT();
+    d.Classe = 'N';
+    d.ZonaSismica = true;
+    const auto s = SollCaT(160000, 3.0e6, 1000);
+    EXPECT_NEAR(VerificaMaschioCassero(d, {s, s}).Sezioni[0].Nu, 0.418301, 5e-7);
+}
+
 // Cases that grow the bars or fail: the shear asks for φ10 (VRsd 53 106.57)
 // or fails at φ8 when the block allows no more (33 988.21 < 40 000); the
 // axial force beyond 0.40 fcd Ac (153 000 daN), and beyond 0.25 fcd Ac

@@ -91,7 +91,12 @@ TEST(ProgettoPareti, RegoleDisposizione)
         {false, 6, false, false, 'A', {0.002, 0.5, 0.002, 0.5}},
         {false, 6, true, true, 'A', {0.002, 0.5, 0.002, 0.5}},
         {true, 6, true, false, 'A', {0.0, 0.5, 0.0, 0.5}},
-        {false, 3, true, false, 'H', {0.002, 0.04, 0.002, 0.04}},
+        // EN 1998-1 5.4.3.4.2(8): 0.5 % in the boundary elements of a DCM
+        // or DCH wall (before: 0.2 %, the web's); DCL keeps EN 1992-1-1's.
+        {false, 3, true, false, 'H', {0.005, 0.04, 0.002, 0.04}},
+        {false, 3, true, false, 'M', {0.005, 0.04, 0.002, 0.04}},
+        {false, 3, true, false, 'L', {0.002, 0.04, 0.002, 0.04}},
+        {false, 3, true, true, 'M', {0.002, 0.04, 0.002, 0.04}},
     };
     for (const auto& c : casi) {
         const auto r = PercentualiArmaturaVerticaleParete(c.ignora, static_cast<vantor::TNormativa>(c.norma), c.sismica, c.esente, c.classe);
@@ -219,6 +224,51 @@ TEST(ProgettoPareti, PareteAMano)
 
 // Each check failing alone gives its code and fails the storey; nothing is
 // NaN.
+// The hand wall under Eurocode 8 in DCM: its end bands lc = max(0.2 x 300,
+// 1.5 x 30) = 60 cm take at least 0.5 % of 30 x 60 (9 cm², before 3.6 cm²,
+// the web's 0.2 %): 4 φ12 a face at 18.33 cm (9.05 cm², before 3 at 27.5,
+// 6.79 cm², 0.38 %); in DCL 3.6 cm² and the 3 bars.
+TEST(ProgettoPareti, ZoneConfinateEurocodice)
+{
+    TDatiPareteCA d = PareteProgettoAMano();
+    d.Normativa = vantor::TNormativa::Eurocodici;
+    struct Caso {
+        char classe;
+        double areaMin, rhoMin;
+        int barre;
+        double passo;
+    };
+    for (const Caso c : {Caso{'M', 9.0, 0.005, 4, 18.333333}, Caso{'L', 3.6, 0.002, 3, 27.5}}) {
+        SCOPED_TRACE(std::string(1, c.classe));
+        d.Classe = c.classe;
+        // Small forces and 12 mm bars: the least steel governs the end bands.
+        auto p = ProgettoAMano();
+        p.FiMinV = 12;
+        for (auto& s : p.Slu) {
+            s.M = 1.0e6;
+            s.V = 1000;
+        }
+        for (auto& s : p.Sld) {
+            s.M = 1.0e6;
+            s.V = 1000;
+        }
+        for (auto& l : p.Sle)
+            for (auto& s : l)
+                s.M = 1.0e6;
+        const auto r = ProgettaVerificaPianoPareteCA(d, p);
+        ASSERT_FALSE(r.Vert.Uniforme);
+        EXPECT_DOUBLE_EQ(r.Vert.lc, 60);
+        EXPECT_NEAR(r.AreaMinBordo, c.areaMin, 1e-9);
+        EXPECT_NEAR(r.AreaMinCentro, 0.002 * 30 * 180, 1e-9);
+        EXPECT_TRUE(r.MinimoRispettato);
+        EXPECT_GE(r.RhoBordo, c.rhoMin - 1e-12);
+        EXPECT_GE(r.Vert.AreaBordo(), c.areaMin - 1e-9);
+        EXPECT_EQ(r.Vert.Fi, 12);
+        EXPECT_EQ(r.Vert.BarreBordo, c.barre);
+        EXPECT_NEAR(r.Vert.PassoEffBordo, c.passo, 1e-5);
+    }
+}
+
 TEST(ProgettoPareti, CasiNonVerificati)
 {
     struct Caso {

@@ -38,7 +38,7 @@ TEST(RegolePareti, Parete25PerNormaEClasse)
         {TNormativa::DM2018, 'B', 0.01, 0.002, 0.002, 24, 6, 24, 12.5, 30, 9},
         {TNormativa::DM2018, 'A', 0.01, 0.002, 0.002, 24, 10, 24, 8.333333, 30, 9},
         {TNormativa::DM2008, 'B', 0.01, 0.002, 0.002, 24, 6, 24, 10.0, 30, 9},
-        {TNormativa::Eurocodici, 'M', 0.002, 0.002, 0.001, 30, 6, 26, 40, 40, 6},
+        {TNormativa::Eurocodici, 'M', 0.005, 0.002, 0.001, 30, 6, 26, 40, 40, 6},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(1, c.classe) + " " + std::to_string(static_cast<int>(c.norma)));

@@ -398,15 +398,17 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
     r.RapportoMassimo = rap.MaxEsterno;
     r.PassoOrizzontali = g.Corso;
 
-    // Axial force on the cores (seismic zone): 0.40 fcd Ac with two bars
-    // a core, 0.25 fcd Ac with one.
+    // Axial force on the cores in a seismic zone, for every class (a
+    // non-dissipative block wall too: the block walls' rule of the lightly
+    // reinforced walls, NTC 2018 §7.4.4.5.1 read with the cores' area):
+    // 0.40 fcd Ac with two bars a core, 0.25 fcd Ac with one.
     const double kLim = g.Barre == 2 ? 0.40 : 0.25;
     for (std::size_t k = 0; k < 2; ++k) {
         auto& s = r.Sezioni[k];
         const double N = std::max(soll[k].N1, soll[k].N2);
         s.Nu = N / (r.AreaNuclei * d.fcd);
         s.NLimite = kLim * d.fcd * r.AreaNuclei;
-        if (d.Dissipativa() && N > s.NLimite)
+        if ((d.ZonaSismica || d.Dissipativa()) && N > s.NLimite)
             s.CodSforzoNormale = g.Barre == 2 ? CodCasseroSforzo40 : CodCasseroSforzo25;
     }
 

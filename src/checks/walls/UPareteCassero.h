@@ -133,6 +133,9 @@ struct TDatiMaschioCassero {
     double q = 1, RapportoSe = 1;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
+    // The model's site is in a seismic zone: the cores' axial-force limit
+    // holds whatever the wall's class (a dissipative class implies it).
+    bool ZonaSismica = false;
     // Dissipative wall in a seismic zone: the axial-force limit, θ = 45°,
     // the amplified shear.
     bool Dissipativa() const { return Classe == 'A' || Classe == 'B' || Classe == 'H' || Classe == 'M'; }

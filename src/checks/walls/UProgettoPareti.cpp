@@ -37,21 +37,14 @@ double RapportoProgettoParete(double limite, double valore)
 TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, vantor::TNormativa norma, bool sismica,
                                                                bool esente, char classe)
 {
-    TPercentualiVerticaliParete r;
-    const double minimo = ignora ? 0.0 : 0.002;
-    if (norma == vantor::TNormativa::Eurocodici) {
-        r = {minimo, 0.04, minimo, 0.04};
-        return r;
-    }
-    const bool dissipativa = classe == 'A' || classe == 'B';
-    if (ignora || !sismica || esente || (norma != vantor::TNormativa::DM2008 && !dissipativa)) {
-        r = {minimo, 0.5, minimo, 0.5};
-        return r;
-    }
-    // NTC 2008 and 2018 §7.4.6.2.4: 1 % to 4 % of the confined area at the
-    // ends, 0.2 % in the rest of the wall (§4.1.6.1.4), at most 4 %.
-    r = {0.01, 0.04, 0.002, 0.04};
-    return r;
+    // The same ratios as a pier of a wall with openings: 1 % in the
+    // confined ends of a dissipative wall under the Italian rules (NTC 2018
+    // §7.4.6.2.4), 0.5 % in the boundary elements of a DCM or DCH wall
+    // (EN 1998-1 5.4.3.4.2(8), 5.5.3.4.5), 0.2 % elsewhere. A large lightly
+    // reinforced wall has no confined ends: its ratios are those out of
+    // the seismic design.
+    const TRapportiVerticaliAperture r = RapportiVerticaliAperture(norma, classe, sismica && !esente, ignora);
+    return {r.MinConfinato, r.MaxConfinato, r.MinEsterno, r.MaxEsterno};
 }
 
 void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& lm)

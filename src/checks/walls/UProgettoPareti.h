@@ -27,8 +27,11 @@ namespace checks {
 // --- Layout rules --------------------------------------------------------
 
 // Least and largest ratio of the vertical bars inside the confined end
-// zones and outside them. `ignora`: the user set the norm's prescriptions
-// aside; `esente`: a large lightly reinforced wall.
+// zones and outside them, those of a pier of a wall with openings
+// (RapportiVerticaliAperture): 1 % in the confined ends under the Italian
+// rules, 0.5 % in a DCM or DCH wall's boundary elements under Eurocode 8.
+// `ignora`: the user set the norm's prescriptions aside; `esente`: a large
+// lightly reinforced wall (no confined ends).
 struct TPercentualiVerticaliParete {
     double MinConf = 0, MaxConf = 0, MinNonConf = 0, MaxNonConf = 0;
 };

@@ -14,6 +14,7 @@
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaPareteMuratura_Interno.h"
@@ -237,45 +238,79 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
 
     // Longitudinal bars, equal at the top and at the bottom (the moment
-    // changes sign along a lintel): As = MEd / (0.9 d fyd), at least
-    // max(0.26 fctm / fyk, 0.0013) b d (NTC 2018 §4.1.6.1.1), from 12 mm
-    // up, as many as fit in one row with a clear gap of one bar and 2 cm.
+    // changes sign along a lintel, so each face is the tension side of one
+    // end): As = MEd / (0.9 d fyd), at least a beam's least steel on
+    // either face (the beams' own rule, CalcolaArmaturaMinimaTrave): 2 φ12
+    // and max(0.26 fctm / fyk, 0.0013) b d (NTC 2018 §4.1.6.1.1); a lintel
+    // of a dissipative wall checked as a beam, under the Italian rules, the
+    // beams' of a dissipative structure (NTC 2018 §7.4.6.2.1): at least
+    // 2 φ14 along the whole length and ρ >= 1.4 / fyk over b h; under
+    // Eurocode 8 ρ >= 0.5 fctm / fyk in DCM and DCH (EN 1998-1
+    // 5.4.3.1.2(5)), 14 mm in DCH (5.5.3.1.3(5)). Equal faces keep the
+    // compression steel at the tension steel (ρ' >= 0.25 ρ, 0.5 ρ in the
+    // critical zones, §7.4.6.2.1). From 12 mm up (14 mm where the rule asks
+    // it), as many as fit in one row with a clear gap of one bar and 2 cm.
     const double fctm = 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0;
-    bool messe = false;
-    for (int fi = 12; fi <= 20 && !messe; fi += 2) {
-        const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
-        const double asMin = std::max(0.26 * fctm / d.fyk, 0.0013) * d.b * dd;
-        const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
-        const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
-        const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
-        const int nMax = netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
-        const int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
-        r.d = dd;
-        r.AreaRichiesta = asRich;
-        r.FiLongitudinali = static_cast<uint8_t>(fi);
-        r.NumLongitudinali = std::min(n, std::max(nMax, 2));
-        messe = n <= nMax;
-    }
-    r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
-    r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
-    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
-    const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
-    // Capacity design of a dissipative wall's lintel: its shear at least
-    // the one that brings both ends to their resisting moments, γRd (MRd⁺
-    // + MRd⁻) / l with equal bars at top and bottom (NTC 2018 §7.4.4.1.1
-    // applied to the coupling beams of §7.4.4.6). The gravity share is in
-    // the analysis shear, which stays when larger.
-    if (d.GerarchiaResistenze && r.MRd > 0) {
-        r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
-        r.VEd = std::max(r.VEd, r.VEdGerarchia);
-    }
+    const bool nazionale = d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018;
+    const bool minimoSismico = nazionale && DissipativaApert(d.Classe);
+    const bool regoleTrave = minimoSismico || (d.Normativa == vantor::TNormativa::Eurocodici &&
+                                               (d.Classe == 'H' || d.Classe == 'M'));
+    bool flessioneOk = false;
+    auto posaLongitudinali = [&](bool trave) {
+        bool messe = false;
+        const int fiMin = trave && (minimoSismico || d.Classe == 'H') ? 14 : 12;
+        for (int fi = fiMin; fi <= 20 && !messe; fi += 2) {
+            const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
+            TMinimiTrave mt;
+            const char classe = trave ? d.Classe : (d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N');
+            CalcolaArmaturaMinimaTrave(d.Normativa, classe, false, false, false, trave && minimoSismico, 'R',
+                                       static_cast<float>(d.b),
+                                       static_cast<float>(d.h), static_cast<float>(dd), static_cast<float>(d.b),
+                                       static_cast<float>(d.b), static_cast<float>(fctm), static_cast<float>(d.fyk),
+                                       static_cast<float>(d.b * d.h), mt);
+            const double asMin = std::max({mt.A1, mt.A2, mt.A3, mt.A4});
+            const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
+            const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
+            const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
+            const int nMax =
+                netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
+            const int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
+            r.d = dd;
+            r.AreaRichiesta = asRich;
+            r.FiLongitudinali = static_cast<uint8_t>(fi);
+            r.NumLongitudinali = std::min(n, std::max(nMax, 2));
+            messe = n <= nMax;
+        }
+        r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
+        r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
+        r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+        flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
+        // Capacity design of a dissipative wall's lintel: its shear at least
+        // the one that brings both ends to their resisting moments, γRd
+        // (MRd⁺ + MRd⁻) / l with equal bars at top and bottom (NTC 2018
+        // §7.4.4.1.1 applied to the coupling beams of §7.4.4.6). The gravity
+        // share is in the analysis shear, which stays when larger.
+        r.VEd = r.VEdAnalisi;
+        r.VEdGerarchia = 0;
+        if (d.GerarchiaResistenze && r.MRd > 0) {
+            r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
+            r.VEd = std::max(r.VEd, r.VEdGerarchia);
+        }
+        r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);
+    };
+    posaLongitudinali(regoleTrave);
 
-    // A short lintel of a dissipative wall whose shear exceeds fctd b d is
-    // a coupling beam: the shear goes to diagonal bars (NTC 2018 §7.4.4.6,
-    // EN 1998-1 5.5.3.5).
-    r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);
+    // A short lintel of a dissipative wall whose shear, with the bars of a
+    // beam, exceeds fctd b d is a coupling beam: the shear goes to diagonal
+    // bars (NTC 2018 §7.4.4.6, EN 1998-1 5.5.3.5) and its longitudinal bars
+    // are no longer a dissipative beam's, only the least of §4.1.6.1.1 (it
+    // stays a coupling beam when their smaller capacity shear falls under
+    // fctd b d: the diagonals then take the whole shear).
+    const bool accoppiamento = DissipativaApert(d.Classe) && d.Luce < 3 * d.h && r.VEd > r.VLimiteCls;
+    if (accoppiamento && regoleTrave)
+        posaLongitudinali(false);
     bool taglioOk = false;
-    if (DissipativaApert(d.Classe) && d.Luce < 3 * d.h && r.VEd > r.VLimiteCls) {
+    if (accoppiamento) {
         r.Accoppiamento = true;
         TInpTaglioTraveAcc in;
         in.UltimoPiano = d.UltimoPiano ? 1 : 0;
@@ -1303,6 +1338,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.A = mm.A;
             dm.Normativa = d.Normativa;
             dm.Classe = d.Classe;
+            dm.ZonaSismica = dg.Sito.ZonaSismica != 0;
             dm.q = d.q;
             dm.RapportoSe = d.RapportoSe;
             dm.CotMin = d.CotMin;

@@ -80,25 +80,50 @@ def crit(cls, d, fil, fiw):
     return min(d / 4, 17.5 if high else 22.5, (6 if high else 8) * fil / 10, 24 * fiw / 10)
 
 
-def lintel(b, h, luce, c, cls, M, V, last=False):
+def lintel(b, h, luce, c, cls, M, V, last=False, g=None):
     fiw = 8
     r = {}
-    for fi in range(12, 21, 2):
-        d = h - c - fiw / 10 - fi / 20
-        asmin = max(0.26 * fctm / fyk, 0.0013) * b * d
-        asr = max(M / (0.9 * d * fyd), asmin)
-        netta = b - 2 * (c + fiw / 10)
-        nmax = 1 + math.floor((netta - fi / 10) / (fi / 10 + max(fi / 10, 2)) + 1e-9)
-        n = max(2, math.ceil(asr / A(fi) - 1e-9))
-        r.update(fi=fi, d=d, asr=asr, n=min(n, max(nmax, 2)))
-        if n <= nmax:
-            break
-    r['As'] = r['n'] * A(r['fi'])
-    r['MRd'] = r['As'] * fyd * 0.9 * r['d']
+    # Least steel of each face (the moment changes sign along the lintel):
+    # a beam's, 2 phi 12 and max(0.26 fctm / fyk, 0.0013) b d (NTC 2018
+    # §4.1.6.1.1); in a dissipative wall (class A or B, NTC 2018 §7.4.6.2.1)
+    # the beams' of a dissipative structure: at least two 14 mm bars at top
+    # and bottom along the whole length and rho = As / (b h) >= 1.4 / fyk
+    # (fyk in MPa); equal faces give rho' = rho >= 0.25 rho (0.5 rho in the
+    # critical zones).
+    # A lintel whose shear, with these bars, exceeds fctd b d is a coupling
+    # beam (§7.4.4.6, diagonal bars), no longer checked as a beam: its
+    # longitudinal bars the least of §4.1.6.1.1 only. V is the analysis
+    # shear; with g (gamma_Rd) the capacity-design shear g 2 MRd / l of each
+    # pass's bars is the design shear when larger.
+    def bars(dissip):
+        for fi in range(14 if dissip else 12, 21, 2):
+            d = h - c - fiw / 10 - fi / 20
+            asmin = max(max(0.26 * fctm / fyk, 0.0013) * b * d, 2 * A(12))
+            if dissip:
+                asmin = max(asmin, 2 * A(14), 1.4 / (fyk / 10) * b * h)
+            asr = max(M / (0.9 * d * fyd), asmin)
+            netta = b - 2 * (c + fiw / 10)
+            nmax = 1 + math.floor((netta - fi / 10) / (fi / 10 + max(fi / 10, 2)) + 1e-9)
+            n = max(2, math.ceil(asr / A(fi) - 1e-9))
+            r.update(fi=fi, d=d, asr=asr, n=min(n, max(nmax, 2)))
+            if n <= nmax:
+                break
+        r['As'] = r['n'] * A(r['fi'])
+        r['MRd'] = r['As'] * fyd * 0.9 * r['d']
+        r['Vc'] = fctd * b * r['d']
+        r['Vcap'] = g * 2 * r['MRd'] / luce if g else 0.0
+        r['VEd'] = max(V, r['Vcap'])
+    bars(cls in 'AB')
+    coupling = cls in 'ABHM' and luce < 3 * h and r['VEd'] > r['Vc']
+    if coupling and cls in 'AB':
+        bars(False)
+    V = r.pop('VEd')
+    Vcap = r.pop('Vcap')
     bend_ok = r['MRd'] >= M
     d = r['d']
-    r['Vc'] = fctd * b * d
-    if cls in 'ABHM' and luce < 3 * h and V > r['Vc']:
+    if g:
+        r['Vcap'] = Vcap
+    if coupling:
         k = trave_accoppiamento.design(B=b, H=h, L=luce, c=c, phiL=r['fi'], fyk=fyk, fyd=fyd, fydw=fyd, fck=fck,
                                        fctd=fctd, VEd=V, norma=6, dmin=12, dmax=26, last=last)
         r.update(diag=True, VRd=k['VRd'], phid=k['phi'], bars=2 * (k['t'] + k['u']), sin=k['sin'])
@@ -134,7 +159,30 @@ for name, cls, M, V in [("N M4e5 V15000", 'N', 4e5, 15000), ("B M4e5 V15000", 'B
                         ("N M8e6 V15000", 'N', 8e6, 15000), ("N M4e5 V2e5", 'N', 4e5, 2e5)]:
     r = lintel(20, 90, 90, 3, cls, M, V)
     print(name + ": " + ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1022832.63, 20492.4, 1.49704, 50410.5, None, 50410.5, None, None, None, 1022832.63, 20492.4, None, 43294.5, 54570, 43294.5, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1022832.63, 20492.4, None, 54570, 54570], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1022832.63, 20492.4, None, 54570, 54570], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
+
+# The same lintel under Eurocode 8 (M 4e5): a DCM or DCH wall's lintel
+# checked as a beam takes rho >= 0.5 fctm / fyk along its length (EN 1998-1
+# 5.4.3.1.2(5), (5.12), over b h as the beams take it), DCH also two 14 mm
+# bars at least (5.5.3.1.3(5)); DCL the least of EN 1992-1-1 9.2.1.1.
+# 0.5 fctm / fyk b h = 5.12993 cm2: five 12 mm bars do not fit in the 12.4 cm
+# between the stirrups (four at most), four 14 mm do (6.15752 cm2).
+for cls in ('M', 'H', 'L'):
+    fi0 = 14 if cls == 'H' else 12
+    for fi in range(fi0, 21, 2):
+        d = 90 - 3 - 0.8 - fi / 20
+        asmin = max(0.26 * fctm / fyk * 20 * d, 0.0013 * 20 * d)
+        if cls in 'MH':
+            asmin = max(asmin, 0.5 * fctm / fyk * 20 * 90, 2 * A(14) if cls == 'H' else 0)
+        asr = max(4e5 / (0.9 * d * fyd), asmin)
+        nmax = 1 + math.floor((12.4 - fi / 10) / (fi / 10 + max(fi / 10, 2)) + 1e-9)
+        n = max(2, math.ceil(asr / A(fi) - 1e-9))
+        if n <= nmax:
+            break
+    print(f"EC8 lintel {cls}: As,req {asr:.6g} bars {n} phi {fi}")
+    atteso("EC8 lintel As,req", asr, [5.12993, 5.12993, None], 1e-4)
+    atteso("EC8 lintel bars", n, [4, 4, 3])
+    atteso("EC8 lintel phi", fi, [14, 14, 12])
 
 # Pier 80 x 20, 12 mm vertical bars at most 20 cm apart on both faces from
 # cover 3 + half bar, 8 mm horizontal bars every 20 cm on both faces;
@@ -338,9 +386,8 @@ print("ties A: fi %d s %.9g free %d lc %.9g" % ties('A', 80, 20, 20, 10.4, 25))
 # / l), gRd 1.1 in class B, 1.2 in class A; the bars one set for the larger
 # end moment.
 for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap", 'A', 1.2, 4e5, 4e5, 5000)]:
-    r0 = lintel(20, 90, 90, 3, cls, max(M, Mother), V)
-    Vcap = g * 2 * r0['MRd'] / 90
-    r = lintel(20, 90, 90, 3, cls, max(M, Mother), max(V, Vcap))
+    r = lintel(20, 90, 90, 3, cls, max(M, Mother), V, g=g)
+    Vcap = r.pop('Vcap')
     print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
           ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
     atteso("MRd", r['MRd'], [1022832.63, 1022832.63], 0.00505)
@@ -444,8 +491,9 @@ for cls, seismic in [('M', True), ('H', True), ('L', True), ('M', False)]:
 
 
 # The 18 cm wall 250 x 300 with a 90 x 210 door (test SpessoreConTraviDiagonali):
-# its 90 x 90 lintel, d = 90 - 3 - 0.8 - 0.6 = 85.6, under V = 20000 daN over
-# fctd b d is a coupling beam (NTC 2018 §7.4.4.6: l = 90 < 3 h), so the wall
+# its 90 x 90 lintel, under V = 20000 daN over
+# fctd b d is a coupling beam (NTC 2018 §7.4.4.6: l = 90 < 3 h; its bars
+# then the least of §4.1.6.1.1, 3 phi 12, d = 90 - 3 - 0.8 - 0.6 = 85.6), so the wall
 # takes the 20 cm least thickness of §7.4.6.1.4; 18 < 20 fails, 20 passes.
 r18 = lintel(18, 90, 90, 3, 'B', 20000, 20000)
 print(f"18 cm lintel: fctd b d {r18['Vc']:.6g}, diagonal {r18['diag']}, least thickness "

@@ -22,7 +22,12 @@ elastic-plastic steel with no hardening (NTC 2018 4.1.2.1.2.2).
 2. Shear, NTC 2018 7.4.4.5.2.1 with 4.1.2.3.5.2: z = 0.8 lw, theta = 45 deg
    (dissipative wall), f'cd = 0.5 fcd, alpha_c from sigma_cp on the cores'
    equivalent thickness bw = Ac / lw; VEd = (q + 1)/2 V (q = 3).
-3. Axial-force limits: 0.40 fcd Ac (two bars a core), 0.25 fcd Ac (one).
+3. Axial-force limits: 0.40 fcd Ac (two bars a core), 0.25 fcd Ac (one), in
+   a seismic zone whatever the class of the wall (NTC 2018 §7.4.4.5.1, the
+   compression of a wall's section within a share of its concrete's
+   resistance, read on the cores' area): a class "N" or DCL block pier of the
+   seismic site at N = 160 000 > 153 000 daN fails; out of the seismic zone
+   the non-dissipative pier is not limited; N exactly at the limit passes.
 4. Lintel 60 cm high over an opening: b = 2 a b / S = 3.84 cm, rows of two
    phi 8 every 25 cm: n = 3 rows (n s >= H) at 5, 30, 55 cm; MRd at N = 0 by
    fibre integration; VRd,c NTC 2018 (4.1.23) with gamma_c 1.5 (no lower
@@ -140,6 +145,9 @@ atteso("VRsd fi8 at VEd 40000", 0.8 * lw * 2 * area(8) / 25.0 * fyd, 33988.21, 0
 print("Nlim 0.40 %.2f 0.25 %.2f" % (0.4 * fcd * Ac, 0.25 * fcd * Ac))
 atteso("Nlim 0.40", 0.4 * fcd * Ac, 153000, 0.153)
 atteso("0.25", 0.25 * fcd * Ac, 95625, 0.0956)
+for N in (160000.0, 153000.0, 100000.0):
+    print("N %.0f nu %.6f over 0.40 %s over 0.25 %s" % (N, N / (fcd * Ac), N > 0.4 * fcd * Ac, N > 0.25 * fcd * Ac))
+atteso("nu at 160000", 160000.0 / (fcd * Ac), 0.418301, 5e-7)
 
 # ---- 4. the lintel
 H, b = 60.0, 2 * 6.0 * 8.0 / 25.0

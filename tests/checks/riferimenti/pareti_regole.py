@@ -15,7 +15,9 @@ National rules, wall in a seismic zone:
   sqrt(fydl/fydw) (whole mm, even sizes upwards); D.M. 2008: at most
   8 d_bl and 10 cm.
 Eurocode (EN 1992-1-1 9.6.2, 9.6.3): vertical 0.2 % to 4 %; horizontal at
-least max(25 % of the vertical, 0.1 %), at most 40 cm apart.
+least max(25 % of the vertical, 0.1 %), at most 40 cm apart; in the boundary
+elements of a DCM (or DCH, 5.5.3.4.5) wall at least 0.5 % (EN 1998-1
+5.4.3.4.2(8)).
 Clear spacing of bars (EN 1992-1-1 8.2(2), NTC 2018 §4.1.6.1.4 in its
 own form): max(d/10 + 2, 2 d/10) cm.
 Ties (NTC 2018 §7.4.6.2.4, 9 per m2): bar crossings per m2 of a 20 x 20 cm
@@ -40,6 +42,7 @@ t = 25.0
 atteso("As,v,min esterno (0.2 %)", 0.002 * t * 100, 5.0)
 atteso("As,v,min confinato (1 %)", 0.01 * t * 100, 25.0)
 atteso("As,h,min NTC (0.2 %)", 0.002 * t * 100, 5.0)
+atteso("rho_v,min boundary element EC8 DCM", 0.005, 0.005)
 
 # Largest diameter: a tenth of the thickness, even sizes.
 dmax = int(t)            # 25 cm -> 25 mm
