@@ -1659,6 +1659,15 @@ TEST(PlintiPali, TrattoInferioreDelPalo)
     EXPECT_NEAR(CampoPalo(rec, P::MrdY_SldINF), 2892752.46, 8.0);
     EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SldINF), 5.475141, 1e-5);
     EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
+
+    // The result window shows the two stretches from the record (before, it
+    // took the bars as uniform whatever the record said).
+    nubrel::TInputMovra m;
+    const auto o = OpzioniPlintoModello(m, rec);
+    EXPECT_FALSE(o.ArmaturaUniformePalo);
+    auto uniforme = rec;
+    uniforme[checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + P::Arm_Long_Pali_Unif] = 1;
+    EXPECT_TRUE(OpzioniPlintoModello(m, uniforme).ArmaturaUniformePalo);
 }
 
 // With uniform bars nothing of a lower stretch is searched or written: the

@@ -908,6 +908,14 @@ TOpzioniPlintoRisultati OpzioniPlintoModello(const nubrel::TInputMovra& m, const
             // A node the model no longer has: shown as resting on its springs.
         }
     }
+    // A pile whose check designed a lower stretch of its own bars shows its
+    // two stretches; older records, and uniform bars, one.
+    const std::size_t b = checkdata::plinto::Blocchi[0] + RisPlOff::Inizio;
+    if (rec.size() >= b + RisPaOff::PassoArmCerchINF + 4) {
+        int32_t lInf;
+        std::memcpy(&lInf, rec.data() + b + RisPaOff::LunghPaloINF, 4);
+        o.ArmaturaUniformePalo = rec[b + RisPaOff::Arm_Long_Pali_Unif] != 0 || lInf <= 0;
+    }
     o.SldResistenza = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
     return o;
 }
