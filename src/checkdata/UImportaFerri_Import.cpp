@@ -1,6 +1,7 @@
 // The import of the designed bars of spans, columns and rafts into the
 // rebar-input manager.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -126,6 +127,19 @@ void Ripeti(std::vector<uint8_t>& v, int n, uint8_t d)
 
 std::vector<std::array<float, 2>> Contorno(const TBarreSezioneConContorno& s) { return s.Contorno; }
 
+// The bounding box of a section's contour: x min, x max, y min, y max.
+std::array<float, 4> IngombroContornoSezione(const std::vector<std::array<float, 2>>& contorno)
+{
+    float xmin = std::numeric_limits<float>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+    for (const auto& p : contorno) {
+        xmin = std::min(xmin, p[0]);
+        xmax = std::max(xmax, p[0]);
+        ymin = std::min(ymin, p[1]);
+        ymax = std::max(ymax, p[1]);
+    }
+    return {xmin, xmax, ymin, ymax};
+}
+
 const uint8_t* SezioneExCampata(const TCampata& c, int membro, int sezione)
 {
     if (membro < 1 || membro > 101)
@@ -190,13 +204,7 @@ TBarreSezioneConContorno SezioneArmataDaProgetto(char16_t forma, const uint8_t* 
     if (arm96 == nullptr || contorno.size() < 2)
         return s;
     const TArmProgetto a = LeggiArmProgetto(arm96);
-    float xmin = std::numeric_limits<float>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
-    for (const auto& p : contorno) {
-        xmin = std::min(xmin, p[0]);
-        xmax = std::max(xmax, p[0]);
-        ymin = std::min(ymin, p[1]);
-        ymax = std::max(ymax, p[1]);
-    }
+    const auto [xmin, xmax, ymin, ymax] = IngombroContornoSezione(contorno);
     const double c = cop + diaStaffa / 10.0;
     if (forma == u'C') {
         // Every bar on one ring, held by the hoop.
@@ -254,13 +262,7 @@ TBarreSezioneConContorno SezionePilastroArmataDaProgetto(char16_t forma, const u
     // The check finds no bars in a record without corner bars (it designs them).
     if (a.NumA1 == 0 || a.DiamA1 == 0)
         return s;
-    float xmin = std::numeric_limits<float>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
-    for (const auto& p : contorno) {
-        xmin = std::min(xmin, p[0]);
-        xmax = std::max(xmax, p[0]);
-        ymin = std::min(ymin, p[1]);
-        ymax = std::max(ymax, p[1]);
-    }
+    const auto [xmin, xmax, ymin, ymax] = IngombroContornoSezione(contorno);
     // The column check's cover: 3 cm when the record keeps none.
     const float copri = cop > 0 ? cop : 3.0f;
     const float z = diaStaffa / 10.0f + copri + a.DiamA1 / 20.0f;

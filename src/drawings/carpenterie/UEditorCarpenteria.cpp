@@ -333,51 +333,47 @@ void TEditorCarpenteria::SelezionaFinestra(TPointD p1, TPointD p2)
 
 // ---- creation
 
-int TEditorCarpenteria::AggiungiPunto(TPointD p)
+int TEditorCarpenteria::NuovaComando(DxfEntita e)
 {
     Inizio();
-    DxfEntita e;
-    e.tipo = DxfTipo::Punto;
-    e.punti = {p};
     const int i = Nuova(std::move(e), true);
     Fine();
     return i;
 }
 
+int TEditorCarpenteria::AggiungiPunto(TPointD p)
+{
+    DxfEntita e;
+    e.tipo = DxfTipo::Punto;
+    e.punti = {p};
+    return NuovaComando(std::move(e));
+}
+
 int TEditorCarpenteria::AggiungiLinea(TPointD p1, TPointD p2)
 {
-    Inizio();
     DxfEntita e;
     e.punti = {p1, p2};
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiRettangolo(TPointD p1, TPointD p2)
 {
     if (p1.X == p2.X || p1.Y == p2.Y) throw EMovra("Rettangolo nullo: indicare due estremi opposti");
-    Inizio();
     DxfEntita e;
     e.tipo = DxfTipo::Polilinea;
     e.chiusa = true;
     e.punti = {p1, {p2.X, p1.Y}, p2, {p1.X, p2.Y}};
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiPolilinea(const std::vector<TPointD>& punti, bool chiusa)
 {
     if (punti.size() < 2) throw EMovra("Polilinea: indicare almeno due vertici");
-    Inizio();
     DxfEntita e;
     e.tipo = DxfTipo::Polilinea;
     e.chiusa = chiusa && punti.size() > 2;
     e.punti = punti;
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiArco3P(TPointD p1, TPointD p2, TPointD p3)
@@ -388,10 +384,7 @@ int TEditorCarpenteria::AggiungiArco3P(TPointD p1, TPointD p2, TPointD p3)
     if (!arcoTrePunti(p1, p2, p3, c, e.raggio, e.angolo1, e.angolo2))
         throw EMovra("I tre punti sono allineati: nessun arco li attraversa");
     e.punti = {c};
-    Inizio();
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiArcoCentroInizioFine(TPointD c, TPointD p2, TPointD p3)
@@ -401,10 +394,7 @@ int TEditorCarpenteria::AggiungiArcoCentroInizioFine(TPointD c, TPointD p2, TPoi
     arcoCentroEstremi(c, p2, p3, e.raggio, e.angolo1, e.angolo2);
     if (e.raggio <= 0) throw EMovra("Arco di raggio nullo");
     e.punti = {c};
-    Inizio();
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiCerchio3P(TPointD p1, TPointD p2, TPointD p3)
@@ -414,10 +404,7 @@ int TEditorCarpenteria::AggiungiCerchio3P(TPointD p1, TPointD p2, TPointD p3)
     TPointD c;
     if (!circTrePunti(p1, p2, p3, c, e.raggio)) throw EMovra("I tre punti sono allineati: nessun cerchio li attraversa");
     e.punti = {c};
-    Inizio();
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiCerchioCentroRaggio(TPointD c, TPointD p)
@@ -427,10 +414,7 @@ int TEditorCarpenteria::AggiungiCerchioCentroRaggio(TPointD c, TPointD p)
     e.raggio = Dist(c, p);
     if (e.raggio <= 0) throw EMovra("Cerchio di raggio nullo");
     e.punti = {c};
-    Inizio();
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 int TEditorCarpenteria::AggiungiTesto(TPointD p1, TPointD p2, const std::string& testo, double altezza)
@@ -443,10 +427,7 @@ int TEditorCarpenteria::AggiungiTesto(TPointD p1, TPointD p2, const std::string&
     e.punti = {{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}};
     e.rotazione = Angolo360(std::round(std::atan2(p2.Y - p1.Y, p2.X - p1.X) * kGradi));
     vantor::AllineamentoDaCodice("CC", e.allineaH, e.allineaV);
-    Inizio();
-    const int i = Nuova(std::move(e), true);
-    Fine();
-    return i;
+    return NuovaComando(std::move(e));
 }
 
 namespace {

@@ -182,6 +182,8 @@ private:
     void Fine();
     // The new entity appended (on LivelloCorrente when asked, or when it has no layer).
     int Nuova(DxfEntita e, bool livelloCorrente = false);
+    // A command that adds one entity on LivelloCorrente: undo point, entity, save.
+    int NuovaComando(DxfEntita e);
     const DxfEntita& Entita(int e) const;
     void RichiediSelezione() const;
 };

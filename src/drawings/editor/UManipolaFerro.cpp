@@ -71,6 +71,17 @@ bool VerticaleSuPolilineaFs(const TVetPointS& c, float x, TPointS& I)
     return trovato;
 }
 
+// The bar's anchorage points taken off, the modification point its start
+// position names; -1, the bar back as `prima`, when there is none.
+int PuntoModificaSenzaAncoraggi(TManipFerroClass& f, const TManipFerroClass& prima)
+{
+    f.EliminaAncoraggi();
+    const int m = f.GetIdPtModifica();
+    if (m < 0)
+        f = prima;
+    return m;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -651,12 +662,9 @@ TEsitoFerro TManipFerroClass::Sagoma()
     if (vFE_nv + 3 > 21)
         return {false, "Impossibile aggiungere una sagomazione. Numero massimo di punti raggiunto"};
     const TManipFerroClass prima = *this;
-    EliminaAncoraggi();
-    const int m = IsPuntoModifica(poStart.X, poStart.Y);
-    if (m < 0) {
-        *this = prima;
+    const int m = PuntoModificaSenzaAncoraggi(*this, prima);
+    if (m < 0)
         return {false, "Punto di modifica non individuato!"};
-    }
     const bool inizio = m == ptModIni;
     const TPointS P = getCoo(m).coo;
     const int16_t t = getCoo(m).bin;
@@ -740,12 +748,9 @@ TEsitoFerro TManipFerroClass::EliminaSagomazione()
     if (!trovata)
         return {false, "Impossibile accorciare l'armatura. Nessuna sagomazione trovata."};
     const TManipFerroClass prima = *this;
-    EliminaAncoraggi();
-    const int m = IsPuntoModifica(poStart.X, poStart.Y);
-    if (m < 0) {
-        *this = prima;
+    const int m = PuntoModificaSenzaAncoraggi(*this, prima);
+    if (m < 0)
         return {false, "Punto di modifica non individuato!"};
-    }
     const bool inizio = m == ptModIni;
     auto p = Leggi();
     const int n = vFE_nv;

@@ -4,11 +4,17 @@
 // table per family of factors.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
+
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace report {
 
@@ -48,5 +54,20 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
 // A figure of the annex's tables with two decimals ("%.2f"); a value that
 // rounds to zero prints "0.00" whatever its sign.
 std::string NumeroDueDecimaliFnd(double v);
+
+// The foundation-beam spans of ".Campate" the soil tables report (concrete,
+// shape 'F', not a raft rib, of a ticked storey), in file order: `f` gets
+// the span's id cells (number, members, first-last fixed line) and its soil
+// block of the group (0 ultimate, 1 damage limit). Nothing when the records
+// are missing or stale.
+void PercorriTraviFondazioneRel(
+    const nubrel::TInputMovra& m, int gruppo,
+    const std::function<void(std::vector<std::string> id, const checkdata::TCampataPortFondAx& b)>& f);
+
+// The same over the concrete rafts of ".Platee" of a ticked storey: id cells
+// number and fixed lines ("-" when the model has no such raft).
+void PercorriPlateeFondazioneRel(
+    const nubrel::TInputMovra& m, int gruppo,
+    const std::function<void(std::vector<std::string> id, const checkdata::TPLateaPortFondAx& b)>& f);
 
 } // namespace report

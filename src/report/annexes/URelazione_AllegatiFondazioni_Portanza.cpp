@@ -157,6 +157,53 @@ void TabellaFattoriPtz(const std::string& titolo, const std::vector<std::pair<st
 
 } // namespace
 
+void PercorriTraviFondazioneRel(
+    const nubrel::TInputMovra& m, int gruppo,
+    const std::function<void(std::vector<std::string> id, const checkdata::TCampataPortFondAx& b)>& f)
+{
+    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
+        return;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
+            continue;
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        f({FormatoRel("%d", static_cast<int>(i + 1)), aste, FormatoRel("%d-%d", c->Ni, c->Nf)},
+          c->Mat_CA.PortFond(gruppo == 0 ? 0 : 2));
+    }
+}
+
+void PercorriPlateeFondazioneRel(
+    const nubrel::TInputMovra& m, int gruppo,
+    const std::function<void(std::vector<std::string> id, const checkdata::TPLateaPortFondAx& b)>& f)
+{
+    if (StatoFileRecordVerifiche(m, ".Platee", checkdata::TPLatea::Dimensione) != TStatoRecordVerifiche::Validi)
+        return;
+    CartellaRecordRelazione();
+    std::ifstream in(NomeFileTmpRel + ".Platee", std::ios::binary);
+    auto r = std::make_unique<checkdata::TPLatea>();
+    const auto& s = m.SolaiPlatee;
+    for (int i = 1; in.read(reinterpret_cast<char*>(r->data()), checkdata::TPLatea::Dimensione); ++i) {
+        if (r->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+            continue;
+        const int piano = r->Get<uint8_t>(checkdata::TPLatea::Piano);
+        const int num = r->Get<int32_t>(checkdata::TPLatea::NumPla);
+        if (!PianoStampato(piano))
+            continue;
+        std::string fili = "-";
+        if (piano <= s.numPiani() && num >= 1 && num <= s.numElementi(piano))
+            fili = s.getElencoFiliFissi(piano, num);
+        f({FormatoRel("%d", i), fili},
+          checkdata::TPLateaPortFondAx(r->data() + (gruppo == 0 ? checkdata::TPLatea::PortFondSlu
+                                                                : checkdata::TPLatea::PortFondSld)));
+    }
+}
+
 void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::string, int>>& ident,
                                const std::vector<TRigaFattoriRel>& righe)
 {
@@ -272,60 +319,30 @@ bool AlcunoEseguitoPtz(const std::vector<TElementoPtz>& v)
     return false;
 }
 
-// The foundation-beam spans of ".Campate" (shape 'F', concrete, not a raft
-// rib, of a ticked storey) with the soil block of the group (0 ultimate,
-// 1 damage limit); the record order A1 Lt, A2 Lt, A1 Bt, A2 Bt.
+// The foundation-beam spans with the soil block of the group; the record
+// order A1 Lt, A2 Lt, A1 Bt, A2 Bt.
 std::vector<TElementoPtz> TraviFondazionePtz(const nubrel::TInputMovra& m, int gruppo)
 {
     std::vector<TElementoPtz> v;
-    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
-        return v;
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t nr = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
-    for (int64_t i = 0; i < nr; ++i) {
-        c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
-            continue;
+    PercorriTraviFondazioneRel(m, gruppo, [&](std::vector<std::string> id, const checkdata::TCampataPortFondAx& b) {
         TElementoPtz e;
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        e.id = {FormatoRel("%d", static_cast<int>(i + 1)), aste, FormatoRel("%d-%d", c->Ni, c->Nf)};
-        LeggiGruppiPtz(c->Mat_CA.PortFond(gruppo == 0 ? 0 : 2), {0, 2, 1, 3}, DettaglioEntryTrave, e);
+        e.id = std::move(id);
+        LeggiGruppiPtz(b, {0, 2, 1, 3}, DettaglioEntryTrave, e);
         v.push_back(std::move(e));
-    }
+    });
     return v;
 }
 
-// The concrete rafts of ".Platee" on soil, record order A1 Lt, A1 Bt, A2 Lt,
-// A2 Bt.
+// The concrete rafts on soil, record order A1 Lt, A1 Bt, A2 Lt, A2 Bt.
 std::vector<TElementoPtz> PlateePtz(const nubrel::TInputMovra& m, int gruppo)
 {
     std::vector<TElementoPtz> v;
-    if (StatoFileRecordVerifiche(m, ".Platee", checkdata::TPLatea::Dimensione) != TStatoRecordVerifiche::Validi)
-        return v;
-    CartellaRecordRelazione();
-    std::ifstream f(NomeFileTmpRel + ".Platee", std::ios::binary);
-    auto r = std::make_unique<checkdata::TPLatea>();
-    const auto& s = m.SolaiPlatee;
-    for (int i = 1; f.read(reinterpret_cast<char*>(r->data()), checkdata::TPLatea::Dimensione); ++i) {
-        if (r->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
-            continue;
-        const int piano = r->Get<uint8_t>(checkdata::TPLatea::Piano);
-        const int num = r->Get<int32_t>(checkdata::TPLatea::NumPla);
-        if (!PianoStampato(piano))
-            continue;
+    PercorriPlateeFondazioneRel(m, gruppo, [&](std::vector<std::string> id, const checkdata::TPLateaPortFondAx& b) {
         TElementoPtz e;
-        std::string fili = "-";
-        if (piano <= s.numPiani() && num >= 1 && num <= s.numElementi(piano))
-            fili = s.getElencoFiliFissi(piano, num);
-        e.id = {FormatoRel("%d", i), fili};
-        const checkdata::TPLateaPortFondAx b(r->data() +
-                                             (gruppo == 0 ? checkdata::TPLatea::PortFondSlu : checkdata::TPLatea::PortFondSld));
+        e.id = std::move(id);
         LeggiGruppiPtz(b, {0, 1, 2, 3}, DettaglioEntryPlatea, e);
         v.push_back(std::move(e));
-    }
+    });
     return v;
 }
 

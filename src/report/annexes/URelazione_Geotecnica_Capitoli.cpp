@@ -16,6 +16,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Strati.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
+#include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/annexes/URelazione_Geotecnica.h"
 #include "report/annexes/URelazione_Geotecnica_Teoria.h"
 #include "report/engine/URelazioneProcedureComuni.h"
@@ -186,25 +187,13 @@ struct TElementoTerrenoGeo {
 std::vector<TElementoTerrenoGeo> TraviTerrenoGeo(const nubrel::TInputMovra& m, int gruppo)
 {
     std::vector<TElementoTerrenoGeo> v;
-    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
-        return v;
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t nr = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
-    for (int64_t i = 0; i < nr; ++i) {
-        c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
-            continue;
+    PercorriTraviFondazioneRel(m, gruppo, [&](std::vector<std::string> id, const checkdata::TCampataPortFondAx& b) {
         TElementoTerrenoGeo e;
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        e.id = {FormatoRel("%d", static_cast<int>(i + 1)), aste, FormatoRel("%d-%d", c->Ni, c->Nf)};
-        const auto b = c->Mat_CA.PortFond(gruppo == 0 ? 0 : 2);
+        e.id = std::move(id);
         for (int k = 0; k < 4; ++k)
             e.t[static_cast<std::size_t>(k)] = TermineTraveGeo(b, k);
         v.push_back(std::move(e));
-    }
+    });
     return v;
 }
 
@@ -212,30 +201,13 @@ std::vector<TElementoTerrenoGeo> TraviTerrenoGeo(const nubrel::TInputMovra& m, i
 std::vector<TElementoTerrenoGeo> PlateeTerrenoGeo(const nubrel::TInputMovra& m, int gruppo)
 {
     std::vector<TElementoTerrenoGeo> v;
-    if (StatoFileRecordVerifiche(m, ".Platee", checkdata::TPLatea::Dimensione) != TStatoRecordVerifiche::Validi)
-        return v;
-    CartellaRecordRelazione();
-    std::ifstream f(NomeFileTmpRel + ".Platee", std::ios::binary);
-    auto r = std::make_unique<checkdata::TPLatea>();
-    const auto& s = m.SolaiPlatee;
-    for (int i = 1; f.read(reinterpret_cast<char*>(r->data()), checkdata::TPLatea::Dimensione); ++i) {
-        if (r->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
-            continue;
-        const int piano = r->Get<uint8_t>(checkdata::TPLatea::Piano);
-        const int num = r->Get<int32_t>(checkdata::TPLatea::NumPla);
-        if (!PianoStampato(piano))
-            continue;
+    PercorriPlateeFondazioneRel(m, gruppo, [&](std::vector<std::string> id, const checkdata::TPLateaPortFondAx& b) {
         TElementoTerrenoGeo e;
-        std::string fili = "-";
-        if (piano <= s.numPiani() && num >= 1 && num <= s.numElementi(piano))
-            fili = s.getElencoFiliFissi(piano, num);
-        e.id = {FormatoRel("%d", i), fili};
-        const checkdata::TPLateaPortFondAx b(r->data() + (gruppo == 0 ? checkdata::TPLatea::PortFondSlu
-                                                                       : checkdata::TPLatea::PortFondSld));
+        e.id = std::move(id);
         for (int k = 0; k < 4; ++k)
             e.t[static_cast<std::size_t>(k)] = TerminePlateaGeo(b, k);
         v.push_back(std::move(e));
-    }
+    });
     return v;
 }
 

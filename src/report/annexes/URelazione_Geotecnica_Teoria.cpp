@@ -189,6 +189,20 @@ public:
         Bianca();
         ValoriRisultati(lim, limD);
     }
+    // The seismic factors and the results: the factors ahead of the
+    // sentence, or (`traFraseEValori`) between the sentence and the values.
+    void SismiciERisultati(bool traFraseEValori, const char* lim = "qLim = ", const char* limD = "qLimD = ") const
+    {
+        if (traFraseEValori) {
+            FraseRisultati();
+            Bianca();
+            Sismici();
+            ValoriRisultati(lim, limD);
+        } else {
+            Sismici();
+            Risultati(lim, limD);
+        }
+    }
 
     const TTeoriaPortanzaArg& a_;
     std::string F, T, zg, zc, zq, eg, egi;
@@ -345,18 +359,10 @@ void TeoriaMeyerhofGeo(const TTestoTeoriaGeo& t, const TTeoriaPortanzaArg& a)
     if (inclinato)
         t.InclinazioneCarichi();
     t.Profondita();
-    if (caso == I) {
-        t.FraseRisultati();
-        t.Bianca();
-        t.Sismici();
-        t.ValoriRisultati();
-        return;
-    }
-    t.Sismici();
     if (caso == IA || caso == IB)
-        t.Risultati("qlim = ", "qamm = ");
+        t.SismiciERisultati(false, "qlim = ", "qamm = ");
     else
-        t.Risultati();
+        t.SismiciERisultati(caso == I);
 }
 
 // Vesic (1975) and Brinch Hansen (1970): the general formula with the
@@ -395,8 +401,7 @@ void TeoriaGeneraleGeo(const TTestoTeoriaGeo& t, const TTeoriaPortanzaArg& a, bo
         if (!a.SoloTeoria) {
             t.IntestazioneCombinazione();
             t.SeiGruppi();
-            t.Sismici();
-            t.Risultati();
+            t.SismiciERisultati(false);
         }
         return;
     }
@@ -428,15 +433,7 @@ void TeoriaGeneraleGeo(const TTestoTeoriaGeo& t, const TTeoriaPortanzaArg& a, bo
         return;
     t.IntestazioneCombinazione();
     t.SeiGruppi();
-    if (vesic && !sopra) {
-        t.FraseRisultati();
-        t.Bianca();
-        t.Sismici();
-        t.ValoriRisultati();
-        return;
-    }
-    t.Sismici();
-    t.Risultati();
+    t.SismiciERisultati(vesic && !sopra);
 }
 
 // The empirical methods: fixed texts, no values.
