@@ -960,6 +960,16 @@ bool VerificaPilastroEsistenteRingrosso(const nubrel::TInputMovra& m, const vant
     return false;
 }
 
+// The member carries FRP wraps or bands (class 0, column kinds 1 and 2) of
+// an FRP of the model's table: they work in shear (CNR-DT 200 R1/2013
+// 4.3.3) whether or not they confine a check section's concrete.
+bool FrpColonnaCA(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec)
+{
+    const int nf = rec.Materiale();
+    return rec.Classe() == 0 && (rec.TipoElemento() == 1 || rec.TipoElemento() == 2) && nf >= 1 &&
+           nf <= vantor2::NumMaterialiPerTipo && m.EditorMateriali.Frp(nf).Efd > 0;
+}
+
 // FRP wraps (class 0, column kinds 1 and 2) confine the concrete of the
 // check sections their zones cover (CNR-DT 200 R1/2013 4.5.2-4.5.3: fccd
 // and εccu where the effective pressure reaches 0.05 fcd). True when some
@@ -968,11 +978,9 @@ bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TR
                                   const vantor2::TSezione& sez, const TMaterialiSezioneCA& mat, const TDatiColonnaCA& in,
                                   const quarnet::TMaterialiSLU& base, std::vector<quarnet::TMaterialiSLU>& mats)
 {
-    const int nf = rec.Materiale();
-    if (rec.Classe() != 0 || (rec.TipoElemento() != 1 && rec.TipoElemento() != 2) || nf < 1 ||
-        nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
+    if (!FrpColonnaCA(m, rec))
         return false;
-    const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(nf));
+    const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(rec.Materiale()));
     const auto cf = CalcestruzzoFrpModello(mat.fck);
     const auto ra = RinforzoAstaColonnaCA(rec);
     const bool cerchio = sez.Forma == 'C';
@@ -1402,9 +1410,14 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     if (slv)
         SalvaVerificheAggiuntiveColonnaCA(c, r, ip, rp, car, mat, in.Sezione);
     SalvaRinforzoSezioniColonnaCA(in, rinforzo, c.Mat_CA.PreFle(ls).data());
-    SegnaRinforzoColonnaCA(rinforzo, (rinforzo & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
+    // FRP wraps or bands too weak to confine (effective pressure below
+    // 0.05 fcd, CNR-DT 200 R1/2013 4.5.3) leave the bending alone but still
+    // carry shear: the record names them and keeps their shear.
+    const auto recFrp = RecordRinforzoColonnaCA(c, r.Modello);
+    const int segno = rinforzo | (recFrp && FrpColonnaCA(r.Modello, *recFrp) ? 2 : 0);
+    SegnaRinforzoColonnaCA(segno, (segno & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
                            c.Mat_CA.Taglio(ls).data());
-    if ((rinforzo & 2) != 0)
+    if ((segno & 2) != 0)
         SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
     // A steel jacket or steel straps work in shear whether or not they
     // confine the concrete of a check section.
