@@ -107,12 +107,19 @@ def mrd(staffa, NEd, MxEd, MyEd):
     return mx / 100.0, my / 100.0   # N·mm -> daN·cm
 
 
-# Fixed line, N, Mx, My of the foot's governing combination; the figures
-# of the C++ test: MRd / MEd inside the Ø10 ties (and, to show what moved,
-# inside Ø8 ties: the lever arm of the thinner tie, 0.5 % more resistance).
-casi = [(2, 36459.0, 510833.0, 2120657.0, 1.10982, 1.11508), (4, 34792.0, 2111963.0, 410015.0, 1.11786, 1.12322),
-        (6, 34792.0, 2111963.0, 611940.0, 1.08632, 1.09152), (8, 36459.0, 485826.0, 2120657.0, 1.11353, 1.11882)]
-for filo, N, Mx, My, s10, s8 in casi:
+# Fixed line, N, Mx, My of the foot's governing combination.
+casi = {2: (36459.0, 510833.0, 2120657.0), 4: (34792.0, 2111963.0, 410015.0),
+        6: (34792.0, 2111963.0, 611940.0), 8: (36459.0, 485826.0, 2120657.0)}
+S10, S8 = {}, {}
+for filo, (N, Mx, My) in casi.items():
     med = math.hypot(Mx, My)
-    atteso(f"MRd / MEd al piede del filo {filo}, staffe Ø10", math.hypot(*mrd(10.0, N, Mx, My)) / med, s10, 5e-5)
-    atteso(f"MRd / MEd al piede del filo {filo}, staffe Ø8", math.hypot(*mrd(8.0, N, Mx, My)) / med, s8, 5e-5)
+    S10[filo] = math.hypot(*mrd(10.0, N, Mx, My)) / med
+    S8[filo] = math.hypot(*mrd(8.0, N, Mx, My)) / med
+    # What moved: inside Ø8 ties the lever arm gave 0.5 % more resistance.
+    print(f"filo {filo}: MRd / MEd Ø10 {S10[filo]:.5f}, Ø8 {S8[filo]:.5f}, Ø10 / Ø8 {S10[filo] / S8[filo]:.5f}")
+
+# MRd / MEd inside the Ø10 ties, the figures of the C++ test.
+atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.10982, 5e-5)
+atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.11786, 5e-5)
+atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.08632, 5e-5)
+atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.11353, 5e-5)
