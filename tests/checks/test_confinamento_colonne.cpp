@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,8 @@
 #include "checks/members/UConfinamentoColonnaCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "esempio_calcolato.h"
@@ -469,4 +472,42 @@ TEST(ConfinamentoEsempio, StaffeAmmesseInsufficientiIlGiornaleDiceIlPerche)
     EXPECT_NE(voce.find("    " + riga + "\n"), std::string::npos) << voce;
     // The record's code has its line beside it.
     EXPECT_NE(voce.find("Progettazione dei dettagli costruttivi per la duttilità fallita"), std::string::npos) << voce;
+}
+
+// The storey-1 columns whose shear design needs Ø10 ties (the storey's
+// least is Ø8): their bending is checked with the bars inside those ties.
+// riferimenti/staffe_barre_colonne.py: the foot's ratio on the ray of the
+// governing combination by the parabola-rectangle domain; the check lies
+// 0.4-0.5 % above it (as in the corner column), inside Ø8 ties it lay
+// 0.9-1.0 % above (the lever arm of the thinner tie).
+TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
+{
+    auto c = CorriArchivio("staffe_barre_esempio");
+    ASSERT_TRUE(c.E && c.E->Riuscito);
+    struct TCaso {
+        int filo;
+        double N, Mx, My, S;
+    };
+    const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.10982},
+                          {4, 34792, 2111963, 410015, 1.11786},
+                          {6, 34792, 2111963, 611940, 1.08632},
+                          {8, 36459, 485826, 2120657, 1.11353}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.filo);
+        ASSERT_TRUE(c.Terra[static_cast<std::size_t>(k.filo)]);
+        const auto& col = *c.Terra[static_cast<std::size_t>(k.filo)];
+        EXPECT_EQ(StaffeColonnaConf(col).Dia, 10);
+        const auto pf = col.Mat_CA.PreFle(0);
+        const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx);
+        EXPECT_EQ(a.NumFerriA1, 4);
+        EXPECT_EQ(a.DiamA1, 12);
+        EXPECT_EQ(a.NumFerriCD, 8);
+        EXPECT_EQ(a.DiamLaterali, 12);
+        auto R = [&](std::size_t campo) { return pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + campo); };
+        EXPECT_NEAR(R(MomRes::N), -k.N, 1.0);
+        EXPECT_NEAR(std::fabs(R(MomRes::Mx)), k.Mx, 1.0);
+        EXPECT_NEAR(std::fabs(R(MomRes::My)), k.My, 1.0);
+        EXPECT_NEAR(R(MomRes::CoeffSic), k.S, 0.006 * k.S);
+        EXPECT_GT(R(MomRes::CoeffSic), k.S);
+    }
 }

@@ -1267,6 +1267,17 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         throw vantor::EMovra("Modulo elastico del calcestruzzo non valido per la verifica di stabilità dei pilastri");
     PareggiaTabelleColonnaCA({&ip.Slu, &ip.Sld, &ip.Rare, &ip.Frequenti, &ip.QuasiPermanenti});
 
+    // Ties the user gave (edited in the result window) are checked block by
+    // block as they are, not designed; the shapes whose arms carry the shear
+    // keep a closed tie of two legs per arm.
+    const auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
+    // The bars lie inside the column's own ties: the user's (or, at SLC and
+    // SLD, those of the ultimate run), else first the storey's least tie and,
+    // when the shear design below needs a thicker one, the bending laid and
+    // checked once more inside it (a lever arm of the thinner tie overstates
+    // the resisting moments).
+    if (staffeDate && staffeDate->Diametro > 0)
+        ip.DiamStaffe = static_cast<uint8_t>(std::lround(staffeDate->Diametro));
     // Bars given in the record are checked; otherwise they are designed and
     // stored in the record.
     auto pf = c.Mat_CA.PreFle(0);
@@ -1276,97 +1287,113 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
     TRisultatoProgettoPilastro rp;
     quarnet::TSezioneNew sezione;
-    if (date) {
-        // Given bars (or those a former run designed): checked again with
-        // every rule of the design, the code's least and greatest steel
-        // included, so that a second run reaches the first one's outcome.
-        for (std::size_t s = 0; s < 3; ++s)
-            rp.Armature[s] = ArmaturaDaRecordCA(dati[s], forma);
-        RicalcolaVerifichePilastroCA(ip, rp);
-        rp.Progettato = true;
-    } else {
-        ProgettaArmaturaPilastroCA(ip, rp);
-    }
-    if (instabilita)
-        VerificaInstabilitaArmaturaPilastroCA(ip, rp);
-    sezione = rp.Sezione;
-
     TDatiColonnaCA in;
-    in.Sezione = sezione;
-    in.Diametro = forma == 'C' ? sez.D[1] : 0.0f;
-    // The checker takes the section about its centroid: the middle of the
-    // rectangle's outline.
-    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
-    for (const auto& p : in.Sezione.Poligoni)
-        for (const auto& v : p.Vertici)
-            xMin = std::min(xMin, v.X), xMax = std::max(xMax, v.X), yMin = std::min(yMin, v.Y), yMax = std::max(yMax, v.Y);
-    if (xMin > xMax)
-        throw vantor::EMovra("Sezione della colonna senza contorno");
-    const float xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
-    for (auto& p : in.Sezione.Poligoni)
-        for (auto& v : p.Vertici)
-            v.X -= xc, v.Y -= yc;
-    for (auto& f : in.Sezione.Ferri)
-        f.X -= xc, f.Y -= yc;
-    in.Materiali = mat.Slu;
-    in.fywd = static_cast<float>(mat.fywd);
-    in.Ascisse = car.Ascisse;
-    in.Carichi = car.Carichi;
-    in.CarichiTaglio = car.Taglio;
-    in.CarichiSld = slv ? car.Sld : checkdata::TCARICHIELEMENTO{};
-    in.StatoLimite = r.InviluppoBase;
-    in.Sismica = gen.Sito.ZonaSismica > 0;
-    in.Luce = car.Luce;
-    in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
-    in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
-    in.Sismico.Carichi = car.Sis;
-    if (slv && in.Sismico.Attiva && !in.CarichiSld.empty() && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
-        in.Sismico.CarichiSld = car.SisSld;
-    const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
-    in.Norma = g.CodiceNorma;
-    in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
-    in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
-    in.TaglioElasticoV1 = car.TaglioElasticoV1, in.TaglioElasticoV2 = car.TaglioElasticoV2;
-    in.Torsione = c.EseguiVerificaTorsione();
-    // The bars the design set aside for torsion (its bending checked on the rest).
-    in.AreaLongTorsione = rp.AreaTorsioneAssorbita;
-    in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
-    in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
-                                 static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
-    // The storey's spacing limits of designed ties (cm, the step in mm),
-    // the defaults for a value out of range.
-    {
-        const uint8_t sMin = pp.b[prefs::piano::Pil_CA_Sta_Dist_Min], sMax = pp.b[prefs::piano::Pil_CA_Sta_Dist_Max];
-        const uint8_t inc = pp.b[prefs::piano::Pil_CA_Sta_Inc];
-        if (sMin >= 3 && sMin <= 30)
-            in.Staffe.PassoMin = sMin * 10.0f;
-        if (sMax * 10.0f >= in.Staffe.PassoMin && sMax <= 50)
-            in.Staffe.PassoMax = sMax * 10.0f;
-        if (inc >= 5 && inc <= 100)
-            in.Staffe.PassoStep = inc;
-    }
-    // Ties the user gave (edited in the result window) are checked block by
-    // block as they are, not designed; the shapes whose arms carry the shear
-    // keep a closed tie of two legs per arm.
-    const auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
-    if (staffeDate) {
-        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
-        in.BracciV1 = std::max(staffeDate->Bracci, 2);
-        in.BracciV2 = std::max(staffeDate->BracciY, 2);
-        for (std::size_t k = 0; k < 3; ++k)
-            in.PassiStaffe[k] = staffeDate->Passi[k];
-        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
-    }
-    // A strengthened column is checked on its strengthened section, whether
-    // its bars are given or were just designed (the design sizes them on the
-    // existing section alone, on the safe side).
-    const int rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
-    AnimeTaglioColonnaCA(ip.Forma, in);
-    DatiConfinamentoColonnaModello(c, r, rinforzo, in);
     TEsitoColonnaCA out;
-    bool ok = VerificaColonnaCA(in, c, out);
-    if (out.EsitoSezione != 0)
-        throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    int rinforzo = 0;
+    bool ok = false;
+    float diamStaffeMin = 0; // mm, the least tie of the second pass
+    for (int passata = 0; passata < 2; ++passata) {
+        rp = TRisultatoProgettoPilastro{};
+        in = TDatiColonnaCA{};
+        out = TEsitoColonnaCA{};
+        if (date) {
+            // Given bars (or those a former run designed): checked again with
+            // every rule of the design, the code's least and greatest steel
+            // included, so that a second run reaches the first one's outcome.
+            for (std::size_t s = 0; s < 3; ++s)
+                rp.Armature[s] = ArmaturaDaRecordCA(dati[s], forma);
+            RicalcolaVerifichePilastroCA(ip, rp);
+            rp.Progettato = true;
+        } else {
+            ProgettaArmaturaPilastroCA(ip, rp);
+        }
+        if (instabilita)
+            VerificaInstabilitaArmaturaPilastroCA(ip, rp);
+        sezione = rp.Sezione;
+
+        in.Sezione = sezione;
+        in.Diametro = forma == 'C' ? sez.D[1] : 0.0f;
+        // The checker takes the section about its centroid: the middle of the
+        // rectangle's outline.
+        float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+        for (const auto& p : in.Sezione.Poligoni)
+            for (const auto& v : p.Vertici)
+                xMin = std::min(xMin, v.X), xMax = std::max(xMax, v.X), yMin = std::min(yMin, v.Y), yMax = std::max(yMax, v.Y);
+        if (xMin > xMax)
+            throw vantor::EMovra("Sezione della colonna senza contorno");
+        const float xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
+        for (auto& p : in.Sezione.Poligoni)
+            for (auto& v : p.Vertici)
+                v.X -= xc, v.Y -= yc;
+        for (auto& f : in.Sezione.Ferri)
+            f.X -= xc, f.Y -= yc;
+        in.Materiali = mat.Slu;
+        in.fywd = static_cast<float>(mat.fywd);
+        in.Ascisse = car.Ascisse;
+        in.Carichi = car.Carichi;
+        in.CarichiTaglio = car.Taglio;
+        in.CarichiSld = slv ? car.Sld : checkdata::TCARICHIELEMENTO{};
+        in.StatoLimite = r.InviluppoBase;
+        in.Sismica = gen.Sito.ZonaSismica > 0;
+        in.Luce = car.Luce;
+        in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
+        in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
+        in.Sismico.Carichi = car.Sis;
+        if (slv && in.Sismico.Attiva && !in.CarichiSld.empty() && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+            in.Sismico.CarichiSld = car.SisSld;
+        const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
+        in.Norma = g.CodiceNorma;
+        in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
+        in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
+        in.TaglioElasticoV1 = car.TaglioElasticoV1, in.TaglioElasticoV2 = car.TaglioElasticoV2;
+        in.Torsione = c.EseguiVerificaTorsione();
+        // The bars the design set aside for torsion (its bending checked on the rest).
+        in.AreaLongTorsione = rp.AreaTorsioneAssorbita;
+        in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
+        in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
+                                     static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
+        // The second pass keeps at least the tie the first one designed (the
+        // bars now lie inside it).
+        in.Staffe.DiamMin = std::min(std::max(in.Staffe.DiamMin, diamStaffeMin), in.Staffe.DiamMax);
+        // The storey's spacing limits of designed ties (cm, the step in mm),
+        // the defaults for a value out of range.
+        {
+            const uint8_t sMin = pp.b[prefs::piano::Pil_CA_Sta_Dist_Min], sMax = pp.b[prefs::piano::Pil_CA_Sta_Dist_Max];
+            const uint8_t inc = pp.b[prefs::piano::Pil_CA_Sta_Inc];
+            if (sMin >= 3 && sMin <= 30)
+                in.Staffe.PassoMin = sMin * 10.0f;
+            if (sMax * 10.0f >= in.Staffe.PassoMin && sMax <= 50)
+                in.Staffe.PassoMax = sMax * 10.0f;
+            if (inc >= 5 && inc <= 100)
+                in.Staffe.PassoStep = inc;
+        }
+        if (staffeDate) {
+            in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+            in.BracciV1 = std::max(staffeDate->Bracci, 2);
+            in.BracciV2 = std::max(staffeDate->BracciY, 2);
+            for (std::size_t k = 0; k < 3; ++k)
+                in.PassiStaffe[k] = staffeDate->Passi[k];
+            in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+        }
+        // A strengthened column is checked on its strengthened section, whether
+        // its bars are given or were just designed (the design sizes them on the
+        // existing section alone, on the safe side).
+        rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+        AnimeTaglioColonnaCA(ip.Forma, in);
+        DatiConfinamentoColonnaModello(c, r, rinforzo, in);
+        ok = VerificaColonnaCA(in, c, out);
+        if (out.EsitoSezione != 0)
+            throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+        if (staffeDate || passata > 0)
+            break;
+        float diaStaffe = 0;
+        for (int k = 0; k < out.NumBlocchi; ++k)
+            diaStaffe = std::max(diaStaffe, out.Blocchi[static_cast<std::size_t>(k)].Diam);
+        if (!(diaStaffe > ip.DiamStaffe + 0.5f))
+            break;
+        ip.DiamStaffe = static_cast<uint8_t>(std::lround(diaStaffe));
+        diamStaffeMin = static_cast<float>(ip.DiamStaffe);
+    }
     std::vector<std::string> motivi = out.Motivi;
     // The checker rewrote the ties' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.

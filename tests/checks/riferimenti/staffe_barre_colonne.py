@@ -1,0 +1,125 @@
+"""Resisting moments of the example's storey-1 columns whose shear design
+needs Ø10 ties (tests/checks/test_confinamento_colonne.cpp,
+ColonneStaffeProgettate).
+
+Foot section of fixed lines 2, 4, 6 and 8 of examples/esempio.mvq:
+50 x 50 cm, clear cover 3 cm to the ties, corners 4Ø12, on each face four
+Ø12 evenly between the corner bars (the check's layout). The shear design
+of these columns lays Ø10 ties (the storey's least is Ø8): the bars lie
+inside them, their axes at 3 + 1.0 + 0.6 = 4.6 cm from the faces, 40.8 cm
+apart; inside Ø8 ties they would lie at 4.4 cm, 41.2 cm apart. Concrete
+C25/30, steel B450C.
+
+The governing combination of each foot (the check run's envelope, kept in
+the record; compression positive, daN and daN·cm) and the resisting moment
+on the ray of (Mx, My) at that N, as the check takes it (ratio MRd / MEd).
+
+Resistance by NTC 2018 §4.1.2.3.4.2 (plane sections, concrete without
+tension, the ultimate strain at the most compressed fibre or at the bars):
+concrete parabola-rectangle (§4.1.2.1.2.1, eps_c2 = 0.20 %, eps_cu = 0.35 %,
+fcd = 0.85 fck / 1.5), steel elastic-perfectly plastic at fyd = fyk / 1.15,
+Es = 200 GPa, eps_ud = 6.75 %. The section integrated over 200 x 200
+fibres, the strain plane found by bisection on N, the neutral axis'
+direction by bisection on the moment's direction. Units: N, mm inside;
+daN·cm out.
+"""
+import math
+import os
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_confinamento_colonne.cpp",)
+
+fcd, fyd, Es = 0.85 * 25.0 / 1.5, 450.0 / 1.15, 200000.0
+ec2, ecu, eud = 0.002, 0.0035, 0.0675
+b = h = 500.0
+nf = 200
+xs = (np.arange(nf) + 0.5) * b / nf - b / 2
+X, Y = np.meshgrid(xs, xs)
+X, Y = X.ravel(), Y.ravel()
+dA = (b / nf) ** 2
+
+
+def sigma_c(e):
+    e = np.clip(e, 0.0, None)
+    return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
+
+
+def barre(staffa):
+    """Bar axes (mm) inside ties of diameter `staffa` (mm): 4Ø12 corners, 4Ø12 per face."""
+    c = b / 2 - 30.0 - staffa - 12.0 / 2
+    out = [(sx * c, sy * c, 12.0) for sx in (-1, 1) for sy in (-1, 1)]
+    for v in (-0.6 * c, -0.2 * c, 0.2 * c, 0.6 * c):
+        for s in (-1, 1):
+            out += [(v, s * c, 12.0), (s * c, v, 12.0)]
+    return out
+
+
+def mrd(staffa, NEd, MxEd, MyEd):
+    """MRx, MRy (daN·cm) on the ray of (MxEd, MyEd) at NEd (daN, compression positive)."""
+    NEd = NEd * 10.0
+    bb = barre(staffa)
+    bx = np.array([p[0] for p in bb])
+    by = np.array([p[1] for p in bb])
+    bA = np.array([math.pi * p[2] ** 2 / 4 for p in bb])
+
+    def forze(th, p):
+        u = (math.cos(th), math.sin(th))    # towards the compressed side
+        t = X * u[0] + Y * u[1]
+        ts = bx * u[0] + by * u[1]
+        tmax = abs(b / 2 * u[0]) + abs(h / 2 * u[1])
+        tmin = ts.min()
+        if p < 1:   # the bars at eps_ud
+            es, et = -eud, -eud + p * (ecu + eud)
+        else:       # the concrete at eps_cu
+            es, et = -eud + (p - 1) * (eud + ecu * 0.999), ecu
+        k = (et - es) / (tmax - tmin)
+        e, eb = es + (t - tmin) * k, es + (ts - tmin) * k
+        s = sigma_c(e)
+        sb = np.clip(Es * eb, -fyd, fyd) - sigma_c(eb)   # the bars' own area out of the concrete
+        return ((s * dA).sum() + (sb * bA).sum(), (s * dA * Y).sum() + (sb * bA * by).sum(),
+                (s * dA * X).sum() + (sb * bA * bx).sum())
+
+    def a_N(th):
+        lo, hi = 0.0, 2.0
+        for _ in range(60):
+            m = (lo + hi) / 2
+            if forze(th, m)[0] > NEd:
+                hi = m
+            else:
+                lo = m
+        return forze(th, (lo + hi) / 2)
+
+    phi = math.atan2(abs(MyEd), abs(MxEd))   # the section is symmetric: the signs do not matter
+    lo, hi = 0.0, math.pi / 2
+    for _ in range(50):
+        th = (lo + hi) / 2
+        _, mx, my = a_N(th)
+        if math.atan2(my, mx) > phi:
+            lo = th
+        else:
+            hi = th
+    _, mx, my = a_N((lo + hi) / 2)
+    return mx / 100.0, my / 100.0   # N·mm -> daN·cm
+
+
+# Fixed line, N, Mx, My of the foot's governing combination.
+casi = {2: (36459.0, 510833.0, 2120657.0), 4: (34792.0, 2111963.0, 410015.0),
+        6: (34792.0, 2111963.0, 611940.0), 8: (36459.0, 485826.0, 2120657.0)}
+S10, S8 = {}, {}
+for filo, (N, Mx, My) in casi.items():
+    med = math.hypot(Mx, My)
+    S10[filo] = math.hypot(*mrd(10.0, N, Mx, My)) / med
+    S8[filo] = math.hypot(*mrd(8.0, N, Mx, My)) / med
+    # What moved: inside Ø8 ties the lever arm gave 0.5 % more resistance.
+    print(f"filo {filo}: MRd / MEd Ø10 {S10[filo]:.5f}, Ø8 {S8[filo]:.5f}, Ø10 / Ø8 {S10[filo] / S8[filo]:.5f}")
+
+# MRd / MEd inside the Ø10 ties, the figures of the C++ test.
+atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.10982, 5e-5)
+atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.11786, 5e-5)
+atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.08632, 5e-5)
+atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.11353, 5e-5)
