@@ -9,6 +9,7 @@
 // ties that confine the foot fails its columns and the log says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UVerificheSLU2.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "esempio_calcolato.h"
@@ -510,4 +512,27 @@ TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
         EXPECT_NEAR(R(MomRes::CoeffSic), k.S, 0.006 * k.S);
         EXPECT_GT(R(MomRes::CoeffSic), k.S);
     }
+}
+
+// The section the result window's domain is drawn from lies as the check
+// laid it: the storey-1 column on line 4 (50 x 50, cover 3, 4Ø12 corners,
+// Ø10 ties from its shear design) has its corner bars at 25 - 3 - 1.0 - 0.6
+// = 20.4 cm from the centre; inside the storey's least tie (Ø8) they lay at
+// 20.6.
+TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
+{
+    auto c = CorriArchivio("staffe_dominio_esempio");
+    ASSERT_TRUE(c.E && c.E->Riuscito);
+    ASSERT_TRUE(c.Terra[4]);
+    const auto& col = *c.Terra[4];
+    ASSERT_EQ(StaffeColonnaConf(col).Dia, 10);
+    ASSERT_FLOAT_EQ(col.Cop, 3);
+    const auto s = SezioneColonnaCAVerificata(c.E->Modello, col, 2);
+    double xMax = 0, yMax = 0;
+    for (const auto& f : s.Sezione.Ferri) {
+        xMax = std::max(xMax, std::fabs(static_cast<double>(f.X)));
+        yMax = std::max(yMax, std::fabs(static_cast<double>(f.Y)));
+    }
+    EXPECT_NEAR(xMax, 20.4, 1e-4);
+    EXPECT_NEAR(yMax, 20.4, 1e-4);
 }

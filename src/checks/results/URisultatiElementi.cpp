@@ -2073,6 +2073,10 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     const uint8_t dSt = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
     ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
     ip.DiamStaffe = static_cast<uint8_t>(dSt >= 6 && dSt <= 40 ? dSt : 8);
+    // The bars lie inside the ties the check laid them in: those of its
+    // record (given or designed), the storey's least only without them.
+    if (const auto st = StaffeColonnaCA(c); st && st->Diametro >= 6 && st->Diametro <= 40)
+        ip.DiamStaffe = static_cast<uint8_t>(std::lround(st->Diametro));
     TSezioneVerificataCA out;
     out.Sezione = SezionePilastroDaArmatura(ip, arm, ip.Copriferro);
     float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
