@@ -33,6 +33,15 @@ list(FILTER _movra_rif_scripts INCLUDE REGEX "/riferimenti/[^/]+\\.py$")
 # The few scripts that take minutes (strip integrations of whole domains) are
 # kept out of the quick label.
 set(_movra_rif_lenti)
+# Scripts of half a minute or more: started first, so that a fresh tree (no
+# timings kept by ctest yet) does not leave them to the end of the run.
+set(_movra_rif_lunghi
+  checks/riferimenti/sezione_gruppo_pareti.py checks/riferimenti/staffe_barre_colonne.py
+  checks/riferimenti/progetto_travi_traliccio.py checks/riferimenti/travi_prem_ala.py
+  checks/riferimenti/identifica_elementi_pga.py checks/riferimenti/campata_ca.py
+  checks/riferimenti/progetto_pilastri_forme.py checks/riferimenti/composte_sezioni.py
+  checks/riferimenti/colonna_ca.py checks/riferimenti/progetto_travi.py
+  checks/riferimenti/pilastro_deviata.py)
 foreach(_s IN LISTS _movra_rif_scripts)
   file(RELATIVE_PATH _rel "${CMAKE_CURRENT_SOURCE_DIR}" "${_s}")
   string(REGEX REPLACE "\\.py$" "" _nome "${_rel}")
@@ -44,6 +53,9 @@ foreach(_s IN LISTS _movra_rif_scripts)
     set_tests_properties(riferimenti.${_nome} PROPERTIES LABELS "riferimenti;slow" TIMEOUT 1800 SKIP_RETURN_CODE 77)
   else()
     set_tests_properties(riferimenti.${_nome} PROPERTIES LABELS "riferimenti;quick" TIMEOUT 600 SKIP_RETURN_CODE 77)
+  endif()
+  if(_rel IN_LIST _movra_rif_lunghi)
+    set_tests_properties(riferimenti.${_nome} PROPERTIES COST 500)
   endif()
 endforeach()
 add_test(NAME riferimenti.in_sospeso
