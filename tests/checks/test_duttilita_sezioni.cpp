@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/ULegatureColonna.h"
@@ -180,16 +181,18 @@ TEST(DuttilitaSezioni, CodiciDiVincoloDegliEstremi)
 // the hoop of 8 mm at 80 mm, N = 15995 daN, C25/30, B450C with Es = 2.1e6;
 // the building's periods 0.158 and 0.188 s below TC = 0.428 s and q0 = 3.0
 // ask 1.2 (1 + 2 (q0 - 1) TC/T1) = 14.21 and 12.13, the confined section
-// gives 5.51 and 7.82: the ratios 0.388 and 0.645 the example's summary
-// records are the clause's, not a fault of the check.
+// gives 5.68 and 8.11: the ratios 0.399 and 0.669 the example's summary
+// records are the clause's, not a fault of the check. Four and three legs
+// (the example's third column) hold the middle bars: the pressure more than
+// doubles, where counting only the corners as held left it at 6.1.
 TEST(DuttilitaSezioni, PilastroAlPiedeDellEdificioAPareti)
 {
-    checkdata::TDatiPressione dp;
-    dp.bx0 = 212 + 8;
-    dp.by0 = 312 + 8;
-    const std::vector<float> distanze = {212, 312, 212, 312};
-    const double s2 = 10.0 * checkdata::CalcolaPressioneConfinamento(dp, distanze, 80, 12, 8, 450 / 1.15);
-    EXPECT_NEAR(s2, 3.5895, 5e-4);
+    const double s2 = 10.0 * PressioneConfinamentoStaffeRettangolo(212, 312, 2, 2, 8, 80, 450 / 1.15);
+    EXPECT_NEAR(s2, 3.8263, 5e-4);
+    EXPECT_NEAR(10.0 * PressioneConfinamentoStaffeRettangolo(208, 308, 4, 3, 8, 90, 450 / 1.15), 13.5735, 5e-4);
+    // Data that leave no core or no tie confine nothing.
+    for (const auto& [lx, passo, dia] : {std::tuple{0.0, 80.0, 8.0}, {212.0, 0.0, 8.0}, {212.0, 80.0, 0.0}})
+        EXPECT_EQ(PressioneConfinamentoStaffeRettangolo(lx, 312, 2, 2, dia, passo, 391.3), 0.0);
 
     TSezioneNew s;
     TPoligonoSezione p;
@@ -221,11 +224,11 @@ TEST(DuttilitaSezioni, PilastroAlPiedeDellEdificioAPareti)
         const std::array<float, 6>& dir;
         double mu, domanda, rapporto;
     };
-    for (const TAtteso& a : {TAtteso{r.Dir1, 5.5136, 14.2083, 0.3881}, TAtteso{r.Dir2, 7.8222, 12.1320, 0.6448}}) {
+    for (const TAtteso& a : {TAtteso{r.Dir1, 5.6756, 14.2083, 0.3995}, TAtteso{r.Dir2, 8.1144, 12.1320, 0.6688}}) {
         EXPECT_FLOAT_EQ(a.dir[0], 15995.0f);
         EXPECT_NEAR(a.dir[3], a.mu, 0.003);
         EXPECT_NEAR(a.dir[4], a.domanda, 2e-4);
         EXPECT_NEAR(a.dir[5], a.rapporto, 3e-4);
     }
-    EXPECT_NEAR(r.RapportoMin, 0.3881, 3e-4);
+    EXPECT_NEAR(r.RapportoMin, 0.3995, 3e-4);
 }

@@ -713,16 +713,11 @@ void SalvaDuttilitaColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const 
     const int ultimo = std::clamp(st.NumBlocchi, 1, 3) - 1;
     float passo = 0;
     std::memcpy(&passo, st.Sect[static_cast<std::size_t>(ultimo)].data(), sizeof passo);
-    if (st.Dia > 0 && passo > 0 && xMax > xMin && yMax > yMin) {
-        checkdata::TDatiPressione d;
-        d.BracciX = st.NumBracci;
-        d.BracciY = st.NumBracciY;
-        d.bx0 = 10.0 * (xMax - xMin) + st.Dia;
-        d.by0 = 10.0 * (yMax - yMin) + st.Dia;
-        const std::vector<float> distanze = {float(10 * (xMax - xMin)), float(10 * (yMax - yMin)),
-                                             float(10 * (xMax - xMin)), float(10 * (yMax - yMin))};
-        s2 = 10.0 * checkdata::CalcolaPressioneConfinamento(d, distanze, passo, 0, st.Dia, mat.fywd / 10.0);
-    }
+    // The intermediate legs hold bars: they shorten the unconfined arches
+    // between held bars as the detailing check of the ties counts them.
+    if (st.Dia > 0 && passo > 0 && xMax > xMin && yMax > yMin)
+        s2 = 10.0 * PressioneConfinamentoStaffeRettangolo(10.0 * (xMax - xMin), 10.0 * (yMax - yMin), st.NumBracci,
+                                                          st.NumBracciY, st.Dia, passo, mat.fywd / 10.0);
     TDatiVer_DuttilitaPil out;
     const float gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5f;
     VerificaDuttilitaPilastroCA(ip, rp, dom, static_cast<float>(mat.fck), gc, n1, n2 > 0 ? n2 : 0.0f,

@@ -117,6 +117,23 @@ void CalcolaParametriCalcestruzzoConfinato(float s2, float gammaC, float fck, fl
     fcdc = 0.85f * fckc / gammaC;
 }
 
+double PressioneConfinamentoStaffeRettangolo(double LatoX, double LatoY, int BracciX, int BracciY,
+                                             double diamStaffa, double passo, double fyd)
+{
+    if (!(LatoX > 0) || !(LatoY > 0) || !(passo > 0) || !(diamStaffa > 0) || !(fyd > 0))
+        return 0;
+    const int nx = std::max(BracciX, 2), ny = std::max(BracciY, 2);
+    // The gaps between held bars, on the two faces of each span.
+    const double gx = LatoX / (nx - 1), gy = LatoY / (ny - 1);
+    const double sommaB2 = 2.0 * (nx - 1) * gx * gx + 2.0 * (ny - 1) * gy * gy;
+    const double alfaN = std::max(0.0, 1.0 - sommaB2 / (6.0 * LatoX * LatoY));
+    const double alfaS = std::max(0.0, 1.0 - passo / (2.0 * LatoX)) * std::max(0.0, 1.0 - passo / (2.0 * LatoY));
+    const double Aw = std::numbers::pi * diamStaffa * diamStaffa / 4.0;
+    const double p1 = nx * Aw * fyd / (LatoX * passo);
+    const double p2 = ny * Aw * fyd / (LatoY * passo);
+    return alfaN * alfaS * std::sqrt(p1 * p2);
+}
+
 uint8_t ClassificaVincoloDirezione(bool F1, bool F2, bool F3, float a, float b, float c, float d, float e, float f,
                                    bool P)
 {

@@ -58,6 +58,17 @@ bool VerificaDuttilitaCurvaturaDueDirezioni(const quarnet::TSezioneNew& sez, TEs
 void CalcolaParametriCalcestruzzoConfinato(float s2, float gammaC, float fck, float ecu2, float ec2, float& ec2c,
                                            float& ecu2c, float& fisso, float& fcdc);
 
+// Effective lateral pressure of the ties of a column's critical zone on the
+// core within its outer bars (N/mm²): `LatoX`, `LatoY` the spans between the
+// outer bars' axes (mm); `BracciX` legs parallel to Y along the X span and
+// `BracciY` legs parallel to X along the Y span, each holding a bar, the
+// held bars evenly spaced along each face (as the detailing check of the
+// ties takes them); tie diameter and spacing in mm. EN 1998-1 (5.16a, b)
+// for the effectiveness, the geometric mean of the two directions'
+// pressures.
+double PressioneConfinamentoStaffeRettangolo(double LatoX, double LatoY, int BracciX, int BracciY,
+                                             double diamStaffa, double passo, double fyd);
+
 // Restraint code (0 free, 1 fixed, 2 pinned) of a member end in one local
 // direction from the projected restraint values.
 uint8_t ClassificaVincoloDirezione(bool F1, bool F2, bool F3, float a, float b, float c, float d, float e, float f,

@@ -23,12 +23,13 @@ Clauses:
   demand, NTC 2018 7.4.4.2.2 (7.4.3) / EN 1998-1 5.2.3.4(3):
     mu_phi = 2 q0 - 1 for T1 >= TC, else 1 + 2 (q0 - 1) TC / T1, asked
     1.2 mu_phi (the program's reading of the NTC clause);
-  confining pressure of the hoop, EN 1998-1 5.4.3.2.2(8) (5.16a,b):
+  confining pressure of the ties, EN 1998-1 5.4.3.2.2(8) (5.16a,b) on the
+    core within the outer bars' axes (b0, h0 = 212, 312 mm):
     alpha_n = 1 - sum b_i^2 / (6 b0 h0), alpha_s = (1 - s/2b0)(1 - s/2h0),
-    b_i the distances of the bars the hoop holds (the corners: 212, 312 mm),
-    b0, h0 = the bars' spacing plus one tie diameter (220, 320 mm); lateral
-    pressure of each direction n Aw fywd / (s b0), the smaller governs:
-    sigma2 = alpha_n alpha_s min(px, py);
+    b_i the gaps between the bars the legs hold, even along each face (the
+    perimeter hoop holds the corners: 212, 312 mm); each direction's
+    lateral pressure n Aw fywd / (s b), their geometric mean:
+    sigma2 = alpha_n alpha_s sqrt(px py);
   confined concrete, EN 1992-1-1 3.1.9 (3.24)-(3.27), over the whole section;
   capacity mu_phi = phi_u / phi_y*, phi_y* = phi_y Mu / My
     (C7.4.4 / EN 1998-1 5.2.3.4 bilinear idealisation; phi_y first yield
@@ -57,17 +58,16 @@ BARS = [(x, y, 12.0) for x in (-10.6, 0.0, 10.6) for y in (-15.6, -7.8, 0.0, 7.8
 NSTRIP = 4000
 
 
-def confining_pressure():
-    """Hoop pressure in daN/cm2 (EN 1998-1 (5.16); mm and N/mm2 inside)."""
-    s, dw, legs = 80.0, 8.0, 2
+def confining_pressure(lx=212.0, ly=312.0, nx=2, ny=2, s=80.0, dw=8.0):
+    """Tie pressure in daN/cm2 (EN 1998-1 (5.16); mm and N/mm2 inside)."""
     fywd = 450.0 / 1.15
-    b0, h0 = 212.0 + dw, 312.0 + dw
     aw = math.pi * dw * dw / 4
-    an = 1 - (2 * 212.0 ** 2 + 2 * 312.0 ** 2) / (6 * b0 * h0)
-    as_ = (1 - s / (2 * b0)) * (1 - s / (2 * h0))
-    px = legs * aw * fywd / (s * b0)
-    py = legs * aw * fywd / (s * h0)
-    return 10.0 * an * as_ * min(px, py)
+    gaps = [lx / (nx - 1)] * (2 * (nx - 1)) + [ly / (ny - 1)] * (2 * (ny - 1))
+    an = 1 - sum(g * g for g in gaps) / (6 * lx * ly)
+    as_ = (1 - s / (2 * lx)) * (1 - s / (2 * ly))
+    px = nx * aw * fywd / (s * lx)
+    py = ny * aw * fywd / (s * ly)
+    return 10.0 * an * as_ * math.sqrt(px * py)
 
 
 def confined(s2):
@@ -142,7 +142,12 @@ def demand(T1):
 if __name__ == "__main__":
     s2 = confining_pressure()
     print(f"sigma2 = {s2:.4f} daN/cm2")
-    atteso("sigma2", s2, 3.5895, 5e-4)
+    atteso("sigma2", s2, 3.8263, 5e-4)
+    # Column 3 of the example: four legs along the 30 cm face, three along
+    # the 40 cm one, 8 mm at 90 mm, bars' axes 208 x 308 mm.
+    s2_3 = confining_pressure(208.0, 308.0, 4, 3, 90.0)
+    print(f"sigma2 (4 x 3 legs) = {s2_3:.4f} daN/cm2")
+    atteso("sigma2 4x3", s2_3, 13.5735, 5e-4)
     e2c, eu2c, fcc = confined(s2)
     print(f"eps_c2,c = {e2c:.6e} eps_cu2,c = {eu2c:.6e} fcd,c = {fcc:.3f}")
     # Direction X: the section as it is (depth 40 along y), the X period;
@@ -153,9 +158,9 @@ if __name__ == "__main__":
         mu_d = demand(T1)
         print(f"{name}: phi_y* = {kys:.5e} phi_u = {ku:.5e} mu_phi = {mu_c:.4f} "
               f"demand = {mu_d:.4f} ratio = {mu_c / mu_d:.4f}")
-        atteso("mu_phi", mu_c, [5.5136, 7.8222], 0.003)
+        atteso("mu_phi", mu_c, [5.6756, 8.1144], 0.003)
         atteso("demand", mu_d, [14.2083, 12.1320], 2e-4)
-        atteso("ratio", mu_c / mu_d, [0.3881, 0.6448], 3e-4)
+        atteso("ratio", mu_c / mu_d, [0.3995, 0.6688], 3e-4)
     # For comparison only: the deemed-to-satisfy detailing of EN 1998-1
     # 5.4.3.2.2(8) (5.15) with the same hoop, alpha omega_wd >= 30 mu_phi
     # nu_d eps_sy,d bc/b0 - 0.035 (mu_phi of the stiffer direction).
