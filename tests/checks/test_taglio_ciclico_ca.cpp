@@ -312,6 +312,21 @@ TEST(TaglioCiclicoCA, ColonnaAlloStatoLimiteDiDanno)
     EXPECT_NEAR(BloccoColonna(u, 0, 166), 0.83244, 1e-4);
     EXPECT_EQ(col->EsitoVerifica, checkdata::EV_KO);
 
+    // Designed ties carry it: D8 at 70 mm (VR 23 321 daN, 1.06004) where
+    // the design used to stop at the ultimate shear's spacing and fail.
+    {
+        auto prog = in;
+        prog.DiamStaffe = 0;
+        TEsitoColonnaCA op;
+        EXPECT_TRUE(VerificaColonnaCA(prog, *col, op)) << op.Messaggio;
+        for (int b = 0; b < op.NumBlocchi; ++b) {
+            SCOPED_TRACE(b);
+            EXPECT_FLOAT_EQ(op.Blocchi[std::size_t(b)].Diam, 8);
+            EXPECT_FLOAT_EQ(op.Blocchi[std::size_t(b)].Passo, 70);
+        }
+        EXPECT_NEAR(op.CoeffTaglioSismicoSld, 1.06004, 1e-4);
+    }
+
     // Without the SLD resistance check (no SLD lists): not run, zeros.
     in.CarichiSld.clear();
     EXPECT_TRUE(VerificaColonnaCA(in, *col, out));
@@ -336,6 +351,28 @@ TEST(TaglioCiclicoCA, StaffeProgettateReggonoLeCombinazioniSismiche)
         EXPECT_NEAR(out.Zone[std::size_t(z)].CoeffSis, 1.01146, 1e-4);
     }
     EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_Sis), 0);
+    // The check judges the zones on the horizontal plane and on the damage
+    // limit state's seismic shear too: the design takes the spacing both
+    // ask (140 mm for 10 000 daN at SLD, 140 mm for 6 000 daN on the
+    // horizontal plane), where it used to keep 160 mm and fail its check.
+    {
+        auto sld = in;
+        for (int i = 0; i < 9; ++i)
+            sld.Sismico.CarichiSld.push_back({{0, 0, 0, 0, 10000, 0, 0, 0}});
+        EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(sld, *cam, out));
+        for (int z = 0; z < 3; ++z)
+            EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Passo, 140) << z;
+        EXPECT_NEAR(out.CoeffTaglioSismicoSld, 1.02411, 1e-4);
+        EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+        auto xz = in;
+        for (auto& l : xz.Sismico.Carichi)
+            l[0].V2 = 6000;
+        EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(xz, *cam, out));
+        for (int z = 0; z < 3; ++z)
+            EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Passo, 140) << z;
+        EXPECT_NEAR(out.CoeffTaglioSismico, 1.04714, 1e-4);
+        EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_Sis), 0);
+    }
     // Without the check the plain design's spacing stands.
     in.Sismico.Attiva = false;
     EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));

@@ -314,6 +314,23 @@ TSezioneTaglioCiclicoCA SezioneCiclicaZonaCampataCA(const TDatiCampataCA& in, co
     return sc;
 }
 
+// The horizontal plane (XZ) of a zone's cyclic section: the sizes swapped
+// and two legs.
+TSezioneTaglioCiclicoCA PianoOrizzontaleTaglioCiclicoCA(const TDatiCampataCA& in, const TSezioneTaglioCiclicoCA& sc,
+                                                        float VEd)
+{
+    TSezioneTaglioCiclicoCA sz = sc;
+    sz.bw = in.H, sz.h = in.B, sz.d = in.B - in.Copriferro, sz.Bracci = 2, sz.VEd = VEd;
+    return sz;
+}
+
+// Whether the damage limit state's seismic combinations are given for the
+// cyclic shear (the damage limit state's resistance is checked).
+bool TaglioCiclicoSldCampataCA(const TDatiCampataCA& in, std::size_t nSez)
+{
+    return in.Sismico.CarichiSld.size() == nSez && detail::ControllaCarichiElementoCA(in.Sismico.CarichiSld) == 0;
+}
+
 // The zones' shear on the seismic combinations alone against the cyclic
 // resistance with the zones' stirrups (Circolare 2019 C8.7.2.3.5); the
 // horizontal plane (XZ) with the sizes swapped and two legs. Writes the
@@ -331,16 +348,14 @@ void TaglioSismicoCampataCA(const TDatiCampataCA& in, const std::vector<float>& 
         return;
     // The damage limit state's seismic combinations, when its resistance is
     // checked too: against the same cyclic resistance.
-    const bool sld = in.Sismico.CarichiSld.size() == ascisse.size() &&
-                     detail::ControllaCarichiElementoCA(in.Sismico.CarichiSld) == 0;
+    const bool sld = TaglioCiclicoSldCampataCA(in, ascisse.size());
     for (int zi = 0; zi < nZone; ++zi) {
         auto& z = out.Zone[static_cast<std::size_t>(zi)];
         const auto v = TagliSismiciZonaCampataCA(in, ascisse, z, tol);
         TSezioneTaglioCiclicoCA sc = SezioneCiclicaZonaCampataCA(in, out, zi, nZone, v[0]);
         sc.DiamStaffe = z.Diam, sc.Passo = z.Passo;
         const auto rY = TaglioCiclicoSezioneCA(sc);
-        TSezioneTaglioCiclicoCA sz = sc;
-        sz.bw = in.H, sz.h = in.B, sz.d = in.B - in.Copriferro, sz.Bracci = 2, sz.VEd = v[1];
+        const TSezioneTaglioCiclicoCA sz = PianoOrizzontaleTaglioCiclicoCA(in, sc, v[1]);
         const auto rZ = TaglioCiclicoSezioneCA(sz);
         z.VEdSis = v[0], z.VRdSis = static_cast<float>(rY.VR);
         z.CoeffSis = static_cast<float>(rY.Rapporto);
@@ -486,6 +501,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         const double V = z.VEd * 10.0, Tn = z.TEd * 100.0;
         const bool critica = dissipativa && (nZone == 1 || zi != 1);
         const bool sismico = TaglioSismicoAttivoCampataCA(in, nSez);
+        const bool sldCiclico = sismico && TaglioCiclicoSldCampataCA(in, nSez);
         const auto tagliSis = sismico ? TagliSismiciZonaCampataCA(in, ascisse, z, tol) : std::array<float, 2>{};
 
         // The largest spacing the code allows (NTC 2018 4.1.6.1.1: 0.8 d,
@@ -531,10 +547,19 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
                 double sLim = std::min(sReq, passoMassimo(diam));
                 // Designed stirrups carry the seismic combinations'
                 // shear cyclically too.
+                // The check that follows judges the zone on both planes,
+                // and on the damage limit state's seismic shear when it is
+                // given: the design asks the same of the spacing.
                 if (sismico) {
                     auto sc = SezioneCiclicaZonaCampataCA(in, out, zi, nZone, tagliSis[0]);
                     sc.DiamStaffe = diam;
-                    sLim = std::min(sLim, PassoMassimoCiclicoCA(sc));
+                    TSezioneTaglioCiclicoCA sz = PianoOrizzontaleTaglioCiclicoCA(in, sc, tagliSis[1]);
+                    sLim = std::min({sLim, PassoMassimoCiclicoCA(sc), PassoMassimoCiclicoCA(sz)});
+                    if (sldCiclico) {
+                        const auto w = TagliSismiciZonaCampataCA(in, ascisse, z, tol, true);
+                        sc.VEd = w[0], sz.VEd = w[1];
+                        sLim = std::min({sLim, PassoMassimoCiclicoCA(sc), PassoMassimoCiclicoCA(sz)});
+                    }
                 }
                 const double s = std::floor(sLim / step + 1e-9) * step;
                 if (s >= in.Staffe.PassoMin - 1e-6) {

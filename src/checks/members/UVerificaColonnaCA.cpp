@@ -678,9 +678,20 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             sc.VEd = dir == 1 ? bl.VEd1Sis : bl.VEd2Sis;
             return sc;
         };
+        // Designed ties carry every shear the check that follows judges:
+        // the seismic combinations' and, when its resistance is checked,
+        // the damage limit state's.
         auto ciclicoOk = [&] {
-            return !sismico || (!TaglioCiclicoSezioneCA(direzione(1)).Fallita &&
-                                !TaglioCiclicoSezioneCA(direzione(2)).Fallita);
+            auto regge = [&](int dir, bool danno) {
+                auto sc = direzione(dir);
+                if (danno) {
+                    sc.N = bl.NSisSld;
+                    sc.VEd = dir == 1 ? bl.VEd1SisSld : bl.VEd2SisSld;
+                }
+                return !TaglioCiclicoSezioneCA(sc).Fallita;
+            };
+            return !sismico ||
+                   (regge(1, false) && regge(2, false) && (!sismicoSld || (regge(1, true) && regge(2, true))));
         };
         auto valuta = [&](float diam, float passo) {
             const float aLeg = static_cast<float>(std::numbers::pi * diam * diam / 4.0);
