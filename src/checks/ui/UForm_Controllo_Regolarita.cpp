@@ -288,9 +288,13 @@ void TFormRegolarita::RiempiDettagli(const TdatiStruCA& r)
         cella(riga, 5, num(rient, 1), rientOk);
         cella(riga, 6, num(ValoreDettaglioReg(h.VarMasse, i), 1),
               ValoreDettaglioReg(h.EsitoMasse, i) || i >= h.EsitoMasse.size());
-        cella(riga, 7, num(ValoreDettaglioReg(h.VarRigX, i), 1),
+        // A variation with a storey without stiffness was not computed: "-".
+        const auto senza = [i](const TVetBoolean& v) {
+            return ValoreDettaglioReg(v, i) || (i + 1 < v.size() && v[i + 1]);
+        };
+        cella(riga, 7, senza(h.SenzaRigX) ? QStringLiteral("-") : num(ValoreDettaglioReg(h.VarRigX, i), 1),
               ValoreDettaglioReg(h.EsitoRigX, i) || i >= h.EsitoRigX.size());
-        cella(riga, 8, num(ValoreDettaglioReg(h.VarRigY, i), 1),
+        cella(riga, 8, senza(h.SenzaRigY) ? QStringLiteral("-") : num(ValoreDettaglioReg(h.VarRigY, i), 1),
               ValoreDettaglioReg(h.EsitoRigY, i) || i >= h.EsitoRigY.size());
         cella(riga, 9, num(ValoreDettaglioReg(h.RappConf, i), 1), true);
         cella(riga, 10, num(ValoreDettaglioReg(t.Rapp, i), 2),
