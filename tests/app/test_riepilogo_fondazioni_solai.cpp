@@ -90,6 +90,15 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
     const std::string base = CartellaRfs("riepilogo_fondazioni_solai");
     nubrel::TInputMovra m;
     checkdata::ImpostaNomeFileTmp(base);
+    // The rafts' service checks asked: stresses under the characteristic
+    // and quasi-permanent combinations, cracking under the frequent and
+    // quasi-permanent ones.
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto salvate = pref;
+    auto& sle = pref.Sle.PlateeCA;
+    sle.Rara.TensioniEse = true, sle.Rara.Fessurazione = false;
+    sle.Freq.TensioniEse = false, sle.Freq.Fessurazione = true;
+    sle.Perm.TensioniEse = true, sle.Perm.Fessurazione = true;
 
     // Plinths: a footing on the ground (type 11) failed on its short-term
     // bearing, a cap on four piles with its most stressed bored pile.
@@ -237,20 +246,16 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
     }
     EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_PlintiD, SR_SLV), 0.9f);
     EXPECT_FLOAT_EQ(r.Verifiche[FR_PlintiD][SR_SLV][VR_CarLim].CoeffSMax, 1.4f);
-    // The raft's service checks as the preferences ask: the least of its
-    // stress factors (4.0 in x under the characteristic combination) and
-    // its crack factors 3.5.
-    const auto& pref = checkdata::PreferenzeVerifiche();
-    const int intervento = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
-    for (int k = 0; k < 3; ++k) {
-        const auto s = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + k);
-        const bool tens = checkdata::VerificaAttivaDaPreferenze(pref, 7, k, 0, intervento);
-        const bool fess = checkdata::VerificaAttivaDaPreferenze(pref, 7, k, 2, intervento);
-        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, s, VR_TensEser),
-                        tens ? 4.0f + static_cast<float>(k) : TStatiLimite::NessunCoefficiente) << k;
-        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, s, VR_Fess), fess ? 3.5f : TStatiLimite::NessunCoefficiente)
-            << k;
-    }
+    // The raft's service checks as asked: per combination the least of its
+    // concrete stress factors (4 + k in x, 7 + k in y) and steel factors 5,
+    // and its crack factors 3.5.
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLERara, VR_TensEser), 4.0f);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEFreq, VR_TensEser), TStatiLimite::NessunCoefficiente);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEQuasiPerm, VR_TensEser), 5.0f);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLERara, VR_Fess), TStatiLimite::NessunCoefficiente);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEFreq, VR_Fess), 3.5f);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEQuasiPerm, VR_Fess), 3.5f);
+    pref = salvate;
 
     // Floors: the strip without a block counted passed, the failed one
     // failed; the strip with its block gives its factors.

@@ -51,3 +51,8 @@ print("Solaio 1 esiti (superati, non superati)", (2, 1))
 slv_all = [footing_slv_bending, footing_slv_shear, footing_bearing[0], 1.1, 1.7, 1.05, 1.9, 1.35, 2.4, 1.25, 2.6,
            min(strip), min(balcony)]
 print("minimo SLV", min(slv_all))                    # 0.9, the footing's short-term bearing
+# Raft service checks asked: stresses at rare (k 0) and quasi-permanent
+# (k 2), cracking at frequent and quasi-permanent. Concrete stress factor
+# 4 + k in x, 7 + k in y, steel 5; crack factor 3.5.
+for k, nome in ((0, "rara"), (2, "quasi permanente")):
+    print("Platea tensioni", nome, min(4 + k, 7 + k, 5.0))   # 4, 5
