@@ -10,13 +10,16 @@
 // riferimenti/riepilogo_fondazioni_solai.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "../checks/esempio_calcolato.h"
 #include "app/URiepilogoVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UFunzioniVerifiche.h"
@@ -24,6 +27,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -320,5 +325,88 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
     TStatiLimite intatto = vecchio;
     EXPECT_FALSE(intatto.LeggiFile(f, &motivo));
     EXPECT_EQ(intatto, vecchio);
+    checkdata::ImpostaNomeFileTmp({});
+}
+
+// The example of walls on a raft after its check run: the concrete walls'
+// and the raft's cells hold the least factor over their records, scanned
+// here from the record files (the walls' sections as the check wrote them,
+// the raft's output in ".PlateeRis").
+TEST(RiepilogoFondazioniSolai, EsempioPareti)
+{
+    auto e = esempio_test::CalcolaEsempio("riepilogo_esempio_pareti", true);
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(e->Modello, e->Base, r);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+
+    namespace Pz = checks::PezzoPareteCA;
+    float flessione = TStatiLimite::NessunCoefficiente, taglio = flessione;
+    int sezioni = 0;
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {
+        p->FileRead(k);
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || p->FormaGenerica)
+            continue;
+        std::vector<const uint8_t*> sez;
+        if (p->NewVer) {
+            if (p->New_Slu.Eseguita)
+                for (const auto& x : p->New_Slu.DatiVer.DOP)
+                    sez.push_back(x.data());
+        } else if (p->Re_Slu.Get<uint8_t>(0) != 0) {
+            for (int q = 1; q <= std::min<int>(p->NumPezzi, 10); ++q) {
+                const uint8_t* x = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(q);
+                sez.push_back(x + Pz::Sezione0);
+                sez.push_back(x + Pz::Sezione1);
+            }
+        }
+        for (const uint8_t* x : sez) {
+            float f, t, q;
+            std::memcpy(&f, x + Pz::CoeffFless, 4);
+            std::memcpy(&t, x + Pz::CoeffTaglio, 4);
+            std::memcpy(&q, x + Pz::CoeffFuoriPiano, 4);
+            flessione = std::min(flessione, f);
+            if (q > 0)
+                flessione = std::min(flessione, q);
+            taglio = std::min(taglio, t);
+            ++sezioni;
+        }
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_GT(sezioni, 0);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PareteCA, SR_SLV, VR_FlessComp), flessione);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PareteCA, SR_SLV, VR_Taglio), taglio);
+    EXPECT_GT(flessione, 0.0f);
+
+    // The raft: bending of both directions and shear of its ultimate output.
+    using P = checkdata::TPLatea;
+    const auto b = LeggiRfs(e->Base + ".Platee");
+    float flessP = TStatiLimite::NessunCoefficiente, taglioP = flessP;
+    int platee = 0;
+    for (std::size_t o = 0; o + P::Dimensione <= b.size(); o += P::Dimensione) {
+        const uint8_t* d = b.data() + o;
+        if (d[P::EsitoVerifica] == checkdata::EV_None || d[P::Mater] != checkdata::MatCA || d[P::Slu] == 0)
+            continue;
+        int64_t pos = 0;
+        std::memcpy(&pos, d + P::Slu + 1, 8);
+        if (pos < 0)
+            continue;
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, pos);
+        flessP = std::min({flessP, out.DatiVerifiche.FlexSlu.Get<float>(16), out.DatiVerifiche.FlexSlu.Get<float>(48)});
+        taglioP = std::min(taglioP, out.DatiVerifiche.Taglio.Get<float>(44));
+        ++platee;
+    }
+    ASSERT_GT(platee, 0);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLV, VR_FlessComp), flessP);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLV, VR_Taglio), taglioP);
+    std::cout << "pareti: flessione " << flessione << " taglio " << taglio << " (" << sezioni
+              << " sezioni); platea: flessione " << flessP << " taglio " << taglioP << "\n";
     checkdata::ImpostaNomeFileTmp({});
 }
