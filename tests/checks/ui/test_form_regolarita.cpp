@@ -262,6 +262,11 @@ TEST_F(FixtureRegolarita, PianoSenzaRigidezza)
     EXPECT_EQ(t->item(1, 7)->text(), QStringLiteral("-"));   // storey 2 against storey 3
     EXPECT_EQ(t->item(2, 7)->text(), QStringLiteral("-"));   // storey 3 itself
     EXPECT_EQ(t->item(1, 8)->text(), QStringLiteral("3.0"));
+    // Figures the record does not keep (no centres, no resistance ratios):
+    // "-", never 0.
+    EXPECT_EQ(t->item(0, 1)->text(), QStringLiteral("-"));
+    EXPECT_EQ(t->item(0, 9)->text(), QStringLiteral("-"));
+    EXPECT_EQ(t->item(0, 10)->text(), QStringLiteral("2.10"));
     const QString testo = f.RichEdit1->toPlainText();
     EXPECT_TRUE(testo.contains(QStringLiteral("Impalcato 3: rigidezza di piano non calcolabile in X"))) << testo.toStdString();
     EXPECT_GE(f.Contenuto().Avvisi, 1);
