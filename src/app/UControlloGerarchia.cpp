@@ -109,4 +109,16 @@ TEsitoControlloGerarchia ControllaGerarchiaResistenze(nubrel::TInputMovra& model
     return esito;
 }
 
+TOsservaModificheModello::TOsservaModificheModello(nubrel::TInputMovra& modello) : modello_(modello)
+{
+    // One change per group of operations: an edit made of several steps is
+    // one change to the user.
+    chiave_ = modello_.OnModifica.Sottoscrivi([this](int32_t, bool ultima) {
+        if (ultima)
+            ++modifiche_;
+    });
+}
+
+TOsservaModificheModello::~TOsservaModificheModello() { modello_.OnModifica.Revoca(chiave_); }
+
 } // namespace app

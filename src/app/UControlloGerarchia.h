@@ -31,4 +31,24 @@ struct TEsitoControlloGerarchia {
 TEsitoControlloGerarchia ControllaGerarchiaResistenze(nubrel::TInputMovra& modello, const std::string& base,
                                                        const std::string& fileCalcolo, bool flagEseguiVerifica);
 
+// Hears the model's change notices while an editor of its own works on it
+// (the 3D frame editor): when the editor closes, a model that was changed
+// gets the pre-check, one that was only looked at does not. The watch ends
+// with the object.
+class TOsservaModificheModello {
+public:
+    explicit TOsservaModificheModello(nubrel::TInputMovra& modello);
+    ~TOsservaModificheModello();
+    TOsservaModificheModello(const TOsservaModificheModello&) = delete;
+    TOsservaModificheModello& operator=(const TOsservaModificheModello&) = delete;
+    // Some operation of the model ended while watched.
+    bool Modificato() const { return modifiche_ > 0; }
+    int Modifiche() const { return modifiche_; }
+
+private:
+    nubrel::TInputMovra& modello_;
+    int chiave_ = 0;
+    int modifiche_ = 0;
+};
+
 } // namespace app

@@ -8,18 +8,33 @@
 #include <limits>
 #include <vector>
 #include <memory>
+#include <tuple>
+#include <utility>
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace app {
 
 namespace {
+
+float F32Riep(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
 
 // Resisting-value entries of the three check sections: 140 bytes each, the
 // section's bending safety ratio at byte 24.
@@ -394,6 +409,103 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
     }
 }
 
+// A lintel end of a wall with openings carries its marker in the first
+// byte, where a pier section keeps the single of its height.
+bool TraveParetiRiep(const uint8_t* x)
+{
+    float z;
+    std::memcpy(&z, x + checks::PezzoPareteCA::Z, 4);
+    return x[checks::PezzoTraveAperture::Tipo] == checks::PezzoTraveAperture::MarcaTrave && std::fabs(z) < 1e-20f;
+}
+
+// Concrete walls, block by block (0 ultimate at SLV, 1 collapse at SLC, 2
+// damage-limit resistance at SLD): every section the check wrote, the
+// bending factor (in the plane, and across it where computed) and the shear
+// factor (a lintel's own); at SLV also the service stresses' and crack
+// widths' factors of the combinations the storey design checked (limit
+// over value). A wall of the newer kind keeps its sections as element
+// results, a regular wall as the two ends of each piece; a wall of generic
+// shape keeps only codes and gives no factor.
+void AssegnaPareteCARiep(const checkdata::TParete& p, report::TStatiLimite& r)
+{
+    using namespace report;
+    namespace Pz = checks::PezzoPareteCA;
+    namespace Tr = checks::PezzoTraveAperture;
+    namespace El = checks::ElemPareteCA;
+    if (p.FormaGenerica)
+        return;
+    const TStatoLimiteRiepilogo stati[3] = {SR_SLV, SR_SLC, SR_SLD};
+    for (int b = 0; b < 3; ++b) {
+        std::vector<const uint8_t*> sezioni;
+        // Per piece or element: its service blocks and their run flags.
+        struct TServizio {
+            const uint8_t* Tens[3] = {};
+            const uint8_t* Fess[3] = {};
+        };
+        std::vector<TServizio> servizio;
+        if (p.NewVer) {
+            const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
+            if (!n.Eseguita)
+                continue;
+            const std::size_t te[3] = {El::TE_R, El::TE_F, El::TE_QP}, fe[3] = {El::Fess_R, El::Fess_F, El::Fess_QP};
+            for (const auto& x : n.DatiVer.DOP) {
+                sezioni.push_back(x.data());
+                const uint8_t* eff = x.data() + El::Effettuate;
+                TServizio sv;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    if (eff[El::EffTens + c] != 0)
+                        sv.Tens[c] = x.data() + te[c];
+                    if (eff[El::EffFess + c] != 0)
+                        sv.Fess[c] = x.data() + fe[c];
+                }
+                servizio.push_back(sv);
+            }
+            if (n.Eseguita_Inst && n.DatiVer_Inst.coeffSicOut != 0)
+                r.AssegnaVerifica(FR_PareteCA, stati[b], VR_StabEl, n.DatiVer_Inst.coeffSicOut);
+        } else {
+            const auto& g = b == 0 ? p.Re_Slu : b == 1 ? p.Re_Slc : p.Re_Sld;
+            if (g.Get<uint8_t>(0) == 0)
+                continue;
+            const std::size_t te[3] = {Pz::TensR, Pz::TensF, Pz::TensQP}, fe[3] = {Pz::FessR, Pz::FessF, Pz::FessQP};
+            for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+                const uint8_t* x = g.data() + checkdata::TPareteReg::OffSez(k);
+                if (std::all_of(x, x + checkdata::TPareteReg::DimSez, [](uint8_t v) { return v == 0; }))
+                    break;
+                sezioni.push_back(x + Pz::Sezione0);
+                if (!TraveParetiRiep(x + Pz::Sezione0))
+                    sezioni.push_back(x + Pz::Sezione1);
+                const uint8_t* eff = x + Pz::Effettuate;
+                TServizio sv;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    if (eff[El::EffTens + c] != 0)
+                        sv.Tens[c] = x + te[c];
+                    if (eff[El::EffFess + c] != 0)
+                        sv.Fess[c] = x + fe[c];
+                }
+                servizio.push_back(sv);
+            }
+        }
+        for (const uint8_t* x : sezioni) {
+            const bool trave = TraveParetiRiep(x);
+            r.AssegnaVerifica(FR_PareteCA, stati[b], VR_FlessComp, F32Riep(x, trave ? Tr::CoeffFless : Pz::CoeffFless));
+            if (const float q = trave ? 0.0f : F32Riep(x, Pz::CoeffFuoriPiano); q > 0)
+                r.AssegnaVerifica(FR_PareteCA, stati[b], VR_FlessComp, q);
+            r.AssegnaVerifica(FR_PareteCA, stati[b], VR_Taglio, F32Riep(x, trave ? Tr::CoeffTaglio : Pz::CoeffTaglio));
+        }
+        // The service checks are made once, with the ultimate block.
+        if (b != 0)
+            continue;
+        for (const auto& sv : servizio)
+            for (std::size_t c = 0; c < 3; ++c) {
+                const auto st = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(c));
+                if (sv.Tens[c])
+                    r.AssegnaVerifica(FR_PareteCA, st, VR_TensEser, F32Riep(sv.Tens[c], 28));
+                if (sv.Fess[c])
+                    r.AssegnaVerifica(FR_PareteCA, st, VR_Fess, F32Riep(sv.Fess[c], 20));
+            }
+    }
+}
+
 // Masonry walls of the current rules: every pier's compression with
 // bending, sliding, lateral compression and out-of-plane factors at SLV,
 // its damage-state factors when its SLD check ran. Block offsets of a pier
@@ -421,8 +533,11 @@ void CompilaMuratureRiep(report::TStatiLimite& r)
     for (int64_t k = 0; k < n; ++k) {
         p->FileRead(k);
         // Every wall counted in its family by its stored outcome.
-        if (p->Mater == checkdata::MatCA)
+        if (p->Mater == checkdata::MatCA) {
             ContaTotaleRiep(r, FR_PareteCA, -1, p->EsitoVerifica);
+            if (p->EsitoVerifica != checkdata::EV_None)
+                AssegnaPareteCARiep(*p, r);
+        }
         if (p->Mater != checkdata::MatMuratura)
             continue;
         const bool armata =
@@ -488,32 +603,253 @@ void PerRecordRiep(const std::string& file, std::size_t dim, std::size_t testa, 
     }
 }
 
-// Rafts and plates, plinths: counted by their stored outcome, plinths on
-// piles apart from direct ones.
-void CompilaPlateePlintiRiep(const std::string& base, report::TStatiLimite& r, bool platee, bool plinti)
+// The calculator's type of a plinth from its results (1 to 10 pile caps by
+// their pile layout, 11 and 12 footings on the ground, 13 a cap on one
+// pile of the column's section); a record whose results hold none falls
+// back on the head's pile layout, 0 there being a footing on the ground.
+int TipoPlintoRiep(const uint8_t* d, const uint8_t* R)
+{
+    int32_t t = 0;
+    std::memcpy(&t, R + checks::ris_plinto::Tipo, 4);
+    if (t >= 1 && t <= 13)
+        return t;
+    std::memcpy(&t, d + checkdata::plinto::TipoPlinto, 4);
+    return t >= 1 && t <= 10 ? t : 11;
+}
+
+// One plinth's safety factors (capacity over demand) from the results of
+// its ultimate block, each in the cell of its kind:
+// - a footing on the ground: bending and shear by its weaker direction, the
+//   ground's bearing capacity of both terms (short and long term) at SLV and
+//   at SLD where their check ran, the body at SLD where that check ran (its
+//   strength written), the stresses and cracking of both directions per
+//   service combination where their factor is written;
+// - a pile cap: the tie's bending and the shear of the caps on two or more
+//   piles, the tie at SLD, its service stresses where the combination's
+//   moment is written; its most stressed pile: the shaft's bending with
+//   axial force (both stretches when the bars change along it) and its
+//   shear over the sections the check wrote, or a micropile's tube
+//   (bending, shear, buckling) at SLV and SLD.
+// A factor the check leaves at 0 is no result and is left out.
+void AssegnaPlintoRiep(const uint8_t* d, report::TStatiLimite& r)
 {
     using namespace report;
-    if (platee)
-        PerRecordRiep(base + ".Platee", checkdata::TPLatea::Dimensione, checkdata::TPLatea::EsitoVerifica + 1,
+    namespace P = checks::ris_plinto;
+    const uint8_t* b1 = d + checkdata::plinto::Blocchi[0];
+    if (b1[0] == 0)
+        return;
+    const uint8_t* R = b1 + P::Inizio;
+    const int t = TipoPlintoRiep(d, R);
+    auto f = [R](std::size_t off) { return F32Riep(R, off); };
+    auto metti = [&r](TFamigliaRiepilogo fam, TStatoLimiteRiepilogo st, TVerificaRiepilogo v, float c) {
+        if (c != 0)
+            r.AssegnaVerifica(fam, st, v, c);
+    };
+    const bool sldCorpo = f(P::Fcd_Sld) > 0;
+    if (t == 11 || t == 12) {
+        metti(FR_PlintiD, SR_SLV, VR_FlessComp, std::min(f(P::Coeff_sicSezX), f(P::Coeff_sicSezY)));
+        metti(FR_PlintiD, SR_SLV, VR_Taglio, std::min(f(P::CoeffSic_TaglioX), f(P::CoeffSic_TaglioY)));
+        for (const auto& [off, st] : {std::pair{P::QlimBt, SR_SLV}, std::pair{P::QlimLt, SR_SLV},
+                                      std::pair{P::QlimSldBt, SR_SLD}, std::pair{P::QlimSldLt, SR_SLD}})
+            if (R[off + 16] != 0)
+                r.AssegnaVerifica(FR_PlintiD, st, VR_CarLim, f(off + 12));
+        if (sldCorpo) {
+            metti(FR_PlintiD, SR_SLD, VR_FlessComp, std::min(f(P::Coeff_sicSezX_SLD), f(P::Coeff_sicSezY_SLD)));
+            metti(FR_PlintiD, SR_SLD, VR_Taglio, std::min(f(P::CoeffSic_TaglioX_Sld), f(P::CoeffSic_TaglioY_SLD)));
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto st = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k));
+            for (std::size_t off : {P::CoeffSicStatoTens_sleRX, P::CoeffSicStatoTens_sleRY})
+                metti(FR_PlintiD, st, VR_TensEser, f(off + 4 * k));
+            for (std::size_t off : {P::CoeffSicFess_sleRX, P::CoeffSicFess_sleRY})
+                metti(FR_PlintiD, st, VR_Fess, f(off + 4 * k));
+        }
+        return;
+    }
+    if (t < 1 || t > 10)
+        return;
+    metti(FR_PlintiP, SR_SLV, VR_FlessComp, f(P::Coeff_sicSez));
+    if (t >= 2)
+        metti(FR_PlintiP, SR_SLV, VR_Taglio, f(P::CoeffSic_TaglioX));
+    if (sldCorpo)
+        metti(FR_PlintiP, SR_SLD, VR_FlessComp, f(P::Coeff_sicSez_Sld));
+    for (std::size_t k = 0; k < 3; ++k)
+        if (f(P::MomMax_sleR + 4 * k) > 0)
+            metti(FR_PlintiP, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k)), VR_TensEser,
+                  f(P::CoeffSicStatoTens_sleRX + 4 * k));
+    namespace Q = P::palo;
+    namespace M = P::palo::microp;
+    if (R[Q::TipologiaPali] == 2 && R[M::Eseguita] != 0) {
+        for (const auto& [off, st] : {std::pair{M::RisultSLU, SR_SLV}, std::pair{M::RisultSLD, SR_SLD}}) {
+            const uint8_t* q = R + off;
+            if (q[M::R_Eseguita] == 0)
+                continue;
+            metti(FR_Pali, st, VR_PrexFlex, F32Riep(q, M::R_CoeffSicPreFle));
+            metti(FR_Pali, st, VR_Taglio, F32Riep(q, M::R_CoeffSicTaglio));
+            metti(FR_Pali, st, VR_StabEl, F32Riep(q, M::R_CoeffSicInstabilita));
+        }
+        return;
+    }
+    // The shaft's sections: from the head down while their depths grow.
+    if (f(Q::SezioniZ) != 0 || R[Q::TipologiaPali] != 1)
+        return;
+    std::size_t sezioni = 1;
+    for (float prima = 0; sezioni < 200; ++sezioni) {
+        const float z = f(Q::SezioniZ + 4 * sezioni);
+        if (!(z > prima))
+            break;
+        prima = z;
+    }
+    if (sezioni == 1)
+        return;
+    const bool uniforme = R[Q::Arm_Long_Pali_Unif] != 0;
+    for (const auto& [sup, inf, tg, st] : {std::tuple{Q::CoeffSic_Slu, Q::CoeffSic_SluINF, Q::CsTaglio, SR_SLV},
+                                           std::tuple{Q::CoeffSic_Sld, Q::CoeffSic_SldINF, Q::CsTaglio_Sld, SR_SLD}}) {
+        metti(FR_Pali, st, VR_PrexFlex, f(sup));
+        if (!uniforme)
+            metti(FR_Pali, st, VR_PrexFlex, f(inf));
+        for (std::size_t k = 0; k < sezioni; ++k)
+            metti(FR_Pali, st, VR_Taglio, f(tg + 4 * k));
+    }
+}
+
+// Concrete rafts and plates: the factors of the output their check wrote
+// in ".PlateeRis" for each block that ran (ultimate at SLV, collapse at
+// SLC, damage limit at SLD): bending of both directions, shear; with the
+// ultimate block the stresses (concrete and steel) and crack widths of both
+// directions under the service combinations the preferences ask for. An
+// output not whole in the file gives nothing.
+struct TCelleUscitePlateeRiep {
+    std::string Ris;
+    std::uintmax_t DimRis = 0;
+    std::array<bool, 3> Tens{}, Fess{};
+    std::unique_ptr<checkdata::TDatiOutput_Pia> O = std::make_unique<checkdata::TDatiOutput_Pia>();
+
+    TCelleUscitePlateeRiep(const nubrel::TInputMovra& m, const std::string& base) : Ris(base + ".PlateeRis")
+    {
+        std::error_code ec;
+        DimRis = std::filesystem::is_regular_file(Ris, ec) ? std::filesystem::file_size(Ris, ec) : 0;
+        const auto& pref = checkdata::PreferenzeVerifiche();
+        const int intervento = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+        for (int k = 0; k < 3; ++k) {
+            Tens[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 7, k, 0, intervento);
+            Fess[static_cast<std::size_t>(k)] = checkdata::VerificaAttivaDaPreferenze(pref, 7, k, 2, intervento);
+        }
+    }
+
+    void Assegna(const uint8_t* d, report::TStatiLimite& r)
+    {
+        using namespace report;
+        using P = checkdata::TPLatea;
+        if (d[P::EsitoVerifica] == checkdata::EV_None || d[P::Mater] != checkdata::MatCA)
+            return;
+        const std::pair<std::size_t, TStatoLimiteRiepilogo> blocchi[] = {{P::Slu, SR_SLV}, {P::Slc, SR_SLC},
+                                                                         {P::Sld, SR_SLD}};
+        for (const auto& [blocco, st] : blocchi) {
+            if (d[blocco] == 0)
+                continue;
+            int64_t pos = 0;
+            std::memcpy(&pos, d + blocco + 1, sizeof pos);
+            if (pos < 0 || static_cast<std::uintmax_t>(pos) >= DimRis)
+                continue;
+            *O = {};
+            checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *O, pos);
+            const uint8_t* flex = O->DatiVerifiche.FlexSlu.data();
+            const uint8_t* tag = O->DatiVerifiche.Taglio.data();
+            const uint8_t* sle = O->DatiVerifiche.SLE.data();
+            r.AssegnaVerifica(FR_Platea, st, VR_FlessComp, F32Riep(flex, 16));
+            r.AssegnaVerifica(FR_Platea, st, VR_FlessComp, F32Riep(flex, 32 + 16));
+            r.AssegnaVerifica(FR_Platea, st, VR_Taglio, F32Riep(tag, 44));
+            if (blocco != P::Slu)
+                continue;
+            // Direction x then y, combination k: the stress entries (28
+            // bytes from 192: concrete factor at 12, steel at 24) and the
+            // crack entries (32 bytes: factor at 24).
+            for (std::size_t dir = 0; dir < 2; ++dir)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const auto sk = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k));
+                    if (Tens[k]) {
+                        r.AssegnaVerifica(FR_Platea, sk, VR_TensEser, F32Riep(sle, 192 + 28 * (3 * dir + k) + 12));
+                        r.AssegnaVerifica(FR_Platea, sk, VR_TensEser, F32Riep(sle, 192 + 28 * (3 * dir + k) + 24));
+                    }
+                    if (Fess[k])
+                        r.AssegnaVerifica(FR_Platea, sk, VR_Fess, F32Riep(sle, 32 * (3 * dir + k) + 24));
+                }
+        }
+    }
+};
+
+// Rafts and plates, plinths: counted by their stored outcome, plinths on
+// piles apart from direct ones; the plinths' factors in their cells.
+void CompilaPlateePlintiRiep(const nubrel::TInputMovra& m, const std::string& base, report::TStatiLimite& r,
+                             bool platee, bool plinti)
+{
+    using namespace report;
+    if (platee) {
+        TCelleUscitePlateeRiep uscite(m, base);
+        PerRecordRiep(base + ".Platee", checkdata::TPLatea::Dimensione, checkdata::TPLatea::Dimensione,
                   [&](const uint8_t* d) {
-        ContaTotaleRiep(r, FR_Platea, -1, d[checkdata::TPLatea::EsitoVerifica]);
-    });
+            ContaTotaleRiep(r, FR_Platea, -1, d[checkdata::TPLatea::EsitoVerifica]);
+            uscite.Assegna(d, r);
+        });
+    }
     if (plinti)
-        PerRecordRiep(base + ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito + 1,
+        PerRecordRiep(base + ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Blocchi[1],
                   [&](const uint8_t* d) {
         int32_t tipo = 0;
         std::memcpy(&tipo, d + checkdata::plinto::TipoPlinto, 4);
         ContaTotaleRiep(r, tipo != 0 ? FR_PlintiP : FR_PlintiD, -1, d[checkdata::plinto::Esito]);
+        if (d[checkdata::plinto::Esito] != checkdata::EV_None)
+            AssegnaPlintoRiep(d, r);
     });
 }
 
-// Floor strips: per floor type, every checked span's bending factor at its
-// three sections and its shear ratio (resisting over acting shear, 10000
-// with no shear), read from the strip's result block.
+// One member's check entry of a floor strip or balcony into its floor
+// slot: the bending factor of its three sections and their shear ratio
+// (resisting over acting shear, 10000 with no shear) at SLV; per service
+// combination the cracking and stress factors of the three sections and
+// the deflection factor. The floor check leaves 10000 in a service factor
+// it had nothing to judge with (a combination not asked): no result. The
+// least SLV factor is returned (a NaN kept, so that it fails).
+float AssegnaVoceSolaioRiep(const checkdata::TDatiVerSolaio& v, std::array<report::TVerSL_gen, report::NumStatiRiepilogo>& slot)
+{
+    using O = checkdata::TOffVoceVerSolaio;
+    float minimo = report::TStatiLimite::NessunCoefficiente;
+    auto assegna = [&](float c) {
+        slot[report::SR_SLV].Assegna(c);
+        minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
+    };
+    for (std::size_t q = 0; q < 3; ++q) {
+        const std::size_t o = O::Slu + O::DimSlu * q;
+        assegna(v.Get<float>(o + O::SluCs));
+        const float v1 = v.Get<float>(o + O::SluV1), vsd = v.Get<float>(o + O::SluVsd);
+        assegna(vsd != 0 ? std::fabs(v1 / vsd) : 10000.0f);
+    }
+    auto servizio = [](float c) { return c > 0 && c < 10000.0f; };
+    for (std::size_t c = 0; c < 3; ++c) {
+        auto& cella = slot[static_cast<std::size_t>(report::SR_SLERara) + c];
+        for (std::size_t q = 0; q < 3; ++q) {
+            const std::size_t o = O::Sle + O::DimSle * (3 * c + q);
+            for (std::size_t campo : {O::SleCsFess, O::SleCsTens})
+                if (const float x = v.Get<float>(o + campo); servizio(x))
+                    cella.Assegna(x);
+        }
+        if (const double f = v.Get<double>(O::SleDefo + O::DimSleDefo * c + 16); servizio(static_cast<float>(f)))
+            cella.Assegna(static_cast<float>(f));
+    }
+    return minimo;
+}
+
+// Floor strips: per floor type, every checked member's entry of the
+// strip's result block. A strip without a result block (a dry or steel
+// floor whose figures the floor module keeps in its own form, or an older
+// run) is counted by its stored outcome: it has no figures to judge, and a
+// block left from the strip before it is never read in its place.
 void CompilaSolaiRiep(const std::string& base, report::TStatiLimite& r)
 {
     const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    const bool risultati = std::filesystem::exists(base + ".StcRis");
     for (const auto& s : strisce) {
         if (s.NumMaterSolaio < 1 || s.NumMaterSolaio > report::NumSlotSolai)
             continue;
@@ -523,26 +859,51 @@ void CompilaSolaiRiep(const std::string& base, report::TStatiLimite& r)
             r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::ER_NonEseguito);
             continue;
         }
-        auto& cella = r.Solai[slot][report::SR_SLV];
+        if (s.IndStream < 0 || !risultati) {
+            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(EsitoRecordRiep(s.EsitoVerifica));
+            continue;
+        }
+        *blocco = checkdata::TBloccoRisultatiSolaio{};
         s.get_Risultati_Stc(*blocco);
         float minimo = report::TStatiLimite::NessunCoefficiente;
-        auto assegna = [&](float c) {
-            cella.Assegna(c);
-            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
-        };
         for (int m = 0; m < std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste); ++m) {
-            const std::size_t e = checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(m);
-            for (std::size_t q = 0; q < 3; ++q) {
-                const std::size_t o = e + 152 + 264 * q;
-                assegna(blocco->Get<float>(o + 92));
-                const float v1 = blocco->Get<float>(o + 4), vsd = blocco->Get<float>(o + 72);
-                assegna(vsd != 0 ? std::fabs(v1 / vsd) : 10000.0f);
-            }
+            checkdata::TDatiVerSolaio voce;
+            std::memcpy(voce.data(), blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(m),
+                        checkdata::TDatiVerSolaio::Dimensione);
+            const float c = AssegnaVoceSolaioRiep(voce, r.Solai[slot]);
+            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
         }
         // The strip's own outcome stands: a failed strip never counts as
         // passed, whatever its ratios.
         r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::EsitoDaCoefficienteRiepilogo(
             true, minimo, s.EsitoVerifica == checkdata::EV_OK));
+    }
+}
+
+// Balconies: the entry of each checked balcony into the slot of its floor
+// type, as a strip's member. Counted with the floors of that slot.
+void CompilaBalconiRiep(const std::string& base, report::TStatiLimite& r)
+{
+    const auto balconi = checkdata::LeggiFileRecord<checkdata::TBalcone>(base + ".Balconi");
+    const bool risultati = std::filesystem::exists(base + ".BalRis");
+    for (const auto& b : balconi) {
+        if (b.NumMaterSolaio < 1 || b.NumMaterSolaio > report::NumSlotSolai)
+            continue;
+        const auto slot = static_cast<std::size_t>(b.NumMaterSolaio - 1);
+        r.EsitiSolai[slot].Conta(EsitoRecordRiep(b.EsitoVerifica));
+        if (b.EsitoVerifica != checkdata::EV_OK && b.EsitoVerifica != checkdata::EV_KO) {
+            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::ER_NonEseguito);
+            continue;
+        }
+        if (b.IndStream < 0 || !risultati) {
+            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(EsitoRecordRiep(b.EsitoVerifica));
+            continue;
+        }
+        checkdata::TDatiVerSolaio voce{};
+        b.get_Risultati_Stc(voce);
+        const float minimo = AssegnaVoceSolaioRiep(voce, r.Solai[slot]);
+        r.EsitiStatiSolai[slot][report::SR_SLV].Conta(
+            report::EsitoDaCoefficienteRiepilogo(true, minimo, b.EsitoVerifica == checkdata::EV_OK));
     }
 }
 
@@ -569,7 +930,9 @@ void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::st
             CompilaMuratureRiep(riepilogo);
         if (fs::exists(base + ".SolaiTC") && valida(R::Solai))
             CompilaSolaiRiep(base, riepilogo);
-        CompilaPlateePlintiRiep(base, riepilogo, valida(R::Platee), valida(R::Plinti));
+        if (fs::exists(base + ".Balconi") && valida(R::Balconi))
+            CompilaBalconiRiep(base, riepilogo);
+        CompilaPlateePlintiRiep(modello, base, riepilogo, valida(R::Platee), valida(R::Plinti));
     } catch (const std::exception&) {
     }
 }

@@ -23,8 +23,14 @@ namespace app {
 // codes, their shear with torsion; columns also their buckling where a
 // direction needed it; both their service stresses and cracking per
 // combination, beams their deflection too, and the deformation capacity
-// of their ends at the seismic states where an assessment wrote it; masonry piers: every check's factor at SLV
-// and SLD; floor strips: bending and shear per floor type), each in the
+// of their ends at the seismic states where an assessment wrote it;
+// masonry piers: every check's factor at SLV and SLD; concrete walls and
+// rafts: bending and shear of every section at SLV, SLC and SLD and their
+// service stresses and cracking per combination; plinths: the body's
+// bending and shear, a footing's ground bearing capacity (its own kind of
+// check), the service stresses and cracking, the piles' bending with axial
+// force, shear and a micropile's buckling; floor strips and balconies:
+// bending and shear and the service checks per floor type), each in the
 // cell of its kind of check too, and counts the elements: every record of a
 // family by its stored outcome (passed, failed, never checked), and per
 // limit state where the record keeps that state's outcome (concrete beams at

@@ -16,6 +16,7 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "app/UControlloGerarchia.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -263,4 +264,29 @@ TEST(ControlloGerarchia, PilastriAlleggeritiAlNodoIlMessaggioDopoLaModifica)
     EXPECT_FALSE(e2.GerarchiaFallita);
     EXPECT_FALSE(reg2.Dialoghi->HaMostrato("Attenzione! Gerarchia Resistenze non rispettata"));
     EXPECT_TRUE(checks::LeggiNodoStruRisultati(base, iNodo, &m)->GerRes.esito);
+}
+
+// The 3D frame editor's watch on the model: a group of operations is one
+// change (its steps are not counted apart), an undo is a change too, and
+// a model only looked at is not changed; the watch ends with the object.
+TEST(OsservaModificheModello, GruppiDiOperazioni)
+{
+    nubrel::TInputMovra m;
+    const int piani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    {
+        app::TOsservaModificheModello o(m);
+        EXPECT_FALSE(o.Modificato());
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.NumPiani += 1; }, {}, false);
+        EXPECT_FALSE(o.Modificato()); // the group is still open
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.NumPiani += 1; }, {}, true);
+        EXPECT_TRUE(o.Modificato());
+        EXPECT_EQ(o.Modifiche(), 1);
+        m.Annulla();
+        EXPECT_EQ(o.Modifiche(), 2);
+        EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, piani);
+    }
+    // No one listens any more: a later change reaches nothing.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.NumPiani += 1; });
+    app::TOsservaModificheModello nuovo(m);
+    EXPECT_FALSE(nuovo.Modificato());
 }

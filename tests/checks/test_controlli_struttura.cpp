@@ -82,6 +82,54 @@ TEST(RegolaritaPianta, CentresSideRatioAtTheirLimits)
     EXPECT_FALSE(RapportoLatiRettangolo({{0, 0, 2010, 500}}, r));
 }
 
+// A storey with no drift under the seismic action has no stiffness V / d
+// (the driver leaves it 0): it is named and not compared, where a ratio to
+// nothing read as a 100 % fall of the storey below and failed the
+// building. The storeys around it are judged as usual: storey 1 (100 to
+// 65, a fall of 35 %) still fails. Hand values: controlli_struttura.py.
+TEST(RegolaritaAltezza, StoreyWithoutDriftIsNamedNotCompared)
+{
+    TdatiRegAltezza r;
+    EXPECT_TRUE(ControllaVariazioniMasseRigidezze({0, 100, 100, 100}, {0, 100, 0, 100}, {0, 100, 95, 90}, r));
+    ASSERT_EQ(r.SenzaRigX.size(), 4u);
+    EXPECT_FALSE(r.SenzaRigX[1]);
+    EXPECT_TRUE(r.SenzaRigX[2]);
+    EXPECT_FALSE(r.SenzaRigX[3]);
+    EXPECT_FALSE(r.SenzaRigY[2]);
+    EXPECT_FLOAT_EQ(r.VarRigX[1], 0.0f);
+    EXPECT_TRUE(r.EsitoRigX[1]);
+    EXPECT_TRUE(r.EsitoRigX[2]);
+    EXPECT_NEAR(r.VarRigY[1], 5.0f, 1e-5);
+    EXPECT_NEAR(r.VarRigY[2], 5.2632f, 1e-3);
+
+    EXPECT_FALSE(ControllaVariazioniMasseRigidezze({0, 100, 100, 100, 100}, {0, 100, 65, 0, 60},
+                                                   {0, 100, 100, 100, 100}, r));
+    EXPECT_FLOAT_EQ(r.VarRigX[1], 35.0f);
+    EXPECT_FALSE(r.EsitoRigX[1]);
+    EXPECT_TRUE(r.SenzaRigX[3]);
+    EXPECT_TRUE(r.EsitoRigX[2]);
+    EXPECT_TRUE(r.EsitoRigX[3]);
+
+    // The window names the storey and asks for the user's attention.
+    nubrel::TInputMovra m;
+    TdatiStruCA rec;
+    rec.Versione = VersioneCtrlStru;
+    rec.RegAlt.SenzaRigX = {false, false, true};
+    rec.RegAlt.SenzaRigY = {false, false, true};
+    TOpzioniFinestraRegolarita o;
+    o.EffettuaTipologia = o.ControllaImperfezioni = o.CalcolaCoefTeta = false;
+    const auto c = ContenutoFinestraRegolarita(o, m, rec);
+    bool trovato = false;
+    for (const auto& riga : c.Risultati)
+        if (riga.Testo.find("Impalcato 2: rigidezza di piano non calcolabile in X e in Y") != std::string::npos) {
+            trovato = true;
+            EXPECT_EQ(riga.Colore, 2);
+        }
+    EXPECT_TRUE(trovato);
+    const auto senza = ContenutoFinestraRegolarita(o, m, TdatiStruCA{});
+    EXPECT_EQ(c.Avvisi, senza.Avvisi + 1);
+}
+
 // Height criteria at their thresholds.
 TEST(RegolaritaAltezza, MassStiffnessResistanceSetbacks)
 {
@@ -258,8 +306,26 @@ TEST(FileCtrlStru, WriteReadAndDamagedFiles)
     TdatiStruCA vuoto;
     vuoto.Versione = 3;
     vuoto.Salva(f);
-    // 4 + plan 61 + height 57 + type 74 + outcome 1 + imperfections 25 + theta 34.
-    EXPECT_EQ(fs::file_size(f), 256u);
+    // 4 + plan 61 + height 57 + type 74 + outcome 1 + imperfections 25 +
+    // theta 34, then the two lists of storeys without stiffness (4 + 4).
+    EXPECT_EQ(fs::file_size(f), 264u);
+
+    // The storeys without stiffness read back; a file written before they
+    // were kept (ending after theta) reads with none named.
+    a.RegAlt.SenzaRigX = {false, false, true};
+    a.RegAlt.SenzaRigY = {false, true, true};
+    a.Salva(f);
+    TdatiStruCA conRig;
+    conRig.Legge(f);
+    EXPECT_EQ(conRig, a);
+    a.RegAlt.SenzaRigX.clear();
+    a.RegAlt.SenzaRigY.clear();
+    a.Salva(f);
+    fs::resize_file(f, fs::file_size(f) - 8);
+    TdatiStruCA vecchio;
+    vecchio.Legge(f);
+    EXPECT_EQ(vecchio.Versione, 3);
+    EXPECT_EQ(vecchio, a);
 
     a.Salva(f);
     const auto n = fs::file_size(f);

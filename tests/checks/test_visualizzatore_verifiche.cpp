@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "checkdata/UImportaFerri.h"
@@ -29,6 +30,8 @@
 #include "checks/global/UVerificaSLD.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;
@@ -1359,4 +1362,101 @@ TEST(VisualizzatoreVerifiche, MessaggiNominanoLaFamigliaNonIlFileDiLavoro)
         EXPECT_FALSE(FamigliaFileVisVer(base + s).empty()) << s;
     EXPECT_EQ(FamigliaFileVisVer(base + ".Plinti"), "dei plinti");
     EXPECT_EQ(FamigliaFileVisVer(base + ".Modello"), "");
+}
+
+// Steel and timber members in the viewer: the checks keep Sd/Rd (1 or less
+// satisfied), the viewer shows capacity over demand (1 or more satisfied,
+// as every "Coef. Sic." result), read where the timber check writes its
+// figures; under "Varie" the least factor of the blocks that ran governs.
+// A steel span with resistance Sd/Rd 0.5 at SLV and 1.25 at SLC: factors
+// 2.0 and 0.8, "Varie" 0.8 (the failing block). A timber span with bending
+// 0.4, shear 0.25, lateral-torsional buckling 0.625, deflection 0.5 at SLV:
+// 2.5, 4.0, 1.6, 2.0; a timber column with buckling 0.8: 1.25 as
+// "Instabilità", nothing as "Svergolamento". No demand (0): 10000.
+TEST(VisualizzatoreVerifiche, AcciaioLegnoComeCoefficienti)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "visver_acciaio_legno";
+    fs::remove_all(d);
+    fs::create_directories(d);
+    const std::string base = (d / "Archivio").string();
+    checkdata::ImpostaNomeFileTmp(base);
+    using PO = quarnet::TPontar_Output;
+    using LR = quarnet::TQORVA_Result_Verifiche;
+    using LO = quarnet::TQORVA_OffsetOutput;
+    checkdata::TCampata::FileApri(true);
+    {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Mater = checkdata::MatAcciaio;
+        c->EsitoVerifica = checkdata::EV_KO;
+        for (auto [b, r] : {std::pair{&c->Mat_ME.Slu, 0.5f}, std::pair{&c->Mat_ME.Slc, 1.25f}}) {
+            b->Eseguita = true;
+            b->Output.Set<uint8_t>(PO::OffResistenzaEseguita, 1);
+            b->Output.Set<float>(PO::OffRapportoResistenza, r);
+        }
+        // Stability run with no demand.
+        c->Mat_ME.Slu.Output.Set<uint8_t>(PO::OffStabilitaEseguita, 1);
+        c->FileWrite(0);
+        auto l = std::make_unique<checkdata::TCampata>();
+        l->Mater = checkdata::MatLegno;
+        l->EsitoVerifica = checkdata::EV_OK;
+        auto& o = l->Mat_LE.Slu.Risultati;
+        l->Mat_LE.Slu.Eseguita = true;
+        o.Set<uint8_t>(LR::OffFlessione, 1), o.Set<float>(LO::RapportoFlessione, 0.4f);
+        o.Set<uint8_t>(LR::OffTaglio, 1), o.Set<float>(LO::RapportoTaglio, 0.25f);
+        o.Set<uint8_t>(LO::StabilitaEseguita, 1), o.Set<float>(LO::RapportoStabilita, 0.625f);
+        o.Set<uint8_t>(LO::DeformabilitaEseguita, 1), o.Set<float>(LO::RapportoDeformabilita, 0.5f);
+        o.SetCompletata(true);
+        l->FileWrite(1);
+    }
+    checkdata::TCampata::FileChiudi();
+    checkdata::TColonna::FileApri(true);
+    {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->Mater = checkdata::MatLegno;
+        c->EsitoVerifica = checkdata::EV_OK;
+        c->Mat_LE.Slu.Eseguita = true;
+        auto& o = c->Mat_LE.Slu.Risultati;
+        o.Set<uint8_t>(LO::StabilitaEseguita, 1), o.Set<float>(LO::RapportoStabilita, 0.8f);
+        o.SetCompletata(true);
+        c->FileWrite(0);
+    }
+    checkdata::TColonna::FileChiudi();
+
+    struct TCaso {
+        bool colonna;
+        TVisVerifiche v;
+        uint8_t gruppo;
+        int elemento;
+        bool presente;
+        float atteso;
+    } casi[] = {
+        {false, Vis_Acc_Resistenza_Coef_Sic, 0, 1, true, 0.8f},
+        {false, Vis_Acc_Resistenza_Coef_Sic, 2, 1, true, 2.0f},
+        {false, Vis_Acc_Resistenza_Coef_Sic, 4, 1, true, 0.8f},
+        {false, Vis_Acc_Stabilita_Coef_Sic, 2, 1, true, 10000.0f},
+        {false, Vis_Acc_Deformabilita_Coef_Sic, 0, 1, false, 0},
+        {false, Vis_Leg_Resistenza_Normale_Coef_Sic, 0, 2, true, 2.5f},
+        {false, Vis_Leg_Resistenza_Tangenziale_Coef_Sic, 0, 2, true, 4.0f},
+        {false, Vis_Leg_Svergolamento_Coef_Sic, 0, 2, true, 1.6f},
+        {false, Vis_Leg_Instabilita_Coef_Sic, 0, 2, false, 0},
+        {false, Vis_Leg_Deformabilita_Coef_Sic, 0, 2, true, 2.0f},
+        {true, Vis_Leg_Instabilita_Coef_Sic, 0, 1, true, 1.25f},
+        {true, Vis_Leg_Svergolamento_Coef_Sic, 0, 1, false, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.v) + " gruppo " + std::to_string(k.gruppo) + (k.colonna ? " colonna" : ""));
+        TSceltaVisVer s;
+        s.Verifica = k.v;
+        s.Gruppo = k.gruppo;
+        TDatiVerFamiglia out;
+        if (k.colonna)
+            CaricaRisultatiPilastri(base, s, false, out);
+        else
+            CaricaRisultatiTravi(base, s, false, out);
+        ASSERT_GT(out.size(), static_cast<std::size_t>(k.elemento));
+        EXPECT_EQ(out[static_cast<std::size_t>(k.elemento)].Pre, k.presente);
+        if (k.presente)
+            EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(k.elemento)].Val, k.atteso);
+    }
+    checkdata::ImpostaNomeFileTmp({});
 }

@@ -491,7 +491,17 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                     actFormOpzioniExecute(a);
             };
         }
-        modellazione3D_->ShowModal(archivi_->NomeFile(), Modello());
+        bool modificato = false;
+        {
+            app::TOsservaModificheModello osserva(Modello());
+            modellazione3D_->ShowModal(archivi_->NomeFile(), Modello());
+            modificato = osserva.Modificato();
+        }
+        // The model changed in the editor: the hierarchy of strengths and the
+        // joints judged again on what the results still hold; it reports,
+        // the edits stand.
+        if (modificato)
+            ControllaGerarchiaResistenze(true);
     });
 }
 

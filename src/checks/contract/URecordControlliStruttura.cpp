@@ -163,6 +163,8 @@ void CsScrivi(vantor::TFlusso& s, const TdatiStruCA& d)
         CsScriviVetD(s, *v);
     s.ScriviByte(q.Code);
     s.ScriviBoolean(q.Esito);
+    CsScriviVetB(s, h.SenzaRigX);
+    CsScriviVetB(s, h.SenzaRigY);
 }
 
 void CsLeggi(vantor::TFlusso& s, TdatiStruCA& d)
@@ -229,6 +231,13 @@ void CsLeggi(vantor::TFlusso& s, TdatiStruCA& d)
         *v = CsLeggiVetD(s);
     q.Code = s.LeggiByte();
     q.Esito = s.LeggiBoolean();
+    // The storeys without stiffness close the record; a file written before
+    // they were kept ends here and names none. Readers that do not know them
+    // stop before them.
+    if (!s.Fine()) {
+        d.RegAlt.SenzaRigX = CsLeggiVetB(s);
+        d.RegAlt.SenzaRigY = CsLeggiVetB(s);
+    }
 }
 
 } // namespace

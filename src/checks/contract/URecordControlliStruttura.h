@@ -44,6 +44,12 @@ struct TdatiRegAltezza {
     TMatSingle Rientri;
     std::array<bool, 4> Esito{};
     bool EsitoGen = false;
+    // Storey i (entry i >= 1) has no stiffness in X or Y: under the
+    // seismic action it showed no drift, or carried no shear. Its
+    // comparisons with the storeys beside it are not made (a ratio to or
+    // from nothing would read as a fall or a rise of 100%): the storey is
+    // named to the user instead.
+    TVetBoolean SenzaRigX, SenzaRigY;
     bool operator==(const TdatiRegAltezza&) const = default;
 };
 

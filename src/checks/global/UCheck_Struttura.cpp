@@ -285,9 +285,20 @@ bool ControllaVariazioniMasseRigidezze(const std::vector<double>& m, const std::
                 v = std::max(std::fabs(m[i] - m[i + 1]), std::fabs(m[i] - m[i - 1]));
             r.VarMasse[i] = static_cast<float>(perc(m[i], v));
         }
+    // A storey without stiffness (no drift or no shear under the action) is
+    // named, and neither it nor the storey below is compared with it: a
+    // variation to or from nothing is no measure of the building.
+    r.SenzaRigX.assign(N, false);
+    r.SenzaRigY.assign(N, false);
+    for (std::size_t i = 1; i < N; ++i) {
+        r.SenzaRigX[i] = !(i < kx.size() && kx[i] > 0);
+        r.SenzaRigY[i] = !(i < ky.size() && ky[i] > 0);
+    }
     for (std::size_t i = 1; i + 1 < N && i + 1 < kx.size() && i + 1 < ky.size(); ++i) {
-        r.VarRigX[i] = static_cast<float>(perc(kx[i], kx[i] - kx[i + 1]));
-        r.VarRigY[i] = static_cast<float>(perc(ky[i], ky[i] - ky[i + 1]));
+        if (!r.SenzaRigX[i] && !r.SenzaRigX[i + 1])
+            r.VarRigX[i] = static_cast<float>(perc(kx[i], kx[i] - kx[i + 1]));
+        if (!r.SenzaRigY[i] && !r.SenzaRigY[i + 1])
+            r.VarRigY[i] = static_cast<float>(perc(ky[i], ky[i] - ky[i + 1]));
     }
     r.EsitoMasse.assign(N, true);
     r.EsitoRigX.assign(N, true);

@@ -117,6 +117,30 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
     const auto riga = [&](std::string t, bool g = false, bool s = false, int col = 0) {
         R.push_back({std::move(t), g, s, col});
     };
+    // Storeys whose stiffness could not be taken (no drift or no shear
+    // under the seismic action): their variation of stiffness is not
+    // judged, which the user must know before reading the outcome e).
+    {
+        const auto& h = r.RegAlt;
+        std::vector<std::string> piani;
+        for (std::size_t i = 1; i < std::max(h.SenzaRigX.size(), h.SenzaRigY.size()); ++i) {
+            const bool x = i < h.SenzaRigX.size() && h.SenzaRigX[i], y = i < h.SenzaRigY.size() && h.SenzaRigY[i];
+            if (x || y)
+                piani.push_back("- Impalcato " + std::to_string(i) + ": rigidezza di piano non calcolabile " +
+                                (x && y ? "in X e in Y" : x ? "in X" : "in Y") +
+                                " (spostamento di interpiano o taglio sismico nullo), variazione di rigidezza non valutata.");
+        }
+        if (!piani.empty()) {
+            riga("Regolarità in altezza: rigidezze di piano", true, true);
+            riga("");
+            for (auto& p : piani)
+                riga(std::move(p), true, false, 2);
+            riga("");
+            riga(S);
+            riga("");
+            ++c.Avvisi;
+        }
+    }
     if (o.CalcolaCoefTeta || o.ControllaImperfezioni || D) {
         if (D) {
             riga("Struttura progettata senza regole di duttilità.", true);

@@ -268,14 +268,20 @@ void TFormRegolarita::RiempiDettagli(const TdatiStruCA& r)
         TabellaDettagli->setItem(riga, col, c);
     };
     const auto num = [](double v, int d) { return QString::number(v, 'f', d); };
+    // A figure the record does not keep for the storey (an older or a
+    // partial record) is "-", never a 0 that reads as a result.
+    const auto numV = [&num](const auto& v, std::size_t i, int d) {
+        return i < v.size() ? num(v[i], d) : QStringLiteral("-");
+    };
     for (std::size_t i = 1; i < n; ++i) {
         const int riga = static_cast<int>(i) - 1;
         cella(riga, 0, QString::number(i), true);
         const auto dk = ValoreDettaglioReg(p.DK, i), dm = ValoreDettaglioReg(p.DM, i);
-        cella(riga, 1, num(dk.X, 1), ValoreDettaglioReg(p.DK_Esito_X, i) || i >= p.DK_Esito_X.size());
-        cella(riga, 2, num(dk.Y, 1), ValoreDettaglioReg(p.DK_Esito_Y, i) || i >= p.DK_Esito_Y.size());
-        cella(riga, 3, num(dm.X, 1), ValoreDettaglioReg(p.DM_Esito_X, i) || i >= p.DM_Esito_X.size());
-        cella(riga, 4, num(dm.Y, 1), ValoreDettaglioReg(p.DM_Esito_Y, i) || i >= p.DM_Esito_Y.size());
+        const bool cdk = i < p.DK.size(), cdm = i < p.DM.size();
+        cella(riga, 1, cdk ? num(dk.X, 1) : QStringLiteral("-"), ValoreDettaglioReg(p.DK_Esito_X, i) || i >= p.DK_Esito_X.size());
+        cella(riga, 2, cdk ? num(dk.Y, 1) : QStringLiteral("-"), ValoreDettaglioReg(p.DK_Esito_Y, i) || i >= p.DK_Esito_Y.size());
+        cella(riga, 3, cdm ? num(dm.X, 1) : QStringLiteral("-"), ValoreDettaglioReg(p.DM_Esito_X, i) || i >= p.DM_Esito_X.size());
+        cella(riga, 4, cdm ? num(dm.Y, 1) : QStringLiteral("-"), ValoreDettaglioReg(p.DM_Esito_Y, i) || i >= p.DM_Esito_Y.size());
         // The largest pocket of the storey against its area.
         float rient = 0;
         bool rientOk = true;
@@ -285,16 +291,18 @@ void TFormRegolarita::RiempiDettagli(const TdatiStruCA& r)
                 if (i < p.RI_Esito.size() && k < p.RI_Esito[i].size() && !p.RI_Esito[i][k])
                     rientOk = false;
             }
-        cella(riga, 5, num(rient, 1), rientOk);
-        cella(riga, 6, num(ValoreDettaglioReg(h.VarMasse, i), 1),
-              ValoreDettaglioReg(h.EsitoMasse, i) || i >= h.EsitoMasse.size());
-        cella(riga, 7, num(ValoreDettaglioReg(h.VarRigX, i), 1),
+        cella(riga, 5, i < p.PercRientranze.size() ? num(rient, 1) : QStringLiteral("-"), rientOk);
+        cella(riga, 6, numV(h.VarMasse, i, 1), ValoreDettaglioReg(h.EsitoMasse, i) || i >= h.EsitoMasse.size());
+        // A variation with a storey without stiffness was not computed: "-".
+        const auto senza = [i](const TVetBoolean& v) {
+            return ValoreDettaglioReg(v, i) || (i + 1 < v.size() && v[i + 1]);
+        };
+        cella(riga, 7, senza(h.SenzaRigX) ? QStringLiteral("-") : numV(h.VarRigX, i, 1),
               ValoreDettaglioReg(h.EsitoRigX, i) || i >= h.EsitoRigX.size());
-        cella(riga, 8, num(ValoreDettaglioReg(h.VarRigY, i), 1),
+        cella(riga, 8, senza(h.SenzaRigY) ? QStringLiteral("-") : numV(h.VarRigY, i, 1),
               ValoreDettaglioReg(h.EsitoRigY, i) || i >= h.EsitoRigY.size());
-        cella(riga, 9, num(ValoreDettaglioReg(h.RappConf, i), 1), true);
-        cella(riga, 10, num(ValoreDettaglioReg(t.Rapp, i), 2),
-              !(i < t.Esito_Tors.size() && t.Esito_Tors[i]));
+        cella(riga, 9, numV(h.RappConf, i, 1), true);
+        cella(riga, 10, numV(t.Rapp, i, 2), !(i < t.Esito_Tors.size() && t.Esito_Tors[i]));
     }
     TabellaDettagli->resizeColumnsToContents();
 }

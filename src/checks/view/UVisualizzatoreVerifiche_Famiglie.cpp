@@ -36,6 +36,8 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
@@ -203,31 +205,52 @@ void RapportoPerGruppoVisVer(const std::array<const Blocco*, 3>& b, uint8_t grup
         e = {v, true};
 }
 
-// Offsets of the steel and timber outputs (flag, ratio) by result.
+// Offsets of the steel and timber outputs (run flag, ratio Sd/Rd) by
+// result, where the member checks write them. The timber check keeps one
+// stability figure: lateral-torsional buckling for a beam (by kcrit), the
+// buckling of a column (by kc,y and kc,z), so a span shows it as
+// "Svergolamento" and a column as "Instabilità".
 bool OffsetAcciaioVisVer(TVisVerifiche v, std::size_t& flag, std::size_t& rapporto)
 {
+    using O = quarnet::TPontar_Output;
     switch (v) {
-    case Vis_Acc_Resistenza_Coef_Sic: flag = 0, rapporto = 606; return true;
-    case Vis_Acc_Stabilita_Coef_Sic: flag = 610, rapporto = 1551; return true;
-    case Vis_Acc_Deformabilita_Coef_Sic: flag = 1556, rapporto = 1610; return true;
+    case Vis_Acc_Resistenza_Coef_Sic: flag = O::OffResistenzaEseguita, rapporto = O::OffRapportoResistenza; return true;
+    case Vis_Acc_Stabilita_Coef_Sic: flag = O::OffStabilitaEseguita, rapporto = O::OffRapportoStabilita; return true;
+    case Vis_Acc_Deformabilita_Coef_Sic:
+        flag = O::OffDeformabilitaEseguita, rapporto = O::OffRapportoDeformabilita;
+        return true;
     default: return false;
     }
 }
-bool OffsetLegnoVisVer(TVisVerifiche v, std::size_t& flag, std::size_t& rapporto)
+bool OffsetLegnoVisVer(TVisVerifiche v, bool colonna, std::size_t& flag, std::size_t& rapporto)
 {
+    using R = quarnet::TQORVA_Result_Verifiche;
+    using O = quarnet::TQORVA_OffsetOutput;
     switch (v) {
-    case Vis_Leg_Resistenza_Normale_Coef_Sic: flag = 0, rapporto = 278; return true;
-    case Vis_Leg_Resistenza_Tangenziale_Coef_Sic: flag = 283, rapporto = 501; return true;
-    case Vis_Leg_Instabilita_Coef_Sic: flag = 506, rapporto = 658; return true;
-    case Vis_Leg_Svergolamento_Coef_Sic: flag = 663, rapporto = 846; return true;
-    case Vis_Leg_Deformabilita_Coef_Sic: flag = 852, rapporto = 1181; return true;
+    case Vis_Leg_Resistenza_Normale_Coef_Sic: flag = R::OffFlessione, rapporto = O::RapportoFlessione; return true;
+    case Vis_Leg_Resistenza_Tangenziale_Coef_Sic: flag = R::OffTaglio, rapporto = O::RapportoTaglio; return true;
+    case Vis_Leg_Instabilita_Coef_Sic:
+    case Vis_Leg_Svergolamento_Coef_Sic:
+        if ((v == Vis_Leg_Instabilita_Coef_Sic) != colonna)
+            return false;
+        flag = O::StabilitaEseguita, rapporto = O::RapportoStabilita;
+        return true;
+    case Vis_Leg_Deformabilita_Coef_Sic: flag = O::DeformabilitaEseguita, rapporto = O::RapportoDeformabilita; return true;
     default: return false;
     }
 }
 
+// The member checks keep demand over capacity (Sd/Rd, 1 or less
+// satisfied); the viewer shows every factor as capacity over demand, 1 or
+// more satisfied, so that the colours and the least over the blocks mean
+// the same for every material. No demand: 10000, as the floors' tree
+// shows it.
+float CoefDaRapportoVisVer(float sdSuRd) { return sdSuRd > 0 ? 1.0f / sdSuRd : 10000.0f; }
+
 // Steel and timber results shared by spans and columns.
 template <class Me, class Le>
-bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TSceltaVisVer& c, TDatiElem_VisRisVer& e,
+                        bool colonna)
 {
     const TVisVerifiche v = c.Verifica;
     std::size_t fl = 0, ra = 0;
@@ -236,23 +259,25 @@ bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TScelta
             {&me.Slu, &me.Slc, &me.Sld}, c.Gruppo,
             [&](const checkdata::TCampataColonnaMeSlu& b, bool& r, float& x) {
                 r = b.Eseguita && b.Output.template Get<uint8_t>(fl) != 0;
-                x = b.Output.template Get<float>(ra);
+                x = CoefDaRapportoVisVer(b.Output.template Get<float>(ra));
                 return r;
             },
             e);
         return true;
     }
-    if (mater == checkdata::MatLegno && OffsetLegnoVisVer(v, fl, ra)) {
+    if (mater == checkdata::MatLegno && OffsetLegnoVisVer(v, colonna, fl, ra)) {
         RapportoPerGruppoVisVer<checkdata::TCampataColonnaLeSlu>(
             {&le.Slu, &le.Slc, &le.Sld}, c.Gruppo,
             [&](const checkdata::TCampataColonnaLeSlu& b, bool& r, float& x) {
                 r = b.Eseguita && b.Risultati.template Get<uint8_t>(fl) != 0;
-                x = b.Risultati.template Get<float>(ra);
+                x = CoefDaRapportoVisVer(b.Risultati.template Get<float>(ra));
                 return r;
             },
             e);
         return true;
     }
+    if (mater == checkdata::MatLegno && (v == Vis_Leg_Instabilita_Coef_Sic || v == Vis_Leg_Svergolamento_Coef_Sic))
+        return true;
     if (mater == checkdata::MatAcciaio && v == Vis_Acc_Classe) {
         const int classe = me.Slu.Output.template Get<uint8_t>(1);
         if (classe > 0)
@@ -343,7 +368,7 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
         EsitoDaByteVisVer(cam.EsitoVerifica, e);
         return;
     }
-    if (AcciaioLegnoVisVer(cam.Mater, cam.Mat_ME, cam.Mat_LE, c, e))
+    if (AcciaioLegnoVisVer(cam.Mater, cam.Mat_ME, cam.Mat_LE, c, e, false))
         return;
     if (cam.Mater != checkdata::MatCA)
         return;
@@ -533,7 +558,7 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
         EsitoDaByteVisVer(col.EsitoVerifica, e);
         return;
     }
-    if (AcciaioLegnoVisVer(col.Mater, col.Mat_ME.Blocchi, col.Mat_LE, c, e))
+    if (AcciaioLegnoVisVer(col.Mater, col.Mat_ME.Blocchi, col.Mat_LE, c, e, true))
         return;
     if (col.Mater != checkdata::MatCA || col.Mat_CA.SezComp)
         return;

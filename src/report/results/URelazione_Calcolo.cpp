@@ -423,10 +423,13 @@ bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
     // Before version 9 neither the cells per kind nor the counts were kept:
     // they stay empty (nothing counted, never a pass).
     if (ver >= 9) {
+        // Version 9 kept every kind but the bearing capacity, which stays
+        // empty (not checked) when such a file is read.
+        const std::size_t tipi = ver >= 10 ? std::size_t{NumVerificheRiepilogo} : std::size_t{NumVerificheRiepilogoV9};
         for (auto& f : r.Verifiche)
             for (auto& st : f)
-                for (auto& c : st)
-                    l.cella(c);
+                for (std::size_t k = 0; k < tipi; ++k)
+                    l.cella(st[k]);
         for (auto& f : r.EsitiStati)
             for (auto& e : f)
                 l.esiti(e);

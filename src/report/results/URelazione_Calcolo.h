@@ -59,11 +59,16 @@ inline constexpr int NumSlotSolai = 14;
 // bending with axial force, uniaxial bending, shear, seismic (capacity
 // design) shear, torsion, shear with torsion, ductility, masonry compression
 // with bending, sliding shear, lateral compression, out-of-plane bending,
-// member stability, service stresses, deflection, cracking.
+// member stability, service stresses, deflection, cracking, bearing
+// capacity of the ground (footings, piles). New kinds go at the end: the
+// file keeps the cells in this order.
 enum TVerificaRiepilogo : int {
     VR_FlessComp, VR_FlessRett, VR_Taglio, VR_TaglioSis, VR_Torsione, VR_TaglioTorsione, VR_Duttilita, VR_PrexFlex,
-    VR_TaglioScorr, VR_ComprLat, VR_FuoriPiano, VR_StabEl, VR_TensEser, VR_Deform, VR_Fess, NumVerificheRiepilogo
+    VR_TaglioScorr, VR_ComprLat, VR_FuoriPiano, VR_StabEl, VR_TensEser, VR_Deform, VR_Fess, VR_CarLim,
+    NumVerificheRiepilogo
 };
+// The kinds a version 9 file kept per state (all but the bearing capacity).
+inline constexpr int NumVerificheRiepilogoV9 = VR_CarLim;
 
 // How many elements of a family passed, failed or were never checked at one
 // limit state (or over all of them). An element whose check did not run is
@@ -84,7 +89,8 @@ TEsitoElementoRiepilogo EsitoDaCoefficienteRiepilogo(bool eseguito, float coeffM
 struct TStatiLimite {
     // 8: the validation records in full (7 kept only whether they were made).
     // 9: the cells per kind of check and the element counts.
-    static constexpr int32_t Versione = 9;
+    // 10: the bearing-capacity cell after the fifteen kinds of version 9.
+    static constexpr int32_t Versione = 10;
     static constexpr int32_t VersioneMinima = 4;
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumSlotSolai> Solai{};

@@ -152,3 +152,18 @@ for N in (60000, 61364.29, 62000, 64000):
     print("N", N, "nu_d", round(nu, 4), "<= 0.3:", round(nu, 2) <= 0.3)   # 0.2933 T, 0.3 T, 0.3031 T, 0.3129 F
 # one storey: level 1 at 500 cm carries the whole mass, 500 > 2/3 500
 print("rapp_pend", 80 / 80)                                             # 1 -> pendulum
+
+# --- Height regularity with a storey without drift (NTC 2018 §7.2.1 e):
+# stiffness K = V / d of each storey; a storey with d = 0 has no K and is
+# not compared, the others are: variation = (K_i - K_i+1) / K_i.
+Ky = [None, 100, 95, 90]
+vy1 = 100 * (Ky[1] - Ky[2]) / Ky[1]
+vy2 = 100 * (Ky[2] - Ky[3]) / Ky[2]
+print("stiffness variation Y storey 1 %", vy1)    # 5
+atteso("stiffness variation Y storey 1 %", vy1, 5.0, 1e-5)
+print("stiffness variation Y storey 2 %", vy2)    # 5.2632
+atteso("stiffness variation Y storey 2 %", vy2, 5.2632, 1e-3)
+Kx = [None, 100, 65, None, 60]                    # storey 3 without drift
+vx1 = 100 * (Kx[1] - Kx[2]) / Kx[1]
+print("stiffness variation X storey 1 %", vx1, "limit 30 -> fails", vx1 > 30)   # 35
+atteso("stiffness variation X storey 1 %", vx1, 35.0, 1e-5)

@@ -228,3 +228,46 @@ TEST(FormRegolaritaDettagli, ExampleBuildingPerStorey)
         f.grab().save(QString(d) + QStringLiteral("/regolarita_dettagli.png"));
     }
 }
+
+// A storey without stiffness (no drift under the seismic action): the
+// detail page shows "-" for the variations it takes part in, never a fall
+// of 100 %, and the result text names it in red. With MOVRA_SCREENSHOT_DIR
+// set the window is left to its countdown, as a user sees it, and both
+// pages are saved.
+TEST_F(FixtureRegolarita, PianoSenzaRigidezza)
+{
+    auto r = RecordRegolareFR();
+    r.RegAlt.VarMasse = {0, 0, 0, 0};
+    r.RegAlt.VarRigX = {0, 12.5f, 0, 0};
+    r.RegAlt.VarRigY = {0, 4.0f, 3.0f, 0};
+    r.RegAlt.EsitoMasse = r.RegAlt.EsitoRigX = r.RegAlt.EsitoRigY = {true, true, true, true};
+    r.RegAlt.SenzaRigX = {false, false, false, true};
+    r.RegAlt.SenzaRigY = {false, false, false, false};
+    TFormRegolarita f;
+    const char* schermate = std::getenv("MOVRA_SCREENSHOT_DIR");
+    if (!schermate)
+        QTimer::singleShot(0, &f, [&] { f.Button2->click(); });
+    else
+        QTimer::singleShot(1500, &f, [&] {
+            f.grab().save(QString(schermate) + QStringLiteral("/regolarita_senza_rigidezza.png"));
+            f.PageControl1->setCurrentIndex(1);
+            QTimer::singleShot(1500, &f, [&] {
+                f.grab().save(QString(schermate) + QStringLiteral("/regolarita_senza_rigidezza_dettagli.png"));
+            });
+        });
+    f.ShowModal(false, true, true, true, m, false, r);
+    auto* t = f.TabellaDettagli;
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->item(0, 7)->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(t->item(1, 7)->text(), QStringLiteral("-"));   // storey 2 against storey 3
+    EXPECT_EQ(t->item(2, 7)->text(), QStringLiteral("-"));   // storey 3 itself
+    EXPECT_EQ(t->item(1, 8)->text(), QStringLiteral("3.0"));
+    // Figures the record does not keep (no centres, no resistance ratios):
+    // "-", never 0.
+    EXPECT_EQ(t->item(0, 1)->text(), QStringLiteral("-"));
+    EXPECT_EQ(t->item(0, 9)->text(), QStringLiteral("-"));
+    EXPECT_EQ(t->item(0, 10)->text(), QStringLiteral("2.10"));
+    const QString testo = f.RichEdit1->toPlainText();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Impalcato 3: rigidezza di piano non calcolabile in X"))) << testo.toStdString();
+    EXPECT_GE(f.Contenuto().Avvisi, 1);
+}

@@ -1,0 +1,58 @@
+# Verification summary of the foundation, wall, raft and floor records of
+# test_riepilogo_fondazioni_solai.cpp, by hand. Every factor is capacity
+# over demand (>= 1 satisfied); a summary cell keeps the least and the
+# largest of the factors put in it. Rules of the records:
+# - footing on the ground: bending and shear by the weaker of its two
+#   directions (each direction is one section, the weaker governs);
+#   bearing capacity of the ground (NTC 2018 §6.4.2.1, Ed <= Rd) of the
+#   short- and the long-term term, each where its check ran;
+# - pile cap: the tie's bending, the shear; a bored pile's bending with
+#   axial force over its two reinforcement stretches, its shear over its
+#   sections (NTC 2018 §6.4.3.1: the piles' structural checks);
+# - wall: every section's bending and shear factor; service stresses and
+#   crack widths (NTC 2018 §4.1.2.2.4, §4.1.2.2.5) where checked;
+# - floor member: bending factor per section, shear ratio V1 / Vsd
+#   (resisting over acting shear, NTC 2018 §4.1.2.3.5.1), 10000 with no
+#   acting shear; service factors 10000 mean "nothing judged" and are left
+#   out, as are zeros (not computed).
+N = 10000.0
+
+def cella(v):
+    v = [x for x in v if x is not None]
+    return (min(v), max(v)) if v else None
+
+footing_slv_bending = min(1.8, 1.3)
+footing_slv_shear = min(2.0, 2.5)
+footing_bearing = cella([0.9, 1.4])
+print("PlintiD SLV FlessComp", footing_slv_bending)   # 1.3
+print("PlintiD SLV Taglio", footing_slv_shear)        # 2.0
+print("PlintiD SLV CarLim", footing_bearing)          # (0.9, 1.4)
+print("PlintiP SLV FlessComp", 1.1, "Taglio", 1.7, "SLE freq tensioni", 2.2)
+print("Pali SLV PrexFlex", min(1.25, 1.05), "Taglio", min(2.2, 1.9, 3.0))  # 1.05 1.9
+print("PareteCA SLV FlessComp", min(1.6, 1.35), "Taglio", min(2.4, 3.1))    # 1.35 2.4
+print("Platea SLV FlessComp", min(1.7, 1.25), "Taglio", 2.6)               # 1.25 2.6
+
+def voce(cs, v1, vsd):
+    out = list(cs)
+    out += [abs(a / b) if b != 0 else N for a, b in zip(v1, vsd)]
+    return out
+
+strip = voce([1.5, 1.8, 1.3], [200, 150, 80], [100, 100, 0])
+print("Solaio 1 SLV", cella(strip))                   # (1.3, 10000)
+servizio = lambda v: [x for x in v if 0 < x < N]
+print("Solaio 1 SLE rara", cella(servizio([1.2, N, N, N, N, N, 1.1])))  # (1.1, 1.2)
+print("Solaio 1 SLE frequente", cella(servizio([N, N, N, N, 2.5, N, N])))  # (2.5, 2.5)
+balcony = voce([1.45, 2.0, 1.6], [300, 90, 250], [100, 0, 125])
+print("Solaio 2 (balcone) SLV", cella(balcony))       # (1.45, 10000)
+# Counts of floor type 1: a passed strip without figures counts by its
+# stored outcome (passed), the strip with figures passes (least 1.3 >= 1),
+# the failed strip fails.
+print("Solaio 1 esiti (superati, non superati)", (2, 1))
+slv_all = [footing_slv_bending, footing_slv_shear, footing_bearing[0], 1.1, 1.7, 1.05, 1.9, 1.35, 2.4, 1.25, 2.6,
+           min(strip), min(balcony)]
+print("minimo SLV", min(slv_all))                    # 0.9, the footing's short-term bearing
+# Raft service checks asked: stresses at rare (k 0) and quasi-permanent
+# (k 2), cracking at frequent and quasi-permanent. Concrete stress factor
+# 4 + k in x, 7 + k in y, steel 5; crack factor 3.5.
+for k, nome in ((0, "rara"), (2, "quasi permanente")):
+    print("Platea tensioni", nome, min(4 + k, 7 + k, 5.0))   # 4, 5

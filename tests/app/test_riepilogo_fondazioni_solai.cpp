@@ -1,0 +1,412 @@
+// The verification summary of the families beyond beams and columns, from
+// records written here: footings on the ground and pile caps with their
+// piles (bending, shear, the ground's bearing capacity, service stresses),
+// concrete walls (bending, shear, service stresses and cracking), rafts,
+// floor strips and balconies (bending and shear at SLV, the service
+// checks per combination). A floor strip that has no result block is
+// counted by its stored outcome, never failed for lack of figures. The
+// bearing-capacity cell is kept by the summary file; a file of the
+// previous version is read with that cell empty. Expected values:
+// riferimenti/riepilogo_fondazioni_solai.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "../checks/esempio_calcolato.h"
+#include "app/URiepilogoVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "report/results/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+std::string CartellaRfs(const char* nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return (d / "Archivio").string();
+}
+
+std::vector<uint8_t> LeggiRfs(const std::string& f)
+{
+    std::ifstream s(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(s), std::istreambuf_iterator<char>()};
+}
+void ScriviRfs(const std::string& f, const std::vector<uint8_t>& b)
+{
+    std::ofstream s(f, std::ios::binary | std::ios::trunc);
+    s.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+template <class T>
+void MettiRfs(uint8_t* p, std::size_t off, T v)
+{
+    std::memcpy(p + off, &v, sizeof v);
+}
+
+// One member's entry of a floor check: per section the bending factor and
+// the resisting and acting shear; per combination and section the crack and
+// stress factors; per combination the deflection factor. 10000 is what the
+// floor check leaves where it had nothing to judge.
+checkdata::TDatiVerSolaio VoceRfs(const float (&cs)[3], const float (&v1)[3], const float (&vsd)[3],
+                                  const float (&fess)[3][3], const float (&tens)[3][3], const double (&freccia)[3])
+{
+    using O = checkdata::TOffVoceVerSolaio;
+    checkdata::TDatiVerSolaio d{};
+    for (std::size_t s = 0; s < 3; ++s) {
+        const std::size_t o = O::Slu + O::DimSlu * s;
+        d.Set<float>(o + O::SluCs, cs[s]);
+        d.Set<float>(o + O::SluV1, v1[s]);
+        d.Set<float>(o + O::SluVsd, vsd[s]);
+        for (std::size_t c = 0; c < 3; ++c) {
+            const std::size_t b = O::Sle + O::DimSle * (3 * c + s);
+            d.Set<float>(b + O::SleCsFess, fess[c][s]);
+            d.Set<float>(b + O::SleCsTens, tens[c][s]);
+        }
+    }
+    for (std::size_t c = 0; c < 3; ++c)
+        d.Set<double>(O::SleDefo + O::DimSleDefo * c + 16, freccia[c]);
+    return d;
+}
+
+} // namespace
+
+TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
+{
+    const std::string base = CartellaRfs("riepilogo_fondazioni_solai");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    // The rafts' service checks asked: stresses under the characteristic
+    // and quasi-permanent combinations, cracking under the frequent and
+    // quasi-permanent ones.
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto salvate = pref;
+    auto& sle = pref.Sle.PlateeCA;
+    sle.Rara.TensioniEse = true, sle.Rara.Fessurazione = false;
+    sle.Freq.TensioniEse = false, sle.Freq.Fessurazione = true;
+    sle.Perm.TensioniEse = true, sle.Perm.Fessurazione = true;
+
+    // Plinths: a footing on the ground (type 11) failed on its short-term
+    // bearing, a cap on four piles with its most stressed bored pile.
+    {
+        namespace P = checks::ris_plinto;
+        namespace Q = checks::ris_plinto::palo;
+        std::vector<uint8_t> b(2 * checkdata::plinto::Dimensione, 0);
+        uint8_t* d = b.data();
+        d[checkdata::plinto::Esito] = checkdata::EV_KO;
+        uint8_t* b1 = d + checkdata::plinto::Blocchi[0];
+        b1[0] = 1;
+        uint8_t* R = b1 + P::Inizio;
+        MettiRfs<int32_t>(R, P::Tipo, 11);
+        MettiRfs(R, P::Coeff_sicSezX, 1.8f), MettiRfs(R, P::Coeff_sicSezY, 1.3f);
+        MettiRfs(R, P::CoeffSic_TaglioX, 2.0f), MettiRfs(R, P::CoeffSic_TaglioY, 2.5f);
+        R[P::QlimBt + 16] = 1, MettiRfs(R, P::QlimBt + 12, 0.9f);
+        R[P::QlimLt + 16] = 1, MettiRfs(R, P::QlimLt + 12, 1.4f);
+        // A damage-limit term not run keeps its factor out.
+        MettiRfs(R, P::QlimSldBt + 12, 0.1f);
+        MettiRfs(R, P::CoeffSicStatoTens_sleRX, 3.0f);
+        MettiRfs(R, P::CoeffSicFess_sleRY + 8, 1.6f);
+
+        uint8_t* e = d + checkdata::plinto::Dimensione;
+        MettiRfs<int32_t>(e, checkdata::plinto::TipoPlinto, 4);
+        e[checkdata::plinto::Esito] = checkdata::EV_OK;
+        uint8_t* c1 = e + checkdata::plinto::Blocchi[0];
+        c1[0] = 1;
+        uint8_t* C = c1 + P::Inizio;
+        MettiRfs<int32_t>(C, P::Tipo, 4);
+        MettiRfs(C, P::Coeff_sicSez, 1.1f);
+        MettiRfs(C, P::CoeffSic_TaglioX, 1.7f);
+        MettiRfs(C, P::MomMax_sleR + 4, 5000.0f), MettiRfs(C, P::CoeffSicStatoTens_sleRX + 4, 2.2f);
+        C[Q::TipologiaPali] = 1;
+        MettiRfs(C, Q::SezioniZ + 4, 100.0f), MettiRfs(C, Q::SezioniZ + 8, 200.0f);
+        MettiRfs(C, Q::CoeffSic_Slu, 1.25f), MettiRfs(C, Q::CoeffSic_SluINF, 1.05f);
+        MettiRfs(C, Q::CsTaglio, 2.2f), MettiRfs(C, Q::CsTaglio + 4, 1.9f), MettiRfs(C, Q::CsTaglio + 8, 3.0f);
+        ScriviRfs(base + ".Plinti", b);
+    }
+    // A regular concrete wall of one piece: its base and top sections, the
+    // characteristic stresses and the quasi-permanent cracking checked.
+    {
+        namespace Pz = checks::PezzoPareteCA;
+        namespace El = checks::ElemPareteCA;
+        checkdata::TParete::FileApri(true);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->NumPezzi = 1;
+        uint8_t* x = p->Re_Slu.data();
+        x[0] = 1;
+        uint8_t* pz = x + checkdata::TPareteReg::OffSez(1);
+        for (const auto& [s, z, fl, tg] : {std::tuple{Pz::Sezione0, 0.0f, 1.6f, 2.4f}, std::tuple{Pz::Sezione1, 300.0f, 1.35f, 3.1f}}) {
+            // A pier section keeps its height where a lintel keeps its marker.
+            MettiRfs(pz + s, Pz::Z, z + 1.0f);
+            MettiRfs(pz + s, Pz::CoeffFless, fl);
+            MettiRfs(pz + s, Pz::CoeffTaglio, tg);
+        }
+        pz[Pz::Effettuate + El::EffTens + 0] = 1;
+        MettiRfs(pz, Pz::TensR + 28, 1.9f);
+        pz[Pz::Effettuate + El::EffFess + 2] = 1;
+        MettiRfs(pz, Pz::FessQP + 20, 1.15f);
+        // The frequent stresses not checked: their block's figure is none.
+        MettiRfs(pz, Pz::TensF + 28, 0.2f);
+        p->FileWrite(0);
+        checkdata::TParete::FileChiudi();
+    }
+    // A raft: bending 1.7 and 1.25 in its two directions, shear 2.6.
+    {
+        using P = checkdata::TPLatea;
+        checkdata::TDatiOutput_Pia o;
+        o.DatiVerifiche.FlexSlu.Set<float>(16, 1.7f);
+        o.DatiVerifiche.FlexSlu.Set<float>(48, 1.25f);
+        o.DatiVerifiche.Taglio.Set<float>(44, 2.6f);
+        for (std::size_t k = 0; k < 6; ++k) {
+            o.DatiVerifiche.SLE.Set<float>(192 + 28 * k + 12, 4.0f + static_cast<float>(k));
+            o.DatiVerifiche.SLE.Set<float>(192 + 28 * k + 24, 5.0f);
+            o.DatiVerifiche.SLE.Set<float>(32 * k + 24, 3.5f);
+        }
+        const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, o);
+        auto r = std::make_unique<P>();
+        r->Set<uint8_t>(P::EsitoVerifica, checkdata::EV_OK);
+        r->Set<uint8_t>(P::Mater, checkdata::MatCA);
+        r->SetRisultati(P::Slu, true, pos);
+        std::vector<uint8_t> b(r->data(), r->data() + P::Dimensione);
+        ScriviRfs(base + ".Platee", b);
+    }
+    // Floor strips of floor type 1: one passed without a result block (a
+    // floor whose figures the floor module keeps), one with its block, one
+    // failed without a block.
+    {
+        std::vector<checkdata::TSolaiTraveContinua> s(3);
+        for (auto& x : s)
+            x.NumMaterSolaio = 1, x.NAste = 1;
+        s[0].EsitoVerifica = checkdata::EV_OK;
+        s[2].EsitoVerifica = checkdata::EV_KO;
+        s[1].EsitoVerifica = checkdata::EV_OK;
+        const float n = 10000.0f;
+        const auto voce = VoceRfs({1.5f, 1.8f, 1.3f}, {200, 150, 80}, {100, 100, 0},
+                                  {{1.2f, n, n}, {n, n, n}, {n, n, n}}, {{n, n, n}, {n, 2.5f, n}, {n, n, n}},
+                                  {1.1, 10000.0, 0.0});
+        checkdata::TBloccoRisultatiSolaio blocco{};
+        std::memcpy(blocco.data(), voce.data(), checkdata::TDatiVerSolaio::Dimensione);
+        s[1].Set_Risultati_Stc(blocco);
+        checkdata::ScriviFileRecord(base + ".SolaiTC", s);
+    }
+    // A balcony of floor type 2.
+    {
+        std::vector<checkdata::TBalcone> b(1);
+        b[0].NumMaterSolaio = 2;
+        b[0].EsitoVerifica = checkdata::EV_OK;
+        const float n = 10000.0f;
+        b[0].Set_Risultati_Stc(VoceRfs({1.45f, 2.0f, 1.6f}, {300, 90, 250}, {100, 0, 125},
+                                       {{n, n, n}, {n, n, n}, {1.05f, n, n}}, {{n, n, n}, {n, n, n}, {n, n, n}},
+                                       {n, n, n}));
+        checkdata::ScriviFileRecord(base + ".Balconi", b);
+    }
+
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+
+    struct TCella {
+        TFamigliaRiepilogo f;
+        TStatoLimiteRiepilogo s;
+        TVerificaRiepilogo v;
+        float minimo;
+    } celle[] = {
+        {FR_PlintiD, SR_SLV, VR_FlessComp, 1.3f},  {FR_PlintiD, SR_SLV, VR_Taglio, 2.0f},
+        {FR_PlintiD, SR_SLV, VR_CarLim, 0.9f},     {FR_PlintiD, SR_SLERara, VR_TensEser, 3.0f},
+        {FR_PlintiD, SR_SLEQuasiPerm, VR_Fess, 1.6f},
+        {FR_PlintiD, SR_SLD, VR_CarLim, TStatiLimite::NessunCoefficiente},
+        {FR_PlintiD, SR_SLD, VR_FlessComp, TStatiLimite::NessunCoefficiente},
+        {FR_PlintiP, SR_SLV, VR_FlessComp, 1.1f},  {FR_PlintiP, SR_SLV, VR_Taglio, 1.7f},
+        {FR_PlintiP, SR_SLEFreq, VR_TensEser, 2.2f}, {FR_PlintiP, SR_SLERara, VR_TensEser, TStatiLimite::NessunCoefficiente},
+        {FR_Pali, SR_SLV, VR_PrexFlex, 1.05f},     {FR_Pali, SR_SLV, VR_Taglio, 1.9f},
+        {FR_Pali, SR_SLD, VR_PrexFlex, TStatiLimite::NessunCoefficiente},
+        {FR_PareteCA, SR_SLV, VR_FlessComp, 1.35f}, {FR_PareteCA, SR_SLV, VR_Taglio, 2.4f},
+        {FR_PareteCA, SR_SLERara, VR_TensEser, 1.9f}, {FR_PareteCA, SR_SLEQuasiPerm, VR_Fess, 1.15f},
+        {FR_PareteCA, SR_SLEFreq, VR_TensEser, TStatiLimite::NessunCoefficiente},
+        {FR_Platea, SR_SLV, VR_FlessComp, 1.25f},  {FR_Platea, SR_SLV, VR_Taglio, 2.6f},
+        {FR_Platea, SR_SLC, VR_FlessComp, TStatiLimite::NessunCoefficiente},
+    };
+    for (const auto& c : celle) {
+        SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.s) + " " + std::to_string(c.v));
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(c.f, c.s, c.v), c.minimo);
+    }
+    EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_PlintiD, SR_SLV), 0.9f);
+    EXPECT_FLOAT_EQ(r.Verifiche[FR_PlintiD][SR_SLV][VR_CarLim].CoeffSMax, 1.4f);
+    // The raft's service checks as asked: per combination the least of its
+    // concrete stress factors (4 + k in x, 7 + k in y) and steel factors 5,
+    // and its crack factors 3.5.
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLERara, VR_TensEser), 4.0f);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEFreq, VR_TensEser), TStatiLimite::NessunCoefficiente);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEQuasiPerm, VR_TensEser), 5.0f);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLERara, VR_Fess), TStatiLimite::NessunCoefficiente);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEFreq, VR_Fess), 3.5f);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLEQuasiPerm, VR_Fess), 3.5f);
+    pref = salvate;
+
+    // Floors: the strip without a block counted passed, the failed one
+    // failed; the strip with its block gives its factors.
+    EXPECT_EQ(r.EsitiSolai[0].Superati, 2);
+    EXPECT_EQ(r.EsitiSolai[0].NonSuperati, 1);
+    EXPECT_EQ(r.EsitiStatiSolai[0][SR_SLV].Superati, 2);
+    EXPECT_EQ(r.EsitiStatiSolai[0][SR_SLV].NonSuperati, 1);
+    EXPECT_EQ(r.EsitiStatiSolai[0][SR_SLV].NonEseguiti, 0);
+    EXPECT_FLOAT_EQ(r.Solai[0][SR_SLV].CoeffSMin, 1.3f);
+    EXPECT_FLOAT_EQ(r.Solai[0][SR_SLV].CoeffSMax, 10000.0f);
+    EXPECT_FLOAT_EQ(r.Solai[0][SR_SLERara].CoeffSMin, 1.1f);
+    EXPECT_FLOAT_EQ(r.Solai[0][SR_SLERara].CoeffSMax, 1.2f);
+    EXPECT_FLOAT_EQ(r.Solai[0][SR_SLEFreq].CoeffSMin, 2.5f);
+    EXPECT_FALSE(r.Solai[0][SR_SLEQuasiPerm].Eseguita);
+    // The balcony in the slot of its floor type.
+    EXPECT_EQ(r.EsitiSolai[1].Superati, 1);
+    EXPECT_FLOAT_EQ(r.Solai[1][SR_SLV].CoeffSMin, 1.45f);
+    EXPECT_FLOAT_EQ(r.Solai[1][SR_SLEQuasiPerm].CoeffSMin, 1.05f);
+    EXPECT_FALSE(r.Solai[1][SR_SLERara].Eseguita);
+    // The least over the states: the footing's bearing.
+    EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 0.9f);
+    EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Sle(), 1.05f);
+
+    // The file keeps the bearing cell; the previous version's layout (the
+    // fifteen kinds per state) is read with that cell empty and the rest
+    // as written.
+    const std::string f = base + ".Ovrum";
+    r.ScriviFile(f);
+    TStatiLimite letto;
+    std::string motivo;
+    ASSERT_TRUE(letto.LeggiFile(f, &motivo)) << motivo;
+    EXPECT_EQ(letto, r);
+    auto b = LeggiRfs(f);
+    int32_t versione = 0;
+    std::memcpy(&versione, b.data(), 4);
+    EXPECT_EQ(versione, 10);
+    // After the cells per kind come the counts: 12 bytes each.
+    const std::size_t conteggi = (std::size_t{NumFamiglieRiepilogo} * NumStatiRiepilogo + NumFamiglieRiepilogo +
+                                  std::size_t{NumSlotSolai} * NumStatiRiepilogo + NumSlotSolai) *
+                                 12;
+    const std::size_t gruppi = std::size_t{NumFamiglieRiepilogo} * NumStatiRiepilogo;
+    const std::size_t inizio = b.size() - conteggi - gruppi * NumVerificheRiepilogo * 9;
+    std::vector<uint8_t> v9(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(inizio));
+    for (std::size_t g = 0; g < gruppi; ++g) {
+        const auto da = b.begin() + static_cast<std::ptrdiff_t>(inizio + g * NumVerificheRiepilogo * 9);
+        v9.insert(v9.end(), da, da + (NumVerificheRiepilogo - 1) * 9);
+    }
+    v9.insert(v9.end(), b.end() - static_cast<std::ptrdiff_t>(conteggi), b.end());
+    const int32_t nove = 9;
+    std::memcpy(v9.data(), &nove, 4);
+    ScriviRfs(f, v9);
+    TStatiLimite vecchio;
+    ASSERT_TRUE(vecchio.LeggiFile(f, &motivo)) << motivo;
+    EXPECT_FALSE(vecchio.Verifiche[FR_PlintiD][SR_SLV][VR_CarLim].Eseguita);
+    EXPECT_FLOAT_EQ(vecchio.CoeffMinVerifica(FR_PlintiD, SR_SLV, VR_Taglio), 2.0f);
+    EXPECT_FLOAT_EQ(vecchio.CoeffMinVerifica(FR_PareteCA, SR_SLEQuasiPerm, VR_Fess), 1.15f);
+    EXPECT_EQ(vecchio.Famiglie, r.Famiglie);
+    EXPECT_EQ(vecchio.EsitiSolai, r.EsitiSolai);
+    // A version 9 file one cell short is damaged: refused, record untouched.
+    v9.resize(v9.size() - 9);
+    ScriviRfs(f, v9);
+    TStatiLimite intatto = vecchio;
+    EXPECT_FALSE(intatto.LeggiFile(f, &motivo));
+    EXPECT_EQ(intatto, vecchio);
+    checkdata::ImpostaNomeFileTmp({});
+}
+
+// The example of walls on a raft after its check run: the concrete walls'
+// and the raft's cells hold the least factor over their records, scanned
+// here from the record files (the walls' sections as the check wrote them,
+// the raft's output in ".PlateeRis").
+TEST(RiepilogoFondazioniSolai, EsempioPareti)
+{
+    auto e = esempio_test::CalcolaEsempio("riepilogo_esempio_pareti", true);
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(e->Modello, e->Base, r);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+
+    namespace Pz = checks::PezzoPareteCA;
+    float flessione = TStatiLimite::NessunCoefficiente, taglio = flessione;
+    int sezioni = 0;
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {
+        p->FileRead(k);
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || p->FormaGenerica)
+            continue;
+        std::vector<const uint8_t*> sez;
+        if (p->NewVer) {
+            if (p->New_Slu.Eseguita)
+                for (const auto& x : p->New_Slu.DatiVer.DOP)
+                    sez.push_back(x.data());
+        } else if (p->Re_Slu.Get<uint8_t>(0) != 0) {
+            for (int q = 1; q <= std::min<int>(p->NumPezzi, 10); ++q) {
+                const uint8_t* x = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(q);
+                sez.push_back(x + Pz::Sezione0);
+                sez.push_back(x + Pz::Sezione1);
+            }
+        }
+        for (const uint8_t* x : sez) {
+            float f, t, q;
+            std::memcpy(&f, x + Pz::CoeffFless, 4);
+            std::memcpy(&t, x + Pz::CoeffTaglio, 4);
+            std::memcpy(&q, x + Pz::CoeffFuoriPiano, 4);
+            flessione = std::min(flessione, f);
+            if (q > 0)
+                flessione = std::min(flessione, q);
+            taglio = std::min(taglio, t);
+            ++sezioni;
+        }
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_GT(sezioni, 0);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PareteCA, SR_SLV, VR_FlessComp), flessione);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PareteCA, SR_SLV, VR_Taglio), taglio);
+    EXPECT_GT(flessione, 0.0f);
+
+    // The raft: bending of both directions and shear of its ultimate output.
+    using P = checkdata::TPLatea;
+    const auto b = LeggiRfs(e->Base + ".Platee");
+    float flessP = TStatiLimite::NessunCoefficiente, taglioP = flessP;
+    int platee = 0;
+    for (std::size_t o = 0; o + P::Dimensione <= b.size(); o += P::Dimensione) {
+        const uint8_t* d = b.data() + o;
+        if (d[P::EsitoVerifica] == checkdata::EV_None || d[P::Mater] != checkdata::MatCA || d[P::Slu] == 0)
+            continue;
+        int64_t pos = 0;
+        std::memcpy(&pos, d + P::Slu + 1, 8);
+        if (pos < 0)
+            continue;
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, pos);
+        flessP = std::min({flessP, out.DatiVerifiche.FlexSlu.Get<float>(16), out.DatiVerifiche.FlexSlu.Get<float>(48)});
+        taglioP = std::min(taglioP, out.DatiVerifiche.Taglio.Get<float>(44));
+        ++platee;
+    }
+    ASSERT_GT(platee, 0);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLV, VR_FlessComp), flessP);
+    EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLV, VR_Taglio), taglioP);
+    std::cout << "pareti: flessione " << flessione << " taglio " << taglio << " (" << sezioni
+              << " sezioni); platea: flessione " << flessP << " taglio " << taglioP << "\n";
+    checkdata::ImpostaNomeFileTmp({});
+}
