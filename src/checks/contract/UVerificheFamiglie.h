@@ -110,6 +110,11 @@ public:
     // before each element.
     std::vector<std::string> Messaggi;
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
+    // A re-check whose record is written only when the user confirms (a
+    // result window, a rebar editor): what a checker writes beside the
+    // records (the columns' least end moments) waits here for that save
+    // instead of reaching its working file at once. Null in the run.
+    std::vector<std::function<void()>>* ScrittureAlSalvataggio = nullptr;
 
 private:
     std::function<void()> rinvio_;

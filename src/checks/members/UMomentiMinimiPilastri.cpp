@@ -44,10 +44,11 @@ uint64_t ImprontaFlessionePilastro(const checkdata::TColonnaPreFleSLU& pf)
     return h;
 }
 
-void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
+std::function<void()> ScritturaMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf,
+                                                     const TMomRes_EstremiPil& m)
 {
     if (glob < 1 || glob > GlobMassimoMomentiMinimi)
-        return;
+        return [] {};
     std::array<uint8_t, DimSlotMomentiMinimi> slot{};
     const uint64_t impronta = ImprontaFlessionePilastro(pf);
     const auto v = ValoriMomentiMinimi(m);
@@ -56,20 +57,26 @@ void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU&
     std::memcpy(slot.data() + 4, &g, 4);
     std::memcpy(slot.data() + 8, &impronta, 8);
     std::memcpy(slot.data() + 16, v.data(), 32);
-    std::lock_guard<std::mutex> lk(MutexMomentiMinimiPilastri());
-    const auto nome = FileMomentiMinimiPilastri();
-    std::error_code ec;
-    if (!std::filesystem::exists(nome, ec))
-        std::ofstream(nome, std::ios::binary).flush();
-    std::fstream f(nome, std::ios::binary | std::ios::in | std::ios::out);
-    if (f) {
-        f.seekp(static_cast<std::streamoff>(glob) * static_cast<std::streamoff>(DimSlotMomentiMinimi));
-        f.write(reinterpret_cast<const char*>(slot.data()), static_cast<std::streamsize>(slot.size()));
-        f.flush();
-    }
-    if (!f)
-        throw vantor::EErroreIO("Impossibile scrivere il file dei momenti resistenti dei pilastri \"" +
-                                nome.string() + "\"");
+    return [slot, glob, nome = FileMomentiMinimiPilastri()] {
+        std::lock_guard<std::mutex> lk(MutexMomentiMinimiPilastri());
+        std::error_code ec;
+        if (!std::filesystem::exists(nome, ec))
+            std::ofstream(nome, std::ios::binary).flush();
+        std::fstream f(nome, std::ios::binary | std::ios::in | std::ios::out);
+        if (f) {
+            f.seekp(static_cast<std::streamoff>(glob) * static_cast<std::streamoff>(DimSlotMomentiMinimi));
+            f.write(reinterpret_cast<const char*>(slot.data()), static_cast<std::streamsize>(slot.size()));
+            f.flush();
+        }
+        if (!f)
+            throw vantor::EErroreIO("Impossibile scrivere il file dei momenti resistenti dei pilastri \"" +
+                                    nome.string() + "\"");
+    };
+}
+
+void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
+{
+    ScritturaMomentiMinimiPilastro(glob, pf, m)();
 }
 
 std::optional<TMomRes_EstremiPil> MomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf)

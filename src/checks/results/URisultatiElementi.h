@@ -9,6 +9,7 @@
 // records keep moments in daN·cm and the shear blocks N and N·mm.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,10 @@ struct TRiverifica {
     std::shared_ptr<R> Record;
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;
     std::string Messaggio;      // why it failed by an error, or why it was not checked
+    // What the check writes beside the record files (a column's least end
+    // moments), to be run when the record is saved, after it: nothing of a
+    // re-check reaches the working files before the user confirms it.
+    std::vector<std::function<void()>> ScrittureAlSalvataggio;
 };
 TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
                                                     const std::string& base);

@@ -60,6 +60,7 @@ TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, co
     out.Record = std::make_shared<R>(rec);
     TBaseRiverifica b(base);
     TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), fase);
+    r.ScrittureAlSalvataggio = &out.ScrittureAlSalvataggio;
     const auto reg = TRegistroVerificatori::Predefinito();
     const auto e = verifica(*out.Record, r, reg);
     out.Esito = e.Esito;

@@ -537,13 +537,17 @@ void TSessioneManipolazionePilastrata::RiportaNellaPilastrata(int i)
 void TSessioneManipolazionePilastrata::EseguiVerifichePilastrata()
 {
     esiti_.assign(dis_.Pil.size(), {});
+    scritture_.assign(dis_.Pil.size(), {});
     for (int i = 0; i < NumPil(); ++i) {
         if (!Modificabile(i))
             continue;
         auto& e = esiti_[static_cast<std::size_t>(i)];
         auto& c = *colonne_[static_cast<std::size_t>(i)];
         try {
-            const auto r = checks::RiverificaColonna(modello_, c, base_);
+            auto r = checks::RiverificaColonna(modello_, c, base_);
+            // The least end moments of this check go to their file with
+            // the record, on saving; never on opening or on an edit.
+            scritture_[static_cast<std::size_t>(i)] = std::move(r.ScrittureAlSalvataggio);
             e.Messaggio = r.Messaggio;
             if (!r.Record) {
                 e.Ok = false;
@@ -716,6 +720,11 @@ void TSessioneManipolazionePilastrata::Salva()
         if (Modificabile(i))
             pezzi.push_back({dis_.Pil[static_cast<std::size_t>(i)].NumColonna, colonne_[static_cast<std::size_t>(i)].get()});
     SalvaColonneModificate(pezzi);
+    // The records are in place: what their checks keep beside them follows
+    // (the joints' hierarchy reads it sealed with these records' results).
+    for (const auto& l : scritture_)
+        for (const auto& w : l)
+            w();
     FlagModifiche = false;
 }
 

@@ -11,6 +11,7 @@
 // Pieces are numbered from 0 at the foot of the line; sections 0 head, 1
 // mid-height, 2 foot (the order of the records' `SezioniEx`).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,8 +165,9 @@ public:
     // Edited since the last save.
     bool FlagModifiche = false;
     // Writes the modifiable pieces into ".Colonne", their generated records
-    // kept in ".ColonneMod" first; the error of SalvaColonneModificate
-    // leaves both files as they were.
+    // kept in ".ColonneMod" first, then the least end moments of their last
+    // checks (".ColonneMomMin", which the editor writes at no other time);
+    // the error of SalvaColonneModificate leaves every file as it was.
     void Salva();
 
 private:
@@ -177,6 +179,8 @@ private:
     checks::TPilastrataDis dis_;
     std::vector<std::unique_ptr<checkdata::TColonna>> colonne_; // per piece, null when none
     std::vector<TEsitoPezzoPilastrata> esiti_;
+    // Per piece, what its last check writes beside the records when saved.
+    std::vector<std::vector<std::function<void()>>> scritture_;
     bool controlloMinimi_ = true;
 };
 

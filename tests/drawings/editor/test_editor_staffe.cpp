@@ -32,6 +32,10 @@ namespace editor_staffe_prova {
 
 namespace {
 
+// Span 1's length between the stirrups and the blocks given
+// (riferimenti/editor_staffe_blocchi.py).
+constexpr float kLuceStaffeCampata1 = 450.0f, kBloccoA = 120.0f, kBloccoC = 100.0f, kBloccoB = 230.0f;
+
 std::string ByteSt(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -323,6 +327,95 @@ TEST(EditorStaffeLive, IspettoreRifiutaPassoNulloEDiametroFuoriLimiti)
     EXPECT_FALSE(s.FlagModifiche);
     EXPECT_EQ(s.StaffeCampata(1)->Passi, st->Passi);
     EXPECT_EQ(s.StaffeCampata(1)->Diametro, st->Diametro);
+}
+
+// The lengths of the end blocks given in the inspector: B is what A and C
+// leave of the span's length between the stirrups; the live check lays its
+// blocks with them; refused, nothing changed: A and C beyond the span, a
+// block of length 0 (given, or left to B). Saved, the next session reads
+// the blocks, the stirrup diameter and a bar's diameter as the user left
+// them, not as designed.
+TEST(EditorStaffeLive, LunghezzeDeiBlocchiDateSalvateERilette)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const auto st = s.StaffeCampata(1);
+    ASSERT_TRUE(st);
+    ASSERT_EQ(st->NumZone, 3);
+    const float L = s.LuceStaffeCampata(1);
+    EXPECT_NEAR(L, kLuceStaffeCampata1, 0.05);
+    const struct {
+        float a, c;
+        const char* messaggio;
+    } rifiutati[] = {
+        {L / 2 + 10, L / 2, "La lunghezza  della dei singoli tratti non deve superare la luce totale"},
+        {0, 100, "Inserire un valore positivo per il passo di ogni tratto"},
+        {L / 2, L / 2, "Inserire un valore positivo per il passo di ogni tratto"},
+    };
+    for (const auto& c : rifiutati) {
+        auto t = *st;
+        t.LunghezzeDate = true;
+        t.Lunghezze[0] = c.a;
+        t.Lunghezze[2] = c.c;
+        const auto r = s.AggiornaStaffeCampata(1, t);
+        EXPECT_FALSE(r.Eseguita) << c.a;
+        EXPECT_EQ(r.Messaggio, c.messaggio);
+    }
+    EXPECT_FALSE(s.FlagModifiche);
+    EXPECT_EQ(s.StaffeCampata(1)->Lunghezze, st->Lunghezze);
+
+    auto t = *st;
+    t.LunghezzeDate = true;
+    t.Lunghezze[0] = kBloccoA;
+    t.Lunghezze[2] = kBloccoC;
+    t.Diametro = 10;
+    ASSERT_TRUE(s.AggiornaStaffeCampata(1, t).Eseguita) << s.AggiornaStaffeCampata(1, t).Messaggio;
+    const auto dato = s.StaffeCampata(1);
+    EXPECT_TRUE(dato->LunghezzeDate);
+    EXPECT_NEAR(dato->Lunghezze[1], kBloccoB, 0.05);
+    // The check laid its end blocks with the lengths given.
+    const auto& cv = s.CampateVerifica[1];
+    ASSERT_EQ(cv.Blocchi.size(), 3u);
+    float lungA = 0, lungC = 0;
+    for (const auto& b : cv.Blocchi) {
+        if (b.Nome == 'A')
+            lungA = std::fabs(b.xf - b.xi);
+        else if (b.Nome == 'C')
+            lungC = std::fabs(b.xf - b.xi);
+    }
+    EXPECT_NEAR(lungA, kBloccoA, 0.5);
+    EXPECT_NEAR(lungC, kBloccoC, 0.5);
+    // A bar's diameter changed by hand too.
+    int barra = -1;
+    for (std::size_t i = 0; i < s.Ferri.size() && barra < 0; ++i)
+        if (s.Ferri[i].fi != 20 && s.Ferri[i].Nv >= 2)
+            barra = static_cast<int>(i);
+    ASSERT_GE(barra, 0);
+    const int num = s.Ferri[static_cast<std::size_t>(barra)].Num;
+    ASSERT_TRUE(s.AggiornaNumeroDiametro(barra, num, 20).Eseguita);
+    s.Salva();
+
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(r);
+    r.Apri(0);
+    const auto riletto = r.StaffeCampata(1);
+    ASSERT_TRUE(riletto);
+    EXPECT_EQ(riletto->Diametro, 10);
+    EXPECT_TRUE(riletto->LunghezzeDate);
+    EXPECT_NEAR(riletto->Lunghezze[0], kBloccoA, 0.05);
+    EXPECT_NEAR(riletto->Lunghezze[1], kBloccoB, 0.05);
+    EXPECT_NEAR(riletto->Lunghezze[2], kBloccoC, 0.05);
+    ASSERT_EQ(r.Ferri.size(), s.Ferri.size());
+    EXPECT_EQ(r.Ferri[static_cast<std::size_t>(barra)].fi, 20);
+    EXPECT_EQ(r.Ferri[static_cast<std::size_t>(barra)].Num, num);
+    const auto& cr = r.CampateVerifica[1];
+    ASSERT_EQ(cr.Blocchi.size(), 3u);
+    EXPECT_EQ(cr.Blocchi[0].Diametro, 10);
 }
 
 // The bottom bar through the middle of span 1 from 4Ø14 to 2Ø14: the
