@@ -829,8 +829,11 @@ void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio)
     for (auto& e : VFerriTelai)
         if (e.idT != NumTelaio)
             resto.push_back(std::move(e));
-    for (auto& c : campate)
+    // The stirrups given in the inspector go back to the designed ones.
+    for (auto& c : campate) {
         c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, false);
+        checks::RipristinaStaffeCampataCA(c);
+    }
     SalvaFerriECampate(resto, rec, campate);
     VFerriTelai = std::move(resto);
 }

@@ -232,7 +232,8 @@ private:
 TEsitoManipolazione ZoneStaffeDate(const checks::TStaffeElementoCA& s, float Luce);
 
 // "Ripristina Travata": the line's entries removed from `VFerriTelai`, its
-// span records put back as generated (not marked edited by hand), both
+// span records put back as generated (not marked edited by hand, stirrups
+// given by hand back to the designed ones: checks::RipristinaStaffeCampataCA), both
 // files written as `Salva` writes them. The working files are those of
 // checkdata::NomeFileTmp().
 void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio);
