@@ -112,9 +112,9 @@ public:
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
     // A re-check whose record is written only when the user confirms (a
     // result window, a rebar editor): what a checker writes beside the
-    // records (the columns' least end moments) waits here for that save
-    // instead of reaching its working file at once. Null in the run.
-    std::vector<std::function<void()>>* ScrittureAlSalvataggio = nullptr;
+    // records (the columns' least end moments) is held until that record is
+    // saved instead of reaching its working file at once. False in the run.
+    bool ScritturaAlSalvataggio = false;
 
 private:
     std::function<void()> rinvio_;

@@ -1477,9 +1477,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The joints' hierarchy reads the least end moments beside the record,
     // sealed with the bending results the record now holds.
     if (slv && c.Aste.Conta() >= 1) {
-        if (r.ScrittureAlSalvataggio)
-            r.ScrittureAlSalvataggio->push_back(
-                ScritturaMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi));
+        if (r.ScritturaAlSalvataggio)
+            TrattieniMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
         else
             RegistraMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
     }

@@ -9,7 +9,6 @@
 // records keep moments in daN·cm and the shear blocks N and N·mm.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,10 +139,6 @@ struct TRiverifica {
     std::shared_ptr<R> Record;
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;
     std::string Messaggio;      // why it failed by an error, or why it was not checked
-    // What the check writes beside the record files (a column's least end
-    // moments), to be run when the record is saved, after it: nothing of a
-    // re-check reaches the working files before the user confirms it.
-    std::vector<std::function<void()>> ScrittureAlSalvataggio;
 };
 TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
                                                     const std::string& base);
@@ -174,7 +169,9 @@ void ImpostaFerriSezioneCampataCA(const nubrel::TInputMovra& m, checkdata::TCamp
                                   const TFerriFacceSezione& f);
 // Writes a re-checked record into slot `indice` of its family's file of
 // `base`; Italian error when the file is in use by a running check or the
-// slot is not there.
+// slot is not there. Nothing of a re-check reaches the working files before
+// this: a column's least end moments, held by its re-check, follow the
+// record saved (when they are those of its results).
 void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TColonna& c);
 void SalvaCampataRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TCampata& c);
 void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TParete& p);

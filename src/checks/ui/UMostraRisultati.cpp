@@ -208,9 +208,6 @@ void RiverificaDaFinestra(const std::shared_ptr<R>& rec, const nubrel::TInputMov
         return;
     try {
         salva(base, indice, *r.Record);
-        // What the check keeps beside the records follows the record saved.
-        for (const auto& w : r.ScrittureAlSalvataggio)
-            w();
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         return;

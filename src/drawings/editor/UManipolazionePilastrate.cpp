@@ -9,6 +9,7 @@
 
 #include "checkdata/UDatiSezioniAsta.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UArmInSezTrasv.h"
@@ -537,17 +538,15 @@ void TSessioneManipolazionePilastrata::RiportaNellaPilastrata(int i)
 void TSessioneManipolazionePilastrata::EseguiVerifichePilastrata()
 {
     esiti_.assign(dis_.Pil.size(), {});
-    scritture_.assign(dis_.Pil.size(), {});
     for (int i = 0; i < NumPil(); ++i) {
         if (!Modificabile(i))
             continue;
         auto& e = esiti_[static_cast<std::size_t>(i)];
         auto& c = *colonne_[static_cast<std::size_t>(i)];
         try {
-            auto r = checks::RiverificaColonna(modello_, c, base_);
-            // The least end moments of this check go to their file with
-            // the record, on saving; never on opening or on an edit.
-            scritture_[static_cast<std::size_t>(i)] = std::move(r.ScrittureAlSalvataggio);
+            // The least end moments of this check are held until the
+            // record is saved; never written on opening or on an edit.
+            const auto r = checks::RiverificaColonna(modello_, c, base_);
             e.Messaggio = r.Messaggio;
             if (!r.Record) {
                 e.Ok = false;
@@ -722,9 +721,8 @@ void TSessioneManipolazionePilastrata::Salva()
     SalvaColonneModificate(pezzi);
     // The records are in place: what their checks keep beside them follows
     // (the joints' hierarchy reads it sealed with these records' results).
-    for (const auto& l : scritture_)
-        for (const auto& w : l)
-            w();
+    for (const auto& p : pezzi)
+        checks::ScriviMomentiMinimiTrattenuti(*p.Colonna);
     FlagModifiche = false;
 }
 

@@ -11,7 +11,6 @@
 // Pieces are numbered from 0 at the foot of the line; sections 0 head, 1
 // mid-height, 2 foot (the order of the records' `SezioniEx`).
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,8 +178,6 @@ private:
     checks::TPilastrataDis dis_;
     std::vector<std::unique_ptr<checkdata::TColonna>> colonne_; // per piece, null when none
     std::vector<TEsitoPezzoPilastrata> esiti_;
-    // Per piece, what its last check writes beside the records when saved.
-    std::vector<std::vector<std::function<void()>>> scritture_;
     bool controlloMinimi_ = true;
 };
 

@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "drawings/editor/UVerificheManipolazione.h"
@@ -637,8 +639,12 @@ bool TFUManipolazioneTravateCA::AggiornaStaffeCampata(int k)
         st.Passi[static_cast<std::size_t>(b)] = static_cast<float>(10.0 * NxPasso(uguale ? 0 : b)->value());
         st.Lunghezze[static_cast<std::size_t>(b)] = static_cast<float>(Nxlung(uguale ? 0 : b)->value());
     }
-    // The end blocks' lengths are the user's from now on.
-    st.LunghezzeDate = st.NumZone == 3;
+    // End blocks given a length of the user's (or given before) keep it
+    // from now on; lengths left as the check laid them stay the check's.
+    if (st.NumZone == 3)
+        for (std::size_t b : {std::size_t{0}, std::size_t{2}})
+            if (std::fabs(st.Lunghezze[b] - prima->Lunghezze[b]) > 0.05f)
+                st.LunghezzeDate = true;
     const auto e = sessione_->AggiornaStaffeCampata(k, st);
     if (!e.Eseguita) {
         Messaggio(e.Messaggio);
