@@ -24,7 +24,7 @@ TEST_CPP = ("tests/modules/xelpa/test_xelpa_diagramma.cpp",)
 
 h, a = 40.0, 30.0
 I_net = 2 * (h**3 / 12 + h * a * a)
-atteso("I_net", I_net, 82666.667, 1e-3)
+assert abs(I_net - 82666.667) < 1e-3
 My = 1.0e4     # N mm / mm
 sig_top = -My * 50.0 / I_net
 atteso("sigma x faccia superiore", sig_top, -6.04839, 1e-5)
