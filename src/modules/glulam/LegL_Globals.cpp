@@ -844,4 +844,10 @@ void TTraveLegnoLamellare::EseguiVerifiche()
     s.UndefinedVer = {};
 }
 
+TTraveLegnoLamellare& TraveLegnoLamellare()
+{
+    static TTraveLegnoLamellare trave;
+    return trave;
+}
+
 } // namespace glulam

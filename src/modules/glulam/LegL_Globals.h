@@ -345,4 +345,7 @@ private:
     std::unique_ptr<TSezioneLegno> sezione_;
 };
 
+// The program's one beam, made on first use and kept to the end.
+TTraveLegnoLamellare& TraveLegnoLamellare();
+
 } // namespace glulam

@@ -79,6 +79,15 @@ TEST(TraveLamellare, FattoriDiRiduzione)
     EXPECT_THROW(FattoreCuF(8), vantor::EMovra);
 }
 
+// The program's beam is one and the same, a new beam at first.
+TEST(TraveLamellare, IstanzaDelProgramma)
+{
+    auto& t = TraveLegnoLamellare();
+    EXPECT_EQ(&t, &TraveLegnoLamellare());
+    EXPECT_EQ(t.Normativa(), TNormativaLegno::tcTA_dm96DIN1052);
+    EXPECT_EQ(t.Sezione().Tag(), 1);
+}
+
 // A new beam, and which checks each write puts out of date.
 TEST(TraveLamellare, VerificheNonAggiornateDopoOgniScrittura)
 {
