@@ -196,6 +196,49 @@ TEST(SezioniComposte, EsercizioFessuratoDeiTipi)
     }
 }
 
+// About y the depth is x: kinds 3, 2, 4 cracked by My with N = 800 kN
+// (the round kind 5 is the same about both axes, kind 6 below).
+TEST(SezioniComposte, EsercizioFessuratoAsseYDeiTipi)
+{
+    const double M[3] = {200e6, 120e6, 250e6};
+    const double att[3][3] = {{-31.19, -88.42, 150.9}, {-43.65, -294.0, 171.1}, {-39.30, -262.2, 257.1}};
+    const auto tipi = Tipi();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "tipo " << int(tipi[i].Tipo));
+        const auto t = CalcolaTensioniSezComp(tipi[i], false, 800e3, M[i], 210000 / tipi[i].Ecm);
+        EXPECT_EQ(t.Codice, SC_Verificata);
+        EXPECT_TRUE(t.Parzializzata);
+        Vicino(t.SigmaClsSup, att[i][0], 0.003, "calcestruzzo");
+        Vicino(t.SigmaAccSup, att[i][1], 0.003, "acciaio compresso");
+        Vicino(t.SigmaAccInf, att[i][2], 0.003, "acciaio teso");
+        EXPECT_EQ(t.SigmaClsInf, 0.0);
+    }
+}
+
+// The whole section at work: N = 2000 kN with a small moment about x, both
+// concrete fibres compressed, in every kind but the filled circular tube
+// (its own case above).
+TEST(SezioniComposte, EsercizioSezioneInteraDeiTipi)
+{
+    const double M[5] = {20e6, 5e6, 20e6, 10e6, 20e6};
+    const double att[5][4] = {{-11.21, -8.089, -69.58, -59.17},
+                              {-30.71, -27.16, -197.8, -172.3},
+                              {-12.47, -9.984, -84.41, -65.40},
+                              {-12.62, -10.21, -80.18, -72.13},
+                              {-9.727, -7.113, -62.64, -45.06}};
+    const auto tipi = Tipi();
+    for (std::size_t i = 0; i < tipi.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "tipo " << int(tipi[i].Tipo));
+        const auto t = CalcolaTensioniSezComp(tipi[i], true, 2000e3, M[i], 210000 / tipi[i].Ecm);
+        EXPECT_EQ(t.Codice, SC_Verificata);
+        EXPECT_FALSE(t.Parzializzata);
+        Vicino(t.SigmaClsSup, att[i][0], 0.003, "calcestruzzo sup");
+        Vicino(t.SigmaClsInf, att[i][1], 0.003, "calcestruzzo inf");
+        Vicino(t.SigmaAccSup, att[i][2], 0.003, "acciaio sup");
+        Vicino(t.SigmaAccInf, att[i][3], 0.003, "acciaio inf");
+    }
+}
+
 TEST(SezioniComposte, AsseFuoriDalCerchioEDatiErrati)
 {
     // A line beyond the circle on either side: the plain resistances, no

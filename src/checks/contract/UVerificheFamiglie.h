@@ -110,6 +110,11 @@ public:
     // before each element.
     std::vector<std::string> Messaggi;
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
+    // A re-check whose record is written only when the user confirms (a
+    // result window, a rebar editor): what a checker writes beside the
+    // records (the columns' least end moments) is held until that record is
+    // saved instead of reaching its working file at once. False in the run.
+    bool ScritturaAlSalvataggio = false;
 
 private:
     std::function<void()> rinvio_;

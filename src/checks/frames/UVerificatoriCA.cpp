@@ -1471,8 +1471,12 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     }
     // The joints' hierarchy reads the least end moments beside the record,
     // sealed with the bending results the record now holds.
-    if (slv && c.Aste.Conta() >= 1)
-        RegistraMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
+    if (slv && c.Aste.Conta() >= 1) {
+        if (r.ScritturaAlSalvataggio)
+            TrattieniMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
+        else
+            RegistraMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
+    }
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 
 #include "platform/vantor/Errori.h"
@@ -44,32 +45,94 @@ uint64_t ImprontaFlessionePilastro(const checkdata::TColonnaPreFleSLU& pf)
     return h;
 }
 
-void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
-{
-    if (glob < 1 || glob > GlobMassimoMomentiMinimi)
-        return;
+namespace {
+
+// One slot ready to be written, with the file it belongs to.
+struct TSlotMomentiMinimi {
     std::array<uint8_t, DimSlotMomentiMinimi> slot{};
-    const uint64_t impronta = ImprontaFlessionePilastro(pf);
+    uint64_t impronta = 0;
+    std::filesystem::path nome;
+};
+
+TSlotMomentiMinimi PreparaSlot(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
+{
+    TSlotMomentiMinimi s;
+    s.impronta = ImprontaFlessionePilastro(pf);
     const auto v = ValoriMomentiMinimi(m);
     const int32_t g = glob;
-    std::memcpy(slot.data(), &MarcaMomentiMinimi, 4);
-    std::memcpy(slot.data() + 4, &g, 4);
-    std::memcpy(slot.data() + 8, &impronta, 8);
-    std::memcpy(slot.data() + 16, v.data(), 32);
+    std::memcpy(s.slot.data(), &MarcaMomentiMinimi, 4);
+    std::memcpy(s.slot.data() + 4, &g, 4);
+    std::memcpy(s.slot.data() + 8, &s.impronta, 8);
+    std::memcpy(s.slot.data() + 16, v.data(), 32);
+    s.nome = FileMomentiMinimiPilastri();
+    return s;
+}
+
+void ScriviSlot(int glob, const TSlotMomentiMinimi& s)
+{
     std::lock_guard<std::mutex> lk(MutexMomentiMinimiPilastri());
-    const auto nome = FileMomentiMinimiPilastri();
     std::error_code ec;
-    if (!std::filesystem::exists(nome, ec))
-        std::ofstream(nome, std::ios::binary).flush();
-    std::fstream f(nome, std::ios::binary | std::ios::in | std::ios::out);
+    if (!std::filesystem::exists(s.nome, ec))
+        std::ofstream(s.nome, std::ios::binary).flush();
+    std::fstream f(s.nome, std::ios::binary | std::ios::in | std::ios::out);
     if (f) {
         f.seekp(static_cast<std::streamoff>(glob) * static_cast<std::streamoff>(DimSlotMomentiMinimi));
-        f.write(reinterpret_cast<const char*>(slot.data()), static_cast<std::streamsize>(slot.size()));
+        f.write(reinterpret_cast<const char*>(s.slot.data()), static_cast<std::streamsize>(s.slot.size()));
         f.flush();
     }
     if (!f)
         throw vantor::EErroreIO("Impossibile scrivere il file dei momenti resistenti dei pilastri \"" +
-                                nome.string() + "\"");
+                                s.nome.string() + "\"");
+}
+
+// The held writes, the newest of each column.
+std::mutex& MutexTrattenuti()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<int, TSlotMomentiMinimi>& Trattenuti()
+{
+    static std::map<int, TSlotMomentiMinimi> t;
+    return t;
+}
+
+} // namespace
+
+void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
+{
+    if (glob < 1 || glob > GlobMassimoMomentiMinimi)
+        return;
+    ScriviSlot(glob, PreparaSlot(glob, pf, m));
+}
+
+void TrattieniMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m)
+{
+    if (glob < 1 || glob > GlobMassimoMomentiMinimi)
+        return;
+    auto s = PreparaSlot(glob, pf, m);
+    std::lock_guard<std::mutex> lk(MutexTrattenuti());
+    Trattenuti()[glob] = std::move(s);
+}
+
+bool ScriviMomentiMinimiTrattenuti(const checkdata::TColonna& c)
+{
+    if (c.Aste.Conta() < 1)
+        return false;
+    const int glob = c.Aste.Id[1].Glob;
+    TSlotMomentiMinimi s;
+    {
+        std::lock_guard<std::mutex> lk(MutexTrattenuti());
+        auto it = Trattenuti().find(glob);
+        if (it == Trattenuti().end())
+            return false;
+        s = std::move(it->second);
+        Trattenuti().erase(it);
+    }
+    if (s.impronta != ImprontaFlessionePilastro(c.Mat_CA.PreFle(0)))
+        return false;
+    ScriviSlot(glob, s);
+    return true;
 }
 
 std::optional<TMomRes_EstremiPil> MomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf)

@@ -25,6 +25,14 @@ uint64_t ImprontaFlessionePilastro(const checkdata::TColonnaPreFleSLU& pf);
 // sealed with the print of its bending block `pf` as it now stands. Safe
 // from the run's threads.
 void RegistraMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m);
+// The same write held for later (a re-check saved only when the user
+// confirms it): the working file and the print taken now. The newest held
+// write of each column waits until a record of that column is saved.
+void TrattieniMomentiMinimiPilastro(int glob, const checkdata::TColonnaPreFleSLU& pf, const TMomRes_EstremiPil& m);
+// After column record `c` has been saved: the held least moments of its
+// column written, when they are those of the bending results it holds;
+// true when they were. A record saved with other results drops them.
+bool ScriviMomentiMinimiTrattenuti(const checkdata::TColonna& c);
 
 // The least end moments of that column, when its slot is there and its
 // print is that of `pf`; nothing otherwise (a run of an earlier version, a

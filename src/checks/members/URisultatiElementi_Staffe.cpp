@@ -71,9 +71,58 @@ void ControllaStaffeModificate(const TStaffeElementoCA& s, const TStaffeElemento
     }
 }
 
+// The designed ties the record held when the user first gave his own, kept
+// in bytes the zone entries leave free (192 on, after the mark and the
+// critical length): in each zone entry its spacing, end abscissa and
+// length; in the first also the diameter and the legs and a byte saying the
+// copy is there. A check run rewrites the block and the copy with it.
+using Sz = checkdata::TStaffature;
+constexpr std::size_t OffCopiaZona = 192, OffCopiaDia = 204, OffCopiaBracci = 205, OffCopiaBracciY = 206,
+                      OffCopiaPresente = 207;
+
+uint8_t* ZonaStaffe(uint8_t* p, int b) { return p + Sz::OffSect + Sz::DimBlocco * static_cast<std::size_t>(b); }
+
+void CopiaStaffeProgettate(uint8_t* p)
+{
+    uint8_t* z1 = ZonaStaffe(p, 0);
+    if ((p[OffMarcaStaffeDate] & MarcaStaffeDate) != 0 || z1[OffCopiaPresente] != 0)
+        return;
+    for (int b = 0; b < 3; ++b) {
+        uint8_t* z = ZonaStaffe(p, b);
+        std::memcpy(z + OffCopiaZona, z + Sz::OffPasso, 8); // spacing and end abscissa
+        std::memcpy(z + OffCopiaZona + 8, z + Sz::OffLunghezzaTratto, 4);
+    }
+    z1[OffCopiaDia] = p[Sz::OffDia];
+    z1[OffCopiaBracci] = p[Sz::OffNumBracci];
+    z1[OffCopiaBracciY] = p[Sz::OffNumBracciY];
+    z1[OffCopiaPresente] = 1;
+}
+
+bool RipristinaStaffeBloccoCA(uint8_t* taglio)
+{
+    uint8_t* p = StaffeBloccoTaglioCA(taglio);
+    uint8_t* z1 = ZonaStaffe(p, 0);
+    const bool date = (p[OffMarcaStaffeDate] & MarcaStaffeDate) != 0;
+    if (z1[OffCopiaPresente] != 0) {
+        for (int b = 0; b < 3; ++b) {
+            uint8_t* z = ZonaStaffe(p, b);
+            std::memcpy(z + Sz::OffPasso, z + OffCopiaZona, 8);
+            std::memcpy(z + Sz::OffLunghezzaTratto, z + OffCopiaZona + 8, 4);
+            std::memset(z + OffCopiaZona, 0, 12);
+        }
+        p[Sz::OffDia] = z1[OffCopiaDia];
+        p[Sz::OffNumBracci] = z1[OffCopiaBracci];
+        p[Sz::OffNumBracciY] = z1[OffCopiaBracciY];
+        std::memset(z1 + OffCopiaDia, 0, 4);
+    }
+    p[OffMarcaStaffeDate] = 0;
+    return date;
+}
+
 void ScriviStaffeBloccoCA(uint8_t* taglio, const TStaffeElementoCA& s, bool bracciY)
 {
     uint8_t* p = StaffeBloccoTaglioCA(taglio);
+    CopiaStaffeProgettate(p);
     auto st = checkdata::TStaffature::Leggi(p);
     st.Dia = static_cast<uint8_t>(s.Diametro);
     st.NumBracci = static_cast<uint8_t>(s.Bracci);
@@ -210,6 +259,16 @@ void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s)
         ControllaZoneCriticheCA(s, LunghezzaCriticaStaffeColonnaCA(c), 0, "del pilastro", "NTC 2018 §7.4.6.1.2",
                                 true);
     ScriviStaffeBloccoCA(c.Mat_CA.Taglio(0).data(), s, true);
+}
+
+bool RipristinaStaffeCampataCA(checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA)
+        return false;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!t.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        return false;
+    return RipristinaStaffeBloccoCA(t.data());
 }
 
 double PassoMassimoStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica)

@@ -16,7 +16,8 @@
 //
 // Each check writes the critical length it found (cm, a float) at bytes
 // 188-191 of the first zone entry (free bytes too; 0 in older files: not
-// known until the next check).
+// known until the next check). Bytes 192-207 keep the designed ties when
+// the user first gives his own (RipristinaStaffeCampataCA).
 //
 // Units: diameters and spacings in mm, zone lengths in cm.
 #include <array>
@@ -82,6 +83,13 @@ std::optional<TStaffeElementoCA> StaffeDateColonnaCA(const checkdata::TColonna& 
 // the record's, or a spacing outside 50 to 400 mm.
 void ImpostaStaffeCampataCA(checkdata::TCampata& c, const TStaffeElementoCA& s);
 void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s);
+
+// "Ripristina": the span's ties the check's again. The designed ones the
+// record kept when the user first gave his own are put back (the block is
+// then byte for byte as the check left it); when a check has run since (it
+// rewrote the block), only the user's mark goes and the next check designs
+// them. True when they were the user's.
+bool RipristinaStaffeCampataCA(checkdata::TCampata& c);
 
 // The code's detailing of given ties, which their strength check does not
 // see: the largest spacing of each zone. A span (NTC 2018 4.1.6.1.1): at

@@ -169,7 +169,9 @@ void ImpostaFerriSezioneCampataCA(const nubrel::TInputMovra& m, checkdata::TCamp
                                   const TFerriFacceSezione& f);
 // Writes a re-checked record into slot `indice` of its family's file of
 // `base`; Italian error when the file is in use by a running check or the
-// slot is not there.
+// slot is not there. Nothing of a re-check reaches the working files before
+// this: a column's least end moments, held by its re-check, follow the
+// record saved (when they are those of its results).
 void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TColonna& c);
 void SalvaCampataRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TCampata& c);
 void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TParete& p);

@@ -11,6 +11,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
@@ -60,6 +61,7 @@ TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, co
     out.Record = std::make_shared<R>(rec);
     TBaseRiverifica b(base);
     TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), fase);
+    r.ScritturaAlSalvataggio = true;
     const auto reg = TRegistroVerificatori::Predefinito();
     const auto e = verifica(*out.Record, r, reg);
     out.Esito = e.Esito;
@@ -247,6 +249,7 @@ void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, ch
     RiscriviFamigliaRiverifica(base, checkdata::TFamigliaRecord::Pilastri, [&] {
         SalvaElementoRisultati(checkdata::FileColonne(), base, indice, c, "colonne");
     });
+    ScriviMomentiMinimiTrattenuti(c);
 }
 
 void SalvaCampataRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TCampata& c)

@@ -9,6 +9,7 @@
 
 #include "checkdata/UDatiSezioniAsta.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UArmInSezTrasv.h"
@@ -543,6 +544,8 @@ void TSessioneManipolazionePilastrata::EseguiVerifichePilastrata()
         auto& e = esiti_[static_cast<std::size_t>(i)];
         auto& c = *colonne_[static_cast<std::size_t>(i)];
         try {
+            // The least end moments of this check are held until the
+            // record is saved; never written on opening or on an edit.
             const auto r = checks::RiverificaColonna(modello_, c, base_);
             e.Messaggio = r.Messaggio;
             if (!r.Record) {
@@ -716,6 +719,10 @@ void TSessioneManipolazionePilastrata::Salva()
         if (Modificabile(i))
             pezzi.push_back({dis_.Pil[static_cast<std::size_t>(i)].NumColonna, colonne_[static_cast<std::size_t>(i)].get()});
     SalvaColonneModificate(pezzi);
+    // The records are in place: what their checks keep beside them follows
+    // (the joints' hierarchy reads it sealed with these records' results).
+    for (const auto& p : pezzi)
+        checks::ScriviMomentiMinimiTrattenuti(*p.Colonna);
     FlagModifiche = false;
 }
 

@@ -164,8 +164,9 @@ public:
     // Edited since the last save.
     bool FlagModifiche = false;
     // Writes the modifiable pieces into ".Colonne", their generated records
-    // kept in ".ColonneMod" first; the error of SalvaColonneModificate
-    // leaves both files as they were.
+    // kept in ".ColonneMod" first, then the least end moments of their last
+    // checks (".ColonneMomMin", which the editor writes at no other time);
+    // the error of SalvaColonneModificate leaves every file as it was.
     void Salva();
 
 private:

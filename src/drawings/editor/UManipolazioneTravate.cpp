@@ -1,5 +1,6 @@
 #include "drawings/editor/UManipolazioneTravate.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -385,6 +386,27 @@ TEsitoManipolazione TSessioneManipolazioneTravata::AggiornaNumeroDiametro(int i,
     return TEsitoManipolazione::Ok();
 }
 
+TEsitoManipolazione ZoneStaffeDate(const checks::TStaffeElementoCA& s, float Luce)
+{
+    const int n = std::clamp(s.NumZone, 0, 3);
+    std::array<float, 3> l = s.Lunghezze;
+    if (s.LunghezzeDate && n == 3) {
+        // The end blocks are given; the middle one is what they leave of
+        // the span, as the check lays it.
+        if (M::confrS(l[0] + l[2], Luce, 2) > 0)
+            return TEsitoManipolazione::No("La lunghezza  della dei singoli tratti non deve superare la luce totale");
+        l[1] = Luce - l[0] - l[2];
+    }
+    // Each block's length, then its spacing, from A to C.
+    for (int b = 0; b < n; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const bool lunghezza = s.LunghezzeDate && n == 3;
+        if ((lunghezza && !(M::confrS(l[i], 0, 2) > 0)) || !(s.Passi[i] > 0))
+            return TEsitoManipolazione::No("Inserire un valore positivo per il passo di ogni tratto");
+    }
+    return TEsitoManipolazione::Ok();
+}
+
 std::optional<checks::TStaffeElementoCA> TSessioneManipolazioneTravata::StaffeCampata(int k) const
 {
     if (k < 1 || static_cast<std::size_t>(k) > campate_.size())
@@ -407,12 +429,20 @@ TEsitoManipolazione TSessioneManipolazioneTravata::AggiornaStaffeCampata(int k, 
 {
     if (k < 1 || static_cast<std::size_t>(k) > campate_.size())
         return TEsitoManipolazione::No("Nessuna campata selezionata");
-    for (int b = 0; b < std::clamp(s.NumZone, 0, 3); ++b)
-        if (!(s.Passi[static_cast<std::size_t>(b)] > 0))
-            return TEsitoManipolazione::No("Inserire un valore positivo per il passo di ogni tratto");
+    const auto dati = ZoneStaffeDate(s, LuceStaffeCampata(k));
+    if (!dati.Eseguita)
+        return dati;
+    checks::TStaffeElementoCA z = s;
+    if (z.LunghezzeDate) {
+        if (z.NumZone == 3)
+            z.Lunghezze[1] = LuceStaffeCampata(k) - z.Lunghezze[0] - z.Lunghezze[2];
+        else
+            // One block is the whole span: nothing of its length to give.
+            z.LunghezzeDate = false;
+    }
     checkdata::TCampata c = campate_[static_cast<std::size_t>(k - 1)];
     try {
-        checks::ImpostaStaffeCampataCA(c, s);
+        checks::ImpostaStaffeCampataCA(c, z);
     } catch (const vantor::EMovra& e) {
         return TEsitoManipolazione::No(e.what());
     }
@@ -799,8 +829,11 @@ void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio)
     for (auto& e : VFerriTelai)
         if (e.idT != NumTelaio)
             resto.push_back(std::move(e));
-    for (auto& c : campate)
+    // The stirrups given in the inspector go back to the designed ones.
+    for (auto& c : campate) {
         c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, false);
+        checks::RipristinaStaffeCampataCA(c);
+    }
     SalvaFerriECampate(resto, rec, campate);
     VFerriTelai = std::move(resto);
 }

@@ -139,11 +139,14 @@ public:
     // first and last stirrup from the supports.
     float LuceStaffeCampata(int k) const;
     // "Aggiorna staffe": diameter, legs and the blocks' spacings (mm) into
-    // span k's record, the line checked again. Refused with its message,
-    // nothing changed: a spacing not above 0 ("Inserire un valore positivo
-    // per il passo di ogni tratto"), or stirrups the check does not take
-    // (diameter 6 to 20 mm, 2 to 10 legs, spacing 50 to 400 mm, the record's
-    // block count).
+    // span k's record, the line checked again. With `LunghezzeDate` the
+    // lengths (cm) of the end blocks A and C too: B is what they leave of
+    // LuceStaffeCampata, and the check lays its blocks with them from then
+    // on (one block is the whole span: its length is not given). Refused
+    // with its message, nothing changed: see ZoneStaffeDate, or stirrups
+    // the check does not take (diameter 6 to 20 mm, 2 to 10 legs, spacing
+    // 50 to 400 mm, the record's block count, an end block shorter than the
+    // critical length the last check found).
     TEsitoManipolazione AggiornaStaffeCampata(int k, const checks::TStaffeElementoCA& s);
 
     // The check method of the model (0 limit states, 1 allowable stresses)
@@ -221,8 +224,16 @@ private:
     std::vector<TStato> annulla_;
 };
 
+// The inspector's blocks against the span's length between the stirrups
+// (cm): refused when the given end blocks together exceed it ("La
+// lunghezza  della dei singoli tratti non deve superare la luce totale"),
+// or when a block's length (given, or left to B) or spacing is not above 0
+// ("Inserire un valore positivo per il passo di ogni tratto").
+TEsitoManipolazione ZoneStaffeDate(const checks::TStaffeElementoCA& s, float Luce);
+
 // "Ripristina Travata": the line's entries removed from `VFerriTelai`, its
-// span records put back as generated (not marked edited by hand), both
+// span records put back as generated (not marked edited by hand, stirrups
+// given by hand back to the designed ones: checks::RipristinaStaffeCampataCA), both
 // files written as `Salva` writes them. The working files are those of
 // checkdata::NomeFileTmp().
 void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio);

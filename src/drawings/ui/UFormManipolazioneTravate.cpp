@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "drawings/editor/UVerificheManipolazione.h"
@@ -165,8 +167,17 @@ TFUManipolazioneTravateCA::TFUManipolazioneTravateCA(QWidget* parent) : QDialog(
         bl->setContentsMargins(0, 0, 0, 0);
         bl->addWidget(new QLabel(QStringLiteral("Blocco %1").arg(QChar('A' + b)), blocco));
         bl->addWidget(new QLabel(QStringLiteral("lung."), blocco));
-        auto* lung = new QLabel(blocco);
-        lung->setMinimumWidth(40);
+        // A and C are given; B is what they leave of the span, shown.
+        auto* lung = new QDoubleSpinBox(blocco);
+        lung->setDecimals(1);
+        lung->setRange(0, 100000);
+        lung->setSingleStep(5);
+        if (b == 1) {
+            lung->setReadOnly(true);
+            lung->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        } else {
+            connect(lung, &QDoubleSpinBox::valueChanged, this, [this] { AggiornaLunghezzaBloccoB(); });
+        }
         bl->addWidget(lung);
         bl->addWidget(new QLabel(QStringLiteral("Passo"), blocco));
         auto* passo = new QDoubleSpinBox(blocco);
@@ -580,11 +591,16 @@ void TFUManipolazioneTravateCA::CaricaStaffeCampata(int k)
     NxComboBoxItem1->setCurrentText(QString::number(st->Diametro));
     NxNumbracci->setCurrentText(QString::number(std::max(st->Bracci, 2)));
     NxNumBlocchi->setText(QString::number(st->NumZone));
+    luceStaffe_ = sessione_->LuceStaffeCampata(k);
+    caricamento_ = true;
     for (int b = 0; b < 3; ++b) {
         NxTextB(b)->setVisible(st->NumZone > b);
-        Nxlung(b)->setText(QManip(vantor::FormatoDecimaliMax(st->Lunghezze[static_cast<std::size_t>(b)], 1)));
+        Nxlung(b)->setValue(st->Lunghezze[static_cast<std::size_t>(b)]);
         NxPasso(b)->setValue(st->Passi[static_cast<std::size_t>(b)] / 10.0);
     }
+    // One block is the whole span: its length is not the user's.
+    Nxlung(0)->setEnabled(st->NumZone > 2);
+    caricamento_ = false;
     // A and C alike keep the tick; otherwise it stays as it was.
     if (st->NumZone > 2)
         CheckBox1->setChecked(Nxlung(0)->text() == Nxlung(2)->text() &&
@@ -598,6 +614,16 @@ void TFUManipolazioneTravateCA::CaricaStaffeCampata(int k)
 void TFUManipolazioneTravateCA::CheckBox1Click()
 {
     NxPasso(2)->setEnabled(!CheckBox1->isChecked());
+    Nxlung(2)->setEnabled(!CheckBox1->isChecked());
+    AggiornaLunghezzaBloccoB();
+}
+
+void TFUManipolazioneTravateCA::AggiornaLunghezzaBloccoB()
+{
+    if (caricamento_ || !NxTextBC->isVisibleTo(PanStaffe))
+        return;
+    const double c = CheckBox1->isChecked() ? Nxlung(0)->value() : Nxlung(2)->value();
+    Nxlung(1)->setValue(std::max(0.0, luceStaffe_ - Nxlung(0)->value() - c));
 }
 
 bool TFUManipolazioneTravateCA::AggiornaStaffeCampata(int k)
@@ -611,7 +637,14 @@ bool TFUManipolazioneTravateCA::AggiornaStaffeCampata(int k)
     for (int b = 0; b < st.NumZone && b < 3; ++b) {
         const bool uguale = b == 2 && CheckBox1->isChecked();
         st.Passi[static_cast<std::size_t>(b)] = static_cast<float>(10.0 * NxPasso(uguale ? 0 : b)->value());
+        st.Lunghezze[static_cast<std::size_t>(b)] = static_cast<float>(Nxlung(uguale ? 0 : b)->value());
     }
+    // End blocks given a length of the user's (or given before) keep it
+    // from now on; lengths left as the check laid them stay the check's.
+    if (st.NumZone == 3)
+        for (std::size_t b : {std::size_t{0}, std::size_t{2}})
+            if (std::fabs(st.Lunghezze[b] - prima->Lunghezze[b]) > 0.05f)
+                st.LunghezzeDate = true;
     const auto e = sessione_->AggiornaStaffeCampata(k, st);
     if (!e.Eseguita) {
         Messaggio(e.Messaggio);

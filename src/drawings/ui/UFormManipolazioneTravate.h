@@ -77,6 +77,8 @@ public:
     bool AggiornaStaffeCampata(int k);
     void SpeedButton2Click();
     void CheckBox1Click();
+    // Block B's length: what A and C leave of the span's length.
+    void AggiornaLunghezzaBloccoB();
     int CampCorr = -1; // the span in the stirrup panel
     // The single-bar editor ("Manipolazione ferri") on bar `a` of the
     // session (-1 with `nuovo`: the bar just laid) or on the web bars at P
@@ -119,13 +121,13 @@ public:
     QComboBox* NxComboBoxItem1 = nullptr; // "Diametro"
     QComboBox* NxNumbracci = nullptr;
     QLabel* NxNumBlocchi = nullptr;       // the check's blocks
-    // Blocks A, B, C ("Blocco A" ...): the length the check gave them and
-    // the spacing (cm).
+    // Blocks A, B, C ("Blocco A" ...): their lengths (A and C given, B what
+    // they leave of the span) and spacings (cm).
     QWidget *NxTextBA = nullptr, *NxTextBB = nullptr, *NxTextBC = nullptr;
-    QLabel *NxlungA = nullptr, *NxlungB = nullptr, *NxlungC = nullptr;
+    QDoubleSpinBox *NxlungA = nullptr, *NxlungB = nullptr, *NxlungC = nullptr;
     QDoubleSpinBox *NxPassoA = nullptr, *NxPassoB = nullptr, *NxPassoC = nullptr;
     QDoubleSpinBox* NxPasso(int b) const { return b == 0 ? NxPassoA : b == 1 ? NxPassoB : NxPassoC; }
-    QLabel* Nxlung(int b) const { return b == 0 ? NxlungA : b == 1 ? NxlungB : NxlungC; }
+    QDoubleSpinBox* Nxlung(int b) const { return b == 0 ? NxlungA : b == 1 ? NxlungB : NxlungC; }
     QWidget* NxTextB(int b) const { return b == 0 ? NxTextBA : b == 1 ? NxTextBB : NxTextBC; }
     QCheckBox* CheckBox1 = nullptr;      // "Blocchi A e C uguali"
     QPushButton* SpeedButton2 = nullptr; // "Aggiorna staffe"
@@ -149,6 +151,8 @@ private:
 
     std::unique_ptr<TSessioneManipolazioneTravata> sessione_;
     bool chiusuraConsentita_ = false;
+    double luceStaffe_ = 0;    // the span's length between the stirrups, cm
+    bool caricamento_ = false; // the panel being filled from the record
 };
 
 } // namespace drawings

@@ -401,6 +401,32 @@ atteso("tipo 6 y acc inf", r["sig"](ymina), 96.87, 0.29)
 atteso("tipo 6 y profilo", r["sig"](100.0), -68.31, 0.2)
 atteso("tipo 6 y Xn", ymaxa - r["c"], 228.6, 0.5)
 
+# Kinds 3, 2, 4 about y with N = 800 kN (the round kind 5 is the same about
+# both axes): My = 200, 120, 250 kN m crack each section; the depth is x.
+for kind, M in ((3, 200e6), (2, 120e6), (4, 250e6)):
+    g, fy_, fsk_, fck_ = CASI[kind]
+    s = sezione(kind, g, False, 1, 1, 1)
+    r = tensioni(s, 800e3, M, Ea / Ecm_of(fck_))
+    ymina, ymaxa = estremi(s.acc)
+    assert r["c"] is not None
+    atteso("servizio y cls sup", r["cls_sup"], [-31.19, -43.65, -39.30], 0.01)
+    atteso("servizio y acc sup", r["sig"](ymaxa), [-88.42, -294.0, -262.2], 0.1)
+    atteso("servizio y acc inf", r["sig"](ymina), [150.9, 171.1, 257.1], 0.1)
+
+# The whole section at work (no concrete in tension): N = 2000 kN with a
+# small moment about x (kinds 3, 2, 4, 5, 6: 20, 5, 20, 10, 20 kN m), both
+# concrete fibres compressed.
+for kind, M in ((3, 20e6), (2, 5e6), (4, 20e6), (5, 10e6), (6, 20e6)):
+    g, fy_, fsk_, fck_ = CASI[kind]
+    s = sezione(kind, g, True, 1, 1, 1)
+    r = tensioni(s, 2000e3, M, Ea / Ecm_of(fck_))
+    ymina, ymaxa = estremi(s.acc)
+    assert r["c"] is None and r["cls_inf"] < 0
+    atteso("intera cls sup", r["cls_sup"], [-11.21, -30.71, -12.47, -12.62, -9.727], 0.01)
+    atteso("intera cls inf", r["cls_inf"], [-8.089, -27.16, -9.984, -10.21, -7.113], 0.01)
+    atteso("intera acc sup", r["sig"](ymaxa), [-69.58, -197.8, -84.41, -80.18, -62.64], 0.1)
+    atteso("intera acc inf", r["sig"](ymina), [-59.17, -172.3, -65.40, -72.13, -45.06], 0.1)
+
 # ---------------------------------------------------------------- filled tube columns
 # Default wall: EN 1998-1 table 7.3, eps = sqrt(235/fy), fy = 355.
 eps = sqrt(235 / 355.0)

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UArmInSezTrasv.h"
@@ -50,7 +51,7 @@ struct TFileConservatiPil {
     std::vector<std::pair<fs::path, std::optional<std::string>>> file;
     explicit TFileConservatiPil(const fs::path& b)
     {
-        for (const char* s : {".Colonne", ".ColonneMod", ".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+        for (const char* s : {".Colonne", ".ColonneMod", ".Campate", ".Campate2", ".FerriTelaioMOD", ".ColonneMomMin"}) {
             const fs::path p = b.string() + s;
             file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(BytePil(p)) : std::nullopt);
         }
@@ -242,6 +243,53 @@ TEST(EditorPilastrate, CopiaDeiGeneratiERipristinoByteperByte)
     EXPECT_EQ(BytePil(colonne), generato);
     EXPECT_EQ(RipristinaPilastrata(s.Pilastrata()), 0);
     EXPECT_EQ(BytePil(colonne), generato);
+}
+
+// The columns' least end moments (".ColonneMomMin", beside the records,
+// read by the joints' hierarchy) follow the records: opening the editor,
+// editing, a re-check from the results routine and closing without saving
+// leave the file as it was; the save writes the edited piece's slot,
+// sealed with the record it saved.
+TEST(EditorPilastrate, MomentiMinimiScrittiSoloAlSalvataggio)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    const fs::path mm = checks::FileMomentiMinimiPilastri();
+    auto stato = [&]() { return fs::exists(mm) ? std::optional<std::string>(BytePil(mm)) : std::nullopt; };
+    const auto prima = stato();
+    const int r = RecordDelFilo(e.Modello, 1);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(stato(), prima);
+    {
+        TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+        ASSERT_TRUE(s.Esiti()[0].Verificato) << s.Esiti()[0].Messaggio;
+        auto f = s.CaricaFerriSezione(0, 0);
+        f.DiamReggistaffe = 20;
+        s.AggiornaFerriSezione(0, 0, f);
+        EXPECT_EQ(stato(), prima);
+        const auto rv = checks::RiverificaColonna(e.Modello, s.Colonna(0), e.Base.string());
+        ASSERT_TRUE(rv.Record) << rv.Messaggio;
+        EXPECT_EQ(stato(), prima);
+    }
+    EXPECT_EQ(stato(), prima);
+
+    TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
+    auto f = s.CaricaFerriSezione(0, 0);
+    f.DiamReggistaffe = 20;
+    s.AggiornaFerriSezione(0, 0, f);
+    s.Salva();
+    EXPECT_NE(stato(), prima);
+    auto salvato = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    salvato->FileRead(s.Pilastrata().Pil[0].NumColonna - 1);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(Sezione(*salvato, 0).DiamA1, 20);
+    ASSERT_GE(salvato->Aste.Conta(), 1);
+    const auto m = checks::MomentiMinimiPilastro(salvato->Aste.Id[1].Glob, salvato->Mat_CA.PreFle(0));
+    ASSERT_TRUE(m);
+    // The slot holds the moments of the saved bars' check.
+    EXPECT_NE(m->PiedeMaxX, 0.0f);
 }
 
 // A backup that cannot be written refuses the whole save: ".Colonne" and

@@ -148,4 +148,69 @@ TEST(FinestraManipolazioneStaffe, PassoDelBloccoFinaleDalPannello)
     f.close();
 }
 
+// The blocks' lengths in the panel: shown as the record keeps them, B
+// following A and C as they are typed, C's items disabled while "Blocchi A
+// e C uguali" is ticked, and "Aggiorna staffe" writing them into the span.
+TEST(FinestraManipolazioneStaffe, LunghezzeDeiBlocchiDalPannello)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiFs conservati(e.Base);
+    TDialoghiFs dialoghi;
+    TArrayFerriTelai ferri;
+    TFUManipolazioneTravateCA f;
+    f.Prepara(e.Modello, ferri, 0);
+    f.show();
+    f.TB_Gestione_Staffe->trigger();
+    auto& s = *f.Sessione();
+    int i = -1;
+    for (int k = 1; k <= s.Dati.NumTratti && i < 0; ++k)
+        if (s.Dati.CampataTratto[k] == 1)
+            i = k;
+    ASSERT_GE(i, 1);
+    const retta in = s.Dati.LineaIntradosso[i];
+    const vantor::TPointS p{(in.s.X + in.D.X) / 2, in.s.Y + 10};
+    f.DXFInputGr1->Muovi(p);
+    f.DXFInputGr1->Clicca(p);
+    ASSERT_TRUE(f.PanStaffe->isVisible());
+    const auto st = s.StaffeCampata(1);
+    ASSERT_TRUE(st);
+    ASSERT_EQ(st->NumZone, 3);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_NEAR(f.Nxlung(b)->value(), st->Lunghezze[static_cast<std::size_t>(b)], 0.05) << b;
+    EXPECT_TRUE(f.NxlungB->isReadOnly());
+    const double L = s.LuceStaffeCampata(1);
+
+    f.CheckBox1->setChecked(false);
+    f.NxlungA->setValue(120);
+    f.NxlungC->setValue(100);
+    EXPECT_NEAR(f.NxlungB->value(), L - 220, 0.05);
+    f.CheckBox1->setChecked(true);
+    EXPECT_FALSE(f.NxlungC->isEnabled());
+    EXPECT_FALSE(f.NxPassoC->isEnabled());
+    EXPECT_NEAR(f.NxlungB->value(), L - 240, 0.05);
+    f.SpeedButton2->click();
+    const auto dopo = s.StaffeCampata(1);
+    ASSERT_TRUE(dopo);
+    EXPECT_TRUE(dopo->LunghezzeDate);
+    EXPECT_NEAR(dopo->Lunghezze[0], 120, 0.05);
+    EXPECT_NEAR(dopo->Lunghezze[2], 120, 0.05);
+    EXPECT_NEAR(dopo->Passi[2], dopo->Passi[0], 1e-3);
+    EXPECT_NEAR(f.NxlungB->value(), L - 240, 0.05);
+    EXPECT_TRUE(s.FlagModifiche);
+
+    // A and C beyond the span: refused with its message.
+    f.CheckBox1->setChecked(false);
+    f.NxlungA->setValue(L / 2 + 10);
+    f.NxlungC->setValue(L / 2);
+    f.SpeedButton2->click();
+    EXPECT_TRUE(dialoghi.d->HaMostrato("La lunghezza  della dei singoli tratti non deve superare la luce totale"));
+    EXPECT_NEAR(s.StaffeCampata(1)->Lunghezze[0], 120, 0.05);
+    f.NxlungA->setValue(120);
+    f.NxlungC->setValue(120);
+    f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_staffe_lunghezze.png").string()));
+    dialoghi.d->risposte = {vantor::TRisposta::No};
+    f.close();
+}
+
 } // namespace manipolazione_staffe_prova

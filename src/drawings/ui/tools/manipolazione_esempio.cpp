@@ -2,7 +2,8 @@
 // of an example archive after its calculation and checks (arguments: the
 // beam line's record, 0 by default, and the archive, examples/esempio.mvq by
 // default), to look at it as the user sees it. A third argument opens the
-// stirrup panel of span 1 with that spacing (cm) in its last block, updated.
+// stirrup panel of span 1 with that spacing (cm) in its last block, updated;
+// a fourth gives the length (cm) of its end blocks A and C.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
             const auto st = f.Sessione()->StaffeCampata(1);
             if (st && st->NumZone > 0)
                 f.NxPasso(st->NumZone - 1)->setValue(std::stod(argv[3]));
+            if (argc > 4 && st && st->NumZone == 3) {
+                f.NxlungA->setValue(std::stod(argv[4]));
+                f.NxlungC->setValue(std::stod(argv[4]));
+            }
             f.SpeedButton2->click();
         }
         esito = f.exec();
