@@ -22,6 +22,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TMur;
 }
 namespace checkdata {
 class IFinestraFerriBalconi;
@@ -51,6 +52,16 @@ const std::vector<checkdata::TGestDatLayer>& LivelliCarpenteria();
 
 class TCarpenteria;
 class IFinestraFerriSolai;
+
+// The hatch of a wall on the plan (pattern code and scale): by the kind of
+// its reinforced-masonry type, 1, 3 and 4 (block walls) 22, 2 (block
+// formwork) 28, 5 (cross-laminated timber) 42 at scale 5, any other kind
+// 22; a wall without one 22 when it is of masonry (any material but
+// concrete), 28 when of concrete; scale 10 but for the timber.
+void MotivoTratteggioParete(const nubrel::TInputMovra& m, const nubrel::TMur& w, int& motivo, double& scala);
+
+// The note on a slab drawn without the strip checks.
+inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite, riempimento non disegnato";
 
 // Floor kinds filled without blocks: 2, 5 to 8, 10, 11 and 13.
 bool SolaioSenzaPignatte(uint8_t genere);
@@ -101,6 +112,14 @@ public:
     int NumTraCon = -1;
     // Loaded by the driver before the steps; a damaged file: EMovra.
     void CaricaStrisceSolai();
+    // The strips came from the project's ".SolaiTC" file (false: the file
+    // is missing, the floor checks were never run; the slab step then draws
+    // the storey's slabs from the model as outlines with the reason).
+    bool StrisceSolaiLette = false;
+    // What the user must be told about the plan just drawn (steps that
+    // could draw only part of what the plan should show); cleared by each
+    // generation.
+    std::vector<std::string> Avvisi;
     // The plan's extents, measured at the start of the steps that need them.
     double Jqxmin = 0, Jqymin = 0, Jqxmax = 0, Jqymax = 0;
 
@@ -176,6 +195,9 @@ public:
                     const std::string& Livello, float Altezza, const std::string& Testo, float Passo);
     // Extents of everything drawn (false when nothing is).
     bool MisuraEstremi();
+    // `base`, or when the drawing already has a block of that name the
+    // first free one of base + "_1", "_2", ...
+    std::string NomeBloccoLibero(const std::string& base) const;
 
     // ---- steps.
     void DisegnaFiliFissi();

@@ -333,6 +333,27 @@ void TCarpenteria::DisegnaSolaiSolette()
 {
     const auto& tipi = InputMovra.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
     const std::string livSim = Livello(checkdata::GDL_liv_Sol_Sim);
+    if (!StrisceSolaiLette) {
+        // No strip checks in the project: the floors of the storey are
+        // still part of the formwork, drawn from the model's slabs as
+        // outlines with the reason; the user is told why they are empty.
+        int n = 0;
+        for (int k = 1; k <= InputMovra.SolaiMaglie.numElementi(PianoCorrente); ++k) {
+            const TVetPointS contorno = ContornoPannelloSolaio(k);
+            if (contorno.empty())
+                continue;
+            ++n;
+            ScriviPolilinea({}, static_cast<int>(contorno.size()), contorno, 1, livSim, 0, 2, 100.0);
+            const TPointS g = Baricentro(contorno);
+            ScriviTesto({}, "Solaio " + std::to_string(k) + ": " + TestoSolaiSenzaVerifiche, g.X, g.Y, "CC", 12, 0,
+                        livSim);
+        }
+        if (n > 0)
+            Avvisi.push_back("Mancano le verifiche dei solai (file \".SolaiTC\"): " + std::to_string(n) +
+                             (n == 1 ? " solaio del piano è disegnato" : " solai del piano sono disegnati") +
+                             " come contorno, senza riempimenti né schemi di armatura.");
+        return;
+    }
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
     for (int t = 0; t <= NumTraCon; ++t) {
         const auto& s = TrCont[static_cast<std::size_t>(t)];
