@@ -61,7 +61,7 @@ class IFinestraFerriSolai;
 void MotivoTratteggioParete(const nubrel::TInputMovra& m, const nubrel::TMur& w, int& motivo, double& scala);
 
 // The note on a slab drawn without the strip checks.
-inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite, riempimento non disegnato";
+inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite";
 
 // Floor kinds filled without blocks: 2, 5 to 8, 10, 11 and 13.
 bool SolaioSenzaPignatte(uint8_t genere);

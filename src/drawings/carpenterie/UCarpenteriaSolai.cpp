@@ -345,8 +345,9 @@ void TCarpenteria::DisegnaSolaiSolette()
             ++n;
             ScriviPolilinea({}, static_cast<int>(contorno.size()), contorno, 1, livSim, 0, 2, 100.0);
             const TPointS g = Baricentro(contorno);
-            ScriviTesto({}, "Solaio " + std::to_string(k) + ": " + TestoSolaiSenzaVerifiche, g.X, g.Y, "CC", 12, 0,
-                        livSim);
+            // Two short lines, so that the note stays inside a panel.
+            ScriviTesto({}, "Solaio " + std::to_string(k), g.X, g.Y + 8, "CC", 12, 0, livSim);
+            ScriviTesto({}, TestoSolaiSenzaVerifiche, g.X, g.Y - 8, "CC", 10, 0, livSim);
         }
         if (n > 0)
             Avvisi.push_back("Mancano le verifiche dei solai (file \".SolaiTC\"): " + std::to_string(n) +
