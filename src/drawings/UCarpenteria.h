@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UImportaFerri.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -59,6 +60,27 @@ class IFinestraFerriSolai;
 // 22; a wall without one 22 when it is of masonry (any material but
 // concrete), 28 when of concrete; scale 10 but for the timber.
 void MotivoTratteggioParete(const nubrel::TInputMovra& m, const nubrel::TMur& w, int& motivo, double& scala);
+
+// The cells of a raft's reinforcement table (13 columns): one direction's
+// design with its longest bar (cm), per region of denser bars too; the
+// links (diameter mm, spacings along and across, cm; none when Trasv is 0).
+struct TRegioneTabellaPlatea {
+    checkdata::T_Arm_Prog X, Y;
+    long long L1 = 0, L2 = 0;
+};
+struct TStaffeTabellaPlatea {
+    int Fi = 0;
+    double Long = 0, Trasv = 0;
+};
+// The title "Platea  n" over the table, the headings, the main mesh's row,
+// a row per region with bars longer than 1 in a direction ("-" in the six
+// cells of a direction without), and with links their heading and rows
+// (the regions' links of diameter 2 or more).
+kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::string& prefisso,
+                                        const TRegioneTabellaPlatea& principale,
+                                        const std::vector<TRegioneTabellaPlatea>& regioni,
+                                        const TStaffeTabellaPlatea& staffe,
+                                        const std::vector<TStaffeTabellaPlatea>& staffeRegioni);
 
 // The note on a slab drawn without the strip checks.
 inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite";

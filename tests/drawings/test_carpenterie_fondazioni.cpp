@@ -286,6 +286,62 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2"), 0u);
 }
 
+// The raft table's cells: the main mesh ø12/20.7 with covers 4 and 3.5
+// (longest bars 1187.9 and 790.2 -> 1187, 790), two regions: the first
+// with bars of direction 2 only (length 0.5 in direction 1: "-" in its six
+// cells), the second with none longer than 1 (no row); links ø8 at 40
+// along and 30 across, the first region's links of diameter 1 left out,
+// the second's (ø10 at 25) listed as region 2. Every
+// value by hand from the design: spacings truncated ("%1.0d"), covers
+// "%1.1f", link spacings "%1.0f" (40.4 -> "40", 29.6 -> "30").
+TEST(CarpenterieTabelle, CelleDellaTabellaDellaPlatea)
+{
+    using drawings::carpenterie::TRegioneTabellaPlatea;
+    using drawings::carpenterie::TStaffeTabellaPlatea;
+    checkdata::T_Arm_Prog x, y, rx, ry;
+    x.FiTond = 12, x.Interax_AP = 20.7f, x.Copr_Sup = 4, x.Copr_Inf = 3.5f;
+    y = x;
+    y.FiTond = 10;
+    rx = x, ry = y;
+    ry.FiTond = 16, ry.Interax_AP = 10.2f;
+    const std::vector<TRegioneTabellaPlatea> regioni = {{rx, ry, 0, 410}, {rx, ry, 1, 1}};
+    const auto c = drawings::carpenterie::CelleTabellaPlatea("Platea  1", "Platea ", {x, y, 1187, 790}, regioni,
+                                                             {8, 40.4, 29.6}, {{1, 20, 20}, {10, 25, 25}});
+    const auto testi = [&](std::size_t r) {
+        std::vector<std::string> t;
+        for (const auto& k : c.at(r))
+            t.push_back(k.Testo);
+        return t;
+    };
+    ASSERT_EQ(c.size(), 11u); // 5 headings, main mesh, one region, 2 headings and 2 rows of links
+    for (const auto& r : c)
+        EXPECT_EQ(r.size(), 13u);
+    // The title and the first heading over the 13 columns.
+    for (std::size_t r : {0u, 1u})
+        for (std::size_t k = 0; k < 13; ++k)
+            EXPECT_EQ(c[r][k].Unita, k < 12) << r << "/" << k;
+    EXPECT_EQ(c[0][0].Altezza, 16);
+    EXPECT_EQ(c[0][0].Allineamento, "LC");
+    // "Direzione 1" over 1..6, "Direzione 2" over 7..12.
+    for (std::size_t k = 0; k < 13; ++k)
+        EXPECT_EQ(c[2][k].Unita, (k >= 1 && k < 6) || (k >= 7 && k < 12)) << k;
+    EXPECT_EQ(testi(5), (std::vector<std::string>{"Platea ", "12", "1187", "4.0", "20", "3.5", "20", "10", "790", "4.0",
+                                                  "20", "3.5", "20"}));
+    for (std::size_t k = 1; k < 13; ++k)
+        EXPECT_EQ(c[5][k].Allineamento, "RC");
+    EXPECT_EQ(testi(6), (std::vector<std::string>{"1", "-", "-", "-", "-", "-", "-", "16", "410", "4.0", "10", "3.5",
+                                                  "10"}));
+    EXPECT_EQ(testi(7)[0], "Armatura a taglio/punzonamento");
+    EXPECT_EQ(testi(8)[2], "Interasse 1[cm]");
+    EXPECT_TRUE(c[8][2].Unita && !c[8][3].Unita && c[8][4].Unita && c[8][6].Unita && !c[8][12].Unita);
+    EXPECT_EQ(testi(9), (std::vector<std::string>{"Platea ", "8", "40", "", "30", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(testi(10), (std::vector<std::string>{"2", "10", "25", "", "25", "", "", "", "", "", "", "", ""}));
+    // Without links the table ends with its bending rows; the region's
+    // links then are not listed either.
+    const auto s = drawings::carpenterie::CelleTabellaPlatea("Platea  1", "Platea ", {x, y, 1187, 790}, {}, {}, {{10, 25, 25}});
+    EXPECT_EQ(s.size(), 6u);
+}
+
 // A cross-laminated timber raft 600 x 400 with its local axis 1 at 30
 // degrees, checked and satisfied: no bar, no label of a concrete mesh; its
 // axes at the centre (300, 200) and its panel type's name 20 under them,

@@ -701,6 +701,111 @@ void TCarpenteria::DisegnaArmaturePlatee()
     }
 }
 
+kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::string& prefisso,
+                                        const TRegioneTabellaPlatea& principale,
+                                        const std::vector<TRegioneTabellaPlatea>& regioni,
+                                        const TStaffeTabellaPlatea& staffe,
+                                        const std::vector<TStaffeTabellaPlatea>& staffeRegioni)
+{
+    // 13 columns: the region, then per direction the diameter, the longest
+    // bar, and cover and spacing at the top and bottom faces. A text over
+    // columns a..b stands in a, the cells a..b-1 joined.
+    kestra::TVetCelle_vd c;
+    const auto Cella = [&](std::size_t riga, std::size_t colonna, const std::string& t, const char* allineamento,
+                           double altezza) { c[riga][colonna] = {t, allineamento, altezza, false}; };
+    // A row of empty cells of one height; the texts are written into it.
+    const auto Riga = [&](double altezza) {
+        c.emplace_back(13, kestra::TCellaTabella_vd{{}, "CC", altezza, false});
+        return c.size() - 1;
+    };
+    const auto Unisci = [&](std::size_t r, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            c[r][k].Unita = true;
+    };
+    std::size_t r = Riga(12);
+    Cella(r, 0, nome, "LC", 16);
+    Unisci(r, 0, 12);
+    r = Riga(12);
+    Cella(r, 0, "Armatura a flessione", "CC", 12);
+    Unisci(r, 0, 12);
+    r = Riga(10);
+    Cella(r, 0, "Regione", "LC", 10);
+    Cella(r, 1, "Direzione 1", "CC", 10);
+    Cella(r, 7, "Direzione 2", "CC", 10);
+    Unisci(r, 1, 6);
+    Unisci(r, 7, 12);
+    r = Riga(10);
+    c[r][0].Allineamento = "LC";
+    for (std::size_t d : {std::size_t{0}, std::size_t{6}}) {
+        Cella(r, 3 + d, "Estradosso", "CC", 10);
+        Cella(r, 5 + d, "Intradosso", "CC", 10);
+        Unisci(r, 3 + d, 4 + d);
+        Unisci(r, 5 + d, 6 + d);
+    }
+    r = Riga(10);
+    c[r][0].Allineamento = "LC";
+    const char* intestazione[6] = {"Ø[mm]", "L[cm]", "Cop[cm]", "Passo[cm]", "Cop[cm]", "Passo[cm]"};
+    for (std::size_t k = 0; k < 6; ++k) {
+        Cella(r, 1 + k, intestazione[k], "CC", 10);
+        Cella(r, 7 + k, intestazione[k], "CC", 10);
+    }
+    // One direction's six cells; a direction without bars in a region
+    // shows "-" in each.
+    const auto direzione = [&](std::size_t riga, std::size_t da, const checkdata::T_Arm_Prog& b, long long l,
+                               bool trattino) {
+        const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
+        const std::string v[6] = {InteroPlatea(b.FiTond), InteroPlatea(l), FormatoPlatea("%1.1f", b.Copr_Sup),
+                                  passo, FormatoPlatea("%1.1f", b.Copr_Inf), passo};
+        for (std::size_t k = 0; k < 6; ++k)
+            Cella(riga, da + k, trattino ? "-" : v[k], "RC", 10);
+    };
+    r = Riga(10);
+    Cella(r, 0, prefisso, "LC", 10);
+    direzione(r, 1, principale.X, principale.L1, false);
+    direzione(r, 7, principale.Y, principale.L2, false);
+    // A region of denser bars has a row when it has bars longer than 1 in
+    // either direction.
+    for (std::size_t k = 0; k < regioni.size(); ++k) {
+        const auto& g = regioni[k];
+        if (g.L1 <= 1 && g.L2 <= 1)
+            continue;
+        r = Riga(10);
+        Cella(r, 0, std::to_string(k + 1), "LC", 10);
+        direzione(r, 1, g.X, g.L1, g.L1 <= 1);
+        direzione(r, 7, g.Y, g.L2, g.L2 <= 1);
+    }
+    if (staffe.Trasv > 0) {
+        r = Riga(10);
+        Cella(r, 0, "Armatura a taglio/punzonamento", "CC", 12);
+        Unisci(r, 0, 12);
+        r = Riga(10);
+        Cella(r, 0, "Regione", "LC", 10);
+        Cella(r, 1, "Ø[mm]", "CC", 10);
+        Cella(r, 2, "Interasse 1[cm]", "CC", 10);
+        Cella(r, 4, "Interasse 2[cm]", "CC", 10);
+        Unisci(r, 2, 3);
+        Unisci(r, 4, 5);
+        Unisci(r, 6, 12);
+        // The links of the raft, then those of the regions of denser bars
+        // (punching round the columns) with a diameter of 2 or more.
+        const auto riga = [&](const std::string& n, const TStaffeTabellaPlatea& t) {
+            const std::size_t q = Riga(10);
+            Cella(q, 0, n, "LC", 10);
+            Cella(q, 1, InteroPlatea(t.Fi), "RC", 10);
+            Cella(q, 2, FormatoPlatea("%1.0f", t.Long), "RC", 10);
+            Cella(q, 4, FormatoPlatea("%1.0f", t.Trasv), "RC", 10);
+            Unisci(q, 2, 3);
+            Unisci(q, 4, 5);
+            Unisci(q, 6, 12);
+        };
+        riga(prefisso, staffe);
+        for (std::size_t k = 0; k < staffeRegioni.size(); ++k)
+            if (staffeRegioni[k].Fi >= 2)
+                riga(std::to_string(k + 1), staffeRegioni[k]);
+    }
+    return c;
+}
+
 void TCarpenteria::DisegnaTabelleArmaturePlatee()
 {
     if (!VerificheDisponibili())
@@ -732,115 +837,26 @@ void TCarpenteria::DisegnaTabelleArmaturePlatee()
                     l = std::max(l, checks::LunghezzaFerro3D(f));
             return static_cast<long long>(std::trunc(l));
         };
-        // 13 columns: the region, then per direction the diameter, the
-        // longest bar, and cover and spacing at the top and bottom faces.
-        // A text over columns a..b stands in a, the cells a..b-1 joined.
-        kestra::TVetCelle_vd c;
-        const auto ScriviCellaTabella = [&](std::size_t riga, std::size_t colonna, const std::string& t,
-                                            const char* allineamento, double altezza, bool unita) {
-            if (colonna == 0 && riga >= c.size())
-                c.resize(riga + 1, std::vector<kestra::TCellaTabella_vd>(13));
-            c[riga][colonna] = {t, allineamento, altezza, unita};
-        };
-        // A row of empty cells of one height, then the texts spanning.
-        const auto Riga = [&](double altezza) {
-            const std::size_t r = c.size();
-            for (std::size_t k = 0; k < 13; ++k)
-                ScriviCellaTabella(r, k, {}, "CC", altezza, false);
-            return r;
-        };
-        const auto Unisci = [&](std::size_t r, std::size_t da, std::size_t a) {
-            for (std::size_t k = da; k < a; ++k)
-                c[r][k].Unita = true;
-        };
         const std::string prefisso = p.Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ";
-        std::size_t r = Riga(12);
-        ScriviCellaTabella(r, 0, p.Nome(), "LC", 16, false);
-        Unisci(r, 0, 12);
-        r = Riga(12);
-        ScriviCellaTabella(r, 0, "Armatura a flessione", "CC", 12, false);
-        Unisci(r, 0, 12);
-        r = Riga(10);
-        ScriviCellaTabella(r, 0, "Regione", "LC", 10, false);
-        ScriviCellaTabella(r, 1, "Direzione 1", "CC", 10, false);
-        ScriviCellaTabella(r, 7, "Direzione 2", "CC", 10, false);
-        Unisci(r, 1, 6);
-        Unisci(r, 7, 12);
-        r = Riga(10);
-        c[r][0].Allineamento = "LC";
-        for (std::size_t d : {std::size_t{0}, std::size_t{6}}) {
-            ScriviCellaTabella(r, 3 + d, "Estradosso", "CC", 10, false);
-            ScriviCellaTabella(r, 5 + d, "Intradosso", "CC", 10, false);
-            Unisci(r, 3 + d, 4 + d);
-            Unisci(r, 5 + d, 6 + d);
-        }
-        r = Riga(10);
-        c[r][0].Allineamento = "LC";
-        const char* intestazione[6] = {"Ø[mm]", "L[cm]", "Cop[cm]", "Passo[cm]", "Cop[cm]", "Passo[cm]"};
-        for (std::size_t k = 0; k < 6; ++k) {
-            ScriviCellaTabella(r, 1 + k, intestazione[k], "CC", 10, false);
-            ScriviCellaTabella(r, 7 + k, intestazione[k], "CC", 10, false);
-        }
-        // One direction's six cells; a direction without bars of a region
-        // shows "-" in each.
-        const auto direzione = [&](std::size_t riga, std::size_t da, const checkdata::T_Arm_Prog& b, long long l,
-                                   bool trattino) {
-            const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
-            const std::string v[6] = {InteroPlatea(b.FiTond), InteroPlatea(l), FormatoPlatea("%1.1f", b.Copr_Sup),
-                                      passo, FormatoPlatea("%1.1f", b.Copr_Inf), passo};
-            for (std::size_t k = 0; k < 6; ++k)
-                ScriviCellaTabella(riga, da + k, trattino ? "-" : v[k], "RC", 10, false);
-        };
-        r = Riga(10);
-        ScriviCellaTabella(r, 0, prefisso, "LC", 10, false);
-        direzione(r, 1, p.X(), lunghezza(true, 0), false);
-        direzione(r, 7, p.Y(), lunghezza(false, 0), false);
         const auto& o = *p.Risultati;
+        std::vector<TRegioneTabellaPlatea> regioni;
         if (o.BPres_Bl_Sec)
             for (std::size_t k = 0; k < o.DatiArmPia.Arm_Prog_BlocchiSec.size(); ++k) {
-                const long long l1 = lunghezza(true, static_cast<int>(k + 1)),
-                                l2 = lunghezza(false, static_cast<int>(k + 1));
-                if (l1 <= 1 && l2 <= 1)
-                    continue;
                 const uint8_t* reg = o.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
-                r = Riga(10);
-                ScriviCellaTabella(r, 0, std::to_string(k + 1), "LC", 10, false);
-                direzione(r, 1, checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_X), l1, l1 <= 1);
-                direzione(r, 7, checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_YY), l2, l2 <= 1);
+                regioni.push_back({checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_X),
+                                   checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_YY),
+                                   lunghezza(true, static_cast<int>(k + 1)), lunghezza(false, static_cast<int>(k + 1))});
             }
-        const auto st = TStaffePlatea::Leggi(o.DatiArmPia.DatiArmTaglio);
-        if (st.Trasv > 0) {
-            r = Riga(10);
-            ScriviCellaTabella(r, 0, "Armatura a taglio/punzonamento", "CC", 12, false);
-            Unisci(r, 0, 12);
-            r = Riga(10);
-            ScriviCellaTabella(r, 0, "Regione", "LC", 10, false);
-            ScriviCellaTabella(r, 1, "Ø[mm]", "CC", 10, false);
-            ScriviCellaTabella(r, 2, "Interasse 1[cm]", "CC", 10, false);
-            ScriviCellaTabella(r, 4, "Interasse 2[cm]", "CC", 10, false);
-            Unisci(r, 2, 3);
-            Unisci(r, 4, 5);
-            Unisci(r, 6, 12);
-            // The links of the raft, then those of the regions of denser
-            // bars (punching round the columns), each with its number.
-            const auto staffe = [&](const std::string& nome, const TStaffePlatea& t) {
-                const std::size_t q = Riga(10);
-                ScriviCellaTabella(q, 0, nome, "LC", 10, false);
-                ScriviCellaTabella(q, 1, InteroPlatea(t.Fi), "RC", 10, false);
-                ScriviCellaTabella(q, 2, FormatoPlatea("%1.0f", t.Long), "RC", 10, false);
-                ScriviCellaTabella(q, 4, FormatoPlatea("%1.0f", t.Trasv), "RC", 10, false);
-                Unisci(q, 2, 3);
-                Unisci(q, 4, 5);
-                Unisci(q, 6, 12);
-            };
-            staffe(prefisso, st);
-            if (o.BPres_Bl_Sec)
-                for (std::size_t k = 0; k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size(); ++k) {
-                    const auto sr = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
-                    if (sr.Fi >= 2)
-                        staffe(std::to_string(k + 1), sr);
-                }
-        }
+        const auto leggi = [](const checkdata::TDatiArmTaglio& t) {
+            const auto l = TStaffePlatea::Leggi(t);
+            return TStaffeTabellaPlatea{l.Fi, l.Long, l.Trasv};
+        };
+        std::vector<TStaffeTabellaPlatea> staffeRegioni;
+        if (o.BPres_Bl_Sec)
+            for (const auto& t : o.DatiArmPia.Arm_T_Punz_BlocciSec)
+                staffeRegioni.push_back(leggi(t));
+        const auto c = CelleTabellaPlatea(p.Nome(), prefisso, {p.X(), p.Y(), lunghezza(true, 0), lunghezza(false, 0)},
+                                          regioni, leggi(o.DatiArmPia.DatiArmTaglio), staffeRegioni);
         double w = 0, h = 0;
         DXFReader1.AddTabella(x, y, Scala.IncrIngTxt, liv0, c, w, h);
         larghezzaMax = std::max(larghezzaMax, w);

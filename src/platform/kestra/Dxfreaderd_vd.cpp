@@ -283,8 +283,9 @@ int TDXFReaderD_vd::AddTabella(double x, double y, double fattore, const std::st
         }
     std::vector<double> hr(celle.size(), 0);
     for (std::size_t r = 0; r < celle.size(); ++r) {
-        hr[r] = minimo;
-        for (const auto& c : celle[r]) hr[r] = std::max(hr[r], 2 * altezzaCella(c));
+        hr[r] = 2 * 2.5 * f;
+        for (std::size_t c = 0; c < celle[r].size(); ++c)
+            hr[r] = c == 0 ? 2 * altezzaCella(celle[r][c]) : std::max(hr[r], 2 * altezzaCella(celle[r][c]));
     }
     std::vector<double> xc(colonne + 1, x);
     for (std::size_t c = 0; c < colonne; ++c) xc[c + 1] = xc[c] + w[c];
