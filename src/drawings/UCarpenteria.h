@@ -84,6 +84,8 @@ kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::stri
 
 // The note on a slab drawn without the strip checks.
 inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite";
+// The note on a slab that no strip of the floor checks spans.
+inline constexpr const char* TestoSolaioSenzaStriscia = "non compreso nelle verifiche dei solai";
 
 // Floor kinds filled without blocks: 2, 5 to 8, 10, 11 and 13.
 bool SolaioSenzaPignatte(uint8_t genere);

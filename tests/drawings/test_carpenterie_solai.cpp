@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
@@ -326,4 +327,44 @@ TEST(CarpenterieSolai, SenzaVerificheDeiSolaiIContorni)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
+// Every storey of the examples after their checks: a slab that no strip of
+// the floor checks spans (the model's slab keeps no strip number) is
+// outlined with the reason and counted in the warning; the others are not.
+// The walls example's slabs 3 and 4 of storeys 1 and 2, closed by walls,
+// have no strip.
+TEST(CarpenterieSolai, EsempiSolaiSenzaStrisciaSegnalati)
+{
+    int segnalati = 0;
+    for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_plinti.mvq", "esempio_esistente.mvq",
+                             "esempio_muratura.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(nome);
+        const auto& m = e.Modello;
+        for (int piano = 0; piano <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++piano) {
+            SCOPED_TRACE(std::string(nome) + " piano " + std::to_string(piano));
+            TCarpenteria c(m);
+            c.NomeFileTmp = e.Base;
+            c.PianoCorrente = piano;
+            c.CaricaStrisceSolai();
+            c.DisegnaSolaiSolette();
+            EXPECT_TRUE(c.StrisceSolaiLette);
+            std::set<int> senza, segnati;
+            for (int k = 1; k <= m.SolaiMaglie.numElementi(piano); ++k)
+                if (m.SolaiMaglie.getMaglia(k, piano).NumStc <= 0)
+                    senza.insert(k);
+            const auto& ent = c.DXFReader1.Disegno().entita;
+            for (std::size_t i = 0; i + 1 < ent.size(); ++i)
+                if (ent[i + 1].testo == drawings::carpenterie::TestoSolaioSenzaStriscia)
+                    segnati.insert(std::stoi(ent[i].testo.substr(7)));
+            EXPECT_EQ(segnati, senza);
+            segnalati += static_cast<int>(segnati.size());
+            if (senza.empty()) {
+                EXPECT_TRUE(c.Avvisi.empty());
+            } else {
+                ASSERT_EQ(c.Avvisi.size(), 1u);
+                EXPECT_EQ(c.Avvisi[0].rfind(std::to_string(senza.size()) + " solai", 0), 0u) << c.Avvisi[0];
+            }
+        }
+    }
+    EXPECT_EQ(segnalati, 4);
+}
 } // namespace carpenterie_solai
