@@ -22,6 +22,8 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Ucombinapoligoni.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::carpenterie {
 
@@ -489,6 +491,15 @@ bool TCarpenteria::MisuraEstremi()
     return true;
 }
 
+std::string TCarpenteria::NomeBloccoLibero(const std::string& base) const
+{
+    auto& d = const_cast<kestra::TDXFReaderD_vd&>(DXFReader1).Disegno();
+    std::string nome = base;
+    for (int k = 1; d.TrovaBlocco(nome); ++k)
+        nome = base + "_" + std::to_string(k);
+    return nome;
+}
+
 // ---- driver
 
 std::string TCarpenteria::Impronta() const
@@ -562,6 +573,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
 {
     DXFReader1.Clear(2);
     DisegnoSuperato = false;
+    Avvisi.clear();
     const std::filesystem::path nome = NomeFile();
     std::error_code ec;
     if (!Forza && std::filesystem::exists(nome, ec)) {
@@ -615,10 +627,12 @@ void TCarpenteria::CaricaStrisceSolai()
     TrCont.clear();
     TrCont_Ind.assign(1, 0);
     NumTraCon = -1;
+    StrisceSolaiLette = false;
     std::error_code ec;
     const std::filesystem::path file = NomeFileTmp.string() + ".SolaiTC";
     if (NomeFileTmp.empty() || !std::filesystem::exists(file, ec))
         return;
+    StrisceSolaiLette = true;
     const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
     TrCont_Ind.assign(rec.size() + 1, 0);
     for (std::size_t r = 0; r < rec.size(); ++r) {
@@ -867,6 +881,84 @@ TVetPointS Rettangolo(const TMembro& t, double e1, double e2)
 
 } // namespace
 
+void MotivoTratteggioParete(const nubrel::TInputMovra& m, const nubrel::TMur& w, int& motivo, double& scala)
+{
+    scala = 10;
+    const auto& tipi = m.TipiMuraturaArmata;
+    if (w.TipoMuraturaArmata >= 1 && w.TipoMuraturaArmata <= tipi.numTipi()) {
+        switch (tipi.get_tipo(w.TipoMuraturaArmata).Tipo) {
+        case 2: motivo = 28; break;
+        case 5: motivo = 42, scala = 5; break;
+        default: motivo = 22; break; // 1, 3, 4, and a kind this program does not know
+        }
+        return;
+    }
+    motivo = w.TipoMateriale != 0 ? 22 : 28;
+}
+
+namespace {
+
+// The hatch of wall member `i`: its footprint (reaching into its nodes)
+// less the columns standing at its nodes and the footprints of the walls
+// met there before it, so that a corner is hatched once; on "Pareti".
+void TratteggiaParete(TCarpenteria& c, std::size_t i, const std::vector<TMembro>& membri,
+                      const std::vector<std::vector<int>>& alNodo, const std::vector<TMatPointS>& colonne)
+{
+    const TMembro& b = membri[i];
+    if (b.impronta.size() != 4)
+        return;
+    const auto poligono = [](const TVetPointS& v) {
+        vantor::TpoligonoS p;
+        p.N = static_cast<int32_t>(v.size());
+        for (std::size_t k = 0; k < v.size(); ++k)
+            p.P[static_cast<long long>(k)] = v[k];
+        return p;
+    };
+    vantor::TVetPoligonoS togliere;
+    for (int filo : {b.filo1, b.filo2}) {
+        for (const auto& anello : colonne[static_cast<std::size_t>(filo)])
+            if (anello.size() >= 3)
+                togliere.push_back(poligono(anello));
+        for (int j : alNodo[static_cast<std::size_t>(filo)])
+            if (static_cast<std::size_t>(j) < i && membri[static_cast<std::size_t>(j)].parete &&
+                membri[static_cast<std::size_t>(j)].impronta.size() == 4)
+                togliere.push_back(poligono(membri[static_cast<std::size_t>(j)].impronta));
+    }
+    vantor::TVetPoligonoS risultato;
+    if (togliere.empty())
+        risultato.push_back(poligono(b.impronta));
+    else if (vantor::Ucombinapoligoni::CombinaPoligoniNew(poligono(b.impronta), togliere, risultato) != 0)
+        return; // nothing of the wall shows between its columns
+    const auto& m = c.InputMovra;
+    int motivo = 28;
+    double scala = 10;
+    MotivoTratteggioParete(m, m.Muri.getMuro(b.numero, c.PianoCorrente), motivo, scala);
+    const std::string liv = c.Livello(checkdata::GDL_liv_par);
+    auto& ent = c.DXFReader1.Disegno().entita;
+    for (const auto& p : risultato) {
+        if (p.N < 3)
+            continue;
+        TVetPointS v;
+        double area = 0;
+        for (int k = 0; k < p.N; ++k) {
+            v.push_back(p.P[k]);
+            const auto& q = p.P[(k + 1) % p.N];
+            area += static_cast<double>(p.P[k].X) * q.Y - static_cast<double>(q.X) * p.P[k].Y;
+        }
+        // The holes of the difference (a column inside the wall) are not
+        // hatched over: only the outer rings are filled.
+        if (area <= 0 && !togliere.empty())
+            continue;
+        const int e = c.ScriviPolilinea({}, p.N, v, 1, liv, motivo, 2, scala);
+        // The faces are drawn as lines: the hatch alone is kept, without
+        // its boundary polyline.
+        if (e >= 1 && static_cast<std::size_t>(e) <= ent.size() && ent[static_cast<std::size_t>(e - 1)].tipo == vantor::DxfTipo::Polilinea)
+            ent.erase(ent.begin() + (e - 1));
+    }
+}
+
+} // namespace
+
 std::string TCarpenteria::TestoDimensioniSezione(int sezione) const
 {
     const auto* s = Sezione(InputMovra, sezione);
@@ -1012,6 +1104,8 @@ void TCarpenteria::DisegnaTraviPareti()
         if (r.size() != 4)
             continue;
         const std::string& liv = b.parete ? livPar : livTra;
+        if (b.parete)
+            TratteggiaParete(*this, i, membri, alNodo, colonne);
         // The two faces, trimmed at the nodes.
         for (const auto& lato : {TSegmento{r[0].X, r[0].Y, r[1].X, r[1].Y}, TSegmento{r[3].X, r[3].Y, r[2].X, r[2].Y}})
             for (const auto& s : Ritaglia(lato, ostacoli, chiusi))

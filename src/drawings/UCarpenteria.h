@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UImportaFerri.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -22,6 +23,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TMur;
 }
 namespace checkdata {
 class IFinestraFerriBalconi;
@@ -51,6 +53,39 @@ const std::vector<checkdata::TGestDatLayer>& LivelliCarpenteria();
 
 class TCarpenteria;
 class IFinestraFerriSolai;
+
+// The hatch of a wall on the plan (pattern code and scale): by the kind of
+// its reinforced-masonry type, 1, 3 and 4 (block walls) 22, 2 (block
+// formwork) 28, 5 (cross-laminated timber) 42 at scale 5, any other kind
+// 22; a wall without one 22 when it is of masonry (any material but
+// concrete), 28 when of concrete; scale 10 but for the timber.
+void MotivoTratteggioParete(const nubrel::TInputMovra& m, const nubrel::TMur& w, int& motivo, double& scala);
+
+// The cells of a raft's reinforcement table (13 columns): one direction's
+// design with its longest bar (cm), per region of denser bars too; the
+// links (diameter mm, spacings along and across, cm; none when Trasv is 0).
+struct TRegioneTabellaPlatea {
+    checkdata::T_Arm_Prog X, Y;
+    long long L1 = 0, L2 = 0;
+};
+struct TStaffeTabellaPlatea {
+    int Fi = 0;
+    double Long = 0, Trasv = 0;
+};
+// The title "Platea  n" over the table, the headings, the main mesh's row,
+// a row per region with bars longer than 1 in a direction ("-" in the six
+// cells of a direction without), and with links their heading and rows
+// (the regions' links of diameter 2 or more).
+kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::string& prefisso,
+                                        const TRegioneTabellaPlatea& principale,
+                                        const std::vector<TRegioneTabellaPlatea>& regioni,
+                                        const TStaffeTabellaPlatea& staffe,
+                                        const std::vector<TStaffeTabellaPlatea>& staffeRegioni);
+
+// The note on a slab drawn without the strip checks.
+inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite";
+// The note on a slab that no strip of the floor checks spans.
+inline constexpr const char* TestoSolaioSenzaStriscia = "non compreso nelle verifiche dei solai";
 
 // Floor kinds filled without blocks: 2, 5 to 8, 10, 11 and 13.
 bool SolaioSenzaPignatte(uint8_t genere);
@@ -101,6 +136,14 @@ public:
     int NumTraCon = -1;
     // Loaded by the driver before the steps; a damaged file: EMovra.
     void CaricaStrisceSolai();
+    // The strips came from the project's ".SolaiTC" file (false: the file
+    // is missing, the floor checks were never run; the slab step then draws
+    // the storey's slabs from the model as outlines with the reason).
+    bool StrisceSolaiLette = false;
+    // What the user must be told about the plan just drawn (steps that
+    // could draw only part of what the plan should show); cleared by each
+    // generation.
+    std::vector<std::string> Avvisi;
     // The plan's extents, measured at the start of the steps that need them.
     double Jqxmin = 0, Jqymin = 0, Jqxmax = 0, Jqymax = 0;
 
@@ -176,6 +219,9 @@ public:
                     const std::string& Livello, float Altezza, const std::string& Testo, float Passo);
     // Extents of everything drawn (false when nothing is).
     bool MisuraEstremi();
+    // `base`, or when the drawing already has a block of that name the
+    // first free one of base + "_1", "_2", ...
+    std::string NomeBloccoLibero(const std::string& base) const;
 
     // ---- steps.
     void DisegnaFiliFissi();

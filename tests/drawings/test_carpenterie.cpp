@@ -5,6 +5,7 @@
 // the foundation plan's plinths, and the stored plan read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
 #include "support/ControlloDxf.h"
 #include "EsempioDisegni.h"
 
@@ -569,6 +571,89 @@ TEST(CarpenterieTelaio, QuotePerimetrali)
             EXPECT_EQ(verticali, (std::multiset<std::string>{"400", "400"}));
         }
     }
+}
+
+// The walls' hatch: a concrete wall from the column on grid line 2 to grid
+// line 5 and a masonry wall from 5 to 6 at a right angle. Each is hatched
+// over its footprint less the column and the corner already hatched; the
+// pattern by the wall's material or reinforced-masonry kind.
+// Reference: tests/drawings/riferimenti/carpenterie_tratteggio_pareti.py.
+TEST(CarpenterieTelaio, TratteggioDellePareti)
+{
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    m.InserisciMuro(5, m.AggiungiFiloFisso(900, 300), 1, 25, 4, 1);
+    const fs::path d = Area("carpenterie_tratteggio_pareti");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "telaio";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    struct TArea {
+        double x0, y0, x1, y1, area, scala;
+    };
+    std::vector<TArea> trovate;
+    for (const auto& e : c.DXFReader1.Disegno().entita) {
+        if (e.layer != "Pareti")
+            continue;
+        // The hatch alone: the faces are lines.
+        EXPECT_NE(e.tipo, vantor::DxfTipo::Polilinea);
+        if (e.tipo != vantor::DxfTipo::Tratteggio)
+            continue;
+        TArea a{1e30, 1e30, -1e30, -1e30, 0, e.scalaMotivo};
+        const auto& p = e.punti;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            const auto& q = p[(k + 1) % p.size()];
+            a.area += (p[k].X * q.Y - q.X * p[k].Y) / 2;
+            a.x0 = std::min(a.x0, p[k].X), a.x1 = std::max(a.x1, p[k].X);
+            a.y0 = std::min(a.y0, p[k].Y), a.y1 = std::max(a.y1, p[k].Y);
+        }
+        trovate.push_back(a);
+    }
+    ASSERT_EQ(trovate.size(), 2u);
+    std::sort(trovate.begin(), trovate.end(), [](const TArea& a, const TArea& b) { return a.y1 < b.y1; });
+    const TArea attese[2] = {{515, -12.5, 912.5, 12.5, 9937.5, 0.1}, {887.5, 12.5, 912.5, 300, 7187.5, 0.1}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(trovate[static_cast<std::size_t>(k)].x0, attese[k].x0, 0.01);
+        EXPECT_NEAR(trovate[static_cast<std::size_t>(k)].y0, attese[k].y0, 0.01);
+        EXPECT_NEAR(trovate[static_cast<std::size_t>(k)].x1, attese[k].x1, 0.01);
+        EXPECT_NEAR(trovate[static_cast<std::size_t>(k)].y1, attese[k].y1, 0.01);
+        EXPECT_NEAR(std::abs(trovate[static_cast<std::size_t>(k)].area), attese[k].area, 0.05);
+        EXPECT_NEAR(trovate[static_cast<std::size_t>(k)].scala, attese[k].scala, 1e-9);
+    }
+    EXPECT_NEAR(std::abs(trovate[0].area) + std::abs(trovate[1].area), 17125, 0.1);
+
+    // The pattern by material and reinforced-masonry kind.
+    for (uint8_t k = 1; k <= 5; ++k) {
+        vantor2::TTipoMuraturaArmata t;
+        t.Nome = "Tipo " + std::to_string(k);
+        t.Tipo = k;
+        m.TipiMuraturaArmata.Aggiungi(t);
+    }
+    const struct {
+        uint8_t materiale;
+        int tipo, motivo;
+        double scala;
+    } casi[] = {{0, 0, 28, 10}, {4, 0, 22, 10}, {0, 1, 22, 10}, {0, 2, 28, 10},
+                {4, 3, 22, 10}, {0, 4, 22, 10}, {0, 5, 42, 5}};
+    for (const auto& k : casi) {
+        nubrel::TMur w;
+        w.TipoMateriale = k.materiale;
+        w.TipoMuraturaArmata = k.tipo;
+        int motivo = 0;
+        double scala = 0;
+        drawings::carpenterie::MotivoTratteggioParete(m, w, motivo, scala);
+        EXPECT_EQ(motivo, k.motivo) << int(k.materiale) << "/" << k.tipo;
+        EXPECT_EQ(scala, k.scala) << int(k.materiale) << "/" << k.tipo;
+    }
+
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = c.NomeFile().string() + ".dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
 }
 
 } // namespace carpenterie_prove

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
@@ -284,6 +286,133 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     EXPECT_EQ(perLivello.count("PLATEE_FERRI_D1") + perLivello.count("PLATEE_FERRI_D2"), 0u);
 }
 
+// The raft table's cells: the main mesh ø12/20.7 with covers 4 and 3.5
+// (longest bars 1187.9 and 790.2 -> 1187, 790), two regions: the first
+// with bars of direction 2 only (length 0.5 in direction 1: "-" in its six
+// cells), the second with none longer than 1 (no row); links ø8 at 40
+// along and 30 across, the first region's links of diameter 1 left out,
+// the second's (ø10 at 25) listed as region 2. Every
+// value by hand from the design: spacings truncated ("%1.0d"), covers
+// "%1.1f", link spacings "%1.0f" (40.4 -> "40", 29.6 -> "30").
+TEST(CarpenterieTabelle, CelleDellaTabellaDellaPlatea)
+{
+    using drawings::carpenterie::TRegioneTabellaPlatea;
+    using drawings::carpenterie::TStaffeTabellaPlatea;
+    checkdata::T_Arm_Prog x, y, rx, ry;
+    x.FiTond = 12, x.Interax_AP = 20.7f, x.Copr_Sup = 4, x.Copr_Inf = 3.5f;
+    y = x;
+    y.FiTond = 10;
+    rx = x, ry = y;
+    ry.FiTond = 16, ry.Interax_AP = 10.2f;
+    const std::vector<TRegioneTabellaPlatea> regioni = {{rx, ry, 0, 410}, {rx, ry, 1, 1}};
+    const auto c = drawings::carpenterie::CelleTabellaPlatea("Platea  1", "Platea ", {x, y, 1187, 790}, regioni,
+                                                             {8, 40.4, 29.6}, {{1, 20, 20}, {10, 25, 25}});
+    const auto testi = [&](std::size_t r) {
+        std::vector<std::string> t;
+        for (const auto& k : c.at(r))
+            t.push_back(k.Testo);
+        return t;
+    };
+    ASSERT_EQ(c.size(), 11u); // 5 headings, main mesh, one region, 2 headings and 2 rows of links
+    for (const auto& r : c)
+        EXPECT_EQ(r.size(), 13u);
+    // The title and the first heading over the 13 columns.
+    for (std::size_t r : {0u, 1u})
+        for (std::size_t k = 0; k < 13; ++k)
+            EXPECT_EQ(c[r][k].Unita, k < 12) << r << "/" << k;
+    EXPECT_EQ(c[0][0].Altezza, 16);
+    EXPECT_EQ(c[0][0].Allineamento, "LC");
+    // "Direzione 1" over 1..6, "Direzione 2" over 7..12.
+    for (std::size_t k = 0; k < 13; ++k)
+        EXPECT_EQ(c[2][k].Unita, (k >= 1 && k < 6) || (k >= 7 && k < 12)) << k;
+    EXPECT_EQ(testi(5), (std::vector<std::string>{"Platea ", "12", "1187", "4.0", "20", "3.5", "20", "10", "790", "4.0",
+                                                  "20", "3.5", "20"}));
+    for (std::size_t k = 1; k < 13; ++k)
+        EXPECT_EQ(c[5][k].Allineamento, "RC");
+    EXPECT_EQ(testi(6), (std::vector<std::string>{"1", "-", "-", "-", "-", "-", "-", "16", "410", "4.0", "10", "3.5",
+                                                  "10"}));
+    EXPECT_EQ(testi(7)[0], "Armatura a taglio/punzonamento");
+    EXPECT_EQ(testi(8)[2], "Interasse 1[cm]");
+    EXPECT_TRUE(c[8][2].Unita && !c[8][3].Unita && c[8][4].Unita && c[8][6].Unita && !c[8][12].Unita);
+    EXPECT_EQ(testi(9), (std::vector<std::string>{"Platea ", "8", "40", "", "30", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(testi(10), (std::vector<std::string>{"2", "10", "25", "", "25", "", "", "", "", "", "", "", ""}));
+    // Without links the table ends with its bending rows; the region's
+    // links then are not listed either.
+    const auto s = drawings::carpenterie::CelleTabellaPlatea("Platea  1", "Platea ", {x, y, 1187, 790}, {}, {}, {{10, 25, 25}});
+    EXPECT_EQ(s.size(), 6u);
+}
+
+// A cross-laminated timber raft 600 x 400 with its local axis 1 at 30
+// degrees, checked and satisfied: no bar, no label of a concrete mesh; its
+// axes at the centre (300, 200) and its panel type's name 20 under them,
+// across axis 1: at (300 + 20 cos(-60), 200 + 20 sin(-60)) = (310, 182.68).
+TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
+{
+    const fs::path d = Area("carpenterie_platea_legno");
+    checkdata::ImpostaNomeFileTmp(d / "Archivio.mvq");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {600, 0}, {600, 400}, {0, 400}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    vantor2::TTipoMuraturaArmata x;
+    x.Nome = "  XLAM 5 strati 200  ";
+    x.Tipo = 5;
+    const int tipo = m.TipiMuraturaArmata.Aggiungi(x);
+    nubrel::TSol lastra;
+    lastra.NumVertici = 4;
+    for (int i = 1; i <= 4; ++i)
+        lastra.Vertici[i] = static_cast<int16_t>(i);
+    lastra.Spessore = 20;
+    lastra.PlateaFondazione = 1;
+    lastra.TipoPannelloLegno = 1;
+    lastra.TipoMuraturaArmata = static_cast<int16_t>(tipo);
+    lastra.NumPlat = 1;
+    m.SolaiPlatee.Inserisci(0, lastra, 0, true);
+    {
+        std::vector<uint8_t> r(checkdata::TPLatea::Dimensione, 0);
+        const int32_t num = 1;
+        const float sp = 20, ang = 30;
+        r[checkdata::TPLatea::Piano] = 0;
+        std::memcpy(r.data() + checkdata::TPLatea::NumPla, &num, 4);
+        std::memcpy(r.data() + checkdata::TPLatea::Spess, &sp, 4);
+        std::memcpy(r.data() + checkdata::TPLatea::Angolo, &ang, 4);
+        r[checkdata::TPLatea::Mater] = 3;
+        r[checkdata::TPLatea::EsitoVerifica] = checkdata::EV_OK;
+        std::ofstream out(checkdata::NomeFileLavoro(".Platee"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(r.size()));
+    }
+    TVerificheEseguite stati(m);
+    TCarpenteria c(m);
+    c.NomeFileTmp = checkdata::NomeFileTmp();
+    c.PianoCorrente = 0;
+    c.CarpentOpz.Opz.Pla_Sch = false;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const vantor::DxfEntita* nome = nullptr;
+    int assi = 0;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        EXPECT_TRUE(q.layer != "PLATEE_FERRI_D1" && q.layer != "PLATEE_FERRI_D2" && q.layer != "PLATEE_INF") << q.layer;
+        EXPECT_FALSE(q.tipo == vantor::DxfTipo::Testo && q.testo.rfind("H=", 0) == 0) << q.testo;
+        if (q.tipo == vantor::DxfTipo::Testo && q.testo == "XLAM 5 strati 200")
+            nome = &q;
+        if (q.layer == "PLATEE_UCS" && q.tipo == vantor::DxfTipo::Polilinea) {
+            ++assi;
+            // The arrows' root (-3, -3) turned by 30 about the centre.
+            const double a = 30 * 3.14159265358979323846 / 180;
+            EXPECT_NEAR(q.punti[0].X, 300 - 3 * std::cos(a) + 3 * std::sin(a), 0.01);
+            EXPECT_NEAR(q.punti[0].Y, 200 - 3 * std::sin(a) - 3 * std::cos(a), 0.01);
+        }
+    }
+    EXPECT_EQ(assi, 1);
+    ASSERT_NE(nome, nullptr) << "nome del tipo di pannello";
+    EXPECT_EQ(nome->layer, "TITOLI");
+    EXPECT_NEAR(nome->punti[0].X, 310, 0.01);
+    EXPECT_NEAR(nome->punti[0].Y, 182.68, 0.01);
+    EXPECT_NEAR(nome->rotazione, 30, 1e-3);
+    if (ControllaPianta(c, "_legno").empty())
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+}
+
 // Three caps of 2 piles of D 50 (cap 250 x 100) on the grid points (0, 0),
 // (600, 200) and (300, 500), the columns and loads of the pile-cap plan's test.
 void CreaSeiPali(nubrel::TInputMovra& m)
@@ -431,13 +560,64 @@ TEST(CarpenterieFondazioni, SchemaPaliConCatenaDalFiloDiRiferimento)
         EXPECT_EQ(catenaY[i].second, valoriY[i]);
         EXPECT_NEAR(catenaY[i].first, std::stod(valoriY[i]), 0.01);
     }
-    // The coordinates table: a row per numbered pile with its model x, y.
+    // The coordinates table: the title over its five columns, the
+    // headings, a row per numbered pile with its number left and its model
+    // x, y, diameter and length right-aligned in seven places ("%7.0f").
     std::set<std::string> celle;
+    const vantor::DxfEntita* titolo = nullptr;
+    std::map<double, std::vector<const vantor::DxfEntita*>> righe;
     for (const auto& q : ent)
-        if (q.layer == "0" && q.tipo == vantor::DxfTipo::Testo)
+        if (q.layer == "0" && q.tipo == vantor::DxfTipo::Testo) {
             celle.insert(q.testo);
-    for (const char* t : {"Coordinate pali e micropali", "N°", "X [cm]", "-75", "675", "500", "50", "1200"})
+            if (q.testo == "Coordinate pali e micropali")
+                titolo = &q;
+            righe[std::round(q.punti[0].Y * 100) / 100].push_back(&q);
+        }
+    for (const char* t : {"Coordinate pali e micropali", "N°", "X [cm]", "Y [cm]", "D [cm]", "L [cm]"})
         EXPECT_TRUE(celle.count(t)) << t;
+    ASSERT_NE(titolo, nullptr);
+    // The table's top line: the first one above the title across it; no
+    // line of the grid between the columns crosses the title's row.
+    double xt0 = 1e30, xt1 = -1e30, yRiga = titolo->punti[0].Y, ySopra = 1e30;
+    for (const auto& q : ent)
+        if (q.layer == "0" && q.tipo == vantor::DxfTipo::Linea && q.punti[0].Y == q.punti[1].Y &&
+            q.punti[0].Y > yRiga && q.punti[0].Y < ySopra &&
+            std::min(q.punti[0].X, q.punti[1].X) < titolo->punti[0].X &&
+            std::max(q.punti[0].X, q.punti[1].X) > titolo->punti[0].X) {
+            ySopra = q.punti[0].Y;
+            xt0 = std::min(q.punti[0].X, q.punti[1].X), xt1 = std::max(q.punti[0].X, q.punti[1].X);
+        }
+    EXPECT_NEAR(titolo->punti[0].X, (xt0 + xt1) / 2, 0.01) << "titolo al centro delle cinque colonne";
+    int attraversa = 0;
+    for (const auto& q : ent)
+        if (q.layer == "0" && q.tipo == vantor::DxfTipo::Linea && q.punti[0].X == q.punti[1].X &&
+            q.punti[0].X > xt0 + 0.01 && q.punti[0].X < xt1 - 0.01 &&
+            std::min(q.punti[0].Y, q.punti[1].Y) < yRiga && std::max(q.punti[0].Y, q.punti[1].Y) > yRiga)
+            ++attraversa;
+    EXPECT_EQ(attraversa, 0);
+    int pileInTabella = 0;
+    for (const auto& [y, riga] : righe) {
+        std::vector<const vantor::DxfEntita*> r = riga;
+        std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->punti[0].X < b->punti[0].X; });
+        if (r.size() != 5 || r[0]->allineaH != 0)
+            continue;
+        const int n = std::atoi(r[0]->testo.c_str());
+        const auto* k = std::find(numero, numero + 6, n);
+        if (n < 1 || k == numero + 6)
+            continue;
+        ++pileInTabella;
+        const std::size_t i = static_cast<std::size_t>(k - numero);
+        char b[4][16];
+        std::snprintf(b[0], 16, "%7.0f", attesi[i][0]);
+        std::snprintf(b[1], 16, "%7.0f", attesi[i][1]);
+        std::snprintf(b[2], 16, "%7.0f", 50.0);
+        std::snprintf(b[3], 16, "%7.0f", 1200.0);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(r[static_cast<std::size_t>(c + 1)]->testo, b[c]) << "palo " << n << " colonna " << c + 1;
+            EXPECT_EQ(r[static_cast<std::size_t>(c + 1)]->allineaH, 2);
+        }
+    }
+    EXPECT_EQ(pileInTabella, 6);
 
     if (ControllaPianta(c, "_pali").empty())
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";

@@ -535,7 +535,9 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
             travetti.push_back({q.punti[0].X, q.punti[0].Y, q.punti[1].X, q.punti[1].Y});
         else if (q.layer == "Pignatte" && q.tipo == DxfTipo::Polilinea)
             ++righe;
-        if (q.tipo == DxfTipo::Inserto) {
+        // The balcony schemes (the keys of the sections used are blocks too).
+        if (q.tipo == DxfTipo::Inserto && q.blocco.find("Sa") == std::string::npos &&
+            q.blocco.find("Ss") == std::string::npos) {
             inserti.push_back(q.blocco);
             origine = q.punti.at(0);
         }

@@ -4,11 +4,13 @@
 // checked against layouts worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
@@ -259,4 +261,110 @@ TEST(CarpenterieSolai, PannelliDellEsempio)
     EXPECT_EQ(contorni, 0); // every strip of the example is satisfied
 }
 
+// The project's floor checks were never run (no ".SolaiTC" beside the
+// model): the storey's slabs are still drawn, each as its outline through
+// its grid lines with the reason at its centre, no fill; the user is told
+// once. The outlines are checked against the slab meshes' grid points.
+TEST(CarpenterieSolai, SenzaVerificheDeiSolaiIContorni)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto& m = e.Modello;
+    const fs::path d = AreaSolai("carpenterie_solai_senza_verifiche");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "esempio";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    EXPECT_FALSE(c.StrisceSolaiLette);
+    const int n = m.SolaiMaglie.numElementi(1);
+    ASSERT_GT(n, 0);
+    std::vector<std::vector<std::array<double, 2>>> maglie;
+    for (int k = 1; k <= n; ++k) {
+        const auto w = m.SolaiMaglie.getMaglia(k, 1);
+        maglie.emplace_back();
+        for (int v = 1; v <= w.NumVertici; ++v) {
+            const auto f = m.FiliFissi.getFilo(w.Vertici[v]);
+            maglie.back().push_back({f.X, f.Y});
+        }
+    }
+    int contorni = 0, note = 0;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        EXPECT_NE(q.layer, "Pignatte");
+        if (q.layer == "SOLAI_SIMBOLO" && q.tipo == vantor::DxfTipo::Polilinea) {
+            ++contorni;
+            // The outline of one of the meshes: each of its vertices a
+            // vertex of that mesh, the same area.
+            bool trovato = false;
+            for (const auto& g : maglie) {
+                bool tutti = true;
+                for (const auto& p : q.punti)
+                    tutti = tutti && std::any_of(g.begin(), g.end(), [&](const auto& v) {
+                                return std::hypot(v[0] - p.X, v[1] - p.Y) < 0.01;
+                            });
+                double a = 0;
+                for (std::size_t i = 0; i < g.size(); ++i)
+                    a += g[i][0] * g[(i + 1) % g.size()][1] - g[(i + 1) % g.size()][0] * g[i][1];
+                if (tutti && std::abs(AreaPoligono(q.punti) - std::abs(a) / 2) < 0.5)
+                    trovato = true;
+            }
+            EXPECT_TRUE(trovato) << "contorno di " << q.punti.size() << " vertici";
+        }
+        if (q.tipo == vantor::DxfTipo::Testo &&
+            q.testo.find(drawings::carpenterie::TestoSolaiSenzaVerifiche) != std::string::npos)
+            ++note;
+    }
+    EXPECT_EQ(contorni, n);
+    EXPECT_EQ(note, n);
+    ASSERT_EQ(c.Avvisi.size(), 1u);
+    EXPECT_NE(c.Avvisi[0].find(std::to_string(n) + " sola"), std::string::npos) << c.Avvisi[0];
+    EXPECT_NE(c.Avvisi[0].find(".SolaiTC"), std::string::npos);
+
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = c.NomeFile().string() + ".dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// Every storey of the examples after their checks: a slab that no strip of
+// the floor checks spans (the model's slab keeps no strip number) is
+// outlined with the reason and counted in the warning; the others are not.
+// The walls example's slabs 3 and 4 of storeys 1 and 2, closed by walls,
+// have no strip.
+TEST(CarpenterieSolai, EsempiSolaiSenzaStrisciaSegnalati)
+{
+    int segnalati = 0;
+    for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_plinti.mvq", "esempio_esistente.mvq",
+                             "esempio_muratura.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(nome);
+        const auto& m = e.Modello;
+        for (int piano = 0; piano <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++piano) {
+            SCOPED_TRACE(std::string(nome) + " piano " + std::to_string(piano));
+            TCarpenteria c(m);
+            c.NomeFileTmp = e.Base;
+            c.PianoCorrente = piano;
+            c.CaricaStrisceSolai();
+            c.DisegnaSolaiSolette();
+            EXPECT_TRUE(c.StrisceSolaiLette);
+            std::set<int> senza, segnati;
+            for (int k = 1; k <= m.SolaiMaglie.numElementi(piano); ++k)
+                if (m.SolaiMaglie.getMaglia(k, piano).NumStc <= 0)
+                    senza.insert(k);
+            const auto& ent = c.DXFReader1.Disegno().entita;
+            for (std::size_t i = 0; i + 1 < ent.size(); ++i)
+                if (ent[i + 1].testo == drawings::carpenterie::TestoSolaioSenzaStriscia)
+                    segnati.insert(std::stoi(ent[i].testo.substr(7)));
+            EXPECT_EQ(segnati, senza);
+            segnalati += static_cast<int>(segnati.size());
+            if (senza.empty()) {
+                EXPECT_TRUE(c.Avvisi.empty());
+            } else {
+                ASSERT_EQ(c.Avvisi.size(), 1u);
+                EXPECT_EQ(c.Avvisi[0].rfind(std::to_string(senza.size()) + " solai", 0), 0u) << c.Avvisi[0];
+            }
+        }
+    }
+    EXPECT_EQ(segnalati, 4);
+}
 } // namespace carpenterie_solai

@@ -6,7 +6,8 @@ python3-ezdxf and python3-matplotlib.
 Audits the file with ezdxf (an error fails the check), writes a JSON dump of
 what a reader finds in it (layers, entity counts per layer and type, texts,
 polyline lengths, dimensions with their style's text height, the header's
-$DIMSCALE, the extents), draws it into a PNG to look at, and, given the
+$DIMSCALE, the extents; apart, under "da_blocchi", what each block
+insertion draws, placed as inserted), draws it into a PNG to look at, and, given the
 expected values (a JSON written by the test's reference script), compares
 every value it names with the dump. Exit 0 when the audit is clean and
 everything expected matches; the differences are printed one a line.
@@ -50,6 +51,58 @@ def misura(e):
     return abs((p2.x - p1.x) * math.cos(a) + (p2.y - p1.y) * math.sin(a))
 
 
+def voce(doc, e, out, blocco=None):
+    t = e.dxftype()
+    prima = {k: len(out[k]) for k in ("testi", "polilinee", "linee", "cerchi", "quote")}
+    if t == "TEXT":
+        allineato = e.dxf.get("halign", 0) or e.dxf.get("valign", 0)
+        p = e.dxf.align_point if allineato and e.dxf.hasattr("align_point") else e.dxf.insert
+        out["testi"].append({"testo": e.dxf.text, "altezza": r(e.dxf.height), "rotazione": r(e.dxf.get("rotation", 0)),
+                             "layer": e.dxf.layer, "x": r(p.x, 4), "y": r(p.y, 4)})
+    elif t in ("LWPOLYLINE", "POLYLINE"):
+        lung, pts = sviluppo(e)
+        out["polilinee"].append({"layer": e.dxf.layer, "lunghezza": r(lung, 4),
+                                 "punti": [[r(x, 4), r(y, 4)] for x, y in pts]})
+    elif t == "LINE":
+        out["linee"].append({"layer": e.dxf.layer, "tipo_linea": e.dxf.get("linetype", "BYLAYER"),
+                             "da": [r(e.dxf.start.x, 4), r(e.dxf.start.y, 4)],
+                             "a": [r(e.dxf.end.x, 4), r(e.dxf.end.y, 4)]})
+    elif t == "CIRCLE":
+        out["cerchi"].append({"layer": e.dxf.layer, "centro": [r(e.dxf.center.x, 4), r(e.dxf.center.y, 4)],
+                              "raggio": r(e.dxf.radius, 4)})
+    elif t == "DIMENSION":
+        stile = e.dxf.get("dimstyle", "Standard")
+        s = doc.dimstyles.get(stile)
+        out["quote"].append({"layer": e.dxf.layer, "stile": stile,
+                             "altezza_stile": r(s.dxf.get("dimtxt", 0)) if s else None,
+                             "freccia_stile": r(s.dxf.get("dimasz", 0)) if s else None,
+                             "testo": e.dxf.get("text", ""),
+                             "misura": r(misura(e), 4),
+                             "p1": [r(e.dxf.defpoint2.x, 4), r(e.dxf.defpoint2.y, 4)],
+                             "p2": [r(e.dxf.defpoint3.x, 4), r(e.dxf.defpoint3.y, 4)]})
+    if blocco is not None:
+        # Inside a block a dimension's style is the model space's business:
+        # only what it measures and shows is kept.
+        for k, n in prima.items():
+            for x in out[k][n:]:
+                x["blocco"] = blocco
+                x.pop("altezza_stile", None)
+                x.pop("freccia_stile", None)
+
+
+def esplodi(doc, ins, blocco, out, profondita=0):
+    try:
+        figli = list(ins.virtual_entities())
+    except Exception:  # an insertion ezdxf cannot place is left out of this list
+        return
+    for e in figli:
+        if e.dxftype() == "INSERT":
+            if profondita < 8:
+                esplodi(doc, e, e.dxf.name, out, profondita + 1)
+        else:
+            voce(doc, e, out, blocco)
+
+
 def dump(doc):
     msp = doc.modelspace()
     out = {"header": {}, "layers": {}, "conteggi": {}, "testi": [], "polilinee": [], "linee": [],
@@ -68,32 +121,13 @@ def dump(doc):
         t = e.dxftype()
         out["conteggi"].setdefault(e.dxf.layer, {}).setdefault(t, 0)
         out["conteggi"][e.dxf.layer][t] += 1
-        if t == "TEXT":
-            allineato = e.dxf.get("halign", 0) or e.dxf.get("valign", 0)
-            p = e.dxf.align_point if allineato and e.dxf.hasattr("align_point") else e.dxf.insert
-            out["testi"].append({"testo": e.dxf.text, "altezza": r(e.dxf.height), "rotazione": r(e.dxf.get("rotation", 0)),
-                                 "layer": e.dxf.layer, "x": r(p.x, 4), "y": r(p.y, 4)})
-        elif t in ("LWPOLYLINE", "POLYLINE"):
-            lung, pts = sviluppo(e)
-            out["polilinee"].append({"layer": e.dxf.layer, "lunghezza": r(lung, 4),
-                                     "punti": [[r(x, 4), r(y, 4)] for x, y in pts]})
-        elif t == "LINE":
-            out["linee"].append({"layer": e.dxf.layer, "tipo_linea": e.dxf.get("linetype", "BYLAYER"),
-                                 "da": [r(e.dxf.start.x, 4), r(e.dxf.start.y, 4)],
-                                 "a": [r(e.dxf.end.x, 4), r(e.dxf.end.y, 4)]})
-        elif t == "CIRCLE":
-            out["cerchi"].append({"layer": e.dxf.layer, "centro": [r(e.dxf.center.x, 4), r(e.dxf.center.y, 4)],
-                                  "raggio": r(e.dxf.radius, 4)})
-        elif t == "DIMENSION":
-            stile = e.dxf.get("dimstyle", "Standard")
-            s = doc.dimstyles.get(stile)
-            out["quote"].append({"layer": e.dxf.layer, "stile": stile,
-                                 "altezza_stile": r(s.dxf.get("dimtxt", 0)) if s else None,
-                                 "freccia_stile": r(s.dxf.get("dimasz", 0)) if s else None,
-                                 "testo": e.dxf.get("text", ""),
-                                 "misura": r(misura(e), 4),
-                                 "p1": [r(e.dxf.defpoint2.x, 4), r(e.dxf.defpoint2.y, 4)],
-                                 "p2": [r(e.dxf.defpoint3.x, 4), r(e.dxf.defpoint3.y, 4)]})
+        voce(doc, e, out)
+    # What the block insertions draw, placed as inserted (kept apart: the
+    # lists above are what the model space itself holds). Each item names
+    # its block.
+    out["da_blocchi"] = {"testi": [], "polilinee": [], "linee": [], "cerchi": [], "quote": []}
+    for e in msp.query("INSERT"):
+        esplodi(doc, e, e.dxf.name, out["da_blocchi"])
     try:
         ext = bbox.extents(msp)
         out["estensione"] = [r(ext.extmin.x, 3), r(ext.extmin.y, 3), r(ext.extmax.x, 3), r(ext.extmax.y, 3)]

@@ -211,22 +211,32 @@ void TCarpenteria::DisegnaSchemiPali()
     DisegnaQuotaturaPali(PuntiQuotaturaPali(false, xmax + dx + 70), false);
 
     if (CarpentOpz.Opz.Pali_Schema_TabCoor && MisuraEstremi()) {
-        std::vector<std::vector<std::string>> celle;
-        celle.push_back({"Coordinate pali e micropali", "", "", "", ""});
-        celle.push_back({"N°", "X [cm]", "Y [cm]", "D [cm]", "L [cm]"});
+        // Five columns: the title over the whole width, the headings, one
+        // row per numbered pile (its number left, the values right).
+        using kestra::TCellaTabella_vd;
+        kestra::TVetCelle_vd celle;
+        celle.push_back({{"Coordinate pali e micropali", "CC", 12, true},
+                         {"", "CC", 10, true},
+                         {"", "CC", 10, true},
+                         {"", "CC", 10, true},
+                         {"", "CC", 10, false}});
+        celle.emplace_back();
+        for (const char* t : {"N°", "X [cm]", "Y [cm]", "D [cm]", "L [cm]"})
+            celle.back().push_back({t, "CC", 10, false});
         char b[32];
         const auto f7 = [&](double v) {
-            std::snprintf(b, sizeof b, "%.0f", v);
-            return std::string(b);
+            std::snprintf(b, sizeof b, "%7.0f", v);
+            return TCellaTabella_vd{b, "RC", 10, false};
         };
         for (const auto& p : pali) {
             if (p.Ind == 0)
                 continue;
             // Coordinates of the model, as the plan has them.
-            celle.push_back({std::to_string(p.Ind), f7(p.p.X - dx), f7(p.p.Y - dy), f7(2 * p.r), f7(p.L)});
+            celle.push_back({{std::to_string(p.Ind), "LC", 10, false}, f7(p.p.X - dx), f7(p.p.Y - dy), f7(2 * p.r),
+                             f7(p.L)});
         }
         double w = 0, h = 0;
-        DXFReader1.AddTabella(Jqxmax + 100, ymax + dy + 70, 10 * Scala.IncrIngTxt, liv0, celle, w, h);
+        DXFReader1.AddTabella(Jqxmax + 100, ymax + dy + 70, Scala.IncrIngTxt, liv0, celle, w, h);
     }
 }
 

@@ -543,7 +543,23 @@ void TCarpenteria::DisegnaArmaturePlatee()
         // The bars stay in the raft: the axes stand 10 off its centre.
         const double ax = p.cx + 10 * std::cos((a + 90) * kGradiPlatee), ay = p.cy + 10 * std::sin((a + 90) * kGradiPlatee);
         if (p.Mater() == 3) {
-            DisegnaAssiLocaliPlatea({}, ax, ay);
+            // A cross-laminated timber slab has no bars: its axes at the
+            // centre and, under them, the name of its panel type (the
+            // mesh's plate type, else its timber-panel number).
+            DisegnaAssiLocaliPlatea({}, p.cx, p.cy);
+            const auto& tipi = m.TipiMuraturaArmata;
+            int n = p.Maglia.TipoMuraturaArmata;
+            if (n < 1 || n > tipi.numTipi())
+                n = p.Maglia.TipoPannelloLegno;
+            if (n >= 1 && n <= tipi.numTipi()) {
+                std::string nome = tipi.get_tipo(n).Nome;
+                nome.erase(0, nome.find_first_not_of(' '));
+                nome.erase(nome.find_last_not_of(' ') + 1);
+                const double dir = (a - 90) * kGradiPlatee;
+                ScriviTesto({}, nome, static_cast<float>(p.cx + 20 * std::cos(dir)),
+                            static_cast<float>(p.cy + 20 * std::sin(dir)), "CU", 12,
+                            static_cast<float>(RaddrizzaAngoloTesto(a)), livTit);
+            }
             continue;
         }
         if (!p.Risultati)
@@ -685,6 +701,111 @@ void TCarpenteria::DisegnaArmaturePlatee()
     }
 }
 
+kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::string& prefisso,
+                                        const TRegioneTabellaPlatea& principale,
+                                        const std::vector<TRegioneTabellaPlatea>& regioni,
+                                        const TStaffeTabellaPlatea& staffe,
+                                        const std::vector<TStaffeTabellaPlatea>& staffeRegioni)
+{
+    // 13 columns: the region, then per direction the diameter, the longest
+    // bar, and cover and spacing at the top and bottom faces. A text over
+    // columns a..b stands in a, the cells a..b-1 joined.
+    kestra::TVetCelle_vd c;
+    const auto Cella = [&](std::size_t riga, std::size_t colonna, const std::string& t, const char* allineamento,
+                           double altezza) { c[riga][colonna] = {t, allineamento, altezza, false}; };
+    // A row of empty cells of one height; the texts are written into it.
+    const auto Riga = [&](double altezza) {
+        c.emplace_back(13, kestra::TCellaTabella_vd{{}, "CC", altezza, false});
+        return c.size() - 1;
+    };
+    const auto Unisci = [&](std::size_t r, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            c[r][k].Unita = true;
+    };
+    std::size_t r = Riga(12);
+    Cella(r, 0, nome, "LC", 16);
+    Unisci(r, 0, 12);
+    r = Riga(12);
+    Cella(r, 0, "Armatura a flessione", "CC", 12);
+    Unisci(r, 0, 12);
+    r = Riga(10);
+    Cella(r, 0, "Regione", "LC", 10);
+    Cella(r, 1, "Direzione 1", "CC", 10);
+    Cella(r, 7, "Direzione 2", "CC", 10);
+    Unisci(r, 1, 6);
+    Unisci(r, 7, 12);
+    r = Riga(10);
+    c[r][0].Allineamento = "LC";
+    for (std::size_t d : {std::size_t{0}, std::size_t{6}}) {
+        Cella(r, 3 + d, "Estradosso", "CC", 10);
+        Cella(r, 5 + d, "Intradosso", "CC", 10);
+        Unisci(r, 3 + d, 4 + d);
+        Unisci(r, 5 + d, 6 + d);
+    }
+    r = Riga(10);
+    c[r][0].Allineamento = "LC";
+    const char* intestazione[6] = {"Ø[mm]", "L[cm]", "Cop[cm]", "Passo[cm]", "Cop[cm]", "Passo[cm]"};
+    for (std::size_t k = 0; k < 6; ++k) {
+        Cella(r, 1 + k, intestazione[k], "CC", 10);
+        Cella(r, 7 + k, intestazione[k], "CC", 10);
+    }
+    // One direction's six cells; a direction without bars in a region
+    // shows "-" in each.
+    const auto direzione = [&](std::size_t riga, std::size_t da, const checkdata::T_Arm_Prog& b, long long l,
+                               bool trattino) {
+        const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
+        const std::string v[6] = {InteroPlatea(b.FiTond), InteroPlatea(l), FormatoPlatea("%1.1f", b.Copr_Sup),
+                                  passo, FormatoPlatea("%1.1f", b.Copr_Inf), passo};
+        for (std::size_t k = 0; k < 6; ++k)
+            Cella(riga, da + k, trattino ? "-" : v[k], "RC", 10);
+    };
+    r = Riga(10);
+    Cella(r, 0, prefisso, "LC", 10);
+    direzione(r, 1, principale.X, principale.L1, false);
+    direzione(r, 7, principale.Y, principale.L2, false);
+    // A region of denser bars has a row when it has bars longer than 1 in
+    // either direction.
+    for (std::size_t k = 0; k < regioni.size(); ++k) {
+        const auto& g = regioni[k];
+        if (g.L1 <= 1 && g.L2 <= 1)
+            continue;
+        r = Riga(10);
+        Cella(r, 0, std::to_string(k + 1), "LC", 10);
+        direzione(r, 1, g.X, g.L1, g.L1 <= 1);
+        direzione(r, 7, g.Y, g.L2, g.L2 <= 1);
+    }
+    if (staffe.Trasv > 0) {
+        r = Riga(10);
+        Cella(r, 0, "Armatura a taglio/punzonamento", "CC", 12);
+        Unisci(r, 0, 12);
+        r = Riga(10);
+        Cella(r, 0, "Regione", "LC", 10);
+        Cella(r, 1, "Ø[mm]", "CC", 10);
+        Cella(r, 2, "Interasse 1[cm]", "CC", 10);
+        Cella(r, 4, "Interasse 2[cm]", "CC", 10);
+        Unisci(r, 2, 3);
+        Unisci(r, 4, 5);
+        Unisci(r, 6, 12);
+        // The links of the raft, then those of the regions of denser bars
+        // (punching round the columns) with a diameter of 2 or more.
+        const auto riga = [&](const std::string& n, const TStaffeTabellaPlatea& t) {
+            const std::size_t q = Riga(10);
+            Cella(q, 0, n, "LC", 10);
+            Cella(q, 1, InteroPlatea(t.Fi), "RC", 10);
+            Cella(q, 2, FormatoPlatea("%1.0f", t.Long), "RC", 10);
+            Cella(q, 4, FormatoPlatea("%1.0f", t.Trasv), "RC", 10);
+            Unisci(q, 2, 3);
+            Unisci(q, 4, 5);
+            Unisci(q, 6, 12);
+        };
+        riga(prefisso, staffe);
+        for (std::size_t k = 0; k < staffeRegioni.size(); ++k)
+            if (staffeRegioni[k].Fi >= 2)
+                riga(std::to_string(k + 1), staffeRegioni[k]);
+    }
+    return c;
+}
+
 void TCarpenteria::DisegnaTabelleArmaturePlatee()
 {
     if (!VerificheDisponibili())
@@ -705,76 +826,39 @@ void TCarpenteria::DisegnaTabelleArmaturePlatee()
         } catch (const vantor::EMovra&) {
             continue; // the plan's step writes the reason on the raft
         }
-        // The longest bar of a direction: its developed length.
-        const auto lunghezza = [&](bool dir1) {
+        // The longest bar of a direction among the main bars (region 0) or
+        // the bars of region k (1-based): its developed length.
+        const auto lunghezza = [&](bool dir1, int regione) {
             double l = 0;
-            for (const auto& f : gen->FerriPrinc)
-                if (dir1 ? (f.Tipo == checks::TF3D_Oriz_Sup || f.Tipo == checks::TF3D_Oriz_Inf)
-                         : (f.Tipo == checks::TF3D_Vert_Sup || f.Tipo == checks::TF3D_Vert_Inf))
+            for (const auto& f : regione == 0 ? gen->FerriPrinc : gen->FerriSecon)
+                if ((regione == 0 || f.Id == regione) &&
+                    (dir1 ? (f.Tipo == checks::TF3D_Oriz_Sup || f.Tipo == checks::TF3D_Oriz_Inf)
+                          : (f.Tipo == checks::TF3D_Vert_Sup || f.Tipo == checks::TF3D_Vert_Inf)))
                     l = std::max(l, checks::LunghezzaFerro3D(f));
             return static_cast<long long>(std::trunc(l));
         };
-        std::vector<std::vector<std::string>> c(5, std::vector<std::string>(13));
-        // A cell; the table grows by rows of 13 as written.
-        const auto ScriviCellaTabella = [&](std::size_t riga, std::size_t colonna, const std::string& t) {
-            if (riga >= c.size())
-                c.resize(riga + 1, std::vector<std::string>(13));
-            c[riga][colonna] = t;
-        };
         const std::string prefisso = p.Maglia.PlateaFondazione != 0 ? "Platea " : "Piastra ";
-        c[0][0] = p.Nome();
-        c[1][0] = "Armatura a flessione";
-        c[2][0] = "Regione";
-        c[2][1] = "Direzione 1";
-        c[2][7] = "Direzione 2";
-        c[3][3] = c[3][9] = "Estradosso";
-        c[3][5] = c[3][11] = "Intradosso";
-        const char* intestazione[6] = {"Ø[mm]", "L[cm]", "Cop[cm]", "Passo[cm]", "Cop[cm]", "Passo[cm]"};
-        for (int k = 0; k < 6; ++k)
-            c[4][static_cast<std::size_t>(1 + k)] = c[4][static_cast<std::size_t>(7 + k)] = intestazione[k];
-        std::vector<std::string> riga(13);
-        riga[0] = prefisso;
-        const auto direzione = [&](std::size_t da, const checkdata::T_Arm_Prog& b, long long l) {
-            const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
-            riga[da] = InteroPlatea(b.FiTond);
-            riga[da + 1] = InteroPlatea(l);
-            riga[da + 2] = FormatoPlatea("%1.1f", b.Copr_Sup);
-            riga[da + 3] = passo;
-            riga[da + 4] = FormatoPlatea("%1.1f", b.Copr_Inf);
-            riga[da + 5] = passo;
+        const auto& o = *p.Risultati;
+        std::vector<TRegioneTabellaPlatea> regioni;
+        if (o.BPres_Bl_Sec)
+            for (std::size_t k = 0; k < o.DatiArmPia.Arm_Prog_BlocchiSec.size(); ++k) {
+                const uint8_t* reg = o.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
+                regioni.push_back({checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_X),
+                                   checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_YY),
+                                   lunghezza(true, static_cast<int>(k + 1)), lunghezza(false, static_cast<int>(k + 1))});
+            }
+        const auto leggi = [](const checkdata::TDatiArmTaglio& t) {
+            const auto l = TStaffePlatea::Leggi(t);
+            return TStaffeTabellaPlatea{l.Fi, l.Long, l.Trasv};
         };
-        direzione(1, p.X(), lunghezza(true));
-        direzione(7, p.Y(), lunghezza(false));
-        c.push_back(riga);
-        const auto st = TStaffePlatea::Leggi(p.Risultati->DatiArmPia.DatiArmTaglio);
-        if (st.Trasv > 0) {
-            const std::size_t r = c.size();
-            ScriviCellaTabella(r, 0, "Armatura a taglio/punzonamento");
-            ScriviCellaTabella(r + 1, 0, "Regione");
-            ScriviCellaTabella(r + 1, 1, "Ø[mm]");
-            ScriviCellaTabella(r + 1, 2, "Interasse 1[cm]");
-            ScriviCellaTabella(r + 1, 4, "Interasse 2[cm]");
-            ScriviCellaTabella(r + 2, 0, prefisso);
-            ScriviCellaTabella(r + 2, 1, InteroPlatea(st.Fi));
-            ScriviCellaTabella(r + 2, 2, FormatoPlatea("%1.0f", st.Long));
-            ScriviCellaTabella(r + 2, 4, FormatoPlatea("%1.0f", st.Trasv));
-            // The links of the regions of denser bars (punching round the
-            // columns), each with its number.
-            const auto& o = *p.Risultati;
-            if (o.BPres_Bl_Sec)
-                for (std::size_t k = 0; k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size(); ++k) {
-                    const auto sr = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
-                    if (sr.Fi < 2)
-                        continue;
-                    const std::size_t q = c.size();
-                    ScriviCellaTabella(q, 0, std::to_string(k + 1));
-                    ScriviCellaTabella(q, 1, InteroPlatea(sr.Fi));
-                    ScriviCellaTabella(q, 2, FormatoPlatea("%1.0f", sr.Long));
-                    ScriviCellaTabella(q, 4, FormatoPlatea("%1.0f", sr.Trasv));
-                }
-        }
+        std::vector<TStaffeTabellaPlatea> staffeRegioni;
+        if (o.BPres_Bl_Sec)
+            for (const auto& t : o.DatiArmPia.Arm_T_Punz_BlocciSec)
+                staffeRegioni.push_back(leggi(t));
+        const auto c = CelleTabellaPlatea(p.Nome(), prefisso, {p.X(), p.Y(), lunghezza(true, 0), lunghezza(false, 0)},
+                                          regioni, leggi(o.DatiArmPia.DatiArmTaglio), staffeRegioni);
         double w = 0, h = 0;
-        DXFReader1.AddTabella(x, y, 10 * Scala.IncrIngTxt, liv0, c, w, h);
+        DXFReader1.AddTabella(x, y, Scala.IncrIngTxt, liv0, c, w, h);
         larghezzaMax = std::max(larghezzaMax, w);
         y -= h + 100;
         if (y < Jqymin) {

@@ -109,21 +109,35 @@ void TCarpenteria::DisegnaSezioniAste()
     const std::string livTab = Livello(checkdata::GDL_LIV_TABELLA), livTit = Livello(checkdata::GDL_LIV_TITOLI),
                       livTxt = Livello(checkdata::GDL_LIV_TESTI), livSez = Livello(checkdata::GDL_LIV_SEZIONI);
     const auto F = [](double v) { return static_cast<float>(v); };
-    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0 + L), F(y0 + H15));
-    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0), F(y0));
-    ScriviLinea({}, livTab, F(x0 + L), F(y0), F(x0 + L), F(y0 + H15));
-    ScriviTesto({}, "Sezioni usate", F(x0 + 5), F(y0 + H15 / 2), "LC", 15, 0, livTit);
+    // The title band and every cell are blocks of the storey ("P1Sa0" the
+    // title, "P1Sa3" the cell of type 3), drawn about their top-left corner
+    // and inserted there: the key moves and is kept as one piece each.
+    const auto Blocco = [&](int n, double x, double y) {
+        const std::string nome = NomeBloccoLibero("P" + std::to_string(PianoCorrente) + "Sa" + std::to_string(n));
+        DXFReader1.CreaBlocco(nome, 0, 0, livTab);
+        DXFReader1.AddBlocco(nome, F(x), F(y), 1, 1, 0, livTab);
+        return nome;
+    };
+    {
+        const std::string bl = Blocco(0, x0, y0);
+        ScriviLinea(bl, livTab, 0, F(H15), F(L), F(H15));
+        ScriviLinea(bl, livTab, 0, F(H15), 0, 0);
+        ScriviLinea(bl, livTab, F(L), 0, F(L), F(H15));
+        ScriviTesto(bl, "Sezioni usate", 5, F(H15 / 2), "LC", 15, 0, livTit);
+    }
     for (int t : tipi) {
         const auto& s = ed.Tipologia(t);
         const auto c = ContornoSezione(s);
         if (c.Anelli.empty())
             continue;
-        const double k = scala(t), cx = x0 + L / 2, cy = y0 - A / 2;
-        const TVetPointS cornice = {{F(x0), F(y0)}, {F(x0), F(y0 - A)}, {F(x0 + L), F(y0 - A)}, {F(x0 + L), F(y0)}};
-        ScriviPolilinea({}, 4, cornice, 1, livTab, 0, 2, 10.0);
-        ScriviLinea({}, livTab, F(x0), F(y0 - H10), F(x0 + L), F(y0 - H10));
-        ScriviTesto({}, "Tipo " + std::to_string(t), F(x0 + 5), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
-        ScriviLinea({}, livTab, F(x0 + 28 * f), F(y0), F(x0 + 28 * f), F(y0 - H10));
+        const std::string bl = Blocco(t, x0, y0);
+        // In the block's frame: the cell hangs below and right of (0, 0).
+        const double k = scala(t), cx = L / 2, cy = -A / 2;
+        const TVetPointS cornice = {{0, 0}, {0, F(-A)}, {F(L), F(-A)}, {F(L), 0}};
+        ScriviPolilinea(bl, 4, cornice, 1, livTab, 0, 2, 10.0);
+        ScriviLinea(bl, livTab, 0, F(-H10), F(L), F(-H10));
+        ScriviTesto(bl, "Tipo " + std::to_string(t), 5, F(-H10 / 2), "LC", 10, 0, livTxt);
+        ScriviLinea(bl, livTab, F(28 * f), 0, F(28 * f), F(-H10));
         std::string descrizione;
         switch (s.Forma) {
         case 'G': descrizione = "Generica"; break;
@@ -135,30 +149,29 @@ void TCarpenteria::DisegnaSezioniAste()
                 descrizione = RifilaSezione(nomi[static_cast<std::size_t>(s.NumMateriale - 1)]);
         }
         }
-        ScriviTesto({}, descrizione, F(x0 + 30 * f), F(y0 - H10 / 2), "LC", 10, 0, livTxt);
-        ScriviLinea({}, livTab, F(x0 + cW - 10), F(y0), F(x0 + cW - 10), F(y0 - H10));
-        ScriviTesto({}, s.Forma == 'M' ? "(Scala 1:10)" : "(Scala 1:20)", F(x0 + cW - 5), F(y0 - H10 / 2), "LC", 10, 0,
-                    livTxt);
+        ScriviTesto(bl, descrizione, F(30 * f), F(-H10 / 2), "LC", 10, 0, livTxt);
+        ScriviLinea(bl, livTab, F(cW - 10), 0, F(cW - 10), F(-H10));
+        ScriviTesto(bl, s.Forma == 'M' ? "(Scala 1:10)" : "(Scala 1:20)", F(cW - 5), F(-H10 / 2), "LC", 10, 0, livTxt);
         TMatPointS anelli = c.Anelli;
         for (auto& a : anelli)
             for (auto& p : a)
                 p = {F(p.X * k + cx), F(p.Y * k + cy)};
-        ScriviPolilinee({}, anelli, 1, livSez, 0, 2, 10.0);
+        ScriviPolilinee(bl, anelli, 1, livSez, 0, 2, 10.0);
         if (s.Forma == 'F' && !anelli.empty() && anelli[0].size() == 8) {
             // The line where the web meets the footing (the outline runs
             // footing first: its web corners are the fourth and seventh).
             const auto& a = anelli[0];
-            ScriviLinea({}, livSez, a[3].X, a[3].Y, a[6].X, a[6].Y);
+            ScriviLinea(bl, livSez, a[3].X, a[3].Y, a[6].X, a[6].Y);
         }
         if (s.Forma == 'C') {
-            ScriviLinea({}, livSez, F(cx - 4 * f), F(cy), F(cx + 4 * f), F(cy));
-            ScriviLinea({}, livSez, F(cx), F(cy - 4 * f), F(cx), F(cy + 4 * f));
+            ScriviLinea(bl, livSez, F(cx - 4 * f), F(cy), F(cx + 4 * f), F(cy));
+            ScriviLinea(bl, livSez, F(cx), F(cy - 4 * f), F(cx), F(cy + 4 * f));
         }
         if (s.Forma == 'M') {
-            ScriviTesto({}, RifilaSezione(s.Nome), F(cx), F(cy - c.h * k / 2 - 5 * f), "CU", 10, 0, livSez);
+            ScriviTesto(bl, RifilaSezione(s.Nome), F(cx), F(cy - c.h * k / 2 - 5 * f), "CU", 10, 0, livSez);
         } else {
             for (const auto& q : c.Quote)
-                ScriviQuota({}, 2, F(q.x1 * k + cx), F(q.y1 * k + cy), F(q.x2 * k + cx), F(q.y2 * k + cy), 10, livSez, 20,
+                ScriviQuota(bl, 2, F(q.x1 * k + cx), F(q.y1 * k + cy), F(q.x2 * k + cx), F(q.y2 * k + cy), 10, livSez, 20,
                             std::to_string(static_cast<long long>(std::nearbyint(q.valore))), 10);
         }
         y0 -= A;
@@ -242,31 +255,43 @@ void TCarpenteria::DisegnaSezioniSolai()
                       livTxt = Livello(checkdata::GDL_LIV_TESTI), livSez = Livello(checkdata::GDL_LIV_SEZIONI),
                       livCons = Livello(checkdata::GDL_liv_Sol_Consol);
     const auto F = [](double v) { return static_cast<float>(v); };
-    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0 + L), F(y0 + H15));
-    ScriviLinea({}, livTab, F(x0), F(y0 + H15), F(x0), F(y0));
-    ScriviLinea({}, livTab, F(x0 + L), F(y0), F(x0 + L), F(y0 + H15));
-    ScriviTesto({}, "Sezioni usate", F(x0 + 5), F(y0 + H15 / 2), "LC", 15, 0, livTit);
+    // As the member key: the title band "P1Ss0" and one block per floor
+    // type ("P1Ss2"), each drawn about its top-left corner and inserted there.
+    const auto Blocco = [&](int n, double x, double y) {
+        const std::string nome = NomeBloccoLibero("P" + std::to_string(PianoCorrente) + "Ss" + std::to_string(n));
+        DXFReader1.CreaBlocco(nome, 0, 0, livTab);
+        DXFReader1.AddBlocco(nome, F(x), F(y), 1, 1, 0, livTab);
+        return nome;
+    };
+    {
+        const std::string bl = Blocco(0, x0, y0);
+        ScriviLinea(bl, livTab, 0, F(H15), F(L), F(H15));
+        ScriviLinea(bl, livTab, 0, F(H15), 0, 0);
+        ScriviLinea(bl, livTab, F(L), 0, F(L), F(H15));
+        ScriviTesto(bl, "Sezioni usate", 5, F(H15 / 2), "LC", 15, 0, livTit);
+    }
     solai::TPrimitiveSolai d(DXFReader1);
     solai::TLivelliDettaglioSolaio liv;
     liv.Sezione = livSez, liv.Tabella = livTab, liv.Testi = livTxt, liv.Quote = livSez, liv.Consolidamento = livCons,
     liv.Dettaglio = livTab;
     for (int k : tipi) {
         const auto& t = dg.getTipoSolaio(k);
+        const std::string bl = Blocco(k, x0, y0);
         solai::TInputDettaglioSolaio in;
-        in.X = F(x0), in.Y = F(y0);
+        in.X = 0, in.Y = 0;
         in.Scala = f;
         in.FattoreTesti = static_cast<float>(Scala.IncrIngTxt);
         in.NumeroTipo = k;
         in.Larghezza = F(cW), in.Altezza = F(cH);
         solai::TEsitoDettaglioSolaio esito;
         if (errore[static_cast<std::size_t>(k)].empty()) {
-            esito = solai::DisegnaDettaglioConsolidamentoSolaio(d, {}, t, checks::RinforzoSolaioModello(m, t), in, liv);
+            esito = solai::DisegnaDettaglioConsolidamentoSolaio(d, bl, t, checks::RinforzoSolaioModello(m, t), in, liv);
         } else {
             // The cell with its caption, and why it shows no section.
             nubrel::TTipoSolaio vuoto = t;
             vuoto.Solaio.Tipo = 2;
-            esito = solai::DisegnaDettaglioConsolidamentoSolaio(d, {}, vuoto, {}, in, liv);
-            ScriviTesto({}, errore[static_cast<std::size_t>(k)], F(x0 + 5), F(y0 - 10 * f - cH / 2), "LC", 8, 0, livTxt);
+            esito = solai::DisegnaDettaglioConsolidamentoSolaio(d, bl, vuoto, {}, in, liv);
+            ScriviTesto(bl, errore[static_cast<std::size_t>(k)], 5, F(-10 * f - cH / 2), "LC", 8, 0, livTxt);
         }
         y0 -= cH + 60 * f + 10 * f + esito.AltezzaTabella;
         if (yBottom > y0 || std::isnan(y0)) {

@@ -333,6 +333,28 @@ void TCarpenteria::DisegnaSolaiSolette()
 {
     const auto& tipi = InputMovra.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
     const std::string livSim = Livello(checkdata::GDL_liv_Sol_Sim);
+    if (!StrisceSolaiLette) {
+        // No strip checks in the project: the floors of the storey are
+        // still part of the formwork, drawn from the model's slabs as
+        // outlines with the reason; the user is told why they are empty.
+        int n = 0;
+        for (int k = 1; k <= InputMovra.SolaiMaglie.numElementi(PianoCorrente); ++k) {
+            const TVetPointS contorno = ContornoPannelloSolaio(k);
+            if (contorno.empty())
+                continue;
+            ++n;
+            ScriviPolilinea({}, static_cast<int>(contorno.size()), contorno, 1, livSim, 0, 2, 100.0);
+            const TPointS g = Baricentro(contorno);
+            // Two short lines, so that the note stays inside a panel.
+            ScriviTesto({}, "Solaio " + std::to_string(k), g.X, g.Y + 8, "CC", 12, 0, livSim);
+            ScriviTesto({}, TestoSolaiSenzaVerifiche, g.X, g.Y - 8, "CC", 10, 0, livSim);
+        }
+        if (n > 0)
+            Avvisi.push_back("Mancano le verifiche dei solai (file \".SolaiTC\"): " + std::to_string(n) +
+                             (n == 1 ? " solaio del piano è disegnato" : " solai del piano sono disegnati") +
+                             " come contorno, senza riempimenti né schemi di armatura.");
+        return;
+    }
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
     for (int t = 0; t <= NumTraCon; ++t) {
         const auto& s = TrCont[static_cast<std::size_t>(t)];
@@ -431,6 +453,34 @@ void TCarpenteria::DisegnaSolaiSolette()
         if (!sbalzo[2].empty())
             pannello(sbalzo[2], An, punta(sbalzo[2]), 0, n + primo);
     }
+    // A slab of the storey that no strip of the floor checks spans has no
+    // designed bars: its outline and the reason, and the user told.
+    std::vector<bool> coperto(static_cast<std::size_t>(InputMovra.SolaiMaglie.numElementi(PianoCorrente) + 1), false);
+    for (int t = 0; t <= NumTraCon; ++t) {
+        const auto& s = TrCont[static_cast<std::size_t>(t)];
+        for (int i = 1; i < std::min(s.numAppoggi, checkdata::TSolaiTraveContinua::MaxAste + 1); ++i)
+            if (s.appoggi[i].Filo >= 1 && static_cast<std::size_t>(s.appoggi[i].Filo) < coperto.size())
+                coperto[static_cast<std::size_t>(s.appoggi[i].Filo)] = true;
+    }
+    int scoperti = 0;
+    for (std::size_t k = 1; k < coperto.size(); ++k) {
+        if (coperto[k])
+            continue;
+        const TVetPointS contorno = ContornoPannelloSolaio(static_cast<int>(k));
+        if (contorno.empty())
+            continue;
+        ++scoperti;
+        ScriviPolilinea({}, static_cast<int>(contorno.size()), contorno, 1, livSim, 0, 2, 100.0);
+        const TPointS g = Baricentro(contorno);
+        ScriviTesto({}, "Solaio " + std::to_string(k), g.X, g.Y + 8, "CC", 12, 0, livSim);
+        ScriviTesto({}, TestoSolaioSenzaStriscia, g.X, g.Y - 8, "CC", 10, 0, livSim);
+    }
+    if (scoperti > 0)
+        Avvisi.push_back(std::to_string(scoperti) +
+                         (scoperti == 1 ? " solaio del piano non è compreso" : " solai del piano non sono compresi") +
+                         " in alcuna striscia delle verifiche dei solai: " +
+                         (scoperti == 1 ? "è disegnato" : "sono disegnati") +
+                         " come contorno, senza riempimenti né schemi di armatura.");
 }
 
 } // namespace drawings::carpenterie

@@ -37,6 +37,11 @@ TFormCarpent::TFormCarpent(QWidget* parent) : QDialog(parent)
     ActInterrompi->setToolTip(QStringLiteral("Interrompe il disegno della pianta"));
     ActInterrompi->setEnabled(false);
     connect(ActInterrompi, &QAction::triggered, this, [this] { interrompi_ = true; });
+    ActLivelliPredefiniti = barra->addAction(QStringLiteral("Livelli predefiniti"));
+    ActLivelliPredefiniti->setToolTip(
+        QStringLiteral("Riporta colori e spessori dei livelli ai valori predefiniti, per questa pianta e per le "
+                       "prossime"));
+    connect(ActLivelliPredefiniti, &QAction::triggered, this, [this] { RipristinaLivelliPredefiniti(); });
     barra->addSeparator();
     Livelli = new QComboBox(barra);
     Livelli->setToolTip(QStringLiteral("Piani Lavoro"));
@@ -119,6 +124,13 @@ void TFormCarpent::Mostra()
         Nota->setText(QStringLiteral("La carpenteria salvata di questo piano è stata disegnata prima delle ultime "
                                      "modifiche del modello: non è aggiornata. \"Carica Originale\" la ridisegna."));
         Nota->setVisible(true);
+    } else if (!carp_->Avvisi.empty()) {
+        // What the plan just drawn could not show, said above it.
+        std::string t;
+        for (const auto& a : carp_->Avvisi)
+            t += (t.empty() ? "" : "\n") + a;
+        Nota->setText(QString::fromStdString(t));
+        Nota->setVisible(true);
     } else {
         Nota->setVisible(false);
     }
@@ -174,6 +186,20 @@ void TFormCarpent::GeneraCarpenteria(bool Forza)
                                    "modello. Ridisegnarla? Le eventuali modifiche apportate al disegno andranno perse.") ==
             vantor::TRisposta::Si)
         GeneraCarpenteria(true);
+}
+
+void TFormCarpent::RipristinaLivelliPredefiniti()
+{
+    if (!carp_ || inGenerazione_)
+        return;
+    if (vantor::dialoghi().Domanda("I colori e gli spessori di tutti i livelli torneranno quelli predefiniti, in questa "
+                                   "pianta e in quelle che si disegneranno. Proseguire?") != vantor::TRisposta::Si)
+        return;
+    carp_->RipristinaLivelliPredefiniti();
+    // The plan shown keeps its new colours when the storey is left.
+    SalvaDisegnoPiano();
+    Mostra();
+    StatusBar1->showMessage(QStringLiteral("Livelli riportati ai valori predefiniti"));
 }
 
 bool TFormCarpent::SalvaDisegnoPiano()

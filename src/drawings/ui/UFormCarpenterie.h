@@ -80,6 +80,10 @@ public:
     // Stops a plan being drawn after the step under way (the plan stays as
     // far as it got).
     QAction* ActInterrompi = nullptr;
+    // The layers' colours and widths back to their defaults, in the table
+    // (for the plans drawn from now on) and in the plan shown.
+    QAction* ActLivelliPredefiniti = nullptr;
+    void RipristinaLivelliPredefiniti();
     bool InGenerazione() const { return inGenerazione_; }
     TAnteprimaDisegno* Vista = nullptr;
     TFormCarpent_Preferenze* Preferenze = nullptr;

@@ -235,38 +235,95 @@ int TDXFReaderD_vd::AddTabella(double x, double y, double altezzaTesto, const st
                                double& altezza)
 {
     const double h = altezzaTesto > 0 ? altezzaTesto : 2.5;
+    TVetCelle_vd c;
+    for (const auto& r : celle) {
+        c.emplace_back();
+        for (const auto& t : r) c.back().push_back({t, "CC", h, false});
+    }
+    return AddTabella(x, y, 1.0, layer, c, larghezza, altezza);
+}
+
+int TDXFReaderD_vd::AddTabella(double x, double y, double fattore, const std::string& layer,
+                               const TVetCelle_vd& celle, double& larghezza, double& altezza)
+{
+    const double f = fattore > 0 ? fattore : 1.0;
     std::size_t colonne = 0;
     for (const auto& r : celle) colonne = std::max(colonne, r.size());
-    std::vector<double> w(colonne, 2 * h);
+    const auto altezzaCella = [&](const TCellaTabella_vd& c) { return (c.Altezza > 0 ? c.Altezza : 2.5) * f; };
+    const auto misura = [&](const TCellaTabella_vd& c) {
+        double m1 = 0, m2 = 0;
+        GetIngombroTesto(c.Testo, altezzaCella(c), 360, m1, m2);
+        return m2;
+    };
+    // The run of joined cells starting at column c of row r: its last column.
+    const auto fineUnione = [&](const std::vector<TCellaTabella_vd>& r, std::size_t c) {
+        std::size_t e = c;
+        while (e + 1 < colonne && e < r.size() && r[e].Unita) ++e;
+        return e;
+    };
+    // Column widths: single cells first, then each joined run widens the
+    // last column of its run when its text needs more room.
+    double minimo = 0;
     for (const auto& r : celle)
-        for (std::size_t c = 0; c < r.size(); ++c) {
-            double m1, m2;
-            GetIngombroTesto(r[c], h, 360, m1, m2);
-            w[c] = std::max(w[c], m2 + 2 * h);
+        for (const auto& c : r) minimo = std::max(minimo, 2 * altezzaCella(c));
+    std::vector<double> w(colonne, minimo);
+    for (const auto& r : celle)
+        for (std::size_t c = 0; c < r.size(); ++c)
+            if (fineUnione(r, c) == c) w[c] = std::max(w[c], misura(r[c]) + 2 * altezzaCella(r[c]));
+    for (const auto& r : celle)
+        for (std::size_t c = 0; c < r.size();) {
+            const std::size_t e = fineUnione(r, c);
+            if (e > c) {
+                double somma = 0;
+                for (std::size_t k = c; k <= e; ++k) somma += w[k];
+                const double serve = misura(r[c]) + 2 * altezzaCella(r[c]);
+                if (serve > somma) w[e] += serve - somma;
+            }
+            c = e + 1;
         }
-    const double hr = 2 * h;
-    larghezza = 0;
-    for (double v : w) larghezza += v;
-    altezza = hr * static_cast<double>(celle.size());
-    int prima = base_.Count() + 1;
-    // Grid from the top-left corner (x, y) downward, then the texts centred.
-    for (std::size_t r = 0; r <= celle.size(); ++r)
-        base_.AddLinea(static_cast<float>(x), static_cast<float>(y - r * hr), static_cast<float>(x + larghezza),
-                       static_cast<float>(y - r * hr), layer);
-    double cx = x;
-    for (std::size_t c = 0; c <= colonne; ++c) {
-        base_.AddLinea(static_cast<float>(cx), static_cast<float>(y), static_cast<float>(cx),
-                       static_cast<float>(y - altezza), layer);
-        if (c < colonne) cx += w[c];
-    }
+    std::vector<double> hr(celle.size(), 0);
     for (std::size_t r = 0; r < celle.size(); ++r) {
-        cx = x;
-        for (std::size_t c = 0; c < colonne; ++c) {
-            if (c < celle[r].size() && !celle[r][c].empty())
-                base_.AddTesto(static_cast<float>(cx + w[c] / 2), static_cast<float>(y - r * hr - hr / 2), celle[r][c],
-                               "CC", static_cast<float>(h), static_cast<float>(h), 360, layer);
-            cx += w[c];
+        hr[r] = 2 * 2.5 * f;
+        for (std::size_t c = 0; c < celle[r].size(); ++c)
+            hr[r] = c == 0 ? 2 * altezzaCella(celle[r][c]) : std::max(hr[r], 2 * altezzaCella(celle[r][c]));
+    }
+    std::vector<double> xc(colonne + 1, x);
+    for (std::size_t c = 0; c < colonne; ++c) xc[c + 1] = xc[c] + w[c];
+    larghezza = xc[colonne] - x;
+    altezza = 0;
+    for (double v : hr) altezza += v;
+    const int prima = base_.Count() + 1;
+    const auto F = [](double v) { return static_cast<float>(v); };
+    // Rows from the top-left corner downwards: the lines between rows run
+    // across the whole table; a line between two columns stops where a
+    // row joins the two cells.
+    double yr = y;
+    base_.AddLinea(F(x), F(yr), F(x + larghezza), F(yr), layer);
+    for (std::size_t r = 0; r < celle.size(); ++r) {
+        const double y1 = yr - hr[r];
+        base_.AddLinea(F(x), F(y1), F(x + larghezza), F(y1), layer);
+        for (std::size_t c = 0; c <= colonne; ++c) {
+            const bool unita = c > 0 && c < colonne && c - 1 < celle[r].size() && celle[r][c - 1].Unita;
+            if (!unita) base_.AddLinea(F(xc[c]), F(yr), F(xc[c]), F(y1), layer);
         }
+        yr = y1;
+    }
+    yr = y;
+    for (std::size_t r = 0; r < celle.size(); ++r) {
+        const auto& riga = celle[r];
+        for (std::size_t c = 0; c < riga.size();) {
+            const std::size_t e = fineUnione(riga, c);
+            const auto& cella = riga[c];
+            if (!cella.Testo.empty()) {
+                const double ht = altezzaCella(cella), margine = ht / 2;
+                const char o = cella.Allineamento.empty() ? 'C' : cella.Allineamento[0];
+                const double xt = o == 'L' ? xc[c] + margine : o == 'R' ? xc[e + 1] - margine : (xc[c] + xc[e + 1]) / 2;
+                const std::string al = std::string(1, o == 'L' || o == 'R' ? o : 'C') + "C";
+                base_.AddTesto(F(xt), F(yr - hr[r] / 2), cella.Testo, al, F(ht), F(ht), 360, layer);
+            }
+            c = e + 1;
+        }
+        yr -= hr[r];
     }
     return prima;
 }

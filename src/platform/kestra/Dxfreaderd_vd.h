@@ -35,6 +35,18 @@ struct TStileQuota {
     std::string bloccoFreccia = "FrecciaBrivon";
 };
 
+// One cell of a table entity: its text, alignment code (horizontal L, C, R
+// then vertical), text height (0: the table's) and whether it is joined
+// with the next cell of its row (a text spanning columns a..b stands in a,
+// the cells a..b-1 joined).
+struct TCellaTabella_vd {
+    std::string Testo;
+    std::string Allineamento = "CC";
+    double Altezza = 0;
+    bool Unita = false;
+};
+using TVetCelle_vd = std::vector<std::vector<TCellaTabella_vd>>;
+
 // The document the drawings set their dimension style on.
 class TDocumentoVd {
 public:
@@ -95,6 +107,13 @@ public:
     // A table of texts with its grid; gives back its width and height.
     int AddTabella(double x, double y, double altezzaTesto, const std::string& layer,
                    const std::vector<std::vector<std::string>>& celle, double& larghezza, double& altezza);
+    // A table of cells from its top-left corner (x, y) downwards: each cell
+    // height times `fattore`, each row as tall as twice its tallest text,
+    // each column as wide as its widest single text plus a margin, a joined
+    // run of cells with no line between them and its text over the run.
+    // Gives back its width and height; the index of its first entity.
+    int AddTabella(double x, double y, double fattore, const std::string& layer, const TVetCelle_vd& celle,
+                   double& larghezza, double& altezza);
     // Two measures of a text: its height and the horizontal room it takes.
     void GetIngombroTesto(const std::string& testo, double altezza, double angoloOrario, double& misura1,
                           double& misura2) const;

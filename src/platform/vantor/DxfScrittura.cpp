@@ -72,7 +72,15 @@ StiliQuotaFile PreparaStiliQuota(const DxfDisegno& d)
     StiliQuotaFile r;
     r.stili = d.stiliQuota;
     const std::size_t nominati = r.stili.size();
-    for (const auto& e : d.entita) {
+    // The dimensions of the model space first, then those inside the
+    // named blocks in block order: the order the writers number them in.
+    std::vector<const DxfEntita*> tutte;
+    for (const auto& e : d.entita) tutte.push_back(&e);
+    for (const auto& b : d.blocchi)
+        if (!b.nome.empty() && b.nome[0] != '*')
+            for (const auto& e : b.entita) tutte.push_back(&e);
+    for (const DxfEntita* pe : tutte) {
+        const DxfEntita& e = *pe;
         if (e.tipo != DxfTipo::Quota) continue;
         const double h = e.altezza > 0 ? e.altezza : d.dimTxt;
         const double a = e.freccia > 0 ? e.freccia : d.dimAsz;
@@ -87,8 +95,11 @@ StiliQuotaFile PreparaStiliQuota(const DxfDisegno& d)
     }
     r.altezzaTesto = d.dimTxt;
     r.freccia = d.dimAsz;
+    // The header takes the style most used in the model space.
     std::vector<std::size_t> conta(r.stili.size(), 0);
-    for (std::size_t k : r.perQuota) ++conta[k];
+    const std::size_t nModello = static_cast<std::size_t>(std::count_if(
+        d.entita.begin(), d.entita.end(), [](const DxfEntita& e) { return e.tipo == DxfTipo::Quota; }));
+    for (std::size_t i = 0; i < nModello && i < r.perQuota.size(); ++i) ++conta[r.perQuota[i]];
     std::size_t migliore = 0, piu = 0;
     for (std::size_t k = 0; k < conta.size(); ++k)
         if (conta[k] > piu) piu = conta[k], migliore = k;
@@ -181,8 +192,13 @@ private:
 
     void PreparaQuote()
     {
+        // A dimension inside a block needs its geometry block as one of the
+        // model space does: numbered after those, block by block.
         for (const auto& e : d_.entita)
             if (e.tipo == DxfTipo::Quota) quote_.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+        for (const DxfBlocco* b : blocchiUtente())
+            for (const auto& e : b->entita)
+                if (e.tipo == DxfTipo::Quota) quote_.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
         stiliQuota_ = PreparaStiliQuota(d_);
     }
 
@@ -360,7 +376,8 @@ private:
     }
 
     void Blocco(std::string& r, unsigned record, const std::string& nome, TPointD base, const std::string& layer,
-                bool anonimo, const std::vector<DxfEntita>& entita, unsigned hInizio = 0, unsigned hFine = 0)
+                bool anonimo, const std::vector<DxfEntita>& entita, unsigned hInizio = 0, unsigned hFine = 0,
+                int primaQuota = -1)
     {
         G(r, 0, "BLOCK");
         G(r, 5, H(hInizio ? hInizio : Nuovo()));
@@ -373,7 +390,7 @@ private:
         G(r, 10, base.X); G(r, 20, base.Y); G(r, 30, 0.0);
         G(r, 3, TestoDxf(nome));
         G(r, 1, "");
-        for (const auto& e : entita) Entita(r, e, record, -1);
+        for (const auto& e : entita) Entita(r, e, record, primaQuota >= 0 && e.tipo == DxfTipo::Quota ? primaQuota++ : -1);
         G(r, 0, "ENDBLK");
         G(r, 5, H(hFine ? hFine : Nuovo()));
         G(r, 330, H(record));
@@ -395,8 +412,13 @@ private:
         freccia.punti = {{0, 0}, {-1, -1.0 / 6}, {-1, 1.0 / 6}, {-1, 1.0 / 6}};
         Blocco(r, hRecordFreccia_, kFreccia, {0, 0}, "0", false, {freccia});
         auto utente = blocchiUtente();
-        for (std::size_t i = 0; i < utente.size(); ++i)
-            Blocco(r, hRecord_[i], utente[i]->nome, utente[i]->base, utente[i]->layer, false, utente[i]->entita);
+        int q = static_cast<int>(std::count_if(d_.entita.begin(), d_.entita.end(),
+                                               [](const DxfEntita& e) { return e.tipo == DxfTipo::Quota; }));
+        for (std::size_t i = 0; i < utente.size(); ++i) {
+            Blocco(r, hRecord_[i], utente[i]->nome, utente[i]->base, utente[i]->layer, false, utente[i]->entita, 0, 0, q);
+            q += static_cast<int>(std::count_if(utente[i]->entita.begin(), utente[i]->entita.end(),
+                                                [](const DxfEntita& e) { return e.tipo == DxfTipo::Quota; }));
+        }
         for (std::size_t i = 0; i < quote_.size(); ++i)
             Blocco(r, hRecordQuote_[i], "*D" + std::to_string(i + 1), {0, 0}, "0", true, quote_[i]);
         G(r, 0, "ENDSEC");
@@ -711,6 +733,11 @@ public:
         std::vector<std::vector<DxfEntita>> quote;
         for (const auto& e : d_.entita)
             if (e.tipo == DxfTipo::Quota) quote.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+        const int quoteModello = static_cast<int>(quote.size());
+        for (const auto& b : d_.blocchi)
+            if (!b.nome.empty() && b.nome[0] != '*')
+                for (const auto& e : b.entita)
+                    if (e.tipo == DxfTipo::Quota) quote.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
         G(r, 0, "SECTION");
         G(r, 2, "BLOCKS");
         DxfEntita freccia;
@@ -719,8 +746,9 @@ public:
         freccia.colore = kColoreDaBlocco;
         freccia.punti = {{0, 0}, {-1, -1.0 / 6}, {-1, 1.0 / 6}, {-1, 1.0 / 6}};
         Blocco(r, kFreccia, {0, 0}, "0", false, {freccia});
+        int qb = quoteModello;
         for (const auto& b : d_.blocchi)
-            if (!b.nome.empty() && b.nome[0] != '*') Blocco(r, b.nome, b.base, b.layer, false, b.entita);
+            if (!b.nome.empty() && b.nome[0] != '*') Blocco(r, b.nome, b.base, b.layer, false, b.entita, &qb);
         for (std::size_t i = 0; i < quote.size(); ++i)
             Blocco(r, "*D" + std::to_string(i + 1), {0, 0}, "0", true, quote[i]);
         G(r, 0, "ENDSEC");
@@ -770,7 +798,7 @@ private:
     static TPointD P(const DxfEntita& e, std::size_t i) { return i < e.punti.size() ? e.punti[i] : TPointD{0, 0}; }
 
     void Blocco(std::string& r, const std::string& nome, TPointD base, const std::string& layer, bool anonimo,
-                const std::vector<DxfEntita>& entita)
+                const std::vector<DxfEntita>& entita, int* quota = nullptr)
     {
         G(r, 0, "BLOCK");
         G(r, 8, TestoDxf(layer));
@@ -779,7 +807,7 @@ private:
         Punto(r, 10, base);
         G(r, 3, TestoDxf(nome));
         G(r, 1, "");
-        for (const auto& e : entita) Entita(r, e, -1);
+        for (const auto& e : entita) Entita(r, e, quota && e.tipo == DxfTipo::Quota ? (*quota)++ : -1);
         G(r, 0, "ENDBLK");
         G(r, 8, TestoDxf(layer));
     }

@@ -137,6 +137,18 @@ if pref:
     controlla("valori della tabella", trovata == riga, f"{trovata} / {riga}")
 for h in ("Armatura a flessione", "Direzione 1", "Direzione 2", "Estradosso", "Intradosso"):
     controlla("intestazione " + h, any(t["testo"] == h for t in tab))
+# The heading over all 13 columns stands at the table's middle; the two
+# direction headings over their six columns each, left and right of it.
+oriz = [l for l in D["linee"] if l["layer"] == "0" and abs(l["da"][1] - l["a"][1]) < TOL]
+if oriz and tab:
+    xa = min(min(l["da"][0], l["a"][0]) for l in oriz)
+    xb = max(max(l["da"][0], l["a"][0]) for l in oriz)
+    af = [t for t in tab if t["testo"] == "Armatura a flessione"]
+    controlla("intestazione su tutte le colonne", len(af) == 1 and abs(af[0]["x"] - (xa + xb) / 2) < TOL,
+              f"{[t['x'] for t in af]} / {(xa + xb) / 2}")
+    d1 = [t["x"] for t in tab if t["testo"] == "Direzione 1"]
+    d2 = [t["x"] for t in tab if t["testo"] == "Direzione 2"]
+    controlla("direzioni ai due lati", len(d1) == 1 and len(d2) == 1 and xa < d1[0] < (xa + xb) / 2 < d2[0] < xb)
 
 
 # ---- the edge's detail (third argument: the entities of the raft's box).

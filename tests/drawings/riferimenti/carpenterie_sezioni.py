@@ -10,7 +10,10 @@ the floor types of its slab meshes, its loads' cantilever sides (two
 extents and the floor type) and every floor type's kind and depth.
 DUMP.json: the DXF check's dump (tests/support/controllo_dxf.py).
 
-What the key must show, with columns and beams labelled by type number:
+What the key must show, with columns and beams labelled by type number
+(each title band and each cell a block of its own, "P1Sa0" the member
+key's title, "P1Sa3" the cell of type 3, "P1Ss0" and "P1Ss2" the floor
+key's, inserted where they stand):
 - one cell per type a column or a beam of the storey uses, none for the
   others (a 'V' type never); each cell "Tipo n", the type's material name,
   the scale "(Scala 1:20)";
@@ -70,14 +73,28 @@ s_usati |= {s[2] for s in M["sbalzi"] if s[0] != 0 and s[1] != 0 and s[2] in sol
 s_usati = sorted(k for k in s_usati if solai[k]["tipo"] not in (2, 3, 5, 6, 7, 8, 9, 10, 11, 13))
 print("solai usati:", s_usati)
 
-testi = D["testi"]
+# The key is made of blocks, one for each title band and cell, inserted
+# where the cell stands: its entities are read as the insertions place them.
+BL = D["da_blocchi"]
+testi = BL["testi"]
+piano = M.get("piano", 1)
+controlla("nessuna voce della legenda fuori dai blocchi",
+          not any(t["testo"] in ("Sezioni usate",) or t["testo"].startswith("Tipo ") for t in D["testi"]))
 titoli = sorted(t["x"] for t in testi if t["testo"] == "Sezioni usate")
+blocchi_titolo = sorted(t["blocco"] for t in testi if t["testo"] == "Sezioni usate")
+controlla("blocchi dei titoli", blocchi_titolo == sorted((["P%dSa0" % piano] if usati else []) +
+                                                            (["P%dSs0" % piano] if s_usati else [])),
+          f"{blocchi_titolo}")
 controlla("titoli", len(titoli) == (1 if usati else 0) + (1 if s_usati else 0), f"{len(titoli)}")
 # The floor key stands right of the members' one.
 confine = titoli[1] - 1 if len(titoli) > 1 else float("inf")
 tipo = [t for t in testi if t["layer"] == "TESTI" and t["testo"].startswith("Tipo ")]
 celle = sorted(int(t["testo"][5:]) for t in tipo if t["x"] < confine)
 controlla("una cella per tipo usato", celle == usati, f"{celle} / {usati}")
+for t in tipo:
+    n = int(t["testo"][5:])
+    atteso = ("P%dSa%d" if t["x"] < confine else "P%dSs%d") % (piano, n)
+    controlla(f"cella del tipo {n} nel suo blocco", t.get("blocco") == atteso, f"{t.get('blocco')} / {atteso}")
 celle_s = sorted(int(t["testo"][5:]) for t in tipo if t["x"] >= confine)
 controlla("una cella per solaio usato", celle_s == s_usati, f"{celle_s} / {s_usati}")
 controlla("scala", sum(1 for t in testi if t["testo"] == "(Scala 1:20)" and t["x"] < confine) == len(usati))
@@ -94,7 +111,7 @@ def ingombro(t):
 
 W = max([70 * f] + [ingombro(tipi[n])[0] * f for n in usati]) + 30 * f
 H = max(ingombro(tipi[n])[1] * f for n in usati) + 30 * f
-cornici = [p for p in D["polilinee"] if p["layer"] == "TABELLA" and len(p["punti"]) == 4 and
+cornici = [p for p in BL["polilinee"] if p["layer"] == "TABELLA" and len(p["punti"]) == 4 and
            max(q[0] for q in p["punti"]) < confine]
 controlla("cornici", len(cornici) == len(usati), f"{len(cornici)}")
 for p in cornici:
@@ -103,8 +120,8 @@ for p in cornici:
     controlla("misure della cornice", abs(max(xs) - min(xs) - W) < TOL and abs(max(ys) - min(ys) - H) < TOL,
               f"{max(xs) - min(xs)} x {max(ys) - min(ys)} / {W} x {H}")
 
-quote = sorted(q["testo"] for q in D["quote"] if q["layer"] == "SEZIONI" and max(q["p1"][0], q["p2"][0]) < confine)
-quote_s = sorted(q["testo"] for q in D["quote"] if q["layer"] == "SEZIONI" and max(q["p1"][0], q["p2"][0]) >= confine)
+quote = sorted(q["testo"] for q in BL["quote"] if q["layer"] == "SEZIONI" and max(q["p1"][0], q["p2"][0]) < confine)
+quote_s = sorted(q["testo"] for q in BL["quote"] if q["layer"] == "SEZIONI" and max(q["p1"][0], q["p2"][0]) >= confine)
 
 
 def modulo(t):
@@ -127,7 +144,7 @@ controlla("quote delle sezioni dei solai", quote_s == sorted(attese_s), f"{quote
 if s_usati:
     Ws = max([70 * f] + [3 * sum(modulo(solai[k])) * f for k in s_usati]) + 60 * f
     Hs = max((solai[k]["spessore"] + 1) * f for k in s_usati) + 60 * f + 10 * f
-    cs = [p for p in D["polilinee"] if p["layer"] == "TABELLA" and len(p["punti"]) == 4 and
+    cs = [p for p in BL["polilinee"] if p["layer"] == "TABELLA" and len(p["punti"]) == 4 and
           max(q[0] for q in p["punti"]) >= confine]
     controlla("cornici dei solai", len(cs) == len(s_usati), f"{len(cs)}")
     for p in cs:

@@ -325,14 +325,19 @@ TEST(EditorFinestraCarpenterie, DialoghiLivelliEBlocchi)
             auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(w, nullptr);
             auto* t = w->findChild<QTableWidget*>(QStringLiteral("TabellaBlocchi"));
-            ASSERT_EQ(t->rowCount(), 1);
-            EXPECT_EQ(t->item(0, 2)->text(), QStringLiteral("1"));
-            t->setCurrentCell(0, 0);
+            // The plan's own blocks (the keys of the sections used) are
+            // listed too: the user's block is found by its name.
+            int rb = -1;
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->item(r, 0)->text() == QStringLiteral("B1")) rb = r;
+            ASSERT_GE(rb, 0);
+            EXPECT_EQ(t->item(rb, 2)->text(), QStringLiteral("1"));
+            t->setCurrentCell(rb, 0);
             for (auto* b : w->findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("Rinomina...")) b->click();
-            EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("B2"));
+            EXPECT_EQ(t->item(rb, 0)->text(), QStringLiteral("B2"));
             w->grab().save(QString::fromStdString((d / "blocchi.png").string()));
-            t->setCurrentCell(0, 0);
+            t->setCurrentCell(rb, 0);
             for (auto* b : w->findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("Elimina")) b->click();
             EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("EsitoBlocchi"))->text(),

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/ui/UFormInputFerriBalconi.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
@@ -205,6 +206,53 @@ TEST(FinestraCarpenterie, FinestraBalconeSaDelSolaioTralicciato)
     EXPECT_TRUE(w->Tralicciato);
     c->BalconeTralicciato(false);
     EXPECT_FALSE(w->Tralicciato);
+}
+
+// "Livelli predefiniti": declined, nothing changes; confirmed, the layer
+// table and the plan shown take the default colours back, the plan is
+// stored with them and the next plan drawn declares them.
+TEST(FinestraCarpenterie, LivelliPredefiniti)
+{
+    DialoghiProva dlg;
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "finestra_carpenterie_livelli";
+    fs::remove_all(d);
+    fs::create_directories(d);
+    nubrel::TInputMovra m;
+    CreaCampata(m);
+    checkdata::TPreferenzeGraficizzazione predefinite;
+    checkdata::ImpostaLivelliPredefiniti(predefinite);
+    const int colore = predefinite.Livelli[checkdata::GDL_liv_tra].Col;
+    const int altro = colore == 5 ? 6 : 5;
+    auto& tabella = checkdata::PreferenzeGraficizzazione();
+    const auto primaTabella = tabella.Livelli;
+    drawings::TFormCarpent f;
+    f.ChiediOpzioni = false;
+    f.Prepara(m, d / "campata", d);
+    f.GeneraCarpenteria(false);
+    auto* travi = f.Carpenteria()->DXFReader1.Disegno().TrovaLayer("Travi");
+    ASSERT_NE(travi, nullptr);
+    travi->colore = altro;
+    tabella.Livelli[checkdata::GDL_liv_tra].Col = altro;
+    dlg.d->risposte.push_back(vantor::TRisposta::No);
+    f.ActLivelliPredefiniti->trigger();
+    EXPECT_EQ(f.Carpenteria()->DXFReader1.Disegno().TrovaLayer("Travi")->colore, altro);
+    EXPECT_EQ(tabella.Livelli[checkdata::GDL_liv_tra].Col, altro);
+    dlg.d->risposte.push_back(vantor::TRisposta::Si);
+    f.ActLivelliPredefiniti->trigger();
+    EXPECT_TRUE(dlg.d->HaMostrato("torneranno quelli predefiniti"));
+    EXPECT_EQ(f.Carpenteria()->DXFReader1.Disegno().TrovaLayer("Travi")->colore, colore);
+    EXPECT_EQ(tabella.Livelli[checkdata::GDL_liv_tra].Col, colore);
+    // Stored with its new colours.
+    drawings::carpenterie::TCarpenteria letta(m);
+    letta.NomeFileTmp = d / "campata";
+    letta.PianoCorrente = 1;
+    ASSERT_EQ(letta.GeneraCarpenteria(false), drawings::carpenterie::TCarpenteria::TEsito::Letta);
+    EXPECT_EQ(letta.DXFReader1.Disegno().TrovaLayer("Travi")->colore, colore);
+    // The foundation plan, drawn afresh, declares the defaults.
+    f.Livelli->setCurrentIndex(0);
+    EXPECT_EQ(f.Carpenteria()->DXFReader1.Disegno().TrovaLayer("Travi")->colore, colore);
+    f.Carpenteria()->NomeFileTmp = d / "campata";
+    tabella.Livelli = primaTabella;
 }
 
 } // namespace carpenterie_finestra

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <filesystem>
 
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -164,4 +165,49 @@ TEST(Kestra, CopiaDisegnoEBitmap)
     EXPECT_EQ(c.testi, 1);
     EXPECT_TRUE(std::filesystem::exists(file));
     vantor::InstallaRasterizzatore({});
+}
+
+// A table of cells: a title joined over three columns, a row of texts left,
+// centre and right aligned, heights times the factor. Widths: each column
+// its widest single text (0.8 h a character) plus 2 h; rows twice their
+// tallest text. Worked by hand: h = 10 x 1.5 = 15 (title 12 x 1.5 = 18);
+// "AAAA" 4 x 0.8 x 15 + 30 = 78, "B" 12 + 30 = 42 (at least 2 h = 36,
+// the tallest cell's), "CC" 24 + 30 = 54; the title 20 x 0.8 x 18 + 36 =
+// 324 > 78 + 42 + 54 = 174 widens the last column by 150 to 204; width
+// 324; rows 36 and 30, height 66.
+TEST(Kestra, TabellaConCelleUniteEAllineamenti)
+{
+    TDXFReaderD_vd d;
+    const TVetCelle_vd celle = {
+        {{"Titolo della tabella", "CC", 12, true}, {"", "CC", 10, true}, {"", "CC", 10, false}},
+        {{"AAAA", "LC", 10, false}, {"B", "CC", 10, false}, {"CC", "RC", 10, false}},
+    };
+    double w = 0, h = 0;
+    const int prima = d.AddTabella(100, 500, 1.5, "0", celle, w, h);
+    EXPECT_NEAR(w, 324, 1e-9);
+    EXPECT_NEAR(h, 66, 1e-9);
+    const auto& ent = d.Disegno().entita;
+    int croci = 0;
+    std::map<std::string, const vantor::DxfEntita*> testi;
+    for (std::size_t k = static_cast<std::size_t>(prima - 1); k < ent.size(); ++k) {
+        const auto& e = ent[k];
+        if (e.tipo == DxfTipo::Testo)
+            testi[e.testo] = &e;
+        // No line between the columns crosses the title's row (y 464 .. 500).
+        if (e.tipo == DxfTipo::Linea && e.punti[0].X == e.punti[1].X && e.punti[0].X > 100.01 &&
+            e.punti[0].X < 423.99 && std::max(e.punti[0].Y, e.punti[1].Y) > 464.01)
+            ++croci;
+    }
+    EXPECT_EQ(croci, 0);
+    ASSERT_EQ(testi.size(), 4u);
+    EXPECT_NEAR(testi["Titolo della tabella"]->punti[0].X, 100 + 324 / 2.0, 1e-4);
+    EXPECT_NEAR(testi["Titolo della tabella"]->punti[0].Y, 500 - 18, 1e-4);
+    EXPECT_NEAR(testi["Titolo della tabella"]->altezza, 18, 1e-6);
+    // Left: half a height in from the cell's left side; right: from its right.
+    EXPECT_NEAR(testi["AAAA"]->punti[0].X, 100 + 7.5, 1e-4);
+    EXPECT_EQ(testi["AAAA"]->allineaH, 0);
+    EXPECT_NEAR(testi["B"]->punti[0].X, 100 + 78 + 21, 1e-4);
+    EXPECT_NEAR(testi["CC"]->punti[0].X, 100 + 324 - 7.5, 1e-4);
+    EXPECT_EQ(testi["CC"]->allineaH, 2);
+    EXPECT_NEAR(testi["CC"]->punti[0].Y, 500 - 36 - 15, 1e-4);
 }

@@ -377,3 +377,36 @@ TEST(DxfScrittura, QuoteConStileDellaLoroDimensione)
         EXPECT_NE(s.find(c.dimstyle), std::string::npos);
     }
 }
+
+// A dimension inside a named block gets its geometry block as one of the
+// model space does (numbered after those): a reader keeps it (ezdxf's audit
+// removes a dimension without one), in both file versions.
+TEST(DxfScrittura, QuoteDentroIBlocchiConLaLoroGeometria)
+{
+    TDXFReaderD d;
+    d.AddEntQuota(0, 0, 0, 100, 0, 50, 5, 5, 10, 5, 10, 0, 0, 0, "Q", "");
+    d.CreaBlocco("CELLA", 0, 0, "0");
+    d.AddEntBlocco("CELLA", d.AddEntQuota(0, 0, 0, 0, 40, 5, 20, 5, 4, 2, 10, 0, 0, 0, "Q", "40"));
+    d.AddEntBlocco("CELLA", d.AddLinea(0, 0, 10, 10, "Q"));
+    d.AddBlocco("CELLA", 200, 100);
+    for (int versione : {2000, 12}) {
+        SCOPED_TRACE(versione);
+        const std::string s = ScriviDxf(d.Disegno(), {}, versione);
+        EXPECT_NE(s.find("\n2\n*D1\n"), std::string::npos);
+        EXPECT_NE(s.find("\n2\n*D2\n"), std::string::npos);
+        // The block's dimension names the second geometry block and its own style.
+        EXPECT_NE(s.find("QUOTA_H4_F2\n"), std::string::npos);
+        auto py = Python();
+        if (py.empty())
+            continue;
+        const auto file = CartellaScrittura() / ("quota_in_blocco_" + std::to_string(versione) + ".dxf");
+        {
+            std::ofstream o(file, std::ios::binary);
+            o << s;
+        }
+        std::string out = Esegui(py + " -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                                      "print(len(a.errors), len(a.fixes), len(d.blocks.get(\"CELLA\").query(\"DIMENSION\")))' " +
+                                 file.string() + " 2>&1");
+        EXPECT_EQ(out, "0 0 1\n");
+    }
+}
