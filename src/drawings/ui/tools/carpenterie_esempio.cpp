@@ -5,8 +5,8 @@
 // "--ferri-solaio" opens the floor rebar window on the storey's first strip;
 // "--verificato" marks the calculation and checks as done, as the checks
 // window leaves them, so that the plan draws the rebar schemes;
-// "--cursore-solaio" starts "Ferri Solaio" with the pointer over the first
-// strip, "--posiziona-solaio" goes on to its scheme's frame at the view's
+// "--cursore-solaio" starts "Ferri Solaio" on the plan drawn without its
+// schemes, with the pointer over the first strip, "--posiziona-solaio" goes on to its scheme's frame at the view's
 // left; "--proprieta" shows the frame "Proprietà" of the plan's first
 // ten entities.
 #include <QAction>
@@ -42,6 +42,9 @@ int main(int argc, char** argv)
             p.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
         }
         f.Prepara(p.Modello, p.Base, lavoro);
+        // The plan without the schemes under it: the editor places them.
+        if (auto* c = f.Carpenteria(); c && cursore)
+            c->CarpentOpz.Opz.Sol_Sch = c->CarpentOpz.Opz.Bal_Sch = false;
         f.show();
         if (opzione == "--ferri-solaio")
             QTimer::singleShot(0, &f, [&f] {
