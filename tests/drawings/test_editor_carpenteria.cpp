@@ -765,6 +765,24 @@ TEST(EditorCarpenteria, ProprietaDellaSelezione)
         EXPECT_EQ(d.entita[static_cast<std::size_t>(i)].colore, 1);
     }
     EXPECT_EQ(d.entita[3].layer, "0");
+    // The drawing so changed is read back with its layers and colours by
+    // the DXF check, in both CAD versions.
+    const fs::path cartella = fs::path(MOVRA_TEST_TMP) / "editor_carpenteria_proprieta";
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    for (const int versione : {2000, 12}) {
+        const fs::path f = cartella / ("proprieta_" + std::to_string(versione) + ".dxf");
+        vantor::SalvaDxf(d, f, {}, versione);
+        const auto letto = vantor::CaricaDxf(f);
+        ASSERT_EQ(letto.entita.size(), d.entita.size());
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(letto.entita[i].layer, "Testi");
+            EXPECT_EQ(letto.entita[i].colore, 1);
+        }
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    }
     // Undo twice: the drawing as it was.
     ASSERT_TRUE(ed.Annulla());
     EXPECT_EQ(d.entita[0].layer, "Travi");

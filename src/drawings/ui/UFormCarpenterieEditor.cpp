@@ -734,9 +734,11 @@ void TFormCarpent::CreaEditor()
     Act_Modifica_Testo = voce("Modifica Testo");
     Act_Ridimensiona_Testo_Livello = voce("Ridimensiona Testo Livello");
     Act_Modifica = azione(ToolBarModifica, "Modifica", "Modifica un elemento");
-    Act_Proprieta = azione(ToolBarModifica, "Proprietà", "Livello e colore degli elementi selezionati");
     Act_Annulla = azione(ToolBarModifica, "Annulla", "Annulla l'ultimo comando");
     Act_Annulla->setShortcut(QKeySequence::Undo);
+    // After "Annulla": on a narrow window the bar's last buttons go to its
+    // overflow menu, and the undo stays in sight.
+    Act_Proprieta = azione(ToolBarModifica, "Proprietà", "Livello e colore degli elementi selezionati");
     ToolBarCAD = new QToolBar(riga);
     ToolBarCAD->setObjectName(QStringLiteral("ToolBarCAD"));
     Act_Distanza = azione(ToolBarCAD, "Distanza");
