@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -64,6 +65,16 @@ void CreaCampata(nubrel::TInputMovra& m)
 QPoint Schermo(drawings::TFormCarpent& f, double x, double y)
 {
     return f.Vista->mapFromScene(QPointF(x, -y));
+}
+
+// The pointer moved over the plan's view, as the window system reports it
+// (sent at once, whatever the cursor did before).
+void Muovi(drawings::TFormCarpent& f, QPoint pos)
+{
+    QWidget* v = f.Vista->viewport();
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), v->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
 }
 
 TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
@@ -409,7 +420,7 @@ TEST(EditorFinestraCarpenterie, FerriSolaioSulPianoDellEsempio)
         f.Act_Ferri_Solaio->trigger();
         EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Selezionare il solaio"));
         // The pointer over the strip: named, its span panels lit up.
-        QTest::mouseMove(f.Vista->viewport(), Schermo(f, gx, gy));
+        Muovi(f, Schermo(f, gx, gy));
         EXPECT_EQ(f.InfoStato->text().toStdString(), "STC" + std::to_string(tr.NumSchema));
         EXPECT_EQ(f.Suggerimento.toStdString(), "STC" + std::to_string(tr.NumSchema));
         EXPECT_EQ(f.NumeroEvidenziati(), tr.numAppoggi - 1);
@@ -425,7 +436,7 @@ TEST(EditorFinestraCarpenterie, FerriSolaioSulPianoDellEsempio)
         const QPoint angolo(30, f.Vista->viewport()->height() - 30);
         const auto P = f.PuntoDisegno(angolo);
         // While its place is asked the scheme's name and corner follow the pointer.
-        QTest::mouseMove(f.Vista->viewport(), angolo);
+        Muovi(f, angolo);
         EXPECT_EQ(f.InfoStato->text().toStdString(), "Schema STC" + std::to_string(tr.NumSchema));
         // Its frame, 1048 x 652 (riferimenti/editor_carpenteria_schemi.py), and its name.
         EXPECT_NEAR(f.AnteprimaSchema.Larghezza, 1048, 1e-2);
@@ -528,7 +539,7 @@ TEST(EditorFinestraCarpenterie, CursoreEProprieta)
 
         // "Interseca" picks lines: the one under the pointer is named.
         f.Act_Interseca->trigger();
-        QTest::mouseMove(f.Vista->viewport(), Schermo(f, 250, 150));
+        Muovi(f, Schermo(f, 250, 150));
         EXPECT_EQ(f.InfoStato->text(), QStringLiteral("LINE"));
         EXPECT_EQ(f.Suggerimento, QStringLiteral("LINE - Layer: 0"));
         // Over empty space: nothing.
