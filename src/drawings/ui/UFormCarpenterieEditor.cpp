@@ -254,9 +254,12 @@ void TFormCarpent::MostraProprieta()
     {
         QSignalBlocker b(f.Livello);
         f.Livello->clear();
-        if (p.livello.empty()) f.Livello->addItem(QString::fromUtf8(kLivelloInvariato));
+        // Layers that differ, or one the plan's table lacks, are left as
+        // they are unless another is chosen.
+        const bool noto = !p.livello.empty() && editor_->Disegno().TrovaLayer(p.livello);
+        if (!noto) f.Livello->addItem(QString::fromUtf8(kLivelloInvariato));
         for (const auto& l : editor_->Disegno().layer) f.Livello->addItem(QString::fromStdString(l.nome));
-        f.Livello->setCurrentIndex(p.livello.empty() ? 0 : std::max(0, f.Livello->findText(QString::fromStdString(p.livello))));
+        f.Livello->setCurrentIndex(noto ? std::max(0, f.Livello->findText(QString::fromStdString(p.livello))) : 0);
     }
     f.Colore->setValue(p.colore);
     f.setVisible(true);

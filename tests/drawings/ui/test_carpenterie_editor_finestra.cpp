@@ -595,6 +595,25 @@ TEST(EditorFinestraCarpenterie, CursoreEProprieta)
             EXPECT_EQ(dis.entita.at(static_cast<std::size_t>(e)).layer, "0");
             EXPECT_EQ(dis.entita.at(static_cast<std::size_t>(e)).colore, vantor::kColoreDaLayer);
         }
+        // An entity on a layer the plan's table lacks: its layer stays, the
+        // colour chosen is set.
+        {
+            auto& disM = f.Carpenteria()->DXFReader1.Disegno();
+            vantor::DxfEntita x;
+            x.layer = "IGNOTO";
+            x.punti = {{100, 350}, {400, 350}};
+            disM.entita.push_back(x);
+            const int ignota = static_cast<int>(disM.entita.size()) - 1;
+            f.Act_Proprieta->trigger();
+            ASSERT_TRUE(f.Act_Proprieta->isChecked());
+            f.Editor()->AEntityEvid = {ignota};
+            f.Clic({0, 0}, true);
+            EXPECT_EQ(livello->currentText(), QStringLiteral("(invariato)"));
+            colore->setValue(2);
+            QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("ApplicaProprieta")), Qt::LeftButton);
+            EXPECT_EQ(disM.entita.at(static_cast<std::size_t>(ignota)).layer, "IGNOTO");
+            EXPECT_EQ(disM.entita.at(static_cast<std::size_t>(ignota)).colore, 2);
+        }
         // "A tutto schermo": the bars and the status bar go, and come back.
         ASSERT_NE(f.Act_Tutto_Schermo, nullptr);
         EXPECT_TRUE(f.ToolBarInput->isVisible());
