@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "drawings/UCarpenteria.h"
 #include "drawings/carpenterie/UEditorCarpenteria.h"
@@ -677,6 +679,144 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
             ++conta;
         }
         EXPECT_EQ(conta, quote) << versione;
+    }
+}
+
+// The pointer's information over an entity, one row per kind: the status
+// panel names the kind (with the layer for the layer commands), the tip
+// adds the layer and, for an insertion, its block.
+TEST(EditorCarpenteria, InformazioniDellEntitaSottoIlCursore)
+{
+    struct TCaso {
+        DxfTipo tipo;
+        std::string nomeTipo, info, infoLivello, suggerimento;
+    };
+    const std::vector<TCaso> casi{
+        {DxfTipo::Linea, "", "LINE", "LINE - Layer: Travi", "LINE - Layer: Travi"},
+        {DxfTipo::Polilinea, "", "POLYLINE", "POLYLINE - Layer: Travi", "POLYLINE - Layer: Travi"},
+        {DxfTipo::Cerchio, "", "CIRCLE", "CIRCLE - Layer: Travi", "CIRCLE - Layer: Travi"},
+        {DxfTipo::Arco, "", "ARC", "ARC - Layer: Travi", "ARC - Layer: Travi"},
+        {DxfTipo::Punto, "", "POINT", "POINT - Layer: Travi", "POINT - Layer: Travi"},
+        {DxfTipo::Testo, "", "TEXT", "TEXT - Layer: Travi", "TEXT - Layer: Travi"},
+        {DxfTipo::Quota, "", "DIMENSION", "DIMENSION - Layer: Travi", "DIMENSION - Layer: Travi"},
+        {DxfTipo::Inserto, "", "INSERT", "INSERT - Layer: Travi", "INSERT - Layer: Travi - Blocco: STC1P1"},
+        {DxfTipo::Tratteggio, "", "HATCH", "HATCH - Layer: Travi", "HATCH - Layer: Travi"},
+        {DxfTipo::Altro, "ELLIPSE", "ELLIPSE", "ELLIPSE - Layer: Travi", "ELLIPSE - Layer: Travi"},
+    };
+    for (const auto& c : casi) {
+        DxfEntita e;
+        e.tipo = c.tipo;
+        e.nomeTipo = c.nomeTipo;
+        e.layer = "Travi";
+        e.blocco = "STC1P1";
+        EXPECT_EQ(drawings::carpenterie::InfoEntita(e, false), c.info);
+        EXPECT_EQ(drawings::carpenterie::InfoEntita(e, true), c.infoLivello);
+        EXPECT_EQ(drawings::carpenterie::SuggerimentoEntita(e), c.suggerimento);
+    }
+}
+
+// "Proprietà": what the selection shares, then its layer and colour set in
+// one undo step; bad values refused with nothing changed.
+TEST(EditorCarpenteria, ProprietaDellaSelezione)
+{
+    DxfDisegno d;
+    d.AggiungiLayer("Travi");
+    d.AggiungiLayer("Testi");
+    TEditorCarpenteria ed(d);
+    int salvati = 0;
+    ed.Salva = [&] { ++salvati; };
+    Linea(d, {0, 0}, {100, 0}, "Travi");
+    Linea(d, {0, 10}, {100, 10}, "Travi");
+    DxfEntita t;
+    t.tipo = DxfTipo::Testo;
+    t.layer = "Testi";
+    t.colore = 3;
+    t.testo = "A";
+    t.punti = {{0, 20}};
+    d.entita.push_back(t);
+    Linea(d, {0, 30}, {100, 30}, "0");
+
+    // Two lines of one layer and colour: both shared.
+    ed.AEntityEvid = {0, 1};
+    auto p = ed.ProprietaSelezione();
+    EXPECT_EQ(p.numero, 2);
+    EXPECT_EQ(p.tipi, "2 LINE");
+    EXPECT_EQ(p.livello, "Travi");
+    EXPECT_EQ(p.colore, vantor::kColoreDaLayer);
+    // With the text: layer and colour differ, the kinds in the order picked.
+    ed.AEntityEvid = {0, 2, 1};
+    p = ed.ProprietaSelezione();
+    EXPECT_EQ(p.numero, 3);
+    EXPECT_EQ(p.tipi, "2 LINE, 1 TEXT");
+    EXPECT_EQ(p.livello, "");
+    EXPECT_EQ(p.colore, -1);
+
+    // The colour only: each keeps its layer.
+    ed.ImpostaProprieta("", 1);
+    EXPECT_EQ(salvati, 1);
+    for (int i : {0, 1, 2}) EXPECT_EQ(d.entita[static_cast<std::size_t>(i)].colore, 1);
+    EXPECT_EQ(d.entita[0].layer, "Travi");
+    EXPECT_EQ(d.entita[2].layer, "Testi");
+    EXPECT_EQ(d.entita[3].colore, vantor::kColoreDaLayer);
+    // The layer only: each keeps its colour.
+    ed.ImpostaProprieta("Testi", -1);
+    for (int i : {0, 1, 2}) {
+        EXPECT_EQ(d.entita[static_cast<std::size_t>(i)].layer, "Testi");
+        EXPECT_EQ(d.entita[static_cast<std::size_t>(i)].colore, 1);
+    }
+    EXPECT_EQ(d.entita[3].layer, "0");
+    // The drawing so changed is read back with its layers and colours by
+    // the DXF check, in both CAD versions.
+    const fs::path cartella = fs::path(MOVRA_TEST_TMP) / "editor_carpenteria_proprieta";
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    for (const int versione : {2000, 12}) {
+        const fs::path f = cartella / ("proprieta_" + std::to_string(versione) + ".dxf");
+        vantor::SalvaDxf(d, f, {}, versione);
+        const auto letto = vantor::CaricaDxf(f);
+        ASSERT_EQ(letto.entita.size(), d.entita.size());
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(letto.entita[i].layer, "Testi");
+            EXPECT_EQ(letto.entita[i].colore, 1);
+        }
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // Undo twice: the drawing as it was.
+    ASSERT_TRUE(ed.Annulla());
+    EXPECT_EQ(d.entita[0].layer, "Travi");
+    EXPECT_EQ(d.entita[0].colore, 1);
+    ASSERT_TRUE(ed.Annulla());
+    EXPECT_EQ(d.entita[0].colore, vantor::kColoreDaLayer);
+    EXPECT_EQ(d.entita[2].colore, 3);
+
+    // A layer the plan lacks, a colour out of range, no selection.
+    const DxfDisegno prima = d;
+    const int salvatiPrima = salvati;
+    ed.AEntityEvid = {0, 2};
+    struct TRifiuto {
+        std::string livello;
+        int colore;
+        std::string messaggio;
+    };
+    for (const auto& r : std::vector<TRifiuto>{{"Solai", -1, "Livello inesistente: \"Solai\""},
+                                               {"", 257, "Colore non valido: 257 (da 0 a 256)"},
+                                               {"", -2, "Colore non valido: -2 (da 0 a 256)"}}) {
+        try {
+            ed.ImpostaProprieta(r.livello, r.colore);
+            ADD_FAILURE() << r.messaggio;
+        } catch (const vantor::EMovra& e) {
+            EXPECT_EQ(std::string(e.what()), r.messaggio);
+        }
+    }
+    ed.SvuotaSelezione();
+    EXPECT_THROW(ed.ImpostaProprieta("Travi", 1), vantor::EMovra);
+    EXPECT_EQ(salvati, salvatiPrima);
+    ASSERT_EQ(d.entita.size(), prima.entita.size());
+    for (std::size_t i = 0; i < d.entita.size(); ++i) {
+        EXPECT_EQ(d.entita[i].layer, prima.entita[i].layer);
+        EXPECT_EQ(d.entita[i].colore, prima.entita[i].colore);
     }
 }
 

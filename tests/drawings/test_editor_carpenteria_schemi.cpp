@@ -117,7 +117,31 @@ TEST(EditorCarpenteriaSchemi, SchemaDellaStrisciaComeBloccoConAnnullaERifiuti)
             EXPECT_EQ(drawings::carpenterie::StrisciaSottoPunto(c, Baricentro(c.ContornoPannelloSolaio(tr.appoggi[i].Filo))), s);
     }
     EXPECT_EQ(drawings::carpenterie::StrisciaSottoPunto(c, {-1e5, -1e5}), -1);
+    // The pointer over strip 0: its name, its span panels lit up, no refusal.
+    {
+        const auto& tr0 = c.TrCont[0];
+        const auto s = drawings::carpenterie::SolaioSottoCursore(
+            ed, c, Baricentro(c.ContornoPannelloSolaio(tr0.appoggi[1].Filo)));
+        EXPECT_EQ(s.indice, 0);
+        EXPECT_EQ(s.nome, "STC" + std::to_string(tr0.NumSchema));
+        EXPECT_EQ(s.rifiuto, "");
+        EXPECT_EQ(static_cast<int>(s.contorni.size()), tr0.numAppoggi - 1);
+        EXPECT_EQ(drawings::carpenterie::SolaioSottoCursore(ed, c, {-1e5, -1e5}).indice, -1);
+    }
 
+    // The preview's frame: the scheme's 1048 x 652, the plan left as it was.
+    {
+        const double x0 = c.Jqxmin, y1 = c.Jqymax;
+        const auto m = drawings::carpenterie::MisuraSchemaSolaio(c, 0);
+        EXPECT_NEAR(m.Larghezza, 1048, 1e-2);
+        EXPECT_NEAR(m.Altezza, 652, 1e-2);
+        EXPECT_EQ(d.entita.size(), n0);
+        EXPECT_EQ(d.blocchi.size(), b0);
+        EXPECT_EQ(c.Jqxmin, x0);
+        EXPECT_EQ(c.Jqymax, y1);
+        EXPECT_EQ(salvati, 0);
+        EXPECT_EQ(drawings::carpenterie::MisuraSchemaSolaio(c, 7).Larghezza, 0);
+    }
     const TPointD P{100, -1500};
     const auto& tr = c.TrCont[0];
     const int i = drawings::carpenterie::InserisciSchemaSolaio(ed, c, 0, P);
@@ -183,6 +207,17 @@ TEST(EditorCarpenteriaSchemi, SchemaDellaStrisciaComeBloccoConAnnullaERifiuti)
         EXPECT_EQ(d.blocchi.size(), b0);
     }
     c.TrCont[1].EsitoVerifica = checkdata::EV_OK;
+    // A dry or composite floor: its scheme is not a cast joist's, refused.
+    for (const uint8_t secco : {5, 8, 10, 11}) {
+        const uint8_t tipoPrima = c.TrCont[1].TipoSolaio;
+        c.TrCont[1].TipoSolaio = secco;
+        EXPECT_EQ(drawings::carpenterie::RifiutoSchemaSolaio(ed, c, 1),
+                  "Schema STC" + std::to_string(c.TrCont[1].NumSchema) +
+                      " non inserito: solaio a secco o composto, il suo schema non \xC3\xA8 quello dei travetti in c.a.");
+        EXPECT_THROW(drawings::carpenterie::InserisciSchemaSolaio(ed, c, 1, P), vantor::EMovra);
+        EXPECT_EQ(d.entita.size(), n0);
+        c.TrCont[1].TipoSolaio = tipoPrima;
+    }
 
     // Placed again and deleted: the block leaves with its only insertion.
     const int j = drawings::carpenterie::InserisciSchemaSolaio(ed, c, 1, P);
@@ -289,6 +324,34 @@ TEST(EditorCarpenteriaSchemi, SchemaDelBalconeComeBlocco)
     EXPECT_EQ(drawings::carpenterie::BalconeSottoPunto(c, {150, 75}), 1);
     EXPECT_EQ(drawings::carpenterie::BalconeSottoPunto(c, {500, 75}), 2);
     EXPECT_EQ(drawings::carpenterie::BalconeSottoPunto(c, {150, -75}), 0);
+    // The pointer over each balcony: its name, its cantilever lit up (x 0 ..
+    // 300, y 0 .. 150 for the first: riferimenti/carpenterie_schemi.py,
+    // balconies), the failed one with its reason.
+    {
+        const auto s1 = drawings::carpenterie::BalconeSottoCursore(ed, c, {150, 75});
+        EXPECT_EQ(s1.indice, 1);
+        EXPECT_EQ(s1.nome, "Bal1");
+        EXPECT_EQ(s1.rifiuto, "");
+        ASSERT_EQ(s1.contorni.size(), 1u);
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        for (const auto& q : s1.contorni[0])
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        EXPECT_NEAR(x0, 0, 1e-3);
+        EXPECT_NEAR(x1, 300, 1e-3);
+        EXPECT_NEAR(y0, 0, 1e-3);
+        EXPECT_NEAR(y1, 150, 1e-3);
+        const auto s2 = drawings::carpenterie::BalconeSottoCursore(ed, c, {500, 75});
+        EXPECT_EQ(s2.indice, 2);
+        EXPECT_EQ(s2.nome, "Bal2");
+        EXPECT_EQ(s2.rifiuto, "Schema del balcone Bal2 non inserito: verifica non soddisfatta");
+        EXPECT_EQ(drawings::carpenterie::BalconeSottoCursore(ed, c, {150, -75}).indice, -1);
+    }
+    // The preview's frame: the routine's own, the plan left as it was.
+    const auto mb = drawings::carpenterie::MisuraSchemaBalcone(c, 1);
+    EXPECT_NEAR(mb.Larghezza, g.Larghezza, 1e-2);
+    EXPECT_NEAR(mb.Altezza, g.Altezza, 1e-2);
+    EXPECT_EQ(dis.entita.size(), n0);
+    EXPECT_EQ(dis.blocchi.size(), b0);
     const int i = drawings::carpenterie::InserisciSchemaBalcone(ed, c, 1, P);
     ASSERT_EQ(dis.blocchi.size(), b0 + 1);
     const auto ins = dis.entita.at(static_cast<std::size_t>(i));
@@ -313,6 +376,14 @@ TEST(EditorCarpenteriaSchemi, SchemaDelBalconeComeBlocco)
     ASSERT_TRUE(ed.Annulla());
     EXPECT_EQ(dis.entita.size(), n0);
     EXPECT_EQ(dis.blocchi.size(), b0);
+    // A dry balcony slab: refused with its reason, nothing drawn.
+    b[0].TipoSolaio = 8;
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    EXPECT_EQ(drawings::carpenterie::RifiutoSchemaBalcone(ed, c, 1),
+              "Schema del balcone Bal1 non inserito: solaio a secco o composto, il suo schema non \xC3\xA8 quello "
+              "dei travetti in c.a.");
+    EXPECT_THROW(drawings::carpenterie::InserisciSchemaBalcone(ed, c, 1, P), vantor::EMovra);
+    EXPECT_EQ(dis.entita.size(), n0);
     checkdata::ImpostaNomeFileTmp(basePrima);
 }
 

@@ -1197,4 +1197,77 @@ int TEditorCarpenteria::InserimentoSchema(const std::string& chiave, int numero)
     return -1;
 }
 
+std::string NomeTipoDxf(const DxfEntita& e)
+{
+    switch (e.tipo) {
+        case DxfTipo::Linea: return "LINE";
+        case DxfTipo::Polilinea: return "POLYLINE";
+        case DxfTipo::Cerchio: return "CIRCLE";
+        case DxfTipo::Arco: return "ARC";
+        case DxfTipo::Punto: return "POINT";
+        case DxfTipo::Testo: return "TEXT";
+        case DxfTipo::Quota: return "DIMENSION";
+        case DxfTipo::Inserto: return "INSERT";
+        case DxfTipo::Tratteggio: return "HATCH";
+        case DxfTipo::Altro: break;
+    }
+    return e.nomeTipo.empty() ? std::string("?") : e.nomeTipo;
+}
+
+std::string InfoEntita(const DxfEntita& e, bool conLivello)
+{
+    return conLivello ? NomeTipoDxf(e) + " - Layer: " + e.layer : NomeTipoDxf(e);
+}
+
+std::string SuggerimentoEntita(const DxfEntita& e)
+{
+    std::string t = InfoEntita(e, true);
+    if (e.tipo == DxfTipo::Inserto) t += " - Blocco: " + e.blocco;
+    return t;
+}
+
+TEditorCarpenteria::TProprieta TEditorCarpenteria::ProprietaSelezione() const
+{
+    TProprieta p;
+    // The kinds in the order first met, each with its count.
+    std::vector<std::pair<std::string, int>> tipi;
+    bool primo = true;
+    for (int i : AEntityEvid) {
+        const auto& e = Entita(i);
+        ++p.numero;
+        const std::string t = NomeTipoDxf(e);
+        auto it = std::find_if(tipi.begin(), tipi.end(), [&](const auto& x) { return x.first == t; });
+        if (it == tipi.end()) tipi.emplace_back(t, 1);
+        else ++it->second;
+        if (primo) {
+            p.livello = e.layer;
+            p.colore = e.colore;
+            primo = false;
+            continue;
+        }
+        if (p.livello != e.layer) p.livello.clear();
+        if (p.colore != e.colore) p.colore = -1;
+    }
+    for (const auto& [t, n] : tipi) {
+        if (!p.tipi.empty()) p.tipi += ", ";
+        p.tipi += std::to_string(n) + " " + t;
+    }
+    return p;
+}
+
+void TEditorCarpenteria::ImpostaProprieta(const std::string& livello, int colore)
+{
+    RichiediSelezione();
+    if (!livello.empty() && !d_.TrovaLayer(livello)) throw EMovra("Livello inesistente: \"" + livello + "\"");
+    if (colore < -1 || colore > vantor::kColoreDaLayer)
+        throw EMovra("Colore non valido: " + std::to_string(colore) + " (da 0 a 256)");
+    Inizio();
+    for (int i : AEntityEvid) {
+        auto& e = d_.entita[static_cast<std::size_t>(i)];
+        if (!livello.empty()) e.layer = livello;
+        if (colore >= 0) e.colore = colore;
+    }
+    Fine();
+}
+
 } // namespace drawings::carpenterie

@@ -98,6 +98,17 @@ struct TDatiEntita {
 // The frame's caption for an entity kind; empty for a kind with no frame.
 std::string TitoloFrameEntita(const vantor::DxfEntita& e);
 
+// The DXF kind of an entity as a CAD names it ("LINE", "POLYLINE",
+// "CIRCLE", "ARC", "POINT", "TEXT", "DIMENSION", "INSERT", "HATCH"; the
+// kind read for the others).
+std::string NomeTipoDxf(const vantor::DxfEntita& e);
+// What the status bar says of the entity under the pointer: its kind, or
+// with `conLivello` its kind, " - Layer: " and its layer.
+std::string InfoEntita(const vantor::DxfEntita& e, bool conLivello);
+// The pointer's tip over an entity: kind and layer, and the block of an
+// insertion (" - Blocco: " and its name).
+std::string SuggerimentoEntita(const vantor::DxfEntita& e);
+
 // The snap modes of point input: end, middle and crossing points of the
 // outlines; the centre of a circle or arc; a point entity; the quadrant
 // points (0, 90, 180, 270 degrees) of a circle and those an arc sweeps.
@@ -186,6 +197,22 @@ public:
     // a layer left out that entities or blocks still use: EMovra, nothing
     // changed.
     void ImpostaLivelli(const std::vector<vantor::DxfLayer>& livelli);
+
+    // ---- the properties of the selection ("Proprietà"): how many
+    // entities, of which kinds, and the layer and colour they share (an
+    // empty layer, colour -1 when they differ). ImpostaProprieta sets the
+    // layer (empty: each keeps its own) and the colour (-1: each keeps its
+    // own; 256 by layer, 0 by block, 1..255) of every selected entity in
+    // one undo step. An empty selection, a layer the plan does not have, a
+    // colour outside -1..256: EMovra, nothing changed.
+    struct TProprieta {
+        int numero = 0;
+        std::string tipi;
+        std::string livello;
+        int colore = -1;
+    };
+    TProprieta ProprietaSelezione() const;
+    void ImpostaProprieta(const std::string& livello, int colore);
 
     // ---- commands on picked entities.
     // Trims two lines to the crossing of their straight lines: on each the
@@ -287,6 +314,27 @@ int BalconeSottoPunto(const TCarpenteria& c, TPointD p);
 // refusals below); empty when it can have one.
 std::string RifiutoSchemaSolaio(const TEditorCarpenteria& ed, const TCarpenteria& c, int striscia);
 std::string RifiutoSchemaBalcone(const TEditorCarpenteria& ed, const TCarpenteria& c, int numero);
+// What the pointer shows over the plan while "Ferri Solaio" or "Ferri
+// Balcone" waits for its slab: the strip (0-based) or the balcony record
+// (1-based) under p, -1 none; the outlines lit up (the strip's span panels,
+// the balcony's cantilever); its name ("STC" and the scheme number, "Bal"
+// and the balcony's); why it cannot have a scheme, empty when it can.
+struct TSchemaSottoPunto {
+    int indice = -1;
+    std::vector<std::vector<TPointD>> contorni;
+    std::string nome;
+    std::string rifiuto;
+};
+TSchemaSottoPunto SolaioSottoCursore(const TEditorCarpenteria& ed, const TCarpenteria& c, TPointD p);
+TSchemaSottoPunto BalconeSottoCursore(const TEditorCarpenteria& ed, const TCarpenteria& c, TPointD p);
+// The size of the frame the scheme of strip `striscia` (0-based) or of
+// balcony record `numero` (1-based) would take, for its preview while its
+// place is asked: drawn on the plan and taken back (the plan, its extents
+// and options as they were; the bar windows not opened, so the bars as
+// stored). A scheme that draws nothing or fails: size 0 (the placing
+// itself then says why).
+TEditorCarpenteria::TRiquadroSchema MisuraSchemaSolaio(TCarpenteria& c, int striscia);
+TEditorCarpenteria::TRiquadroSchema MisuraSchemaBalcone(TCarpenteria& c, int numero);
 // "Ferri Solaio": the scheme of strip `striscia` placed as one block with
 // its top-left corner at p (the plan's scheme routine, its floor rebar
 // window opened on the strip's bars first). Refused with the reason (EMovra,

@@ -40,6 +40,35 @@ struct TOpzioniPianta {
     ~TOpzioniPianta() { c.CarpentOpz.Opz = prima; }
 };
 
+// The plan as it was before a scheme drawn only to be measured.
+struct TPiantaMisurata {
+    TCarpenteria& c;
+    TOpzioniPianta opz;
+    const vantor::DxfDisegno disegno;
+    const double x0, y0, x1, y1;
+    const bool manualeSolai, manualeBalconi;
+    IFinestraFerriSolai* const finestraSolai;
+    checkdata::IFinestraFerriBalconi* const finestraBalconi;
+    explicit TPiantaMisurata(TCarpenteria& cc)
+        : c(cc), opz(cc), disegno(cc.DXFReader1.Disegno()), x0(cc.Jqxmin), y0(cc.Jqymin), x1(cc.Jqxmax),
+          y1(cc.Jqymax), manualeSolai(cc.FlagFerriSolaiManuale), manualeBalconi(cc.FlagFerriBalconiManuale),
+          finestraSolai(cc.FinestraFerriSolai), finestraBalconi(cc.FinestraFerriBalconi)
+    {
+        // Measured with the bars as stored: no window opens for a preview.
+        c.FinestraFerriSolai = nullptr;
+        c.FinestraFerriBalconi = nullptr;
+    }
+    ~TPiantaMisurata()
+    {
+        c.DXFReader1.Disegno() = disegno;
+        c.Jqxmin = x0, c.Jqymin = y0, c.Jqxmax = x1, c.Jqymax = y1;
+        c.FlagFerriSolaiManuale = manualeSolai;
+        c.FlagFerriBalconiManuale = manualeBalconi;
+        c.FinestraFerriSolai = finestraSolai;
+        c.FinestraFerriBalconi = finestraBalconi;
+    }
+};
+
 std::vector<checkdata::TBalcone> Balconi(const TCarpenteria& c)
 {
     std::error_code ec;
@@ -59,6 +88,8 @@ std::string Esito(uint8_t esito)
     }
 }
 
+const char* kSecco = "solaio a secco o composto, il suo schema non \xC3\xA8 quello dei travetti in c.a.";
+
 const char* kGiaPresenti = "I ferri sono gi\xC3\xA0 presenti, si deve prima cancellarli";
 
 } // namespace
@@ -75,7 +106,10 @@ int StrisciaSottoPunto(const TCarpenteria& c, TPointD p)
     return -1;
 }
 
-int BalconeSottoPunto(const TCarpenteria& c, TPointD p)
+namespace {
+
+// The balcony record under p with the cantilever that holds it; 0 none.
+int BalconeConContorno(const TCarpenteria& c, TPointD p, TVetPointS* contorno)
 {
     const auto& m = c.InputMovra;
     const int piano = c.PianoCorrente;
@@ -84,7 +118,8 @@ int BalconeSottoPunto(const TCarpenteria& c, TPointD p)
         if (e == 0)
             continue;
         for (const int lato : {2, 3}) {
-            if (!Dentro(c.PoligonoBalcone(e, lato), p))
+            const auto poli = c.PoligonoBalcone(e, lato);
+            if (!Dentro(poli, p))
                 continue;
             int f1 = 0, f2 = 0;
             if (e < 0) {
@@ -97,11 +132,62 @@ int BalconeSottoPunto(const TCarpenteria& c, TPointD p)
             const int carico = f1 > 0 && f2 > 0 ? m.Carichi.getNumCaricoFF(f1, f2, piano) : 0;
             if (carico < 1 || c.SbalzoSuStrisciaContinua(carico))
                 continue;
-            if (const int r = c.RecordBalcone(carico, lato); r > 0)
+            if (const int r = c.RecordBalcone(carico, lato); r > 0) {
+                if (contorno)
+                    *contorno = poli;
                 return r;
+            }
         }
     }
     return 0;
+}
+
+std::vector<TPointD> Punti(const TVetPointS& v)
+{
+    std::vector<TPointD> out;
+    out.reserve(v.size());
+    for (const auto& q : v) out.push_back({q.X, q.Y});
+    return out;
+}
+
+} // namespace
+
+int BalconeSottoPunto(const TCarpenteria& c, TPointD p)
+{
+    return BalconeConContorno(c, p, nullptr);
+}
+
+TSchemaSottoPunto SolaioSottoCursore(const TEditorCarpenteria& ed, const TCarpenteria& c, TPointD p)
+{
+    TSchemaSottoPunto out;
+    out.indice = StrisciaSottoPunto(c, p);
+    if (out.indice < 0)
+        return out;
+    const auto& tr = c.TrCont[static_cast<std::size_t>(out.indice)];
+    const int n = std::min(tr.numAppoggi, checkdata::TSolaiTraveContinua::MaxAste);
+    for (int i = 1; i < n; ++i)
+        if (auto q = Punti(c.ContornoPannelloSolaio(tr.appoggi[i].Filo)); q.size() >= 3)
+            out.contorni.push_back(std::move(q));
+    out.nome = "STC" + std::to_string(tr.NumSchema);
+    out.rifiuto = RifiutoSchemaSolaio(ed, c, out.indice);
+    return out;
+}
+
+TSchemaSottoPunto BalconeSottoCursore(const TEditorCarpenteria& ed, const TCarpenteria& c, TPointD p)
+{
+    TSchemaSottoPunto out;
+    TVetPointS poli;
+    const int r = BalconeConContorno(c, p, &poli);
+    if (r < 1)
+        return out;
+    out.indice = r;
+    out.contorni.push_back(Punti(poli));
+    const auto b = Balconi(c);
+    out.nome = static_cast<std::size_t>(r) <= b.size()
+                   ? "Bal" + std::to_string(b[static_cast<std::size_t>(r - 1)].NumSchema)
+                   : "Bal";
+    out.rifiuto = RifiutoSchemaBalcone(ed, c, r);
+    return out;
 }
 
 std::string RifiutoSchemaSolaio(const TEditorCarpenteria& ed, const TCarpenteria& c, int striscia)
@@ -112,6 +198,10 @@ std::string RifiutoSchemaSolaio(const TEditorCarpenteria& ed, const TCarpenteria
     if (const auto e = Esito(tr.EsitoVerifica); !e.empty())
         return "Schema STC" + std::to_string(tr.NumSchema) + " non inserito: " + e +
                " (si disegnerebbero solo il contorno e la nota)";
+    // The joist scheme is that of a cast floor: on a dry or composite deck
+    // it would show bars the floor does not have.
+    if (tr.SolaioASecco())
+        return "Schema STC" + std::to_string(tr.NumSchema) + " non inserito: " + kSecco;
     if (ed.InserimentoSchema("NumeroSolaio", tr.NumSchema) >= 0)
         return kGiaPresenti;
     return {};
@@ -125,9 +215,47 @@ std::string RifiutoSchemaBalcone(const TEditorCarpenteria& ed, const TCarpenteri
     const auto& r = b[static_cast<std::size_t>(numero - 1)];
     if (const auto e = Esito(r.EsitoVerifica); !e.empty())
         return "Schema del balcone Bal" + std::to_string(r.NumSchema) + " non inserito: " + e;
+    if (r.SolaioASecco())
+        return "Schema del balcone Bal" + std::to_string(r.NumSchema) + " non inserito: " + kSecco;
     if (ed.InserimentoSchema("NumeroBalcone", r.NumSchema) >= 0)
         return kGiaPresenti;
     return {};
+}
+
+TEditorCarpenteria::TRiquadroSchema MisuraSchemaSolaio(TCarpenteria& c, int striscia)
+{
+    TEditorCarpenteria::TRiquadroSchema r;
+    if (striscia < 0 || striscia > c.NumTraCon)
+        return r;
+    TPiantaMisurata pianta(c);
+    c.CarpentOpz.Opz.Sol_Soloferri = false;
+    c.CarpentOpz.Opz.Genera_Solai_Blocco = false;
+    try {
+        const auto g = c.DisegnaSchemaSolaio(striscia, 0, 0, false);
+        if (g.Disegnato)
+            r.Larghezza = g.Larghezza, r.Altezza = g.Altezza;
+    } catch (const std::exception&) {
+        // No preview; the placing says why.
+    }
+    return r;
+}
+
+TEditorCarpenteria::TRiquadroSchema MisuraSchemaBalcone(TCarpenteria& c, int numero)
+{
+    TEditorCarpenteria::TRiquadroSchema r;
+    if (numero < 1)
+        return r;
+    TPiantaMisurata pianta(c);
+    c.CarpentOpz.Opz.Bal_Soloferri = false;
+    c.CarpentOpz.Opz.Genera_Balconi_Blocco = false;
+    try {
+        const auto g = c.DisegnaSchemaBalcone(numero, 0, 0);
+        if (g.Disegnato)
+            r.Larghezza = g.Larghezza, r.Altezza = g.Altezza;
+    } catch (const std::exception&) {
+        // No preview; the placing says why.
+    }
+    return r;
 }
 
 int InserisciSchemaSolaio(TEditorCarpenteria& ed, TCarpenteria& c, int striscia, TPointD p)

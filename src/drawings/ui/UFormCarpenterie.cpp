@@ -59,6 +59,11 @@ TFormCarpent::TFormCarpent(QWidget* parent) : QDialog(parent)
     ProgressBar1->setMaximumWidth(240);
     ProgressBar1->setVisible(false);
     StatusBar1->addPermanentWidget(ProgressBar1);
+    // The information panel: what the editor's pointer is over.
+    InfoStato = new QLabel(StatusBar1);
+    InfoStato->setObjectName(QStringLiteral("InfoStato"));
+    InfoStato->setMinimumWidth(220);
+    StatusBar1->addPermanentWidget(InfoStato);
     l->addWidget(StatusBar1);
     Preferenze = new TFormCarpent_Preferenze(this);
     connect(Livelli, &QComboBox::currentIndexChanged, this, [this](int i) { LivelliChange(i); });

@@ -20,6 +20,7 @@
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 
 class QComboBox;
+class QGraphicsItem;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -139,8 +140,35 @@ public:
     // dialog, then the layer chooser refilled. "Blocchi": the block
     // manager (rename, delete, insert, a new block from the selection).
     QAction *Act_Livelli = nullptr, *Act_Blocchi = nullptr;
+    // "A tutto schermo" (Alt+T): the plan alone, bars and panels hidden.
+    QAction* Act_Tutto_Schermo = nullptr;
     void MostraLivelli();
     void MostraBlocchi();
+    // ---- what the pointer is over. The entity the running command would
+    // pick is named in the status bar's information panel and in the
+    // pointer's tip; while "Ferri Solaio" or "Ferri Balcone" waits for its
+    // slab, the slab or balcony under the pointer is lit up (green when it
+    // can have its scheme, red with the reason when not), and while the
+    // scheme's place is asked its name and frame corner follow the pointer.
+    QLabel* InfoStato = nullptr;
+    QString Suggerimento;
+    void ScriviInfoEntita(const std::string& testo);
+    // The pointer at drawing point p (`globale`: its screen position, for
+    // the tip; none in a test).
+    void Movimento(vantor::TPointD p, const QPoint* globale = nullptr);
+    // The frame of the scheme being placed (its size measured when its slab
+    // was picked; 0 when it could not be), drawn from the pointer.
+    carpenterie::TEditorCarpenteria::TRiquadroSchema AnteprimaSchema;
+    // The items lit up on the plan by the pointer.
+    int NumeroEvidenziati() const { return static_cast<int>(evidenza_.size()); }
+    // "Proprietà": the entities picked (right button to end) shown in the
+    // frame "Proprietà" (how many, their kinds, the layer and colour they
+    // share), whose "Applica" sets the layer and colour of them all.
+    class TFrameProprieta;
+    TFrameProprieta* FrameProprieta = nullptr;
+    QAction* Act_Proprieta = nullptr;
+    void MostraProprieta();
+    void ApplicaProprieta();
     // The running command: the input code of its action, 0 none, -1 after Esc.
     int GMenu = 0;
     // The stair symbol: its points from the two clicks, its sizes from the
@@ -200,6 +228,11 @@ private:
     // The strip (0-based) or balcony record picked by the scheme commands.
     int schemaScelto_ = -1;
     std::vector<QAction*> comandi_;
+    // The pointer's marks on the scene (gone with every redraw) and the
+    // strip or balcony they light up (-2 none yet).
+    std::vector<QGraphicsItem*> evidenza_;
+    int evidenzaIndice_ = -2;
+    void TogliEvidenza();
     void CreaEditor();
     void NuovoEditor();
     void AvviaComando(QAction* a, int codice, const std::string& prompt);

@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QStatusBar>
 #include <QToolBar>
@@ -79,6 +80,7 @@ enum : int {
     CodCreaBlocco = 45,
     CodInserisciBlocco = 46,
     CodModifica = 50,
+    CodProprieta = 51,
 };
 
 const char* kPromptSelezione = "Selezionare gli elementi a cui applicare il comando.Terminare con il tasto destro";
@@ -89,7 +91,7 @@ const char* kPromptSelezionePunti =
 bool ComandoDiSelezione(int c)
 {
     return c == CodSposta || c == CodCopia || c == CodRuota || c == CodCancella || c == CodEsplodi ||
-           c == CodCreaBlocco;
+           c == CodCreaBlocco || c == CodProprieta;
 }
 
 // Points a command takes after its selection (or without one); 0: until
@@ -202,6 +204,204 @@ private:
         return x;
     }
 };
+
+// The frame of the selection's properties.
+class TFormCarpent::TFrameProprieta : public QGroupBox {
+public:
+    explicit TFrameProprieta(QWidget* genitore) : QGroupBox(QString::fromUtf8("Proprietà"), genitore)
+    {
+        setObjectName(QStringLiteral("FrameProprieta"));
+        auto* f = new QFormLayout(this);
+        f->setRowWrapPolicy(QFormLayout::WrapAllRows);
+        Numero = new QLabel(this);
+        Numero->setObjectName(QStringLiteral("NumeroProprieta"));
+        f->addRow(QStringLiteral("Elementi"), Numero);
+        Tipi = new QLabel(this);
+        Tipi->setObjectName(QStringLiteral("TipiProprieta"));
+        Tipi->setWordWrap(true);
+        f->addRow(QStringLiteral("Tipi"), Tipi);
+        Livello = new QComboBox(this);
+        Livello->setObjectName(QStringLiteral("LivelloProprieta"));
+        f->addRow(QStringLiteral("Livello"), Livello);
+        Colore = new QSpinBox(this);
+        Colore->setObjectName(QStringLiteral("ColoreProprieta"));
+        Colore->setRange(-1, vantor::kColoreDaLayer);
+        // -1 leaves each entity its own colour.
+        Colore->setSpecialValueText(QStringLiteral("invariato"));
+        Colore->setToolTip(QStringLiteral("Colore: 256 dal livello, 0 dal blocco, da 1 a 255 il colore"));
+        f->addRow(QStringLiteral("Colore"), Colore);
+        Applica = new QPushButton(QStringLiteral("Applica"), this);
+        Applica->setObjectName(QStringLiteral("ApplicaProprieta"));
+        Applica->setAutoDefault(false);
+        f->addRow(Applica);
+    }
+    QLabel *Numero = nullptr, *Tipi = nullptr;
+    QComboBox* Livello = nullptr;
+    QSpinBox* Colore = nullptr;
+    QPushButton* Applica = nullptr;
+};
+
+// The text of the layer chooser that leaves each entity its own layer.
+const char* const kLivelloInvariato = "(invariato)";
+
+void TFormCarpent::MostraProprieta()
+{
+    if (!editor_) return;
+    const auto p = editor_->ProprietaSelezione();
+    auto& f = *FrameProprieta;
+    f.Numero->setText(QString::number(p.numero));
+    f.Tipi->setText(QString::fromStdString(p.tipi));
+    {
+        QSignalBlocker b(f.Livello);
+        f.Livello->clear();
+        // Layers that differ, or one the plan's table lacks, are left as
+        // they are unless another is chosen.
+        const bool noto = !p.livello.empty() && editor_->Disegno().TrovaLayer(p.livello);
+        if (!noto) f.Livello->addItem(QString::fromUtf8(kLivelloInvariato));
+        for (const auto& l : editor_->Disegno().layer) f.Livello->addItem(QString::fromStdString(l.nome));
+        f.Livello->setCurrentIndex(noto ? std::max(0, f.Livello->findText(QString::fromStdString(p.livello))) : 0);
+    }
+    f.Colore->setValue(p.colore);
+    f.setVisible(true);
+    ScriviMessaggio("Modificare livello e colore, quindi \"Applica\"");
+}
+
+void TFormCarpent::ApplicaProprieta()
+{
+    if (!editor_ || GMenu != CodProprieta || editor_->AEntityEvid.empty()) return;
+    auto& f = *FrameProprieta;
+    std::string livello = f.Livello->currentText().toStdString();
+    if (livello == kLivelloInvariato) livello.clear();
+    const int n = static_cast<int>(editor_->AEntityEvid.size());
+    try {
+        editor_->ImpostaProprieta(livello, f.Colore->value());
+    } catch (const std::exception& e) {
+        ScriviMessaggio(e.what());
+        return;
+    }
+    // The command goes on with a new selection.
+    f.setVisible(false);
+    editor_->SvuotaSelezione();
+    selezione_ = true;
+    Ridisegna();
+    ScriviMessaggio(std::string("Proprietà applicate a ") + std::to_string(n) +
+                    (n == 1 ? " elemento. " : " elementi. ") + kPromptSelezione);
+}
+
+void TFormCarpent::ScriviInfoEntita(const std::string& testo)
+{
+    if (InfoStato) InfoStato->setText(QString::fromStdString(testo));
+}
+
+void TFormCarpent::TogliEvidenza()
+{
+    for (QGraphicsItem* i : evidenza_) {
+        Vista->scene()->removeItem(i);
+        delete i;
+    }
+    evidenza_.clear();
+    evidenzaIndice_ = -2;
+}
+
+void TFormCarpent::Movimento(TPointD p, const QPoint* globale)
+{
+    if (!editor_ || !carp_ || GMenu <= 0) return;
+    ScriviInfoEntita({});
+    Suggerimento.clear();
+    const double tol = Tolleranza();
+    const auto& d = editor_->Disegno();
+    if (GMenu == CodFerriSolaio || GMenu == CodFerriBalcone) {
+        const bool solaio = GMenu == CodFerriSolaio;
+        if (!punti_.empty()) {
+            // The place of the scheme: its name at its frame's top-left corner.
+            TogliEvidenza();
+            const auto s = solaio ? carpenterie::SolaioSottoCursore(*editor_, *carp_, punti_[0])
+                                  : carpenterie::BalconeSottoCursore(*editor_, *carp_, punti_[0]);
+            QPen penna(QColor(0, 140, 0), 0, Qt::DashLine);
+            penna.setCosmetic(true);
+            const double m = 3 * tol;
+            const double w = AnteprimaSchema.Larghezza, h = AnteprimaSchema.Altezza;
+            if (w > 0 && h > 0) {
+                // The scheme's frame, right and down from its top-left corner.
+                evidenza_.push_back(Vista->scene()->addRect(QRectF(p.X, -p.Y, w, h), penna));
+            } else {
+                // Its size unknown: the corner only.
+                evidenza_.push_back(Vista->scene()->addLine(QLineF(p.X, -p.Y, p.X + 4 * m, -p.Y), penna));
+                evidenza_.push_back(Vista->scene()->addLine(QLineF(p.X, -p.Y, p.X, -p.Y + 4 * m), penna));
+            }
+            auto* t = Vista->scene()->addSimpleText(QString::fromStdString("Schema " + s.nome));
+            t->setBrush(QColor(0, 140, 0));
+            t->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+            t->setPos(p.X + m, -p.Y + m);
+            evidenza_.push_back(t);
+            for (QGraphicsItem* i : evidenza_) i->setZValue(13);
+            evidenzaIndice_ = -3;
+            Suggerimento = QString::fromStdString("Schema " + s.nome);
+            ScriviInfoEntita("Schema " + s.nome);
+        } else {
+            const auto s = solaio ? carpenterie::SolaioSottoCursore(*editor_, *carp_, p)
+                                  : carpenterie::BalconeSottoCursore(*editor_, *carp_, p);
+            const bool trovato = s.indice >= (solaio ? 0 : 1);
+            if (s.indice != evidenzaIndice_) {
+                TogliEvidenza();
+                evidenzaIndice_ = s.indice;
+                if (trovato) {
+                    const QColor c = s.rifiuto.empty() ? QColor(0, 170, 0) : QColor(220, 0, 0);
+                    QPen penna(c, 3);
+                    penna.setCosmetic(true);
+                    QColor fondo = c;
+                    fondo.setAlpha(40);
+                    for (const auto& k : s.contorni) {
+                        QPolygonF q;
+                        for (const auto& v : k) q << QPointF(v.X, -v.Y);
+                        auto* i = Vista->scene()->addPolygon(q, penna, QBrush(fondo));
+                        i->setZValue(9);
+                        evidenza_.push_back(i);
+                    }
+                }
+            }
+            if (trovato) {
+                const std::string info = s.rifiuto.empty() ? s.nome : s.rifiuto;
+                ScriviInfoEntita(info);
+                Suggerimento = QString::fromStdString(info);
+            }
+        }
+    } else {
+        // The kinds the command picks; the others pick no entity.
+        std::vector<vantor::DxfTipo> tipi;
+        bool cerca = selezione_;
+        switch (GMenu) {
+            case CodOffset:
+            case CodInterseca:
+                tipi = {vantor::DxfTipo::Linea};
+                cerca = true;
+                break;
+            case CodDimTesto:
+            case CodCambiaTesto:
+            case CodDimTestoLivello:
+                tipi = {vantor::DxfTipo::Testo};
+                cerca = true;
+                break;
+            case CodModifica:
+            case CodSpostaLivello: cerca = punti_.empty(); break;
+            case CodSpostaFerri: cerca = punti_.empty(); break;
+            default: break;
+        }
+        if (selezione_ && GMenu == CodEsplodi) tipi = {vantor::DxfTipo::Inserto};
+        if (cerca) {
+            const int e = GMenu == CodSpostaFerri ? editor_->BloccoFerriSottoPunto(p, tol)
+                                                  : editor_->EntitaSottoPunto(p, tol, tipi);
+            if (e >= 0) {
+                const auto& x = d.entita[static_cast<std::size_t>(e)];
+                ScriviInfoEntita(carpenterie::InfoEntita(x, GMenu == CodDimTestoLivello));
+                Suggerimento = QString::fromStdString(carpenterie::SuggerimentoEntita(x));
+            }
+        }
+    }
+    if (!globale) return;
+    if (Suggerimento.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(*globale, Suggerimento, Vista->viewport());
+}
 
 void TFormCarpent::MostraEntita(int e)
 {
@@ -539,6 +739,9 @@ void TFormCarpent::CreaEditor()
     Act_Modifica = azione(ToolBarModifica, "Modifica", "Modifica un elemento");
     Act_Annulla = azione(ToolBarModifica, "Annulla", "Annulla l'ultimo comando");
     Act_Annulla->setShortcut(QKeySequence::Undo);
+    // After "Annulla": on a narrow window the bar's last buttons go to its
+    // overflow menu, and the undo stays in sight.
+    Act_Proprieta = azione(ToolBarModifica, "Proprietà", "Livello e colore degli elementi selezionati");
     ToolBarCAD = new QToolBar(riga);
     ToolBarCAD->setObjectName(QStringLiteral("ToolBarCAD"));
     Act_Distanza = azione(ToolBarCAD, "Distanza");
@@ -668,7 +871,10 @@ void TFormCarpent::CreaEditor()
     }
     FrameEntita = new TFrameEntita(pannello);
     connect(FrameEntita->Applica, &QPushButton::clicked, this, [this] { ApplicaEntita(); });
-    for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala, static_cast<QGroupBox*>(FrameEntita)}) {
+    FrameProprieta = new TFrameProprieta(pannello);
+    connect(FrameProprieta->Applica, &QPushButton::clicked, this, [this] { ApplicaProprieta(); });
+    for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala, static_cast<QGroupBox*>(FrameEntita),
+                         static_cast<QGroupBox*>(FrameProprieta)}) {
         pl->addWidget(g);
         g->setVisible(false);
     }
@@ -700,7 +906,7 @@ void TFormCarpent::CreaEditor()
     quota->addAction(Act_Quota_Allineata);
     quota->addAction(Act_Quota_Lineare);
     QMenu* modifica = Menu->addMenu(QStringLiteral("&Modifica"));
-    for (QAction* a : {Act_Modifica, Act_Sposta, Act_Sposta_Livello, Act_Copia, Act_Ruota, Act_Cancella, Act_Offset, Act_Interseca,
+    for (QAction* a : {Act_Modifica, Act_Proprieta, Act_Sposta, Act_Sposta_Livello, Act_Copia, Act_Ruota, Act_Cancella, Act_Offset, Act_Interseca,
                        Act_Esplodi, Act_Crea_Blocco, Act_Inserisci_Blocco, Act_Ridimensiona_Testo, Act_Ridimensiona_Testo_Livello, Act_Modifica_Testo,
                        Act_Sposta_Ferri, Act_Annulla})
         modifica->addAction(a);
@@ -708,6 +914,22 @@ void TFormCarpent::CreaEditor()
     Act_Blocchi = new QAction(QStringLiteral("Blocchi..."), this);
     Act_Blocchi->setToolTip(QStringLiteral("Gestione dei blocchi"));
     modifica->addAction(Act_Blocchi);
+    // The view: zooms, redraw and the plan alone on the whole window.
+    QMenu* vis = Menu->addMenu(QStringLiteral("&Visualizza"));
+    vis->addAction(QStringLiteral("Zoom +"), this, [this] { Vista->scale(1.25, 1.25); });
+    vis->addAction(QStringLiteral("Zoom -"), this, [this] { Vista->scale(0.8, 0.8); });
+    vis->addAction(QStringLiteral("Zoom Estensione"), this, [this] { Vista->ZoomEstensione(); });
+    vis->addAction(QStringLiteral("Ridisegna"), this, [this] { Ridisegna(); });
+    vis->addSeparator();
+    Act_Tutto_Schermo = vis->addAction(QStringLiteral("A tutto schermo"));
+    Act_Tutto_Schermo->setCheckable(true);
+    Act_Tutto_Schermo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+    addAction(Act_Tutto_Schermo);
+    connect(Act_Tutto_Schermo, &QAction::toggled, this, [this, riga0, riga, riga2, pannello](bool tutto) {
+        // The bars, the side panel and the status bar hidden or shown
+        // again; the command under way goes on.
+        for (QWidget* w : {riga0, riga, riga2, pannello, static_cast<QWidget*>(StatusBar1)}) w->setVisible(!tutto);
+    });
     QMenu* imp = Menu->addMenu(QStringLiteral("Im&postazioni"));
     imp->addAction(Act_Stili_quote);
     imp->addAction(Act_Livelli);
@@ -729,6 +951,7 @@ void TFormCarpent::CreaEditor()
         {Act_Quota_Lineare, CodQuotaLineare, "Indicare il punto iniziale e finale da quotare e la posizione della quota"},
         {Act_Scala, CodScala, "Indicare il punto iniziale e finale della scala"},
         {Act_Modifica, CodModifica, "Cliccare sull'elemento da modificare"},
+        {Act_Proprieta, CodProprieta, kPromptSelezione},
         {Act_Sposta, CodSposta, kPromptSelezionePunti},
         {Act_Copia, CodCopia, kPromptSelezionePunti},
         {Act_Ruota, CodRuota, kPromptSelezionePunti},
@@ -784,6 +1007,10 @@ void TFormCarpent::NuovoEditor()
     // keeps what the plan's drawing said).
     for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) g->setVisible(false);
     if (FrameEntita) FrameEntita->setVisible(false);
+    if (FrameProprieta) FrameProprieta->setVisible(false);
+    evidenza_.clear();
+    evidenzaIndice_ = -2;
+    ScriviInfoEntita({});
     NumEntity = PresaCorrente = -1;
     PuntiEvid.clear();
     for (QAction* a : comandi_) a->setChecked(false);
@@ -827,6 +1054,9 @@ void TFormCarpent::NascondiInput()
         Ridisegna();
     }
     for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) g->setVisible(false);
+    if (FrameProprieta) FrameProprieta->setVisible(false);
+    TogliEvidenza();
+    ScriviInfoEntita({});
     const bool conPrese = NumEntity >= 0;
     if (FrameEntita) FrameEntita->setVisible(false);
     NumEntity = PresaCorrente = -1;
@@ -908,6 +1138,9 @@ void TFormCarpent::Ridisegna()
     // The view stays where the user left it.
     const QTransform t = Vista->transform();
     const int h = Vista->horizontalScrollBar()->value(), v = Vista->verticalScrollBar()->value();
+    // The pointer's marks go with the scene.
+    evidenza_.clear();
+    evidenzaIndice_ = -2;
     // The blocks (the rebar schemes among them) drawn with their entities.
     Vista->Mostra(carpenterie::DisegnoEsploso(carp_->DXFReader1.Disegno()));
     Vista->setTransform(t);
@@ -1089,6 +1322,7 @@ void TFormCarpent::Clic(TPointD p, bool destro)
                 return;
             }
             schemaScelto_ = k;
+            AnteprimaSchema = solaio ? carpenterie::MisuraSchemaSolaio(*carp_, k) : carpenterie::MisuraSchemaBalcone(*carp_, k);
             punti_.push_back(p);
             ScriviMessaggio("Indicare la posizione dello schema");
             return;
@@ -1136,6 +1370,7 @@ void TFormCarpent::EseguiComando()
             case CodCopia: ed.Copia(p[1].X - p[0].X, p[1].Y - p[0].Y); break;
             case CodRuota: ed.Ruota(p[0], Angolo->value()); break;
             case CodCancella: ed.Cancella(); break;
+            case CodProprieta: MostraProprieta(); return;
             case CodEsplodi: ed.Esplodi(); break;
             case CodOffset: {
                 const int e = ed.EntitaSottoPunto(p[0], tol, {vantor::DxfTipo::Linea});
@@ -1317,6 +1552,11 @@ bool TFormCarpent::eventFilter(QObject* o, QEvent* e)
                 Clic(PuntoDisegno(m->position().toPoint()), m->button() == Qt::RightButton);
                 return true;
             }
+        }
+        if (e->type() == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint g = m->globalPosition().toPoint();
+            Movimento(PuntoDisegno(m->position().toPoint()), &g);
         }
         if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) return true;
         if (e->type() == QEvent::ContextMenu) return true;

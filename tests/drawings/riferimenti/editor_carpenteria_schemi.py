@@ -35,3 +35,13 @@ atteso("y alto", Y, -1500)
 atteso("y basso", Y - H, -2152)
 atteso("ferro inferiore", (L + wb / 2) - (-wb / 2 + cop), 478)
 atteso("ferri inferiori per schema", 2, 2)
+
+# The pointer over a balcony of the balcony fixture (grid (0,0), (300,0),
+# (700,0); loads overhanging 150 on the left normal (0, 1) of the beams'
+# way along +x): the first balcony's cantilever lit up spans the beam's
+# length along x and the overhang along y.
+x_inizio, x_fine, sporto = 0, 300, 150
+atteso("balcone x sinistra", x_inizio, 0)
+atteso("balcone x destra", x_fine, 300)
+atteso("balcone y bordo trave", 0, 0)
+atteso("balcone y bordo libero", 0 + sporto, 150)

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QGraphicsScene>
@@ -62,6 +65,16 @@ void CreaCampata(nubrel::TInputMovra& m)
 QPoint Schermo(drawings::TFormCarpent& f, double x, double y)
 {
     return f.Vista->mapFromScene(QPointF(x, -y));
+}
+
+// The pointer moved over the plan's view, as the window system reports it
+// (sent at once, whatever the cursor did before).
+void Muovi(drawings::TFormCarpent& f, QPoint pos)
+{
+    QWidget* v = f.Vista->viewport();
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), v->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
 }
 
 TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
@@ -411,11 +424,34 @@ TEST(EditorFinestraCarpenterie, FerriSolaioSulPianoDellEsempio)
             gx += q.X / static_cast<double>(pannello.size()), gy += q.Y / static_cast<double>(pannello.size());
         f.Act_Ferri_Solaio->trigger();
         EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Selezionare il solaio"));
+        // The pointer over the strip: named, its span panels lit up.
+        Muovi(f, Schermo(f, gx, gy));
+        EXPECT_EQ(f.InfoStato->text().toStdString(), "STC" + std::to_string(tr.NumSchema));
+        EXPECT_EQ(f.Suggerimento.toStdString(), "STC" + std::to_string(tr.NumSchema));
+        EXPECT_EQ(f.NumeroEvidenziati(), tr.numAppoggi - 1);
+        QTest::qWait(20);
+        f.grab().save(QString::fromStdString((d / "finestra_ferri_solaio_cursore.png").string()));
+        // Off the floor: nothing lit up, nothing named.
+        f.Movimento({-1e5, -1e5});
+        EXPECT_EQ(f.NumeroEvidenziati(), 0);
+        EXPECT_TRUE(f.InfoStato->text().isEmpty());
         QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, gx, gy));
         EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Indicare la posizione dello schema"));
         // The corner clicked in the view's lower left.
         const QPoint angolo(30, f.Vista->viewport()->height() - 30);
         const auto P = f.PuntoDisegno(angolo);
+        // While its place is asked the scheme's name and corner follow the pointer.
+        Muovi(f, angolo);
+        EXPECT_EQ(f.InfoStato->text().toStdString(), "Schema STC" + std::to_string(tr.NumSchema));
+        // Its frame, 1048 x 652 (riferimenti/editor_carpenteria_schemi.py), and its name.
+        EXPECT_NEAR(f.AnteprimaSchema.Larghezza, 1048, 1e-2);
+        EXPECT_NEAR(f.AnteprimaSchema.Altezza, 652, 1e-2);
+        EXPECT_EQ(f.NumeroEvidenziati(), 2);
+        // Measuring opened no window and left the plan as it was.
+        EXPECT_EQ(finestre, 0);
+        EXPECT_EQ(dis.entita.size(), n0);
+        QTest::qWait(20);
+        f.grab().save(QString::fromStdString((d / "finestra_ferri_solaio_posizione.png").string()));
         QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, angolo);
         EXPECT_EQ(finestre, 1);
         ASSERT_EQ(dis.entita.size(), n0 + 1);
@@ -452,6 +488,14 @@ TEST(EditorFinestraCarpenterie, FerriSolaioSulPianoDellEsempio)
         double hx = 0, hy = 0;
         for (const auto& q : p2)
             hx += q.X / static_cast<double>(p2.size()), hy += q.Y / static_cast<double>(p2.size());
+        // The pointer over it: lit up with its reason.
+        f.Movimento({hx, hy});
+        EXPECT_EQ(f.InfoStato->text().toStdString(),
+                  "Schema STC" + std::to_string(tr2.NumSchema) +
+                      " non inserito: verifica non soddisfatta (si disegnerebbero solo il contorno e la nota)");
+        EXPECT_EQ(f.NumeroEvidenziati(), tr2.numAppoggi - 1);
+        QTest::qWait(20);
+        f.grab().save(QString::fromStdString((d / "finestra_ferri_solaio_rifiuto.png").string()));
         QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, hx, hy));
         EXPECT_EQ(f.StatusBar1->currentMessage().toStdString(),
                   "Schema STC" + std::to_string(tr2.NumSchema) +
@@ -467,6 +511,129 @@ TEST(EditorFinestraCarpenterie, FerriSolaioSulPianoDellEsempio)
         f.accept();
     }
     stati = statiPrima;
+    vantor::InstallaDialoghi(std::move(prima));
+}
+
+// The pointer over a line names it for the command that picks lines; the
+// "Proprietà" of a picked selection: the frame shows how many and which,
+// "Applica" gives them the chosen layer and colour in one undo step.
+TEST(EditorFinestraCarpenterie, CursoreEProprieta)
+{
+    auto prima = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "editor_finestra_carpenterie_proprieta";
+    fs::remove_all(d);
+    fs::create_directories(d / "impostazioni");
+    nubrel::TInputMovra m;
+    CreaCampata(m);
+    {
+        drawings::TFormCarpent f;
+        f.ChiediOpzioni = false;
+        f.Prepara(m, d / "campata", d / "impostazioni");
+        f.resize(1300, 850);
+        f.show();
+        for (int i = 0; i < 20 && f.Editor() == nullptr; ++i)
+            QTest::qWait(20);
+        ASSERT_NE(f.Editor(), nullptr);
+        const auto& dis = f.Carpenteria()->DXFReader1.Disegno();
+        f.Snap->setCurrentIndex(3); // "Nessuno"
+        f.Act_Linea->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 100, 150));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 400, 150));
+        ASSERT_EQ(dis.entita.back().tipo, DxfTipo::Linea);
+        const int linea = static_cast<int>(dis.entita.size()) - 1;
+
+        // "Interseca" picks lines: the one under the pointer is named.
+        f.Act_Interseca->trigger();
+        Muovi(f, Schermo(f, 250, 150));
+        EXPECT_EQ(f.InfoStato->text(), QStringLiteral("LINE"));
+        EXPECT_EQ(f.Suggerimento, QStringLiteral("LINE - Layer: 0"));
+        // Over empty space: nothing.
+        f.Movimento({250, 400});
+        EXPECT_TRUE(f.InfoStato->text().isEmpty());
+        EXPECT_TRUE(f.Suggerimento.isEmpty());
+        // "Ridimensiona Testo" picks texts only: the line is not named.
+        f.Act_Ridimensiona_Testo->trigger();
+        f.Movimento({250, 150});
+        EXPECT_TRUE(f.InfoStato->text().isEmpty());
+        // "Ridimensiona Testo Livello" names a text with its layer.
+        f.Act_Testo->trigger();
+        f.TestoNuovo->setText(QStringLiteral("Nota"));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 150, 250));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 350, 250));
+        ASSERT_EQ(dis.entita.back().tipo, DxfTipo::Testo);
+        const int testo = static_cast<int>(dis.entita.size()) - 1;
+        f.Act_Ridimensiona_Testo_Livello->trigger();
+        f.Movimento(dis.entita.back().punti.at(0));
+        EXPECT_EQ(f.InfoStato->text(), QStringLiteral("TEXT - Layer: 0"));
+
+        // "Proprietà": the line and the text picked, the right button ends.
+        f.Act_Proprieta->trigger();
+        EXPECT_TRUE(f.Act_Proprieta->isChecked());
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 250, 150));
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, 250, 250));
+        ASSERT_EQ(f.Editor()->AEntityEvid.size(), 2u);
+        QTest::mouseClick(f.Vista->viewport(), Qt::RightButton, {}, Schermo(f, 250, 400));
+        auto* frame = f.findChild<QGroupBox*>(QStringLiteral("FrameProprieta"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("NumeroProprieta"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("TipiProprieta"))->text(), QStringLiteral("1 LINE, 1 TEXT"));
+        auto* livello = f.findChild<QComboBox*>(QStringLiteral("LivelloProprieta"));
+        auto* colore = f.findChild<QSpinBox*>(QStringLiteral("ColoreProprieta"));
+        EXPECT_EQ(livello->currentText(), QStringLiteral("0"));
+        EXPECT_EQ(colore->value(), vantor::kColoreDaLayer);
+        livello->setCurrentText(QStringLiteral("SCALE"));
+        colore->setValue(1);
+        QTest::qWait(20);
+        f.grab().save(QString::fromStdString((d / "finestra_proprieta.png").string()));
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("ApplicaProprieta")), Qt::LeftButton);
+        for (int e : {linea, testo}) {
+            EXPECT_EQ(dis.entita.at(static_cast<std::size_t>(e)).layer, "SCALE");
+            EXPECT_EQ(dis.entita.at(static_cast<std::size_t>(e)).colore, 1);
+        }
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(f.Editor()->AEntityEvid.empty());
+        EXPECT_TRUE(f.StatusBar1->currentMessage().startsWith(QString::fromUtf8("Propriet\xC3\xA0 applicate a 2 elementi")));
+        // One undo step takes both back.
+        f.Act_Annulla->trigger();
+        for (int e : {linea, testo}) {
+            EXPECT_EQ(dis.entita.at(static_cast<std::size_t>(e)).layer, "0");
+            EXPECT_EQ(dis.entita.at(static_cast<std::size_t>(e)).colore, vantor::kColoreDaLayer);
+        }
+        // An entity on a layer the plan's table lacks: its layer stays, the
+        // colour chosen is set.
+        {
+            auto& disM = f.Carpenteria()->DXFReader1.Disegno();
+            vantor::DxfEntita x;
+            x.layer = "IGNOTO";
+            x.punti = {{100, 350}, {400, 350}};
+            disM.entita.push_back(x);
+            const int ignota = static_cast<int>(disM.entita.size()) - 1;
+            f.Act_Proprieta->trigger();
+            ASSERT_TRUE(f.Act_Proprieta->isChecked());
+            f.Editor()->AEntityEvid = {ignota};
+            f.Clic({0, 0}, true);
+            EXPECT_EQ(livello->currentText(), QStringLiteral("(invariato)"));
+            colore->setValue(2);
+            QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("ApplicaProprieta")), Qt::LeftButton);
+            EXPECT_EQ(disM.entita.at(static_cast<std::size_t>(ignota)).layer, "IGNOTO");
+            EXPECT_EQ(disM.entita.at(static_cast<std::size_t>(ignota)).colore, 2);
+        }
+        // "A tutto schermo": the bars and the status bar go, and come back.
+        ASSERT_NE(f.Act_Tutto_Schermo, nullptr);
+        EXPECT_TRUE(f.ToolBarInput->isVisible());
+        f.Act_Tutto_Schermo->trigger();
+        EXPECT_FALSE(f.ToolBarInput->isVisible());
+        EXPECT_FALSE(f.ToolBarModifica->isVisible());
+        EXPECT_FALSE(f.StatusBar1->isVisible());
+        EXPECT_TRUE(f.Vista->isVisible());
+        QTest::qWait(20);
+        f.grab().save(QString::fromStdString((d / "finestra_tutto_schermo.png").string()));
+        f.Act_Tutto_Schermo->trigger();
+        EXPECT_TRUE(f.ToolBarInput->isVisible());
+        EXPECT_TRUE(f.StatusBar1->isVisible());
+        f.accept();
+    }
     vantor::InstallaDialoghi(std::move(prima));
 }
 
