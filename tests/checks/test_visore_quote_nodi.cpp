@@ -60,10 +60,37 @@ TEST(VisoreQuoteNodi, PilastroAllineatoAllaQuotaDelNodo)
                     alPiano += std::abs((*p)[2] - double(n.Z)) < 1e-3;
                 }
         }
-        // The column below, the column above and the two beams of the node
-        // (the floors keep the storey's level: they are the floors' own).
+        // The column below, the column above and the two beams of the node.
         EXPECT_EQ(alNodo, 4);
         EXPECT_EQ(alPiano, 0);
+
+        // The floor panels on the line: their corner there at the raised
+        // node (lowered by the panel's drop), the others at the storey's
+        // level.
+        int angoliAlNodo = 0, altriAngoli = 0, fuoriQuota = 0;
+        for (std::size_t k = 0; k < s.Scena.Poligoni.size(); ++k) {
+            TVisVerSelElem f;
+            int32_t num = 0;
+            DecodificaNumElem(s.IdPoligoni[k], f, num);
+            if (s.IdPoligoni[k] <= 0 || f != TVisVerSelElem::SelElem_Solai)
+                continue;
+            const auto& pol = s.Scena.Poligoni[k].p;
+            // Another storey's panel.
+            if (std::any_of(pol.begin(), pol.end(), [&](const auto& q) { return std::abs(q[2] - double(n.Z)) > 50; }))
+                continue;
+            for (const auto& q : pol) {
+                if (std::abs(q[0] - n.X) < 1e-3 && std::abs(q[1] - n.Y) < 1e-3) {
+                    ++angoliAlNodo;
+                    fuoriQuota += std::abs(q[2] - double(su)) > 1e-3;
+                } else {
+                    ++altriAngoli;
+                    fuoriQuota += std::abs(q[2] - double(n.Z)) > 1e-3;
+                }
+            }
+        }
+        EXPECT_GE(angoliAlNodo, 1);
+        EXPECT_GE(altriAngoli, 3);
+        EXPECT_EQ(fuoriQuota, 0);
     }
     fs::remove_all(dir);
 }
