@@ -30,6 +30,11 @@ TEST(VisoreQuoteNodi, PilastroAllineatoAllaQuotaDelNodo)
     for (int p = 0; p <= aste.numPiani(); ++p)
         for (int e = 1; e <= aste.numElementi(p); ++e)
             aste.setIndiceVerifica(p, e, ++conta);
+    // The floor panels too.
+    conta = 0;
+    for (int p = 0; p <= m.SolaiMaglie.numPiani(); ++p)
+        for (int e = 1; e <= m.SolaiMaglie.numElementi(p); ++e)
+            m.SolaiMaglie.setNumStc(e, p, ++conta);
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "visore_quote_nodi";
     fs::remove_all(dir);
@@ -64,27 +69,27 @@ TEST(VisoreQuoteNodi, PilastroAllineatoAllaQuotaDelNodo)
         EXPECT_EQ(alNodo, 4);
         EXPECT_EQ(alPiano, 0);
 
-        // The floor panels on the line: their corner there at the raised
-        // node (lowered by the panel's drop), the others at the storey's
+        // The floor panels on the line (outlined in this wire view): their
+        // corner there at the raised node, the others at the storey's
         // level.
         int angoliAlNodo = 0, altriAngoli = 0, fuoriQuota = 0;
-        for (std::size_t k = 0; k < s.Scena.Poligoni.size(); ++k) {
+        for (std::size_t k = 0; k < s.Scena.Segmenti.size(); ++k) {
             TVisVerSelElem f;
             int32_t num = 0;
-            DecodificaNumElem(s.IdPoligoni[k], f, num);
-            if (s.IdPoligoni[k] <= 0 || f != TVisVerSelElem::SelElem_Solai)
+            DecodificaNumElem(s.IdSegmenti[k], f, num);
+            if (s.IdSegmenti[k] <= 0 || f != TVisVerSelElem::SelElem_Solai)
                 continue;
-            const auto& pol = s.Scena.Poligoni[k].p;
+            const auto& g = s.Scena.Segmenti[k];
             // Another storey's panel.
-            if (std::any_of(pol.begin(), pol.end(), [&](const auto& q) { return std::abs(q[2] - double(n.Z)) > 50; }))
+            if (std::abs(g.a[2] - double(n.Z)) > 50 || std::abs(g.b[2] - double(n.Z)) > 50)
                 continue;
-            for (const auto& q : pol) {
-                if (std::abs(q[0] - n.X) < 1e-3 && std::abs(q[1] - n.Y) < 1e-3) {
+            for (const auto* q : {&g.a, &g.b}) {
+                if (std::abs((*q)[0] - n.X) < 1e-3 && std::abs((*q)[1] - n.Y) < 1e-3) {
                     ++angoliAlNodo;
-                    fuoriQuota += std::abs(q[2] - double(su)) > 1e-3;
+                    fuoriQuota += std::abs((*q)[2] - double(su)) > 1e-3;
                 } else {
                     ++altriAngoli;
-                    fuoriQuota += std::abs(q[2] - double(n.Z)) > 1e-3;
+                    fuoriQuota += std::abs((*q)[2] - double(n.Z)) > 1e-3;
                 }
             }
         }
