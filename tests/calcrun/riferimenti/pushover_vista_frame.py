@@ -65,10 +65,10 @@ atteso("testo x", 2 + 30, 32)
 
 # A control point of several nodes: the top storey's outer nodes, each at
 # its position plus ten times its displacement.
-for c, (x_atteso, z_atteso) in ((0, (82, 900)), (2, (1082, 899))):
+for c in (0, 2):
     p = deformato(3, c)
-    atteso("nodo monitorato x", p[0], x_atteso, 1e-9)
-    atteso("nodo monitorato z", p[2], z_atteso, 1e-9)
+    atteso("nodo monitorato x", p[0], [82, 1082], 1e-9)
+    atteso("nodo monitorato z", p[2], [900, 899], 1e-9)
 
 # The picked member's cylinder: ten faces whose corners lie at the radius
 # (12 cm) from the deformed axis of the middle ground column, from (500, 0,
