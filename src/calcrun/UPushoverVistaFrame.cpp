@@ -170,7 +170,9 @@ TScenaFrameNL ScenaFrameNonLineare(const TModelloPushover& m, const corlin::TFeC
 
     for (std::size_t i = 1; i < m.Aste.size(); ++i) {
         const auto& a = m.Aste[i];
-        if (!disegnata(a))
+        // A beam left out of the fibre model has no shape of its own: its
+        // grey copy shows where it is.
+        if (!disegnata(a) || (a.Tipo == 3 && !a.Pilastro))
             continue;
         const int32_t g = int32_t(i);
         const TPunto3 pi = deformata(a.NodoI), pj = deformata(a.NodoJ);

@@ -181,7 +181,8 @@ TEST(PushoverVistaFrame, IdentificativiDiSelezione)
 
 // The stage switches of the grid menu: a hinge of a stage switched off is
 // not drawn nor listed by the legend; an infill strut is drawn only with
-// the infills shown or a strut failure switched on.
+// the infills shown or a strut failure switched on; a beam out of the
+// fibre model only as its grey copy.
 TEST(PushoverVistaFrame, InterruttoriStadiEPuntoni)
 {
     TModelloPushover m;
@@ -210,6 +211,15 @@ TEST(PushoverVistaFrame, InterruttoriStadiEPuntoni)
     o.Tamponamenti = true;
     s = ScenaFrameNonLineare(m, d, o);
     EXPECT_EQ(ContaId(s.IdSegmenti, 15), 1u);
+    // A beam left out of the fibre model keeps its grey copy alone; a
+    // column so marked is still drawn.
+    m.Aste[14].Tipo = 3;
+    m.Aste[9].Tipo = 3;
+    m.Aste[9].Pilastro = true;
+    s = ScenaFrameNonLineare(m, d, o);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 14), 0u);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 9), 1u);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 0), 15u);
 
     // The grid's switches (codes 0..10): the gravity crisis always shown.
     std::array<uint8_t, 11> filtro{};
