@@ -43,7 +43,10 @@ public:
     // A sphere as its three great circles in the coordinate planes, each a
     // filled polygon of the frame's facets: it reads as a ball from any
     // side.
-    void Sfera(const TPunto3& c, double raggio, uint32_t colore, int32_t id)
+    // `ordine`: the point whose depth places the sphere among the faces (its
+    // centre, or for the picked member the centre of its cylinder, so that
+    // the sphere is drawn over the cylinder it sits in).
+    void Sfera(const TPunto3& c, double raggio, uint32_t colore, int32_t id, const TPunto3* ordine = nullptr)
     {
         for (int piano = 0; piano < 3; ++piano) {
             std::vector<TPunto3> p;
@@ -55,7 +58,7 @@ public:
                 q[b] += raggio * std::sin(t);
                 p.push_back(q);
             }
-            Faccia(std::move(p), colore, c, id);
+            Faccia(std::move(p), colore, ordine ? *ordine : c, id);
         }
     }
     void Croce(const TPunto3& c, double mezzo, uint32_t colore, int32_t id)
@@ -189,7 +192,7 @@ TScenaFrameNL ScenaFrameNonLineare(const TModelloPushover& m, const corlin::TFeC
         const bool scelta = o.AstaSelezionata == g;
         if (scelta) {
             colore = ColoreAstaSceltaFrameNL;
-            c.Cilindro(pi, pj, RaggioCerniereFrameNL, ColoreAstaSceltaFrameNL, BaseIdCernieraIFrameNL + g);
+            c.Cilindro(pi, pj, RaggioCerniereFrameNL, ColoreCilindroFrameNL, BaseIdCernieraIFrameNL + g);
         }
         c.Linea(pi, pj, colore, spessore, g);
         if (!spostamenti || i >= d.StadiElementi.size())
@@ -214,7 +217,8 @@ TScenaFrameNL ScenaFrameNonLineare(const TModelloPushover& m, const corlin::TFeC
                             (scelta && o.EstremoSelezionato && o.Estremo == e + 1);
             h.Raggio = h.Selezionata ? RaggioCernieraSceltaFrameNL : RaggioCerniereFrameNL;
             r.StadiPresenti[s] = true;
-            c.Sfera(h.Centro, h.Raggio, h.Colore, h.Id);
+            const TPunto3 meta{(pi[0] + pj[0]) / 2, (pi[1] + pj[1]) / 2, (pi[2] + pj[2]) / 2};
+            c.Sfera(h.Centro, h.Raggio, h.Colore, h.Id, scelta ? &meta : nullptr);
             if (o.Croce)
                 c.Croce(h.Centro, h.Raggio, h.Colore, h.Id);
             r.Cerniere.push_back(h);

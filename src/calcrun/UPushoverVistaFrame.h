@@ -34,6 +34,9 @@ inline constexpr int FacetteCerniereFrameNL = 10;
 // The control node's colour and the picked member's (yellow).
 inline constexpr uint32_t ColoreNodoControlloFrameNL = 0xFFFFFF00u;
 inline constexpr uint32_t ColoreAstaSceltaFrameNL = 0xFFFFFF00u;
+// The picked member's cylinder (a little see-through; the spheres of its
+// ends, as wide as it, are drawn over it).
+inline constexpr uint32_t ColoreCilindroFrameNL = 0xC0FFFF00u;
 // The undeformed model (grey) and a deformed member in no failed stage:
 // the panel's ground is white, so the dark line of the pushover's plot.
 inline constexpr uint32_t ColoreIndeformataFrameNL = 0xFF808080u;

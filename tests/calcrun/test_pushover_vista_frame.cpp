@@ -251,7 +251,7 @@ TEST(PushoverVistaFrame, AstaSceltaCilindroSferaECroce)
         if (s.IdPoligoni[i] != 500002 || f.p.size() != 4u)
             continue;
         ++facce;
-        EXPECT_EQ(f.colore, ColoreAstaSceltaFrameNL);
+        EXPECT_EQ(f.colore, ColoreCilindroFrameNL);
         for (const auto& q : f.p)
             EXPECT_NEAR(DistanzaDaRetta(q, a, b), 12, 1e-9);
     }

@@ -145,7 +145,7 @@ void TFrameVis3D::VisualizzaComandi()
         });
     }
     if (Stato.VisDatiNL) {
-        auto* croce = bottone(p3d_opzioni, x, QStringLiteral("+"), QStringLiteral("Croce nelle cerniere"), true);
+        auto* croce = bottone(p3d_opzioni, x, QStringLiteral("\u2295"), QStringLiteral("Croce nelle cerniere"), true);
         croce->setObjectName(QStringLiteral("BtCroce"));
         croce->setChecked(VisCroce);
         connect(croce, &QToolButton::toggled, this, [this](bool b) {

@@ -104,8 +104,8 @@ public:
     // members with their sections, perspective); the options' first
     // button, the panel's own settings, is not offered here.
     void VisualizzaComandi();
-    // Non-linear view: three lines through each hinge sphere ("+" on the
-    // strip); the host that draws the scene is told to draw it again.
+    // Non-linear view: three lines through each hinge sphere (the circled
+    // plus on the strip); the host that draws the scene draws it again.
     bool VisCroce = false;
     std::function<void()> OnOpzioniCambiate;
     QFrame* p3d_panel = nullptr;     // the strip, 30 px high, at the top

@@ -113,7 +113,11 @@ bool SferaVista(const TFormCalcolo& f, int32_t id, double& raggio)
     int n = 0;
     for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
         if (sv.IdPoligoni[k] == id && sv.Scena.Poligoni[k].p.size() == 10u) {
-            c = sv.Scena.Poligoni[k].Centro;
+            // The circle's centre: the mean of its points.
+            c = {0, 0, 0};
+            for (const auto& q : sv.Scena.Poligoni[k].p)
+                for (std::size_t j = 0; j < 3; ++j)
+                    c[j] += q[j] / 10;
             const auto& q = sv.Scena.Poligoni[k].p[0];
             raggio = std::hypot(q[0] - c[0], q[1] - c[1], q[2] - c[2]);
             ++n;
@@ -127,8 +131,8 @@ std::size_t Conta(const std::vector<int32_t>& ids, int32_t id) { return std::siz
 
 // A click on a hinge sphere in the non-linear view picks its member and
 // end (the member-end chart of that hinge), the member drawn yellow in its
-// cylinder and the sphere large; a right click drops the pick; "+" on the
-// strip draws the crosses through the spheres.
+// cylinder and the sphere large; a right click drops the pick; the circled
+// plus on the strip draws the crosses through the spheres.
 TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
 {
     calcrun::TModelloPushover m;
