@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QTest>
 #include <QToolButton>
 #include <array>
 #include <cmath>
@@ -151,7 +152,9 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     const corlin::TPunto3 cJ{548, 0, 239.6};
     const auto p = pr(cJ);
     ASSERT_EQ(f.FrameNonLineare->Panel3D1->ElementoIn(p[0], p[1]), 400002);
-    f.FrameNonLineare->Panel3D1->Selezione(400002);
+    // A click of the mouse there, as the user gives it.
+    QTest::mouseClick(f.FrameNonLineare->Panel3D1, Qt::LeftButton, {}, QPoint(int(std::lround(p[0])), int(std::lround(p[1]))));
+    EXPECT_EQ(f.FrameNonLineare->UltimoIdSelezionato, 400002);
     const auto& t = corlin::FeCalcolo_Nl_Temp;
     EXPECT_EQ(t.AstaSelezionata, 2);
     EXPECT_TRUE(t.EstremoSelezionato);
@@ -180,9 +183,7 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdSegmenti, 400002), 3u);
 
     // A right click ends the pick: nothing selected, the sphere small again.
-    ASSERT_TRUE(f.FrameNonLineare->Panel3D1->TerminaFunzioneOperativa);
-    bool termina = true;
-    f.FrameNonLineare->Panel3D1->TerminaFunzioneOperativa(termina);
+    QTest::mouseClick(f.FrameNonLineare->Panel3D1, Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(t.AstaSelezionata, 0);
     ASSERT_TRUE(SferaVista(f, 400002, r));
     EXPECT_NEAR(r, 12, 1e-9);
