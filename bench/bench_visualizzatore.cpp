@@ -16,6 +16,13 @@
 //                       outcome stored, the scene built again from the
 //                       outcomes and drawn (members as lines, or as their
 //                       sections), as every redraw of the run does
+//   BM_FrameVis3DNL     the calculation window's view during a pushover: one
+//                       step's scene (ten times the displacements over the
+//                       grey model, a sphere at each yielded member end, a
+//                       member picked inside its cylinder; with the crosses
+//                       through the spheres when asked) built from the step's
+//                       results of a 12 by 12 bay, 10 storey frame and drawn
+//                       (900 x 600), as every step and every pick draws it
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build-bench/bench/bench_visualizzatore
 #include <benchmark/benchmark.h>
@@ -37,6 +44,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/UPushoverVistaFrame.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
@@ -210,8 +218,87 @@ void BM_FrameVis3D(benchmark::State& st)
     st.counters["segmenti"] = static_cast<double>(f.Panel3D1->Scena().Segmenti.size());
 }
 
+// A regular frame of n by n bays of 500 cm and `piani` storeys of 320 cm as
+// the pushover's model, at a late step: the floors swayed along X (more at
+// the top), the ends of every third member past the elastic stage (the
+// stages in turn from 1 to 5).
+void TelaioPushoverBench(int n, int piani, calcrun::TModelloPushover& m, corlin::TFeCalcolo_Nl_Dati& d)
+{
+    m = {};
+    d.AzzeraDati();
+    auto nodo = [n](int i, int j, int k) { return 1 + i + (n + 1) * (j + (n + 1) * k); };
+    for (int k = 0; k <= piani; ++k)
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                calcrun::TNodoPushover q;
+                q.X = 500.0 * i;
+                q.Y = 500.0 * j;
+                q.Z = 320.0 * k;
+                q.Piano = k;
+                m.Nodi.push_back(q);
+            }
+    auto asta = [&](int a, int b, bool pilastro) {
+        calcrun::TAstaPushover t;
+        t.NodoI = a;
+        t.NodoJ = b;
+        t.Pilastro = pilastro;
+        m.Aste.push_back(t);
+    };
+    for (int k = 0; k < piani; ++k)
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                asta(nodo(i, j, k), nodo(i, j, k + 1), true);
+                if (i < n)
+                    asta(nodo(i, j, k + 1), nodo(i + 1, j, k + 1), false);
+                if (j < n)
+                    asta(nodo(i, j, k + 1), nodo(i, j + 1, k + 1), false);
+            }
+    d.ValNodiNL.assign(m.Nodi.size(), {});
+    d.TagNodiNL.assign(m.Nodi.size(), 0);
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k) {
+        d.TagNodiNL[k] = int32_t(k);
+        d.ValNodiNL[k] = {0.02 * m.Nodi[k].Z / 320.0 * 1.5, 0, 0, 0, 0, 0};
+    }
+    d.StadiElementi.assign(m.Aste.size(), {});
+    for (std::size_t i = 1; i < m.Aste.size(); ++i)
+        if (i % 3 == 0)
+            d.StadiElementi[i] = {uint8_t(1 + i % 5), uint8_t(1 + (i / 3) % 5), 0};
+    d.NodoControllo = int32_t(m.Nodi.size() - 1);
+    const auto& c = m.Nodi.back();
+    d.XControllo = float(c.X), d.YControllo = float(c.Y), d.ZControllo = float(c.Z);
+    d.DatiPassi.resize(120);
+}
+
+void BM_FrameVis3DNL(benchmark::State& st)
+{
+    calcrun::TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    TelaioPushoverBench(12, 10, m, d);
+    TFrameVis3D f;
+    f.resize(900, 600);
+    f.Stato.VisSef = f.Stato.VisDatiNL = true;
+    f.Panel3D1->DisegnoPlot = true;
+    calcrun::TOpzioniFrameNL o;
+    o.AstaSelezionata = 600;
+    o.EstremoSelezionato = true;
+    o.Croce = st.range(0) != 0;
+    QImage img(900, 600, QImage::Format_RGB32);
+    std::size_t sfere = 0;
+    for (auto _ : st) {
+        auto nl = calcrun::ScenaFrameNonLineare(m, d, o);
+        sfere = nl.Cerniere.size();
+        f.Panel3D1->ImpostaScena(std::move(nl.Scena));
+        QPainter p(&img);
+        f.Panel3D1->TPannelloPlot3D::Disegna(p, img.width(), img.height());
+    }
+    st.counters["sfere"] = static_cast<double>(sfere);
+    st.counters["poligoni"] = static_cast<double>(f.Panel3D1->Scena().Poligoni.size());
+    st.counters["segmenti"] = static_cast<double>(f.Panel3D1->Scena().Segmenti.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_FrameVis3DNL)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FrameVis3D)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_VisVerCarica)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VisVerControlli)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);

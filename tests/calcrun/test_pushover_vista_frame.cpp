@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "../../src/calcrun/ui/tools/PortalePushover.h"
 #include "calcrun/UPushoverVistaFrame.h"
 #include "checks/view/UFrameVis3D.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/Nl_tabelle.h"
 
 using namespace calcrun;
@@ -122,4 +124,212 @@ TEST(PushoverVistaFrame, PuntoneRottoESenzaSpostamenti)
     EXPECT_TRUE(s.Cerniere.empty());
     EXPECT_FALSE(s.NodoControllo);
     EXPECT_TRUE(s.Scena.Poligoni.empty());
+}
+
+namespace {
+
+std::size_t ContaId(const std::vector<int32_t>& ids, int32_t id) { return std::size_t(std::count(ids.begin(), ids.end(), id)); }
+
+double DistanzaDaRetta(const corlin::TPunto3& p, const corlin::TPunto3& a, const corlin::TPunto3& b)
+{
+    const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const double v[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
+    const double c[3] = {v[1] * d[2] - v[2] * d[1], v[2] * d[0] - v[0] * d[2], v[0] * d[1] - v[1] * d[0]};
+    return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+}
+
+} // namespace
+
+// Every line and face names what it draws: the deformed members their
+// solver number, the grey undeformed copy nothing, the spheres at end I
+// 500000 + g and at end J 400000 + g.
+TEST(PushoverVistaFrame, IdentificativiDiSelezione)
+{
+    TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    const TScenaFrameNL s = ScenaFrameNonLineare(m, d);
+    ASSERT_EQ(s.IdSegmenti.size(), s.Scena.Segmenti.size());
+    ASSERT_EQ(s.IdPoligoni.size(), s.Scena.Poligoni.size());
+    // 15 members: 15 grey lines (identifier 0) and 15 deformed ones.
+    EXPECT_EQ(ContaId(s.IdSegmenti, 0), 15u);
+    for (int g = 1; g <= 15; ++g)
+        EXPECT_EQ(ContaId(s.IdSegmenti, g), 1u) << g;
+    for (std::size_t i = 0; i < s.IdSegmenti.size(); ++i)
+        EXPECT_EQ(s.Scena.Segmenti[i].colore, s.IdSegmenti[i] == 0 ? ColoreIndeformataFrameNL : ColoreDeformataFrameNL);
+    // Each sphere: three circles with its identifier.
+    for (const auto& h : s.Cerniere) {
+        EXPECT_EQ(h.Id, (h.Estremo == 0 ? 500000 : 400000) + h.Asta);
+        EXPECT_EQ(ContaId(s.IdPoligoni, h.Id), 3u) << h.Id;
+    }
+    // What a pick names: a sphere its member and end, a line its member.
+    const struct {
+        int32_t Id;
+        int Tipo, Asta, Estremo;
+    } casi[] = {
+        {400002, checks::TEVR_Balconi, 2, 2}, {500001, checks::TEVR_Solai, 1, 1}, {7, checks::TEVR_Travi, 7, 0},
+        // The cylinder of a member with no hinge at end I: the member, no end.
+        {500011, checks::TEVR_Solai, 11, 0},   {0, -1, 0, 0},
+    };
+    for (const auto& c : casi) {
+        const auto sc = SceltaDaIdFrameNL(s.Cerniere, c.Id);
+        EXPECT_EQ(sc.Tipo, c.Tipo) << c.Id;
+        EXPECT_EQ(sc.Asta, c.Asta) << c.Id;
+        EXPECT_EQ(sc.Estremo, c.Estremo) << c.Id;
+    }
+}
+
+// The stage switches of the grid menu: a hinge of a stage switched off is
+// not drawn nor listed by the legend; an infill strut is drawn only with
+// the infills shown or a strut failure switched on; a beam out of the
+// fibre model only as its grey copy.
+TEST(PushoverVistaFrame, InterruttoriStadiEPuntoni)
+{
+    TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    // Member 15 (the top right beam) made an infill strut.
+    m.Aste[15].Ruolo = TRuoloAstaPushover::Puntone;
+    TOpzioniFrameNL o;
+    o.StadiVisibili[4] = false;
+    TScenaFrameNL s = ScenaFrameNonLineare(m, d, o);
+    // Stage 4 was met at the foot of the outer ground columns only.
+    EXPECT_EQ(s.Cerniere.size(), 6u);
+    EXPECT_FALSE(s.StadiPresenti[4]);
+    EXPECT_TRUE(s.StadiPresenti[3]);
+    EXPECT_TRUE(s.StadiPresenti[5]);
+    EXPECT_EQ(Cerniera(s, 1, 0), nullptr);
+    EXPECT_NE(Cerniera(s, 2, 0), nullptr);
+    // The strut is drawn while a strut failure is shown ...
+    EXPECT_EQ(ContaId(s.IdSegmenti, 15), 1u);
+    // ... and left out with both off and the infills hidden, its grey copy
+    // too.
+    o.StadiVisibili[9] = o.StadiVisibili[10] = false;
+    s = ScenaFrameNonLineare(m, d, o);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 15), 0u);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 0), 14u);
+    o.Tamponamenti = true;
+    s = ScenaFrameNonLineare(m, d, o);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 15), 1u);
+    // A beam left out of the fibre model keeps its grey copy alone; a
+    // column so marked is still drawn.
+    m.Aste[14].Tipo = 3;
+    m.Aste[9].Tipo = 3;
+    m.Aste[9].Pilastro = true;
+    s = ScenaFrameNonLineare(m, d, o);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 14), 0u);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 9), 1u);
+    EXPECT_EQ(ContaId(s.IdSegmenti, 0), 15u);
+
+    // The grid's switches (codes 0..10): the gravity crisis always shown.
+    std::array<uint8_t, 11> filtro{};
+    filtro[3] = filtro[7] = 1;
+    const auto v = StadiVisibiliDaFiltroFrameNL(filtro);
+    for (int k = 0; k < corlin::NumStadiNl; ++k)
+        EXPECT_EQ(v[std::size_t(k)], k == 3 || k == 7 || k == 11) << k;
+}
+
+// The picked member yellow inside a cylinder of ten faces of radius 12,
+// its picked end's sphere twice as large, the crosses through the spheres.
+// Figures: tests/calcrun/riferimenti/pushover_vista_frame.py.
+TEST(PushoverVistaFrame, AstaSceltaCilindroSferaECroce)
+{
+    TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    TOpzioniFrameNL o;
+    o.AstaSelezionata = 2;
+    o.EstremoSelezionato = true;
+    o.Estremo = 2;
+    o.Croce = true;
+    const TScenaFrameNL s = ScenaFrameNonLineare(m, d, o);
+    // The middle ground column from (0, 0, 0) to (500 + 60, 0, 300 - 0.5).
+    const corlin::TPunto3 a{500, 0, 0}, b{560, 0, 299.5};
+    std::size_t facce = 0;
+    for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i) {
+        const auto& f = s.Scena.Poligoni[i];
+        if (s.IdPoligoni[i] != 500002 || f.p.size() != 4u)
+            continue;
+        ++facce;
+        EXPECT_EQ(f.colore, ColoreCilindroFrameNL);
+        for (const auto& q : f.p)
+            EXPECT_NEAR(DistanzaDaRetta(q, a, b), 12, 1e-9);
+    }
+    EXPECT_EQ(facce, 10u);
+    for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i)
+        if (s.IdSegmenti[i] == 2)
+            EXPECT_EQ(s.Scena.Segmenti[i].colore, ColoreAstaSceltaFrameNL);
+    // End J of the picked member: radius 24; end I: 12.
+    const auto* j = Cerniera(s, 2, 1);
+    const auto* i = Cerniera(s, 2, 0);
+    ASSERT_NE(j, nullptr);
+    ASSERT_NE(i, nullptr);
+    EXPECT_DOUBLE_EQ(j->Raggio, 24);
+    EXPECT_DOUBLE_EQ(i->Raggio, 12);
+    for (std::size_t k = 0; k < s.Scena.Poligoni.size(); ++k)
+        if (s.IdPoligoni[k] == j->Id)
+            for (const auto& q : s.Scena.Poligoni[k].p)
+                EXPECT_NEAR(std::hypot(q[0] - j->Centro[0], q[1] - j->Centro[1], q[2] - j->Centro[2]), 24, 1e-9);
+    // The cross of end J: three lines of 48 cm through its centre.
+    std::size_t linee = 0;
+    for (std::size_t k = 0; k < s.Scena.Segmenti.size(); ++k) {
+        if (s.IdSegmenti[k] != j->Id)
+            continue;
+        ++linee;
+        const auto& g = s.Scena.Segmenti[k];
+        EXPECT_NEAR(std::hypot(g.b[0] - g.a[0], g.b[1] - g.a[1], g.b[2] - g.a[2]), 48, 1e-9);
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_NEAR((g.a[c] + g.b[c]) / 2, j->Centro[c], 1e-9);
+    }
+    EXPECT_EQ(linee, 3u);
+    // A sphere picked by its identifier is drawn large too.
+    o = {};
+    o.IdSelezionato = 400010;
+    const auto s2 = ScenaFrameNonLineare(m, d, o);
+    EXPECT_DOUBLE_EQ(Cerniera(s2, 10, 1)->Raggio, 24);
+    EXPECT_DOUBLE_EQ(Cerniera(s2, 10, 0)->Raggio, 12);
+}
+
+// A control point made of several nodes: each of them marked in yellow
+// where it moved. Figures: tests/calcrun/riferimenti/pushover_vista_frame.py.
+TEST(PushoverVistaFrame, NodiMonitorati)
+{
+    TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    d.TagNodiNL.resize(m.Nodi.size());
+    for (std::size_t k = 0; k < m.Nodi.size(); ++k)
+        d.TagNodiNL[k] = int32_t(100 + k);
+    d.NodoControllo = -1;
+    d.NodiMultiNodo = {110, 112};   // the top storey's outer nodes
+    const TScenaFrameNL s = ScenaFrameNonLineare(m, d);
+    EXPECT_FALSE(s.NodoControllo);
+    ASSERT_EQ(s.NodiMonitorati.size(), 2u);
+    EXPECT_NEAR(s.NodiMonitorati[0][0], 82, 1e-9);
+    EXPECT_NEAR(s.NodiMonitorati[0][2], 900, 1e-9);
+    EXPECT_NEAR(s.NodiMonitorati[1][0], 1082, 1e-9);
+    EXPECT_NEAR(s.NodiMonitorati[1][2], 899, 1e-9);
+    EXPECT_EQ(std::count_if(s.Scena.Poligoni.begin(), s.Scena.Poligoni.end(),
+                            [](const auto& p) { return p.colore == ColoreNodoControlloFrameNL; }),
+              6);
+}
+
+// A click on a sphere names the sphere, not the member line through it;
+// off the spheres, nothing.
+TEST(PushoverVistaFrame, ClicSullaSfera)
+{
+    TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    const TScenaFrameNL s = ScenaFrameNonLineare(m, d);
+    corlin::TCameraPlot cam;
+    const int w = 800, h = 600;
+    const checks::TProiettoreVisVer pr(cam, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const auto* j = Cerniera(s, 2, 1);
+    ASSERT_NE(j, nullptr);
+    const auto p = pr(j->Centro);
+    EXPECT_EQ(CernieraSottoPuntoFrameNL(s.Cerniere, cam, s.Scena.Minimo, s.Scena.Massimo, w, h, p[0], p[1]), 400002);
+    // Half way along the beam 10, far from its spheres.
+    const auto q = pr({310, 0, 300});
+    EXPECT_EQ(CernieraSottoPuntoFrameNL(s.Cerniere, cam, s.Scena.Minimo, s.Scena.Massimo, w, h, q[0], q[1]), 0);
 }

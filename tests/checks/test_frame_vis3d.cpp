@@ -327,4 +327,23 @@ TEST(FrameVis3D, ProprietaDiVisioneDefault)
             EXPECT_TRUE(v.Trasparente);
         }
     EXPECT_TRUE(trovato);
+
+    // By table and entry: the kinds' table is the one above, the infill's
+    // entry opaque; an entry the tables do not hold leaves the values.
+    const auto& tabelle = TabelleVisioneVis3D();
+    ASSERT_EQ(tabelle.size(), 2u);
+    EXPECT_EQ(tabelle[1].size(), 4u);
+    for (std::size_t k = 0; k < tabelle[0].size(); ++k) {
+        bool v = false, t = true;
+        vantor::TColor c = 0;
+        ASSERT_TRUE(XPropDefaultVis3D(0, int(k), v, t, c));
+        EXPECT_EQ(t, tabelle[0][k].Trasparente && tabelle[0][k].Nome != "Tamponamento") << tabelle[0][k].Nome;
+    }
+    bool v = false, t = true;
+    vantor::TColor c = 7;
+    EXPECT_FALSE(XPropDefaultVis3D(1, 4, v, t, c));
+    EXPECT_FALSE(XPropDefaultVis3D(2, 0, v, t, c));
+    EXPECT_FALSE(XPropDefaultVis3D(0, -1, v, t, c));
+    EXPECT_EQ(c, 7u);
+    EXPECT_TRUE(t);
 }

@@ -30,6 +30,11 @@ TEST(VisoreQuoteNodi, PilastroAllineatoAllaQuotaDelNodo)
     for (int p = 0; p <= aste.numPiani(); ++p)
         for (int e = 1; e <= aste.numElementi(p); ++e)
             aste.setIndiceVerifica(p, e, ++conta);
+    // The floor panels too.
+    conta = 0;
+    for (int p = 0; p <= m.SolaiMaglie.numPiani(); ++p)
+        for (int e = 1; e <= m.SolaiMaglie.numElementi(p); ++e)
+            m.SolaiMaglie.setNumStc(e, p, ++conta);
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "visore_quote_nodi";
     fs::remove_all(dir);
@@ -60,10 +65,37 @@ TEST(VisoreQuoteNodi, PilastroAllineatoAllaQuotaDelNodo)
                     alPiano += std::abs((*p)[2] - double(n.Z)) < 1e-3;
                 }
         }
-        // The column below, the column above and the two beams of the node
-        // (the floors keep the storey's level: they are the floors' own).
+        // The column below, the column above and the two beams of the node.
         EXPECT_EQ(alNodo, 4);
         EXPECT_EQ(alPiano, 0);
+
+        // The floor panels on the line (outlined in this wire view): their
+        // corner there at the raised node, the others at the storey's
+        // level.
+        int angoliAlNodo = 0, altriAngoli = 0, fuoriQuota = 0;
+        for (std::size_t k = 0; k < s.Scena.Segmenti.size(); ++k) {
+            TVisVerSelElem f;
+            int32_t num = 0;
+            DecodificaNumElem(s.IdSegmenti[k], f, num);
+            if (s.IdSegmenti[k] <= 0 || f != TVisVerSelElem::SelElem_Solai)
+                continue;
+            const auto& g = s.Scena.Segmenti[k];
+            // Another storey's panel.
+            if (std::abs(g.a[2] - double(n.Z)) > 50 || std::abs(g.b[2] - double(n.Z)) > 50)
+                continue;
+            for (const auto* q : {&g.a, &g.b}) {
+                if (std::abs((*q)[0] - n.X) < 1e-3 && std::abs((*q)[1] - n.Y) < 1e-3) {
+                    ++angoliAlNodo;
+                    fuoriQuota += std::abs((*q)[2] - double(su)) > 1e-3;
+                } else {
+                    ++altriAngoli;
+                    fuoriQuota += std::abs((*q)[2] - double(n.Z)) > 1e-3;
+                }
+            }
+        }
+        EXPECT_GE(angoliAlNodo, 1);
+        EXPECT_GE(altriAngoli, 3);
+        EXPECT_EQ(fuoriQuota, 0);
     }
     fs::remove_all(dir);
 }

@@ -115,15 +115,40 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
     FrameNonLineare = new TFrameVis3D(PanelPushover);
     FrameNonLineare->setObjectName(QStringLiteral("FrameNonLineare"));
     FrameNonLineare->Stato.VisSef = FrameNonLineare->Stato.VisDatiNL = true;
-    FrameNonLineare->ScenaNonLineare = [this] { return scenaIntera_; };
+    FrameNonLineare->ScenaNonLineare = [this] { return FrameNonLineare->Panel3D1->ScenaVisVer; };
+    FrameNonLineare->OnOpzioniCambiate = [this] { RidisegnaVistaNL(false); };
+    FrameNonLineare->FOnEventSelezione = [this](checks::TTipoElemVisRisultati t, int32_t n) {
+        SelezioneVistaNL(int(t), n);
+    };
+    FrameNonLineare->FOnEventTerminaFunzioneOperativa = [this](bool& termina) {
+        idSceltoNL_ = 0;
+        termina = FramePushover->FineFunzioneOperativa3D();
+    };
     FrameNonLineare->VisualizzaComandi();
     FrameNonLineare->Panel3D1->DisegnoPlot = true;
     FrameVis3D1 = FrameNonLineare->Panel3D1;
     FrameVis3D1->setObjectName(QStringLiteral("FrameVis3D1"));
     FrameVis3D1->setMinimumHeight(320);
+    // A hinge sphere sits on its member's line: it is looked for first.
+    FrameNonLineare->Panel3D1->CercaElemento = [this](double x, double y) -> int32_t {
+        if (!scenaNL_)
+            return 0;
+        const auto& s = FrameVis3D1->Scena();
+        return calcrun::CernieraSottoPuntoFrameNL(scenaNL_->Cerniere, FrameVis3D1->Camera, s.Minimo, s.Massimo,
+                                                  FrameVis3D1->width(), FrameVis3D1->height(), x, y);
+    };
     FramePushover = new TFramePushoverPassi(PanelPushover);
     FramePushover->setObjectName(QStringLiteral("FramePushover"));
     FramePushover->Suggerimento = [this](const QString& t) { StaticText1->setText(t); };
+    // An analysis chosen shows its last step, the whole model framed; a
+    // pick or a stage switch draws the step again as it is framed.
+    FramePushover->AnalisiScelta = [this](corlin::TDirAnalisiNL) {
+        idSceltoNL_ = 0;
+        inquadraNL_ = true;
+        datiNL_ = &corlin::FeCalcolo_Nl_Dati;
+    };
+    FramePushover->RidisegnaVista3D = [this] { RidisegnaVistaNL(false); };
+    FrameNonLineare->OnMouseEnter = [this] { FramePushover->FrameVis3D1MouseEnter(); };
     // The chooser belongs to the browse mode, after the run.
     FramePushover->ComboBox1->setVisible(false);
     PanelPushover->addWidget(FrameNonLineare);
@@ -269,11 +294,74 @@ void TFormCalcolo::GeneraDisegno(const calcrun::TModelloPushover& m, const corli
     // The view keeps the user's rotation and zoom from step to step.
     // The frame's non-linear view: the pushover's scene of the step with
     // its hinges and control node, and the stages it met for the legend.
-    auto nl = calcrun::ScenaFrameNonLineare(m, d);
+    // The geometry is kept once per model, to draw the stored analyses
+    // when the run is over.
+    if (!geometriaNL_ || geometriaNL_->Nodi.size() != m.Nodi.size() || geometriaNL_->Aste.size() != m.Aste.size())
+        geometriaNL_ = std::make_unique<calcrun::TModelloPushover>(calcrun::GeometriaFrameNL(m));
+    datiNL_ = &d;
+    MostraScenaNL(calcrun::ScenaFrameNonLineare(m, d, OpzioniVistaNL()), true);
+    MostraPushover();
+}
+
+calcrun::TOpzioniFrameNL TFormCalcolo::OpzioniVistaNL() const
+{
+    calcrun::TOpzioniFrameNL o;
+    o.StadiVisibili = FramePushover->StadiVisibili3D();
+    o.Tamponamenti = FrameNonLineare->Stato.VisTamponamenti;
+    const auto& t = corlin::FeCalcolo_Nl_Temp;
+    o.AstaSelezionata = t.AstaSelezionata;
+    o.EstremoSelezionato = t.EstremoSelezionato;
+    o.Estremo = t.Estremo;
+    o.IdSelezionato = idSceltoNL_;
+    o.Croce = FrameNonLineare->VisCroce;
+    return o;
+}
+
+void TFormCalcolo::MostraScenaNL(calcrun::TScenaFrameNL nl, bool intera)
+{
     scenaIntera_ = std::move(nl.Scena);
     FrameNonLineare->Stato.TDatiNLStadi_Presente = nl.StadiPresenti;
-    FrameVis3D1->ImpostaScena(scenaIntera_);
-    MostraPushover();
+    corlin::TScenaPlot s = scenaIntera_;
+    if (!intera) {
+        // The part of the model in view stays in view.
+        s.Minimo = FrameVis3D1->Scena().Minimo;
+        s.Massimo = FrameVis3D1->Scena().Massimo;
+    }
+    auto& sv = FrameNonLineare->Panel3D1->ScenaVisVer;
+    sv = {};
+    sv.Scena = s;
+    sv.IdSegmenti = std::move(nl.IdSegmenti);
+    sv.IdPoligoni = std::move(nl.IdPoligoni);
+    sv.Chiuse.assign(sv.Scena.Poligoni.size(), 0);
+    nl.IdSegmenti.clear();
+    nl.IdPoligoni.clear();
+    scenaNL_ = std::make_unique<calcrun::TScenaFrameNL>(std::move(nl));
+    FrameVis3D1->ImpostaScena(std::move(s));
+}
+
+void TFormCalcolo::RidisegnaVistaNL(bool intera)
+{
+    // Without the run's geometry (the stored analyses opened to browse)
+    // the view keeps the model as the solver saw it.
+    if (geometriaNL_) {
+        const auto& d = datiNL_ ? *datiNL_ : corlin::FeCalcolo_Nl_Dati;
+        MostraScenaNL(calcrun::ScenaFrameNonLineare(*geometriaNL_, d, OpzioniVistaNL()), intera || inquadraNL_);
+        inquadraNL_ = false;
+    }
+    FrameVis3D1->update();
+}
+
+void TFormCalcolo::SelezioneVistaNL(int tipo, int32_t num)
+{
+    const int32_t id = FrameNonLineare->UltimoIdSelezionato;
+    idSceltoNL_ = id;
+    const auto s = scenaNL_ ? calcrun::SceltaDaIdFrameNL(scenaNL_->Cerniere, id) : calcrun::TSceltaFrameNL{tipo, num, 0};
+    // A sphere names its end: the member-end chart of that hinge; a line
+    // (or the picked member's cylinder) the member, as the grid filters it.
+    if (s.Estremo > 0)
+        FramePushover->SelezionaEstremo(s.Asta, s.Estremo);
+    else
+        FramePushover->SelezioneElemento3D(s.Tipo, s.Asta);
 }
 
 void TFormCalcolo::SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura)
@@ -286,6 +374,9 @@ void TFormCalcolo::SettaIngombro(const calcrun::TInquadraturaPushover& inquadrat
         FrameVis3D1->Camera.Zoom = 1.0;
         FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
     }
+    // Picks are read in the box drawn.
+    FrameNonLineare->Panel3D1->ScenaVisVer.Scena.Minimo = s.Minimo;
+    FrameNonLineare->Panel3D1->ScenaVisVer.Scena.Massimo = s.Massimo;
     FrameVis3D1->ImpostaScena(std::move(s));
 }
 
@@ -298,6 +389,8 @@ void TFormCalcolo::SettaCentroIngombro(const std::array<double, 3>& centro)
         s.Massimo[c] = centro[c] + mezzo;
     }
     FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
+    FrameNonLineare->Panel3D1->ScenaVisVer.Scena.Minimo = s.Minimo;
+    FrameNonLineare->Panel3D1->ScenaVisVer.Scena.Massimo = s.Massimo;
     FrameVis3D1->ImpostaScena(std::move(s));
 }
 
@@ -369,6 +462,10 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     contesto_ = std::make_unique<calcrun::TContestoCalcolo>(inputMovra, DatiCalcoloLinMesh);
     nomeCalcolo_ = DatiCalcoloLinMesh.getNomeFileCalcolo();
     risultatiPushover_ = chiusuraRichiesta_ = consultazione_ = soloConsultazione_ = false;
+    scenaNL_.reset();
+    geometriaNL_.reset();
+    datiNL_ = nullptr;
+    idSceltoNL_ = 0;
     Button1->setText(QStringLiteral("&Interrompi"));
     calcrun::TVistaCalcolo vista;
     vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
@@ -447,6 +544,8 @@ void TFormCalcolo::ApriConsultazione(corlin::TDatiCalcoloSEF& lin)
         o.Risultato = corlin::TRisultatoPlot::Indeformata;
         scenaIntera_ = corlin::CreaScenaPlot(*lin.GetPSefInput(), lin, nullptr, o);
         FrameNonLineare->Stato.TDatiNLStadi_Presente = {};
+        FrameNonLineare->Panel3D1->ScenaVisVer = {};
+        FrameNonLineare->Panel3D1->ScenaVisVer.Scena = scenaIntera_;
         FrameVis3D1->ImpostaScena(scenaIntera_);
     } catch (const std::exception&) {
         // The chooser and the charts do not need it.

@@ -12,6 +12,7 @@
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPushoverVistaFrame.h"
 #include "platform/corlin/Plot3d_scena.h"
 
 class QLabel;
@@ -110,6 +111,22 @@ private:
 
     std::unique_ptr<calcrun::TContestoCalcolo> contesto_;
     corlin::TScenaPlot scenaIntera_;
+    // The non-linear view: what it shows besides the shape (the grid menu's
+    // stages, the member or hinge picked, the crosses), the scene of the
+    // step drawn last with its spheres, and the model's geometry, kept from
+    // the run to draw the stored analyses the chooser opens.
+    calcrun::TOpzioniFrameNL OpzioniVistaNL() const;
+    // The scene of the results in hand drawn again (after a pick, a stage
+    // switch, an analysis chosen); `intera`: the whole model framed.
+    void RidisegnaVistaNL(bool intera);
+    void MostraScenaNL(calcrun::TScenaFrameNL nl, bool intera);
+    void SelezioneVistaNL(int tipo, int32_t num);
+    std::unique_ptr<calcrun::TScenaFrameNL> scenaNL_;
+    std::unique_ptr<calcrun::TModelloPushover> geometriaNL_;
+    int32_t idSceltoNL_ = 0;
+    bool inquadraNL_ = false;
+    // The results the view draws: the run's, then the analysis chosen.
+    const corlin::TFeCalcolo_Nl_Dati* datiNL_ = nullptr;
     void MostraPushover();
     void ApriConsultazione(corlin::TDatiCalcoloSEF& lin);
     bool soloConsultazione_ = false;

@@ -625,6 +625,22 @@ void TFramePushoverPassi::SelezionaEstremo(int asta, int estremo)
         RidisegnaVista3D();
 }
 
+std::array<bool, corlin::NumStadiNl> TFramePushoverPassi::StadiVisibili3D() const
+{
+    std::array<bool, corlin::NumStadiNl> v{};
+    v[1] = Stadio1Flessione1->isChecked();
+    v[2] = Stadio2Flessione1->isChecked();
+    v[3] = Stadio3Flessione1->isChecked();
+    v[4] = Stadio4Flessione1->isChecked();
+    v[5] = RotturaFlessione1->isChecked();
+    v[6] = RotturaCompressione1->isChecked();
+    v[7] = v[8] = RotturaTaglio1->isChecked();
+    v[9] = RotturaTampCompressione1->isChecked();
+    v[10] = RotturaTampTrazione1->isChecked();
+    v[11] = true;
+    return v;
+}
+
 void TFramePushoverPassi::SelezioneElemento3D(int tipoSelezione, int elemento)
 {
     auto& t = FeCalcolo_Nl_Temp;

@@ -9,6 +9,7 @@
 // (corlin::FeCalcolo_Nl_Dati) and keeps its display filter in the engine's
 // working record (corlin::FeCalcolo_Nl_Temp).
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -60,6 +61,10 @@ public:
     void FrameVis3D1MouseEnter();
     // Selects one end of a member and draws its chart (estremo 1 or 2).
     void SelezionaEstremo(int asta, int estremo);
+    // The stages the 3D view shows hinges of, from the grid menu's items
+    // (stage 0, the elastic one, never; 7 and 8 both by "Rottura Taglio";
+    // 11, the gravity crisis, always).
+    std::array<bool, corlin::NumStadiNl> StadiVisibili3D() const;
 
     // Commands.
     bool SalvaGrafico(const std::filesystem::path& file);

@@ -62,6 +62,9 @@ TPannelloVisVer::TPannelloVisVer(QWidget* parent) : TPannelloPlot3D(parent)
 
 int32_t TPannelloVisVer::ElementoIn(double x, double y) const
 {
+    if (CercaElemento)
+        if (const int32_t id = CercaElemento(x, y))
+            return id;
     return ElementoSottoPuntoVisVer(ScenaVisVer, Camera, width(), height(), x, y);
 }
 
@@ -225,6 +228,12 @@ void TPannelloVisVer::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton && !trascina_ && Selezione) {
         const QPoint p = e->position().toPoint();
         Selezione(ElementoIn(p.x(), p.y()));
+    }
+    // A right click (not a drag, which moves the view) ends the operation
+    // in hand, as Escape does.
+    if (e->button() == Qt::RightButton && !trascina_ && TerminaFunzioneOperativa) {
+        bool termina = true;
+        TerminaFunzioneOperativa(termina);
     }
     trascina_ = false;
     if (InMovimento) {

@@ -62,6 +62,10 @@ public:
     QPoint PosMouse;
     // The element under pixel (x, y) of the panel.
     int32_t ElementoIn(double x, double y) const;
+    // When set, asked first for the element under a pixel (0: none, the
+    // scene's lines and faces are looked at): a host whose scene holds
+    // what the lines would hide, as the hinge spheres on a member.
+    std::function<int32_t(double x, double y)> CercaElemento;
     // Draws the scene as the result plot's panel does, without the faces of
     // solids turned away from the viewer; while the view is being turned
     // or moved, without outlines and smoothing, so that it follows the

@@ -25,6 +25,15 @@ TFrameVis3D::TFrameVis3D(QWidget* parent) : QWidget(parent)
     Panel3D1->Selezione = [this](int32_t id) {
         if (!FOnEventSelezione || id <= 0)
             return;
+        UltimoIdSelezionato = id;
+        if (Stato.VisSef) {
+            // The solver's elements and the hinges carry the frame's ranges.
+            TTipoElemVisRisultati t{};
+            int32_t num = 0;
+            DecodificaSelezioneVis3D(id, t, num);
+            FOnEventSelezione(t, num);
+            return;
+        }
         TVisVerSelElem f;
         int32_t num = 0;
         DecodificaNumElem(id, f, num);
@@ -135,6 +144,18 @@ void TFrameVis3D::VisualizzaComandi()
             Ridisegna();
         });
     }
+    if (Stato.VisDatiNL) {
+        auto* croce = bottone(p3d_opzioni, x, QStringLiteral("\u2295"), QStringLiteral("Croce nelle cerniere"), true);
+        croce->setObjectName(QStringLiteral("BtCroce"));
+        croce->setChecked(VisCroce);
+        connect(croce, &QToolButton::toggled, this, [this](bool b) {
+            VisCroce = b;
+            if (OnOpzioniCambiate)
+                OnOpzioniCambiate();
+            else
+                Ridisegna();
+        });
+    }
     auto* prospettiva = bottone(p3d_opzioni, x, QStringLiteral("P"), QStringLiteral("Prospettiva"), true);
     prospettiva->setObjectName(QStringLiteral("BtProspettiva"));
     prospettiva->setChecked(!Panel3D1->Camera.Ortografica);
@@ -168,10 +189,10 @@ void TFrameVis3D::Ridisegna()
     if (Stato.VisSef && (SefInput || (Stato.VisDatiNL && ScenaNonLineare))) {
         TScenaVisVer sv;
         if (Stato.VisDatiNL && ScenaNonLineare) {
-            sv.Scena = ScenaNonLineare();
-            sv.IdSegmenti.assign(sv.Scena.Segmenti.size(), 0);
-            sv.IdPoligoni.assign(sv.Scena.Poligoni.size(), 0);
-            sv.Chiuse.assign(sv.Scena.Poligoni.size(), 0);
+            sv = ScenaNonLineare();
+            sv.IdSegmenti.resize(sv.Scena.Segmenti.size(), 0);
+            sv.IdPoligoni.resize(sv.Scena.Poligoni.size(), 0);
+            sv.Chiuse.resize(sv.Scena.Poligoni.size(), 0);
         } else {
             sv = ScenaMeshSefVis3D(*SefInput, Stato);
         }

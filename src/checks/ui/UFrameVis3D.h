@@ -34,10 +34,15 @@ public:
     // scene of the non-linear results (with Stato.VisDatiNL: the
     // pushover's own deformed shape at its step).
     const corlin::TSefInput* SefInput = nullptr;
-    std::function<corlin::TScenaPlot()> ScenaNonLineare;
+    std::function<checks::TScenaVisVer()> ScenaNonLineare;
 
-    // The host's handler of a pick.
+    // The host's handler of a pick. In the solver and non-linear views an
+    // identifier is read by the frame's ranges (DecodificaSelezioneVis3D),
+    // in the model view by the viewer's; the identifier itself is kept in
+    // UltimoIdSelezionato for a host that tells its items apart by it (a
+    // hinge sphere from the member it sits on).
     checks::TEventSelezione FOnEventSelezione;
+    int32_t UltimoIdSelezionato = 0;
     // The host's handler of the panel's end-of-operation request (Escape),
     // and of the mouse entering the view.
     std::function<void(bool& TerminaInput)> FOnEventTerminaFunzioneOperativa;
@@ -86,12 +91,23 @@ public:
     {
         checks::XPropDefaultVis3D(voce, Visibile, Trasparente, Colore);
     }
+    // The same by table and entry of the panel's display tables; false for
+    // an entry they do not hold.
+    bool Panel3D1XPropDefault(int NumTabella, int NumXProp, bool& Visibile, bool& Trasparente,
+                              vantor::TColor& Colore) const
+    {
+        return checks::XPropDefaultVis3D(NumTabella, NumXProp, Visibile, Trasparente, Colore);
+    }
 
     // The command strip over the view (built once): the navigation buttons
     // (zoom, fit, turns) from 5 px in, then, 5 px on, the options (solid
     // members with their sections, perspective); the options' first
     // button, the panel's own settings, is not offered here.
     void VisualizzaComandi();
+    // Non-linear view: three lines through each hinge sphere (the circled
+    // plus on the strip); the host that draws the scene draws it again.
+    bool VisCroce = false;
+    std::function<void()> OnOpzioniCambiate;
     QFrame* p3d_panel = nullptr;     // the strip, 30 px high, at the top
     QFrame* p3d_comandi = nullptr;   // navigation
     QFrame* p3d_opzioni = nullptr;   // options

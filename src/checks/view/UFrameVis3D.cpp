@@ -345,6 +345,31 @@ void XPropDefaultVis3D(const TVoceVisioneVis3D& voce, bool& visibile, bool& tras
     colore = voce.Colore;
 }
 
+const std::vector<std::vector<TVoceVisioneVis3D>>& TabelleVisioneVis3D()
+{
+    static const std::vector<std::vector<TVoceVisioneVis3D>> t = {
+        TabellaVisioneVis3D(),
+        {
+            {"C.A.", RgbVisVer(128, 128, 128), false, true},
+            {"Acciaio", RgbVisVer(70, 110, 170), false, true},
+            {"Legno", RgbVisVer(160, 110, 60), false, true},
+            {"Muratura", RgbVisVer(190, 120, 90), false, true},
+        },
+    };
+    return t;
+}
+
+bool XPropDefaultVis3D(int numTabella, int numXProp, bool& visibile, bool& trasparente, vantor::TColor& colore)
+{
+    const auto& t = TabelleVisioneVis3D();
+    if (numTabella < 0 || static_cast<std::size_t>(numTabella) >= t.size() || numXProp < 0 ||
+        static_cast<std::size_t>(numXProp) >= t[static_cast<std::size_t>(numTabella)].size())
+        return false;
+    XPropDefaultVis3D(t[static_cast<std::size_t>(numTabella)][static_cast<std::size_t>(numXProp)], visibile,
+                      trasparente, colore);
+    return true;
+}
+
 TScenaVisVer ScenaMeshSefVis3D(const corlin::TSefInput& s, const TStatoVis3D& st)
 {
     TScenaVisVer r;

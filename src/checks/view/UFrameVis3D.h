@@ -171,6 +171,13 @@ const std::vector<TVoceVisioneVis3D>& TabellaVisioneVis3D();
 // panel is never translucent (it would hide nothing and the frame behind it
 // would read as part of it).
 void XPropDefaultVis3D(const TVoceVisioneVis3D& voce, bool& visibile, bool& trasparente, vantor::TColor& colore);
+// The panel's display tables: 0 the element kinds (TabellaVisioneVis3D), 1
+// the materials ("C.A.", "Acciaio", "Legno", "Muratura").
+const std::vector<std::vector<TVoceVisioneVis3D>>& TabelleVisioneVis3D();
+// The default display of entry `numXProp` (from 0) of table `numTabella`,
+// as XPropDefaultVis3D; false, the values left as they are, for an entry
+// the tables do not hold.
+bool XPropDefaultVis3D(int numTabella, int numXProp, bool& visibile, bool& trasparente, vantor::TColor& colore);
 
 // The colour of the storey mode.
 inline constexpr vantor::TColor ColorePianoVis3D = RgbVisVer(255, 255, 255);

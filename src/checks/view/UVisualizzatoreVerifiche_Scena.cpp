@@ -620,15 +620,18 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
             if (sol.NumVertici < 3 || sol.NumVertici > nubrel::TSol::MaxVertici)
                 continue;
             std::vector<TPunto3> p;
-            const double z = m.DatiGenModello.getQuotaPiano(s) - sol.AbbassamentoZ;
             bool valido = true;
             for (int i = 1; i <= sol.NumVertici && valido; ++i) {
                 const int fl = sol.Vertici[i];
                 valido = fl >= 1 && fl <= m.FiliFissi.numFili();
-                if (valido) {
-                    const auto filo = m.FiliFissi.getFilo(fl);
-                    p.push_back({filo.X, filo.Y, z});
-                }
+                // Each corner at the node of its line, lowered by the
+                // panel's drop: a node raised above its storey (a pitched
+                // roof, aligned heights) takes the slab with it, as it takes
+                // the members drawn to it.
+                TPunto3 q{};
+                valido = valido && PuntoNodoVisVer(m, s, fl, q);
+                if (valido)
+                    p.push_back({q[0], q[1], q[2] - sol.AbbassamentoZ});
             }
             if (!valido || !c.Visibile(m, s, {}))
                 continue;

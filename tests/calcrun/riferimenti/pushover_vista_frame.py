@@ -20,7 +20,7 @@ from riferimento import atteso  # noqa: E402
 
 import numpy as np  # noqa: E402
 
-TEST_CPP = ("tests/calcrun/test_pushover_vista_frame.cpp",)
+TEST_CPP = ("tests/calcrun/test_pushover_vista_frame.cpp", "tests/calcrun/ui/test_form_calcolo_vista3d.cpp")
 
 AMPLIFICA = 10.0
 L, H = 500.0, 300.0
@@ -62,3 +62,40 @@ atteso("nodo di controllo z", c[2], 899.5, 1e-9)
 for i in range(3):
     atteso("legenda y", 2 + 11 * i, [2, 13, 24])
 atteso("testo x", 2 + 30, 32)
+
+# A control point of several nodes: the top storey's outer nodes, each at
+# its position plus ten times its displacement.
+for c in (0, 2):
+    p = deformato(3, c)
+    atteso("nodo monitorato x", p[0], [82, 1082], 1e-9)
+    atteso("nodo monitorato z", p[2], [900, 899], 1e-9)
+
+# The picked member's cylinder: ten faces whose corners lie at the radius
+# (12 cm) from the deformed axis of the middle ground column, from (500, 0,
+# 0) to (500 + 60, 0, 300 - 0.5).
+a, b = deformato(0, 1), deformato(1, 1)
+atteso("colonna scelta, estremo J x", b[0], 560, 1e-9)
+atteso("colonna scelta, estremo J z", b[2], 299.5, 1e-9)
+asse = (b - a) / np.linalg.norm(b - a)
+s = np.cross(asse, [0.0, 0.0, 1.0])
+s = s / np.linalg.norm(s)
+t = np.cross(asse, s)
+for k in range(10):
+    f = 2 * np.pi * k / 10
+    q = a + 12 * (np.cos(f) * s + np.sin(f) * t)
+    d = np.linalg.norm(np.cross(q - a, b - a)) / np.linalg.norm(b - a)
+    atteso("distanza dall'asse", d, 12, 1e-9)
+
+# A picked sphere is drawn at twice the radius; its cross has three lines
+# as long as its diameter.
+atteso("raggio della sfera scelta", 2 * 12, 24)
+atteso("lunghezza della croce", 2 * 24, 48)
+
+# A second stored analysis with the sway doubled, drawn on the run's
+# model: the middle ground column ends at (500 + 10*12, 0, 300 - 10*0.1);
+# its end-J sphere a fifth of the way back towards (500, 0, 0).
+pI = nodo(0, 1)
+pJ = nodo(1, 1) + AMPLIFICA * 2 * spostamento(1, 1)
+cJ = pJ + (pI - pJ) / 5
+atteso("sfera J, seconda analisi, x", cJ[0], 596, 1e-9)
+atteso("sfera J, seconda analisi, z", cJ[2], 239.2, 1e-9)

@@ -8,13 +8,19 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QTest>
+#include <QToolButton>
 #include <array>
+#include <cmath>
+#include <filesystem>
 
 #include "../../../src/calcrun/ui/tools/PortalePushover.h"
 #include "calcrun/UPushoverVista3D.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFrameVis3D.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/ui/Plot3d.h"
 
 TEST(FormCalcoloVista3D, DeformataEInquadratura)
@@ -32,9 +38,10 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
     EXPECT_TRUE(f.FrameVis3D1->isVisibleTo(&f));
     const auto& s = f.FrameVis3D1->Scena();
     EXPECT_EQ(s.Titolo, "Deformata passo 42");
-    // 15 members, two lines each, and the six marked ends of the ground
-    // storey plus the two of the beam.
-    EXPECT_EQ(s.Segmenti.size(), 15u * 2 + 8);
+    // 15 members, two lines each (the grey model and the deformed one);
+    // the six marked ends of the ground storey and the two of the beam are
+    // spheres.
+    EXPECT_EQ(s.Segmenti.size(), 15u * 2);
     EXPECT_EQ(s.Massimo[0], 1000);
     // The picture holds the colour of a failed end.
     f.FrameVis3D1->resize(600, 400);
@@ -72,7 +79,7 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
             << st;
     f.FrameNonLineare->Ridisegna();
     EXPECT_EQ(f.FrameVis3D1->Scena().Titolo, "Deformata passo 42");
-    EXPECT_EQ(f.FrameVis3D1->Scena().Segmenti.size(), 15u * 2 + 8);
+    EXPECT_EQ(f.FrameVis3D1->Scena().Segmenti.size(), 15u * 2);
     // A framing narrows the box; the next plain step gives the whole back.
     d.StadiElementi[2] = {11, 11, 0};
     vista.Vista3D(m, d, calcrun::IngombroElementiStadio(m, d, 11));
@@ -93,4 +100,140 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
     f.SettaCentroIngombro({0, 0, 0});
     EXPECT_EQ(f.FrameVis3D1->Scena().Minimo[0], -500);
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[2], 450);
+}
+
+namespace {
+
+bool SferaVista(const TFormCalcolo& f, int32_t id, double& raggio)
+{
+    // The window keeps its scene's spheres; the panel's scene holds their
+    // faces by identifier.
+    const auto& sv = f.FrameNonLineare->Panel3D1->ScenaVisVer;
+    raggio = 0;
+    corlin::TPunto3 c{};
+    int n = 0;
+    for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
+        if (sv.IdPoligoni[k] == id && sv.Scena.Poligoni[k].p.size() == 10u) {
+            // The circle's centre: the mean of its points.
+            c = {0, 0, 0};
+            for (const auto& q : sv.Scena.Poligoni[k].p)
+                for (std::size_t j = 0; j < 3; ++j)
+                    c[j] += q[j] / 10;
+            const auto& q = sv.Scena.Poligoni[k].p[0];
+            raggio = std::hypot(q[0] - c[0], q[1] - c[1], q[2] - c[2]);
+            ++n;
+        }
+    return n == 3;
+}
+
+std::size_t Conta(const std::vector<int32_t>& ids, int32_t id) { return std::size_t(std::count(ids.begin(), ids.end(), id)); }
+
+} // namespace
+
+// A click on a hinge sphere in the non-linear view picks its member and
+// end (the member-end chart of that hinge), the member drawn yellow in its
+// cylinder and the sphere large; a right click drops the pick; the circled
+// plus on the strip draws the crosses through the spheres.
+TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
+{
+    calcrun::TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    corlin::FeCalcolo_Nl_Temp.Azzera();
+    TFormCalcolo f;
+    calcrun::TVistaPushover vista;
+    f.CollegaVistaPushover(vista);
+    vista.Vista3D(m, d, {});
+    f.FrameVis3D1->resize(600, 400);
+    // The sphere at end J of the middle ground column, under the mouse.
+    const auto& sc = f.FrameVis3D1->Scena();
+    const checks::TProiettoreVisVer pr(f.FrameVis3D1->Camera, sc.Minimo, sc.Massimo, f.FrameVis3D1->width(),
+                                       f.FrameVis3D1->height());
+    const corlin::TPunto3 cJ{548, 0, 239.6};
+    const auto p = pr(cJ);
+    ASSERT_EQ(f.FrameNonLineare->Panel3D1->ElementoIn(p[0], p[1]), 400002);
+    // A click of the mouse there, as the user gives it.
+    QTest::mouseClick(f.FrameNonLineare->Panel3D1, Qt::LeftButton, {}, QPoint(int(std::lround(p[0])), int(std::lround(p[1]))));
+    EXPECT_EQ(f.FrameNonLineare->UltimoIdSelezionato, 400002);
+    const auto& t = corlin::FeCalcolo_Nl_Temp;
+    EXPECT_EQ(t.AstaSelezionata, 2);
+    EXPECT_TRUE(t.EstremoSelezionato);
+    EXPECT_EQ(t.Estremo, 2);
+    double r = 0;
+    ASSERT_TRUE(SferaVista(f, 400002, r));
+    EXPECT_NEAR(r, 24, 1e-9);
+    ASSERT_TRUE(SferaVista(f, 500002, r));   // end I of the member
+    EXPECT_NEAR(r, 12, 1e-9);
+    const auto& sv = f.FrameNonLineare->Panel3D1->ScenaVisVer;
+    // The member's cylinder: ten faces more under the identifier of end I.
+    EXPECT_EQ(Conta(sv.IdPoligoni, 500002), 3u + 10u);
+    for (std::size_t k = 0; k < sv.Scena.Segmenti.size(); ++k)
+        if (sv.IdSegmenti[k] == 2)
+            EXPECT_EQ(sv.Scena.Segmenti[k].colore, calcrun::ColoreAstaSceltaFrameNL);
+    // The member-end chart of that hinge.
+    const auto serie = f.FramePushover->Chart1->chart()->series();
+    ASSERT_FALSE(serie.isEmpty());
+    EXPECT_EQ(serie.first()->name(), QStringLiteral("Asta 2 Estremo FINALE"));
+
+    // The crosses.
+    auto* croce = f.FrameNonLineare->findChild<QToolButton*>(QStringLiteral("BtCroce"));
+    ASSERT_NE(croce, nullptr);
+    croce->click();
+    EXPECT_TRUE(f.FrameNonLineare->VisCroce);
+    EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdSegmenti, 400002), 3u);
+
+    // A right click ends the pick: nothing selected, the sphere small again.
+    QTest::mouseClick(f.FrameNonLineare->Panel3D1, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(t.AstaSelezionata, 0);
+    ASSERT_TRUE(SferaVista(f, 400002, r));
+    EXPECT_NEAR(r, 12, 1e-9);
+    EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdPoligoni, 500002), 3u);
+}
+
+// After the run the chooser's analysis is what the view draws: its last
+// step on the run's model, the whole model framed.
+// Figures: tests/calcrun/riferimenti/pushover_vista_frame.py.
+TEST(FormCalcoloVista3D, AnalisiScelteDopoIlCalcolo)
+{
+    namespace fs = std::filesystem;
+    calcrun::TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_calcolo_analisi_scelte";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(base);
+    // Two analyses: the step of the fixture, then the same sway doubled.
+    d.SalvaSuFile(base, corlin::DirAnalisiNL(0, true, 1, 1));
+    corlin::TFeCalcolo_Nl_Dati d2 = d;
+    for (auto& v : d2.ValNodiNL)
+        for (auto& c : v)
+            c *= 2;
+    d2.SalvaSuFile(base, corlin::DirAnalisiNL(0, true, -1, 1));
+
+    TFormCalcolo f;
+    calcrun::TVistaPushover vista;
+    f.CollegaVistaPushover(vista);
+    vista.Vista3D(m, d, calcrun::IngombroElementiStadio(m, d, 5));
+    ASSERT_TRUE(f.FramePushover->Carica(base));
+    f.FramePushover->ComboBox1Change(1);
+    // End J of the middle ground column, from (500, 0, 0) to (500 + 120,
+    // 0, 300 - 1): a fifth of the way back from end J.
+    const auto& sv = f.FrameNonLineare->Panel3D1->ScenaVisVer;
+    bool trovata = false;
+    for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
+        if (sv.IdPoligoni[k] == 400002) {
+            trovata = true;
+            EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[0], 596, 1e-9);
+            EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[2], 239.2, 1e-9);
+        }
+    EXPECT_TRUE(trovata);
+    EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 1000);
+    f.FramePushover->ComboBox1Change(0);
+    for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
+        if (sv.IdPoligoni[k] == 400002)
+            EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[0], 548, 1e-9);
+    corlin::FeCalcolo_Nl_Dati.AzzeraDati();
+    fs::remove_all(dir);
 }
