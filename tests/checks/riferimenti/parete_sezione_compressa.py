@@ -17,7 +17,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_pareti_progetto.cpp",)
+TEST_CPP = ("tests/checks/test_pareti_progetto.cpp", "tests/checks/test_pareti_aperture_esercizio.cpp")
 
 import math
 
@@ -74,3 +74,13 @@ sc, smin, x = tensioni(asim, 200000.0, 1.0e6)
 print(f"unsymmetric: yG {yG:.6f} sigma max {sc:.6f} min {smin:.6f}")
 assert abs(yG - 151.7177) < 1e-4
 atteso("sigma asimmetrica", sc, 29.394697, 5.05e-07)
+
+# The hand pier of the service checks of walls with openings: 80 x 20, five
+# rows of two 12 mm bars from 3.6 cm, 18.2 cm apart; N 40 000, M 100 000
+# (e = 2.5 cm): compressed over its length, sigma = N/Ai + M/Wi.
+L, t = 80.0, 20.0
+maschio = [3.6 + 18.2 * j for j in range(5)]
+sc, smin, x = tensioni(maschio, 40000.0, 1.0e5)
+print(f"pier 80 x 20: sigma max {sc:.6f} min {smin:.6f} x {x:.4f}")
+assert smin > 0
+atteso("sigma maschio compresso", sc, 26.745376, 5.05e-07)
