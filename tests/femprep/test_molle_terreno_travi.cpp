@@ -62,7 +62,7 @@ struct TraveSuSuolo : femprep_prova::TelaioProva {
     }
 };
 
-struct Preparato {
+struct PreparatoTS {
     corlin::TSefInput sef;
     corlin::TNodiEstremiMuro bordi;
     TDatiPianiCalcolo piani;
@@ -70,15 +70,15 @@ struct Preparato {
     TVetPreparaDatiCalcoloErrori errori;
 };
 
-std::unique_ptr<Preparato> Prepara(nubrel::TInputMovra& m)
+std::unique_ptr<PreparatoTS> PreparaTS(nubrel::TInputMovra& m)
 {
-    auto r = std::make_unique<Preparato>();
+    auto r = std::make_unique<PreparatoTS>();
     PreparaDatiCalcolo(nullptr, false, m, r->sef, r->bordi, r->piani, r->plot, r->errori, {});
     return r;
 }
 
 // Settlements (z, cm) under the variable load at x = 0, 500, 1000.
-std::vector<double> Cedimenti(const Preparato& r, nubrel::TInputMovra& m, const std::string& nome)
+std::vector<double> CedimentiTS(const PreparatoTS& r, nubrel::TInputMovra& m, const std::string& nome)
 {
     const auto cartella = std::filesystem::path(MOVRA_TEST_TMP) / "molle_terreno_travi";
     std::filesystem::create_directories(cartella);
@@ -110,7 +110,7 @@ std::vector<double> Cedimenti(const Preparato& r, nubrel::TInputMovra& m, const 
 TEST(MolleTerrenoTravi, MollaPerUnitaDiLunghezzaDalModuloDiVesic)
 {
     TraveSuSuolo t;
-    auto r = Prepara(t.m);
+    auto r = PreparaTS(t.m);
     int suSuolo = 0;
     std::vector<int> record;
     for (int a = 1; a <= r->sef.NumAste; ++a) {
@@ -147,16 +147,16 @@ TEST(MolleTerrenoTravi, CedimentiDellaTraveSuSuoloElastico)
     {
         TraveSuSuolo t;
         t.Carica(10);
-        auto r = Prepara(t.m);
-        const auto w = Cedimenti(*r, t.m, "uniforme.calc");
+        auto r = PreparaTS(t.m);
+        const auto w = CedimentiTS(*r, t.m, "uniforme.calc");
         for (double v : w)
             EXPECT_NEAR(v, -0.1077353, 1e-5 * 0.1077353);
     }
     {
         TraveSuSuolo t;
         t.Carica(5);
-        auto r = Prepara(t.m);
-        const auto w = Cedimenti(*r, t.m, "meta.calc");
+        auto r = PreparaTS(t.m);
+        const auto w = CedimentiTS(*r, t.m, "meta.calc");
         const double atteso[] = {-0.1261861, -0.0538677, 0.0184507};
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_NEAR(w[i], atteso[i], 0.01 * std::fabs(atteso[i])) << i;

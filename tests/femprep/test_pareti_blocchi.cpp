@@ -13,7 +13,7 @@ using namespace femprep;
 namespace {
 
 // Module 60, cores 15 at a pitch of 25, 30 wide, no inner deduction.
-vantor2::TBloccoCassero Blocco()
+vantor2::TBloccoCassero BloccoNucleiPB()
 {
     vantor2::TBloccoCassero b;
     b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
@@ -44,7 +44,7 @@ struct PareteBlocchi : femprep_prova::TelaioProva {
         vantor2::TTipoMuraturaArmata x;
         x.Nome = "Blocco 30";
         x.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
-        x.Cassero = Blocco();
+        x.Cassero = BloccoNucleiPB();
         m.TipiMuraturaArmata.Aggiungi(x);
         m.Muri.Dati()[1][0].TipoMuraturaArmata = 1;
     }
@@ -61,19 +61,19 @@ TEST(PareteBlocchi, NucleiDellaParete)
     // Ten whole blocks; ten and a cut block of 25 at each end holding one
     // core each (the first core from the end).
     for (const Caso& c : {Caso{600, 300}, Caso{650, 330}}) {
-        ASSERT_TRUE(NucleiPareteBloccoCassero(Blocco(), c.Lw, r, l));
+        ASSERT_TRUE(NucleiPareteBloccoCassero(BloccoNucleiPB(), c.Lw, r, l));
         EXPECT_NEAR(r, 10, 1e-12);
         EXPECT_NEAR(l, c.nuclei, 1e-9) << c.Lw;
     }
     // A block with no web or no core width makes no core.
-    auto b = Blocco();
+    auto b = BloccoNucleiPB();
     b.IsoLung = 300;
     EXPECT_FALSE(NucleiPareteBloccoCassero(b, 600, r, l));
     EXPECT_EQ(l, 0);
-    b = Blocco();
+    b = BloccoNucleiPB();
     b.I = 100;
     EXPECT_FALSE(NucleiPareteBloccoCassero(b, 600, r, l));
-    b = Blocco();
+    b = BloccoNucleiPB();
     b.Versione = 0;
     EXPECT_FALSE(NucleiPareteBloccoCassero(b, 600, r, l));
 }

@@ -221,7 +221,8 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
         if (s0 >= 0 && sL >= 0) {
             r.SigmaC = std::max(s0, sL);
             r.SigmaS = 0;
-            r.x = b > 0 ? yG + a / b : std::numeric_limits<double>::infinity();
+            // No neutral axis under a centred load (b nothing but rounding).
+            r.x = b * L > 1e-12 * a ? yG + a / b : std::numeric_limits<double>::infinity();
             r.Valida = true;
             return r;
         }
