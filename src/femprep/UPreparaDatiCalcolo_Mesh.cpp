@@ -682,7 +682,58 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
         peso = g.PesoSpecifico / 1e6;
     }
     nu = std::clamp(nu, 0.0, 0.49);
+    if (tipo == 0 && cls >= 1) {
+        const auto w = m.Muri.getMuro(numero, piano);
+        const auto& tipi = m.TipiMuraturaArmata;
+        if (w.TipoMuraturaArmata >= 1 && w.TipoMuraturaArmata <= tipi.numTipi() &&
+            tipi.get_tipo(w.TipoMuraturaArmata).Tipo == vantor2::TTipoMuraturaArmata::TipoBloccoCassero) {
+            const double Lw = m.Muri.getLunghezza(numero, piano);
+            double r = 0, nuclei = 0;
+            // Block data that make no core leave the wall full: its checks
+            // refuse the block with their own code.
+            if (NucleiPareteBloccoCassero(tipi.get_tipo(w.TipoMuraturaArmata).Cassero, Lw, r, nuclei) && nuclei > 0) {
+                const double quota = nuclei / Lw;
+                spessore = r;
+                E *= quota;
+                peso *= quota;
+            }
+        }
+    }
     return E > 0 && spessore > 0;
+}
+
+bool NucleiPareteBloccoCassero(const vantor2::TBloccoCassero& b, double Lw, double& larghezza, double& lunghezza)
+{
+    larghezza = lunghezza = 0;
+    if (!b.Definito() || b.L <= 0 || b.IsoLung <= 0 || b.T <= 0 || b.I < 0 || !(Lw > 0))
+        return false;
+    const double M = b.L / 10.0, n1 = b.IsoLung / 10.0;
+    const double c = (M - 2 * n1) / 3; // a web along the wall, and the shell across
+    const double r = b.T / 10.0 - 2 * c - b.I / 10.0;
+    if (!(c > 0) || !(r > 0))
+        return false;
+    constexpr double tol = 1e-9;
+    const int n = static_cast<int>(std::floor(Lw / M + tol));
+    const double z0 = std::max(0.0, (Lw - n * M) / 2);
+    double somma = n * 2 * n1;
+    auto tratto = [&](double a, double f, double lo, double hi) {
+        a = std::max(a, lo);
+        f = std::min(f, hi);
+        if (f - a > tol)
+            somma += f - a;
+    };
+    if (z0 > tol) {
+        // The cut block at the start, laid leftward from the first whole
+        // block, and its mirror at the end.
+        tratto(z0 - 2 * c - 2 * n1, z0 - 2 * c - n1, 0, z0);
+        tratto(z0 - c - n1, z0 - c, 0, z0);
+        const double x = Lw - z0;
+        tratto(x + c, x + c + n1, x, Lw);
+        tratto(x + 2 * c + n1, x + 2 * c + 2 * n1, x, Lw);
+    }
+    larghezza = r;
+    lunghezza = somma;
+    return true;
 }
 
 namespace {

@@ -6,13 +6,26 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/vantor/Gestionepolconfori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace femprep {
 
 // Section constants of a plate: kind 0 wall, 1 raft or plate panel, 2
-// vault. False when the element has no usable material.
+// vault. False when the element has no usable material. A concrete wall
+// cast in formwork blocks is its concrete cores: the plate is as thick as a
+// core across the wall and its modulus and unit weight are scaled by the
+// cores' share of the wall's length, so that the wall's in-plane and axial
+// stiffness, its bending stiffness across and its weight are the cores'.
 bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, int numero, double& spessore, double& E,
                              double& nu, double& peso, double& alfa);
+
+// The concrete cores of a formwork-block wall of length `Lw` (cm): as many
+// whole blocks as fit, centred, and at each end a cut block continuing the
+// pattern (web, core, web, core, web along each block). `larghezza` the
+// core's width across the wall, `lunghezza` the cores' summed length along
+// it. False, leaving both 0, when the block data cannot make a core (no
+// block data, no web or no core width).
+bool NucleiPareteBloccoCassero(const vantor2::TBloccoCassero& b, double Lw, double& larghezza, double& lunghezza);
 
 struct TOpzioniMesh {
     int posG = 0, posG2 = 0, posQ = 0, posUtente = 0, numUtente = 0;

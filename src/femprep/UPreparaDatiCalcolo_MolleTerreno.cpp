@@ -183,8 +183,11 @@ void CalcolaMolleTerrenoFondazione(corlin::TSefInput& sef, const nubrel::TInputM
         ++conta;
         const float kv = (ModuloReazioneVesic(static_cast<float>(b), Es1, n1, E, I) +
                           ModuloReazioneVesic(static_cast<float>(b), Es2, n2, E, I)) / 2;
-        if (confrS(kv, 0.0, 2) > 0)
-            a.Terreno = aggiungi(kv);
+        // The solver reads a member's soil record as a spring per unit
+        // length (as the records from the user's modulus, times the width):
+        // the modulus times the width of the section that bears on the soil.
+        if (confrS(kv, 0.0, 2) > 0 && b > 0)
+            a.Terreno = aggiungi(kv * static_cast<float>(b));
     }
     for (int g = 1; g <= sef.NumPiastre; ++g) {
         auto& p = sef.Piastre[static_cast<std::size_t>(g)];

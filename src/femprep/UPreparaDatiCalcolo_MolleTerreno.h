@@ -18,7 +18,9 @@ void MediaParametriStrati(const vantor2::TColStrato& c, float& Es, float& G, flo
 float ModuloReazioneVesic(float b, float Es, float nu, float E, float I);
 float RapportoGazetas(float kv, float B, float L, float D, float h, float G, float nu);
 // Appends a soil record per foundation member and raft on soil and points
-// the element at it. `selettore` 2: Vesic.
+// the element at it. `selettore` 2: Vesic. A member's record holds springs
+// per unit length (the moduli times the section's width), a raft's the
+// moduli per unit area, as the solver reads them.
 void CalcolaMolleTerrenoFondazione(corlin::TSefInput& sef, const nubrel::TInputMovra& m, uint8_t selettore);
 
 } // namespace femprep

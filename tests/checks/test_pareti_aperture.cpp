@@ -20,6 +20,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/USezionePareteNuova.h"
 #include "checks/walls/UTaglioPareteCA.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -776,6 +777,21 @@ TEST(PareteApertureEsempio, PareteConAperture)
             EXPECT_EQ(x[P::DuttilitaEseguita], 1);
             EXPECT_EQ(x[P::CodDutt], 0);
             EXPECT_GE(SingleApT(x, P::AlfaOmega), SingleApT(x, P::RichiestoDutt));
+            // And its curvature ductility, with the concrete those ties
+            // confine, in the wall's curvature block: capacity over the
+            // demand of the behaviour factor.
+            if (q > 1.5) {
+                namespace C = BloccoDuttConfParete;
+                const uint8_t* b = el + ElemPareteCA::DuttConf;
+                EXPECT_EQ(el[ElemPareteCA::Effettuate + ElemPareteCA::EffDuttConf], 1);
+                EXPECT_EQ(el[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ElemPareteCA::CodDuttConf], 0);
+                EXPECT_GT(SingleApT(b, C::MuEd), 1.0f);
+                EXPECT_GT(SingleApT(b, C::Coeff), 1.0f);
+                EXPECT_NEAR(SingleApT(b, C::Coeff), SingleApT(b, C::MuPhi) / SingleApT(b, C::MuEd),
+                            1e-5 * SingleApT(b, C::Coeff));
+                std::cout << "             curvatura: N " << SingleApT(b, C::Nsd) << " mu " << SingleApT(b, C::MuPhi)
+                          << " domanda " << SingleApT(b, C::MuEd) << " rapporto " << SingleApT(b, C::Coeff) << "\n";
+            }
         }
         std::cout << "[ parete ] " << nome << " L " << p->Luce << ": " << g.Maschi.size() << " maschi, "
                   << g.Travi.size() << " architravi, esito " << (ok ? "positivo" : "negativo") << "\n";

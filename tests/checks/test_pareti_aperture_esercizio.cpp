@@ -182,6 +182,36 @@ TEST(PareteApertureEsercizio, MaschioAMano)
     EXPECT_TRUE(r.Verificata());
 }
 
+// A pier compressed over its length is checked on its uncracked stresses,
+// σc = N/Ai + M/Wi (riferimenti/parete_sezione_compressa.py), never refused;
+// a factor of exactly 1 fails, one just over it passes.
+TEST(PareteApertureEsercizio, MaschioInteramenteCompresso)
+{
+    auto lim = LimitiEsT();
+    const auto s = SezioneEsT();
+    const std::vector<TSollEsercizioPareteCA> soll = {{0, 40000, 1.0e5, 0}};
+    const auto r = VerificaEsercizioMaschioAperture(s, lim, 0, soll);
+    ASSERT_TRUE(r.Eseguita);
+    ASSERT_TRUE(r.R.T.Valida);
+    EXPECT_NEAR(r.R.T.SigmaC, 26.745376, 1e-5);
+    EXPECT_EQ(r.R.T.SigmaS, 0);
+    EXPECT_GT(r.R.T.x, 80);
+    EXPECT_NEAR(r.R.CoeffTensioni, 0.60 * 250 / 26.745376, 1e-5);
+    EXPECT_TRUE(r.Verificata());
+    struct Caso {
+        double limite;
+        bool passa;
+    };
+    const double sc = r.R.T.SigmaC;
+    for (const Caso& c : {Caso{sc, false}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
+        auto l = lim;
+        l.SigmaCLim[0] = c.limite;
+        const auto q = VerificaEsercizioMaschioAperture(s, l, 0, soll);
+        EXPECT_EQ(q.Verificata(), c.passa) << q.R.CoeffTensioni - 1;
+        EXPECT_EQ(q.CodTensioni, c.passa ? 0 : CodMaschioTensioniRare);
+    }
+}
+
 // Forces missing or not numbers, a section without bars: never passed.
 TEST(PareteApertureEsercizio, NonVerificato)
 {

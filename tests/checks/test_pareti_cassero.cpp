@@ -25,6 +25,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -100,6 +101,22 @@ TSollSezionePareteCA SollCaT(double N, double M, double V, double MY = 0)
 }
 
 } // namespace
+
+// The solver's plates of a block wall and the checks' sections count the
+// same cores: the preparation's core length over the wall's length, times
+// the core width, is the checks' equivalent thickness of the whole wall, for
+// walls of whole blocks and with cut blocks of every length.
+TEST(PareteCassero, NucleiComeNelModelloDiCalcolo)
+{
+    const auto g = GeoCaT();
+    for (double Lw = 40; Lw <= 1000; Lw += 2.5) {
+        double r = 0, l = 0;
+        ASSERT_TRUE(femprep::NucleiPareteBloccoCassero(BloccoCaT(), Lw, r, l));
+        EXPECT_DOUBLE_EQ(r, g.LarghezzaNucleo);
+        EXPECT_NEAR(l, LunghezzaNucleiSezione(NucleiSezioneCassero(g, Lw, 0, Lw)), 1e-9) << Lw;
+        EXPECT_NEAR(l * r / Lw, SpessoreEquivalenteBlocchi(g, Lw, 0, Lw), 1e-12) << Lw;
+    }
+}
 
 // The block: web 5 cm, core 15 cm across from 10 cm; the cores along a
 // wall of whole blocks, of a wall with a cut block at each end, and of a

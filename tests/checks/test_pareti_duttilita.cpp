@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -17,6 +18,7 @@
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -65,6 +67,44 @@ TEST(PareteDuttilita, DomandaCurvatura)
                            TCaso{3, 0.5e6, 2.5e6, 0.5, 0.4, 1.2}, TCaso{4, 2.5e6, 2.5e6, 0.5, 0.2, 19.2}})
         EXPECT_NEAR(DomandaDuttilitaCurvaturaParete(c.q0, c.MEd, c.MRd, c.TC, c.T1), c.atteso, 1e-9)
             << c.q0 << " " << c.T1;
+}
+
+// The base section of a pier of a wall with openings: the curvature
+// ductility at the smaller and the larger axial force of its combinations,
+// the worse kept (riferimenti/duttilita_curvatura_maschio.py); no
+// confinement counted (α ωwd 0).
+TEST(PareteDuttilita, CurvaturaMaschioDueSforziNormali)
+{
+    const TDatiPareteCA d = PareteDuttT();
+    TSollSezionePareteCA s;
+    s.N1 = 60000;
+    s.N2 = 200000;
+    struct Caso {
+        double MEd, domanda, mu, coeff;
+        bool passa;
+    };
+    // q0 3, MRd 2 500 000, TC 0.5, T1 0.4: MEd 1 500 000 gives q0' 1.8 and
+    // μφ,d 3.6 (N1 0.9954 and N2 0.4886 both fail); MEd 500 000 gives
+    // q0' 1, μφ,d 1.2 (both pass, N2 still the worse).
+    for (const Caso& c : {Caso{1500000, 3.6, 1.75889737, 0.48858260, false},
+                          Caso{500000, 1.2, 1.75889737, 1.46574781, true}}) {
+        s.M = c.MEd;
+        const auto r = CurvaturaMaschioAperture(d, s, 2500000, 3, 0.5, 0.4, 0.0);
+        ASSERT_TRUE(r.Eseguita);
+        EXPECT_NEAR(r.N, 200000, 1e-9);
+        EXPECT_NEAR(r.MuEd, c.domanda, 1e-9);
+        EXPECT_NEAR(r.MuPhi, c.mu, 5e-3 * c.mu);
+        EXPECT_NEAR(r.Coeff, c.coeff, 5e-3 * c.coeff);
+        EXPECT_EQ(r.Verificata, c.passa);
+    }
+    // The worse force may be the smaller one: with the two swapped the
+    // same section governs.
+    std::swap(s.N1, s.N2);
+    s.M = 1500000;
+    EXPECT_NEAR(CurvaturaMaschioAperture(d, s, 2500000, 3, 0.5, 0.4, 0.0).N, 200000, 1e-9);
+    // A ratio of exactly 1 does not pass the pier's rule.
+    EXPECT_FALSE(1.0 >= SogliaCurvaturaMaschioAperture);
+    EXPECT_TRUE(1.0000000000002 >= SogliaCurvaturaMaschioAperture);
 }
 
 // Available curvature ductility: a lightly loaded wall with confined edges

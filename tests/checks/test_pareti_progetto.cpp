@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UProgettoParetiFori.h"
@@ -334,6 +336,47 @@ TEST(ProgettoPareti, DatiNonValidi)
     const auto t = TensioniSezioneFessurataParete(0, 30, {}, 12, 15, 1000, 1000);
     EXPECT_FALSE(t.Valida);
     EXPECT_EQ(t.SigmaC, 0);
+}
+
+// A section compressed over its whole length does not crack: the linear
+// stresses of the homogenised section, N/Ai + M/Wi (about the centroid for
+// an unsymmetric layout), also under a centred load or a tiny moment, whose
+// neutral axis lies far outside the section (riferimenti/parete_sezione_compressa.py).
+TEST(ProgettoPareti, SezioneInteramenteCompressa)
+{
+    const std::vector<double> simm = {5, 20, 100, 200, 280, 295};
+    const std::vector<double> asim = {5, 150, 270, 280, 290, 295};
+    struct Caso {
+        const std::vector<double>* pos;
+        double N, M, sigma, x;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Caso casi[] = {
+        {&simm, 200000, 0, 25.961972, inf},
+        {&simm, 200000, 2.0e6, 31.047305, 915.7896},
+        {&simm, 200000, -2.0e6, 31.047305, 915.7896},
+        {&simm, 200000, 100, 25.962226, -1},
+        {&simm, 200000, 10210527.68, 51.923943, 300},
+        {&asim, 200000, 1.0e6, 29.394697, -1},
+    };
+    for (const auto& c : casi) {
+        const auto r = TensioniSezioneFessurataParete(300, 25, *c.pos, 12, 15, c.N, c.M);
+        ASSERT_TRUE(r.Valida) << c.M;
+        EXPECT_NEAR(r.SigmaC, c.sigma, 1e-5) << c.M;
+        EXPECT_EQ(r.SigmaS, 0) << c.M;
+        if (std::isinf(c.x)) {
+            EXPECT_TRUE(std::isinf(r.x));
+        } else if (c.x > 0) {
+            EXPECT_NEAR(r.x, c.x, 1e-3) << c.M;
+        }
+    }
+    // Just past the limit the section cracks and the stresses go on
+    // continuously from the uncracked ones.
+    const auto f = TensioniSezioneFessurataParete(300, 25, simm, 12, 15, 200000, 10210527.68 * 1.0001);
+    ASSERT_TRUE(f.Valida);
+    EXPECT_NEAR(f.SigmaC, 51.923943, 0.01);
+    EXPECT_LT(f.x, 300);
+    EXPECT_GT(f.x, 299);
 }
 
 // The bars and base forces at a height: the storey whose span holds it

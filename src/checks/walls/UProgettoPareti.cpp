@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -199,6 +200,32 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
     if (Mabs == 0 && N == 0) {
         r.Valida = true;
         return r;
+    }
+    // A section compressed over its whole length is not cracked: the linear
+    // stresses of the homogenised section, N/Ai + (M - N (L/2 - yG)) (yG - y)/Ii,
+    // M about mid-length. The scan below would look for a neutral axis that
+    // lies far outside the section (at infinity under a centred load) and
+    // miss it.
+    if (N > 0) {
+        double Ai = t * L, Sy = t * L * L / 2;
+        for (double yi : posizioni) {
+            Ai += n * As;
+            Sy += n * As * yi;
+        }
+        const double yG = Sy / Ai;
+        double Ii = t * L * L * L / 12 + t * L * (L / 2 - yG) * (L / 2 - yG);
+        for (double yi : posizioni)
+            Ii += n * As * (yi - yG) * (yi - yG);
+        const double a = N / Ai, b = (Mabs - N * (L / 2 - yG)) / Ii;
+        const double s0 = a + b * yG, sL = a - b * (L - yG);
+        if (s0 >= 0 && sL >= 0) {
+            r.SigmaC = std::max(s0, sL);
+            r.SigmaS = 0;
+            // No neutral axis under a centred load (b nothing but rounding).
+            r.x = b * L > 1e-12 * a ? yG + a / b : std::numeric_limits<double>::infinity();
+            r.Valida = true;
+            return r;
+        }
     }
     // The root with a positive slope: scan, then bisect.
     const int passi = 4000;

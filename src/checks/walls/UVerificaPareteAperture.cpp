@@ -808,6 +808,24 @@ void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProge
     ScriviSingleApert(e, o + MuPhi, p.Duttilita.MuPhi);
 }
 
+// The curvature-ductility block of a pier's base section, where a wall's
+// element result keeps it (ElemPareteCA): its flag, code and values.
+void ScriviCurvaturaMaschioApert(uint8_t* e, const TRisultatoProgettoMaschioAperture& p)
+{
+    if (!p.CurvaturaEseguita)
+        return;
+    namespace B = BloccoDuttConfParete;
+    uint8_t* b = e + ElemPareteCA::DuttConf;
+    ScriviSingleApert(b, B::Nsd, p.Curvatura.N);
+    ScriviSingleApert(b, B::PhiY, p.Curvatura.PhiYEquiv);
+    ScriviSingleApert(b, B::PhiU, p.Curvatura.PhiU);
+    ScriviSingleApert(b, B::MuPhi, p.Curvatura.MuPhi);
+    ScriviSingleApert(b, B::MuEd, p.Curvatura.MuEd);
+    ScriviSingleApert(b, B::Coeff, p.Curvatura.Coeff);
+    e[ElemPareteCA::Effettuate + ElemPareteCA::EffDuttConf] = 1;
+    e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ElemPareteCA::CodDuttConf] = p.CodCurvatura;
+}
+
 // A pier section's damage-state and service outcome: every check asked
 // was made and passed.
 bool EsercizioMaschioSoddisfatto(const TRisultatoPareteAperture& R, std::size_t k)
@@ -1497,6 +1515,16 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dd.PassoIniziale = prog.Legature.PassoZonaConfinata;
                 prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
                 prog.DuttilitaEseguita = true;
+                if (d.q > 1.5) {
+                    TDatiPareteCA dc = dp;
+                    dc.FiVerticali = rs[0].FiVerticali;
+                    dc.PassoVerticali = rs[0].PassoVerticali * (1 + 1e-5);
+                    dc.PosizioniVerticali.clear();
+                    prog.Curvatura = CurvaturaMaschioAperture(dc, soll[0], rs[0].MRd, d.q, periodoTC,
+                                                              c.DatiSismici.T1, prog.Duttilita.AlfaOmega);
+                    prog.CurvaturaEseguita = true;
+                    prog.CodCurvatura = prog.Curvatura.Verificata ? 0 : CodPareteCADuttilitaCurvatura;
+                }
                 // The designed edge bars replace the layout rules' ones.
                 prog.Legature.Diametro = std::max(prog.Legature.Diametro, prog.Duttilita.FiStaffe);
                 prog.Legature.PassoZonaConfinata = prog.Duttilita.Passo;
@@ -1513,7 +1541,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 messaggio(dove, cod);
         }
         const std::string dove = ", maschio " + std::to_string(i + 1);
-        for (uint8_t cod : {prog.CodLimiti, prog.Duttilita.Codice, prog.Legature.CodNumero, prog.Legature.CodDiametro})
+        for (uint8_t cod : {prog.CodLimiti, prog.Duttilita.Codice, prog.CodCurvatura, prog.Legature.CodNumero,
+                            prog.Legature.CodDiametro})
             messaggio(dove, cod);
         R.LunghezzaConfinata.push_back(prog.Legature.LunghezzaConfinata);
     }
@@ -1643,6 +1672,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 if (!EsercizioMaschioSoddisfatto(R, k))
                     el[checkdata::TDatiOut_Elem::EsitoV] = 0;
             }
+            if (k % 2 == 0)
+                ScriviCurvaturaMaschioApert(el, R.Progetto[k / 2]);
         }
         // The damage-state block: the pier sections and the lintel ends at
         // the damage-state forces, as many entries as the ultimate block
@@ -1798,6 +1829,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     parete.Cop = static_cast<float>(d.Copriferro);
     parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
     return parete.EsitoVerifica == checkdata::EV_OK;
+}
+
+
+TDuttilitaCurvaturaParete CurvaturaMaschioAperture(const TDatiPareteCA& d, const TSollSezionePareteCA& s, double MRd,
+                                                   double q0, double TC, double T1, double alfaOmegaWd)
+{
+    const double muEd = DomandaDuttilitaCurvaturaParete(q0, s.M, MRd, TC, T1);
+    TDuttilitaCurvaturaParete r = DuttilitaCurvaturaParete(d, s.N1, muEd, alfaOmegaWd);
+    if (s.N2 != s.N1) {
+        const TDuttilitaCurvaturaParete r2 = DuttilitaCurvaturaParete(d, s.N2, muEd, alfaOmegaWd);
+        if (r2.Coeff < r.Coeff)
+            r = r2;
+    }
+    r.Verificata = r.Coeff >= SogliaCurvaturaMaschioAperture;
+    return r;
 }
 
 } // namespace checks

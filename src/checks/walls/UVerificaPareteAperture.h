@@ -37,6 +37,7 @@
 
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteApertureEsercizio.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -190,8 +191,29 @@ struct TRisultatoProgettoMaschioAperture {
     // zone of a seismic wall, the building's period known).
     bool DuttilitaEseguita = false;
     TRisultatoDuttilitaAperture Duttilita;
-    bool Soddisfatto() const { return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0); }
+    // The curvature ductility of the pier's base section with the concrete
+    // the designed edge ties confine, at the smaller and the larger axial
+    // force (the worse kept), when the wall's behaviour factor exceeds 1.5:
+    // passed when capacity over demand exceeds 1 (exactly 1 fails).
+    bool CurvaturaEseguita = false;
+    TDuttilitaCurvaturaParete Curvatura;
+    uint8_t CodCurvatura = 0; // 0 or CodPareteCADuttilitaCurvatura
+    bool Soddisfatto() const
+    {
+        return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0) &&
+               (!CurvaturaEseguita || CodCurvatura == 0);
+    }
 };
+
+// The curvature ductility of a pier's base section (NTC 2018 §7.4.4.5,
+// (7.4.3); EN 1998-1 5.4.3.4.2 with the confined edge strain εcu2 + 0.1
+// α ωwd of the designed edge ties): the demand from q0 MEd/MRd, TC and T1,
+// the capacity of the pier's layout `d` at the section's two axial forces,
+// the smaller ratio kept. Passed when the ratio reaches
+// `SogliaCurvaturaMaschioAperture` (a ratio of exactly 1 fails).
+inline constexpr double SogliaCurvaturaMaschioAperture = 1.0000000000001;
+TDuttilitaCurvaturaParete CurvaturaMaschioAperture(const TDatiPareteCA& d, const TSollSezionePareteCA& s, double MRd,
+                                                   double q0, double TC, double T1, double alfaOmegaWd);
 
 // The pile of storey walls a storey wall belongs to, read for the design
 // envelopes over its height: the storeys' heights and their end sections

@@ -185,9 +185,9 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
             primo = false;
         }
     }
-    if (tens && e.CoeffTensioni < 1)
+    if (tens && !(e.CoeffTensioni >= SogliaEsercizioAperture))
         r.CodTensioni = codT;
-    if (fess && e.CoeffFessure < 1)
+    if (fess && !(e.CoeffFessure >= SogliaEsercizioAperture))
         r.CodFessure = codF;
     return r;
 }

@@ -88,6 +88,10 @@ struct TEsitoEsercizioMaschio {
     bool Verificata() const { return CodTensioni == 0 && CodFessure == 0; }
 };
 
+// The service checks of a wall with openings pass at this factor or more:
+// a factor of exactly 1 fails.
+inline constexpr double SogliaEsercizioAperture = 1.0000000001;
+
 // The governing combination of kind k (0..2) among `soll` of one section:
 // the least factor of the stresses (of the crack width when only that is
 // asked); both moment senses when the layout is not symmetric. No forces:
