@@ -634,8 +634,16 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
             p.New_Slu.DatiVer.DOP[0].data()[E::Effettuate + E::EffDuttConf] != 0)
             con.push_back(w);
     }
-    // The ground storey's plain walls: the base in the critical zone.
+    // The ground storey's plain walls: the base in the critical zone. The
+    // base piers of walls with openings carry the curvature check alone
+    // (their detailing is the piers' own): table 6 lists only the walls
+    // whose record holds the detailing check.
     ASSERT_FALSE(con.empty());
+    std::vector<std::size_t> conDett;
+    for (std::size_t w : con)
+        if (pareti[w]->New_Slu.DatiVer.DOP[0].data()[E::Effettuate + E::EffDuttDett] != 0)
+            conDett.push_back(w);
+    ASSERT_FALSE(conDett.empty());
     // One wall's curvature check read back as failed.
     const uint8_t codPrima =
         pareti[con.front()]->New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf];
@@ -652,7 +660,7 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
     EXPECT_EQ(t.find("Verifica Capacità Deformazione."), std::string::npos);
     const auto dett = RigheParetiCARel(t, "Dettagli costruttivi per la duttilità.");
     const auto curv = RigheParetiCARel(t, "\nDuttilità.");
-    ASSERT_EQ(dett.size(), con.size());
+    ASSERT_EQ(dett.size(), conDett.size());
     ASSERT_EQ(curv.size(), con.size());
     for (std::size_t k = 0; k < con.size(); ++k) {
         const std::size_t w = con[k];
@@ -677,7 +685,10 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
         EXPECT_EQ(r[9], k == 0 ? "NV" : (cod[E::CodDuttConf] == 0 ? "V" : "NV"));
         // The capacity is the ratio of the printed curvatures' figures.
         EXPECT_GT(SingleParetiCA(b, C::MuPhi), 1.0f);
-        const auto& d = dett[k];
+        const auto posDett = std::find(conDett.begin(), conDett.end(), w);
+        if (posDett == conDett.end())
+            continue;
+        const auto& d = dett[static_cast<std::size_t>(posDett - conDett.begin())];
         ASSERT_EQ(d.size(), 12u);
         EXPECT_EQ(d[0], id);
         EXPECT_EQ(d[2], fili);

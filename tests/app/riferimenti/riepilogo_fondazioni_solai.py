@@ -15,6 +15,15 @@
 #   (resisting over acting shear, NTC 2018 §4.1.2.3.5.1), 10000 with no
 #   acting shear; service factors 10000 mean "nothing judged" and are left
 #   out, as are zeros (not computed).
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the figures checked here with atteso.
+TEST_CPP = ("tests/app/test_riepilogo_fondazioni_solai.cpp",)
+
 N = 10000.0
 
 def cella(v):
@@ -39,11 +48,17 @@ def voce(cs, v1, vsd):
 
 strip = voce([1.5, 1.8, 1.3], [200, 150, 80], [100, 100, 0])
 print("Solaio 1 SLV", cella(strip))                   # (1.3, 10000)
+atteso("Solaio 1 SLV min", cella(strip)[0], 1.3)
+atteso("Solaio 1 SLV max", cella(strip)[1], 10000.0)
 servizio = lambda v: [x for x in v if 0 < x < N]
 print("Solaio 1 SLE rara", cella(servizio([1.2, N, N, N, N, N, 1.1])))  # (1.1, 1.2)
+rara = cella(servizio([1.2, N, N, N, N, N, 1.1]))
+atteso("Solaio 1 SLE rara min", rara[0], 1.1)
+atteso("Solaio 1 SLE rara max", rara[1], 1.2)
 print("Solaio 1 SLE frequente", cella(servizio([N, N, N, N, 2.5, N, N])))  # (2.5, 2.5)
 balcony = voce([1.45, 2.0, 1.6], [300, 90, 250], [100, 0, 125])
 print("Solaio 2 (balcone) SLV", cella(balcony))       # (1.45, 10000)
+atteso("balcone SLV", cella(balcony)[0], 1.45)
 # Counts of floor type 1: a passed strip without figures counts by its
 # stored outcome (passed), the strip with figures passes (least 1.3 >= 1),
 # the failed strip fails.
@@ -51,8 +66,11 @@ print("Solaio 1 esiti (superati, non superati)", (2, 1))
 slv_all = [footing_slv_bending, footing_slv_shear, footing_bearing[0], 1.1, 1.7, 1.05, 1.9, 1.35, 2.4, 1.25, 2.6,
            min(strip), min(balcony)]
 print("minimo SLV", min(slv_all))                    # 0.9, the footing's short-term bearing
+atteso("minimo SLV", min(slv_all), 0.9)
+atteso("portanza max", footing_bearing[1], 1.4)
 # Raft service checks asked: stresses at rare (k 0) and quasi-permanent
 # (k 2), cracking at frequent and quasi-permanent. Concrete stress factor
 # 4 + k in x, 7 + k in y, steel 5; crack factor 3.5.
 for k, nome in ((0, "rara"), (2, "quasi permanente")):
     print("Platea tensioni", nome, min(4 + k, 7 + k, 5.0))   # 4, 5
+    atteso("Platea tensioni", min(4 + k, 7 + k, 5.0), [4.0, 5.0])
