@@ -720,10 +720,10 @@ void ScriviTipiPiastre(nubrel::TInputMovra& m, const TTabellaDati& t)
             uint8_t* piccoli[] = {&b.Barre, &b.FiVertMin, &b.FiVertMax, &b.FiOrizMin, &b.FiOrizMax};
             for (std::size_t c = 0; c < 5; ++c)
                 *piccoli[c] = l.Int<uint8_t>(c + 8);
-            // The cross-rib is optional (a table of an earlier layout has no
-            // such columns): without it the block's details show no rib.
+            // The cross-rib may be left empty: the block's details then show
+            // no rib.
             auto facoltativo = [&](std::size_t c) {
-                return c < l.t.Celle[l.riga].size() && !vantor::Rifila(l.Cella(c)).empty() ? l.Int<int32_t>(c) : 0;
+                return vantor::Rifila(l.Cella(c)).empty() ? 0 : l.Int<int32_t>(c);
             };
             b.D = facoltativo(13);
             b.F = facoltativo(14);
