@@ -349,3 +349,16 @@ TEST(BlocchiCasseroPSCA, BloccoNonValidoNonDisegnabile)
         << g.MotivoNonDisegnabile;
     EXPECT_NE(g.MotivoNonDisegnabile.find("tacche"), std::string::npos) << g.MotivoNonDisegnabile;
 }
+
+// A panel whose thickness is not the block's width (30) would get its bars
+// outside the concrete: not drawable, with the panel and both sizes.
+TEST(BlocchiCasseroPSCA, SpessoreDiversoDalBlocco)
+{
+    auto m = MuroBlocchi();
+    m->in.DIP[1].Geo.Spess = 25;
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    EXPECT_FALSE(g.BDatiGraf_Ok);
+    EXPECT_EQ(g.MotivoNonDisegnabile, "Parete non disegnabile: spessore 25.0 cm del pannello 2 diverso dalla "
+                                      "larghezza 30.0 cm del blocco cassero");
+}

@@ -442,12 +442,27 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     if (durisol) {
         // Its bars lie in the block's cores: a block the wall check refuses
         // is not drawn from guesses.
+        const vantor2::TBloccoCassero* b = nullptr;
         try {
-            BloccoCasseroPSCA(in);
+            b = BloccoCasseroPSCA(in);
         } catch (const vantor::EMovra& e) {
             g.MotivoNonDisegnabile = std::string("Parete non disegnabile: ") + e.what();
             return;
         }
+        // The cores are laid across the block's width: a panel of another
+        // thickness would get bars outside its concrete.
+        const float larghezza = b->T / 10.0f;
+        for (std::size_t j = 0; j < in.DIP.size(); ++j)
+            if (std::fabs(in.DIP[j].Geo.Spess - larghezza) > 0.5f) {
+                char t[200];
+                std::snprintf(t, sizeof t,
+                              "Parete non disegnabile: spessore %.1f cm del pannello %d diverso dalla larghezza "
+                              "%.1f cm del blocco cassero",
+                              static_cast<double>(in.DIP[j].Geo.Spess), static_cast<int>(j + 1),
+                              static_cast<double>(larghezza));
+                g.MotivoNonDisegnabile = t;
+                return;
+            }
     }
     g.BDatiGraf_Ok = true;
     g.Layer_Contorni = checkdata::GDL_LIV_CONTORNI;
