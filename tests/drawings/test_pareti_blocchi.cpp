@@ -362,3 +362,35 @@ TEST(BlocchiCasseroPSCA, SpessoreDiversoDalBlocco)
     EXPECT_EQ(g.MotivoNonDisegnabile, "Parete non disegnabile: spessore 25.0 cm del pannello 2 diverso dalla "
                                       "larghezza 30.0 cm del blocco cassero");
 }
+
+// The schedules of the block wall: 22 vertical bars a face a storey, the
+// top storey's bent across the core by the layers' distance 8.6; per storey
+// 300 / 25 = 12 courses of horizontal bars a face, 500 - 2 x 3.5 = 493
+// long, hooked across by 11.
+TEST(BlocchiCasseroPSCA, DistinteConLeDistanzeDelBlocco)
+{
+    auto m = MuroBlocchi();
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+    const auto& V = g.Distinta_AV;
+    ASSERT_EQ(V.VetPol.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(V.Vett_Num[k], 22) << k;
+        EXPECT_EQ(V.Vett_Fi[k], 14) << k;
+    }
+    for (const std::size_t k : {std::size_t{2}, std::size_t{3}}) {
+        ASSERT_EQ(V.VetPol[k].size(), 3u);
+        EXPECT_NEAR(std::fabs(V.VetPol[k][2].X - V.VetPol[k][1].X), 8.6, 1e-3) << k;
+    }
+    const auto& O = g.Distinta_AOr;
+    ASSERT_EQ(O.VetPol.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& q = O.VetPol[k];
+        EXPECT_EQ(O.Vett_Num[k], 12) << k;
+        ASSERT_EQ(q.size(), 4u);
+        EXPECT_NEAR(q[2].X - q[1].X, 493, 1e-3) << k;
+        EXPECT_NEAR(std::fabs(q[1].Y - q[0].Y), 11, 1e-3) << k;
+        EXPECT_NEAR(std::fabs(q[3].Y - q[2].Y), 11, 1e-3) << k;
+    }
+}

@@ -75,3 +75,9 @@ if __name__ == "__main__":
     print("parete:", w)
     print("barre verticali:", 2 * len(w["centri"]), "a y", [round(-120 + y, 4) for y in w["vert"]])
     print("orizzontali a y", [round(-120 + y, 4) for y in w["oriz"]])
+    # The schedules: 22 bars a face a storey; courses 300 / 25 a storey;
+    # the horizontal bar 500 - 2 g long, g = max(phiT, phiO)/10 + cover -
+    # phiO/20 = 1.0 + 3 - 0.5 (no edge stirrups: phiT 0), hooked by v_oriz.
+    g = max(0, 10) / 10 + 3 - 10 / 20
+    print("distinte: verticali", len(w["centri"]), "a faccia, piegate di", round(w["beta"], 4),
+          "; orizzontali", int(300 // 25), "a faccia, lunghe", 500 - 2 * g, "ganci", round(w["v_oriz"], 4))
