@@ -13,7 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UDatiPareteSismica.h"
 #include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "drawings/UFasePlinti.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
@@ -393,4 +403,101 @@ TEST(BlocchiCasseroPSCA, DistinteConLeDistanzeDelBlocco)
         EXPECT_NEAR(std::fabs(q[1].Y - q[0].Y), 11, 1e-3) << k;
         EXPECT_NEAR(std::fabs(q[3].Y - q[2].Y), 11, 1e-3) << k;
     }
+}
+
+// The walls example with its concrete walls cast in those blocks (30 cm),
+// calculated and checked, down the road the sheet takes: a wall whose check
+// recorded its design per storey is drawn with its bars in the cores and the
+// block's details; one designed by piers and lintels, or whose check kept no
+// design bars, is not drawable and its sheet says why. Every sheet passes
+// the DXF check.
+TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
+{
+    esempio_test::TEsempioCalcolato e;
+    const auto m0 = MuroBlocchi();
+    esempio_test::CalcolaModello(e, "disegni_pareti_blocchi", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioPareti(m);
+        const int tipo = m.TipiMuraturaArmata.Aggiungi(m0->tipo);
+        for (int piano = 0; piano <= nubrel::MaxPiani; ++piano)
+            for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+                auto& w = m.Muri.MutElem(piano, n);
+                if (w.TipoMateriale == 0) {
+                    w.TipoMuraturaArmata = tipo;
+                    w.Spessore = 30;
+                }
+            }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    corlin::TVetDatiInviluppo def;
+    e.Modello.DatiGenModello.getDatiInviluppi(def);
+    inviluppi.inizializza(def, &e.Calcolo);
+    // The model's default check preferences, put back at the end (the
+    // other tests of the program rely on theirs).
+    const auto prima = checkdata::PreferenzeVerifiche();
+    checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    int disegnate = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        SCOPED_TRACE("parete " + std::to_string(k));
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(k);
+        checkdata::TInputPSCA in;
+        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), *p, 0, nullptr, nullptr, in,
+                                           false, 40);
+        ASSERT_TRUE(in.DGen.B_DURISOL);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(in, {}, p->New_Slu.DatiVer, g);
+        TTavolaPSCA t;
+        t.In = &in;
+        t.Out = &p->New_Slu.DatiVer;
+        t.Indice = static_cast<int>(k);
+        vantor::TDXFReaderD dxf;
+        {
+            drawings::TContestoDisegno ctx;
+            drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+            DisegnaParetePSCA(dest, g, t);
+        }
+        const fs::path f = Cartella() / ("esempio_parete_" + std::to_string(k) + ".dxf");
+        ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+        if (!g.BDatiGraf_Ok) {
+            EXPECT_TRUE(g.MotivoNonDisegnabile.find("maschi e travi") != std::string::npos ||
+                        g.MotivoNonDisegnabile == "Armature di progetto della parete non registrate")
+                << g.MotivoNonDisegnabile;
+            bool detto = false;
+            for (const auto& en : dxf.Disegno().entita)
+                detto = detto || (en.tipo == vantor::DxfTipo::Testo && en.testo == g.MotivoNonDisegnabile);
+            EXPECT_TRUE(detto);
+            continue;
+        }
+        ++disegnate;
+        const auto& S = g.Sez_Tras_Or_PSCA;
+        ASSERT_FALSE(S.Sez_PartDurisol.empty());
+        for (const auto& a : S.VettArm) {
+            bool inNucleo = false;
+            for (const auto& q : S.Sez_PartDurisol) {
+                float x0, y0, x1, y1;
+                Estremi({q}, x0, y0, x1, y1);
+                inNucleo = inNucleo || (a.p.x >= x0 && a.p.x <= x1 && a.p.Y >= y0 && a.p.Y <= y1);
+            }
+            EXPECT_TRUE(inNucleo) << a.p.x << " " << a.p.Y;
+        }
+        EXPECT_EQ(g.ParticolareSez_Or_Blocco.SezioneG.size(), 8u);
+        EXPECT_EQ(g.Bordatura_PartSez.SezioneG.size(), 1u);
+    }
+    checkdata::TParete::FileChiudi();
+    checkdata::PreferenzeVerifiche() = prima;
+    std::printf("[ blocchi ] pareti disegnate %d su %d\n", disegnate, static_cast<int>(n));
 }
