@@ -10,6 +10,14 @@ core's faces with the horizontal bar outside the vertical one (cover inside
 the core e = 1.5 cm, as the wall check of block-formwork walls lays them).
 The details draw the block at magnification S around an origin.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/drawings/test_pareti_blocchi.cpp",)
 
 
 def dettagli(T, L, H, G, D, F, I, tipo, fiV, fiO, S, X=0.0, Y=0.0):
@@ -81,3 +89,18 @@ if __name__ == "__main__":
     g = max(0, 10) / 10 + 3 - 10 / 20
     print("distinte: verticali", len(w["centri"]), "a faccia, piegate di", round(w["beta"], 4),
           "; orizzontali", int(300 // 25), "a faccia, lunghe", 500 - 2 * g, "ganci", round(w["v_oriz"], 4))
+    atteso("vA drawn", 2 * d2["vA"], 33.8, 1e-3)
+    atteso("vB drawn", 2 * d2["vB"], 186.2, 1e-3)
+    atteso("notch m1 drawn", d1["tacche_x"][0], 234, 1e-6)
+    atteso("notch m2 drawn", d1["tacche_x"][1], 246, 1e-6)
+    atteso("notch bottom", d1["tacca_basso_y"], 258, 1e-6)
+    atteso("notch top", d1["tacca_alto_y"], 292, 1e-6)
+    atteso("frame right", d1["cornice"][2], 380, 1e-6)
+    atteso("frame top", d1["cornice"][3], 370, 1e-6)
+    atteso("vertical near", w["vert"][0], 13.2, 1e-4)
+    atteso("vertical far", w["vert"][1], 21.8, 1e-4)
+    atteso("layers' distance", w["beta"], 8.6, 1e-4)
+    atteso("hooks", w["v_oriz"], 11.0, 1e-4)
+    atteso("drawn near", -120 + w["vert"][0], -106.8, 1e-4)
+    atteso("drawn far", -120 + w["vert"][1], -98.2, 1e-4)
+    atteso("horizontal length", 500 - 2 * g, 493, 1e-6)
