@@ -622,8 +622,9 @@ TTabellaDati TipiPiastre(const nubrel::TInputMovra& m, int gruppo)
                           Intero("Nucleo [mm]", 1, 10000), Intero("Apertura a [mm]", 1, 2000),
                           Intero("Apertura b [mm]", 1, 2000), Intero("Barre per nucleo (1-2)", 1, 2),
                           Intero("Ø verticali min [mm]", 1, 50), Intero("Ø verticali max [mm]", 1, 50),
-                          Intero("Ø orizzontali min [mm]", 1, 50), Intero("Ø orizzontali max [mm]", 1, 50)});
-        t.RigaNuova = {"Nuovo blocco cassero", "", "", "0", "", "", "", "", "2", "", "", "", ""};
+                          Intero("Ø orizzontali min [mm]", 1, 50), Intero("Ø orizzontali max [mm]", 1, 50),
+                          Intero("Nervatura D [mm]", 0, 2000), Intero("Tacca nervatura F [mm]", 0, 2000)});
+        t.RigaNuova = {"Nuovo blocco cassero", "", "", "0", "", "", "", "", "2", "", "", "", "", "0", "0"};
         break;
     case GpOrtotropa:
         t.Nota = "Parete in legno ortotropa: moduli in daN/cm², direzione 1 lungo la parete.";
@@ -650,10 +651,10 @@ TTabellaDati TipiPiastre(const nubrel::TInputMovra& m, int gruppo)
             const auto& b = x.Cassero;
             if (b.Definito())
                 for (int v : {b.L, b.T, b.I, b.S, b.IsoLung, b.a, b.b, int(b.Barre), int(b.FiVertMin), int(b.FiVertMax),
-                              int(b.FiOrizMin), int(b.FiOrizMax)})
+                              int(b.FiOrizMin), int(b.FiOrizMax), b.D, b.F})
                     r.push_back(std::to_string(v));
             else
-                r.resize(13); // a type of a file without block data: left empty
+                r.resize(15); // a type of a file without block data: left empty
             break;
         }
         case GpOrtotropa:
@@ -719,6 +720,13 @@ void ScriviTipiPiastre(nubrel::TInputMovra& m, const TTabellaDati& t)
             uint8_t* piccoli[] = {&b.Barre, &b.FiVertMin, &b.FiVertMax, &b.FiOrizMin, &b.FiOrizMax};
             for (std::size_t c = 0; c < 5; ++c)
                 *piccoli[c] = l.Int<uint8_t>(c + 8);
+            // The cross-rib may be left empty: the block's details then show
+            // no rib.
+            auto facoltativo = [&](std::size_t c) {
+                return vantor::Rifila(l.Cella(c)).empty() ? 0 : l.Int<int32_t>(c);
+            };
+            b.D = facoltativo(13);
+            b.F = facoltativo(14);
             // The same rules as the wall's check, so that no type is accepted here
             // and then refused by every wall that uses it.
             checks::TGeometriaBloccoCassero g;

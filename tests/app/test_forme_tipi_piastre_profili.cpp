@@ -45,7 +45,7 @@ void AggiungiUnoPerGruppo(TInputMovra& m)
 {
     const std::vector<std::pair<int, std::vector<std::string>>> righe = {
         {GrXlam, {"X-Lam 100", "30/0/3; 40/90/3; 30/0/3"}},
-        {GrCassero, {"Cassero 30", "250", "300", "0", "250", "100", "80", "120", "2", "8", "16", "8", "12"}},
+        {GrCassero, {"Cassero 30", "250", "300", "0", "250", "100", "80", "120", "2", "8", "16", "8", "12", "60", ""}},
         {GrOrtotropa, {"Telaio legno", "110000", "3700", "0.4", "6900", "6900", "500", "420", "0", "0"}},
         {GrMuratura, {"Poroton armato", "0"}},
     };
@@ -80,6 +80,9 @@ TEST(FormeTipiPiastre, AggiuntiLettiEAnnullati)
     EXPECT_TRUE(c.Cassero.Definito());
     EXPECT_EQ(c.Cassero.IsoLung, 100);
     EXPECT_EQ(c.Cassero.FiOrizMax, 12);
+    // The rib's width as typed, its notch left empty: none.
+    EXPECT_EQ(c.Cassero.D, 60);
+    EXPECT_EQ(c.Cassero.F, 0);
     const auto& o = m->TipiMuraturaArmata.get_tipo(n0 + 3);
     EXPECT_EQ(o.Tipo, 4);
     EXPECT_DOUBLE_EQ(o.Ortotropo[1], 110000);
@@ -137,6 +140,8 @@ TEST(FormeTipiPiastre, ValoriRifiutatiNominanoRigaEColonna)
         // web (250 - 2*130)/3 = -3.3 mm: no web (riferimenti/tipi_piastre.py)
         {GrCassero, 5, "130", "non valido: lunghezza del blocco"},
         {GrCassero, 8, "3", "\"Barre per nucleo (1-2)\""},
+        // notches 2 x 200 = 400 mm deep in a course of 250: no rib left
+        {GrCassero, 14, "200", "non valido: tacche della nervatura"},
         {GrMuratura, 1, "5", "è di un altro gruppo"},
     };
     for (const auto& c : casi) {

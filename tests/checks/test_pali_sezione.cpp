@@ -265,12 +265,24 @@ TEST(PaliSezione, TiranteDelCapoComeAMano)
     EXPECT_NEAR(a.csTens[2], 0.45 * 250 / 50.879613, 1e-4);
     EXPECT_EQ(a.CodeErrorTens[1], 0);  // no frequent family
     EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
+    // The tie's crack width under the quasi-permanent set (the rare one is
+    // not asked for): hc,ef 12.5, sr,max 29.92, wk 0.2243 against 0.3.
+    EXPECT_FALSE(a.fessEseguita[0]);
+    EXPECT_TRUE(a.fessEseguita[2]);
+    EXPECT_NEAR(a.wk[2], 0.224327, 1e-5);
+    EXPECT_NEAR(a.csFess[2], 1.337334, 1e-5);
+    EXPECT_EQ(a.CodeErrorFess[2], 0);
 
     r = CalcoloPlinto(CapoQuattroPaliTirante(3 * 160000 - 22500));
     EXPECT_NEAR(r.armaturaCapo.sigmaC[0], 3 * 50.879613, 1e-3);
     EXPECT_EQ(r.armaturaCapo.CodeErrorTens[0], 22);
     EXPECT_EQ(r.armaturaCapo.CodeErrorTens[2], 24);
     EXPECT_EQ(r.messaggio, IdentificaErrorePlinto(22));
+    // Three times the load: wk 0.8392 mm, over the limit, code 27.
+    EXPECT_NEAR(r.armaturaCapo.wk[2], 0.839181, 1e-5);
+    EXPECT_NEAR(r.armaturaCapo.csFess[2], 0.357492, 1e-5);
+    EXPECT_EQ(r.armaturaCapo.CodeErrorFess[2], 27);
+    EXPECT_EQ(r.armaturaCapo.CodeErrorFess[0], 0);
 }
 
 // A cap on one pile D 60 with 20 cm around it: a 100 × 100 column section

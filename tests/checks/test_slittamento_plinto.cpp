@@ -171,3 +171,43 @@ TEST(SlittamentoPlinto, SicurezzaUgualeAlRichiestoNonVerificata)
     EXPECT_DOUBLE_EQ(PesoPlintoDiretto(12, 2500, 0, 0, 200, 300, 0, 80), 12000);
     EXPECT_DOUBLE_EQ(PesoPlintoDiretto(3, 2500, 0, 0, 200, 300, 0, 80), 0);
 }
+
+// The A2 pass goes with the M2 soil factors (tan φ' / 1.25, cu / 1.4) under
+// the Eurocodes (DA1 combination 2, R1 1.0) and under the 2008 and 2018
+// codes (approach 1 combination 2, R2 1.1): φ'd = 24.79°, δ = 2/3 φ'd. The
+// A2 pass governs. The M2 set was taken as 1 under the Eurocodes and the
+// 2018 code before, which gave S = 2.22 and 2.02 on the characteristic φ'.
+TEST(SlittamentoPlinto, PassoA2ConIFattoriM2)
+{
+    struct TCaso {
+        vantor::TNormativa normativa;
+        double Frd, cs;
+    };
+    const TCaso casi[] = {{vantor::TNormativa::Eurocodici, 16320.4822, 1.813387},
+                          {vantor::TNormativa::DM2008, 14836.8020, 1.648534},
+                          {vantor::TNormativa::DM2018, 14836.8020, 1.648534}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.normativa));
+        TDatiSlittamentoPlinto d = Plinto200x300(8000);
+        d.normativa = c.normativa;
+        d.ex = 0;
+        d.breve = false;
+        d.VA2 = 9000;
+        d.NA2 = 55000;
+        TFattoriParzialiGeo f;
+        f.Approccio = 1;
+        f.M2.GammaTanFi = 1.25f;
+        f.M2.GammaCoesione = 1.25f;
+        f.M2.GammaCu = 1.4f;
+        f.GammaRScorrimento[0] = 1.0f;
+        f.GammaRScorrimento[1] = 1.1f;
+        f.GammaRScorrimento[2] = 1.1f;
+        TRisSlittPlintoDir bt, lt;
+        lt.Eseguita = true;
+        VerificaSlittamentoPlinto(d, f, bt, lt);
+        EXPECT_NEAR(lt.TaglioMax, 9000, 1e-3);
+        EXPECT_NEAR(lt.Nmaxslitt, 55000, 1e-3);
+        EXPECT_NEAR(lt.Frd, c.Frd, 0.01);
+        EXPECT_NEAR(lt.CoeffSicSlitt, c.cs, 1e-5);
+    }
+}

@@ -114,8 +114,9 @@ TEST(GraficizzPSCA, DisegnabileSoloSeLoSpessoreSuperaCopriferriEDiametri)
 }
 
 // A block-formwork wall: one or two layers as its block says (1 or 2 bars
-// per position), whatever the design asked; its bars in the block cores are
-// not drawn by the ordinary section, and the record says so.
+// per position), whatever the design asked; a type without its block's data
+// is not drawn from guesses, and the record says why (a wall of a defined
+// block is drawn: test_pareti_blocchi.cpp).
 TEST(GraficizzPSCA, BloccoCasseroStratiDalBloccoEMotivo)
 {
     vantor2::TTipoMuraturaArmata t;
@@ -131,7 +132,9 @@ TEST(GraficizzPSCA, BloccoCasseroStratiDalBloccoEMotivo)
         CalcolaGraficizzPSCA(m->in, {}, m->out, g, P);
         EXPECT_EQ(P.B_ArmDoppioStrato, doppio) << barre;
         EXPECT_FALSE(g.BDatiGraf_Ok);
-        EXPECT_NE(g.MotivoNonDisegnabile.find("blocchi cassero"), std::string::npos);
+        EXPECT_NE(g.MotivoNonDisegnabile.find("Blocco cassero della parete non valido: dati del blocco non definiti"),
+                  std::string::npos)
+            << g.MotivoNonDisegnabile;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "drawings/UFasePlinti.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "drawings/pareti/UFontiFerriPareteTavole.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
 #include "support/ControlloDxf.h"
@@ -267,6 +268,40 @@ TEST(PosizioniPSCA, UnaNumerazioneSuProspettoDistinteETavola)
     EXPECT_EQ(quote.count("30"), 1u);
     EXPECT_GE(quote.count("20"), 1u);
     ControllaDxf(f, "posizioni_tre_piani.dxf");
+}
+
+// The bars handed to the rebar schedule file carry the numbers of the
+// elevation and of the sheet's schedules: every bar's number is its
+// shape's, the numbers 1 to 10 all met, and each number's bars as many as
+// its shapes count.
+TEST(PosizioniPSCA, LaDistintaFerriPortaLaNumerazioneDelFoglio)
+{
+    auto m = Muro();
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok);
+    checks::TArrayFerro3D ferri;
+    vantor::TMatPointS contorni;
+    checks::FerriDaGraficizzazioneParete(GrafFerriDaGraficizzazione(g), 1, 1, ferri, contorni);
+    std::map<int, int> perFile, perDistinte;
+    for (const auto& f : ferri)
+        perFile[f.Id] += f.Num;
+    for (const auto* d : {&g.Distinta_AV, &g.Distinta_AOr, &g.Distinta_InfBordi, &g.Distinta_AIncl,
+                          &g.Distinta_Stfe_AInc}) {
+        ASSERT_EQ(d->Vett_id.size(), d->VetPol.size());
+        for (std::size_t k = 0; k < d->Vett_id.size(); ++k)
+            perDistinte[d->Vett_id[k]] += d->Vett_Num[k];
+    }
+    EXPECT_EQ(perFile, perDistinte);
+    std::set<int> numeri;
+    for (const auto& [n, c] : perFile)
+        numeri.insert(n);
+    EXPECT_EQ(numeri, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // The elevation's numbers are the schedules' numbers.
+    std::set<int> prospetto(g.ArmV_InProsp.VId.begin(), g.ArmV_InProsp.VId.end());
+    prospetto.insert(g.ArmOr_InProsp.VId.begin(), g.ArmOr_InProsp.VId.end());
+    for (const int n : prospetto)
+        EXPECT_TRUE(perFile.count(n)) << n;
 }
 
 // Leaders of 6 at 45 degrees; a bar continuing a row of equal ones gets a

@@ -585,7 +585,9 @@ struct TRisFamigliaPlinto {
 // the minimum of a member in bending), the bars of the other face, the
 // bent-up bars of the shear, and the service stresses of the tie section
 // under the most loaded pile of the rare, frequent and quasi-permanent
-// families (cracked section, no tension in the concrete).
+// families (cracked section, no tension in the concrete) and the crack
+// widths of the families asked for (`AperturaFessurePlinto`, the tie 'cop'
+// from the tension face; kt 0.6 rare, 0.4 frequent and quasi-permanent).
 struct TArmaturaCapoPali {
     bool eseguita = false;
     double As = 0, AsMin = 0, AsEff = 0;       // tie: needed, minimum, laid (cm²)
@@ -594,6 +596,10 @@ struct TArmaturaCapoPali {
     int nSagomati = 0;                         // bent-up bars of the shear (tie diameter)
     std::array<double, 3> Md{}, sigmaC{}, sigmaS{}, csTens{};  // per service family
     std::array<uint8_t, 3> CodeErrorTens{};    // 22 rare, 23 frequent, 24 quasi-permanent
+    std::array<double, 3> wk{};                // crack width, mm
+    std::array<double, 3> csFess{100, 100, 100};
+    std::array<bool, 3> fessEseguita{};
+    std::array<uint8_t, 3> CodeErrorFess{};    // 25 rare, 26 frequent, 27 quasi-permanent
 };
 
 // A cap on one pile (or the pile's head without a cap) as a column section

@@ -1149,12 +1149,32 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
     const int famiglie[3] = {FamSleR, FamSleF, FamSleQp};
     const double limC[3] = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck};
     const double limS[3] = {0.8 * d.fyk, 0, 0};
-    const uint8_t codici[3] = {22, 23, 24};
+    const uint8_t codici[3] = {22, 23, 24}, codiciFess[3] = {25, 26, 27};
     for (int k = 0; k < 3; ++k) {
         a.csTens[static_cast<std::size_t>(k)] = 100;
-        if (!d.tensioniSle[k] || !r.famiglie[static_cast<std::size_t>(famiglie[k])].eseguita)
+        if (!r.famiglie[static_cast<std::size_t>(famiglie[k])].eseguita)
             continue;
         const double M = Ra * std::fabs(governante(famiglie[k]));
+        // The crack width of the tie (EN 1992-1-1 §7.3.4; NTC 2018
+        // §4.1.2.2.4 with the limits of the environment): the cap was
+        // checked for stresses only, its cracking never.
+        if (d.fessureSle[k] && d.metodo == 0) {
+            const auto kk = static_cast<std::size_t>(k);
+            const double kt = k == 0 ? 0.6 : 0.4;
+            const TFessuraPlinto f =
+                AperturaFessurePlinto(B, H, d.cop, a.AsEff, a.fi, M, d.omo, d.Es, d.Ecm, d.fctm, kt);
+            a.Md[kk] = M;
+            a.fessEseguita[kk] = true;
+            a.wk[kk] = f.wk;
+            a.csFess[kk] = f.wk > 0.001 ? d.wkLim[k] / f.wk : 100;
+            if (f.wk > d.wkLim[k]) {
+                a.CodeErrorFess[kk] = codiciFess[k];
+                if (r.messaggio.empty())
+                    r.messaggio = IdentificaErrorePlinto(codiciFess[k]);
+            }
+        }
+        if (!d.tensioniSle[k])
+            continue;
         double sc = 0, ss = 0;
         TensioniSezioneRettangolareFessurata(B, dU, a.AsEff, d.omo, M, sc, ss);
         const auto kk = static_cast<std::size_t>(k);

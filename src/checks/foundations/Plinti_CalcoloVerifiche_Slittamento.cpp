@@ -36,20 +36,28 @@ void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriPa
             }
             if (!(gR > 0))
                 gR = 1;
+            // The soil factors of the pass: the A2 actions go with the M2 set
+            // (EN 1997-1 DA1 combination 2 and DA3; NTC 2008 and 2018
+            // Tab. 6.2.II, approach 1 combination 2: γφ' 1.25, γcu 1.4).
+            // The M2 set was left out under the Eurocodes and the 2018 code,
+            // so the A2 pass took the characteristic strength.
+            const bool codiceM =
+                d.normativa == vantor::TNormativa::Eurocodici || d.normativa == vantor::TNormativa::DM2008 ||
+                d.normativa == vantor::TNormativa::DM2018;
             double gFi = 1, gC = 1, gCu = 1;
             if (d.normativa == vantor::TNormativa::Norm2) {
                 gFi = 1.25;
                 gC = 1.25;
                 gCu = 1.4;
-            } else if ((d.normativa == vantor::TNormativa::Eurocodici || d.normativa == vantor::TNormativa::DM2008) && (app == 1 || app == 3)) {
+            } else if (codiceM && (app == 1 || app == 3)) {
                 const TFattoriTerreno& m = passo == 1 ? f.M1 : f.M2;
                 gFi = m.GammaTanFi;
                 gC = m.GammaCoesione;
                 gCu = m.GammaCu;
             }
             double fid = fi;
-            if (d.metodo == 0 && passo == 2 && (d.normativa == vantor::TNormativa::Norm2 || d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018) &&
-                gFi > 0 && gC > 0 && gCu > 0) {
+            if (d.metodo == 0 && passo == 2 && (d.normativa == vantor::TNormativa::Norm2 || codiceM) && gFi > 0 &&
+                gC > 0 && gCu > 0) {
                 cu /= gCu;
                 fid = std::atan(std::tan(fi * std::numbers::pi / 180) / gFi) * 180 / std::numbers::pi;
             }

@@ -1268,6 +1268,7 @@ bool ScriviEsitoPlinto(std::vector<uint8_t>& rec, const TCalcoloPlintoRun& run)
         // quasi-permanent.
         for (std::size_t k = 0; k < 3; ++k) {
             b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.armaturaCapo.CodeErrorTens[k];
+            b[checkdata::plinto::CodiciSleCapo[2 * k + 1]] = ris.armaturaCapo.CodeErrorFess[k];
             b[checkdata::plinto::CodiciSlePali[2 * k]] = p.CodeErrorSle[k];
         }
         ScriviRisultatiPlintoSuPali(b, run);

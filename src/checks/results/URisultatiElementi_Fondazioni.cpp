@@ -1214,6 +1214,11 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
             fl(RisPlOff::SigmaMaxAcciaio_sleR + 4 * k, a.sigmaS[k]);
             fl(RisPlOff::CoeffSicStatoTens_sleRX + 4 * k, a.csTens[k]);
             R[RisPlOff::CodeErrorSleRStatoTens + 2 * k] = a.CodeErrorTens[k];
+            if (a.fessEseguita[k]) {
+                RisPlScrivi<double>(R, RisPlOff::wk_sleRX + 8 * k, a.wk[k]);
+                fl(RisPlOff::CoeffSicFess_sleRX + 4 * k, std::min(a.csFess[k], 10000.0));
+            }
+            R[RisPlOff::CodeErrorSleRFess + 2 * k] = a.CodeErrorFess[k];
         }
     }
 }

@@ -38,6 +38,7 @@ void fpFerriDistinta(const TDistintaGrafParete& d, TTipoFerro3D tipoSpec, TTipoF
         f.Tipo = i < d.Vett_Spec.size() && d.Vett_Spec[i] ? tipoSpec : tipoAltro;
         f.Num = d.Vett_Num[i];
         f.Dia = d.Vett_Fi[i];
+        f.Id = i < d.Vett_id.size() ? d.Vett_id[i] : 0;
         f.Mat = acciaio;
         f.Vert.reserve(d.VetPol[i].size());
         for (const auto& p : d.VetPol[i])

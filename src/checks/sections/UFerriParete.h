@@ -77,6 +77,9 @@ struct TDistintaGrafParete {
     std::vector<uint8_t> Vett_Fi;
     std::vector<int32_t> Vett_Num;
     std::vector<bool> Vett_Spec;
+    // The position number of each shape, the one the wall's sheet marks
+    // (empty: none); the schedule's bars carry it as their `Id`.
+    std::vector<int32_t> Vett_id;
 };
 struct TGrafFerriParete {
     vantor::TMatPointS ContornoProsp;

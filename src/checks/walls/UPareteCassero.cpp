@@ -199,6 +199,14 @@ uint8_t GeometriaBloccoCassero(const vantor2::TBloccoCassero& b, TGeometriaBlocc
         return rifiuta("numero di barre per nucleo diverso da 1 e 2");
     if (b.FiVertMin == 0 || b.FiVertMax < b.FiVertMin || b.FiOrizMin == 0 || b.FiOrizMax < b.FiOrizMin)
         return rifiuta("diametri ammessi delle armature non definiti");
+    // The cross-rib's notches at the top and the bottom must leave the rib
+    // standing, and the rib must fit between the shells.
+    if (b.D < 0 || b.F < 0)
+        return rifiuta("nervatura del blocco di dimensioni negative");
+    if (b.F > 0 && 2 * b.F >= b.S)
+        return rifiuta("tacche della nervatura più profonde di mezzo corso");
+    if (b.D > 0 && b.D >= b.T - b.I)
+        return rifiuta("nervatura più larga del nucleo");
     return 0;
 }
 

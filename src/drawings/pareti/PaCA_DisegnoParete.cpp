@@ -651,6 +651,30 @@ void DisegnaSezionePSCA(TScrittoreParete& w, bool orizzontale, const checkdata::
     }
 }
 
+// The enlarged details of the block of a block-formwork wall and their
+// frame: the block's outlines, the bars end-on and along.
+void DisegnaParticolariBloccoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g)
+{
+    if (g.Bordatura_PartSez.SezioneG.empty())
+        return;
+    const auto lc = w.Livello(g.Layer_Contorni);
+    for (const auto* s : {&g.ParticolareSez_Or_Blocco, &g.ParticolareSez_V_VL_Blocco, &g.ParticolareSez_V_VFr_Blocco}) {
+        for (const auto& p : s->SezioneG)
+            w.Polilinea(p, true, lc);
+        if (!s->VettArm.empty()) {
+            const auto la = w.Livello(s->Layer_VettArmInSez);
+            for (const auto& r : s->VettArm)
+                if (r.d > 0)
+                    w.d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+        }
+        for (const TGrafElem* e : {&s->Vett_Pol_1_Arm, &s->Vett_Pol_2_Arm})
+            if (!e->VPol.empty())
+                w.Gruppo(*e);
+    }
+    for (const auto& p : g.Bordatura_PartSez.SezioneG)
+        w.Polilinea(p, true, lc);
+}
+
 } // namespace
 
 void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g, const TTavolaPSCA& t)
@@ -688,6 +712,7 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
     }
     DisegnaSezionePSCA(w, true, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Or_PSCA);
     DisegnaSezionePSCA(w, false, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Vert_PSCA);
+    DisegnaParticolariBloccoPSCA(w, g);
     if (t.In && t.Out && !t.In->DIP.empty()) {
         TTabelle T{w, w.Livello(g.DatiTabelle.LayerC), w.Livello(g.DatiTabelle.Layer_Testi)};
         T.X = g.DatiTabelle.X_Or;

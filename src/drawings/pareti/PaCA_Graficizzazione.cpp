@@ -10,6 +10,7 @@
 #include "checkdata/UDatiPareteSismica.h"
 #include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Ucombinapoligoni.h"
@@ -439,11 +440,29 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     P.B_ArmDoppioStrato = (!durisol && !out.PaCA_ArmMonoStrato) || strati == 2;
     const bool monoStrato = !P.B_ArmDoppioStrato;
     if (durisol) {
-        // Its bars lie in the block's cores, which the wall section of an
-        // ordinary wall does not place: said, not drawn wrong.
-        g.MotivoNonDisegnabile = "Parete in blocchi cassero: disegno delle armature nei nuclei dei blocchi non "
-                                 "disponibile";
-        return;
+        // Its bars lie in the block's cores: a block the wall check refuses
+        // is not drawn from guesses.
+        const vantor2::TBloccoCassero* b = nullptr;
+        try {
+            b = BloccoCasseroPSCA(in);
+        } catch (const vantor::EMovra& e) {
+            g.MotivoNonDisegnabile = std::string("Parete non disegnabile: ") + e.what();
+            return;
+        }
+        // The cores are laid across the block's width: a panel of another
+        // thickness would get bars outside its concrete.
+        const float larghezza = b->T / 10.0f;
+        for (std::size_t j = 0; j < in.DIP.size(); ++j)
+            if (std::fabs(in.DIP[j].Geo.Spess - larghezza) > 0.5f) {
+                char t[200];
+                std::snprintf(t, sizeof t,
+                              "Parete non disegnabile: spessore %.1f cm del pannello %d diverso dalla larghezza "
+                              "%.1f cm del blocco cassero",
+                              static_cast<double>(in.DIP[j].Geo.Spess), static_cast<int>(j + 1),
+                              static_cast<double>(larghezza));
+                g.MotivoNonDisegnabile = t;
+                return;
+            }
     }
     g.BDatiGraf_Ok = true;
     g.Layer_Contorni = checkdata::GDL_LIV_CONTORNI;
@@ -481,6 +500,8 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     g.DatiTabelle.Y_Or = Ys / 2;
     AssegnaNumeriPosizionePSCA(dop, g);
     MarchePosizionePSCA(dop, g);
+    // The enlarged block, right of the vertical-bar schedule.
+    ParticolariBloccoCasseroPSCA(in, dop, g, P.X_Max_Dist_AV + 170, 0);
 }
 
 } // namespace drawings::pareti

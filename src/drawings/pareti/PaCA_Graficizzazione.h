@@ -21,6 +21,10 @@
 #include "checks/walls/UProgettoParetiFori.h"
 #include "platform/vantor/Strutture.h"
 
+namespace vantor2 {
+struct TBloccoCassero;
+}
+
 namespace drawings::pareti {
 
 using checkdata::TGestDatLayer;
@@ -298,6 +302,22 @@ void StaffaBordoSezione(const TDatiOutPannello& el, const checkdata::TInputPSCA&
 void StaffaChiusa(int fiInt, int fiStaffa, TArrayPoints& out, float k, float h, float w, float y0, float x0);
 void LegaturaSezione(int fiBarra, int fiLeg, TArrayPoints& out, float lambda, float y1, float y2, float x);
 
+// The block of a block-formwork wall as its enlarged details measure it, cm.
+// Across the details' first axis the block is a web, a cavity of width I, a
+// web, a cavity I and a web (T = 3 e + 2 I, e the web): that is the block's
+// module along the wall, the one the web of the wall checks is taken from.
+// The second axis runs across the wall over the block's width L, the cavity
+// starting G (the inner deduction) past the first shell. The cross-rib
+// joining the shells is D wide, notched F deep at the block's top and
+// bottom; H is the course height. `Tipo` 1: one bar per position, in the
+// middle of the width; any other: one at each face.
+struct TDimensioniBloccoPSCA {
+    float T = 0, L = 0, H = 0, G = 0, D = 0, F = 0, I = 0;
+    int Tipo = 2;
+    float e() const { return (T - 2 * I) / 3; }
+};
+TDimensioniBloccoPSCA DimensioniBloccoPSCA(const vantor2::TBloccoCassero& b);
+
 // --- Bars of a panel's section -----------------------------------------------
 
 // The designed bars of a panel cut at one level (the wall-section layout
@@ -311,6 +331,33 @@ struct TBarraSezione {
 };
 void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool monoStrato, float cop, float spess,
                                 std::vector<vantor::TVetPointS>& poligoni, std::vector<TBarraSezione>& barre);
+// The same for a block-formwork wall: the bars at the centres of the
+// block's cores, as the wall check lays them (one in the middle of the core
+// for a block of one bar per position, else one at each face of it), and
+// the cores themselves in `pezzi`.
+void VerificaSezioneMuraturaArmata(const TArmProg& arm, const TGeomSez& g, const vantor2::TBloccoCassero& blocco,
+                                   float spess, std::vector<vantor::TVetPointS>& poligoni,
+                                   std::vector<TBarraSezione>& barre, std::vector<vantor::TVetPointS>* pezzi = nullptr);
+// The block of a block-formwork wall (null for any other wall, and for a
+// block whose data the wall check would refuse, with the reason thrown).
+const vantor2::TBloccoCassero* BloccoCasseroPSCA(const checkdata::TInputPSCA& in);
+// The wall's own layout: the block's cores for a block-formwork wall, the
+// wall-section layout otherwise.
+void SezioneArmaturePSCA(const checkdata::TInputPSCA& in, const TArmProg& arm, const TGeomSez& g, bool monoStrato,
+                         float cop, float spess, std::vector<vantor::TVetPointS>& poligoni,
+                         std::vector<TBarraSezione>& barre, std::vector<vantor::TVetPointS>* pezzi = nullptr);
+// Across a block-formwork wall, from the face of the wall's near side: the
+// axes of the vertical bars φV and of the horizontal bars φO (mm) of the two
+// layers, each layer 1.5 inside the core's face with its horizontal bar
+// outside the vertical one. One layer: the vertical bars in the middle of
+// the core, the horizontal bar beside them, near and far alike.
+struct TStratiCassero {
+    bool DueStrati = true;
+    float VertVicino = 0, VertLontano = 0, OrizVicino = 0, OrizLontano = 0;
+    float DistanzaVert() const { return VertLontano - VertVicino; }
+    float DistanzaOriz() const { return OrizLontano - OrizVicino; }
+};
+TStratiCassero StratiCasseroPSCA(const TDimensioniBloccoPSCA& b, float fiV, float fiO);
 
 // --- Sections and runs -------------------------------------------------------
 
@@ -533,13 +580,28 @@ void DistintaArmatureInclinatePSCA(const checkdata::TInputPSCA& in, const TPrefG
 void DistintaStaffeInclinatePSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
                                  const TDProvv_GrafPSCA& P, TGraficizzPSCA& g, float H);
 
+// --- Formwork-block details --------------------------------------------------
+
+
+// The plan section, the vertical section across the shells (along L) and
+// the vertical section along the block's module of one block at the
+// magnification S around (X, Y), with the vertical bars FiV and the
+// horizontal bars FiOr (mm) as they cross it; the frame around the three.
+// Everything emptied first; filled only for a block-formwork wall
+// (`blocco` not null).
+void ParticolariBloccoCassero(const TDimensioniBloccoPSCA* blocco, int FiV, int FiOr, float S, TGraficizzPSCA& g,
+                              float X, float Y);
+// The same for a wall: its block, panel 0's design diameters and the
+// record's magnification.
+void ParticolariBloccoCasseroPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
+                                  TGraficizzPSCA& g, float X, float Y);
+
 // --- Driver ------------------------------------------------------------------
 
 // Fills `g` (fresh or emptied) for one wall. A wall too thin for its bars
 // (thickness not above two covers and two vertical and two horizontal
 // diameters), or one whose design output holds no design per panel, is not
 // drawable: `BDatiGraf_Ok` false and the reason in `MotivoNonDisegnabile`.
-// The block details are not computed here yet.
 void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref,
                           const checkdata::TOutputPSCA& out, TGraficizzPSCA& g);
 // The provisional record as the driver leaves it, for the steps that read it.

@@ -260,14 +260,18 @@ void DistintaArmatureVerticaliPSCA(const checkdata::TInputPSCA& in, const TPrefG
         GeometriaSezioneAQuota(ForiPannello(in, i), false, gs, Sp, P.Base_P, P.Inp_Graf_El[i].QuotaLoc_Sez);
         std::vector<vantor::TVetPointS> pol;
         std::vector<TBarraSezione> barre;
-        VerificaSezioneParetePezzi(a, gs, monoStrato, cop, Sp, pol, barre);
+        SezioneArmaturePSCA(in, a, gs, monoStrato, cop, Sp, pol, barre);
+        const auto* blocco = BloccoCasseroPSCA(in);
         const float S = std::max(30.0f, Sp);
         for (std::size_t k = doppio ? 1 : 0; k < barre.size(); k += doppio ? 2 : 1) {
             const int fi = barre[k].d;
             // The lap: the bars' anchorage routine with the panel's
             // materials, as the elevation laps them.
             const float lap = LunghezzaSovrapposizionePannello(in, i, fi);
-            const float s = doppio ? Sp - 2 * cop - 2 * fiOr / 10 - 2 * fi / 20.0f : 0.0f;
+            const float s = !doppio ? 0.0f
+                            : blocco ? StratiCasseroPSCA(DimensioniBloccoPSCA(*blocco), static_cast<float>(fi), fiOr)
+                                           .DistanzaVert()
+                                     : Sp - 2 * cop - 2 * fiOr / 10 - 2 * fi / 20.0f;
             TVett_BVL avvio, tratti, R;
             TrattiBarreVerticaliPannello(in, pref, static_cast<int>(i), avvio, tratti, daFond, fori, P, s, lap,
                                          cop + fiV / 20, fiOr / 10 + cop + fiV / 20, barre[k].x);
@@ -555,7 +559,13 @@ void DistintaArmatureOrizzontaliPSCA(const checkdata::TInputPSCA& in, const TPre
         const float g = std::max(fiOr / 10.0f, fe / 10) + cop - fiOr / 20.0f;
         const float lap = fiOr * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
         const float Sp = in.DIP[i].Geo.Spess;
-        const float v = monoStrato ? 0.0f : Sp - 2 * cop - fiOr / 10.0f;
+        const auto* blocco = BloccoCasseroPSCA(in);
+        const float v = monoStrato ? 0.0f
+                        : blocco   ? StratiCasseroPSCA(DimensioniBloccoPSCA(*blocco),
+                                                       static_cast<float>(arm.ArmV.DiametroProgetto),
+                                                       static_cast<float>(fiOr))
+                                       .DistanzaOriz()
+                                   : Sp - 2 * cop - fiOr / 10.0f;
         const float S = std::max(20.0f, Sp);
         for (const float y : vantor::At(quote, i)) {
             TVett_BOL R;

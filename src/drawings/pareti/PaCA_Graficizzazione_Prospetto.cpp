@@ -134,7 +134,8 @@ void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const
                            vantor::At(P.Inp_Graf_El, I).QuotaLoc_Sez);
     std::vector<vantor::TVetPointS> pol;
     std::vector<TBarraSezione> barre;
-    VerificaSezioneParetePezzi(a, gs, monoStrato, cop, Sp, pol, barre);
+    SezioneArmaturePSCA(in, a, gs, monoStrato, cop, Sp, pol, barre);
+    const auto* blocco = BloccoCasseroPSCA(in);
     if (barre.empty()) {
         contatore = std::max(Pmax, contatore);
         return;
@@ -149,7 +150,10 @@ void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const
         const float x = barre[k].x;
         // The lap: the bars' anchorage routine with the panel's materials.
         const float La = LunghezzaSovrapposizionePannello(in, static_cast<std::size_t>(I), Fi);
-        const float W = P.B_ArmDoppioStrato ? Sp - 2 * cop - 2 * fiOr / 10 - Fi / 10.0f : 0.0f;
+        // The bend reaches the other layer's axis.
+        const float W = !P.B_ArmDoppioStrato ? 0.0f
+                        : blocco ? StratiCasseroPSCA(DimensioniBloccoPSCA(*blocco), static_cast<float>(Fi), fiOr).DistanzaVert()
+                                 : Sp - 2 * cop - 2 * fiOr / 10 - Fi / 10.0f;
         const float Gc = fiV / 20 + cop, Mx = fiOr / 10 + cop + fiV / 20;
         TVett_BVL A, B;
         TrattiBarreVerticaliPannello(in, pref, I, A, B, daFond, fori, P, W, La, Gc, Mx, x);

@@ -321,7 +321,7 @@ void LegatureAQuota(int p, const checkdata::TInputPSCA& in, const std::vector<TD
     GeometriaSezioneAQuota(ForiPannello(in, static_cast<std::size_t>(p)), true, gs, Sp, P.Base_P, z);
     std::vector<vantor::TVetPointS> pol;
     std::vector<TBarraSezione> barre;
-    VerificaSezioneParetePezzi(a, gs, monoStrato, cop, Sp, pol, barre);
+    SezioneArmaturePSCA(in, a, gs, monoStrato, cop, Sp, pol, barre);
     const float gL = std::max(fiL / 10, fiO / 10) + cop - fiL / 20;
     const float r0 = fiL / 20 + fiV / 20;
     const float Pp = std::max(fiL / 10, fiO / 10) + cop + fiL / 20;
@@ -388,9 +388,15 @@ void SezioneArmatureCalcolo(TSezOr& c)
     s.Layer_VettArmInSez = checkdata::GDL_LIV_PAR_VERT_IMP;
     TGeomSez gs;
     GeometriaSezioneAQuota(fori, true, gs, S0, P.Base_P, vantor::At(P.Inp_Graf_El, 0).QuotaSez_Glob);
-    std::vector<vantor::TVetPointS> pol;
+    std::vector<vantor::TVetPointS> pol, pezzi;
     std::vector<TBarraSezione> barre;
-    VerificaSezioneParetePezzi(a, gs, monoStrato, cop, S0, pol, barre);
+    SezioneArmaturePSCA(in, a, gs, monoStrato, cop, S0, pol, barre, &pezzi);
+    for (const auto& q : pezzi) {
+        TArrayPoints t;
+        for (const auto& v : q)
+            t.push_back({x0 + v.X, y0 + v.Y});
+        s.Sez_PartDurisol.push_back(t);
+    }
     for (std::size_t i = 0; i < barre.size(); ++i)
         if (barre[i].d != 0)
             s.VettArm.push_back({{x0 + barre[i].x, y0 + barre[i].y}, barre[i].d, (i % 2 == 1 || monoStrato) ? 1 : 2});
@@ -449,12 +455,15 @@ void ArmatureOrizzontaliSezione(TSezOr& c)
             }
         }
         const float xs = x0 + sI - rs, xe = x0 + tF + rt;
+        // A block-formwork wall has its bars in the block's core.
+        const auto* blocco = BloccoCasseroPSCA(in);
+        const TStratiCassero sc = blocco ? StratiCasseroPSCA(DimensioniBloccoPSCA(*blocco), fiV, fiO) : TStratiCassero{};
         if (monoStrato) {
-            const float Y1 = S0 / 2 - fiV / 20 - fiO / 20;
+            const float Y1 = blocco ? sc.OrizVicino : S0 / 2 - fiV / 20 - fiO / 20;
             s.Vett_Pol_1_Arm.VPol.push_back({{xs, y0 + Y1}, {xe, y0 + Y1}});
             continue;
         }
-        const float Y1 = g, Y2 = S0 - g;
+        const float Y1 = blocco ? sc.OrizVicino : g, Y2 = blocco ? sc.OrizLontano : S0 - g;
         TArrayPoints lontana, vicina;
         if (gs0)
             lontana.push_back({xs, y0 + Y1});
@@ -678,18 +687,21 @@ void ArmatureVerticaliSezioneVerticale(TSezVe& c)
         const float E = LunghezzaSovrapposizionePannello(in, i, static_cast<int>(fiV));
         const float G = fiV / 20 + cop;
         const float mx = fiO / 10 + cop + fiV / 20;
-        const float beta = monoStrato ? 0.0f : Si - 2 * cop - 2 * fiO / 10 - 2 * fiV / 20;
+        const auto* blocco = BloccoCasseroPSCA(in);
+        const TStratiCassero sc = blocco ? StratiCasseroPSCA(DimensioniBloccoPSCA(*blocco), fiV, fiO) : TStratiCassero{};
+        const float beta = monoStrato ? 0.0f : blocco ? sc.DistanzaVert() : Si - 2 * cop - 2 * fiO / 10 - 2 * fiV / 20;
         TVett_BVL avvio, tratti, tutti;
         TrattiBarreVerticaliPannello(in, pref, static_cast<int>(i), avvio, tratti, daFond, g.DFori_Uniti, P, beta, E,
                                      G, mx, xc);
         UnisciTrattiVerticali(tratti, avvio, tutti);
         for (const auto& t : tutti) {
             if (monoStrato) {
-                s.Vett_Pol_1_Arm.VPol.push_back({{x0 + S0 / 2, y0 + t.Z_In}, {x0 + S0 / 2, y0 + t.Z_F}});
+                const float u = blocco ? sc.VertVicino : S0 / 2;
+                s.Vett_Pol_1_Arm.VPol.push_back({{x0 + u, y0 + t.Z_In}, {x0 + u, y0 + t.Z_F}});
                 continue;
             }
-            const float u1 = S0 / 2 - Si / 2 - Ri + cop + fiO / 10 + fiV / 20;
-            const float u2 = S0 / 2 + Si / 2 - Ri - cop - fiO / 10 - fiV / 20;
+            const float u1 = blocco ? sc.VertVicino : S0 / 2 - Si / 2 - Ri + cop + fiO / 10 + fiV / 20;
+            const float u2 = blocco ? sc.VertLontano : S0 / 2 + Si / 2 - Ri - cop - fiO / 10 - fiV / 20;
             s.Vett_Pol_1_Arm.VPol.push_back({{x0 + u1 + t.L_PiegInf, y0 + t.Z_In},
                                              {x0 + u1, y0 + t.Z_In},
                                              {x0 + u1, y0 + t.Z_F},
@@ -715,7 +727,14 @@ void ArmatureOrizzontaliSezioneVerticale(TSezVe& c)
         const int fiOi = dop[i].ArmProg.ArmOr.DiametroProgetto;
         float u1 = 0, x2 = 0;
         bool secondo = false;
-        if (monoStrato)
+        const auto* blocco = BloccoCasseroPSCA(in);
+        if (blocco) {
+            // Beside the vertical bars in the core: one bar, or one a face.
+            const auto sc = StratiCasseroPSCA(DimensioniBloccoPSCA(*blocco), fiV0, static_cast<float>(fiOi));
+            u1 = monoStrato ? sc.VertVicino + fiV0 / 20 + fiOi / 20.0f : sc.OrizVicino;
+            x2 = x0 + sc.OrizLontano;
+            secondo = !monoStrato;
+        } else if (monoStrato)
             u1 = fiV0 / 20 + S0 / 2 + fiO0 / 20;
         else {
             u1 = fiOi / 20.0f + cop + S0 / 2 - Si / 2 - Ri;

@@ -32,9 +32,23 @@ void CopiaDistinta(const TDatiGraf_Distinta& da, checks::TDistintaGrafParete& a)
     }
     a.Vett_Num = da.Vett_Num;
     a.Vett_Spec = da.Vett_Spec;
+    // The sheet's numbering goes with the bars to the schedule.
+    a.Vett_id = da.Vett_id;
 }
 
 } // namespace
+
+checks::TGrafFerriParete GrafFerriDaGraficizzazione(const TGraficizzPSCA& g)
+{
+    checks::TGrafFerriParete d;
+    d.ContornoProsp = g.ContornoProsp;
+    CopiaDistinta(g.Distinta_AV, d.Distinta_AV);
+    CopiaDistinta(g.Distinta_AOr, d.Distinta_AOr);
+    CopiaDistinta(g.Distinta_InfBordi, d.Distinta_InfBordi);
+    CopiaDistinta(g.Distinta_AIncl, d.Distinta_AIncl);
+    CopiaDistinta(g.Distinta_Stfe_AInc, d.Distinta_Stfe_AInc);
+    return d;
+}
 
 void TFontiFerriPareteTavole::GeneraFerriParete(const nubrel::TInputMovra&, const checkdata::TParete& p,
                                                 bool generaAncoraggi, checks::TFerriGeneratoreParete& f)
@@ -86,12 +100,7 @@ void TFontiFerriPareteTavole::GraficizzazioneParete(const nubrel::TInputMovra& m
         d.MotivoNonDisegnabile = g.MotivoNonDisegnabile.empty() ? "non disegnabile" : g.MotivoNonDisegnabile;
         return;
     }
-    d.ContornoProsp = g.ContornoProsp;
-    CopiaDistinta(g.Distinta_AV, d.Distinta_AV);
-    CopiaDistinta(g.Distinta_AOr, d.Distinta_AOr);
-    CopiaDistinta(g.Distinta_InfBordi, d.Distinta_InfBordi);
-    CopiaDistinta(g.Distinta_AIncl, d.Distinta_AIncl);
-    CopiaDistinta(g.Distinta_Stfe_AInc, d.Distinta_Stfe_AInc);
+    d = GrafFerriDaGraficizzazione(g);
 }
 
 std::optional<int32_t> TFontiFerriPareteTavole::AcciaioFerriPropri(const nubrel::TInputMovra&,

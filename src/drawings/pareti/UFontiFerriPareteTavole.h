@@ -8,6 +8,12 @@
 
 namespace drawings::pareti {
 
+struct TGraficizzPSCA;
+
+// The layered sheet's outline and schedules as the rebar schedule takes
+// them, each shape with its count, diameter and position number.
+checks::TGrafFerriParete GrafFerriDaGraficizzazione(const TGraficizzPSCA& g);
+
 class TFontiFerriPareteTavole : public checks::IFontiFerriParete {
 public:
     void GeneraFerriParete(const nubrel::TInputMovra& modello, const checkdata::TParete& parete,

@@ -1,5 +1,6 @@
 #include "platform/nubrel/ModelloFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -75,6 +76,8 @@ void ValidaModello(const TInputMovra& m)
 // its fields, so that a later program's longer record is read for the
 // fields this one knows and a type of no block writes version 0 and nothing.
 constexpr int32_t ByteBloccoCasseroV1 = 7 * 4 + 5;
+// Version 2: the rib's width and notch depth after them.
+constexpr int32_t ByteBloccoCasseroV2 = ByteBloccoCasseroV1 + 2 * 4;
 
 void ScriviBlocchiCassero(vantor::TFlusso& f, const vantor2::TTipiMuraturaArmata& tipi)
 {
@@ -87,11 +90,13 @@ void ScriviBlocchiCassero(vantor::TFlusso& f, const vantor2::TTipiMuraturaArmata
             continue;
         }
         f.ScriviByte(vantor2::TBloccoCassero::VersioneCorrente);
-        f.ScriviInteger(ByteBloccoCasseroV1);
+        f.ScriviInteger(ByteBloccoCasseroV2);
         for (int32_t v : {b.L, b.T, b.I, b.S, b.IsoLung, b.a, b.b})
             f.ScriviInteger(v);
         for (uint8_t v : {b.Barre, b.FiVertMin, b.FiVertMax, b.FiOrizMin, b.FiOrizMax})
             f.ScriviByte(v);
+        f.ScriviInteger(b.D);
+        f.ScriviInteger(b.F);
     }
 }
 
@@ -103,15 +108,25 @@ std::vector<vantor2::TBloccoCassero> LeggiBlocchiCassero(vantor::TFlusso& f)
         vantor2::TBloccoCassero b;
         const uint8_t versione = f.LeggiByte();
         const int32_t lung = f.LeggiInteger();
-        if (lung < 0 || lung > f.Rimanenti() || (versione >= 1 && lung < ByteBloccoCasseroV1))
+        const int32_t minimo = versione >= 2 ? ByteBloccoCasseroV2 : versione >= 1 ? ByteBloccoCasseroV1 : 0;
+        if (lung < 0 || lung > f.Rimanenti() || lung < minimo)
             throw vantor::EFileDanneggiato(MsgDanneggiato);
         if (versione >= 1) {
-            b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+            // A later program's record is read for the fields this one knows;
+            // an earlier one's keeps its version, so that a block without
+            // the rib's sizes is known as such.
+            b.Versione = std::min(versione, vantor2::TBloccoCassero::VersioneCorrente);
             for (int32_t* p : {&b.L, &b.T, &b.I, &b.S, &b.IsoLung, &b.a, &b.b})
                 *p = f.LeggiInteger();
             for (uint8_t* p : {&b.Barre, &b.FiVertMin, &b.FiVertMax, &b.FiOrizMin, &b.FiOrizMax})
                 *p = f.LeggiByte();
-            f.Salta(lung - ByteBloccoCasseroV1);
+            if (versione >= 2) {
+                b.D = f.LeggiInteger();
+                b.F = f.LeggiInteger();
+                if (b.D < 0 || b.F < 0)
+                    throw vantor::EFileDanneggiato(MsgDanneggiato);
+            }
+            f.Salta(lung - minimo);
         } else {
             f.Salta(lung);
         }

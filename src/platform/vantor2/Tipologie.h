@@ -168,14 +168,20 @@ private:
 // the concrete of a course is continuous along the wall, Barre the bars per
 // bar position (1 or 2). The diameter ranges bound the vertical and the
 // horizontal bars. Version 0: no block data (a type of a file that did not
-// carry them, or a type of another kind).
+// carry them, or a type of another kind). Version 2 adds the cross-rib that
+// joins the two shells across the block: D its width along the wall, F the
+// depth of the notch cut in it at the block's top and bottom (where the
+// horizontal bars lie); a block read from a version 1 record has both 0 and
+// its details are drawn without the rib.
 struct TBloccoCassero {
-    static constexpr uint8_t VersioneCorrente = 1;
+    static constexpr uint8_t VersioneCorrente = 2;
     uint8_t Versione = 0;
     int32_t L = 0, T = 0, I = 0, S = 0, IsoLung = 0, a = 0, b = 0;
     uint8_t Barre = 2;
     uint8_t FiVertMin = 0, FiVertMax = 0, FiOrizMin = 0, FiOrizMax = 0;
+    int32_t D = 0, F = 0;
     bool Definito() const { return Versione >= 1; }
+    bool ConNervatura() const { return D > 0 && F > 0; }
     bool operator==(const TBloccoCassero&) const = default;
 };
 

@@ -187,6 +187,27 @@ for Npalo in (40000.0,):
     atteso("sigma_c", M * x / Jc, 50.879613, 5.05e-07)
     atteso("sigma_s", n * M * (dC - x) / Jc, 2054.731551, 0.00205)
     atteso("S rare", min(0.6 * fck / (M * x / Jc), 0.8 * fyk / (n * M * (dC - x) / Jc)), 1.752054, 5.05e-07)
+# the two pile loads of the test: 40000 and 120000 daN (three times)
+for Npalo in (40000.0, 120000.0):
+    M = Ra * Npalo
+    Jc = B * x ** 3 / 3 + n * AsEff * (dC - x) ** 2
+    sigma_s = n * M * (dC - x) / Jc
+    # Crack width of the tie under the quasi-permanent set (EN 1992-1-1
+    # 7.3.4, eq. 7.8, 7.9, 7.11; kt 0.4 long term; alpha_e = Es / Ecm taken
+    # as n when Ecm is not given; k1 0.8, k2 0.5, k3 3.4, k4 0.425; c the
+    # cover of the bar, a - phi/2), limit 0.3 mm (NTC 2018 Tab. 4.1.IV).
+    a_t = 100.0 - dC
+    hcef = min(2.5 * a_t, (100.0 - x) / 3, 100.0 / 2)
+    rho_eff = AsEff / (B * hcef)
+    Es = 2.0e6
+    eps = max((sigma_s - 0.4 * fctm / rho_eff * (1 + n * rho_eff)) / Es, 0.6 * sigma_s / Es)
+    srmax = 3.4 * (a_t - 2.6 / 2) + 0.425 * 0.8 * 0.5 * 2.6 / rho_eff
+    wk = 10 * srmax * eps
+    print("tie crack width qp: hc,ef %.4f rho %.6f eps %.8f sr,max %.4f wk %.6f mm, S %.6f" %
+          (hcef, rho_eff, eps, srmax, wk, 0.3 / wk))
+    atteso("wk qp", wk, [0.224327, 0.839181], 5.05e-07)
+    atteso("S fess qp", 0.3 / wk, [1.337334, 0.357492], 5.05e-07)
+
 Aw = 20.637985
 k = 2
 while k * pi * (d_ / 20) ** 2 < Aw:

@@ -85,3 +85,20 @@ for d in ('X+', 'X-', 'Y+', 'Y-'):
     atteso("Mrib", Mr, [154025000, None, None, None], 154)
     atteso("Mstab", Ms, [None, 643950000, None, None], 644)
     atteso("S", Ms / Mr, [4.136991, 4.409861, 4.545455, 4.355315], 5.05e-07)
+
+# ---- the A2 pass with the M2 soil factors (EN 1997-1 DA1 combination 2,
+# Annex A Table A.4: gamma_phi' = 1.25, gamma_cu = 1.4, sliding R1 = 1.0;
+# NTC 2008 / 2018 approach 1 combination 2, Tab. 6.2.II and Tab. 6.4.I:
+# the same M2 factors, sliding R2 = 1.1)
+V1, N1, V2, N2 = 8000.0, 60000.0, 9000.0, 55000.0
+fi_d = math.degrees(math.atan(math.tan(math.radians(30.0)) / 1.25))
+R1 = math.tan(math.radians(2 / 3 * 30.0)) * N1 / 1.0
+print(f"A2: phi'd={fi_d:.4f}  pass 1 Frd={R1:.4f} cs={R1 / V1:.6f}")
+for gR2 in (1.0, 1.1):
+    R2 = math.tan(math.radians(2 / 3 * fi_d)) * N2 / gR2
+    print(f"  gR2={gR2}: pass 2 Frd={R2:.4f} cs={R2 / V2:.6f}")
+    atteso("A2 Frd", R2, [16320.4822, 14836.8020], 5.05e-04)
+    atteso("A2 cs", R2 / V2, [1.813387, 1.648534], 5.05e-07)
+    # without the M2 factors (before): the characteristic phi'
+    R2k = math.tan(math.radians(2 / 3 * 30.0)) * N2 / gR2
+    print(f"  without M2: Frd={R2k:.4f} cs={R2k / V2:.6f}")

@@ -33,6 +33,8 @@ vantor2::TTipoMuraturaArmata TipoCasseroBC()
     b.FiVertMax = 16;
     b.FiOrizMin = 8;
     b.FiOrizMax = 10;
+    b.D = 60;
+    b.F = 40;
     return t;
 }
 
@@ -65,6 +67,44 @@ std::vector<uint8_t> SenzaSezioneBC(const std::vector<uint8_t>& dati, int32_t vi
             break;
     }
     return out.Dati();
+}
+
+// The file with the block section's payload replaced by `corpo`.
+std::vector<uint8_t> ConSezioneBC(const std::vector<uint8_t>& dati, int32_t tagSez, const std::vector<uint8_t>& corpo)
+{
+    vantor::TFlussoMemoria f{std::vector<uint8_t>(dati)};
+    vantor::TFlussoMemoria out;
+    std::vector<uint8_t> testa(13 + 8);
+    f.LeggiBytes(testa.data(), testa.size());
+    out.ScriviBytes(testa.data(), testa.size());
+    for (;;) {
+        const int32_t tag = f.LeggiInteger();
+        const int64_t len = f.LeggiInt64();
+        std::vector<uint8_t> b(static_cast<std::size_t>(len));
+        f.LeggiBytes(b.data(), b.size());
+        const auto& scritto = tag == tagSez ? corpo : b;
+        out.ScriviInteger(tag);
+        out.ScriviInt64(static_cast<int64_t>(scritto.size()));
+        out.ScriviBytes(scritto.data(), scritto.size());
+        if (tag == TagModello::Fine)
+            break;
+    }
+    return out.Dati();
+}
+
+// One block record of the given version: the seven sizes, the five small
+// values, then `coda` (the later versions' fields).
+void RecordBC(vantor::TFlussoMemoria& f, uint8_t versione, const std::vector<int32_t>& coda)
+{
+    const auto b = TipoCasseroBC().Cassero;
+    f.ScriviByte(versione);
+    f.ScriviInteger(7 * 4 + 5 + 4 * static_cast<int32_t>(coda.size()));
+    for (int32_t v : {b.L, b.T, b.I, b.S, b.IsoLung, b.a, b.b})
+        f.ScriviInteger(v);
+    for (uint8_t v : {b.Barre, b.FiVertMin, b.FiVertMax, b.FiOrizMin, b.FiOrizMax})
+        f.ScriviByte(v);
+    for (int32_t v : coda)
+        f.ScriviInteger(v);
 }
 
 } // namespace
@@ -114,5 +154,79 @@ TEST(BlocchiCassero, SalvatiERiletti)
         } catch (const vantor::EFileDanneggiato& e) {
             EXPECT_NE(std::string(e.what()).find("danneggiato"), std::string::npos) << e.what();
         }
+    }
+}
+
+// The record of version 2 carries the cross-rib (D, F). A version 1 record,
+// an earlier program's, reads with no rib and keeps its version; a later
+// program's longer record is read for the fields known here; a rib of
+// negative size is a damaged file.
+TEST(BlocchiCassero, NervaturaVersione2EVersionePrecedente)
+{
+    TInputMovra m;
+    m.nuovoFile(false);
+    m.TipiMuraturaArmata.Aggiungi(TipoCasseroBC());
+    const auto dati = ScriviBC(m);
+    {
+        vantor::TFlussoMemoria f{std::vector<uint8_t>(dati)};
+        TInputMovra l;
+        LeggiModello(f, l);
+        const auto& b = l.TipiMuraturaArmata.get_tipo(1).Cassero;
+        EXPECT_EQ(b.Versione, 2);
+        EXPECT_EQ(b.D, 60);
+        EXPECT_EQ(b.F, 40);
+        EXPECT_TRUE(b.ConNervatura());
+    }
+    struct TCaso {
+        uint8_t versione;
+        std::vector<int32_t> coda;
+        uint8_t versioneLetta;
+        int32_t D, F;
+    };
+    const TCaso casi[] = {
+        {1, {}, 1, 0, 0},
+        {2, {60, 40}, 2, 60, 40},
+        {3, {60, 40, 777}, 2, 60, 40},
+    };
+    for (const auto& c : casi) {
+        vantor::TFlussoMemoria corpo;
+        corpo.ScriviInteger(1);
+        RecordBC(corpo, c.versione, c.coda);
+        vantor::TFlussoMemoria f{ConSezioneBC(dati, TagModello::BlocchiCassero, corpo.Dati())};
+        TInputMovra l;
+        LeggiModello(f, l);
+        const auto& b = l.TipiMuraturaArmata.get_tipo(1).Cassero;
+        EXPECT_EQ(b.Versione, c.versioneLetta) << int(c.versione);
+        EXPECT_EQ(b.L, 450) << int(c.versione);
+        EXPECT_EQ(b.FiOrizMax, 10) << int(c.versione);
+        EXPECT_EQ(b.D, c.D) << int(c.versione);
+        EXPECT_EQ(b.F, c.F) << int(c.versione);
+        EXPECT_EQ(b.ConNervatura(), c.D > 0) << int(c.versione);
+    }
+    // A version 1 block saved again is written as version 2 with no rib.
+    {
+        vantor::TFlussoMemoria corpo;
+        corpo.ScriviInteger(1);
+        RecordBC(corpo, 1, {});
+        vantor::TFlussoMemoria f{ConSezioneBC(dati, TagModello::BlocchiCassero, corpo.Dati())};
+        TInputMovra l;
+        LeggiModello(f, l);
+        vantor::TFlussoMemoria g{ScriviBC(l)};
+        TInputMovra r;
+        LeggiModello(g, r);
+        const auto& b = r.TipiMuraturaArmata.get_tipo(1).Cassero;
+        EXPECT_EQ(b.Versione, 2);
+        EXPECT_FALSE(b.ConNervatura());
+        EXPECT_EQ(b.IsoLung, 150);
+    }
+    // Damaged: a rib of negative width; a version 2 record too short for it.
+    for (const auto& [versione, coda] : {std::pair<uint8_t, std::vector<int32_t>>{2, {-5, 40}},
+                                         std::pair<uint8_t, std::vector<int32_t>>{2, {60}}}) {
+        vantor::TFlussoMemoria corpo;
+        corpo.ScriviInteger(1);
+        RecordBC(corpo, versione, coda);
+        vantor::TFlussoMemoria f{ConSezioneBC(dati, TagModello::BlocchiCassero, corpo.Dati())};
+        TInputMovra l;
+        EXPECT_THROW(LeggiModello(f, l), vantor::EFileDanneggiato) << coda.size();
     }
 }

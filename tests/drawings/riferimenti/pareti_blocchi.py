@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Hand reference of the block-formwork wall drawing: the enlarged details of
+one block and the bars in the block's cores of a wall cast in blocks.
+
+Block geometry (cm): along the wall a module Lm holds web c, core, web c,
+core, web c with c = (Lm - 2 Ic)/3 (Ic the core's length); across the wall a
+width W holds shell c, inner deduction G, the core, shell c.  The bars sit at
+the middle of every core along the wall and, across it, 1.5 cm inside the
+core's faces with the horizontal bar outside the vertical one (cover inside
+the core e = 1.5 cm, as the wall check of block-formwork walls lays them).
+The details draw the block at magnification S around an origin.
+"""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/drawings/test_pareti_blocchi.cpp",)
+
+
+def dettagli(T, L, H, G, D, F, I, tipo, fiV, fiO, S, X=0.0, Y=0.0):
+    e = (T - 2 * I) / 3
+    p = lambda u, v, x0=X, y0=Y: (round(x0 + S * u, 4), round(y0 + S * v, 4))
+    c0 = (L + G) / 2
+    out = {"e": e}
+    out["cavita_2_4_u"] = (S * e, S * (e + I))
+    out["cavita_3_5_u"] = (S * (2 * e + I), S * (T - e))
+    if tipo == 1:
+        out["barre_pianta"] = [p(e + I / 2, c0), p(2 * e + 1.5 * I, c0)]
+    else:
+        vA = e + G + 1.5 + fiO / 10 + fiV / 20
+        vB = L - e - 1.5 - fiO / 10 - fiV / 20
+        out["vA"], out["vB"] = vA, vB
+        out["barre_pianta"] = [p(e + I / 2, vA), p(2 * e + 1.5 * I, vA), p(e + I / 2, vB), p(2 * e + 1.5 * I, vB)]
+    out["d"] = fiV * S
+    # Vertical section across the shells, origin (X + 2.5 S T, Y + 5 S H).
+    xl, yl = X + 2.5 * S * T, Y + 5 * S * H
+    m1, m2 = (L - G - D) / 2, (L - G + D) / 2
+    out["m1"], out["m2"] = m1, m2
+    out["tacche_x"] = (xl + S * m1, xl + S * m2)
+    out["tacca_basso_y"] = yl + S * F
+    out["tacca_alto_y"] = yl + S * (H - F)
+    # Frame: the three outlines' box, 60 left, 30 right, 50 below, 70 above.
+    xs = [X, X + S * T, xl, xl + S * L, X, X + S * T]
+    ys = [Y, Y + S * L, yl, yl + S * H, Y + 5 * S * H, Y + 5 * S * H + S * H]
+    out["cornice"] = (min(xs) - 60, min(ys) - 50, max(xs) + 30, max(ys) + 70)
+    return out
+
+
+def parete(Lw, Lm, W, Ded, Ic, fiV, fiO, e=1.5):
+    """Bars of a wall Lw long cast in blocks (module Lm, width W, inner
+    deduction Ded, core length Ic), all cm; bars fiV, horizontal fiO (mm)."""
+    c = (Lm - 2 * Ic) / 3
+    n = int(Lw // Lm)
+    z0 = (Lw - n * Lm) / 2
+    centri = []
+    for m in range(n):
+        xm = z0 + m * Lm
+        for k in range(2):
+            a = xm + c + k * (Ic + c)
+            centri.append(a + Ic / 2)
+    dist = e + fiV / 20 + fiO / 10
+    centri = [x for x in centri if x >= dist and Lw - x >= dist]
+    nucleo0, nucleo1 = c + Ded, W - c
+    vert = (nucleo0 + e + fiO / 10 + fiV / 20, nucleo1 - e - fiO / 10 - fiV / 20)
+    oriz = (nucleo0 + e + fiO / 20, nucleo1 - e - fiO / 20)
+    return {"c": c, "n": n, "z0": z0, "centri": centri, "nucleo": (nucleo0, nucleo1), "vert": vert,
+            "oriz": oriz, "beta": vert[1] - vert[0], "v_oriz": oriz[1] - oriz[0]}
+
+
+if __name__ == "__main__":
+    # The details of the block T 30, I 9, L 100, H 25, G 10, D 6, F 4; bars
+    # 12 and 8, magnification 2, origin (0, 0).
+    d1 = dettagli(30, 100, 25, 10, 6, 4, 9, 1, 12, 8, 2)
+    print("tipo 1:", d1)
+    d2 = dettagli(30, 100, 25, 10, 6, 4, 9, 2, 12, 8, 2)
+    print("tipo 2:", d2)
+    # The wall 500 long cast in blocks of module 45, width 30, deduction 5,
+    # core 15; vertical bars 14, horizontal 10; the section at -120.
+    w = parete(500, 45, 30, 5, 15, 14, 10)
+    print("parete:", w)
+    print("barre verticali:", 2 * len(w["centri"]), "a y", [round(-120 + y, 4) for y in w["vert"]])
+    print("orizzontali a y", [round(-120 + y, 4) for y in w["oriz"]])
+    # The schedules: 22 bars a face a storey; courses 300 / 25 a storey;
+    # the horizontal bar 500 - 2 g long, g = max(phiT, phiO)/10 + cover -
+    # phiO/20 = 1.0 + 3 - 0.5 (no edge stirrups: phiT 0), hooked by v_oriz.
+    g = max(0, 10) / 10 + 3 - 10 / 20
+    print("distinte: verticali", len(w["centri"]), "a faccia, piegate di", round(w["beta"], 4),
+          "; orizzontali", int(300 // 25), "a faccia, lunghe", 500 - 2 * g, "ganci", round(w["v_oriz"], 4))
+    atteso("vA drawn", 2 * d2["vA"], 33.8, 1e-3)
+    atteso("vB drawn", 2 * d2["vB"], 186.2, 1e-3)
+    atteso("notch m1 drawn", d1["tacche_x"][0], 234, 1e-6)
+    atteso("notch m2 drawn", d1["tacche_x"][1], 246, 1e-6)
+    atteso("notch bottom", d1["tacca_basso_y"], 258, 1e-6)
+    atteso("notch top", d1["tacca_alto_y"], 292, 1e-6)
+    atteso("frame right", d1["cornice"][2], 380, 1e-6)
+    atteso("frame top", d1["cornice"][3], 370, 1e-6)
+    atteso("vertical near", w["vert"][0], 13.2, 1e-4)
+    atteso("vertical far", w["vert"][1], 21.8, 1e-4)
+    atteso("layers' distance", w["beta"], 8.6, 1e-4)
+    atteso("hooks", w["v_oriz"], 11.0, 1e-4)
+    atteso("drawn near", -120 + w["vert"][0], -106.8, 1e-4)
+    atteso("drawn far", -120 + w["vert"][1], -98.2, 1e-4)
+    atteso("horizontal length", 500 - 2 * g, 493, 1e-6)

@@ -1,0 +1,503 @@
+// Block-formwork walls on the layered wall sheet: the enlarged details of
+// the block with their bars and frame, the bars of the wall laid in the
+// block's cores in the sections and schedules, and the sheet itself.
+// Expected values from riferimenti/pareti_blocchi.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
+#include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+#include "support/ControlloDxf.h"
+
+namespace pareti_blocchi {
+
+using namespace drawings::pareti;
+namespace O = ElemArmProg;
+namespace fs = std::filesystem;
+
+// The block of the details' edge case, in the details' own names.
+TDimensioniBloccoPSCA BloccoParticolari(int tipo)
+{
+    TDimensioniBloccoPSCA b;
+    b.T = 30, b.I = 9, b.L = 100, b.H = 25, b.G = 10, b.D = 6, b.F = 4;
+    b.Tipo = tipo;
+    return b;
+}
+
+struct TMuroBlocchi {
+    checkdata::TInputPSCA in;
+    checkdata::TOutputPSCA out;
+    vantor2::TMaterCls cls;
+    vantor2::TMaterAcciaioArmature acc;
+    vantor2::TTipoMuraturaArmata tipo;
+};
+
+void Single(checkdata::TDatiOut_Elem& e, std::size_t o, float v) { std::memcpy(e.data() + o, &v, sizeof v); }
+
+// Two storeys 300 high, 500 long, 30 thick, cover 3, cast in blocks of
+// module 450 mm, width 300, deduction 50, cores 150, course 250, rib 60
+// notched 40, two bars a position; vertical phi 14 at 20, horizontal phi 10.
+std::unique_ptr<TMuroBlocchi> MuroBlocchi(uint8_t barre = 2)
+{
+    auto m = std::make_unique<TMuroBlocchi>();
+    m->cls.fck = 250;
+    m->cls.Rck = 300;
+    m->acc.Nome = "B450C";
+    m->acc.fyk = 4500;
+    m->acc.GammaS = 1.15f;
+    m->tipo.Nome = "Blocco cassero 30";
+    m->tipo.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+    auto& b = m->tipo.Cassero;
+    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    b.L = 450, b.T = 300, b.I = 50, b.S = 250, b.IsoLung = 150, b.a = 60, b.b = 80;
+    b.Barre = barre;
+    b.FiVertMin = 12, b.FiVertMax = 16, b.FiOrizMin = 8, b.FiOrizMax = 10;
+    b.D = 60, b.F = 40;
+    m->in.DGen.Normativa = vantor::TNormativa::DM2018;
+    m->in.DGen.B_PareteSismica = true;
+    m->in.DGen.B_DURISOL = true;
+    m->in.DGen.Dt_DURISOL = &m->tipo;
+    auto& g = m->in.Geom;
+    g.Coprif = 3;
+    g.Base = 500;
+    g.Factor_Fi_ProAncor = 40;
+    for (int j = 0; j < 2; ++j) {
+        checkdata::TDatiInp_Elem e;
+        e.Geo.Spess = 30;
+        const float y = 300.0f * static_cast<float>(j);
+        e.Geo.Profilo_Sup = {{500, y + 300}, {0, y + 300}, {0, y}, {500, y}};
+        e.Geo.BPolRettangolare = true;
+        e.Mat.M_Cls = &m->cls;
+        e.Mat.M_Arm_V = e.Mat.M_Arm_O = &m->acc;
+        m->in.DIP.push_back(e);
+        g.VAltezze.push_back(300);
+        checkdata::TDatiOut_Elem d{};
+        checkdata::TDatiArm av{}, ao{};
+        av.DiametroProgetto = 14, av.Interax = 20;
+        ao.DiametroProgetto = 10, ao.Interax = 25;
+        std::memcpy(d.data() + O::ArmV, &av, sizeof av);
+        std::memcpy(d.data() + O::ArmOr, &ao, sizeof ao);
+        d.data()[O::BDispUnifArm] = 1;
+        Single(d, O::Coprif_Prog, 3);
+        m->out.DOP.push_back(d);
+    }
+    m->in.N_FiloFisso_Sx = 3, m->in.N_FiloFisso_Dx = 4;
+    m->in.Vet_AscisseFF = {0, 500};
+    return m;
+}
+
+bool Vicino(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+void Estremi(const TVettPol& v, float& x0, float& y0, float& x1, float& y1)
+{
+    x0 = y0 = 1e30f;
+    x1 = y1 = -1e30f;
+    for (const auto& p : v)
+        for (const auto& q : p) {
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X);
+            y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        }
+}
+
+fs::path Cartella()
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pareti_blocchi";
+    fs::create_directories(dir);
+    return dir;
+}
+
+} // namespace pareti_blocchi
+
+using namespace pareti_blocchi;
+
+// The block T 30, I 9 (e 4), L 100, H 25, G 10, D 6, F 4, bars 12 and 8 at
+// magnification 2 around (0, 0): the cavities across at 4-13 and 17-26
+// (drawn 8-26 and 34-52); one bar a position: two bars at (8.5, 55) and
+// (21.5, 55), drawn (17, 110) and (43, 110), d 24; two a position: four at
+// v 16.9 and 93.1. The section across the shells notched between 42 and
+// 48, 4 deep at top and bottom; the frame 60 left, 30 right, 50 below and
+// 70 above the three outlines.
+TEST(BlocchiCasseroPSCA, ParticolariDelBlocco)
+{
+    for (const int tipo : {1, 2}) {
+        SCOPED_TRACE(tipo);
+        const auto b = BloccoParticolari(tipo);
+        TGraficizzPSCA g;
+        ParticolariBloccoCassero(&b, 12, 8, 2, g, 0, 0);
+        const auto& P = g.ParticolareSez_Or_Blocco;
+        ASSERT_EQ(P.SezioneG.size(), 8u);
+        for (const auto& r : P.SezioneG) {
+            ASSERT_EQ(r.size(), 5u);
+            EXPECT_EQ(r.front(), r.back());
+        }
+        float x0, y0, x1, y1;
+        for (const auto [k, a, z] : {std::tuple{1, 8.0f, 26.0f}, std::tuple{3, 8.0f, 26.0f},
+                                     std::tuple{2, 34.0f, 52.0f}, std::tuple{4, 34.0f, 52.0f}}) {
+            Estremi({P.SezioneG[static_cast<std::size_t>(k)]}, x0, y0, x1, y1);
+            EXPECT_TRUE(Vicino(x0, a) && Vicino(x1, z)) << k << ": " << x0 << " " << x1;
+        }
+        EXPECT_EQ(P.Layer_VettArmInSez, checkdata::GDL_LIV_PAR_VERT_IMP);
+        if (tipo == 1) {
+            ASSERT_EQ(P.VettArm.size(), 2u);
+            EXPECT_TRUE(Vicino(P.VettArm[0].p.x, 17) && Vicino(P.VettArm[0].p.Y, 110));
+            EXPECT_TRUE(Vicino(P.VettArm[1].p.x, 43) && Vicino(P.VettArm[1].p.Y, 110));
+            EXPECT_EQ(P.VettArm[0].id, 1);
+            EXPECT_EQ(P.VettArm[1].id, 0);
+            ASSERT_EQ(P.Vett_Pol_1_Arm.VPol.size(), 1u);
+            EXPECT_TRUE(Vicino(P.Vett_Pol_1_Arm.VPol[0][0].X, -15) && Vicino(P.Vett_Pol_1_Arm.VPol[0][1].X, 75));
+        } else {
+            ASSERT_EQ(P.VettArm.size(), 4u);
+            const float v[4] = {33.8f, 33.8f, 186.2f, 186.2f}, u[4] = {17, 43, 17, 43};
+            for (int k = 0; k < 4; ++k)
+                EXPECT_TRUE(Vicino(P.VettArm[k].p.x, u[k]) && Vicino(P.VettArm[k].p.Y, v[k]))
+                    << k << ": " << P.VettArm[k].p.x << " " << P.VettArm[k].p.Y;
+            EXPECT_EQ(P.Vett_Pol_1_Arm.VPol.size(), 2u);
+        }
+        for (const auto& a : P.VettArm)
+            EXPECT_EQ(a.d, 24);
+        // Across the shells: 13 points, the notches 42-48 (drawn 234-246
+        // from 150) down to 258 and from 292.
+        const auto& V = g.ParticolareSez_V_VL_Blocco;
+        ASSERT_EQ(V.SezioneG.size(), 1u);
+        const auto& q = V.SezioneG[0];
+        ASSERT_EQ(q.size(), 13u);
+        EXPECT_TRUE(Vicino(q[2].X, 234) && Vicino(q[3].Y, 292) && Vicino(q[4].X, 246));
+        EXPECT_TRUE(Vicino(q[9].Y, 258) && Vicino(q[10].X, 234));
+        EXPECT_EQ(V.VettArm.size(), tipo == 1 ? 2u : 4u);
+        EXPECT_EQ(V.Vett_Pol_1_Arm.VPol.size(), tipo == 1 ? 2u : 4u);
+        const auto& F = g.ParticolareSez_V_VFr_Blocco;
+        ASSERT_EQ(F.SezioneG.size(), 1u);
+        EXPECT_EQ(F.Vett_Pol_1_Arm.VPol.size(), 4u);
+        EXPECT_EQ(F.Vett_Pol_2_Arm.VPol.size(), 4u);
+        ASSERT_EQ(g.Bordatura_PartSez.SezioneG.size(), 1u);
+        Estremi(g.Bordatura_PartSez.SezioneG, x0, y0, x1, y1);
+        EXPECT_TRUE(Vicino(x0, -60) && Vicino(y0, -50) && Vicino(x1, 380) && Vicino(y1, 370))
+            << x0 << " " << y0 << " " << x1 << " " << y1;
+    }
+    // Any other wall: every list emptied, no frame.
+    const auto b = BloccoParticolari(2);
+    TGraficizzPSCA g;
+    ParticolariBloccoCassero(&b, 12, 8, 2, g, 0, 0);
+    ParticolariBloccoCassero(nullptr, 12, 8, 2, g, 0, 0);
+    for (const auto* s : {&g.ParticolareSez_Or_Blocco, &g.ParticolareSez_V_VL_Blocco, &g.ParticolareSez_V_VFr_Blocco,
+                          &g.Bordatura_PartSez}) {
+        EXPECT_TRUE(s->SezioneG.empty());
+        EXPECT_TRUE(s->VettArm.empty());
+        EXPECT_TRUE(s->Vett_Pol_1_Arm.VPol.empty());
+        EXPECT_TRUE(s->Vett_Pol_2_Arm.VPol.empty());
+    }
+    // A block without the rib (a type read from an earlier file): plain
+    // outlines, no rib pieces.
+    auto s = BloccoParticolari(2);
+    s.D = s.F = 0;
+    ParticolariBloccoCassero(&s, 12, 8, 2, g, 0, 0);
+    EXPECT_EQ(g.ParticolareSez_Or_Blocco.SezioneG.size(), 5u);
+    ASSERT_EQ(g.ParticolareSez_V_VL_Blocco.SezioneG.size(), 1u);
+    EXPECT_EQ(g.ParticolareSez_V_VL_Blocco.SezioneG[0].size(), 5u);
+}
+
+// The record's names against the details': the module along the wall is
+// the details' T, the width across the details' L, the deduction G.
+TEST(BlocchiCasseroPSCA, DimensioniDalRecordDelBlocco)
+{
+    const auto m = MuroBlocchi();
+    const auto d = DimensioniBloccoPSCA(m->tipo.Cassero);
+    EXPECT_FLOAT_EQ(d.T, 45);
+    EXPECT_FLOAT_EQ(d.L, 30);
+    EXPECT_FLOAT_EQ(d.H, 25);
+    EXPECT_FLOAT_EQ(d.G, 5);
+    EXPECT_FLOAT_EQ(d.I, 15);
+    EXPECT_FLOAT_EQ(d.D, 6);
+    EXPECT_FLOAT_EQ(d.F, 4);
+    EXPECT_FLOAT_EQ(d.e(), 5);
+    EXPECT_EQ(d.Tipo, 2);
+    const auto s = StratiCasseroPSCA(d, 14, 10);
+    EXPECT_NEAR(s.VertVicino, 13.2, 1e-4);
+    EXPECT_NEAR(s.VertLontano, 21.8, 1e-4);
+    EXPECT_NEAR(s.OrizVicino, 12.0, 1e-4);
+    EXPECT_NEAR(s.OrizLontano, 23.0, 1e-4);
+    EXPECT_NEAR(s.DistanzaVert(), 8.6, 1e-4);
+    EXPECT_NEAR(s.DistanzaOriz(), 11.0, 1e-4);
+}
+
+// The wall 500 long cast in those blocks: 11 whole blocks from 2.5, the
+// bars at the 22 cores' middles (15, 35, 60, ... 485), two a position at
+// 13.2 and 21.8 across (drawn at -106.8 and -98.2), all inside the cores
+// 10-25 across; the horizontal bars at 12 and 23; no ties; the block
+// details right of the vertical-bar schedule; the sheet passes the DXF
+// check.
+TEST(BlocchiCasseroPSCA, ParetePerBlocchiSulFoglio)
+{
+    auto m = MuroBlocchi();
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+    const auto& S = g.Sez_Tras_Or_PSCA;
+    ASSERT_EQ(S.VettArm.size(), 44u);
+    std::set<int> lungo;
+    for (std::size_t k = 0; k < S.VettArm.size(); ++k) {
+        const auto& a = S.VettArm[k];
+        lungo.insert(static_cast<int>(std::lround(a.p.x * 10)));
+        EXPECT_TRUE(Vicino(a.p.Y, k % 2 == 0 ? -106.8f : -98.2f)) << k << ": " << a.p.Y;
+        EXPECT_EQ(a.d, 14);
+        bool inNucleo = false;
+        for (const auto& n : S.Sez_PartDurisol) {
+            float x0, y0, x1, y1;
+            Estremi({n}, x0, y0, x1, y1);
+            inNucleo = inNucleo || (a.p.x - 0.7f >= x0 && a.p.x + 0.7f <= x1 && a.p.Y - 0.7f >= y0 && a.p.Y + 0.7f <= y1);
+        }
+        EXPECT_TRUE(inNucleo) << k;
+    }
+    std::set<int> attesi;
+    for (int m2 = 0; m2 < 11; ++m2)
+        for (const float c : {12.5f, 32.5f})
+            attesi.insert(static_cast<int>(std::lround((2.5f + 45.0f * m2 + c) * 10)));
+    EXPECT_EQ(lungo, attesi);
+    ASSERT_EQ(S.Sez_PartDurisol.size(), 22u);
+    ASSERT_FALSE(S.Vett_Pol_1_Arm.VPol.empty());
+    for (const auto& p : S.Vett_Pol_1_Arm.VPol)
+        for (const auto& q : p)
+            EXPECT_TRUE(Vicino(q.Y, -108) || Vicino(q.Y, -97)) << q.Y;
+    EXPECT_TRUE(S.Legature_Sez.VPol.empty());
+    // The vertical section: the bars' straight legs at 13.2 and 21.8 from
+    // the section's face.
+    const auto& V = g.Sez_Tras_Vert_PSCA;
+    ASSERT_FALSE(V.SezioneG.empty());
+    float x0, y0, x1, y1;
+    Estremi(V.SezioneG, x0, y0, x1, y1);
+    ASSERT_FALSE(V.Vett_Pol_1_Arm.VPol.empty());
+    for (const auto& p : V.Vett_Pol_1_Arm.VPol) {
+        ASSERT_GE(p.size(), 3u);
+        const float u = p[1].X - x0;
+        EXPECT_TRUE(Vicino(u, 13.2f) || Vicino(u, 21.8f)) << u;
+    }
+    // The details: 170 right of the vertical-bar schedule, with their frame.
+    ASSERT_EQ(g.ParticolareSez_Or_Blocco.SezioneG.size(), 8u);
+    EXPECT_EQ(g.ParticolareSez_Or_Blocco.VettArm.size(), 4u);
+    ASSERT_EQ(g.Bordatura_PartSez.SezioneG.size(), 1u);
+    float d0, e0, d1, e1;
+    Estremi(g.Distinta_AV.VetPol, d0, e0, d1, e1);
+    Estremi(g.ParticolareSez_Or_Blocco.SezioneG, x0, y0, x1, y1);
+    EXPECT_GT(x0, d1);
+    EXPECT_EQ(g.QuotatureGen.Titolo.Titolo_TipoPar, "Parete Blocco-cassero ");
+
+    TTavolaPSCA t;
+    t.In = &m->in;
+    t.Out = &m->out;
+    t.NomePiano = "Piano terra";
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaParetePSCA(dest, g, t);
+    }
+    int cerchiParticolari = 0;
+    for (const auto& e : dxf.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Cerchio && !e.punti.empty() && e.punti[0].X >= x0 - 1)
+            ++cerchiParticolari;
+    EXPECT_GE(cerchiParticolari, 4 + 4);
+    const fs::path p = Cartella() / "parete_blocchi.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(p.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(p);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// One bar a position: in the middle of the core (17.5 across), the
+// horizontal bar beside it; a single layer, no bend.
+TEST(BlocchiCasseroPSCA, UnaBarraPerPosizione)
+{
+    auto m = MuroBlocchi(1);
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+    const auto& S = g.Sez_Tras_Or_PSCA;
+    ASSERT_EQ(S.VettArm.size(), 22u);
+    for (const auto& a : S.VettArm) {
+        EXPECT_TRUE(Vicino(a.p.Y, -120 + 17.5f)) << a.p.Y;
+        EXPECT_EQ(a.id, 1);
+    }
+    for (const auto& p : S.Vett_Pol_1_Arm.VPol)
+        for (const auto& q : p)
+            EXPECT_TRUE(Vicino(q.Y, -120 + 17.5f - 0.7f - 0.5f)) << q.Y;
+}
+
+// A block the wall check refuses is not drawn from guesses: not drawable,
+// with the block's reason.
+TEST(BlocchiCasseroPSCA, BloccoNonValidoNonDisegnabile)
+{
+    auto m = MuroBlocchi();
+    m->tipo.Cassero.F = 200; // notches deeper than half the course
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    EXPECT_FALSE(g.BDatiGraf_Ok);
+    EXPECT_NE(g.MotivoNonDisegnabile.find("Blocco cassero della parete non valido"), std::string::npos)
+        << g.MotivoNonDisegnabile;
+    EXPECT_NE(g.MotivoNonDisegnabile.find("tacche"), std::string::npos) << g.MotivoNonDisegnabile;
+}
+
+// A panel whose thickness is not the block's width (30) would get its bars
+// outside the concrete: not drawable, with the panel and both sizes.
+TEST(BlocchiCasseroPSCA, SpessoreDiversoDalBlocco)
+{
+    auto m = MuroBlocchi();
+    m->in.DIP[1].Geo.Spess = 25;
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    EXPECT_FALSE(g.BDatiGraf_Ok);
+    EXPECT_EQ(g.MotivoNonDisegnabile, "Parete non disegnabile: spessore 25.0 cm del pannello 2 diverso dalla "
+                                      "larghezza 30.0 cm del blocco cassero");
+}
+
+// The schedules of the block wall: 22 vertical bars a face a storey, the
+// top storey's bent across the core by the layers' distance 8.6; per storey
+// 300 / 25 = 12 courses of horizontal bars a face, 500 - 2 x 3.5 = 493
+// long, hooked across by 11.
+TEST(BlocchiCasseroPSCA, DistinteConLeDistanzeDelBlocco)
+{
+    auto m = MuroBlocchi();
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+    const auto& V = g.Distinta_AV;
+    ASSERT_EQ(V.VetPol.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(V.Vett_Num[k], 22) << k;
+        EXPECT_EQ(V.Vett_Fi[k], 14) << k;
+    }
+    for (const std::size_t k : {std::size_t{2}, std::size_t{3}}) {
+        ASSERT_EQ(V.VetPol[k].size(), 3u);
+        EXPECT_NEAR(std::fabs(V.VetPol[k][2].X - V.VetPol[k][1].X), 8.6, 1e-3) << k;
+    }
+    const auto& O = g.Distinta_AOr;
+    ASSERT_EQ(O.VetPol.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& q = O.VetPol[k];
+        EXPECT_EQ(O.Vett_Num[k], 12) << k;
+        ASSERT_EQ(q.size(), 4u);
+        EXPECT_NEAR(q[2].X - q[1].X, 493, 1e-3) << k;
+        EXPECT_NEAR(std::fabs(q[1].Y - q[0].Y), 11, 1e-3) << k;
+        EXPECT_NEAR(std::fabs(q[3].Y - q[2].Y), 11, 1e-3) << k;
+    }
+}
+
+// The walls example with its concrete walls cast in those blocks (30 cm),
+// calculated and checked, down the road the sheet takes: a wall whose check
+// recorded its design per storey is drawn with its bars in the cores and the
+// block's details; one designed by piers and lintels, or whose check kept no
+// design bars, is not drawable and its sheet says why. Every sheet passes
+// the DXF check.
+TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
+{
+    esempio_test::TEsempioCalcolato e;
+    const auto m0 = MuroBlocchi();
+    esempio_test::CalcolaModello(e, "disegni_pareti_blocchi", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioPareti(m);
+        const int tipo = m.TipiMuraturaArmata.Aggiungi(m0->tipo);
+        for (int piano = 0; piano <= nubrel::MaxPiani; ++piano)
+            for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+                auto& w = m.Muri.MutElem(piano, n);
+                if (w.TipoMateriale == 0) {
+                    w.TipoMuraturaArmata = tipo;
+                    w.Spessore = 30;
+                }
+            }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    corlin::TVetDatiInviluppo def;
+    e.Modello.DatiGenModello.getDatiInviluppi(def);
+    inviluppi.inizializza(def, &e.Calcolo);
+    // The model's default check preferences, put back at the end (the
+    // other tests of the program rely on theirs).
+    const auto prima = checkdata::PreferenzeVerifiche();
+    checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    int disegnate = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        SCOPED_TRACE("parete " + std::to_string(k));
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(k);
+        checkdata::TInputPSCA in;
+        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), *p, 0, nullptr, nullptr, in,
+                                           false, 40);
+        ASSERT_TRUE(in.DGen.B_DURISOL);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(in, {}, p->New_Slu.DatiVer, g);
+        TTavolaPSCA t;
+        t.In = &in;
+        t.Out = &p->New_Slu.DatiVer;
+        t.Indice = static_cast<int>(k);
+        vantor::TDXFReaderD dxf;
+        {
+            drawings::TContestoDisegno ctx;
+            drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+            DisegnaParetePSCA(dest, g, t);
+        }
+        const fs::path f = Cartella() / ("esempio_parete_" + std::to_string(k) + ".dxf");
+        ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+        if (!g.BDatiGraf_Ok) {
+            EXPECT_TRUE(g.MotivoNonDisegnabile.find("maschi e travi") != std::string::npos ||
+                        g.MotivoNonDisegnabile == "Armature di progetto della parete non registrate")
+                << g.MotivoNonDisegnabile;
+            bool detto = false;
+            for (const auto& en : dxf.Disegno().entita)
+                detto = detto || (en.tipo == vantor::DxfTipo::Testo && en.testo == g.MotivoNonDisegnabile);
+            EXPECT_TRUE(detto);
+            continue;
+        }
+        ++disegnate;
+        const auto& S = g.Sez_Tras_Or_PSCA;
+        ASSERT_FALSE(S.Sez_PartDurisol.empty());
+        for (const auto& a : S.VettArm) {
+            bool inNucleo = false;
+            for (const auto& q : S.Sez_PartDurisol) {
+                float x0, y0, x1, y1;
+                Estremi({q}, x0, y0, x1, y1);
+                inNucleo = inNucleo || (a.p.x >= x0 && a.p.x <= x1 && a.p.Y >= y0 && a.p.Y <= y1);
+            }
+            EXPECT_TRUE(inNucleo) << a.p.x << " " << a.p.Y;
+        }
+        EXPECT_EQ(g.ParticolareSez_Or_Blocco.SezioneG.size(), 8u);
+        EXPECT_EQ(g.Bordatura_PartSez.SezioneG.size(), 1u);
+    }
+    checkdata::TParete::FileChiudi();
+    checkdata::PreferenzeVerifiche() = prima;
+    std::printf("[ blocchi ] pareti disegnate %d su %d\n", disegnate, static_cast<int>(n));
+}
