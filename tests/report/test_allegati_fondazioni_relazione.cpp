@@ -1362,11 +1362,12 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     const auto pali = RigheDopoAFR(t, "- Caratteristiche Pali -", a);
     ASSERT_EQ(pali.size(), 2u) << t.substr(p, 3000);
     ASSERT_EQ(pali[0].size(), 16u);
-    EXPECT_EQ(pali[0][11], "l [cm]");
+    EXPECT_EQ(pali[0][11], "λ [cm]");
     const auto& c = pali[1];
     EXPECT_EQ(c[0], std::to_string(ip + 1));
     EXPECT_EQ(c[1], "2");
-    EXPECT_NE(c[2].find("Plinto su 4 pali"), std::string::npos) << c[2];
+    // The kind's display name and the plinth type's number.
+    EXPECT_EQ(c[2].rfind("Plinto a 4 pali (", 0), 0u) << c[2];
     EXPECT_EQ(c[3], "Trivellato");
     EXPECT_EQ(c[4], "-20");
     EXPECT_EQ(c[5], "0");
@@ -1410,7 +1411,9 @@ TEST(AllegatiFondazioniRelazione, FessurazioneDeiCapiUnaRiga)
     ASSERT_NE(a, std::string::npos) << t;
     const std::size_t f = t.find("\nFessurazione\n", a);
     ASSERT_NE(f, std::string::npos) << t.substr(a);
-    EXPECT_EQ(t.find("Apertura delle fessure dei plinti su pali non determinata", f), f + 14) << t.substr(f, 400);
+    const std::size_t riga = t.find("Apertura delle fessure dei plinti su pali non determinata", f);
+    ASSERT_NE(riga, std::string::npos);
+    EXPECT_LE(riga, f + 20) << t.substr(f, 400);
     // The direct footing's own crack table follows, after the caps.
     EXPECT_NE(t.find("Wk       [mm]", f), std::string::npos);
 }

@@ -99,8 +99,28 @@ private:
 };
 
 std::string F2Tip(double x) { return NumeroDueDecimaliRel(x); }
-std::string F0Tip(double x) { return FormatoRel("%1.0f", x); }
+// No decimals; a value that rounds to zero prints "0" whatever its sign.
+std::string F0Tip(double x) { return FormatoRel("%1.0f", std::abs(x) < 0.5 ? 0.0 : x); }
 std::string ITip(int32_t x) { return FormatoRel("%d", x); }
+
+// The Winkler moduli of a solver member (normal, tangential; daN/cm³): the
+// member's soil record holds them per unit length of the member, over the
+// width of its footing (the distance between the section's two lateral
+// extents), as the solver takes them for the soil pressures.
+bool ModuliWinklerAstaTip(const corlin::TSefInput& sef, const corlin::TSefAsta& a, double& kN, double& kT)
+{
+    if (a.Terreno < 1 || a.Terreno >= static_cast<int>(sef.Terreni.size()))
+        return false;
+    const auto& k = sef.Terreni[static_cast<std::size_t>(a.Terreno)].K;
+    double b = 0;
+    if (a.Sezione >= 1 && a.Sezione < static_cast<int>(sef.Sezioni.size())) {
+        const auto& s = sef.Sezioni[static_cast<std::size_t>(a.Sezione)];
+        b = std::abs(s.Geo[6] - s.Geo[5]);
+    }
+    kN = b > 0 ? k[2] / b : k[2];
+    kT = b > 0 ? k[0] / b : k[0];
+    return true;
+}
 
 // The foundation beams of the solver input: members whose two fixed lines
 // are set and whose section is a foundation one.
@@ -154,10 +174,9 @@ void TabellaTraviTip(const nubrel::TInputMovra& m)
         const auto& q = sef->Nodi[static_cast<std::size_t>(a.NodoJ)];
         const double l = std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y) + (q.Z - p.Z) * (q.Z - p.Z));
         std::string kwN = "-", kwT = "-";
-        if (a.Terreno >= 1 && a.Terreno < static_cast<int>(sef->Terreni.size())) {
-            const auto& k = sef->Terreni[static_cast<std::size_t>(a.Terreno)].K;
-            kwN = F2Tip(k[2]);
-            kwT = F2Tip(k[0]);
+        if (double kN = 0, kT = 0; ModuliWinklerAstaTip(*sef, a, kN, kT)) {
+            kwN = F2Tip(kN);
+            kwT = F2Tip(kT);
         }
         t.Riga({ITip(i), fili, ITip(a.NodoI), ITip(a.NodoJ), ITip(am.Sezione), F2Tip(l), NomePianoTip(m, piano), kwN,
                 kwT});
