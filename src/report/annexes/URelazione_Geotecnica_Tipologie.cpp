@@ -334,6 +334,7 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
         LineaTip("La lunghezza critica Lc, il comportamento (flessibile o rigido) e il modulo di reazione "
                  "orizzontale Kh dei pali sono determinati nella verifica dei pali (vedi la teoria dei pali di "
                  "fondazione); la tabella ne riporta la lunghezza caratteristica.");
+        RigaVuota(2);
     }
 }
 

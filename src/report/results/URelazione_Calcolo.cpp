@@ -1413,7 +1413,11 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         RigaVuota();
         return;
     }
-    ++NumeroTabella;
+    // The member table takes the next number; the plate and plinth tables
+    // are its parts (.II, .III) and keep the number of the table before them
+    // when there is no member table, so that no number is skipped.
+    if (aste || NumeroTabella == 0)
+        ++NumeroTabella;
     const int n = NumeroTabella;
     const int nv = static_cast<int>(colonne.size());
     std::vector<std::pair<std::string, std::string>> titoliAste;
