@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -358,6 +359,78 @@ TEST_F(AllegatiFondazioni2, EquilibrioGlobaleNonUtilizzabileUnaRiga)
         EXPECT_NE(t.find(c.riga, rb), std::string::npos);
         EXPECT_EQ(t.find('|'), std::string::npos) << t;
     }
+}
+
+// The summary of the foundation report carries the global sliding and
+// overturning rows: the least and largest factor of the chapters' rows
+// (the hand reference's extremes), kept also when only the factors are
+// gathered, the short-term rows only when the preferences ask for them;
+// results that cannot be read give "-" and the check named, never a 0.
+TEST_F(AllegatiFondazioni2, RiepilogoScorrimentoERibaltamento)
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Scorrimento_Esegui = true;
+    v.Ribaltamento_Esegui = true;
+    v.Scorrimento_Bt = false;
+    CalcoloFintoAF2(modello);
+    checks::ScriviFileEquilibrioGlobale(EquilibrioAF2(), report::NomeFileTmpRel + ".Eq_Globale");
+    auto globali = [](const std::string& t) { return TabellaDopoAF2(t, "ANALISI GLOBALI|"); };
+    // The line naming the checks whose factors the summary could not print.
+    auto nonRiportati = [](const std::string& t) {
+        const std::size_t p = t.find("Coefficienti non riportati");
+        return p == std::string::npos ? std::string() : t.substr(p, t.find('\n', p) - p);
+    };
+    struct TCaso {
+        const char* nome;
+        bool breve;
+        bool soloRaccolta;   // the chapter gathered its factors without printing
+        std::string scorrMin, scorrMax;
+    };
+    const TCaso casi[] = {{"lungo termine", false, false, "3.21", "4.62"},
+                          {"con il breve termine", true, false, "0.20", "4.62"},
+                          {"solo raccolti", true, true, "0.20", "4.62"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        v.Scorrimento_Bt = c.breve;
+        report::EstremiPortanzaFondazioni() = {};
+        const std::string t = Scrivi([&] {
+            report::StampaEquilibrioGlobaleFondazioni(modello, 1996, c.soloRaccolta);
+            report::StampaRiepilogoRisultatiFondazioni(modello);
+        });
+        EXPECT_EQ(t.find(" VERIFICA A SCORRIMENTO.") == std::string::npos, c.soloRaccolta);
+        const auto g = globali(t);
+        ASSERT_GE(g.size(), 3u) << t;
+        EXPECT_EQ(RigaAF2(g, "Verifica Scorrimento Fond. Superficiali"),
+                  (std::vector<std::string>{"Verifica Scorrimento Fond. Superficiali", c.scorrMin, c.scorrMax}));
+        // The fourth direction's factor is not a number: in neither extreme.
+        EXPECT_EQ(RigaAF2(g, "Verifica Ribaltamento"),
+                  (std::vector<std::string>{"Verifica Ribaltamento", "6.40", "7.60"}));
+        EXPECT_EQ(nonRiportati(t).find("Verifica Scorrimento"), std::string::npos) << t;
+        EXPECT_EQ(nonRiportati(t).find("Verifica Ribaltamento"), std::string::npos);
+    }
+    // Results of another version: the rows read "-" and the checks are named.
+    {
+        const std::string file = report::NomeFileTmpRel + ".Eq_Globale";
+        auto b = vantor::CaricaFile(file);
+        const int32_t versione = 7;
+        std::memcpy(b.data(), &versione, sizeof versione);
+        vantor::SalvaFileSicuro(file, b.data(), b.size());
+        report::EstremiPortanzaFondazioni() = {};
+        const std::string t = Scrivi([&] { report::StampaRiepilogoRisultatiFondazioni(modello); });
+        const auto g = globali(t);
+        EXPECT_EQ(RigaAF2(g, "Verifica Scorrimento Fond. Superficiali"),
+                  (std::vector<std::string>{"Verifica Scorrimento Fond. Superficiali", "-", "-"}));
+        EXPECT_EQ(RigaAF2(g, "Verifica Ribaltamento"), (std::vector<std::string>{"Verifica Ribaltamento", "-", "-"}));
+        EXPECT_NE(nonRiportati(t).find("Verifica Scorrimento Fond. Superficiali; Verifica Ribaltamento"),
+                  std::string::npos)
+            << t;
+    }
+    // Neither check asked: no global rows.
+    v.Scorrimento_Esegui = v.Ribaltamento_Esegui = false;
+    report::EstremiPortanzaFondazioni() = {};
+    const std::string t = Scrivi([&] { report::StampaRiepilogoRisultatiFondazioni(modello); });
+    EXPECT_EQ(t.find("Verifica Scorrimento"), std::string::npos);
+    EXPECT_EQ(t.find("Verifica Ribaltamento"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -1011,4 +1084,38 @@ TEST(AllegatiFondazioniRun2, CedimentiSleTraviComeIlRecord)
         EXPECT_FLOAT_EQ(est.TraviCed[comb].Max, massimo[comb]);
     }
     EXPECT_FALSE(est.TraviCed[1].Stampati);
+}
+
+// The foundation-types chapter of the beam model: the kind named, the
+// section sheet of the inverted T with its drawing (area and weight per
+// metre by hand, riferimenti/tipologie_fondazione.py), and a row per
+// foundation member of the solver input with its fixed lines, length and
+// the model's Winkler modulus.
+TEST(AllegatiFondazioniRun2, TipologieTraviDiFondazione)
+{
+    auto e = VerificaAF2("report_af2_tipologie", CreaTraveFondAF2);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path rtf = fs::path(e->Base).parent_path() / "tipologie.rtf";
+    const std::string t = ScriviCapitoloAF2(*e, rtf, [&] { report::StampaTipologieFondazione(e->Modello); });
+    EXPECT_NE(t.find("seguenti tipologie di fondazione: travi rovesce, le cui dimensioni"), std::string::npos) << t;
+    const std::size_t s = t.find(" (Sezione di Fondazione)");
+    ASSERT_NE(s, std::string::npos) << t;
+    EXPECT_NE(t.find("A\t\t= 5000 cm²", s), std::string::npos) << t.substr(s, 600);
+    EXPECT_NE(t.find("Peso\t\t= 1250 daN/ml", s), std::string::npos);
+    {
+        std::ifstream f(rtf, std::ios::binary);
+        const std::string doc((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(doc.find("\\pict"), std::string::npos);
+    }
+    const auto righe = TabellaDopoAF2(t, " Caratteristiche delle travi di fondazione con la loro ubicazione in pianta.");
+    ASSERT_EQ(righe.size(), 7u) << t;
+    EXPECT_EQ(righe[0][0], "Asta");
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = righe[i];
+        ASSERT_EQ(c.size(), 9u);
+        EXPECT_EQ(c[1], std::to_string(i) + ", " + std::to_string(i + 1));
+        EXPECT_EQ(c[5], "100.00");
+        EXPECT_EQ(c[7], "2.00");
+    }
 }

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -35,6 +37,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "support/plinti_su_pali.h"
@@ -1206,4 +1209,211 @@ TEST(AllegatiFondazioniRelazione, PressoflessionePaliAlleTensioniAmmissibili)
     ASSERT_GE(sl.size(), 2u);
     EXPECT_EQ(sl[0].size(), 15u);
     EXPECT_EQ(sl[0][10], "NRd [daN]");
+}
+
+namespace {
+
+// The figures a reference script prints for its arguments
+// (riferimenti/cedimenti_plinti_tabella.py).
+std::vector<double> RiferimentoCedimentiAFR(const std::string& argomenti)
+{
+    const fs::path script = fs::path(MOVRA_SOURCE_DIR) / "tests/report/riferimenti/cedimenti_plinti_tabella.py";
+    std::vector<double> v;
+    FILE* f = popen(("/usr/bin/python3 '" + script.string() + "' " + argomenti).c_str(), "r");
+    if (!f)
+        return v;
+    for (double x; std::fscanf(f, "%lf", &x) == 1;)
+        v.push_back(x);
+    pclose(f);
+    return v;
+}
+
+} // namespace
+
+// The service chapter of the geotechnical report prints each plinth's
+// settlements as its check stored them: the direct footing's table and the
+// cap on piles' (with the piles' elastic shortening), a row per combination
+// asked, the plinth's number, fixed line and kind on its first row only;
+// each total is the sum of its parts by hand, and the global analysis
+// names the plinths of the tables' largest and least total.
+TEST(AllegatiFondazioniRelazione, CedimentiDeiPlintiComeIlRecord)
+{
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr;
+    auto chiedi = [&pr] {
+        pr.Varie.Esegui_Verifica_capacita_portante = true;
+        pr.Varie.Esegui_Verifica_cedimenti = true;
+        pr.Varie.Cedimenti_Freq = true;
+        pr.Varie.Cedimenti_Perm = true;
+        pr.Varie.LimCedimentiMillesimi = 2;
+    };
+    chiedi();
+    auto r = PreparaAFR("report_plinti_cedimenti", true);
+    pr = prima;
+    ASSERT_TRUE(r->e->Riuscito);
+    std::string t;
+    chiedi();
+    const fs::path rtf = fs::path(r->e->Base).parent_path() / "cedimenti.rtf";
+    const auto esito = ScriviAFR(*r, rtf, t, {149, 1996});
+    pr = prima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::size_t sle = t.find(" Verifiche nei confronti degli stati limite di esercizio (SLE).");
+    ASSERT_NE(sle, std::string::npos) << t;
+    // Without the rare combination the list begins with its comma.
+    EXPECT_NE(t.find("combinazione di esercizio , frequente, quasi permanente", sle), std::string::npos);
+    namespace O = checks::ris_plinto;
+    std::string coppie;   // "number total" of every plinth's quasi-permanent row
+    int trovati = 0;
+    for (const bool pali : {false, true}) {
+        SCOPED_TRACE(pali ? "su pali" : "diretto");
+        const std::size_t ip = PrimoDiTipoAFR(*r, pali);
+        ASSERT_LT(ip, r->record.size());
+        const auto& rec = r->record[ip];
+        const auto righe = RigheDopoAFR(t, pali ? "\nPlinti su pali.\n" : "\nPlinti diretti.\n", sle);
+        // The column heads, then the frequent and the quasi-permanent rows.
+        ASSERT_EQ(righe.size(), 3u) << t.substr(sle, 4000);
+        EXPECT_EQ(righe[0][0], pali ? "Plinto/Palo" : "Plinto");
+        EXPECT_EQ(righe[0].size(), pali ? 8u : 7u);
+        EXPECT_EQ(righe[1][0], std::to_string(ip + 1));
+        EXPECT_FALSE(righe[1][2].empty());
+        EXPECT_EQ(righe[2][0], "");
+        EXPECT_EQ(righe[2][2], "");
+        const std::size_t c0 = pali ? 5 : 4;
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+            const auto& c = righe[k];
+            EXPECT_EQ(c[3], k == 1 ? "Freq." : "Q. Perm.");
+            auto val = [&](std::size_t o) { return report::FormatoRel("%1.4f", CampoAFR<float>(rec, o + 4 * k)); };
+            if (pali) {
+                EXPECT_EQ(c[4], val(O::CedPli + 36));
+            }
+            EXPECT_EQ(c[c0], val(O::CedPli));
+            EXPECT_EQ(c[c0 + 1], val(O::CedPli + 12));
+            EXPECT_EQ(c[c0 + 2], val(O::CedPli + 24));
+            const auto h = RiferimentoCedimentiAFR("totale " + c[c0] + " " + c[c0 + 1] + (pali ? " " + c[4] : ""));
+            ASSERT_EQ(h.size(), 1u);
+            EXPECT_NEAR(std::stod(c[c0 + 2]), h[0], 0.00015);
+        }
+        EXPECT_GT(std::stod(righe[2][c0 + 2]), 0.0);
+        coppie += " " + righe[1][0] + " " + righe[2][c0 + 2];
+        ++trovati;
+    }
+    ASSERT_EQ(trovati, 2);
+    // The global analysis of the quasi-permanent combination: the plinths of
+    // the largest and least total and those totals.
+    const auto glob = RigheDopoAFR(t, "\nAnalisi Cedimenti Plinti.\n", sle);
+    std::vector<std::string> qp;
+    for (const auto& c : glob)
+        if (c.size() == 10 && c[0] == "Q. Perm.")
+            qp = c;
+    ASSERT_EQ(qp.size(), 10u) << t.substr(sle);
+    const auto h = RiferimentoCedimentiAFR("estremi" + coppie);
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(qp[2], std::to_string(static_cast<int>(h[0])));
+    EXPECT_NEAR(std::stod(qp[3]), h[1], 0.00015);
+    EXPECT_EQ(qp[4], std::to_string(static_cast<int>(h[2])));
+    EXPECT_NEAR(std::stod(qp[5]), h[3], 0.00015);
+    bool convertita = false;
+    if (esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
+        EXPECT_TRUE(convertita);
+    }
+}
+
+// The foundation-types chapter of the geotechnical report names the kinds
+// of the model and describes the cap on four piles and the direct footing
+// with the figures of the model (the fixture's D 60, L 1200, cap 100 cm
+// high, the column "Sabbie", the plinth's 20 cm eccentricity along x, kept
+// in the record with the pile's sign) and of the plinth records.
+TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    std::string t;
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "tipologie.rtf";
+    ASSERT_TRUE(ScriviAFR(r, rtf, t, {149, 1995}).scritto);
+    const std::size_t a = t.find(" Descrizione delle tipologie di fondazione utilizzate.");
+    ASSERT_NE(a, std::string::npos) << t;
+    EXPECT_NE(t.find("Nell’ambito dei lavori in oggetto si sono utilizzate le seguenti tipologie di fondazione: "
+                     "plinti, pali, le cui dimensioni e la loro ubicazione vengono di seguito meglio descritte.",
+                     a),
+              std::string::npos)
+        << t.substr(a, 800);
+    EXPECT_NE(t.find(" Caratteristiche dei plinti di fondazioni, dei pali/micropali di fondazione e loro ubicazione in "
+                     "pianta.",
+                     a),
+              std::string::npos);
+    const std::size_t ip = PrimoDiTipoAFR(r, true), id = PrimoDiTipoAFR(r, false);
+    ASSERT_LT(ip, r.record.size());
+    ASSERT_LT(id, r.record.size());
+    namespace O = checks::ris_plinto;
+    // The caps on piles.
+    const auto capi = RigheDopoAFR(t, "- Caratteristiche geometriche dei plinti e caratteristiche generali -", a);
+    ASSERT_EQ(capi.size(), 2u) << t.substr(a, 3000);
+    EXPECT_EQ(capi[0][0], "Plinto n°");
+    const std::vector<std::string> capo = {std::to_string(ip + 1), "2", "60.00",
+                                           std::to_string(CampoAFR<int32_t>(r.record[ip], O::Ax_R)),
+                                           std::to_string(CampoAFR<int32_t>(r.record[ip], O::Bx_Ra)), "100", "1200",
+                                           F2AFR(CampoAFR<float>(r.record[ip], checks::ris_plinto::disegno::Cop)),
+                                           "20.00", "0.00", "Sabbie"};
+    EXPECT_EQ(capi[1], capo);
+    // The piles: the kind's name and number, bored, the stored eccentricity,
+    // D and L of the kind, the record's cover and characteristic length.
+    const std::size_t p = t.find("- Caratteristiche Pali -", a);
+    ASSERT_NE(p, std::string::npos);
+    const auto pali = RigheDopoAFR(t, "- Caratteristiche Pali -", a);
+    ASSERT_EQ(pali.size(), 2u) << t.substr(p, 3000);
+    ASSERT_EQ(pali[0].size(), 16u);
+    EXPECT_EQ(pali[0][11], "λ [cm]");
+    const auto& c = pali[1];
+    EXPECT_EQ(c[0], std::to_string(ip + 1));
+    EXPECT_EQ(c[1], "2");
+    // The kind's display name and the plinth type's number.
+    EXPECT_EQ(c[2].rfind("Plinto a 4 pali (", 0), 0u) << c[2];
+    EXPECT_EQ(c[3], "Trivellato");
+    EXPECT_EQ(c[4], "-20");
+    EXPECT_EQ(c[5], "0");
+    EXPECT_EQ(c[6], "60");
+    EXPECT_EQ(c[7], "1200");
+    EXPECT_EQ(c[8], "-");
+    EXPECT_EQ(c[9], "-");
+    EXPECT_EQ(c[10], F2AFR(CampoAFR<float>(r.record[ip], O::palo::cop)));
+    EXPECT_EQ(c[11], report::FormatoRel("%1.0f", CampoAFR<float>(r.record[ip], O::palo::Lambda)));
+    EXPECT_GT(std::stod(c[11]), 0.0);
+    EXPECT_EQ(c[14], "-");
+    EXPECT_EQ(c[15], "Sabbie");
+    // The direct footing of the example.
+    const auto diretti = RigheDopoAFR(t, "\nPLINTI DIRETTI\n", a);
+    ASSERT_EQ(diretti.size(), 2u) << t.substr(a);
+    EXPECT_EQ(diretti[1][0], std::to_string(id + 1));
+    EXPECT_EQ(diretti[1][1], "1");
+    EXPECT_EQ(diretti[1][5], std::to_string(CampoAFR<int32_t>(r.record[id], O::Bx_Ra)));
+    EXPECT_EQ(diretti[1][6], std::to_string(CampoAFR<int32_t>(r.record[id], O::By)));
+    EXPECT_EQ(diretti[1][7], std::to_string(CampoAFR<int32_t>(r.record[id], O::Hc)));
+    bool convertita = false;
+    if (esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
+        EXPECT_TRUE(convertita);
+    }
+}
+
+// Crack widths asked for the caps: the cap's check keeps none, so the
+// chapter says so in one line under its heading instead of a table.
+TEST(AllegatiFondazioniRelazione, FessurazioneDeiCapiUnaRiga)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr;
+    pr.Plinti.b[static_cast<std::size_t>(prefs::plinti::Sle_Perm + prefs::plinti::Fessurazione)] = 1;
+    std::string t;
+    const bool scritto = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "fessure.rtf", t, {150, 156, 146, 148}).scritto;
+    pr = prima;
+    ASSERT_TRUE(scritto);
+    const std::size_t a = t.find("Verifiche Plinti a più pali");
+    ASSERT_NE(a, std::string::npos) << t;
+    const std::size_t f = t.find("\nFessurazione\n", a);
+    ASSERT_NE(f, std::string::npos) << t.substr(a);
+    const std::size_t riga = t.find("Apertura delle fessure dei plinti su pali non determinata", f);
+    ASSERT_NE(riga, std::string::npos);
+    EXPECT_LE(riga, f + 20) << t.substr(f, 400);
+    // The direct footing's own crack table follows, after the caps.
+    EXPECT_NE(t.find("Wk       [mm]", f), std::string::npos);
 }

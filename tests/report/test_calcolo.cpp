@@ -486,7 +486,9 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
     EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
 }
 
-// Soil paragraphs not ticked: the matrices are emptied and nothing is read.
+// Soil paragraphs not ticked (those of the results and the foundation
+// structures of the foundation report): the matrices are emptied and
+// nothing is read.
 TEST_F(Calcolo, TensioniNonRichiesteMatriciVuote)
 {
     auto& e = Pareti();
@@ -494,7 +496,7 @@ TEST_F(Calcolo, TensioniNonRichiesteMatriciVuote)
     Contesto(e);
     ApriCalcoliRelazione();
     TensTerAsteA1.push_back({});
-    for (int id : {103, 1018, 2014})
+    for (int id : {103, 1018, 2014, 1998})
         if (NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
             AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(id)], false);
     int chiamate = 0;

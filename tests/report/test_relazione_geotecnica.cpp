@@ -26,6 +26,8 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -562,4 +564,72 @@ TEST(RelazioneGeotecnica, CedimentiGlobaliDeiPlintiNelCapitoloENelRiepilogo)
     }
     ASSERT_EQ(globale.size(), 3u);
     EXPECT_EQ(globale[1], riga[8]);
+}
+
+// The chapter of NTC cap. 6 describes the soil-structure model (the
+// model's Winkler moduli, the springs of the plinths, no beam or raft text
+// for a model of footings) and the limit states checked; the foundation
+// structures chapter prints the soil pressures of the ultimate set, the
+// footings' column of set A1 being the largest pressure each footing's
+// check stored.
+TEST(RelazioneGeotecnica, ModelloTerrenoStatiLimiteETensioni)
+{
+    auto& r = EsempioRG();
+    ASSERT_TRUE(r.pronto);
+    std::string t;
+    const auto esito =
+        ScriviRG(r, fs::path(r.e.Base).parent_path() / "modello.rtf", {149, 1996, 1997, 1998}, t);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto& mc = r.e.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali;
+    const std::vector<std::string> ordine = {
+        " Modelli geotecnici di sottosuolo e metodi di analisi.",
+        "L’interazione terreno struttura viene modellata applicando il modello di Winkler",
+        "p = kvw",
+        report::FormatoRel("(kv = %.2f daN/cm³)", static_cast<double>(mc.WinklerTrasl)),
+        report::FormatoRel("ko = %.2f daN/cm³.", static_cast<double>(mc.WinklerRot)),
+        "I plinti vengono modellati utilizzando una serie di \"vincoli cedevoli\"",
+        "Per i plinti diretti le costanti elastiche",
+        " Verifiche della sicurezza e delle prestazioni: identificazione dei relativi stati limite.",
+        "nei riguardi dello stato limite ultimo e dello stato limite di esercizio.",
+        "STR\t- raggiungimento della resistenza",
+        "GEO\t- raggiungimento della resistenza del terreno",
+        "secondo l’Approccio",
+        " Verifiche GEO: Approcci progettuali"};
+    std::size_t da = 0;
+    for (const auto& s : ordine) {
+        const auto k = t.find(s, da);
+        ASSERT_NE(k, std::string::npos) << s << "\n" << t.substr(da, 3000);
+        da = k + s.size();
+    }
+    EXPECT_EQ(t.find("Le travi rovesce di fondazione vengono modellate"), std::string::npos);
+    EXPECT_EQ(t.find("Per i plinti su pali, il contrasto"), std::string::npos);
+    // The soil pressures of the foundation structures chapter.
+    const std::size_t s = t.find(" Strutture di fondazione e del suolo di fondazione.");
+    ASSERT_NE(s, std::string::npos);
+    const std::size_t p = t.find(" Tensioni sul Terreno", s);
+    ASSERT_NE(p, std::string::npos) << t.substr(s, 3000);
+    const std::size_t q = t.find(".III\n", p);
+    ASSERT_NE(q, std::string::npos) << t.substr(p, 3000);
+    const std::string rec = LeggiFileRG(r.e.Base + ".Plinti");
+    std::istringstream in(t.substr(q));
+    std::string l;
+    std::getline(in, l);
+    int righe = 0;
+    while (std::getline(in, l) && l.find('|') != std::string::npos) {
+        const auto c = CelleRG(l);
+        if (c.size() < 3 || c[0].empty() || !std::isdigit(static_cast<unsigned char>(c[0][0])))
+            continue;
+        const std::size_t i = static_cast<std::size_t>(std::stoi(c[0]) - 1);
+        ASSERT_LE((i + 1) * checkdata::plinto::Dimensione, rec.size());
+        float kt;
+        std::memcpy(&kt, rec.data() + i * checkdata::plinto::Dimensione + checkdata::plinto::Blocchi[0] +
+                        checks::ris_plinto::Inizio + checks::ris_plinto::KtMax,
+                    4);
+        std::string v = c[2];
+        if (const auto m = v.find(" *"); m != std::string::npos)
+            v.resize(m);
+        EXPECT_NEAR(std::stod(v), kt, 0.0051) << l;
+        ++righe;
+    }
+    EXPECT_EQ(righe, 2) << t.substr(q, 2000);
 }

@@ -16,6 +16,7 @@
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -42,6 +43,7 @@ namespace FndOff = checks::ris_plinto;
 namespace FndPalo = checks::ris_plinto::palo;
 namespace FndMic = checks::ris_plinto::palo::microp;
 namespace FndPref = prefs::plinti;
+namespace FndDis = checks::ris_plinto::disegno;
 
 // ---------------------------------------------------------------------------
 // One plinth record as the chapters print it: the head and the results of
@@ -141,6 +143,12 @@ struct TPlintoFnd {
     // ultimate A1, 2 rare, 3 frequent, 4 quasi-permanent, 5 A2, 6 and 7
     // damage limit A1 and A2).
     std::array<checks::TAzioniLungoPaloGruppo, 7> Lungo;
+    // The settlements of the characteristic, frequent and quasi-permanent
+    // combinations (cm): immediate, consolidation, total, pile shortening.
+    float CedIst[3] = {}, CedConsol[3] = {}, Cedtot[3] = {}, CedPaloAccorc[3] = {};
+    // What the plinth sheet keeps besides the check's own fields.
+    int32_t Cx = 0, Cy = 0, Ht_Hb = 0, Hs = 0;
+    float Cop = 0;
 
     bool SuPali() const { return Tipo >= 1 && Tipo <= 10; }
     bool Diretto() const { return Tipo == 11 || Tipo == 12; }
@@ -242,6 +250,17 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     for (int g = 1; g <= 7; ++g)
         p.Lungo[static_cast<std::size_t>(g - 1)] = checks::LeggiAzioniLungoPalo(b, g);
     p.TipologiaPali = R[FndPalo::TipologiaPali];
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.CedIst[k] = f(FndOff::CedPli + 4 * k);
+        p.CedConsol[k] = f(FndOff::CedPli + 12 + 4 * k);
+        p.Cedtot[k] = f(FndOff::CedPli + 24 + 4 * k);
+        p.CedPaloAccorc[k] = f(FndOff::CedPli + 36 + 4 * k);
+    }
+    p.Cx = i(FndDis::Cx);
+    p.Cy = i(FndDis::Cy);
+    p.Ht_Hb = i(FndDis::Ht_Hb);
+    p.Hs = i(FndDis::Hs);
+    p.Cop = f(FndDis::Cop);
     p.Ax_R = i(FndOff::Ax_R);
     p.Ay_Rp = f(FndOff::Ay_Rp);
     p.Bx_Ra = i(FndOff::Bx_Ra);
@@ -1249,6 +1268,21 @@ void VerificheUnPaloFnd(const TContestoFnd& c)
     RigaVuota();
 }
 
+// The crack widths of the caps' ties, when the preferences ask for them:
+// the cap's check works its tie in stresses only and keeps no crack width
+// in the record, so one line says so instead of a table of zeros.
+void FessurazioneCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    if (!(c.Fessure[0] || c.Fessure[1] || c.Fessure[2]) || v.empty())
+        return;
+    RigaVuota();
+    LineaFnd("Fessurazione", true);
+    RigaVuota();
+    LineaFnd("Apertura delle fessure dei plinti su pali non determinata: la verifica del plinto su pali ne controlla "
+             "lo stato tensionale di esercizio, non l’ampiezza delle fessure.");
+    RigaVuota();
+}
+
 // The service stresses of the caps' ties, per combination asked.
 void EsercizioCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
@@ -1356,6 +1390,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
         }
     }
     EsercizioCapiFnd(c, v);
+    FessurazioneCapiFnd(c, v);
 }
 
 // The sentence naming the bearing-capacity theory of the footings and the
@@ -2445,6 +2480,78 @@ void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 }
 
 std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m) { return MotivoRecordPlintiFnd(m, nullptr); }
+
+std::string DatiPlintiRel(const nubrel::TInputMovra& m, std::vector<TDatiPlintoRel>& plinti)
+{
+    plinti.clear();
+    std::vector<TPlintoFnd> v;
+    const std::string motivo = MotivoRecordPlintiFnd(m, &v);
+    if (!motivo.empty())
+        return motivo;
+    const TContestoFnd c(m);
+    for (const auto& p : v) {
+        TDatiPlintoRel d;
+        d.Numero = p.Numero;
+        d.Piano = p.Piano;
+        d.SottoElemento = p.Origine != 0;
+        d.Filo = p.Elemento;
+        d.IndicePalo = p.PrimoPalo;
+        d.NumTipo = p.NumTipo;
+        d.Tipo = p.Tipo;
+        d.EccX = p.PianoX;
+        d.EccY = p.PianoY;
+        d.Ax_R = p.Ax_R;
+        d.Bx_Ra = p.Bx_Ra;
+        d.By = p.By;
+        d.Hc = p.Hc;
+        d.Cx = p.Cx;
+        d.Cy = p.Cy;
+        d.Ht_Hb = p.Ht_Hb;
+        d.Hs = p.Hs;
+        d.Ay_Rp = p.Ay_Rp;
+        d.Cop = p.Cop;
+        d.Tipologia = NomeTipoFnd(p);
+        d.Colonna = c.NomeColonna(p);
+        d.Cls = c.NomeCls(p);
+        d.Barre = c.NomeAcciaio(p);
+        d.AcciaioStrutturale = c.NomeAcciaioCarpenteria(p);
+        d.LunghezzaPalo = c.LunghezzaPalo(p);
+        d.Resina = c.Iniettato(p);
+        d.TipologiaPali = p.TipologiaPali;
+        d.CopPalo = p.CopPalo;
+        d.Lambda = p.Lambda;
+        d.DCamicia = p.DCamicia;
+        d.SpessoreCamicia = p.TuboSlu.Spessore;
+        plinti.push_back(std::move(d));
+    }
+    return {};
+}
+
+std::string CedimentiPlintiRel(const nubrel::TInputMovra& m, std::vector<TCedimentiPlintoRel>& plinti)
+{
+    plinti.clear();
+    std::vector<TPlintoFnd> v;
+    const std::string motivo = MotivoRecordPlintiFnd(m, &v);
+    if (!motivo.empty())
+        return motivo;
+    for (const auto& p : v) {
+        if (!p.Diretto() && !p.Fondazione())
+            continue;
+        TCedimentiPlintoRel c;
+        c.Numero = p.Numero;
+        c.Filo = FiloPaloFnd(p);
+        c.Tipologia = NomeTipoFnd(p);
+        c.SuPali = !p.Diretto();
+        for (std::size_t k = 0; k < 3; ++k) {
+            c.Istantaneo[k] = p.CedIst[k];
+            c.Consolidazione[k] = p.CedConsol[k];
+            c.Totale[k] = p.Cedtot[k];
+            c.AccorciamentoPalo[k] = p.CedPaloAccorc[k];
+        }
+        plinti.push_back(std::move(c));
+    }
+    return {};
+}
 
 void StampaTitoloAllegatoPlintiPali()
 {

@@ -10,6 +10,7 @@
 // among the skipped ones: a stale table must never read as a check.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "report/engine/URelazioneProcedureComuni.h"
 
@@ -35,6 +36,39 @@ void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
 // missing, older than the calculation, the model changed after it, the
 // file is not a whole number of records, or no record was checked.
 std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m);
+
+// The settlements the check run stored for one plinth, per combination
+// (0 characteristic, 1 frequent, 2 quasi-permanent), in cm.
+struct TCedimentiPlintoRel {
+    int Numero = 0;          // position in ".Plinti", from 1
+    std::string Filo;        // as the pile tables print it
+    std::string Tipologia;   // the display name of its kind
+    bool SuPali = false;     // a cap on piles or a single pile, else a direct footing
+    float Istantaneo[3] = {}, Consolidazione[3] = {}, Totale[3] = {}, AccorciamentoPalo[3] = {};
+};
+// What the foundation-types chapter prints of one plinth: its place, the
+// geometry the check ran on and the pile's data.
+struct TDatiPlintoRel {
+    int Numero = 0;            // position in ".Plinti", from 1
+    int Piano = 0;
+    bool SottoElemento = false; // a single pile under a member or panel
+    int32_t Filo = 0, IndicePalo = 0, NumTipo = 0, Tipo = 0;
+    float EccX = 0, EccY = 0;  // as the record stores them
+    int32_t Ax_R = 0, Bx_Ra = 0, By = 0, Hc = 0, Cx = 0, Cy = 0, Ht_Hb = 0, Hs = 0;
+    float Ay_Rp = 0, Cop = 0;
+    std::string Tipologia, Colonna, Cls, Barre, AcciaioStrutturale;
+    int LunghezzaPalo = 0;
+    bool Resina = false;
+    uint8_t TipologiaPali = 0; // 1 concrete pile, 2 micropile
+    float CopPalo = 0, Lambda = 0, DCamicia = 0, SpessoreCamicia = 0;
+};
+// The checked plinths of ".Plinti" in file order; the result is why they
+// cannot be printed ("" when they can).
+std::string DatiPlintiRel(const nubrel::TInputMovra& m, std::vector<TDatiPlintoRel>& plinti);
+
+// The checked plinths of ".Plinti" in file order with their settlements;
+// the result is why they cannot be printed ("" when they can).
+std::string CedimentiPlintiRel(const nubrel::TInputMovra& m, std::vector<TCedimentiPlintoRel>& plinti);
 
 
 // The least and largest safety factors of the bearing-capacity rows the
@@ -66,6 +100,10 @@ struct TEstremiPortanzaFondazioni {
     // factor of each combination; `PlintiGlobLetti` once the file was read.
     float PlintiGlob[3] = {0, 0, 0};
     bool PlintiGlobLetti = false;
+    // Global sliding (the long-term rows, with the short-term ones when the
+    // preferences ask for them) and overturning of the whole building, the
+    // four seismic directions of ".Eq_Globale".
+    TEstremiFattoriFnd Scorrimento, Ribaltamento;
     bool Raccolti = false;
 };
 TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni();
@@ -120,6 +158,9 @@ std::string StatoEquilibrioGlobaleRel(const nubrel::TInputMovra& m, checks::TDat
 // when the check preferences ask for it: the theory, the data of the
 // preferences and the table of the four seismic directions; results that
 // cannot be printed give one line and paragraph `id` among the skipped.
-void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id);
+// Either chapter keeps the least and largest factor of its rows in
+// `EstremiPortanzaFondazioni` (Scorrimento, Ribaltamento); with
+// `SenzaStampa` nothing is written and only those are set.
+void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id, bool SenzaStampa = false);
 
 } // namespace report

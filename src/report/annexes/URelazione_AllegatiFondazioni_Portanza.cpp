@@ -685,7 +685,7 @@ std::string StatoEquilibrioGlobaleRel(const nubrel::TInputMovra& m, checks::TDat
     return {};
 }
 
-void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id)
+void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id, bool SenzaStampa)
 {
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const bool scorr = v.Scorrimento_Esegui, rib = v.Ribaltamento_Esegui;
@@ -693,6 +693,24 @@ void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id)
         return;
     checks::TDatiEquilibrioGlobale d;
     const std::string motivo = StatoEquilibrioGlobaleRel(m, &d);
+    // The factors of the rows as the tables print them; a run that cannot be
+    // read leaves none, so the summary names the check instead of a 0.
+    auto& e = EstremiPortanzaFondazioni();
+    e.Scorrimento = e.Ribaltamento = {};
+    if (motivo.empty()) {
+        if (scorr) {
+            for (const auto& r : d.scorrimentoLungo)
+                e.Scorrimento.Aggiungi(r.S);
+            if (v.Scorrimento_Bt)
+                for (const auto& r : d.scorrimentoBreve)
+                    e.Scorrimento.Aggiungi(r.S);
+        }
+        if (rib)
+            for (const auto& r : d.ribaltamento)
+                e.Ribaltamento.Aggiungi(r.S);
+    }
+    if (SenzaStampa)
+        return;
     if (scorr) {
         StampaTitoloParagrafoNumerato(3, " VERIFICA A SCORRIMENTO.");
         ImpostaCarattereTesto();

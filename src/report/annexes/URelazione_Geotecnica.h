@@ -123,6 +123,24 @@ void ScriviIpotesiAnalisiGeotecnica(const nubrel::TInputMovra& m, std::vector<st
 // heading " RELAZIONE SULLE FONDAZIONI"; 1998 the foundation structures and
 // soil; 1999 the choice of type, the assumptions and the results summary.
 
+// The foundation-types chapter (" Descrizione delle tipologie di fondazione
+// utilizzate."): the kinds found at the fixed lines, then the foundation-beam
+// section sheets and table, the rafts, the caps on piles, the piles and the
+// direct footings, from the model, the solver input and the plinth records.
+// A source that cannot be read gives one line instead of its tables.
+void StampaTipologieFondazione(const nubrel::TInputMovra& m);
+// One sheet per foundation-beam section type in use: drawing with its
+// dimension lines, area, inertias, material and weight per metre.
+void StampaSezioniFondazione(const nubrel::TInputMovra& m);
+
+// The soil-structure model of the calculation (Winkler springs under the
+// beams and rafts, concentrated springs under the plinths) as the kinds of
+// foundation of the model need it.
+void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m);
+// The limit states of the foundation checks (STR, and GEO and EQU when the
+// check preferences ask for them); `soloSLU` for an existing building.
+void StampaStatiLimiteFondazione(bool soloSLU);
+
 // A settings text as the report prints it: a line that begins with a blank
 // runs on into the next; the record's trailing empty element is not printed.
 void StampaTestoImpostazioniGeo(const std::vector<std::string>& righe);

@@ -23,6 +23,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UStatoRecordVerifiche.h"
 #include "report/engine/UStatoRelazione.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 
@@ -115,17 +116,25 @@ void TeoriaSuperficialiGeo(const nubrel::TInputMovra& m, int M)
     }
 }
 
+// One row of the summary: the family on its first row, the check, the least
+// and the largest factor. With `globale` the row of the global analyses'
+// three-column table: the check's label, then the pair.
 void RigaRiepilogoGeo(const std::string& famiglia, const std::string& verifica, const TEstremiFattoriFnd& e,
-                      std::vector<std::string>& nonRiportati, bool& primo)
+                      std::vector<std::string>& nonRiportati, bool& primo, bool globale = false)
 {
-    TestiCelle[0] = primo ? famiglia : "";
-    TestiCelle[1] = verifica;
+    const std::size_t c = globale ? 1 : 2;
+    if (globale)
+        TestiCelle[0] = famiglia;
+    else {
+        TestiCelle[0] = primo ? famiglia : "";
+        TestiCelle[1] = verifica;
+    }
     if (e.Stampati) {
-        TestiCelle[2] = e.Min >= 0.00001f ? FormatoRel("%1.2f", static_cast<double>(e.Min)) : "-";
-        TestiCelle[3] = e.Max < 10000 ? FormatoRel("%1.2f", static_cast<double>(e.Max)) : "-";
+        TestiCelle[c] = globale || e.Min >= 0.00001f ? FormatoRel("%1.2f", static_cast<double>(e.Min)) : "-";
+        TestiCelle[c + 1] = e.Max < 10000 ? FormatoRel("%1.2f", static_cast<double>(e.Max)) : "-";
     } else {
-        TestiCelle[2] = TestiCelle[3] = "-";
-        nonRiportati.push_back(verifica);
+        TestiCelle[c] = TestiCelle[c + 1] = "-";
+        nonRiportati.push_back(globale ? famiglia : verifica);
     }
     RigaTabellaBuffer(false);
     primo = false;
@@ -446,6 +455,7 @@ void StampaDescrizioneOperaFondazioni(const nubrel::TInputMovra& m, bool SoloPia
             StampaRigaFormattata(tipi, false, 3);
             RigaVuota();
         }
+        StampaTipologieFondazione(m);
     }
     v::StampaSaltoPagina();
     SottotitoloGeo(" Piante fondazioni.");
@@ -474,6 +484,10 @@ void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m)
     RigaVuota();
     SottotitoloGeo(" Caratterizzazione geotecnica del sottosuolo.");
     ColonneStratigraficheGeo(m);
+    SottotitoloGeo(" Modelli geotecnici di sottosuolo e metodi di analisi.");
+    StampaModelloTerrenoStruttura(m);
+    SottotitoloGeo(" Verifiche della sicurezza e delle prestazioni: identificazione dei relativi stati limite.");
+    StampaStatiLimiteFondazione(EsistenteGeo(m));
     SottotitoloGeo(" Verifiche GEO: Approcci progettuali e valori di progetto dei parametri geotecnici.");
     StampaVerificaPortanzaFondazioni(m, false);
     StampaVerificaStabilitaGlobale(m, false);
@@ -483,6 +497,121 @@ void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m)
         StampaVerificheSLDFondazioni(m);
     StampaVerificheSLEFondazioni(m, false);
     v::StampaSaltoPagina();
+}
+
+void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m)
+{
+    const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    const auto& mc = m.DatiGenModello.StrutturaDatiGenerali.Materiali;
+    auto pedice = [](const char* x) { return v::Rtf_P1 + x + v::Rtf_P0; };
+    auto testo = [](const std::string& r) { StampaRigaFormattata(r, false, 3); };
+    testo("L’interazione terreno struttura viene modellata applicando il modello di Winkler, il quale caratterizza il "
+          "sottosuolo con una relazione lineare fra il cedimento in un punto della superficie limite e la pressione "
+          "agente nello stesso punto, indipendentemente da altri carichi applicati in punti diversi. Si assume cioè "
+          "che:");
+    RigaVuota();
+    v::StampaAlign = 2;
+    v::StampaGenCr3("p = k" + pedice("v") + "w");
+    v::StampaAlign = 3;
+    RigaVuota();
+    StampaRigaRtfTabulata("dove K" + pedice("v") + "è detta costante di sottofondo o coefficiente di reazione del "
+                          "terreno e w è l’abbassamento della trave di fondazione tale da comprimere il terreno "
+                          "sottostante.");
+    StampaRigaRtfTabulata("Il valore di tale coefficiente k adottato nel lavoro in oggetto (k" + pedice("v") +
+                          FormatoRel(" = %.2f daN/cm³), ", static_cast<double>(mc.WinklerTrasl)) +
+                          "con riferimento ai dati geologico-geotecnici forniteci, è stato desunto da valori tabellati "
+                          "riportati in letteratura.");
+    StampaRigaRtfTabulata("Tale modello viene esteso anche alla componente orizzontale dello spostamento, utilizzando "
+                          "un valore della costante orizzontale pari a k" +
+                          pedice("o") + FormatoRel(" = %.2f daN/cm³.", static_cast<double>(mc.WinklerRot)));
+    const bool geo = pv.Esegui_Verifica_capacita_portante;
+    if (t.travi && geo) {
+        RigaVuota();
+        testo("Le travi rovesce di fondazione vengono modellate utilizzando un elemento finito  di tipo BEAM vincolato "
+              "al suolo da molle distribuite di tipo traslazionale e rotazionale.");
+        testo("Il contributo delle molle viene sommato alla matrice di rigidezza elastica dell’elemento ed è calcolato "
+              "dalle aree di contatto fra terreno e fondazione imponendo spostamenti unitari.");
+        testo("L’elemento ha 12 gradi di libertà, 6 per ciascun nodo di estremità, con 6 gradi di libertà ciascuno: 3 "
+              "alla traslazione e 3 alla rotazione: ");
+    }
+    if (t.platee && geo) {
+        RigaVuota();
+        testo("Le platee di fondazione vengono modellate utilizzando un elemento finito che segue sempre la "
+              "formulazione di guscio piano, con 6 gradi di libertà per nodo, somma del comportamento a membrana e "
+              "a piastra.");
+        testo("La geometria dell’elemento è a 3 o a 4 nodi; gli elementi a 3 nodi sono usati solo per le mesh di "
+              "transizione.");
+        testo("La formulazione della piastra è quella di Mindlin-Reissner, che tiene conto della deformazione a "
+              "taglio; l’elemento è isoparametrico, integrato con 2x2 punti di Gauss, e i risultati sono estrapolati "
+              "ai nodi.");
+        testo("Le molle del terreno sono distribuite sulla superficie dell’elemento (ciascuna in funzione della "
+              "propria area di influenza e calcolate attraverso l’integrazione di Gauss) e applicate ai nodi di "
+              "estremità.");
+    }
+    if (t.diretti || t.pali) {
+        RigaVuota();
+        testo("I plinti vengono modellati utilizzando una serie di \"vincoli cedevoli\" (molle concentrate) al nodo posto "
+              "alla base del pilastro in cui sono inseriti i plinti.");
+        testo("Tali molle sono tre di tipo traslazionale (X,Y,Z) e tre di tipo rotazionale (Rx, Ry, Rz).");
+        if (t.diretti) {
+            testo("Per i plinti diretti le costanti elastiche si ricavano ipotizzando il plinto rigido e il suolo alla "
+                  "Winkler. Tale ipotesi consente di integrare il modulo di reazione del terreno sulla superficie di "
+                  "contatto imponendo uno spostamento unitario.");
+            testo("La rigidezza alla rotazione attorno ad un asse orizzontale si ricava dal diagramma a farfalla delle "
+                  "pressioni di contatto; quella attorno all’asse verticale dall’attrito (modellato attraverso molle) "
+                  "imponendo una rotazione unitaria.");
+        }
+        if (t.pali) {
+            testo("Per i plinti su pali, il contrasto a traslazione e rotazione viene affidato esclusivamente ai pali. Per "
+                  "i pali si considera il terreno alla Winkler lungo il fusto e alla punta; alle molle di contrasto "
+                  "viene sommato il contributo di rigidezza elastica dei singoli pali.");
+            testo("I valori dei vincoli possono assumere valore infinito per considerare il vincolo come perfettamente "
+                  "incastrato.");
+        }
+    }
+    RigaVuota(2);
+}
+
+void StampaStatiLimiteFondazione(bool soloSLU)
+{
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    auto riga = [](const std::string& r) { StampaRigaFormattata(r, false, 3); };
+    riga(soloSLU ? "Le verifiche della sicurezza in fondazione sono condotte nei riguardi dello stato limite ultimo."
+                 : "Le verifiche della sicurezza in fondazione sono condotte nei riguardi dello stato limite ultimo e "
+                   "dello stato limite di esercizio.");
+    riga("Le verifiche nei riguardi degli stati limite previsti dalla Normativa ed eseguite sono:");
+    RigaVuota();
+    StampaRigaRtfTabulata("STR\t- raggiungimento della resistenza degli elementi strutturali, compresi gli elementi di "
+                          "fondazione;");
+    RigaVuota();
+    if (pv.Esegui_Verifica_capacita_portante) {
+        StampaRigaRtfTabulata("GEO\t- raggiungimento della resistenza del terreno interagente con la struttura con "
+                              "sviluppo di meccanismi di collasso\t dell’insieme terreno-struttura;");
+        RigaVuota();
+    }
+    if (pv.Ribaltamento_Esegui) {
+        StampaRigaRtfTabulata("EQU\t- perdita di equilibrio della struttura, del terreno o dell’insieme "
+                              "terreno-struttura, considerati come corpi rigidi;");
+        RigaVuota();
+    }
+    riga("Verifiche STR: le verifiche di resistenza degli elementi strutturali di fondazione sono state eseguite "
+         "contestualmente alla verifica degli elementi strutturali in elevazione. Le relative verifiche sono riportate "
+         "nella relazione di calcolo allegata;");
+    RigaVuota();
+    if (pv.Esegui_Verifica_capacita_portante) {
+        riga(std::string("Verifiche GEO: le verifiche di resistenza del terreno interagente con la struttura sono "
+                         "condotte confrontando i valori di resistenza con quelli di progetto, ") +
+             (pv.Esegui_Solo_Approccio_2 ? "secondo l’Approccio 2, come riportato nelle pagine seguenti."
+                                         : "secondo l’Approccio 1, come riportato nelle pagine seguenti."));
+        RigaVuota();
+    }
+    if (pv.Ribaltamento_Esegui)
+        riga("Verifiche EQU: L’edificio è soggetto ad azioni di tipo verticale e di tipo orizzontale. La verifica a "
+             "ribaltamento consiste nel valutare l’eventuale perdita di equilibrio della struttura, considerata come "
+             "corpo rigido, determinando il margine di sicurezza alla rotazione intorno ad un punto esterno della "
+             "struttura.");
+    RigaVuota();
 }
 
 void StampaTitoloRelazioneFondazioni()
@@ -503,7 +632,11 @@ void StampaStruttureFondazione(const nubrel::TInputMovra& m)
         StampaRigaFormattata(tipi, false, 3);
         RigaVuota();
     }
+    StampaTipologieFondazione(m);
     StampaDescrizioneOperaFondazioni(m, true);
+    // The pressures the foundations bring on the soil, as the results
+    // chapter prints them for the ultimate set.
+    StampaParagrafoTensioniTerreno(0, m, 1998);
     SottotitoloGeo(" Suolo di fondazione.");
     ColonneStratigraficheGeo(m);
 }
@@ -582,11 +715,11 @@ void StampaTeoriaPortanzaFondazioni(const nubrel::TInputMovra& m, int M, bool di
 
 void StampaVerificaStabilitaGlobale(const nubrel::TInputMovra& m, bool SoloRiepilogo)
 {
-    if (SoloRiepilogo || EsistenteGeo(m))
+    if (EsistenteGeo(m))
         return;
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
     if (pv.Scorrimento_Esegui || pv.Ribaltamento_Esegui)
-        StampaEquilibrioGlobaleFondazioni(m, 1996);
+        StampaEquilibrioGlobaleFondazioni(m, 1996, SoloRiepilogo);
 }
 
 namespace {
@@ -860,6 +993,84 @@ void TestaCedimentiGeo(bool travi, int millesimi)
     RigaTabellaBuffer(true);
 }
 
+// The settlements of each plinth as its check stored them: the direct
+// footings' table, then the caps on piles' (with the piles' elastic
+// shortening), a row per combination asked, the plinth's number, fixed
+// line and kind on its first row only. Records that cannot be read give
+// one line instead of the tables.
+void CedimentiPlintiGeo(const nubrel::TInputMovra& m, const bool righe[3])
+{
+    std::vector<TCedimentiPlintoRel> v;
+    const std::string motivo = CedimentiPlintiRel(m, v);
+    if (!motivo.empty()) {
+        RigaVuota(2);
+        StampaRigaFormattata("Cedimenti dei plinti non riportati: " + motivo, false, 3);
+        RigaVuota();
+        return;
+    }
+    for (const bool pali : {false, true}) {
+        bool aperta = false;
+        for (const auto& p : v) {
+            if (p.SuPali != pali)
+                continue;
+            if (!aperta) {
+                RigaVuota(2);
+                SottotitoloGeo(pali ? "Plinti su pali." : "Plinti diretti.");
+                std::vector<const char*> leg;
+                if (pali)
+                    leg = {"Plinto/Palo\t: numero del plinto o del palo;", "Filo\t\t: filo fisso al quale appartiene il plinto;",
+                           "Tipologia\t: tipologia del plinto;", "Comb.\t\t: tipo inviluppo;",
+                           "Acc. El.\t\t: accorciamento elastico del palo;"};
+                else
+                    leg = {"Plinto\t\t: numero del plinto;", "Filo\t\t: filo fisso al quale appartiene il plinto;",
+                           "Tipologia\t: tipologia del plinto;", "Comb.\t\t: tipo inviluppo;"};
+                for (const char* r : {"Istant.\t\t: cedimento istantaneo;", "Consol.\t\t: cedimento di consolidamento;",
+                                      "Tot.\t\t: cedimento totale;"})
+                    leg.push_back(r);
+                for (const char* r : leg)
+                    v::StampaGenCr3(r);
+                RigaVuota();
+                ImpostaCarattereTabelle();
+                std::vector<int> larg = pali ? std::vector<int>{650, 1000, 3000, 1000, 1000, 1000, 1000, 1000}
+                                             : std::vector<int>{1000, 1000, 2000, 1000, 1000, 1000, 1000};
+                std::vector<std::string> intest = {pali ? "Plinto/Palo" : "Plinto", "Filo", "Tipologia", "Comb."};
+                if (pali)
+                    intest.emplace_back("Acc. El. [cm]");
+                for (const char* t : {"Istant. [cm]", "Consol. [cm]", "Tot. [cm]"})
+                    intest.emplace_back(t);
+                const int n = static_cast<int>(larg.size());
+                for (int k = 0; k < n; ++k)
+                    Colonna(k, larg[static_cast<std::size_t>(k)], 1, k == 0);
+                ApriTabellaBuffer(n);
+                for (std::size_t k = 0; k < intest.size(); ++k)
+                    TestiCelle[k] = intest[k];
+                RigaTabellaBuffer(true);
+                aperta = true;
+            }
+            bool primo = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!righe[k])
+                    continue;
+                TestiCelle[0] = primo ? FormatoRel("%d", p.Numero) : "";
+                TestiCelle[1] = primo ? p.Filo : "";
+                TestiCelle[2] = primo ? p.Tipologia : "";
+                primo = false;
+                TestiCelle[3] = EtichetteCedGeo[k];
+                std::size_t c = 4;
+                if (pali)
+                    TestiCelle[c++] = FormatoRel("%1.4f", static_cast<double>(p.AccorciamentoPalo[k]));
+                TestiCelle[c++] = FormatoRel("%1.4f", static_cast<double>(p.Istantaneo[k]));
+                TestiCelle[c++] = FormatoRel("%1.4f", static_cast<double>(p.Consolidazione[k]));
+                TestiCelle[c] = FormatoRel("%1.4f", static_cast<double>(p.Totale[k]));
+                RigaTabellaBuffer(false);
+            }
+        }
+        if (aperta)
+            ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+    }
+}
+
 // The global analysis of the plinths' settlements: its legend and, when
 // the check run wrote ".PlintiGlob", one row per combination asked; the
 // combinations' factors are kept for the summary.
@@ -1040,8 +1251,13 @@ void StampaVerificheSLEFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilo
                 ChiudiTabellaBuffer();
             ImpostaCarattereTesto();
         }
-        if ((t.diretti || t.pali) && pv.Esegui_Verifica_capacita_portante)
-            CedimentiGlobaliPlintiGeo(m, attive, stampa);
+        if ((t.diretti || t.pali) && pv.Esegui_Verifica_capacita_portante) {
+            // The allowable-stress switch asks for the characteristic rows too.
+            const bool plinti[3] = {pv.Cedimenti_TA || pv.Cedimenti_Rara, attive[1], attive[2]};
+            if (stampa)
+                CedimentiPlintiGeo(m, plinti);
+            CedimentiGlobaliPlintiGeo(m, plinti, stampa);
+        }
     }
     if (stampa) {
         RigaVuota();
@@ -1080,6 +1296,7 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
     if (!e.Raccolti) {
         StampaVerificaPortanzaFondazioni(m, true);
         StampaVerificheSLEFondazioni(m, true);
+        StampaVerificaStabilitaGlobale(m, true);
     }
     std::vector<std::string> nonRiportati;
     if (t.Alcuna()) {
@@ -1130,9 +1347,10 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
         ImpostaCarattereTesto();
         RigaVuota();
     }
-    // The global analysis of the plinths' settlements, for a new building.
-    if (!EsistenteGeo(m) && t.diretti && e.PlintiGlobLetti &&
-        (pv.Cedimenti_Rara || pv.Cedimenti_Freq || pv.Cedimenti_Perm)) {
+    // The global analyses, for a new building: sliding and overturning of
+    // the whole building, the plinths' settlements.
+    const bool cedGlob = t.diretti && e.PlintiGlobLetti && (pv.Cedimenti_Rara || pv.Cedimenti_Freq || pv.Cedimenti_Perm);
+    if (!EsistenteGeo(m) && (pv.Scorrimento_Esegui || pv.Ribaltamento_Esegui || cedGlob)) {
         ImpostaCarattereTabelle();
         const int larg[3] = {13000, 5000, 5000};
         for (int k = 0; k < 3; ++k)
@@ -1141,11 +1359,17 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
         TestiCelle[0] = "ANALISI GLOBALI";
         TestiCelle[1] = TestiCelle[2] = " ";
         RigaTabellaBuffer(true);
+        bool primoGlob = false;   // the family cell stays the row's own label
+        if (pv.Scorrimento_Esegui)
+            RigaRiepilogoGeo("Verifica Scorrimento Fond. Superficiali", "", e.Scorrimento, nonRiportati, primoGlob,
+                             true);
+        if (pv.Ribaltamento_Esegui)
+            RigaRiepilogoGeo("Verifica Ribaltamento", "", e.Ribaltamento, nonRiportati, primoGlob, true);
         const bool attive[3] = {static_cast<bool>(pv.Cedimenti_Rara), static_cast<bool>(pv.Cedimenti_Freq),
                                 static_cast<bool>(pv.Cedimenti_Perm)};
         const char* etichette[3] = {"Analisi cedimenti plinti SLE Car.", "Analisi cedimenti plinti SLE Freq.",
                                     "Analisi cedimenti plinti SLE Q.Perm."};
-        for (std::size_t k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < 3 && cedGlob; ++k) {
             if (!attive[k])
                 continue;
             TestiCelle[0] = etichette[k];

@@ -1219,7 +1219,7 @@ void CalcolaTensioniTerreno(const std::function<void(const std::string&, int)>& 
     for (auto* mat : {&TensTerAsteA1, &TensTerPiastreA1, &TensTerAsteA2, &TensTerPiastreA2})
         mat->clear();
     bool richiesto = false;
-    for (int id : {103, 1018, 2014})
+    for (int id : {103, 1018, 2014, 1998})
         if (ParagrafoSelezionato(id, false)) {
             richiesto = true;
             break;
@@ -1416,7 +1416,11 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         RigaVuota();
         return;
     }
-    ++NumeroTabella;
+    // The member table takes the next number; the plate and plinth tables
+    // are its parts (.II, .III) and keep the number of the table before them
+    // when there is no member table, so that no number is skipped.
+    if (aste || NumeroTabella == 0)
+        ++NumeroTabella;
     const int n = NumeroTabella;
     const int nv = static_cast<int>(colonne.size());
     std::vector<std::pair<std::string, std::string>> titoliAste;
@@ -1714,10 +1718,10 @@ void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std
     }
 }
 
-void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m)
+void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int paragrafo)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const int id = insieme == 8 ? 1018 : insieme == 1 ? 2014 : 103;
+    const int id = paragrafo != 0 ? paragrafo : insieme == 8 ? 1018 : insieme == 1 ? 2014 : 103;
     if (!DatiInviluppoRel) {
         Saltato(id, MotivoFileCalcolo(true));
         return;

@@ -259,7 +259,8 @@ void TensioniTerrenoPiastreFondazione(const nubrel::TInputMovra& modello, corlin
 
 
 // The soil-pressure step of a report run: empties the four matrices and,
-// when a soil-pressure paragraph (103, 1018, 2014) is ticked and the
+// when a soil-pressure paragraph (103, 1018, 2014, or the foundation
+// report's structures 1998) is ticked and the
 // calculation can be read, fills them. `progresso` gets the dialog text and
 // the percentage. A result file that cannot be read is named in the list of
 // skipped paragraphs.
@@ -274,8 +275,10 @@ void StampaLegendaTensioniTerreno(int insieme, const nubrel::TInputMovra& modell
 // combination.
 void StampaTensioniTerrenoSismiche(const nubrel::TInputMovra& modello, bool tabelle, const std::string& idx);
 void StampaTensioniTerrenoStatiche(const nubrel::TInputMovra& modello, bool tabelle, const std::string& idx);
-// The paragraph of one limit-state set (the driver's rows 103, 1018, 2014).
-void StampaParagrafoTensioniTerreno(int insieme, const nubrel::TInputMovra& modello);
+// The paragraph of one limit-state set (the driver's rows 103, 1018, 2014;
+// the foundation report's 1998 with set 0): `id` is the paragraph listed as
+// skipped when the calculation cannot be read (0: the set's own row).
+void StampaParagrafoTensioniTerreno(int insieme, const nubrel::TInputMovra& modello, int id = 0);
 
 // The section on the critical load multiplier and the equivalent buckling
 // length, with the table of the modes of the calculation.

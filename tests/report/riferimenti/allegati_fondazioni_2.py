@@ -93,3 +93,22 @@ for r in rib:
     print("  ", [f2(r[2] / 100), f2(abs(r[4] - px) / 100), f2(r[3] / 100), f2(abs(r[7] - py) / 100),
                  f2(r[5] / 100), f2(abs(r[8] - py) / 100), f2(r[6] / 100), f2(abs(r[9] - py) / 100),
                  f2(r[10] / 10000), f2(r[11] / 10000), f2(r[12])])
+
+# The summary of the foundation report: the least and largest factor of the
+# global checks. Sliding (NTC 2018 §6.4.2.1): S = Rd / Vd, long term with the
+# record's Rd; the short-term rows of the test resist by adhesion alone,
+# Rd = 60000 daN + Sp. Overturning (NTC 2018 §2.6.1, EQU): S = MStab / MRib;
+# the fourth direction's factor is not a number and enters neither extreme.
+s_lt = [r[6] / r[0] for r in scorr]
+s_bt = [(60000 + r[3]) / r[0] for r in scorr]
+s_rib = [r[11] / r[10] for r in rib] * 2
+s_rib = s_rib[:3]
+print("Summary, sliding long term only: min %s max %s" % (f2(min(s_lt)), f2(max(s_lt))))
+print("Summary, sliding with the short term: min %s max %s" % (f2(min(s_lt + s_bt)), f2(max(s_lt + s_bt))))
+print("Summary, overturning: min %s max %s" % (f2(min(s_rib)), f2(max(s_rib))))
+atteso("summary sliding Lt min", min(s_lt), 3.21, 0.005)
+atteso("summary sliding Lt max", max(s_lt), 4.62, 0.005)
+atteso("summary sliding Lt+Bt min", min(s_lt + s_bt), 0.20, 0.005)
+atteso("summary sliding Lt+Bt max", max(s_lt + s_bt), 4.62, 0.005)
+atteso("summary overturning min", min(s_rib), 6.40, 0.005)
+atteso("summary overturning max", max(s_rib), 7.60, 0.005)
