@@ -145,7 +145,7 @@ TEST_P(RiepiloghiEsempi, ComeIlRiepilogoSalvato)
 
 INSTANTIATE_TEST_SUITE_P(Esempi, RiepiloghiEsempi,
                          ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
-                                           "esempio_esistente.mvq"),
+                                           "esempio_esistente.mvq", "esempio_plinti.mvq"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              std::string s = fs::path(i.param).stem().string();
                              s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
