@@ -222,6 +222,12 @@ public:
     // `base`, or when the drawing already has a block of that name the
     // first free one of base + "_1", "_2", ...
     std::string NomeBloccoLibero(const std::string& base) const;
+    // A cell of a "Sezioni usate" key: the free block named "P<storey>" +
+    // `sigla` + `n`, drawn about its top-left corner and inserted at (x, y).
+    std::string BloccoChiaveSezioni(const std::string& sigla, int n, double x, double y, const std::string& livello);
+    // The key's title band, L wide and H high, as block `n` = 0.
+    void TitoloChiaveSezioni(const std::string& sigla, double x, double y, double L, double H,
+                             const std::string& livello, const std::string& livelloTitolo);
 
     // ---- steps.
     void DisegnaFiliFissi();

@@ -69,6 +69,26 @@ std::string RifilaSezione(std::string n)
 
 } // namespace
 
+std::string TCarpenteria::BloccoChiaveSezioni(const std::string& sigla, int n, double x, double y,
+                                              const std::string& livello)
+{
+    const std::string nome = NomeBloccoLibero("P" + std::to_string(PianoCorrente) + sigla + std::to_string(n));
+    DXFReader1.CreaBlocco(nome, 0, 0, livello);
+    DXFReader1.AddBlocco(nome, static_cast<float>(x), static_cast<float>(y), 1, 1, 0, livello);
+    return nome;
+}
+
+void TCarpenteria::TitoloChiaveSezioni(const std::string& sigla, double x, double y, double L, double H,
+                                       const std::string& livello, const std::string& livelloTitolo)
+{
+    const auto F = [](double v) { return static_cast<float>(v); };
+    const std::string bl = BloccoChiaveSezioni(sigla, 0, x, y, livello);
+    ScriviLinea(bl, livello, 0, F(H), F(L), F(H));
+    ScriviLinea(bl, livello, 0, F(H), 0, 0);
+    ScriviLinea(bl, livello, F(L), 0, F(L), F(H));
+    ScriviTesto(bl, "Sezioni usate", 5, F(H / 2), "LC", 15, 0, livelloTitolo);
+}
+
 void TCarpenteria::DisegnaSezioniAste()
 {
     if (!CarpentOpz.Opz.Sez_Usate)
@@ -112,19 +132,8 @@ void TCarpenteria::DisegnaSezioniAste()
     // The title band and every cell are blocks of the storey ("P1Sa0" the
     // title, "P1Sa3" the cell of type 3), drawn about their top-left corner
     // and inserted there: the key moves and is kept as one piece each.
-    const auto Blocco = [&](int n, double x, double y) {
-        const std::string nome = NomeBloccoLibero("P" + std::to_string(PianoCorrente) + "Sa" + std::to_string(n));
-        DXFReader1.CreaBlocco(nome, 0, 0, livTab);
-        DXFReader1.AddBlocco(nome, F(x), F(y), 1, 1, 0, livTab);
-        return nome;
-    };
-    {
-        const std::string bl = Blocco(0, x0, y0);
-        ScriviLinea(bl, livTab, 0, F(H15), F(L), F(H15));
-        ScriviLinea(bl, livTab, 0, F(H15), 0, 0);
-        ScriviLinea(bl, livTab, F(L), 0, F(L), F(H15));
-        ScriviTesto(bl, "Sezioni usate", 5, F(H15 / 2), "LC", 15, 0, livTit);
-    }
+    const auto Blocco = [&](int n, double x, double y) { return BloccoChiaveSezioni("Sa", n, x, y, livTab); };
+    TitoloChiaveSezioni("Sa", x0, y0, L, H15, livTab, livTit);
     for (int t : tipi) {
         const auto& s = ed.Tipologia(t);
         const auto c = ContornoSezione(s);
@@ -257,19 +266,8 @@ void TCarpenteria::DisegnaSezioniSolai()
     const auto F = [](double v) { return static_cast<float>(v); };
     // As the member key: the title band "P1Ss0" and one block per floor
     // type ("P1Ss2"), each drawn about its top-left corner and inserted there.
-    const auto Blocco = [&](int n, double x, double y) {
-        const std::string nome = NomeBloccoLibero("P" + std::to_string(PianoCorrente) + "Ss" + std::to_string(n));
-        DXFReader1.CreaBlocco(nome, 0, 0, livTab);
-        DXFReader1.AddBlocco(nome, F(x), F(y), 1, 1, 0, livTab);
-        return nome;
-    };
-    {
-        const std::string bl = Blocco(0, x0, y0);
-        ScriviLinea(bl, livTab, 0, F(H15), F(L), F(H15));
-        ScriviLinea(bl, livTab, 0, F(H15), 0, 0);
-        ScriviLinea(bl, livTab, F(L), 0, F(L), F(H15));
-        ScriviTesto(bl, "Sezioni usate", 5, F(H15 / 2), "LC", 15, 0, livTit);
-    }
+    const auto Blocco = [&](int n, double x, double y) { return BloccoChiaveSezioni("Ss", n, x, y, livTab); };
+    TitoloChiaveSezioni("Ss", x0, y0, L, H15, livTab, livTit);
     solai::TPrimitiveSolai d(DXFReader1);
     solai::TLivelliDettaglioSolaio liv;
     liv.Sezione = livSez, liv.Tabella = livTab, liv.Testi = livTxt, liv.Quote = livSez, liv.Consolidamento = livCons,
