@@ -20,6 +20,8 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -107,6 +109,37 @@ std::unique_ptr<TMuroBlocchi> MuroBlocchi(uint8_t barre = 2)
     }
     m->in.N_FiloFisso_Sx = 3, m->in.N_FiloFisso_Dx = 4;
     m->in.Vet_AscisseFF = {0, 500};
+    return m;
+}
+
+// The same wall as the wall check of block-formwork walls records it: each
+// storey one pier over the whole wall, its base and top section (22 core
+// positions 22.5 apart, vertical phi 14; horizontal phi 10 at 25 in the
+// pier design beside them), nothing at the storey layout's bars. The
+// pier's shear results fill the bytes the storey layout keeps for edges,
+// ties and cover.
+std::unique_ptr<TMuroBlocchi> MuroBlocchiMaschio()
+{
+    namespace Z = checks::PezzoPareteCA;
+    namespace M = checks::PezzoMaschioAperture;
+    auto m = MuroBlocchi();
+    m->out.DOP.clear();
+    for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < 2; ++k) {
+            checkdata::TDatiOut_Elem d{};
+            Single(d, Z::Z, k == 0 ? 0.0f : 300.0f);
+            Single(d, Z::VEd, 41250);
+            Single(d, Z::Passo, 22.5f);
+            d.data()[Z::Fi] = 14;
+            d.data()[Z::Righe] = 22;
+            d.data()[M::Base + M::Marca] = M::MarcaMaschio;
+            d.data()[M::Base + M::FiOrizz] = 10;
+            Single(d, M::Base + M::PassoOrizz, 25);
+            Single(d, M::Base + M::AngoloIncl, 33.7f);
+            Single(d, M::Base + M::Vdd, 38120);
+            Single(d, M::Base + M::Vid, 27455);
+            m->out.DOP.push_back(d);
+        }
     return m;
 }
 
@@ -405,12 +438,93 @@ TEST(BlocchiCasseroPSCA, DistinteConLeDistanzeDelBlocco)
     }
 }
 
+// The wall as its check records it (piers on the cores) is drawn from the
+// pier's bars exactly as from the storey layout: the same bars in the same
+// cores, the same horizontal bars, no ties or edge stirrups read from the
+// pier's shear results. A pier beside an opening, or a plain wall's pier,
+// does not stand for its panel: not drawable, with the reason.
+TEST(BlocchiCasseroPSCA, ParetePerMaschiComeRegistrataDallaVerifica)
+{
+    auto a = MuroBlocchi();
+    auto b = MuroBlocchiMaschio();
+    std::string motivo;
+    const auto dop = DatiOutPannelli(b->out, 2, motivo);
+    ASSERT_EQ(dop.size(), 2u) << motivo;
+    for (const auto& p : dop) {
+        EXPECT_TRUE(p.DaMaschio);
+        EXPECT_EQ(p.ArmProg.ArmV.DiametroProgetto, 14);
+        EXPECT_EQ(p.ArmProg.ArmOr.DiametroProgetto, 10);
+        EXPECT_FLOAT_EQ(p.ArmProg.ArmOr.Interax, 25);
+        EXPECT_EQ(p.ArmProg.Coprif_Prog, 0.0f);
+        EXPECT_EQ(p.ArmProg.DatiArmTrasvAggBordiParete.Diametro, 0);
+        EXPECT_EQ(p.ArmProg.DatiArmTrasvAggBordiParete.Byte_Presenza_SX, 0);
+        EXPECT_EQ(p.ArmProg.DatiArmLegature.Diametro, 0);
+        EXPECT_EQ(p.ArmProg.ArmIncl.NumBarreFascio, 0);
+    }
+    TGraficizzPSCA ga, gb;
+    CalcolaGraficizzPSCA(a->in, {}, a->out, ga);
+    CalcolaGraficizzPSCA(b->in, {}, b->out, gb);
+    ASSERT_TRUE(gb.BDatiGraf_Ok) << gb.MotivoNonDisegnabile;
+    const auto& A = ga.Sez_Tras_Or_PSCA.VettArm;
+    const auto& B = gb.Sez_Tras_Or_PSCA.VettArm;
+    ASSERT_EQ(B.size(), 44u);
+    ASSERT_EQ(A.size(), B.size());
+    for (std::size_t k = 0; k < B.size(); ++k) {
+        EXPECT_TRUE(Vicino(A[k].p.x, B[k].p.x) && Vicino(A[k].p.Y, B[k].p.Y)) << k;
+        EXPECT_EQ(B[k].d, 14);
+    }
+    // Across the wall as the storey-layout wall (13.2 and 21.8 inside the
+    // cores; the horizontal bars at 12 and 23: pareti_blocchi.py).
+    for (const auto& p : gb.Sez_Tras_Or_PSCA.Vett_Pol_1_Arm.VPol)
+        for (const auto& q : p)
+            EXPECT_TRUE(Vicino(q.Y, -108) || Vicino(q.Y, -97)) << q.Y;
+    EXPECT_TRUE(gb.Sez_Tras_Or_PSCA.Legature_Sez.VPol.empty());
+    EXPECT_EQ(gb.Distinta_AV.Vett_Num, ga.Distinta_AV.Vett_Num);
+    EXPECT_EQ(gb.Distinta_AOr.Vett_Num, ga.Distinta_AOr.Vett_Num);
+    EXPECT_EQ(gb.ParticolareSez_Or_Blocco.SezioneG.size(), 8u);
+
+    TTavolaPSCA t;
+    t.In = &b->in;
+    t.Out = &b->out;
+    t.NomePiano = "Piano terra";
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaParetePSCA(dest, gb, t);
+    }
+    const fs::path f = Cartella() / "parete_per_maschi.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(f);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+
+    // A door in the first storey: its pier leaves the door without bars.
+    auto c = MuroBlocchiMaschio();
+    checkdata::TGeomForo foro;
+    foro.P_S = {200, 0};
+    foro.L_B = 90, foro.L_H = 210;
+    c->in.DIP[0].Geo.GeomForo.push_back(foro);
+    TGraficizzPSCA gc;
+    CalcolaGraficizzPSCA(c->in, {}, c->out, gc);
+    EXPECT_FALSE(gc.BDatiGraf_Ok);
+    EXPECT_NE(gc.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << gc.MotivoNonDisegnabile;
+    // Not cast in blocks: a pier's record is not a storey's.
+    auto d = MuroBlocchiMaschio();
+    d->in.DGen.B_DURISOL = false;
+    d->in.DGen.Dt_DURISOL = nullptr;
+    TGraficizzPSCA gd;
+    CalcolaGraficizzPSCA(d->in, {}, d->out, gd);
+    EXPECT_FALSE(gd.BDatiGraf_Ok);
+    EXPECT_NE(gd.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << gd.MotivoNonDisegnabile;
+}
+
 // The walls example with its concrete walls cast in those blocks (30 cm),
 // calculated and checked, down the road the sheet takes: a wall whose check
-// recorded its design per storey is drawn with its bars in the cores and the
-// block's details; one designed by piers and lintels, or whose check kept no
-// design bars, is not drawable and its sheet says why. Every sheet passes
-// the DXF check.
+// recorded its design (one pier on the cores over the whole storey) is
+// drawn with its bars in the cores and the block's details; one with
+// openings, designed by piers and lintels, is not drawable and its sheet
+// says why. Every sheet passes the DXF check.
 TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
 {
     esempio_test::TEsempioCalcolato e;
@@ -472,10 +586,15 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
         const auto esito = controllo_dxf::Controlla(f);
         if (!esito.saltato)
             EXPECT_TRUE(esito.ok) << esito.log;
+        // The check records the design of every block wall (a pier on
+        // the cores): only a wall with openings, whose piers leave its
+        // openings and lintels out, has no design per panel.
+        bool aperture = false;
+        for (const auto& e : in.DIP)
+            aperture = aperture || !e.Geo.GeomForo.empty();
+        EXPECT_EQ(g.BDatiGraf_Ok, !aperture) << g.MotivoNonDisegnabile;
         if (!g.BDatiGraf_Ok) {
-            EXPECT_TRUE(g.MotivoNonDisegnabile.find("maschi e travi") != std::string::npos ||
-                        g.MotivoNonDisegnabile == "Armature di progetto della parete non registrate")
-                << g.MotivoNonDisegnabile;
+            EXPECT_NE(g.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << g.MotivoNonDisegnabile;
             bool detto = false;
             for (const auto& en : dxf.Disegno().entita)
                 detto = detto || (en.tipo == vantor::DxfTipo::Testo && en.testo == g.MotivoNonDisegnabile);
@@ -500,4 +619,5 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
     checkdata::TParete::FileChiudi();
     checkdata::PreferenzeVerifiche() = prima;
     std::printf("[ blocchi ] pareti disegnate %d su %d\n", disegnate, static_cast<int>(n));
+    EXPECT_EQ(disegnate, 6);
 }

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "checkdata/UDatiPareteSismica.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -147,6 +149,22 @@ TDatiOutPannello LeggiDatiOutPannello(const checkdata::TDatiOut_Elem& e)
     auto& a = r.ArmProg;
     std::memcpy(&a.ArmOr, b + O::ArmOr, sizeof a.ArmOr);
     std::memcpy(&a.ArmV, b + O::ArmV, sizeof a.ArmV);
+    namespace M = checks::PezzoMaschioAperture;
+    namespace Z = checks::PezzoPareteCA;
+    if (a.ArmV.DiametroProgetto == 0 && a.ArmOr.DiametroProgetto == 0 && b[M::Base + M::Marca] == M::MarcaMaschio) {
+        r.DaMaschio = true;
+        a.ArmV = {};
+        a.ArmOr = {};
+        a.ArmV.DiametroProgetto = b[Z::Fi];
+        a.ArmV.Interax = SingleA(b, Z::Passo);
+        a.ArmOr.DiametroProgetto = b[M::Base + M::FiOrizz];
+        a.ArmOr.Interax = SingleA(b, M::Base + M::PassoOrizz);
+        for (float* v : {&a.ArmV.Interax, &a.ArmOr.Interax})
+            if (!std::isfinite(*v) || *v < 0)
+                *v = 0;
+        a.BDispUnifArm = true;
+        return r;
+    }
     // The storey design marks a uniform layout by an inner-zone diameter
     // of 0 as well as by the flag.
     a.BDispUnifArm = b[O::BDispUnifArm] != 0 || a.ArmV.DiamProg_BlocInt == 0;
@@ -414,6 +432,15 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
         g.MotivoNonDisegnabile = motivo;
         return;
     }
+    // A pier's bars stand for its panel only where the pier is the whole
+    // panel: a block-formwork wall without openings. Elsewhere the piers
+    // leave parts of the panel (openings, lintels) without bars.
+    for (std::size_t j = 0; j < dop.size(); ++j)
+        if (dop[j].DaMaschio && (!in.DGen.B_DURISOL || !ForiPannello(in, j).GeomForo.empty())) {
+            g.MotivoNonDisegnabile =
+                "Parete progettata per maschi e travi di collegamento: armature per pannello non registrate";
+            return;
+        }
     const int fiV0 = dop[0].ArmProg.ArmV.DiametroProgetto, fiO0 = dop[0].ArmProg.ArmOr.DiametroProgetto;
     if (fiV0 == 0 || fiO0 == 0) {
         g.MotivoNonDisegnabile = "Armature di progetto della parete non registrate";

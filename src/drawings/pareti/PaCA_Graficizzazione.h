@@ -216,9 +216,17 @@ struct TArmProg {
 struct TDatiOutPannello {
     TArmProg ArmProg;
     bool Bool_Zona_Conf = false;
+    // Read from the record of a pier (a block-formwork wall is checked as
+    // piers on the blocks' cores): only its bars, no edge or tie design.
+    bool DaMaschio = false;
 };
 
-// Offsets of the design in a panel's element result (1,056 bytes).
+// Offsets of the design in a panel's element result (1,056 bytes). A
+// pier's element result (no storey bars at `ArmV` and `ArmOr`, the pier
+// mark beside its section) is read by the pier's own layout: its vertical
+// bars' diameter and spacing beside the section values, its horizontal
+// bars from the pier design; the bytes the storey layout keeps for edges,
+// ties and cover hold the pier's shear results there and are not read.
 namespace ElemArmProg {
 inline constexpr std::size_t BDispUnifArm = 0, ArmOr = 80, ArmV = 92, ArmIncl = 104, Ang_Incl = 108, Bx = 112,
                              X_M_I = 116, Y_M_I = 120, X_M_F = 124, Y_M_F = 128, Legature = 132, Bordi = 148,
