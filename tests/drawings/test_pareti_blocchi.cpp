@@ -604,6 +604,12 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
         ++disegnate;
         const auto& S = g.Sez_Tras_Or_PSCA;
         ASSERT_FALSE(S.Sez_PartDurisol.empty());
+        // As many bars as the check laid: its core positions, as many bars
+        // a position as the block holds.
+        const uint8_t* e0 = p->New_Slu.DatiVer.DOP.front().data();
+        EXPECT_EQ(S.VettArm.size(), std::size_t{e0[checks::PezzoPareteCA::Righe]} * m0->tipo.Cassero.Barre);
+        for (const auto& a : S.VettArm)
+            EXPECT_EQ(a.d, e0[checks::PezzoPareteCA::Fi]);
         for (const auto& a : S.VettArm) {
             bool inNucleo = false;
             for (const auto& q : S.Sez_PartDurisol) {
