@@ -1463,3 +1463,36 @@ TEST(AllegatiFondazioniRelazione, FessurazioneDeiCapiComeIlRecord)
     }
     vantor::SalvaFileSicuro(file, originale.data(), originale.size());
 }
+
+// The geotechnical summary's horizontal pile-capacity row follows the
+// short-term switch, as the check run does: asked, the row is there with
+// the piles' other rows; not asked, no row (and no name among the checks
+// not reported).
+TEST(AllegatiFondazioniRelazione, RiepilogoOrizzontalePaliSoloSeRichiesto)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr;
+    for (const bool bt : {true, false}) {
+        SCOPED_TRACE(bt);
+        pr.Varie.Esegui_Verifica_capacita_portante = true;
+        pr.Varie.Esegui_Verifica_Port_Bt = bt;
+        std::string t;
+        const bool scritto = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "riepilogo_pali.rtf", t,
+                                       {150, 156, 146, 148, 1997, 1999})
+                                 .scritto;
+        pr = prima;
+        ASSERT_TRUE(scritto);
+        const std::size_t rie = t.find("Riassunto risultati verifiche:");
+        ASSERT_NE(rie, std::string::npos) << t;
+        bool verticale = false, orizzontale = false;
+        for (const auto& c : RigheDopoAFR(t, "Riassunto risultati verifiche:", rie)) {
+            verticale = verticale || (c.size() > 1 && c[1] == "Verifica Carico Limite Verticale SLU-SLV");
+            orizzontale = orizzontale || (c.size() > 1 && c[1] == "Verifica Carico Limite Orizzontale");
+        }
+        EXPECT_TRUE(verticale) << t.substr(rie, 2000);
+        EXPECT_EQ(orizzontale, bt) << t.substr(rie, 2000);
+        EXPECT_EQ(t.find("Verifica Carico Limite Orizzontale", rie) != std::string::npos, bt);
+    }
+}
