@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 
 using namespace checks;
@@ -283,6 +287,30 @@ TEST(PaliSezione, TiranteDelCapoComeAMano)
     EXPECT_NEAR(r.armaturaCapo.csFess[2], 0.357492, 1e-5);
     EXPECT_EQ(r.armaturaCapo.CodeErrorFess[2], 27);
     EXPECT_EQ(r.armaturaCapo.CodeErrorFess[0], 0);
+
+    // The record keeps the quasi-permanent width, factor, limit and code,
+    // which the report prints as they stand.
+    TCalcoloPlintoRun run;
+    run.Dati = CapoQuattroPaliTirante(3 * 160000 - 22500);
+    run.Ris = r;
+    // This fixture asks no pile check (no pile data), and the writer keeps
+    // a cap's results only beside its piles' ones.
+    run.Ris.pali.eseguita = true;
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoSuPali(blocco.data(), run);
+    const uint8_t* R = blocco.data() + ris_plinto::Inizio;
+    double wk = 0;
+    float cs = 0, lim = 0, csRara = -1;
+    std::memcpy(&wk, R + ris_plinto::wk_sleRX + 16, 8);
+    std::memcpy(&cs, R + ris_plinto::CoeffSicFess_sleRX + 8, 4);
+    std::memcpy(&lim, R + ris_plinto::wklim_sleR + 8, 4);
+    std::memcpy(&csRara, R + ris_plinto::CoeffSicFess_sleRX, 4);
+    EXPECT_NEAR(wk, 0.839181, 1e-5);
+    EXPECT_NEAR(cs, 0.357492, 1e-5);
+    EXPECT_FLOAT_EQ(lim, 0.3f);
+    EXPECT_EQ(R[ris_plinto::CodeErrorSleRFess + 4], 27);
+    EXPECT_EQ(csRara, 0.0f);   // the rare set not asked: nothing stored
 }
 
 // A cap on one pile D 60 with 20 cm around it: a 100 × 100 column section

@@ -1394,26 +1394,105 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     }
 }
 
-// Crack widths asked for the caps: the cap's check keeps none, so the
-// chapter says so in one line under its heading instead of a table.
-TEST(AllegatiFondazioniRelazione, FessurazioneDeiCapiUnaRiga)
+// The crack table of the caps' ties prints the record: the moment of the
+// most loaded pile, the width and limit as stored, the factor and the
+// outcome of the set's code (never worked out again). The figures are
+// those of the 4-pile cap with 6 bars of 26 mm under 40 000 daN a pile
+// and three times that (tests/checks/riferimenti/pali_sezione.py,
+// EN 1992-1-1 §7.3.4): wk 0.224327 mm, S 1.337334; wk 0.839181 mm,
+// S 0.357492, code 27. M = Ra N = 141.42136 cm x 40 000 daN. A set asked
+// but not worked (no factor stored) reads "-".
+TEST(AllegatiFondazioniRelazione, FessurazioneDeiCapiComeIlRecord)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t id = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(id, r.record.size());
+    namespace O = checks::ris_plinto;
+    const std::string file = r.e->Base + ".Plinti";
+    const auto originale = vantor::CaricaFile(file);
+    struct TCaso {
+        double M, wk, cs;
+        uint8_t cod;
+        const char *Msd, *Wk, *S, *Esito;
+    };
+    const TCaso casi[] = {{5656854.2495, 0.224327, 1.337334, 0, "56568.54", "0.224", "1.34", "V"},
+                          {16970562.7485, 0.839181, 0.357492, 27, "169705.62", "0.839", "0.36", "NV"}};
+    // (The record keeps the moment as a single: above 2^24 daN·cm it holds
+    // 16 970 562, so 169 705.62 daN·m is printed for 169 705.63.)
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Wk);
+        auto rec = r.record;
+        uint8_t* R = rec[id].data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+        const float Mf = static_cast<float>(c.M), csf = static_cast<float>(c.cs), lim = 0.3f, zero = 0;
+        // Quasi-permanent set (index 2) worked; the rare one (index 0) not.
+        std::memcpy(R + O::MomMax_sleR + 8, &Mf, 4);
+        std::memcpy(R + O::wk_sleRX + 16, &c.wk, 8);
+        std::memcpy(R + O::CoeffSicFess_sleRX + 8, &csf, 4);
+        std::memcpy(R + O::wklim_sleR + 8, &lim, 4);
+        R[O::CodeErrorSleRFess + 4] = c.cod;
+        std::memcpy(R + O::CoeffSicFess_sleRX, &zero, 4);
+        R[O::CodeErrorSleRFess] = 0;
+        std::vector<uint8_t> tutto;
+        for (const auto& x : rec)
+            tutto.insert(tutto.end(), x.begin(), x.end());
+        vantor::SalvaFileSicuro(file, tutto.data(), tutto.size());
+        pr.Plinti.b[static_cast<std::size_t>(prefs::plinti::Sle_Perm + prefs::plinti::Fessurazione)] = 1;
+        pr.Plinti.b[static_cast<std::size_t>(prefs::plinti::Sle_Rara + prefs::plinti::Fessurazione)] = 1;
+        std::string t;
+        const bool scritto =
+            ScriviAFR(r, fs::path(r.e->Base).parent_path() / "fessure.rtf", t, {150, 156, 146, 148}).scritto;
+        pr = prima;
+        ASSERT_TRUE(scritto);
+        const std::size_t a = t.find("Verifiche Plinti a più pali");
+        ASSERT_NE(a, std::string::npos) << t;
+        const std::size_t f = t.find("\nFessurazione\n", a);
+        ASSERT_NE(f, std::string::npos) << t.substr(a);
+        EXPECT_NE(t.find("Fessura di calcolo Wk\t: apertura della fessura calcolata;", f), std::string::npos);
+        const auto righe = RigheDopoAFR(t, "Fessura max Wk,max", f);
+        ASSERT_EQ(righe.size(), 3u) << t.substr(f, 1500);
+        EXPECT_EQ(righe[0], (std::vector<std::string>{"Plinto n°", "Filo", "Comb.", "Msd   [daNm]", "Wk       [mm]",
+                                                      "Wk,max       [mm]", "S", "Esito"}));
+        ASSERT_EQ(righe[1].size(), 8u);
+        EXPECT_EQ(righe[1][0], std::to_string(id + 1));
+        EXPECT_EQ(std::vector<std::string>(righe[1].begin() + 2, righe[1].end()),
+                  (std::vector<std::string>{"Caratteristica", "-", "-", "-", "-", "-"}));
+        EXPECT_EQ(righe[2], (std::vector<std::string>{"", "", "Q. Perm.", c.Msd, c.Wk, "0.300", c.S, c.Esito}));
+    }
+    vantor::SalvaFileSicuro(file, originale.data(), originale.size());
+}
+
+// The geotechnical summary's horizontal pile-capacity row follows the
+// short-term switch, as the check run does: asked, the row is there with
+// the piles' other rows; not asked, no row (and no name among the checks
+// not reported).
+TEST(AllegatiFondazioniRelazione, RiepilogoOrizzontalePaliSoloSeRichiesto)
 {
     auto& r = VerificatoAFR();
     ASSERT_TRUE(r.e->Riuscito);
     auto& pr = checkdata::PreferenzeVerifiche();
     const auto prima = pr;
-    pr.Plinti.b[static_cast<std::size_t>(prefs::plinti::Sle_Perm + prefs::plinti::Fessurazione)] = 1;
-    std::string t;
-    const bool scritto = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "fessure.rtf", t, {150, 156, 146, 148}).scritto;
-    pr = prima;
-    ASSERT_TRUE(scritto);
-    const std::size_t a = t.find("Verifiche Plinti a più pali");
-    ASSERT_NE(a, std::string::npos) << t;
-    const std::size_t f = t.find("\nFessurazione\n", a);
-    ASSERT_NE(f, std::string::npos) << t.substr(a);
-    const std::size_t riga = t.find("Apertura delle fessure dei plinti su pali non determinata", f);
-    ASSERT_NE(riga, std::string::npos);
-    EXPECT_LE(riga, f + 20) << t.substr(f, 400);
-    // The direct footing's own crack table follows, after the caps.
-    EXPECT_NE(t.find("Wk       [mm]", f), std::string::npos);
+    for (const bool bt : {true, false}) {
+        SCOPED_TRACE(bt);
+        pr.Varie.Esegui_Verifica_capacita_portante = true;
+        pr.Varie.Esegui_Verifica_Port_Bt = bt;
+        std::string t;
+        const bool scritto = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "riepilogo_pali.rtf", t,
+                                       {150, 156, 146, 148, 1997, 1999})
+                                 .scritto;
+        pr = prima;
+        ASSERT_TRUE(scritto);
+        const std::size_t rie = t.find("Riassunto risultati verifiche:");
+        ASSERT_NE(rie, std::string::npos) << t;
+        bool verticale = false, orizzontale = false;
+        for (const auto& c : RigheDopoAFR(t, "Riassunto risultati verifiche:", rie)) {
+            verticale = verticale || (c.size() > 1 && c[1] == "Verifica Carico Limite Verticale SLU-SLV");
+            orizzontale = orizzontale || (c.size() > 1 && c[1] == "Verifica Carico Limite Orizzontale");
+        }
+        EXPECT_TRUE(verticale) << t.substr(rie, 2000);
+        EXPECT_EQ(orizzontale, bt) << t.substr(rie, 2000);
+        EXPECT_EQ(t.find("Verifica Carico Limite Orizzontale", rie) != std::string::npos, bt);
+    }
 }

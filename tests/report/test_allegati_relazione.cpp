@@ -256,6 +256,55 @@ TEST(AllegatiRelazione, RegolaritaComeIlRecord)
     EXPECT_EQ(esito.saltati[0].id, 1080);
 }
 
+// A storey without stiffness leaves its variation and the one of the
+// storey below unjudged: the annex prints "-" for both (never 0 and "SI")
+// and names the storey, as the regularity window does.
+TEST(AllegatiRelazione, RegolaritaPianoSenzaRigidezza)
+{
+    auto& e = EsempioAll();
+    ASSERT_TRUE(e->Riuscito);
+    TPrefAll ripristina;
+    auto& p = checkdata::PreferenzeVerifiche();
+    p.Varie.ControlloRegolatita_Esegui = true;
+    p.Varie.CalcolaCoeffTeta = true;
+    corlin::TVetDatiInviluppo def;
+    e->Modello.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &e->Calcolo);
+    checks::TdatiStruCA r;
+    checks::EseguiControlliStruttura(true, false, true, true, e->Modello, e->Calcolo, inv, r, nullptr);
+    auto& h = r.RegAlt;
+    ASSERT_GE(h.VarMasse.size(), 3u);
+    // Storey 2 without stiffness in X, as the check leaves it: no
+    // variation to or from it.
+    h.SenzaRigX.assign(h.VarMasse.size(), false);
+    h.SenzaRigY.assign(h.VarMasse.size(), false);
+    h.SenzaRigX[2] = true;
+    h.VarRigX[1] = h.VarRigX[2] = 0;
+    h.EsitoRigX[1] = h.EsitoRigX[2] = true;
+    r.Salva(e->Base + checks::SuffissoCtrlStru);
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneAll(*e, "regolarita_senza_rig.rtf", 1080, esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheAll(t, "Esito Rig Y\t: esito sul controllo");
+    ASSERT_EQ(righe.size(), h.VarMasse.size());
+    for (std::size_t k = 1; k < h.VarMasse.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(righe[k].size(), 7u);
+        const bool senza = k == 1 || k == 2;
+        EXPECT_EQ(righe[k][2], senza ? "-" : Fmt("%.2f", h.VarRigX[k]));
+        EXPECT_EQ(righe[k][5], senza ? "-" : (h.EsitoRigX[k] ? "SI" : "NO"));
+        EXPECT_EQ(righe[k][3], Fmt("%.2f", h.VarRigY[k]));
+        EXPECT_EQ(righe[k][6], h.EsitoRigY[k] ? "SI" : "NO");
+    }
+    EXPECT_NE(t.find("PR 2: rigidezza di piano non calcolabile in X (spostamento di interpiano o taglio sismico "
+                     "nullo), variazione di rigidezza non valutata."),
+              std::string::npos);
+    EXPECT_EQ(t.find("PR 1: rigidezza di piano"), std::string::npos);
+}
+
 // The NTC summary sheet of the framed example: the site and norm lines
 // from the general data, the modes of the calculation, the materials in
 // use, the damage-state lines by use class, the program's version.

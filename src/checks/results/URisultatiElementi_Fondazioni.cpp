@@ -1217,6 +1217,7 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
             if (a.fessEseguita[k]) {
                 RisPlScrivi<double>(R, RisPlOff::wk_sleRX + 8 * k, a.wk[k]);
                 fl(RisPlOff::CoeffSicFess_sleRX + 4 * k, std::min(a.csFess[k], 10000.0));
+                fl(RisPlOff::wklim_sleR + 4 * k, d.wkLim[k]);
             }
             R[RisPlOff::CodeErrorSleRFess + 2 * k] = a.CodeErrorFess[k];
         }

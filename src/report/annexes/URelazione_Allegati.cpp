@@ -434,11 +434,33 @@ void StampaAllegatoRegolaritaStrutturale(bool stimaTipologia, bool effettoImperf
     ApriTabellaReg({1000, 1000, 1000, 1000, 1000, 1500, 1500});
     IntestazioneReg({"Piano Reale", Delta("Masse [%]"), Delta("Rig X [%]"), Delta("Rig Y [%]"), "Esito Masse",
                      "Esito Rig X", "Esito Rig Y"});
-    for (std::size_t k = 1; k < a.VarMasse.size(); ++k)
-        RigaReg({"PR " + std::to_string(k), F(a.VarMasse[k]), F(a.VarRigX[k]), F(a.VarRigY[k]), SiNo(a.EsitoMasse[k]),
-                 SiNo(a.EsitoRigX[k]), SiNo(a.EsitoRigY[k])});
+    // A storey without stiffness (no drift or no shear under the action)
+    // leaves its variation, and that of the storey below it, unjudged: "-",
+    // never a 0 and a "SI" that read as a passed check. Older records keep
+    // no such list and print as before.
+    const auto senza = [](const auto& v, std::size_t k) {
+        return (k < v.size() && v[k]) || (k + 1 < v.size() && v[k + 1]);
+    };
+    for (std::size_t k = 1; k < a.VarMasse.size(); ++k) {
+        const bool sx = senza(a.SenzaRigX, k), sy = senza(a.SenzaRigY, k);
+        RigaReg({"PR " + std::to_string(k), F(a.VarMasse[k]), sx ? "-" : F(a.VarRigX[k]), sy ? "-" : F(a.VarRigY[k]),
+                 SiNo(a.EsitoMasse[k]), sx ? "-" : SiNo(a.EsitoRigX[k]), sy ? "-" : SiNo(a.EsitoRigY[k])});
+    }
     ChiudiTabellaBuffer();
     RigaVuota();
+    // The storeys whose stiffness could not be taken, by name.
+    bool nominati = false;
+    for (std::size_t k = 1; k < std::max(a.SenzaRigX.size(), a.SenzaRigY.size()); ++k) {
+        const bool x = k < a.SenzaRigX.size() && a.SenzaRigX[k], y = k < a.SenzaRigY.size() && a.SenzaRigY[k];
+        if (!x && !y)
+            continue;
+        Riga("PR " + std::to_string(k) + ": rigidezza di piano non calcolabile " +
+             (x && y ? "in X e in Y" : x ? "in X" : "in Y") +
+             " (spostamento di interpiano o taglio sismico nullo), variazione di rigidezza non valutata.");
+        nominati = true;
+    }
+    if (nominati)
+        RigaVuota();
     EsitoRegolarita(a.Esito[1]);
 
     Riga(norma == vantor::TNormativa::DM2018 ? "f) il rapporto tra la capacità e la domanda allo SLV non è significativamente diverso, in "

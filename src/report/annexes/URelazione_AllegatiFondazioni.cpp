@@ -94,6 +94,7 @@ struct TPlintoFnd {
     float Mmax[2][3] = {}, SigmaCD[2][3] = {}, SigmaSD[2][3] = {}, CsTensD[2][3] = {}, CsFessD[2][3] = {};
     double Wk[2][3] = {};
     float WkLim[3] = {};
+    uint8_t CodFess[3] = {};   // a cap's tie: the crack code of each service set
     bool EsitoTensD[2][3] = {}, EsitoFessD[2][3] = {};
     TTermineFnd Slitt[2], Qlim[2];   // [0] short term, [1] long term
     TTermineFnd QlimDanno[2];   // the damage-limit terms of a footing
@@ -320,6 +321,7 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.CsTens[k] = f(FndOff::CoeffSicStatoTens_sleRX + 4 * k);
         p.CodTens[k] = R[FndOff::CodeErrorSleRStatoTens + 2 * k];
         p.WkLim[k] = f(FndOff::wklim_sleR + 4 * k);
+        p.CodFess[k] = R[FndOff::CodeErrorSleRFess + 2 * k];
         for (std::size_t d = 0; d < 2; ++d) {
             const bool x = d == 0;
             p.Mmax[d][k] = f((x ? FndOff::MmaxX_sleR : FndOff::MmaxY_sleR) + 4 * k);
@@ -1268,9 +1270,10 @@ void VerificheUnPaloFnd(const TContestoFnd& c)
     RigaVuota();
 }
 
-// The crack widths of the caps' ties, when the preferences ask for them:
-// the cap's check works its tie in stresses only and keeps no crack width
-// in the record, so one line says so instead of a table of zeros.
+// The crack widths of the caps' ties, per service set asked: the moment of
+// the most loaded pile, the width and its limit as the check stored them,
+// the factor, the outcome from the set's crack code. A set the check did
+// not work (no factor stored, as under allowable stresses) reads "-".
 void FessurazioneCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     if (!(c.Fessure[0] || c.Fessure[1] || c.Fessure[2]) || v.empty())
@@ -1278,8 +1281,40 @@ void FessurazioneCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoF
     RigaVuota();
     LineaFnd("Fessurazione", true);
     RigaVuota();
-    LineaFnd("Apertura delle fessure dei plinti su pali non determinata: la verifica del plinto su pali ne controlla "
-             "lo stato tensionale di esercizio, non l’ampiezza delle fessure.");
+    LegendaFnd({"Comb:\t\t\t: tipo di combinazione: caratteristica, frequente e quasi permanente",
+                "Msd\t\t\t: Momento sollecitante di calcolo;",
+                "Fessura di calcolo Wk\t: apertura della fessura calcolata;",
+                "Fessura max Wk,max\t: massima apertura ammissibile delle fessure;",
+                "S\t\t\t: Coefficiente di sicurezza;", "Esito:", "    - V\t\t\t: Verificato;",
+                "    - NV\t\t\t: Non Verificato;"});
+    RigaVuota(3);
+    TTabellaFnd t({1000, 1000, 1200, 1000, 1000, 1000, 1000, 1000},
+                  {"Plinto n°", "Filo", "Comb.", "Msd   [daNm]", "Wk       [mm]", "Wk,max       [mm]", "S", "Esito"});
+    for (const auto* p : v) {
+        bool ok = true;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (c.Fessure[k])
+                ok = ok && p->CodFess[k] == 0;
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        bool primo = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!c.Fessure[k])
+                continue;
+            const float cs = p->CsFessD[0][k];
+            const bool eseguita = cs > 0;
+            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->Elemento) : "", NomeCombinazioneFnd(k),
+                    eseguita ? NumFnd(p->MomMax[k] / 100.0) : "-",
+                    eseguita ? FormatoRel("%.3f", p->Wk[0][k]) : "-",
+                    eseguita ? FormatoRel("%.3f", p->WkLim[k]) : "-",
+                    !eseguita || std::isnan(cs) || cs > 30 ? "-" : NumFnd(cs),
+                    eseguita ? EsitoFnd(p->CodFess[k] == 0) : "-"});
+            primo = false;
+        }
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
     RigaVuota();
 }
 

@@ -1337,8 +1337,11 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
             if (pv.Esegui_Verifica_capacita_portante)
                 RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLU-SLV", e.Pali, nonRiportati,
                                  primo);
-            RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Orizzontale", e.PaliOrizz, nonRiportati,
-                             primo);
+            // The horizontal capacity row follows its own switch, as the
+            // check run does: no row for a check the user did not ask.
+            if (pv.Esegui_Verifica_Port_Bt)
+                RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Orizzontale", e.PaliOrizz,
+                                 nonRiportati, primo);
             if (pv.Esegui_Verifica_capacita_portante_Sld)
                 RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLD", e.PaliSld,
                                  nonRiportati, primo);

@@ -36,7 +36,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_pali_sezione.cpp",)
+TEST_CPP = ("tests/checks/test_pali_sezione.cpp", "tests/report/test_allegati_fondazioni_relazione.cpp")
 
 from math import pi, sqrt, exp, sin, cos, atan, log10
 
@@ -190,6 +190,7 @@ for Npalo in (40000.0,):
 # the two pile loads of the test: 40000 and 120000 daN (three times)
 for Npalo in (40000.0, 120000.0):
     M = Ra * Npalo
+    atteso("M tie (the report's Msd x 100)", M, [5656854.2495, 16970562.7485], 5.05e-05)
     Jc = B * x ** 3 / 3 + n * AsEff * (dC - x) ** 2
     sigma_s = n * M * (dC - x) / Jc
     # Crack width of the tie under the quasi-permanent set (EN 1992-1-1
