@@ -840,6 +840,26 @@ float AssegnaVoceSolaioRiep(const checkdata::TDatiVerSolaio& v, std::array<repor
     return minimo;
 }
 
+// A strip's or balcony's slot of its floor type, its outcome counted there;
+// -1 when its figures are not to be read (a type outside the slots, an
+// element not checked, or no result block: counted by its stored outcome).
+int SlotDaLeggereSolaioRiep(int numMater, uint8_t esito, int64_t indStream, bool risultati, report::TStatiLimite& r)
+{
+    if (numMater < 1 || numMater > report::NumSlotSolai)
+        return -1;
+    const auto slot = static_cast<std::size_t>(numMater - 1);
+    r.EsitiSolai[slot].Conta(EsitoRecordRiep(esito));
+    if (esito != checkdata::EV_OK && esito != checkdata::EV_KO) {
+        r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::ER_NonEseguito);
+        return -1;
+    }
+    if (indStream < 0 || !risultati) {
+        r.EsitiStatiSolai[slot][report::SR_SLV].Conta(EsitoRecordRiep(esito));
+        return -1;
+    }
+    return static_cast<int>(slot);
+}
+
 // Floor strips: per floor type, every checked member's entry of the
 // strip's result block. A strip without a result block (a dry or steel
 // floor whose figures the floor module keeps in its own form, or an older
@@ -851,18 +871,10 @@ void CompilaSolaiRiep(const std::string& base, report::TStatiLimite& r)
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
     const bool risultati = std::filesystem::exists(base + ".StcRis");
     for (const auto& s : strisce) {
-        if (s.NumMaterSolaio < 1 || s.NumMaterSolaio > report::NumSlotSolai)
+        const int n = SlotDaLeggereSolaioRiep(s.NumMaterSolaio, s.EsitoVerifica, s.IndStream, risultati, r);
+        if (n < 0)
             continue;
-        const auto slot = static_cast<std::size_t>(s.NumMaterSolaio - 1);
-        r.EsitiSolai[slot].Conta(EsitoRecordRiep(s.EsitoVerifica));
-        if (s.EsitoVerifica != checkdata::EV_OK && s.EsitoVerifica != checkdata::EV_KO) {
-            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::ER_NonEseguito);
-            continue;
-        }
-        if (s.IndStream < 0 || !risultati) {
-            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(EsitoRecordRiep(s.EsitoVerifica));
-            continue;
-        }
+        const auto slot = static_cast<std::size_t>(n);
         *blocco = checkdata::TBloccoRisultatiSolaio{};
         s.get_Risultati_Stc(*blocco);
         float minimo = report::TStatiLimite::NessunCoefficiente;
@@ -887,18 +899,10 @@ void CompilaBalconiRiep(const std::string& base, report::TStatiLimite& r)
     const auto balconi = checkdata::LeggiFileRecord<checkdata::TBalcone>(base + ".Balconi");
     const bool risultati = std::filesystem::exists(base + ".BalRis");
     for (const auto& b : balconi) {
-        if (b.NumMaterSolaio < 1 || b.NumMaterSolaio > report::NumSlotSolai)
+        const int n = SlotDaLeggereSolaioRiep(b.NumMaterSolaio, b.EsitoVerifica, b.IndStream, risultati, r);
+        if (n < 0)
             continue;
-        const auto slot = static_cast<std::size_t>(b.NumMaterSolaio - 1);
-        r.EsitiSolai[slot].Conta(EsitoRecordRiep(b.EsitoVerifica));
-        if (b.EsitoVerifica != checkdata::EV_OK && b.EsitoVerifica != checkdata::EV_KO) {
-            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::ER_NonEseguito);
-            continue;
-        }
-        if (b.IndStream < 0 || !risultati) {
-            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(EsitoRecordRiep(b.EsitoVerifica));
-            continue;
-        }
+        const auto slot = static_cast<std::size_t>(n);
         checkdata::TDatiVerSolaio voce{};
         b.get_Risultati_Stc(voce);
         const float minimo = AssegnaVoceSolaioRiep(voce, r.Solai[slot]);
