@@ -12,6 +12,17 @@ namespace glulam {
 
 namespace {
 
+// Sets `campo` to `v`; true when the value changed (the checks it feeds are
+// then out of date).
+template <class T>
+bool CambiaValore(T& campo, T v)
+{
+    if (v == campo)
+        return false;
+    campo = v;
+    return true;
+}
+
 constexpr double Infinito = 1e300;
 constexpr double PiLegno = 3.14159265358979323846;
 
@@ -181,29 +192,20 @@ void TDatiElemento::Reimposta()
 
 void TDatiElemento::SetL(double v)
 {
-    if (v == FL)
-        return;
-    FL = v;
-    if (owner_)
+    if (CambiaValore(FL, v) && owner_)
         owner_->Segna(Insieme({SvxVer, SvyVer, Svx1Ver, Svy1Ver, ScxVer, ScyVer, SfxVer, SfyVer}));
 }
 
 void TDatiElemento::SetBeta(TDirection i, double v)
 {
     auto& b = FBeta.at(static_cast<std::size_t>(i - 1));
-    if (v == b)
-        return;
-    b = v;
-    if (owner_)
+    if (CambiaValore(b, v) && owner_)
         owner_->Segna(i == 1 ? Insieme({ScxVer, SfxVer}) : Insieme({ScyVer, SfyVer}));
 }
 
 void TDatiElemento::SetBetaT(double v)
 {
-    if (v == FBetaT)
-        return;
-    FBetaT = v;
-    if (owner_)
+    if (CambiaValore(FBetaT, v) && owner_)
         owner_->Segna(Insieme({SvxVer, SvyVer, Svx1Ver, Svy1Ver}));
 }
 
@@ -211,10 +213,7 @@ void TDatiElemento::SetBetaT(double v)
 #define MOVRA_SOLL_SET(nome, campo, ...)                                                                              \
     void TSollecitazioni::Set##nome(double v)                                                                        \
     {                                                                                                                \
-        if (v == campo)                                                                                              \
-            return;                                                                                                  \
-        campo = v;                                                                                                   \
-        if (owner_)                                                                                                  \
+        if (CambiaValore(campo, v) && owner_)                                                                        \
             owner_->Segna(Insieme({__VA_ARGS__}));                                                                   \
     }
 MOVRA_SOLL_SET(Mx, FMx, MxVer, NxVer, SvxVer, Svx1Ver, SfxVer)
@@ -247,29 +246,23 @@ void TSezioneLegno::Reimposta()
 void TSezioneLegno::SetH(double v)
 {
     ControllaDimensione(v, "H");
-    if (v == FH)
-        return;
-    FH = v;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(FH, v))
+        Segna(TSetVer::Tutte());
 }
 
 void TSezioneLegno::SetB(double v)
 {
     ControllaDimensione(v, "B");
-    if (v == FB)
-        return;
-    FB = v;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(FB, v))
+        Segna(TSetVer::Tutte());
 }
 
 void TSezioneLegno::SetClQualita(uint8_t v)
 {
     if (v > 2)
         throw vantor::EMovra("Classe di qualità " + std::to_string(v) + " non ammessa (0..2)");
-    if (v == FClQualita)
-        return;
-    FClQualita = v;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(FClQualita, v))
+        Segna(TSetVer::Tutte());
 }
 
 TNormativaLegno TSezioneLegno::Normativa() const { return owner_ ? owner_->Normativa() : normaPropria_; }
@@ -280,10 +273,8 @@ void TSezioneLegno::SetNormativa(TNormativaLegno n)
         owner_->SetNormativa(n);
         return;
     }
-    if (n == normaPropria_)
-        return;
-    normaPropria_ = n;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(normaPropria_, n))
+        Segna(TSetVer::Tutte());
 }
 
 double TSezioneLegno::L() const { return owner_ ? owner_->Elem.L() : 1000.0; }
@@ -551,10 +542,8 @@ void TSezDblT::Seth1(double v)
     ControllaDimensione(v, "h1");
     if (2 * v >= FH)
         throw vantor::EMovra("Spessore delle ali della sezione a doppio T non valido: le due ali superano l'altezza");
-    if (v == Fh1)
-        return;
-    Fh1 = v;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(Fh1, v))
+        Segna(TSetVer::Tutte());
 }
 
 void TSezDblT::Setb1(double v)
@@ -562,10 +551,8 @@ void TSezDblT::Setb1(double v)
     ControllaDimensione(v, "b1");
     if (v > FB)
         throw vantor::EMovra("Spessore dell'anima della sezione a doppio T non valido: supera la larghezza delle ali");
-    if (v == Fb1)
-        return;
-    Fb1 = v;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(Fb1, v))
+        Segna(TSetVer::Tutte());
 }
 
 double TSezDblT::CalcolaA() const
@@ -618,10 +605,8 @@ TTraveLegnoLamellare::~TTraveLegnoLamellare() = default;
 
 void TTraveLegnoLamellare::SetNormativa(TNormativaLegno n)
 {
-    if (n == FNormativa)
-        return;
-    FNormativa = n;
-    Segna(TSetVer::Tutte());
+    if (CambiaValore(FNormativa, n))
+        Segna(TSetVer::Tutte());
 }
 
 void TTraveLegnoLamellare::ImpostaTipoSezione(int tipo)
