@@ -1,0 +1,244 @@
+#include "checks/sections/UDominiRottura.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "checks/sections/USezioniPressoflessione.h"
+
+namespace checks {
+
+namespace {
+
+// Beyond every axial force a section can carry: the plane searches stop at
+// their bounding plane.
+constexpr double NOltreLimitiDomRott = 1.0e20;
+
+bool FinitoDomRott(double v) { return std::isfinite(v); }
+
+// The plane of one family carrying N on a turned working section.
+struct TPianoDomRott {
+    double N = 0, M = 0, M2 = 0;
+    uint8_t Campo = 0;
+};
+TPianoDomRott PianoDomRott(const quarnet::TSezioneLavoro& L, double N, const quarnet::TMaterialiSLU& m,
+                           bool snervamento)
+{
+    TPianoDomRott p;
+    if (!snervamento) {
+        quarnet::TRisultatoFlessione r;
+        quarnet::PianoUltimoSezione(L, N, m, r);
+        p.N = r.NRd;
+        p.M = r.MRd;
+        p.M2 = r.MRd2;
+        p.Campo = r.Campo;
+        return p;
+    }
+    TStatoPianoSezione s;
+    PianoSnervamentoSezione(L, N, m, s);
+    p.N = s.N;
+    p.M = s.M;
+    p.M2 = s.M2;
+    const double eyd = m.fyd / m.Es;
+    if (!(s.EpsBordo > 0))
+        p.Campo = 1;
+    else if (std::fabs(s.Curvatura) < 1e-12)
+        p.Campo = 6;
+    else if (s.EpsFerro <= -eyd * (1 - 1e-6))
+        p.Campo = 2;
+    else if (s.EpsFerro < 0)
+        p.Campo = 4;
+    else
+        p.Campo = 5;
+    return p;
+}
+
+// The N-M domain of a checked section about its X axis.
+TEsitoDominio DominioNMDomRott(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, bool snervamento,
+                        double fattore, double MEd, double NEd, TVetPointD_L& punti)
+{
+    punti.clear();
+    TEsitoDominio e;
+    e.Esito = quarnet::ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+    if (e.Esito == quarnet::EsitoSezioneOk && (!FinitoDomRott(fattore) || !FinitoDomRott(MEd) || !FinitoDomRott(NEd) || !(fattore > 0)))
+        e.Esito = quarnet::EsitoSezioneValoreNonNumerico;
+    if (e.Esito == quarnet::EsitoSezioneOk && !m.ParabRett && !(m.P10 >= 1 && FinitoDomRott(m.P10)))
+        e.Esito = quarnet::EsitoSezioneMaterialeNonValido;
+    if (e.Esito == quarnet::EsitoSezioneOk)
+        e.Esito = quarnet::ControllaSezione(sez);
+    if (e.Esito != quarnet::EsitoSezioneOk)
+        return e;
+    // The two moment signs: the compressed side towards +y, then towards -y.
+    quarnet::TSezioneLavoro L0, L1;
+    quarnet::CaricaSezioneLavoro(sez, {}, false, L0);
+    L1 = L0;
+    quarnet::RuotaSezioneLavoro(L0, 0.0);
+    quarnet::RuotaSezioneLavoro(L1, std::numbers::pi);
+    const TPianoDomRott tMin = PianoDomRott(L0, -NOltreLimitiDomRott, m, snervamento);
+    const TPianoDomRott tMax = PianoDomRott(L0, NOltreLimitiDomRott, m, snervamento);
+    e.NMin = tMin.N;
+    e.NMax = tMax.N;
+    if (!(e.NMax > e.NMin)) {
+        e.Esito = quarnet::EsitoSezioneSenzaArea;
+        return e;
+    }
+    const int n = PuntiLatoDominioNM;
+    std::vector<double> Ns(n + 1);
+    for (int i = 0; i <= n; ++i)
+        Ns[i] = e.NMin + (e.NMax - e.NMin) * (0.5 - 0.5 * std::cos(std::numbers::pi * i / n));
+    punti.reserve(2 * n);
+    // The uniform planes at both ends are the same for both signs; their
+    // moment is that of the resultant off the concrete centroid.
+    punti.push_back({tMin.N, tMin.M * fattore, tMin.Campo});
+    for (int i = 1; i < n; ++i) {
+        const TPianoDomRott p = PianoDomRott(L0, Ns[i], m, snervamento);
+        punti.push_back({p.N, p.M * fattore, p.Campo});
+    }
+    punti.push_back({tMax.N, tMax.M * fattore, tMax.Campo});
+    for (int i = n - 1; i >= 1; --i) {
+        const TPianoDomRott p = PianoDomRott(L1, Ns[i], m, snervamento);
+        punti.push_back({p.N, p.M * fattore, p.Campo});
+    }
+    // The demand.
+    if (NEd > e.NMax)
+        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, std::fabs(e.NMax / NEd));
+    else if (NEd < e.NMin)
+        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, std::fabs(e.NMin / NEd));
+    else if (std::fabs(MEd) < 1.0)
+        e.CoeffSic = quarnet::SentinellaCoeffSic;
+    else {
+        double c = 0;
+        for (const auto* L : {&L0, &L1}) {
+            const TPianoDomRott p = PianoDomRott(*L, NEd, m, snervamento);
+            if (p.M * MEd > 0)
+                c = std::max(c, p.M * fattore / MEd);
+        }
+        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, c);
+    }
+    return e;
+}
+
+bool SnervamentoDomRott(vantor::TNormativa norma, bool nonDissipativo)
+{
+    return nonDissipativo && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018);
+}
+
+quarnet::TSezioneNew SezioneQuartoGiroDomRott(const quarnet::TSezioneNew& sez)
+{
+    quarnet::TSezTrasvNew t;
+    static_cast<quarnet::TSezioneNew&>(t) = sez;
+    return quarnet::ruotaRiferimento_SezTrasv(t, std::numbers::pi / 2);
+}
+
+} // namespace
+
+int MaterialiDominio(const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls, bool confinato,
+                     quarnet::TMaterialiSLU& m)
+{
+    m = acciaio;
+    m.eps_c2 = cls.eps_c2;
+    m.ParabRett = true;
+    m.P10 = 1.0;
+    if (!confinato) {
+        m.fcd = cls.fcd;
+        m.eps_cu = cls.eps_cu;
+    } else {
+        m.eps_cu = cls.eps_ccu;
+        const double cima = cls.fcc - std::max(0.0, cls.Pendenza) * (cls.eps_ccu - cls.eps_c2);
+        if (!FinitoDomRott(cima) || !(cima > 0) || !FinitoDomRott(cls.Pendenza))
+            return quarnet::EsitoSezioneMaterialeNonValido;
+        m.fcd = cima;
+        if (cls.Pendenza > 0) {
+            m.ParabRett = false;
+            m.P10 = cls.fcc / cima;
+        }
+    }
+    return quarnet::ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+}
+
+quarnet::TSezioneNew SezioneConParti(const quarnet::TSezioneNew& sez, const TVetVertSez& parti)
+{
+    quarnet::TSezioneNew s = sez;
+    for (const auto& p : parti) {
+        quarnet::TPoligonoSezione q;
+        q.TipoPoligono = quarnet::PoligonoPieno;
+        q.Vertici = p.Vertici;
+        s.Poligoni.push_back(std::move(q));
+    }
+    return s;
+}
+
+TEsitoDominio CostruisciDomRott(vantor::TNormativa norma, bool nonDissipativo, double fattore,
+                                const quarnet::TMaterialiSLU& m, double MEd, double NEd,
+                                const quarnet::TSezioneNew& sez, TVetPointD_L& punti)
+{
+    return DominioNMDomRott(sez, m, SnervamentoDomRott(norma, nonDissipativo), fattore, MEd, NEd, punti);
+}
+
+TEsitoDominio CostruisciDomRott_RuotaSez(vantor::TNormativa norma, bool nonDissipativo, double fattore,
+                                         const quarnet::TMaterialiSLU& m, double MEd, double NEd,
+                                         const quarnet::TSezioneNew& sez, TVetPointD_L& punti)
+{
+    return DominioNMDomRott(SezioneQuartoGiroDomRott(sez), m, SnervamentoDomRott(norma, nonDissipativo), fattore, MEd, NEd,
+                     punti);
+}
+
+TEsitoDominio CAM_DominioRott_FCRETTA(double fattore, const quarnet::TMaterialiSLU& acciaio,
+                                      const TCalcestruzzoDominio& cls, double MEd, double NEd,
+                                      const quarnet::TSezioneNew& sez, const TVetVertSez& parti,
+                                      TVetPointD_L& punti, bool confinato, bool direzioneY)
+{
+    punti.clear();
+    quarnet::TMaterialiSLU m;
+    TEsitoDominio e;
+    e.Esito = MaterialiDominio(acciaio, cls, confinato, m);
+    if (e.Esito != quarnet::EsitoSezioneOk)
+        return e;
+    const quarnet::TSezioneNew s = SezioneConParti(sez, parti);
+    return DominioNMDomRott(direzioneY ? SezioneQuartoGiroDomRott(s) : s, m, false, fattore, MEd, NEd, punti);
+}
+
+TEsitoDominio CAM_DominioRott_FC_Deviata(double fattore, const quarnet::TMaterialiSLU& acciaio,
+                                         const TCalcestruzzoDominio& cls, double NEd, double MxEd, double MyEd,
+                                         const quarnet::TSezioneNew& sez, const TVetVertSez& parti, int nPunti,
+                                         TVetPointD_L& punti, bool confinato)
+{
+    punti.clear();
+    quarnet::TMaterialiSLU m;
+    TEsitoDominio e;
+    e.Esito = MaterialiDominio(acciaio, cls, confinato, m);
+    if (e.Esito == quarnet::EsitoSezioneOk &&
+        (!FinitoDomRott(fattore) || !(fattore > 0) || !FinitoDomRott(NEd) || !FinitoDomRott(MxEd) || !FinitoDomRott(MyEd)))
+        e.Esito = quarnet::EsitoSezioneValoreNonNumerico;
+    if (e.Esito != quarnet::EsitoSezioneOk)
+        return e;
+    const quarnet::TSezioneNew s = SezioneConParti(sez, parti);
+    e.Esito = quarnet::ControllaSezione(s);
+    if (e.Esito != quarnet::EsitoSezioneOk)
+        return e;
+    quarnet::TSezioneLavoro L;
+    quarnet::CaricaSezioneLavoro(s, {}, false, L);
+    quarnet::RuotaSezioneLavoro(L, 0.0);
+    e.NMin = PianoDomRott(L, -NOltreLimitiDomRott, m, false).N;
+    e.NMax = PianoDomRott(L, NOltreLimitiDomRott, m, false).N;
+    if (NEd >= e.NMax || NEd <= e.NMin) {
+        e.Esito = quarnet::EsitoSezioneOltreLimiti;
+        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, std::fabs((NEd > 0 ? e.NMax : e.NMin) / NEd));
+        return e;
+    }
+    std::vector<quarnet::TPuntoDominioDeviata> d;
+    e.Esito = quarnet::DominioFlessioneDeviata(NEd, nPunti, m, s, d);
+    if (e.Esito != quarnet::EsitoSezioneOk)
+        return e;
+    punti.reserve(d.size());
+    for (const auto& p : d)
+        punti.push_back({p.MRx * fattore, p.MRy * fattore, p.Campo});
+    quarnet::TRisultatoDeviata r;
+    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(NEd, MxEd, MyEd, m, s, r);
+    e.CoeffSic = r.CoeffSic >= quarnet::SentinellaCoeffSic ? r.CoeffSic
+                                                           : std::min(quarnet::SentinellaCoeffSic, r.CoeffSic * fattore);
+    return e;
+}
+
+} // namespace checks
