@@ -246,3 +246,57 @@ TEST(DominiRottura, IngressiRifiutati)
     e = CostruisciDomRott(vantor::TNormativa::DM2018, false, std::nan(""), m, 1.0e5, 0, s, punti);
     EXPECT_EQ(e.Esito, EsitoSezioneValoreNonNumerico);
 }
+
+TEST(DominiRottura, VerificheDellaSezioneRinforzata)
+{
+    // riferimenti/domini_rottura.py: the confined section resists -2701466.6
+    // daN cm at N = 100000 (ratio 1.35073 under -2e6), the jacketed one
+    // 1855415.4 (with 0.9) at N = 0 (ratio 0.92771 under 2e6); the biaxial
+    // ratio of the confined section at N = 80000 under (2e6, 1e6) 0.77688.
+    const TSezioneNew s = SezioneDomini();
+    const TMaterialiSLU m = MaterialiDomini();
+    TRisultatoFlessione r;
+    VerSez_FCR_CAM(1.0, m, CalcestruzzoConfinato(), 100000, -2.0e6, s, {}, true, false, r);
+    ASSERT_EQ(r.Esito, EsitoSezioneOk);
+    EXPECT_NEAR(r.MRd, -2701466.6, 3e-3 * 2701466.6);
+    EXPECT_NEAR(r.CoeffSicurezza, 2701466.6 / 2.0e6, 3e-3 * 1.35);
+    EXPECT_TRUE(r.Verificata);
+
+    TSezioneNew sc = s;
+    for (float x : {-21.0f, -7.0f, 7.0f, 21.0f})
+        sc.Ferri.push_back({x, -31, 16, 16.0f});
+    for (float x : {-21.0f, 21.0f})
+        sc.Ferri.push_back({x, 21, 16, 16.0f});
+    const TVetVertSez parti = {{{{-25, -35}, {25, -35}, {25, -25}, {-25, -25}}},
+                               {{{-25, -25}, {-15, -25}, {-15, 25}, {-25, 25}}},
+                               {{{15, -25}, {25, -25}, {25, 25}, {15, 25}}}};
+    TCalcestruzzoDominio camicia;
+    camicia.fcd = m.fcd;
+    camicia.fcc = 170;
+    camicia.eps_ccu = 0.0035;
+    VerSez_FCR_CAM(0.9, m, camicia, 0, 2.0e6, sc, parti, true, false, r);
+    ASSERT_EQ(r.Esito, EsitoSezioneOk);
+    EXPECT_NEAR(r.MRd, 1855415.4, 3e-3 * 1855415.4);
+    EXPECT_NEAR(r.CoeffSicurezza, 1855415.4 / 2.0e6, 3e-3);
+    EXPECT_FALSE(r.Verificata);
+    // Beyond the jacketed section's axial resistance (609820.7 daN).
+    VerSez_FCR_CAM(0.9, m, camicia, 2 * 609820.7, 2.0e6, sc, parti, true, false, r);
+    EXPECT_NEAR(r.CoeffSicurezza, 0.5, 1e-4);
+    EXPECT_FALSE(r.Verificata);
+    // About Y, the section as built, against its domain.
+    TVetPointD_L punti;
+    const TEsitoDominio ey = CostruisciDomRott_RuotaSez(vantor::TNormativa::DM2018, false, 1.0, m, 5.0e5, 50000, s, punti);
+    VerSez_FCR_CAM(1.0, m, CalcestruzzoConfinato(), 50000, 5.0e5, s, {}, false, true, r);
+    EXPECT_DOUBLE_EQ(r.CoeffSicurezza, ey.CoeffSic);
+    EXPECT_NEAR(r.MRd, 1080449.4, 3e-3 * 1080449.4);
+
+    TRisultatoDeviata d;
+    CAM_Ver_Sez_FlexCompDev(1.0, m, CalcestruzzoConfinato(), 80000, 2.0e6, 1.0e6, s, {}, true, d);
+    ASSERT_EQ(d.Esito, EsitoSezioneOk);
+    EXPECT_NEAR(d.CoeffSic, 0.77688, 3e-3 * 0.77688);
+    EXPECT_FALSE(d.Verificata);
+    const double mx = d.MRx;
+    CAM_Ver_Sez_FlexCompDev(0.9, m, CalcestruzzoConfinato(), 80000, 2.0e6, 1.0e6, s, {}, true, d);
+    EXPECT_NEAR(d.CoeffSic, 0.9 * 0.77688, 3e-3 * 0.77688);
+    EXPECT_NEAR(d.MRx, 0.9 * mx, 1e-6 * std::fabs(mx));
+}

@@ -54,6 +54,33 @@ TPianoDomRott PianoDomRott(const quarnet::TSezioneLavoro& L, double N, const qua
     return p;
 }
 
+// The factor of a demand against the N-M domain of the two turned working
+// sections (L0 the compressed side towards +y, L1 towards -y): `lato` the
+// section whose plane gives it (0 or 1), -1 when no plane does.
+double CoeffDomandaDomRott(const quarnet::TSezioneLavoro& L0, const quarnet::TSezioneLavoro& L1,
+                           const quarnet::TMaterialiSLU& m, bool snervamento, double fattore, double NEd, double MEd,
+                           double NMin, double NMax, int& lato)
+{
+    lato = -1;
+    if (NEd > NMax)
+        return std::min(quarnet::SentinellaCoeffSic, std::fabs(NMax / NEd));
+    if (NEd < NMin)
+        return std::min(quarnet::SentinellaCoeffSic, std::fabs(NMin / NEd));
+    if (std::fabs(MEd) < 1.0)
+        return quarnet::SentinellaCoeffSic;
+    double c = 0;
+    int i = 0;
+    for (const auto* L : {&L0, &L1}) {
+        const TPianoDomRott p = PianoDomRott(*L, NEd, m, snervamento);
+        if (p.M * MEd > 0 && p.M * fattore / MEd > c) {
+            c = p.M * fattore / MEd;
+            lato = i;
+        }
+        ++i;
+    }
+    return std::min(quarnet::SentinellaCoeffSic, c);
+}
+
 // The N-M domain of a checked section about its X axis.
 TEsitoDominio DominioNMDomRott(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, bool snervamento,
                         double fattore, double MEd, double NEd, TVetPointD_L& punti)
@@ -100,22 +127,8 @@ TEsitoDominio DominioNMDomRott(const quarnet::TSezioneNew& sez, const quarnet::T
         const TPianoDomRott p = PianoDomRott(L1, Ns[i], m, snervamento);
         punti.push_back({p.N, p.M * fattore, p.Campo});
     }
-    // The demand.
-    if (NEd > e.NMax)
-        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, std::fabs(e.NMax / NEd));
-    else if (NEd < e.NMin)
-        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, std::fabs(e.NMin / NEd));
-    else if (std::fabs(MEd) < 1.0)
-        e.CoeffSic = quarnet::SentinellaCoeffSic;
-    else {
-        double c = 0;
-        for (const auto* L : {&L0, &L1}) {
-            const TPianoDomRott p = PianoDomRott(*L, NEd, m, snervamento);
-            if (p.M * MEd > 0)
-                c = std::max(c, p.M * fattore / MEd);
-        }
-        e.CoeffSic = std::min(quarnet::SentinellaCoeffSic, c);
-    }
+    int lato = -1;
+    e.CoeffSic = CoeffDomandaDomRott(L0, L1, m, snervamento, fattore, NEd, MEd, e.NMin, e.NMax, lato);
     return e;
 }
 
@@ -239,6 +252,72 @@ TEsitoDominio CAM_DominioRott_FC_Deviata(double fattore, const quarnet::TMateria
     e.CoeffSic = r.CoeffSic >= quarnet::SentinellaCoeffSic ? r.CoeffSic
                                                            : std::min(quarnet::SentinellaCoeffSic, r.CoeffSic * fattore);
     return e;
+}
+
+void VerSez_FCR_CAM(double fattore, const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls,
+                    double NEd, double MEd, const quarnet::TSezioneNew& sez, const TVetVertSez& parti, bool confinato,
+                    bool direzioneY, quarnet::TRisultatoFlessione& r)
+{
+    r = {};
+    quarnet::TMaterialiSLU m;
+    r.Esito = MaterialiDominio(acciaio, cls, confinato, m);
+    if (r.Esito == quarnet::EsitoSezioneOk && (!FinitoDomRott(fattore) || !(fattore > 0) || !FinitoDomRott(NEd) ||
+                                               !FinitoDomRott(MEd)))
+        r.Esito = quarnet::EsitoSezioneValoreNonNumerico;
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return;
+    quarnet::TSezioneNew s = SezioneConParti(sez, parti);
+    if (direzioneY)
+        s = SezioneQuartoGiroDomRott(s);
+    r.Esito = quarnet::ControllaSezione(s);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return;
+    quarnet::TSezioneLavoro L0, L1;
+    quarnet::CaricaSezioneLavoro(s, {}, false, L0);
+    L1 = L0;
+    quarnet::RuotaSezioneLavoro(L0, 0.0);
+    quarnet::RuotaSezioneLavoro(L1, std::numbers::pi);
+    const double NMin = PianoDomRott(L0, -NOltreLimitiDomRott, m, false).N;
+    const double NMax = PianoDomRott(L0, NOltreLimitiDomRott, m, false).N;
+    const double M = MEd == 0.0 ? -100.0 : MEd;
+    int lato = -1;
+    const double c = CoeffDomandaDomRott(L0, L1, m, false, fattore, NEd, M, NMin, NMax, lato);
+    // The plane reported: the one of the factor, else the one on the
+    // demand's side (the limit plane beyond the axial range).
+    const quarnet::TSezioneLavoro& L = lato == 0 ? L0 : (lato == 1 ? L1 : (M > 0 ? L1 : L0));
+    quarnet::PianoUltimoSezione(L, NEd, m, r);
+    r.Esito = quarnet::EsitoSezioneOk;
+    r.MRd *= fattore;
+    r.MRd2 *= fattore;
+    r.CoeffSicurezza = c;
+    r.Verificata = c >= 1.0;
+}
+
+void CAM_Ver_Sez_FlexCompDev(double fattore, const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls,
+                             double NEd, double MxEd, double MyEd, const quarnet::TSezioneNew& sez,
+                             const TVetVertSez& parti, bool confinato, quarnet::TRisultatoDeviata& r)
+{
+    r = {};
+    quarnet::TMaterialiSLU m;
+    r.Esito = MaterialiDominio(acciaio, cls, confinato, m);
+    if (r.Esito == quarnet::EsitoSezioneOk && (!FinitoDomRott(fattore) || !(fattore > 0)))
+        r.Esito = quarnet::EsitoSezioneValoreNonNumerico;
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return;
+    const quarnet::TSezioneNew s = SezioneConParti(sez, parti);
+    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(NEd, MxEd, MyEd, m, s, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return;
+    quarnet::TSezioneLavoro L;
+    quarnet::CaricaSezioneLavoro(s, {}, false, L);
+    quarnet::RuotaSezioneLavoro(L, 0.0);
+    const double NMin = PianoDomRott(L, -NOltreLimitiDomRott, m, false).N;
+    const double NMax = PianoDomRott(L, NOltreLimitiDomRott, m, false).N;
+    r.MRx *= fattore;
+    r.MRy *= fattore;
+    if (NEd > NMin && NEd < NMax && r.CoeffSic < quarnet::SentinellaCoeffSic)
+        r.CoeffSic = std::min(quarnet::SentinellaCoeffSic, r.CoeffSic * fattore);
+    r.Verificata = r.CoeffSic >= 1.0;
 }
 
 } // namespace checks

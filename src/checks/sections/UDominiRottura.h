@@ -119,4 +119,22 @@ TEsitoDominio CAM_DominioRott_FC_Deviata(double fattore, const quarnet::TMateria
                                          const quarnet::TSezioneNew& sez, const TVetVertSez& parti, int nPunti,
                                          TVetPointD_L& punti, bool confinato);
 
+// The checks of one demand against the same strengthened sections.
+// Uniaxial (about X, or about Y with `direzioneY`): the ultimate plane
+// carrying NEd whose moment has the sign of MEd and is the larger (a moment
+// of exactly 0 is taken as -100 daN·cm), MRd times `fattore`;
+// CoeffSicurezza as TEsitoDominio says; Verificata when it is 1 or more.
+// The section's outcome code in Esito, with nothing else, for what the
+// engine cannot work on.
+void VerSez_FCR_CAM(double fattore, const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls,
+                    double NEd, double MEd, const quarnet::TSezioneNew& sez, const TVetVertSez& parti, bool confinato,
+                    bool direzioneY, quarnet::TRisultatoFlessione& r);
+// Biaxial: the resisting moment of the ultimate plane carrying NEd that
+// points along (MxEd, MyEd) (Calcolo_Sez_FlexCompDev_2Mom_B on the section
+// with its parts and concrete), the moments and, within the axial range,
+// the factor times `fattore`.
+void CAM_Ver_Sez_FlexCompDev(double fattore, const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls,
+                             double NEd, double MxEd, double MyEd, const quarnet::TSezioneNew& sez,
+                             const TVetVertSez& parti, bool confinato, quarnet::TRisultatoDeviata& r);
+
 } // namespace checks
