@@ -300,3 +300,37 @@ TEST(DominiRottura, VerificheDellaSezioneRinforzata)
     EXPECT_NEAR(d.CoeffSic, 0.9 * 0.77688, 3e-3 * 0.77688);
     EXPECT_NEAR(d.MRx, 0.9 * mx, 1e-6 * std::fabs(mx));
 }
+
+TEST(DominiRottura, SezioneDiPilastroDaFormaEFerri)
+{
+    // The tee of riferimenti/progetto_pilastri_forme.py (web 30 x 60,
+    // flange 60 x 30 on top): one bar of 20 mm at each corner of the
+    // outline moved inwards by 4.8 cm; under N = 800 kN, Mx = 120 kN m, My
+    // = 40 kN m its fibre integration gives the ratio 4.00932.
+    TFormaCLS f;
+    f.Forma = 'T';
+    f.B = 30;
+    f.HMed = 60;
+    f.HSup = 30;
+    f.SbSupSx = f.SbSupDx = 15;
+    const vantor::TVetPointS punti = {{-10.2f, -40.2f}, {10.2f, -40.2f}, {10.2f, 19.8f},  {25.2f, 19.8f}, {25.2f, 40.2f},
+                                      {-25.2f, 40.2f},  {-25.2f, 19.8f}, {-10.2f, 19.8f}, {0, 0}};
+    std::vector<float> diametri(8, 20.0f);
+    diametri.push_back(0.0f); // no bar there
+    TSezioneNew s;
+    ASSERT_TRUE(Da_SezioneRidottaPilastro_A_TSezioneNew(f, punti, diametri, s));
+    ASSERT_EQ(s.Poligoni.size(), 1u);
+    EXPECT_EQ(s.Poligoni[0].Vertici.size(), 8u);
+    ASSERT_EQ(s.Ferri.size(), 8u);
+    EXPECT_EQ(s.Ferri[3].DiamNom, 20);
+    TRisultatoDeviata d;
+    TCalcestruzzoDominio cls;
+    cls.fcd = 0.85 * 250 / 1.5;
+    CAM_Ver_Sez_FlexCompDev(1.0, MaterialiDomini(), cls, 80000, 1.2e6, 4.0e5, s, {}, false, d);
+    ASSERT_EQ(d.Esito, EsitoSezioneOk);
+    EXPECT_NEAR(d.CoeffSic, 4.00932, 3e-3 * 4.00932);
+    // A shape letter without an outline.
+    f.Forma = 'Q';
+    EXPECT_FALSE(Da_SezioneRidottaPilastro_A_TSezioneNew(f, punti, diametri, s));
+    EXPECT_TRUE(s.Ferri.empty() && s.Poligoni.empty());
+}

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "checks/sections/USezioniPressoflessione.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 
 namespace checks {
 
@@ -168,6 +169,29 @@ int MaterialiDominio(const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoD
         }
     }
     return quarnet::ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+}
+
+bool Da_SezioneRidottaPilastro_A_TSezioneNew(const TFormaCLS& f, const vantor::TVetPointS& punti,
+                                             const std::vector<float>& diametri, quarnet::TSezioneNew& sez)
+{
+    sez = {};
+    if (!quarnet::DisponiVerticiSezioneGen(f.Forma, f.B, f.H, f.Raggio, f.SbSupSx, f.SbSupDx, f.SbInfSx, f.SbInfDx,
+                                           f.HSup, f.HMed, f.HInf, sez)) {
+        sez = {};
+        return false;
+    }
+    for (std::size_t i = 0; i < punti.size() && i < diametri.size(); ++i) {
+        const float d = diametri[i];
+        if (!(d > 0) || !std::isfinite(d))
+            continue;
+        quarnet::TFerroSezione b;
+        b.X = punti[i].X;
+        b.Y = punti[i].Y;
+        b.Diam = d;
+        b.DiamNom = static_cast<uint8_t>(std::clamp(std::lround(d), 1L, 255L));
+        sez.Ferri.push_back(b);
+    }
+    return true;
 }
 
 quarnet::TSezioneNew SezioneConParti(const quarnet::TSezioneNew& sez, const TVetVertSez& parti)

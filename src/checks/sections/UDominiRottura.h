@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "checks/sections/UArmatureComuni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/vantor/Strutture.h"
@@ -64,6 +65,15 @@ struct TCalcestruzzoDominio {
 // stay above 0: EsitoSezioneMaterialeNonValido otherwise.
 int MaterialiDominio(const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls, bool confinato,
                      quarnet::TMaterialiSLU& m);
+
+// The section of a column as the domain routines take it: the outline of
+// its concrete shape (DisponiVerticiSezioneGen, centred on the shape's
+// bounding box; a circle as its polygon) and one bar at each given point
+// (cm) with its diameter (mm, also the diameter of its area); a diameter
+// not above 0 (or missing) leaves its point out. False, with the section
+// emptied, for a shape without an outline.
+bool Da_SezioneRidottaPilastro_A_TSezioneNew(const TFormaCLS& forma, const vantor::TVetPointS& punti,
+                                             const std::vector<float>& diametri, quarnet::TSezioneNew& sez);
 
 // The section with the added parts as further solid polygons.
 quarnet::TSezioneNew SezioneConParti(const quarnet::TSezioneNew& sez, const TVetVertSez& parti);
