@@ -5,6 +5,7 @@
 // domain routines refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,10 +161,10 @@ TEST(DominiRottura, TabellaSezioniRinforzate)
                 e = CostruisciDomRott_RuotaSez(vantor::TNormativa::DM2018, false, 1.0, m, M, c.N, s, punti);
                 break;
             case 1:
-                e = CAM_DominioRott_FCRETTA(1.0, m, CalcestruzzoConfinato(), M, c.N, s, {}, punti, true, false);
+                e = CAM_DominioRott_FCRETTA(1.0, m, CalcestruzzoConfinato(), M, c.N, s, {}, {}, punti, true, false);
                 break;
             case 2:
-                e = CAM_DominioRott_FCRETTA(0.9, m, camicia, M, c.N, sc, parti, punti, true, false);
+                e = CAM_DominioRott_FCRETTA(0.9, m, camicia, M, c.N, sc, {}, parti, punti, true, false);
                 EXPECT_NEAR(e.NMin, -99820.7, 1.0);
                 EXPECT_NEAR(e.NMax, 609820.7, 1.0);
                 break;
@@ -183,7 +184,7 @@ TEST(DominiRottura, TabellaSezioniRinforzate)
     EXPECT_NEAR(MomentoResistente(eu, 1.0e5), 693245.7, 3e-3 * 693245.7);
     // The straps about Y: the domain of the turned section.
     const TEsitoDominio ey =
-        CAM_DominioRott_FCRETTA(1.0, m, CalcestruzzoConfinato(), 1.0e5, 0, s, {}, punti, false, true);
+        CAM_DominioRott_FCRETTA(1.0, m, CalcestruzzoConfinato(), 1.0e5, 0, s, {}, {}, punti, false, true);
     TVetPointD_L py;
     const TEsitoDominio ey2 = CostruisciDomRott_RuotaSez(vantor::TNormativa::DM2018, false, 1.0, m, 1.0e5, 0, s, py);
     EXPECT_DOUBLE_EQ(ey.CoeffSic, ey2.CoeffSic);
@@ -229,7 +230,7 @@ TEST(DominiRottura, IngressiRifiutati)
     // above zero.
     TCalcestruzzoDominio c = CalcestruzzoConfinato();
     c.Pendenza = 1.0e6;
-    TEsitoDominio e = CAM_DominioRott_FCRETTA(1.0, m, c, 1.0e5, 0, s, {}, punti, true, false);
+    TEsitoDominio e = CAM_DominioRott_FCRETTA(1.0, m, c, 1.0e5, 0, s, {}, {}, punti, true, false);
     EXPECT_EQ(e.Esito, EsitoSezioneMaterialeNonValido);
     EXPECT_TRUE(punti.empty());
     // A bar outside the concrete.
@@ -240,7 +241,7 @@ TEST(DominiRottura, IngressiRifiutati)
     EXPECT_TRUE(punti.empty());
     // The same bar inside a jacket part is taken.
     const TVetVertSez parte = {{{{15, -25}, {45, -25}, {45, 25}, {15, 25}}}};
-    e = CAM_DominioRott_FCRETTA(1.0, m, CalcestruzzoConfinato(), 1.0e5, 0, fuori, parte, punti, false, false);
+    e = CAM_DominioRott_FCRETTA(1.0, m, CalcestruzzoConfinato(), 1.0e5, 0, fuori, {}, parte, punti, false, false);
     EXPECT_EQ(e.Esito, EsitoSezioneOk);
     // A factor that is not a positive number.
     e = CostruisciDomRott(vantor::TNormativa::DM2018, false, std::nan(""), m, 1.0e5, 0, s, punti);
@@ -333,4 +334,40 @@ TEST(DominiRottura, SezioneDiPilastroDaFormaEFerri)
     f.Forma = 'Q';
     EXPECT_FALSE(Da_SezioneRidottaPilastro_A_TSezioneNew(f, punti, diametri, s));
     EXPECT_TRUE(s.Ferri.empty() && s.Poligoni.empty());
+}
+
+TEST(DominiRottura, StrisceFrpConIlDominioDeiCampi)
+{
+    // riferimenti/dominio_frp_trave.py: 30 x 50, 3 phi 16 at y = -21 and 2
+    // phi 16 at y = +21, a strip of 1.2 cm² on the bottom face, εfd = 6 per
+    // mille, ffd = 1.65e6 εfd. At N = 0 the stretched strip gives -15400.86
+    // daN m (the top compressed); the other way it is compressed and the
+    // section gives 6933.36 daN m.
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    s.Poligoni.push_back(p);
+    for (float x : {-11.f, 0.f, 11.f})
+        s.Ferri.push_back({x, -21.f, 16, 16.f});
+    for (float x : {-11.f, 11.f})
+        s.Ferri.push_back({x, 21.f, 16, 16.f});
+    TvetFRP frp;
+    frp.Punti = {{0.f, -25.f, 1.2f}};
+    frp.eps_fd = 0.006;
+    frp.ffd = 1.65e6 * frp.eps_fd;
+    TCalcestruzzoDominio cls;
+    cls.fcd = 0.85 * 250 / 1.5;
+    TMaterialiSLU m = MaterialiDomini();
+    TVetPointD_L punti;
+    TEsitoDominio e = CAM_DominioRott_FCRETTA(1.0, m, cls, -1.0e5, 0, s, frp, {}, punti, false, false);
+    ASSERT_EQ(e.Esito, EsitoSezioneOk);
+    EXPECT_NEAR(e.CoeffSic * -1.0e5, -1540086, 3e-3 * 1540086);
+    e = CAM_DominioRott_FCRETTA(1.0, m, cls, 1.0e5, 0, s, frp, {}, punti, false, false);
+    EXPECT_NEAR(e.CoeffSic * 1.0e5, 693336, 3e-3 * 693336);
+    // Both halves in the points, and the compressive end (the plain
+    // section's axial resistance, no strip in compression).
+    ASSERT_GT(punti.size(), 40u);
+    EXPECT_TRUE(std::any_of(punti.begin(), punti.end(), [](const TPointD_L& q) { return q.Y > 0; }));
+    EXPECT_TRUE(std::any_of(punti.begin(), punti.end(), [](const TPointD_L& q) { return q.Y < 0; }));
+    EXPECT_NEAR(e.NMax, 1500 * cls.fcd + 10.05 * m.fyd, 0.01 * 1500 * cls.fcd);
 }

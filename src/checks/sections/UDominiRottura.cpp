@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "checks/sections/UCampiDeformazione.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 
@@ -221,10 +222,72 @@ TEsitoDominio CostruisciDomRott_RuotaSez(vantor::TNormativa norma, bool nonDissi
                      punti);
 }
 
+namespace {
+
+// The N-M domain with FRP strips, through the strain fields that know them.
+TEsitoDominio DominioFrpDomRott(const quarnet::TSezioneNew& s, const quarnet::TMaterialiSLU& m, const TvetFRP& frp,
+                                double fattore, double MEd, double NEd, bool direzioneY, TVetPointD_L& punti)
+{
+    TEsitoDominio e;
+    if (!FinitoDomRott(fattore) || !(fattore > 0) || !FinitoDomRott(MEd) || !FinitoDomRott(NEd)) {
+        e.Esito = quarnet::EsitoSezioneValoreNonNumerico;
+        return e;
+    }
+    quarnet::TSezTrasvNew st;
+    static_cast<quarnet::TSezioneNew&>(st) = s;
+    quarnet::TArrayP meta[2];
+    for (int i = 0; i < 2; ++i) {
+        const double segno = i == 0 ? 1.0 : -1.0;
+        e.Esito = direzioneY
+                      ? DominioResistenzaSezioneRuotata(false, m.ParabRett, frp.Punti, 0, 0, segno, m.fcd, m.eps_c2,
+                                                        m.eps_cu, m.P10, 0, m.fyd, m.eps_ud, m.k, m.Es, frp.ffd,
+                                                        frp.eps_fd, fattore, false, st, meta[i])
+                      : DominioResistenzaSezioneCA(false, m.ParabRett, frp.Punti, 0, 0, segno, m.fcd, m.eps_c2,
+                                                   m.eps_cu, m.P10, 0, m.fyd, m.eps_ud, m.k, m.Es, frp.ffd,
+                                                   frp.eps_fd, fattore, false, s, meta[i]);
+        if (e.Esito != quarnet::EsitoSezioneOk) {
+            punti.clear();
+            return e;
+        }
+    }
+    for (const auto& p : meta[0])
+        punti.push_back({p.N, p.M, p.Campo});
+    for (auto it = meta[1].rbegin(); it != meta[1].rend(); ++it)
+        punti.push_back({it->N, it->M, it->Campo});
+    if (punti.empty()) {
+        e.Esito = quarnet::EsitoSezioneSenzaArea;
+        return e;
+    }
+    e.NMin = e.NMax = punti.front().X;
+    for (const auto& p : punti) {
+        e.NMin = std::min(e.NMin, p.X);
+        e.NMax = std::max(e.NMax, p.X);
+    }
+    uint8_t campo = 0, ignorato = 0;
+    double NRd = 0, MRd = 0, x = 0, cs = 0;
+    const int esito =
+        direzioneY ? VerificaPressoflessioneSezioneRuotata(false, m.ParabRett, frp.Punti, 0, NEd, MEd, m.fcd, m.eps_c2,
+                                                           m.eps_cu, m.P10, 0, m.fyd, m.eps_ud, m.k, m.Es, frp.ffd,
+                                                           frp.eps_fd, campo, st, NRd, MRd, x, cs, ignorato, fattore)
+                   : VerificaPressoflessioneSezioneCA(false, m.ParabRett, frp.Punti, 0, NEd, MEd, m.fcd, m.eps_c2,
+                                                      m.eps_cu, m.P10, 0, m.fyd, m.eps_ud, m.k, m.Es, frp.ffd,
+                                                      frp.eps_fd, campo, st, NRd, MRd, x, cs, ignorato, fattore);
+    if (esito != quarnet::EsitoSezioneOk) {
+        e.Esito = esito;
+        punti.clear();
+        return e;
+    }
+    e.CoeffSic = cs;
+    return e;
+}
+
+} // namespace
+
 TEsitoDominio CAM_DominioRott_FCRETTA(double fattore, const quarnet::TMaterialiSLU& acciaio,
                                       const TCalcestruzzoDominio& cls, double MEd, double NEd,
-                                      const quarnet::TSezioneNew& sez, const TVetVertSez& parti,
-                                      TVetPointD_L& punti, bool confinato, bool direzioneY)
+                                      const quarnet::TSezioneNew& sez, const TvetFRP& frp,
+                                      const TVetVertSez& parti, TVetPointD_L& punti, bool confinato,
+                                      bool direzioneY)
 {
     punti.clear();
     quarnet::TMaterialiSLU m;
@@ -233,6 +296,8 @@ TEsitoDominio CAM_DominioRott_FCRETTA(double fattore, const quarnet::TMaterialiS
     if (e.Esito != quarnet::EsitoSezioneOk)
         return e;
     const quarnet::TSezioneNew s = SezioneConParti(sez, parti);
+    if (!frp.Punti.empty())
+        return DominioFrpDomRott(s, m, frp, fattore, MEd, NEd, direzioneY, punti);
     return DominioNMDomRott(direzioneY ? SezioneQuartoGiroDomRott(s) : s, m, false, fattore, MEd, NEd, punti);
 }
 

@@ -107,15 +107,28 @@ TEsitoDominio CostruisciDomRott_RuotaSez(vantor::TNormativa norma, bool nonDissi
                                          const quarnet::TMaterialiSLU& m, double MEd, double NEd,
                                          const quarnet::TSezioneNew& sez, TVetPointD_L& punti);
 
+// Bonded FRP strips along the member: their points (cm, the area lumped
+// at each, cm²), design stress and strain at debonding (daN/cm², pure
+// number). No points: no strips.
+struct TvetFRP {
+    quarnet::TListaPuntiFrp Punti;
+    double ffd = 0, eps_fd = 0;
+};
+
 // N-M domain of a strengthened section: its concrete confined (or plain
 // without `confinato`), the added parts in the outline, the resisting
 // moments times `fattore` (0.9 for a jacketed member taken as monolithic,
 // Circolare 2019 C8.7.4.2.1); about X, or about Y with `direzioneY`.
-// Ultimate planes.
+// Ultimate planes. With FRP strips the strain fields bounded by the strips'
+// debonding strain as well (DominioResistenzaSezioneCA, the half of each
+// moment sign as its fields give it: the positive half, then the negative
+// one from its compressive end) and the demand's factor by
+// VerificaPressoflessioneSezioneCA.
 TEsitoDominio CAM_DominioRott_FCRETTA(double fattore, const quarnet::TMaterialiSLU& acciaio,
                                       const TCalcestruzzoDominio& cls, double MEd, double NEd,
-                                      const quarnet::TSezioneNew& sez, const TVetVertSez& parti,
-                                      TVetPointD_L& punti, bool confinato, bool direzioneY);
+                                      const quarnet::TSezioneNew& sez, const TvetFRP& frp,
+                                      const TVetVertSez& parti, TVetPointD_L& punti, bool confinato,
+                                      bool direzioneY);
 
 // Mx-My domain at the axial force NEd of a section with its confined or
 // plain concrete and its added parts: nPunti neutral-axis directions evenly
