@@ -647,7 +647,7 @@ TEST(ProgettoTraveIntera, MinimoTesoSezionePerSezione)
 // most bars of its station and of the next each way, one diameter per set,
 // the top at least the two continuous bars), and at x = 50, 200 and 350 cm
 // the areas after against the designed ones.
-TEST(ProgettoTraviTrave, FerriUniformatiControLAreaRichiesta)
+TEST(ProgettoTraveIntera, FerriUniformatiControLAreaRichiesta)
 {
     const int inf[10] = {0, 1, 2, 3, 3, 2, 2, 1, 0, 0};
     const int sup[10] = {3, 1, 0, 0, 0, 0, 0, 0, 1, 3};
