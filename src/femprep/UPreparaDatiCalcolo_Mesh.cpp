@@ -1451,6 +1451,32 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
 
 namespace {
 
+// The level at which a panel is meshed: that of the solver nodes of its
+// vertices (the columns' heads, the beams' ends it rests on), when they
+// agree within 1 cm; else `livelloPiano`, the storey's. A panel's drop
+// below its storey (AbbassamentoZ) does not move its mesh: meshed that far
+// below its own vertices it met no node of the frame and floated free of
+// it, its loads reaching no support.
+double LivelloPannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, int piano,
+                       const std::vector<int>& vertici, double livelloPiano)
+{
+    double zmin = 0, zmax = 0;
+    bool primo = true;
+    for (const int f : vertici) {
+        if (f < 1 || f > m.GestioneNodi.numElementi(piano))
+            return livelloPiano;
+        nubrel::TTipoIndiceSef t;
+        const int k = m.GestioneNodi.getIndiceSEF(piano, f, t);
+        if (t != nubrel::TTipoIndiceSef::Nodo || k < 1 || k > sef.NumNodi)
+            return livelloPiano;
+        const double z = sef.Nodi[static_cast<std::size_t>(k)].Z;
+        zmin = primo ? z : std::min(zmin, z);
+        zmax = primo ? z : std::max(zmax, z);
+        primo = false;
+    }
+    return !primo && zmax - zmin <= 1.0 ? 0.5 * (zmin + zmax) : livelloPiano;
+}
+
 // Rafts and plate panels (the second slab collection), then vaults.
 void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -1474,12 +1500,14 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                                            static_cast<float>(s));
                     continue;
                 }
+                double z0 = 0;
                 try {
-                    p3 = col.getPoligono3D(n, s);
+                    std::vector<int> vertici;
+                    p3 = col.getPoligono3D(n, s, &vertici);
                     vantor::TVetPointS p2;
                     for (const auto& q : p3)
                         p2.push_back({q.X, q.Y});
-                    const double z0 = p3.empty() ? 0 : p3.front().Z;
+                    z0 = LivelloPannello(m, sef, s, vertici, p3.empty() ? 0.0 : p3.front().Z + sl.AbbassamentoZ);
                     const std::function<P3(double, double)> piano = [z0](double x, double y) { return P3{x, y, z0}; };
                     std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, z0);
                     for (auto& l : linee2)
@@ -1532,8 +1560,7 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     p.CodiceElemento = 4;
                 }
                 std::vector<int32_t> nodi;
-                const double z = p3.front().Z;
-                GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
+                GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z0}; }, fond, nodi);
                 col.setIndiceSEF(n, s, g);
             }
     }
@@ -1846,6 +1873,38 @@ int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef)
         p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
     }
     return tolti;
+}
+
+std::vector<int32_t> PezziPerAstaModello(const corlin::TSefInput& sef)
+{
+    std::vector<int32_t> r(1, 0);
+    for (int k = 1; k <= sef.NumAste; ++k) {
+        const int32_t g = std::max<int32_t>(vantor::At(sef.Aste, k).AstaModello, 0);
+        if (static_cast<std::size_t>(g) >= r.size())
+            r.resize(static_cast<std::size_t>(g) + 1, 0);
+        ++r[static_cast<std::size_t>(g)];
+    }
+    return r;
+}
+
+int ControllaAstePREMTagliate(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                              const std::vector<int32_t>& pezziPrima, TVetPreparaDatiCalcoloErrori& errori,
+                              TFrameVis3D* vista)
+{
+    const std::vector<int32_t> dopo = PezziPerAstaModello(sef);
+    int n = 0;
+    for (std::size_t g = 1; g < dopo.size(); ++g) {
+        const int32_t prima = g < pezziPrima.size() ? pezziPrima[g] : 0;
+        if (dopo[g] <= prima || static_cast<int>(g) > m.GestioneAste.getNumElemsGlob())
+            continue;
+        const auto pn = m.GestioneAste.getPianoNum(static_cast<int>(g));
+        if (!m.GestioneAste.ePREM(pn.Piano, pn.Num))
+            continue;
+        AggiungiErrore(TE_GeometriaPREMNonValida, errori, vista, static_cast<float>(g), 0, 0, TipoElemVis3DAsta,
+                       static_cast<int32_t>(g));
+        ++n;
+    }
+    return n;
 }
 
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
