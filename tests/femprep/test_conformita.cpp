@@ -546,14 +546,20 @@ TEST(ConformitaMesh, NodiNonConformiDiOgniTipo)
     }
 }
 
-// A floor plate on four columns and four beams, its mid-plane dropped below
-// the storey by 0 and 20 cm: it is meshed through the frame's nodes all the
-// same, its edges shared with the beams, and its load reaches the ground.
-// Meshed 20 cm below them it shared no node with the frame and floated.
-TEST(ConformitaMesh, SolaioRibassatoSuiNodiDelTelaio)
+// A floor plate on four columns and four beams: its mid-plane dropped below
+// the storey by 0 or 20 cm, or its far edge (grid lines 3 and 4, y = 300)
+// raised by 100 cm into a slope. It is meshed in the plane of the frame's
+// nodes all the same (z = 300 + y/3 for the slope), its edges shared with
+// the beams, and its load reaches the ground. Meshed at the storey's level
+// less the drop it shared no node with the frame (or only two) and could
+// not be solved.
+TEST(ConformitaMesh, SolaioRibassatoOInclinatoSuiNodiDelTelaio)
 {
-    for (const float ribasso : {0.0f, 20.0f}) {
-        SCOPED_TRACE(ribasso);
+    struct Caso {
+        float ribasso, rialzo;
+    };
+    for (const Caso k : {Caso{0, 0}, Caso{20, 0}, Caso{0, 100}}) {
+        SCOPED_TRACE(std::to_string(k.ribasso) + " " + std::to_string(k.rialzo));
         femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
         PassoMeshConf(t.m, 50);
         for (int f = 1; f <= 4; ++f) {
@@ -561,12 +567,16 @@ TEST(ConformitaMesh, SolaioRibassatoSuiNodiDelTelaio)
             t.Incastra(f);
             t.m.InserisciTrave(f, f % 4 + 1, 1, t.tra);
         }
+        for (int f : {3, 4}) {
+            const auto nd = t.m.GestioneNodi.getNodo(1, f);
+            t.m.GestioneNodi.setCoordinate(1, f, nd.X, nd.Y, nd.Z + k.rialzo);
+        }
         const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
         auto s = t.m.SolaiPlatee.getMaglia(n, 1);
         s.Spessore = 20;
         s.NumMateriale = 1;
         s.G1 = 300;
-        s.AbbassamentoZ = ribasso;
+        s.AbbassamentoZ = k.ribasso;
         t.m.SolaiPlatee.Sostituisci(1, n, s, 0, true);
         auto r = PreparaConf(t.m);
         ASSERT_FALSE(ContieneErrori(r.errori));
@@ -579,7 +589,7 @@ TEST(ConformitaMesh, SolaioRibassatoSuiNodiDelTelaio)
         for (int i = 1; i <= r.sef.NumNodi; ++i) {
             const auto& nd = NodoConf(r.sef, i);
             if (InPiastre(r.sef, i, 2))
-                EXPECT_NEAR(nd.Z, 300, 1e-6);
+                EXPECT_NEAR(nd.Z, 300 + k.rialzo * nd.Y / 300, 1e-4);
             sullaTrave += InPiastre(r.sef, i, 2) && std::fabs(nd.Y) < 0.1 && std::fabs(nd.Z - 300) < 0.1;
         }
         for (int a = 1; a <= r.sef.NumAste; ++a) {
@@ -596,6 +606,37 @@ TEST(ConformitaMesh, SolaioRibassatoSuiNodiDelTelaio)
         EXPECT_GT(std::fabs(carico), 3600);
         EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
     }
+}
+
+// A floor plate whose vertices do not lie in one plane (grid line 3 alone
+// raised by 100 cm) cannot be meshed flat through them: the coded error
+// names it, and no plate group is made for it.
+TEST(ConformitaMesh, SolaioSuVerticiNonComplanariSegnalato)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+    PassoMeshConf(t.m, 50);
+    for (int f = 1; f <= 4; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil);
+        t.Incastra(f);
+        t.m.InserisciTrave(f, f % 4 + 1, 1, t.tra);
+    }
+    const auto nd = t.m.GestioneNodi.getNodo(1, 3);
+    t.m.GestioneNodi.setCoordinate(1, 3, nd.X, nd.Y, nd.Z + 100);
+    const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+    auto s = t.m.SolaiPlatee.getMaglia(n, 1);
+    s.Spessore = 20;
+    s.NumMateriale = 1;
+    t.m.SolaiPlatee.Sostituisci(1, n, s, 0, true);
+    auto r = PreparaConf(t.m);
+    EXPECT_EQ(r.sef.NumPiastre, 0);
+    int segnalati = 0;
+    for (const auto& e : r.errori)
+        if (e.tipo == TE_PlateaNonSuPiano) {
+            ++segnalati;
+            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e), "La platea 1 del piano 1 non giace su un piano geometrico");
+        }
+    EXPECT_EQ(segnalati, 1);
+    EXPECT_TRUE(ContieneErrori(r.errori));
 }
 
 // A lattice beam ('Z' section, built in phases along its own span) on a
