@@ -9,6 +9,8 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "drawings/editor/UVerificheManipolazione.h"
 #include "prefs/UCampiPiano.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -111,6 +113,7 @@ void TSessioneManipolazioneTravata::RigeneraTravata()
     }
     if (CampateVerifica.size() != static_cast<std::size_t>(Dati.TravataCorrente.Ncamp + 1))
         CampateVerifica.assign(static_cast<std::size_t>(std::max(0, Dati.TravataCorrente.Ncamp) + 1), {});
+    CampateVerificate.clear();
     if (EseguiVerificheTravata)
         EseguiVerificheTravata(*this);
 }
@@ -747,15 +750,61 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
     }
 }
 
-void TSessioneManipolazioneTravata::Salva()
+std::vector<TCampata> TSessioneManipolazioneTravata::CampateDaSalvare() const
 {
     std::vector<TCampata> c = campate_;
+    for (std::size_t k = 0; k < c.size() && k < CampateVerificate.size(); ++k) {
+        const auto& v = CampateVerificate[k];
+        if (v.Record && v.SuiFerriDisegnati)
+            c[k] = RecordCampataVerificata(campate_[k], *v.Record);
+        else if (v.Cemento)
+            c[k].EsitoVerifica = checkdata::EV_KO;
+    }
+    return c;
+}
+
+void TSessioneManipolazioneTravata::Salva()
+{
+    std::vector<TCampata> c = CampateDaSalvare();
     for (auto& r : c)
         r.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, true);
     SalvaFerriECampate(vFerriTelai_, Dati.TravataCorrente, c);
     campate_ = std::move(c);
     Dati.Campate = campate_;
+    corrente_.Campate = campate_;
     FlagModifiche = false;
+}
+
+void TSessioneManipolazioneTravata::RimettiCampateGenerate()
+{
+    for (auto& c : campate_) {
+        c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, false);
+        checks::RipristinaStaffeCampataCA(c);
+    }
+    Ferri.clear();
+    RigeneraTravata();
+    annulla_.clear();
+    corrente_ = {Ferri, campate_};
+    FlagModifiche = false;
+}
+
+TCampata RecordCampataVerificata(const TCampata& letto, const TCampata& verificato)
+{
+    TCampata r = verificato;
+    auto facce = checks::LeggiFerriFacceCampata(r);
+    for (auto& el : facce)
+        for (auto& f : el)
+            f.Origine = checks::TOrigineFerriFacce::Posate;
+    if (!facce.empty())
+        checks::AggiornaFerriFacceCampata(r, facce);
+    auto posa = checks::LeggiFerriDaPosare(letto);
+    const auto prima = checks::LeggiFerriFacceCampata(letto);
+    for (std::size_t e = 0; e < posa.size() && e < prima.size(); ++e)
+        for (std::size_t j = 0; j < posa[e].size() && j < prima[e].size(); ++j)
+            if (posa[e][j].Vuota() && prima[e][j].Origine != checks::TOrigineFerriFacce::Date)
+                posa[e][j] = {prima[e][j].NumSup, prima[e][j].NumInf, prima[e][j].DiamSup, prima[e][j].DiamInf};
+    checks::ScriviFerriDaPosare(r, posa);
+    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -818,24 +867,26 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
     }
 }
 
-void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio)
+void RipristinaTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai, int NumTelaio)
 {
-    checkdata::TTravata rec;
-    std::vector<TCampata> campate;
-    LeggiCampateTravataDaArchivio(NumTelaio, rec, campate);
     // The designed bars again: the line's entries go, its spans are no
-    // longer marked edited by hand.
-    TArrayFerriTelai resto;
-    for (auto& e : VFerriTelai)
-        if (e.idT != NumTelaio)
-            resto.push_back(std::move(e));
-    // The stirrups given in the inspector go back to the designed ones.
-    for (auto& c : campate) {
-        c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, false);
-        checks::RipristinaStaffeCampataCA(c);
+    // longer marked edited by hand, the stirrups given in the inspector go
+    // back to the designed ones, and the line is checked with them.
+    // The entries leave the caller's array itself before the line is laid:
+    // the drawing falls back on the program's array of edited bars, which
+    // the caller's may be. On failure they are put back.
+    const TArrayFerriTelai prima = VFerriTelai;
+    std::erase_if(VFerriTelai, [&](const TFerriTelaio& e) { return e.idT == NumTelaio; });
+    try {
+        TSessioneManipolazioneTravata s(Modello, VFerriTelai);
+        s.Apri(NumTelaio);
+        AttivaVerificheTravataManipolazione(s);
+        s.RimettiCampateGenerate();
+        SalvaFerriECampate(VFerriTelai, s.Dati.TravataCorrente, s.CampateDaSalvare());
+    } catch (...) {
+        VFerriTelai = prima;
+        throw;
     }
-    SalvaFerriECampate(resto, rec, campate);
-    VFerriTelai = std::move(resto);
 }
 
 } // namespace drawings
