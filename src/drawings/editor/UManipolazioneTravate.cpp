@@ -5,11 +5,14 @@
 #include <cmath>
 #include <memory>
 
+#include "checkdata/UDatiSezioniAsta.h"
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UVerificheSlu.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "prefs/UCampiPiano.h"
 #include "platform/vantor2/Materiali.h"
@@ -449,6 +452,8 @@ TEsitoManipolazione TSessioneManipolazioneTravata::AggiornaStaffeCampata(int k, 
     } catch (const vantor::EMovra& e) {
         return TEsitoManipolazione::No(e.what());
     }
+    // The hoops of the section follow the legs and the diameter given.
+    PosaStaffeSezioneCampata(modello_, c);
     campate_[static_cast<std::size_t>(k - 1)] = std::move(c);
     DopoModifica();
     return TEsitoManipolazione::Ok();
@@ -786,6 +791,81 @@ void TSessioneManipolazioneTravata::RimettiCampateGenerate()
     annulla_.clear();
     corrente_ = {Ferri, campate_};
     FlagModifiche = false;
+}
+
+bool PosaStaffeSezioneCampata(const nubrel::TInputMovra& Modello, TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Tipologia == 0)
+        return false;
+    auto blocco = c.Mat_CA.Taglio(0);
+    auto st = checkdata::TStaffature::Leggi(blocco.data() + checkdata::TCampataTaglioSLU::Staffe);
+    if (st.Dia == 0)
+        return false;
+    char16_t forma = 0;
+    vantor2::TSezione sez;
+    checkdata::TSezioniAsta dati;
+    std::vector<float> angoli;
+    float altezza = 0;
+    checkdata::CalcolaDatiSezioniAsta(Modello, false, 1, c.Tipologia, c.Cop, forma, sez, dati, angoli, altezza,
+                                      false);
+    if (dati.Dimensioni.empty() || dati.Dimensioni.back().empty())
+        return false;
+    std::vector<float> dim = dati.Dimensioni.back(); // mm, the cover last
+    char f = static_cast<char>(forma);
+    int angolo = 0;
+    if (f == 'F' && dim.size() > 1) {
+        if (dim.size() >= 6 && std::fabs(dim[1]) < 0.1f && std::fabs(dim[2]) < 0.1f) {
+            dim = {dim[0], dim[3] + dim[4], dim[5]};
+            f = 'R';
+        } else {
+            f = 'T';
+            angolo = 180;
+        }
+    }
+    if (f != 'R' && f != 'T')
+        return false;
+    // The thinnest longitudinal bar of the check sections.
+    int df = 100;
+    for (const auto& el : checks::LeggiFerriFacceCampata(c))
+        for (const auto& s : el) {
+            if (s.NumInf > 0 && s.DiamInf > 0)
+                df = std::min<int>(df, s.DiamInf);
+            if (s.NumSup > 0 && s.DiamSup > 0)
+                df = std::min<int>(df, s.DiamSup);
+        }
+    checks::TStaffe cerchi;
+    checks::CalcolaStaffeSezione(st.NumBracciY, st.NumBracci, angolo, st.Dia, static_cast<float>(df), f,
+                                 checks::TVettS(dim.begin(), dim.end()), cerchi);
+    if (cerchi.CoordinateStaffe.empty())
+        return false;
+    if (cerchi.CoordinateStaffe.size() > static_cast<std::size_t>(checkdata::TStaffature::MaxStaffe))
+        throw vantor::EMovra("Troppe staffe nella sezione della trave: " +
+                             std::to_string(cerchi.CoordinateStaffe.size()));
+    // The layout runs on the stirrups' axis from the perimeter hoop's
+    // corner; the record keeps the hoops as the check keeps its own: through
+    // the centres of the bars they hold (half a stirrup and half a bar inside
+    // that axis), about the section's middle.
+    const float e = (static_cast<float>(st.Dia) + static_cast<float>(df)) / 2;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const auto& q : cerchi.CoordinateStaffe)
+        for (const auto& v : q) {
+            x0 = std::min(x0, v.X), x1 = std::max(x1, v.X);
+            y0 = std::min(y0, v.Y), y1 = std::max(y1, v.Y);
+        }
+    const float mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    st.NumStafSez = static_cast<int32_t>(cerchi.CoordinateStaffe.size());
+    for (std::size_t k = 0; k < cerchi.CoordinateStaffe.size(); ++k) {
+        const auto& q = cerchi.CoordinateStaffe[k];
+        float a0 = q[0].X, a1 = q[0].X, b0 = q[0].Y, b1 = q[0].Y;
+        for (const auto& v : q) {
+            a0 = std::min(a0, v.X), a1 = std::max(a1, v.X);
+            b0 = std::min(b0, v.Y), b1 = std::max(b1, v.Y);
+        }
+        a0 += e - mx, a1 -= e + mx, b0 += e - my, b1 -= e + my;
+        st.StaffeSez[static_cast<int>(k) + 1] = {TPointS{a0, b0}, TPointS{a1, b0}, TPointS{a1, b1}, TPointS{a0, b1}};
+    }
+    st.Scrivi(blocco.data() + checkdata::TCampataTaglioSLU::Staffe);
+    return true;
 }
 
 TCampata RecordCampataVerificata(const TCampata& letto, const TCampata& verificato)

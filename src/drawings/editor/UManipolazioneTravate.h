@@ -269,6 +269,19 @@ TEsitoManipolazione ZoneStaffeDate(const checks::TStaffeElementoCA& s, float Luc
 // record as stored. The working files are those of checkdata::NomeFileTmp().
 void RipristinaTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai, int NumTelaio);
 
+// The stirrups of the cross-section of span record `c` laid again from its
+// stirrup record (diameter, vertical legs `NumBracci`, horizontal legs
+// `NumBracciY`) by the section layout of the checks
+// (checks::CalcolaStaffeSezione): the perimeter hoop and, with more than two
+// legs, the inner hoops, on the stirrups' axis (cover + half the stirrup
+// from the faces) about the middle of the perimeter hoop, in mm. The
+// section is the span's type: a rectangle, or a tee ('F': a beam on the
+// ground, its flange below, angle 180; one without overhangs a rectangle of
+// the web's width and the whole depth); the thinnest longitudinal bar of
+// the span's check sections sets where the inner legs sit. False, the
+// record unchanged, for a span without stirrups or of another shape.
+bool PosaStaffeSezioneCampata(const nubrel::TInputMovra& Modello, checkdata::TCampata& c);
+
 // The record of span `letto` (as the session held it) that a save writes
 // after the live checks checked it as `verificato`: the checked record with
 // the bars of its check sections marked as laid by the line (origin

@@ -275,7 +275,10 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     }
     if (!r.Record || (r.Esito != checks::TEsitoElemento::Superato && r.Esito != checks::TEsitoElemento::Fallito))
         return;
-    // What a save stores: the record checked with the bars as drawn.
+    // What a save stores: the record checked with the bars as drawn, with
+    // the hoops of the user's stirrups (the checker keeps its perimeter one).
+    if (checks::StaffeDateCampataCA(*r.Record))
+        PosaStaffeSezioneCampata(s.Modello(), *r.Record);
     registrata.Record = r.Record;
     registrata.SuiFerriDisegnati = !senzaBarre;
     int primo = 0, ultimo = 0;

@@ -674,3 +674,58 @@ TEST(EditorStaffeLive, SalvataggioDelleVerificheViste)
 
 } // namespace editor_staffe_prova
 
+namespace editor_staffe_prova {
+
+// "Aggiorna staffe" lays the hoops of span 1's cross-section again from the
+// legs given (30 x 50, cover 3 cm, stirrups Ø8, bars Ø14): 2 legs the
+// perimeter hoop alone, as the check keeps it; 4 and 6 legs the inner hoops
+// through the bars they hold, evenly spaced across the web
+// (riferimenti/editor_staffe_sezione.py). Saved, the record on disk keeps
+// them (the bar schedule counts its stirrups from them).
+TEST(EditorStaffeLive, StaffeDellaSezioneDaiBracci)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    auto staffe = [](const checkdata::TCampata& c) {
+        return checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+    };
+    const struct {
+        int bracci;
+        std::vector<std::array<float, 2>> x; // each hoop's sides across the web, mm
+    } casi[] = {
+        {2, {{-105, 105}}},
+        {4, {{-105, 105}, {-35, 35}}},
+        {6, {{-105, 105}, {-63, -21}, {21, 63}}},
+    };
+    for (const auto& c : casi) {
+        auto t = *s.StaffeCampata(1);
+        t.Bracci = c.bracci;
+        ASSERT_TRUE(s.AggiornaStaffeCampata(1, t).Eseguita) << c.bracci;
+        for (const checkdata::TCampata* r : {&s.CampateTravata()[0], static_cast<const checkdata::TCampata*>(s.CampateVerificate.at(0).Record.get())}) {
+            ASSERT_NE(r, nullptr);
+            const auto st = staffe(*r);
+            ASSERT_EQ(st.NumStafSez, static_cast<int>(c.x.size())) << c.bracci;
+            for (std::size_t k = 0; k < c.x.size(); ++k) {
+                const auto& q = st.StaffeSez[static_cast<int>(k) + 1];
+                EXPECT_NEAR(q[0].X, c.x[k][0], 1e-3) << c.bracci << " " << k;
+                EXPECT_NEAR(q[1].X, c.x[k][1], 1e-3) << c.bracci << " " << k;
+                EXPECT_NEAR(q[0].Y, -205, 1e-3) << c.bracci << " " << k;
+                EXPECT_NEAR(q[2].Y, 205, 1e-3) << c.bracci << " " << k;
+            }
+        }
+    }
+    s.Salva();
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    r.Apri(0);
+    const auto st = staffe(r.CampateTravata()[0]);
+    EXPECT_EQ(st.NumBracci, 6);
+    ASSERT_EQ(st.NumStafSez, 3);
+    EXPECT_NEAR(st.StaffeSez[3][1].X, 63, 1e-3);
+}
+
+} // namespace editor_staffe_prova
