@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "modules/xelpa/Xelpa_utils.h"
+#include "modules/xelpa/ui/Xelpa_Sollecitazioni.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace xelpa {
@@ -619,6 +620,8 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     tb->addAction(completa);
     analisi->addAction(QStringLiteral("Verifiche Complete"), this, &TXelpa_FoMain::AnalisiCompletaExecute);
     tb->addSeparator();
+    metti(risultati, Azione(QStringLiteral("Sollecitazioni"), QStringLiteral("Mappa delle sollecitazioni nei nodi"),
+                            &TXelpa_FoMain::SollecitazioniExecute));
     metti(risultati, Azione(QStringLiteral("Relazione di Calcolo"), QStringLiteral("Creazione della relazione di calcolo"),
                             nullptr));
     tb->addSeparator();
@@ -775,6 +778,21 @@ void TXelpa_FoMain::SezioneExecute()
             resetta();
         }
     }
+}
+
+void TXelpa_FoMain::SollecitazioniExecute()
+{
+    if (!wd_)
+        return;
+    if (in_.Mesh.Nodi.empty() || in_.Mesh.Connettivita.empty()) {
+        vantor::dialoghi().Messaggio("Nessuna mesh con sollecitazioni per questo elemento",
+                                     vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    TFoSollecitazioni d(this);
+    d.Carica(in_, wd_->Laminato);
+    d.setWindowState(Qt::WindowMaximized);
+    EseguiDialogo(d);
 }
 
 void TXelpa_FoMain::DefGeometriaExecute()

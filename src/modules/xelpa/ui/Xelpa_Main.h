@@ -139,6 +139,8 @@ public:
     void DatiGeneraliExecute();
     void SezioneExecute();
     void DefGeometriaExecute();
+    // "Sollecitazioni": the colour map of the panel's internal forces.
+    void SollecitazioniExecute();
     void VResistenzaSigmaExecute();
     void VResistenzaTauExecute();
     void VDeformabilitaExecute();
