@@ -26,9 +26,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/xelpa/Xelpa_Relazione.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "modules/xelpa/ui/Xelpa_Sollecitazioni.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace xelpa {
 
@@ -623,7 +625,7 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     metti(risultati, Azione(QStringLiteral("Sollecitazioni"), QStringLiteral("Mappa delle sollecitazioni nei nodi"),
                             &TXelpa_FoMain::SollecitazioniExecute));
     metti(risultati, Azione(QStringLiteral("Relazione di Calcolo"), QStringLiteral("Creazione della relazione di calcolo"),
-                            nullptr));
+                            &TXelpa_FoMain::RelazioneExecute));
     tb->addSeparator();
     metti(nullptr, Azione(QStringLiteral("Esci"), QStringLiteral("Uscita"), nullptr));
     tb->actions().back()->setEnabled(true);
@@ -793,6 +795,22 @@ void TXelpa_FoMain::SollecitazioniExecute()
     d.Carica(in_, wd_->Laminato);
     d.setWindowState(Qt::WindowMaximized);
     EseguiDialogo(d);
+}
+
+std::filesystem::path TXelpa_FoMain::CartellaRelazione;
+
+void TXelpa_FoMain::RelazioneExecute()
+{
+    if (!wd_ || !wd_->VerificaEs) {
+        vantor::dialoghi().Messaggio("Eseguire prima le verifiche!", vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    const std::filesystem::path file =
+        (CartellaRelazione.empty() ? std::filesystem::current_path() : CartellaRelazione) / "Nuovo.xelpa.rtf";
+    // A file the writer cannot create: nothing written, nothing said.
+    if (!ScriviRelazioneXlam(*wd_, file))
+        return;
+    vantor::EsegueEditor(file);
 }
 
 void TXelpa_FoMain::DefGeometriaExecute()

@@ -7,6 +7,7 @@
 // element's record.
 #include <QDialog>
 #include <QMainWindow>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -141,6 +142,11 @@ public:
     void DefGeometriaExecute();
     // "Sollecitazioni": the colour map of the panel's internal forces.
     void SollecitazioniExecute();
+    // "Relazione di Calcolo": "Nuovo.xelpa.rtf" in CartellaRelazione (the
+    // current folder when empty), opened in its program; refused with
+    // "Eseguire prima le verifiche!" until the checks ran on the data.
+    void RelazioneExecute();
+    static std::filesystem::path CartellaRelazione;
     void VResistenzaSigmaExecute();
     void VResistenzaTauExecute();
     void VDeformabilitaExecute();

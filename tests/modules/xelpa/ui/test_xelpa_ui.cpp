@@ -10,11 +10,19 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "modules/xelpa/ui/Xelpa_Main.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 using namespace xelpa;
 
@@ -239,4 +247,87 @@ TEST_F(FinestraXelpa, GeometriaSoloMostrataECombinazioneCliccata)
             EXPECT_EQ(r->id_comb, 4) << r->nome;
         }
     }
+}
+
+// "Relazione di Calcolo": refused until the checks ran ("Eseguire prima le
+// verifiche!", nothing written); after "Analisi Completa" "Nuovo.xelpa.rtf"
+// in the report folder, opened in its program, holding the panel's name,
+// its layup (30 + 30 + 40 + 30 + 30 = 160 mm) and every summary line of the
+// outcomes the window shows, read back by our reader and by unrtf; loading
+// the panel again refuses it anew.
+TEST_F(FinestraXelpa, RelazioneDopoLeVerifiche)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "xelpa_relazione";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TXelpa_FoMain::CartellaRelazione = dir;
+    std::vector<fs::path> aperti;
+    auto primaApri = vantor::InstallaApriConProgramma([&](const fs::path& p, bool) {
+        aperti.push_back(p);
+        return true;
+    });
+    struct TRimetti {
+        std::function<void()> f;
+        ~TRimetti() { f(); }
+    } rimetti{[&] {
+        vantor::InstallaApriConProgramma(std::move(primaApri));
+        TXelpa_FoMain::CartellaRelazione.clear();
+    }};
+    const fs::path file = dir / "Nuovo.xelpa.rtf";
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    f.RelazioneExecute();
+    ASSERT_FALSE(script_->mostrati.empty());
+    EXPECT_EQ(script_->mostrati.back().testo, "Eseguire prima le verifiche!");
+    EXPECT_FALSE(fs::exists(file));
+
+    f.AnalisiCompletaExecute();
+    f.RelazioneExecute();
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_EQ(aperti, std::vector<fs::path>{file});
+    std::ifstream in(file, std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> paragrafi;
+    for (const auto& b : vantor::LeggiRtf(rtf).blocchi)
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            paragrafi.push_back(p->testo);
+    auto ha = [&](const std::string& t) {
+        return std::find(paragrafi.begin(), paragrafi.end(), t) != paragrafi.end();
+    };
+    EXPECT_TRUE(ha("Pannello " + f.WdLoc()->NomeElem));
+    EXPECT_TRUE(ha("Strato 3\t: spessore 40.00 mm, orditura 90.00°"));
+    EXPECT_TRUE(ha("Spessore totale\t: 160.00 mm"));
+    // Normal stresses along Y by hand (riferimenti/xelpa_relazione.py):
+    // k_mod 0.80, fc,0,d 11.59, k_sys fm,d 14.57, sigma -6.90, ratio 0.60.
+    EXPECT_TRUE(ha(" Coefficiente umidità k_mod \t: 0.80"));
+    EXPECT_TRUE(ha(" Resistenza di Compressione [N/mm²]\t: 11.59 N/mm²"));
+    EXPECT_TRUE(ha(" Resistenza di Flessione [N/mm²]\t: 14.57 N/mm²"));
+    EXPECT_TRUE(ha(" Tensione sollecitante di Compressione [N/mm²]\t: -6.90 N/mm²"));
+    EXPECT_TRUE(ha(" Coefficiente di sfruttamento di Compressione\t: 0.60"));
+    int righe = 0;
+    for (const auto* r : f.WdLoc()->Riepiloghi()) {
+        const double kmod = r->effettuata && r->tipo < TVS_Stabilita ? f.WdLoc()->KMod(r->id_comb) : -1.0;
+        for (const auto& riga : RigheRiepilogoVerifica(*r, kmod)) {
+            EXPECT_TRUE(ha(riga)) << riga;
+            ++righe;
+        }
+    }
+    EXPECT_GT(righe, 60);
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        FILE* p = popen(("unrtf --text '" + file.string() + "' 2>/dev/null").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char b[4096];
+        while (std::size_t n = fread(b, 1, sizeof b, p))
+            out.append(b, n);
+        pclose(p);
+        for (const char* t : {"Spessore totale", "160.00 mm", "Coefficiente di Sfruttamento"})
+            EXPECT_NE(out.find(t), std::string::npos) << t;
+    }
+    fs::remove(file);
+    f.Apri(ProvaInput());
+    f.RelazioneExecute();
+    EXPECT_EQ(script_->mostrati.back().testo, "Eseguire prima le verifiche!");
+    EXPECT_FALSE(fs::exists(file));
 }

@@ -3,7 +3,8 @@
 // that data window too; --sforzi opens the stress diagram of a node of the
 // sample layup under bending and transverse shear ("Flessionali", "TauXZ");
 // --mappa opens the internal-force map on the sample wall meshed in 50 cm
-// squares with a bending field of its own.
+// squares with a bending field of its own; --relazione DIR runs every check
+// and writes the module's report "Nuovo.xelpa.rtf" into DIR.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,7 +46,11 @@ int main(int argc, char** argv)
                 s.ComboBox2->setCurrentIndex(2);
                 s.exec();
             });
-        else if (a == QStringLiteral("--mappa"))
+        else if (a == QStringLiteral("--relazione") && i + 1 < argc) {
+            xelpa::TXelpa_FoMain::CartellaRelazione = std::filesystem::path(argv[++i]);
+            f.AnalisiCompletaExecute();
+            f.RelazioneExecute();
+        } else if (a == QStringLiteral("--mappa"))
             QTimer::singleShot(300, &f, [] {
                 auto in = xelpa::ProvaInput();
                 in.Mesh = {};
