@@ -3,9 +3,13 @@
 // triangle's last cell of a row a triangle, the cases (inactive combinations
 // skipped), the combined forces of a node, the scale that always holds 0,
 // the node pick and the view's box. Figures by hand:
-// tests/modules/xelpa/riferimenti/mappa_sollecitazioni.py.
+// tests/modules/xelpa/riferimenti/mappa_sollecitazioni.py; and the drawing
+// of the layup's cross-section (riferimenti/disegno_sezione.py).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "modules/xelpa/Xelpa_DisegnoSezione.h"
 #include "modules/xelpa/Xelpa_MappaSollecitazioni.h"
 
 using namespace xelpa;
@@ -117,4 +121,69 @@ TEST(MappaSollecitazioni, SceltaDelNodoEScatola)
     EXPECT_NEAR(e[0], -15.0, 1e-12);
     EXPECT_NEAR(e[2], 315.75, 1e-12);
     EXPECT_NEAR(e[3], 105.25, 1e-12);
+}
+
+// The cross-section drawing: layup 40/20/40 mm (0, 90, 0), boards 30 mm
+// (riferimenti/disegno_sezione.py): in X-Z the outer layers hatched along
+// the plane, the middle one cut in 4 pieces at -50, -30, 0, 30, 50 with
+// alternating diagonals from the left; in Y-Z the other way round; a layer
+// at 45° cross-hatched; a 20 mm layup on 100 mm boards two pieces.
+TEST(DisegnoSezionePannello, StratiTagliatiETesti)
+{
+    TXelpa_Laminato l;
+    l.bx = l.by = 30;
+    for (auto [sp, o] : {std::pair{40.0, 0.0}, {20.0, 90.0}, {40.0, 0.0}}) {
+        TXelpa_Lamina x;
+        x.spessore = sp, x.orditura = o;
+        l.lamine.push_back(x);
+    }
+    const auto d = DisegnaSezionePannello(l, 1);
+    EXPECT_DOUBLE_EQ(d.Spessore, 100.0);
+    EXPECT_EQ(d.AsseOrizzontale, "X");
+    ASSERT_EQ(d.Pezzi.size(), 6u);
+    EXPECT_EQ(d.Pezzi[0].Tratteggio, TTratteggioStrato::Orizzontale);
+    EXPECT_DOUBLE_EQ(d.Pezzi[0].z1, 50.0);
+    EXPECT_DOUBLE_EQ(d.Pezzi[0].z0, 10.0);
+    const double bordi[5] = {-50, -30, 0, 30, 50};
+    for (int k = 0; k < 4; ++k) {
+        const auto& p = d.Pezzi[static_cast<std::size_t>(1 + k)];
+        EXPECT_DOUBLE_EQ(p.x0, bordi[k]) << k;
+        EXPECT_DOUBLE_EQ(p.x1, bordi[k + 1]) << k;
+        EXPECT_EQ(p.Tratteggio, k % 2 == 0 ? TTratteggioStrato::DiagonaleAvanti : TTratteggioStrato::DiagonaleIndietro);
+    }
+    ASSERT_GE(d.Testi.size(), 4u);
+    EXPECT_EQ(d.Testi[0].testo, "Spessore = 40.00 mm");
+    EXPECT_DOUBLE_EQ(d.Testi[0].x, -45.0);
+    EXPECT_DOUBLE_EQ(d.Testi[0].z, 30.0);
+    EXPECT_DOUBLE_EQ(d.Testi[0].altezza, 3.0);
+    EXPECT_EQ(d.Testi.back().testo, "Sezione Trasversale Pannello");
+    EXPECT_NEAR(d.Testi.back().z, 57.7, 1e-9);
+    EXPECT_NEAR(d.Testi.back().altezza, 5.4, 1e-9);
+    int tagli = 0, mezzeria = 0;
+    for (const auto& r : d.Linee) {
+        tagli += r.Stile == TLineaSezione::Tipo::Taglio && std::fabs(std::fabs(r.x0) - 50) < 1e-9 &&
+                 std::fabs(r.z1 - 55.0) < 1e-9;
+        mezzeria += r.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata && std::fabs(r.x1 - 55.0) < 1e-9;
+    }
+    EXPECT_EQ(tagli, 2);
+    EXPECT_EQ(mezzeria, 1);
+
+    const auto y = DisegnaSezionePannello(l, 2);
+    EXPECT_EQ(y.AsseOrizzontale, "Y");
+    ASSERT_EQ(y.Pezzi.size(), 4u + 4u + 1u);
+    EXPECT_EQ(y.Pezzi[0].Tratteggio, TTratteggioStrato::DiagonaleAvanti);
+    EXPECT_EQ(y.Pezzi[4].Tratteggio, TTratteggioStrato::Orizzontale);
+
+    auto obliquo = l;
+    obliquo.lamine[1].orditura = 45;
+    EXPECT_EQ(DisegnaSezionePannello(obliquo, 1).Pezzi[1].Tratteggio, TTratteggioStrato::Incrociato);
+
+    TXelpa_Laminato sottile;
+    sottile.bx = sottile.by = 100;
+    TXelpa_Lamina x;
+    x.spessore = 20, x.orditura = 90;
+    sottile.lamine.push_back(x);
+    const auto s = DisegnaSezionePannello(sottile, 1);
+    ASSERT_EQ(s.Pezzi.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.Pezzi[0].x1, 0.0);
 }

@@ -57,6 +57,8 @@ class TVistaSezione : public QWidget {
 public:
     explicit TVistaSezione(QWidget* parent = nullptr);
     void Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int piano);
+    // The boards' widths of the layers with grain along x and y (mm).
+    double bx = checkdata::LarghezzaLamellaXlam, by = checkdata::LarghezzaLamellaXlam;
     QSize sizeHint() const override { return {360, 300}; }
 
 protected:
