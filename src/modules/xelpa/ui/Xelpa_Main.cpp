@@ -636,6 +636,17 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     metti(dati, Azione(QStringLiteral("Sezione"), QStringLiteral("Sezione"), &TXelpa_FoMain::SezioneExecute));
     metti(dati, Azione(QStringLiteral("GEOMETRIA"), QStringLiteral("Definizione della geometria dell'elemento"),
                        &TXelpa_FoMain::DefGeometriaExecute));
+    metti(dati, Azione(QStringLiteral("Sforzi generalizzati"), QStringLiteral("Sforzi generalizzati"),
+                       &TXelpa_FoMain::SollecitazioniExecute));
+    dati->addSeparator();
+    dati->addAction(Azione(QStringLiteral("Combinazioni azioni per deformabilità istantanea"),
+                           QStringLiteral("Visualizza le combinazioni delle azioni utilizzate per le verifiche di "
+                                          "deformabilità istantanea"),
+                           &TXelpa_FoMain::Comb_DEF_istExecute));
+    dati->addAction(Azione(QStringLiteral("Combinazioni azioni per deformabilità finale"),
+                           QStringLiteral("Visualizza le combinazioni delle azioni utilizzate per le verifiche di "
+                                          "deformabilità finale"),
+                           &TXelpa_FoMain::Comb_DEF_TotExecute));
     tb->addSeparator();
     metti(analisi, Azione(QStringLiteral("Verifiche di Resistenza a Tensione Normale"),
                           QStringLiteral("Verifiche di resistenza delle tensioni normali"),
@@ -652,8 +663,6 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     tb->addAction(completa);
     analisi->addAction(QStringLiteral("Verifiche Complete"), this, &TXelpa_FoMain::AnalisiCompletaExecute);
     tb->addSeparator();
-    metti(risultati, Azione(QStringLiteral("Sollecitazioni"), QStringLiteral("Mappa delle sollecitazioni nei nodi"),
-                            &TXelpa_FoMain::SollecitazioniExecute));
     metti(risultati, Azione(QStringLiteral("Relazione di Calcolo"), QStringLiteral("Creazione della relazione di calcolo"),
                             &TXelpa_FoMain::RelazioneExecute));
     tb->addSeparator();
@@ -824,6 +833,62 @@ void TXelpa_FoMain::SollecitazioniExecute()
     TFoSollecitazioni d(this);
     d.Carica(in_, wd_->Laminato);
     d.setWindowState(Qt::WindowMaximized);
+    EseguiDialogo(d);
+}
+
+TFoCombinazioniXlam::TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBase>& azioni,
+                                         const std::vector<checkdata::TCombinazioneAsta>& comb, const QString& titolo,
+                                         QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(titolo);
+    auto* v = new QVBoxLayout(this);
+    std::vector<std::size_t> colonne;
+    QStringList intestazioni{QStringLiteral("Combinazione")};
+    for (std::size_t j = 0; j < azioni.size() && j < 50; ++j)
+        if (azioni[j].Attiva) {
+            colonne.push_back(j);
+            intestazioni << (azioni[j].Nome.empty() ? QStringLiteral("Azione %1").arg(j + 1)
+                                                     : QString::fromStdString(azioni[j].Nome));
+        }
+    Tabella = new QTableWidget(0, static_cast<int>(colonne.size()) + 1);
+    Tabella->setHorizontalHeaderLabels(intestazioni);
+    Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (std::size_t k = 0; k < comb.size(); ++k) {
+        if (!comb[k].Attiva)
+            continue;
+        const int r = Tabella->rowCount();
+        Tabella->insertRow(r);
+        Tabella->setItem(r, 0, new QTableWidgetItem(comb[k].Nome.empty() ? QStringLiteral("Combinazione %1").arg(k + 1)
+                                                                         : QString::fromStdString(comb[k].Nome)));
+        for (std::size_t c = 0; c < colonne.size(); ++c)
+            Tabella->setItem(r, static_cast<int>(c) + 1,
+                             new QTableWidgetItem(QString::number(comb[k].Coeff[colonne[c]], 'f', 3)));
+    }
+    Tabella->resizeColumnsToContents();
+    v->addWidget(Tabella);
+    auto* b = new QDialogButtonBox;
+    b->addButton(QStringLiteral("OK"), QDialogButtonBox::RejectRole);
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    v->addWidget(b);
+    resize(640, 360);
+}
+
+void TXelpa_FoMain::Comb_DEF_istExecute()
+{
+    if (!wd_)
+        return;
+    TFoCombinazioniXlam d(in_.AzBase, wd_->Crea_COMB_DEF(true),
+                          QStringLiteral("Combinazioni azioni per deformabilità istantanea"), this);
+    EseguiDialogo(d);
+}
+
+void TXelpa_FoMain::Comb_DEF_TotExecute()
+{
+    if (!wd_)
+        return;
+    TFoCombinazioniXlam d(in_.AzBase, wd_->Crea_COMB_DEF(false),
+                          QStringLiteral("Combinazioni azioni per deformabilità finale"), this);
     EseguiDialogo(d);
 }
 

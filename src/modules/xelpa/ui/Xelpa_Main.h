@@ -89,6 +89,18 @@ private:
     const checkdata::TXelpa_Verifiche_Input& in_;
 };
 
+// "Combinazioni di Carico" shown read-only: the active combinations of a
+// table, one row each with its name and the coefficient of every active
+// base action (columns by the actions' names).
+class TFoCombinazioniXlam : public QDialog {
+    Q_OBJECT
+public:
+    TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBase>& azioni,
+                        const std::vector<checkdata::TCombinazioneAsta>& comb, const QString& titolo,
+                        QWidget* parent = nullptr);
+    QTableWidget* Tabella = nullptr;
+};
+
 // "Geometria dell'elemento": the outline's vertex table beside the view;
 // it changes nothing.
 class TFoGeometria : public QDialog {
@@ -142,8 +154,12 @@ public:
     void DatiGeneraliExecute();
     void SezioneExecute();
     void DefGeometriaExecute();
-    // "Sollecitazioni": the colour map of the panel's internal forces.
+    // "Sforzi generalizzati": the colour map of the panel's internal forces.
     void SollecitazioniExecute();
+    // The combinations the deflection checks use, instantaneous or final
+    // (generated from the panel's; shown, nothing changed).
+    void Comb_DEF_istExecute();
+    void Comb_DEF_TotExecute();
     // "Relazione di Calcolo": "Nuovo.xelpa.rtf" in CartellaRelazione (the
     // current folder when empty), opened in its program; refused with
     // "Eseguire prima le verifiche!" until the checks ran on the data.

@@ -27,3 +27,10 @@ atteso("k_sys fm,d (N/mm²)", round(fmd, 2), 14.57, 1e-9)
 sigma = -690.0 / 100.0
 atteso("sigma c,0 along Y at node 11 (N/mm²)", sigma, -6.90, 1e-9)
 atteso("utilisation of compression", round(abs(sigma) / fc0d, 2), 0.60, 1e-9)
+
+# Final deflection combinations of the sample (EN 1995-1-1 2.3.2.2, Table
+# 3.2: k_def 0.6 for solid timber in service class 1): c_j (1 + psi2_j k_def)
+# with psi2 = 1 for the permanent action.
+kdef = 0.6
+atteso("G, final", 1.0 * (1 + 1.0 * kdef), 1.600, 1e-9)
+atteso("Q, final", 1.0 * (1 + 0.3 * kdef), 1.180, 1e-9)

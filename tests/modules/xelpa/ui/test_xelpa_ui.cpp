@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
@@ -330,4 +332,46 @@ TEST_F(FinestraXelpa, RelazioneDopoLeVerifiche)
     f.RelazioneExecute();
     EXPECT_EQ(script_->mostrati.back().testo, "Eseguire prima le verifiche!");
     EXPECT_FALSE(fs::exists(file));
+}
+
+// The combinations of the deflection checks, shown and never changed: the
+// sample's characteristic combination G + Q asked for deflection, service
+// class 1 (k_def 0.6, EN 1995-1-1 Table 3.2): instantaneous 1.000 / 1.000,
+// final with creep c (1 + psi2 k_def), G permanent (psi2 1) 1.600, Q psi2
+// 0.3 1.180 (riferimenti/xelpa_relazione.py). "Sforzi generalizzati" is
+// under "Dati".
+TEST_F(FinestraXelpa, CombinazioniDiDeformabilita)
+{
+    auto in = ProvaInput();
+    in.consideraDeformabilita = {true, false, false};
+    TXelpa_FoMain f;
+    f.Apri(in);
+    std::vector<std::vector<std::string>> righe;
+    QString titolo;
+    Utente<TFoCombinazioniXlam>([&](TFoCombinazioniXlam& d) {
+        titolo = d.windowTitle();
+        righe.clear();
+        for (int r = 0; r < d.Tabella->rowCount(); ++r) {
+            righe.emplace_back();
+            for (int c = 0; c < d.Tabella->columnCount(); ++c)
+                righe.back().push_back(d.Tabella->item(r, c)->text().toStdString());
+        }
+        return int(QDialog::Rejected);
+    });
+    f.Comb_DEF_istExecute();
+    EXPECT_EQ(titolo.toStdString(), "Combinazioni azioni per deformabilità istantanea");
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"SLE Rara Comb. 1", "1.000", "1.000"}));
+    f.Comb_DEF_TotExecute();
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"SLE Rara Comb. 1", "1.600", "1.180"}));
+    // Nothing changed in the panel.
+    EXPECT_EQ(f.Input().comb.size(), in.comb.size());
+    EXPECT_FLOAT_EQ(f.Input().comb[3].Coeff[0], 1.0f);
+    bool sotto = false;
+    for (auto* m : f.menuBar()->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("Dati"))
+            for (auto* a : m->actions())
+                sotto = sotto || a->text() == QStringLiteral("Sforzi generalizzati");
+    EXPECT_TRUE(sotto);
 }
