@@ -326,6 +326,20 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
     hg->addWidget(chg);
     hg->addWidget(gam);
     fn->addRow(QStringLiteral("γM"), hg);
+    // The code's own factors beside the one the input imposes.
+    Led_GammaMassiccio = new QLineEdit;
+    Led_GammaLamellare = new QLineEdit;
+    for (auto* e : {Led_GammaMassiccio, Led_GammaLamellare})
+        e->setReadOnly(true);
+    fn->addRow(QStringLiteral("γM legno massiccio"), Led_GammaMassiccio);
+    fn->addRow(QStringLiteral("γM legno lamellare"), Led_GammaLamellare);
+    auto gammaNorma = [this] {
+        const auto g = GammaMNormaXlam(Cbx_Normativa->currentIndex());
+        Led_GammaMassiccio->setText(Fmt2(g[0]));
+        Led_GammaLamellare->setText(Fmt2(g[1]));
+    };
+    gammaNorma();
+    connect(Cbx_Normativa, &QComboBox::currentIndexChanged, this, gammaNorma);
     v->addWidget(norma);
 
     auto* uso = new QGroupBox(QStringLiteral("Destinazione d'uso"));

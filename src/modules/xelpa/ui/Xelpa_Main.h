@@ -81,6 +81,7 @@ public:
 
     QLineEdit* Led_Nome = nullptr;
     QComboBox *Cbx_ClasseServizio = nullptr, *Cbx_Normativa = nullptr, *Cbx_DestUSO = nullptr;
+    QLineEdit *Led_GammaMassiccio = nullptr, *Led_GammaLamellare = nullptr;
     std::array<QLineEdit*, 3> Lim{};
     std::array<QCheckBox*, 3> Resistenza{}, Deformabilita{}; // frequent, quasi-permanent, characteristic
     QLineEdit* Ed_BXY = nullptr;

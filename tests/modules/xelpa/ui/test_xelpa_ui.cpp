@@ -375,3 +375,21 @@ TEST_F(FinestraXelpa, CombinazioniDiDeformabilita)
                 sotto = sotto || a->text() == QStringLiteral("Sforzi generalizzati");
     EXPECT_TRUE(sotto);
 }
+
+// "Dati generali" shows the code's partial factors of the timber beside the
+// imposed one, following the code chosen: NTC 2018 and D.M. 2008 Tab.
+// 4.4.III 1.50 solid / 1.45 glued laminated, EN 1995-1-1 Table 2.3 1.30 /
+// 1.25.
+TEST_F(FinestraXelpa, GammaDellaNormativaNeiDatiGenerali)
+{
+    TXelpa_FoDatiGenerali d(ProvaInput());
+    const struct {
+        int norma;
+        const char *massiccio, *lamellare;
+    } casi[] = {{2, "1.50", "1.45"}, {1, "1.30", "1.25"}, {0, "1.50", "1.45"}};
+    for (const auto& c : casi) {
+        d.Cbx_Normativa->setCurrentIndex(c.norma);
+        EXPECT_EQ(d.Led_GammaMassiccio->text().toStdString(), c.massiccio) << c.norma;
+        EXPECT_EQ(d.Led_GammaLamellare->text().toStdString(), c.lamellare) << c.norma;
+    }
+}
