@@ -66,6 +66,26 @@ void TContatoriVerifiche::Somma(const TContatoriVerifiche& c)
     Falliti += c.Falliti;
     NonVerificati += c.NonVerificati;
     NonRichiesti += c.NonRichiesti;
+    Saltati += c.Saltati;
+}
+
+std::string ElencoNumeriVer(const std::vector<int>& numeri)
+{
+    // Runs of consecutive numbers as "first-last": a long beam line skipped
+    // whole stays one short line.
+    std::string s;
+    for (std::size_t i = 0; i < numeri.size();) {
+        std::size_t j = i;
+        while (j + 1 < numeri.size() && numeri[j + 1] == numeri[j] + 1)
+            ++j;
+        if (!s.empty())
+            s += ", ";
+        s += std::to_string(numeri[i]);
+        if (j > i)
+            s += (j == i + 1 ? ", " : "-") + std::to_string(numeri[j]);
+        i = j + 1;
+    }
+    return s;
 }
 
 std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello)
@@ -738,6 +758,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         std::unique_ptr<Record> Rec;
         bool DellaFase = true;
         bool DaVerificare = false;
+        bool Saltato = false;   // its stored outcome kept
         TRisultatoElemento Risultato;
         // A file the checker wrote could not be written (a full disk).
         std::exception_ptr ErroreScrittura;
@@ -768,6 +789,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     TContatoriVerifiche cont;
     std::map<std::string, int> nonVerificati;   // reason -> count
     std::map<std::string, int> nonRichiesti;    // reason -> count
+    std::vector<int> saltati;                   // element numbers (from 1) that kept their outcome
     std::exception_ptr guasto;                  // the write that failed
     bool tuttiSuperati = EsitoVerificheGlob != EVG_Negativo;
     bool rosso = false;
@@ -786,11 +808,14 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             e.DellaFase = ad.DellaFase(*e.Rec);
             const uint8_t esito = ad.Esito(*e.Rec);
             if (e.DellaFase) {
-                if (esito != checkdata::EV_None && salta) {
-                    // Stored outcome: counted, not checked again.
+                const bool esitoValido =
+                    esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF || esito == checkdata::EV_KO;
+                if (esitoValido && salta) {
+                    // Stored outcome: counted, not checked again. A byte
+                    // that is no outcome is no earlier check: the element
+                    // is checked again, never taken as passed.
                     e.Risultato.Esito = esito == checkdata::EV_KO ? TEsitoElemento::Fallito : TEsitoElemento::Superato;
-                    if (esito != checkdata::EV_KO && esito != checkdata::EV_OK && esito != checkdata::EV_OKNOGRAF)
-                        e.Risultato.Esito = TEsitoElemento::Fallito;
+                    e.Saltato = true;
                 } else if (CercaPrimoElementoDaVerificare && esito == checkdata::EV_None) {
                     // The automatic first run stops at the first element
                     // still to be checked.
@@ -862,6 +887,10 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 ++cont.Verificati;
             }
             ++cont.Elementi;
+            if (e.Saltato) {
+                ++cont.Saltati;
+                saltati.push_back(e.Indice + 1);
+            }
             const std::string titolo =
                 std::string(ad.Prefisso()) + (static_cast<std::size_t>(e.Indice) < ElencoElementiDaVerificare.size()
                                                   ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
@@ -918,6 +947,14 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     }
     // A family that could not be checked says so once, never as passed.
     if (Giornale) {
+        // Which elements kept the outcome of an earlier run, so that the
+        // engineer knows what this run did not look at again.
+        if (!saltati.empty())
+            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(saltati.size()) +
+                                           (saltati.size() == 1 ? " elemento già verificato, non ripetuto"
+                                                                : " elementi già verificati, non ripetuti") +
+                                           " (esito memorizzato): " + ElencoNumeriVer(saltati),
+                                       ColoreGiornaleAvviso);
         for (const auto& [motivo, quanti] : nonVerificati)
             Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
                                            (quanti == 1 ? " elemento non verificato (" : " elementi non verificati (") +
