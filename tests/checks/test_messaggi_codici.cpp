@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "checks/contract/UVerificheGiornale.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/run/UMessaggiCodiciVerifica.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 
 using namespace checks;
 
@@ -123,4 +127,53 @@ TEST(MessaggiCodiciVerifica, ArcoFallitoNonVerificato)
     ASSERT_EQ(g.Righe().size(), 1u);
     EXPECT_EQ(g.Righe()[0].Testo, "Non verificato");
     EXPECT_EQ(g.Righe()[0].Colore, ColoreGiornaleErrore);
+}
+
+// A failed masonry wall of the current rules: under its title, per pier
+// that failed, "Maschio n" and per section its sub-title and the codes'
+// texts in red; a pier that held writes nothing. A concrete wall whose
+// codes the log cannot spell still gets one line.
+TEST(MessaggiCodiciVerifica, ParetiPerMaschioESezione)
+{
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatMuratura;
+    p->TipoMuratura = checkdata::TMuratura_Norm;
+    p->Normativa = vantor::TNormativa::DM2018;
+    p->NumPezzi = 2;
+    uint8_t* b = p->VerMurDM08.data() + MurNtc::Pezzo + MurNtc::OffsetBlocco(0);
+    b[MurNtc::PF1] = 1;
+    b[MurNtc::TS0] = 5;
+    b[MurNtc::FlagFP] = 1;
+    b[MurNtc::FP] = 7;
+    TGiornaleVerifiche g;
+    g.VisualizzaTitolo("Parete 3", ColoreGiornaleTitolo, 2, 2);
+    VisualizzaErroriParete(*p, g);
+    const std::vector<std::pair<std::string, bool>> attese = {
+        {"Parete 3", true},
+        {"Maschio 2", true},
+        {"  Superiore", true},
+        {"La verifica a pressoflessione non è soddisfatta.", false},
+        {"  Inferiore", true},
+        {"La verifica a taglio non è soddisfatta.", false},
+        {"  Fuori Piano", true},
+        {"Verifica a pressoflessione fuori piano non soddisfatta.", false},
+    };
+    ASSERT_EQ(g.Righe().size(), attese.size()) << g.Testo();
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_EQ(g.Righe()[i].Testo, attese[i].first);
+        EXPECT_EQ(g.Righe()[i].Titolo, attese[i].second);
+        EXPECT_EQ(g.Righe()[i].Colore, attese[i].second ? ColoreGiornaleTitolo : ColoreGiornaleErrore);
+        // Every line still speaks of the wall.
+        EXPECT_EQ(g.Righe()[i].Famiglia, 2);
+        EXPECT_EQ(g.Righe()[i].Indice, 2);
+    }
+    EXPECT_EQ(g.NumErrori(), 3);
+
+    auto ca = std::make_unique<checkdata::TParete>();
+    ca->Mater = checkdata::MatCA;
+    TGiornaleVerifiche h;
+    VisualizzaErroriParete(*ca, h);
+    ASSERT_EQ(h.Righe().size(), 1u);
+    EXPECT_EQ(h.Righe()[0].Testo, "Verifica non superata: i motivi sono nei risultati della parete");
+    EXPECT_EQ(h.Righe()[0].Colore, ColoreGiornaleErrore);
 }

@@ -8,6 +8,7 @@
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/steel/UVerificaIsolatore.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificheMuratura.h"
 #include "platform/quarnet/Delmor_bclass.h"
 
@@ -144,6 +145,10 @@ void VisualizzaErroreMur3274(TGiornaleVerifiche& g, int codice, vantor::TColor c
         return;
     std::string t;
     TestoEsitoMuratura3274(Byte(codice), t);
+    // A pier code of the run's own (a pier without length or material)
+    // still says why.
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(Byte(codice));
     Scrivi(g, t, colore);
 }
 
@@ -153,6 +158,10 @@ void VisualizzaErroreMur87(TGiornaleVerifiche& g, int codice, vantor::TColor col
         return;
     std::string t;
     TestoEsitoMuratura87(Byte(codice), t);
+    // A pier code of the run's own (a pier without length or material)
+    // still says why.
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(Byte(codice));
     Scrivi(g, t, colore);
 }
 
@@ -162,6 +171,10 @@ void VisualizzaErroreMurNTC(TGiornaleVerifiche& g, int codice, vantor::TColor co
         return;
     std::string t;
     TestoEsitoMuraturaNTC(Byte(codice), t);
+    // A pier code of the run's own (a pier without length or material)
+    // still says why.
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(Byte(codice));
     Scrivi(g, t, colore);
 }
 

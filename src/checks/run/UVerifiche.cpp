@@ -223,7 +223,7 @@ struct TAdattatorePareteVer : TAdattatoreIndicizzatoVer<checkdata::TParete, chec
     {
         return VerificaParete(r, ris, reg);
     }
-    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriPareteXlam(r, g); }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriParete(r, g); }
     bool Segnalazioni(const Record&) const { return false; }
     void Avvisi(const Record&, TGiornaleVerifiche&) const {}
 };
