@@ -483,6 +483,54 @@ TEST(MotoreVerifiche, SaltaGiaVerificatiRiverificaSoloLaCampataCambiata)
     EXPECT_EQ(campateDopo[static_cast<std::size_t>(cambiata)]->EsitoVerifica, checkdata::EV_KO);
 }
 
+// A failed element of a typed family (rafts, strips, balconies, plinths,
+// infills) whose record names no code the log can spell out still gets a
+// red reason under its title: the log never lists a failure bare.
+TEST(MotoreVerifiche, ElementoFallitoSempreConUnMotivo)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaVer(t, "ver_motivo");
+    TSostitutiVer s;
+    auto reg = s.Registro();
+    for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
+                                TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti})
+        reg.RegistraRecord(f, [](std::vector<uint8_t>&, TRisorseVerifica&) { return false; });
+    TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Verificatori = reg;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    int falliti = 0;
+    for (TTipoFaseVerifica f : {TTipoFaseVerifica::FaseVerPlatee, TTipoFaseVerifica::FaseVerSolai,
+                                TTipoFaseVerifica::FaseVerBalconi, TTipoFaseVerifica::FaseVerPlinti,
+                                TTipoFaseVerifica::FaseTamponamenti})
+        if (mv.PerFase.count(f))
+            falliti += mv.PerFase.at(f).Falliti;
+    ASSERT_GT(falliti, 0);
+    const auto& righe = g.Righe();
+    int titoli = 0;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int fam = righe[i].Famiglia;
+        const bool tipizzata = fam == static_cast<int>(TFamigliaVerifica::Platee) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Solai) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Balconi) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Plinti) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Tamponamenti);
+        if (!righe[i].Titolo || !tipizzata)
+            continue;
+        ++titoli;
+        ASSERT_LT(i + 1, righe.size());
+        EXPECT_FALSE(righe[i + 1].Titolo) << righe[i].Testo;
+        EXPECT_FALSE(righe[i + 1].Testo.empty()) << righe[i].Testo;
+        EXPECT_EQ(righe[i + 1].Colore, ColoreGiornaleErrore) << righe[i].Testo;
+        EXPECT_EQ(righe[i + 1].Famiglia, fam);
+        EXPECT_EQ(righe[i + 1].Indice, righe[i].Indice);
+    }
+    EXPECT_EQ(titoli, falliti) << g.Testo();
+}
+
 // The list of skipped numbers: runs of three or more shortened.
 TEST(MotoreVerifiche, ElencoNumeriSaltati)
 {

@@ -252,9 +252,42 @@ struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru, chec
 
 // Typed files of fixed-size records: read and rewritten in place, record k
 // at k times the record size.
+// The texts of the codes of one span's result entry of a floor strip or
+// balcony, without repeats, joined by "; ".
+std::string MotiviVoceSolaio(const checkdata::TDatiVerSolaio& v)
+{
+    std::string perche;
+    for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
+        if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
+            std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            if (!t.empty() && perche.find(t) == std::string::npos)
+                perche += (perche.empty() ? "" : "; ") + t;
+        }
+    return perche;
+}
+
+// A failed balcony: the texts of the codes of its result entry.
+void VisualizzaErroriBalcone(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
+{
+    if (r.size() != checkdata::TBalcone::Dimensione)
+        return;
+    vantor::TImmagineByte<checkdata::TBalcone::Dimensione> img;
+    std::memcpy(img.data(), r.data(), r.size());
+    const auto b = vantor2::DaImmagine<checkdata::TBalcone>(img);
+    if (b.IndStream < 0)
+        return;
+    checkdata::TDatiVerSolaio v;
+    b.get_Risultati_Stc(v);
+    const std::string perche = MotiviVoceSolaio(v);
+    if (!perche.empty())
+        g.VisualizzaErrore("Sbalzo non verificato: " + perche, ColoreGiornaleErrore);
+}
+
 // The spans of a failed floor strip that did not pass, each with the text
 // of its first failed check, read from the strip's result block.
-void ErroriStrisciaSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
+void VisualizzaErroriSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
 {
     if (r.size() != checkdata::TSolaiTraveContinua::Dimensione)
         return;
@@ -269,15 +302,7 @@ void ErroriStrisciaSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
         checkdata::TDatiVerSolaio v;
         std::memcpy(v.data(), blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
                     checkdata::TDatiVerSolaio::Dimensione);
-        std::string perche;
-        for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
-            if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
-                std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
-                while (!t.empty() && t.back() == ' ')
-                    t.pop_back();
-                if (!t.empty() && perche.find(t) == std::string::npos)
-                    perche += (perche.empty() ? "" : "; ") + t;
-            }
+        const std::string perche = MotiviVoceSolaio(v);
         g.VisualizzaErrore("Campata " + std::to_string(k) + " non verificata" + (perche.empty() ? "" : ": " + perche),
                            ColoreGiornaleErrore);
     }
@@ -312,10 +337,22 @@ struct TAdattatoreTipizzatoVer {
     }
     void Errori(const Record& r, TGiornaleVerifiche& g) const
     {
+        const int prima = g.NumErrori();
+        ErroriFamiglia(r, g);
+        // A failed element always says so under its title, even when its
+        // codes name nothing the log can spell out.
+        if (g.NumErrori() == prima)
+            g.VisualizzaErrore("Verifica non superata: i motivi sono nei risultati dell'elemento",
+                               ColoreGiornaleErrore);
+    }
+    void ErroriFamiglia(const Record& r, TGiornaleVerifiche& g) const
+    {
         if (Famiglia == TFamigliaVerifica::Platee)
             VisualizzaErroriPlatea(r, g);
         if (Famiglia == TFamigliaVerifica::Solai)
-            ErroriStrisciaSolaio(r, g);
+            VisualizzaErroriSolaio(r, g);
+        if (Famiglia == TFamigliaVerifica::Balconi)
+            VisualizzaErroriBalcone(r, g);
         if (Famiglia == TFamigliaVerifica::Plinti)
             VisualizzaErroriPlinto(r, g);
         if (Famiglia == TFamigliaVerifica::Tamponamenti)
