@@ -1,0 +1,243 @@
+// The verification summary of the piles' bearing capacity and of the steel,
+// timber and composite members, from records written here. The pile's
+// axial capacity is passed by its check against the factor the plinth
+// preferences ask, not 1: its cell keeps the factor over the one asked, so
+// that the summary shows the check's own outcome. Steel and timber checks
+// keep demand over capacity: their cells hold capacity over demand.
+// Expected values: riferimenti/riepilogo_membrature.py.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/URiepilogoVerifiche.h"
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "prefs/UCampiPiano.h"
+#include "report/results/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+std::string CartellaRm(const std::string& nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return (d / "Archivio").string();
+}
+
+template <class T>
+void MettiRm(uint8_t* p, std::size_t off, T v)
+{
+    std::memcpy(p + off, &v, sizeof v);
+}
+
+// The preferences as they were, whatever the test does to them.
+struct TPreferenzeRm {
+    checkdata::TPreferenzeVerifiche& p = checkdata::PreferenzeVerifiche();
+    checkdata::TPreferenzeVerifiche salvate = p;
+    ~TPreferenzeRm()
+    {
+        p = salvate;
+        checkdata::ImpostaNomeFileTmp({});
+    }
+};
+
+constexpr float NessunoRm = TStatiLimite::NessunCoefficiente;
+
+} // namespace
+
+TEST(RiepilogoMembrature, PortanzaDelPaloControIlCoefficienteChiesto)
+{
+    struct TCaso {
+        float chiesto, sf, hult, sld;
+        uint8_t tipologia;   // 1 bored or driven, 4 resin
+        bool verificato;
+        float slv, slvMax, sldAtteso;
+    } casi[] = {
+        {2.0f, 1.8f, 2.5f, 2.4f, 1, true, 0.9f, 2.5f, 1.2f},
+        {1.5f, 1.8f, 3.0f, 0.0f, 1, true, 1.2f, 3.0f, NessunoRm},
+        {0.5f, 1.8f, 1.1f, 0.0f, 1, true, 1.1f, 1.8f, NessunoRm},
+        {2.5f, 3.0f, 0.3f, 0.0f, 4, true, 1.2f, 1.2f, NessunoRm},
+        {2.0f, 1.8f, 2.5f, 0.0f, 1, false, NessunoRm, NessunoRm, NessunoRm},
+    };
+    TPreferenzeRm pr;
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE("caso " + std::to_string(n));
+        const std::string base = CartellaRm("riepilogo_pali_" + std::to_string(n++));
+        checkdata::ImpostaNomeFileTmp(base);
+        MettiRm(pr.p.Plinti.b, prefs::plinti::Slu_CoeffSic_QlimV_Pali, c.chiesto);
+        namespace P = checks::ris_plinto;
+        namespace Q = checks::ris_plinto::palo;
+        std::vector<uint8_t> b(checkdata::plinto::Dimensione, 0);
+        uint8_t* d = b.data();
+        MettiRm<int32_t>(d, checkdata::plinto::TipoPlinto, 4);
+        d[checkdata::plinto::Esito] = c.sf / std::max(c.chiesto, 1.0f) >= 1 ? checkdata::EV_OK : checkdata::EV_KO;
+        uint8_t* b1 = d + checkdata::plinto::Blocchi[0];
+        b1[0] = 1;
+        uint8_t* R = b1 + P::Inizio;
+        MettiRm<int32_t>(R, P::Tipo, 4);
+        R[P::VerificaPali] = 1;
+        R[Q::TipologiaPali] = c.tipologia;
+        R[Q::CodeErrorCaricoLimite] = !c.verificato ? 103 : c.sf >= std::max(c.chiesto, 1.0f) ? 0 : 36;
+        MettiRm(R, Q::CoeffSicCaricoLimite, c.sf);
+        MettiRm(R, Q::CoeffSicHult, c.hult);
+        if (c.sld > 0) {
+            MettiRm(R, Q::QlimVertSld + 16, c.sld);
+            R[Q::QlimVertSld + 20] = 1;
+        }
+        std::ofstream(base + ".Plinti", std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        nubrel::TInputMovra m;
+        TStatiLimite r;
+        app::CompilaRiepilogoVerifiche(m, base, r);
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLV, VR_CarLim), c.slv);
+        if (c.verificato)
+            EXPECT_FLOAT_EQ(r.Verifiche[FR_Pali][SR_SLV][VR_CarLim].CoeffSMax, c.slvMax);
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLD, VR_CarLim), c.sldAtteso);
+        // The summary's outcome is the check's: below 1 exactly where the
+        // capacity fell short of the factor asked.
+        if (c.verificato)
+            EXPECT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLV, VR_CarLim) >= 1, c.slv >= 1);
+    }
+}
+
+TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
+{
+    TPreferenzeRm pr;
+    const std::string base = CartellaRm("riepilogo_membrature");
+    checkdata::ImpostaNomeFileTmp(base);
+    using O = quarnet::TPontar_Output;
+    using RL = quarnet::TQORVA_Result_Verifiche;
+    using OL = quarnet::TQORVA_OffsetOutput;
+    auto acciaio = [](checkdata::TCampataColonnaMeSlu& b, float res, float stab, float defo, int32_t fallite) {
+        b.Eseguita = true;
+        b.Output.Set<uint8_t>(O::OffResistenzaEseguita, 1);
+        b.Output.Set<float>(O::OffRapportoResistenza, res);
+        if (stab > 0) {
+            b.Output.Set<uint8_t>(O::OffStabilitaEseguita, 1);
+            b.Output.Set<float>(O::OffRapportoStabilita, stab);
+        }
+        if (defo > 0) {
+            b.Output.Set<uint8_t>(O::OffDeformabilitaEseguita, 1);
+            b.Output.Set<float>(O::OffRapportoDeformabilita, defo);
+        }
+        b.Output.SetNumVerificheFallite(fallite);
+    };
+    auto legno = [](checkdata::TCampataColonnaLeSlu& b, float fl, float tg, float stab, float defo, int32_t esito) {
+        b.Eseguita = true;
+        b.Risultati.Set<uint8_t>(RL::OffFlessione, 1);
+        b.Risultati.Set<float>(OL::RapportoFlessione, fl);
+        if (tg > 0) {
+            b.Risultati.Set<uint8_t>(RL::OffTaglio, 1);
+            b.Risultati.Set<float>(OL::RapportoTaglio, tg);
+        }
+        if (stab > 0) {
+            b.Risultati.Set<uint8_t>(OL::StabilitaEseguita, 1);
+            b.Risultati.Set<float>(OL::RapportoStabilita, stab);
+        }
+        if (defo > 0) {
+            b.Risultati.Set<uint8_t>(OL::DeformabilitaEseguita, 1);
+            b.Risultati.Set<float>(OL::RapportoDeformabilita, defo);
+        }
+        b.Risultati.SetCompletata(true);
+        b.Risultati.SetEsito(esito);
+    };
+    // Spans: a steel one failing its stability at SLV, passing at SLD; a
+    // timber one passing.
+    {
+        checkdata::TCampata::FileApri(true);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Mater = checkdata::MatAcciaio;
+        c->EsitoVerifica = checkdata::EV_KO;
+        acciaio(c->Mat_ME.Slu, 0.8f, 1.25f, 0.5f, 1);
+        acciaio(c->Mat_ME.Sld, 0.4f, 0, 0, 0);
+        c->FileWrite(0);
+        auto t = std::make_unique<checkdata::TCampata>();
+        t->Mater = checkdata::MatLegno;
+        t->EsitoVerifica = checkdata::EV_OK;
+        legno(t->Mat_LE.Slu, 0.4f, 0.25f, 0.625f, 0.5f, 0);
+        t->FileWrite(1);
+        checkdata::TCampata::FileChiudi();
+    }
+    // Columns: steel (no demand at SLC), timber failing, composite.
+    {
+        checkdata::TColonna::FileApri(true);
+        auto a = std::make_unique<checkdata::TColonna>();
+        a->Mater = checkdata::MatAcciaio;
+        a->EsitoVerifica = checkdata::EV_OK;
+        acciaio(a->Mat_ME.Blocchi.Slu, 0.9f, 0, 0, 0);
+        acciaio(a->Mat_ME.Blocchi.Slc, 0.0f, 0, 0, 0);
+        a->FileWrite(0);
+        auto l = std::make_unique<checkdata::TColonna>();
+        l->Mater = checkdata::MatLegno;
+        l->EsitoVerifica = checkdata::EV_KO;
+        legno(l->Mat_LE.Slu, 1.6f, 0, 0, 0, 2);
+        l->FileWrite(1);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->Mater = checkdata::MatCA;
+        k->Mat_CA.SezComp = true;
+        k->EsitoVerifica = checkdata::EV_KO;
+        checks::TRisultatiColonnaComposta ris;
+        checks::TEsitoAzioneComposta e1, e2;
+        e1.Azione = {1800e3, 120e6, 30e6, 150e3, 20e3};
+        e1.MuX = e1.MuY = 0.8;
+        e1.FsN = 1.4, e1.FsX = 2.0, e1.FsY = 3.0, e1.FsXY = 1.6, e1.FsVX = 5, e1.FsVY = 6, e1.Fs = 1.4;
+        e2.Azione = {4200e3, 40e6, 10e6, 50e3, 10e3};
+        e2.FsN = 0.8, e2.FsVX = 4, e2.FsVY = 7, e2.Fs = 0.8;
+        e2.Codice = checks::CC_Instabilita;
+        ris.Azioni = {e1, e2};
+        ris.Governante = 1;
+        ris.Fs = 0.8;
+        ris.Codice = checks::CC_Instabilita;
+        checks::SalvaRisultatiColonnaComposta(ris, *k);
+        k->FileWrite(2);
+        checkdata::TColonna::FileChiudi();
+    }
+    nubrel::TInputMovra m;
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    struct TCella {
+        TFamigliaRiepilogo f;
+        TStatoLimiteRiepilogo s;
+        TVerificaRiepilogo v;
+        float minimo;
+    } celle[] = {
+        {FR_TraveME, SR_SLV, VR_FlessComp, 1.25f}, {FR_TraveME, SR_SLV, VR_StabEl, 0.8f},
+        {FR_TraveME, SR_SLV, VR_Deform, 2.0f},     {FR_TraveME, SR_SLD, VR_FlessComp, 2.5f},
+        {FR_TraveME, SR_SLC, VR_FlessComp, NessunoRm},
+        {FR_TraveLE, SR_SLV, VR_FlessComp, 2.5f},  {FR_TraveLE, SR_SLV, VR_Taglio, 4.0f},
+        {FR_TraveLE, SR_SLV, VR_StabEl, 1.6f},     {FR_TraveLE, SR_SLV, VR_Deform, 2.0f},
+        {FR_PilastroME, SR_SLV, VR_FlessComp, 1.0f / 0.9f}, {FR_PilastroME, SR_SLC, VR_FlessComp, 10000.0f},
+        {FR_PilastroME, SR_SLV, VR_StabEl, NessunoRm},
+        {FR_PilastroLE, SR_SLV, VR_FlessComp, 0.625f},
+        {FR_PilastroCA, SR_SLV, VR_StabEl, 0.8f},  {FR_PilastroCA, SR_SLV, VR_FlessComp, 1.6f},
+        {FR_PilastroCA, SR_SLV, VR_Taglio, 4.0f},
+    };
+    for (const auto& c : celle) {
+        SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.s) + " " + std::to_string(c.v));
+        EXPECT_FLOAT_EQ(r.CoeffMinVerifica(c.f, c.s, c.v), c.minimo);
+    }
+    EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_TraveME, SR_SLV), 0.8f);
+    // Counted per state by each block's own outcome.
+    EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLV].NonSuperati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLD].Superati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_TraveLE][SR_SLV].Superati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_PilastroME][SR_SLC].Superati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_PilastroLE][SR_SLV].NonSuperati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_PilastroCA][SR_SLV].NonSuperati, 1);
+    EXPECT_EQ(r.Esiti[FR_PilastroCA].NonSuperati, 1);
+    EXPECT_EQ(r.Esiti[FR_TraveME].NonSuperati, 1);
+}
