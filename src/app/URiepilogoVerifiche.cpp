@@ -355,11 +355,14 @@ void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaR
 
 // A composite steel-concrete column (counted with the concrete columns):
 // every action the check stored, at SLV, its factors capacity over demand:
-// the compression with buckling (χ Npl,Rd, EN 1994-1-1 §6.7.3.5) as the
-// member's stability, the bending about each axis and biaxial as bending
-// with axial force (left out where the compression leaves the section no
-// bending resistance, μ = 0: no check was made of it), the shear of both
-// directions; the column counted at SLV by its least factor and its code.
+// the compression with buckling (χ Npl,Rd, EN 1994-1-1 §6.7.3.5), the
+// bending about each axis and biaxial (left out where the compression
+// leaves the section no bending resistance, μ = 0: no check was made of
+// it), the shear of both directions; the column counted at SLV by its least
+// factor and its code. The factors go into the concrete columns' family
+// cell only: the cells of their kinds are the least of the concrete
+// columns' tables, which the report quotes beside them, and a composite
+// column has tables of its own.
 void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimite& r)
 {
     using namespace report;
@@ -375,18 +378,19 @@ void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimi
         return;
     }
     using K = checks::TOffRisComposta;
-    auto metti = [&r](TVerificaRiepilogo v, float x) {
+    auto& cella = r.Famiglie[static_cast<std::size_t>(FR_PilastroCA)][static_cast<std::size_t>(SR_SLV)];
+    auto metti = [&cella](float x) {
         if (x != 0)
-            r.AssegnaVerifica(FR_PilastroCA, SR_SLV, v, x);
+            cella.Assegna(x);
     };
     for (const auto& z : o->Sez) {
         auto v = [&z](int k) { return z.Get<float>(K::Valori + 4 * static_cast<std::size_t>(k)); };
-        metti(VR_StabEl, v(13));
+        metti(v(13));
         if (!(v(0) > 0 && v(7) <= 0 && v(8) <= 0))
             for (int k : {14, 15, 16})
-                metti(VR_FlessComp, v(k));
-        metti(VR_Taglio, v(17));
-        metti(VR_Taglio, v(18));
+                metti(v(k));
+        metti(v(17));
+        metti(v(18));
     }
     ContaRiep(r, FR_PilastroCA, -1, SR_SLV, EsitoDaCoefficienteRiepilogo(true, o->fs, o->CdErr == 0));
 }

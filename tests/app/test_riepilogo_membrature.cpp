@@ -220,17 +220,23 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
         {FR_TraveME, SR_SLC, VR_FlessComp, NessunoRm},
         {FR_TraveLE, SR_SLV, VR_FlessComp, 2.5f},  {FR_TraveLE, SR_SLV, VR_Taglio, 4.0f},
         {FR_TraveLE, SR_SLV, VR_StabEl, 1.6f},     {FR_TraveLE, SR_SLV, VR_Deform, 2.0f},
-        {FR_PilastroME, SR_SLV, VR_FlessComp, 1.0f / 0.9f}, {FR_PilastroME, SR_SLC, VR_FlessComp, 10000.0f},
+        {FR_PilastroME, SR_SLV, VR_FlessComp, 1.1111111f}, {FR_PilastroME, SR_SLC, VR_FlessComp, 10000.0f},
         {FR_PilastroME, SR_SLV, VR_StabEl, NessunoRm},
         {FR_PilastroLE, SR_SLV, VR_FlessComp, 0.625f},
-        {FR_PilastroCA, SR_SLV, VR_StabEl, 0.8f},  {FR_PilastroCA, SR_SLV, VR_FlessComp, 1.6f},
-        {FR_PilastroCA, SR_SLV, VR_Taglio, 4.0f},
+        // The composite column stays out of the concrete columns' kinds.
+        {FR_PilastroCA, SR_SLV, VR_StabEl, NessunoRm}, {FR_PilastroCA, SR_SLV, VR_FlessComp, NessunoRm},
+        {FR_PilastroCA, SR_SLV, VR_Taglio, NessunoRm},
     };
     for (const auto& c : celle) {
         SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.s) + " " + std::to_string(c.v));
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(c.f, c.s, c.v), c.minimo);
     }
     EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_TraveME, SR_SLV), 0.8f);
+    // The composite column in the concrete columns' family cell: its least
+    // factor (compression with buckling 0.8) and its largest (shear 7).
+    EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_PilastroCA, SR_SLV), 0.8f);
+    EXPECT_FLOAT_EQ(r.Famiglie[FR_PilastroCA][SR_SLV].CoeffSMax, 7.0f);
+    EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 0.625f);
     // Counted per state by each block's own outcome.
     EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLV].NonSuperati, 1);
     EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLD].Superati, 1);

@@ -34,20 +34,17 @@ pali = [
     (2.5, 3.0, None, None, True),  # resin pile: 1.2, no transverse factor
     (2.0, 1.8, 2.5, None, False),  # piles not checked (code 103): nothing
 ]
-attesi_slv = [0.9, 1.2, 1.1, 1.2, None]
-attesi_slv_max = [2.5, 3.0, 1.8, 1.2, None]
-attesi_sld = [1.2, None, None, None, None]
-for (pref, sf, hult, sld, fatto), a, amax, asld in zip(pali, attesi_slv, attesi_slv_max, attesi_sld):
+for pref, sf, hult, sld, fatto in pali:
     if not fatto:
         print("palo non verificato: nessuna cella")
         continue
     cs = cs_chiesto(pref)
     v = [sf / cs] + ([hult] if hult is not None else [])
     print("Pali SLV CarLim", pref, sf, "->", min(v), max(v))
-    atteso("Pali SLV CarLim min", min(v), a, 1e-6)
-    atteso("Pali SLV CarLim max", max(v), amax, 1e-6)
+    atteso("Pali SLV CarLim min", min(v), [0.9, 1.2, 1.1, 1.2], 1e-6)
+    atteso("Pali SLV CarLim max", max(v), [2.5, 3.0, 1.8, 1.2], 1e-6)
     if sld is not None:
-        atteso("Pali SLD CarLim", sld / cs, asld, 1e-6)
+        atteso("Pali SLD CarLim", sld / cs, 1.2, 1e-6)
         print("Pali SLD CarLim", sld / cs)
     # The check's own outcome and the cell's agree.
     assert (sf >= cs) == (sf / cs >= 1)
@@ -68,16 +65,16 @@ atteso("TraveME SLD FlessComp", rd_su_sd(0.4), 2.5, 1e-6)
 for x in (0.4, 0.25, 0.625, 0.5):
     atteso("TraveLE SLV", rd_su_sd(x), [2.5, 4.0, 1.6, 2.0], 1e-6)
 # Steel column: SLV resistance 0.9; SLC resistance with no demand.
-atteso("PilastroME SLV FlessComp", rd_su_sd(0.9), 1.0 / 0.9, 1e-6)
+atteso("PilastroME SLV FlessComp", rd_su_sd(0.9), 1.1111111, 1e-6)
 atteso("PilastroME SLC FlessComp", rd_su_sd(0.0), 10000.0)
 # Timber column: bending 1.6 (fails).
 atteso("PilastroLE SLV FlessComp", rd_su_sd(1.6), 0.625, 1e-6)
 # Composite column: action 1 (FsN 1.4, bending 2.0, 3.0, 1.6, shear 5, 6);
 # action 2 compressed with mu = 0 (FsN 0.8, shear 4, 7; bending left out).
-comp_stab = min(1.4, 0.8)
-comp_fless = min(2.0, 3.0, 1.6)
-comp_taglio = min(5.0, 6.0, 4.0, 7.0)
-atteso("composta StabEl", comp_stab, 0.8)
-atteso("composta FlessComp", comp_fless, 1.6)
-atteso("composta Taglio", comp_taglio, 4.0)
+# The factors go into the concrete columns' family cell only.
+composta = [1.4, 2.0, 3.0, 1.6, 5.0, 6.0, 0.8, 4.0, 7.0]
+atteso("composta minimo", min(composta), 0.8)
+atteso("composta massimo", max(composta), 7.0)
+# Least at SLV over every family: the timber column's 1 / 1.6.
+atteso("minimo SLV", min([1.25, 0.8, 2.0, 2.5, 4.0, 1.6, 2.0, 1.0 / 0.9, 0.625] + composta), 0.625)
 print("acciaio, legno, composta: ok")
