@@ -833,17 +833,21 @@ void AssegnaPlintoRiep(const uint8_t* d, report::TStatiLimite& r)
         }
         return;
     }
-    if (t < 1 || t > 10)
+    if (t < 1 || t > 13)
         return;
-    metti(FR_PlintiP, SR_SLV, VR_FlessComp, f(P::Coeff_sicSez));
-    if (t >= 2)
-        metti(FR_PlintiP, SR_SLV, VR_Taglio, f(P::CoeffSic_TaglioX));
-    if (sldCorpo)
-        metti(FR_PlintiP, SR_SLD, VR_FlessComp, f(P::Coeff_sicSez_Sld));
-    for (std::size_t k = 0; k < 3; ++k)
-        if (f(P::MomMax_sleR + 4 * k) > 0)
-            metti(FR_PlintiP, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k)), VR_TensEser,
-                  f(P::CoeffSicStatoTens_sleRX + 4 * k));
+    // A single pile of the column's section (13) has no cap to check: its
+    // pile is all there is, and its results are read as a cap's.
+    if (t != 13) {
+        metti(FR_PlintiP, SR_SLV, VR_FlessComp, f(P::Coeff_sicSez));
+        if (t >= 2)
+            metti(FR_PlintiP, SR_SLV, VR_Taglio, f(P::CoeffSic_TaglioX));
+        if (sldCorpo)
+            metti(FR_PlintiP, SR_SLD, VR_FlessComp, f(P::Coeff_sicSez_Sld));
+        for (std::size_t k = 0; k < 3; ++k)
+            if (f(P::MomMax_sleR + 4 * k) > 0)
+                metti(FR_PlintiP, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k)), VR_TensEser,
+                      f(P::CoeffSicStatoTens_sleRX + 4 * k));
+    }
     namespace Q = P::palo;
     namespace M = P::palo::microp;
     AssegnaPortanzaPaloRiep(R, r);

@@ -65,12 +65,14 @@ TEST(RiepilogoMembrature, PortanzaDelPaloControIlCoefficienteChiesto)
         uint8_t tipologia;   // 1 bored or driven, 4 resin
         bool verificato;
         float slv, slvMax, sldAtteso;
+        int32_t tipoPlinto = 4;   // a cap on four piles; 13 one pile of the column's section
     } casi[] = {
         {2.0f, 1.8f, 2.5f, 2.4f, 1, true, 0.9f, 2.5f, 1.2f},
         {1.5f, 1.8f, 3.0f, 0.0f, 1, true, 1.2f, 3.0f, NessunoRm},
         {0.5f, 1.8f, 1.1f, 0.0f, 1, true, 1.1f, 1.8f, NessunoRm},
         {2.5f, 3.0f, 0.3f, 0.0f, 4, true, 1.2f, 1.2f, NessunoRm},
         {2.0f, 1.8f, 2.5f, 0.0f, 1, false, NessunoRm, NessunoRm, NessunoRm},
+        {1.0f, 0.95f, 1.3f, 0.0f, 1, true, 0.95f, 1.3f, NessunoRm, 13},
     };
     TPreferenzeRm pr;
     int n = 0;
@@ -83,12 +85,12 @@ TEST(RiepilogoMembrature, PortanzaDelPaloControIlCoefficienteChiesto)
         namespace Q = checks::ris_plinto::palo;
         std::vector<uint8_t> b(checkdata::plinto::Dimensione, 0);
         uint8_t* d = b.data();
-        MettiRm<int32_t>(d, checkdata::plinto::TipoPlinto, 4);
+        MettiRm<int32_t>(d, checkdata::plinto::TipoPlinto, c.tipoPlinto);
         d[checkdata::plinto::Esito] = c.sf / std::max(c.chiesto, 1.0f) >= 1 ? checkdata::EV_OK : checkdata::EV_KO;
         uint8_t* b1 = d + checkdata::plinto::Blocchi[0];
         b1[0] = 1;
         uint8_t* R = b1 + P::Inizio;
-        MettiRm<int32_t>(R, P::Tipo, 4);
+        MettiRm<int32_t>(R, P::Tipo, c.tipoPlinto);
         R[P::VerificaPali] = 1;
         R[Q::TipologiaPali] = c.tipologia;
         R[Q::CodeErrorCaricoLimite] = !c.verificato ? 103 : c.sf >= std::max(c.chiesto, 1.0f) ? 0 : 36;

@@ -33,6 +33,7 @@ pali = [
     (0.5, 1.8, 1.1, None, True),   # asked below 1 -> 1: 1.8, transverse 1.1
     (2.5, 3.0, None, None, True),  # resin pile: 1.2, no transverse factor
     (2.0, 1.8, 2.5, None, False),  # piles not checked (code 103): nothing
+    (1.0, 0.95, 1.3, None, True),  # one pile of the column's section: 0.95
 ]
 for pref, sf, hult, sld, fatto in pali:
     if not fatto:
@@ -41,8 +42,8 @@ for pref, sf, hult, sld, fatto in pali:
     cs = cs_chiesto(pref)
     v = [sf / cs] + ([hult] if hult is not None else [])
     print("Pali SLV CarLim", pref, sf, "->", min(v), max(v))
-    atteso("Pali SLV CarLim min", min(v), [0.9, 1.2, 1.1, 1.2], 1e-6)
-    atteso("Pali SLV CarLim max", max(v), [2.5, 3.0, 1.8, 1.2], 1e-6)
+    atteso("Pali SLV CarLim min", min(v), [0.9, 1.2, 1.1, 1.2, 0.95], 1e-6)
+    atteso("Pali SLV CarLim max", max(v), [2.5, 3.0, 1.8, 1.2, 1.3], 1e-6)
     if sld is not None:
         atteso("Pali SLD CarLim", sld / cs, 1.2, 1e-6)
         print("Pali SLD CarLim", sld / cs)
