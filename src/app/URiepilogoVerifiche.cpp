@@ -373,8 +373,11 @@ void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimi
         ContaRiep(r, FR_PilastroCA, -1, SR_SLV, ER_NonEseguito);
         return;
     }
+    // A record that keeps no composite results (an older run) has no
+    // figures to judge: counted by its stored outcome, as a floor strip
+    // without its block.
     if (!o->VerCOLEffettuate) {
-        ContaRiep(r, FR_PilastroCA, -1, SR_SLV, ER_NonEseguito);
+        ContaRiep(r, FR_PilastroCA, -1, SR_SLV, EsitoRecordRiep(c.EsitoVerifica));
         return;
     }
     using K = checks::TOffRisComposta;
