@@ -10,19 +10,25 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../checks/esempio_calcolato.h"
 #include "app/URiepilogoVerifiche.h"
+#include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "support/plinti_su_pali.h"
 
 namespace fs = std::filesystem;
 using namespace report;
@@ -248,4 +254,74 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
     EXPECT_EQ(r.EsitiStati[FR_PilastroCA][SR_SLV].NonSuperati, 1);
     EXPECT_EQ(r.Esiti[FR_PilastroCA].NonSuperati, 1);
     EXPECT_EQ(r.Esiti[FR_TraveME].NonSuperati, 1);
+}
+
+// The cap on four bored piles of the test foundation, calculated and
+// checked three times: with the plinth preferences asking the axial
+// capacity factor 1, then 5 % above and 5 % below the factor its most
+// loaded pile reaches. Each time the summary's bearing cell of the piles is
+// that factor over the one asked, below 1 exactly when the check recorded
+// the pile's capacity as failed.
+TEST(RiepilogoMembrature, PortanzaDeiPaliComeLaVerificaDelPlinto)
+{
+    TPreferenzeRm pr;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "riepilogo_pali_verificati",
+                                 [](nubrel::TInputMovra& m) { esempio_test::CreaPlintiSuPali(m, false); });
+    ASSERT_TRUE(e.Riuscito);
+    namespace P = checks::ris_plinto;
+    namespace Q = checks::ris_plinto::palo;
+    struct TRisultatoRm {
+        float sf = 0;
+        uint8_t codice = 0;
+        bool trovato = false;
+    };
+    auto verifica = [&](float chiesto) {
+        pr.p = pr.salvate;
+        pr.p.Varie.Esegui_Solo_Approccio_2 = true;
+        MettiRm(pr.p.Plinti.b, prefs::plinti::Slu_CoeffSic_QlimV_Pali, chiesto);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        mv.Esegui(false);
+        TRisultatoRm x;
+        std::ifstream f(e.Base + ".Plinti", std::ios::binary);
+        std::vector<uint8_t> b{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= b.size(); o += checkdata::plinto::Dimensione) {
+            const uint8_t* R = b.data() + o + checkdata::plinto::Blocchi[0] + P::Inizio;
+            if (b[o + checkdata::plinto::Blocchi[0]] == 0 || R[P::VerificaPali] == 0)
+                continue;
+            std::memcpy(&x.sf, R + Q::CoeffSicCaricoLimite, 4);
+            x.codice = R[Q::CodeErrorCaricoLimite];
+            x.trovato = true;
+        }
+        return x;
+    };
+    const auto base = verifica(1.0f);
+    ASSERT_TRUE(base.trovato);
+    ASSERT_GT(base.sf, 1.06f) << "the cap's piles must pass with some margin for this test";
+    EXPECT_EQ(base.codice, 0);
+    std::cout << "palo piu' caricato: Qu/Qsd " << base.sf << "\n";
+    for (const float k : {1.0f, 1.05f, 0.95f}) {
+        SCOPED_TRACE(k);
+        const float chiesto = k == 1.0f ? 1.0f : k * base.sf;
+        const auto x = verifica(chiesto);
+        ASSERT_TRUE(x.trovato);
+        EXPECT_FLOAT_EQ(x.sf, base.sf);
+        TStatiLimite r;
+        app::CompilaRiepilogoVerifiche(e.Modello, e.Base, r);
+        const float cella = r.CoeffMinVerifica(FR_Pali, SR_SLV, VR_CarLim);
+        // The axial term (the transverse one, judged against 1, may be the
+        // least only when it is below this one).
+        EXPECT_LE(cella, x.sf / chiesto * (1 + 1e-6f));
+        EXPECT_EQ(x.codice != 0, x.sf / chiesto < 1) << x.sf << " / " << chiesto;
+        if (k == 1.05f) {
+            EXPECT_NE(x.codice, 0);
+            EXPECT_LT(cella, 1.0f);
+            EXPECT_NEAR(x.sf / chiesto, 1 / 1.05, 1e-5);
+        } else {
+            EXPECT_EQ(x.codice, 0);
+        }
+    }
 }
