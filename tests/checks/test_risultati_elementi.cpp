@@ -29,6 +29,7 @@
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/existing/UTaglioCiclicoCA.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
@@ -1063,4 +1064,78 @@ TEST(RisultatiElementi, DatiDellaValutazioneDiCampataEPilastro)
     EXPECT_EQ(valore(rk, "Dati/PGA slv"), "0.120g (TaglioTors)");
     EXPECT_EQ(valore(rk, "Dati/PGA sld res"), "0.090g (PreFle)");
     EXPECT_LT(rk.Percorso("Dati/PGA slc"), 0);
+}
+
+// The cyclic shear of the seismic combinations alone (Circolare 2019
+// C8.7.2.3.5) as the span and column windows show it from the record: per
+// stirrup block both planes' acting and resisting shear (N kept, daN
+// shown) and factor, the least as "Esito", the group failed with its
+// message when the record's code says so; a plane without a resistance
+// shows "-"; the damage-limit twin under "Sld"; nothing when the check did
+// not run.
+TEST(RisultatiElementi, TaglioCiclicoDiCampataEPilastro)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto metti = [](std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z, std::size_t off,
+                    std::initializer_list<float> v) {
+        std::size_t k = off;
+        for (float x : v) {
+            std::memcpy(z.data() + k, &x, 4);
+            k += 4;
+        }
+    };
+    checkdata::TStaffature st;
+    st.NumBlocchi = 2;
+    st.Dia = 8;
+    st.CalcoloX = true;
+    // Block 1: Vsdxz, Vsdxy, Vrdxz, Vrdxy (N), Sxz, Sxy; block 2 without
+    // the horizontal plane. Damage limit: block 1 only.
+    metti(st.Sect[0], 78, {40000, 99120, 120000, 87780, 3.0f, 0.885593f});
+    metti(st.Sect[1], 78, {0, 60000, 0, 90000, 0, 1.5f});
+    metti(st.Sect[0], 146, {10000, 30000, 120000, 87780, 12.0f, 2.926f});
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(checkdata::TCampataTaglioSLU::Eseguita, true);
+    st.Scrivi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
+    tg.SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis, CodiceTaglioCiclicoCA);
+    const auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true);
+    const std::string g = "Slv/Taglio C8.7.2.3.5";
+    ASSERT_GE(r.Percorso(g), 0);
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g))].Esito, 1);
+    EXPECT_FALSE(r.Righe[std::size_t(r.Percorso(g))].Messaggio.empty());
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vsdxy [daN]"), "9912.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vrdxy [daN]"), "8778.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vsdxz [daN]"), "4000.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vrdxz [daN]"), "12000.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Sxy"), "0.89");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Sxz"), "3.00");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g + "/Blocco 1"))].Esito, 1);
+    EXPECT_EQ(valore(r, g + "/Blocco 2/Vsdxz [daN]"), "-");
+    EXPECT_EQ(valore(r, g + "/Blocco 2/Sxz"), "-");
+    EXPECT_EQ(valore(r, g + "/Blocco 2/Sxy"), "1.50");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g + "/Blocco 2"))].Esito, 0);
+    EXPECT_EQ(valore(r, g + "/Esito"), "0.89");
+    EXPECT_EQ(valore(r, "Sld/Taglio C8.7.2.3.5/Blocco 1/Sxy"), "2.93");
+    EXPECT_EQ(valore(r, "Sld/Taglio C8.7.2.3.5/Esito"), "2.93");
+
+    // A column the same way; without the cyclic values, no group.
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_KO;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(checkdata::TColonnaTaglioSLU::Eseguita, true);
+    st.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    tk.SetB(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_Sis, CodiceTaglioCiclicoCA);
+    const auto rk = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(valore(rk, g + "/Blocco 1/Sxy"), "0.89");
+    EXPECT_EQ(valore(rk, g + "/Esito"), "0.89");
+    checkdata::TStaffature vuote;
+    vuote.NumBlocchi = 2;
+    vuote.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    EXPECT_LT(RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true).Percorso(g), 0);
 }

@@ -173,6 +173,61 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// The cyclic shear of the seismic combinations alone (Circolare 2019
+// C8.7.2.3.5, EN 1998-3 (A.12)), block by block as the check wrote it beside
+// the block's ultimate values (its damage-limit twin with `sld`): in each
+// plane the acting and the cyclic resisting shear (N kept, daN shown) and
+// the factor; a plane the check left without a resistance shows "-" and
+// counts for nothing. Nothing when the check did not run.
+void AggiungiTaglioC87235(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool sld,
+                          const std::vector<int>& sezioneBlocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    const int n = std::min(st.NumBlocchi, 3);
+    // Vsdxz, Vsdxy, Vrdxz, Vrdxy, Sxz, Sxy from here.
+    const std::size_t o = sld ? 146 : 78;
+    bool eseguito = false;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        eseguito = eseguito || RisElemFloat(z, o + 8) > 0 || RisElemFloat(z, o + 12) > 0;
+    }
+    if (!eseguito)
+        return;
+    const int g = r.Aggiungi(padre, "Taglio C8.7.2.3.5", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const bool xy = RisElemFloat(z, o + 12) > 0, xz = RisElemFloat(z, o + 8) > 0;
+        const float sxy = RisElemFloat(z, o + 20), sxz = RisElemFloat(z, o + 16);
+        double sb = RapportoDomandaNulla;
+        if (xy)
+            sb = std::min<double>(sb, sxy);
+        if (xz)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {},
+                                  EsitoCoefSic("%7.2f", sb, ">=", 1.0) ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        auto forza = [&](bool c, std::size_t off) { return c ? RisElemFmt("%9.2f", RisElemFloat(z, off) / 10.0) : "-"; };
+        r.Aggiungi(rb, "Vsdxy [daN]", forza(xy, o + 4));
+        r.Aggiungi(rb, "Vrdxy [daN]", forza(xy, o + 12));
+        r.Aggiungi(rb, "Vsdxz [daN]", forza(xz, o));
+        r.Aggiungi(rb, "Vrdxz [daN]", forza(xz, o + 8));
+        if (xy)
+            RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        else
+            r.Aggiungi(rb, "Sxy", "-");
+        if (xz)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+        else
+            r.Aggiungi(rb, "Sxz", "-");
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
 // The strut's shear-torsion interaction of each stirrup block (NTC 2018
 // (4.1.40)), as the Italian codes ask it: the factor at `off` of the
 // block (the ultimate one, or the damage-limit one).
@@ -293,6 +348,22 @@ void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uin
         g = r.Aggiungi(-1, "Sld");
     AggiungiTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
     AggiungiTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The damage-limit cyclic shear under the element's "Sld" group (made when
+// nothing else made it), when the check ran it.
+void RisElemTaglioC87235SldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uint8_t esito,
+                                     const std::vector<int>& sezioneBlocco)
+{
+    TRisultatiElemento t;
+    AggiungiTaglioC87235(t, -1, taglio, esito, true, sezioneBlocco);
+    if (t.Righe.empty())
+        return;
+    int g = r.Cerca(-1, "Sld");
+    if (g < 0)
+        g = r.Aggiungi(-1, "Sld");
+    AggiungiTaglioC87235(r, g, taglio, esito, true, sezioneBlocco);
     RisElemEsitoDaiFigli(r, g);
 }
 
@@ -1069,6 +1140,8 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
         RisElemTaglio(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                       tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
+        AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                             tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis), false, {1, 2, 3});
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
         // With a torque, the strut's shear-torsion interaction as the
@@ -1094,6 +1167,9 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                                   tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione_sld),
                                   tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors_sld),
                                   InterazioneTaglioTorsioneRisElem(normativa), false, {1, 2, 3});
+    if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        RisElemTaglioC87235SldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                                        tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), {1, 2, 3});
     {
         // The soil at the damage limit state, under the span's "Sld" group.
         TRisultatiElemento sld;
@@ -1473,6 +1549,8 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         // Shear blocks from the head down: head, middle, foot.
         RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
                       tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
+        AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                             tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_Sis), false, {3, 2, 1});
         RisElemTorsioneColonna(r, slu, c, normativa);
     } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
         const int g = r.Aggiungi(slu, "Taglio");
@@ -1490,6 +1568,9 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                                   tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTagTors_sld),
                                   InterazioneTaglioTorsioneRisElem(normativa),
                                   true, {3, 2, 1});
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+        RisElemTaglioC87235SldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                                        tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld_Sis), {3, 2, 1});
     RisElemStatoAssessmentColonna(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
