@@ -228,6 +228,118 @@ void AggiungiTaglioC87235(TRisultatiElemento& r, int padre, const uint8_t* tagli
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// The shear of a strengthened end, from its record beside the stirrup
+// block it covers: an FRP wrap (CNR-DT 200 R1/2013 §4.3.3: the FRP's share
+// VRd,f, the strut-limited resistance and the effective design stress of
+// the fibres) or a steel-strap jacket (CAM: the straps' share, the
+// concrete's and the resulting resistance with the strut's cot θ), in each
+// plane the demand of the block and the factor, failed with the record's
+// code; a plane the check did not compute shows "-". The least shown
+// factor lowers `sMin`.
+std::string MessaggioTaglioRinforzato(bool cam, uint8_t code)
+{
+    std::string t = cam ? "Verifica a taglio con la cerchiatura (CAM) non superata"
+                        : "Verifica a taglio con il rinforzo in FRP non superata";
+    return code ? t + " (codice " + std::to_string(code) + ")." : t + ".";
+}
+
+int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string& nome, const uint8_t* rec, bool cam,
+                             const std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z,
+                             const checkdata::TStaffature& st, bool colonna, double& sMin)
+{
+    auto f = [rec](std::size_t off) {
+        float v;
+        std::memcpy(&v, rec + off, 4);
+        return v;
+    };
+    using F = checkdata::TAstaTaglio_Frp;
+    using C = checkdata::TAstaTaglio_Cam;
+    const uint8_t codeY = rec[cam ? C::codeY : F::codeY], codeZ = rec[cam ? C::codeZ : F::codeZ];
+    const float csY = f(cam ? C::CS_Y : F::csY), csZ = f(cam ? C::CS_Z : F::csZ);
+    const bool y = st.CalcoloX || csY > 0, zz = st.CalcoloZ || csZ > 0;
+    const int g = r.Aggiungi(padre, nome, {}, codeY + codeZ ? 1 : 0);
+    auto valore = [&](bool c, double v, const char* fmt) { return c ? RisElemFmt(fmt, v) : std::string("-"); };
+    r.Aggiungi(g, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+    r.Aggiungi(g, "Vsdxy [daN]", valore(y, RisElemFloat(z, 12) / 10.0, "%9.2f"));
+    r.Aggiungi(g, "Vsdxz [daN]", valore(zz, RisElemFloat(z, 8) / 10.0, "%9.2f"));
+    if (cam) {
+        const std::pair<const char*, std::size_t> vy[] = {{"VrdSw_Y [daN]", C::VrdSw_Y}, {"DVrdn_Y [daN]", C::DVrdn_Y},
+                                                          {"Vrdc_Y [daN]", C::Vrdc_Y},   {"VrY [daN]", C::VrY},
+                                                          {"cotQ_Y", C::cotQ_Y}};
+        const std::pair<const char*, std::size_t> vz[] = {{"VrdSw_Z [daN]", C::VrdSw_Z}, {"DVrdn_Z [daN]", C::DVrdn_Z},
+                                                          {"Vrdc_Z [daN]", C::Vrdc_Z},   {"VrZ [daN]", C::VrZ},
+                                                          {"cotQ_Z", C::cotQ_Z}};
+        for (const auto& [t, o] : vy)
+            r.Aggiungi(g, t, valore(y, f(o), "%7.2f"));
+        for (const auto& [t, o] : vz)
+            r.Aggiungi(g, t, valore(zz, f(o), "%7.2f"));
+    } else {
+        r.Aggiungi(g, "VrdfY [daN]", valore(y, f(F::VrdfY), "%9.2f"));
+        r.Aggiungi(g, "VrdffY [daN]", valore(y, f(F::VrdffY), "%9.2f"));
+        r.Aggiungi(g, "VrdfZ [daN]", valore(zz, f(F::VrdfZ), "%9.2f"));
+        r.Aggiungi(g, "VrdffZ [daN]", valore(zz, f(F::VrdffZ), "%9.2f"));
+        r.Aggiungi(g, "ffedY [MPa]", valore(y, f(F::ffedY), "%7.2f"));
+        r.Aggiungi(g, "ffedZ [MPa]", valore(zz, f(F::ffedZ), "%7.2f"));
+    }
+    if (colonna) {
+        r.Aggiungi(g, "Nbr X", RisElemIntero(st.NumBracci));
+        r.Aggiungi(g, "Nbr Y", RisElemIntero(st.NumBracciY));
+    } else {
+        r.Aggiungi(g, "Nbr", RisElemIntero(st.NumBracci));
+    }
+    r.Aggiungi(g, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+    const double passo = RisElemFloat(z, 0);
+    r.Aggiungi(g, "DStaffe [cm]", passo > 0 ? RisElemIntero(std::lround(passo / 10.0)) : std::string("-"));
+    auto riga = [&](const char* t, bool c, float cs, uint8_t code) {
+        if (!c) {
+            r.Aggiungi(g, t, "-");
+            return;
+        }
+        const bool ok = code == 0 && EsitoCoefSic("%7.2f", cs, ">=", 1.0);
+        r.Aggiungi(g, t, FormatoValore("%7.2f", cs), ok ? 0 : 1, ok ? std::string() : MessaggioTaglioRinforzato(cam, code));
+        sMin = std::min<double>(sMin, cs);
+    };
+    riga("Sxy", y, csY, codeY);
+    riga("Sxz", zz, csZ, codeZ);
+    return g;
+}
+
+// The FRP-wrapped ("Taglio FRP") and steel-strapped ("Taglio CAM", with its
+// cyclic twin "Taglio CAM C8.7.2.3.5") shear of an assessed member's ends,
+// as the strengthening check wrote them into the shear block: a span's
+// first, middle and last stirrup blocks (`estremi` the records' offsets in
+// that order, 0 where the member has none), a column's head (its first
+// block) and foot (its last). Nothing for an end whose check did not run.
+void RisElemTaglioRinforzato(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t offStaffe,
+                             const char* titolo, bool cam, const std::array<std::size_t, 3>& estremi, bool colonna)
+{
+    const auto st = checkdata::TStaffature::Leggi(blocco + offStaffe);
+    const int n = std::min(st.NumBlocchi, 3);
+    if (n <= 0)
+        return;
+    bool una = false;
+    for (std::size_t o : estremi)
+        una = una || (o != 0 && blocco[o] != 0);
+    if (!una)
+        return;
+    const int g = r.Aggiungi(padre, titolo);
+    double sMin = RapportoDomandaNulla;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t o = estremi[k];
+        if (o == 0 || blocco[o] == 0)
+            continue;
+        // The first record goes with the first block, the last with the
+        // last one, the middle one with the second.
+        const int b = k == 0 ? 0 : k == 2 ? n - 1 : std::min(1, n - 1);
+        const std::string nome = colonna ? (k == 0 ? "Testa" : "Piede") : "Blocco " + std::to_string(b + 1);
+        const int e = RisElemEstremoRinforzato(r, g, nome, blocco + o, cam, st.Sect[static_cast<std::size_t>(b)], st,
+                                               colonna, sMin);
+        r.Righe[static_cast<std::size_t>(e)].Sezione = colonna ? (k == 0 ? 3 : 1) : b + 1;
+    }
+    RisElemRigaS(r, g, "Esito", sMin, MessaggioTaglioRinforzato(cam, 0));
+    RisElemEsitoDaiFigli(r, g);
+}
+
 // The strut's shear-torsion interaction of each stirrup block (NTC 2018
 // (4.1.40)), as the Italian codes ask it: the factor at `off` of the
 // block (the ultimate one, or the damage-limit one).
@@ -1142,6 +1254,15 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                       tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
         AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                              tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis), false, {1, 2, 3});
+        {
+            using T = checkdata::TCampataTaglioSLU;
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio FRP", false, {T::Frp_Ei, T::Frp_EMez, T::Frp_Ef},
+                                    false);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM", true, {T::Cam_Ei, T::Cam_EMez, T::Cam_Ef},
+                                    false);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM C8.7.2.3.5", true,
+                                    {T::Cam_Ei_Ciclico, T::Cam_EMez_Ciclico, T::Cam_Ef_Ciclico}, false);
+        }
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
         // With a torque, the strut's shear-torsion interaction as the
@@ -1551,6 +1672,15 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                       tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
         AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
                              tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_Sis), false, {3, 2, 1});
+        {
+            using T = checkdata::TColonnaTaglioSLU;
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio FRP", false, {T::Frp_Testa, 0, T::Frp_Piede},
+                                    true);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM", true, {T::Cam_Testa, 0, T::Cam_Piede},
+                                    true);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM C8.7.2.3.5", true,
+                                    {T::Cam_Testa_Ciclico, 0, T::Cam_Piede_Ciclico}, true);
+        }
         RisElemTorsioneColonna(r, slu, c, normativa);
     } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
         const int g = r.Aggiungi(slu, "Taglio");
