@@ -416,3 +416,43 @@ TEST(FinestreDuttilita, TaglioCiclicoNellaFinestraDellaCampata)
     w.NextInspector1->scrollToItem(w.Voce(g), QAbstractItemView::PositionAtTop);
     GrabFinestra(w, "campata_taglio_ciclico.png");
 }
+
+// A column strengthened at its head by FRP and at its foot by straps: the
+// window shows both groups with their ends, the failed strap end marked.
+TEST(FinestreDuttilita, TaglioRinforzatoNellaFinestraDelPilastro)
+{
+    auto fl = [](uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); };
+    checkdata::TStaffature st;
+    st.NumBlocchi = 3;
+    st.Dia = 8;
+    st.NumBracci = st.NumBracciY = 2;
+    st.CalcoloX = st.CalcoloZ = true;
+    for (auto& z : st.Sect)
+        fl(z.data(), 0, 150.0f), fl(z.data(), 12, 110000.0f), fl(z.data(), 8, 60000.0f), fl(z.data(), 53, 100.6f);
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_KO;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(checkdata::TColonnaTaglioSLU::Eseguita, true);
+    st.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    using F = checkdata::TAstaTaglio_Frp;
+    using C = checkdata::TAstaTaglio_Cam;
+    uint8_t* testa = tk.data() + checkdata::TColonnaTaglioSLU::Frp_Testa;
+    testa[F::Eseguita] = 1;
+    fl(testa, F::VrdfY, 17031.1f), fl(testa, F::VrdfZ, 11972.3f), fl(testa, F::csY, 2.1f), fl(testa, F::csZ, 1.6f);
+    uint8_t* piede = tk.data() + checkdata::TColonnaTaglioSLU::Cam_Piede;
+    piede[C::Eseguita] = 1;
+    fl(piede, C::VrY, 10000.0f), fl(piede, C::CS_Y, 0.91f), fl(piede, C::CS_Z, 1.3f);
+    piede[C::codeY] = 2;
+    const auto r = checks::RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio FRP/Testa"), 0);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio CAM/Piede"), 1);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio CAM"), 1);
+    AppDuttilita();
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
+        w.Voce(i)->setExpanded(true);
+    w.NextInspector1->scrollToItem(w.Voce(r.Percorso("Slv/Taglio FRP")), QAbstractItemView::PositionAtTop);
+    GrabFinestra(w, "pilastro_taglio_rinforzato.png");
+}
