@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -19,10 +20,12 @@
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "prefs/UCampiPiano.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace app {
@@ -284,6 +287,117 @@ bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampa
     return c.Forma == u'F';
 }
 
+// Steel and timber members: each block that ran (ultimate at SLV, collapse
+// at SLC, damage limit at SLD) into the cells of its kinds and counted at
+// its state. The member checks keep demand over capacity (Sd/Rd, 1 or less
+// satisfied); the summary keeps capacity over demand, so each ratio goes in
+// as Rd/Sd (10000 when nothing acts, as the floors keep it). Steel: the
+// section's resistance (bending with axial force), the member's stability
+// and its deformability; timber: bending (normal stresses), shear,
+// stability (a beam's lateral-torsional buckling, a column's buckling) and
+// deformability. A block is passed when the check counted no failure.
+float CoefDaRapportoRiep(float sdSuRd) { return sdSuRd > 0 ? 1.0f / sdSuRd : 10000.0f; }
+
+void AssegnaAcciaioRiep(const checkdata::TCampata_MatAcciaioCarp& me, report::TFamigliaRiepilogo fam,
+                        report::TStatiLimite& r)
+{
+    using namespace report;
+    using O = quarnet::TPontar_Output;
+    const std::pair<const checkdata::TCampataColonnaMeSlu*, TStatoLimiteRiepilogo> blocchi[] = {
+        {&me.Slu, SR_SLV}, {&me.Slc, SR_SLC}, {&me.Sld, SR_SLD}};
+    for (const auto& [b, st] : blocchi) {
+        if (!b->Eseguita)
+            continue;
+        float minimo = TStatiLimite::NessunCoefficiente;
+        bool eseguito = false;
+        for (const auto& [flag, rapporto, v] : {std::tuple{O::OffResistenzaEseguita, O::OffRapportoResistenza, VR_FlessComp},
+                                                std::tuple{O::OffStabilitaEseguita, O::OffRapportoStabilita, VR_StabEl},
+                                                std::tuple{O::OffDeformabilitaEseguita, O::OffRapportoDeformabilita,
+                                                           VR_Deform}}) {
+            if (b->Output.Get<uint8_t>(flag) == 0)
+                continue;
+            const float c = CoefDaRapportoRiep(b->Output.Get<float>(rapporto));
+            r.AssegnaVerifica(fam, st, v, c);
+            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
+            eseguito = true;
+        }
+        ContaRiep(r, fam, -1, st, EsitoDaCoefficienteRiepilogo(eseguito, minimo, b->Output.Superata()));
+    }
+}
+
+void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaRiepilogo fam, report::TStatiLimite& r)
+{
+    using namespace report;
+    using R = quarnet::TQORVA_Result_Verifiche;
+    using O = quarnet::TQORVA_OffsetOutput;
+    const std::pair<const checkdata::TCampataColonnaLeSlu*, TStatoLimiteRiepilogo> blocchi[] = {
+        {&le.Slu, SR_SLV}, {&le.Slc, SR_SLC}, {&le.Sld, SR_SLD}};
+    for (const auto& [b, st] : blocchi) {
+        if (!b->Eseguita)
+            continue;
+        float minimo = TStatiLimite::NessunCoefficiente;
+        bool eseguito = false;
+        for (const auto& [flag, rapporto, v] : {std::tuple{R::OffFlessione, O::RapportoFlessione, VR_FlessComp},
+                                                std::tuple{R::OffTaglio, O::RapportoTaglio, VR_Taglio},
+                                                std::tuple{O::StabilitaEseguita, O::RapportoStabilita, VR_StabEl},
+                                                std::tuple{O::DeformabilitaEseguita, O::RapportoDeformabilita,
+                                                           VR_Deform}}) {
+            if (b->Risultati.Get<uint8_t>(flag) == 0)
+                continue;
+            const float c = CoefDaRapportoRiep(b->Risultati.Get<float>(rapporto));
+            r.AssegnaVerifica(fam, st, v, c);
+            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
+            eseguito = true;
+        }
+        ContaRiep(r, fam, -1, st, EsitoDaCoefficienteRiepilogo(eseguito, minimo, b->Risultati.Superata()));
+    }
+}
+
+// A composite steel-concrete column (counted with the concrete columns):
+// every action the check stored, at SLV, its factors capacity over demand:
+// the compression with buckling (χ Npl,Rd, EN 1994-1-1 §6.7.3.5), the
+// bending about each axis and biaxial (left out where the compression
+// leaves the section no bending resistance, μ = 0: no check was made of
+// it), the shear of both directions; the column counted at SLV by its least
+// factor and its code. The factors go into the concrete columns' family
+// cell only: the cells of their kinds are the least of the concrete
+// columns' tables, which the report quotes beside them, and a composite
+// column has tables of its own.
+void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimite& r)
+{
+    using namespace report;
+    auto o = std::make_unique<quarnet::TGRUFO_verifCOL>();
+    try {
+        c.Mat_CA.CopiaSu_TGRUFO_verifCOL(*o);
+    } catch (const std::exception&) {
+        ContaRiep(r, FR_PilastroCA, -1, SR_SLV, ER_NonEseguito);
+        return;
+    }
+    // A record that keeps no composite results (an older run) has no
+    // figures to judge: counted by its stored outcome, as a floor strip
+    // without its block.
+    if (!o->VerCOLEffettuate) {
+        ContaRiep(r, FR_PilastroCA, -1, SR_SLV, EsitoRecordRiep(c.EsitoVerifica));
+        return;
+    }
+    using K = checks::TOffRisComposta;
+    auto& cella = r.Famiglie[static_cast<std::size_t>(FR_PilastroCA)][static_cast<std::size_t>(SR_SLV)];
+    auto metti = [&cella](float x) {
+        if (x != 0)
+            cella.Assegna(x);
+    };
+    for (const auto& z : o->Sez) {
+        auto v = [&z](int k) { return z.Get<float>(K::Valori + 4 * static_cast<std::size_t>(k)); };
+        metti(v(13));
+        if (!(v(0) > 0 && v(7) <= 0 && v(8) <= 0))
+            for (int k : {14, 15, 16})
+                metti(v(k));
+        metti(v(17));
+        metti(v(18));
+    }
+    ContaRiep(r, FR_PilastroCA, -1, SR_SLV, EsitoDaCoefficienteRiepilogo(true, o->fs, o->CdErr == 0));
+}
+
 // Spans: concrete ones cell by cell (bending at SLV, and at SLD when the
 // damage-state resistance is asked for) and counted per state from their
 // blocks; steel and timber ones by their stored outcome.
@@ -300,7 +414,14 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
     for (int64_t k = 0; k < n; ++k) {
         c->FileRead(k);
         if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
-            ContaTotaleRiep(r, c->Mater == checkdata::MatAcciaio ? FR_TraveME : FR_TraveLE, -1, c->EsitoVerifica);
+            const auto fam = c->Mater == checkdata::MatAcciaio ? FR_TraveME : FR_TraveLE;
+            ContaTotaleRiep(r, fam, -1, c->EsitoVerifica);
+            if (c->EsitoVerifica == checkdata::EV_None)
+                continue;
+            if (c->Mater == checkdata::MatAcciaio)
+                AssegnaAcciaioRiep(c->Mat_ME, fam, r);
+            else
+                AssegnaLegnoRiep(c->Mat_LE, fam, r);
             continue;
         }
         if (c->Mater != checkdata::MatCA)
@@ -365,15 +486,25 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
     for (int64_t k = 0; k < n; ++k) {
         c->FileRead(k);
         if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
-            ContaTotaleRiep(r, c->Mater == checkdata::MatAcciaio ? FR_PilastroME : FR_PilastroLE, -1,
-                            c->EsitoVerifica);
+            const auto fam = c->Mater == checkdata::MatAcciaio ? FR_PilastroME : FR_PilastroLE;
+            ContaTotaleRiep(r, fam, -1, c->EsitoVerifica);
+            // An isolator or slider is no steel member: its checks are its own.
+            if (c->EsitoVerifica == checkdata::EV_None || (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore))
+                continue;
+            if (c->Mater == checkdata::MatAcciaio)
+                AssegnaAcciaioRiep(c->Mat_ME.Blocchi, fam, r);
+            else
+                AssegnaLegnoRiep(c->Mat_LE, fam, r);
             continue;
         }
         if (c->Mater != checkdata::MatCA)
             continue;
         ContaTotaleRiep(r, FR_PilastroCA, -1, c->EsitoVerifica);
-        if (c->Mat_CA.SezComp)
+        if (c->Mat_CA.SezComp) {
+            if (c->EsitoVerifica != checkdata::EV_None)
+                AssegnaColonnaCompostaRiep(*c, r);
             continue;
+        }
         const auto pf = c->Mat_CA.PreFle(0);
         const auto tg = c->Mat_CA.Taglio(0);
         const bool flessione = pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita);
@@ -617,6 +748,45 @@ int TipoPlintoRiep(const uint8_t* d, const uint8_t* R)
     return t >= 1 && t <= 10 ? t : 11;
 }
 
+// The safety factor the plinth preferences ask of a pile's axial bearing
+// capacity (at least 1), as the check took it.
+float CsPortanzaPaliRiep()
+{
+    float cs = 0;
+    std::memcpy(&cs, checkdata::PreferenzeVerifiche().Plinti.b + prefs::plinti::Slu_CoeffSic_QlimV_Pali, sizeof cs);
+    return cs >= 1 ? cs : 1.0f;
+}
+
+// The most stressed pile's bearing capacity of a cap: its axial limit load
+// at SLV and, where it ran, at SLD, and at SLV the transverse limit load of
+// a bored, driven or micropile. The check passes the axial capacity when
+// its factor Qu/Qsd reaches the one the preferences ask (D.M. 11/03/1988
+// §C.5.3 with allowable stresses; its user's own margin beyond the code's
+// γR factors under limit states), not 1: the cell takes the factor over the
+// one asked, so that, as every summary cell, 1 or more is the check's own
+// pass. The transverse factor is judged against 1 and kept as it is. A
+// cap whose piles were not checked (code 103) gives nothing.
+void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r)
+{
+    using namespace report;
+    namespace P = checks::ris_plinto;
+    namespace Q = P::palo;
+    if (R[P::VerificaPali] == 0)
+        return;
+    const float cs = CsPortanzaPaliRiep();
+    auto metti = [&r](TStatoLimiteRiepilogo st, float c) {
+        if (c != 0)
+            r.AssegnaVerifica(FR_Pali, st, VR_CarLim, c);
+    };
+    if (R[Q::CodeErrorCaricoLimite] != 103) {
+        metti(SR_SLV, F32Riep(R, Q::CoeffSicCaricoLimite) / cs);
+        if (R[Q::TipologiaPali] != 4)
+            metti(SR_SLV, F32Riep(R, Q::CoeffSicHult));
+    }
+    if (R[Q::QlimVertSld + 20] != 0)
+        metti(SR_SLD, F32Riep(R, Q::QlimVertSld + 16) / cs);
+}
+
 // One plinth's safety factors (capacity over demand) from the results of
 // its ultimate block, each in the cell of its kind:
 // - a footing on the ground: bending and shear by its weaker direction, the
@@ -666,19 +836,24 @@ void AssegnaPlintoRiep(const uint8_t* d, report::TStatiLimite& r)
         }
         return;
     }
-    if (t < 1 || t > 10)
+    if (t < 1 || t > 13)
         return;
-    metti(FR_PlintiP, SR_SLV, VR_FlessComp, f(P::Coeff_sicSez));
-    if (t >= 2)
-        metti(FR_PlintiP, SR_SLV, VR_Taglio, f(P::CoeffSic_TaglioX));
-    if (sldCorpo)
-        metti(FR_PlintiP, SR_SLD, VR_FlessComp, f(P::Coeff_sicSez_Sld));
-    for (std::size_t k = 0; k < 3; ++k)
-        if (f(P::MomMax_sleR + 4 * k) > 0)
-            metti(FR_PlintiP, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k)), VR_TensEser,
-                  f(P::CoeffSicStatoTens_sleRX + 4 * k));
+    // A single pile of the column's section (13) has no cap to check: its
+    // pile is all there is, and its results are read as a cap's.
+    if (t != 13) {
+        metti(FR_PlintiP, SR_SLV, VR_FlessComp, f(P::Coeff_sicSez));
+        if (t >= 2)
+            metti(FR_PlintiP, SR_SLV, VR_Taglio, f(P::CoeffSic_TaglioX));
+        if (sldCorpo)
+            metti(FR_PlintiP, SR_SLD, VR_FlessComp, f(P::Coeff_sicSez_Sld));
+        for (std::size_t k = 0; k < 3; ++k)
+            if (f(P::MomMax_sleR + 4 * k) > 0)
+                metti(FR_PlintiP, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k)), VR_TensEser,
+                      f(P::CoeffSicStatoTens_sleRX + 4 * k));
+    }
     namespace Q = P::palo;
     namespace M = P::palo::microp;
+    AssegnaPortanzaPaloRiep(R, r);
     if (R[Q::TipologiaPali] == 2 && R[M::Eseguita] != 0) {
         for (const auto& [off, st] : {std::pair{M::RisultSLU, SR_SLV}, std::pair{M::RisultSLD, SR_SLD}}) {
             const uint8_t* q = R + off;

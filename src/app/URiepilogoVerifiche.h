@@ -29,13 +29,20 @@ namespace app {
 // service stresses and cracking per combination; plinths: the body's
 // bending and shear, a footing's ground bearing capacity (its own kind of
 // check), the service stresses and cracking, the piles' bending with axial
-// force, shear and a micropile's buckling; floor strips and balconies:
-// bending and shear and the service checks per floor type), each in the
-// cell of its kind of check too, and counts the elements: every record of a
+// force, shear and a micropile's buckling, and their bearing capacity, the
+// axial one as the factor over the one the plinth preferences ask, since
+// the check passes it against that factor; floor strips and balconies:
+// bending and shear and the service checks per floor type; steel and
+// timber members: each block's checks as capacity over demand, the inverse
+// of the ratios the member checks keep; composite columns: their factors in
+// the concrete columns' family cell), each in the cell of its kind of check
+// too, and counts the elements: every record of a
 // family by its stored outcome (passed, failed, never checked), and per
 // limit state where the record keeps that state's outcome (concrete beams at
 // SLV, SLC, SLD and the three serviceability combinations, concrete columns
-// at SLV, SLC, SLD, masonry walls at SLV and SLD, floor strips at SLV); a
+// at SLV, SLC, SLD, composite columns at SLV, steel and timber members at
+// the states of their blocks, masonry walls at SLV and SLD, floor strips at
+// SLV); a
 // state whose outcome a family does not keep is left uncounted. A missing
 // file adds nothing; a damaged one stops the filling where it is and leaves
 // what was recorded.

@@ -194,7 +194,8 @@ TEST(GlobaliRiepilogo, ConteggiDaiRecord)
     }
     checkdata::TCampata::FileChiudi();
     // Columns: one passed, one with a shear failure code (its bending
-    // ratios fine), one composite (counted only over all states).
+    // ratios fine), one composite whose record keeps no composite results
+    // (counted at SLV by its stored outcome).
     checkdata::TColonna::FileApri(true);
     for (int k = 0; k < 3; ++k) {
         auto c = std::make_unique<checkdata::TColonna>();
@@ -248,8 +249,9 @@ TEST(GlobaliRiepilogo, ConteggiDaiRecord)
     EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_TraveCA, SR_SLD, VR_FlessComp), 1.5f);
 
     EXPECT_EQ(r.Esiti[FR_PilastroCA], Esiti3(2, 1, 0));
-    // The shear code fails the column although its bending ratios pass.
-    EXPECT_EQ(r.EsitiStati[FR_PilastroCA][SR_SLV], Esiti3(1, 1, 0));
+    // The shear code fails the column although its bending ratios pass;
+    // the composite one passed as stored.
+    EXPECT_EQ(r.EsitiStati[FR_PilastroCA][SR_SLV], Esiti3(2, 1, 0));
     EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PilastroCA, SR_SLV, VR_FlessComp), 1.2f);
 
     EXPECT_EQ(r.Esiti[FR_Platea], Esiti3(1, 0, 1));

@@ -29,6 +29,7 @@
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/existing/UTaglioCiclicoCA.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
@@ -1063,4 +1064,167 @@ TEST(RisultatiElementi, DatiDellaValutazioneDiCampataEPilastro)
     EXPECT_EQ(valore(rk, "Dati/PGA slv"), "0.120g (TaglioTors)");
     EXPECT_EQ(valore(rk, "Dati/PGA sld res"), "0.090g (PreFle)");
     EXPECT_LT(rk.Percorso("Dati/PGA slc"), 0);
+}
+
+// The cyclic shear of the seismic combinations alone (Circolare 2019
+// C8.7.2.3.5) as the span and column windows show it from the record: per
+// stirrup block both planes' acting and resisting shear (N kept, daN
+// shown) and factor, the least as "Esito", the group failed with its
+// message when the record's code says so; a plane without a resistance
+// shows "-"; the damage-limit twin under "Sld"; nothing when the check did
+// not run.
+TEST(RisultatiElementi, TaglioCiclicoDiCampataEPilastro)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto metti = [](std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z, std::size_t off,
+                    std::initializer_list<float> v) {
+        std::size_t k = off;
+        for (float x : v) {
+            std::memcpy(z.data() + k, &x, 4);
+            k += 4;
+        }
+    };
+    checkdata::TStaffature st;
+    st.NumBlocchi = 2;
+    st.Dia = 8;
+    st.CalcoloX = true;
+    // Block 1: Vsdxz, Vsdxy, Vrdxz, Vrdxy (N), Sxz, Sxy; block 2 without
+    // the horizontal plane. Damage limit: block 1 only.
+    metti(st.Sect[0], 78, {40000, 99120, 120000, 87780, 3.0f, 0.885593f});
+    metti(st.Sect[1], 78, {0, 60000, 0, 90000, 0, 1.5f});
+    metti(st.Sect[0], 146, {10000, 30000, 120000, 87780, 12.0f, 2.926f});
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(checkdata::TCampataTaglioSLU::Eseguita, true);
+    st.Scrivi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
+    tg.SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis, CodiceTaglioCiclicoCA);
+    const auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true);
+    const std::string g = "Slv/Taglio C8.7.2.3.5";
+    ASSERT_GE(r.Percorso(g), 0);
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g))].Esito, 1);
+    EXPECT_FALSE(r.Righe[std::size_t(r.Percorso(g))].Messaggio.empty());
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vsdxy [daN]"), "9912.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vrdxy [daN]"), "8778.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vsdxz [daN]"), "4000.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vrdxz [daN]"), "12000.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Sxy"), "0.89");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Sxz"), "3.00");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g + "/Blocco 1"))].Esito, 1);
+    EXPECT_EQ(valore(r, g + "/Blocco 2/Vsdxz [daN]"), "-");
+    EXPECT_EQ(valore(r, g + "/Blocco 2/Sxz"), "-");
+    EXPECT_EQ(valore(r, g + "/Blocco 2/Sxy"), "1.50");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g + "/Blocco 2"))].Esito, 0);
+    EXPECT_EQ(valore(r, g + "/Esito"), "0.89");
+    EXPECT_EQ(valore(r, "Sld/Taglio C8.7.2.3.5/Blocco 1/Sxy"), "2.93");
+    EXPECT_EQ(valore(r, "Sld/Taglio C8.7.2.3.5/Esito"), "2.93");
+
+    // A column the same way; without the cyclic values, no group.
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_KO;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(checkdata::TColonnaTaglioSLU::Eseguita, true);
+    st.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    tk.SetB(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_Sis, CodiceTaglioCiclicoCA);
+    const auto rk = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(valore(rk, g + "/Blocco 1/Sxy"), "0.89");
+    EXPECT_EQ(valore(rk, g + "/Esito"), "0.89");
+    checkdata::TStaffature vuote;
+    vuote.NumBlocchi = 2;
+    vuote.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    EXPECT_LT(RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true).Percorso(g), 0);
+}
+
+// The strengthened shear of an assessed span and column as the windows show
+// it from the record: the FRP wrap's share, strut-limited resistance and
+// fibre stress per end beside its stirrup block's demand, the strap
+// jacket's resistances; an end whose check did not run is not shown; a
+// failed end is marked and carries its reason; a plane not computed shows
+// "-". (Values as the existing example's FRP-banded column of storey 1
+// keeps them: VrdfY 17031.1, VrdfZ 11972.3 daN.)
+TEST(RisultatiElementi, TaglioRinforzatoDiCampataEPilastro)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto esito = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Esito : -9;
+    };
+    auto fl = [](uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); };
+    checkdata::TStaffature st;
+    st.NumBlocchi = 3;
+    st.Dia = 8;
+    st.NumBracci = 2;
+    st.CalcoloX = true;
+    for (auto& z : st.Sect) {
+        fl(z.data(), 0, 150.0f);     // spacing, mm
+        fl(z.data(), 12, 110000.0f); // Vsdxy, N
+        fl(z.data(), 53, 100.6f);    // stirrup area, mm²
+    }
+    using F = checkdata::TAstaTaglio_Frp;
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(checkdata::TCampataTaglioSLU::Eseguita, true);
+    st.Scrivi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
+    uint8_t* ei = tg.data() + checkdata::TCampataTaglioSLU::Frp_Ei;
+    ei[F::Eseguita] = 1;
+    fl(ei, F::VrdfY, 17031.1f), fl(ei, F::VrdffY, 25000.0f), fl(ei, F::ffedY, 351.04f), fl(ei, F::csY, 1.4f);
+    uint8_t* ef = tg.data() + checkdata::TCampataTaglioSLU::Frp_Ef;
+    ef[F::Eseguita] = 1;
+    fl(ef, F::VrdfY, 6000.0f), fl(ef, F::csY, 0.8f);
+    ef[F::codeY] = 1;
+    const auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true);
+    const std::string g = "Slv/Taglio FRP";
+    EXPECT_EQ(valore(r, g + "/Blocco 1/VrdfY [daN]"), "17031.10");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/ffedY [MPa]"), "351.04");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vsdxy [daN]"), "11000.00");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Vsdxz [daN]"), "-");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/VrdfZ [daN]"), "-");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/AStaffe [cm²]"), "1.01");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/DStaffe [cm]"), "15");
+    EXPECT_EQ(valore(r, g + "/Blocco 1/Sxy"), "1.40");
+    EXPECT_EQ(esito(r, g + "/Blocco 1"), 0);
+    EXPECT_LT(r.Percorso(g + "/Blocco 2"), 0);   // no middle record
+    EXPECT_EQ(valore(r, g + "/Blocco 3/Sxy"), "0.80");
+    EXPECT_EQ(esito(r, g + "/Blocco 3"), 1);
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso(g + "/Blocco 3/Sxy"))].Messaggio,
+              "Verifica a taglio con il rinforzo in FRP non superata (codice 1).");
+    EXPECT_EQ(esito(r, g), 1);
+    EXPECT_EQ(valore(r, g + "/Esito"), "0.80");
+    EXPECT_LT(r.Percorso("Slv/Taglio CAM"), 0);
+
+    // A column: FRP at its head, straps at its foot.
+    using C = checkdata::TAstaTaglio_Cam;
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_OK;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(checkdata::TColonnaTaglioSLU::Eseguita, true);
+    st.CalcoloZ = true;
+    st.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    uint8_t* testa = tk.data() + checkdata::TColonnaTaglioSLU::Frp_Testa;
+    testa[F::Eseguita] = 1;
+    fl(testa, F::VrdfY, 17031.1f), fl(testa, F::VrdfZ, 11972.3f), fl(testa, F::csY, 2.1f), fl(testa, F::csZ, 1.6f);
+    uint8_t* piede = tk.data() + checkdata::TColonnaTaglioSLU::Cam_Piede;
+    piede[C::Eseguita] = 1;
+    fl(piede, C::VrdSw_Y, 9000.0f), fl(piede, C::Vrdc_Y, 4000.0f), fl(piede, C::VrY, 13000.0f), fl(piede, C::cotQ_Y, 2.5f);
+    fl(piede, C::CS_Y, 1.18f), fl(piede, C::CS_Z, 1.3f);
+    const auto rk = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(valore(rk, "Slv/Taglio FRP/Testa/VrdfZ [daN]"), "11972.30");
+    EXPECT_EQ(valore(rk, "Slv/Taglio FRP/Esito"), "1.60");
+    EXPECT_LT(rk.Percorso("Slv/Taglio FRP/Piede"), 0);
+    EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/VrY [daN]"), "13000.00");
+    EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/cotQ_Y"), "2.50");
+    EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/Sxy"), "1.18");
+    EXPECT_EQ(esito(rk, "Slv/Taglio CAM"), 0);
+    EXPECT_LT(rk.Percorso("Slv/Taglio CAM C8.7.2.3.5"), 0);
 }

@@ -173,6 +173,173 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// The cyclic shear of the seismic combinations alone (Circolare 2019
+// C8.7.2.3.5, EN 1998-3 (A.12)), block by block as the check wrote it beside
+// the block's ultimate values (its damage-limit twin with `sld`): in each
+// plane the acting and the cyclic resisting shear (N kept, daN shown) and
+// the factor; a plane the check left without a resistance shows "-" and
+// counts for nothing. Nothing when the check did not run.
+void AggiungiTaglioC87235(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool sld,
+                          const std::vector<int>& sezioneBlocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    const int n = std::min(st.NumBlocchi, 3);
+    // Vsdxz, Vsdxy, Vrdxz, Vrdxy, Sxz, Sxy from here.
+    const std::size_t o = sld ? 146 : 78;
+    bool eseguito = false;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        eseguito = eseguito || RisElemFloat(z, o + 8) > 0 || RisElemFloat(z, o + 12) > 0;
+    }
+    if (!eseguito)
+        return;
+    const int g = r.Aggiungi(padre, "Taglio C8.7.2.3.5", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const bool xy = RisElemFloat(z, o + 12) > 0, xz = RisElemFloat(z, o + 8) > 0;
+        const float sxy = RisElemFloat(z, o + 20), sxz = RisElemFloat(z, o + 16);
+        double sb = RapportoDomandaNulla;
+        if (xy)
+            sb = std::min<double>(sb, sxy);
+        if (xz)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {},
+                                  EsitoCoefSic("%7.2f", sb, ">=", 1.0) ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        auto forza = [&](bool c, std::size_t off) { return c ? RisElemFmt("%9.2f", RisElemFloat(z, off) / 10.0) : "-"; };
+        r.Aggiungi(rb, "Vsdxy [daN]", forza(xy, o + 4));
+        r.Aggiungi(rb, "Vrdxy [daN]", forza(xy, o + 12));
+        r.Aggiungi(rb, "Vsdxz [daN]", forza(xz, o));
+        r.Aggiungi(rb, "Vrdxz [daN]", forza(xz, o + 8));
+        if (xy)
+            RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        else
+            r.Aggiungi(rb, "Sxy", "-");
+        if (xz)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+        else
+            r.Aggiungi(rb, "Sxz", "-");
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// The shear of a strengthened end, from its record beside the stirrup
+// block it covers: an FRP wrap (CNR-DT 200 R1/2013 §4.3.3: the FRP's share
+// VRd,f, the strut-limited resistance and the effective design stress of
+// the fibres) or a steel-strap jacket (CAM: the straps' share, the
+// concrete's and the resulting resistance with the strut's cot θ), in each
+// plane the demand of the block and the factor, failed with the record's
+// code; a plane the check did not compute shows "-". The least shown
+// factor lowers `sMin`.
+std::string MessaggioTaglioRinforzato(bool cam, uint8_t code)
+{
+    std::string t = cam ? "Verifica a taglio con la cerchiatura (CAM) non superata"
+                        : "Verifica a taglio con il rinforzo in FRP non superata";
+    return code ? t + " (codice " + std::to_string(code) + ")." : t + ".";
+}
+
+int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string& nome, const uint8_t* rec, bool cam,
+                             const std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z,
+                             const checkdata::TStaffature& st, bool colonna, double& sMin)
+{
+    auto f = [rec](std::size_t off) {
+        float v;
+        std::memcpy(&v, rec + off, 4);
+        return v;
+    };
+    using F = checkdata::TAstaTaglio_Frp;
+    using C = checkdata::TAstaTaglio_Cam;
+    const uint8_t codeY = rec[cam ? C::codeY : F::codeY], codeZ = rec[cam ? C::codeZ : F::codeZ];
+    const float csY = f(cam ? C::CS_Y : F::csY), csZ = f(cam ? C::CS_Z : F::csZ);
+    const bool y = st.CalcoloX || csY > 0, zz = st.CalcoloZ || csZ > 0;
+    const int g = r.Aggiungi(padre, nome, {}, codeY + codeZ ? 1 : 0);
+    auto valore = [&](bool c, double v, const char* fmt) { return c ? RisElemFmt(fmt, v) : std::string("-"); };
+    r.Aggiungi(g, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+    r.Aggiungi(g, "Vsdxy [daN]", valore(y, RisElemFloat(z, 12) / 10.0, "%9.2f"));
+    r.Aggiungi(g, "Vsdxz [daN]", valore(zz, RisElemFloat(z, 8) / 10.0, "%9.2f"));
+    if (cam) {
+        const std::pair<const char*, std::size_t> vy[] = {{"VrdSw_Y [daN]", C::VrdSw_Y}, {"DVrdn_Y [daN]", C::DVrdn_Y},
+                                                          {"Vrdc_Y [daN]", C::Vrdc_Y},   {"VrY [daN]", C::VrY},
+                                                          {"cotQ_Y", C::cotQ_Y}};
+        const std::pair<const char*, std::size_t> vz[] = {{"VrdSw_Z [daN]", C::VrdSw_Z}, {"DVrdn_Z [daN]", C::DVrdn_Z},
+                                                          {"Vrdc_Z [daN]", C::Vrdc_Z},   {"VrZ [daN]", C::VrZ},
+                                                          {"cotQ_Z", C::cotQ_Z}};
+        for (const auto& [t, o] : vy)
+            r.Aggiungi(g, t, valore(y, f(o), "%7.2f"));
+        for (const auto& [t, o] : vz)
+            r.Aggiungi(g, t, valore(zz, f(o), "%7.2f"));
+    } else {
+        r.Aggiungi(g, "VrdfY [daN]", valore(y, f(F::VrdfY), "%9.2f"));
+        r.Aggiungi(g, "VrdffY [daN]", valore(y, f(F::VrdffY), "%9.2f"));
+        r.Aggiungi(g, "VrdfZ [daN]", valore(zz, f(F::VrdfZ), "%9.2f"));
+        r.Aggiungi(g, "VrdffZ [daN]", valore(zz, f(F::VrdffZ), "%9.2f"));
+        r.Aggiungi(g, "ffedY [MPa]", valore(y, f(F::ffedY), "%7.2f"));
+        r.Aggiungi(g, "ffedZ [MPa]", valore(zz, f(F::ffedZ), "%7.2f"));
+    }
+    if (colonna) {
+        r.Aggiungi(g, "Nbr X", RisElemIntero(st.NumBracci));
+        r.Aggiungi(g, "Nbr Y", RisElemIntero(st.NumBracciY));
+    } else {
+        r.Aggiungi(g, "Nbr", RisElemIntero(st.NumBracci));
+    }
+    r.Aggiungi(g, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+    const double passo = RisElemFloat(z, 0);
+    r.Aggiungi(g, "DStaffe [cm]", passo > 0 ? RisElemIntero(std::lround(passo / 10.0)) : std::string("-"));
+    auto riga = [&](const char* t, bool c, float cs, uint8_t code) {
+        if (!c) {
+            r.Aggiungi(g, t, "-");
+            return;
+        }
+        const bool ok = code == 0 && EsitoCoefSic("%7.2f", cs, ">=", 1.0);
+        r.Aggiungi(g, t, FormatoValore("%7.2f", cs), ok ? 0 : 1, ok ? std::string() : MessaggioTaglioRinforzato(cam, code));
+        sMin = std::min<double>(sMin, cs);
+    };
+    riga("Sxy", y, csY, codeY);
+    riga("Sxz", zz, csZ, codeZ);
+    return g;
+}
+
+// The FRP-wrapped ("Taglio FRP") and steel-strapped ("Taglio CAM", with its
+// cyclic twin "Taglio CAM C8.7.2.3.5") shear of an assessed member's ends,
+// as the strengthening check wrote them into the shear block: a span's
+// first, middle and last stirrup blocks (`estremi` the records' offsets in
+// that order, 0 where the member has none), a column's head (its first
+// block) and foot (its last). Nothing for an end whose check did not run.
+void RisElemTaglioRinforzato(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t offStaffe,
+                             const char* titolo, bool cam, const std::array<std::size_t, 3>& estremi, bool colonna)
+{
+    const auto st = checkdata::TStaffature::Leggi(blocco + offStaffe);
+    const int n = std::min(st.NumBlocchi, 3);
+    if (n <= 0)
+        return;
+    bool una = false;
+    for (std::size_t o : estremi)
+        una = una || (o != 0 && blocco[o] != 0);
+    if (!una)
+        return;
+    const int g = r.Aggiungi(padre, titolo);
+    double sMin = RapportoDomandaNulla;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t o = estremi[k];
+        if (o == 0 || blocco[o] == 0)
+            continue;
+        // The first record goes with the first block, the last with the
+        // last one, the middle one with the second.
+        const int b = k == 0 ? 0 : k == 2 ? n - 1 : std::min(1, n - 1);
+        const std::string nome = colonna ? (k == 0 ? "Testa" : "Piede") : "Blocco " + std::to_string(b + 1);
+        const int e = RisElemEstremoRinforzato(r, g, nome, blocco + o, cam, st.Sect[static_cast<std::size_t>(b)], st,
+                                               colonna, sMin);
+        r.Righe[static_cast<std::size_t>(e)].Sezione = colonna ? (k == 0 ? 3 : 1) : b + 1;
+    }
+    RisElemRigaS(r, g, "Esito", sMin, MessaggioTaglioRinforzato(cam, 0));
+    RisElemEsitoDaiFigli(r, g);
+}
+
 // The strut's shear-torsion interaction of each stirrup block (NTC 2018
 // (4.1.40)), as the Italian codes ask it: the factor at `off` of the
 // block (the ultimate one, or the damage-limit one).
@@ -293,6 +460,22 @@ void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uin
         g = r.Aggiungi(-1, "Sld");
     AggiungiTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
     AggiungiTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The damage-limit cyclic shear under the element's "Sld" group (made when
+// nothing else made it), when the check ran it.
+void RisElemTaglioC87235SldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uint8_t esito,
+                                     const std::vector<int>& sezioneBlocco)
+{
+    TRisultatiElemento t;
+    AggiungiTaglioC87235(t, -1, taglio, esito, true, sezioneBlocco);
+    if (t.Righe.empty())
+        return;
+    int g = r.Cerca(-1, "Sld");
+    if (g < 0)
+        g = r.Aggiungi(-1, "Sld");
+    AggiungiTaglioC87235(r, g, taglio, esito, true, sezioneBlocco);
     RisElemEsitoDaiFigli(r, g);
 }
 
@@ -1069,6 +1252,17 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
         RisElemTaglio(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                       tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
+        AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                             tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis), false, {1, 2, 3});
+        {
+            using T = checkdata::TCampataTaglioSLU;
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio FRP", false, {T::Frp_Ei, T::Frp_EMez, T::Frp_Ef},
+                                    false);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM", true, {T::Cam_Ei, T::Cam_EMez, T::Cam_Ef},
+                                    false);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM C8.7.2.3.5", true,
+                                    {T::Cam_Ei_Ciclico, T::Cam_EMez_Ciclico, T::Cam_Ef_Ciclico}, false);
+        }
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
         // With a torque, the strut's shear-torsion interaction as the
@@ -1094,6 +1288,9 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                                   tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione_sld),
                                   tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTagTors_sld),
                                   InterazioneTaglioTorsioneRisElem(normativa), false, {1, 2, 3});
+    if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        RisElemTaglioC87235SldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                                        tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), {1, 2, 3});
     {
         // The soil at the damage limit state, under the span's "Sld" group.
         TRisultatiElemento sld;
@@ -1473,6 +1670,17 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         // Shear blocks from the head down: head, middle, foot.
         RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
                       tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
+        AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                             tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_Sis), false, {3, 2, 1});
+        {
+            using T = checkdata::TColonnaTaglioSLU;
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio FRP", false, {T::Frp_Testa, 0, T::Frp_Piede},
+                                    true);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM", true, {T::Cam_Testa, 0, T::Cam_Piede},
+                                    true);
+            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM C8.7.2.3.5", true,
+                                    {T::Cam_Testa_Ciclico, 0, T::Cam_Piede_Ciclico}, true);
+        }
         RisElemTorsioneColonna(r, slu, c, normativa);
     } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
         const int g = r.Aggiungi(slu, "Taglio");
@@ -1490,6 +1698,9 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                                   tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTagTors_sld),
                                   InterazioneTaglioTorsioneRisElem(normativa),
                                   true, {3, 2, 1});
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+        RisElemTaglioC87235SldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                                        tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld_Sis), {3, 2, 1});
     RisElemStatoAssessmentColonna(r, c, 2, "Sld res");
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);

@@ -158,6 +158,16 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
             t += rinforzato ? "   (con rinforzi)" : "   (senza rinforzi)";
         return t;
     }
+    // The demand point under the cursor: its values and its factor.
+    if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y)) {
+        const QPointF s = AschermoConst(d.Domanda);
+        if (std::hypot(s.x() - p.x(), s.y() - p.y()) < 8.0)
+            return "P: " + ax + " = " + NumeroDominio(d.Domanda.X, d.NM ? 0 : 2) + "   " + ay + " = " +
+                   NumeroDominio(d.Domanda.Y, 2) +
+                   (std::isfinite(d.CoeffSic)
+                        ? "   S = " + QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)).trimmed()
+                        : QString());
+    }
     const QPointF q = ADati(p);
     return "Cursore: " + ax + " = " + NumeroDominio(q.x(), d.NM ? 0 : 2) + "   " + ay + " = " + NumeroDominio(q.y(), 2);
 }
@@ -236,14 +246,56 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setBold(true);
     if (conPunto) {
-        g.setPen(QPen(cp, 1, Qt::DashLine));
-        g.drawLine(AschermoConst({0, 0, 0}), sp);
+        // On a biaxial slice the factor is read along the ray from the
+        // origin through P: drawn dashed.
+        if (!d.NM) {
+            g.setPen(QPen(cp, 1, Qt::DashLine));
+            g.drawLine(AschermoConst({0, 0, 0}), sp);
+        }
+        const bool oltre = PuntoOltreEstensione();
+        const QPointF px = AschermoConst({d.Domanda.X, 0, 0}), py = AschermoConst({0, d.Domanda.Y, 0});
+        if (!oltre) {
+            // Dotted lines down to both axes, their feet marked and the
+            // point's values written there (below the horizontal axis,
+            // left of the vertical one); a point on an axis has no line
+            // down to the other one.
+            const QPointF s0 = AschermoConst({0, 0, 0});
+            const bool suX = std::fabs(sp.y() - s0.y()) < 3, suY = std::fabs(sp.x() - s0.x()) < 3;
+            const QFontMetricsF fmp(font());
+            g.setPen(QPen(cp, 1, Qt::DotLine));
+            if (!suX)
+                g.drawLine(px, sp);
+            if (!suY)
+                g.drawLine(py, sp);
+            g.setPen(QPen(cp.darker(130), 1));
+            g.setBrush(cp.lighter(160));
+            if (!suX && !suY) {
+                g.drawEllipse(px, 3, 3);
+                g.drawEllipse(py, 3, 3);
+            }
+            g.setBrush(Qt::NoBrush);
+            g.setPen(cp.darker(130));
+            if (!suY) {
+                const QString tx = NumeroDominio(d.Domanda.X, d.NM ? 0 : 2);
+                g.drawText(px + QPointF(-fmp.horizontalAdvance(tx) / 2, fmp.ascent() + 6), tx);
+            }
+            if (!suX) {
+                const QString ty = NumeroDominio(d.Domanda.Y, 2);
+                g.save();
+                g.translate(py + QPointF(-6, fmp.horizontalAdvance(ty) / 2));
+                g.rotate(-90);
+                g.drawText(QPointF(0, 0), ty);
+                g.restore();
+            }
+        }
         g.setPen(QPen(cp.darker(130), 1.5));
         g.setBrush(cp);
         g.drawEllipse(sp, 5, 5);
         g.setBrush(Qt::NoBrush);
         g.setFont(f);
-        g.drawText(sp + QPointF(8, -8), "P");
+        g.drawText(sp + QPointF(8, -8), oltre ? "P=(" + NumeroDominio(d.Domanda.X, d.NM ? 0 : 2) + ", " +
+                                                    NumeroDominio(d.Domanda.Y, 2) + ")"
+                                              : QString("P"));
         g.setFont(font());
     }
     g.setClipping(false);
@@ -322,6 +374,30 @@ QStringList TGraficoDominio::VociLegenda() const
     for (int c : campi)
         voci << (c > 0 ? "Campo " + QString::number(c) : QString("Campo -"));
     return voci;
+}
+
+bool TGraficoDominio::PuntoOltreEstensione() const
+{
+    const auto& d = dominio_;
+    if (!std::isfinite(d.Domanda.X) || !std::isfinite(d.Domanda.Y))
+        return false;
+    // The positive extent of each axis: the largest coordinate of the
+    // curves, or the magnitude of the least where the curves lie wholly on
+    // the negative side.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool punti = false;
+    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
+        for (const auto& q : *curva) {
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+            punti = true;
+        }
+    if (!punti)
+        return false;
+    const double ex = x1 > 0 ? x1 : std::fabs(x0), ey = y1 > 0 ? y1 : std::fabs(y0);
+    // Compared as printed to two decimals, so that a point on the extent is
+    // not beyond it.
+    const auto oltre = [](double v, double e) { return std::round(v * 100) > std::round(e * 100); };
+    return oltre(d.Domanda.X, ex) || oltre(d.Domanda.Y, ey);
 }
 
 bool TGraficoDominio::PuntoVerificato() const
@@ -445,7 +521,10 @@ void TFormDominio::Imposta(const checks::TDominioCA& d)
 
 bool TFormDominio::EsportaImmagine(const QString& file) const
 {
-    return Grafico->grab().save(file, "PNG");
+    const bool bmp = file.endsWith(".bmp", Qt::CaseInsensitive);
+    // A bitmap keeps no transparency: the plot on white, 24 bits.
+    const QImage img = Grafico->grab().toImage().convertToFormat(bmp ? QImage::Format_RGB888 : QImage::Format_ARGB32);
+    return img.save(file, bmp ? "BMP" : "PNG");
 }
 
 void TFormDominio::CopiaImmagine() const
@@ -507,8 +586,8 @@ void TFormDominio::EsportaClick()
     const auto& d = Grafico->Dominio();
     const std::string nome = d.AsseX.empty() ? std::string("Dominio.png")
                                              : "Dominio " + d.AsseX + " - " + d.AsseY + ".png";
-    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Esporta immagine", {{"Immagine PNG (*.png)", {"*.png"}}},
-                                                          nome);
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare(
+        "Esporta immagine", {{"Immagine PNG (*.png)", {"*.png"}}, {"Bitmap File (*.bmp)", {"*.bmp"}}}, nome);
     if (!f)
         return;
     if (!EsportaImmagine(QString::fromStdString(f->string())))

@@ -44,6 +44,12 @@ public:
     // The demand point passes: by its safety factor as the check printed
     // it, or where no factor is given by where it lies.
     bool PuntoVerificato() const;
+    // The demand point lies beyond the curves' positive extent along either
+    // axis: it is marked with its coordinates alone, "P=(x, y)", since the
+    // lines down to the axes would run outside the domain's frame of
+    // reference; inside it, dotted lines down to both axes carry its
+    // values there.
+    bool PuntoOltreEstensione() const;
     // The legend's entries in order: "Senza rinforzi" and "Con rinforzi"
     // when a strengthened domain is drawn, then "Campo n" of each strain
     // field met on the curves ("Campo -" for points of no known field).
@@ -75,7 +81,8 @@ class TFormDominio : public QDialog {
 public:
     explicit TFormDominio(QWidget* parent = nullptr);
     void Imposta(const checks::TDominioCA& d);
-    // Saves the plot as a PNG picture (what "Esporta immagine" does after its chooser).
+    // Saves the plot as a picture, BMP or PNG by the name's extension (PNG
+    // for any other), what "Esporta immagine" does after its chooser.
     bool EsportaImmagine(const QString& file) const;
     // The plot as drawn, put on the clipboard ("Copia").
     void CopiaImmagine() const;

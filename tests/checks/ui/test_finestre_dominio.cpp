@@ -137,3 +137,65 @@ TEST(FinestreDominio, CurvaConStrisciaFrp)
     fs::create_directories(png.parent_path());
     EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
 }
+
+// The demand point: beyond the curves' positive extent along either axis it
+// is marked by its coordinates alone; under the cursor it reads out its
+// values and factor; the picture is saved as a bitmap or as PNG by the
+// name's extension.
+TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
+{
+    struct TCaso {
+        double x, y;
+        bool oltre;
+    } casi[] = {
+        {200, 100, false},   // inside
+        {1000, 500, false},  // on the extent's corner
+        {1500, 100, true},   // beyond N
+        {200, 700, true},    // beyond M
+        {-1500, -700, false} // beyond only on the negative side
+    };
+    for (const auto& c : casi) {
+        TFormDominio w;
+        auto d = DominioQuadratoDom();
+        d.Domanda = {c.x, c.y, 0};
+        w.Imposta(d);
+        EXPECT_EQ(w.Grafico->PuntoOltreEstensione(), c.oltre) << c.x << " " << c.y;
+    }
+    // A curve wholly on the negative N side: its extent is |least N|.
+    {
+        TFormDominio w;
+        auto d = DominioQuadratoDom();
+        d.Punti = {{-1000, -500, 1}, {-200, -500, 2}, {-200, 500, 3}, {-1000, 500, 4}};
+        d.Domanda = {900, 100, 0};
+        w.Imposta(d);
+        EXPECT_FALSE(w.Grafico->PuntoOltreEstensione());
+        d.Domanda = {1100, 100, 0};
+        w.Imposta(d);
+        EXPECT_TRUE(w.Grafico->PuntoOltreEstensione());
+    }
+    TFormDominio w;
+    w.Imposta(DominioQuadratoDom());
+    w.resize(900, 560);
+    w.show();
+    QApplication::processEvents();
+    const QPointF p = w.Grafico->ASchermo(200, 100);
+    const QString t = w.Grafico->TestoPunto(p + QPointF(2, 1));
+    EXPECT_EQ(t, QString("P: N [daN] = 200   M [daNm] = 100,00   S = 2.50")) << t.toStdString();
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_bmp";
+    fs::create_directories(dir);
+    for (const char* nome : {"Dominio.bmp", "Dominio.png"}) {
+        const fs::path f = dir / nome;
+        fs::remove(f);
+        ASSERT_TRUE(w.EsportaImmagine(QString::fromStdString(f.string()))) << nome;
+        const auto b = vantor::CaricaFile(f);
+        ASSERT_GT(b.size(), 100u);
+        if (std::string(nome).ends_with(".bmp"))
+            EXPECT_EQ(std::string(b.begin(), b.begin() + 2), "BM");
+        else
+            EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG");
+        QImage img(QString::fromStdString(f.string()));
+        EXPECT_EQ(img.size(), w.Grafico->grab().size()) << nome;
+    }
+    fs::remove_all(dir);
+}

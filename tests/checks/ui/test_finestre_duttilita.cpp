@@ -375,3 +375,84 @@ TEST(FinestreDuttilita, StaffeDellaTraveDiAccoppiamentoProgettata)
         EXPECT_EQ(Cella(r, k.percorso), k.valore) << k.percorso;
     EXPECT_EQ(EsitoRiga(r, "Slv/Taglio"), 1);
 }
+
+// The cyclic shear of the seismic combinations (Circolare 2019
+// C8.7.2.3.5) in the span window: its group under "Slv" with the failed
+// block marked like every failed row, its values as the record keeps them.
+TEST(FinestreDuttilita, TaglioCiclicoNellaFinestraDellaCampata)
+{
+    checkdata::TStaffature st;
+    st.NumBlocchi = 2;
+    st.Dia = 8;
+    st.CalcoloX = true;
+    auto metti = [](std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z, std::size_t off,
+                    std::initializer_list<float> v) {
+        for (float x : v) {
+            std::memcpy(z.data() + off, &x, 4);
+            off += 4;
+        }
+    };
+    metti(st.Sect[0], 78, {40000, 99120, 120000, 87780, 3.0f, 0.885593f});
+    metti(st.Sect[1], 78, {0, 60000, 0, 90000, 0, 1.5f});
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(checkdata::TCampataTaglioSLU::Eseguita, true);
+    st.Scrivi(tg.data() + checkdata::TCampataTaglioSLU::Staffe);
+    tg.SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis, 222);
+    const auto r = checks::RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true);
+    const int g = r.Percorso("Slv/Taglio C8.7.2.3.5");
+    ASSERT_GE(g, 0);
+    AppDuttilita();
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
+        w.Voce(i)->setExpanded(true);
+    const int b1 = r.Percorso("Slv/Taglio C8.7.2.3.5/Blocco 1"), b2 = r.Percorso("Slv/Taglio C8.7.2.3.5/Blocco 2");
+    // Failed rows red, passed ones not.
+    EXPECT_EQ(w.Voce(b1)->background(0).color(), w.Voce(g)->background(0).color());
+    EXPECT_NE(w.Voce(b1)->background(0).color(), w.Voce(b2)->background(0).color());
+    w.NextInspector1->scrollToItem(w.Voce(g), QAbstractItemView::PositionAtTop);
+    GrabFinestra(w, "campata_taglio_ciclico.png");
+}
+
+// A column strengthened at its head by FRP and at its foot by straps: the
+// window shows both groups with their ends, the failed strap end marked.
+TEST(FinestreDuttilita, TaglioRinforzatoNellaFinestraDelPilastro)
+{
+    auto fl = [](uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); };
+    checkdata::TStaffature st;
+    st.NumBlocchi = 3;
+    st.Dia = 8;
+    st.NumBracci = st.NumBracciY = 2;
+    st.CalcoloX = st.CalcoloZ = true;
+    for (auto& z : st.Sect)
+        fl(z.data(), 0, 150.0f), fl(z.data(), 12, 110000.0f), fl(z.data(), 8, 60000.0f), fl(z.data(), 53, 100.6f);
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_KO;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(checkdata::TColonnaTaglioSLU::Eseguita, true);
+    st.Scrivi(tk.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    using F = checkdata::TAstaTaglio_Frp;
+    using C = checkdata::TAstaTaglio_Cam;
+    uint8_t* testa = tk.data() + checkdata::TColonnaTaglioSLU::Frp_Testa;
+    testa[F::Eseguita] = 1;
+    fl(testa, F::VrdfY, 17031.1f), fl(testa, F::VrdfZ, 11972.3f), fl(testa, F::csY, 2.1f), fl(testa, F::csZ, 1.6f);
+    uint8_t* piede = tk.data() + checkdata::TColonnaTaglioSLU::Cam_Piede;
+    piede[C::Eseguita] = 1;
+    fl(piede, C::VrY, 10000.0f), fl(piede, C::CS_Y, 0.91f), fl(piede, C::CS_Z, 1.3f);
+    piede[C::codeY] = 2;
+    const auto r = checks::RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio FRP/Testa"), 0);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio CAM/Piede"), 1);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio CAM"), 1);
+    AppDuttilita();
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
+        w.Voce(i)->setExpanded(true);
+    w.NextInspector1->scrollToItem(w.Voce(r.Percorso("Slv/Taglio FRP")), QAbstractItemView::PositionAtTop);
+    GrabFinestra(w, "pilastro_taglio_rinforzato.png");
+}
