@@ -488,7 +488,14 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
         DxfEntita h = ParetePilastro("BRICK", 1, 0);
         h.isole.clear();
         h.punti = {{5, 5}, {205, 5}, {205, 105}, {5, 105}};
-        EXPECT_NEAR(LunghezzaLinee(EsplodiTratteggio(h)), 600, 1e-6);
+        double letti = 0, giunti = 0;
+        for (const auto& e : EsplodiTratteggio(h)) {
+            ASSERT_EQ(e.tipo, DxfTipo::Linea);
+            const double l = std::hypot(e.punti[1].X - e.punti[0].X, e.punti[1].Y - e.punti[0].Y);
+            (std::abs(e.punti[1].Y - e.punti[0].Y) < 1e-9 ? letti : giunti) += l;
+        }
+        EXPECT_NEAR(letti, 400, 1e-6);
+        EXPECT_NEAR(giunti, 200, 1e-6);
         h.scalaMotivo = 0.1;
         h.punti = {{0.5, 0.5}, {20.5, 0.5}, {20.5, 10.5}, {0.5, 10.5}};
         EXPECT_NEAR(LunghezzaLinee(EsplodiTratteggio(h)), 60, 1e-6);
