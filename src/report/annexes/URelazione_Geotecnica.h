@@ -141,6 +141,23 @@ void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m);
 // check preferences ask for them); `soloSLU` for an existing building.
 void StampaStatiLimiteFondazione(bool soloSLU);
 
+// The soil chapter: lithostratigraphy of the columns under the foundations,
+// their physical and mechanical tables, the strata as the resin injections
+// of an existing building improve them, the pictures of the geological
+// sections and the seismic soil category. `descrizione` chooses its heading
+// (" Descrizione del suolo di fondazione." in the foundation structures
+// chapter, the characterisation heading in the chapter on the code's
+// chapter 6).
+void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizione);
+// Whether a foundation-beam section type in use carries a resin injection
+// whose soil column has strata.
+bool EsistonoResineFondazione(const nubrel::TInputMovra& m);
+// The table of the strata improved by each resin injection in use: each
+// stratum's values times the injection's design increments (NSPT kept
+// whole); one block per injection, headed by its column's name.
+void StampaTabellaStratiResine(const nubrel::TInputMovra& m);
+void StampaStratigrafieResine(const nubrel::TInputMovra& m);
+
 // A settings text as the report prints it: a line that begins with a blank
 // runs on into the next; the record's trailing empty element is not printed.
 void StampaTestoImpostazioniGeo(const std::vector<std::string>& righe);

@@ -1628,9 +1628,10 @@ void StampaSezioniXlam(const TInputMovra& m, const vantor2::TEditorMaterialiDial
     RigaVuota(2);
 }
 
-void StampaColonneStratigrafiche(const TInputMovra& m)
+void StampaColonneStratigrafiche(const TInputMovra& m, bool senzaIntestazione)
 {
-    StampaIntestazione(2, " Elenco e caratteristiche delle colonne stratigrafiche.");
+    if (!senzaIntestazione)
+        StampaIntestazione(2, " Elenco e caratteristiche delle colonne stratigrafiche.");
     const std::string S1 = v::Rtf_Fs, S0 = v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0, B1 = v::Rtf_B1, B0 = v::Rtf_B0;
     const auto& strati = *m.ColonneStratigrafiche;
     const int nPiani = std::min<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);

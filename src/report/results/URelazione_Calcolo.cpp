@@ -1846,7 +1846,7 @@ void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std
     }
 }
 
-void StampaTensioniTerreno(int s, const TInputMovra& m, bool tabelle, bool massimi)
+void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool massimi)
 {
     const corlin::TSefInput* sef = DatiSefRelazione();
     if (!sef || s < 0 || s >= 10)
@@ -1898,7 +1898,7 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool tabelle, bool massi
     };
     if (!aste.empty()) {
         const int n = ++NumeroTabella;
-        if (!tabelle) {
+        if (!ScriviTabelle) {
             v::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -1957,7 +1957,7 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool tabelle, bool massi
         if (NumeroTabella == 0)
             ++NumeroTabella;
         const int n = NumeroTabella;
-        if (!tabelle) {
+        if (!ScriviTabelle) {
             v::StampaCr3("Vedi tabella " + std::to_string(n) + ".II");
             RigaVuota();
         } else {
@@ -2000,7 +2000,7 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool tabelle, bool massi
     }
     ImpostaDimCarattereTesto();
     RigaVuota();
-    if (!massimi && tabelle) {
+    if (!massimi && ScriviTabelle) {
         v::StampaCr3("* valore massimo.");
         RigaVuota();
     }
