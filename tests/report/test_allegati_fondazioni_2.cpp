@@ -41,6 +41,8 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Grafica.h"
+#include "platform/vantor/RtfLettura.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Strati.h"
@@ -1213,4 +1215,55 @@ TEST(AllegatiFondazioniRun2, StratiMiglioratiDalleResine)
             EXPECT_TRUE(convertita);
         }
     }
+}
+
+// The storey soil-pressure pictures of the foundation structures chapter:
+// with "Stampa Immagini" the settings window's hook draws them into the
+// working folder (here the test's own pictures: storey 0 SLV 12 x 8 and
+// quasi-permanent 20 x 10, storey 1 none); each storey gets its name line,
+// then its pictures in the order SLV, SLD, SLC, SLO, SLE rare, frequent,
+// quasi-permanent, each file removed once in the document. Without the
+// setting nothing is drawn, inserted or removed.
+TEST(AllegatiFondazioniRun2, ImmaginiTensioniTerrenoDeiPiani)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "report_af2_immagini_tensioni", CreaTraveFondAF2);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path cartella = fs::path(e->Base).parent_path();
+    const fs::path slv = cartella / "invSLV_piano0.bmp", slep = cartella / "invSLEP_piano0.bmp";
+    int chiamate = 0;
+    report::CreaImmaginiTensioniTerrenoPiani = [&] {
+        ++chiamate;
+        vantor::TBitmap(20, 10, vantor::clBlue).SalvaBmp(slep);
+        vantor::TBitmap(12, 8, vantor::clRed).SalvaBmp(slv);
+    };
+    for (bool chieste : {true, false}) {
+        SCOPED_TRACE(chieste);
+        report::StampaImmaginiTensioniTerreno = chieste;
+        const fs::path rtf = cartella / (chieste ? "immagini.rtf" : "senza_immagini.rtf");
+        const std::string t =
+            ScriviCapitoloAF2(*e, rtf, [&] { report::StampaImmaginiTensioniTerrenoPiani(e->Modello); });
+        std::ifstream f(rtf, std::ios::binary);
+        const std::string doc((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!chieste) {
+            EXPECT_EQ(chiamate, 1);
+            EXPECT_EQ(vantor::LeggiRtf(doc).immagini, 0);
+            EXPECT_EQ(t.find("Fondazione"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(chiamate, 1);
+        EXPECT_EQ(vantor::LeggiRtf(doc).immagini, 2);
+        const auto a = doc.find("\\picw12\\pich8"), b = doc.find("\\picw20\\pich10");
+        ASSERT_NE(a, std::string::npos);
+        ASSERT_NE(b, std::string::npos);
+        EXPECT_LT(a, b);
+        const auto p0 = t.find("Fondazione"), p1 = t.find("Piano 1");
+        ASSERT_NE(p0, std::string::npos) << t;
+        ASSERT_NE(p1, std::string::npos) << t;
+        EXPECT_LT(p0, p1);
+        EXPECT_FALSE(fs::exists(slv));
+        EXPECT_FALSE(fs::exists(slep));
+    }
+    report::CreaImmaginiTensioniTerrenoPiani = nullptr;
+    report::StampaImmaginiTensioniTerreno = false;
 }

@@ -4,6 +4,7 @@
 // written to the project's working file, their default texts, and the pages
 // of the report that print them.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,17 @@ bool EsistonoResineFondazione(const nubrel::TInputMovra& m);
 // whole); one block per injection, headed by its column's name.
 void StampaTabellaStratiResine(const nubrel::TInputMovra& m);
 void StampaStratigrafieResine(const nubrel::TInputMovra& m);
+
+// The storey soil-pressure pictures of the foundation structures chapter,
+// asked by the report settings ("Stampa Immagini"): the hook the settings
+// window installs draws one picture per storey with foundations and per
+// limit state into the working folder ("invSLV_piano" + storey + ".bmp",
+// then SLD, SLC, SLO and the three service sets); each storey then gets its
+// name and the pictures found, in that order, each file removed once it is
+// in the document. A picture not drawn is left out without a word.
+extern bool StampaImmaginiTensioniTerreno;
+extern std::function<void()> CreaImmaginiTensioniTerrenoPiani;
+void StampaImmaginiTensioniTerrenoPiani(const nubrel::TInputMovra& m);
 
 // A settings text as the report prints it: a line that begins with a blank
 // runs on into the next; the record's trailing empty element is not printed.

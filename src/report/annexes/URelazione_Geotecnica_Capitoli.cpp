@@ -617,6 +617,34 @@ void StampaStratigrafieResine(const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+bool StampaImmaginiTensioniTerreno = false;
+std::function<void()> CreaImmaginiTensioniTerrenoPiani;
+
+void StampaImmaginiTensioniTerrenoPiani(const nubrel::TInputMovra& m)
+{
+    if (!StampaImmaginiTensioniTerreno)
+        return;
+    if (CreaImmaginiTensioniTerrenoPiani)
+        CreaImmaginiTensioniTerrenoPiani();
+    static const char* const prefissi[7] = {"invSLV_piano",  "invSLD_piano",  "invSLC_piano", "invSLO_piano",
+                                            "invSLER_piano", "invSLEF_piano", "invSLEP_piano"};
+    const int n = std::clamp(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, 0, nubrel::MaxPiani);
+    for (int i = 0; i <= n; ++i) {
+        const std::string nome = m.DatiGenModello.getNomePiano(i);
+        StampaRigaFormattata(!nome.empty() ? nome : i == 0 ? std::string("Fondazione") : "Piano " + std::to_string(i),
+                             false, 3);
+        for (const char* p : prefissi) {
+            std::error_code ec;
+            const fs::path f = fs::path(PathArchTmpRel) / (std::string(p) + std::to_string(i) + ".bmp");
+            if (PathArchTmpRel.empty() || !fs::is_regular_file(f, ec))
+                continue;
+            StampaImmagineFile(f, 1, 100);
+            fs::remove(f, ec);
+        }
+    }
+    RigaVuota(2);
+}
+
 void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizione)
 {
     const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0;
@@ -842,6 +870,7 @@ void StampaStruttureFondazione(const nubrel::TInputMovra& m)
     // The pressures the foundations bring on the soil, as the results
     // chapter prints them for the ultimate set.
     StampaParagrafoTensioniTerreno(0, m, 1998);
+    StampaImmaginiTensioniTerrenoPiani(m);
     StampaCaratterizzazioneTerreni(m, true);
 }
 
