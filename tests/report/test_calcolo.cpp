@@ -589,9 +589,6 @@ TEST_F(Calcolo, TensioniTerrenoPerCombinazioneDellaValutazione)
     const std::string testo = TestoDocumentoRtf(out);
     EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);
     EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
-    // The foundation report's listing: only the rows of each plate's
-    // largest pressure, unmarked.
-    // (paragraph 1998 takes the maxima; the same lists)
 }
 
 namespace {

@@ -169,6 +169,10 @@ void StampaStratigrafieResine(const nubrel::TInputMovra& m);
 extern bool StampaImmaginiTensioniTerreno;
 extern std::function<void()> CreaImmaginiTensioniTerrenoPiani;
 void StampaImmaginiTensioniTerrenoPiani(const nubrel::TInputMovra& m);
+// The soil pressures of the foundation structures chapter: the pressure
+// tables (for an existing building the rows of each element's largest
+// pressure), then the storey pictures when asked.
+void StampaTensioniTerrenoFondazioni(const nubrel::TInputMovra& m);
 
 // A settings text as the report prints it: a line that begins with a blank
 // runs on into the next; the record's trailing empty element is not printed.

@@ -645,6 +645,12 @@ void StampaImmaginiTensioniTerrenoPiani(const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+void StampaTensioniTerrenoFondazioni(const nubrel::TInputMovra& m)
+{
+    StampaParagrafoTensioniTerreno(0, m, 1998);
+    StampaImmaginiTensioniTerrenoPiani(m);
+}
+
 void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizione)
 {
     const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0;
@@ -869,8 +875,7 @@ void StampaStruttureFondazione(const nubrel::TInputMovra& m)
     StampaDescrizioneOperaFondazioni(m, true);
     // The pressures the foundations bring on the soil, as the results
     // chapter prints them for the ultimate set.
-    StampaParagrafoTensioniTerreno(0, m, 1998);
-    StampaImmaginiTensioniTerrenoPiani(m);
+    StampaTensioniTerrenoFondazioni(m);
     StampaCaratterizzazioneTerreni(m, true);
 }
 
