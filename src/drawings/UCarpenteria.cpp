@@ -935,6 +935,10 @@ void TratteggiaParete(TCarpenteria& c, std::size_t i, const std::vector<TMembro>
     MotivoTratteggioParete(m, m.Muri.getMuro(b.numero, c.PianoCorrente), motivo, scala);
     const std::string liv = c.Livello(checkdata::GDL_liv_par);
     auto& ent = c.DXFReader1.Disegno().entita;
+    // The rings of the difference: the outer ones filled, the holes (a
+    // column standing wholly inside the wall) left as islands of the outer
+    // ring around them, so that the column is not hatched over.
+    std::vector<TVetPointS> esterni, fori;
     for (const auto& p : risultato) {
         if (p.N < 3)
             continue;
@@ -945,15 +949,36 @@ void TratteggiaParete(TCarpenteria& c, std::size_t i, const std::vector<TMembro>
             const auto& q = p.P[(k + 1) % p.N];
             area += static_cast<double>(p.P[k].X) * q.Y - static_cast<double>(q.X) * p.P[k].Y;
         }
-        // The holes of the difference (a column inside the wall) are not
-        // hatched over: only the outer rings are filled.
-        if (area <= 0 && !togliere.empty())
-            continue;
-        const int e = c.ScriviPolilinea({}, p.N, v, 1, liv, motivo, 2, scala);
+        (area <= 0 && !togliere.empty() ? fori : esterni).push_back(std::move(v));
+    }
+    const auto dentro = [](const TVetPointS& anello, const TPointS& punto) {
+        bool in = false;
+        for (std::size_t i = 0, j = anello.size() - 1; i < anello.size(); j = i++) {
+            const auto &a = anello[i], &b = anello[j];
+            if ((a.Y > punto.Y) != (b.Y > punto.Y) &&
+                punto.X < (b.X - a.X) * (punto.Y - a.Y) / (b.Y - a.Y) + a.X)
+                in = !in;
+        }
+        return in;
+    };
+    for (const auto& v : esterni) {
+        const int e = c.ScriviPolilinea({}, static_cast<int>(v.size()), v, 1, liv, motivo, 2, scala);
         // The faces are drawn as lines: the hatch alone is kept, without
         // its boundary polyline.
         if (e >= 1 && static_cast<std::size_t>(e) <= ent.size() && ent[static_cast<std::size_t>(e - 1)].tipo == vantor::DxfTipo::Polilinea)
             ent.erase(ent.begin() + (e - 1));
+        if (ent.empty() || ent.back().tipo != vantor::DxfTipo::Tratteggio)
+            continue;
+        for (const auto& f : fori) {
+            // A hole lies wholly inside one outer ring, off its edges: any
+            // vertex of the hole tells which.
+            if (!dentro(v, f.front()))
+                continue;
+            std::vector<vantor::TPointD> isola;
+            for (const auto& q : f)
+                isola.push_back({q.X, q.Y});
+            ent.back().isole.push_back(std::move(isola));
+        }
     }
 }
 

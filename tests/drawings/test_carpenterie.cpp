@@ -19,6 +19,7 @@
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
@@ -650,6 +651,80 @@ TEST(CarpenterieTelaio, TratteggioDellePareti)
     c.SalvaDisegnoPiano();
     const fs::path dxf = c.NomeFile().string() + ".dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+// A column wholly inside a wall: two 40 cm concrete walls in line, grid
+// lines 1 (0, 0), 2 (400, 0), 3 (800, 0), and one 30 x 30 column at 2. The
+// first wall reaches into node 2 by half the second's thickness, past the
+// column on every side: the column is an island of its hatch, left empty,
+// not hatched over (before, the hole was dropped and the column hatched).
+// Reference: tests/drawings/riferimenti/carpenterie_tratteggio_pareti.py.
+TEST(CarpenterieTelaio, PilastroDentroLaPareteIsolaDelTratteggio)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (float x : {0.0f, 400.0f, 800.0f})
+        m.AggiungiFiloFisso(x, 0);
+    m.InserisciPilastro(2, 1, tp);
+    m.InserisciMuro(1, 2, 1, 40, 0, 1);
+    m.InserisciMuro(2, 3, 1, 40, 0, 1);
+    const fs::path d = Area("carpenterie_pilastro_nella_parete");
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "pareti";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    const auto area = [](const std::vector<vantor::TPointD>& q) {
+        double a = 0;
+        for (std::size_t k = 0; k < q.size(); ++k)
+            a += (q[k].X * q[(k + 1) % q.size()].Y - q[(k + 1) % q.size()].X * q[k].Y) / 2;
+        return std::abs(a);
+    };
+    std::vector<const vantor::DxfEntita*> tratteggi;
+    for (const auto& e : c.DXFReader1.Disegno().entita)
+        if (e.layer == "Pareti" && e.tipo == vantor::DxfTipo::Tratteggio)
+            tratteggi.push_back(&e);
+    ASSERT_EQ(tratteggi.size(), 2u);
+    std::sort(tratteggi.begin(), tratteggi.end(), [](auto a, auto b) { return a->punti[0].X < b->punti[0].X; });
+    // Wall 1-2: [0, 420] x [-20, 20] with the column [385, 415] x [-15, 15].
+    const auto& a = *tratteggi[0];
+    EXPECT_NEAR(area(a.punti), 16800, 0.05);
+    ASSERT_EQ(a.isole.size(), 1u);
+    EXPECT_NEAR(area(a.isole[0]), 900, 0.05);
+    for (const auto& q : a.isole[0]) {
+        EXPECT_NEAR(std::abs(q.X - 400), 15, 0.01);
+        EXPECT_NEAR(std::abs(q.Y), 15, 0.01);
+    }
+    EXPECT_NEAR(area(a.punti) - area(a.isole[0]), 15900, 0.1);
+    // Wall 2-3: from the first wall's end to its free end, no island.
+    EXPECT_TRUE(tratteggi[1]->isole.empty());
+    EXPECT_NEAR(area(tratteggi[1]->punti), 15200, 0.05);
+    EXPECT_EQ(tratteggi[0]->motivo, "SACNCR");
+
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = c.NomeFile().string() + ".dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    // The stored plan reads back with the island.
+    const auto letto = vantor::CaricaDxf(dxf);
+    int conIsola = 0;
+    for (const auto& e : letto.entita)
+        if (e.layer == "Pareti" && e.tipo == vantor::DxfTipo::Tratteggio && e.isole.size() == 1)
+            ++conIsola;
+    EXPECT_EQ(conIsola, 1);
     const auto esito = controllo_dxf::Controlla(dxf);
     if (esito.saltato)
         GTEST_SKIP() << esito.log;

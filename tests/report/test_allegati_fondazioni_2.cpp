@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -40,6 +41,9 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Grafica.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
@@ -1118,4 +1122,148 @@ TEST(AllegatiFondazioniRun2, TipologieTraviDiFondazione)
         EXPECT_EQ(c[5], "100.00");
         EXPECT_EQ(c[7], "2.00");
     }
+}
+
+// The soil chapter of an existing building whose foundation beam carries a
+// resin injection: the lithostratigraphy row of the column under its
+// fixed lines, the strata as the injection improves them (each value times
+// its design increment, NSPT truncated: 12 x 1.5 = 18, 13 x 1.5 = 19.5 ->
+// 19; a value of 0 printed "-" where the table says so), the soil category;
+// a new building gets no improved strata. The two headings of the chapter.
+// Reference: tests/report/riferimenti/strati_resine.py.
+TEST(AllegatiFondazioniRun2, StratiMiglioratiDalleResine)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "report_af2_resine", CreaTraveFondAF2);
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    {
+        auto& c = m.ColonneStratigrafiche->Dati().Colonne[1];
+        using S = vantor2::TStrato;
+        auto& s1 = c.Strati[1];
+        s1.Val[S::Coesione] = 0.1f;
+        s1.Val[S::CoesioneNonDrenata] = 0.5f;
+        s1.Val[S::ModuloTaglio] = 115;
+        s1.Val[S::ModuloEdometrico] = 400;
+        s1.Val[S::OCR] = 1;
+        s1.Val[S::Nspt] = 12;
+        s1.Val[S::ResistenzaPunta] = 40;
+        c.NumStrati = 2;
+        auto& s2 = c.Strati[2];
+        s2.Nome = "Limo";
+        s2.Val[S::Spessore] = 500;
+        s2.Val[S::PesoVolume] = 1900;
+        s2.Val[S::PesoVolumeSommerso] = 900;
+        s2.Val[S::AngoloAttrito] = 25;
+        s2.Val[S::Nspt] = 13;
+    }
+    vantor2::Consolidamento_Record r;
+    r.Nome = "Resina";
+    r.Tipo = vantor2::ctResineAumentoPortanza;
+    r.NumMatCls = 1;
+    const double incrementi[8] = {1.5, 1.2, 1.1, 2, 1.8, 1.6, 1.4, 1.3};
+    for (int k = 1; k <= 8; ++k)
+        for (int j = 1; j <= 2; ++j)
+            r.Doub[k][j] = incrementi[k - 1];
+    int indice = 0;
+    m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) { indice = ed.Aggiungi(r); });
+    vantor2::TSezione s = m.EditorTipologie.Tipologia(1);
+    ASSERT_EQ(s.Forma, 'F');
+    s.NumConsolidamenti = 1;
+    s.Consolidamenti[1] = static_cast<uint8_t>(indice + 1);
+    m.ModificaTipologia(1, s);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.CategoriaSuolo = 3; });
+    EXPECT_TRUE(report::EsistonoResineFondazione(m));
+
+    struct TCaso {
+        nubrel::TTipoCalcoloIndicatore intervento;
+        bool descrizione;
+        const char* titolo;
+    } casi[] = {{nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, " Descrizione del suolo di fondazione."},
+                {nubrel::TTipoCalcoloIndicatore::Progetto, false,
+                 " Caratterizzazione fisico meccanica dei terreni e definizione dei valori caratteristici dei parametri "
+                 "geotecnici."}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.titolo);
+        m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = k.intervento; });
+        const fs::path rtf = fs::path(e->Base).parent_path() / (k.descrizione ? "suolo.rtf" : "caratterizzazione.rtf");
+        const std::string t = ScriviCapitoloAF2(*e, rtf, [&] { report::StampaCaratterizzazioneTerreni(m, k.descrizione); });
+        EXPECT_EQ(t.find(k.titolo), t.find(" ")) << t.substr(0, 300);
+        const auto lito = TabellaDopoAF2(t, "-  Caratteristiche litostratigrafiche");
+        ASSERT_EQ(lito.size(), 3u) << t;
+        EXPECT_EQ(lito[0], (std::vector<std::string>{"Filo", "Colonna", "Strato", "Descrizione"}));
+        EXPECT_EQ(lito[1], (std::vector<std::string>{"1", "Sabbia", "Sabbia", "-"}));
+        EXPECT_EQ(lito[2], (std::vector<std::string>{"", "", "Limo", "-"}));
+        EXPECT_NE(t.find("La categoria assunta per il suolo di fondazione  per il sito in oggetto è: C"), std::string::npos);
+        EXPECT_NE(t.find("-  Sezioni Geologiche:"), std::string::npos);
+        const std::string titoloResine =
+            "Statigrafie di input per gli elementi fondazione con consolidamenti in Resine per aumento portanza";
+        if (k.intervento == nubrel::TTipoCalcoloIndicatore::Progetto) {
+            EXPECT_EQ(t.find(titoloResine), std::string::npos);
+            continue;
+        }
+        const auto resine = TabellaDopoAF2(t, titoloResine);
+        ASSERT_EQ(resine.size(), 3u) << t;
+        EXPECT_EQ(resine[0][0], "Colonna");
+        EXPECT_EQ(resine[1], (std::vector<std::string>{"Sabbia", "Sabbia", "3000.00", "1800.00", "800.00", "18.00", "48.00",
+                                                       "33.000", "0.200", "0.900", "480.000", "161.000", "0.300",
+                                                       "520.000", "1.000"}));
+        EXPECT_EQ(resine[2], (std::vector<std::string>{"", "Limo", "500.00", "1900.00", "900.00", "19.00", "-", "27.500",
+                                                       "0.000", "0.000", "0.000", "0.000", "0.000", "-", "0.000"}));
+        bool convertita = false;
+        if (esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
+            EXPECT_TRUE(convertita);
+        }
+    }
+}
+
+// The storey soil-pressure pictures of the foundation structures chapter:
+// with "Stampa Immagini" the settings window's hook draws them into the
+// working folder (here the test's own pictures: storey 0 SLV 12 x 8 and
+// quasi-permanent 20 x 10, storey 1 none); each storey gets its name line,
+// then its pictures in the order SLV, SLD, SLC, SLO, SLE rare, frequent,
+// quasi-permanent, each file removed once in the document. Without the
+// setting nothing is drawn, inserted or removed.
+TEST(AllegatiFondazioniRun2, ImmaginiTensioniTerrenoDeiPiani)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "report_af2_immagini_tensioni", CreaTraveFondAF2);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path cartella = fs::path(e->Base).parent_path();
+    const fs::path slv = cartella / "invSLV_piano0.bmp", slep = cartella / "invSLEP_piano0.bmp";
+    int chiamate = 0;
+    report::CreaImmaginiTensioniTerrenoPiani = [&] {
+        ++chiamate;
+        vantor::TBitmap(20, 10, vantor::clBlue).SalvaBmp(slep);
+        vantor::TBitmap(12, 8, vantor::clRed).SalvaBmp(slv);
+    };
+    for (bool chieste : {true, false}) {
+        SCOPED_TRACE(chieste);
+        report::StampaImmaginiTensioniTerreno = chieste;
+        const fs::path rtf = cartella / (chieste ? "immagini.rtf" : "senza_immagini.rtf");
+        const std::string t =
+            ScriviCapitoloAF2(*e, rtf, [&] { report::StampaImmaginiTensioniTerrenoPiani(e->Modello); });
+        std::ifstream f(rtf, std::ios::binary);
+        const std::string doc((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!chieste) {
+            EXPECT_EQ(chiamate, 1);
+            EXPECT_EQ(vantor::LeggiRtf(doc).immagini, 0);
+            EXPECT_EQ(t.find("Fondazione"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(chiamate, 1);
+        EXPECT_EQ(vantor::LeggiRtf(doc).immagini, 2);
+        const auto a = doc.find("\\picw12\\pich8"), b = doc.find("\\picw20\\pich10");
+        ASSERT_NE(a, std::string::npos);
+        ASSERT_NE(b, std::string::npos);
+        EXPECT_LT(a, b);
+        const auto p0 = t.find("Fondazione"), p1 = t.find("Piano 1");
+        ASSERT_NE(p0, std::string::npos) << t;
+        ASSERT_NE(p1, std::string::npos) << t;
+        EXPECT_LT(p0, p1);
+        EXPECT_FALSE(fs::exists(slv));
+        EXPECT_FALSE(fs::exists(slep));
+    }
+    report::CreaImmaginiTensioniTerrenoPiani = nullptr;
+    report::StampaImmaginiTensioniTerreno = false;
 }

@@ -1388,6 +1388,15 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     EXPECT_EQ(diretti[1][5], std::to_string(CampoAFR<int32_t>(r.record[id], O::Bx_Ra)));
     EXPECT_EQ(diretti[1][6], std::to_string(CampoAFR<int32_t>(r.record[id], O::By)));
     EXPECT_EQ(diretti[1][7], std::to_string(CampoAFR<int32_t>(r.record[id], O::Hc)));
+    // The model's footing is a block: no collar (Ax, Ay), no truncated
+    // pyramid (Ht), no blinding (Cx, Cy, Hs). Printed as absent, not as 0 cm,
+    // and the line saying what "-" means.
+    for (std::size_t k : {2u, 3u, 4u, 8u, 9u, 10u})
+        EXPECT_EQ(diretti[1][k], "-") << k;
+    EXPECT_NE(t.find("\"-\": parte non presente nel plinto (plinto a blocco senza colletto, tronco di piramide o "
+                     "magrone).",
+                     a),
+              std::string::npos);
     bool convertita = false;
     if (esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         EXPECT_TRUE(convertita);

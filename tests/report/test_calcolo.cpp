@@ -21,6 +21,7 @@
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor2/Materiali.h"
 #include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -484,6 +485,257 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
     const std::string testo = TestoDocumentoRtf(out);
     EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);
     EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
+}
+
+// An assessed building (the walls example on its raft, marked for a
+// vulnerability assessment): the soil pressures of paragraph 103 are
+// listed combination by combination. Each plate's printed pressure of
+// every ultimate seismic combination is the solver's pressure combined by
+// the test itself, condition by condition with the model's coefficients
+// (the seismic terms with the sign that presses the soil more), at the
+// element vertex that gives the most; the overall largest carries " *".
+TEST_F(Calcolo, TensioniTerrenoPerCombinazioneDellaValutazione)
+{
+    auto& e = Pareti();
+    ASSERT_TRUE(e.Riuscito);
+    const auto tipoPrima = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.StatoVerifiche = 2;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    struct Ripristino {
+        esempio_test::TEsempioCalcolato& e;
+        nubrel::TTipoCalcoloIndicatore t;
+        ~Ripristino()
+        {
+            e.Modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = t; });
+        }
+    } ripristino{e, tipoPrima};
+    Contesto(e);
+    for (const auto& v : AlberoParagrafi.Voci())
+        AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    ASSERT_NE(NodiAlberoParagrafi[103], 0);
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[103], true);
+    const fs::path out = fs::path(e.Base).parent_path() / "tensioni_valutazione.rtf";
+    const auto esito = CreaRelazioneSuFile(out);
+    ASSERT_TRUE(esito.scritto) << DescriviParagrafiSaltati(esito.saltati);
+    ASSERT_FALSE(ListaTensioniTerrenoPiastre.empty());
+    const auto& sef = *e.Calcolo.GetPSefInput();
+    const auto& d = e.Modello.DatiGenModello;
+    const auto azioni = d.GetAzioniValide();
+    const auto righe = RigheTabelle(out);
+    const auto inizio = std::find_if(righe.begin(), righe.end(), [](const std::vector<std::string>& r) {
+        return !r.empty() && r[0] == "Tensioni Terreno Piastre";
+    });
+    ASSERT_NE(inizio, righe.end());
+    ASSERT_NE(inizio + 1, righe.end());
+    EXPECT_EQ(*(inizio + 1), (std::vector<std::string>{"Piastra", "Imp.", "Fili", "Comb.", "σt [daN/cm²]"}));
+    // The plates' rows: the plate's cells on its first row only.
+    struct TRiga {
+        std::string piastra;
+        int comb = 0;
+        std::string valore;
+    };
+    std::vector<TRiga> stampate;
+    std::string corrente;
+    for (auto r = inizio + 2; r != righe.end() && r->size() == 5 && (*r)[3].rfind("COMB ", 0) == 0; ++r) {
+        if (!(*r)[0].empty())
+            corrente = (*r)[0];
+        stampate.push_back({corrente, std::stoi((*r)[3].substr(5)), (*r)[4]});
+    }
+    std::size_t attese = 0;
+    double massimo = 0, stampatoMassimo = -1;
+    int marcati = 0;
+    for (const auto& el : ListaTensioniTerrenoPiastre) {
+        const int p = el.Indice;
+        const std::string num = std::to_string(sef.Piastre[static_cast<std::size_t>(p)].NumeroGlobale);
+        const int nc = static_cast<int>(el.Combinazioni[0].size());
+        ASSERT_GT(nc, 0);
+        attese += static_cast<std::size_t>(nc);
+        // Condition by condition once, then each combination by hand.
+        std::vector<std::vector<corlin::TVetTensioniTerreno>> perCond(azioni.size() + 1);
+        for (int r = 1; r <= static_cast<int>(azioni.size()); ++r)
+            perCond[static_cast<std::size_t>(r)] = corlin::CalcoloTensioniTerrenoPiastra(e.Calcolo, p, r, 0);
+        for (int j = 1; j <= nc; ++j) {
+            double picco = -1e300;
+            const auto& forma = perCond[1];
+            for (std::size_t k = 1; k < forma.size(); ++k)
+                for (std::size_t v = 0; v < forma[k].size(); ++v) {
+                    double fisso = 0, sisma = 0;
+                    for (int r = 1; r <= static_cast<int>(azioni.size()); ++r) {
+                        const float c = d.GetValCombinazione(0, 4, 0, j, r);
+                        if (c == 0)
+                            continue;
+                        const double x = c * perCond[static_cast<std::size_t>(r)][k][v].Pressione;
+                        const uint8_t tipo = sef.Azioni[static_cast<std::size_t>(r)].Tipo;
+                        (tipo >= 4 && tipo <= 8 ? sisma : fisso) += tipo >= 4 && tipo <= 8 ? std::fabs(x) : x;
+                    }
+                    picco = std::max(picco, fisso + sisma);
+                }
+            massimo = std::max(massimo, picco);
+            const auto riga = std::find_if(stampate.begin(), stampate.end(),
+                                           [&](const TRiga& r) { return r.piastra == num && r.comb == j; });
+            ASSERT_NE(riga, stampate.end()) << "piastra " << num << " COMB " << j;
+            EXPECT_NEAR(std::stod(riga->valore), picco, 0.5e-5 + 1e-9 * std::fabs(picco)) << riga->valore;
+            if (riga->valore.find(" *") != std::string::npos) {
+                ++marcati;
+                stampatoMassimo = std::stod(riga->valore);
+            }
+        }
+    }
+    EXPECT_EQ(stampate.size(), attese);
+    EXPECT_GE(marcati, 1);
+    EXPECT_NEAR(stampatoMassimo, massimo, 1e-4);
+    const std::string testo = TestoDocumentoRtf(out);
+    EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);
+    EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
+}
+
+namespace {
+
+// A foundation beam 600 cm long on six 100 cm spans (web 40, footing
+// 100 x 30 cm) on 2 daN/cm³ soil, 20 000 daN at its middle node.
+void TraveSuSuolo(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione s;
+    s.Forma = 'F';
+    s.Nome = "Trave di fondazione";
+    s.NumMateriale = s.NumMateriale2 = 1;
+    s.Fondazione = true;
+    s.D[1] = 40;
+    s.D[2] = s.D[3] = 30;
+    s.H[1] = 30;
+    s.H[2] = 50;
+    const int tf = m.AggiungiTipologia(s);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Materiali.WinklerTrasl = 2.0f;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Pilastro";
+        d.Azioni.Tipi[1] = 1;
+    });
+    for (int i = 0; i < 7; ++i)
+        m.AggiungiFiloFisso(100.0f * static_cast<float>(i), 0);
+    for (int i = 1; i < 7; ++i)
+        m.InserisciTrave(i, i + 1, 0, tf);
+    for (int f = 1; f <= 7; ++f)
+        m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 8 | 32);
+    m.GestioneNodi.setCarichi(0, 4, 1, 0, 0, -20000);
+}
+
+} // namespace
+
+// The members on soil of an assessed building, combination by combination:
+// each member's rows at its first, middle and last station (X 0, 50, 100
+// of its 100 cm, eight segments), the pressure the test combines itself
+// from the solver's pressures of each condition with the model's
+// coefficients of the ultimate combinations; the overall largest marked.
+// The foundation report lists only the rows of each member's largest
+// pressure, unmarked.
+TEST_F(Calcolo, TensioniTerrenoAstePerCombinazioneDellaValutazione)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "report_tensioni_aste_valutazione", TraveSuSuolo);
+    ASSERT_TRUE(e.Riuscito);
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.StatoVerifiche = 2;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    const auto& sef = *e.Calcolo.GetPSefInput();
+    const auto& d = e.Modello.DatiGenModello;
+    const auto azioni = d.GetAzioniValide();
+    for (int paragrafo : {103, 1998}) {
+        SCOPED_TRACE(paragrafo);
+        Contesto(e);
+        for (const auto& v : AlberoParagrafi.Voci())
+            AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+        ASSERT_NE(NodiAlberoParagrafi[static_cast<std::size_t>(paragrafo)], 0);
+        AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(paragrafo)], true);
+        const fs::path out = fs::path(e.Base).parent_path() / ("tensioni_aste_" + std::to_string(paragrafo) + ".rtf");
+        const auto esito = CreaRelazioneSuFile(out);
+        ASSERT_TRUE(esito.scritto) << DescriviParagrafiSaltati(esito.saltati);
+        ASSERT_EQ(ListaTensioniTerrenoAste.size(), 6u);
+        EXPECT_TRUE(ListaTensioniTerrenoPiastre.empty());
+        const auto righe = RigheTabelle(out);
+        const auto inizio = std::find_if(righe.begin(), righe.end(), [](const std::vector<std::string>& r) {
+            return !r.empty() && r[0] == "Tensioni Terreno Aste";
+        });
+        ASSERT_NE(inizio, righe.end());
+        EXPECT_EQ(*(inizio + 1), (std::vector<std::string>{"Asta", "Imp.", "Fili", "Comb", "X [cm]", "σt [daN/cm²]"}));
+        struct TRiga {
+            int asta = 0, comb = 0;
+            std::string fili, x, valore;
+        };
+        std::vector<TRiga> stampate;
+        TRiga corrente;
+        for (auto r = inizio + 2; r != righe.end() && r->size() == 6 && !(*r)[4].empty(); ++r) {
+            if (!(*r)[0].empty())
+                corrente.asta = std::stoi((*r)[0]);
+            if (!(*r)[3].empty()) {
+                corrente.comb = std::stoi((*r)[3].substr(5));
+                corrente.fili = (*r)[2];
+            }
+            corrente.x = (*r)[4];
+            corrente.valore = (*r)[5];
+            stampate.push_back(corrente);
+        }
+        const bool massimi = paragrafo == 1998;
+        double massimo = 0;
+        std::size_t attese = 0;
+        int marcati = 0;
+        for (const auto& el : ListaTensioniTerrenoAste) {
+            const int a = el.Indice;
+            ASSERT_EQ(el.NumStazioni, 9);
+            const int nc = static_cast<int>(el.Combinazioni[0].size());
+            ASSERT_GT(nc, 0);
+            std::vector<corlin::TVetTensioniTerreno> perCond(azioni.size() + 1);
+            for (int r = 1; r <= static_cast<int>(azioni.size()); ++r)
+                perCond[static_cast<std::size_t>(r)] = corlin::CalcoloTensioniTerrenoAsta(e.Calcolo, a, r, 0);
+            std::vector<std::array<double, 3>> mano;
+            double g = 0;
+            for (int j = 1; j <= nc; ++j) {
+                std::array<double, 3> v{};
+                for (int q = 0; q < 3; ++q)
+                    for (int r = 1; r <= static_cast<int>(azioni.size()); ++r)
+                        v[static_cast<std::size_t>(q)] += d.GetValCombinazione(0, 4, 0, j, r) *
+                                                          perCond[static_cast<std::size_t>(r)][static_cast<std::size_t>(4 * q)].Pressione;
+                mano.push_back(v);
+                for (double x : v)
+                    g = std::max(g, x);
+            }
+            massimo = std::max(massimo, g);
+            for (int j = 1; j <= nc; ++j)
+                for (int q = 0; q < 3; ++q) {
+                    const double x = mano[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(q)];
+                    const std::string X = q == 0 ? "0.00" : q == 1 ? "50.00" : "100.00";
+                    const auto riga = std::find_if(stampate.begin(), stampate.end(), [&](const TRiga& r) {
+                        return r.asta == a && r.comb == j && r.x == X;
+                    });
+                    // The listing of the largest: only its rows (equal to
+                    // the printed digits), every other row left out.
+                    if (massimi && std::fabs(x - g) > 1e-9 * std::max(1.0, g)) {
+                        EXPECT_EQ(riga, stampate.end()) << a << " COMB " << j << " " << X;
+                        continue;
+                    }
+                    ++attese;
+                    ASSERT_NE(riga, stampate.end()) << a << " COMB " << j << " " << X;
+                    EXPECT_NEAR(std::stod(riga->valore), x, 0.5e-5 + 1e-9 * std::fabs(x)) << riga->valore;
+                    if (riga->valore.find(" *") != std::string::npos)
+                        ++marcati;
+                }
+        }
+        EXPECT_EQ(stampate.size(), attese);
+        EXPECT_GT(massimo, 0);
+        EXPECT_EQ(marcati > 0, !massimi);
+        for (const auto& r : stampate)
+            EXPECT_EQ(r.fili, std::to_string(r.asta) + "-" + std::to_string(r.asta + 1));
+    }
 }
 
 // Soil paragraphs not ticked (those of the results and the foundation

@@ -983,6 +983,12 @@ TEST_F(Relazione, ColonneStratigrafiche)
     c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.25f;
     c.Strati[2].Nome = "Ghiaia";
     c.Strati[2].Val[vantor2::TStrato::Nspt] = 35;
+    // A stratum with its own G and cone resistance: printed as entered (the
+    // checks read them), not G from E and ν nor "-".
+    c.Strati[2].Val[vantor2::TStrato::ModuloElastico] = 300;
+    c.Strati[2].Val[vantor2::TStrato::Poisson] = 0.3f;
+    c.Strati[2].Val[vantor2::TStrato::ModuloTaglio] = 120;
+    c.Strati[2].Val[vantor2::TStrato::ResistenzaPunta] = 45;
     const int nc = modello.ColonneStratigrafiche->aggiungiColonna(c);
     vantor2::TTipologiaPlinti t;
     t.Nome = "Plinto";
@@ -1017,4 +1023,7 @@ TEST_F(Relazione, ColonneStratigrafiche)
     EXPECT_EQ(stratiT[1][11], "100.00"); // G = 250 / (2 · 1.25)
     EXPECT_EQ(stratiT[2][0], "");
     EXPECT_EQ(stratiT[2][5], "35");
+    EXPECT_EQ(stratiT[1][6], "-");       // no cone resistance
+    EXPECT_EQ(stratiT[2][6], "45.00");
+    EXPECT_EQ(stratiT[2][11], "120.00"); // as entered, not 300 / (2 · 1.3) = 115.38
 }

@@ -63,7 +63,7 @@ struct Moto {
 
 void Muovi(DxfEntita& e, const Moto& m)
 {
-    for (auto& p : e.punti) p = m(p);
+    vantor::TrasformaVertici(e, m);
     if (m.gradi == 0) return;
     switch (e.tipo) {
         case DxfTipo::Arco:
@@ -556,7 +556,7 @@ std::vector<DxfEntita> EntitaPosate(const vantor::DxfBlocco& b, const DxfEntita&
     const Moto m{{0, 0}, ins.rotazione, ins.punti[0].X, ins.punti[0].Y};
     std::vector<DxfEntita> nuove;
     for (DxfEntita x : b.entita) {
-        for (auto& p : x.punti) p = {(p.X - b.base.X) * sx, (p.Y - b.base.Y) * sy};
+        vantor::TrasformaVertici(x, [&](TPointD p) { return TPointD{(p.X - b.base.X) * sx, (p.Y - b.base.Y) * sy}; });
         x.raggio *= std::abs(sx);
         x.altezza *= std::abs(sy);
         x.distanza *= std::abs(sy);

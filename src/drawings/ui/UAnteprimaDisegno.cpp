@@ -78,6 +78,16 @@ void TAnteprimaDisegno::Mostra(const vantor::DxfDisegno& d)
                 path.lineTo(P(e.punti[i]));
             if (e.chiusa || e.tipo == vantor::DxfTipo::Tratteggio)
                 path.closeSubpath();
+            // A hatch's islands (a column inside a wall) stay empty: the
+            // path fills by odd parity.
+            for (const auto& anello : e.isole) {
+                if (anello.empty())
+                    continue;
+                path.moveTo(P(anello[0]));
+                for (std::size_t i = 1; i < anello.size(); ++i)
+                    path.lineTo(P(anello[i]));
+                path.closeSubpath();
+            }
             auto* it = s->addPath(path, penna);
             if (e.tipo == vantor::DxfTipo::Tratteggio)
                 it->setBrush(QBrush(coloreLayer(e), e.motivo == "SOLID" ? Qt::SolidPattern : Qt::BDiagPattern));

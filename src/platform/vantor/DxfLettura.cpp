@@ -350,6 +350,7 @@ private:
         TPointD p[5];
         bool visto[5] = {};
         bool inPercorso = false; // hatch boundary vertices
+        int percorsi = 0;        // hatch boundary paths met
         bool subAllineata = false;
         double wCostante = -1;
         bool primaLarghezza = true;
@@ -384,11 +385,16 @@ private:
                 return;
             }
             if (e.tipo == DxfTipo::Tratteggio) {
+                // The first boundary path is the outline, the next ones its
+                // islands.
+                auto& anello = percorsi <= 1 ? e.punti : e.isole.back();
                 if (k == 2) e.motivo = Testo(g.valore);
-                else if (k == 93) inPercorso = true;
+                else if (k == 92) {
+                    if (++percorsi > 1) e.isole.emplace_back();
+                } else if (k == 93) inPercorso = true;
                 else if (k == 97) inPercorso = false;
-                else if (k == 10 && inPercorso) e.punti.push_back({Reale(g), 0});
-                else if (k == 20 && inPercorso && !e.punti.empty()) e.punti.back().Y = Reale(g);
+                else if (k == 10 && inPercorso) anello.push_back({Reale(g), 0});
+                else if (k == 20 && inPercorso && !anello.empty()) anello.back().Y = Reale(g);
                 else if (k == 41) e.scalaMotivo = Reale(g);
                 return;
             }
@@ -443,7 +449,10 @@ private:
         if (e.tipo == DxfTipo::Polilinea && wCostante >= 0 && e.larghezzaIniziale == 0 && e.larghezzaFinale == 0)
             e.larghezzaIniziale = e.larghezzaFinale = wCostante;
         if (e.stile.empty()) e.stile = "STANDARD";
-        if (e.tipo == DxfTipo::Tratteggio) e.chiusa = true;
+        if (e.tipo == DxfTipo::Tratteggio) {
+            e.chiusa = true;
+            std::erase_if(e.isole, [](const std::vector<TPointD>& a) { return a.size() < 3; });
+        }
         switch (e.tipo) {
         case DxfTipo::Linea: e.punti = {p[0], p[1]}; break;
         case DxfTipo::Cerchio:

@@ -59,6 +59,9 @@ struct DxfEntita {
     double scalaX = 1.0, scalaY = 1.0;
     std::string motivo;              // hatch pattern; "SOLID"
     double scalaMotivo = 1.0;
+    // A hatch's further boundary paths, inside its outer one (`punti`):
+    // the islands left unfilled (a column standing wholly inside a wall).
+    std::vector<std::vector<TPointD>> isole;
     // Extended data of a block insert: the application's name and its
     // groups (1000..1071, values as text), written after the insert's own.
     std::string appDatiEstesi;
@@ -116,6 +119,16 @@ struct DxfDisegno {
     // the box from the insertion point that the views have always used.
     bool Estensione(double& xmin, double& ymin, double& xmax, double& ymax, bool testiGiustificati = false) const;
 };
+
+// Every vertex of an entity through f: its points and its islands' rings,
+// so that a hatch moves, turns and scales with its holes.
+template <class F>
+void TrasformaVertici(DxfEntita& e, F&& f)
+{
+    for (auto& p : e.punti) p = f(p);
+    for (auto& anello : e.isole)
+        for (auto& p : anello) p = f(p);
+}
 
 // Points an entity covers, for extents and rasterising (arcs and circles by their box).
 void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& punti);

@@ -591,16 +591,23 @@ private:
         G(r, 2, solido ? "SOLID" : TestoDxf(e.motivo));
         I(r, 70, solido ? 1 : 0);
         I(r, 71, 0);
-        I(r, 91, 1);
-        I(r, 92, 3); // external polyline path
-        I(r, 72, 0);
-        I(r, 73, 1);
-        I(r, 93, static_cast<long long>(e.punti.size()));
-        for (auto p : e.punti) {
-            G(r, 10, p.X);
-            G(r, 20, p.Y);
-        }
-        I(r, 97, 0);
+        // The outline, then each island inside it: the odd-parity rule
+        // (style 0) leaves the islands unfilled.
+        I(r, 91, 1 + static_cast<long long>(e.isole.size()));
+        auto percorso = [&](const std::vector<TPointD>& anello, int tipo) {
+            I(r, 92, tipo);
+            I(r, 72, 0);
+            I(r, 73, 1);
+            I(r, 93, static_cast<long long>(anello.size()));
+            for (auto p : anello) {
+                G(r, 10, p.X);
+                G(r, 20, p.Y);
+            }
+            I(r, 97, 0);
+        };
+        percorso(e.punti, 3);    // external polyline path
+        for (const auto& anello : e.isole)
+            percorso(anello, 2); // polyline path
         I(r, 75, 0);
         I(r, 76, 1);
         if (!solido) {
@@ -608,13 +615,19 @@ private:
             G(r, 52, 0.0);
             G(r, 41, s);
             I(r, 77, 0);
-            const bool incrociato = e.motivo == "ANSI37";
-            I(r, 78, incrociato ? 2 : 1);
-            for (double ang : incrociato ? std::vector<double>{45, 135} : std::vector<double>{45}) {
-                double a = ang * std::numbers::pi / 180.0, passo = 3.175 * s;
-                G(r, 53, ang); G(r, 43, 0.0); G(r, 44, 0.0);
-                G(r, 45, -passo * std::sin(a)); G(r, 46, passo * std::cos(a));
-                I(r, 79, 0);
+            const auto& righe = RigheMotivo(e.motivo);
+            I(r, 78, static_cast<long long>(righe.size()));
+            for (const auto& riga : righe) {
+                // The step from line to line turned into the drawing's axes.
+                const double a = riga.angolo * std::numbers::pi / 180.0, c = std::cos(a), n = std::sin(a);
+                G(r, 53, riga.angolo);
+                G(r, 43, riga.x0 * s);
+                G(r, 44, riga.y0 * s);
+                G(r, 45, (riga.lungo * c - riga.traverso * n) * s);
+                G(r, 46, (riga.lungo * n + riga.traverso * c) * s);
+                I(r, 79, static_cast<long long>(riga.trattini.size()));
+                for (double t : riga.trattini)
+                    G(r, 49, t * s);
             }
         }
         I(r, 98, 0);
@@ -963,6 +976,95 @@ std::vector<std::array<TPointD, 3>> Triangoli(std::vector<TPointD> p)
 
 } // namespace
 
+const std::vector<TRigaMotivo>& RigheMotivo(const std::string& nome)
+{
+    static const std::vector<TRigaMotivo> ansi31{{45, 0, 0, 0, 3.175, {}}};
+    static const std::vector<TRigaMotivo> ansi37{{45, 0, 0, 0, 3.175, {}}, {135, 0, 0, 0, 3.175, {}}};
+    // Bed joints every course; the head joints of one course halfway
+    // along the bricks of the next.
+    static const std::vector<TRigaMotivo> mattoni{{0, 0, 0, 0, 50, {}}, {90, 0, 0, 50, 50, {50, -50}}};
+    // Cast concrete: continuous diagonals with a dashed one between each two.
+    static const std::vector<TRigaMotivo> calcestruzzo{
+        {45, 0, 0, 0, 17.677669529663689, {}}, {45, 12.5, 0, 0, 17.677669529663689, {3.5355339059327378, -3.5355339059327378}}};
+    // Timber: squares of 50 filled by six strips, across in one square and
+    // along in the next, as boards laid in a parquet.
+    static const std::vector<TRigaMotivo> legno = [] {
+        std::vector<TRigaMotivo> v{{90, 0, 0, 0, 50, {}}, {0, 0, 0, 0, 50, {}}};
+        for (int k = 1; k <= 5; ++k) {
+            const double q = 50.0 * k / 6.0;
+            v.push_back({90, q, 50, 50, 50, {50, -50}});
+            v.push_back({0, 0, q, 50, 50, {50, -50}});
+        }
+        return v;
+    }();
+    if (nome == "ANSI37") return ansi37;
+    if (nome == "BRICK") return mattoni;
+    if (nome == "SACNCR") return calcestruzzo;
+    if (nome == "AR-PARQ1") return legno;
+    return ansi31;
+}
+
+namespace {
+
+// The hatch's rings: its outline and its islands.
+std::vector<std::vector<TPointD>> AnelliTratteggio(const DxfEntita& h)
+{
+    std::vector<std::vector<TPointD>> anelli{h.punti};
+    for (const auto& a : h.isole)
+        if (a.size() >= 3) anelli.push_back(a);
+    return anelli;
+}
+
+// Where the horizontal line at height y crosses the rings, sorted: the
+// stretches between the 1st and 2nd, 3rd and 4th ... are inside (odd parity).
+std::vector<double> IncrociAnelli(const std::vector<std::vector<TPointD>>& anelli, double y)
+{
+    std::vector<double> xs;
+    for (const auto& q : anelli)
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            TPointD p1 = q[i], p2 = q[(i + 1) % q.size()];
+            if ((p1.Y <= y) != (p2.Y <= y)) xs.push_back(p1.X + (y - p1.Y) * (p2.X - p1.X) / (p2.Y - p1.Y));
+        }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// A solid hatch with islands as four-sided pieces: the bands between
+// successive vertex heights, each cut where the rings cross it.
+std::vector<std::array<TPointD, 4>> PezziConIsole(const std::vector<std::vector<TPointD>>& anelli)
+{
+    std::vector<double> quote;
+    for (const auto& q : anelli)
+        for (auto p : q) quote.push_back(p.Y);
+    std::sort(quote.begin(), quote.end());
+    quote.erase(std::unique(quote.begin(), quote.end()), quote.end());
+    std::vector<std::array<TPointD, 4>> pezzi;
+    for (std::size_t k = 0; k + 1 < quote.size(); ++k) {
+        const double y0 = quote[k], y1 = quote[k + 1];
+        // Inside the band no edge ends: the edges crossing its middle are
+        // in the same order at its bottom and its top.
+        struct Lato {
+            double xm, x0, x1;
+        };
+        std::vector<Lato> lati;
+        const double ym = (y0 + y1) / 2;
+        for (const auto& q : anelli)
+            for (std::size_t i = 0; i < q.size(); ++i) {
+                TPointD p1 = q[i], p2 = q[(i + 1) % q.size()];
+                if ((p1.Y <= ym) == (p2.Y <= ym)) continue;
+                auto x = [&](double y) { return p1.X + (y - p1.Y) * (p2.X - p1.X) / (p2.Y - p1.Y); };
+                lati.push_back({x(ym), x(y0), x(y1)});
+            }
+        std::sort(lati.begin(), lati.end(), [](const Lato& a, const Lato& b) { return a.xm < b.xm; });
+        for (std::size_t i = 0; i + 1 < lati.size(); i += 2)
+            pezzi.push_back({TPointD{lati[i].x0, y0}, TPointD{lati[i + 1].x0, y0}, TPointD{lati[i + 1].x1, y1},
+                             TPointD{lati[i].x1, y1}});
+    }
+    return pezzi;
+}
+
+} // namespace
+
 std::vector<DxfEntita> EsplodiTratteggio(const DxfEntita& h)
 {
     std::vector<DxfEntita> v;
@@ -974,7 +1076,18 @@ std::vector<DxfEntita> EsplodiTratteggio(const DxfEntita& h)
         e.colore = h.colore;
         return e;
     };
+    const auto anelli = AnelliTratteggio(h);
     if (h.motivo == "SOLID" || h.motivo.empty()) {
+        if (anelli.size() > 1) {
+            for (const auto& q : PezziConIsole(anelli)) {
+                DxfEntita s = base(DxfTipo::Altro);
+                s.nomeTipo = "SOLID";
+                // SOLID corners run 1, 2, 4, 3.
+                s.punti = {q[0], q[1], q[3], q[2]};
+                v.push_back(std::move(s));
+            }
+            return v;
+        }
         for (const auto& t : Triangoli(h.punti)) {
             DxfEntita s = base(DxfTipo::Altro);
             s.nomeTipo = "SOLID";
@@ -983,32 +1096,65 @@ std::vector<DxfEntita> EsplodiTratteggio(const DxfEntita& h)
         }
         return v;
     }
-    std::vector<double> angoli = h.motivo == "ANSI37" ? std::vector<double>{45, 135} : std::vector<double>{45};
-    double passo = 3.175 * (h.scalaMotivo > 0 ? h.scalaMotivo : 1.0);
-    for (double ang : angoli) {
-        // Lines at the pattern angle: in coordinates turned by -ang they are horizontal.
-        const double a = ang * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
-        std::vector<TPointD> q;
-        for (auto p : h.punti) q.push_back({p.X * c + p.Y * s, -p.X * s + p.Y * c});
-        double ymin = q[0].Y, ymax = q[0].Y;
-        for (auto p : q) {
-            ymin = std::min(ymin, p.Y);
-            ymax = std::max(ymax, p.Y);
+    const double scala = h.scalaMotivo > 0 ? h.scalaMotivo : 1.0;
+    for (const auto& riga : RigheMotivo(h.motivo)) {
+        // Lines at the family's angle: in coordinates turned by -angle they
+        // are horizontal, line k at height y0' + k·step across and its
+        // dashes starting k·step along further on.
+        const double a = riga.angolo * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+        auto gira = [&](TPointD p) { return TPointD{p.X * c + p.Y * s, -p.X * s + p.Y * c}; };
+        std::vector<std::vector<TPointD>> q;
+        double ymin = 1e300, ymax = -1e300;
+        for (const auto& anello : anelli) {
+            q.emplace_back();
+            for (auto p : anello) {
+                q.back().push_back(gira(p));
+                ymin = std::min(ymin, q.back().back().Y);
+                ymax = std::max(ymax, q.back().back().Y);
+            }
         }
+        double passo = std::abs(riga.traverso) * scala;
         // A fine pattern on a large outline would write millions of lines: at most 5000.
         passo = std::max(passo, (ymax - ymin) / 5000.0);
         if (!(passo > 0)) continue;
-        for (double y = std::ceil(ymin / passo) * passo; y <= ymax; y += passo) {
-            std::vector<double> xs;
-            for (std::size_t i = 0; i < q.size(); ++i) {
-                TPointD p1 = q[i], p2 = q[(i + 1) % q.size()];
-                if ((p1.Y <= y) != (p2.Y <= y)) xs.push_back(p1.X + (y - p1.Y) * (p2.X - p1.X) / (p2.Y - p1.Y));
-            }
-            std::sort(xs.begin(), xs.end());
-            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-                DxfEntita l = base(DxfTipo::Linea);
-                l.punti = {{xs[k] * c - y * s, xs[k] * s + y * c}, {xs[k + 1] * c - y * s, xs[k + 1] * s + y * c}};
-                v.push_back(std::move(l));
+        const TPointD o = gira({riga.x0 * scala, riga.y0 * scala});
+        const double lungo = riga.lungo * scala * (passo / (std::abs(riga.traverso) * scala)) * (riga.traverso < 0 ? -1 : 1);
+        double periodo = 0;
+        for (double t : riga.trattini) periodo += std::abs(t) * scala;
+        auto punto = [&](double x, double y) { return TPointD{x * c - y * s, x * s + y * c}; };
+        const long long k0 = static_cast<long long>(std::ceil((ymin - o.Y) / passo));
+        for (long long k = k0;; ++k) {
+            const double y = o.Y + static_cast<double>(k) * passo;
+            if (y > ymax) break;
+            const auto xs = IncrociAnelli(q, y);
+            // Where the dash pattern of this line starts.
+            const double inizio = o.X + static_cast<double>(k) * lungo;
+            for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+                if (riga.trattini.empty() || !(periodo > 0)) {
+                    DxfEntita l = base(DxfTipo::Linea);
+                    l.punti = {punto(xs[i], y), punto(xs[i + 1], y)};
+                    v.push_back(std::move(l));
+                    continue;
+                }
+                // The dashes over [xs[i], xs[i+1]], from the period before it.
+                double x = inizio + std::floor((xs[i] - inizio) / periodo) * periodo;
+                for (std::size_t guardia = 0; x < xs[i + 1] && guardia < 100000; ++guardia)
+                    for (double t : riga.trattini) {
+                        const double l = std::abs(t) * scala;
+                        if (t > 0) {
+                            const double a0 = std::max(x, xs[i]), a1 = std::min(x + l, xs[i + 1]);
+                            if (a1 > a0) {
+                                DxfEntita e = base(DxfTipo::Linea);
+                                e.punti = {punto(a0, y), punto(a1, y)};
+                                v.push_back(std::move(e));
+                            }
+                        } else if (t == 0 && x >= xs[i] && x <= xs[i + 1]) {
+                            DxfEntita e = base(DxfTipo::Punto);
+                            e.punti = {punto(x, y)};
+                            v.push_back(std::move(e));
+                        }
+                        x += l;
+                    }
             }
         }
     }

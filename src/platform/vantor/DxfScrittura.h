@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/vantor/DxfModello.h"
 
@@ -18,7 +19,24 @@ std::string ScriviDxf(const DxfDisegno& disegno, const std::function<void(int, i
 void SalvaDxf(const DxfDisegno& disegno, const std::filesystem::path& file,
               const std::function<void(int, int)>& avanzamento = {}, int versioneCad = 2000);
 
-// The lines and triangles a hatch is drawn out with where the format has no HATCH.
+// One line family of a hatch pattern at scale 1: the lines' angle
+// (degrees counter-clockwise), a point the first one passes through, the
+// step from one line to the next (along the lines, then across them,
+// towards the left of their direction) and the dashes along each line
+// (> 0 drawn, < 0 a gap, 0 a dot); without dashes the lines are continuous.
+struct TRigaMotivo {
+    double angolo = 0, x0 = 0, y0 = 0, lungo = 0, traverso = 0;
+    std::vector<double> trattini;
+};
+// The line families of a pattern by its name: "ANSI31" (45 degree lines,
+// 3.175 apart), "ANSI37" (the same crossed), "BRICK" (courses 50 high of
+// bricks 100 long), "SACNCR" (45 degree lines 17.68 apart with a dashed
+// line between them), "AR-PARQ1" (squares of 50 with six strips each,
+// turned from square to square); any other name is drawn as "ANSI31".
+const std::vector<TRigaMotivo>& RigheMotivo(const std::string& nome);
+
+// The lines, dots and triangles (or four-sided pieces) a hatch is drawn
+// out with where the format has no HATCH; its islands stay empty.
 std::vector<DxfEntita> EsplodiTratteggio(const DxfEntita& tratteggio);
 
 // The entities a dimension is drawn with (its block): dimension line,

@@ -54,6 +54,9 @@ std::string MotivoTratteggio(int codice)
     case 0: return {};
     case 1: return "SOLID";
     case 3: return "ANSI37";
+    case 22: return "BRICK";    // masonry
+    case 28: return "SACNCR";   // concrete
+    case 42: return "AR-PARQ1"; // timber
     default: return "ANSI31";
     }
 }
@@ -382,10 +385,10 @@ void TDXFReaderD::ModifyEntity(int indice, double cx, double cy, double angolo, 
 {
     DxfEntita& e = Entity(indice);
     const double a = angolo / kGradi, c = std::cos(a), s = std::sin(a);
-    for (auto& p : e.punti) {
+    TrasformaVertici(e, [&](TPointD p) {
         double x = (p.X - cx) * sx, y = (p.Y - cy) * sy;
-        p = {cx + x * c - y * s + dx, cy + x * s + y * c + dy};
-    }
+        return TPointD{cx + x * c - y * s + dx, cy + x * s + y * c + dy};
+    });
     const double scala = std::sqrt(std::abs(sx * sy));
     e.raggio *= scala;
     e.altezza *= scala;
@@ -442,7 +445,7 @@ void TDXFReaderD::ScalaDisegno(double f)
 {
     if (!(f > 0) || !std::isfinite(f)) throw EMovra("Fattore di scala non valido");
     auto scala = [&](DxfEntita& e) {
-        for (auto& p : e.punti) p = {p.X * f, p.Y * f};
+        TrasformaVertici(e, [f](TPointD p) { return TPointD{p.X * f, p.Y * f}; });
         e.raggio *= f;
         e.altezza *= f;
         e.distanza *= f;
@@ -568,8 +571,23 @@ private:
             break;
         }
         case DxfTipo::Tratteggio:
-            if (e.motivo == "SOLID") r_.Riempi(p, col);
-            else r_.Polilinea(p, true);
+            if (e.isole.empty()) {
+                if (e.motivo == "SOLID") r_.Riempi(p, col);
+                else r_.Polilinea(p, true);
+                break;
+            }
+            // With islands: a solid fill by the pieces that leave them
+            // empty, a pattern by its outline and theirs.
+            if (e.motivo == "SOLID") {
+                for (const auto& pezzo : EsplodiTratteggio(e)) Una(pezzo, t, prof, coloreBlocco);
+                break;
+            }
+            r_.Polilinea(p, true);
+            for (const auto& anello : e.isole) {
+                std::vector<TPointD> q;
+                for (auto v : anello) q.push_back(t(v));
+                r_.Polilinea(q, true);
+            }
             break;
         case DxfTipo::Altro:
             if (e.nomeTipo == "SOLID" && p.size() >= 3) {

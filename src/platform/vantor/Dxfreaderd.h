@@ -15,7 +15,8 @@
 
 namespace vantor {
 
-// Hatch pattern of a hatch code (0 none): 1 solid, 3 crossed, others single lines.
+// Hatch pattern of a hatch code (0 none): 1 solid, 3 crossed, 22 masonry,
+// 28 concrete, 42 timber, others single diagonal lines.
 std::string MotivoTratteggio(int codice);
 // Rotation (counter-clockwise, 0..360) of an angle given clockwise, as the
 // drawings pass it (360 for a horizontal text, 450 for -90 degrees).

@@ -279,7 +279,7 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
 {
     DxfEntita k = e;
     const double f = FattoreUscita();
-    for (auto& q : k.punti) q = Mappa((q.X - xmin) * unita, (q.Y - ymin) * unita);
+    TrasformaVertici(k, [&](TPointD q) { return Mappa((q.X - xmin) * unita, (q.Y - ymin) * unita); });
     const double g = unita * f;
     k.raggio *= g;
     k.altezza *= g;

@@ -4,6 +4,7 @@
 // written to the project's working file, their default texts, and the pages
 // of the report that print them.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,38 @@ void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m);
 // The limit states of the foundation checks (STR, and GEO and EQU when the
 // check preferences ask for them); `soloSLU` for an existing building.
 void StampaStatiLimiteFondazione(bool soloSLU);
+
+// The soil chapter: lithostratigraphy of the columns under the foundations,
+// their physical and mechanical tables, the strata as the resin injections
+// of an existing building improve them, the pictures of the geological
+// sections and the seismic soil category. `descrizione` chooses its heading
+// (" Descrizione del suolo di fondazione." in the foundation structures
+// chapter, the characterisation heading in the chapter on the code's
+// chapter 6).
+void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizione);
+// Whether a foundation-beam section type in use carries a resin injection
+// whose soil column has strata.
+bool EsistonoResineFondazione(const nubrel::TInputMovra& m);
+// The table of the strata improved by each resin injection in use: each
+// stratum's values times the injection's design increments (NSPT kept
+// whole); one block per injection, headed by its column's name.
+void StampaTabellaStratiResine(const nubrel::TInputMovra& m);
+void StampaStratigrafieResine(const nubrel::TInputMovra& m);
+
+// The storey soil-pressure pictures of the foundation structures chapter,
+// asked by the report settings ("Stampa Immagini"): the hook the settings
+// window installs draws one picture per storey with foundations and per
+// limit state into the working folder ("invSLV_piano" + storey + ".bmp",
+// then SLD, SLC, SLO and the three service sets); each storey then gets its
+// name and the pictures found, in that order, each file removed once it is
+// in the document. A picture not drawn is left out without a word.
+extern bool StampaImmaginiTensioniTerreno;
+extern std::function<void()> CreaImmaginiTensioniTerrenoPiani;
+void StampaImmaginiTensioniTerrenoPiani(const nubrel::TInputMovra& m);
+// The soil pressures of the foundation structures chapter: the pressure
+// tables (for an existing building the rows of each element's largest
+// pressure), then the storey pictures when asked.
+void StampaTensioniTerrenoFondazioni(const nubrel::TInputMovra& m);
 
 // A settings text as the report prints it: a line that begins with a blank
 // runs on into the next; the record's trailing empty element is not printed.

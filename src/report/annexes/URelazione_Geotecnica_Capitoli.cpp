@@ -15,6 +15,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Strati.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
@@ -23,6 +24,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UStatoRecordVerifiche.h"
 #include "report/engine/UStatoRelazione.h"
+#include "report/input/URelazione_Input.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
@@ -59,21 +61,6 @@ TTipiFondazioneGeo TipiFondazioneGeo(const nubrel::TInputMovra& m)
 bool EsistenteGeo(const nubrel::TInputMovra& m)
 {
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
-}
-
-// The soil columns of the model as pictures, each after its name.
-void ColonneStratigraficheGeo(const nubrel::TInputMovra& m)
-{
-    const int nc = std::clamp(m.ColonneStratigrafiche->numColonne(), 0, vantor2::TDatiStrati::MaxColonne);
-    if (nc == 0) {
-        StampaRigaFormattata("Il modello non ha colonne stratigrafiche.", false, 3);
-        RigaVuota();
-        return;
-    }
-    for (int k = 1; k <= nc; ++k) {
-        InserisciImmagineStratigrafia(m, k);
-        RigaVuota();
-    }
 }
 
 // The theory of the shallow foundations: the sentence of the method, then
@@ -483,7 +470,7 @@ void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m)
     StampaTestoImpostazioniGeo(g.descrProgGeo);
     RigaVuota();
     SottotitoloGeo(" Caratterizzazione geotecnica del sottosuolo.");
-    ColonneStratigraficheGeo(m);
+    StampaCaratterizzazioneTerreni(m, false);
     SottotitoloGeo(" Modelli geotecnici di sottosuolo e metodi di analisi.");
     StampaModelloTerrenoStruttura(m);
     SottotitoloGeo(" Verifiche della sicurezza e delle prestazioni: identificazione dei relativi stati limite.");
@@ -497,6 +484,258 @@ void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m)
         StampaVerificheSLDFondazioni(m);
     StampaVerificheSLEFondazioni(m, false);
     v::StampaSaltoPagina();
+}
+
+namespace {
+
+// The soil columns of the foundations in the order the chapter lists them:
+// fixed line by fixed line, storey by storey, each column once (its own
+// or, where none is given, the plinths' default column), with the fixed
+// line it is first met at.
+std::vector<std::pair<int, int>> ColonneDelleFondazioniGeo(const nubrel::TInputMovra& m)
+{
+    const int predefinita = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    const int nPiani = std::clamp(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, 0, nubrel::MaxPiani);
+    std::vector<bool> scritta(static_cast<std::size_t>(vantor2::TDatiStrati::MaxColonne) + 1, false);
+    std::vector<std::pair<int, int>> out;
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int p = 0; p <= nPiani; ++p) {
+            int c = m.Plinti.getStrato(f, p);
+            if (c < 1)
+                c = predefinita;
+            if (c < 1 || c > m.ColonneStratigrafiche->numColonne() || scritta[static_cast<std::size_t>(c)])
+                continue;
+            bool a = false, r = false, d = false, pl = false;
+            RilevaFondazioniFilo(p, f, a, r, d, pl, m);
+            if (!(a || r || d || pl))
+                continue;
+            scritta[static_cast<std::size_t>(c)] = true;
+            out.emplace_back(f, c);
+        }
+    return out;
+}
+
+// The resin injections (strengthening types of that kind, from 0) on the
+// foundation-beam section types in use, each once, in type order.
+std::vector<int> ResineFondazioneGeo(const nubrel::TInputMovra& m)
+{
+    std::vector<int> out;
+    std::vector<int> usate;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+            usate.push_back(m.GestioneAste.getAsta1(p, n).Sezione);
+    const auto& ed = m.EditorTipologie;
+    for (int t = 1; t <= ed.numTipologie(); ++t) {
+        if (std::find(usate.begin(), usate.end(), t) == usate.end())
+            continue;
+        const vantor2::TSezione& s = ed.Tipologia(t);
+        if (s.Forma != 'F')
+            continue;
+        for (int j = 1; j <= std::min<int>(s.NumConsolidamenti, 10); ++j) {
+            const int r = s.Consolidamenti[j] - 1; // the section keeps type numbers from 1
+            if (r < 0 || r >= m.EditorConsolidamenti.Conta() ||
+                m.EditorConsolidamenti.Tipo(r).Tipo != vantor2::ctResineAumentoPortanza)
+                continue;
+            if (std::find(out.begin(), out.end(), r) == out.end())
+                out.push_back(r);
+        }
+    }
+    return out;
+}
+
+// The soil column a resin injection names: its own, the default one for 0.
+int ColonnaResinaGeo(const vantor2::Consolidamento_Record& r)
+{
+    int c = r.NumMatCls;
+    if (c == 0)
+        c = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    return c;
+}
+
+} // namespace
+
+bool EsistonoResineFondazione(const nubrel::TInputMovra& m)
+{
+    for (int r : ResineFondazioneGeo(m)) {
+        const int c = ColonnaResinaGeo(m.EditorConsolidamenti.Tipo(r));
+        if (c >= 1 && c <= m.ColonneStratigrafiche->numColonne() && m.ColonneStratigrafiche->getColonna(c).NumStrati > 0)
+            return true;
+    }
+    return false;
+}
+
+void StampaTabellaStratiResine(const nubrel::TInputMovra& m)
+{
+    const std::string S1 = v::Rtf_Fs, S0 = v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0;
+    ImpostaCarattereTabelle();
+    const int larghezze[15] = {900, 900, 750, 810, 810, 600, 830, 550, 830, 830, 830, 830, 550, 830, 550};
+    for (int c = 0; c < 15; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    ApriTabellaBuffer(15);
+    Celle({"Colonna", "Strato", "Spess. [cm]", "Peso [daN/m³]", "Peso eff. [daN/m³]", "NSPT", "Qc [daN/cm²]",
+           S1 + "f" + S0 + " [°]", "C [daN/cm²]", "Cu [daN/cm²]", "E [daN/cm²]", "G [daN/cm²]", S1 + "n" + S0 + P1 + "t" + P0,
+           "E" + P1 + "ed" + P0 + " [daN/cm²]", "OCR"});
+    RigaTabellaBuffer(true, false, true);
+    using S = vantor2::TStrato;
+    auto f2 = [](double x) { return FormatoRel("%.2f", x); };
+    auto f3 = [](double x) { return FormatoRel("%1.3f", x); };
+    for (int r : ResineFondazioneGeo(m)) {
+        const auto& rec = m.EditorConsolidamenti.Tipo(r);
+        const int c = ColonnaResinaGeo(rec);
+        if (c < 1 || c > m.ColonneStratigrafiche->numColonne())
+            continue;
+        const auto& col = m.ColonneStratigrafiche->getColonna(c);
+        std::string nome = col.Nome;
+        const int ns = std::min<int>(col.NumStrati, vantor2::TColStrato::MaxStrati);
+        for (int j = 1; j <= ns; ++j) {
+            const auto& st = col.Strati[j];
+            // The improved stratum: each mechanical value times its design
+            // increment (NSPT truncated to a whole count); thickness, unit
+            // weights, Poisson's ratio and OCR as they are.
+            const double nspt = std::trunc(st.Val[S::Nspt] * rec.Get__mDoub_i_1(j));
+            const double qc = st.Val[S::ResistenzaPunta] * rec.Get__mDoub_i_2(j);
+            const double fi = st.Val[S::AngoloAttrito] * rec.Get__mDoub_i_3(j);
+            const double cd = st.Val[S::Coesione] * rec.Get__mDoub_i_4(j);
+            const double cu = st.Val[S::CoesioneNonDrenata] * rec.Get__mDoub_i_5(j);
+            const double E = st.Val[S::ModuloElastico] * rec.Get__mDoub_i_6(j);
+            const double G = st.Val[S::ModuloTaglio] * rec.Get__mDoub_i_7(j);
+            const double eed = st.Val[S::ModuloEdometrico] * rec.Get__mDoub_i_8(j);
+            Celle({nome, st.Nome, f2(st.Val[S::Spessore]), f2(st.Val[S::PesoVolume]), f2(st.Val[S::PesoVolumeSommerso]),
+                   nspt > 0 ? f2(nspt) : std::string("-"), qc > 0 ? f2(qc) : std::string("-"), f3(fi), f3(cd), f3(cu),
+                   f3(E), f3(G), f3(st.Val[S::Poisson]), eed > 0 ? f3(eed) : std::string("-"), f3(st.Val[S::OCR])});
+            RigaTabellaBuffer(false);
+            nome.clear();
+        }
+    }
+    ChiudiTabellaBuffer();
+}
+
+void StampaStratigrafieResine(const nubrel::TInputMovra& m)
+{
+    StampaTabellaStratiResine(m);
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+bool StampaImmaginiTensioniTerreno = false;
+std::function<void()> CreaImmaginiTensioniTerrenoPiani;
+
+void StampaImmaginiTensioniTerrenoPiani(const nubrel::TInputMovra& m)
+{
+    if (!StampaImmaginiTensioniTerreno)
+        return;
+    if (CreaImmaginiTensioniTerrenoPiani)
+        CreaImmaginiTensioniTerrenoPiani();
+    static const char* const prefissi[7] = {"invSLV_piano",  "invSLD_piano",  "invSLC_piano", "invSLO_piano",
+                                            "invSLER_piano", "invSLEF_piano", "invSLEP_piano"};
+    const int n = std::clamp(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, 0, nubrel::MaxPiani);
+    for (int i = 0; i <= n; ++i) {
+        const std::string nome = m.DatiGenModello.getNomePiano(i);
+        StampaRigaFormattata(!nome.empty() ? nome : i == 0 ? std::string("Fondazione") : "Piano " + std::to_string(i),
+                             false, 3);
+        for (const char* p : prefissi) {
+            std::error_code ec;
+            const fs::path f = fs::path(PathArchTmpRel) / (std::string(p) + std::to_string(i) + ".bmp");
+            if (PathArchTmpRel.empty() || !fs::is_regular_file(f, ec))
+                continue;
+            StampaImmagineFile(f, 1, 100);
+            fs::remove(f, ec);
+        }
+    }
+    RigaVuota(2);
+}
+
+void StampaTensioniTerrenoFondazioni(const nubrel::TInputMovra& m)
+{
+    StampaParagrafoTensioniTerreno(0, m, 1998);
+    StampaImmaginiTensioniTerrenoPiani(m);
+}
+
+void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizione)
+{
+    const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0;
+    v::StampaGenCr3(B1 +
+                    (descrizione ? std::string(" Descrizione del suolo di fondazione.")
+                                 : std::string(" Caratterizzazione fisico meccanica dei terreni e definizione dei valori "
+                                               "caratteristici dei parametri geotecnici.")) +
+                    B0);
+    RigaVuota();
+    v::StampaBold = false;
+    const auto colonne = ColonneDelleFondazioniGeo(m);
+    if (m.ColonneStratigrafiche->numColonne() == 0 || colonne.empty()) {
+        StampaRigaFormattata(m.ColonneStratigrafiche->numColonne() == 0
+                                 ? "Il modello non ha colonne stratigrafiche."
+                                 : "Nessuna colonna stratigrafica assegnata alle fondazioni del modello.",
+                             false, 3);
+        RigaVuota();
+    } else {
+        v::StampaGenCr3(B1 + "-  Caratteristiche litostratigrafiche" + B0);
+        RigaVuota();
+        v::StampaGen3("L’analisi dei risultati ottenuti  dalle indagini per la caratterizzazione del suolo di fondazione "
+                      "sono meglio indicati nella relazione ");
+        v::StampaGen3("geologico-tecnica allegata. Per quanto riguarda l’aspetto geologico a seguito il rilevamento di un "
+                      "significativo intorno della zona in ");
+        v::StampaGenCr3("esame si è riscontrata la presenza delle seguenti successioni litostratigrafiche nelle relative "
+                        "sezioni geologiche (colonne stratigrafiche):");
+        RigaVuota();
+        for (const char* l : {"Filo\t\t: filo fisso al quale appartiene la colonna stratigrafica;",
+                              "Colonna\t\t: nome della colonna stratigrafica;",
+                              "Strato\t\t: nome dello strato appartenente la colonna stratigrafica;",
+                              "Descrizione\t: descrizione dello strato;"})
+            v::StampaGenCr3(l);
+        RigaVuota();
+        ImpostaCarattereTabelle();
+        const int larg[4] = {1000, 1000, 2000, 4000};
+        for (int c = 0; c < 4; ++c)
+            Colonna(c, larg[c], c == 3 ? 3 : 1, c == 0);
+        ApriTabellaBuffer(4);
+        Celle({"Filo", "Colonna", "Strato", "Descrizione"});
+        RigaTabellaBuffer(true, false, true);
+        for (const auto& [f, c] : colonne) {
+            const auto& col = m.ColonneStratigrafiche->getColonna(c);
+            const int ns = std::min<int>(col.NumStrati, vantor2::TColStrato::MaxStrati);
+            for (int j = 1; j <= ns; ++j) {
+                // The model keeps no description lines of its strata.
+                Celle({j == 1 ? FormatoRel("%d", f) : std::string(), j == 1 ? col.Nome : std::string(),
+                       col.Strati[j].Nome, "-"});
+                RigaTabellaBuffer(false);
+            }
+        }
+        ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota(2);
+        v::StampaGenCr3(B1 + "-  Caratteristiche fisico meccaniche dei terreni di fondazione" + B0);
+        RigaVuota();
+        StampaColonneStratigrafiche(m, true);
+        if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
+            EsistonoResineFondazione(m)) {
+            v::StampaCharSize = 10;
+            RigaVuota();
+            v::StampaGenCr3(B1 +
+                            "Statigrafie di input per gli elementi fondazione con consolidamenti in Resine per aumento "
+                            "portanza" +
+                            B0);
+            RigaVuota();
+            StampaStratigrafieResine(m);
+        }
+        ImpostaCarattereTesto();
+        v::StampaSaltoPagina();
+        v::StampaGenCr3(B1 + "-  Sezioni Geologiche:" + B0);
+        RigaVuota(4);
+        for (const auto& fc : colonne) {
+            InserisciImmagineStratigrafia(m, fc.second);
+            RigaVuota();
+        }
+        v::StampaSaltoPagina();
+    }
+    v::StampaGenCr3(B1 + "-  Caratterizzazione sismica del suolo di fondazione:" + B0);
+    RigaVuota();
+    static const char* const categorie[7] = {"", "A", "B", "C", "D", "E", "S1-S2"};
+    const int k = m.DatiGenModello.StrutturaDatiGenerali.Sito.CategoriaSuolo;
+    StampaRigaFormattata(std::string("La categoria assunta per il suolo di fondazione  per il sito in oggetto è: ") +
+                             (k >= 1 && k <= 6 ? categorie[k] : ""),
+                         false, 3);
+    RigaVuota(2);
 }
 
 void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m)
@@ -636,9 +875,8 @@ void StampaStruttureFondazione(const nubrel::TInputMovra& m)
     StampaDescrizioneOperaFondazioni(m, true);
     // The pressures the foundations bring on the soil, as the results
     // chapter prints them for the ultimate set.
-    StampaParagrafoTensioniTerreno(0, m, 1998);
-    SottotitoloGeo(" Suolo di fondazione.");
-    ColonneStratigraficheGeo(m);
+    StampaTensioniTerrenoFondazioni(m);
+    StampaCaratterizzazioneTerreni(m, true);
 }
 
 void StampaSintesiRelazioneFondazioni(const nubrel::TInputMovra& m)

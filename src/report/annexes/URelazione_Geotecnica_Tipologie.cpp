@@ -343,6 +343,7 @@ void PlintiDirettiTip(const std::vector<TDatiPlintoRel>& v)
     TTabellaTip t({900, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 800, 800, 1000},
                   {"Plinto n°", "Filo", "Ax [cm]", "Ay [cm]", "Ht [cm]", "Bx [cm]", "By [cm]", "Hc [cm]", "Cx [cm]",
                    "Cy [cm]", "Hs [cm]", "Cop [cm]", "Ecc. X [cm]", "Ecc. Y [cm]", "Col. strat."});
+    bool assenti = false;
     for (const auto& p : v) {
         if (p.Tipo != 11 && p.Tipo != 12)
             continue;
@@ -359,13 +360,26 @@ void PlintiDirettiTip(const std::vector<TDatiPlintoRel>& v)
                         "Ecc. Y\t\teccentricità lungo Y", ColonnaStratTip});
             RigaVuota();
         }
-        t.Riga({ITip(p.Numero), ITip(p.Filo), ITip(p.Ax_R), F2Tip(p.Ay_Rp), ITip(p.Ht_Hb), ITip(p.Bx_Ra), ITip(p.By),
-                ITip(p.Hc), ITip(p.Cx), ITip(p.Cy), ITip(p.Hs), F2Tip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY),
-                p.Colonna});
+        // The footing types of the model are blocks B × L × H: a collar, a
+        // truncated pyramid or a blinding layer they do not have reads 0
+        // in the record, and is printed as absent, not as a size of 0 cm.
+        const auto misura = [](double v, bool decimali) {
+            return v > 0 ? (decimali ? F2Tip(v) : ITip(static_cast<int32_t>(v))) : std::string("-");
+        };
+        if (!(p.Ax_R > 0 && p.Ay_Rp > 0 && p.Ht_Hb > 0) || !(p.Cx > 0 && p.Cy > 0 && p.Hs > 0))
+            assenti = true;
+        t.Riga({ITip(p.Numero), ITip(p.Filo), misura(p.Ax_R, false), misura(p.Ay_Rp, true), misura(p.Ht_Hb, false),
+                ITip(p.Bx_Ra), ITip(p.By), ITip(p.Hc), misura(p.Cx, false), misura(p.Cy, false),
+                misura(p.Hs, false), F2Tip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
     }
     const bool righe = t.Righe() > 0;
     t.Chiudi();
     ImpostaCarattereTesto();
+    if (righe && assenti) {
+        RigaVuota();
+        LineaTip("\"-\": parte non presente nel plinto (plinto a blocco senza colletto, tronco di piramide o "
+                 "magrone).");
+    }
     if (righe)
         RigaVuota(2);
 }

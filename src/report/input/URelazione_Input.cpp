@@ -1628,9 +1628,10 @@ void StampaSezioniXlam(const TInputMovra& m, const vantor2::TEditorMaterialiDial
     RigaVuota(2);
 }
 
-void StampaColonneStratigrafiche(const TInputMovra& m)
+void StampaColonneStratigrafiche(const TInputMovra& m, bool senzaIntestazione)
 {
-    StampaIntestazione(2, " Elenco e caratteristiche delle colonne stratigrafiche.");
+    if (!senzaIntestazione)
+        StampaIntestazione(2, " Elenco e caratteristiche delle colonne stratigrafiche.");
     const std::string S1 = v::Rtf_Fs, S0 = v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0, B1 = v::Rtf_B1, B0 = v::Rtf_B0;
     const auto& strati = *m.ColonneStratigrafiche;
     const int nPiani = std::min<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);
@@ -1722,12 +1723,16 @@ void StampaColonneStratigrafiche(const TInputMovra& m)
                 const auto& st = c.Strati[i];
                 const auto val = [&](int k) { return static_cast<double>(st.Val[k]); };
                 const double nu = val(S::Poisson);
-                // The strata keep E and ν: G follows from them. The effective
-                // weight is the submerged one the user entered.
-                const double g = val(S::ModuloElastico) / (2.0 * (1.0 + nu));
+                // G and Qc as the user entered them, which the bearing and
+                // settlement checks read; a stratum without its own G has
+                // the one E and ν give. The effective weight is the
+                // submerged one the user entered.
+                const double g = val(S::ModuloTaglio) > 0 ? val(S::ModuloTaglio)
+                                                           : val(S::ModuloElastico) / (2.0 * (1.0 + nu));
                 Celle({i == 1 ? c.Nome : std::string(), st.Nome, Format("%1.1f", {val(S::Spessore)}),
                        Format("%1.1f", {val(S::PesoVolume)}), Format("%1.1f", {val(S::PesoVolumeSommerso)}),
-                       val(S::Nspt) != 0 ? Format("%1.0f", {val(S::Nspt)}) : std::string("-"), "-",
+                       val(S::Nspt) != 0 ? Format("%1.0f", {val(S::Nspt)}) : std::string("-"),
+                       val(S::ResistenzaPunta) > 0 ? Format("%f", {val(S::ResistenzaPunta)}) : std::string("-"),
                        Format("%1.1f", {val(S::AngoloAttrito)}), Format("%f", {val(S::Coesione)}),
                        Format("%f", {val(S::CoesioneNonDrenata)}), Format("%f", {val(S::ModuloElastico)}), Format("%f", {g}),
                        Format("%f", {nu}), val(S::ModuloEdometrico) != 0 ? Format("%f", {val(S::ModuloEdometrico)}) : std::string("-"),

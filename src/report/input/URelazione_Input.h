@@ -120,7 +120,8 @@ void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);
 void StampaCaratteristichePiastre(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
 // The soil columns under the foundations: which column serves each fixed
 // line and storey, and the strata of every column used.
-void StampaColonneStratigrafiche(const nubrel::TInputMovra& modello);
+// `senzaIntestazione`: inside another chapter, without its own heading.
+void StampaColonneStratigrafiche(const nubrel::TInputMovra& modello, bool senzaIntestazione = false);
 // The cross-laminated panel types the walls and slabs use, layer by layer.
 void StampaSezioniXlam(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
 // Distributed loads of the solved model on members, slab meshes, wall heads

@@ -14,6 +14,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_buckling.h"
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"
@@ -1214,8 +1215,123 @@ void TensioniTerrenoPiastreFondazione(const TInputMovra&, corlin::TPreparaDatiIn
     }
 }
 
+TMatTensTerComb ListaTensioniTerrenoAste, ListaTensioniTerrenoPiastre;
+
+void TensioniTerrenoPerCombinazione(corlin::TDatiCalcoloSEF& calcolo, const corlin::TPreparaDatiInviluppo& inviluppo,
+                                    const std::vector<corlin::TTipoVerifica>& tipi, int insieme,
+                                    TMatTensTerComb& aste, TMatTensTerComb& piastre)
+{
+    aste.clear();
+    piastre.clear();
+    const corlin::TSefInput* sef = calcolo.GetPSefInput();
+    if (!sef)
+        return;
+    std::vector<int> perAsta(static_cast<std::size_t>(std::max(0, sef->NumAste)) + 1, -1);
+    std::vector<int> perPiastra(static_cast<std::size_t>(std::max(0, sef->NumPiastre)) + 1, -1);
+    for (corlin::TTipoVerifica t : tipi) {
+        if (t >= 10 || !TipoNelCalcolo(*sef, t))
+            continue;
+        const int nc = inviluppo.getDatiInviluppi(t);
+        if (nc <= 0)
+            continue;
+        // One condition's pressures laid flat: every member's stations, then
+        // every vertex of every element of the plates on soil. The layout
+        // is the first condition's, as the envelopes take it.
+        struct TTratto {
+            bool piastra;
+            int indice;
+            std::size_t inizio, n;
+        };
+        std::vector<TTratto> tratti;
+        std::size_t totale = 0;
+        auto piatti = [&](int c, bool forma) {
+            std::vector<double> v(forma ? 0 : totale);
+            std::size_t k = 0;
+            const auto a = corlin::CalcoloTensioniTerrenoAste(calcolo, c, t);
+            for (std::size_t i = 1; i < a.size(); ++i) {
+                if (forma && !a[i].empty()) {
+                    tratti.push_back({false, static_cast<int>(i), totale, a[i].size()});
+                    totale += a[i].size();
+                }
+                for (const auto& q : a[i])
+                    if (!forma && k < v.size())
+                        v[k++] = q.Pressione;
+            }
+            const int np = std::min<int>(sef->NumPiastre, static_cast<int>(sef->Piastre.size()) - 1);
+            for (int p = 1; p <= np; ++p) {
+                if (sef->Piastre[static_cast<std::size_t>(p)].Terreno < 1)
+                    continue;
+                const auto el = corlin::CalcoloTensioniTerrenoPiastra(calcolo, p, c, t);
+                std::size_t n = 0;
+                for (const auto& e : el)
+                    for (const auto& q : e) {
+                        ++n;
+                        if (!forma && k < v.size())
+                            v[k++] = q.Pressione;
+                    }
+                if (forma && n > 0) {
+                    tratti.push_back({true, p, totale, n});
+                    totale += n;
+                }
+            }
+            return v;
+        };
+        piatti(1, true);
+        if (totale == 0)
+            continue;
+        // Each condition worked once, whatever the number of combinations.
+        std::vector<std::pair<int, std::vector<double>>> perCondizione;
+        auto valori = [&](int c) -> std::vector<double> {
+            for (const auto& [k, v] : perCondizione)
+                if (k == c)
+                    return v;
+            perCondizione.emplace_back(c, piatti(c, false));
+            return perCondizione.back().second;
+        };
+        for (const auto& tr : tratti) {
+            auto& mappa = tr.piastra ? perPiastra : perAsta;
+            auto& lista = tr.piastra ? piastre : aste;
+            if (static_cast<std::size_t>(tr.indice) >= mappa.size())
+                continue;
+            if (mappa[static_cast<std::size_t>(tr.indice)] < 0) {
+                TTensTerCombElemento e;
+                e.Indice = tr.indice;
+                e.NumStazioni = tr.piastra ? 1 : static_cast<int32_t>(tr.n);
+                mappa[static_cast<std::size_t>(tr.indice)] = static_cast<int>(lista.size());
+                lista.push_back(std::move(e));
+            }
+        }
+        for (int j = 1; j <= nc; ++j) {
+            if (RelazioneInterrotta())
+                return;
+            corlin::TDatiInviluppo def;
+            inviluppo.getDatiInviluppoCombSingola(t, j, def);
+            std::vector<double> mn, mx;
+            inviluppo.InviluppoValoriUtente(def, insieme, totale, valori, mn, mx);
+            for (const auto& tr : tratti) {
+                const auto& mappa = tr.piastra ? perPiastra : perAsta;
+                auto& lista = tr.piastra ? piastre : aste;
+                auto& e = lista[static_cast<std::size_t>(mappa[static_cast<std::size_t>(tr.indice)])];
+                std::vector<double> riga;
+                if (tr.piastra) {
+                    double picco = -std::numeric_limits<double>::max();
+                    for (std::size_t i = 0; i < tr.n; ++i)
+                        picco = std::max(picco, mx[tr.inizio + i]);
+                    riga.push_back(picco);
+                } else {
+                    riga.assign(mx.begin() + static_cast<std::ptrdiff_t>(tr.inizio),
+                                mx.begin() + static_cast<std::ptrdiff_t>(tr.inizio + tr.n));
+                }
+                e.Combinazioni[t].push_back(std::move(riga));
+            }
+        }
+    }
+}
+
 void CalcolaTensioniTerreno(const std::function<void(const std::string&, int)>& progresso)
 {
+    ListaTensioniTerrenoAste.clear();
+    ListaTensioniTerrenoPiastre.clear();
     for (auto* mat : {&TensTerAsteA1, &TensTerPiastreA1, &TensTerAsteA2, &TensTerPiastreA2})
         mat->clear();
     bool richiesto = false;
@@ -1253,9 +1369,21 @@ void CalcolaTensioniTerreno(const std::function<void(const std::string&, int)>& 
             else
                 TensioniTerrenoTraviFondazione(*InputMovraRel, *DatiInviluppoRel, avanza, f.insieme, *f.matrice);
         }
+        // An assessed building lists its pressures combination by
+        // combination for the limit states it is judged at.
+        if (InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                nubrel::TTipoCalcoloIndicatore::Progetto &&
+            DatiCalcoloRel) {
+            if (progresso)
+                progresso("Calcolo tensioni terreno per combinazione", 0);
+            TensioniTerrenoPerCombinazione(*DatiCalcoloRel, *DatiInviluppoRel, {0, 8, 1}, 4, ListaTensioniTerrenoAste,
+                                           ListaTensioniTerrenoPiastre);
+        }
     } catch (const std::exception& e) {
         for (auto* mat : {&TensTerAsteA1, &TensTerPiastreA1, &TensTerAsteA2, &TensTerPiastreA2})
             mat->clear();
+        ListaTensioniTerrenoAste.clear();
+        ListaTensioniTerrenoPiastre.clear();
         NonUsabile(DatiCalcoloRel ? DatiCalcoloRel->getNomeFileCalcolo() : NomeFileTmpRel + calcrun::SuffissoCalcolo,
                    std::string("tensioni sul terreno non calcolabili (") + e.what() + ")");
     }
@@ -1718,6 +1846,166 @@ void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std
     }
 }
 
+void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool massimi)
+{
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    if (!sef || s < 0 || s >= 10)
+        return;
+    const auto& aste = ListaTensioniTerrenoAste;
+    const auto& piastre = ListaTensioniTerrenoPiastre;
+    auto valore = [s](const TTensTerCombElemento& e, std::size_t j, int k) {
+        const auto& r = e.Combinazioni[static_cast<std::size_t>(s)][j];
+        return static_cast<std::size_t>(k) < r.size() ? r[static_cast<std::size_t>(k)] : 0.0;
+    };
+    auto stazioni = [](const TTensTerCombElemento& e) { return StazioniMostrate(std::max(1, e.NumStazioni - 1)); };
+    // The largest pressure of the set over members and plates, from 0.
+    double massimo = 0;
+    for (const auto& e : aste)
+        for (std::size_t j = 0; j < e.Combinazioni[static_cast<std::size_t>(s)].size(); ++j)
+            for (int k : stazioni(e))
+                massimo = std::max(massimo, valore(e, j, k));
+    for (const auto& e : piastre)
+        for (std::size_t j = 0; j < e.Combinazioni[static_cast<std::size_t>(s)].size(); ++j)
+            massimo = std::max(massimo, valore(e, j, 0));
+    // Equal to the largest to four decimals.
+    auto marcato = [&](double x) {
+        std::string t = Format("%5.5f", {x});
+        if (!massimi && std::llround(x * 1e4) == std::llround(massimo * 1e4))
+            t += " *";
+        return t;
+    };
+    auto massimoElemento = [&](const TTensTerCombElemento& e, bool asta) {
+        double g = 0;
+        for (std::size_t j = 0; j < e.Combinazioni[static_cast<std::size_t>(s)].size(); ++j)
+            for (int k : asta ? stazioni(e) : std::vector<int>{0})
+                g = std::max(g, valore(e, j, k));
+        return g;
+    };
+    auto intestazione = [&](const char* titolo, std::initializer_list<std::string> nomi) {
+        const int nc = static_cast<int>(nomi.size()) + 1;
+        CelleTabella.fill({});
+        unioneCalcolo.fill(false);
+        CelleTabella[0] = titolo;
+        for (int c = 0; c < nc - 1; ++c)
+            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+        RigaBuffer(true, true, false);
+        CelleTabella.fill({});
+        int c = 0;
+        for (const auto& n : nomi)
+            CelleTabella[static_cast<std::size_t>(c++)] = n;
+        CelleTabella[static_cast<std::size_t>(c)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
+        RigaBuffer(true, false, true);
+    };
+    if (!aste.empty()) {
+        const int n = ++NumeroTabella;
+        if (!ScriviTabelle) {
+            v::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        } else {
+            v::StampaCr3("Tabella " + std::to_string(n) + ".I");
+            ImpostaColonneUguali(6, 1000, true);
+            ApriTabella(6);
+            intestazione("Tensioni Terreno Aste", {"Asta", "Imp.", "Fili", "Comb", "X [cm]"});
+            for (const auto& e : aste) {
+                if (RelazioneInterrotta())
+                    break;
+                std::string piano;
+                const std::string fili = FiliAsta(m, *sef, e.Indice, piano);
+                const auto& a = sef->Aste[static_cast<std::size_t>(e.Indice)];
+                const auto nodo = [&](int i) -> const corlin::TSefNodo* {
+                    return i >= 1 && i < static_cast<int>(sef->Nodi.size()) ? &sef->Nodi[static_cast<std::size_t>(i)]
+                                                                              : nullptr;
+                };
+                // The member's length between its nodes, in single precision.
+                float L = 0;
+                if (const auto *ni = nodo(a.NodoI), *nj = nodo(a.NodoJ); ni && nj)
+                    L = std::sqrt(static_cast<float>((ni->X - nj->X) * (ni->X - nj->X) + (ni->Y - nj->Y) * (ni->Y - nj->Y) +
+                                                     (ni->Z - nj->Z) * (ni->Z - nj->Z)));
+                const int ns = std::max(1, e.NumStazioni - 1);
+                const double g = massimoElemento(e, true);
+                bool primaAsta = true;
+                for (std::size_t j = 0; j < e.Combinazioni[static_cast<std::size_t>(s)].size(); ++j) {
+                    bool primaComb = true;
+                    for (int k : stazioni(e)) {
+                        const double x = valore(e, j, k);
+                        if (massimi && x != g)
+                            continue;
+                        CelleTabella.fill({});
+                        if (primaAsta || massimi) {
+                            CelleTabella[0] = Format("%d", {e.Indice});
+                            CelleTabella[1] = piano;
+                        }
+                        if (primaComb || massimi) {
+                            CelleTabella[2] = fili;
+                            CelleTabella[3] = Format("COMB %d", {static_cast<int>(j + 1)});
+                        }
+                        primaAsta = primaComb = false;
+                        CelleTabella[4] = Format("%f", {k * static_cast<double>(L) / ns});
+                        CelleTabella[5] = marcato(x);
+                        RigaBuffer(false, false, false);
+                    }
+                }
+            }
+            ChiudiTabella();
+        }
+        ImpostaDimCarattereTesto();
+        RigaVuota();
+    }
+    if (!piastre.empty()) {
+        // The plate table is the second part of the member table; without
+        // one it keeps the number of the table before it, and takes the
+        // first number when no table came before (never a table 0).
+        if (NumeroTabella == 0)
+            ++NumeroTabella;
+        const int n = NumeroTabella;
+        if (!ScriviTabelle) {
+            v::StampaCr3("Vedi tabella " + std::to_string(n) + ".II");
+            RigaVuota();
+        } else {
+            v::StampaCr3("Tabella " + std::to_string(n) + ".II");
+            ImpostaColonneUguali(5, 1000, true);
+            ApriTabella(5);
+            intestazione("Tensioni Terreno Piastre", {"Piastra", "Imp.", "Fili", "Comb."});
+            for (const auto& e : piastre) {
+                if (RelazioneInterrotta())
+                    break;
+                const auto& pr = sef->Piastre[static_cast<std::size_t>(e.Indice)];
+                std::string piano = "-";
+                try {
+                    int st = 0, mg = 0;
+                    (void)m.SolaiPlatee.getMagliaGlob(pr.NumeroGlobale, st, mg);
+                    piano = NomePianoRel(m, st);
+                } catch (const std::exception&) {
+                }
+                const std::string fili = FiliPiastra(m, *sef, e.Indice);
+                const double g = massimoElemento(e, false);
+                bool prima = true;
+                for (std::size_t j = 0; j < e.Combinazioni[static_cast<std::size_t>(s)].size(); ++j) {
+                    const double x = valore(e, j, 0);
+                    if (massimi && x != g)
+                        continue;
+                    CelleTabella.fill({});
+                    if (prima || massimi) {
+                        CelleTabella[0] = Format("%d", {pr.NumeroGlobale});
+                        CelleTabella[1] = piano;
+                        CelleTabella[2] = fili;
+                    }
+                    prima = false;
+                    CelleTabella[3] = Format("COMB %d", {static_cast<int>(j + 1)});
+                    CelleTabella[4] = marcato(x);
+                    RigaBuffer(false, false, false);
+                }
+            }
+            ChiudiTabella();
+        }
+    }
+    ImpostaDimCarattereTesto();
+    RigaVuota();
+    if (!massimi && ScriviTabelle) {
+        v::StampaCr3("* valore massimo.");
+        RigaVuota();
+    }
+}
+
 void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int paragrafo)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
@@ -1731,10 +2019,14 @@ void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int parag
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const vantor::TNormativa codice = d.Codici.Normativa;
     if (valutazione) {
-        std::vector<TColonnaTens> c = {{insieme == 8 ? "SLC" : insieme == 1 ? "SLD" : "SLV", "", insieme, false, " *", 4}};
-        TabelleTensioni(m, true, c, true);
-        v::StampaCr3("* valore massimo.");
-        RigaVuota();
+        // Combination by combination; the foundation report lists only the
+        // rows of each element's largest pressure.
+        if (ListaTensioniTerrenoAste.empty() && ListaTensioniTerrenoPiastre.empty()) {
+            StampaRigaFormattata("Nessun elemento di fondazione su suolo elastico nel modello di calcolo.", false, 3);
+            RigaVuota();
+        } else {
+            StampaTensioniTerreno(insieme, m, true, paragrafo == 1998);
+        }
     } else if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
         StampaTensioniTerrenoSismiche(m, true, idx);
     } else {

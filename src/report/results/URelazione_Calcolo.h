@@ -249,6 +249,32 @@ using TMatTensTer = std::vector<TTensTerElemento>;
 // Members of set A1 and A2, plates of set A1 and A2.
 extern TMatTensTer TensTerAsteA1, TensTerPiastreA1, TensTerAsteA2, TensTerPiastreA2;
 
+// The soil pressures of an assessed building combination by combination:
+// one entry per foundation member (its stations) or plate on soil (one
+// value, the peak over its elements' vertices); per check kind (0 SLV,
+// 1 SLD, 8 SLC) one row per combination of the kind, from the first, of
+// the pressures at the stations (daN/cm², compression positive; of a
+// combination with seismic terms the sign that presses the soil more).
+struct TTensTerCombElemento {
+    int32_t Indice = 0;      // solver member, or solver plate record
+    int32_t NumStazioni = 0; // member: segments + 1; plate: 1
+    std::array<std::vector<std::vector<double>>, 10> Combinazioni;
+};
+using TMatTensTerComb = std::vector<TTensTerCombElemento>;
+extern TMatTensTerComb ListaTensioniTerrenoAste, ListaTensioniTerrenoPiastre;
+// Fills both lists from the linear calculation for the kinds given, on
+// foundation set `insieme` (4: A1).
+void TensioniTerrenoPerCombinazione(corlin::TDatiCalcoloSEF& calcolo, const corlin::TPreparaDatiInviluppo& inviluppo,
+                                    const std::vector<corlin::TTipoVerifica>& tipi, int insieme,
+                                    TMatTensTerComb& aste, TMatTensTerComb& piastre);
+// The tables of one check kind `insieme` from the two lists: under the
+// members ("Tensioni Terreno Aste": member, storey, grid lines, combination,
+// X and pressure at the first, middle and last station) and under the
+// plates ("Tensioni Terreno Piastre"). `massimi` false: every combination,
+// the overall largest pressure marked " *"; true: only the rows that carry
+// each element's largest pressure. `tabelle` false: the table references.
+void StampaTensioniTerreno(int insieme, const nubrel::TInputMovra& modello, bool tabelle, bool massimi);
+
 // Fills a matrix with the envelopes of the soil pressures under the
 // foundation members (or the plates on soil) for foundation set 4 (A1) or 5
 // (A2); `progresso` receives the fraction done.

@@ -34,6 +34,10 @@
 #include <algorithm>
 #include <map>
 
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Tsef_IeT.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -42,6 +46,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/ImpRel_Finestra.h"
 #include "report/annexes/URelazione_Geotecnica.h"
+#include "report/results/URelazione_Calcolo.h"
 #include "platform/vantor2/Strati.h"
 #include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
@@ -890,6 +895,17 @@ bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc)
     for (int i = 0; i < piani_->count() && i < NumPianiStampaMax; ++i)
         ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(i)] = piani_->item(i)->checkState() == Qt::Checked ? 1 : 0;
     const fs::path file = NomeFileRelazione;
+    // The storey soil-pressure pictures of the foundation report, drawn
+    // without a window when asked.
+    StampaImmaginiTensioniTerreno = stampaImmagini_->isChecked();
+    CreaImmaginiTensioniTerrenoPiani = [] {
+        const corlin::TSefInput* sef = DatiSefRelazione();
+        if (!DatiCalcoloRel || !DatiInviluppoRel || !sef || PathArchTmpRel.empty())
+            return;
+        for (int piano : calcrun::PianiConFondazioni(*sef))
+            ::SalvaImmaginiPlot3D(*DatiCalcoloRel, DatiInviluppoRel.get(),
+                                calcrun::ImmaginiTensioniTerrenoPiano(PathArchTmpRel, piano), "3D", true);
+    };
     pannelloImpostazioni_->setEnabled(false);
     pannelloProgresso_->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -21,6 +21,14 @@ corner is hatched once).
   y to 300; x from 887.5 to 912.5. Less the first wall's footprint
   ([485, 912.5] x [-12.5, 12.5]): y from 12.5. Area 25 x (300 - 12.5).
 
+A column wholly inside a wall (the test's own model): two 40 cm concrete
+walls in line, grid lines 1 (0, 0), 2 (400, 0), 3 (800, 0), one 30 x 30
+column at 2. Wall 1-2, free at 1, reaches into node 2 by half the other
+wall's 40: x from 0 to 420, y from -20 to 20; the column [385, 415] x
+[-15, 15] lies strictly inside it, an island: filled area 16800 - 900.
+Wall 2-3 less the column and the first wall's footprint: x from 420 to
+800 (free end), 40 wide.
+
 Patterns: a wall without a reinforced-masonry type, 28 when of concrete,
 22 when of masonry; with a type by its kind: 1, 3, 4 -> 22, 2 -> 28,
 5 -> 42 at scale 5; scale 10 otherwise (the DXF hatch's scale is the
@@ -56,3 +64,10 @@ motivi = {None: (28, 10), "muratura": (22, 10), 1: (22, 10), 2: (28, 10), 3: (22
 for k, (m, sc) in motivi.items():
     print("tipo", k, "-> motivo", m, "scala", sc)
 atteso("scala del tratteggio DXF", 10 / 100, 0.1, 1e-12)
+
+esterno = rett(0, -20, 420, 20)
+isola = rett(385, -15, 415, 15)
+atteso("parete 1-2 esterno", shoelace(esterno), 16800, 1e-6)
+atteso("pilastro isola", shoelace(isola), 900, 1e-6)
+atteso("parete 1-2 tratteggiata", shoelace(esterno) - shoelace(isola), 15900, 1e-6)
+atteso("parete 2-3", shoelace(rett(420, -20, 800, 20)), 15200, 1e-6)

@@ -11,6 +11,7 @@
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
 
 using namespace vantor;
 
@@ -408,5 +409,160 @@ TEST(DxfScrittura, QuoteDentroIBlocchiConLaLoroGeometria)
                                       "print(len(a.errors), len(a.fixes), len(d.blocks.get(\"CELLA\").query(\"DIMENSION\")))' " +
                                  file.string() + " 2>&1");
         EXPECT_EQ(out, "0 0 1\n");
+    }
+}
+
+namespace {
+
+// The wall of the island tests: the square [0, 100]² from x = ox with a
+// 20 x 20 column at its middle, [40, 60]², left out of the hatch.
+DxfEntita ParetePilastro(const std::string& motivo, double scala, double ox)
+{
+    DxfEntita h;
+    h.tipo = DxfTipo::Tratteggio;
+    h.layer = "Pareti";
+    h.chiusa = true;
+    h.punti = {{ox, 0}, {ox + 100, 0}, {ox + 100, 100}, {ox, 100}};
+    h.isole = {{{ox + 40, 40}, {ox + 60, 40}, {ox + 60, 60}, {ox + 40, 60}}};
+    h.motivo = motivo;
+    h.scalaMotivo = scala;
+    return h;
+}
+
+double LunghezzaLinee(const std::vector<DxfEntita>& v)
+{
+    double l = 0;
+    for (const auto& e : v)
+        if (e.tipo == DxfTipo::Linea)
+            l += std::hypot(e.punti[1].X - e.punti[0].X, e.punti[1].Y - e.punti[0].Y);
+    return l;
+}
+
+} // namespace
+
+// A column wholly inside a wall is an island of the wall's hatch: the
+// hatch keeps both boundary paths (AutoCAD 2000: two paths, odd parity;
+// read back with its island), and R12's drawn-out pieces leave it empty.
+// Each hatch code has its own pattern, written with its definition lines;
+// ezdxf's own hatching of the 2000 file (an independent reading of the
+// paths and the definitions) draws the lengths our R12 pieces draw, and
+// nothing inside the island.
+// Reference: tests/platform/vantor/riferimenti/tratteggi_isole.py.
+TEST(DxfScrittura, TratteggiConIsoleEMotivi)
+{
+    const struct {
+        int codice;
+        const char* motivo;
+        std::size_t righe;
+    } codici[] = {{1, "SOLID", 0},   {2, "ANSI31", 1},  {3, "ANSI37", 2},     {22, "BRICK", 2},
+                  {28, "SACNCR", 2}, {42, "AR-PARQ1", 12}, {23, "ANSI31", 1}, {35, "ANSI31", 1}};
+    for (const auto& c : codici) {
+        EXPECT_EQ(MotivoTratteggio(c.codice), c.motivo) << c.codice;
+        if (c.righe > 0)
+            EXPECT_EQ(RigheMotivo(c.motivo).size(), c.righe) << c.motivo;
+    }
+
+    // The solid fill with its island: pieces over 100² - 20² = 9600, none
+    // inside the column.
+    {
+        const auto pezzi = EsplodiTratteggio(ParetePilastro("SOLID", 1, 0));
+        ASSERT_FALSE(pezzi.empty());
+        double area = 0;
+        for (const auto& s : pezzi) {
+            ASSERT_EQ(s.punti.size(), 4u);
+            // SOLID corners 1, 2, 4, 3: the polygon 1, 2, 3, 4 of the piece.
+            const TPointD q[4] = {s.punti[0], s.punti[1], s.punti[3], s.punti[2]};
+            double a = 0, cx = 0, cy = 0;
+            for (int k = 0; k < 4; ++k) {
+                a += (q[k].X * q[(k + 1) % 4].Y - q[(k + 1) % 4].X * q[k].Y) / 2;
+                cx += q[k].X / 4, cy += q[k].Y / 4;
+            }
+            area += std::abs(a);
+            EXPECT_FALSE(cx > 40 && cx < 60 && cy > 40 && cy < 60) << cx << " " << cy;
+        }
+        EXPECT_NEAR(area, 9600, 1e-6);
+    }
+    // Brick courses by hand: 400 of bed joints and 200 of head joints over
+    // [5, 205] x [5, 105]; the same a tenth the size at scale 0.1.
+    {
+        DxfEntita h = ParetePilastro("BRICK", 1, 0);
+        h.isole.clear();
+        h.punti = {{5, 5}, {205, 5}, {205, 105}, {5, 105}};
+        double letti = 0, giunti = 0;
+        for (const auto& e : EsplodiTratteggio(h)) {
+            ASSERT_EQ(e.tipo, DxfTipo::Linea);
+            const double l = std::hypot(e.punti[1].X - e.punti[0].X, e.punti[1].Y - e.punti[0].Y);
+            (std::abs(e.punti[1].Y - e.punti[0].Y) < 1e-9 ? letti : giunti) += l;
+        }
+        EXPECT_NEAR(letti, 400, 1e-6);
+        EXPECT_NEAR(giunti, 200, 1e-6);
+        h.scalaMotivo = 0.1;
+        h.punti = {{0.5, 0.5}, {20.5, 0.5}, {20.5, 10.5}, {0.5, 10.5}};
+        EXPECT_NEAR(LunghezzaLinee(EsplodiTratteggio(h)), 60, 1e-6);
+    }
+
+    // The wall under each pattern, side by side; the written file read back.
+    const std::vector<std::pair<std::string, double>> motivi = {
+        {"SOLID", 1}, {"ANSI31", 1}, {"ANSI37", 1}, {"BRICK", 0.1}, {"SACNCR", 0.1}, {"AR-PARQ1", 0.1}};
+    DxfDisegno d;
+    d.AggiungiLayer("Pareti", 1);
+    for (std::size_t i = 0; i < motivi.size(); ++i)
+        d.entita.push_back(ParetePilastro(motivi[i].first, motivi[i].second, 150.0 * static_cast<double>(i)));
+    const auto cartella = CartellaScrittura();
+    const auto file = cartella / "tratteggi_isole.dxf", fileR12 = cartella / "tratteggi_isole_r12.dxf";
+    SalvaDxf(d, file);
+    SalvaDxf(d, fileR12, {}, 12);
+    const DxfDisegno letto = CaricaDxf(file);
+    ASSERT_EQ(letto.entita.size(), motivi.size());
+    for (std::size_t i = 0; i < motivi.size(); ++i) {
+        SCOPED_TRACE(motivi[i].first);
+        const auto& e = letto.entita[i];
+        EXPECT_EQ(e.motivo, motivi[i].first);
+        EXPECT_EQ(e.punti.size(), 4u);
+        ASSERT_EQ(e.isole.size(), 1u);
+        EXPECT_EQ(e.isole[0], d.entita[i].isole[0]);
+    }
+
+    const auto esito = controllo_dxf::Controlla(file);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+    const auto esitoR12 = controllo_dxf::Controlla(fileR12);
+    EXPECT_TRUE(esitoR12.ok) << esitoR12.log;
+    int codice = 0;
+    const std::string out = controllo_dxf::Esegui(
+        std::string(controllo_dxf::kPython) + " " +
+            controllo_dxf::Virgolette(std::filesystem::path(MOVRA_SOURCE_DIR) /
+                                      "tests/platform/vantor/riferimenti/tratteggi_isole.py") +
+            " " + controllo_dxf::Virgolette(file),
+        codice);
+    ASSERT_EQ(codice, 0) << out;
+    EXPECT_NE(out.find("\"errori\": 0,"), std::string::npos) << out;
+    // One object per hatch, in order: the fields the script prints.
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < motivi.size(); ++i) {
+        SCOPED_TRACE(motivi[i].first);
+        pos = out.find("{\"motivo\": \"" + motivi[i].first + "\"", pos);
+        ASSERT_NE(pos, std::string::npos) << out;
+        auto campo = [&](const std::string& nome) {
+            const std::size_t k = out.find("\"" + nome + "\": ", pos);
+            return std::stod(out.substr(k + nome.size() + 4));
+        };
+        EXPECT_EQ(campo("percorsi"), 2);
+        EXPECT_EQ(campo("nell_isola"), 0);
+        if (motivi[i].first == "SOLID")
+            continue;
+        EXPECT_EQ(campo("righe"), static_cast<double>(RigheMotivo(motivi[i].first).size()));
+        // Our drawn-out lines against ezdxf's: the same pattern within 1 %
+        // (a line grazing a corner may fall either side).
+        const auto pezzi = EsplodiTratteggio(d.entita[i]);
+        const double nostra = LunghezzaLinee(pezzi), loro = campo("lunghezza");
+        EXPECT_GT(loro, 0);
+        EXPECT_NEAR(nostra, loro, 0.01 * loro);
+        for (const auto& e : pezzi) {
+            const double mx = (e.punti.front().X + e.punti.back().X) / 2 - 150.0 * static_cast<double>(i);
+            const double my = (e.punti.front().Y + e.punti.back().Y) / 2;
+            EXPECT_FALSE(mx > 40 && mx < 60 && my > 40 && my < 60) << mx << " " << my;
+        }
     }
 }

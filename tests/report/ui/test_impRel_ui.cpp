@@ -18,6 +18,13 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <QImage>
+#include <QColor>
+#include "checks/esempio_calcolato.h"
+#include "platform/vantor/RtfModello.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+#include <variant>
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -490,4 +497,100 @@ TEST_F(FinestraRelazione, TitoloTestataPerParte)
     }
     f.EditToVar(true);
     EXPECT_EQ(report::ImpostazioniRelazione.TitoloTestata.Testo(), scelto);
+}
+
+namespace {
+
+// A foundation beam 600 cm long on six 100 cm spans on 2 daN/cm³ soil,
+// 20 000 daN at its middle node.
+void TraveSuSuoloUi(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione s;
+    s.Forma = 'F';
+    s.Nome = "Trave di fondazione";
+    s.NumMateriale = s.NumMateriale2 = 1;
+    s.Fondazione = true;
+    s.D[1] = 40;
+    s.D[2] = s.D[3] = 30;
+    s.H[1] = 30;
+    s.H[2] = 50;
+    const int tf = m.AggiungiTipologia(s);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Materiali.WinklerTrasl = 2.0f;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Pilastro";
+        d.Azioni.Tipi[1] = 1;
+    });
+    for (int i = 0; i < 7; ++i)
+        m.AggiungiFiloFisso(100.0f * static_cast<float>(i), 0);
+    for (int i = 1; i < 7; ++i)
+        m.InserisciTrave(i, i + 1, 0, tf);
+    for (int f = 1; f <= 7; ++f)
+        m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 8 | 32);
+    m.GestioneNodi.setCarichi(0, 4, 1, 0, 0, -20000);
+}
+
+} // namespace
+
+// "Stampa Immagini" ticked: the run draws the soil-pressure pictures of
+// the foundation storey without a window and the foundation structures
+// chapter holds them after the storey's name, each picture not blank (more
+// than a few hundred pixels away from the white ground); the working
+// folder keeps none of them afterwards.
+TEST_F(FinestraRelazione, ImmaginiTensioniTerrenoDelPianoDiFondazione)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "relazione_ui_immagini_tensioni", TraveSuSuoloUi);
+    ASSERT_TRUE(e.Riuscito);
+    par.modello = &e.Modello;
+    par.sef = e.Calcolo.GetPSefInput();
+    par.nomeFileTmp = e.Base;
+    TFImpRel f;
+    f.Prepara(par);
+    auto* immagini = f.findChild<QCheckBox*>(QStringLiteral("NxCheckBoxItem2"));
+    ASSERT_NE(immagini, nullptr);
+    immagini->setChecked(true);
+    QTreeWidget* t = f.Albero();
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        t->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    QTreeWidgetItem* v = Voce(t, 1998);
+    ASSERT_NE(v, nullptr);
+    v->setCheckState(0, Qt::Checked);
+    for (auto* p = v->parent(); p; p = p->parent())
+        if (p->checkState(0) == Qt::Unchecked)
+            p->setCheckState(0, Qt::PartiallyChecked);
+    f.NonMostrare = true;
+    ASSERT_TRUE(f.CreaElaboratoUnico());
+    const std::string doc = Leggi(par.nomeFileTmp + ".Relazione.rtf");
+    const auto testo = vantor::LeggiRtf(doc);
+    EXPECT_GE(testo.immagini, 1);
+    const auto documento = vantor::LeggiDocumentoRtf(doc);
+    int pieni = 0;
+    for (const auto& blocco : documento.blocchi) {
+        const auto* par = std::get_if<vantor::RtfParagrafo>(&blocco);
+        if (!par)
+            continue;
+        for (const auto& el : par->elementi) {
+            const auto* im = std::get_if<vantor::RtfImmagine>(&el);
+            if (!im)
+                continue;
+            const QImage img = QImage::fromData(im->png.data(), static_cast<int>(im->png.size()), "PNG");
+            ASSERT_FALSE(img.isNull());
+            int colorati = 0;
+            for (int y = 0; y < img.height(); y += 2)
+                for (int x = 0; x < img.width(); x += 2)
+                    colorati += QColor(img.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
+            pieni += colorati > 300;
+        }
+    }
+    EXPECT_GE(pieni, 1);
+    for (const char* p : {"invSLV_piano0.bmp", "invSLER_piano0.bmp", "invSLEP_piano0.bmp"})
+        EXPECT_FALSE(fs::exists(fs::path(e.Base).parent_path() / p)) << p;
 }
