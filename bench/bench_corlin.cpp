@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -105,6 +106,15 @@ using Orologio = std::chrono::steady_clock;
 double Secondi(Orologio::time_point a, Orologio::time_point b)
 {
     return std::chrono::duration<double>(b - a).count();
+}
+
+// CPU seconds of the whole process (every thread): on a machine shared with
+// other work the wall time also counts the waits for a free core.
+double SecondiCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis)
@@ -250,17 +260,21 @@ void BM_Modale12(benchmark::State& st)
     // The reference factorisation is timed as many times as the search,
     // each a fresh factor beside its search: a single timing of it on a
     // shared machine can be several times off.
-    double fatt = 0, modale = 0;
+    double fatt = 0, modale = 0, fattCpu = 0, modaleCpu = 0;
     for (auto _ : st) {
         fem::Fattore f;
+        double c0 = SecondiCpu();
         auto t0 = Orologio::now();
         f.Fattorizza(as.Kff, as.Gruppi);
         fatt += Secondi(t0, Orologio::now());
+        fattCpu += SecondiCpu() - c0;
         fem::RisultatiModali m;
         fem::Esito e;
+        c0 = SecondiCpu();
         t0 = Orologio::now();
         sis.Modale(as, f, fem::Opzioni{}, m, e);
         const double questa = Secondi(t0, Orologio::now());
+        modaleCpu += SecondiCpu() - c0;
         modale += questa;
         st.SetIterationTime(questa);
         benchmark::DoNotOptimize(m.Modi.data());
@@ -270,6 +284,8 @@ void BM_Modale12(benchmark::State& st)
     const double n = static_cast<double>(st.iterations());
     st.counters["fattorizzazione_s"] = fatt / n;
     st.counters["rapporto"] = modale / fatt;
+    // The same ratio in CPU time, which the load of the machine sways less.
+    st.counters["rapporto_cpu"] = modaleCpu / fattCpu;
     Contatori(st, s, sis);
 }
 

@@ -267,7 +267,7 @@ void BM_PushoverTelaioPiccolo(benchmark::State& st)
     p.campateX = 2;
     p.campateY = 1;
     p.passo = 0.25;
-    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(0)));
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(0)), st.range(1) != 0);
     double lambda = 0;
     int convergenti = 0;
     for (auto _ : st) {
@@ -282,10 +282,14 @@ void BM_PushoverTelaioPiccolo(benchmark::State& st)
     st.counters["fattore_finale"] = lambda;
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
 }
+// thread:1 one thread; thread:0 the default, each loop choosing from its
+// work; thread:8/fisso:1 every loop on eight threads, as the engine ran
+// before it measured its work.
 BENCHMARK(BM_PushoverTelaioPiccolo)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("thread")
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({8, 1})
+    ->ArgNames({"thread", "fisso"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

@@ -33,6 +33,7 @@ int ThreadPredefiniti()
 struct EsecutoreParallelo::Impl {
     std::mutex occupato;
     int numThread = 1;
+    bool fisso = false;
 };
 
 EsecutoreParallelo::EsecutoreParallelo() : d_(new Impl)
@@ -56,10 +57,11 @@ int EsecutoreParallelo::NumeroThread() const
     return d_->numThread;
 }
 
-void EsecutoreParallelo::ImpostaNumeroThread(int n)
+void EsecutoreParallelo::ImpostaNumeroThread(int n, bool fisso)
 {
     std::lock_guard<std::mutex> l(d_->occupato);
     d_->numThread = n >= 1 ? std::min(n, 256) : ThreadPredefiniti();
+    d_->fisso = fisso && n >= 1;
 }
 
 namespace {
@@ -91,6 +93,8 @@ void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int
         return;
     }
     int nt = d_->numThread;
+    if (d_->fisso)
+        stima = nullptr;
     if (stima) {
         // No more threads than the machine has cores free now: on a busy
         // machine a thread woken waits for a core, and the loop for it.

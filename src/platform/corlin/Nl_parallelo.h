@@ -37,7 +37,10 @@ public:
 
     int NumeroThread() const;
     // 1 computes on the calling thread only; 0 restores the default.
-    void ImpostaNumeroThread(int n);
+    // `fisso` makes every loop take the n threads as they stand, whatever
+    // its work and the cores free: for checking that the results do not
+    // depend on the threads, which the measured choice leaves to the load.
+    void ImpostaNumeroThread(int n, bool fisso = false);
 
     ~EsecutoreParallelo();
     EsecutoreParallelo(const EsecutoreParallelo&) = delete;

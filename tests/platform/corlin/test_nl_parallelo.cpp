@@ -18,9 +18,11 @@ struct Risultati {
     std::vector<int> stadi;
 };
 
-Risultati Push(int thread)
+// `fisso`: every loop on `thread` threads, whatever its work and the load
+// (the measured choice could keep a busy machine on one thread throughout).
+Risultati Push(int thread, bool fisso)
 {
-    nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
+    nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread, fisso);
     telaio_nl::ParametriTelaio p;
     p.campateX = 2;
     p.campateY = 2;
@@ -49,16 +51,19 @@ Risultati Push(int thread)
     return r;
 }
 
+// The curve step by step, the displacements, forces and fibre stages: one
+// thread, four and seven threads on every loop, and the count each loop
+// chooses from its work (the default).
 TEST(NlParallelo, StessiRisultatiConUnoOPiuThread)
 {
-    const Risultati uno = Push(1), quattro = Push(4), sette = Push(7);
+    const Risultati uno = Push(1, true), quattro = Push(4, true), sette = Push(7, true), scelti = Push(0, false);
     ASSERT_EQ(uno.lambda.size(), 25u);
     EXPECT_GT(uno.lambda.back(), uno.lambda.front()); // pushed into the non-linear range
     int plastiche = 0;
     for (int s : uno.stadi)
         plastiche += s >= 3;
     EXPECT_GT(plastiche, 0);
-    for (const auto* r : {&quattro, &sette}) {
+    for (const auto* r : {&quattro, &sette, &scelti}) {
         EXPECT_EQ(r->lambda, uno.lambda); // exact, not within a tolerance
         EXPECT_EQ(r->nodi, uno.nodi);
         EXPECT_EQ(r->aste, uno.aste);
