@@ -60,14 +60,18 @@ inline std::vector<std::vector<std::string>> RigheDiCelle(const std::string& tes
 
 // The report converted to PDF by LibreOffice headless; false with the
 // test skipped when LibreOffice is not installed. The walls example's
-// report (about 50 MB of RTF) takes LibreOffice some three minutes.
+// report (about 50 MB of RTF, its nodal tables of 1 646 rows) takes
+// LibreOffice four to six minutes: its import grows with the square of a
+// table's rows (a 3 000-row table 60 s, 6 000 rows 234 s, the same rows as
+// tables of 100 rows 29 s). The limit leaves a loaded machine room within
+// the suite's own.
 inline bool ConvertiRelazionePdf(const std::filesystem::path& rtf, bool& convertita)
 {
     convertita = false;
     if (std::system("command -v soffice >/dev/null 2>&1") != 0)
         return false;
     const std::filesystem::path cartella = rtf.parent_path();
-    const std::string cmd = "HOME='" + cartella.string() + "' timeout 600 soffice -env:UserInstallation=file://" +
+    const std::string cmd = "HOME='" + cartella.string() + "' timeout 1100 soffice -env:UserInstallation=file://" +
                             (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
                             cartella.string() + "' '" + rtf.string() + "' >'" + (cartella / "lo.log").string() +
                             "' 2>&1";
