@@ -8,8 +8,12 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -514,7 +518,7 @@ void CreaMollettoniEstremiTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Fer
     for (int fine = 1; fine >= 0; --fine) {
         const bool ultimo = fine == 1;
         const std::size_t e = ultimo ? static_cast<std::size_t>(n) : 0, s = ultimo ? e - 1 : 0;
-        if (s >= d.Sezioni.Forme.size() || d.Sezioni.Forme[s] != u'R')
+        if (s >= d.Sezioni.Forme.size() || FormaSezione(d.Sezioni.Forme[s]) != TFormaSezione::Rettangolare)
             continue;
         int dmin = 1000, dmax = 0;
         for (std::size_t k = 0; k < Ferri.Conta(); ++k) {

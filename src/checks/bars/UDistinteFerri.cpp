@@ -24,8 +24,12 @@
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Progresso.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -445,7 +449,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                 continue;
             lista.Piano = c->Piano;
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
-            if (c->Forma != u'C') {
+            if (FormaSezione(c->Forma) != TFormaSezione::Circolare) {
                 dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
                 continue;
             }

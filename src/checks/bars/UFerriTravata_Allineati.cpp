@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "checks/bars/UFerriTravata_Campata.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -66,18 +70,18 @@ bool ftaStessaSezione(const TSezioniTravata& S, std::size_t a, std::size_t b)
         return false;
     std::size_t n = 0;
     float tol = 0;
-    switch (fa) {
-    case u'R':
+    switch (FormaSezione(fa)) {
+    case TFormaSezione::Rettangolare:
         n = 2;
         break;
-    case u'T':
-    case u'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         n = 5;
         break;
-    case u'I':
+    case TFormaSezione::DoppioT:
         n = 8, tol = 1.0f;
         break;
-    case u'+':
+    case TFormaSezione::aCroce:
         n = 7, tol = 1.0f;
         break;
     default:
@@ -311,7 +315,7 @@ bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFer
     for (std::size_t s = 0; s < n; ++s) {
         if (s >= A.Sezioni.Forme.size() || s >= A.Sezioni.Dimensioni.size())
             continue;
-        const char16_t f = A.Sezioni.Forme[s];
+        const TFormaSezione f = FormaSezione(A.Sezioni.Forme[s]);
         const auto& v = A.Sezioni.Dimensioni[s];
         auto dm = [&](std::size_t k) { return k < v.size() ? v[k] : 0.0f; };
         const int32_t r = val(d.RotazioniSezioni, s, 0);
@@ -326,16 +330,16 @@ bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFer
             int32_t num;
         };
         std::vector<TLinea> linee;
-        if (f == u'F' && Ni > 0)
+        if (f == TFormaSezione::Fondazione && Ni > 0)
             linee.push_back({c + (H - ala), checkdata::TF_DirittoAlaInf, Ni});
-        else if (f == u'T' && dritta && Ns > 0)
+        else if (f == TFormaSezione::aT && dritta && Ns > 0)
             linee.push_back({ala - c, checkdata::TF_DirittoAlaSup, Ns});
-        else if (f == u'I' && dritta) {
+        else if (f == TFormaSezione::DoppioT && dritta) {
             if (Ni > 0)
                 linee.push_back({c + dm(5) + dm(6), checkdata::TF_DirittoAlaInf, Ni});
             if (Ns > 0)
                 linee.push_back({(dm(5) > 0 ? dm(5) : dm(7)) - c, checkdata::TF_DirittoAlaSup, Ns});
-        } else if (f == u'+' && dritta) {
+        } else if (f == TFormaSezione::aCroce && dritta) {
             if (Ni > 0)
                 linee.push_back({dm(4) - c + dm(3), checkdata::TF_DirittoAlaSup, Ni});
             if (Ns > 0)
@@ -353,13 +357,13 @@ bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFer
             if (incl.size() > 1 && std::fabs(g) > 0.001 && std::fabs(g - 180) > 0.001 && std::fabs(g - 360) > 0.001)
                 inclinata = true;
         }
-        if (inclinata && (f == u'T' || f == u'I') && Ns > 0) {
+        if (inclinata && (f == TFormaSezione::aT || f == TFormaSezione::DoppioT) && Ns > 0) {
             const TVettS lungI = s < d.LungSegmenti.size() ? d.LungSegmenti[s] : TVettS{};
             if (lungI.size() == incl.size()) {
                 const float x0 = val(D.CoordAssePil, s, 0.0f), y0 = val(D.EstradossoTrave, s, 0.0f);
                 const uint8_t fi = static_cast<uint8_t>(std::lrint(val(d.Diametri, s, 0.0f)));
-                const float prof = f == u'T' ? ala - c : dm(5) - c;
-                ftaAlaInclinata(A, s, r, incl, lungI, {dm(0), f == u'T' ? dm(3) : dm(5), c}, x0, y0, prof, Ns, fi,
+                const float prof = f == TFormaSezione::aT ? ala - c : dm(5) - c;
+                ftaAlaInclinata(A, s, r, incl, lungI, {dm(0), f == TFormaSezione::aT ? dm(3) : dm(5), c}, x0, y0, prof, Ns, fi,
                                 nuovi);
                 // The lower flange of a double tee keeps the straight layout below.
                 linee.erase(std::remove_if(linee.begin(), linee.end(),

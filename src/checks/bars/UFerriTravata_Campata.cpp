@@ -6,8 +6,12 @@
 #include <cmath>
 
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -300,8 +304,8 @@ void AltezzaCopriferroSezione(char16_t Forma, int32_t Angolo, const std::vector<
     auto D = [&](std::size_t i) { return i < Dim.size() ? Dim[i] : 0.0f; };
     const bool dritta = ftcAngoloVale(Angolo, 0) || ftcAngoloVale(Angolo, 180) || ftcAngoloVale(Angolo, 360);
     const bool ruotata = ftcAngoloVale(Angolo, 90) || ftcAngoloVale(Angolo, 270);
-    switch (Forma) {
-    case u'R':
+    switch (FormaSezione(Forma)) {
+    case TFormaSezione::Rettangolare:
         if (dritta) {
             h = D(1);
             c = D(2);
@@ -310,19 +314,19 @@ void AltezzaCopriferroSezione(char16_t Forma, int32_t Angolo, const std::vector<
             c = D(2);
         }
         break;
-    case u'T':
+    case TFormaSezione::aT:
         if (dritta) {
             h = D(3) + D(4);
             c = D(5);
         }
         break;
-    case u'I':
+    case TFormaSezione::DoppioT:
         if (dritta) {
             h = D(5) + D(6) + D(7);
             c = D(8);
         }
         break;
-    case u'+':
+    case TFormaSezione::aCroce:
         if (dritta) {
             h = D(3) + D(4) + D(5);
             c = D(6);
@@ -394,7 +398,7 @@ void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinateFerri& FerriCa
     // 1. Section height, cover, critical length.
     float h = 0, c = 0;
     AltezzaCopriferroSezione(d.FormaSezione, d.AngoloSezione, d.DimSezione, h, c);
-    if (h == 0 && d.FormaSezione == u'R' && d.DimSezione.size() > 1)
+    if (h == 0 && FormaSezione(d.FormaSezione) == TFormaSezione::Rettangolare && d.DimSezione.size() > 1)
         h = d.DimSezione[1];
     const float lcr = (d.RegoleEurocodice && d.ClasseDuttilita == 1) ? 1.5f * h : h;
     const float L = d.LuceCampata;
@@ -716,7 +720,7 @@ void CalcolaLineeTravata(char16_t Forma, int32_t nTratti, int32_t Rotazione, con
     // 1. Height and cover.
     float E = 0, F = 0;
     AltezzaCopriferroSezione(Forma, Rotazione, Dimensioni, E, F);
-    if (Forma != u'R' && !(ftcAngoloVale(Rotazione, 0) || ftcAngoloVale(Rotazione, 180) ||
+    if (FormaSezione(Forma) != TFormaSezione::Rettangolare && !(ftcAngoloVale(Rotazione, 0) || ftcAngoloVale(Rotazione, 180) ||
                            ftcAngoloVale(Rotazione, 360)))
         E = F = 0;
 

@@ -6,8 +6,12 @@
 #include <cmath>
 
 #include "checks/bars/UFerriTravata_Campata.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -38,21 +42,25 @@ void ValutaFusioneFerriAppoggio(int32_t Prima, int32_t Seconda, const TSezioniTr
         return;
     auto altezza = [&](std::size_t i) {
         const auto& d = Sezioni.Dimensioni[i];
-        const char16_t f = Sezioni.Forme[i];
-        if (Lato == 1 && (f == u'T' || f == u'I'))
+        const TFormaSezione f = FormaSezione(Sezioni.Forme[i]);
+        if (Lato == 1 && (f == TFormaSezione::aT || f == TFormaSezione::DoppioT))
             return ftkDim(d, 0) + ftkDim(d, 1) + ftkDim(d, 2);
-        if (Lato == 2 && f == u'I')
+        if (Lato == 2 && f == TFormaSezione::DoppioT)
             return ftkDim(d, 0) + ftkDim(d, 3) + ftkDim(d, 4);
         return ftkDim(d, 0);
     };
     AltezzaPrima = altezza(a);
     AltezzaSeconda = altezza(b);
     const char16_t fa = Sezioni.Forme[a], fb = Sezioni.Forme[b];
-    if (fa == u'R' && fb == u'R') {
+    if (FormaSezione(fa) == TFormaSezione::Rettangolare && FormaSezione(fb) == TFormaSezione::Rettangolare) {
         ProseguiSup = ProseguiInf = true;
         return;
     }
-    auto nota = [](char16_t f) { return f == u'R' || f == u'T' || f == u'I' || f == u'+'; };
+    auto nota = [](char16_t lettera) {
+        const TFormaSezione f = FormaSezione(lettera);
+        return f == TFormaSezione::Rettangolare || f == TFormaSezione::aT || f == TFormaSezione::DoppioT ||
+               f == TFormaSezione::aCroce;
+    };
     if (!nota(fa) || !nota(fb))
         return;
     // Every section hangs from the top face of the line: top bars line up
@@ -85,21 +93,21 @@ void CalcolaCoordinateFerriTravata(TDatiCoordinateFerri& d, float& CopriferroMas
     for (std::size_t s = 0; s < nu; ++s) {
         if (s >= d.Sezioni.Forme.size() || s >= d.Sezioni.Dimensioni.size())
             continue;
-        const char16_t f = d.Sezioni.Forme[s];
+        const TFormaSezione f = FormaSezione(d.Sezioni.Forme[s]);
         const auto& dim = d.Sezioni.Dimensioni[s];
         const int32_t r = s < d.RotazioniSezioni.size() ? d.RotazioniSezioni[s] : 0;
         const bool dritta = ftkAngolo(r, 0) || ftkAngolo(r, 180) || ftkAngolo(r, 360);
         const bool ruotata = ftkAngolo(r, 90) || ftkAngolo(r, 270);
-        if (f == u'R' && dritta) {
+        if (f == TFormaSezione::Rettangolare && dritta) {
             D.BaseSez[s] = ftkDim(dim, 0), H[s] = ftkDim(dim, 1), C[s] = ftkDim(dim, 2);
-        } else if (f == u'R' && ruotata) {
+        } else if (f == TFormaSezione::Rettangolare && ruotata) {
             D.BaseSez[s] = ftkDim(dim, 1), H[s] = ftkDim(dim, 0), C[s] = ftkDim(dim, 2);
-        } else if (f == u'T' && dritta) {
+        } else if (f == TFormaSezione::aT && dritta) {
             D.BaseSez[s] = ftkDim(dim, 0), H[s] = ftkDim(dim, 3) + ftkDim(dim, 4), C[s] = ftkDim(dim, 5);
-        } else if (f == u'I' && dritta) {
+        } else if (f == TFormaSezione::DoppioT && dritta) {
             D.BaseSez[s] = ftkDim(dim, 0), H[s] = ftkDim(dim, 5) + ftkDim(dim, 6) + ftkDim(dim, 7);
             C[s] = ftkDim(dim, 8);
-        } else if (f == u'+' && dritta) {
+        } else if (f == TFormaSezione::aCroce && dritta) {
             D.BaseSez[s] = ftkDim(dim, 0), H[s] = ftkDim(dim, 3) + ftkDim(dim, 4) + ftkDim(dim, 5);
             C[s] = ftkDim(dim, 6);
         }

@@ -23,8 +23,12 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica3d.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -943,7 +947,8 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);
             const auto& cls = modello.EditorMateriali.Cls(sez.NumMateriale);
             cl.Mat = {ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
-            cl.Altezza = 10 * (sez.Forma == 'C' ? sez.D[1] : sez.D[2]);
+            const TFormaSezione formaSez = FormaSezione(sez.Forma);
+            cl.Altezza = 10 * (formaSez == TFormaSezione::Circolare ? sez.D[1] : sez.D[2]);
             if (cl.Altezza <= 0)
                 throw vantor::EMovra("La sezione della campata " + std::to_string(tc.Campata) + " non ha altezza");
             cl.ZonaCritica = fattoreZona * cl.Altezza;
@@ -952,9 +957,10 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             {
                 const float giro = std::fmod(std::fmod(sez.Angolo, 360.0f) + 360.0f, 360.0f);
                 const bool diFianco = std::fabs(giro - 90) <= 0.001f || std::fabs(giro - 270) <= 0.001f;
-                if (sez.Forma == 'R' || sez.Forma == 'T' || sez.Forma == 'L')
-                    cl.Larghezza = 10 * (diFianco && sez.Forma == 'R' ? sez.D[2] : sez.D[1]);
-                else if (sez.Forma == 'I')
+                if (formaSez == TFormaSezione::Rettangolare || formaSez == TFormaSezione::aT ||
+                    formaSez == TFormaSezione::aL)
+                    cl.Larghezza = 10 * (diFianco && formaSez == TFormaSezione::Rettangolare ? sez.D[2] : sez.D[1]);
+                else if (formaSez == TFormaSezione::DoppioT)
                     cl.Larghezza = 10 * sez.D[3];
             }
             // The flanges of a tee or a double tee, where the web lies
@@ -966,11 +972,11 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
                 if (checkdata::FormaEDimensioniSezione(sez, 0, forma, dim, h, angolo) && dim.size() >= 5) {
                     const float giro = std::fmod(std::fmod(angolo, 360.0f) + 360.0f, 360.0f);
                     const bool dritta = giro <= 0.001f || giro >= 359.999f, capovolta = std::fabs(giro - 180) <= 0.001f;
-                    if (forma == u'T' && (dritta || capovolta))
+                    if (FormaSezione(forma) == TFormaSezione::aT && (dritta || capovolta))
                         (dritta ? cl.AlaSup : cl.AlaInf) = dim[3];
-                    else if (forma == u'F' && dritta)
+                    else if (FormaSezione(forma) == TFormaSezione::Fondazione && dritta)
                         cl.AlaInf = dim[3];
-                    else if (forma == u'I' && (dritta || capovolta) && dim.size() >= 8) {
+                    else if (FormaSezione(forma) == TFormaSezione::DoppioT && (dritta || capovolta) && dim.size() >= 8) {
                         cl.AlaSup = dritta ? dim[5] : dim[7];
                         cl.AlaInf = dritta ? dim[7] : dim[5];
                     }

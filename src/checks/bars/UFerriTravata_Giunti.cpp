@@ -6,8 +6,12 @@
 
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/sections/UVerificheSlu.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -280,13 +284,13 @@ void IngombroPunti(const TPunti& Punti, float& XMin, float& XMax, float& YMin, f
 
 float CopriferroSezione(char16_t Forma, const TVettS& Dimensioni)
 {
-    switch (Forma) {
-    case u'R':
-    case u'F':
-    case u'C':
-    case u'T':
-    case u'I':
-    case u'+':
+    switch (FormaSezione(Forma)) {
+    case TFormaSezione::Rettangolare:
+    case TFormaSezione::Fondazione:
+    case TFormaSezione::Circolare:
+    case TFormaSezione::aT:
+    case TFormaSezione::DoppioT:
+    case TFormaSezione::aCroce:
         return Dimensioni.empty() ? 20.0f : Dimensioni.back();
     default:
         return 20.0f;

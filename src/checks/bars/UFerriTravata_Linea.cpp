@@ -6,8 +6,12 @@
 
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -581,7 +585,7 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
         auto& Dm = d.Sezioni.Dimensioni[i];
         char16_t& forma = d.Sezioni.Forme[i];
         auto V = [&](std::size_t k) { return k < Dm.size() ? Dm[k] : 0.0f; };
-        if (forma == u'F') {
+        if (FormaSezione(forma) == TFormaSezione::Fondazione) {
             D.TipoFondazione[i] = true;
             D.DimInt[i] = Dm;
             if (std::fabs(V(1)) > 0.1f || std::fabs(V(2)) > 0.1f) {
@@ -600,12 +604,12 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
         const bool dritta = vale(0) || vale(180) || vale(360);
         const bool ruotata = vale(90) || vale(270);
         float h = 0;
-        switch (forma) {
-        case u'R':
+        switch (FormaSezione(forma)) {
+        case TFormaSezione::Rettangolare:
             h = dritta ? V(1) : ruotata ? V(0) : 0;
             copriferro = V(2);
             break;
-        case u'T':
+        case TFormaSezione::aT:
             if (dritta) {
                 h = V(3) + V(4);
                 D.Ala[i] = V(3);
@@ -613,15 +617,15 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
                 h = V(0) + V(1) + V(2);
             copriferro = V(5);
             break;
-        case u'I':
+        case TFormaSezione::DoppioT:
             h = dritta ? V(5) + V(6) + V(7) : std::max(V(0) + V(1) + V(2), V(0) + V(3) + V(4));
             copriferro = V(8);
             break;
-        case u'+':
+        case TFormaSezione::aCroce:
             h = dritta ? V(3) + V(4) + V(5) : V(0) + V(1) + V(2);
             copriferro = V(6);
             break;
-        case u'C':
+        case TFormaSezione::Circolare:
             copriferro = V(1);
             break;
         default:

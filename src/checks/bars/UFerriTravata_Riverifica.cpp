@@ -15,8 +15,12 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/vantor/Errori.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -37,7 +41,7 @@ bool FerriProgettatiLineaRiv(const checkdata::TTravata& t, std::vector<TTabFerri
         if (rec < 0 || rec >= n)
             return false;
         c->FileRead(rec);
-        if (c->Mater != checkdata::MatCA || c->Forma == u'F')
+        if (c->Mater != checkdata::MatCA || FormaSezione(c->Forma) == TFormaSezione::Fondazione)
             return false;
         auto tab = LeggiFerriFacceCampata(*c);
         if (tab.empty())

@@ -4,8 +4,12 @@
 #include <numbers>
 
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -33,8 +37,9 @@ TContributoConsolidamento CalcolaContributoConsolidamentoSezione(const TSezioneC
     case ConsolidamentoRingrossoTraveT: {
         const double wL = k.L1, wR = k.L2, Ha = k.L3;
         const int ns = (MC::confrS(wL, 0, 2) > 0 ? 1 : 0) + (MC::confrS(wR, 0, 2) > 0 ? 1 : 0);
-        const bool rett = sez.Forma == 'R' || (sez.Forma == 'F' && sez.Rettangolare) ||
-                          (sez.Forma == 'F' && sez.SbalzoSx == 0 && sez.SbalzoDx == 0 && t == 0);
+        const TFormaSezione forma = FormaSezione(sez.Forma);
+        const bool rett = forma == TFormaSezione::Rettangolare || (forma == TFormaSezione::Fondazione && sez.Rettangolare) ||
+                          (forma == TFormaSezione::Fondazione && sez.SbalzoSx == 0 && sez.SbalzoDx == 0 && t == 0);
         auto allargata = [&](double fcc) {
             o.B = B + wL + wR;
             o.H = Ha;

@@ -6,8 +6,12 @@
 #include <numbers>
 
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -102,8 +106,8 @@ bool VerificaRequisitiDuttilitaPGA(const std::vector<TBarreDuttilita>& sezioni, 
     bool formaKo = false;
     int nonSimmetriche = 0;
     if (soloForma) {
-        formaKo = forma == 'F';
-    } else if (forma != 'R') {
+        formaKo = FormaSezione(forma) == TFormaSezione::Fondazione;
+    } else if (FormaSezione(forma) != TFormaSezione::Rettangolare) {
         formaKo = true;
     } else {
         nonSimmetriche = int(std::count_if(sezioni.begin(), sezioni.end(), SezioneNonSimmetricaDuttilita));
@@ -131,7 +135,7 @@ bool VerificaRequisitiDuttilitaPGA(const std::vector<TBarreDuttilita>& sezioni, 
 bool ConfrontaCapacitaDomandaPGA(char forma, bool nodo, uint8_t& codice, const TPianoDuttilita& A,
                                  const TPianoDuttilita& B, double L)
 {
-    if (forma == 'F') {
+    if (FormaSezione(forma) == TFormaSezione::Fondazione) {
         codice = EsclusioneSezione;
         return false;
     }

@@ -164,7 +164,7 @@ struct TNodoPiastreDirezione {
     double Rapporto = RapportoNodoSenzaDomanda;
     double VTotale = 0;      // concrete part plus the plates' share
     double Capacita = 0;     // column shear at which the joint fails
-    bool Fallita() const { return EsitoA != 0 || EsitoB != 0; }
+    bool Fallita() const { return EsitoA != EsitoNodoPiastreOk || EsitoB != EsitoNodoPiastreOk; }
 };
 struct TNodoPiastreOut {
     double MenoN = 0;

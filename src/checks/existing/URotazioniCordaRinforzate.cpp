@@ -57,7 +57,7 @@ double CurvaturaSnervamentoSezioneRinforzata(const quarnet::TSezioneNew& sez, co
     esito = CalcolaCapacitaSezioneDeformazioni(r.M0 != 0, s, r.Frp, r.M0, N, M, m.EpsC2, m.EpsCu, m.Ec, m.Es,
                                                m.EpsSu, m.fc, m.fy, m.k, r.ffd, r.EpsFd, campo, x, d, h, epsC, epsS,
                                                epsF, momento);
-    if (esito != 0)
+    if (esito != quarnet::EsitoSezioneOk)
         return 0.0;
     // The strips lie on the tension face: their depth is the section's.
     return CurvaturaDaDeformazioniRinforzo(campo, x, d, h, epsC, epsS, epsF);
@@ -74,7 +74,7 @@ double CurvaturaUltimaSezioneRinforzata(const quarnet::TSezioneNew& sez, const T
                                                        1.0, m.Ec, m.fy, m.EpsSu, m.k, m.Es, r.ffd, r.EpsFd, campo, s,
                                                        NRd, MRd, d, h, x, coeff, frpIgnorato, epsC, epsS, epsF, 1.0,
                                                        true);
-    if (esito != 0)
+    if (esito != quarnet::EsitoSezioneOk)
         return 0.0;
     return CurvaturaDaDeformazioniRinforzo(campo, x, d, h, epsC, epsS, epsF);
 }
@@ -91,7 +91,7 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezioneRinforzata(const quarnet
         return e;
     int esito = 0;
     e.PhiY = CurvaturaSnervamentoSezioneRinforzata(sez, r, m, dom.N, dom.M, e.Momento, esito);
-    e.Convergenza = esito == 0;
+    e.Convergenza = esito == quarnet::EsitoSezioneOk;
     e.ThetaY = RotazioneSnervamento(true, alternativa, DiametroMedioRinforzo(sez), m.fc, m.fy, h, dom.Lv, e.PhiY, D);
     e.Domanda = std::abs(dom.Delta / dom.Lv);
     if (e.Domanda > 0)
@@ -116,7 +116,7 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSe
     e.PhiY = CurvaturaSnervamentoSezioneRinforzata(sez, r, m, dom.N, dom.M, e.Momento, esitoY);
     e.ThetaY = RotazioneSnervamento(true, alternativa, dm, m.fc, m.fy, h, dom.Lv, e.PhiY, D);
     e.PhiU = CurvaturaUltimaSezioneRinforzata(sez, r, m, dom.N, dom.M, esitoU);
-    e.Convergenza = esitoY == 0 && esitoU == 0;
+    e.Convergenza = esitoY == quarnet::EsitoSezioneOk && esitoU == quarnet::EsitoSezioneOk;
     e.ThetaU = RotazioneUltimaCernieraPacchetto(R2, false, e.PhiY, e.PhiU, e.ThetaY, dom.Lv, e.Lpl);
     if (!R5)
         e.ThetaU *= 0.75;

@@ -11,8 +11,12 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 using checkdata::PosMa;
 using checkdata::PosMb;
@@ -40,7 +44,7 @@ checkdata::TListaCarichiSezione CarichiTraveCombinazioniPGA(const checkdata::TVe
                                                             const checkdata::TPrefCarichiTrave& p)
 {
     checkdata::TListaCarichiSezione l;
-    const bool traz = forma == u'F' ? p.ConsideraSNtrazioneTraviFond : p.ConsideraSNtrazioneTraviElev;
+    const bool traz = FormaSezione(forma) == TFormaSezione::Fondazione ? p.ConsideraSNtrazioneTraviFond : p.ConsideraSNtrazioneTraviElev;
     for (std::size_t k = 0; k < diag.size() && k < usate.size(); ++k) {
         if (!usate[k])
             continue;

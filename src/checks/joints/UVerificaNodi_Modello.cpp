@@ -44,8 +44,12 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -182,7 +186,7 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                     // Corner bars and the intermediate ones of the faces
                     // parallel to y (groups C, D), of those parallel to x
                     // (groups A, B).
-                    if (c->Forma == u'R' && f.NumFerriA1 >= 4 && f.NumFerriContInf >= 0 && f.NumFerriCD >= 0) {
+                    if (FormaSezione(c->Forma) == TFormaSezione::Rettangolare && f.NumFerriA1 >= 4 && f.NumFerriContInf >= 0 && f.NumFerriCD >= 0) {
                         e.BarreFacciaX[j] = 2 + f.NumFerriCD / 2;
                         e.BarreFacciaY[j] = 2 + std::min(f.NumFerriContInf, f.NumFerriContSup);
                     }

@@ -9,8 +9,12 @@
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -43,16 +47,16 @@ bool LetteraArm(char f, char a) { return f == a || f == static_cast<char>(a - 'A
 
 float TFormaCLS::AltezzaTotale() const
 {
-    switch (Forma) {
-    case 'R':
+    switch (FormaSezione(Forma)) {
+    case TFormaSezione::Rettangolare:
         return H;
-    case 'C':
+    case TFormaSezione::Circolare:
         return 2 * Raggio;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         return HSup + HMed;
-    case 'I':
-    case '+':
+    case TFormaSezione::DoppioT:
+    case TFormaSezione::aCroce:
         return HSup + HMed + HInf;
     default:
         return H;
@@ -61,16 +65,16 @@ float TFormaCLS::AltezzaTotale() const
 
 float TFormaCLS::LarghezzaTotale() const
 {
-    switch (Forma) {
-    case 'R':
+    switch (FormaSezione(Forma)) {
+    case TFormaSezione::Rettangolare:
         return B;
-    case 'C':
+    case TFormaSezione::Circolare:
         return 2 * Raggio;
-    case 'T':
-    case 'F':
-    case '+':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
+    case TFormaSezione::aCroce:
         return SbSupSx + B + SbSupDx;
-    case 'I':
+    case TFormaSezione::DoppioT:
         return std::max(SbSupSx, SbInfSx) + B + std::max(SbSupDx, SbInfDx);
     default:
         return B;
@@ -113,24 +117,24 @@ void DimensioniSezionePerForma(char forma, TVettSArm& dim, float raggio, float b
                                float copriferro)
 {
     auto mm = [](float v) { return v * 10.0f; };
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         dim = {mm(b), mm(h), mm(copriferro)};
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         dim = {mm(2 * raggio), mm(copriferro)};
         break;
-    case 'T':
+    case TFormaSezione::aT:
         dim = {mm(b), mm(sbSupSx), mm(sbSupDx), mm(hSup), mm(hMed), mm(copriferro)};
         break;
-    case 'F':
+    case TFormaSezione::Fondazione:
         dim = {mm(b), mm(sbSupDx), mm(sbSupSx), mm(hSup), mm(hMed), mm(copriferro)};
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         dim = {mm(b), mm(sbSupSx), mm(sbSupDx), mm(sbInfSx), mm(sbInfDx), mm(hSup), mm(hMed), mm(hInf),
                mm(copriferro)};
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         dim = {mm(b), mm(sbSupSx), mm(sbSupDx), mm(hSup), mm(hMed), mm(hInf), mm(copriferro)};
         break;
     default:
@@ -146,15 +150,15 @@ void DimensioniSezioneDaForma(const TFormaCLS& f, TVettSArm& dim, float coprifer
 
 float AreaSezioneCalcestruzzo(const TFormaCLS& f, bool soloAnima)
 {
-    switch (f.Forma) {
-    case 'T':
-    case 'F':
+    switch (FormaSezione(f.Forma)) {
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         return soloAnima ? f.B * f.AltezzaTotale() : f.B * (f.HSup + f.HMed) + f.HSup * (f.SbSupSx + f.SbSupDx);
-    case 'I':
+    case TFormaSezione::DoppioT:
         return soloAnima ? f.B * f.AltezzaTotale()
                          : f.B * (f.HSup + f.HMed + f.HInf) + f.HSup * (f.SbSupSx + f.SbSupDx) +
                                f.HInf * (f.SbInfSx + f.SbInfDx);
-    case '+':
+    case TFormaSezione::aCroce:
         return soloAnima ? f.B * f.AltezzaTotale()
                          : f.B * (f.HSup + f.HMed + f.HInf) + f.HMed * (f.SbSupSx + f.SbSupDx);
     default:
@@ -164,16 +168,16 @@ float AreaSezioneCalcestruzzo(const TFormaCLS& f, bool soloAnima)
 
 void AreeAnimaEAlaSezione(const TFormaCLS& f, float& anima, float& ala)
 {
-    switch (f.Forma) {
-    case 'T':
+    switch (FormaSezione(f.Forma)) {
+    case TFormaSezione::aT:
         anima = (f.HSup + f.HMed) * f.B;
         ala = (f.SbSupSx + f.B + f.SbSupDx) * f.HSup;
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         anima = (f.HSup + f.HMed + f.HInf) * f.B;
         ala = (f.SbSupSx + f.B + f.SbSupDx) * f.HMed;
         break;
-    case 'I': {
+    case TFormaSezione::DoppioT: {
         anima = (f.HSup + f.HMed + f.HInf) * f.B;
         const float bs = f.SbSupSx + f.B + f.SbSupDx;
         const float bi = f.SbInfSx + f.B + f.SbInfDx;
@@ -190,15 +194,15 @@ float DimensioneSezionePerDirezione(const TFormaCLS& f, int direzione)
 {
     if (direzione == 1)
         return f.B;
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaSezione(f.Forma)) {
+    case TFormaSezione::Rettangolare:
         return f.H;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         return f.HSup;
-    case 'I':
+    case TFormaSezione::DoppioT:
         return direzione == 2 ? f.HSup : f.HInf;
-    case '+':
+    case TFormaSezione::aCroce:
         return f.HMed;
     default:
         return 0;
@@ -389,7 +393,7 @@ void NumeroBarrePerLatoDaPasso(const TFormaCLS& f, uint8_t baie1, uint8_t baie2,
         num1 = conta(baie1, f.B);
         num2 = conta(baie2, f.HSup);
         num3 = conta(baie3, f.HInf);
-    } else if (c == '+') {
+    } else if (FormaSezione(c) == TFormaSezione::aCroce) {
         num1 = conta(baie1, f.B);
         num2 = conta(baie2, f.HMed);
     }
@@ -496,13 +500,13 @@ void CalcolaArmaturaMinimaTrave(vantor::TNormativa norma, char classe, bool salt
         return;
     if (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) {
         r.A4 = r.A3 = r.A5 = due14;
-        if (forma == 'F') {
+        if (FormaSezione(forma) == TFormaSezione::Fondazione) {
             r.A5 = std::max(r.A5, 0.002f * l);
             r.A4 = std::max(r.A4, 0.002f * l);
             r.A3 = std::max(r.A3, 0.002f * l);
         }
         // NTC 7.4.6.2.1: ρ ≥ 1.4 / fyk (fyk in N/mm²).
-        const bool minimo14 = norma == vantor::TNormativa::DM2008 ? !(forma == 'F' && esenzioneF) : forma != 'F';
+        const bool minimo14 = norma == vantor::TNormativa::DM2008 ? !(FormaSezione(forma) == TFormaSezione::Fondazione && esenzioneF) : FormaSezione(forma) != TFormaSezione::Fondazione;
         if (minimo14) {
             const float m14 = 1.4f / (fyk / 10.0f) * a * b;
             r.A2 = std::max(r.A2, m14);
@@ -526,8 +530,8 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
         const float r = std::min(a / b, b / a);
         return vantor::Matematica::confrS(r, 0.25, 4) < 0;
     };
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaSezione(f.Forma)) {
+    case TFormaSezione::Rettangolare:
         if (norma == vantor::TNormativa::Eurocodici) {
             if (rapportoBasso(f.B, f.H))
                 codice = 42;
@@ -540,9 +544,9 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
             ok = false;
         }
         break;
-    case 'T':
-    case 'I':
-    case '+': {
+    case TFormaSezione::aT:
+    case TFormaSezione::DoppioT:
+    case TFormaSezione::aCroce: {
         const float h = f.AltezzaTotale(), w = f.LarghezzaTotale();
         if (norma == vantor::TNormativa::Eurocodici) {
             if (rapportoBasso(h, w))
@@ -557,7 +561,7 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
         }
         break;
     }
-    case 'C': {
+    case TFormaSezione::Circolare: {
         float rmin = 12.5f;
         bool applica = true;
         if (norma <= vantor::TNormativa::Norm2)
@@ -579,11 +583,12 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
 bool VerificaDimensioniTrave(vantor::TNormativa norma, char classe, bool sismica, const TFormaCLS& f, uint8_t& codice)
 {
     codice = 0;
-    const char c = f.Forma;
-    const bool forme = c == 'R' || c == 'T' || c == 'I' || c == '+' || c == 'F';
+    const TFormaSezione c = FormaSezione(f.Forma);
+    const bool forme = c == TFormaSezione::Rettangolare || c == TFormaSezione::aT || c == TFormaSezione::DoppioT ||
+                       c == TFormaSezione::aCroce || c == TFormaSezione::Fondazione;
     if (norma == vantor::TNormativa::DM2008 && sismica && forme) {
-        const float larghezza = (c == 'R' || c == 'T') ? f.B : f.LarghezzaTotale();
-        const float altezza = c == 'R' ? f.H : f.AltezzaTotale();
+        const float larghezza = (c == TFormaSezione::Rettangolare || c == TFormaSezione::aT) ? f.B : f.LarghezzaTotale();
+        const float altezza = c == TFormaSezione::Rettangolare ? f.H : f.AltezzaTotale();
         bool ok = true;
         if (f.B < 20) {
             codice = 20;
@@ -598,13 +603,13 @@ bool VerificaDimensioniTrave(vantor::TNormativa norma, char classe, bool sismica
     if (norma == vantor::TNormativa::Eurocodici && classe == 'H' && forme) {
         float h = f.AltezzaTotale(), w;
         switch (c) {
-        case 'R':
+        case TFormaSezione::Rettangolare:
             w = f.B;
             break;
-        case 'I':
+        case TFormaSezione::DoppioT:
             w = f.SbSupSx + f.B + f.SbSupDx;
             break;
-        case '+':
+        case TFormaSezione::aCroce:
             w = f.B;
             break;
         default:

@@ -333,7 +333,7 @@ bool VerificaTensioniEsercizioSezioneMm(const TListeFerriServizio& liste, double
     r.SigmaC = sc * 10.0;
     r.SigmaS = ss * 10.0;
     r.Rapporto = coeff;
-    r.Verificata = r.Esito == 0 ? ok : 0;
+    r.Verificata = r.Esito == quarnet::EsitoSezioneOk ? ok : 0;
     return r.Verificata != 0;
 }
 

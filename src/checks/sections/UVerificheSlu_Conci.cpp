@@ -8,8 +8,12 @@
 #include "checks/sections/UVerificheSlu.h"
 #include "checks/sections/UVerificheSlu_Interno.h"
 #include "platform/vantor/Errori.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -159,21 +163,21 @@ bool DatiTaglioValidi(char forma, const TVettS& dim, float fck, float fcd, float
     if (!(fck > 0.0f) || !(fcd > 0.0f) || !(fyd > 0.0f))
         return false;
     std::size_t valori = 0;
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         valori = 3;
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         valori = 2;
         break;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         valori = 6;
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         valori = 9;
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         valori = 7;
         break;
     default:
@@ -187,7 +191,7 @@ bool DatiTaglioValidi(char forma, const TVettS& dim, float fck, float fcd, float
     float t1 = 0, t2 = 0;
     SpessoriMinimiSezione(dim, forma, t1, t2);
     const float c = dim.back();
-    return t1 > 2.0f * c && t2 > 0.0f && (forma == 'C' || dim[0] > 0.0f);
+    return t1 > 2.0f * c && t2 > 0.0f && (FormaSezione(forma) == TFormaSezione::Circolare || dim[0] > 0.0f);
 }
 
 void DiametroEquivalenteStaffeTaglio(int n, int bracci, uint8_t flagTorsione, float fiW, const TVettI& nTratti,

@@ -6,8 +6,12 @@
 
 #include "checks/sections/UVerificheSlu.h"
 #include "checks/sections/UVerificheSlu_Interno.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 constexpr double PiP = std::numbers::pi;
@@ -300,7 +304,7 @@ int CalcolaPassoMassimoStaffe(vantor::TNormativa norma, TVettS& dim, int angolo,
             dp = dq - c;
         passoMaxGambe = std::min(600.0f, 0.75f * dp);
     }
-    if (forma == 'F') {
+    if (FormaSezione(forma) == TFormaSezione::Fondazione) {
         if (dim.size() >= 6 && std::fabs(dim[1]) <= 0.1f && std::fabs(dim[2]) <= 0.1f) {
             dim = TVettS{dim[0], dim[3] + dim[4], dim.back()};
             forma = 'R';
@@ -314,16 +318,16 @@ int CalcolaPassoMassimoStaffe(vantor::TNormativa norma, TVettS& dim, int angolo,
         float lato = 0.0f;
         bool ha = false;
         const bool a = GruppoA(angolo), b = GruppoB(angolo);
-        if (forma == 'R' && (a || b)) {
+        if (FormaSezione(forma) == TFormaSezione::Rettangolare && (a || b)) {
             lato = a ? Dim(dim, 0) - c2 : Dim(dim, 1) - c2;
             ha = true;
-        } else if (forma == 'T' && (a || b)) {
+        } else if (FormaSezione(forma) == TFormaSezione::aT && (a || b)) {
             lato = a ? Dim(dim, 0) - c2 : Dim(dim, 3) - c2;
             ha = true;
-        } else if (forma == 'I' && a) {
+        } else if (FormaSezione(forma) == TFormaSezione::DoppioT && a) {
             lato = Dim(dim, 0) - c2;
             ha = true;
-        } else if (forma == '+' && (a || b)) {
+        } else if (FormaSezione(forma) == TFormaSezione::aCroce && (a || b)) {
             lato = a ? Dim(dim, 0) - c2 : Dim(dim, 4) - c2;
             ha = true;
         }

@@ -10,8 +10,12 @@
 #include "checks/sections/UVerificheSlu.h"
 #include "checks/sections/UVerificheSlu_Interno.h"
 #include "platform/vantor/Errori.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -627,7 +631,9 @@ void ProgettaStaffeTaglioTorsione(const TProgettoStaffeIn& in, TProgettoStaffeOu
     // with its message, no result.
     const bool datiOk = pr.n >= 1 && in.NumAste >= 1 && static_cast<std::size_t>(in.NumAste) <= in.Luci.size() &&
                         !in.SezioniAsta.Dimensioni.empty() && !in.SezioniAsta.Forme.empty() &&
-                        DatiTaglioValidi(in.SezioniAsta.Forme.front() == 'F' ? 'T' : in.SezioniAsta.Forme.front(),
+                        DatiTaglioValidi(FormaSezione(in.SezioniAsta.Forme.front()) == TFormaSezione::Fondazione
+                                             ? 'T'
+                                             : in.SezioniAsta.Forme.front(),
                                          in.SezioniAsta.Dimensioni.front(), in.fck, in.fcd, in.fywd) &&
                         in.DiametroStaffe > 0.0f && in.Azioni.size() >= static_cast<std::size_t>(in.NumAste);
     if (!datiOk) {

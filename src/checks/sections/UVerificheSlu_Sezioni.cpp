@@ -6,8 +6,12 @@
 #include "checks/sections/UVerificheSlu.h"
 #include "checks/sections/UVerificheSlu_Interno.h"
 #include "platform/vantor/Errori.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 constexpr double Radice2Mezzi = std::numbers::sqrt2 / 2.0;
@@ -42,26 +46,26 @@ void DimensioniResistentiTaglioSezione(vantor::TNormativa norma, const TVettS& d
         return;
     }
     const float a = (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) ? 0.0f : DistanzaAsseFerriSezione(dim, fiL, fiW);
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         dr = Dim(dim, 1) - a;
         dq = Dim(dim, 0) - a;
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         diametro = Dim(dim, 0);
         dr = static_cast<float>(Dim(dim, 0) * Radice2Mezzi) - a;
         dq = dr;
         break;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         dr = Dim(dim, 3) + Dim(dim, 4) - a;
         dq = Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2) - a;
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         dr = Dim(dim, 5) + Dim(dim, 6) + Dim(dim, 7) - a;
         dq = std::min(Dim(dim, 0) + Dim(dim, 3) + Dim(dim, 4) - a, Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2) - a);
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         dr = Dim(dim, 3) + Dim(dim, 4) + Dim(dim, 5) - a;
         dq = Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2) - a;
         break;
@@ -72,25 +76,25 @@ void DimensioniResistentiTaglioSezione(vantor::TNormativa norma, const TVettS& d
 
 void DimensioniIngombroSezione(const TVettS& dim, char forma, float& h, float& b)
 {
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         h = Dim(dim, 1);
         b = Dim(dim, 0);
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         h = static_cast<float>(Dim(dim, 0) * Radice2Mezzi);
         b = h;
         break;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         h = Dim(dim, 3) + Dim(dim, 4);
         b = Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2);
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         h = Dim(dim, 5) + Dim(dim, 6) + Dim(dim, 7);
         b = std::min(Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 0) + Dim(dim, 3) + Dim(dim, 4));
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         h = Dim(dim, 3) + Dim(dim, 4) + Dim(dim, 5);
         b = Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2);
         break;
@@ -101,22 +105,22 @@ void DimensioniIngombroSezione(const TVettS& dim, char forma, float& h, float& b
 
 void AreaSezionePerForma(const TVettS& dim, char forma, float& area)
 {
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         area = Dim(dim, 0) * Dim(dim, 1);
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         area = static_cast<float>(std::numbers::pi * Dim(dim, 0) * Dim(dim, 0) / 4.0);
         break;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         area = (Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2)) * Dim(dim, 3) + Dim(dim, 0) * Dim(dim, 4);
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         area = (Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2)) * Dim(dim, 5) +
                (Dim(dim, 0) + Dim(dim, 3) + Dim(dim, 4)) * Dim(dim, 7) + Dim(dim, 0) * Dim(dim, 6);
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         area = (Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2)) * Dim(dim, 4) + (Dim(dim, 3) + Dim(dim, 5)) * Dim(dim, 0);
         break;
     default:
@@ -126,25 +130,25 @@ void AreaSezionePerForma(const TVettS& dim, char forma, float& area)
 
 void PerimetroSezionePerForma(const TVettS& dim, char forma, float& perimetro)
 {
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         perimetro = 2.0f * (Dim(dim, 0) + Dim(dim, 1));
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         perimetro = static_cast<float>(std::numbers::pi * Dim(dim, 0));
         break;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         perimetro = 2.0f * (Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2) + Dim(dim, 3) + Dim(dim, 4));
         break;
-    case 'I': {
+    case TFormaSezione::DoppioT: {
         float s = 0.0f;
         for (std::size_t i = 0; i < 8; ++i)
             s += Dim(dim, i);
         perimetro = 2.0f * s;
         break;
     }
-    case '+': {
+    case TFormaSezione::aCroce: {
         float s = 0.0f;
         for (std::size_t i = 0; i < 6; ++i)
             s += Dim(dim, i);
@@ -158,17 +162,17 @@ void PerimetroSezionePerForma(const TVettS& dim, char forma, float& perimetro)
 
 void SpessoriMinimiSezione(const TVettS& dim, char forma, float& t1, float& t2)
 {
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         t1 = Dim(dim, 0);
         t2 = Dim(dim, 1);
         break;
-    case 'C':
+    case TFormaSezione::Circolare:
         t1 = static_cast<float>(Dim(dim, 0) * Radice2Mezzi);
         t2 = t1;
         break;
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         t1 = Dim(dim, 0);
         if (Dim(dim, 1) <= 0.0f && Dim(dim, 2) <= 0.0f)
             t2 = Dim(dim, 3) + Dim(dim, 4);
@@ -177,11 +181,11 @@ void SpessoriMinimiSezione(const TVettS& dim, char forma, float& t1, float& t2)
         else
             t2 = Dim(dim, 4);
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         t1 = Dim(dim, 0);
         t2 = std::min(Dim(dim, 7), Dim(dim, 5));
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         t1 = Dim(dim, 0);
         t2 = Dim(dim, 4);
         break;
@@ -193,28 +197,28 @@ void SpessoriMinimiSezione(const TVettS& dim, char forma, float& t1, float& t2)
 void DimensioniNucleoSezione(const TVettS& dim, char forma, float fiW, float fiL, float& n1, float& n2)
 {
     const float a2 = 2.0f * DistanzaAsseFerriSezione(dim, fiL, fiW);
-    switch (forma) {
-    case 'R':
-    case '+': {
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
+    case TFormaSezione::aCroce: {
         float t1 = 0, t2 = 0;
         SpessoriMinimiSezione(dim, forma, t1, t2);
         n1 = t1 - a2;
         n2 = t2 - a2;
         break;
     }
-    case 'C':
+    case TFormaSezione::Circolare:
         n1 = static_cast<float>(Dim(dim, 0) * Radice2Mezzi) - a2;
         n2 = n1;
         break;
-    case 'T':
-    case 'F': {
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione: {
         float t1 = 0, t2 = 0;
         SpessoriMinimiSezione(dim, forma, t1, t2);
         n1 = t1;
         n2 = t2 - a2;
         break;
     }
-    case 'I':
+    case TFormaSezione::DoppioT:
         n1 = Dim(dim, 0) - a2;
         n2 = std::min(Dim(dim, 7) - a2, Dim(dim, 5) - a2);
         break;
@@ -262,7 +266,7 @@ void NormalizzaSezioneElemento(int n, const TVettI& nTratti, const TSezioni& sez
             dim = sezioni.Dimensioni[j];
     ruotata = 0;
     for (int j = 0; j < n; ++j) {
-        if (sezioni.Forme[j] == 'F') {
+        if (FormaSezione(sezioni.Forme[j]) == TFormaSezione::Fondazione) {
             ruotata = 1;
             dimSalvate = dim;
             // Once the working section has become the rectangle of an
@@ -283,7 +287,7 @@ void NormalizzaSezioneElemento(int n, const TVettI& nTratti, const TSezioni& sez
         }
     }
     for (int k = 0; k < n; ++k) {
-        if (sezioni.Forme[k] == 'I' && dim.size() >= 9 && dim[5] == 0.0f) {
+        if (FormaSezione(sezioni.Forme[k]) == TFormaSezione::DoppioT && dim.size() >= 9 && dim[5] == 0.0f) {
             dimSalvate = dim;
             dim = TVettS{dim[0], dim[4], dim[3], dim[7], dim[6], dim.back()};
             forma = 'T';
@@ -310,7 +314,7 @@ void RuotaPoligonoSezioneF(char forma, const TVettS& dim, const vantor::TVetPoin
                            vantor::TVetPointD& risultato)
 {
     risultato = punti;
-    if (forma != 'F')
+    if (FormaSezione(forma) != TFormaSezione::Fondazione)
         return;
     const double cx = Dim(dim, 0) / 2.0;
     const double cy = (static_cast<double>(Dim(dim, 3)) + Dim(dim, 4)) / 2.0;

@@ -8,8 +8,12 @@
 #include "checks/sections/UVerificheSlu_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -49,7 +53,7 @@ struct TLayout {
 
 double Alfa(char forma, double s, double d1, double d2, double sumB2)
 {
-    if (forma == 'C')
+    if (FormaSezione(forma) == TFormaSezione::Circolare)
         return std::pow(1.0 - s / (2.0 * d1), 2);
     return (1.0 - sumB2 / (6.0 * d1 * d2)) * (1.0 - s / (2.0 * d1)) * (1.0 - s / (2.0 * d2));
 }
@@ -59,7 +63,7 @@ struct TMisureConfinamento {
     double Alfa1(char forma, double s) const { return Alfa(forma, s, d1, d2, sumB2); }
     double Alfa2(char forma, double s) const
     {
-        return forma == 'C' ? Alfa(forma, s, d1, d1, sumB2) : Alfa(forma, s, d3, d4, sumB2);
+        return FormaSezione(forma) == TFormaSezione::Circolare ? Alfa(forma, s, d1, d1, sumB2) : Alfa(forma, s, d3, d4, sumB2);
     }
 };
 
@@ -101,13 +105,13 @@ void CalcolaStaffeSezione(int numBracciX, int numBracciY, int angolo, float diam
     const bool gB = angolo == 90 || angolo == 270;
     l.A = gA;
     auto D = [&](std::size_t i) { return static_cast<double>(Dim(d, i)); };
-    switch (forma) {
-    case 'C': {
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Circolare: {
         const float R = static_cast<float>((D(0) - c2) / 2.0);
         l.Staffe.push_back({{R, R}});
         break;
     }
-    case 'R':
+    case TFormaSezione::Rettangolare:
         if (gA) {
             l.Staffa(0, D(0) - c2, 0, D(1) - c2);
             l.Serie(D(0), numBracciY, 0, true, 0, D(1) - c2);
@@ -120,7 +124,7 @@ void CalcolaStaffeSezione(int numBracciX, int numBracciY, int angolo, float diam
             return;
         }
         break;
-    case 'T': {
+    case TFormaSezione::aT: {
         const double Bp = D(0) + D(1) + D(2), Hp = D(3) + D(4);
         if (gA) {
             const double aL = angolo == 180 ? D(2) : D(1);
@@ -140,7 +144,7 @@ void CalcolaStaffeSezione(int numBracciX, int numBracciY, int angolo, float diam
         }
         break;
     }
-    case 'I': {
+    case TFormaSezione::DoppioT: {
         const double Hp = D(5) + D(6) + D(7);
         if (gA) {
             const bool mezzo = angolo == 180;
@@ -182,7 +186,7 @@ void CalcolaStaffeSezione(int numBracciX, int numBracciY, int angolo, float diam
         }
         break;
     }
-    case '+': {
+    case TFormaSezione::aCroce: {
         const double Bp = D(0) + D(1) + D(2), Hp = D(3) + D(4) + D(5);
         if (gA) {
             const double aL = angolo == 180 ? D(2) : D(1);
@@ -218,7 +222,7 @@ void CalcolaPressioneConfinamento(char forma, int bracciA, int bracciB, float fy
     const TMisureConfinamento m = MisureConfinamento(forma, dim, fiW, fiL, bi);
     const double Aphi = std::numbers::pi * fiW * fiW / 4.0;
     const double a1 = m.Alfa1(forma, s);
-    if (forma == 'C') {
+    if (FormaSezione(forma) == TFormaSezione::Circolare) {
         pressione = static_cast<float>(2.0 * a1 * Aphi * fyd / (2.0 * m.d1 * s));
         return;
     }
@@ -274,7 +278,7 @@ void VerificaStaffeConfinamento(uint8_t altaDuttilita, char forma, int bracciA, 
             omega = std::max(omega, 0.12);
         a1 = m.Alfa1(forma, s);
         a2 = m.Alfa2(forma, s);
-        const double d3 = forma == 'C' ? m.d1 : m.d3;
+        const double d3 = FormaSezione(forma) == TFormaSezione::Circolare ? m.d1 : m.d3;
         R1 = 30.0 * mu2 * nuD * eps * m.t1 / m.d1 - 0.035;
         R2 = 30.0 * mu1 * nuD * eps * m.t2 / d3 - 0.035;
         r1 = a1 * omega / R1;
@@ -296,7 +300,7 @@ void VerificaStaffeConfinamento(uint8_t altaDuttilita, char forma, int bracciA, 
     const bool dir1 = confrS(r1, r2, 3) < 0;
     const double alfa = dir1 ? a1 : a2;
     const double bc = dir1 ? m.t1 : m.t2;
-    const double b0 = dir1 ? m.d1 : (forma == 'C' ? m.d1 : m.d3);
+    const double b0 = dir1 ? m.d1 : (FormaSezione(forma) == TFormaSezione::Circolare ? m.d1 : m.d3);
     const double piccolo = std::min(r1, r2);
     const double muFi = confrS(piccolo, r2, 3) == 0 ? mu1 : mu2;
     const double richiesto = 30.0 * muFi * nuD * eps * bc / b0 - 0.035;

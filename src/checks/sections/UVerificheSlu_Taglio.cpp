@@ -7,8 +7,12 @@
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "checks/sections/UVerificheSlu.h"
 #include "checks/sections/UVerificheSlu_Interno.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -125,20 +129,20 @@ void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, fl
     auto vicino = [&](double v) { return std::fabs(angolo - v) <= 0.01; };
     if (vicino(0) || vicino(180) || vicino(360)) {
         double bw = 0, d = 0;
-        switch (forma) {
-        case 'R':
+        switch (FormaSezione(forma)) {
+        case TFormaSezione::Rettangolare:
             bw = Dim(dim, 0), d = Dim(dim, 1) - c;
             break;
-        case 'C':
+        case TFormaSezione::Circolare:
             bw = Dim(dim, 0), d = Dim(dim, 0) - c;
             break;
-        case 'T':
+        case TFormaSezione::aT:
             bw = Dim(dim, 0), d = Dim(dim, 3) + Dim(dim, 4) - c;
             break;
-        case 'I':
+        case TFormaSezione::DoppioT:
             bw = Dim(dim, 0), d = Dim(dim, 5) + Dim(dim, 6) + Dim(dim, 7) - c;
             break;
-        case '+':
+        case TFormaSezione::aCroce:
             bw = Dim(dim, 0), d = Dim(dim, 3) + Dim(dim, 4) + Dim(dim, 5) - c;
             break;
         default:
@@ -153,21 +157,21 @@ void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, fl
     const double a90 = angolo + 90.0;
     if (std::fabs(a90 - 90.0) <= 0.01 || std::fabs(a90 - 270.0) <= 0.01) {
         double bw = 0, d = 0;
-        switch (forma) {
-        case 'R':
+        switch (FormaSezione(forma)) {
+        case TFormaSezione::Rettangolare:
             bw = Dim(dim, 1), d = Dim(dim, 0) - c;
             break;
-        case 'C':
+        case TFormaSezione::Circolare:
             bw = Dim(dim, 0), d = Dim(dim, 0) - c;
             break;
-        case 'T':
+        case TFormaSezione::aT:
             bw = Dim(dim, 3), d = Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2) - c;
             break;
-        case 'I':
+        case TFormaSezione::DoppioT:
             bw = Dim(dim, 5) + Dim(dim, 7);
             d = std::max(Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 0) + Dim(dim, 3) + Dim(dim, 4)) - c;
             break;
-        case '+':
+        case TFormaSezione::aCroce:
             bw = Dim(dim, 4), d = Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2) - c;
             break;
         default:

@@ -9,8 +9,12 @@
 #include "checks/sections/UVerificheSlu_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -27,27 +31,27 @@ struct TParteTorsione {
 std::vector<TParteTorsione> PartiTorsioneEC(char forma, const TVettS& dim, double aFerri)
 {
     std::vector<std::pair<double, double>> rett;
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         rett.emplace_back(Dim(dim, 0), Dim(dim, 1));
         break;
-    case 'C': {
+    case TFormaSezione::Circolare: {
         const TTuboTorsioneCA tb = TuboTorsioneCerchioCA(Dim(dim, 0), aFerri);
         if (!(tb.A > 0.0))
             return {};
         return {{tb.t, tb.A, tb.um}};
     }
-    case 'T':
-    case 'F':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
         rett.emplace_back(Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 3));
         rett.emplace_back(Dim(dim, 0), Dim(dim, 4));
         break;
-    case 'I':
+    case TFormaSezione::DoppioT:
         rett.emplace_back(Dim(dim, 0) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 5));
         rett.emplace_back(Dim(dim, 0), Dim(dim, 6));
         rett.emplace_back(Dim(dim, 0) + Dim(dim, 3) + Dim(dim, 4), Dim(dim, 7));
         break;
-    case '+':
+    case TFormaSezione::aCroce:
         rett.emplace_back(Dim(dim, 3) + Dim(dim, 4) + Dim(dim, 5), Dim(dim, 0));
         rett.emplace_back(Dim(dim, 1), Dim(dim, 4));
         rett.emplace_back(Dim(dim, 2), Dim(dim, 4));
@@ -78,16 +82,16 @@ struct TRettangolo {
 
 TRettangolo RettangoloTorsione(char forma, const TVettS& dim, double c)
 {
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         return {Dim(dim, 0), Dim(dim, 1)};
-    case 'T':
-    case 'F': {
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione: {
         const TRettangolo anima{Dim(dim, 0), static_cast<double>(Dim(dim, 3)) + Dim(dim, 4)};
         const TRettangolo ala{static_cast<double>(Dim(dim, 0)) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 3)};
         return anima.Valore(c) >= ala.Valore(c) ? anima : ala;
     }
-    case 'I': {
+    case TFormaSezione::DoppioT: {
         const TRettangolo anima{Dim(dim, 0), static_cast<double>(Dim(dim, 5)) + Dim(dim, 6) + Dim(dim, 7)};
         const TRettangolo sup{static_cast<double>(Dim(dim, 0)) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 5)};
         const TRettangolo inf{static_cast<double>(Dim(dim, 0)) + Dim(dim, 3) + Dim(dim, 4), Dim(dim, 7)};
@@ -96,7 +100,7 @@ TRettangolo RettangoloTorsione(char forma, const TVettS& dim, double c)
             r = inf;
         return r;
     }
-    case '+':
+    case TFormaSezione::aCroce:
         if (Dim(dim, 4) >= Dim(dim, 0))
             return {static_cast<double>(Dim(dim, 0)) + Dim(dim, 1) + Dim(dim, 2), Dim(dim, 4)};
         return {static_cast<double>(Dim(dim, 3)) + Dim(dim, 4) + Dim(dim, 5), Dim(dim, 0)};
@@ -111,7 +115,7 @@ TRettangolo RettangoloTorsione(char forma, const TVettS& dim, double c)
 // takes the same tube.
 TTuboTorsioneCA TuboTorsioneSezioneNtc(char forma, const TVettS& dim, double aFerri)
 {
-    if (forma == 'C')
+    if (FormaSezione(forma) == TFormaSezione::Circolare)
         return TuboTorsioneCerchioCA(Dim(dim, 0), aFerri);
     const TRettangolo r = RettangoloTorsione(forma, dim, Copriferro(dim));
     return TuboTorsioneRettangoloCA(r.a, r.b, r.a * r.b, aFerri);
@@ -121,10 +125,12 @@ TTuboTorsioneCA TuboTorsioneSezioneNtc(char forma, const TVettS& dim, double aFe
 
 void GeometriaTorsioneSezione(char forma, const TVettS& dim, float& p, float& Ak, float& uk, float& A, float& u)
 {
-    if (forma != 'R' && forma != 'C' && forma != 'T' && forma != 'F' && forma != 'I' && forma != '+')
+    const TFormaSezione f = FormaSezione(forma);
+    if (f != TFormaSezione::Rettangolare && f != TFormaSezione::Circolare && f != TFormaSezione::aT &&
+        f != TFormaSezione::Fondazione && f != TFormaSezione::DoppioT && f != TFormaSezione::aCroce)
         return;
     const double c = Copriferro(dim);
-    if (forma == 'C') {
+    if (f == TFormaSezione::Circolare) {
         const double D = Dim(dim, 0);
         p = static_cast<float>(D - 2 * c);
         Ak = static_cast<float>(Pi * (D - 2 * c) * (D - 2 * c) / 4.0);
@@ -145,28 +151,28 @@ void LunghezzaStaffeSezione(char forma, const TVettS& dim, int bracciA, int brac
 {
     const double c2 = 2.0 * Copriferro(dim);
     const double a2 = bracciA - 2.0, b2 = bracciB - 2.0;
-    switch (forma) {
-    case 'R':
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare:
         lunghezza = static_cast<float>(2.0 * ((Dim(dim, 0) - c2) + (Dim(dim, 1) - c2)) + a2 * (Dim(dim, 0) - c2) +
                                        b2 * (Dim(dim, 1) - c2));
         return;
-    case 'C':
+    case TFormaSezione::Circolare:
         lunghezza = static_cast<float>(Pi * (Dim(dim, 0) - c2));
         return;
-    case 'T':
-    case 'F':
-    case 'I':
-    case '+':
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione:
+    case TFormaSezione::DoppioT:
+    case TFormaSezione::aCroce:
         break;
     default:
         return;
     }
     const TRettangolo r = RettangoloTorsione(forma, dim, c2 / 2.0);
     double l = 2.0 * ((r.a - c2) + (r.b - c2));
-    if (forma == 'T' || forma == 'F') {
+    if (FormaSezione(forma) == TFormaSezione::aT || FormaSezione(forma) == TFormaSezione::Fondazione) {
         l += a2 * (static_cast<double>(Dim(dim, 0)) + Dim(dim, 1) + Dim(dim, 2) - c2);
         l += b2 * (static_cast<double>(Dim(dim, 3)) + Dim(dim, 4) - c2);
-    } else if (forma == 'I') {
+    } else if (FormaSezione(forma) == TFormaSezione::DoppioT) {
         l += a2 * (static_cast<double>(Dim(dim, 0)) + Dim(dim, 1) + Dim(dim, 2) - c2);
         l += a2 * (static_cast<double>(Dim(dim, 0)) + Dim(dim, 3) + Dim(dim, 4) - c2);
         l += b2 * (static_cast<double>(Dim(dim, 5)) + Dim(dim, 6) + Dim(dim, 7) - c2);

@@ -15,8 +15,12 @@
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -235,7 +239,7 @@ bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrp
 int32_t IdRinforzoPrimaAstaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
                                    const vantor2::TSezione& sez)
 {
-    if (sez.Forma != 'R' || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+    if (FormaSezione(sez.Forma) != TFormaSezione::Rettangolare || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
         return 0;
     const int g = c.Aste.Id[1].Glob;
     if (g < 1 || g > m.GestioneAste.getNumElemsGlob())

@@ -9,8 +9,12 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 namespace {
 
@@ -796,11 +800,11 @@ TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const vantor2::Consolidamento_
 {
     TSezioneConsolidataCA out;
     TGeometriaSezioneConsolidata g;
-    if (sez.Forma == 'R') {
+    if (FormaSezione(sez.Forma) == TFormaSezione::Rettangolare) {
         g = GeometriaSezioneConsolidataRett(r, sez.D[1], sez.D[2], cop, copArmInterna);
         out.Xref = sez.D[1] / 2;
         out.Yref = sez.D[2] / 2;
-    } else if (sez.Forma == 'F') {
+    } else if (FormaSezione(sez.Forma) == TFormaSezione::Fondazione) {
         const auto s = SezioneTraveFondDaTipo(sez);
         if (r.Tipo != vantor2::ctAllargamentoSezione) {
             g.Esito = EsitoConsolidataTipoNonGestito;
@@ -857,7 +861,7 @@ TSezioneConsolidataCA CalcolaSezioneConsolidataCA(const nubrel::TInputMovra& m, 
         fydC = m.EditorMateriali.AcciaioArm(acc).fyd();
     }
     TConsolTraveFond f;
-    if (!fond && sez.Forma == 'F' && r.Tipo == vantor2::ctAllargamentoSezione) {
+    if (!fond && FormaSezione(sez.Forma) == TFormaSezione::Fondazione && r.Tipo == vantor2::ctAllargamentoSezione) {
         f = CaricaConsolTraveFond(r, SezioneTraveFondDaTipo(sez), cop, {});
         if (f.MatCls < 1 || f.MatCls > vantor2::NumMaterialiPerTipo)
             vantor::LanciaRangeError(f.MatCls, 1, vantor2::NumMaterialiPerTipo);

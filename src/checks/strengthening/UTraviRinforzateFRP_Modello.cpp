@@ -9,8 +9,12 @@
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
+
+using quarnet::FormaSezione;
+using quarnet::TFormaSezione;
 
 checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f)
 {
@@ -61,7 +65,7 @@ bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::T
         return false;
     // Foundation beams keep their plain check: the report's foundation
     // tables have no place for strips the run would add.
-    if (c.Forma == u'F')
+    if (FormaSezione(c.Forma) == TFormaSezione::Fondazione)
         return false;
     const auto ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
     // The stretches of the span, one per member: its first section, its

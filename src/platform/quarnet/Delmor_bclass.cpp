@@ -205,7 +205,10 @@ void TPontar_BClasse::SetLunghezzeLibere(double betaY, double betaZ, double beta
 
 void TPontar_BClasse::DimIRR() { numCombUltime_ = 0; }
 
-double TPontar_BClasse::GammaM1() const { return norma_ == 2 ? 1.0 : 1.05; }
+double TPontar_BClasse::GammaM1() const
+{
+    return static_cast<TNormaAcciaio>(norma_) == TNormaAcciaio::Eurocodice3 ? 1.0 : 1.05;
+}
 
 double TPontar_BClasse::Chi(double lambda, double alfa)
 {

@@ -23,6 +23,10 @@ namespace quarnet {
 
 constexpr int MaxColonneDeformata = 50;
 
+// Design code of the steel check as its stored integer holds it (0..4): the
+// two codes below 2 are the older Italian decree's two methods.
+enum class TNormaAcciaio : int { Eurocodice3 = 2, DM2008 = 3, DM2018 = 4 };
+
 // Deflection data: per base action the vertical displacement (cm × 100) and,
 // for beams, the limits L/Umax and L/Uvar and the counter-camber (mm).
 struct TPontar_DeFo {

@@ -101,7 +101,7 @@ double TQORVA_Cl::KDef(int cs)
 
 double TQORVA_Cl::GammaM() const
 {
-    if (gen_.Norma == 1)
+    if (gen_.NormaQorva() == TNormaQorva::Eurocodice5)
         return mat_.Lamellare ? 1.25 : 1.30;
     if (mat_.GammaM >= 1.0f)
         return mat_.GammaM;

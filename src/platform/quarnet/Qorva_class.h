@@ -33,11 +33,15 @@ struct TQORVA_DatiDEFo {
     bool operator==(const TQORVA_DatiDEFo&) const = default;
 };
 
+// Design code of the timber check, as the byte of its general data holds it.
+enum class TNormaQorva : uint8_t { DM2008 = 0, Eurocodice5 = 1, NTC2018 = 2 };
+
 // General data of the timber check.
 struct TQORVA_DatiGenerali {
     std::string Titolo;
     uint8_t ClasseServizio = 1;  // 1..3
-    uint8_t Norma = 2;           // 0 D.M. 2008, 1 Eurocode 5, 2 NTC 2018
+    uint8_t Norma = 2;           // a TNormaQorva
+    TNormaQorva NormaQorva() const { return static_cast<TNormaQorva>(Norma); }
     uint8_t Funzione = 1;        // 2 column
     bool Ft = false, Qt = false, Rt = false, Fd = false, Qd = false, Rd = false;
     float ValorePiano = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace quarnet {
 
@@ -9,12 +10,12 @@ vantor::TVetPointD CalcolaVerticiSezione(char Forma, const TVettS& d)
 {
     using P = vantor::TPointD;
     auto serve = [&](std::size_t n) { return d.size() >= n; };
-    switch (Forma) {
-    case 'R':
+    switch (FormaSezione(Forma)) {
+    case TFormaSezione::Rettangolare:
         if (!serve(3))
             return {};
         return {P{0, 0}, P{d[0], 0}, P{d[0], d[1]}, P{0, d[1]}};
-    case 'C': {
+    case TFormaSezione::Circolare: {
         if (!serve(2))
             return {};
         vantor::TVetPointD v;
@@ -25,14 +26,14 @@ vantor::TVetPointD CalcolaVerticiSezione(char Forma, const TVettS& d)
         }
         return v;
     }
-    case 'T':
-    case 'F': {
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione: {
         if (!serve(6))
             return {};
         const double bw = d[0], b1 = d[1], b2 = d[2], hf = d[3], hw = d[4];
         vantor::TVetPointD v = {P{0, 0}, P{bw, 0}, P{bw, hw}, P{bw + b2, hw}, P{bw + b2, hw + hf},
                                 P{-b1, hw + hf}, P{-b1, hw}, P{0, hw}};
-        if (Forma == 'F') {
+        if (FormaSezione(Forma) == TFormaSezione::Fondazione) {
             // Half a turn about the middle of the web's height.
             const double cx = bw / 2.0, cy = (hf + hw) / 2.0;
             for (auto& p : v)
@@ -40,7 +41,7 @@ vantor::TVetPointD CalcolaVerticiSezione(char Forma, const TVettS& d)
         }
         return v;
     }
-    case 'I': {
+    case TFormaSezione::DoppioT: {
         if (!serve(9))
             return {};
         const double bw = d[0], bt1 = d[1], bt2 = d[2], bb1 = d[3], bb2 = d[4], hft = d[5], hw = d[6],
@@ -50,7 +51,7 @@ vantor::TVetPointD CalcolaVerticiSezione(char Forma, const TVettS& d)
                 P{bw + bt2, hfb + hw + hft}, P{-bt1, hfb + hw + hft}, P{-bt1, hfb + hw},
                 P{0, hfb + hw},       P{0, hfb},             P{-bb1, hfb}};
     }
-    case '+': {
+    case TFormaSezione::aCroce: {
         if (!serve(7))
             return {};
         const double a0 = d[0], a1 = d[1], a2 = d[2], a3 = d[3], a4 = d[4], a5 = d[5];

@@ -19,6 +19,28 @@ constexpr int MaxPuntiFrp = 101;
 constexpr uint8_t PoligonoPieno = 0;
 constexpr uint8_t PoligonoForo = 1;
 
+// Shape of a member's section. The records keep it as its letter (one byte or
+// a two-byte character, by record), so the values are those letters and a
+// stored shape reads back through FormaSezione unchanged.
+enum class TFormaSezione : char16_t {
+    Rettangolare = u'R',
+    Circolare = u'C',
+    aT = u'T',       // tee, flange on top
+    Fondazione = u'F', // foundation beam: inverted tee, flange below
+    DoppioT = u'I',
+    aL = u'L',
+    aCroce = u'+',
+};
+
+// The shape of a stored letter; a letter that names no shape gives a value
+// equal to none of the shapes.
+template <class TLettera>
+constexpr TFormaSezione FormaSezione(TLettera lettera)
+{
+    static_assert(sizeof(TLettera) <= sizeof(char16_t), "shape letter wider than its record field");
+    return static_cast<TFormaSezione>(static_cast<char16_t>(lettera));
+}
+
 struct TFerroSezione {
     float X = 0.0f;       // cm
     float Y = 0.0f;       // cm

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace quarnet {
 
@@ -29,24 +30,24 @@ bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float 
                               float sbInfSx, float sbInfDx, float hSup, float hMed, float hInf, TSezioneNew& sez)
 {
     vantor::TVetPointS v;
-    switch (forma) {
-    case 'R': {
+    switch (FormaSezione(forma)) {
+    case TFormaSezione::Rettangolare: {
         if (!(b > 0 && h > 0))
             return false;
         v = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
         break;
     }
-    case 'C':
+    case TFormaSezione::Circolare:
         if (!(raggio > 0))
             return false;
         DisponiVertPilCirc(2 * raggio, LatiPoligonoCircolare, sez);
         return true;
-    case 'T':
-    case 'F': {
+    case TFormaSezione::aT:
+    case TFormaSezione::Fondazione: {
         // Built as a tee with the flange on top, then turned half a turn for
         // 'F'; the turn carries the left overhang to the right, so an 'F' is
         // built with its two overhangs swapped and keeps each on its side.
-        if (forma == 'F')
+        if (FormaSezione(forma) == TFormaSezione::Fondazione)
             std::swap(sbSupSx, sbSupDx);
         const float H = hSup + hMed, W = sbSupSx + b + sbSupDx;
         if (!(b > 0 && H > 0))
@@ -55,7 +56,7 @@ bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float 
         v = {{x0 + sbSupSx, y0},           {x0 + sbSupSx + b, y0},  {x0 + sbSupSx + b, y0 + hMed},
              {x0 + W, y0 + hMed},          {x0 + W, y0 + H},        {x0, y0 + H},
              {x0, y0 + hMed},              {x0 + sbSupSx, y0 + hMed}};
-        if (forma == 'F') {
+        if (FormaSezione(forma) == TFormaSezione::Fondazione) {
             // Half a turn about the middle of the bounding box.
             for (auto& p : v) {
                 p.X = -p.X;
@@ -64,7 +65,7 @@ bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float 
         }
         break;
     }
-    case 'I': {
+    case TFormaSezione::DoppioT: {
         const float H = hSup + hMed + hInf;
         const float sx = std::max(sbSupSx, sbInfSx), W = sx + b + std::max(sbSupDx, sbInfDx);
         if (!(b > 0 && H > 0))
@@ -84,7 +85,7 @@ bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float 
              {xw - sbInfSx, y0 + hInf}};
         break;
     }
-    case '+': {
+    case TFormaSezione::aCroce: {
         const float H = hSup + hMed + hInf, W = sbSupSx + b + sbSupDx;
         if (!(b > 0 && H > 0))
             return false;

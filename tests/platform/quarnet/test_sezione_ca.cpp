@@ -236,3 +236,21 @@ TEST(SezioneCA, DeviataSforzoPiccoloSuSezioneGrande)
         EXPECT_GT(r.CoeffSic, 5.0);
     }
 }
+
+// The shape of a section reads back from the letter of any record field (a
+// byte, a signed char or a two-byte character) unchanged, and a letter that
+// names no shape, even one whose low byte is a shape's, matches none.
+TEST(SezioneCA, FormaDallaLetteraDelRecord)
+{
+    static_assert(static_cast<char16_t>(TFormaSezione::Rettangolare) == u'R');
+    EXPECT_EQ(FormaSezione('C'), TFormaSezione::Circolare);
+    EXPECT_EQ(FormaSezione(uint8_t{'F'}), TFormaSezione::Fondazione);
+    EXPECT_EQ(FormaSezione(u'+'), TFormaSezione::aCroce);
+    EXPECT_EQ(FormaSezione(uint16_t{'I'}), TFormaSezione::DoppioT);
+    const TFormaSezione forme[] = {TFormaSezione::Rettangolare, TFormaSezione::Circolare, TFormaSezione::aT,
+                                   TFormaSezione::Fondazione,   TFormaSezione::DoppioT,   TFormaSezione::aL,
+                                   TFormaSezione::aCroce};
+    for (const TFormaSezione estranea : {FormaSezione(u'\u0152'), FormaSezione(static_cast<char>(0xD2)), FormaSezione('Z')})
+        for (const TFormaSezione f : forme)
+            EXPECT_NE(estranea, f);
+}
