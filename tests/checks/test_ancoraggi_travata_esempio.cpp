@@ -14,6 +14,7 @@
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "prefs/UCampiPiano.h"
@@ -64,7 +65,7 @@ using namespace ancoraggi_travata_esempio;
 
 TEST(AncoraggiTravataEsempio, OgniTravataAncorata)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_ancoraggi_travata_esempio");
+    auto e = esempio_test::EsempioCondiviso("checks_ancoraggi_travata_esempio");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -16,7 +16,8 @@
 #include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -359,7 +360,7 @@ TEST(CampateEsercizio, FlessioneSLDConLeBarreDelloSLU)
 // are being changed.
 TEST(CampateEsercizio, TraveAccoppiamentoDelModelloNelVerificatore)
 {
-    auto e = esempio_test::CalcolaEsempio("campate_accoppiamento");
+    auto e = esempio_test::EsempioCondiviso("campate_accoppiamento");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

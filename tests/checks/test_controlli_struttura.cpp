@@ -11,7 +11,8 @@
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UCheck_Struttura_Finestra.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace checks;
@@ -349,7 +350,7 @@ TEST(FileCtrlStru, WriteReadAndDamagedFiles)
 // axial forces, theta from the stored terms, and the type.
 TEST(ControlliStrutturaEsempio, ExampleBuilding)
 {
-    auto e = esempio_test::CalcolaEsempio("controlli_struttura");
+    auto e = esempio_test::EsempioCondiviso("controlli_struttura");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     auto& calc = e->Calcolo;

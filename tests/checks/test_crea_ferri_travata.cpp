@@ -16,6 +16,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
@@ -276,7 +277,7 @@ void ScriviArmatureCampata(int64_t rec, const TArmInSezTrasv& a)
 
 TEST(CreaFerriTravata, FerriDaiRisultatiDelleCampateDiUnEdificioCalcolato)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_crea_ferri_travata");
+    auto e = esempio_test::EsempioCondiviso("checks_crea_ferri_travata");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -15,7 +15,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/global/UMoltiplicatoriPGA.h"
 #include "checks/results/UStampaDiagrammiCasi.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
@@ -304,7 +305,7 @@ TEST(DiagrammiCombinazioni, MoltiplicatoriDelPassoSugliElementi)
 
 TEST(DiagrammiCombinazioni, MoltiplicatoriSuiMembriDiUnaCampataDellEsempio)
 {
-    auto e = esempio_test::CalcolaEsempio("diagrammi_combinazioni_pga");
+    auto e = esempio_test::EsempioCondiviso("diagrammi_combinazioni_pga");
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
     ASSERT_NE(sef, nullptr);

@@ -13,6 +13,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Dialoghi.h"
 #include "prefs/UCampiPiano.h"
 
@@ -197,7 +198,7 @@ TEST(CreaDistinteFerri, SenzaTravateAvvisa)
 // ---------------------------------------------------------------------------
 TEST(PreparaDatiGraficizzazione, StatoCostruitoUnaVoltaPoiSoloDistinte)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_graficizzazione");
+    auto e = esempio_test::EsempioCondiviso("checks_graficizzazione");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

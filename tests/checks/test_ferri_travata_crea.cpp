@@ -27,6 +27,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
@@ -48,7 +49,7 @@ TEsempioCrea& EsempioCrea()
 {
     static TEsempioCrea t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("ferri_travata_crea");
+        t.E = esempio_test::EsempioCondiviso("ferri_travata_crea");
         if (!t.E->Riuscito)
             return t;
         checkdata::ImpostaNomeFileTmp(t.E->Base);

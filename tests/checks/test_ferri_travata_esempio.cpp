@@ -15,6 +15,7 @@
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "prefs/UCampiPiano.h"
 
 using namespace checks;
@@ -50,7 +51,7 @@ void ScriviArmatureVariabili(int64_t rec)
 
 TEST(FerriTravataEsempio, OgniSezioneDellaTravataCoperta)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_ferri_travata_esempio");
+    auto e = esempio_test::EsempioCondiviso("checks_ferri_travata_esempio");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -15,6 +15,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -72,7 +73,7 @@ std::vector<checkdata::TListaElem> LeggiColonne()
 
 TEST(GeneraElementiVerifiche, EsempioCalcolatoSpanECColonneNumerateERiscritte)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_genera_esempio");
+    auto e = esempio_test::EsempioCondiviso("checks_genera_esempio");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);
@@ -355,7 +356,7 @@ TEST(GeneraColonne, CambioDiSezioneApreUnaNuovaColonna)
 // ---------------------------------------------------------------------------
 TEST(GeneraNodiStrutturali, EsempioUnNodoPerOgniIncrocioTraviPilastri)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_genera_nodi");
+    auto e = esempio_test::EsempioCondiviso("checks_genera_nodi");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

@@ -15,6 +15,7 @@
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Zip.h"
@@ -90,7 +91,7 @@ int Sezione(nubrel::TInputMovra& m, char forma, const char* nome, float d1, floa
 
 TEST(GeneraFamiglie, EsempioTelaiTravateStriscePilastrateETabelle)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_famiglie_esempio");
+    auto e = esempio_test::EsempioCondiviso("checks_famiglie_esempio");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "checks/sections/UBaricentri.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 
 using namespace checks;
 
@@ -34,7 +35,7 @@ TEST(GlobaliBaricentri, SegnoDimensione)
 
 TEST(GlobaliBaricentri, ScenaDellEsempio)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_baricentri");
+    auto e = esempio_test::EsempioCondiviso("globali_baricentri");
     ASSERT_TRUE(e->Riuscito);
     corlin::TSefInput sef;
     e->Calcolo.GetSefInput(sef);

@@ -10,7 +10,8 @@
 
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UCheck_Struttura_Finestra.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace checks;
@@ -61,7 +62,7 @@ TdatiTeta TetaTrePiani()
 // storey 1 as printed, theta from them by hand, and the printed theta.
 TEST(GlobaliTeta, PrimoImpalcatoDelTelaioDaiValoriStampati)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_teta");
+    auto e = esempio_test::EsempioCondiviso("globali_teta");
     ASSERT_TRUE(e->Riuscito);
     corlin::TVetDatiInviluppo def;
     e->Modello.DatiGenModello.getDatiInviluppi(def);

@@ -24,7 +24,8 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/sections/UVerificheSLU2.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
@@ -102,7 +103,7 @@ TEsempioNodiComp& EsempioNodiComp()
 {
     static TEsempioNodiComp t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("nodi_composte_esempio");
+        t.E = esempio_test::EsempioCondiviso("nodi_composte_esempio");
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

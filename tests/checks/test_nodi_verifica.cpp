@@ -25,7 +25,8 @@
 #include "checks/joints/UVerificaNodi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -79,7 +80,7 @@ TEsempioNodiV& EsempioNodiV()
 {
     static TEsempioNodiV t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("nodi_esempio");
+        t.E = esempio_test::EsempioCondiviso("nodi_esempio");
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
@@ -997,7 +998,7 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
 // storey-1 line-5 joint against riferimenti/nodi_esistenti_modello.py.
 TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
 {
-    auto e = esempio_test::CalcolaEsempio("nodi_valutazione");
+    auto e = esempio_test::EsempioCondiviso("nodi_valutazione");
     ASSERT_TRUE(e->Riuscito);
     e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento =
         nubrel::TTipoCalcoloIndicatore::Vulnerabilita;

@@ -18,7 +18,8 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/run/UVerifiche.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 
 using namespace checks;
 
@@ -334,7 +335,7 @@ TRunPilastri& RunPilastri()
     static TRunPilastri t;
     if (t.E)
         return t;
-    t.E = esempio_test::CalcolaEsempio("pilastri_esercizio");
+    t.E = esempio_test::EsempioCondiviso("pilastri_esercizio");
     if (!t.E->Riuscito)
         return t;
     auto& p = checkdata::PreferenzeVerifiche();

@@ -7,6 +7,7 @@
 
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
@@ -15,7 +16,7 @@ namespace {
 
 esempio_test::TEsempioCalcolato& EsempioCalcolato()
 {
-    static auto e = esempio_test::CalcolaEsempio("checks_prepara_dati");
+    static auto e = esempio_test::EsempioCondiviso("checks_prepara_dati");
     return *e;
 }
 

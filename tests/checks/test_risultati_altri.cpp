@@ -19,7 +19,8 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
@@ -36,7 +37,7 @@ TEsempioAltri& EsempioAltri()
 {
     static TEsempioAltri t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("risultati_altri");
+        t.E = esempio_test::EsempioCondiviso("risultati_altri");
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

@@ -17,7 +17,8 @@
 #include "checks/results/USezioniDiVerifica.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/sections/UVerificheSLU2.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ esempio_test::TEsempioCalcolato& EsempioVerificato()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("sezioni_di_verifica");
+        e = esempio_test::EsempioCondiviso("sezioni_di_verifica");
         checkdata::ImpostaNomeFileTmp(e->Base);
         checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");

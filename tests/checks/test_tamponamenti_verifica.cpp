@@ -14,7 +14,8 @@
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -260,7 +261,7 @@ TEST(TamponamentiVerifica, CasiLimite)
 // results in the record, and 1 and 4 threads write the same bytes.
 TEST(TamponamentiVerifica, FaseTamponamentiEsempio1E4Thread)
 {
-    auto e = esempio_test::CalcolaEsempio("tamp_esempio");
+    auto e = esempio_test::EsempioCondiviso("tamp_esempio");
     ASSERT_TRUE(e->Riuscito);
     struct TRipristinaPref {
         checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();

@@ -28,6 +28,7 @@
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "esempi_risultati.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -50,7 +51,7 @@ esempio_test::TEsempioCalcolato& EsempioTimbro(int quale)
         return *e;
     const std::string nome = "timbro_" + std::to_string(quale);
     if (quale == 0 || quale == 1) {
-        e = esempio_test::CalcolaEsempio(nome, quale == 1);
+        e = quale == 0 ? esempio_test::EsempioCondiviso(nome) : esempio_test::CalcolaEsempio(nome, true);
     } else if (quale == 2) {
         e = std::make_unique<esempio_test::TEsempioCalcolato>();
         esempio_test::CalcolaModello(*e, nome, esempi_risultati::CreaPlinto);

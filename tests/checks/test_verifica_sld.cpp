@@ -10,7 +10,8 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/global/UVerificaSLD_Listati.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
@@ -113,7 +114,7 @@ TEST(VerificaSLD, RatioTestAndPoundingRelations)
 // the seismic conditions combined by hand; floor mode the same limits.
 TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
 {
-    auto e = esempio_test::CalcolaEsempio("verifica_sld");
+    auto e = esempio_test::EsempioCondiviso("verifica_sld");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     auto& calc = e->Calcolo;
@@ -207,7 +208,7 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
 // is not reached from here.
 TEST(VerificaSLD, ExampleBuildingDriftLimitsByInfillKind)
 {
-    auto e = esempio_test::CalcolaEsempio("verifica_sld_limiti");
+    auto e = esempio_test::EsempioCondiviso("verifica_sld_limiti");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     auto& calc = e->Calcolo;

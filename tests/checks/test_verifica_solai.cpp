@@ -18,7 +18,8 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/contract/UVerificheFamiglie.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
@@ -81,7 +82,7 @@ TEsempioSolai& EsempioSol()
 {
     static TEsempioSolai t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("sol_esempio");
+        t.E = esempio_test::EsempioCondiviso("sol_esempio");
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

@@ -18,6 +18,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "support/disco_pieno.h"
@@ -51,7 +52,7 @@ TEsempioVerificheTest& EsempioVer(int quale)
     auto& t = cache[quale];
     if (!t.E) {
         const std::string nome = quale == 0 ? "ver_esempio" : "ver_pareti";
-        t.E = esempio_test::CalcolaEsempio(nome, quale == 1);
+        t.E = quale == 0 ? esempio_test::EsempioCondiviso(nome) : esempio_test::CalcolaEsempio(nome, true);
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

@@ -24,7 +24,8 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSlu.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Flussi.h"
 
 using namespace checks;
@@ -65,7 +66,7 @@ TEsempioFamiglie& EsempioFam()
 {
     static TEsempioFamiglie t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("fam_esempio");
+        t.E = esempio_test::EsempioCondiviso("fam_esempio");
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

@@ -18,7 +18,8 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -249,7 +250,7 @@ TEST(VisualizzatoreSolai, StrisceFatteAMano)
 // block, read here byte by byte at the entry's offsets.
 TEST(VisualizzatoreSolai, StrisceDellEsempio)
 {
-    auto e = esempio_test::CalcolaEsempio("visver_solai");
+    auto e = esempio_test::EsempioCondiviso("visver_solai");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -32,7 +32,8 @@
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -49,7 +50,7 @@ TEsempioVisVer& EsempioVisVer()
 {
     static TEsempioVisVer t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("visver_esempio");
+        t.E = esempio_test::EsempioCondiviso("visver_esempio");
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

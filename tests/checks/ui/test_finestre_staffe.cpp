@@ -28,6 +28,7 @@
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/vantor/Dialoghi.h"
@@ -42,7 +43,7 @@ esempio_test::TEsempioCalcolato& EsempioStaffe()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("finestre_staffe");
+        e = esempio_test::EsempioCondiviso("finestre_staffe");
         if (!e->Riuscito)
             return *e;
         checkdata::ImpostaNomeFileTmp(e->Base);

@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormBaricentri.h"
 
 using namespace checks;
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 TEST(FormBaricentri, ExampleFloorsTotalsPeriodAndPicture)
 {
-    auto e = esempio_test::CalcolaEsempio("form_baricentri");
+    auto e = esempio_test::EsempioCondiviso("form_baricentri");
     ASSERT_TRUE(e->Riuscito);
     TFormVisualizzaBaricentri f;
     f.Prepara(e->Modello, e->Calcolo);

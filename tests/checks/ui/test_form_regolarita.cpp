@@ -17,6 +17,7 @@
 
 #include "checks/sections/UBaricentri.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UForm_Controllo_Regolarita.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -171,7 +172,7 @@ TEST_F(FixtureRegolarita, ClicCheFermanoIlConteggio)
 
 TEST(FormRegolaritaDettagli, ExampleBuildingPerStorey)
 {
-    auto e = esempio_test::CalcolaEsempio("form_regolarita_dettagli");
+    auto e = esempio_test::EsempioCondiviso("form_regolarita_dettagli");
     ASSERT_TRUE(e->Riuscito);
     corlin::TVetDatiInviluppo def;
     e->Modello.DatiGenModello.getDatiInviluppi(def);

@@ -44,6 +44,7 @@
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
@@ -66,7 +67,7 @@ TEsempioFinestre& EsempioFinestre()
 {
     static TEsempioFinestre t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("form_risultati");
+        t.E = esempio_test::EsempioCondiviso("form_risultati");
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         checks::GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
         t.Base = t.E->Base;

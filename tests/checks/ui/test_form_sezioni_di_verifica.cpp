@@ -19,6 +19,7 @@
 #include "checks/results/USezioniDiVerifica.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
 #include "checks/ui/UMostraRisultati.h"
@@ -29,7 +30,7 @@ esempio_test::TEsempioCalcolato& EsempioSezioni()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("form_sezioni_di_verifica");
+        e = esempio_test::EsempioCondiviso("form_sezioni_di_verifica");
         checkdata::ImpostaNomeFileTmp(e->Base);
         checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");

@@ -23,6 +23,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -181,7 +182,7 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
 {
     if (!StrumentiPoppler())
         GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
-    auto e = esempio_test::CalcolaEsempio("form_stampa_diagrammi");
+    auto e = esempio_test::EsempioCondiviso("form_stampa_diagrammi");
     ASSERT_TRUE(e->Riuscito);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_diagrammi";
     fs::create_directories(dir);

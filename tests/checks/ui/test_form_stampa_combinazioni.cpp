@@ -19,6 +19,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
@@ -48,7 +49,7 @@ std::string TestoPdfCombinazioni(const fs::path& pdf)
 
 TEST(FormStampaCombinazioni, UnDiagrammaDiTelaioPerCasoDiCarico)
 {
-    auto e = esempio_test::CalcolaEsempio("form_stampa_combinazioni");
+    auto e = esempio_test::EsempioCondiviso("form_stampa_combinazioni");
     ASSERT_TRUE(e->Riuscito);
     TFinestraDiagrammiProva f(nullptr, e->Modello, e->Calcolo, {});
     // One component each, as before the components were chosen one by one.

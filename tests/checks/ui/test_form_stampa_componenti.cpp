@@ -18,6 +18,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/UStampaDiagrammiElementi.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/nubrel/EsempioPareti.h"
 
@@ -86,7 +87,7 @@ bool Contiene(const std::vector<std::string>& testi, const std::string& t)
 
 TEST(FormStampaComponenti, OgniComponenteScelta)
 {
-    auto e = esempio_test::CalcolaEsempio("form_stampa_componenti");
+    auto e = esempio_test::EsempioCondiviso("form_stampa_componenti");
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
     ASSERT_TRUE(sef);
@@ -225,7 +226,7 @@ TEST(FormStampaComponenti, ComponentiNelleImpostazioni)
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_componenti_impostazioni";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto e = esempio_test::CalcolaEsempio("form_stampa_componenti_impostazioni_esempio");
+    auto e = esempio_test::EsempioCondiviso("form_stampa_componenti_impostazioni_esempio");
     ASSERT_TRUE(e->Riuscito);
     {
         TFinestraComponentiProva f(nullptr, e->Modello, e->Calcolo, dir);

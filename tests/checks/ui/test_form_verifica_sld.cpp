@@ -18,13 +18,14 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/ui/UFormVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace checks;
 
 TEST(FormVerificaSLD, ExampleBuilding)
 {
-    auto e = esempio_test::CalcolaEsempio("form_verifica_sld");
+    auto e = esempio_test::EsempioCondiviso("form_verifica_sld");
     ASSERT_TRUE(e->Riuscito);
     corlin::TVetDatiInviluppo def;
     e->Modello.DatiGenModello.getDatiInviluppi(def);
@@ -95,7 +96,7 @@ TEST(FormVerificaSLD, ExampleBuilding)
 // countdown and "Salva immagine" writes a bitmap.
 TEST(FormVerificaSLD, GraficoDegliImpalcati)
 {
-    auto e = esempio_test::CalcolaEsempio("form_verifica_sld_grafico");
+    auto e = esempio_test::EsempioCondiviso("form_verifica_sld_grafico");
     ASSERT_TRUE(e->Riuscito);
     corlin::TVetDatiInviluppo def;
     e->Modello.DatiGenModello.getDatiInviluppi(def);

@@ -24,6 +24,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
@@ -40,7 +41,7 @@ esempio_test::TEsempioCalcolato& EsempioFormVer()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("form_verifiche");
+        e = esempio_test::EsempioCondiviso("form_verifiche");
         checkdata::ImpostaNomeFileTmp(e->Base);
         checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     }

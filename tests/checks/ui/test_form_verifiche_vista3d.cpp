@@ -20,6 +20,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
@@ -39,7 +40,7 @@ QColor ColoreQt(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c 
 
 TEST(FormVerificheVista3D, PilastroFallitoRossoGliAltriVerdi)
 {
-    auto e = esempio_test::CalcolaEsempio("form_verifiche_vista3d");
+    auto e = esempio_test::EsempioCondiviso("form_verifiche_vista3d");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -27,6 +27,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
@@ -44,7 +45,7 @@ esempio_test::TEsempioCalcolato& EsempioFormVisVer()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("form_visver");
+        e = esempio_test::EsempioCondiviso("form_visver");
         checkdata::ImpostaNomeFileTmp(e->Base);
         GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");

@@ -19,6 +19,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/UStampaSchemiTelai.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormBaricentri.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/corlin/ui/Plot3d.h"
@@ -59,7 +60,7 @@ void MostraPerFotoGlob(QWidget& w, const char* nome)
 
 TEST(GlobaliFinestre, BaricentriVista3D)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_finestre_baricentri");
+    auto e = esempio_test::EsempioCondiviso("globali_finestre_baricentri");
     ASSERT_TRUE(e->Riuscito);
     TFormVisualizzaBaricentri f;
     f.Prepara(e->Modello, e->Calcolo);
