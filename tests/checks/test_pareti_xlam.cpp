@@ -564,6 +564,10 @@ TEST(RisultatiXlam, LeRigheRiportanoIlRecordDellaVerifica)
         EXPECT_EQ(riga.Esito, u > 1.005f ? 1 : 0);
         EXPECT_EQ(r.Righe[std::size_t(r.Cerca(i, "Nodo"))].Valore, std::to_string(nodo));
         EXPECT_EQ(r.Righe[std::size_t(r.Cerca(i, "Combinazione"))].Valore, std::to_string(comb));
+        // fs = 1 / utilisation.
+        const auto& fs = r.Righe[std::size_t(r.Cerca(i, "Fattore di sicurezza"))];
+        EXPECT_EQ(fs.Valore, u > 0 ? "fs = " + FmtXlamProva("%.2f", 1.0 / u) : std::string("fs illimitato"));
+        EXPECT_EQ(fs.Esito, riga.Esito);
         int termini = 0;
         for (int f : r.Figli(i))
             termini += r.Righe[std::size_t(f)].Didascalia.rfind("Tensione di ", 0) == 0;

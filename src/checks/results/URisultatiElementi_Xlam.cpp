@@ -94,6 +94,10 @@ void XlamRigaVerifica(TRisultatiElemento& r, int gruppo, const checkdata::TRiepi
     // A failed check opens on its case: where and under which combination.
     r.Righe[static_cast<std::size_t>(riga)].Espansa = !ok;
     r.Aggiungi(riga, "Sfruttamento", XlamFmt("%.3f", u), ok ? 0 : 1);
+    // The safety factor the panel module prints, 1 / utilisation; a
+    // utilisation of 0 (nothing acting) has no finite one.
+    r.Aggiungi(riga, "Fattore di sicurezza", u > 0 ? "fs = " + XlamFmt("%.2f", 1.0 / u) : std::string("fs illimitato"),
+               ok ? 0 : 1);
     r.Aggiungi(riga, "Nodo", nodo >= 0 ? std::to_string(nodo) : std::string("-"));
     r.Aggiungi(riga, "Combinazione", comb >= 0 ? std::to_string(comb) : std::string("-"));
     if (const char* t = XlamTipoVerifica(tipo))

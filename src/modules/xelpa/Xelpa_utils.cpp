@@ -156,4 +156,27 @@ std::array<double, 2> GammaMNormaXlam(int normativa)
     return {1.50, 1.45};
 }
 
+std::vector<checkdata::TPuntoPiano> PuntiVincoliLato(const checkdata::TPuntoPiano& a, const checkdata::TPuntoPiano& b,
+                                                      double passo)
+{
+    const double L = std::hypot(b.x - a.x, b.y - a.y);
+    const double n = passo > 0 && std::isfinite(L) ? std::trunc(L / passo) : 0.0;
+    if (n < 1)
+        return {a};
+    // A side many times the spacing would only blacken the line.
+    const int m = static_cast<int>(std::min(n, 1000.0));
+    std::vector<checkdata::TPuntoPiano> p;
+    for (int k = 0; k <= m; ++k)
+        p.push_back(k == m ? b : checkdata::TPuntoPiano{a.x + k * (b.x - a.x) / m, a.y + k * (b.y - a.y) / m});
+    return p;
+}
+
+double AngoloVincoliLato(const checkdata::TPuntoPiano& a, const checkdata::TPuntoPiano& b)
+{
+    const double L = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(L > 0))
+        return 0;
+    return std::acos(std::clamp((b.x - a.x) / L, -1.0, 1.0)) * 180.0 / M_PI;
+}
+
 } // namespace xelpa

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UPreparaXlam.h"
 #include "modules/xelpa/Xelpa_Tipi.h"
 
 namespace xelpa {
@@ -30,5 +31,14 @@ std::string RiempiPuntini(const std::string& s, std::size_t larghezza);
 // factor, kind, k_mod (`kmod` < 0: none) and the terms. Numbers with two
 // decimals; a utilisation of 0 has no finite safety factor and says so.
 std::vector<std::string> RigheRiepilogoVerifica(const TRiepilogoVerifica& r, double kmod);
+
+// Where the restraint symbols of a side from `a` to `b` stand, `passo` apart
+// at most: n = trunc(L / passo) equal parts and n + 1 symbols, the last on
+// `b`; one symbol on `a` when the side is shorter than `passo`.
+std::vector<checkdata::TPuntoPiano> PuntiVincoliLato(const checkdata::TPuntoPiano& a, const checkdata::TPuntoPiano& b,
+                                                      double passo);
+// The side's direction in degrees, 0 to 180: arccos((xb − xa) / L), the
+// sense along y not told apart (a restraint symbol looks the same either way).
+double AngoloVincoliLato(const checkdata::TPuntoPiano& a, const checkdata::TPuntoPiano& b);
 
 } // namespace xelpa

@@ -131,6 +131,8 @@ TEST(FinestraXlam, PareteEPiastraDaiRecordDellaCorsa)
     ASSERT_NE(stab, nullptr);
     EXPECT_EQ(stab->text(1), "1.37");
     EXPECT_TRUE(MarcataFallita(stab));
+    // 1 / 1.37 (any utilisation that rounds to 1.37 gives 0.73).
+    EXPECT_EQ(VoceXlam(*w, "Stabilità/Stabilità Y/Fattore di sicurezza")->text(1), "fs = 0.73");
     auto* nx = VoceXlam(*w, "Tensioni normali/Tensioni Normali X");
     ASSERT_NE(nx, nullptr);
     EXPECT_EQ(nx->text(1), "0.42");

@@ -323,3 +323,35 @@ TEST(XelpaVerifiche, KcMaiSopraUnoPerPannelliTozzi)
     EXPECT_NEAR(v.coefficienteSbandamento(1.0, 1600.0, 1.0, 4000.0), 1 / (k + std::sqrt(k * k - lr * lr)), 1e-8);
     EXPECT_NEAR(v.coefficienteSbandamento(1.0, 1600.0, 1.0, 4000.0), 0.3051522, 1e-7);
 }
+
+// Restraint symbols of a side: n = trunc(L / spacing) parts, n + 1 symbols
+// (closed form); a side shorter than the spacing gets one at its start. The
+// angle is arccos(dx / L) in degrees (3-4-5 triangle: 53.130°).
+TEST(VincoliLato, PuntiEAngolo)
+{
+    using checkdata::TPuntoPiano;
+    const struct {
+        TPuntoPiano a, b;
+        double passo;
+        std::size_t n;
+        double angolo;
+    } casi[] = {
+        {{0, 0}, {100, 0}, 200, 1, 0},     // 0.5 spacing
+        {{0, 0}, {300, 0}, 100, 4, 0},     // 3 spacings
+        {{0, 0}, {350, 0}, 100, 4, 0},     // 3.5: trunc 3
+        {{0, 100}, {0, 0}, 30, 4, 90},     // downwards: the sign of dy not used
+        {{100, 0}, {0, 0}, 50, 3, 180},
+        {{0, 0}, {30, 40}, 10, 6, 53.130102354},
+    };
+    for (const auto& c : casi) {
+        const auto p = xelpa::PuntiVincoliLato(c.a, c.b, c.passo);
+        ASSERT_EQ(p.size(), c.n) << c.b.x;
+        EXPECT_EQ(p.front(), c.a);
+        if (c.n > 1) {
+            EXPECT_EQ(p.back(), c.b);
+            const double L = std::hypot(c.b.x - c.a.x, c.b.y - c.a.y);
+            EXPECT_NEAR(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y), L / double(c.n - 1), 1e-9);
+        }
+        EXPECT_NEAR(xelpa::AngoloVincoliLato(c.a, c.b), c.angolo, 1e-6);
+    }
+}

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -109,6 +112,8 @@ checkdata::TXelpa_Verifiche_Input ProvaInput()
     }
     in.bx = in.by = checkdata::LarghezzaLamellaXlam;
     in.Geometria.ContornoEsterno = checkdata::BordoDaPoligono({{0, 0}, {300, 0}, {300, 300}, {0, 300}});
+    // Standing on its foundation: the bottom side held.
+    in.Geometria.ContornoEsterno.Lati[0].Vincoli = {1, 1, 1, 0, 0, 0};
     in.Geometria.Fori.push_back(checkdata::BordoDaPoligono({{110, 0}, {190, 0}, {190, 210}, {110, 210}}));
     in.AzBase.resize(2);
     in.AzBase[0].Durata = 0;
@@ -185,6 +190,70 @@ void TVistaPannello::paintEvent(QPaintEvent*)
         p.setBrush(Qt::black);
         for (const auto& q : nodi)
             p.drawEllipse(q, 2.5, 2.5);
+    }
+    // Sizes in the model's units, as the symbols scale with the panel.
+    const double h = std::max(e.width() / 1.1, 1.0), scala = t.m11();
+    if (vincoli) {
+        const double a = h / 30 * scala;
+        const auto& b = g_->ContornoEsterno;
+        for (const auto& lato : b.Lati) {
+            const int i = lato.Connettivita[0], j = lato.Connettivita[1];
+            if (i < 0 || j < 0 || i >= static_cast<int>(b.Nodi.size()) || j >= static_cast<int>(b.Nodi.size()))
+                continue;
+            const bool ux = lato.Vincoli[0], uy = lato.Vincoli[1], rz = lato.Vincoli[5];
+            if (!ux && !uy && !rz)
+                continue;
+            const checkdata::TPuntoPiano A{b.Nodi[std::size_t(i)].x, b.Nodi[std::size_t(i)].y},
+                B{b.Nodi[std::size_t(j)].x, b.Nodi[std::size_t(j)].y};
+            const double ang = AngoloVincoliLato(A, B);
+            for (const auto& q : PuntiVincoliLato(A, B, 2 * h / 30)) {
+                p.save();
+                p.translate(t.map(QPointF(q.x, q.y)));
+                // Widget y runs downwards: the model's angle turns the other way.
+                p.rotate(-ang);
+                p.setPen(QPen(QColor(0, 0, 160), 1.2));
+                p.setBrush(Qt::NoBrush);
+                const double base = ux && uy ? 0.9 * a : 1.2 * a; // where the ground line stands
+                if (rz && ux && uy) {
+                    // Fixed: the ground line at the side itself, hatched.
+                    p.drawLine(QPointF(-a, 0), QPointF(a, 0));
+                    for (int k = 0; k < 5; ++k)
+                        p.drawLine(QPointF(-a + k * a / 2, 0), QPointF(-a + k * a / 2 - a / 3, a / 2));
+                } else {
+                    // Hinge (both displacements) or roller (one): a triangle
+                    // under the point, the roller with a gap to its ground.
+                    p.setBrush(QColor(180, 200, 255));
+                    p.drawPolygon(QPolygonF{QPointF(0, 0), QPointF(-a / 2, 0.9 * a), QPointF(a / 2, 0.9 * a)});
+                    p.drawLine(QPointF(-a, base), QPointF(a, base));
+                    for (int k = 0; k < 5; ++k)
+                        p.drawLine(QPointF(-a + k * a / 2, base), QPointF(-a + k * a / 2 - a / 3, base + a / 2));
+                    if (rz) // a turn held without both displacements: a bar across the apex
+                        p.drawLine(QPointF(-a / 2, 0), QPointF(a / 2, 0));
+                }
+                p.restore();
+            }
+        }
+    }
+    if (ucs) {
+        // The axes at the origin of the panel's coordinates.
+        const QPointF o = t.map(QPointF(0, 0));
+        const double L = std::max(30.0, h / 8 * scala);
+        auto freccia = [&](QPointF fine, QColor c, const QString& nome) {
+            p.setPen(QPen(c, 2.5));
+            p.drawLine(o, fine);
+            QLineF l(fine, o);
+            QLineF l1 = l, l2 = l;
+            l1.setLength(8);
+            l2.setLength(8);
+            l1.setAngle(l.angle() + 25);
+            l2.setAngle(l.angle() - 25);
+            p.drawLine(l1);
+            p.drawLine(l2);
+            p.setPen(Qt::black);
+            p.drawText(fine + QPointF(4, -4), nome);
+        };
+        freccia(o + QPointF(L, 0), QColor(255, 255, 0), QStringLiteral("X"));
+        freccia(o + QPointF(0, -L), QColor(0, 0, 128), QStringLiteral("Y"));
     }
     if (vertici) {
         p.setPen(Qt::black);
@@ -444,8 +513,15 @@ TFoGeometria::TFoGeometria(const checkdata::TGeometriaXlam& g, const checkdata::
     CkBx_Sezioni->setToolTip(QStringLiteral("visualizza la mesh adottata nel modello FEM"));
     CkBx_Vertici = new QCheckBox(QStringLiteral("Numerazione Vertici"));
     CkBx_Vertici->setToolTip(QStringLiteral("visualizza la numerazione dei vertici della parete"));
+    CkBx_VincoliEst = new QCheckBox(QStringLiteral("Vincoli"));
+    CkBx_VincoliEst->setToolTip(QStringLiteral("Visualizza i vincoli esterni"));
+    CkBx_VUCSLocal = new QCheckBox(QStringLiteral("UCS"));
+    CkBx_VUCSLocal->setToolTip(QStringLiteral("Visualizza il sistema di riferimento "));
+    CkBx_VUCSLocal->setChecked(true);
     vo->addWidget(CkBx_Sezioni);
     vo->addWidget(CkBx_Vertici);
+    vo->addWidget(CkBx_VincoliEst);
+    vo->addWidget(CkBx_VUCSLocal);
     sx->addWidget(opz);
     auto* cv = new QGroupBox(QStringLiteral("COORDINATE VERTICI"));
     auto* vc = new QVBoxLayout(cv);
@@ -475,10 +551,13 @@ TFoGeometria::TFoGeometria(const checkdata::TGeometriaXlam& g, const checkdata::
     auto ridisegna = [this] {
         Vista->mesh = CkBx_Sezioni->isChecked();
         Vista->vertici = CkBx_Vertici->isChecked();
+        Vista->vincoli = CkBx_VincoliEst->isChecked();
+        Vista->ucs = CkBx_VUCSLocal->isChecked();
         Vista->update();
     };
-    connect(CkBx_Sezioni, &QCheckBox::toggled, this, ridisegna);
-    connect(CkBx_Vertici, &QCheckBox::toggled, this, ridisegna);
+    ridisegna();
+    for (auto* c : {CkBx_Sezioni, CkBx_Vertici, CkBx_VincoliEst, CkBx_VUCSLocal})
+        connect(c, &QCheckBox::toggled, this, ridisegna);
 }
 
 // -------------------------------------------------------- cross-section
@@ -643,8 +722,15 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     metti(file, Azione(QStringLiteral("Apri File"), QStringLiteral("Apre un file esistente"), nullptr));
     metti(file, Azione(QStringLiteral("Salva File"), QStringLiteral("Salva il lavoro su file"), nullptr));
     tb->addSeparator();
+    metti(dati, Azione(QStringLiteral("Materiali"), QStringLiteral("Scelta del materiale legno"),
+                       &TXelpa_FoMain::MaterialeExecute));
     metti(dati, Azione(QStringLiteral("Dati generali"), QStringLiteral("Dati generali"),
                        &TXelpa_FoMain::DatiGeneraliExecute));
+    tb->addSeparator();
+    metti(dati, Azione(QStringLiteral("Azioni di Carico"), QStringLiteral("Azioni di Carico sull'elemento"),
+                       &TXelpa_FoMain::AzioniCaricoExecute));
+    metti(dati, Azione(QStringLiteral("Combinazioni di Carico"), QStringLiteral("Combinazioni delle azioni di carico"),
+                       &TXelpa_FoMain::CombinazioniCaricoExecute));
     dati->addSeparator();
     tb->addSeparator();
     metti(dati, Azione(QStringLiteral("Sezione"), QStringLiteral("Sezione"), &TXelpa_FoMain::SezioneExecute));
@@ -680,6 +766,8 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     metti(risultati, Azione(QStringLiteral("Relazione di Calcolo"), QStringLiteral("Creazione della relazione di calcolo"),
                             &TXelpa_FoMain::RelazioneExecute));
     tb->addSeparator();
+    splash_ = new TFSplash_Xelpa(this);
+    metti(nullptr, Azione(QStringLiteral("About Xelpa"), QStringLiteral("About Xelpa"), &TXelpa_FoMain::AboutExecute));
     metti(nullptr, Azione(QStringLiteral("Esci"), QStringLiteral("Uscita"), nullptr));
     tb->actions().back()->setEnabled(true);
     connect(tb->actions().back(), &QAction::triggered, this, &QWidget::close);
@@ -818,6 +906,54 @@ void TXelpa_FoMain::DatiGeneraliExecute()
     }
 }
 
+void TXelpa_FoMain::MaterialeExecute()
+{
+    TFoMaterialeXlam d(in_.mat, this);
+    if (EseguiDialogo(d) != QDialog::Accepted)
+        return;
+    checkdata::TMaterialeLegnoVerifica m;
+    if (!d.Leggi(m))
+        return;
+    const auto vecchio = in_;
+    // The layers of the panel's timber take the new one; a layer of another
+    // timber keeps its own.
+    for (auto& l : in_.Laminato)
+        if (l.materiale == in_.mat)
+            l.materiale = m;
+    in_.mat = m;
+    if (!resetta()) {
+        in_ = vecchio;
+        resetta();
+    }
+}
+
+void TXelpa_FoMain::AzioniCaricoExecute()
+{
+    TFoAzioniCaricoXlam d(in_.AzBase, this);
+    if (EseguiDialogo(d) != QDialog::Accepted)
+        return;
+    auto az = in_.AzBase;
+    if (!d.Leggi(az))
+        return;
+    in_.AzBase = std::move(az);
+    // A changed duration changes the class of the combinations holding it.
+    for (auto& c : in_.comb)
+        c.Durata = checkdata::Durata_COMB(in_.AzBase, c);
+    resetta();
+}
+
+void TXelpa_FoMain::CombinazioniCaricoExecute()
+{
+    TFoCombinazioniXlam d(in_.AzBase, in_.comb, QStringLiteral("Combinazioni di Carico"), this, true);
+    if (EseguiDialogo(d) != QDialog::Accepted)
+        return;
+    auto c = in_.comb;
+    if (!d.Leggi(c))
+        return;
+    in_.comb = std::move(c);
+    resetta();
+}
+
 void TXelpa_FoMain::SezioneExecute()
 {
     TFoSezTrasv d(in_, this);
@@ -852,8 +988,8 @@ void TXelpa_FoMain::SollecitazioniExecute()
 
 TFoCombinazioniXlam::TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBase>& azioni,
                                          const std::vector<checkdata::TCombinazioneAsta>& comb, const QString& titolo,
-                                         QWidget* parent)
-    : QDialog(parent)
+                                         QWidget* parent, bool modificabile)
+    : QDialog(parent), azioni_(azioni)
 {
     setWindowTitle(titolo);
     auto* v = new QVBoxLayout(this);
@@ -867,10 +1003,13 @@ TFoCombinazioniXlam::TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBas
         }
     Tabella = new QTableWidget(0, static_cast<int>(colonne.size()) + 1);
     Tabella->setHorizontalHeaderLabels(intestazioni);
-    Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!modificabile)
+        Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    colonne_ = colonne;
     for (std::size_t k = 0; k < comb.size(); ++k) {
         if (!comb[k].Attiva)
             continue;
+        righe_.push_back(k);
         const int r = Tabella->rowCount();
         Tabella->insertRow(r);
         Tabella->setItem(r, 0, new QTableWidgetItem(comb[k].Nome.empty() ? QStringLiteral("Combinazione %1").arg(k + 1)
@@ -882,10 +1021,243 @@ TFoCombinazioniXlam::TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBas
     Tabella->resizeColumnsToContents();
     v->addWidget(Tabella);
     auto* b = new QDialogButtonBox;
-    b->addButton(QStringLiteral("OK"), QDialogButtonBox::RejectRole);
+    if (modificabile) {
+        b->addButton(QStringLiteral("ANNULLA"), QDialogButtonBox::RejectRole);
+        b->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        connect(b, &QDialogButtonBox::accepted, this, [this] {
+            auto prova = std::vector<checkdata::TCombinazioneAsta>(righe_.empty() ? 0 : righe_.back() + 1);
+            if (Leggi(prova))
+                accept();
+        });
+    } else
+        b->addButton(QStringLiteral("OK"), QDialogButtonBox::RejectRole);
     connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(b);
     resize(640, 360);
+}
+
+bool TFoCombinazioniXlam::Leggi(std::vector<checkdata::TCombinazioneAsta>& comb) const
+{
+    auto nuovo = comb;
+    for (std::size_t r = 0; r < righe_.size(); ++r) {
+        const std::size_t k = righe_[r];
+        if (k >= nuovo.size())
+            return false;
+        auto& c = nuovo[k];
+        const auto* nome = Tabella->item(static_cast<int>(r), 0);
+        const QString n = nome ? nome->text().trimmed() : QString();
+        if (n.isEmpty()) {
+            vantor::dialoghi().Messaggio("La combinazione " + std::to_string(k + 1) + " non ha nome!",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+        // The name is a record field of at most 20 characters.
+        c.Nome = n.left(20).toStdString();
+        for (std::size_t j = 0; j < colonne_.size(); ++j) {
+            const auto* it = Tabella->item(static_cast<int>(r), static_cast<int>(j) + 1);
+            double v = 0;
+            if (!it || !LeggiNumero(it->text(), v)) {
+                vantor::dialoghi().Messaggio("Il coefficiente dell'azione " + std::to_string(colonne_[j] + 1) +
+                                                 " nella combinazione " + n.toStdString() + " non è un numero!",
+                                             vantor::TTipoMessaggio::Errore);
+                return false;
+            }
+            c.Coeff[colonne_[j]] = static_cast<float>(v);
+        }
+        // k_mod follows the shortest-lasting action the combination holds.
+        c.Durata = checkdata::Durata_COMB(azioni_, c);
+    }
+    comb = std::move(nuovo);
+    return true;
+}
+
+// ---------------------------------------------------------- base actions
+
+TFoAzioniCaricoXlam::TFoAzioniCaricoXlam(const std::vector<checkdata::TAzioneBase>& azioni, QWidget* parent)
+    : QDialog(parent), azioni_(azioni)
+{
+    setWindowTitle(QStringLiteral("Azioni di Carico"));
+    auto* v = new QVBoxLayout(this);
+    Tabella = new QTableWidget(static_cast<int>(azioni.size()), 6);
+    Tabella->setHorizontalHeaderLabels({QStringLiteral("Azione"), QStringLiteral("Durata"), QStringLiteral("γ"),
+                                        QStringLiteral("ψ0"), QStringLiteral("ψ1"), QStringLiteral("ψ2")});
+    static const char* const durate[5] = {"Permanente", "Lunga durata", "Media durata", "Breve durata", "Istantanea"};
+    for (int r = 0; r < Tabella->rowCount(); ++r) {
+        const auto& a = azioni[std::size_t(r)];
+        Tabella->setItem(r, 0, new QTableWidgetItem(a.Nome.empty() ? QStringLiteral("Azione %1").arg(r + 1)
+                                                                   : QString::fromStdString(a.Nome)));
+        auto* cb = new QComboBox;
+        for (const char* d : durate)
+            cb->addItem(QString::fromUtf8(d));
+        cb->setCurrentIndex(a.Durata < 5 ? a.Durata : 0);
+        Tabella->setCellWidget(r, 1, cb);
+        Durata.push_back(cb);
+        const float f[4] = {a.FattoreCarico, a.Psi0, a.Psi1, a.Psi2};
+        for (int c = 0; c < 4; ++c)
+            Tabella->setItem(r, c + 2, new QTableWidgetItem(QString::number(f[c], 'f', 2)));
+        if (!a.Attiva)
+            for (int c = 0; c < 6; ++c)
+                if (auto* it = Tabella->item(r, c))
+                    it->setForeground(Qt::gray);
+    }
+    Tabella->resizeColumnsToContents();
+    Tabella->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(Tabella);
+    auto* b = new QDialogButtonBox;
+    b->addButton(QStringLiteral("ANNULLA"), QDialogButtonBox::RejectRole);
+    b->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    connect(b, &QDialogButtonBox::accepted, this, [this] {
+        auto prova = azioni_;
+        if (Leggi(prova))
+            accept();
+    });
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    v->addWidget(b);
+    resize(560, 300);
+}
+
+bool TFoAzioniCaricoXlam::Leggi(std::vector<checkdata::TAzioneBase>& azioni) const
+{
+    if (azioni.size() != azioni_.size())
+        return false;
+    auto nuovo = azioni;
+    static const char* const nomi[4] = {"γ", "ψ0", "ψ1", "ψ2"};
+    for (std::size_t r = 0; r < nuovo.size(); ++r) {
+        auto& a = nuovo[r];
+        const auto* it = Tabella->item(static_cast<int>(r), 0);
+        a.Nome = it ? it->text().trimmed().left(20).toStdString() : a.Nome;
+        a.Durata = static_cast<uint8_t>(std::max(0, Durata[r]->currentIndex()));
+        double f[4] = {};
+        for (int c = 0; c < 4; ++c) {
+            const auto* t = Tabella->item(static_cast<int>(r), c + 2);
+            const bool ok = t && LeggiNumero(t->text(), f[c]) && f[c] >= 0 && (c == 0 || f[c] <= 1);
+            if (!ok) {
+                vantor::dialoghi().Messaggio(std::string("Il valore di ") + nomi[c] + " dell'azione " +
+                                                 std::to_string(r + 1) + " non è corretto!" +
+                                                 (c == 0 ? " (numero non negativo)" : " (tra 0 e 1)"),
+                                             vantor::TTipoMessaggio::Errore);
+                return false;
+            }
+        }
+        a.FattoreCarico = static_cast<float>(f[0]);
+        a.Psi0 = static_cast<float>(f[1]);
+        a.Psi1 = static_cast<float>(f[2]);
+        a.Psi2 = static_cast<float>(f[3]);
+    }
+    azioni = std::move(nuovo);
+    return true;
+}
+
+// --------------------------------------------------------------- timber
+
+namespace {
+const char* const NomiProfilo[12] = {"fm,k [N/mm²]",   "ft,0,k [N/mm²]",  "ft,90,k [N/mm²]", "fc,0,k [N/mm²]",
+                                     "fc,90,k [N/mm²]", "fv,k [N/mm²]",    "E0,mean [N/mm²]", "E0,05 [N/mm²]",
+                                     "E90,mean [N/mm²]", "Gmean [N/mm²]",  "ρk [kg/m³]",      "ρmean [kg/m³]"};
+constexpr int CodiceUtente = 44;
+
+std::array<float, 12> ValoriProfilo(const checkdata::TProfiloLegno& p)
+{
+    return {p.fmk, p.ft0k, p.ft90k, p.fc0k, p.fc90k, p.fvk, p.E0mean, p.E005, p.E90mean, p.Gmean, p.rhok, p.rhomean};
+}
+} // namespace
+
+TFoMaterialeXlam::TFoMaterialeXlam(const checkdata::TMaterialeLegnoVerifica& m, QWidget* parent)
+    : QDialog(parent), m_(m)
+{
+    setWindowTitle(QStringLiteral("TIPOLOGIA LEGNO"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    Cbx_Classe = new QComboBox;
+    for (int c = 0; c < 80; ++c) {
+        checkdata::TProfiloLegno p;
+        std::string nome;
+        if (c == CodiceUtente || !checkdata::ProfiloLegnoTabellato(c, p, nome))
+            continue;
+        codici_.push_back(c);
+        Cbx_Classe->addItem(Q(nome));
+    }
+    codici_.push_back(CodiceUtente);
+    Cbx_Classe->addItem(QStringLiteral("Legno definito dall'utente"));
+    f->addRow(QStringLiteral("Classe di resistenza"), Cbx_Classe);
+    Led_Nome = new QLineEdit(Q(m.Nome));
+    Led_Nome->setMaxLength(30);
+    f->addRow(QStringLiteral("Nome"), Led_Nome);
+    Ch_Lamellare = new QCheckBox(QStringLiteral("Legno lamellare incollato"));
+    f->addRow(QString(), Ch_Lamellare);
+    for (int k = 0; k < 12; ++k) {
+        Valori[std::size_t(k)] = new QLineEdit;
+        f->addRow(QString::fromUtf8(NomiProfilo[k]), Valori[std::size_t(k)]);
+    }
+    v->addLayout(f);
+    auto* b = new QDialogButtonBox;
+    b->addButton(QStringLiteral("ANNULLA"), QDialogButtonBox::RejectRole);
+    b->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    connect(b, &QDialogButtonBox::accepted, this, [this] {
+        auto prova = m_;
+        if (Leggi(prova))
+            accept();
+    });
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    v->addWidget(b);
+    // A timber opens on its class only when it holds that class's values;
+    // any other (a code without its table's values included) opens as the
+    // user's, with its own values kept.
+    auto it = std::find(codici_.begin(), codici_.end(), int(m.Codice));
+    checkdata::TProfiloLegno pt;
+    std::string nt;
+    if (it != codici_.end() && !(checkdata::ProfiloLegnoTabellato(*it, pt, nt) && pt == m.Profilo))
+        it = codici_.end();
+    Cbx_Classe->setCurrentIndex(it == codici_.end() ? static_cast<int>(codici_.size()) - 1
+                                                    : static_cast<int>(it - codici_.begin()));
+    MostraClasse();
+    connect(Cbx_Classe, &QComboBox::currentIndexChanged, this, [this] { MostraClasse(); });
+}
+
+void TFoMaterialeXlam::MostraClasse()
+{
+    const int c = codici_[std::size_t(std::max(0, Cbx_Classe->currentIndex()))];
+    const bool utente = c == CodiceUtente;
+    checkdata::TProfiloLegno p = m_.Profilo;
+    std::string nome = m_.Nome;
+    if (!utente)
+        checkdata::ProfiloLegnoTabellato(c, p, nome);
+    const auto val = ValoriProfilo(p);
+    for (std::size_t k = 0; k < 12; ++k) {
+        Valori[k]->setText(QString::number(val[k], 'g', 6));
+        Valori[k]->setReadOnly(!utente);
+    }
+    Led_Nome->setText(Q(nome));
+    Led_Nome->setReadOnly(!utente);
+    Ch_Lamellare->setChecked(utente ? m_.Lamellare : c >= 36);
+    Ch_Lamellare->setEnabled(utente);
+}
+
+bool TFoMaterialeXlam::Leggi(checkdata::TMaterialeLegnoVerifica& m) const
+{
+    const int c = codici_[std::size_t(std::max(0, Cbx_Classe->currentIndex()))];
+    if (c != CodiceUtente) {
+        m = checkdata::def_Wood(c, "", {}, false);
+        return true;
+    }
+    std::array<double, 12> v{};
+    for (std::size_t k = 0; k < 12; ++k)
+        // ρmean may stay 0 (the glued-laminated tables leave it out).
+        if (!LeggiNumero(Valori[k]->text(), v[k]) || v[k] < 0 || (v[k] == 0 && k != 11)) {
+            vantor::dialoghi().Messaggio(std::string("Il valore di ") + NomiProfilo[k] + " non è corretto!",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    checkdata::TProfiloLegno p;
+    float* d[12] = {&p.fmk, &p.ft0k, &p.ft90k, &p.fc0k, &p.fc90k, &p.fvk,
+                    &p.E0mean, &p.E005, &p.E90mean, &p.Gmean, &p.rhok, &p.rhomean};
+    for (std::size_t k = 0; k < 12; ++k)
+        *d[k] = static_cast<float>(v[k]);
+    const QString nome = Led_Nome->text().trimmed();
+    // The flag of the user's timber marks it solid.
+    m = checkdata::def_Wood(CodiceUtente, nome.isEmpty() ? "Utente" : nome.toStdString(), p,
+                            !Ch_Lamellare->isChecked());
+    return true;
 }
 
 void TXelpa_FoMain::Comb_DEF_istExecute()
@@ -975,6 +1347,88 @@ void TXelpa_FoMain::AnalisiCompletaExecute()
     wd_->VDeformabilita(0);
     wd_->VerificaEs = true;
     scriviriepilogoverifica(QStringLiteral("Tutte le combinazioni"), true, true, true, true);
+}
+
+void TXelpa_FoMain::AboutExecute()
+{
+    splash_->Timer1->stop();
+    splash_->show();
+    splash_->raise();
+}
+
+// --------------------------------------------------------------- splash
+
+namespace {
+// The picture: the module's name over a five-layer panel seen edge on.
+QPixmap ImmagineSplash()
+{
+    QPixmap px(520, 300);
+    px.fill(QColor(255, 255, 230));
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(128, 0, 0), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(px.rect().adjusted(2, 2, -3, -3));
+    const double sp[5] = {30, 30, 40, 30, 30};
+    double y = 150;
+    for (int k = 0; k < 5; ++k) {
+        const QRectF r(60, y, 400, sp[k] * 0.6);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(k % 2 ? QColor(222, 184, 135) : QColor(205, 160, 100));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(120, 80, 40), 0.8));
+        if (k % 2) // grain along the panel: lines along it
+            for (double yy = r.top() + 4; yy < r.bottom(); yy += 5)
+                p.drawLine(QPointF(r.left(), yy), QPointF(r.right(), yy));
+        else // grain across: the boards cut, one diagonal each
+            for (double x = r.left(); x + 20 <= r.right(); x += 20)
+                p.drawLine(QPointF(x, r.bottom()), QPointF(x + 20, r.top()));
+        y += sp[k] * 0.6;
+    }
+    QFont f = p.font();
+    f.setPointSize(40);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(128, 0, 0));
+    p.drawText(QRectF(0, 20, 520, 70), Qt::AlignCenter, QStringLiteral("Xelpa"));
+    f.setPointSize(11);
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 90, 520, 40), Qt::AlignCenter,
+               QStringLiteral("Verifica di pannelli di legno a strati incrociati (X-Lam)"));
+    p.drawText(QRectF(0, 250, 520, 30), Qt::AlignCenter, QStringLiteral("Movra"));
+    return px;
+}
+} // namespace
+
+TFSplash_Xelpa::TFSplash_Xelpa(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    Image1 = new QLabel;
+    Image1->setPixmap(ImmagineSplash());
+    v->addWidget(Image1);
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &QDialog::accept);
+    Timer1->start();
+}
+
+int TFSplash_Xelpa::showmodalSPLASH()
+{
+    if (!Timer1->isActive())
+        Timer1->start();
+    const int r = exec();
+    Timer1->stop();
+    return r;
+}
+
+void TFSplash_Xelpa::mousePressEvent(QMouseEvent*)
+{
+    Timer1->stop();
+    accept();
 }
 
 void TXelpa_FoMain::LBx_COMBClick(int riga)

@@ -7,6 +7,7 @@
 // element's record.
 #include <QDialog>
 #include <QMainWindow>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QTableWidget;
 class QTextEdit;
+class QTimer;
 
 namespace xelpa {
 
@@ -38,7 +40,7 @@ class TVistaPannello : public QWidget {
 public:
     explicit TVistaPannello(QColor sfondo, QWidget* parent = nullptr);
     void Imposta(const checkdata::TGeometriaXlam* g, const checkdata::TMeshXlam* m);
-    bool mesh = false, vertici = false;
+    bool mesh = false, vertici = false, vincoli = false, ucs = false;
     QSize sizeHint() const override { return {480, 360}; }
 
 protected:
@@ -90,16 +92,62 @@ private:
     const checkdata::TXelpa_Verifiche_Input& in_;
 };
 
-// "Combinazioni di Carico" shown read-only: the active combinations of a
-// table, one row each with its name and the coefficient of every active
-// base action (columns by the actions' names).
+// A combination table: the active combinations, one row each with its name
+// and the coefficient of every active base action (columns by the actions'
+// names). Shown read-only for the generated deflection combinations; the
+// panel's own combinations ("Combinazioni di Carico") are edited in it.
 class TFoCombinazioniXlam : public QDialog {
     Q_OBJECT
 public:
     TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBase>& azioni,
                         const std::vector<checkdata::TCombinazioneAsta>& comb, const QString& titolo,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, bool modificabile = false);
+    // The names and coefficients of the table into `comb` (the rows'
+    // combinations, their duration class taken again from the actions with a
+    // coefficient); false with the Italian message for a coefficient that is
+    // not a number or an empty name, `comb` untouched then.
+    bool Leggi(std::vector<checkdata::TCombinazioneAsta>& comb) const;
     QTableWidget* Tabella = nullptr;
+
+private:
+    std::vector<checkdata::TAzioneBase> azioni_;
+    std::vector<std::size_t> colonne_, righe_; // action of each column after the first, combination of each row
+};
+
+// "Azioni di Carico": the base actions, one row each with name, duration
+// class, partial factor and the three combination factors.
+class TFoAzioniCaricoXlam : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFoAzioniCaricoXlam(const std::vector<checkdata::TAzioneBase>& azioni, QWidget* parent = nullptr);
+    // The rows into `azioni`; false with the Italian message for a value
+    // that is not a number, a negative factor or a ψ outside 0..1.
+    bool Leggi(std::vector<checkdata::TAzioneBase>& azioni) const;
+    QTableWidget* Tabella = nullptr;            // columns "Azione", "γ", "ψ0", "ψ1", "ψ2"
+    std::vector<QComboBox*> Durata;             // one per row: "Permanente" .. "Istantanea"
+
+private:
+    std::vector<checkdata::TAzioneBase> azioni_;
+};
+
+// "TIPOLOGIA LEGNO": the panel's timber, a class of the tables (its values
+// shown) or the user's values.
+class TFoMaterialeXlam : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFoMaterialeXlam(const checkdata::TMaterialeLegnoVerifica& m, QWidget* parent = nullptr);
+    // The timber chosen; false with the Italian message for a user value
+    // that is not a positive number.
+    bool Leggi(checkdata::TMaterialeLegnoVerifica& m) const;
+    QComboBox* Cbx_Classe = nullptr; // the tables' classes, then "Legno definito dall'utente"
+    QLineEdit* Led_Nome = nullptr;   // the user's timber name
+    QCheckBox* Ch_Lamellare = nullptr;
+    std::array<QLineEdit*, 12> Valori{}; // fm,k .. ρmean as TProfiloLegno orders them
+
+private:
+    void MostraClasse();
+    std::vector<int> codici_; // grade code of each line of Cbx_Classe
+    checkdata::TMaterialeLegnoVerifica m_;
 };
 
 // "Geometria dell'elemento": the outline's vertex table beside the view;
@@ -109,7 +157,7 @@ class TFoGeometria : public QDialog {
 public:
     TFoGeometria(const checkdata::TGeometriaXlam& g, const checkdata::TMeshXlam& m, QWidget* parent = nullptr);
     QTableWidget* ContornoEsterno = nullptr;
-    QCheckBox *CkBx_Sezioni = nullptr, *CkBx_Vertici = nullptr;
+    QCheckBox *CkBx_Sezioni = nullptr, *CkBx_Vertici = nullptr, *CkBx_VincoliEst = nullptr, *CkBx_VUCSLocal = nullptr;
     TVistaPannello* Vista = nullptr;
 
 private:
@@ -138,6 +186,21 @@ private:
     std::vector<checkdata::TXelpa_Lamina> laminato_;
 };
 
+// The module's splash and "About" picture: borderless, closed by its timer
+// after 2 s or by a click on it.
+class TFSplash_Xelpa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSplash_Xelpa(QWidget* parent = nullptr);
+    // Shown modally until the timer or a click closes it; the timer stopped.
+    int showmodalSPLASH();
+    QLabel* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+};
+
 class TXelpa_FoMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -152,7 +215,10 @@ public:
     // window's controls and answer for the user.
     static std::function<int(QDialog&)> EseguiDialogo;
 
+    void MaterialeExecute();
     void DatiGeneraliExecute();
+    void AzioniCaricoExecute();
+    void CombinazioniCaricoExecute();
     void SezioneExecute();
     void DefGeometriaExecute();
     // "Sforzi generalizzati": the colour map of the panel's internal forces.
@@ -172,6 +238,9 @@ public:
     void VStabilitaExecute();
     void AnalisiCompletaExecute();
     void LBx_COMBClick(int riga);
+    // "About Xelpa": the splash without its timer, left open until clicked.
+    void AboutExecute();
+    TFSplash_Xelpa* Splash() const { return splash_; }
 
     TXelpa_Verifiche* WdLoc() { return wd_.get(); }
     const checkdata::TXelpa_Verifiche_Input& Input() const { return in_; }
@@ -193,6 +262,7 @@ private:
     checkdata::TXelpa_Verifiche_Input in_;
     std::unique_ptr<TXelpa_Verifiche> wd_;
     std::vector<int> combLoc_; // 1-based table number of each line of LBx_COMB
+    TFSplash_Xelpa* splash_ = nullptr;
 };
 
 } // namespace xelpa

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
@@ -392,4 +394,122 @@ TEST_F(FinestraXelpa, GammaDellaNormativaNeiDatiGenerali)
         EXPECT_EQ(d.Led_GammaMassiccio->text().toStdString(), c.massiccio) << c.norma;
         EXPECT_EQ(d.Led_GammaLamellare->text().toStdString(), c.lamellare) << c.norma;
     }
+}
+
+// The panel's own actions and combinations edited: the duration class of a
+// combination follows its actions, so k_mod moves with it (values in
+// riferimenti/dati_materiale_azioni.py, NTC 2018 Tab. 4.4.IV, solid timber,
+// service class 1). Cancel and refused values leave the panel as it was.
+TEST_F(FinestraXelpa, AzioniECombinazioniModificateCambianoKmod)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    ASSERT_NE(f.WdLoc(), nullptr);
+    EXPECT_NEAR(f.WdLoc()->KMod(2), 0.60, 1e-9);
+
+    Utente<TFoCombinazioniXlam>([](TFoCombinazioniXlam& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Combinazioni di Carico");
+        d.Tabella->item(1, 2)->setText(QStringLiteral("abc"));
+        return int(QDialog::Accepted);
+    });
+    f.CombinazioniCaricoExecute();
+    EXPECT_TRUE(script_->HaMostrato("non è un numero"));
+    EXPECT_FLOAT_EQ(f.Input().comb[1].Coeff[1], 0.0f);
+
+    Utente<TFoCombinazioniXlam>([](TFoCombinazioniXlam& d) {
+        d.Tabella->item(1, 2)->setText(QStringLiteral("1,5"));
+        return int(QDialog::Rejected);
+    });
+    f.CombinazioniCaricoExecute();
+    EXPECT_FLOAT_EQ(f.Input().comb[1].Coeff[1], 0.0f);
+
+    f.AnalisiCompletaExecute();
+    ASSERT_TRUE(f.WdLoc()->VerificaEs);
+    Utente<TFoCombinazioniXlam>([](TFoCombinazioniXlam& d) {
+        d.Tabella->item(1, 2)->setText(QStringLiteral("1,5"));
+        return int(QDialog::Accepted);
+    });
+    f.CombinazioniCaricoExecute();
+    EXPECT_FLOAT_EQ(f.Input().comb[1].Coeff[1], 1.5f);
+    EXPECT_EQ(f.Input().comb[1].Durata, 2);
+    EXPECT_NEAR(f.WdLoc()->KMod(2), 0.80, 1e-9);
+    EXPECT_FALSE(f.WdLoc()->VerificaEs);
+    // The inactive combination is not in the table and keeps its values.
+    EXPECT_FLOAT_EQ(f.Input().comb[2].Coeff[0], 9.0f);
+
+    Utente<TFoAzioniCaricoXlam>([](TFoAzioniCaricoXlam& d) {
+        d.Tabella->item(1, 5)->setText(QStringLiteral("1.5"));
+        return int(QDialog::Accepted);
+    });
+    f.AzioniCaricoExecute();
+    EXPECT_TRUE(script_->HaMostrato("Il valore di ψ2 dell'azione 2 non è corretto"));
+    EXPECT_FLOAT_EQ(f.Input().AzBase[1].Psi2, 0.3f);
+
+    Utente<TFoAzioniCaricoXlam>([](TFoAzioniCaricoXlam& d) {
+        d.Durata[1]->setCurrentIndex(3);
+        d.Tabella->item(1, 0)->setText(QStringLiteral("Neve"));
+        d.Tabella->item(1, 5)->setText(QStringLiteral("0.2"));
+        return int(QDialog::Accepted);
+    });
+    f.AzioniCaricoExecute();
+    EXPECT_EQ(f.Input().AzBase[1].Nome, "Neve");
+    EXPECT_FLOAT_EQ(f.Input().AzBase[1].Psi2, 0.2f);
+    EXPECT_NEAR(f.WdLoc()->KMod(1), 0.90, 1e-9);
+}
+
+// "TIPOLOGIA LEGNO": a class of the tables brings its values (EN 14080
+// GL24h, NTC 2018 Tab. 4.4.III γM 1.45) to the panel and its layers; a user
+// value that is not a number is refused.
+TEST_F(FinestraXelpa, MaterialeDelPannello)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    Utente<TFoMaterialeXlam>([](TFoMaterialeXlam& d) {
+        EXPECT_EQ(d.Cbx_Classe->currentText().toStdString(), "Legno definito dall'utente");
+        d.Valori[5]->setText(QStringLiteral("x"));
+        return int(QDialog::Accepted);
+    });
+    f.MaterialeExecute();
+    EXPECT_TRUE(script_->HaMostrato("Il valore di fv,k [N/mm²] non è corretto"));
+    EXPECT_EQ(f.Input().mat.Nome, "C24");
+
+    Utente<TFoMaterialeXlam>([](TFoMaterialeXlam& d) {
+        const int i = d.Cbx_Classe->findText(QStringLiteral("GL24h"));
+        EXPECT_GE(i, 0);
+        d.Cbx_Classe->setCurrentIndex(i);
+        EXPECT_EQ(d.Valori[1]->text().toStdString(), "19.2");
+        EXPECT_TRUE(d.Valori[1]->isReadOnly());
+        return int(QDialog::Accepted);
+    });
+    f.MaterialeExecute();
+    const auto& m = f.Input().mat;
+    EXPECT_EQ(m.Nome, "GL24h");
+    EXPECT_TRUE(m.Lamellare);
+    EXPECT_FLOAT_EQ(m.GammaM, 1.45f);
+    EXPECT_FLOAT_EQ(m.Profilo.fmk, 24.0f);
+    EXPECT_FLOAT_EQ(m.Profilo.ft0k, 19.2f);
+    EXPECT_FLOAT_EQ(m.Profilo.fc0k, 24.0f);
+    EXPECT_FLOAT_EQ(m.Profilo.fvk, 3.5f);
+    EXPECT_FLOAT_EQ(m.Profilo.E0mean, 11500.0f);
+    EXPECT_FLOAT_EQ(m.Profilo.rhok, 385.0f);
+    for (const auto& l : f.Input().Laminato)
+        EXPECT_EQ(l.materiale.Nome, "GL24h");
+    EXPECT_EQ(f.Ste_DefGEN->text(), QStringLiteral("LAMELLARE"));
+    EXPECT_EQ(f.Ste_TipoLegno->text(), QStringLiteral("GL24h"));
+}
+
+// "About Xelpa" shows the splash without its timer, so it stays until
+// clicked.
+TEST_F(FinestraXelpa, AboutRestaFinoAlClic)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    ASSERT_NE(f.Splash(), nullptr);
+    f.AboutExecute();
+    EXPECT_TRUE(f.Splash()->isVisible());
+    EXPECT_FALSE(f.Splash()->Timer1->isActive());
+    QMouseEvent clic(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.Splash(), &clic);
+    EXPECT_FALSE(f.Splash()->isVisible());
 }

@@ -2,10 +2,13 @@
 // --verifica it runs every check, with --dati, --sezione or --geometria it opens
 // that data window too; --sforzi opens the stress diagram of a node of the
 // sample layup under bending and transverse shear ("Flessionali", "TauXZ");
+// --vincoli the geometry with the restraints, --materiali, --azioni,
+// --combinazioni their data windows, --about the About picture;
 // --mappa opens the internal-force map on the sample wall meshed in 50 cm
 // squares with a bending field of its own; --relazione DIR runs every check
 // and writes the module's report "Nuovo.xelpa.rtf" into DIR.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,6 +21,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Run on its own, the module opens with its splash (closed after 2 s).
+    {
+        xelpa::TFSplash_Xelpa s;
+        if (argc < 2)
+            s.showmodalSPLASH();
+    }
     xelpa::TXelpa_FoMain f;
     f.Apri(xelpa::ProvaInput());
     f.resize(1100, 800);
@@ -79,6 +88,26 @@ int main(int argc, char** argv)
             });
         else if (a == QStringLiteral("--geometria"))
             QTimer::singleShot(300, &f, [&f] { f.DefGeometriaExecute(); });
+        else if (a == QStringLiteral("--vincoli"))
+            QTimer::singleShot(300, &f, [&f] {
+                xelpa::TFoGeometria g(f.Input().Geometria, f.Input().Mesh, &f);
+                g.CkBx_VincoliEst->setChecked(true);
+                g.CkBx_Vertici->setChecked(true);
+                g.resize(1000, 650);
+                g.exec();
+            });
+        else if (a == QStringLiteral("--materiali"))
+            QTimer::singleShot(300, &f, [&f] { f.MaterialeExecute(); });
+        else if (a == QStringLiteral("--azioni"))
+            QTimer::singleShot(300, &f, [&f] { f.AzioniCaricoExecute(); });
+        else if (a == QStringLiteral("--combinazioni"))
+            QTimer::singleShot(300, &f, [&f] { f.CombinazioniCaricoExecute(); });
+        else if (a == QStringLiteral("--about"))
+            QTimer::singleShot(300, &f, [&f] { f.AboutExecute(); });
+        else if (a == QStringLiteral("--splash")) {
+            xelpa::TFSplash_Xelpa s;
+            s.showmodalSPLASH();
+        }
     }
     return app.exec();
 }
