@@ -536,3 +536,90 @@ TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
     EXPECT_NEAR(xMax, 20.4, 1e-4);
     EXPECT_NEAR(yMax, 20.4, 1e-4);
 }
+
+// Ties designed for the explicit check of the foot's curvature ductility too
+// ("Incrementa confinamento"), column 1 of the walls example
+// (riferimenti/duttilita_piede_progettata.py): 30 x 40, 12 D12, N 15930 daN,
+// demand 14.48 / 12.21 for a building stiffer than TC. The detailing rule
+// alone leaves the foot far short; the design goes through the leg layouts
+// and lays 3 + 5 legs of 8 mm at 90 mm (ratio 1.19), the least tie steel
+// that passes; two legs a face never pass, not even at 50 mm.
+TEST(ConfinamentoColonne, StaffeDelPiedeProgettatePerLaDuttilita)
+{
+    quarnet::TSezioneNew sez;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -20}, {15, -20}, {15, 20}, {-15, 20}};
+    sez.Poligoni.push_back(p);
+    for (float x : {-10.6f, 0.0f, 10.6f})
+        for (float y : {-15.6f, -7.8f, 0.0f, 7.8f, 15.6f})
+            if (x != 0 || std::fabs(y) == 15.6f)
+                sez.Ferri.push_back({x, y, 12, 12.f});
+    quarnet::TMaterialiSLU sn;
+    sn.fcd = FcdConf;
+    sn.fyd = FydConf;
+    sn.Es = 2.1e6;
+    sn.eps_ud = 0.0675;
+    const TDomandaDuttilitaPilastro dom{3.0f, 0.154571f, 3.0f, 0.18646f, 0.427625f};
+    // The explicit check of the foot with the given ties, as the check run
+    // does it after the design.
+    auto verifica = [&](float diam, float passo, int bx, int by) {
+        const double s2 = 10.0 * PressioneConfinamentoStaffeRettangolo(212, 312, bx, by, diam, passo, 450 / 1.15);
+        quarnet::TMaterialiSLU ult = sn;
+        float ec2c, ecu2c, fisso, fcdc;
+        CalcolaParametriCalcestruzzoConfinato(static_cast<float>(s2), 1.5f, 250, 0.0035f, 0.002f, ec2c, ecu2c, fisso,
+                                              fcdc);
+        ult.n = 2.0;
+        ult.eps_c2 = ec2c;
+        ult.eps_cu = ecu2c;
+        ult.fcd = fcdc;
+        TDatiVer_DuttilitaPil r;
+        VerificaDuttilitaSezionePilastro(sez, dom, ult, sn, 15930, 0, r);
+        return r;
+    };
+    auto rapporto = [&](float diam, float passo, int bx, int by) { return verifica(diam, passo, bx, by).RapportoMin; };
+    EXPECT_NEAR(10.0 * PressioneConfinamentoStaffeRettangolo(212, 312, 3, 5, 8, 90, 450 / 1.15), 16.9526, 5e-4);
+    const auto scelta = verifica(8, 90, 3, 5);
+    EXPECT_NEAR(scelta.Dir1[4], 14.4794, 2e-4);
+    EXPECT_NEAR(scelta.Dir2[4], 12.2082, 2e-4);
+    struct TCaso {
+        float diam, passo;
+        int bx, by;
+        double rapporto;
+    };
+    const TCaso casi[] = {
+        {8, 80, 2, 2, 0.3924}, {8, 50, 2, 2, 0.5544}, {10, 50, 2, 2, 0.8017}, {8, 80, 3, 3, 0.9357}, {8, 90, 3, 5, 1.1908},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(rapporto(c.diam, c.passo, c.bx, c.by), c.rapporto, 3e-3) << c.bx << "+" << c.by << " " << c.passo;
+
+    for (const bool duttilita : {false, true}) {
+        SCOPED_TRACE(duttilita ? "explicit check asked" : "detailing alone");
+        TDatiColonnaCA in;
+        in.Sezione = sez;
+        in.Materiali = sn;
+        in.Luce = 250;
+        in.Ascisse = {0, 125, 250};
+        const checkdata::TCarichiSEZIONE c{15930, 2e5f, 1e5f, 2000, 1000, 0, 0, 0};
+        in.Carichi = {{c}, {c}, {c}};
+        in.ClasseDuttilita = 2;
+        in.Confinamento = {true, 3.0f, 0.154571f, 0.427625f};
+        if (duttilita)
+            in.DuttilitaPiede = [&](float diam, float passo, int bx, int by) {
+                return rapporto(diam, passo, bx, by) >= 1.0f;
+            };
+        auto col = std::make_unique<checkdata::TColonna>();
+        TEsitoColonnaCA out;
+        VerificaColonnaCA(in, *col, out);
+        ASSERT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+        const auto& piede = out.Blocchi[static_cast<std::size_t>(out.NumBlocchi - 1)];
+        if (duttilita) {
+            EXPECT_EQ(out.BracciV1, 3);
+            EXPECT_EQ(out.BracciV2, 5);
+            EXPECT_FLOAT_EQ(piede.Diam, 8);
+            EXPECT_FLOAT_EQ(piede.Passo, 90);
+            EXPECT_FALSE(out.ConfinamentoNonProgettabile);
+        } else {
+            EXPECT_LT(rapporto(piede.Diam, piede.Passo, out.BracciV1, out.BracciV2), 1.0f);
+        }
+    }
+}

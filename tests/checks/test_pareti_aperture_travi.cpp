@@ -189,6 +189,30 @@ TEST(PareteApertureTravi, BarrePosateAMano)
     EXPECT_FALSE(r.Verificata());
 }
 
+// The bending of a wall with openings holds from 1.0000000001 up: a lintel
+// end bent to exactly its resisting moment fails, a hair less passes; its
+// shear keeps the plain threshold (a factor of 1 passes).
+TEST(PareteApertureTravi, FlessioneAlFattoreUnoFallisce)
+{
+    const TRisultatoTraveAperture posati = VerificaTraveAperture(DatiTrT(), {8.0e5, 5000, 30000});
+    ASSERT_TRUE(posati.Verificata());
+    struct TCaso {
+        const char* nome;
+        double M, V;
+        uint8_t codice;
+    };
+    const TCaso casi[] = {
+        {"bending at exactly 1", posati.MRd, 3000, CodTraveFlessione},
+        {"bending 1e-9 above 1", posati.MRd / (1 + 1e-9), 3000, 0},
+        {"shear at exactly 1", 6.0e5, posati.VRd, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto r = VerificaTraveApertureArmata(posati, {c.M, c.V, 20000});
+        EXPECT_EQ(r.Codice, c.codice);
+    }
+}
+
 // The lintel end's service section and its stresses and crack widths;
 // a row of four bars (the routine's scaling to its two bars a row).
 TEST(PareteApertureTravi, SezioneEsercizioAMano)

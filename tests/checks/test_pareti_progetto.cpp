@@ -1,7 +1,9 @@
 // The storey design of a reinforced-concrete wall: the layout rules, one
 // 300 x 30 cm wall designed and checked by hand against
 // riferimenti/pareti_progetto.py (NTC 2018 §7.4.6.2.4, §4.1.6.1.4,
-// §7.4.4.5.2.2, EN 1992-1-1 7.3.4), a failing case for each check, bad data.
+// §7.4.4.5.2.2, EN 1992-1-1 7.3.4), a failing case for each check, bad data;
+// a wall whose vertical bars the sliding shear sets
+// (riferimenti/pareti_scorrimento_progetto.py).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -448,4 +450,58 @@ TEST(ProgettoPareti, ForiUniti)
     EXPECT_FALSE(w.Bol_ForoConctat_BDSx);
     EXPECT_FALSE(w.Bol_ForoConctat_Bd_DX);
     EXPECT_TRUE(UnisciForiParete({300}, {}).GeomForo.empty());
+}
+
+// The vertical bars are the dowels of the sliding check (NTC 2018
+// §7.4.4.5.2.2): a 250 x 20 wall at the roof of a stiff building, its top in
+// tension (N -1000 daN) under V 14 000 daN (VEd 21 000 with ε 1.5), like the
+// core of the walls example. The least steel of the storey would slide
+// (riferimenti/pareti_scorrimento_progetto.py): the design lays more
+// vertical bars, their dowels Vdd = min(1.3 As √(fcd fyd), 0.25 fyd As) and
+// the friction of the compressed zone carrying the shear.
+TEST(ProgettoPareti, BarreVerticaliPerLoScorrimento)
+{
+    TDatiPareteCA d = PareteProgettoAMano();
+    d.L = 250;
+    d.t = 20;
+    d.q = 2;
+    d.QuotaCritica = 0;
+    TDatiProgettoPianoPareteCA p = ProgettoAMano();
+    p.ZonaCritica = false;
+    p.SigmaCLim = p.SigmaSLim = p.WkLim = {0, 0, 0};
+    p.Sle = {};
+    p.Sld.clear();
+    TSollSezionePareteCA base, testa;
+    base.N1 = 20000;
+    base.N2 = 5000;
+    base.M = 1.5e6;
+    base.V = 9000;
+    testa.z = 300;
+    testa.N1 = testa.N2 = -1000;
+    testa.M = 2.0e5;
+    testa.V = 14000;
+    p.Slu = {base, testa};
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_EQ(r.Slu.size(), 2u);
+    const auto& t = r.Slu[1];
+    // riferimenti/pareti_scorrimento_progetto.py: 12 rows of 2 φ10 at 24 cm,
+    // 18.8496 cm², dowels 18 244.5 daN.
+    EXPECT_EQ(r.Vert.Fi, 10);
+    EXPECT_EQ(r.Vert.Posizioni.size(), 12u);
+    EXPECT_NEAR(r.Vert.Area(), 18.8496, 1e-4);
+    EXPECT_NEAR(t.VEd, 21000, 1e-6);
+    EXPECT_NEAR(t.Vdd, 18244.5, 0.5);
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_GE(t.Vdd + t.Vid + t.Vfd, std::fabs(t.VEd));
+    EXPECT_GE(t.CoeffTaglio, 1.0);
+    // The storey's least steel, φ10 at 30 cm a face (20 bars, 15.708 cm²),
+    // slides: dowels 15 203.7 daN and the friction fall short.
+    TDatiPareteCA m = d;
+    m.FiVerticali = 10;
+    m.PassoVerticali = 30;
+    const auto rm = VerificaSezionePezzoPareteCA(m, testa);
+    EXPECT_NEAR(rm.AreaVerticali, 15.708, 1e-3);
+    EXPECT_NEAR(rm.Vdd, 15203.7, 0.5);
+    EXPECT_LT(rm.Vdd + rm.Vid + rm.Vfd, std::fabs(rm.VEd));
+    EXPECT_LT(rm.CoeffTaglio, 1.0);
 }

@@ -139,7 +139,7 @@ TEST(TipologiaMateriali, EdificioMistoAcciaioLegnoMuratura)
     ASSERT_GE(s.ResO_par.size(), 3u);
     EXPECT_NEAR(s.ResO_pil[1], 1053873.63, 1.0);
     EXPECT_NEAR(s.ResO_par[1], 431250.00, 1.0);
-    EXPECT_NEAR(s.ResO_pil[2], 286875.00, 1.0);
+    EXPECT_NEAR(s.ResO_pil[2], 302812.50, 1.0);
     EXPECT_NEAR(s.ResO_par[2], 717187.50, 1.0);
     // The steel and timber columns carry their storey's load: the sum of
     // their axial forces at the foot under G1 + G2 + Q.

@@ -558,10 +558,11 @@ TEST(DistintaFerriPlatee, PlateaDellEsempioComeIlGeneratore)
     ASSERT_EQ(distinta.size(), generati.size());
     for (const auto& [fi, l] : generati)
         EXPECT_NEAR(distinta[fi], l, 0.005 * l) << "diametro " << fi;
-    // By hand: the raft 1000 x 900 x 50, 10/11 both ways, bent down at
-    // every edge: 82 x bars and 91 y bars per layer.
-    EXPECT_NEAR(distinta[10], 176464.0 + 176904.0, 1e-3);
+    // By hand: the raft 1000 x 900 x 50, 10/11 along x and 18/12 along y,
+    // bent down at every edge: 82 x bars and 83 y bars per layer.
+    EXPECT_NEAR(distinta[10], 176464.0, 1e-3);
+    EXPECT_NEAR(distinta[18], 161352.0, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
-                2178.6464, 1e-3);
+                4311.1048, 1e-3);
 }

@@ -543,12 +543,17 @@ TEST(VerifichePiastreRelazione, CapacitaSezioneDalRecord)
         if (k <= 2) {
             // -(mud - m)(mud - m) + mxy² of the entry, at most 0 but for the
             // rounding of the stored moments; the cell prints the value the
-            // check computed.
+            // check computed. The record keeps the moments in single
+            // precision: a difference mud - m of nearly equal moments
+            // carries their rounding (2 ulp of each) times the other factor.
             const double mx = SinglePiaTest(c, 0), my = SinglePiaTest(c, 4), mxy = SinglePiaTest(c, 8);
             const double ux = SinglePiaTest(c, k == 1 ? 12 : 20), uy = SinglePiaTest(c, k == 1 ? 16 : 24);
             const double v = -(ux - mx) * (uy - my) + mxy * mxy;
             const float calc = SinglePiaTest(c, 32);
-            EXPECT_NEAR(calc, v, 1e-6 * (std::fabs(ux * uy) + mxy * mxy) + 1.0);
+            const double arrotondamento = 2.4e-7 * ((std::fabs(ux) + std::fabs(mx)) * std::fabs(uy - my) +
+                                                    (std::fabs(uy) + std::fabs(my)) * std::fabs(ux - mx) +
+                                                    2 * mxy * mxy);
+            EXPECT_NEAR(calc, v, 1e-6 * (std::fabs(ux * uy) + mxy * mxy) + arrotondamento + 1.0);
             EXPECT_LE(calc, 1e-3f);
             EXPECT_EQ(cella.substr(0, cella.find(' ')), Fmt("%.2f", std::fabs(calc) < 0.005f ? 0.0f : calc)) << cella;
         } else {
@@ -611,13 +616,13 @@ TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
         const double vrdc = 10 * std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
         EXPECT_NEAR(std::stod(pz[j + 1][8]), vrdc, 0.006) << bx.FiTond << "/" << bx.Interax_AP << " " << by.FiTond << "/"
                                                           << by.Interax_AP << " d " << dx << " " << dy;
-        // The first zone keeps the raft's bars: 4.04 daN/cm² by the script.
+        // The first zone keeps the raft's bars: 3.98 daN/cm² by the script.
         if (j == 0) {
             EXPECT_EQ(bx.FiTond, 14);
             EXPECT_EQ(by.FiTond, 14);
             EXPECT_FLOAT_EQ(bx.Interax_AP, 11);
-            EXPECT_FLOAT_EQ(by.Interax_AP, 10);
-            EXPECT_EQ(pz[1][8], "4.04") << int(bx.FiTond) << "/" << bx.Interax_AP << " cop " << bx.Copr_Inf << ", "
+            EXPECT_FLOAT_EQ(by.Interax_AP, 11);
+            EXPECT_EQ(pz[1][8], "3.98") << int(bx.FiTond) << "/" << bx.Interax_AP << " cop " << bx.Copr_Inf << ", "
                                         << int(by.FiTond) << "/" << by.Interax_AP << " cop " << by.Copr_Inf;
         }
     }

@@ -92,6 +92,12 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
         p.Varie.Cedimenti_SLD = true;
         p.Varie.Esegui_Verifica_Port_Bt = true;
     }
+    // The walls' example: a stiff building (its first periods below TC),
+    // whose columns' feet need a curvature ductility of 12 to 14 (NTC 2018
+    // §7.4.4.2.2): the design lays the foot ties for it ("Ottimizza
+    // progettazione": the detailing rules and the confinement together).
+    if (destinazione.stem() == "esempio_pareti")
+        checkdata::PreferenzeVerifiche().Varie.TipoVerificaDuttilita = 3;
     // The calculation's preference file, where the calculation window reads
     // the pushover analyses to run.
     if (esistente)

@@ -668,22 +668,22 @@ void SalvaSforzoNormaleColonnaCA(checkdata::TColonna& c, const TRisorseVerifica&
     pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato, applicato);
 }
 
-// Curvature ductility of the critical section of a column at the
-// foundation (NTC 2018 7.4.4.2.2.1, C7.4.4.2.2.1), the concrete confined
-// by the ties of the foot block (EN 1998-1 5.4.3.2.2(8): the perimeter hoop
-// holds the corner bars).
-void SalvaDuttilitaColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const TInputProgettoPilastro& ip,
-                             const TRisultatoProgettoPilastro& rp, const TCarichiElementoCA& car,
-                             const TMaterialiSezioneCA& mat, const quarnet::TSezioneNew& sezione)
+// Whether the column's foot is checked for its curvature ductility
+// (NTC 2018 7.4.4.2.2.1): the lowest column of its line on the foundation,
+// in a seismic zone, of a dissipative structure.
+bool DuttilitaColonnaRichiestaCA(const checkdata::TColonna& c, const TRisorseVerifica& r)
 {
-    const auto pf = c.Mat_CA.PreFle(0);
-    using PD = checkdata::TColonnaPreFleSLU;
-    pf.Sotto<PD::MomResEstr - PD::VerDuttilita>(PD::VerDuttilita).Azzera();
+    const auto& dg = r.Modello.DatiGenModello;
+    const char classe = dg.getCodiceDuttilita();
+    return c.EseguiDuttilita && dg.StrutturaDatiGenerali.Sito.ZonaSismica != 0 && classe != 'N' && classe != 'L';
+}
+
+// The curvature-ductility demand of both directions: the basic behaviour
+// factors, the first periods of the SLV analysis and TC of its spectrum.
+TDomandaDuttilitaPilastro DomandaDuttilitaColonnaCA(TRisorseVerifica& r)
+{
     const auto& dg = r.Modello.DatiGenModello;
     const auto& sito = dg.StrutturaDatiGenerali.Sito;
-    const char classe = dg.getCodiceDuttilita();
-    if (!c.EseguiDuttilita || sito.ZonaSismica == 0 || classe == 'N' || classe == 'L')
-        return;
     TDomandaDuttilitaPilastro dom;
     auto q0 = [&](const nubrel::TDatiCalcoloQ& d, float q) { return d.q0 > 0 ? d.q0 : sito.q0 > 0 ? sito.q0 : q; };
     dom.q01 = q0(sito.DatiQX, sito.qX);
@@ -698,30 +698,71 @@ void SalvaDuttilitaColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const 
     dom.TC = static_cast<float>(sp[0].TCOrizz);
     if (!(dom.q01 >= 1) || !(dom.q02 >= 1) || !(dom.T11 > 0) || !(dom.T12 > 0) || !(dom.TC > 0))
         throw vantor::EMovra("Fattore di struttura o periodi non disponibili per la verifica di duttilità del pilastro");
-    // The foot section's greatest and least ultimate compression.
-    float n1 = 0, n2 = std::numeric_limits<float>::max();
+    return dom;
+}
+
+// The foot section's greatest and least ultimate compression (the least
+// 0 when the foot is ever in tension).
+void CompressioniPiedeColonnaCA(const TCarichiElementoCA& car, float& n1, float& n2)
+{
+    n1 = 0, n2 = std::numeric_limits<float>::max();
     for (const auto& q : car.Carichi.front()) {
         n1 = std::max(n1, q.N);
         n2 = std::min(n2, q.N);
     }
-    // Confining pressure of the foot ties (N/mm², to daN/cm²).
-    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    if (!(n2 > 0))
+        n2 = 0;
+}
+
+// The explicit check of the foot's curvature ductility with foot ties of
+// diameter `dia` (mm), `bx` and `by` legs (those holding bars along x and
+// along y) at spacing `passo` (mm): the confining pressure of the ties on
+// the core within the outer bars' axes (EN 1998-1 5.4.3.2.2(8), the
+// intermediate legs shortening the unconfined arches between held bars as
+// the detailing check of the ties counts them), the concrete so confined.
+TDatiVer_DuttilitaPil DuttilitaPiedeColonnaCA(const TInputProgettoPilastro& ip, const TRisultatoProgettoPilastro& rp,
+                                              const TDomandaDuttilitaPilastro& dom, const TMaterialiSezioneCA& mat,
+                                              const quarnet::TSezioneNew& sezione, float n1, float n2, float dia,
+                                              int bx, int by, float passo)
+{
     float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
     for (const auto& f : sezione.Ferri)
         xMin = std::min(xMin, f.X), xMax = std::max(xMax, f.X), yMin = std::min(yMin, f.Y), yMax = std::max(yMax, f.Y);
+    // N/mm² to daN/cm².
     double s2 = 0;
+    if (dia > 0 && passo > 0 && xMax > xMin && yMax > yMin)
+        s2 = 10.0 * PressioneConfinamentoStaffeRettangolo(10.0 * (xMax - xMin), 10.0 * (yMax - yMin), bx, by, dia,
+                                                          passo, mat.fywd / 10.0);
+    TDatiVer_DuttilitaPil out;
+    const float gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5f;
+    VerificaDuttilitaPilastroCA(ip, rp, dom, static_cast<float>(mat.fck), gc, n1, n2, static_cast<float>(s2), out);
+    return out;
+}
+
+// Curvature ductility of the critical section of a column at the
+// foundation (NTC 2018 7.4.4.2.2.1, C7.4.4.2.2.1), the concrete confined
+// by the ties of the foot block (EN 1998-1 5.4.3.2.2(8): the perimeter hoop
+// holds the corner bars).
+void SalvaDuttilitaColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const TInputProgettoPilastro& ip,
+                             const TRisultatoProgettoPilastro& rp, const TCarichiElementoCA& car,
+                             const TMaterialiSezioneCA& mat, const quarnet::TSezioneNew& sezione)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    using PD = checkdata::TColonnaPreFleSLU;
+    pf.Sotto<PD::MomResEstr - PD::VerDuttilita>(PD::VerDuttilita).Azzera();
+    if (!DuttilitaColonnaRichiestaCA(c, r))
+        return;
+    const TDomandaDuttilitaPilastro dom = DomandaDuttilitaColonnaCA(r);
+    float n1 = 0, n2 = 0;
+    CompressioniPiedeColonnaCA(car, n1, n2);
+    // The foot ties as the record keeps them: one diameter, the legs, the
+    // last block's spacing.
+    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
     const int ultimo = std::clamp(st.NumBlocchi, 1, 3) - 1;
     float passo = 0;
     std::memcpy(&passo, st.Sect[static_cast<std::size_t>(ultimo)].data(), sizeof passo);
-    // The intermediate legs hold bars: they shorten the unconfined arches
-    // between held bars as the detailing check of the ties counts them.
-    if (st.Dia > 0 && passo > 0 && xMax > xMin && yMax > yMin)
-        s2 = 10.0 * PressioneConfinamentoStaffeRettangolo(10.0 * (xMax - xMin), 10.0 * (yMax - yMin), st.NumBracci,
-                                                          st.NumBracciY, st.Dia, passo, mat.fywd / 10.0);
-    TDatiVer_DuttilitaPil out;
-    const float gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5f;
-    VerificaDuttilitaPilastroCA(ip, rp, dom, static_cast<float>(mat.fck), gc, n1, n2 > 0 ? n2 : 0.0f,
-                                static_cast<float>(s2), out);
+    const TDatiVer_DuttilitaPil out =
+        DuttilitaPiedeColonnaCA(ip, rp, dom, mat, sezione, n1, n2, st.Dia, st.NumBracci, st.NumBracciY, passo);
     // The record keeps the compression negative.
     using P = checkdata::TColonnaPreFleSLU;
     for (std::size_t k = 0; k < 6; ++k) {
@@ -1288,6 +1329,17 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     int rinforzo = 0;
     bool ok = false;
     float diamStaffeMin = 0; // mm, the least tie of the second pass
+    // Designed ties, the foot checked for its curvature ductility, and the
+    // preferences asking the design to reach it.
+    const uint8_t tipoDuttilita = pref.Varie.TipoVerificaDuttilita;
+    const bool progettaDuttilita = slv && !staffeDate && (tipoDuttilita == 2 || tipoDuttilita == 3) &&
+                                   forma != 'C' && DuttilitaColonnaRichiestaCA(c, r);
+    TDomandaDuttilitaPilastro domanda;
+    float nPiede1 = 0, nPiede2 = 0;
+    if (progettaDuttilita) {
+        domanda = DomandaDuttilitaColonnaCA(r);
+        CompressioniPiedeColonnaCA(car, nPiede1, nPiede2);
+    }
     for (int passata = 0; passata < 2; ++passata) {
         rp = TRisultatoProgettoPilastro{};
         in = TDatiColonnaCA{};
@@ -1369,6 +1421,14 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
         AnimeTaglioColonnaCA(ip.Forma, in);
         DatiConfinamentoColonnaModello(c, r, rinforzo, in);
+        // "Incrementa confinamento" and "Ottimizza progettazione": designed
+        // ties of the foot are sized for its explicit ductility check too.
+        if (progettaDuttilita)
+            in.DuttilitaPiede = [&](float diam, float passo, int bx, int by) {
+                return DuttilitaPiedeColonnaCA(ip, rp, domanda, mat, in.Sezione, nPiede1, nPiede2, diam, bx, by,
+                                               passo)
+                           .Esito != 0;
+            };
         if (staffeDate && staffeDate->LunghezzeDate) {
             // The user's head and foot blocks against the critical length the
             // check lays (NTC 2018 §7.4.6.1.2): refused before anything is

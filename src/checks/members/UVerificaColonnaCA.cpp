@@ -532,7 +532,9 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         dc.ClasseDuttilita = in.ClasseDuttilita;
         return dc;
     };
-    if (confina && !tuttiDati) {
+    // The explicit ductility check of the foot asks its own layout too.
+    const bool duttilitaPiede = in.DuttilitaPiede && in.StatoLimite == 0 && !circolare && !bracci;
+    if ((confina || duttilitaPiede) && !tuttiDati) {
         // The legs: on each face the perimeter hoop holds the corner bars,
         // cross-ties hold more of them at equal gaps (EN 1998-1 eq. 5.16a
         // reckons the gaps between held bars). Of every layout, diameter
@@ -558,7 +560,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                 for (float s = std::floor(sMax / stepPasso) * stepPasso; s >= in.Staffe.PassoMin - 1e-3f;
                      s -= stepPasso) {
                     const auto dc = datiConfinamento(diam, s, b1, b2);
-                    if (!VerificaConfinamentoColonnaCA(dc).Esito)
+                    if ((confina && !VerificaConfinamentoColonnaCA(dc).Esito) ||
+                        (duttilitaPiede && !in.DuttilitaPiede(diam, s, b1, b2)))
                         continue;
                     // The widest spacing of this diameter: its least steel.
                     const double volume = double(diam) * diam * (b1 * dc.B0y + b2 * dc.B0x) / s;
@@ -580,8 +583,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     }
     out.BracciV1 = bracciV1, out.BracciV2 = bracciV2;
     auto confinamentoOk = [&](int b, float diam, float passo) {
-        return !confina || b != bloccoPiede ||
-               VerificaConfinamentoColonnaCA(datiConfinamento(diam, passo, bracciV1, bracciV2)).Esito;
+        if (b != bloccoPiede)
+            return true;
+        if (duttilitaPiede && !in.DuttilitaPiede(diam, passo, bracciV1, bracciV2))
+            return false;
+        return !confina || VerificaConfinamentoColonnaCA(datiConfinamento(diam, passo, bracciV1, bracciV2)).Esito;
     };
 
     for (int b = 0; b < out.NumBlocchi; ++b) {
@@ -724,7 +730,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             // below the smallest allowed.
             // A foot that no ties within the limits confine takes the
             // strongest allowed.
-            const bool piedeNonConfinabile = confina && b == bloccoPiede && out.ConfinamentoNonProgettabile;
+            const bool piedeNonConfinabile =
+                (confina || duttilitaPiede) && b == bloccoPiede && out.ConfinamentoNonProgettabile;
             bool trovato = false, bielle = true;
             for (float diam = in.Staffe.DiamMin;
                  diam <= in.Staffe.DiamMax + 1e-3f && !trovato && !piedeNonConfinabile; diam += 2.0f) {

@@ -17,6 +17,7 @@
 // diameters and spacings in mm.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,13 @@ struct TDatiColonnaCA {
     struct TConfinamento {
         bool Base = false;
         float q0 = 0, T1 = 0, Tc = 0;
-    } Confinamento;    // The shear check on the seismic combinations alone, with the blocks'
+    } Confinamento;
+    // When set, designed ties of the foot block must also pass the explicit
+    // check of the foot's curvature ductility this stands for (tie diameter
+    // and spacing in mm, legs across V1 and V2): the leg layout, diameter
+    // and spacing grow until it holds, or the strongest allowed are laid
+    // and the check reports the failure.
+    std::function<bool(float diam, float passo, int bracciV1, int bracciV2)> DuttilitaPiede;    // The shear check on the seismic combinations alone, with the blocks'
     // ties (its loads one list per check section, foot to head).
     TDatiTaglioSismicoCA Sismico;
 };

@@ -335,15 +335,22 @@ struct TStatoProgettoParete {
     }
 
     // Every check the vertical bars answer for: bending at the ultimate
-    // and damage states, the service stresses and cracks.
+    // and damage states, the sliding shear along the sections where the
+    // shear check asks it (the vertical bars are its dowels and clamp its
+    // friction, NTC 2018 §7.4.4.5.2.2), the service stresses and cracks.
     bool Controlli(const TArmaturaVerticalePareteCA& a, bool conservaRisultati)
     {
         TDatiPareteCA x = Dati(a);
         x.VerificaTaglio = false;
+        TDatiPareteCA xv = Dati(a);
         bool ok = true;
         for (const auto& s : p.Slu) {
             const auto rs = VerificaSezionePezzoPareteCA(x, s);
             ok = ok && rs.CodFlessione == 0 && rs.CodDati == 0;
+            if (ok && xv.VerificaTaglio) {
+                const auto rv = VerificaSezionePezzoPareteCA(xv, s);
+                ok = !(rv.Vdd > 0) || rv.Vdd + rv.Vid + rv.Vfd >= std::fabs(rv.VEd);
+            }
         }
         TDatiPareteCA xs = x;
         xs.Classe = NazionaleProgettoParete(d.Normativa) ? 'N' : 'L';

@@ -58,6 +58,21 @@ double CoeffApert(double resistenza, double domanda)
     return std::fabs(domanda) > 0 ? resistenza / std::fabs(domanda) : 100000.0;
 }
 
+// The bending of a wall with openings holds from 1.0000000001 up, at the
+// ultimate and at the damage limit state alike (as its service checks): a
+// factor of exactly 1 fails.
+bool FlessioneRettaOkApert(double coeff) { return coeff >= SogliaEsercizioAperture; }
+
+// A pier section checked by the plain wall's routine: its bending (in the
+// plane and across it) fails at a factor of exactly 1 too, under `codice`.
+void SogliaFlessioneMaschioApert(TRisultatoSezionePareteCA& r, uint8_t codice)
+{
+    if (r.CodDati == 0 && r.CodFlessione == 0 &&
+        !(FlessioneRettaOkApert(r.CoeffFlessione) &&
+          (!(r.CoeffFuoriPiano > 0) || FlessioneRettaOkApert(r.CoeffFuoriPiano))))
+        r.CodFlessione = codice;
+}
+
 } // namespace
 
 std::string TestoCodicePareteAperture(uint8_t codice)
@@ -284,7 +299,7 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
         r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
         r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
-        flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
+        flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0;
         // Capacity design of a dissipative wall's lintel: its shear at least
         // the one that brings both ends to their resisting moments, γRd
         // (MRd⁺ + MRd⁻) / l with equal bars at top and bottom (NTC 2018
@@ -400,7 +415,7 @@ TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveApertur
     r.VEd = r.VEdAnalisi = std::fabs(s.V);
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
     r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
-    const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0 && r.MRd > 0;
+    const bool flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0 && r.MRd > 0;
     const bool taglioOk = r.CoeffTaglio >= 1 && r.VRd > 0;
     if (!flessioneOk)
         r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
@@ -769,7 +784,7 @@ TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const T
     r.VRd = o.VResd;
     r.CoeffTaglio = o.FSTg;
     if (o.CodDati == 0) {
-        const bool f = o.FSFlex < 1, v = o.FSTg < 1;
+        const bool f = !FlessioneRettaOkApert(o.FSFlex), v = o.FSTg < 1;
         r.Codice = f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
     }
     return r;
@@ -1023,6 +1038,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                     rs.CoeffFlessione = sc.CoeffFlessione;
                     rs.CoeffFuoriPiano = sc.CoeffFuoriPiano;
                     rs.MRdFuoriPiano = sc.MRdFuoriPiano;
+                    SogliaFlessioneMaschioApert(rs, CodMaschioSld);
                     rs.FiVerticali = ru.FiVerticali;
                     rs.RigheVerticali = ru.RigheVerticali;
                     rs.PassoVerticali = ru.PassoVerticali;
@@ -1043,6 +1059,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                     rs = VerificaSezionePezzoPareteCA(dp, sld[j]);
                     if (rs.CodFlessione != 0)
                         rs.CodFlessione = CodMaschioSld;
+                    SogliaFlessioneMaschioApert(rs, CodMaschioSld);
                 }
                 R.Sld[j] = rs;
                 R.SldFatta[j] = true;
@@ -1343,8 +1360,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         for (std::size_t k = 0; k < 2; ++k) {
             soll[k] = tagli[2 * i + k];
             soll[k].z = k == 0 ? mm.ZBase : mm.ZTesta;
-            if (!cassero)
+            if (!cassero) {
                 rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+                SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);
+            }
         }
         TRisultatoProgettoMaschioAperture prog;
         const bool datiBuoni = rs[0].CodDati == 0 && rs[1].CodDati == 0;
@@ -1382,6 +1401,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 r.CoeffFlessione = sc.CoeffFlessione;
                 r.CoeffFuoriPiano = sc.CoeffFuoriPiano;
                 r.MRdFuoriPiano = sc.MRdFuoriPiano;
+                SogliaFlessioneMaschioApert(r, CodPareteCAFlessione);
                 r.FiVerticali = rc.FiVerticali;
                 r.RigheVerticali = rc.Posizioni;
                 r.PassoVerticali = geoCass.Modulo / 2;
@@ -1432,8 +1452,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 // section engine's single precision, not rounded into one
                 // more row.
                 dp.PassoVerticali = passo * (1 + 1e-5);
-                for (std::size_t k = 0; k < 2; ++k)
+                for (std::size_t k = 0; k < 2; ++k) {
                     rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+                    SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);
+                }
             }
             prog.Rapporto = rs[0].AreaVerticali / (dp.L * dp.t);
             if (prog.CodLimiti == 0 && prog.Rapporto > rapportoMax * (1 + 1e-9))

@@ -517,6 +517,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.CotTeta = rt.CotTeta;
     r.CoeffTaglio = rt.CoeffSic;
     r.CodTaglio = CodiceTaglio(rt);
+    r.Vdd = rt.Vdd, r.Vid = rt.Vid, r.Vfd = rt.Vfd;
     fuoriPiano(r.FiOrizzontali);
     return r;
 }

@@ -140,6 +140,10 @@ struct TRisultatoSezionePareteCA {
     uint8_t FiOrizzontali = 0;       // horizontal bars on both faces
     double PassoOrizzontali = 0;
     double Eps = 1, VEd = 0, VRd = 0, VRdMax = 0, VRds = 0, CotTeta = 0, CoeffTaglio = 0;
+    // The sliding resistance along the section where the check asks it
+    // (NTC 2018 §7.4.4.5.2.2): dowels, inclined bars and friction (0 when
+    // not checked).
+    double Vdd = 0, Vid = 0, Vfd = 0;
     bool Verificata() const
     {
         return CodSforzoNormale == 0 && CodFlessione == 0 && CodTaglio == 0 && CodSpessore == 0 && CodDati == 0;

@@ -31,6 +31,14 @@ void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia)
     pil.D[1] = 30;
     pil.D[2] = 40;
     const int tPil = m.AggiungiTipologia(pil);
+    // The middle column carries twice the floor of the others, and its
+    // joints take the beams of both directions from both sides: 40 x 40
+    // (at 30 x 40 the strut of its joint along X would carry 0.90 of the
+    // beams' bar forces, NTC 2018 §7.4.4.3.1).
+    vantor2::TSezione pilCentrale = pil;
+    pilCentrale.Nome = "Pilastro 40x40";
+    pilCentrale.D[1] = 40;
+    const int tPilCentrale = m.AggiungiTipologia(pilCentrale);
     vantor2::TSezione tra = pil;
     tra.Nome = "Trave 30x50";
     tra.D[2] = 50;
@@ -91,7 +99,7 @@ void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia)
     const int travi[12][2] = {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {1, 4}, {4, 7}, {2, 5}, {5, 8}, {3, 6}, {6, 9}};
     for (int s = 1; s <= nPiani; ++s) {
         for (int f = 1; f <= 6; ++f)
-            m.InserisciPilastro(f, s, tPil, false);
+            m.InserisciPilastro(f, s, f == 5 ? tPilCentrale : tPil, false);
         for (const auto& t : travi)
             if (!((t[0] == 7 && t[1] == 8) || (t[0] == 8 && t[1] == 9)))
                 m.InserisciTrave(t[0], t[1], s, tTra, false);

@@ -518,10 +518,11 @@ struct TPassoParetica {
                 }
                 r[c++] = FormatoRel("%d", v.Val[Z::Fi]);
                 r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
-                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd));
-                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f);
-                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd));
-                r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f);
+                // A force that rounds to nothing prints as 0, never "-0".
+                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd)));
+                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f));
+                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd)));
+                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f));
                 r[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffFless));
                 r[c++] = EsitoParCA(ok);
                 tab->RigaRtf(r);

@@ -7,7 +7,9 @@ strip integration as duttilita_curvatura.py (4000 strips, bars as points,
 strain planes found by bisection on N), on the example's first-storey column
 as its run designs it.
 
-Column "1) Imp.1 Pil. 1" of examples/esempio_pareti.mvq, at the foundation:
+Column "1) Imp.1 Pil. 1" of examples/esempio_pareti.mvq, at the foundation,
+with the foot ties its run laid before they were designed for this check
+(duttilita_piede_progettata.py has the layout the design now lays):
 30 x 40 cm, 12 bars of 12 mm on the ring x = +-10.6, y = +-15.6, +-7.8, 0
 (the 40 cm faces carry five bars each, the 30 cm faces one more in the
 middle), ties of 8 mm at 80 mm, two legs each way (the perimeter hoop).

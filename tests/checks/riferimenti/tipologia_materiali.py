@@ -73,16 +73,17 @@ atteso("L 250", xlam(3, 60, 40, fvk_GL24h, gM_gl, 250), 17298.85, 0.00505)
 # The mixed building (walls-on-raft example): at storey 1 five HEB 200 of
 # S275 and one GL24h 30x30 column, the stair core of four RC walls 250 x 20
 # and the perimeter walls 7-8, 8-9 (500 x 25) of masonry; storey 2 as built
-# (six RC columns 30x40, the core, the perimeter walls in RC).
+# (five RC columns 30x40 and the middle one 40x40, the core, the perimeter
+# walls in RC).
 pil1 = 5 * col_acc(A_HEB200, fu_S275) + col_legno(900, ft0k_GL24h, gM_gl)
 par1 = 4 * parete(250, 20, fcd) + 2 * parete(500, 25, fm_muratura)
-pil2 = 6 * col_cls(1200)
+pil2 = 5 * col_cls(1200) + col_cls(1600)
 par2 = 4 * parete(250, 20, fcd) + 2 * parete(500, 25, fcd)
 print("storey 1: columns %.2f walls %.2f  columns' share %.4f" % (pil1, par1, pil1 / (pil1 + par1)))
 atteso("storey 1: columns", pil1, 1053873.63, 0.00505)
 atteso("walls", par1, 431250, 0.431)
 print("storey 2: columns %.2f walls %.2f" % (pil2, par2))
-atteso("storey 2: columns", pil2, 286875, 0.287)
+atteso("storey 2: columns", pil2, 302812.5, 0.303)
 atteso("walls", par2, 717187.5, 0.717)
 # Counting only the RC elements (as before): storey 1 columns 0, walls the
 # core alone -> walls hold 100 % and more vertical load: wall structure.

@@ -33,6 +33,7 @@ Rules:
 """
 import json
 import math
+import struct
 import sys
 
 # Run with its arguments by the test that reads its output.
@@ -55,6 +56,11 @@ VOCI = [
     ("StafParete", 0, 1, 100.0, [0, 2, 0], [[0, 0], [0, 0], [0, 0]]),
     ("OrizPlatea", 12, 1, 1234.6, [10, 0, 0], [[0, 0], [0, 0], [0, 0]]),
 ]
+
+
+def singola(x):
+    """x as a 32-bit float holds it."""
+    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def peso(d, l):
@@ -651,6 +657,10 @@ def cls(file):
                     for mk, celle, vol, carp, magro, segue in el:
                         if mk != k:
                             continue
+                        # The bill keeps each row's figures in single
+                        # precision (its cells are 32-bit): a volume of
+                        # exactly 0.6975 m3 is 0.69749999 there, "0.697".
+                        vol, carp, magro = singola(vol), singola(carp), singola(magro)
                         testo = ["", "", "", ""] if segue else [mats[k] if primo else ""] + celle
                         righe.append(([""] + testo + [c3(vol), c3(carp), c3(magro)], False))
                         primo = False
