@@ -156,6 +156,7 @@ TEST(PareteApertureDisegno, GruppiDiFerriComeIRecord)
     } attesi[] = {{12, 12, 348}, {32, 8, 110}, {62, 8, 108}, {12, 12, 348}, {32, 8, 90},  {62, 8, 108}, {12, 12, 348},
                   {32, 8, 90},   {62, 8, 108}, {6, 14, 232}, {12, 8, 182},  {4, 16, 263}, {6, 14, 232}, {12, 8, 222},
                   {6, 14, 232},  {12, 8, 182}, {4, 16, 263}, {6, 14, 232},  {12, 8, 222}};
+    ASSERT_EQ(static_cast<int>(g.Gruppi.size()), 19);
     ASSERT_EQ(g.Gruppi.size(), std::size(attesi));
     for (std::size_t k = 0; k < g.Gruppi.size(); ++k) {
         SCOPED_TRACE("posizione " + std::to_string(k + 1));
