@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "checkdata/UDatiPareteSismica.h"
@@ -27,6 +29,7 @@
 #include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "drawings/pareti/UFontiFerriPareteTavole.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -199,6 +202,47 @@ TEST(PareteApertureDisegno, GruppiDiFerriComeIRecord)
                      "parete_aperture.dxf");
 }
 
+// The wall's bars into the rebar schedule: every group one shape with its
+// count, diameter and the sheet's position number; the metres of each
+// diameter by hand (φ8 390.64, φ12 125.28, φ14 55.68, φ16 21.0019).
+TEST(PareteApertureDisegno, DistintaDeiFerri)
+{
+    const auto m = MuroAperture();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    const auto d = GrafFerriDaAperture(g);
+    EXPECT_TRUE(d.MotivoNonDisegnabile.empty());
+    std::map<int, double> metri;
+    std::set<int> posizioni;
+    for (const auto* x : {&d.Distinta_AV, &d.Distinta_AOr, &d.Distinta_InfBordi}) {
+        ASSERT_EQ(x->VetPol.size(), x->Vett_Num.size());
+        ASSERT_EQ(x->VetPol.size(), x->Vett_id.size());
+        for (std::size_t k = 0; k < x->VetPol.size(); ++k) {
+            double l = 0;
+            for (std::size_t j = 1; j < x->VetPol[k].size(); ++j)
+                l += std::hypot(x->VetPol[k][j].X - x->VetPol[k][j - 1].X, x->VetPol[k][j].Y - x->VetPol[k][j - 1].Y);
+            metri[x->Vett_Fi[k]] += x->Vett_Num[k] * l / 100;
+            EXPECT_TRUE(posizioni.insert(x->Vett_id[k]).second);
+        }
+    }
+    EXPECT_EQ(d.Distinta_AV.VetPol.size(), 5u);   // three piers' verticals, two lintels' diagonals
+    EXPECT_EQ(d.Distinta_AOr.VetPol.size(), 7u);
+    EXPECT_EQ(d.Distinta_InfBordi.VetPol.size(), 7u);
+    EXPECT_EQ(posizioni.size(), 19u);
+    EXPECT_EQ(*posizioni.begin(), 1);
+    EXPECT_EQ(*posizioni.rbegin(), 19);
+    EXPECT_NEAR(metri[8], 390.64, 1e-3);
+    EXPECT_NEAR(metri[12], 125.28, 1e-3);
+    EXPECT_NEAR(metri[14], 55.68, 1e-3);
+    EXPECT_NEAR(metri[16], 21.0019, 1e-3);
+    // Not drawable: the reason, no bars.
+    auto r = MuroAperture();
+    r->out.DOP.pop_back();
+    const auto n = GrafFerriDaAperture(CalcolaGraficizzAperture(r->in, r->out));
+    EXPECT_FALSE(n.MotivoNonDisegnabile.empty());
+    EXPECT_TRUE(n.Distinta_AV.VetPol.empty());
+}
+
 // Records that do not describe the piers and lintels of the openings are
 // not drawn as if they did: the reason instead.
 TEST(PareteApertureDisegno, RecordNonCoerentiNonDisegnabili)
@@ -277,6 +321,12 @@ TEST(PareteApertureDisegno, EsempioPareti)
         t.Indice = static_cast<int>(k);
         ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaParetePSCA(d, g, t); },
                          "esempio_parete_" + std::to_string(k) + ".dxf");
+        // The rebar schedule lists its bars, numbered as the sheet.
+        checks::TGrafFerriParete f;
+        TFontiFerriPareteTavole().GraficizzazioneParete(e.Modello, *p, false, f);
+        EXPECT_TRUE(f.MotivoNonDisegnabile.empty()) << f.MotivoNonDisegnabile;
+        EXPECT_EQ(f.Distinta_AV.VetPol.size() + f.Distinta_AOr.VetPol.size() + f.Distinta_InfBordi.VetPol.size(),
+                  a.Gruppi.size());
         ++disegnate;
     }
     checkdata::TParete::FileChiudi();

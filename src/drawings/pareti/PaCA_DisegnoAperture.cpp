@@ -56,6 +56,15 @@ vantor::TVetPointS Linea(double x1, double y1, double x2, double y2)
             vantor::PointS(static_cast<float>(x2), static_cast<float>(y2))};
 }
 
+// A closed stirrup w × h with its two hooks of `gancio` (drawn as the
+// usual tick at a corner): its length 2 (w + h) + 2 gancio.
+vantor::TVetPointS SagomaStaffa(double w, double h, double gancio)
+{
+    const double q = gancio / std::sqrt(2.0);
+    auto P = [](double x, double y) { return vantor::PointS(static_cast<float>(x), static_cast<float>(y)); };
+    return {P(q, h - q), P(0, h), P(0, 0), P(w, 0), P(w, h), P(0, h), P(q, h - q)};
+}
+
 std::string Diametro(int n, int fi)
 {
     return std::to_string(n) + "Ø" + std::to_string(fi);
@@ -105,6 +114,8 @@ void LaFerriAperture(TGraficizzAperture& g)
                 v.Barre.push_back(std::move(p));
             }
             v.Numero = 2 * static_cast<int>(v.Barre.size());
+            if (!v.Barre.empty())
+                v.Sagoma = v.Barre.front();
             v.Descrizione = "Verticali " + nome;
             aggiungi(std::move(v));
         }
@@ -118,7 +129,11 @@ void LaFerriAperture(TGraficizzAperture& g)
             const double r = c + m.FiO / 20.0;
             for (const double y : Stazioni(r, H - r, m.PassoO))
                 o.Barre.push_back(Linea(x1, y, x2, y));
-            o.Lunghezza = (x2 - x1) + 2 * 10 * m.FiO / 10.0;
+            const double gancio = 10 * m.FiO / 10.0;
+            o.Lunghezza = (x2 - x1) + 2 * gancio;
+            o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)), vantor::PointS(static_cast<float>(x1), 0),
+                        vantor::PointS(static_cast<float>(x2), 0),
+                        vantor::PointS(static_cast<float>(x2), static_cast<float>(gancio))};
             o.Numero = 2 * static_cast<int>(o.Barre.size());
             o.Descrizione = "Orizzontali " + nome;
             aggiungi(std::move(o));
@@ -137,6 +152,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                     t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
             const double b = std::max(g.Spessore - 2 * c, 0.0);
             t.Lunghezza = 2 * (lc - c) + 2 * b + 2 * 10 * m.FiTie / 10.0;
+            t.Sagoma = SagomaStaffa(lc - c, b, 10 * m.FiTie / 10.0);
             t.Numero = static_cast<int>(t.Barre.size());
             t.Descrizione = "Staffe zone confinate " + nome;
             aggiungi(std::move(t));
@@ -161,6 +177,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 l.Barre.push_back(Linea(x1, t.Geo.ZTesta - r, x2, t.Geo.ZTesta - r));
             }
             l.Lunghezza = x2 - x1;
+            l.Sagoma = Linea(x1, 0, x2, 0);
             l.Numero = 2 * t.NumLong;
             l.Descrizione = "Longitudinali " + nome;
             aggiungi(std::move(l));
@@ -174,6 +191,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 s.Barre.push_back(Linea(x, t.Geo.ZBase + r, x, t.Geo.ZTesta - r));
             const double b = std::max(g.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
             s.Lunghezza = 2 * (b + h) + 2 * 10 * t.FiStaffe / 10.0;
+            s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
             s.Numero = static_cast<int>(s.Barre.size());
             s.Descrizione = "Staffe " + nome;
             aggiungi(std::move(s));
@@ -197,6 +215,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 dg.Lunghezza = Lunghezza(p);
                 dg.Barre.push_back(std::move(p));
             }
+            dg.Sagoma = dg.Barre.front();
             dg.Numero = 2 * t.BarreDiag;
             dg.Descrizione = "Diagonali " + nome;
             aggiungi(std::move(dg));
@@ -414,6 +433,34 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     }
     for (const float c : col)
         d.Linea(x0 + c, H, x0 + c, y, lb, kColore);
+}
+
+checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g)
+{
+    checks::TGrafFerriParete d;
+    if (!g.Ok) {
+        d.MotivoNonDisegnabile = g.Motivo.empty() ? "non disegnabile" : g.Motivo;
+        return d;
+    }
+    const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
+    d.ContornoProsp.push_back({vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, H), vantor::PointS(0, H)});
+    for (const auto& gr : g.Gruppi) {
+        checks::TDistintaGrafParete* x = &d.Distinta_AV;
+        switch (gr.Tipo) {
+        case TTipoFerroAperture::Verticale:
+        case TTipoFerroAperture::Diagonale: x = &d.Distinta_AV; break;
+        case TTipoFerroAperture::Orizzontale:
+        case TTipoFerroAperture::Longitudinale: x = &d.Distinta_AOr; break;
+        case TTipoFerroAperture::Legatura:
+        case TTipoFerroAperture::Staffa: x = &d.Distinta_InfBordi; break;
+        }
+        x->VetPol.push_back(gr.Sagoma);
+        x->Vett_Fi.push_back(static_cast<uint8_t>(std::clamp(gr.Fi, 0, 255)));
+        x->Vett_Num.push_back(gr.Numero);
+        x->Vett_Spec.push_back(true);
+        x->Vett_id.push_back(gr.Posizione);
+    }
+    return d;
 }
 
 } // namespace drawings::pareti

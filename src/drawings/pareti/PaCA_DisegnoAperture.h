@@ -17,6 +17,7 @@
 
 #include "checkdata/UDatiPareteSismicaInput.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UFerriParete.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "drawings/fondazioni/Modexp_dxfreader.h"
 #include "platform/vantor/Strutture.h"
@@ -49,6 +50,10 @@ enum class TTipoFerroAperture { Verticale, Orizzontale, Legatura, Longitudinale,
 struct TGruppoFerriAperture {
     TTipoFerroAperture Tipo = TTipoFerroAperture::Verticale;
     std::vector<vantor::TVetPointS> Barre;
+    // The shape of one bar, as the bar schedule bends it (stirrups and
+    // ties closed in their section, hooks included): its length is
+    // `Lunghezza`.
+    vantor::TVetPointS Sagoma;
     int Fi = 0, Numero = 0, Posizione = 0;
     double Lunghezza = 0;
     std::string Descrizione;
@@ -77,5 +82,10 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
 // the position marks, the dimensions of the openings and the schedule
 // "Distinta ferri" at the right.
 void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAperture& g, const std::string& titolo);
+// The bar groups into the wall's schedules as the rebar schedule reads
+// them (vertical and diagonal bars, horizontal and lintel bars, ties and
+// stirrups), each shape with its count and the sheet's position number,
+// and the wall's outline.
+checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g);
 
 } // namespace drawings::pareti

@@ -79,3 +79,12 @@ atteso("passo verticali maschio 1", gruppi[0][4], 18.24, 1e-9)
 atteso("passo orizzontali", gruppi[1][4], 19.546667, 1e-6)
 atteso("quota longitudinali sotto trave 1", gruppi[9][4], 234.5, 1e-9)
 atteso("inizio diagonali trave 1", gruppi[11][3], 36, 1e-9)
+
+# The bar schedule of the wall: the total length of each diameter (m), sum
+# of count x length of one bar over the groups.
+tot = {}
+for g in gruppi:
+    tot[g[1]] = tot.get(g[1], 0) + g[0] * g[2] / 100
+for fi in sorted(tot):
+    print(f"phi {fi}: {tot[fi]:.4f} m")
+    atteso("metri", tot[fi], [390.64, 125.28, 55.68, 21.0019], 1e-3)
