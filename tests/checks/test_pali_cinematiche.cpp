@@ -78,7 +78,7 @@ TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche)
     d.pali.progettaSezione = true;
     d.pali.Kh = 2;
     d.pali.numSezioni = 12;
-    d.pali.cinematiche = cinematiche;
+    d.pali.ConsideroAzCinematich = cinematiche;
     d.pali.amaxSlv = 0.3;
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
@@ -114,7 +114,7 @@ TEST(PaliCinematiche, MomentoAllInterfacciaComeNikolaou)
         TMatStratigrafia t{};
         int n = 0;
         DueStratiPCN(t, n, c.E1, c.E2);
-        const auto k = AzioniCinematichePalo(n, t, c.falda, 300, 100, 60, c.L, 300000, c.amax);
+        const auto k = CalcolaAzioniCinematichePalo(n, t, c.falda, 300, 100, 60, c.L, 300000, c.amax);
         ASSERT_TRUE(k.eseguita);
         ASSERT_EQ(static_cast<int>(k.interfacce.size()), c.interfacce);
         if (c.interfacce == 0) {
@@ -134,7 +134,7 @@ TEST(PaliCinematiche, MomentoAllInterfacciaComeNikolaou)
     TMatStratigrafia t{};
     int n = 0;
     DueStratiPCN(t, n, 150, 600);
-    EXPECT_FALSE(AzioniCinematichePalo(n, t, false, 0, 100, 60, 1500, 300000, 0).eseguita);
+    EXPECT_FALSE(CalcolaAzioniCinematichePalo(n, t, false, 0, 100, 60, 1500, 300000, 0).eseguita);
 }
 
 // The kinematic moment lands on the section nearest the interface (6 of

@@ -6,7 +6,7 @@
 
 namespace checks {
 
-TAzioniCinematichePalo AzioniCinematichePalo(int numStrati, const TMatStratigrafia& t, bool falda, double zw,
+TAzioniCinematichePalo CalcolaAzioniCinematichePalo(int numStrati, const TMatStratigrafia& t, bool falda, double zw,
                                              double testa, double D, double L, double Ep, double amax)
 {
     TAzioniCinematichePalo k;

@@ -102,7 +102,7 @@ struct TAzioniCinematichePalo {
     std::vector<TInterfacciaCinematicaPalo> interfacce;
     double Mmax = 0, zMax = 0;     // the largest moment and its depth below the head
 };
-TAzioniCinematichePalo AzioniCinematichePalo(int numStrati, const TMatStratigrafia& t, bool falda, double zw,
+TAzioniCinematichePalo CalcolaAzioniCinematichePalo(int numStrati, const TMatStratigrafia& t, bool falda, double zw,
                                              double testa, double D, double L, double Ep, double amax);
 // The kinematic moment a section of the pile takes (depth z below the head
 // of a pile cut in sections `passo` long): that of every interface whose

@@ -431,7 +431,7 @@ struct TDatiPaliPlinto {
     // §7.11.5.3.2, EN 1998-5 §5.4.2): asked by the plinth preferences, with
     // the surface accelerations ag·S (g) of the ultimate and of the damage
     // limit state.
-    bool cinematiche = false;
+    bool ConsideroAzCinematich = false;
     double amaxSlv = 0, amaxSld = 0;
 };
 // The actions and displacements at one section of the most stressed pile

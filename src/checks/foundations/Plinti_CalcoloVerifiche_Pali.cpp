@@ -1473,11 +1473,11 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // The kinematic moments at the layer interfaces, on the layers as the
     // check above left them. Micropiles check their casing on forces of
     // their own, which take none of them yet.
-    if (dp.cinematiche && !dp.micropali && d.metodo == 0) {
-        p.cinematiche = AzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
+    if (dp.ConsideroAzCinematich && !dp.micropali && d.metodo == 0) {
+        p.cinematiche = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
                                               palo.L, dp.Ecls, dp.amaxSlv);
         if (d.eseguiSld)
-            p.cinematicheSld = AzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
+            p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
                                                      palo.D, palo.L, dp.Ecls, dp.amaxSld);
     }
 

@@ -404,7 +404,7 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
                                   TDatiCalcoloPlinto& d)
 {
     auto& dp = d.pali;
-    dp.cinematiche = false;
+    dp.ConsideroAzCinematich = false;
     dp.amaxSlv = dp.amaxSld = 0;
     if (dg.Sito.ZonaSismica == 0)
         return;
@@ -422,7 +422,7 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
     dp.amaxSlv = amax(3, ag, S);
     dp.ag = ag;
     dp.S = S;
-    dp.cinematiche = CampoPrefPlinti<uint8_t>(prefs::plinti::Slu_ComputaForzeCinematiche) != 0;
+    dp.ConsideroAzCinematich = CampoPrefPlinti<uint8_t>(prefs::plinti::Slu_ComputaForzeCinematiche) != 0;
 }
 
 } // namespace

@@ -60,6 +60,9 @@ vantor::TVetPointS Linea(double x1, double y1, double x2, double y2)
 // usual tick at a corner): its length 2 (w + h) + 2 gancio.
 vantor::TVetPointS SagomaStaffa(double w, double h, double gancio)
 {
+    // Bent to whole centimetres, as the schedule measures each leg.
+    w = std::round(w);
+    h = std::round(h);
     const double q = gancio / std::sqrt(2.0);
     auto P = [](double x, double y) { return vantor::PointS(static_cast<float>(x), static_cast<float>(y)); };
     return {P(q, h - q), P(0, h), P(0, 0), P(w, 0), P(w, h), P(0, h), P(q, h - q)};
@@ -153,6 +156,7 @@ void LaFerriAperture(TGraficizzAperture& g)
             const double b = std::max(g.Spessore - 2 * c, 0.0);
             t.Lunghezza = 2 * (lc - c) + 2 * b + 2 * 10 * m.FiTie / 10.0;
             t.Sagoma = SagomaStaffa(lc - c, b, 10 * m.FiTie / 10.0);
+            t.Lunghezza = Lunghezza(t.Sagoma);
             t.Numero = static_cast<int>(t.Barre.size());
             t.Descrizione = "Staffe zone confinate " + nome;
             aggiungi(std::move(t));
@@ -192,6 +196,7 @@ void LaFerriAperture(TGraficizzAperture& g)
             const double b = std::max(g.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
             s.Lunghezza = 2 * (b + h) + 2 * 10 * t.FiStaffe / 10.0;
             s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
+            s.Lunghezza = Lunghezza(s.Sagoma);
             s.Numero = static_cast<int>(s.Barre.size());
             s.Descrizione = "Staffe " + nome;
             aggiungi(std::move(s));
@@ -391,13 +396,43 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                                           : lv;
         for (const auto& b : gr.Barre)
             d.Poly(b, false, l, kColore);
+        // The mark beside a bar of the group chosen so that the marks of
+        // one pier or lintel do not fall on one another: verticals along
+        // the lower third, horizontals at mid-height, ties at three
+        // quarters, lintel bars at their bottom bar, stirrups near the
+        // top, diagonals under their crossing.
         const auto& b0 = gr.Barre.front();
-        const auto& b1 = gr.Barre.back();
+        const std::size_t nb = gr.Barre.size();
         float x = (b0.front().X + b0.back().X) / 2, y = (b0.front().Y + b0.back().Y) / 2;
-        if (gr.Tipo == TTipoFerroAperture::Verticale)
-            y = H * 0.35f + 12.0f * static_cast<float>(gr.Posizione % 3);
-        else if (gr.Tipo == TTipoFerroAperture::Staffa || gr.Tipo == TTipoFerroAperture::Diagonale)
-            x = (b0.front().X + b1.front().X) / 2;
+        switch (gr.Tipo) {
+        case TTipoFerroAperture::Verticale:
+            x = gr.Barre[nb / 2].front().X;
+            y = H * 0.3f;
+            break;
+        case TTipoFerroAperture::Orizzontale: {
+            const auto& b = gr.Barre[nb / 2];
+            x = (b.front().X + b.back().X) / 2;
+            y = b.front().Y;
+            break;
+        }
+        case TTipoFerroAperture::Legatura: {
+            const auto& b = gr.Barre[std::min(nb - 1, nb * 3 / 8)];
+            x = (b.front().X + b.back().X) / 2;
+            y = b.front().Y;
+            break;
+        }
+        case TTipoFerroAperture::Staffa: {
+            const auto& b = gr.Barre[nb / 2];
+            x = b.front().X;
+            y = b.back().Y - 9;
+            break;
+        }
+        case TTipoFerroAperture::Diagonale:
+            x = (b0[1].X + b0[2].X) / 2;
+            y = (b0[1].Y + b0[2].Y) / 2 - 10;
+            break;
+        case TTipoFerroAperture::Longitudinale: break;
+        }
         std::string testo = "(" + std::to_string(gr.Posizione) + ") " + Diametro(gr.Numero, gr.Fi);
         if (gr.Tipo == TTipoFerroAperture::Orizzontale || staffe) {
             double passo = 0;
