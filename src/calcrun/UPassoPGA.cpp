@@ -2,6 +2,7 @@
 #include "calcrun/UPassoPGA_Pareti.h"
 #include "calcrun/UPassoPGA_SLD.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -108,8 +109,8 @@ void TFallimentiPGA::Aggiungi(int tipo)
 {
     if (tipo < 0 || tipo >= NumTipiFallimentoPGA)
         throw vantor::ERangeError("tipo di verifica PGA " + std::to_string(tipo));
-    Eff[static_cast<std::size_t>(tipo)] = true;
-    ++Err[static_cast<std::size_t>(tipo)];
+    VettTipoVerEff[static_cast<std::size_t>(tipo)] = true;
+    ++VettTipoVerErr[static_cast<std::size_t>(tipo)];
 }
 
 int SlotTipoFallimentoPGA(uint8_t statoLimite, int tipo)
@@ -120,6 +121,15 @@ int SlotTipoFallimentoPGA(uint8_t statoLimite, int tipo)
                    : statoLimite == StatoLimitePGA_SLD ? SlotKindSLDPasso
                                                        : SlotKindSLVPasso;
     return t[tipo];
+}
+
+const char* NomeTipoFallimentoPGA(int tipo)
+{
+    static const char* const nomi[NumTipiFallimentoPGA] = {"PreFle", "TaglioTors", "CapDef",
+                                                           "PortFond", "Nodo",       "Tamponamento"};
+    if (tipo < 0 || tipo >= NumTipiFallimentoPGA)
+        throw vantor::ERangeError("tipo di verifica PGA " + std::to_string(tipo));
+    return nomi[tipo];
 }
 
 std::string DescrPGA_TipoVerifiche(int codice, vantor::TNormativa normativa)
@@ -187,14 +197,52 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
     };
     TStatoCalcoloPassoPGA statoCalcolo(c.Modello);
 
+    if (primo) {
+        c.NumPasso = 0;
+        c.PrimoFallimento = {};
+    }
+    ++c.NumPasso;
     TFallimentiPGA f;
+    // Of the limit state in hand: the family whose phase first added a
+    // failure of each kind, and the first failing phase with its kind.
+    std::array<std::string, NumTipiFallimentoPGA> famigliaTipo;
+    std::string famigliaPrima;
+    int tipoPrimo = -1;
+    const auto azzera = [&] {
+        f.AzzeraVettTipoVerErr();
+        famigliaTipo = {};
+        famigliaPrima.clear();
+        tipoPrimo = -1;
+    };
+    const auto annota = [&](const TFallimentiPGA& prima, const std::string& famiglia) {
+        for (int k = 0; k < NumTipiFallimentoPGA; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (f.VettTipoVerErr[i] <= prima.VettTipoVerErr[i] || !f.VettTipoVerEff[i])
+                continue;
+            if (famigliaTipo[i].empty())
+                famigliaTipo[i] = famiglia;
+            if (tipoPrimo < 0) {
+                tipoPrimo = k;
+                famigliaPrima = famiglia;
+            }
+        }
+    };
     const auto faseElementi = [&](uint8_t sl, int codice, const TMoltiplicatoriPGA& l, TTipoFaseVerifica fase,
                                   const std::string& famiglia, TFallimentiPGA& fall) {
         mostra(" (" + descr(codice) + " - " + famiglia + ")");
+        const TFallimentiPGA prima = fall;
         if (S.VerificaFase)
             S.VerificaFase(sl, fase, l, primo, ultimo, fall);
+        if (&fall == &f)
+            annota(prima, famiglia);
     };
-    const auto registra = [&](uint8_t sl, int slotGlobale, bool colora) {
+    const auto primoFallimento = [&](int slot, double lamda, const std::string& famiglia, int tipo) {
+        auto& p = c.PrimoFallimento.at(static_cast<std::size_t>(slot));
+        if (s(slot) == 2 || p.Passo > 0)
+            return;
+        p = TPrimoFallimentoPGA{c.NumPasso, lamda, famiglia, tipo};
+    };
+    const auto registra = [&](uint8_t sl, int slotGlobale, bool colora, double lamda) {
         // Elements no checker could take are not counted as holding: the
         // log says once that the capacity leaves them out.
         if (f.NonVerificati > 0 && log && sl < c.AvvisoNonVerificati.size() && !c.AvvisoNonVerificati[sl]) {
@@ -208,8 +256,10 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
             log->insert(log->end() - 1, TRigaLogPGA{testo, false, ColorePGA_Rosso});
         }
         for (int k = 0; k < NumTipiFallimentoPGA; ++k) {
-            if (!f.Eff[static_cast<std::size_t>(k)] || f.Err[static_cast<std::size_t>(k)] <= 0)
+            if (!f.VettTipoVerEff[static_cast<std::size_t>(k)] || f.VettTipoVerErr[static_cast<std::size_t>(k)] <= 0)
                 continue;
+            primoFallimento(slotGlobale, lamda, famigliaPrima, tipoPrimo >= 0 ? tipoPrimo : k);
+            primoFallimento(SlotTipoFallimentoPGA(sl, k), lamda, famigliaTipo[static_cast<std::size_t>(k)], k);
             s(slotGlobale) = 2;
             s(SlotTipoFallimentoPGA(sl, k)) = 2;
             if (colora)
@@ -217,7 +267,7 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
         }
     };
     const auto statoLimite = [&](uint8_t sl, int codice, const TMoltiplicatoriPGA& l, bool identifica) {
-        f.Azzera();
+        azzera();
         for (const auto& fase : FasiPassoPGA)
             faseElementi(sl, codice, l, fase.Fase, fase.Famiglia, f);
         if (identifica)
@@ -225,7 +275,9 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
         // The ductile members on their chord rotation, once they are known.
         if (S.VerificaDeformazione) {
             mostra(" (" + descr(codice) + " - Capacità deformativa)");
+            const TFallimentiPGA prima = f;
             S.VerificaDeformazione(sl, l, f);
+            annota(prima, "Capacità deformativa");
         }
     };
 
@@ -253,6 +305,7 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
                 c.Vista.ElaboraMessaggi();
             if (S.VerificaSpostamenti && S.VerificaSpostamenti(sl, lamda) > 0) {
                 rosso();
+                primoFallimento(slot, lamda, "", -1);
                 s(slot) = 2;
             }
         };
@@ -269,20 +322,20 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
         }
         if (!(fallito(SlotPGA_SLV, 5, 10) && !riverifica)) {
             statoLimite(StatoLimitePGA_SLV, 0, {l1, l2}, primo);
-            registra(StatoLimitePGA_SLV, SlotPGA_SLV, !primo);
+            registra(StatoLimitePGA_SLV, SlotPGA_SLV, !primo, l1);
         }
         if (normeItaliane && p.EspulsioneTamponamentiPGA != 0 && !(s(10) == 2 && !riverifica)) {
-            f.Azzera();
+            azzera();
             faseElementi(StatoLimitePGA_SLV, 0, {l1, l2}, TTipoFaseVerifica::FaseTamponamenti, "Tamponamenti", f);
-            registra(StatoLimitePGA_SLV, SlotPGA_SLV, !primo);
+            registra(StatoLimitePGA_SLV, SlotPGA_SLV, !primo, l1);
         }
         if (!primo && normeItaliane && p.VerificaSLCPGA != 0 && !(fallito(SlotPGA_SLC, 11, 15) && !riverifica)) {
             statoLimite(StatoLimitePGA_SLC, 2, {l3, l4}, false);
-            registra(StatoLimitePGA_SLC, SlotPGA_SLC, true);
+            registra(StatoLimitePGA_SLC, SlotPGA_SLC, true, l3);
         }
         if (!primo && normeItaliane && p.VerificaSLDResPGA != 0 && !(fallito(SlotPGA_SLD, 16, 19) && !riverifica)) {
             statoLimite(StatoLimitePGA_SLD, 4, {l5, l5}, false);
-            registra(StatoLimitePGA_SLD, SlotPGA_SLD, false);
+            registra(StatoLimitePGA_SLD, SlotPGA_SLD, false, l5);
         }
     }
     aggiorna();
@@ -295,6 +348,14 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
     if (ultimo || tuttiFalliti || (c.TipoValutazione == 2 && !primo)) {
         if (S.Riepilogo)
             S.Riepilogo();
+        // On the run's last step: which limit state gave way first, where.
+        if (log && (ultimo || tuttiFalliti)) {
+            log->push_back({});
+            log->push_back({"Primo fallimento per stato limite", true, 0});
+            for (const auto& r : RiepilogoPrimiFallimentiPGA(c))
+                log->push_back({r.Testo, false, r.Fallito ? ColorePGA_Rosso : ColorePGA_Verde});
+            aggiorna();
+        }
         if (S.ApplicabilitaLineare) {
             const checkdata::TApplicabilitaLineare a = S.ApplicabilitaLineare();
             if (log && !a.Testo.empty()) {
@@ -306,6 +367,41 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
         }
     }
     return true;
+}
+
+std::vector<TRigaRiepilogoPGA> RiepilogoPrimiFallimentiPGA(const TContestoPassoPGA& c)
+{
+    const auto& p = c.Preferenze;
+    const bool normeItaliane =
+        c.Normativa == vantor::TNormativa::DM2008 || c.Normativa == vantor::TNormativa::DM2018;
+    // Slot and description code of each limit state the run checks, in the
+    // order of a step.
+    std::vector<std::pair<int, int>> stati = {{SlotPGA_SpostSLD, 1}};
+    if (p.VerificaSLOPGA != 0)
+        stati.push_back({SlotPGA_SpostSLO, 3});
+    stati.push_back({SlotPGA_SLV, 0});
+    if (normeItaliane && p.VerificaSLCPGA != 0)
+        stati.push_back({SlotPGA_SLC, 2});
+    if (normeItaliane && p.VerificaSLDResPGA != 0)
+        stati.push_back({SlotPGA_SLD, 4});
+    std::vector<TRigaRiepilogoPGA> r;
+    for (const auto& [slot, codice] : stati) {
+        const auto& f = c.PrimoFallimento.at(static_cast<std::size_t>(slot));
+        std::string t = DescrPGA_TipoVerifiche(codice, c.Normativa) + ": ";
+        if (f.Passo <= 0) {
+            r.push_back({t + "nessun fallimento", false});
+            continue;
+        }
+        char lamda[32];
+        std::snprintf(lamda, sizeof lamda, "%.3f", f.Lamda);
+        t += "primo fallimento al passo " + std::to_string(f.Passo) + " (moltiplicatore " + lamda + ")";
+        if (!f.Famiglia.empty())
+            t += " - " + f.Famiglia;
+        if (f.Tipo >= 0)
+            t += std::string(" (") + NomeTipoFallimentoPGA(f.Tipo) + ")";
+        r.push_back({t, true});
+    }
+    return r;
 }
 
 corlin::TPGA_CallbackPasso CallbackPassoPGA(std::shared_ptr<TContestoPassoPGA> c)

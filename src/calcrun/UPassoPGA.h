@@ -47,13 +47,13 @@ namespace calcrun {
 // 4 beam-column joints, 5 infills.
 inline constexpr int NumTipiFallimentoPGA = 6;
 struct TFallimentiPGA {
-    std::array<bool, NumTipiFallimentoPGA> Eff{}; // the kind failed somewhere
-    std::array<int, NumTipiFallimentoPGA> Err{};  // how many failures of the kind
+    std::array<bool, NumTipiFallimentoPGA> VettTipoVerEff{}; // the kind failed somewhere
+    std::array<int, NumTipiFallimentoPGA> VettTipoVerErr{};  // how many failures of the kind
     int NonVerificati = 0; // elements without a checker: they bound nothing
-    void Azzera()
+    void AzzeraVettTipoVerErr()
     {
-        Eff = {};
-        Err = {};
+        VettTipoVerEff = {};
+        VettTipoVerErr = {};
         NonVerificati = 0;
     }
     void Aggiungi(int tipo);
@@ -116,6 +116,17 @@ struct TVistaPassoPGA {
 inline constexpr uint32_t ColorePGA_Celeste = 0xA6CAF0, ColorePGA_Lime = 0x00FF00, ColorePGA_Rosso = 0xFF0000,
                           ColorePGA_Verde = 0x008000;
 
+// The labels of the failure kinds (0..5), as the PGA detail names them.
+const char* NomeTipoFallimentoPGA(int tipo);
+
+// Where a slot of the state array first failed.
+struct TPrimoFallimentoPGA {
+    int Passo = 0;          // 0: it never failed
+    double Lamda = 0;       // the step's multiplier of the limit state
+    std::string Famiglia;   // the family of the phase that failed first ("" for the drifts)
+    int Tipo = -1;          // the kind that failed first (-1 for the drifts)
+};
+
 struct TContestoPassoPGA {
     corlin::TPGA_PreferenzeCalcolo Preferenze;
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
@@ -129,7 +140,22 @@ struct TContestoPassoPGA {
     // Limit states (0 SLV, 1 SLD, 8 SLC) whose unchecked elements the log
     // has named: once per run.
     std::array<bool, 9> AvvisoNonVerificati{};
+    // Steps run so far (the first step is 1).
+    int NumPasso = 0;
+    // For every slot of the state array, the step at which it first failed:
+    // the last step's summary says which limit state and which family gave
+    // way first, and under which multiplier.
+    std::array<TPrimoFallimentoPGA, std::tuple_size_v<corlin::TPGA_Stato>> PrimoFallimento{};
 };
+
+// The lines of the last step's summary: per limit state run, the step of its
+// first failure with the multiplier, the family and the kind that failed
+// first, or that it never failed.
+struct TRigaRiepilogoPGA {
+    std::string Testo;
+    bool Fallito = false;
+};
+std::vector<TRigaRiepilogoPGA> RiepilogoPrimiFallimentiPGA(const TContestoPassoPGA& c);
 
 // One step: the five multipliers are those of the SLV elements (l1), the
 // SLD drift and the second of SLV (l2), the SLC elements (l3), the SLO drift

@@ -960,8 +960,8 @@ struct TColonna {
     bool EseguiVerificaTorsione() const;
     using TMomentiAcciaio = void (*)(uint8_t tipologia, bool nodoIniziale, double& mx, double& my, double& tx,
                                      double& ty, void* ctx);
-    void LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool nodoIniziale, double& momMaxrx,
-                                double& momMaxry, double& momMinrx, double& momMinry, double& tagrx, double& tagry,
+    void LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool nodoIniziale, double& MomMaxrx,
+                                double& MomMaxry, double& MomMinrx, double& MomMinry, double& Tagrx, double& Tagry,
                                 TMomentiAcciaio momentiAcciaio = nullptr, void* ctx = nullptr) const;
     // `soloBlocco` 0, 1 or 2: the blocks of that limit state only (SLV, SLC,
     // SLD); −1 every block.

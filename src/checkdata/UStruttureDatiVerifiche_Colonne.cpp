@@ -491,9 +491,9 @@ bool TColonna::EseguiVerificaTorsione() const
     }
 }
 
-void TColonna::LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool nodoIniziale, double& momMaxrx,
-                                      double& momMaxry, double& momMinrx, double& momMinry, double& tagrx,
-                                      double& tagry, TMomentiAcciaio momentiAcciaio, void* ctx) const
+void TColonna::LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool nodoIniziale, double& MomMaxrx,
+                                      double& MomMaxry, double& MomMinrx, double& MomMinry, double& Tagrx,
+                                      double& Tagry, TMomentiAcciaio momentiAcciaio, void* ctx) const
 {
     auto staffe = [&]() {
         const auto t = Mat_CA.Taglio(0);
@@ -501,30 +501,30 @@ void TColonna::LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool
         if (nb > 3)
             vantor::LanciaRangeError(nb, 1, 3);
         const std::size_t o = TColonnaTaglioSLU::StaffeSez + TColonnaTaglioSLU::DimSezStaffe * static_cast<std::size_t>(nb - 1);
-        tagrx = t.Get<float>(o + 28) / 10.0;
-        tagry = t.Get<float>(o + 24) / 10.0;
+        Tagrx = t.Get<float>(o + 28) / 10.0;
+        Tagry = t.Get<float>(o + 24) / 10.0;
     };
     switch (Mater) {
     case MatCA: {
         if (Mat_CA.SezComp) {
             const auto v = Mat_CA.V();
             if (flagUsaCoefSic) {
-                momMaxrx = v.Get<float>(TColonna_Mat_CA::fs);
-                momMaxry = 0;
-                momMinrx = momMaxrx;
-                momMinry = 0;
+                MomMaxrx = v.Get<float>(TColonna_Mat_CA::fs);
+                MomMaxry = 0;
+                MomMinrx = MomMaxrx;
+                MomMinry = 0;
             } else {
                 const int32_t id = v.Get<int32_t>(TColonna_Mat_CA::IdCC);
                 if (id < 0 || id > 11)
                     vantor::LanciaRangeError(id, 0, 11);
                 const std::size_t e = TColonna_Mat_CA::EC4_Colonna + TColonna_Mat_CA::DimRisSez * static_cast<std::size_t>(id);
-                momMaxrx = v.Get<float>(e + 172) / 100.0;
-                momMaxry = v.Get<float>(e + 232) / 100.0;
-                momMinrx = -momMaxrx;
-                momMinry = -momMaxry;
+                MomMaxrx = v.Get<float>(e + 172) / 100.0;
+                MomMaxry = v.Get<float>(e + 232) / 100.0;
+                MomMinrx = -MomMaxrx;
+                MomMinry = -MomMaxry;
             }
-            tagrx = 0;
-            tagry = 0;
+            Tagrx = 0;
+            Tagry = 0;
             break;
         }
         const auto p = Mat_CA.PreFle(0);
@@ -532,50 +532,50 @@ void TColonna::LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool
         const std::size_t e = nodoIniziale ? 0 : 2 * 140;
         const std::size_t vr = TColonnaPreFleSLU::ValResSezTrave + e, vry = TColonnaPreFleSLU::ValResSezTraveY + e;
         if (flagUsaCoefSic) {
-            momMaxrx = p.Get<float>(vr + 24);
-            momMaxry = flessRetta ? p.Get<float>(vry + 24) : 0.0;
-            momMinrx = momMaxrx;
-            momMinry = momMaxry;
-            tagrx = 0;
-            tagry = 0;
+            MomMaxrx = p.Get<float>(vr + 24);
+            MomMaxry = flessRetta ? p.Get<float>(vry + 24) : 0.0;
+            MomMinrx = MomMaxrx;
+            MomMinry = MomMaxry;
+            Tagrx = 0;
+            Tagry = 0;
         } else if (flagGerRes) {
             const std::size_t m = TColonnaPreFleSLU::MomResEstr + (nodoIniziale ? 0 : 16);
-            momMaxrx = p.Get<float>(m);
-            momMinrx = p.Get<float>(m + 4);
-            momMaxry = p.Get<float>(m + 8);
-            momMinry = p.Get<float>(m + 12);
+            MomMaxrx = p.Get<float>(m);
+            MomMinrx = p.Get<float>(m + 4);
+            MomMaxry = p.Get<float>(m + 8);
+            MomMinry = p.Get<float>(m + 12);
             staffe();
         } else {
-            momMaxrx = p.Get<float>(vr + 16);
-            momMaxry = flessRetta ? p.Get<float>(vry + 20) : p.Get<float>(vr + 20);
-            momMinrx = momMaxrx;
-            momMinry = momMaxry;
+            MomMaxrx = p.Get<float>(vr + 16);
+            MomMaxry = flessRetta ? p.Get<float>(vry + 20) : p.Get<float>(vr + 20);
+            MomMinrx = MomMaxrx;
+            MomMinry = MomMaxry;
             staffe();
         }
         break;
     }
     case MatAcciaio:
         if (Mat_ME.Isolatore) {
-            momMaxrx = momMaxry = momMinrx = momMinry = tagrx = tagry = 0;
+            MomMaxrx = MomMaxry = MomMinrx = MomMinry = Tagrx = Tagry = 0;
         } else if (flagUsaCoefSic) {
-            momMaxrx = Mat_ME.Blocchi.Slu.Output.Get<double>(416);
-            momMaxry = 0;
-            momMinrx = momMaxrx;
-            momMinry = 0;
-            tagrx = 0;
-            tagry = 0;
+            MomMaxrx = Mat_ME.Blocchi.Slu.Output.Get<double>(416);
+            MomMaxry = 0;
+            MomMinrx = MomMaxrx;
+            MomMinry = 0;
+            Tagrx = 0;
+            Tagry = 0;
         } else {
             if (Tipologia < 0 || Tipologia > 255)
                 vantor::LanciaRangeError(Tipologia, 0, 255);
             if (!momentiAcciaio)
                 throw vantor::ESituazioneNonPrevista("momenti resistenti di una colonna in acciaio senza il modello");
-            momentiAcciaio(static_cast<uint8_t>(Tipologia), nodoIniziale, momMaxrx, momMaxry, tagrx, tagry, ctx);
-            momMinrx = -momMaxrx;
-            momMinry = -momMaxry;
+            momentiAcciaio(static_cast<uint8_t>(Tipologia), nodoIniziale, MomMaxrx, MomMaxry, Tagrx, Tagry, ctx);
+            MomMinrx = -MomMaxrx;
+            MomMinry = -MomMaxry;
         }
         break;
     case MatLegno:
-        momMaxrx = momMaxry = momMinrx = momMinry = tagrx = tagry = 0;
+        MomMaxrx = MomMaxry = MomMinrx = MomMinry = Tagrx = Tagry = 0;
         break;
     default:
         break;

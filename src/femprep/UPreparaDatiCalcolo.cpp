@@ -1639,8 +1639,11 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Switch1 = plot.Switch2 = true;
-    // Members through the nodes of the wall and raft meshes share them.
+    // Members through the nodes of the wall and raft meshes share them; a
+    // lattice beam among them cannot be built in its phases.
+    const std::vector<int32_t> pezziPrima = PezziPerAstaModello(sef);
     SuddividiLinee(sef, plot, c.pesoProprio, c.puntiDivisione);
+    ControllaAstePREMTagliate(modello, sef, pezziPrima, errori, vista3D);
     // A member or a plate that touches another's line without sharing its
     // node there is not connected to it: an error, never a silent solve.
     ControllaConformitaMesh(modello, sef, errori);

@@ -1259,12 +1259,19 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
 
 }
 
-// The inner lines of a panel at level z0: the walls standing on it or
+// The plane z = a x + b y + c of a plate panel or vault (cm).
+struct TPianoPannello {
+    double a = 0, b = 0, c = 0;
+    double z(double x, double y) const { return a * x + b * y + c; }
+    bool orizzontale() const { return a == 0 && b == 0; }
+};
+
+// The inner lines of a panel in its plane: the walls standing on it or
 // under it, and the beams lying in its plane, that run inside its outline.
 // A wall above and one below along the same line, or a beam on a wall, make
 // one line: the longer is kept.
 std::vector<vantor::TVetPointS> LineeInternePannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
-                                                     const vantor::TVetPointS& p2, double z0)
+                                                     const vantor::TVetPointS& p2, const TPianoPannello& pp)
 {
     std::vector<vantor::TVetPointS> linee;
     auto contiene = [](const vantor::TVetPointS& a, const vantor::TVetPointS& b) {
@@ -1291,9 +1298,10 @@ std::vector<vantor::TVetPointS> LineeInternePannello(const nubrel::TInputMovra& 
     for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
         for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
             const auto w = m.Muri.getMuro(nw, sw);
-            const bool sopra = std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1;
-            const bool sotto = w.Altezza > 0 && std::fabs(w.Z1 + w.Altezza + w.DeltaZIni - z0) < 1 &&
-                               std::fabs(w.Z2 + w.Altezza + w.DeltaZFin - z0) < 1;
+            const double z1 = pp.z(w.X1, w.Y1), z2 = pp.z(w.X2, w.Y2);
+            const bool sopra = std::fabs(w.Z1 - z1) < 1 && std::fabs(w.Z2 - z2) < 1;
+            const bool sotto = w.Altezza > 0 && std::fabs(w.Z1 + w.Altezza + w.DeltaZIni - z1) < 1 &&
+                               std::fabs(w.Z2 + w.Altezza + w.DeltaZFin - z2) < 1;
             if (sopra || sotto)
                 aggiungi(w.X1, w.Y1, w.X2, w.Y2);
         }
@@ -1311,7 +1319,7 @@ std::vector<vantor::TVetPointS> LineeInternePannello(const nubrel::TInputMovra& 
                 continue;
             const auto& A = sef.Nodi[static_cast<std::size_t>(i)];
             const auto& B = sef.Nodi[static_cast<std::size_t>(j)];
-            if (std::fabs(A.Z - z0) < 1 && std::fabs(B.Z - z0) < 1)
+            if (std::fabs(A.Z - pp.z(A.X, A.Y)) < 1 && std::fabs(B.Z - pp.z(B.X, B.Y)) < 1)
                 aggiungi(A.X, A.Y, B.X, B.Y);
         }
     for (std::size_t i = 0; i < linee.size(); ++i)
@@ -1321,16 +1329,16 @@ std::vector<vantor::TVetPointS> LineeInternePannello(const nubrel::TInputMovra& 
     return linee;
 }
 
-// Model nodes in a panel's plane (level z0) and inside its outline (column
-// feet, plinths, free nodes): fixed points of its mesh, so that the column
-// or plinth and the raft share the node. Those on the outline or on an inner
+// Model nodes in a panel's plane and inside its outline (column feet,
+// plinths, free nodes): fixed points of its mesh, so that the column or
+// plinth and the raft share the node. Those on the outline or on an inner
 // line are vertices there instead.
-vantor::TVetPointS NodiPlintiSuPlatea(const TPuntiLinee& punti, const vantor::TVetPointS& p2, double z0,
+vantor::TVetPointS NodiPlintiSuPlatea(const TPuntiLinee& punti, const vantor::TVetPointS& p2, const TPianoPannello& pp,
                                       const std::vector<vantor::TVetPointS>& linee2)
 {
     vantor::TVetPointS fissi;
     for (const auto& q : punti) {
-        if (q.muro != 0 || std::fabs(q.p.z - z0) >= 1 || !DentroPoligono(p2, q.p.x, q.p.y) ||
+        if (q.muro != 0 || std::fabs(q.p.z - pp.z(q.p.x, q.p.y)) >= 1 || !DentroPoligono(p2, q.p.x, q.p.y) ||
             DistanzaDaPolilinea(p2, true, q.p.x, q.p.y) <= 1.0)
             continue;
         bool suLinea = false;
@@ -1451,6 +1459,69 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
 
 namespace {
 
+// The plane in which a panel is meshed: the plane through the solver nodes
+// of its vertices (the columns' heads, the beams' ends it rests on), so that
+// it shares them whatever its drop below the storey (AbbassamentoZ, which
+// does not move the mesh) and whether its vertices are level or raised
+// along a slope. Level vertices (within 1 cm) give a horizontal plane at
+// their mean height; vertices without a solver node the storey's level
+// `livelloPiano`. False when the vertices do not lie within 1 cm of one
+// plane (least squares): such a panel cannot be meshed flat without
+// leaving some of them. Meshed at the storey's level less its drop, a
+// dropped or sloping panel met no node of the frame (or only some) and
+// floated free of it, its loads reaching no support.
+bool PianoPannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, int piano, const std::vector<int>& vertici,
+                   double livelloPiano, TPianoPannello& pp)
+{
+    pp = {0, 0, livelloPiano};
+    std::vector<P3> v;
+    for (const int f : vertici) {
+        if (f < 1 || f > m.GestioneNodi.numElementi(piano))
+            return true;
+        nubrel::TTipoIndiceSef t;
+        const int k = m.GestioneNodi.getIndiceSEF(piano, f, t);
+        if (t != nubrel::TTipoIndiceSef::Nodo || k < 1 || k > sef.NumNodi)
+            return true;
+        const auto& n = sef.Nodi[static_cast<std::size_t>(k)];
+        v.push_back({n.X, n.Y, n.Z});
+    }
+    if (v.empty())
+        return true;
+    double zmin = v[0].z, zmax = v[0].z;
+    for (const auto& q : v) {
+        zmin = std::min(zmin, q.z);
+        zmax = std::max(zmax, q.z);
+    }
+    if (zmax - zmin <= 1.0) {
+        pp = {0, 0, 0.5 * (zmin + zmax)};
+        return true;
+    }
+    // Least squares about the centroid: [Sxx Sxy; Sxy Syy] (a, b) = (Sxz, Syz).
+    double xm = 0, ym = 0, zm = 0;
+    for (const auto& q : v) {
+        xm += q.x;
+        ym += q.y;
+        zm += q.z;
+    }
+    const double n = static_cast<double>(v.size());
+    xm /= n, ym /= n, zm /= n;
+    double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
+    for (const auto& q : v) {
+        const double dx = q.x - xm, dy = q.y - ym, dz = q.z - zm;
+        sxx += dx * dx, sxy += dx * dy, syy += dy * dy, sxz += dx * dz, syz += dy * dz;
+    }
+    const double det = sxx * syy - sxy * sxy;
+    if (!(std::fabs(det) > 1e-9 * std::max(1.0, sxx * syy)))
+        return false;
+    pp.a = (sxz * syy - syz * sxy) / det;
+    pp.b = (syz * sxx - sxz * sxy) / det;
+    pp.c = zm - pp.a * xm - pp.b * ym;
+    for (const auto& q : v)
+        if (std::fabs(q.z - pp.z(q.x, q.y)) > 1.0)
+            return false;
+    return true;
+}
+
 // Rafts and plate panels (the second slab collection), then vaults.
 void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -1474,18 +1545,28 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                                            static_cast<float>(s));
                     continue;
                 }
+                TPianoPannello pia;
+                {
+                    std::vector<int> vertici;
+                    p3 = col.getPoligono3D(n, s, &vertici);
+                    if (!PianoPannello(m, sef, s, vertici, p3.empty() ? 0.0 : p3.front().Z + sl.AbbassamentoZ, pia)) {
+                        AggiungiErrore(tipo == 1 ? TE_PlateaNonSuPiano : TE_GeometriaVolta, errori, nullptr,
+                                       static_cast<float>(n), static_cast<float>(s));
+                        continue;
+                    }
+                }
                 try {
-                    p3 = col.getPoligono3D(n, s);
                     vantor::TVetPointS p2;
                     for (const auto& q : p3)
                         p2.push_back({q.X, q.Y});
-                    const double z0 = p3.empty() ? 0 : p3.front().Z;
-                    const std::function<P3(double, double)> piano = [z0](double x, double y) { return P3{x, y, z0}; };
-                    std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, z0);
+                    const std::function<P3(double, double)> piano = [pia](double x, double y) {
+                        return P3{x, y, pia.z(x, y)};
+                    };
+                    std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, pia);
                     for (auto& l : linee2)
                         l = InserisciPuntiSuLati(l, false, piano, c.puntiLinee);
                     const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, c.puntiLinee);
-                    const vantor::TVetPointS fissi = NodiPlintiSuPlatea(c.puntiLinee, p2, z0, linee2);
+                    const vantor::TVetPointS fissi = NodiPlintiSuPlatea(c.puntiLinee, p2, pia, linee2);
                     vantor::TVetPoligonoS linee;
                     for (const auto& l : linee2)
                         linee.push_back(Poligono(l));
@@ -1494,8 +1575,8 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     // nodes along its faces, where the check reads the
                     // design moments.
                     std::vector<vantor::Gestionepolconfori::TZonaRaffinata> zone;
-                    if (tipo == 1)
-                        zone = ZoneImprontePilastri(ImprontePilastriSuPannello(m, sef, fissi, z0), p2, linee2, d);
+                    if (tipo == 1 && pia.orizzontale())
+                        zone = ZoneImprontePilastri(ImprontePilastriSuPannello(m, sef, fissi, pia.c), p2, linee2, d);
                     mesh = MeshPoligonoPiastre(contorno, {}, linee, d, fissi, zone);
                 } catch (const vantor::EMovra& x) {
                     AggiungiErroreSuffisso(TE_MeshNonRiuscita,
@@ -1506,8 +1587,20 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     continue;
                 }
                 const bool fond = tipo == 1 && (sl.PlateaFondazione != 0 || sl.SuTerreno != 0);
-                const int g = CreaPiastraSef(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s,
-                                          {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}}, t, E, nu, peso, alfa);
+                // A sloping panel's axes: x along the slope over global x,
+                // z its normal; a level one's the global axes.
+                std::array<P3, 3> assi{P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}};
+                if (!pia.orizzontale()) {
+                    auto unita = [](const P3& u) {
+                        const double l = std::sqrt(Scal(u, u));
+                        return P3{u.x / l, u.y / l, u.z / l};
+                    };
+                    assi[0] = unita({1, 0, pia.a});
+                    assi[2] = unita({-pia.a, -pia.b, 1});
+                    assi[1] = Vett(assi[2], assi[0]);
+                }
+                const int g = CreaPiastraSef(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s, assi, t, E,
+                                             nu, peso, alfa);
                 auto& p = sef.Piastre[static_cast<std::size_t>(g)];
                 if (sl.TipoMuraturaArmata > 0) {
                     const int lam = SezioneOrtotropaParete(m.TipiMuraturaArmata, m.EditorMateriali, sl.TipoMuraturaArmata,
@@ -1532,8 +1625,7 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     p.CodiceElemento = 4;
                 }
                 std::vector<int32_t> nodi;
-                const double z = p3.front().Z;
-                GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
+                GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, pia.z(x, y)}; }, fond, nodi);
                 col.setIndiceSEF(n, s, g);
             }
     }
@@ -1846,6 +1938,38 @@ int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef)
         p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
     }
     return tolti;
+}
+
+std::vector<int32_t> PezziPerAstaModello(const corlin::TSefInput& sef)
+{
+    std::vector<int32_t> r(1, 0);
+    for (int k = 1; k <= sef.NumAste; ++k) {
+        const int32_t g = std::max<int32_t>(vantor::At(sef.Aste, k).AstaModello, 0);
+        if (static_cast<std::size_t>(g) >= r.size())
+            r.resize(static_cast<std::size_t>(g) + 1, 0);
+        ++r[static_cast<std::size_t>(g)];
+    }
+    return r;
+}
+
+int ControllaAstePREMTagliate(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                              const std::vector<int32_t>& pezziPrima, TVetPreparaDatiCalcoloErrori& errori,
+                              TFrameVis3D* vista)
+{
+    const std::vector<int32_t> dopo = PezziPerAstaModello(sef);
+    int n = 0;
+    for (std::size_t g = 1; g < dopo.size(); ++g) {
+        const int32_t prima = g < pezziPrima.size() ? pezziPrima[g] : 0;
+        if (dopo[g] <= prima || static_cast<int>(g) > m.GestioneAste.getNumElemsGlob())
+            continue;
+        const auto pn = m.GestioneAste.getPianoNum(static_cast<int>(g));
+        if (!m.GestioneAste.ePREM(pn.Piano, pn.Num))
+            continue;
+        AggiungiErrore(TE_GeometriaPREMNonValida, errori, vista, static_cast<float>(g), 0, 0, TipoElemVis3DAsta,
+                       static_cast<int32_t>(g));
+        ++n;
+    }
+    return n;
 }
 
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,

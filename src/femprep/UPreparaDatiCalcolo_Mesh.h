@@ -113,6 +113,20 @@ constexpr double TrattoDeformabileMinimo = 3.0; // cm
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
                    const std::vector<vantor::TPoint3DD>& punti = {});
 
+// The solver members of each model member (by global number, entry 0 the
+// members of none).
+std::vector<int32_t> PezziPerAstaModello(const corlin::TSefInput& sef);
+// A lattice beam (a 'Z' section, built in phases along its own span) that
+// the mesh has cut into more pieces than it had before (`pezziPrima`, from
+// PezziPerAstaModello): it lies on a wall's top or inside a plate panel,
+// where its construction phases cannot be followed. One
+// TE_GeometriaPREMNonValida (a = its global number) per such beam; the
+// beam stays cut. With `vista` the beam is marked on it. Returns the count
+// of such beams.
+int ControllaAstePREMTagliate(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                              const std::vector<int32_t>& pezziPrima, TVetPreparaDatiCalcoloErrori& errori,
+                              TFrameVis3D* vista = nullptr);
+
 // Nodes of plate elements and of edge loads are in use.
 void MarcaNodiPiastre(const corlin::TSefInput& sef, std::vector<bool>& usati);
 // Rewrites the plate node indices through a node map (old -> new index).

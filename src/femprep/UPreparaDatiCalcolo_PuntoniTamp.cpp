@@ -306,6 +306,31 @@ void ProprietaLato(const nubrel::TInputMovra& m, const corlin::TSefInput& s, con
 
 } // namespace
 
+int CercaTravataContinuaFili(const nubrel::TInputMovra& m, int o, int mm, int piano)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani)
+        return 0;
+    const auto A = m.FiliFissi.getFilo(o), B = m.FiliFissi.getFilo(mm);
+    // Whether plan point (x, y) lies on the segment P-Q, within 1 cm of it.
+    auto sopra = [](double px, double py, double qx, double qy, double x, double y) {
+        const double dx = qx - px, dy = qy - py, L2 = dx * dx + dy * dy;
+        if (!(L2 > 0))
+            return false;
+        const double t = ((x - px) * dx + (y - py) * dy) / L2;
+        const double L = std::sqrt(L2);
+        return t * L >= -1.0 && (1 - t) * L >= -1.0 && std::fabs((x - px) * dy - (y - py) * dx) / L <= 1.0;
+    };
+    for (int t = 1; t <= m.Travi.numElementi(piano); ++t) {
+        const nubrel::TTrave tr = m.Travi.getTrave(t, piano);
+        if (tr.Filo1 < 1 || tr.Filo2 < 1 || tr.Filo1 > m.FiliFissi.numFili() || tr.Filo2 > m.FiliFissi.numFili())
+            continue;
+        const auto P = m.FiliFissi.getFilo(tr.Filo1), Q = m.FiliFissi.getFilo(tr.Filo2);
+        if (sopra(P.X, P.Y, Q.X, Q.Y, A.X, A.Y) && sopra(P.X, P.Y, Q.X, Q.Y, B.X, B.Y))
+            return t;
+    }
+    return 0;
+}
+
 bool CercaElementiContornoTamponamento(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo,
                                        const corlin::TSefInput& s, bool ModelloLineare, int o, int mm, int piano,
                                        TLatoTamponamento& lato1, TLatoTamponamento& lato2)
@@ -314,12 +339,20 @@ bool CercaElementiContornoTamponamento(const nubrel::TInputMovra& m, const corli
     const int ultimo = m.numPianiUsati();
     if (piano >= ultimo)
         return false;
-    int trovati = 0, pianoTesta = 0;
+    int trovati = 0, pianoTesta = 0, pianoContinua = 0;
     for (int p = piano + 1; p <= ultimo && pianoTesta == 0; ++p)
         if (m.Travi.getNumTraveFF(o, mm, p) > 0)
             pianoTesta = p;
-    const bool diretta = pianoTesta > 0;
-    if (diretta)
+    // A beam line that runs on over the bay's two columns (from or beyond
+    // one of them to or beyond the other) frames the panel as well as a
+    // beam between them: the lower of the two is the panel's top.
+    for (int p = piano + 1; p <= ultimo && pianoContinua == 0; ++p)
+        if (CercaTravataContinuaFili(m, o, mm, p) > 0)
+            pianoContinua = p;
+    const bool diretta = pianoTesta > 0 && (pianoContinua == 0 || pianoTesta <= pianoContinua);
+    if (pianoContinua > 0 && !diretta)
+        pianoTesta = pianoContinua;
+    if (pianoTesta > 0)
         ++trovati;
     if (LatoTelaio(m, bordo, s, ModelloLineare, o, piano, pianoTesta, diretta, lato1))
         ++trovati;

@@ -57,9 +57,15 @@ struct TLatoTamponamento {
     int gruppoSopra = 0;              // wall: plate group of the upper wall
 };
 
+// A beam line of storey `piano` that passes over fixed lines o and m in
+// plan (within 1 cm of its segment, ends included): a beam between them or
+// one continuous over them. Its number, 0 when none.
+int CercaTravataContinuaFili(const nubrel::TInputMovra& m, int o, int mm, int piano);
+
 // The frame of the infill between fixed lines o and m above storey s (the
-// panel between the levels of s and s + 1): the lowest beam over it and
-// its two sides. With `ModelloLineare` a side without a column may be a
+// panel between the levels of s and s + 1): the lowest beam over it (a
+// beam between o and m, or a beam line continuous over both) and its two
+// sides. With `ModelloLineare` a side without a column may be a
 // wall (its border nodes from `bordo`, which may be absent). True when the
 // beam and both sides are found.
 bool CercaElementiContornoTamponamento(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo,

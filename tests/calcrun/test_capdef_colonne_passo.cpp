@@ -158,7 +158,7 @@ TEST(CapDefColonnePasso, RotazioniDiTestaEPiedeComeAMano)
         }
         checkdata::TColonna::FileChiudi();
         // Every column that fails counts once as deformation capacity.
-        EXPECT_GE(f.Err[2], falliti);
+        EXPECT_GE(f.VettTipoVerErr[2], falliti);
         EXPECT_GT(colonne, 0);
         EXPECT_EQ(falliti > 0, caso.Lamda > 1.0);
     }

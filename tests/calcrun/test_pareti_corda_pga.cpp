@@ -191,7 +191,7 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
             EXPECT_EQ(r.EsitoVerifica, checkdata::EV_KO);
         }
     }
-    EXPECT_EQ(f1.Err[2], (uno[0].Esito ? 0 : 1) + (uno[1].Esito ? 0 : 1));
+    EXPECT_EQ(f1.VettTipoVerErr[2], (uno[0].Esito ? 0 : 1) + (uno[1].Esito ? 0 : 1));
     // The step's deformation-capacity phase reaches the walls.
     {
         TFallimentiPGA fd;
@@ -272,8 +272,8 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
         }
     }
     EXPECT_GT(ko, 0);
-    EXPECT_EQ(f3.Err[2], ko);
-    EXPECT_TRUE(f3.Eff[2]);
+    EXPECT_EQ(f3.VettTipoVerErr[2], ko);
+    EXPECT_TRUE(f3.VettTipoVerEff[2]);
 
     // The damage limit: θy against the drift, in the damage block.
     const auto [nd, fdl] = passo(StatoLimitePGA_SLD, 1.0);

@@ -399,6 +399,76 @@ TEST(PassoPGA, RiepilogoAncheQuandoLaCorsaFinisceConTuttoFallito)
     EXPECT_EQ(v.Conta("riepilogo"), 1);
 }
 
+// The last step's summary: per limit state the step, the multiplier, the
+// family and the kind of its first failure. The stand-ins fail the columns
+// in shear at SLV from step 3 and the walls in bending from step 4, the
+// plinths at SLC from step 5, the SLD drift from step 4; the multipliers
+// differ per limit state (l1 = 0.1 k, l2 = 0.11 k, l3 = 0.12 k), so each
+// line must carry its own: 0.300, 0.440, 0.600.
+TEST(PassoPGA, RiepilogoPrimoFallimentoPerStatoLimiteEFamiglia)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    c.Preferenze.VerificaSLOPGA = 1;
+    int passo = 0;
+    c.Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica fase, const TMoltiplicatoriPGA&, bool, bool,
+                                 TFallimentiPGA& f) {
+        if (sl == StatoLimitePGA_SLV && fase == F::FaseVerColonne && passo >= 3)
+            f.Aggiungi(1);
+        if (sl == StatoLimitePGA_SLV && fase == F::FaseVerPareti && passo >= 4)
+            f.Aggiungi(0);
+        if (sl == StatoLimitePGA_SLC && fase == F::FaseVerPlinti && passo >= 5)
+            f.Aggiungi(3);
+    };
+    c.Servizi.VerificaSpostamenti = [&](int sl, double) { return sl == SpostamentiPGA_SLD && passo >= 4 ? 1 : 0; };
+    corlin::TPGA_Stato s{};
+    for (passo = 1; passo <= 6; ++passo) {
+        const double k = passo;
+        EseguiPassoPGA(c, passo == 1, passo == 6, 0.1 * k, 0.11 * k, 0.12 * k, 0.13 * k, 0.14 * k, s);
+        if (passo < 6)
+            for (const auto& r : v.Log)
+                EXPECT_NE(r.Testo, "Primo fallimento per stato limite") << "passo " << passo;
+    }
+    const std::vector<std::string> attese = {
+        "Verifica spostamenti SLD: primo fallimento al passo 4 (moltiplicatore 0.440)",
+        "Verifica spostamenti SLO: nessun fallimento",
+        "Verifiche SLV: primo fallimento al passo 3 (moltiplicatore 0.300) - Colonne (TaglioTors)",
+        "Verifiche SLC: primo fallimento al passo 5 (moltiplicatore 0.600) - Plinti (PortFond)",
+        "Verifiche SLD di resistenza: nessun fallimento",
+    };
+    const auto righe = RiepilogoPrimiFallimentiPGA(c);
+    ASSERT_EQ(righe.size(), attese.size());
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        EXPECT_EQ(righe[i].Testo, attese[i]);
+        EXPECT_EQ(righe[i].Fallito, attese[i].find("nessun") == std::string::npos);
+    }
+    // In the log, under its bold title, failures red and the rest green.
+    std::size_t t = 0;
+    while (t < v.Log.size() && v.Log[t].Testo != "Primo fallimento per stato limite")
+        ++t;
+    ASSERT_LT(t + attese.size(), v.Log.size());
+    EXPECT_TRUE(v.Log[t].Grassetto);
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_EQ(v.Log[t + 1 + i].Testo, attese[i]);
+        EXPECT_EQ(v.Log[t + 1 + i].Colore, righe[i].Fallito ? ColorePGA_Rosso : ColorePGA_Verde);
+    }
+    // The kinds' own slots: shear at SLV (slot 5) first failed with the
+    // columns at step 3, bending at SLV (slot 7) with the walls at step 4.
+    EXPECT_EQ(c.PrimoFallimento[5].Passo, 3);
+    EXPECT_EQ(c.PrimoFallimento[5].Famiglia, "Colonne");
+    EXPECT_EQ(c.PrimoFallimento[7].Passo, 4);
+    EXPECT_EQ(c.PrimoFallimento[7].Famiglia, "Pareti");
+    EXPECT_EQ(c.PrimoFallimento[14].Passo, 5);
+    EXPECT_EQ(c.PrimoFallimento[14].Famiglia, "Plinti");
+    // A new run starts its record afresh.
+    passo = 1;
+    corlin::TPGA_Stato nuovo{};
+    EseguiPassoPGA(c, true, false, 0.1, 0.1, 0.1, 0.1, 0.1, nuovo);
+    EXPECT_EQ(c.NumPasso, 1);
+    for (const auto& p : c.PrimoFallimento)
+        EXPECT_EQ(p.Passo, 0);
+}
+
 TEST(PassoPGA, ElementiSenzaVerificaDettiUnaVoltaPerStatoLimite)
 {
     TVerificheFinte v;
@@ -437,19 +507,19 @@ TEST(PassoPGA, TipiDiFallimentoDaiRecord)
     AggiungiFallimentiElementoPGA(F::FaseVerPlinti, nessuno, StatoLimitePGA_SLV, f);
     checks::TRecordElementoVer nodo = static_cast<const checkdata::TNodoStru*>(nullptr);
     AggiungiFallimentiElementoPGA(F::FaseVerNodiStru, nodo, StatoLimitePGA_SLV, f);
-    EXPECT_EQ(f.Err, (std::array<int, 6>{1, 0, 0, 1, 1, 1}));
-    EXPECT_EQ(f.Eff, (std::array<bool, 6>{true, false, false, true, true, true}));
+    EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(f.VettTipoVerEff, (std::array<bool, 6>{true, false, false, true, true, true}));
     // A concrete span failed in shear at SLC: shear only.
     auto c = std::make_unique<checkdata::TCampata>();
     c->Mater = checkdata::MatCA;
     c->Mat_CA.Taglio(1).SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio, 4);
     TFallimentiPGA g;
     AggiungiFallimentiElementoPGA(F::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, g);
-    EXPECT_EQ(g.Err, (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(g.VettTipoVerErr, (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
     // The same span at SLV (its SLV block clean): counted as bending.
     TFallimentiPGA h;
     AggiungiFallimentiElementoPGA(F::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLV, h);
-    EXPECT_EQ(h.Err, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(h.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
 TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
@@ -567,20 +637,20 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         TFallimentiPGA y;
         fase(sl, f, l, p, u, y);
         if (f == F::FaseVerNodiStru && sl == StatoLimitePGA_SLV) {
-            nodiFalliti.push_back(y.Err[4]);
+            nodiFalliti.push_back(y.VettTipoVerErr[4]);
             nodiNonVerificati.push_back(y.NonVerificati);
         }
         if ((f == F::FaseVerCampateElev || f == F::FaseVerColonne) && sl != StatoLimitePGA_SLV) {
             int n = 0;
-            for (int e : y.Err)
+            for (int e : y.VettTipoVerErr)
                 n += e;
             membriAltroStato[sl][stati.size()] += n;
         }
         for (std::size_t k = 0; k < NumTipiFallimentoPGA; ++k) {
-            x.Eff[k] = x.Eff[k] || y.Eff[k];
-            x.Err[k] += y.Err[k];
+            x.VettTipoVerEff[k] = x.VettTipoVerEff[k] || y.VettTipoVerEff[k];
+            x.VettTipoVerErr[k] += y.VettTipoVerErr[k];
             if (sl == StatoLimitePGA_SLV && !fallimenti.empty())
-                fallimenti.back() += y.Err[k];
+                fallimenti.back() += y.VettTipoVerErr[k];
         }
     };
     auto passo = CallbackPassoPGA(contesto);
@@ -646,6 +716,23 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         else
             EXPECT_NEAR(r.Capacita.L[static_cast<std::size_t>(s)], primo * corlin::TDatiCalcoloPGA::PassoLambda,
                         1e-12);
+    }
+    {
+        // The summary of the last step names the step of the first SLV
+        // failure: the first step whose state array holds it, the first at
+        // which the members' own records counted a failure.
+        int primoSLV = -1, primoRecord = -1;
+        for (std::size_t k = 0; k < stati.size(); ++k) {
+            if (primoSLV < 0 && stati[k][0] == 2)
+                primoSLV = static_cast<int>(k);
+            if (primoRecord < 0 && fallimenti[k] > 0)
+                primoRecord = static_cast<int>(k);
+        }
+        ASSERT_GE(primoSLV, 0);
+        EXPECT_EQ(primoSLV, primoRecord);
+        EXPECT_NE(log.find("Verifiche SLV: primo fallimento al passo " + std::to_string(primoSLV + 1) + " ("),
+                  std::string::npos)
+            << log;
     }
     bool tipo = false;
     for (int k = 5; k <= 10; ++k)
@@ -875,9 +962,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                 ++ko;
         }
         checkdata::TCampata::FileChiudi();
-        EXPECT_EQ(fd.Err[2], ko);
+        EXPECT_EQ(fd.VettTipoVerErr[2], ko);
         for (int t : {0, 1, 3, 4, 5})
-            EXPECT_EQ(fd.Err[static_cast<std::size_t>(t)], 0);
+            EXPECT_EQ(fd.VettTipoVerErr[static_cast<std::size_t>(t)], 0);
         if (lamda == 0.0)
             EXPECT_EQ(ko, 0);
         else

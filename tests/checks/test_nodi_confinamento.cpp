@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/joints/UConfinamentoNodi.h"
+#include "platform/vantor/Errori.h"
 
 using namespace checks;
 
@@ -180,4 +181,27 @@ TEST(NodiConfinamento, DiametroBarreTraviPerDirezione)
     auto senza = travi;
     senza[2].Diametro = 0;
     EXPECT_EQ(VerificaDiametroBarreTraviNodo(1, {0, 0}, senza, -60000, 40, 50, fcd, fctm).LimiteY, 32);
+}
+
+TEST(NodiConfinamento, TensioniAssialiEdEstremiDelleAste)
+{
+    // By hand: σ = min(N/A, 0); -60000 / 1200 = -50 daN/cm², the tensioned
+    // member and the one without area give 0.
+    std::vector<double> dir;
+    const auto sigma =
+        TensioniAssialiAsteNodo({0, 0}, {{5, 0}, {0, 3}, {-2, -2}}, {-60000, 20000, -30000}, {1200, 900, 0}, dir);
+    ASSERT_EQ(sigma.size(), 3u);
+    EXPECT_DOUBLE_EQ(sigma[0], -50.0);
+    EXPECT_DOUBLE_EQ(sigma[1], 0.0);
+    EXPECT_DOUBLE_EQ(sigma[2], 0.0);
+    EXPECT_EQ(dir, DirezioniAsteNodo({0, 0}, {{5, 0}, {0, 3}, {-2, -2}}));
+    EXPECT_THROW(TensioniAssialiAsteNodo({0, 0}, {{5, 0}}, {1, 2}, {1}, dir), vantor::EMovra);
+    // The far end: the joint at the first end, at the second, and at a
+    // diaphragm master that carries the first end node.
+    const auto porta = [](int nodoAsta, int master) { return nodoAsta == 3 && master == 7; };
+    EXPECT_EQ(EstremoLontanoAstaNodo(7, 7, 9, false, porta), 9);
+    EXPECT_EQ(EstremoLontanoAstaNodo(7, 9, 7, false, porta), 9);
+    EXPECT_EQ(EstremoLontanoAstaNodo(7, 3, 9, false, porta), 3);
+    EXPECT_EQ(EstremoLontanoAstaNodo(7, 3, 9, true, porta), 9);
+    EXPECT_EQ(EstremoLontanoAstaNodo(7, 3, 9, true, nullptr), 3);
 }

@@ -15,6 +15,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaXlam.h"
+#include "checkdata/UPreparaXlamInput.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi_Xlam.h"
@@ -197,6 +198,57 @@ TEST(PareteXlamEsempio, IlNucleoInXlamVerificatoDallaCorsa)
     const bool ok = VerificatoreParetiXlam(*p, r);
     EXPECT_EQ(ok, primo->EsitoVerifica == checkdata::EV_OK);
     EXPECT_EQ(std::memcmp(&p->Xlam, &primo->Xlam, sizeof(checkdata::TXlam)), 0);
+}
+
+// The panel module opened on a checked wall of one panel ("Modulo Xlam" of
+// the result window): its input from the stored record and the
+// calculation, checked by the module, gives the twelve outcomes the record
+// keeps. The middle layer (grain along the wall's height) from 40 to 60 mm:
+// the layers carrying the vertical membrane force go from 30 + 40 + 30 = 100
+// to 120 mm, so the membrane term of the governing normal-stress case along
+// Y falls to 100/120 of it (same node, same combination), as sigma = N /
+// A_net by hand, the one along X stays; the record is not touched.
+TEST(PareteXlamEsempio, IlModuloApertoSullaParete)
+{
+    auto& t = EsempioXlam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto pareti = LeggiPareti(t.Base);
+    const checkdata::TParete* una = nullptr;
+    for (const auto& p : pareti)
+        if (p.Mater == checkdata::MatLegno && p.Elem.Conta() == 1 && !una)
+            una = &p;
+    ASSERT_NE(una, nullptr);
+    const auto prima = vantor::CaricaFile(t.Base + ".Pareti");
+    const auto in = InputModuloXlamParete(t.E->Modello, *una, t.Base);
+    EXPECT_FALSE(in.Mesh.Nodi.empty());
+    ASSERT_EQ(in.Laminato.size(), 5u);
+    xelpa::TXelpa_Verifiche v;
+    v.SetClasse(in);
+    v.VerificheTutte(0);
+    checkdata::TXlam x;
+    v.CopiaInXlam(x);
+    EXPECT_EQ(std::memcmp(&x, &una->Xlam, sizeof x), 0);
+
+    auto spesso = in;
+    ASSERT_NEAR(spesso.Laminato[2].spessore, 40.0f, 1e-4);
+    spesso.Laminato[2].spessore = 60;
+    xelpa::TXelpa_Verifiche w;
+    w.SetClasse(spesso);
+    w.VerificheTutte(0);
+    // Along X (layers 2 and 4, unchanged) the membrane term stays; along Y
+    // it falls to 100/120; each utilisation falls with the stiffer section.
+    const double rapporti[2] = {1.0, 100.0 / 120.0};
+    for (int k = 0; k < 2; ++k) {
+        const auto& r = v.RV_N[static_cast<std::size_t>(k)];
+        const auto& q = w.RV_N[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(r.effettuata && q.effettuata);
+        EXPECT_LT(q.coefficiente_globale, r.coefficiente_globale) << r.nome;
+        ASSERT_EQ(q.id_nodo, r.id_nodo) << r.nome;
+        ASSERT_EQ(q.id_comb, r.id_comb) << r.nome;
+        ASSERT_GT(r.sfruttamento_length, 0);
+        EXPECT_NEAR(q.sfruttamento[0].tensione / r.sfruttamento[0].tensione, rapporti[k], 1e-4) << r.nome;
+    }
+    EXPECT_EQ(vantor::CaricaFile(t.Base + ".Pareti"), prima);
 }
 
 // ---------------------------------------------------------------------------

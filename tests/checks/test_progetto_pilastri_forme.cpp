@@ -189,3 +189,36 @@ TEST(ProgettoPilastriForme, AlaSottileNonProgettabileSenzaFerriFuori)
     EXPECT_LE(r.Armature[1].DiamSpigoli, 22);
     BarreDentroIlCalcestruzzo(r.Sezione, r.Copriferro, in.DiamStaffe);
 }
+
+// A rectangle and a circle no layout within the largest diameter can carry:
+// each design ends not designed with the ultimate check's code, its last
+// layout inside the concrete (every bar its axis distance from the
+// outline) and failing the demand, never with bars outside the section or
+// an error.
+TEST(ProgettoPilastriForme, RettangoloECerchioNonProgettabiliConFerriNelCalcestruzzo)
+{
+    TFormaCLS R;
+    R.Forma = 'R';
+    R.B = 30, R.H = 30;
+    TFormaCLS C;
+    C.Forma = 'C';
+    C.Raggio = 15;
+    for (const auto& f : {R, C}) {
+        auto in = PilastroForma(f, 80000, 4.0e7f, 1.5e7f);
+        TRisultatoProgettoPilastro r;
+        ASSERT_NO_THROW(ProgettaArmaturaPilastroCA(in, r)) << f.Forma;
+        EXPECT_FALSE(r.Progettato) << f.Forma;
+        EXPECT_NE(r.Codici[SlotPilastro::Ultimo], 0) << f.Forma;
+        if (f.Forma == 'R') {
+            BarreDentroIlCalcestruzzo(r.Sezione, r.Copriferro, in.DiamStaffe);
+        } else {
+            // The circle's bars lie their axis distance inside the circle
+            // (the polygon standing for it in the engine cuts its chords).
+            ASSERT_FALSE(r.Sezione.Ferri.empty());
+            for (const auto& b : r.Sezione.Ferri)
+                EXPECT_LE(std::hypot(b.X, b.Y), f.Raggio - (r.Copriferro + in.DiamStaffe / 10.0 + b.DiamNom / 20.0) + 1e-3);
+        }
+        EXPECT_LE(r.Armature[1].DiamSpigoli, in.DiamMax) << f.Forma;
+        EXPECT_LT(MinimoCoeffSic(r.Sezione, in.Mat.Slu, in.Slu), 1.0) << f.Forma;
+    }
+}

@@ -228,6 +228,19 @@ TEST(ProgettoTravi, TraveNonProgettabileEMinimiOltreLoStrato)
     EXPECT_EQ(s0.CodiceSlu, CodiceVerifica::ResistenzaSLU);
     EXPECT_LT(s0.CoeffSlu, 1.0);
     EXPECT_NEAR(s0.MRdPos, 4787701, 0.005 * 4787701); // strip integration
+    // The fullest layout kept in every section lies inside the web: each
+    // bar at least stirrup + cover + half its diameter from the faces of
+    // the 30 x 50 section, which the engine takes as it is.
+    for (const auto& el : r.Sezioni)
+        for (const auto& s : el) {
+            ASSERT_FALSE(s.Sezione.Ferri.empty());
+            EXPECT_EQ(quarnet::ControllaSezione(s.Sezione), quarnet::EsitoSezioneOk);
+            for (const auto& f : s.Sezione.Ferri) {
+                const float a = in.Geo.Copriferro + in.Geo.DiamStaffe / 10.0f + f.DiamNom / 20.0f;
+                EXPECT_LE(std::fabs(f.X), 15 - a + 1e-3f);
+                EXPECT_LE(std::fabs(f.Y), 25 - a + 1e-3f);
+            }
+        }
 
     // A minimum above the fullest layer: codes 48 and 49 with the areas,
     // without a bending check.

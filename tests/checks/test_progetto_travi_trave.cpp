@@ -641,3 +641,52 @@ TEST(ProgettoTraveIntera, MinimoTesoSezionePerSezione)
             EXPECT_NE(out.Messaggio.find("Armatura tesa inferiore al minimo"), std::string::npos) << out.Messaggio;
     }
 }
+
+// riferimenti/uniforma_ferri_campata.py: a 400 cm span of two elements of
+// five sections; the designed main counts evened out (each section the
+// most bars of its station and of the next each way, one diameter per set,
+// the top at least the two continuous bars), and at x = 50, 200 and 350 cm
+// the areas after against the designed ones.
+TEST(ProgettoTraveIntera, FerriUniformatiControLAreaRichiesta)
+{
+    const int inf[10] = {0, 1, 2, 3, 3, 2, 2, 1, 0, 0};
+    const int sup[10] = {3, 1, 0, 0, 0, 0, 0, 0, 1, 3};
+    TRisultatoTraveCA r;
+    r.ContinueSup = 2;
+    r.Sezioni.assign(2, std::vector<TSezioneTraveProgettata>(5));
+    std::vector<double> richiestaInf, richiestaSup;
+    for (int e = 0; e < 2; ++e)
+        for (int s = 0; s < 5; ++s) {
+            auto& q = r.Sezioni[e][s];
+            const int i = 5 * e + s;
+            q.x = 200.0f * e + 50.0f * s;
+            q.Conti.MainInf = static_cast<uint8_t>(inf[i]);
+            q.Conti.MainSup = static_cast<uint8_t>(sup[i]);
+            q.Diametri = {14, 14, 14};
+            if (e == 1 && s == 1)
+                q.Diametri = {18, 16, 14};
+            richiestaInf.push_back(AreaFacciaInferiore(q.Conti, q.Diametri));
+            richiestaSup.push_back(AreaFacciaSuperiore(q.Conti, q.Diametri));
+        }
+    UniformaFerriCampataCa(r);
+    const int infDopo[10] = {1, 2, 3, 3, 3, 3, 3, 2, 1, 0};
+    const int supDopo[10] = {3, 3, 2, 2, 2, 2, 2, 2, 3, 3};
+    for (int i = 0; i < 10; ++i) {
+        const auto& q = r.Sezioni[i / 5][i % 5];
+        EXPECT_EQ(q.Conti.MainInf, infDopo[i]) << i;
+        EXPECT_EQ(q.Conti.MainSup, supDopo[i]) << i;
+        EXPECT_EQ(q.Diametri.Main, 18) << i;
+        EXPECT_EQ(q.Diametri.Spigoli, 16) << i;
+        EXPECT_GE(AreaFacciaInferiore(q.Conti, q.Diametri), richiestaInf[i] - 1e-9) << i;
+        EXPECT_GE(AreaFacciaSuperiore(q.Conti, q.Diametri), richiestaSup[i] - 1e-9) << i;
+    }
+    struct TCaso {
+        int i;
+        double Inf, Sup;
+    };
+    for (const auto& c : {TCaso{1, 9.1106, 11.6553}, TCaso{4, 11.6553, 9.1106}, TCaso{8, 6.5659, 11.6553}}) {
+        const auto& q = r.Sezioni[c.i / 5][c.i % 5];
+        EXPECT_NEAR(AreaFacciaInferiore(q.Conti, q.Diametri), c.Inf, 5e-4) << c.i;
+        EXPECT_NEAR(AreaFacciaSuperiore(q.Conti, q.Diametri), c.Sup, 5e-4) << c.i;
+    }
+}

@@ -391,6 +391,155 @@ TEST(MotoreVerifiche, InterrottaDopoLaTerzaCampataERipresaComeSenzaInterruzione)
     EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), LeggiCartellaVer(fs::path(intera).parent_path()));
 }
 
+// "Skip already checked": one span put back to be checked (as an edit of its
+// section leaves it) is the only record the second run writes; every other
+// span keeps its bytes, every other file is byte-identical, the counts keep
+// the stored outcomes and the log names the spans it did not check again.
+TEST(MotoreVerifiche, SaltaGiaVerificatiRiverificaSoloLaCampataCambiata)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaVer(t, "ver_salta");
+    std::vector<int> elevazione;
+    {
+        TSostitutiVer s;
+        const auto r = CorriVer(t.E->Modello, base, 4, s.Registro(), false,
+                                [&](TMotoreVerifiche&, TTipoFaseVerifica f, int k) {
+                                    if (f == TTipoFaseVerifica::FaseVerCampateElev)
+                                        elevazione.push_back(k);
+                                });
+        ASSERT_TRUE(r.Completate);
+    }
+    ASSERT_GE(elevazione.size(), 3u);
+    const int cambiata = elevazione[1];
+    const fs::path dir = fs::path(base).parent_path();
+    const auto prima = LeggiCartellaVer(dir);
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto leggiCampate = [&] {
+        std::vector<std::unique_ptr<checkdata::TCampata>> v;
+        checkdata::TCampata::FileApri(false);
+        const int n = ContaRecordVer(base).at(TFamigliaVerifica::Campate);
+        for (int k = 0; k < n; ++k) {
+            v.push_back(std::make_unique<checkdata::TCampata>());
+            v.back()->FileRead(k, false);
+        }
+        checkdata::TCampata::FileChiudi();
+        return v;
+    };
+    int ni = 0, nf = 0;
+    {
+        checkdata::TRiscritturaRecord riscrittura(base, {checkdata::TFamigliaRecord::Travi}, &t.E->Modello);
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(cambiata, false);
+        ni = c->Ni;
+        nf = c->Nf;
+        c->EsitoVerifica = checkdata::EV_None;
+        c->FileWrite(cambiata, false);
+        checkdata::TCampata::FileChiudi();
+        riscrittura.Conferma();
+    }
+    const auto campatePrima = leggiCampate();
+    // The changed span now fails: its new record must show it.
+    TSostitutiVer s;
+    s.CampataSuperata = [&](int i, int f) { return !(i == ni && f == nf); };
+    const auto r = CorriVer(t.E->Modello, base, 4, s.Registro(), true);
+    EXPECT_TRUE(r.NonInterrotta);
+    EXPECT_EQ(s.Chiamate[TFamigliaVerifica::Campate], 1);
+    EXPECT_EQ(s.Chiamate.count(TFamigliaVerifica::Colonne), 0u);
+    const auto& fe = r.PerFase.at(TTipoFaseVerifica::FaseVerCampateElev);
+    EXPECT_EQ(fe.Elementi, static_cast<int>(elevazione.size()));
+    EXPECT_EQ(fe.Verificati, 1);
+    EXPECT_EQ(fe.Saltati, fe.Elementi - 1);
+    EXPECT_EQ(fe.Falliti, 1);
+    EXPECT_EQ(fe.Superati, fe.Elementi - 1);
+    EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+    EXPECT_FALSE(r.Completate);
+    // The log: the spans of the phase that kept their outcome, by number.
+    std::vector<int> numeri;
+    for (int k : elevazione)
+        if (k != cambiata)
+            numeri.push_back(k + 1);
+    const std::string riga = "Verifica Travi di Elevazione: " + std::to_string(numeri.size()) +
+                             " elementi già verificati, non ripetuti (esito memorizzato): " + ElencoNumeriVer(numeri);
+    EXPECT_NE(r.Giornale.find(riga), std::string::npos) << r.Giornale;
+    // Every file but the spans' and the stamp byte-identical.
+    const auto dopo = LeggiCartellaVer(dir);
+    ASSERT_EQ(dopo.size(), prima.size());
+    for (const auto& [nome, byte] : prima) {
+        if (nome == "Archivio.Campate" || nome == std::string("Archivio") + checkdata::SuffissoTimbroVerifiche)
+            continue;
+        EXPECT_EQ(dopo.at(nome), byte) << nome;
+    }
+    const auto campateDopo = leggiCampate();
+    ASSERT_EQ(campateDopo.size(), campatePrima.size());
+    for (std::size_t k = 0; k < campateDopo.size(); ++k) {
+        SCOPED_TRACE(k);
+        const bool uguali = campateDopo[k]->EsitoVerifica == campatePrima[k]->EsitoVerifica &&
+                            std::memcmp(campateDopo[k]->Mat_CA.Norm.data(), campatePrima[k]->Mat_CA.Norm.data(),
+                                        checkdata::TCampata_Mat_CA::Dimensione) == 0;
+        EXPECT_EQ(uguali, static_cast<int>(k) != cambiata);
+    }
+    EXPECT_EQ(campateDopo[static_cast<std::size_t>(cambiata)]->EsitoVerifica, checkdata::EV_KO);
+}
+
+// A failed element of a typed family (rafts, strips, balconies, plinths,
+// infills) whose record names no code the log can spell out still gets a
+// red reason under its title: the log never lists a failure bare.
+TEST(MotoreVerifiche, ElementoFallitoSempreConUnMotivo)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaVer(t, "ver_motivo");
+    TSostitutiVer s;
+    auto reg = s.Registro();
+    for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
+                                TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti})
+        reg.RegistraRecord(f, [](std::vector<uint8_t>&, TRisorseVerifica&) { return false; });
+    TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Verificatori = reg;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    int falliti = 0;
+    for (TTipoFaseVerifica f : {TTipoFaseVerifica::FaseVerPlatee, TTipoFaseVerifica::FaseVerSolai,
+                                TTipoFaseVerifica::FaseVerBalconi, TTipoFaseVerifica::FaseVerPlinti,
+                                TTipoFaseVerifica::FaseTamponamenti})
+        if (mv.PerFase.count(f))
+            falliti += mv.PerFase.at(f).Falliti;
+    ASSERT_GT(falliti, 0);
+    const auto& righe = g.Righe();
+    int titoli = 0;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int fam = righe[i].Famiglia;
+        const bool tipizzata = fam == static_cast<int>(TFamigliaVerifica::Platee) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Solai) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Balconi) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Plinti) ||
+                               fam == static_cast<int>(TFamigliaVerifica::Tamponamenti);
+        if (!righe[i].Titolo || !tipizzata)
+            continue;
+        ++titoli;
+        ASSERT_LT(i + 1, righe.size());
+        EXPECT_FALSE(righe[i + 1].Titolo) << righe[i].Testo;
+        EXPECT_FALSE(righe[i + 1].Testo.empty()) << righe[i].Testo;
+        EXPECT_EQ(righe[i + 1].Colore, ColoreGiornaleErrore) << righe[i].Testo;
+        EXPECT_EQ(righe[i + 1].Famiglia, fam);
+        EXPECT_EQ(righe[i + 1].Indice, righe[i].Indice);
+    }
+    EXPECT_EQ(titoli, falliti) << g.Testo();
+}
+
+// The list of skipped numbers: runs of three or more shortened.
+TEST(MotoreVerifiche, ElencoNumeriSaltati)
+{
+    const std::vector<std::pair<std::vector<int>, std::string>> casi = {
+        {{}, ""}, {{4}, "4"}, {{1, 2}, "1, 2"}, {{1, 2, 3}, "1-3"}, {{1, 2, 3, 5, 7, 8, 9, 10, 12}, "1-3, 5, 7-10, 12"}};
+    for (const auto& [numeri, atteso] : casi)
+        EXPECT_EQ(ElencoNumeriVer(numeri), atteso);
+}
+
 // A checker that throws fails its element with the message; the run goes on
 // to every other element.
 TEST(MotoreVerifiche, VerificatoreCheSollevaDaEsito3ConIlMessaggio)

@@ -368,7 +368,8 @@ TEST(ConformitaMesh, CaricoConcentratoDelMuroSullaTraveMomentoAMano)
 
 namespace {
 
-// Whether a node is a corner of a plate group of the kind (1 wall, 3 vault).
+// Whether a node is a corner of a plate group of the kind (1 wall, 2 raft or
+// plate panel, 3 vault).
 bool InPiastre(const corlin::TSefInput& s, int nodo, int tipo)
 {
     for (int g = 1; g <= s.NumPiastre; ++g) {
@@ -542,5 +543,147 @@ TEST(ConformitaMesh, NodiNonConformiDiOgniTipo)
         s.Aste[1].NodoJ = 3;
         asta(s, 3, fine);
         EXPECT_TRUE(NodiNonConformi(s).empty());
+    }
+}
+
+// A floor plate on four columns and four beams: its mid-plane dropped below
+// the storey by 0 or 20 cm, or its far edge (grid lines 3 and 4, y = 300)
+// raised by 100 cm into a slope. It is meshed in the plane of the frame's
+// nodes all the same (z = 300 + y/3 for the slope), its edges shared with
+// the beams, and its load reaches the ground. Meshed at the storey's level
+// less the drop it shared no node with the frame (or only two) and could
+// not be solved.
+TEST(ConformitaMesh, SolaioRibassatoOInclinatoSuiNodiDelTelaio)
+{
+    struct Caso {
+        float ribasso, rialzo;
+    };
+    for (const Caso k : {Caso{0, 0}, Caso{20, 0}, Caso{0, 100}}) {
+        SCOPED_TRACE(std::to_string(k.ribasso) + " " + std::to_string(k.rialzo));
+        femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+        PassoMeshConf(t.m, 50);
+        for (int f = 1; f <= 4; ++f) {
+            t.m.InserisciPilastro(f, 1, t.pil);
+            t.Incastra(f);
+            t.m.InserisciTrave(f, f % 4 + 1, 1, t.tra);
+        }
+        for (int f : {3, 4}) {
+            const auto nd = t.m.GestioneNodi.getNodo(1, f);
+            t.m.GestioneNodi.setCoordinate(1, f, nd.X, nd.Y, nd.Z + k.rialzo);
+        }
+        const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+        auto s = t.m.SolaiPlatee.getMaglia(n, 1);
+        s.Spessore = 20;
+        s.NumMateriale = 1;
+        s.G1 = 300;
+        s.AbbassamentoZ = k.ribasso;
+        t.m.SolaiPlatee.Sostituisci(1, n, s, 0, true);
+        auto r = PreparaConf(t.m);
+        ASSERT_FALSE(ContieneErrori(r.errori));
+        ASSERT_EQ(r.sef.NumPiastre, 1);
+        const Linee l = Cammina(r.sef);
+        EXPECT_EQ(l.nonCondivisi, 0) << l.primo;
+        // Every plate node on the beams' line y = 0 is a beam end: the
+        // 400 cm beam is cut at the 7 plate nodes inside it.
+        int sullaTrave = 0, pezzi = 0;
+        for (int i = 1; i <= r.sef.NumNodi; ++i) {
+            const auto& nd = NodoConf(r.sef, i);
+            if (InPiastre(r.sef, i, 2))
+                EXPECT_NEAR(nd.Z, 300 + k.rialzo * nd.Y / 300, 1e-4);
+            sullaTrave += InPiastre(r.sef, i, 2) && std::fabs(nd.Y) < 0.1 && std::fabs(nd.Z - 300) < 0.1;
+        }
+        for (int a = 1; a <= r.sef.NumAste; ++a) {
+            const auto& A = NodoConf(r.sef, r.sef.Aste[static_cast<std::size_t>(a)].NodoI);
+            const auto& B = NodoConf(r.sef, r.sef.Aste[static_cast<std::size_t>(a)].NodoJ);
+            pezzi += std::fabs(A.Y) < 0.1 && std::fabs(B.Y) < 0.1 && std::fabs(A.Z - 300) < 0.1 &&
+                     std::fabs(B.Z - 300) < 0.1;
+        }
+        EXPECT_EQ(sullaTrave, 9);
+        EXPECT_EQ(pezzi, 8);
+        const int c = t.m.DatiGenModello.getPosAzione(1);
+        const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "solaio_ribassato");
+        // At least the plate's 300 daN/m² over 12 m².
+        EXPECT_GT(std::fabs(carico), 3600);
+        EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
+    }
+}
+
+// A floor plate whose vertices do not lie in one plane (grid line 3 alone
+// raised by 100 cm) cannot be meshed flat through them: the coded error
+// names it, and no plate group is made for it.
+TEST(ConformitaMesh, SolaioSuVerticiNonComplanariSegnalato)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+    PassoMeshConf(t.m, 50);
+    for (int f = 1; f <= 4; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil);
+        t.Incastra(f);
+        t.m.InserisciTrave(f, f % 4 + 1, 1, t.tra);
+    }
+    const auto nd = t.m.GestioneNodi.getNodo(1, 3);
+    t.m.GestioneNodi.setCoordinate(1, 3, nd.X, nd.Y, nd.Z + 100);
+    const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+    auto s = t.m.SolaiPlatee.getMaglia(n, 1);
+    s.Spessore = 20;
+    s.NumMateriale = 1;
+    t.m.SolaiPlatee.Sostituisci(1, n, s, 0, true);
+    auto r = PreparaConf(t.m);
+    EXPECT_EQ(r.sef.NumPiastre, 0);
+    int segnalati = 0;
+    for (const auto& e : r.errori)
+        if (e.tipo == TE_PlateaNonSuPiano) {
+            ++segnalati;
+            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e), "La platea 1 del piano 1 non giace su un piano geometrico");
+        }
+    EXPECT_EQ(segnalati, 1);
+    EXPECT_TRUE(ContieneErrori(r.errori));
+}
+
+// A lattice beam ('Z' section, built in phases along its own span) on a
+// wall's top is cut at the wall's nodes: its phases cannot be followed, and
+// the preparation names it. Between two columns, with no wall, it is not.
+TEST(ConformitaMesh, TravePREMSulMuroSegnalata)
+{
+    for (const bool muro : {false, true}) {
+        SCOPED_TRACE(muro);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+        PassoMeshConf(t.m, 50);
+        t.m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.AcciaioArm(1) = vantor2::AcciaioB450C(); });
+        vantor2::TSezione z;
+        z.Forma = 'Z';
+        z.Nome = "PREM 30x40";
+        z.NumMateriale = 1;
+        z.NumMateriale2 = 1;
+        z.E[1] = 30;
+        z.E[2] = 10;
+        z.E[6] = 30;
+        z.NumTipologiaPREM = 1;
+        const int prem = t.m.AggiungiTipologia(z);
+        t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            nubrel::TTipoPREM tp;
+            tp.Nome = "Autoportante";
+            tp.DiamCorrenteSup = 2.0f;
+            tp.DiamCorrenteInf = 1.6f;
+            d.TipiPREM.push_back(tp);
+        });
+        for (int f = 1; f <= 2; ++f) {
+            t.m.InserisciPilastro(f, 1, t.pil);
+            t.Incastra(f);
+        }
+        if (muro)
+            t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+        const int b = t.m.InserisciTrave(1, 2, 1, prem);
+        const int g = t.m.GestioneAste.getIdGlobale(1, b);
+        auto r = PreparaConf(t.m);
+        int segnalate = 0;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_GeometriaPREMNonValida) {
+                ++segnalate;
+                EXPECT_EQ(static_cast<int>(e.a), g);
+                EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e),
+                          "Geometria non valida per l'asta PREM collocata tra i fili fissi 1-2 del piano 1");
+            }
+        EXPECT_EQ(segnalate, muro ? 1 : 0);
+        EXPECT_EQ(ContieneErrori(r.errori), muro);
     }
 }

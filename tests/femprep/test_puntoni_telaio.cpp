@@ -270,3 +270,61 @@ TEST(PuntoniTelaio, DueCampateDuePaiaDiPuntoni)
     const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
     EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
 }
+
+// The same two bays under one beam line from grid line 1 to grid line 3,
+// continuous over the middle column: each bay is framed by it as by a beam
+// of its own, and gets its pair of struts of the same widths
+// (riferimenti/puntoni_due_campate.py). Without a beam over the bay none.
+TEST(PuntoniTelaio, TraveContinuaSuDueCampateDuePaiaDiPuntoni)
+{
+    for (const bool trave : {true, false}) {
+        SCOPED_TRACE(trave);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {900, 0}});
+        for (int f = 1; f <= 3; ++f) {
+            t.m.InserisciPilastro(f, 1, t.pil);
+            t.Incastra(f);
+        }
+        if (trave)
+            t.m.InserisciTrave(1, 3, 1, t.tra);
+        EXPECT_EQ(CercaTravataContinuaFili(t.m, 1, 2, 1), trave ? 1 : 0);
+        EXPECT_EQ(CercaTravataContinuaFili(t.m, 3, 2, 1), trave ? 1 : 0);
+        t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            nubrel::TTipoTamponamento tt;
+            tt.Nome = "Laterizio";
+            tt.Peso = 300;
+            tt.Spessore = 30;
+            tt.ModuloElastico = 30000;
+            d.TipiTamponamento = {tt};
+            d.Opzioni.BielleTamponamenti = 1;
+        });
+        for (int b = 1; b <= 2; ++b) {
+            nubrel::TCarico c;
+            c.Filo1 = b;
+            c.Filo2 = b + 1;
+            c.TipoTamponamento = 1;
+            c.RapportoPieni = 1;
+            t.m.InserisciCarico(c, 0);
+        }
+        auto r = PreparaPuntoni(t.m);
+        const auto p = PuntoniDelModello(r.sef);
+        if (!trave) {
+            EXPECT_TRUE(p.empty());
+            continue;
+        }
+        ASSERT_EQ(p.size(), 4u);
+        const std::array<double, 3> x{0, 500, 900};
+        const std::array<double, 2> area{1887.1709, 1604.6447};
+        for (std::size_t b = 0; b < 2; ++b) {
+            SCOPED_TRACE(b);
+            const int A1 = NodoTelaioIn(r.sef, x[b], 300), B0 = NodoTelaioIn(r.sef, x[b + 1], 0);
+            const auto& s1 = r.sef.Aste[static_cast<std::size_t>(p[2 * b])];
+            EXPECT_EQ(s1.NodoI, A1);
+            EXPECT_EQ(s1.NodoJ, B0);
+            for (std::size_t k : {2 * b, 2 * b + 1})
+                EXPECT_NEAR(r.sef.Sezioni[static_cast<std::size_t>(r.sef.Aste[static_cast<std::size_t>(p[k])].Sezione)].Geo[0],
+                            area[b], 1e-4 * area[b]);
+        }
+        const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+        EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+    }
+}

@@ -258,5 +258,9 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
 void VisualizzaSegnalazioniCampata(const checkdata::TCampata& c, bool verificata, TGiornaleVerifiche& g);
 void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g);
 void VisualizzaSegnalazioniColonna(const checkdata::TColonna& c, bool verificata, TGiornaleVerifiche& g);
+// A failed wall: a timber panel's failed checks, a masonry pier's codes by
+// pier ("Maschio n") and section ("  Superiore", "  Inferiore",
+// "  Snellezza", "  Fuori Piano"); always at least one line.
+void VisualizzaErroriParete(const checkdata::TParete& p, TGiornaleVerifiche& g);
 
 } // namespace checks

@@ -33,6 +33,11 @@ void TGiornaleVerifiche::VisualizzaTitolo(const std::string& testo, vantor::TCol
     Aggiungi({testo, colore, true});
 }
 
+void TGiornaleVerifiche::VisualizzaSottoTitolo(const std::string& testo, vantor::TColor colore)
+{
+    Aggiungi({testo, colore, true});
+}
+
 void TGiornaleVerifiche::VisualizzaErrore(const std::string& testo, vantor::TColor colore)
 {
     ++numErrori_;

@@ -41,6 +41,10 @@ public:
     // that follow speak of it until the next title.
     void VisualizzaTitolo(const std::string& testo, vantor::TColor colore, int famiglia = -1,
                           int64_t indice = -1);
+    // A sub-title under an element's title (a pier, a layer, a section of
+    // it): bold like a title, the lines that follow still speak of the
+    // element.
+    void VisualizzaSottoTitolo(const std::string& testo, vantor::TColor colore);
     // One message (counted once), indented; a text of several parts
     // separated by carriage returns gives one line per part, and a final
     // carriage return no empty line.

@@ -82,6 +82,27 @@ std::vector<double> DirezioniAsteNodo(const vantor::TPointD& nodo, const std::ve
     return d;
 }
 
+int EstremoLontanoAstaNodo(int nodo, int primo, int secondo, bool master,
+                           const std::function<bool(int, int)>& appartieneMaster)
+{
+    const bool primoNelNodo = primo == nodo || (master && appartieneMaster && appartieneMaster(primo, nodo));
+    return primoNelNodo ? secondo : primo;
+}
+
+std::vector<double> TensioniAssialiAsteNodo(const vantor::TPointD& nodo, const std::vector<vantor::TPointD>& estremi,
+                                            const std::vector<double>& N, const std::vector<double>& A,
+                                            std::vector<double>& direzioni)
+{
+    if (N.size() != estremi.size() || A.size() != estremi.size())
+        throw vantor::EMovra("Nodo: sforzi normali e aree non corrispondono alle aste del nodo");
+    direzioni = DirezioniAsteNodo(nodo, estremi);
+    std::vector<double> sigma(estremi.size(), 0.0);
+    for (std::size_t i = 0; i < estremi.size(); ++i)
+        if (A[i] > 0 && std::isfinite(N[i]))
+            sigma[i] = std::min(N[i] / A[i], 0.0);
+    return sigma;
+}
+
 bool AsteNodoInDirezione(bool lungo, const std::vector<double>& direzioni, std::vector<int>& indici, double teta0)
 {
     indici.clear();

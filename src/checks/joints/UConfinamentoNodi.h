@@ -11,6 +11,7 @@
 // the joint towards the member's far end. The column's axial force is
 // negative in compression. Plain functions: no state, safe from any thread.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "checks/existing/UNodiEsistenti.h"
@@ -22,6 +23,21 @@ namespace checks {
 // end of member i (the end that is not the joint), so that the direction is
 // that of the segment from the joint to it, in [0, 360).
 std::vector<double> DirezioniAsteNodo(const vantor::TPointD& nodo, const std::vector<vantor::TPointD>& estremi);
+
+// The far end of a member whose end nodes are `primo` and `secondo`, seen
+// from the joint node `nodo`: the second end when the first is the joint or,
+// at a rigid-diaphragm master (`master`), a node the master carries
+// (`appartieneMaster(primo, nodo)`); the first end otherwise.
+int EstremoLontanoAstaNodo(int nodo, int primo, int secondo, bool master,
+                           const std::function<bool(int, int)>& appartieneMaster);
+
+// Axial stress of each member at the joint, σ = min(N/A, 0): only
+// compression (N negative) loads the joint, tension gives 0, and so does a
+// member without area. `direzioni` receives DirezioniAsteNodo. Lists of
+// different lengths are refused with an error.
+std::vector<double> TensioniAssialiAsteNodo(const vantor::TPointD& nodo, const std::vector<vantor::TPointD>& estremi,
+                                            const std::vector<double>& N, const std::vector<double>& A,
+                                            std::vector<double>& direzioni);
 
 // The members whose direction lies within ±22.5° (bounds included, at two
 // decimals) of θ0 or θ0 + 180 (`lungo`), or of θ0 + 90 or θ0 + 270 (not

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "checkdata/UPreparaXlamInput.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
@@ -16,6 +17,8 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
+#include "checks/results/URisultatiElementi_Xlam.h"
+#include "checks/walls/UVerificaPareteXlam.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -132,6 +135,28 @@ void ControllaInterferriModificati(const quarnet::TSezioneNew& sez)
 }
 
 } // namespace
+
+checkdata::TXelpa_Verifiche_Input InputModuloXlamParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                                         const std::string& base)
+{
+    TBaseRiverifica b(base);
+    TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), TTipoFaseVerifica::FaseVerPareti);
+    checkdata::TXelpa_Verifiche_Input in;
+    InputModuloParetiXlam(p, r, in);
+    return in;
+}
+
+checkdata::TXelpa_Verifiche_Input InputModuloXlamPlatea(const nubrel::TInputMovra& m, const TPlateaRisultati& p,
+                                                         const std::string& base)
+{
+    if (!p.Record)
+        throw vantor::EMovra("Piastra non letta dai risultati");
+    TBaseRiverifica b(base);
+    TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), TTipoFaseVerifica::FaseVerPlatee);
+    checkdata::TXelpa_Verifiche_Input in;
+    InputModuloPlateeXlam(*p.Record, r, in);
+    return in;
+}
 
 TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
                                                     const std::string& base)

@@ -10,6 +10,7 @@
 
 namespace checkdata {
 struct TXlam;
+struct TXelpa_Verifiche_Input;
 }
 
 namespace checks {
@@ -25,5 +26,15 @@ TRisultatiElemento RisultatiXlam(const checkdata::TXlam& x, bool parete, uint8_t
 // A timber wall (record material 3) and a timber plate of ".Platee".
 TRisultatiElemento RisultatiPareteXlam(const checkdata::TParete& p);
 TRisultatiElemento RisultatiPlateaXlam(const TPlateaRisultati& p);
+
+// The cross-laminated panel module's input for a stored timber wall or
+// plate of the working base name `base`, from the calculation's plate
+// results ("Modulo Xlam" of the result window): the module works on its own
+// copy and nothing of it returns to the record. Italian error as the
+// re-checks give.
+checkdata::TXelpa_Verifiche_Input InputModuloXlamParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                                         const std::string& base);
+checkdata::TXelpa_Verifiche_Input InputModuloXlamPlatea(const nubrel::TInputMovra& m, const TPlateaRisultati& p,
+                                                         const std::string& base);
 
 } // namespace checks

@@ -66,6 +66,26 @@ void TContatoriVerifiche::Somma(const TContatoriVerifiche& c)
     Falliti += c.Falliti;
     NonVerificati += c.NonVerificati;
     NonRichiesti += c.NonRichiesti;
+    Saltati += c.Saltati;
+}
+
+std::string ElencoNumeriVer(const std::vector<int>& numeri)
+{
+    // Runs of consecutive numbers as "first-last": a long beam line skipped
+    // whole stays one short line.
+    std::string s;
+    for (std::size_t i = 0; i < numeri.size();) {
+        std::size_t j = i;
+        while (j + 1 < numeri.size() && numeri[j + 1] == numeri[j] + 1)
+            ++j;
+        if (!s.empty())
+            s += ", ";
+        s += std::to_string(numeri[i]);
+        if (j > i)
+            s += (j == i + 1 ? ", " : "-") + std::to_string(numeri[j]);
+        i = j + 1;
+    }
+    return s;
 }
 
 std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello)
@@ -203,7 +223,7 @@ struct TAdattatorePareteVer : TAdattatoreIndicizzatoVer<checkdata::TParete, chec
     {
         return VerificaParete(r, ris, reg);
     }
-    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriPareteXlam(r, g); }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriParete(r, g); }
     bool Segnalazioni(const Record&) const { return false; }
     void Avvisi(const Record&, TGiornaleVerifiche&) const {}
 };
@@ -232,9 +252,42 @@ struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru, chec
 
 // Typed files of fixed-size records: read and rewritten in place, record k
 // at k times the record size.
+// The texts of the codes of one span's result entry of a floor strip or
+// balcony, without repeats, joined by "; ".
+std::string MotiviVoceSolaio(const checkdata::TDatiVerSolaio& v)
+{
+    std::string perche;
+    for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
+        if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
+            std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            if (!t.empty() && perche.find(t) == std::string::npos)
+                perche += (perche.empty() ? "" : "; ") + t;
+        }
+    return perche;
+}
+
+// A failed balcony: the texts of the codes of its result entry.
+void VisualizzaErroriBalcone(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
+{
+    if (r.size() != checkdata::TBalcone::Dimensione)
+        return;
+    vantor::TImmagineByte<checkdata::TBalcone::Dimensione> img;
+    std::memcpy(img.data(), r.data(), r.size());
+    const auto b = vantor2::DaImmagine<checkdata::TBalcone>(img);
+    if (b.IndStream < 0)
+        return;
+    checkdata::TDatiVerSolaio v;
+    b.get_Risultati_Stc(v);
+    const std::string perche = MotiviVoceSolaio(v);
+    if (!perche.empty())
+        g.VisualizzaErrore("Sbalzo non verificato: " + perche, ColoreGiornaleErrore);
+}
+
 // The spans of a failed floor strip that did not pass, each with the text
 // of its first failed check, read from the strip's result block.
-void ErroriStrisciaSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
+void VisualizzaErroriSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
 {
     if (r.size() != checkdata::TSolaiTraveContinua::Dimensione)
         return;
@@ -249,15 +302,7 @@ void ErroriStrisciaSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
         checkdata::TDatiVerSolaio v;
         std::memcpy(v.data(), blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
                     checkdata::TDatiVerSolaio::Dimensione);
-        std::string perche;
-        for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
-            if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
-                std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
-                while (!t.empty() && t.back() == ' ')
-                    t.pop_back();
-                if (!t.empty() && perche.find(t) == std::string::npos)
-                    perche += (perche.empty() ? "" : "; ") + t;
-            }
+        const std::string perche = MotiviVoceSolaio(v);
         g.VisualizzaErrore("Campata " + std::to_string(k) + " non verificata" + (perche.empty() ? "" : ": " + perche),
                            ColoreGiornaleErrore);
     }
@@ -292,10 +337,22 @@ struct TAdattatoreTipizzatoVer {
     }
     void Errori(const Record& r, TGiornaleVerifiche& g) const
     {
+        const int prima = g.NumErrori();
+        ErroriFamiglia(r, g);
+        // A failed element always says so under its title, even when its
+        // codes name nothing the log can spell out.
+        if (g.NumErrori() == prima)
+            g.VisualizzaErrore("Verifica non superata: i motivi sono nei risultati dell'elemento",
+                               ColoreGiornaleErrore);
+    }
+    void ErroriFamiglia(const Record& r, TGiornaleVerifiche& g) const
+    {
         if (Famiglia == TFamigliaVerifica::Platee)
             VisualizzaErroriPlatea(r, g);
         if (Famiglia == TFamigliaVerifica::Solai)
-            ErroriStrisciaSolaio(r, g);
+            VisualizzaErroriSolaio(r, g);
+        if (Famiglia == TFamigliaVerifica::Balconi)
+            VisualizzaErroriBalcone(r, g);
         if (Famiglia == TFamigliaVerifica::Plinti)
             VisualizzaErroriPlinto(r, g);
         if (Famiglia == TFamigliaVerifica::Tamponamenti)
@@ -738,6 +795,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         std::unique_ptr<Record> Rec;
         bool DellaFase = true;
         bool DaVerificare = false;
+        bool Saltato = false;   // its stored outcome kept
         TRisultatoElemento Risultato;
         // A file the checker wrote could not be written (a full disk).
         std::exception_ptr ErroreScrittura;
@@ -768,6 +826,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     TContatoriVerifiche cont;
     std::map<std::string, int> nonVerificati;   // reason -> count
     std::map<std::string, int> nonRichiesti;    // reason -> count
+    std::vector<int> saltati;                   // element numbers (from 1) that kept their outcome
     std::exception_ptr guasto;                  // the write that failed
     bool tuttiSuperati = EsitoVerificheGlob != EVG_Negativo;
     bool rosso = false;
@@ -786,11 +845,14 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             e.DellaFase = ad.DellaFase(*e.Rec);
             const uint8_t esito = ad.Esito(*e.Rec);
             if (e.DellaFase) {
-                if (esito != checkdata::EV_None && salta) {
-                    // Stored outcome: counted, not checked again.
+                const bool esitoValido =
+                    esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF || esito == checkdata::EV_KO;
+                if (esitoValido && salta) {
+                    // Stored outcome: counted, not checked again. A byte
+                    // that is no outcome is no earlier check: the element
+                    // is checked again, never taken as passed.
                     e.Risultato.Esito = esito == checkdata::EV_KO ? TEsitoElemento::Fallito : TEsitoElemento::Superato;
-                    if (esito != checkdata::EV_KO && esito != checkdata::EV_OK && esito != checkdata::EV_OKNOGRAF)
-                        e.Risultato.Esito = TEsitoElemento::Fallito;
+                    e.Saltato = true;
                 } else if (CercaPrimoElementoDaVerificare && esito == checkdata::EV_None) {
                     // The automatic first run stops at the first element
                     // still to be checked.
@@ -862,6 +924,10 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 ++cont.Verificati;
             }
             ++cont.Elementi;
+            if (e.Saltato) {
+                ++cont.Saltati;
+                saltati.push_back(e.Indice + 1);
+            }
             const std::string titolo =
                 std::string(ad.Prefisso()) + (static_cast<std::size_t>(e.Indice) < ElencoElementiDaVerificare.size()
                                                   ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
@@ -918,6 +984,14 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     }
     // A family that could not be checked says so once, never as passed.
     if (Giornale) {
+        // Which elements kept the outcome of an earlier run, so that the
+        // engineer knows what this run did not look at again.
+        if (!saltati.empty())
+            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(saltati.size()) +
+                                           (saltati.size() == 1 ? " elemento già verificato, non ripetuto"
+                                                                : " elementi già verificati, non ripetuti") +
+                                           " (esito memorizzato): " + ElencoNumeriVer(saltati),
+                                       ColoreGiornaleAvviso);
         for (const auto& [motivo, quanti] : nonVerificati)
             Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
                                            (quanti == 1 ? " elemento non verificato (" : " elementi non verificati (") +

@@ -57,6 +57,9 @@ struct TContatoriVerifiche {
     int Falliti = 0;         // failed (checked now or stored)
     int NonVerificati = 0;   // left unchecked: no checker
     int NonRichiesti = 0;    // no check asked of them by the code
+    // Of Superati and Falliti, those that kept the outcome stored by an
+    // earlier run ("skip already checked"): counted, not checked again.
+    int Saltati = 0;
     void Somma(const TContatoriVerifiche& c);
 };
 
@@ -208,6 +211,9 @@ private:
     std::string erroreBreve_;   // the failed write, as the final message says it
     bool interrotta_ = false;
 };
+
+// Element numbers as the log lists them: "1-3, 5, 7, 8".
+std::string ElencoNumeriVer(const std::vector<int>& numeri);
 
 // The caption suffix of a phase: " - [Normativa: ...] - [Metodo: ...]".
 std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello);

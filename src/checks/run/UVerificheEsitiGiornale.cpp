@@ -4,10 +4,16 @@
 // steel and timber members), so they stand above the families.
 #include "checks/contract/UVerificheFamiglie.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/run/UMessaggiCodiciVerifica.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificaPareteXlam.h"
 
 namespace checks {
 
@@ -118,6 +124,74 @@ void VisualizzaSegnalazioniColonna(const checkdata::TColonna& c, bool verificata
     const auto t = c.Mat_CA.Taglio(0);
     g.VisualizzaErroreCA(t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio), ColoreGiornaleAvviso);
     g.VisualizzaErroreCA(t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio_sld), ColoreGiornaleAvviso);
+}
+
+namespace {
+
+// The groups of a masonry pier's codes as the log shows them: each with
+// its sub-title and the codes of its sections, written through `scrivi`.
+struct TGruppoMaschioVer {
+    const char* Titolo;
+    std::vector<uint8_t> Codici;
+    void (*Scrivi)(TGiornaleVerifiche&, int, vantor::TColor);
+};
+
+void ScriviMaschioVer(TGiornaleVerifiche& g, int maschio, const std::vector<TGruppoMaschioVer>& gruppi)
+{
+    bool titolo = false;
+    for (const auto& gr : gruppi) {
+        if (std::all_of(gr.Codici.begin(), gr.Codici.end(), [](uint8_t c) { return c == 0; }))
+            continue;
+        if (!titolo)
+            g.VisualizzaSottoTitolo("Maschio " + std::to_string(maschio), ColoreGiornaleTitolo);
+        titolo = true;
+        if (*gr.Titolo)
+            g.VisualizzaSottoTitolo(gr.Titolo, ColoreGiornaleTitolo);
+        for (uint8_t c : gr.Codici)
+            gr.Scrivi(g, c, ColoreGiornaleErrore);
+    }
+}
+
+} // namespace
+
+void VisualizzaErroriParete(const checkdata::TParete& p, TGiornaleVerifiche& g)
+{
+    const int prima = g.NumErrori();
+    if (p.Mater == checkdata::MatLegno)
+        VisualizzaErroriPareteXlam(p, g);
+    if (p.Mater == checkdata::MatMuratura) {
+        const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+        for (int i = 1; i <= n; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            if (p.TipoMuratura == checkdata::TMuratura_Arm) {
+                const uint8_t* b = p.VerMurArm.data() + MurArm::Pezzo * k;
+                ScriviMaschioVer(g, i, {{"", {b[MurArm::CodArmatura]}, VisualizzaErroreMurArm},
+                                        {"", {b[MurArm::CodSezione]}, VisualizzaErroreMur87}});
+            } else if (p.Normativa == vantor::TNormativa::Norm2 || p.Normativa == vantor::TNormativa::Eurocodici) {
+                namespace D = MurDM05;
+                const uint8_t* b = p.VerMurDM05.data() + D::Pezzo * k;
+                ScriviMaschioVer(g, i,
+                                 {{"  Superiore", {b[D::PF1], b[D::TS1], b[D::CL1]}, VisualizzaErroreMur87},
+                                  {"  Inferiore", {b[D::PF0], b[D::TS0], b[D::CL0]}, VisualizzaErroreMur87},
+                                  {"  Snellezza", {b[D::CodSnellezza]}, VisualizzaErroreMur87}});
+            } else if (p.Normativa == vantor::TNormativa::DM2008 || p.Normativa == vantor::TNormativa::DM2018) {
+                namespace N = MurNtc;
+                // The ultimate block, which the run's outcome folds.
+                const uint8_t* b = p.VerMurDM08.data() + N::Pezzo * k + N::OffsetBlocco(0);
+                std::vector<TGruppoMaschioVer> gruppi = {
+                    {"  Superiore", {b[N::PF1], b[N::TS1], b[N::CV1 + 28], b[N::TD1]}, VisualizzaErroreMurNTC},
+                    {"  Inferiore", {b[N::PF0], b[N::TS0], b[N::CV0 + 28], b[N::TD0]}, VisualizzaErroreMurNTC},
+                    {"  Snellezza", {b[N::CodSnellezza]}, VisualizzaErroreMurNTC}};
+                if (b[N::FlagFP])
+                    gruppi.push_back({"  Fuori Piano", {b[N::FP]}, VisualizzaErroreMur3274});
+                ScriviMaschioVer(g, i, gruppi);
+            }
+        }
+    }
+    // A wall that failed says so even when its codes name nothing the log
+    // can spell out (a concrete wall's reasons are on its result page).
+    if (g.NumErrori() == prima)
+        g.VisualizzaErrore("Verifica non superata: i motivi sono nei risultati della parete", ColoreGiornaleErrore);
 }
 
 } // namespace checks

@@ -505,9 +505,13 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     BtSezioni = new QPushButton("Sezioni", this);
     BtSezioni->setToolTip("Le sezioni di verifica dell'elemento, con ferri e sollecitazioni");
     BtSezioni->hide();
+    BtModuloXlam = new QPushButton("Modulo Xlam", this);
+    BtModuloXlam->setToolTip("Apre il modulo dei pannelli Xlam sull'elemento (nulla torna al risultato)");
+    BtModuloXlam->hide();
     auto* basso = new QHBoxLayout;
     basso->addWidget(Bt_Verifica);
     basso->addWidget(BtSezioni);
+    basso->addWidget(BtModuloXlam);
     basso->addStretch(1);
     basso->addWidget(BtNascondi);
     auto* v = new QVBoxLayout(this);
@@ -519,6 +523,10 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     connect(Bt_Verifica, &QPushButton::clicked, this, [this] {
         // A copy: the call refills this window and may set a new one.
         if (auto f = OnVerifica)
+            f();
+    });
+    connect(BtModuloXlam, &QPushButton::clicked, this, [this] {
+        if (auto f = OnModuloXlam)
             f();
     });
     connect(BtSezioni, &QPushButton::clicked, this, [this] {
@@ -664,6 +672,7 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
     Bt_Verifica->setVisible(static_cast<bool>(OnVerifica));
     Bt_Verifica->setEnabled(true);
     BtSezioni->setVisible(static_cast<bool>(OnSezioniVerifica));
+    BtModuloXlam->setVisible(static_cast<bool>(OnModuloXlam));
     Disegno->setToolTip(OnSezioniVerifica ? "Clic: la sezione di verifica con ferri e sollecitazioni" : "");
     // A window of another element does not keep the editor of a column.
     if (!OnFerriModificati)

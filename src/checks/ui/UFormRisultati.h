@@ -162,6 +162,10 @@ public:
     // chosen tab (1..3); set by the dispatcher for the families that have
     // it (the button is hidden otherwise).
     std::function<void(int numSez)> OnSezioniVerifica;
+    // "Modulo Xlam": opens the cross-laminated panel module on the element
+    // shown; set by the dispatcher for timber walls and plates (the button
+    // is hidden otherwise).
+    std::function<void()> OnModuloXlam;
     // Bar editing (columns): shows the editor with the bars of the record;
     // every edit calls OnFerriModificati, which returns "" when the bars
     // are taken (the picture is redrawn) or the Italian reason they are
@@ -193,6 +197,7 @@ public:
     QPushButton* BtNascondi = nullptr;
     QPushButton* Bt_Verifica = nullptr;
     QPushButton* BtSezioni = nullptr;
+    QPushButton* BtModuloXlam = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

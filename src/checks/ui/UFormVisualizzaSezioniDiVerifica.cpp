@@ -43,7 +43,13 @@ void TDisegnoPoligoniParete::paintEvent(QPaintEvent*)
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::black);
     // The caption, and on its second line why bars are missing.
-    g.drawText(QRect(6, 4, width() - 12, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, didascalia_);
+    // Its height is what the words take at this width: a narrow window
+    // wraps the reason onto a third line, which must not be cut.
+    const int flagTesto = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect testo =
+        g.boundingRect(QRect(6, 4, std::max(1, width() - 12), std::max(1, height() - 8)), flagTesto, didascalia_);
+    g.drawText(QRect(6, 4, std::max(1, width() - 12), testo.height()), flagTesto, didascalia_);
+    const int sottoTesto = std::max(44, testo.bottom() + 8);
     // The extents over every point of every item (a circle: its centre and radius).
     constexpr double Grande = std::numeric_limits<double>::max();
     double x0 = Grande, x1 = -Grande, y0 = Grande, y1 = -Grande;
@@ -63,7 +69,7 @@ void TDisegnoPoligoniParete::paintEvent(QPaintEvent*)
     }
     if (x0 > x1 || y0 > y1)
         return;
-    const QRectF area(12, 44, std::max(1, width() - 24), std::max(1, height() - 56));
+    const QRectF area(12, sottoTesto, std::max(1, width() - 24), std::max(1, height() - sottoTesto - 12));
     const double scala = std::min(area.width() / std::max(1e-3, x1 - x0), area.height() / std::max(1e-3, y1 - y0));
     const double ox = area.center().x() - scala * (x0 + x1) / 2, oy = area.center().y() + scala * (y0 + y1) / 2;
     auto punto = [&](double x, double y) { return QPointF(ox + scala * x, oy - scala * y); };

@@ -17,14 +17,36 @@
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
+#include "modules/xelpa/ui/Xelpa_Main.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
 
 std::function<void(TFormDominio&)> MostraDominioRisultati;
+std::function<void(xelpa::TXelpa_FoMain*)> MostraModuloXlamRisultati = [](xelpa::TXelpa_FoMain* f) {
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowModality(Qt::ApplicationModal);
+    f->show();
+};
 
 namespace {
+
+// "Modulo Xlam": the panel module on its own copy of the element's input.
+void ApriModuloXlamRisultati(const std::function<checkdata::TXelpa_Verifiche_Input()>& input)
+{
+    checkdata::TXelpa_Verifiche_Input in;
+    try {
+        in = input();
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(std::string("Modulo Xlam non aperto: ") + e.what(),
+                                     vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    auto* f = new xelpa::TXelpa_FoMain;
+    f->Apri(in);
+    MostraModuloXlamRisultati(f);
+}
 
 std::map<checks::TFamigliaVerifica, QPointer<TFormRisultatiElemento>>& FinestreRisultatiAperte()
 {
@@ -166,6 +188,7 @@ QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe,
     w.OnDominio = nullptr;
     w.OnVerifica = std::move(verifica);
     w.OnSezioniVerifica = nullptr;
+    w.OnModuloXlam = nullptr;
     w.OnFerriModificati = nullptr;
     w.FerriCampataDi = nullptr;
     w.OnFerriCampataModificati = nullptr;
@@ -391,6 +414,7 @@ void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr
                                  MostraPareteCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
+    w.OnModuloXlam = nullptr;
     w.ImpostaSezioniDiVerifica(m, base, indice);
     w.VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m,
                           " - parete " + QString::number(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""));
@@ -547,6 +571,11 @@ void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_
                                  MostraPareteRighe(w, std::move(r), righe, *m, base, indice, ospite, ns);
                              });
     };
+    w.OnModuloXlam = nullptr;
+    if (p->Mater == checkdata::MatLegno)
+        w.OnModuloXlam = [p, m, base] {
+            ApriModuloXlamRisultati([&] { return checks::InputModuloXlamParete(*m, *p, base); });
+        };
     w.Mostra(righe(*p, modello));
     w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1) +
                      (nonSalvata ? NonSalvatoRisultati : ""));
@@ -659,7 +688,13 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                         return checks::RisultatiPlateaXlam(r);
                     },
                     checks::RiverificaPlatea, checks::SalvaPlateaRisultati);
-                return FinestraRisultati(famiglia);
+                auto* w = FinestraRisultati(famiglia);
+                const nubrel::TInputMovra* m = &modello;
+                w->OnModuloXlam = [pl, m, base] {
+                    ApriModuloXlamRisultati([&] { return checks::InputModuloXlamPlatea(*m, *pl, base); });
+                };
+                w->BtModuloXlam->setVisible(true);
+                return w;
             }
             if (mat != checkdata::MatCA)
                 return NonDisponibileRisultati("di questa piastra");

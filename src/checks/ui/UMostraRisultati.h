@@ -45,3 +45,10 @@ TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA();
 // wall sections the window of slices, a TFormDominio too); tests and tools
 // set this to look at the window instead of waiting on it.
 extern std::function<void(TFormDominio&)> MostraDominioRisultati;
+// "Modulo Xlam" of a timber wall or plate opens the panel module's main
+// window on its own copy of the element's input (nothing returns); the
+// window is handed here, which shows it (tests look at it and free it).
+namespace xelpa {
+class TXelpa_FoMain;
+}
+extern std::function<void(xelpa::TXelpa_FoMain*)> MostraModuloXlamRisultati;

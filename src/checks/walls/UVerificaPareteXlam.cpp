@@ -149,6 +149,41 @@ bool VerificatorePlateeXlam(std::vector<uint8_t>& record, TRisorseVerifica& r)
     return VerificaPlateaXlam(*p, r.Modello, checkdata::PreferenzeVerifiche(), ris);
 }
 
+void InputModuloParetiXlam(const checkdata::TParete& p, TRisorseVerifica& r, checkdata::TXelpa_Verifiche_Input& in)
+{
+    const auto& m = r.Modello;
+    const std::string chi =
+        "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
+    if (p.Elem.Conta() < 1)
+        throw vantor::EMovra(chi + ": la parete non ha elementi del modello");
+    int piano = 0, num = 0;
+    const nubrel::TMur w = m.Muri.getMuroGlob(p.Elem.Id[1].Glob, piano, num);
+    if (!TipoXlam(m, w.TipoMuraturaArmata))
+        throw vantor::EMovra(chi + ": non è una parete in legno a pannelli Xlam");
+    auto pezzo = std::make_unique<checkdata::TParete>();
+    pezzo->Ni = p.Ni, pezzo->Nf = p.Nf, pezzo->Piano = p.Piano;
+    pezzo->Elem.SettaLen(1);
+    pezzo->Elem.Id[1] = p.Elem.Id[1];
+    checkdata::TRisultatiPiastreSef ris(InputCalcolo(r), r.Calcolo());
+    in = {};
+    checkdata::PreparaVerificaXlamParete(m, checkdata::PreferenzeVerifiche(), *pezzo, &ris, in);
+}
+
+void InputModuloPlateeXlam(const checkdata::TPLatea& p, TRisorseVerifica& r, checkdata::TXelpa_Verifiche_Input& in)
+{
+    const auto& m = r.Modello;
+    const int piano = p.Get<uint8_t>(checkdata::TPLatea::Piano);
+    const int num = p.Get<int32_t>(checkdata::TPLatea::NumPla);
+    const std::string chi = "Platea " + std::to_string(num) + " p." + std::to_string(piano);
+    if (piano < 0 || piano > m.SolaiPlatee.numPiani() || num < 1 || num > m.SolaiPlatee.numElementi(piano))
+        throw vantor::EMovra(chi + ": piastra non presente nel modello");
+    if (!TipoXlam(m, m.SolaiPlatee.getMaglia(num, piano).TipoMuraturaArmata))
+        throw vantor::EMovra(chi + ": non è una piastra in legno a pannelli Xlam");
+    checkdata::TRisultatiPiastreSef ris(InputCalcolo(r), r.Calcolo());
+    in = {};
+    checkdata::PreparaVerificaXlamPlatea(m, checkdata::PreferenzeVerifiche(), piano, num, &ris, in);
+}
+
 void VisualizzaErroriPareteXlam(const checkdata::TParete& p, TGiornaleVerifiche& g)
 {
     if (p.Mater != checkdata::MatLegno)

@@ -18,6 +18,7 @@ class TInputMovra;
 namespace checkdata {
 struct TParete;
 struct TPLatea;
+struct TXelpa_Verifiche_Input;
 struct TPreferenzeVerifiche;
 class IRisultatiPiastre;
 } // namespace checkdata
@@ -40,6 +41,13 @@ bool VerificaPlateaXlam(checkdata::TPLatea& p, const nubrel::TInputMovra& m, con
 bool VerificatoreParetiXlam(checkdata::TParete& p, TRisorseVerifica& r);
 bool VerificatorePlateeXlam(std::vector<uint8_t>& record, TRisorseVerifica& r);
 
+// The panel module's input for the wall `p` (its first panel, the one the
+// module is opened on) and for the plate panel of record `p`, with the
+// plate results of the worker's calculation: what the module's main window
+// loads on a copy (nothing comes back). Italian error for an element that
+// is no cross-laminated panel or a calculation without results.
+void InputModuloParetiXlam(const checkdata::TParete& p, TRisorseVerifica& r, checkdata::TXelpa_Verifiche_Input& in);
+void InputModuloPlateeXlam(const checkdata::TPLatea& p, TRisorseVerifica& r, checkdata::TXelpa_Verifiche_Input& in);
 // The log lines of a failed cross-laminated wall: each failed check with
 // its utilisation, node and combination.
 void VisualizzaErroriPareteXlam(const checkdata::TParete& p, TGiornaleVerifiche& g);

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <memory>
 
+#include "checkdata/UDatiSezioniAsta.h"
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UVerificheSlu.h"
+#include "drawings/editor/UVerificheManipolazione.h"
 #include "prefs/UCampiPiano.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -111,6 +116,7 @@ void TSessioneManipolazioneTravata::RigeneraTravata()
     }
     if (CampateVerifica.size() != static_cast<std::size_t>(Dati.TravataCorrente.Ncamp + 1))
         CampateVerifica.assign(static_cast<std::size_t>(std::max(0, Dati.TravataCorrente.Ncamp) + 1), {});
+    CampateVerificate.clear();
     if (EseguiVerificheTravata)
         EseguiVerificheTravata(*this);
 }
@@ -446,6 +452,8 @@ TEsitoManipolazione TSessioneManipolazioneTravata::AggiornaStaffeCampata(int k, 
     } catch (const vantor::EMovra& e) {
         return TEsitoManipolazione::No(e.what());
     }
+    // The hoops of the section follow the legs and the diameter given.
+    PosaStaffeSezioneCampata(modello_, c);
     campate_[static_cast<std::size_t>(k - 1)] = std::move(c);
     DopoModifica();
     return TEsitoManipolazione::Ok();
@@ -747,15 +755,136 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
     }
 }
 
-void TSessioneManipolazioneTravata::Salva()
+std::vector<TCampata> TSessioneManipolazioneTravata::CampateDaSalvare() const
 {
     std::vector<TCampata> c = campate_;
+    for (std::size_t k = 0; k < c.size() && k < CampateVerificate.size(); ++k) {
+        const auto& v = CampateVerificate[k];
+        if (v.Record && v.SuiFerriDisegnati)
+            c[k] = RecordCampataVerificata(campate_[k], *v.Record);
+        else if (v.Cemento)
+            c[k].EsitoVerifica = checkdata::EV_KO;
+    }
+    return c;
+}
+
+void TSessioneManipolazioneTravata::Salva()
+{
+    std::vector<TCampata> c = CampateDaSalvare();
     for (auto& r : c)
         r.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, true);
     SalvaFerriECampate(vFerriTelai_, Dati.TravataCorrente, c);
     campate_ = std::move(c);
     Dati.Campate = campate_;
+    corrente_.Campate = campate_;
     FlagModifiche = false;
+}
+
+void TSessioneManipolazioneTravata::RimettiCampateGenerate()
+{
+    for (auto& c : campate_) {
+        c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, false);
+        checks::RipristinaStaffeCampataCA(c);
+    }
+    Ferri.clear();
+    RigeneraTravata();
+    annulla_.clear();
+    corrente_ = {Ferri, campate_};
+    FlagModifiche = false;
+}
+
+bool PosaStaffeSezioneCampata(const nubrel::TInputMovra& Modello, TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Tipologia == 0)
+        return false;
+    auto blocco = c.Mat_CA.Taglio(0);
+    auto st = checkdata::TStaffature::Leggi(blocco.data() + checkdata::TCampataTaglioSLU::Staffe);
+    if (st.Dia == 0)
+        return false;
+    char16_t forma = 0;
+    vantor2::TSezione sez;
+    checkdata::TSezioniAsta dati;
+    std::vector<float> angoli;
+    float altezza = 0;
+    checkdata::CalcolaDatiSezioniAsta(Modello, false, 1, c.Tipologia, c.Cop, forma, sez, dati, angoli, altezza,
+                                      false);
+    if (dati.Dimensioni.empty() || dati.Dimensioni.back().empty())
+        return false;
+    std::vector<float> dim = dati.Dimensioni.back(); // mm, the cover last
+    char f = static_cast<char>(forma);
+    int angolo = 0;
+    if (f == 'F' && dim.size() > 1) {
+        if (dim.size() >= 6 && std::fabs(dim[1]) < 0.1f && std::fabs(dim[2]) < 0.1f) {
+            dim = {dim[0], dim[3] + dim[4], dim[5]};
+            f = 'R';
+        } else {
+            f = 'T';
+            angolo = 180;
+        }
+    }
+    if (f != 'R' && f != 'T')
+        return false;
+    // The thinnest longitudinal bar of the check sections.
+    int df = 100;
+    for (const auto& el : checks::LeggiFerriFacceCampata(c))
+        for (const auto& s : el) {
+            if (s.NumInf > 0 && s.DiamInf > 0)
+                df = std::min<int>(df, s.DiamInf);
+            if (s.NumSup > 0 && s.DiamSup > 0)
+                df = std::min<int>(df, s.DiamSup);
+        }
+    checks::TStaffe cerchi;
+    checks::CalcolaStaffeSezione(st.NumBracciY, st.NumBracci, angolo, st.Dia, static_cast<float>(df), f,
+                                 checks::TVettS(dim.begin(), dim.end()), cerchi);
+    if (cerchi.CoordinateStaffe.empty())
+        return false;
+    if (cerchi.CoordinateStaffe.size() > static_cast<std::size_t>(checkdata::TStaffature::MaxStaffe))
+        throw vantor::EMovra("Troppe staffe nella sezione della trave: " +
+                             std::to_string(cerchi.CoordinateStaffe.size()));
+    // The layout runs on the stirrups' axis from the perimeter hoop's
+    // corner; the record keeps the hoops as the check keeps its own: through
+    // the centres of the bars they hold (half a stirrup and half a bar inside
+    // that axis), about the section's middle.
+    const float e = (static_cast<float>(st.Dia) + static_cast<float>(df)) / 2;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const auto& q : cerchi.CoordinateStaffe)
+        for (const auto& v : q) {
+            x0 = std::min(x0, v.X), x1 = std::max(x1, v.X);
+            y0 = std::min(y0, v.Y), y1 = std::max(y1, v.Y);
+        }
+    const float mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    st.NumStafSez = static_cast<int32_t>(cerchi.CoordinateStaffe.size());
+    for (std::size_t k = 0; k < cerchi.CoordinateStaffe.size(); ++k) {
+        const auto& q = cerchi.CoordinateStaffe[k];
+        float a0 = q[0].X, a1 = q[0].X, b0 = q[0].Y, b1 = q[0].Y;
+        for (const auto& v : q) {
+            a0 = std::min(a0, v.X), a1 = std::max(a1, v.X);
+            b0 = std::min(b0, v.Y), b1 = std::max(b1, v.Y);
+        }
+        a0 += e - mx, a1 -= e + mx, b0 += e - my, b1 -= e + my;
+        st.StaffeSez[static_cast<int>(k) + 1] = {TPointS{a0, b0}, TPointS{a1, b0}, TPointS{a1, b1}, TPointS{a0, b1}};
+    }
+    st.Scrivi(blocco.data() + checkdata::TCampataTaglioSLU::Staffe);
+    return true;
+}
+
+TCampata RecordCampataVerificata(const TCampata& letto, const TCampata& verificato)
+{
+    TCampata r = verificato;
+    auto facce = checks::LeggiFerriFacceCampata(r);
+    for (auto& el : facce)
+        for (auto& f : el)
+            f.Origine = checks::TOrigineFerriFacce::Posate;
+    if (!facce.empty())
+        checks::AggiornaFerriFacceCampata(r, facce);
+    auto posa = checks::LeggiFerriDaPosare(letto);
+    const auto prima = checks::LeggiFerriFacceCampata(letto);
+    for (std::size_t e = 0; e < posa.size() && e < prima.size(); ++e)
+        for (std::size_t j = 0; j < posa[e].size() && j < prima[e].size(); ++j)
+            if (posa[e][j].Vuota() && prima[e][j].Origine != checks::TOrigineFerriFacce::Date)
+                posa[e][j] = {prima[e][j].NumSup, prima[e][j].NumInf, prima[e][j].DiamSup, prima[e][j].DiamInf};
+    checks::ScriviFerriDaPosare(r, posa);
+    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -818,24 +947,26 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
     }
 }
 
-void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio)
+void RipristinaTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai, int NumTelaio)
 {
-    checkdata::TTravata rec;
-    std::vector<TCampata> campate;
-    LeggiCampateTravataDaArchivio(NumTelaio, rec, campate);
     // The designed bars again: the line's entries go, its spans are no
-    // longer marked edited by hand.
-    TArrayFerriTelai resto;
-    for (auto& e : VFerriTelai)
-        if (e.idT != NumTelaio)
-            resto.push_back(std::move(e));
-    // The stirrups given in the inspector go back to the designed ones.
-    for (auto& c : campate) {
-        c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, false);
-        checks::RipristinaStaffeCampataCA(c);
+    // longer marked edited by hand, the stirrups given in the inspector go
+    // back to the designed ones, and the line is checked with them.
+    // The entries leave the caller's array itself before the line is laid:
+    // the drawing falls back on the program's array of edited bars, which
+    // the caller's may be. On failure they are put back.
+    const TArrayFerriTelai prima = VFerriTelai;
+    std::erase_if(VFerriTelai, [&](const TFerriTelaio& e) { return e.idT == NumTelaio; });
+    try {
+        TSessioneManipolazioneTravata s(Modello, VFerriTelai);
+        s.Apri(NumTelaio);
+        AttivaVerificheTravataManipolazione(s);
+        s.RimettiCampateGenerate();
+        SalvaFerriECampate(VFerriTelai, s.Dati.TravataCorrente, s.CampateDaSalvare());
+    } catch (...) {
+        VFerriTelai = prima;
+        throw;
     }
-    SalvaFerriECampate(resto, rec, campate);
-    VFerriTelai = std::move(resto);
 }
 
 } // namespace drawings

@@ -11,6 +11,7 @@
 // neither. `RipristinaTravata` puts a line back to its designed bars.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,8 +176,24 @@ public:
     // Writes ".FerriTelaioMOD" (the caller's array) and every span record of
     // the line, marked edited by hand, to ".Campate": each to a temporary
     // file, renamed into place only when all are written; on failure
-    // nothing changes on disk and EMovra says so.
+    // nothing changes on disk and EMovra says so. With the live checks on,
+    // a span's record is the one they checked with the bars as drawn
+    // (CampateDaSalvare), so that the outcomes stored are those the user
+    // saw; the session then holds the records written.
     void Salva();
+    // The span records a save writes (entry s-1 for span s): where the live
+    // checks ran on the bars as drawn, the record they checked, its bars
+    // marked as the line's (RecordCampataVerificata); a span of reinforced
+    // concrete whose edited bars they could not check, the record as held
+    // with its check ended in error (EV_KO), so that no reader takes the
+    // outcomes of the bars before the edit for those of the bars now in
+    // force; any other span, and every span without live checks, as held.
+    std::vector<checkdata::TCampata> CampateDaSalvare() const;
+    // "Ripristina Travata" on the session: every span record as generated
+    // (not edited by hand, the stirrups given by hand back to the designed
+    // ones: checks::RipristinaStaffeCampataCA) and the line laid again with
+    // the bars the caller's array now gives it; no edit, nothing to undo.
+    void RimettiCampateGenerate();
 
     // The beam-line drawing data, the elevation and what the window reads.
     TDatiTravata Dati;
@@ -196,6 +213,18 @@ public:
     // checks; the envelope scale follows from them (CalcolaScalaSollecitazioni).
     float MaxResFl = 0, MaxResTg = 0, MaxSoll = 0;
     TScaleSchema Scale;
+    // The span records as the live checks last checked them (entry k-1 for
+    // span k): `Record` the checked record (none where the span is not of
+    // reinforced concrete, or no check ran), `SuiFerriDisegnati` whether the
+    // check ran on the bars as drawn (false: a face of a check section left
+    // without bars, or the check failed by an error). Cleared by every
+    // rebuild; empty without live checks.
+    struct TCampataVerificata {
+        std::shared_ptr<checkdata::TCampata> Record;
+        bool Cemento = false;
+        bool SuiFerriDisegnati = false;
+    };
+    std::vector<TCampataVerificata> CampateVerificate;
     bool FlagModifiche = false;
     int TelaioCorr = -1;
     // The live checks of the edited bars: run at the end of every rebuild
@@ -233,10 +262,34 @@ TEsitoManipolazione ZoneStaffeDate(const checks::TStaffeElementoCA& s, float Luc
 
 // "Ripristina Travata": the line's entries removed from `VFerriTelai`, its
 // span records put back as generated (not marked edited by hand, stirrups
-// given by hand back to the designed ones: checks::RipristinaStaffeCampataCA), both
-// files written as `Salva` writes them. The working files are those of
-// checkdata::NomeFileTmp().
-void RipristinaTravata(TArrayFerriTelai& VFerriTelai, int NumTelaio);
+// given by hand back to the designed ones: checks::RipristinaStaffeCampataCA)
+// and checked again with the designed bars by the live checks (a save of
+// checked records left the edited bars' outcomes in them), both files
+// written as `Salva` writes them. A span the checks cannot check keeps its
+// record as stored. The working files are those of checkdata::NomeFileTmp().
+void RipristinaTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai, int NumTelaio);
+
+// The stirrups of the cross-section of span record `c` laid again from its
+// stirrup record (diameter, vertical legs `NumBracci`, horizontal legs
+// `NumBracciY`) by the section layout of the checks
+// (checks::CalcolaStaffeSezione): the perimeter hoop and, with more than two
+// legs, the inner hoops, on the stirrups' axis (cover + half the stirrup
+// from the faces) about the middle of the perimeter hoop, in mm. The
+// section is the span's type: a rectangle, or a tee ('F': a beam on the
+// ground, its flange below, angle 180; one without overhangs a rectangle of
+// the web's width and the whole depth); the thinnest longitudinal bar of
+// the span's check sections sets where the inner legs sit. False, the
+// record unchanged, for a span without stirrups or of another shape.
+bool PosaStaffeSezioneCampata(const nubrel::TInputMovra& Modello, checkdata::TCampata& c);
+
+// The record of span `letto` (as the session held it) that a save writes
+// after the live checks checked it as `verificato`: the checked record with
+// the bars of its check sections marked as laid by the line (origin
+// "Posate": the run's own, so the next run designs the span again), and the
+// counts the line lays each section from (checks::TFerriDaPosare) kept from
+// `letto` (the design's: "Ripristina" lays the designed bars from them); a
+// section of an older file without them keeps the bars `letto` held.
+checkdata::TCampata RecordCampataVerificata(const checkdata::TCampata& letto, const checkdata::TCampata& verificato);
 
 // Writes the two files of a save (both or neither): the array to
 // ".FerriTelaioMOD" and `Campate` (entry s-1 for span s of `travata`) to

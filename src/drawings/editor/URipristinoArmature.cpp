@@ -138,14 +138,14 @@ int RipristinaPilastrata(const checks::TPilastrataDis& dis)
 
 void RicreaTabellePilastri(nubrel::TInputMovra& modello) { checks::CreaTabellePilastri(modello); }
 
-int RipristinaTravataModificata(TArrayFerriTelai& VFerriTelai, int NumTelaio)
+int RipristinaTravataModificata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai, int NumTelaio)
 {
     int n = 0;
     for (const auto& e : VFerriTelai)
         if (e.idT == NumTelaio)
             ++n;
     if (n > 0)
-        RipristinaTravata(VFerriTelai, NumTelaio);
+        RipristinaTravata(Modello, VFerriTelai, NumTelaio);
     return n;
 }
 

@@ -53,8 +53,9 @@ void RicreaTabellePilastri(nubrel::TInputMovra& modello);
 
 // "Ripristina Travata": when `VFerriTelai` holds entries of beam line
 // `NumTelaio` (0-based), they go and the line's bars and span records are
-// written back as generated; returns how many entries went. 0: nothing
-// written ("Questa travata non è stata modificata").
-int RipristinaTravataModificata(TArrayFerriTelai& VFerriTelai, int NumTelaio);
+// written back as generated and checked again (RipristinaTravata); returns
+// how many entries went. 0: nothing written ("Questa travata non è stata
+// modificata").
+int RipristinaTravataModificata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFerriTelai, int NumTelaio);
 
 } // namespace drawings

@@ -230,6 +230,7 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
         s.CampateVerifica.resize(n + 1);
     for (auto& c : s.CampateVerifica)
         c = {};
+    s.CampateVerificate.assign(n, {});
     s.MaxResFl = s.MaxResTg = 0;
     if (n == 0)
         return;
@@ -245,8 +246,13 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     if (k < 1 || static_cast<std::size_t>(k) >= s.CampateVerifica.size())
         return;
     s.CampateVerifica[static_cast<std::size_t>(k)] = {};
+    if (s.CampateVerificate.size() < static_cast<std::size_t>(k))
+        s.CampateVerificate.resize(static_cast<std::size_t>(k));
+    auto& registrata = s.CampateVerificate[static_cast<std::size_t>(k - 1)];
+    registrata = {};
     if (conFerri.Mater != checkdata::MatCA)
         return;
+    registrata.Cemento = true;
     const std::string base = checkdata::NomeFileTmp().string();
     // A check section left without bars on a face cannot be checked
     // as edited: the checker then takes one count for the whole span
@@ -269,6 +275,12 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     }
     if (!r.Record || (r.Esito != checks::TEsitoElemento::Superato && r.Esito != checks::TEsitoElemento::Fallito))
         return;
+    // What a save stores: the record checked with the bars as drawn, with
+    // the hoops of the user's stirrups (the checker keeps its perimeter one).
+    if (checks::StaffeDateCampataCA(*r.Record))
+        PosaStaffeSezioneCampata(s.Modello(), *r.Record);
+    registrata.Record = r.Record;
+    registrata.SuiFerriDisegnati = !senzaBarre;
     int primo = 0, ultimo = 0;
     TrattiCampataManip(s.Dati, k, primo, ultimo);
     if (primo == 0)

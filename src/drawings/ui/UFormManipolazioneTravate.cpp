@@ -295,7 +295,7 @@ int TFUManipolazioneTravateCA::Showmodal(const nubrel::TInputMovra& inputF, TArr
     FlagRipristina = Ripristina;
     if (Ripristina) {
         try {
-            RipristinaTravata(VFerriTelai, NumTelaio);
+            RipristinaTravata(inputF, VFerriTelai, NumTelaio);
             if (SegnaArchivioModificato)
                 SegnaArchivioModificato();
         } catch (const std::exception& e) {

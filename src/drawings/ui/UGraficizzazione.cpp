@@ -612,7 +612,7 @@ void TFormGraficizzazione::Button5Click()
     auto& ferri = FerriTelaiModificati();
     try {
         LeggiFerriTelaioModificati(base_, ferri);
-        if (RipristinaTravataModificata(ferri, record) == 0) {
+        if (RipristinaTravataModificata(*modello_, ferri, record) == 0) {
             vantor::dialoghi().Messaggio("Questa travata non è stata modificata");
             return;
         }

@@ -149,4 +149,11 @@ std::vector<std::string> RigheRiepilogoVerifica(const TRiepilogoVerifica& r, dou
     return v;
 }
 
+std::array<double, 2> GammaMNormaXlam(int normativa)
+{
+    if (normativa == 1)
+        return {1.30, 1.25};
+    return {1.50, 1.45};
+}
+
 } // namespace xelpa

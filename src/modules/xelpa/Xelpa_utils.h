@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the panel checks and of the result summaries.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ void EstremiTensione(const TTensioniSezione& t, TComponentiTensioniInterne c, do
 // Largest |value| of one component over every layer and station, 0 for an
 // empty section.
 double MassimoAssolutoTensione(const TTensioniSezione& t, TComponentiTensioniInterne c);
+// The code's partial factor of the timber, solid and glued laminated, as
+// the general data show it (`normativa` 0 D.M. 2008, 1 Eurocode 5, 2 D.M.
+// 2018): NTC 2008 and NTC 2018 Tab. 4.4.III 1.50 and 1.45, EN 1995-1-1
+// Table 2.3 1.30 and 1.25.
+std::array<double, 2> GammaMNormaXlam(int normativa);
 // The caption followed by dots up to `larghezza` characters.
 std::string RiempiPuntini(const std::string& s, std::size_t larghezza);
 

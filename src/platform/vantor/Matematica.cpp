@@ -1,11 +1,22 @@
 #include "platform/vantor/Matematica.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vantor::Matematica {
 
 double TolleranzaDecimali(int n)
 {
+    // Every comparison of the program passes here: the common digit counts
+    // come from a table made with the same pow, so the tolerance keeps its
+    // bits and the call costs no pow.
+    constexpr int kMin = -20, kMax = 20;
+    static const auto tabella = [] {
+        std::array<double, kMax - kMin + 1> t{};
+        for (int k = kMin; k <= kMax; ++k) t[static_cast<std::size_t>(k - kMin)] = 0.5 * std::pow(10.0, -k);
+        return t;
+    }();
+    if (n >= kMin && n <= kMax) return tabella[static_cast<std::size_t>(n - kMin)];
     return 0.5 * std::pow(10.0, -n);
 }
 

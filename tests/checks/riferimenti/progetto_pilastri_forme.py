@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A tee column under biaxial bending by a fine fibre integration.
 
-Reference for test_progetto_pilastri_forme.cpp. Tee: web 30 wide x 60 deep,
+Reference for test_progetto_pilastri_forme.cpp and test_domini_rottura.cpp. Tee: web 30 wide x 60 deep,
 flange 60 wide x 30 deep on top, 90 cm overall; outline centred on its
 bounding box: web x in [-15, 15], y in [-45, 15]; flange x in [-30, 30], y in
 [15, 45]. Bars: one of 20 mm at each of the eight corners (convex and
@@ -33,7 +33,7 @@ import numpy as np
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_progetto_pilastri_forme.cpp",)
+TEST_CPP = ("tests/checks/test_progetto_pilastri_forme.cpp", "tests/checks/test_domini_rottura.cpp")
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15

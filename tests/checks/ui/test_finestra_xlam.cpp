@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <cmath>
 #include <cstdlib>
@@ -137,6 +138,25 @@ TEST(FinestraXlam, PareteEPiastraDaiRecordDellaCorsa)
     EXPECT_EQ(VoceXlam(*w, "Tensioni normali/Tensioni Normali X/Nodo")->text(1), "5");
     EXPECT_EQ(VoceXlam(*w, "Taglio/Taglio XZ")->text(1), "Non eseguita");
     GrabXlam(ospite, "parete_xlam.png");
+    // "Modulo Xlam" shown for the timber wall; this model has no such wall
+    // to open the module on: the reason, no window, the record untouched.
+    ASSERT_NE(w->BtModuloXlam, nullptr);
+    EXPECT_TRUE(w->BtModuloXlam->isVisible());
+    int moduli = 0;
+    struct TRimettiModulo {
+        std::function<void(xelpa::TXelpa_FoMain*)> prima = MostraModuloXlamRisultati;
+        ~TRimettiModulo() { MostraModuloXlamRisultati = prima; }
+    } rimettiModulo;
+    MostraModuloXlamRisultati = [&](xelpa::TXelpa_FoMain* f) {
+        ++moduli;
+        delete f;
+    };
+    dlg.mostrati.clear();
+    w->BtModuloXlam->click();
+    EXPECT_EQ(moduli, 0);
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(dlg.mostrati[0].testo.rfind("Modulo Xlam non aperto: Parete 10-11 p.2", 0), 0u) << dlg.mostrati[0].testo;
+    dlg.mostrati.clear();
 
     auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Platee, 0, base, *modello, &ospite));
     ASSERT_NE(wp, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati[0].testo);
@@ -145,6 +165,11 @@ TEST(FinestraXlam, PareteEPiastraDaiRecordDellaCorsa)
     EXPECT_EQ(VoceXlam(*wp, "Deformabilità/Deformabilità Istantanea")->text(1), "0.55");
     EXPECT_EQ(VoceXlam(*wp, "Esito")->text(1), "Verificato");
     GrabXlam(ospite, "piastra_xlam.png");
+    EXPECT_TRUE(wp->BtModuloXlam->isVisible());
+    wp->BtModuloXlam->click();
+    EXPECT_EQ(moduli, 0);
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(dlg.mostrati[0].testo.rfind("Modulo Xlam non aperto: Platea 3 p.1", 0), 0u) << dlg.mostrati[0].testo;
     wp->hide();
 
     // A damaged wall record: the message, no window.

@@ -647,10 +647,10 @@ TEST(EditorPilastrate, RipristinoDellaTravata)
     s.Salva();
     ASSERT_EQ(ferri.size(), 1u);
     const std::string salvato = BytePil(mod);
-    EXPECT_EQ(RipristinaTravataModificata(ferri, 1), 0);
+    EXPECT_EQ(RipristinaTravataModificata(e.Modello, ferri, 1), 0);
     EXPECT_EQ(BytePil(mod), salvato);
     EXPECT_EQ(ferri.size(), 1u);
-    EXPECT_EQ(RipristinaTravataModificata(ferri, 0), 1);
+    EXPECT_EQ(RipristinaTravataModificata(e.Modello, ferri, 0), 1);
     EXPECT_TRUE(ferri.empty());
     TArrayFerriTelai letti;
     ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));

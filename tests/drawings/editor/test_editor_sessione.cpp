@@ -253,7 +253,7 @@ TEST(EditorSessione, EliminazioneAnnullataDalRipristino)
     ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
     ASSERT_EQ(letti.size(), 1u);
 
-    RipristinaTravata(ferri, 0);
+    RipristinaTravata(e.Modello, ferri, 0);
     EXPECT_TRUE(ferri.empty());
     ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
     EXPECT_TRUE(letti.empty());
@@ -354,7 +354,7 @@ TEST(EditorSessioneEsempi, OgniTravata)
                 ++inseriti;
                 break;
             }
-            RipristinaTravata(ferri, k);
+            RipristinaTravata(e.Modello, ferri, k);
             TSessioneManipolazioneTravata r(e.Modello, ferri);
             r.Apri(k);
             EXPECT_TRUE(StessiFerri(r.Ferri, generati)) << nome << " " << k;

@@ -444,7 +444,7 @@ TEST(EditorStaffeLive, RipristinoDelleStaffeProgettate)
     s.Salva();
     ASSERT_NE(ByteSt(campate), generato);
 
-    RipristinaTravata(ferri, 0);
+    RipristinaTravata(e.Modello, ferri, 0);
     EXPECT_EQ(ByteSt(campate), generato);
     for (const auto& v : ferri)
         EXPECT_NE(v.idT, 0);
@@ -568,6 +568,164 @@ TEST(EditorStaffeLive, LunghezzeDelleZoneDateNellaVerifica)
     EXPECT_FALSE(zv->LunghezzeDate);
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_NEAR(zv->Lunghezze[k], st->Lunghezze[k], 1e-2) << k;
+}
+
+// Saving after an edit stores what the user saw: the bottom bar through the
+// middle of span 1 from 4Ø14 to 2Ø14, saved, the span's record on disk
+// holds the quasi-permanent steel stress of the cracked section with 2Ø14
+// (by hand 301.49 daN/cm², 153.72 with 4Ø14: riferimenti/editor_staffe.py)
+// and the bending ratio the overlay showed, the middle section's bars 2Ø14
+// laid by the line with the design's counts kept beside them (also for an
+// older record that has none: the bars it held). Every bottom bar through
+// the middle deleted and saved: the span's check ended in error, not the
+// outcomes of bars no longer there. "Ripristina Travata": ".Campate" as
+// generated, byte for byte.
+TEST(EditorStaffeLive, SalvataggioDelleVerificheViste)
+{
+    using R = checkdata::TCampataSLErfq;
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    const fs::path campate = e.Base.string() + ".Campate";
+    const std::string generato = ByteSt(campate);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const checkdata::TCampata letto = s.CampateTravata()[0];
+    const auto daPosare = checks::LeggiFerriDaPosare(letto);
+    auto sigmaS = [](const checkdata::TCampata& c) {
+        return ValoreSt(c.Mat_CA.SleB().Comb(2).data(), R::Tensioni + 40 * 1 + 20);
+    };
+    EXPECT_NEAR(sigmaS(letto), 153.72, 0.01 * 153.72);
+    const float xm = s.CampateVerifica[1].Sez[1].Pt.X;
+    auto inferioriAlCentro = [&] {
+        std::vector<int> r;
+        for (std::size_t k = 0; k < s.Ferri.size(); ++k) {
+            const auto& f = s.Ferri[k];
+            if ((f.TipoFerro == checkdata::TF_DirittoInf || f.TipoFerro == checkdata::TF_MonconeInfSx ||
+                 f.TipoFerro == checkdata::TF_MonconeInfDx) &&
+                f.Nv >= 2 && f.Vertici[1].x <= xm && f.Vertici[f.Nv].x >= xm)
+                r.push_back(static_cast<int>(k));
+        }
+        return r;
+    };
+    const auto inf = inferioriAlCentro();
+    ASSERT_EQ(inf.size(), 1u);
+    ASSERT_TRUE(s.AggiornaNumeroDiametro(inf[0], 2, 14).Eseguita);
+    const float flVisto = s.CampateVerifica[1].Sez[1].Slu_Fl_s;
+    EXPECT_NEAR(s.CampateVerifica[1].Sez[1].Sle_Q.SigmaS, 301.49, 0.01 * 301.49);
+    s.Salva();
+
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    r.Apri(0);
+    const checkdata::TCampata& salvato = r.CampateTravata()[0];
+    EXPECT_TRUE(salvato.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::ManipolazioneFerri));
+    EXPECT_NEAR(sigmaS(salvato), 301.49, 0.01 * 301.49);
+    EXPECT_NEAR(ValoreSt(salvato.Mat_CA.PreFle(0).data() + checkdata::TCampataPreFleSLU::ValResSezTrave + 140,
+                         checks::MomRes::CoeffSic),
+                flVisto, 1e-5 * flVisto);
+    const auto facce = checks::LeggiFerriFacceCampata(salvato);
+    ASSERT_FALSE(facce.empty());
+    int mezzeria = 0;
+    for (const auto& el : facce)
+        for (const auto& f : el) {
+            EXPECT_EQ(f.Origine, checks::TOrigineFerriFacce::Posate);
+            mezzeria += f.NumInf == 2 && f.DiamInf == 14;
+        }
+    EXPECT_GT(mezzeria, 0);
+    const auto posa = checks::LeggiFerriDaPosare(salvato);
+    ASSERT_EQ(posa.size(), daPosare.size());
+    for (std::size_t el = 0; el < posa.size(); ++el)
+        for (std::size_t j = 0; j < posa[el].size(); ++j) {
+            EXPECT_EQ(posa[el][j].NumInf, daPosare[el][j].NumInf) << el << " " << j;
+            EXPECT_EQ(posa[el][j].NumSup, daPosare[el][j].NumSup) << el << " " << j;
+        }
+    // An older record keeps no counts to lay from: the bars it held stand
+    // for them.
+    auto vecchio = letto;
+    checks::ScriviFerriDaPosare(vecchio, std::vector<std::vector<checks::TFerriDaPosare>>(
+                                             daPosare.size(), std::vector<checks::TFerriDaPosare>(9)));
+    const auto tenute = checks::LeggiFerriFacceCampata(letto);
+    const auto daVecchio = checks::LeggiFerriDaPosare(RecordCampataVerificata(vecchio, salvato));
+    ASSERT_EQ(daVecchio.size(), tenute.size());
+    for (std::size_t el = 0; el < tenute.size(); ++el)
+        for (std::size_t j = 0; j < tenute[el].size(); ++j) {
+            EXPECT_EQ(daVecchio[el][j].NumInf, tenute[el][j].NumInf) << el << " " << j;
+            EXPECT_EQ(daVecchio[el][j].DiamSup, tenute[el][j].DiamSup) << el << " " << j;
+        }
+
+    // No bottom bar through the middle: not checkable as drawn.
+    for (auto it = inf.rbegin(); it != inf.rend(); ++it)
+        ASSERT_TRUE(s.EliminaFerro(*it).Eseguita);
+    ASSERT_TRUE(inferioriAlCentro().empty());
+    s.Salva();
+    TSessioneManipolazioneTravata v(e.Modello, ferri);
+    v.Apri(0);
+    EXPECT_EQ(v.CampateTravata()[0].EsitoVerifica, checkdata::EV_KO);
+    // The bar ran on into span 2, whose sections lost their bottom bars too.
+    ASSERT_EQ(s.CampateVerificate.size(), 2u);
+    EXPECT_FALSE(s.CampateVerificate[1].SuiFerriDisegnati);
+    EXPECT_EQ(v.CampateTravata()[1].EsitoVerifica, checkdata::EV_KO);
+
+    RipristinaTravata(e.Modello, ferri, 0);
+    EXPECT_EQ(ByteSt(campate), generato);
+}
+
+} // namespace editor_staffe_prova
+
+namespace editor_staffe_prova {
+
+// "Aggiorna staffe" lays the hoops of span 1's cross-section again from the
+// legs given (30 x 50, cover 3 cm, stirrups Ø8, bars Ø14): 2 legs the
+// perimeter hoop alone, as the check keeps it; 4 and 6 legs the inner hoops
+// through the bars they hold, evenly spaced across the web
+// (riferimenti/editor_staffe_sezione.py). Saved, the record on disk keeps
+// them (the bar schedule counts its stirrups from them).
+TEST(EditorStaffeLive, StaffeDellaSezioneDaiBracci)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    auto staffe = [](const checkdata::TCampata& c) {
+        return checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+    };
+    const struct {
+        int bracci;
+        std::vector<std::array<float, 2>> x; // each hoop's sides across the web, mm
+    } casi[] = {
+        {2, {{-105, 105}}},
+        {4, {{-105, 105}, {-35, 35}}},
+        {6, {{-105, 105}, {-63, -21}, {21, 63}}},
+    };
+    for (const auto& c : casi) {
+        auto t = *s.StaffeCampata(1);
+        t.Bracci = c.bracci;
+        ASSERT_TRUE(s.AggiornaStaffeCampata(1, t).Eseguita) << c.bracci;
+        for (const checkdata::TCampata* r : {&s.CampateTravata()[0], static_cast<const checkdata::TCampata*>(s.CampateVerificate.at(0).Record.get())}) {
+            ASSERT_NE(r, nullptr);
+            const auto st = staffe(*r);
+            ASSERT_EQ(st.NumStafSez, static_cast<int>(c.x.size())) << c.bracci;
+            for (std::size_t k = 0; k < c.x.size(); ++k) {
+                const auto& q = st.StaffeSez[static_cast<int>(k) + 1];
+                EXPECT_NEAR(q[0].X, c.x[k][0], 1e-3) << c.bracci << " " << k;
+                EXPECT_NEAR(q[1].X, c.x[k][1], 1e-3) << c.bracci << " " << k;
+                EXPECT_NEAR(q[0].Y, -205, 1e-3) << c.bracci << " " << k;
+                EXPECT_NEAR(q[2].Y, 205, 1e-3) << c.bracci << " " << k;
+            }
+        }
+    }
+    s.Salva();
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    r.Apri(0);
+    const auto st = staffe(r.CampateTravata()[0]);
+    EXPECT_EQ(st.NumBracci, 6);
+    ASSERT_EQ(st.NumStafSez, 3);
+    EXPECT_NEAR(st.StaffeSez[3][1].X, 63, 1e-3);
 }
 
 } // namespace editor_staffe_prova

@@ -153,7 +153,7 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
     EXPECT_TRUE(rosso);
 
     // "Ripristina Travata": the designed bars check as at the opening.
-    RipristinaTravata(ferri, 0);
+    RipristinaTravata(e.Modello, ferri, 0);
     TSessioneManipolazioneTravata r(e.Modello, ferri);
     AttivaVerificheTravataManipolazione(r);
     r.Apri(0);

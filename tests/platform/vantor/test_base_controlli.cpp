@@ -99,6 +99,10 @@ TEST(Matematica, ConfrSRegolaDeiDecimali)
     for (const auto& c : casi)
         EXPECT_EQ(confrS(c.a, c.b, c.n), c.atteso) << c.a << " " << c.b << " " << c.n;
     EXPECT_DOUBLE_EQ(Matematica::TolleranzaDecimali(3), 0.0005);
+    // The tolerance has the bits of 0.5 * 10^-n at every digit count, inside
+    // the table and beyond it.
+    for (int n = -25; n <= 25; ++n)
+        EXPECT_EQ(Matematica::TolleranzaDecimali(n), 0.5 * std::pow(10.0, -n)) << n;
     EXPECT_TRUE(Matematica::UgualeS(1.0001, 1.0, 3));
     EXPECT_TRUE(Matematica::MaggioreS(1.01, 1.0, 3));
     EXPECT_TRUE(Matematica::MinoreS(0.99, 1.0, 3));

@@ -26,8 +26,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/xelpa/Xelpa_DisegnoSezione.h"
+#include "modules/xelpa/Xelpa_Relazione.h"
 #include "modules/xelpa/Xelpa_utils.h"
+#include "modules/xelpa/ui/Xelpa_Sollecitazioni.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace xelpa {
 
@@ -211,41 +215,68 @@ void TVistaSezione::paintEvent(QPaintEvent*)
 {
     if (!l_ || l_->empty())
         return;
-    double t = 0;
-    for (const auto& s : *l_)
-        t += std::max(0.0f, s.spessore);
-    if (t <= 0)
+    TXelpa_Laminato lam;
+    lam.bx = bx, lam.by = by;
+    for (const auto& s : *l_) {
+        TXelpa_Lamina x;
+        x.spessore = std::max(0.0f, s.spessore);
+        x.orditura = s.orditura;
+        lam.lamine.push_back(x);
+    }
+    const TDisegnoSezionePannello d = DisegnaSezionePannello(lam, piano_);
+    const double t = d.Spessore;
+    if (!(t > 0))
         return;
     QPainter p(this);
-    // A strip of the panel as wide as its thickness, upper layer on top.
-    const QRectF e(-0.55 * t, -0.55 * t, 1.1 * t, 1.13 * t);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF e(-0.6 * t, -0.6 * t, 1.2 * t, 1.3 * t);
     const QTransform tr = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
-    double z = t / 2;
-    for (const auto& s : *l_) {
-        // The strip leaves room at its left for the axes.
-        const QRectF r = tr.mapRect(QRectF(-0.4 * t, z - s.spessore, 0.9 * t, s.spessore));
-        // Grain in the drawing's plane: along x for X-Z, along y for Y-Z.
-        const bool lungo = piano_ == 1 ? std::fabs(s.orditura) < 45 : std::fabs(s.orditura - 90) < 45;
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QBrush(lungo ? QColor(238, 214, 175) : QColor(205, 170, 125),
-                          lungo ? Qt::HorPattern : Qt::CrossPattern));
-        p.drawRect(r);
-        p.setBrush(Qt::NoBrush);
-        const QString testo = QStringLiteral(" %1 mm  %2° ").arg(Fmt2(s.spessore), Fmt2(s.orditura));
-        const QRectF rt = p.fontMetrics().boundingRect(testo);
-        const QRectF box(r.left() + 6, r.center().y() - rt.height() / 2, rt.width() + 2, rt.height());
-        p.fillRect(box, Qt::white);
-        p.drawText(box, Qt::AlignCenter, testo);
-        z -= s.spessore;
+    const QColor legno(183, 91, 0);
+    for (const auto& z : d.Pezzi) {
+        const Qt::BrushStyle stile = z.Tratteggio == TTratteggioStrato::Orizzontale        ? Qt::HorPattern
+                                     : z.Tratteggio == TTratteggioStrato::DiagonaleAvanti   ? Qt::FDiagPattern
+                                     : z.Tratteggio == TTratteggioStrato::DiagonaleIndietro ? Qt::BDiagPattern
+                                                                                            : Qt::DiagCrossPattern;
+        p.setPen(QPen(legno, 1));
+        p.setBrush(QBrush(legno, stile));
+        p.drawRect(tr.mapRect(QRectF(z.x0, z.z0, z.x1 - z.x0, z.z1 - z.z0)));
     }
-    // The axes: the plane's horizontal axis yellow, z navy.
-    const QPointF o = tr.map(QPointF(-0.52 * t, -0.52 * t));
-    p.setPen(QPen(QColor(255, 200, 0), 2));
-    p.drawLine(o, o + QPointF(30, 0));
-    p.drawText(o + QPointF(33, 4), piano_ == 1 ? QStringLiteral("X") : QStringLiteral("Y"));
-    p.setPen(QPen(QColor(0, 0, 128), 2));
-    p.drawLine(o, o + QPointF(0, -30));
-    p.drawText(o + QPointF(-4, -33), QStringLiteral("Z"));
+    for (const auto& l : d.Linee) {
+        QPen pen(Qt::black, 1);
+        if (l.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata)
+            pen.setStyle(Qt::DashLine);
+        else if (l.Stile == TLineaSezione::Tipo::Taglio)
+            pen = QPen(Qt::red, 3);
+        p.setPen(pen);
+        p.drawLine(tr.map(QPointF(l.x0, l.z0)), tr.map(QPointF(l.x1, l.z1)));
+    }
+    for (const auto& x : d.Testi) {
+        QFont f = p.font();
+        f.setPixelSize(std::max(8, static_cast<int>(std::lround(x.altezza * std::fabs(tr.m11())))));
+        p.setFont(f);
+        const QPointF q = tr.map(QPointF(x.x, x.z));
+        const QRectF rt = p.fontMetrics().boundingRect(QString::fromStdString(x.testo));
+        if (x.centrato) {
+            p.setPen(Qt::black);
+            p.drawText(QPointF(q.x() - rt.width() / 2, q.y() + rt.height() / 3), QString::fromStdString(x.testo));
+        } else {
+            // The thickness on a white ground, legible over the hatch.
+            const QRectF box(q.x(), q.y() - rt.height() / 2, rt.width() + 4, rt.height());
+            p.fillRect(box, Qt::white);
+            p.setPen(Qt::black);
+            p.drawText(box, Qt::AlignCenter, QString::fromStdString(x.testo));
+        }
+    }
+    if (!d.AsseOrizzontale.empty()) {
+        // The axes: the plane's horizontal axis yellow, z navy.
+        const QPointF o = tr.map(QPointF(-0.57 * t, -0.57 * t));
+        p.setPen(QPen(QColor(255, 200, 0), 2));
+        p.drawLine(o, o + QPointF(30, 0));
+        p.drawText(o + QPointF(33, 4), QString::fromStdString(d.AsseOrizzontale));
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.drawLine(o, o + QPointF(0, -30));
+        p.drawText(o + QPointF(-4, -33), QStringLiteral("Z"));
+    }
 }
 
 // --------------------------------------------------------- general data
@@ -295,6 +326,20 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
     hg->addWidget(chg);
     hg->addWidget(gam);
     fn->addRow(QStringLiteral("γM"), hg);
+    // The code's own factors beside the one the input imposes.
+    Led_GammaMassiccio = new QLineEdit;
+    Led_GammaLamellare = new QLineEdit;
+    for (auto* e : {Led_GammaMassiccio, Led_GammaLamellare})
+        e->setReadOnly(true);
+    fn->addRow(QStringLiteral("γM legno massiccio"), Led_GammaMassiccio);
+    fn->addRow(QStringLiteral("γM legno lamellare"), Led_GammaLamellare);
+    auto gammaNorma = [this] {
+        const auto g = GammaMNormaXlam(Cbx_Normativa->currentIndex());
+        Led_GammaMassiccio->setText(Fmt2(g[0]));
+        Led_GammaLamellare->setText(Fmt2(g[1]));
+    };
+    gammaNorma();
+    connect(Cbx_Normativa, &QComboBox::currentIndexChanged, this, gammaNorma);
     v->addWidget(norma);
 
     auto* uso = new QGroupBox(QStringLiteral("Destinazione d'uso"));
@@ -482,6 +527,8 @@ TFoSezTrasv::TFoSezTrasv(const checkdata::TXelpa_Verifiche_Input& in, QWidget* p
     sx->addWidget(b);
     h->addLayout(sx);
     Vista = new TVistaSezione;
+    Vista->bx = in.bx > 0 ? in.bx : checkdata::LarghezzaLamellaXlam;
+    Vista->by = in.by > 0 ? in.by : checkdata::LarghezzaLamellaXlam;
     Vista->Imposta(&laminato_, 1);
     h->addWidget(Vista, 1);
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this](int i) { Vista->Imposta(&laminato_, i + 1); });
@@ -603,6 +650,17 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     metti(dati, Azione(QStringLiteral("Sezione"), QStringLiteral("Sezione"), &TXelpa_FoMain::SezioneExecute));
     metti(dati, Azione(QStringLiteral("GEOMETRIA"), QStringLiteral("Definizione della geometria dell'elemento"),
                        &TXelpa_FoMain::DefGeometriaExecute));
+    metti(dati, Azione(QStringLiteral("Sforzi generalizzati"), QStringLiteral("Sforzi generalizzati"),
+                       &TXelpa_FoMain::SollecitazioniExecute));
+    dati->addSeparator();
+    dati->addAction(Azione(QStringLiteral("Combinazioni azioni per deformabilità istantanea"),
+                           QStringLiteral("Visualizza le combinazioni delle azioni utilizzate per le verifiche di "
+                                          "deformabilità istantanea"),
+                           &TXelpa_FoMain::Comb_DEF_istExecute));
+    dati->addAction(Azione(QStringLiteral("Combinazioni azioni per deformabilità finale"),
+                           QStringLiteral("Visualizza le combinazioni delle azioni utilizzate per le verifiche di "
+                                          "deformabilità finale"),
+                           &TXelpa_FoMain::Comb_DEF_TotExecute));
     tb->addSeparator();
     metti(analisi, Azione(QStringLiteral("Verifiche di Resistenza a Tensione Normale"),
                           QStringLiteral("Verifiche di resistenza delle tensioni normali"),
@@ -620,7 +678,7 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     analisi->addAction(QStringLiteral("Verifiche Complete"), this, &TXelpa_FoMain::AnalisiCompletaExecute);
     tb->addSeparator();
     metti(risultati, Azione(QStringLiteral("Relazione di Calcolo"), QStringLiteral("Creazione della relazione di calcolo"),
-                            nullptr));
+                            &TXelpa_FoMain::RelazioneExecute));
     tb->addSeparator();
     metti(nullptr, Azione(QStringLiteral("Esci"), QStringLiteral("Uscita"), nullptr));
     tb->actions().back()->setEnabled(true);
@@ -775,6 +833,93 @@ void TXelpa_FoMain::SezioneExecute()
             resetta();
         }
     }
+}
+
+void TXelpa_FoMain::SollecitazioniExecute()
+{
+    if (!wd_)
+        return;
+    if (in_.Mesh.Nodi.empty() || in_.Mesh.Connettivita.empty()) {
+        vantor::dialoghi().Messaggio("Nessuna mesh con sollecitazioni per questo elemento",
+                                     vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    TFoSollecitazioni d(this);
+    d.Carica(in_, wd_->Laminato);
+    d.setWindowState(Qt::WindowMaximized);
+    EseguiDialogo(d);
+}
+
+TFoCombinazioniXlam::TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBase>& azioni,
+                                         const std::vector<checkdata::TCombinazioneAsta>& comb, const QString& titolo,
+                                         QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(titolo);
+    auto* v = new QVBoxLayout(this);
+    std::vector<std::size_t> colonne;
+    QStringList intestazioni{QStringLiteral("Combinazione")};
+    for (std::size_t j = 0; j < azioni.size() && j < 50; ++j)
+        if (azioni[j].Attiva) {
+            colonne.push_back(j);
+            intestazioni << (azioni[j].Nome.empty() ? QStringLiteral("Azione %1").arg(j + 1)
+                                                     : QString::fromStdString(azioni[j].Nome));
+        }
+    Tabella = new QTableWidget(0, static_cast<int>(colonne.size()) + 1);
+    Tabella->setHorizontalHeaderLabels(intestazioni);
+    Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (std::size_t k = 0; k < comb.size(); ++k) {
+        if (!comb[k].Attiva)
+            continue;
+        const int r = Tabella->rowCount();
+        Tabella->insertRow(r);
+        Tabella->setItem(r, 0, new QTableWidgetItem(comb[k].Nome.empty() ? QStringLiteral("Combinazione %1").arg(k + 1)
+                                                                         : QString::fromStdString(comb[k].Nome)));
+        for (std::size_t c = 0; c < colonne.size(); ++c)
+            Tabella->setItem(r, static_cast<int>(c) + 1,
+                             new QTableWidgetItem(QString::number(comb[k].Coeff[colonne[c]], 'f', 3)));
+    }
+    Tabella->resizeColumnsToContents();
+    v->addWidget(Tabella);
+    auto* b = new QDialogButtonBox;
+    b->addButton(QStringLiteral("OK"), QDialogButtonBox::RejectRole);
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    v->addWidget(b);
+    resize(640, 360);
+}
+
+void TXelpa_FoMain::Comb_DEF_istExecute()
+{
+    if (!wd_)
+        return;
+    TFoCombinazioniXlam d(in_.AzBase, wd_->Crea_COMB_DEF(true),
+                          QStringLiteral("Combinazioni azioni per deformabilità istantanea"), this);
+    EseguiDialogo(d);
+}
+
+void TXelpa_FoMain::Comb_DEF_TotExecute()
+{
+    if (!wd_)
+        return;
+    TFoCombinazioniXlam d(in_.AzBase, wd_->Crea_COMB_DEF(false),
+                          QStringLiteral("Combinazioni azioni per deformabilità finale"), this);
+    EseguiDialogo(d);
+}
+
+std::filesystem::path TXelpa_FoMain::CartellaRelazione;
+
+void TXelpa_FoMain::RelazioneExecute()
+{
+    if (!wd_ || !wd_->VerificaEs) {
+        vantor::dialoghi().Messaggio("Eseguire prima le verifiche!", vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    const std::filesystem::path file =
+        (CartellaRelazione.empty() ? std::filesystem::current_path() : CartellaRelazione) / "Nuovo.xelpa.rtf";
+    // A file the writer cannot create: nothing written, nothing said.
+    if (!ScriviRelazioneXlam(*wd_, file))
+        return;
+    vantor::EsegueEditor(file);
 }
 
 void TXelpa_FoMain::DefGeometriaExecute()

@@ -7,6 +7,7 @@
 // element's record.
 #include <QDialog>
 #include <QMainWindow>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,8 @@ class TVistaSezione : public QWidget {
 public:
     explicit TVistaSezione(QWidget* parent = nullptr);
     void Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int piano);
+    // The boards' widths of the layers with grain along x and y (mm).
+    double bx = checkdata::LarghezzaLamellaXlam, by = checkdata::LarghezzaLamellaXlam;
     QSize sizeHint() const override { return {360, 300}; }
 
 protected:
@@ -78,12 +81,25 @@ public:
 
     QLineEdit* Led_Nome = nullptr;
     QComboBox *Cbx_ClasseServizio = nullptr, *Cbx_Normativa = nullptr, *Cbx_DestUSO = nullptr;
+    QLineEdit *Led_GammaMassiccio = nullptr, *Led_GammaLamellare = nullptr;
     std::array<QLineEdit*, 3> Lim{};
     std::array<QCheckBox*, 3> Resistenza{}, Deformabilita{}; // frequent, quasi-permanent, characteristic
     QLineEdit* Ed_BXY = nullptr;
 
 private:
     const checkdata::TXelpa_Verifiche_Input& in_;
+};
+
+// "Combinazioni di Carico" shown read-only: the active combinations of a
+// table, one row each with its name and the coefficient of every active
+// base action (columns by the actions' names).
+class TFoCombinazioniXlam : public QDialog {
+    Q_OBJECT
+public:
+    TFoCombinazioniXlam(const std::vector<checkdata::TAzioneBase>& azioni,
+                        const std::vector<checkdata::TCombinazioneAsta>& comb, const QString& titolo,
+                        QWidget* parent = nullptr);
+    QTableWidget* Tabella = nullptr;
 };
 
 // "Geometria dell'elemento": the outline's vertex table beside the view;
@@ -139,6 +155,17 @@ public:
     void DatiGeneraliExecute();
     void SezioneExecute();
     void DefGeometriaExecute();
+    // "Sforzi generalizzati": the colour map of the panel's internal forces.
+    void SollecitazioniExecute();
+    // The combinations the deflection checks use, instantaneous or final
+    // (generated from the panel's; shown, nothing changed).
+    void Comb_DEF_istExecute();
+    void Comb_DEF_TotExecute();
+    // "Relazione di Calcolo": "Nuovo.xelpa.rtf" in CartellaRelazione (the
+    // current folder when empty), opened in its program; refused with
+    // "Eseguire prima le verifiche!" until the checks ran on the data.
+    void RelazioneExecute();
+    static std::filesystem::path CartellaRelazione;
     void VResistenzaSigmaExecute();
     void VResistenzaTauExecute();
     void VDeformabilitaExecute();

@@ -8,13 +8,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "modules/xelpa/ui/Xelpa_Main.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 using namespace xelpa;
 
@@ -238,5 +248,148 @@ TEST_F(FinestraXelpa, GeometriaSoloMostrataECombinazioneCliccata)
         if (r->effettuata) {
             EXPECT_EQ(r->id_comb, 4) << r->nome;
         }
+    }
+}
+
+// "Relazione di Calcolo": refused until the checks ran ("Eseguire prima le
+// verifiche!", nothing written); after "Analisi Completa" "Nuovo.xelpa.rtf"
+// in the report folder, opened in its program, holding the panel's name,
+// its layup (30 + 30 + 40 + 30 + 30 = 160 mm) and every summary line of the
+// outcomes the window shows, read back by our reader and by unrtf; loading
+// the panel again refuses it anew.
+TEST_F(FinestraXelpa, RelazioneDopoLeVerifiche)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "xelpa_relazione";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TXelpa_FoMain::CartellaRelazione = dir;
+    std::vector<fs::path> aperti;
+    auto primaApri = vantor::InstallaApriConProgramma([&](const fs::path& p, bool) {
+        aperti.push_back(p);
+        return true;
+    });
+    struct TRimetti {
+        std::function<void()> f;
+        ~TRimetti() { f(); }
+    } rimetti{[&] {
+        vantor::InstallaApriConProgramma(std::move(primaApri));
+        TXelpa_FoMain::CartellaRelazione.clear();
+    }};
+    const fs::path file = dir / "Nuovo.xelpa.rtf";
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    f.RelazioneExecute();
+    ASSERT_FALSE(script_->mostrati.empty());
+    EXPECT_EQ(script_->mostrati.back().testo, "Eseguire prima le verifiche!");
+    EXPECT_FALSE(fs::exists(file));
+
+    f.AnalisiCompletaExecute();
+    f.RelazioneExecute();
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_EQ(aperti, std::vector<fs::path>{file});
+    std::ifstream in(file, std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> paragrafi;
+    for (const auto& b : vantor::LeggiRtf(rtf).blocchi)
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            paragrafi.push_back(p->testo);
+    auto ha = [&](const std::string& t) {
+        return std::find(paragrafi.begin(), paragrafi.end(), t) != paragrafi.end();
+    };
+    EXPECT_TRUE(ha("Pannello " + f.WdLoc()->NomeElem));
+    EXPECT_TRUE(ha("Strato 3\t: spessore 40.00 mm, orditura 90.00°"));
+    EXPECT_TRUE(ha("Spessore totale\t: 160.00 mm"));
+    // Normal stresses along Y by hand (riferimenti/xelpa_relazione.py):
+    // k_mod 0.80, fc,0,d 11.59, k_sys fm,d 14.57, sigma -6.90, ratio 0.60.
+    EXPECT_TRUE(ha(" Coefficiente umidità k_mod \t: 0.80"));
+    EXPECT_TRUE(ha(" Resistenza di Compressione [N/mm²]\t: 11.59 N/mm²"));
+    EXPECT_TRUE(ha(" Resistenza di Flessione [N/mm²]\t: 14.57 N/mm²"));
+    EXPECT_TRUE(ha(" Tensione sollecitante di Compressione [N/mm²]\t: -6.90 N/mm²"));
+    EXPECT_TRUE(ha(" Coefficiente di sfruttamento di Compressione\t: 0.60"));
+    int righe = 0;
+    for (const auto* r : f.WdLoc()->Riepiloghi()) {
+        const double kmod = r->effettuata && r->tipo < TVS_Stabilita ? f.WdLoc()->KMod(r->id_comb) : -1.0;
+        for (const auto& riga : RigheRiepilogoVerifica(*r, kmod)) {
+            EXPECT_TRUE(ha(riga)) << riga;
+            ++righe;
+        }
+    }
+    EXPECT_GT(righe, 60);
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        FILE* p = popen(("unrtf --text '" + file.string() + "' 2>/dev/null").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char b[4096];
+        while (std::size_t n = fread(b, 1, sizeof b, p))
+            out.append(b, n);
+        pclose(p);
+        for (const char* t : {"Spessore totale", "160.00 mm", "Coefficiente di Sfruttamento"})
+            EXPECT_NE(out.find(t), std::string::npos) << t;
+    }
+    fs::remove(file);
+    f.Apri(ProvaInput());
+    f.RelazioneExecute();
+    EXPECT_EQ(script_->mostrati.back().testo, "Eseguire prima le verifiche!");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// The combinations of the deflection checks, shown and never changed: the
+// sample's characteristic combination G + Q asked for deflection, service
+// class 1 (k_def 0.6, EN 1995-1-1 Table 3.2): instantaneous 1.000 / 1.000,
+// final with creep c (1 + psi2 k_def), G permanent (psi2 1) 1.600, Q psi2
+// 0.3 1.180 (riferimenti/xelpa_relazione.py). "Sforzi generalizzati" is
+// under "Dati".
+TEST_F(FinestraXelpa, CombinazioniDiDeformabilita)
+{
+    auto in = ProvaInput();
+    in.consideraDeformabilita = {true, false, false};
+    TXelpa_FoMain f;
+    f.Apri(in);
+    std::vector<std::vector<std::string>> righe;
+    QString titolo;
+    Utente<TFoCombinazioniXlam>([&](TFoCombinazioniXlam& d) {
+        titolo = d.windowTitle();
+        righe.clear();
+        for (int r = 0; r < d.Tabella->rowCount(); ++r) {
+            righe.emplace_back();
+            for (int c = 0; c < d.Tabella->columnCount(); ++c)
+                righe.back().push_back(d.Tabella->item(r, c)->text().toStdString());
+        }
+        return int(QDialog::Rejected);
+    });
+    f.Comb_DEF_istExecute();
+    EXPECT_EQ(titolo.toStdString(), "Combinazioni azioni per deformabilità istantanea");
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"SLE Rara Comb. 1", "1.000", "1.000"}));
+    f.Comb_DEF_TotExecute();
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"SLE Rara Comb. 1", "1.600", "1.180"}));
+    // Nothing changed in the panel.
+    EXPECT_EQ(f.Input().comb.size(), in.comb.size());
+    EXPECT_FLOAT_EQ(f.Input().comb[3].Coeff[0], 1.0f);
+    bool sotto = false;
+    for (auto* m : f.menuBar()->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("Dati"))
+            for (auto* a : m->actions())
+                sotto = sotto || a->text() == QStringLiteral("Sforzi generalizzati");
+    EXPECT_TRUE(sotto);
+}
+
+// "Dati generali" shows the code's partial factors of the timber beside the
+// imposed one, following the code chosen: NTC 2018 and D.M. 2008 Tab.
+// 4.4.III 1.50 solid / 1.45 glued laminated, EN 1995-1-1 Table 2.3 1.30 /
+// 1.25.
+TEST_F(FinestraXelpa, GammaDellaNormativaNeiDatiGenerali)
+{
+    TXelpa_FoDatiGenerali d(ProvaInput());
+    const struct {
+        int norma;
+        const char *massiccio, *lamellare;
+    } casi[] = {{2, "1.50", "1.45"}, {1, "1.30", "1.25"}, {0, "1.50", "1.45"}};
+    for (const auto& c : casi) {
+        d.Cbx_Normativa->setCurrentIndex(c.norma);
+        EXPECT_EQ(d.Led_GammaMassiccio->text().toStdString(), c.massiccio) << c.norma;
+        EXPECT_EQ(d.Led_GammaLamellare->text().toStdString(), c.lamellare) << c.norma;
     }
 }

@@ -1,14 +1,19 @@
 // The cross-laminated panel module opened on its sample wall; with
 // --verifica it runs every check, with --dati, --sezione or --geometria it opens
 // that data window too; --sforzi opens the stress diagram of a node of the
-// sample layup under bending and transverse shear ("Flessionali", "TauXZ").
+// sample layup under bending and transverse shear ("Flessionali", "TauXZ");
+// --mappa opens the internal-force map on the sample wall meshed in 50 cm
+// squares with a bending field of its own; --relazione DIR runs every check
+// and writes the module's report "Nuovo.xelpa.rtf" into DIR.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <cmath>
 
 #include "modules/xelpa/ui/Xelpa_Main.h"
 #include "modules/xelpa/ui/Xelpa_SforziInterni.h"
+#include "modules/xelpa/ui/Xelpa_Sollecitazioni.h"
 
 int main(int argc, char** argv)
 {
@@ -40,6 +45,37 @@ int main(int argc, char** argv)
                 s.ComboBox1->setCurrentIndex(1);
                 s.ComboBox2->setCurrentIndex(2);
                 s.exec();
+            });
+        else if (a == QStringLiteral("--relazione") && i + 1 < argc) {
+            xelpa::TXelpa_FoMain::CartellaRelazione = std::filesystem::path(argv[++i]);
+            f.AnalisiCompletaExecute();
+            f.RelazioneExecute();
+        } else if (a == QStringLiteral("--mappa"))
+            QTimer::singleShot(300, &f, [] {
+                auto in = xelpa::ProvaInput();
+                in.Mesh = {};
+                const double pi = 3.14159265358979;
+                for (int j = 0; j <= 6; ++j)
+                    for (int i = 0; i <= 6; ++i) {
+                        const double x = 50.0 * i, y = 50.0 * j;
+                        in.Mesh.Nodi.push_back({100 + 7 * j + i, x, y});
+                        checkdata::TSollecitazioni g{1, "Permanenti", 0, {}}, q{2, "Variabili", 2, {}};
+                        g.SG[xelpa::CSG_Mx] = 1500 * std::sin(pi * x / 300) * std::sin(pi * y / 300);
+                        q.SG[xelpa::CSG_Mx] = 500 * x / 300 - 200;
+                        in.Mesh.SollecitazioniNodi.push_back({g, q});
+                    }
+                for (int j = 0; j < 6; ++j)
+                    for (int i = 0; i < 6; ++i)
+                        in.Mesh.Connettivita.push_back({7 * j + i, 7 * j + i + 1, 7 * (j + 1) + i + 1, 7 * (j + 1) + i});
+                xelpa::TXelpa_Verifiche v;
+                v.SetClasse(xelpa::ProvaInput());
+                xelpa::TFoSollecitazioni m;
+                m.resize(1000, 700);
+                m.Carica(in, v.Laminato);
+                m.ComboBox2->setCurrentIndex(xelpa::CSG_Mx);
+                m.ComboBox4->setCurrentIndex(3);
+                m.CalcolaMappa();
+                m.exec();
             });
         else if (a == QStringLiteral("--geometria"))
             QTimer::singleShot(300, &f, [&f] { f.DefGeometriaExecute(); });

@@ -1,0 +1,189 @@
+#include "checks/run/UMessaggiCodiciVerifica.h"
+
+#include "checks/contract/UVerificheGiornale.h"
+#include "checks/existing/UNodiEsistenti.h"
+#include "checks/floors/UCalcSolaioTraveCont.h"
+#include "checks/generation/Plinti_StruttureDati.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/steel/UVerificaIsolatore.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificheMuratura.h"
+#include "platform/quarnet/Delmor_bclass.h"
+
+namespace checks {
+
+namespace {
+
+// The floor module's texts, as its own result pages print them.
+constexpr const char* TestiSolaioPendrel[] = {
+    "Verifica OK",
+    "La verifica a deformabilita' ha avuto esito negativo",
+    "La verifica a deformabilita' in fase 1 ha avuto esito negativo",
+    "La verifica a deformabilita' in fase 2 ha avuto esito negativo",
+    "La verifica di resistenza ha avuto esito negativo",
+    "La verifica di resistenza in fase 1 ha avuto esito negativo",
+    "La verifica a flessione in fase 2 ha avuto esito negativo",
+    "La verifica a taglio in fase 2 ha avuto esito negativo",
+    "La verifica a punzonamento ha avuto esito negativo",
+    "L'armatura disposta all'intradosso non è sufficiente a sopportare, allo stato limite ultimo, una forza di "
+    "trazione pari al taglio",
+    "Geometria della sezione incompatibile con le prescrizioni di Norma",
+    "Larghezza degli appoggi inferiore ai minimi di prescrizione di Norma",
+    "La verifica a fessurazione ha avuto esito negativo",
+    "La verifica dei connettori ha avuto esito negativo",
+    "t=0 : Verifica del solaio collaborante cls-legno fallita.",
+    "t=INF. : Verifica del solaio collaborante cls-legno fallita.",
+    "Verifica di deformabilità del solaio collaborante cls-legno fallita.",
+};
+
+constexpr const char* TestiMuraturaArmata[] = {
+    "Verifica OK",
+    "Attenzione: l'area di armatura necessaria è maggiore di quella prescritta delle norme",
+    "",
+    "",
+    "",
+    "Attenzione: la verifica a pressoflessione ha avuto esito negativo",
+    "",
+    "",
+    "",
+    "",
+    " ",
+};
+
+// One message when the text says something: a code beyond a table, or a
+// code whose text is empty, writes no empty line under the title.
+void Scrivi(TGiornaleVerifiche& g, const std::string& testo, vantor::TColor colore)
+{
+    if (!testo.empty())
+        g.VisualizzaErrore(testo, colore);
+}
+
+template <std::size_t N>
+const char* Voce(const char* const (&t)[N], int codice)
+{
+    return codice >= 0 && static_cast<std::size_t>(codice) < N ? t[codice] : "";
+}
+
+uint8_t Byte(int codice) { return codice < 0 || codice > 255 ? 255 : static_cast<uint8_t>(codice); }
+
+} // namespace
+
+const char* TestoErroreSolaioPendrel(int codice) { return Voce(TestiSolaioPendrel, codice); }
+const char* TestoErroreMuraturaArmata(int codice) { return Voce(TestiMuraturaArmata, codice); }
+
+void VisualizzaErroreCAfond(TGiornaleVerifiche& g, int codice, int tipo, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    std::string t;
+    IdentificaErroreGeotecnico(Byte(codice), static_cast<uint8_t>(tipo == 1 || tipo == 2 ? tipo : 0), t);
+    Scrivi(g, t, colore);
+}
+
+void VisualizzaErroreCANodo2008(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    std::string t;
+    DescrizioneErroreNodo(Byte(codice), t);
+    Scrivi(g, t, colore);
+}
+
+void VisualizzaErroreCAser(TGiornaleVerifiche&, int, vantor::TColor) {}
+
+void VisualizzaErroreMe(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice > 0)
+        Scrivi(g, quarnet::Pontar_StringaErr(codice), colore);
+}
+
+void VisualizzaErroreLe2(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice > 0)
+        Scrivi(g, TestoEsitoMembraturaLegno(codice), colore);
+}
+
+void VisualizzaErroreIsolatore(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice > 0)
+        Scrivi(g, TestoEsitoVerificaIsolatore(codice), colore);
+}
+
+void VisualizzaErroreSol_Stc(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice > 0)
+        Scrivi(g, checkdata::TCalcSolaioTraveCont::IdentificaErrore(Byte(codice)), colore);
+}
+
+void VisualizzaErroreSol_Pendrel(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice >= 1)
+        Scrivi(g, TestoErroreSolaioPendrel(codice), colore);
+}
+
+void VisualizzaErroreTamponamento(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    std::string t;
+    TestoEsitoVerificaTamponamento(Byte(codice), t);
+    Scrivi(g, t, colore);
+}
+
+void VisualizzaErrorePli(TGiornaleVerifiche& g, int codice, double coeffSicCedimenti, double eSuDBicchiere,
+                         vantor::TColor colore)
+{
+    if (codice > 0)
+        Scrivi(g, IdentificaErrorePlinto(Byte(codice), coeffSicCedimenti, eSuDBicchiere), colore);
+}
+
+void VisualizzaErroreMur3274(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    std::string t;
+    TestoEsitoMuratura3274(Byte(codice), t);
+    // A pier code of the run's own (a pier without length or material)
+    // still says why.
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(Byte(codice));
+    Scrivi(g, t, colore);
+}
+
+void VisualizzaErroreMur87(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    std::string t;
+    TestoEsitoMuratura87(Byte(codice), t);
+    // A pier code of the run's own (a pier without length or material)
+    // still says why.
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(Byte(codice));
+    Scrivi(g, t, colore);
+}
+
+void VisualizzaErroreMurNTC(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    std::string t;
+    TestoEsitoMuraturaNTC(Byte(codice), t);
+    // A pier code of the run's own (a pier without length or material)
+    // still says why.
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(Byte(codice));
+    Scrivi(g, t, colore);
+}
+
+void VisualizzaErroreMurArm(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice >= 1)
+        Scrivi(g, TestoErroreMuraturaArmata(codice), colore);
+}
+
+void VisualizzaErroriArco(TGiornaleVerifiche& g) { g.VisualizzaErrore("Non verificato", ColoreGiornaleErrore); }
+
+} // namespace checks
