@@ -446,6 +446,10 @@ struct TAzioneSezionePalo {
 struct TRisSezionePaloPlinto {
     bool eseguita = false;
     double Kh = 0, lambda = 0;
+    // Critical length in the soil (cm; 0 when the soil's shear modulus is
+    // not given) and the pile's behaviour: flexible when Lc <= L.
+    double Lc = 0;
+    bool flessibile = false;
     std::vector<double> z, Nmax, Mx, My, Vx, Vy;  // per section: envelopes (moments daN·cm)
     // The actions along the pile of every combination of every family that
     // ran: [family][combination from 0][section from the head]. A

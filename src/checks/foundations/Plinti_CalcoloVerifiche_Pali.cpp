@@ -453,6 +453,16 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             p.messaggio = "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del palo non eseguita";
         return;
     }
+    // The critical length in the soil and the behaviour it gives; the
+    // record keeps Lc itself (not the length L a rigid pile works on), so
+    // a rigid pile shows how far its Lc exceeds L.
+    x.Lc = 0;
+    x.flessibile = false;
+    if (dp.Gt > 0 && dp.nu >= 0) {
+        LunghezzaCriticaPalo(dp.Gt, dp.nu, dp.Ecls, D, L, x.flessibile);
+        bool nonUsato = false;
+        x.Lc = LunghezzaCriticaPalo(dp.Gt, dp.nu, dp.Ecls, D, std::numeric_limits<double>::infinity(), nonUsato);
+    }
     const int ns = std::clamp(dp.numSezioni, 1, 17);
     TDatiProgettoPalo dd;
     dd.normativa = d.normativa;

@@ -91,6 +91,10 @@ constexpr std::size_t Numtratti = 0, FiStaffe = 872, DistMinStaffe = 873,
                       CapacitaPortanteBase = 896, CapacitaPortanteLaterale = 900, CaricoLimitePalo = 904,
                       CoeffSicCaricoLimite = 912, Hult = 916, TagliomaxH = 920, CoeffSicHult = 924,
                       NsdCritico = 928, PkCaricoCritico = 932, csCaricoCritico = 936, SezioniZ = 4141;
+// The critical length Lc of the pile in the soil (cm) and its behaviour
+// (1 flexible, Lc <= L; 0 rigid). A record written before kept 0 in both:
+// readers take Lc = 0 as "not stored".
+constexpr std::size_t Lcritica = 875, PaloFlessibile = 879;
 // 1 when the actions along the pile hold the kinematic moments of the
 // layer interfaces.
 constexpr std::size_t ConsideroAzCinematich = 940;

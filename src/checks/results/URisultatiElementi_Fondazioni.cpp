@@ -1045,6 +1045,8 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     // the block (count of sections, length, subgrade modulus are left
     // out): the readers count the sections from their depths.
     fl(P::Lambda, x.lambda);
+    fl(P::Lcritica, x.Lc);
+    R[P::PaloFlessibile] = x.Lc > 0 && x.flessibile ? 1 : 0;
     R[P::FiStaffe] = static_cast<uint8_t>(std::clamp(dp.fiSpirale, 0, 255));
     R[P::DistMinStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMinStaffe), 0, 255));
     R[P::DistMaxStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMaxStaffe), 0, 255));
